@@ -167,8 +167,9 @@ void readNames(const TiXmlElement* root, const char* element, bool nameRequired,
 
 class BuildInfFile::Reader {
 public:
-    Reader(BuildInfFile& f, const TiXmlElement* r, const std::string& l, const CatalogueSettings& s)
-        : file(f), root(r), localPath(l), settings(s) {}
+    Reader(BuildInfFile& f, const TiXmlElement* r, const std::string& l, const CatalogueSettings& s,
+           const DownloadPolicy& d)
+        : file(f), root(r), localPath(l), settings(s), feedDownloads(d) {}
 
     void readAll() {
         readOperatingSystem();
@@ -418,7 +419,7 @@ private:
         }
         // The feed is a convenience: a build whose feed is down still installs.
         try {
-            collectExtensionPackages(url, model, settings.feedDownloads);
+            collectExtensionPackages(url, model, feedDownloads);
         } catch (const error& e) {
             Log(2) << format_message("err_ext_catalog_collect_packages", rtrim(e.getMessage()));
         }
@@ -473,11 +474,12 @@ private:
     const TiXmlElement* root;
     const std::string& localPath;
     const CatalogueSettings& settings;
+    const DownloadPolicy& feedDownloads;
     std::unique_ptr<NameCheck> check;
 };
 
 BuildInfFile::BuildInfFile(const std::string& localPath, const std::string& configPath, const RootCheck& rootCheck,
-                           const CatalogueSettings& settings)
+                           const CatalogueSettings& settings, const DownloadPolicy& feedDownloads)
     : config(configPath) {
     if (localPath.empty()) throw keyed_error(brokenDescription, "err_inf_fname");
     Log(3) << "Load and parse component list from " << localPath;
@@ -495,7 +497,7 @@ BuildInfFile::BuildInfFile(const std::string& localPath, const std::string& conf
     if (rootCheck) rootCheck(root);
     if (root->ValueStr() != "build" && root->ValueStr() != "build_1")
         throw keyed_error(brokenDescription, "err_binf3_build", localPath);
-    Reader(*this, root, localPath, settings).readAll();
+    Reader(*this, root, localPath, settings, feedDownloads).readAll();
 }
 
 BuildInfFile::~BuildInfFile() = default;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "installer/catalogue/CatalogueSettings.h"
+#include "installer/download/DownloadPolicy.h"
 
 class Package;
 class TiXmlElement;
@@ -105,10 +106,12 @@ public:
     // Reads the file at localPath (the fetched copy); configPath is the build's
     // `config` as the catalogue names it, for messages and for the loader. The
     // root check, when given, sees the root first, whatever its name. The run's
-    // settings decide whether and where the extension feed is asked. A pending
+    // settings decide whether and where the extension feed is asked, and the run's
+    // downloads (those of the fetcher that brought the file) how often. A pending
     // termination signal ends the reading between components.
     BuildInfFile(const std::string& localPath, const std::string& configPath, const RootCheck& rootCheck = RootCheck(),
-                 const CatalogueSettings& settings = CatalogueSettings());
+                 const CatalogueSettings& settings = CatalogueSettings(),
+                 const DownloadPolicy& feedDownloads = DownloadPolicy());
     ~BuildInfFile();
     BuildInfFile(const BuildInfFile&) = delete;
     BuildInfFile& operator=(const BuildInfFile&) = delete;

@@ -354,7 +354,8 @@ private:
 
     void readSingleBuild(const std::string& path) {
         const std::string config = path_basename(path);
-        const auto description = std::make_shared<BuildInfFile>(path, config, rootCheck, manager.given);
+        const auto description = std::make_shared<BuildInfFile>(path, config, rootCheck, manager.given,
+                                                                 fetcher.getDownloadPolicy());
         Product::Details details;
         details.upgrade_codes = description->upgrade_codes;
         details.product_codes = description->product_codes;

@@ -143,7 +143,8 @@ std::shared_ptr<BuildInfFile> BuildLoader::readDescription(const std::shared_ptr
     guards.push_back(guard);
     auto description = std::make_shared<BuildInfFile>(
         guard->getLocalPath(), build->getConfig(),
-        [this](const TiXmlElement* root) { sinks.checkRequiredVersion(root); }, catalogue);
+        [this](const TiXmlElement* root) { sinks.checkRequiredVersion(root); }, catalogue,
+        fetcher.getDownloadPolicy());
     build->setDescription(description);
     return description;
 }

@@ -1,22 +1,21 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <utility>
 
 #include "installer/dialogs/Dialog.h"
+#include "installer/download/DownloadPolicy.h"
+#include "installer/download/Downloader.h"
 
-// The download settings as the flow hands them to the advanced settings page: the
-// page shows them and reads nothing of the option store itself.
+// The download settings as the flow hands them to the advanced settings page, each
+// the value the run uses, whole, when the page is made: the page shows them and
+// reads nothing of the option store itself.
 struct DownloadSettings {
     std::string source;  // a URL or an absolute path
     std::string target;  // where downloaded files are stored
-    std::string proxyHost;
-    std::int64_t proxyPort = 0;
-    std::string proxyUser;
-    // Kept with the record, never shown.
-    std::string proxyPassword;
-    std::uint32_t downloadRetries = 0;
+    // Its password is never shown.
+    Downloader::Proxy proxy;
+    DownloadPolicy downloads;
     // The configuration file the operator may edit to change them.
     std::string configFile;
 };

@@ -27,16 +27,16 @@ void TextDlgAdvSettings::printPage() {
         os << text(local ? "source_from_local" : "source_from_network") << " " << settings.source << "\n";
     if (!local) {
         os << text("source_target_dir") << settings.target << "\n";
-        if (!settings.proxyHost.empty()) {
-            os << text("proxy_proxy_host") << settings.proxyHost << ':' << settings.proxyPort << "\n";
-            if (!settings.proxyUser.empty())
-                os << text("proxy_auth") << settings.proxyUser << "\n";
+        if (!settings.proxy.host.empty()) {
+            os << text("proxy_proxy_host") << settings.proxy.host << ':' << settings.proxy.port << "\n";
+            if (!settings.proxy.user.empty())
+                os << text("proxy_auth") << settings.proxy.user << "\n";
             else
                 os << text("proxy_no_auth") << "\n";
         } else {
             os << text("proxy_no_proxy") << "\n";
         }
-        os << text("settings_download_retries") << settings.downloadRetries << "\n";
+        os << text("settings_download_retries") << settings.downloads.retryCount << "\n";
     }
     os << "\n";
     os << text("settings_page_body") << "\n";

@@ -9,6 +9,7 @@
 
 #include "common/foundation/Error.h"
 #include "common/packages/DownloadProgress.h"
+#include "installer/download/DownloadPolicy.h"
 
 // Why the last try of a failed download failed, as far as it tells the operator
 // what to do: a host that did not answer at all (a refused connection, a name no
@@ -41,12 +42,6 @@ public:
 // two threads at the same time gives each its own pool.
 class ConnectionPool;
 std::shared_ptr<ConnectionPool> makeConnectionPool();
-
-// What a run asks of its downloads, handed down by the one who starts the run.
-struct DownloadPolicy {
-    // Tries after the first; 0: no limit.
-    std::uint32_t retryCount = 3;
-};
 
 // Fetches one path, relative to an ordered list of mirrors, into a stream: a
 // bounded number of retries with growing waits, rotation over the mirrors, removal

@@ -80,6 +80,18 @@ void log_banner(std::time_t start, int argc, char** argv) {
     for (int i = 0; i < argc; ++i) banner << (argv[i] ? argv[i] : "") << " ";
 }
 
+// The option store, built on its first use here. The reports are handed what they
+// need of the command line for their answers (which kind of command speaks), even
+// when building the store fails part-way, so that the failure is answered in the same form.
+Options& read_options() {
+    struct HandOn {
+        ~HandOn() { Reporter::setStatusPrefix(xml_status_prefix); }
+    } handOn;
+    Options& options = Options::instance();
+    set_exit_settings(ExitSettings{options.notifyEmail, options.removeEverything && options.interactiveUninstall});
+    return options;
+}
+
 // A command-line run that lists, or plans without changing, installs nothing: the
 // advice about packages not installed and installing them again does not fit its
 // failure, and only where to look for a solution stays.
@@ -235,7 +247,7 @@ const struct {
 // store refuses ends the run here.
 void start_up(std::time_t start, int argc, char** argv) {
     try {
-        Options& options = Options::instance();
+        Options& options = read_options();
         if (options.workMode == WM_BARE_VERSION) {
             std::cout << build::version << std::endl;
             exit_with_success();
@@ -438,7 +450,7 @@ namespace {
 // rather than an exit status of success and nothing to read.
 [[noreturn]] void refuse_without_root() {
     try {
-        Options::instance();
+        read_options();
     } catch (...) {
         // The store's defaults stand in: the refusal is the answer either way.
     }
@@ -457,6 +469,7 @@ void run(int argc, char** argv) {
     saved_argv = argv;
     const std::time_t start = std::time(nullptr);
     ReportError::set_installer_version(build::version, build::revision);
+    ReportError::set_launch_arguments(argc, argv);
     log_banner(start, argc, argv);
     ::umask(022);
     if (::getuid() != 0 || ::geteuid() != 0) refuse_without_root();

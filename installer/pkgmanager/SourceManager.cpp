@@ -11,7 +11,8 @@
 #include "installer/catalogue/BuildInfFile.h"
 #include "installer/pkgmanager/SourceTavix.h"
 
-SourceManager::SourceManager(Repository* r, Settings s) : repository(r), settings(std::move(s)) {}
+SourceManager::SourceManager(Repository* r, std::string source, const PackageManagerSettings& settings)
+    : repository(r), catalogueSource(std::move(source)), packageManager(settings) {}
 
 SourceManager::~SourceManager() = default;
 
@@ -24,19 +25,19 @@ void SourceManager::createProductSources(const FileFetcher& fetcher, const std::
     OM_ASSERT(build && build->getDescription());
     const BuildInfFile& d = *build->getDescription();
     if (host.isRedHat()) {
-        sources.push_back(std::make_shared<SourceTavixYum>(repository, fetcher, build, 'b', settings.skipGpgCheck));
+        sources.push_back(std::make_shared<SourceTavixYum>(repository, fetcher, build, 'b', packageManager.skipGpgCheck));
         if (!d.thirdparty_repo.dir.empty())
-            sources.push_back(std::make_shared<SourceTavixYum>(repository, fetcher, build, 't', settings.skipGpgCheck));
+            sources.push_back(std::make_shared<SourceTavixYum>(repository, fetcher, build, 't', packageManager.skipGpgCheck));
         if (!d.extras_repo.dir.empty())
-            sources.push_back(std::make_shared<SourceTavixYum>(repository, fetcher, build, 'x', settings.skipGpgCheck));
+            sources.push_back(std::make_shared<SourceTavixYum>(repository, fetcher, build, 'x', packageManager.skipGpgCheck));
     } else if (host.isDebian()) {
         if (!d.apt_source.empty())
             sources.push_back(std::make_shared<SourceTavixApt>(repository, fetcher, build, 'b', d.apt_source, false,
-                                                               settings.catalogueSource));
+                                                               catalogueSource));
         if (!d.persistent_apt_source.empty())
             sources.push_back(
                 std::make_shared<SourceTavixApt>(repository, fetcher, build, 'b', d.persistent_apt_source,
-                                                                 true, settings.catalogueSource));
+                                                                 true, catalogueSource));
     } else {
         throw OM_INTERNAL_ERROR();
     }

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "installer/pkgmanager/PackageManagerSettings.h"
+
 class Build;
 class FileFetcher;
 class Opsys;
@@ -22,14 +24,10 @@ public:
     };
 
     // What the sources take from the run: the catalogue source as the operator chose
-    // it, which APT lines are placed under, and whether the yum sections leave the
-    // signature check off whatever a build asks.
-    struct Settings {
-        std::string catalogueSource;
-        bool skipGpgCheck = false;
-    };
-
-    SourceManager(Repository* repository, Settings settings);
+    // it, which APT lines are placed under, and the package manager's settings, whose
+    // signature switch leaves the yum sections' check off whatever a build asks.
+    SourceManager(Repository* repository, std::string catalogueSource,
+                  const PackageManagerSettings& packageManager = PackageManagerSettings());
     ~SourceManager();
     SourceManager(const SourceManager&) = delete;
     SourceManager& operator=(const SourceManager&) = delete;
@@ -53,11 +51,11 @@ public:
     const std::vector<std::shared_ptr<Source>>& getSources() const { return sources; }
     const Templates& getTemplates() const { return templates; }
     Repository* getRepository() const { return repository; }
-    const Settings& getSettings() const { return settings; }
 
 private:
     Repository* repository;
-    Settings settings;
+    std::string catalogueSource;
+    PackageManagerSettings packageManager;
     Templates templates;
     std::vector<std::shared_ptr<Source>> sources;
 };

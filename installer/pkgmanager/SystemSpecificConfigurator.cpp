@@ -19,7 +19,8 @@ const char* const NEW_FILE_SUFFIX = ".om_new";
 
 std::string SystemSpecificConfigurator::root;
 
-SystemSpecificConfigurator::SystemSpecificConfigurator(const PackageManagerSettings& s) : settings(s) {}
+SystemSpecificConfigurator::SystemSpecificConfigurator(const PackageManagerSettings& s, const DownloadPolicy& d)
+    : settings(s), downloads(d) {}
 
 SystemSpecificConfigurator::~SystemSpecificConfigurator() = default;
 

@@ -5,20 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "installer/download/Downloader.h"
+#include "installer/download/DownloadPolicy.h"
+#include "installer/pkgmanager/PackageManagerSettings.h"
 
 class Package;
-
-// What a run asks of the host's package manager, handed down by the one who starts
-// the run: the configurator and the installer paired with it read it from here.
-struct PackageManagerSettings {
-    // Packages and repositories go unsigned, whatever a build asks.
-    bool skipGpgCheck = false;
-    // The run's downloads: the package manager tries as often.
-    DownloadPolicy downloads;
-    // The package manager's own debug lines go into the log too.
-    bool verbose = false;
-};
 
 // The base of the package-manager configurators; the installer that goes with each
 // concrete configurator is paired with it by the driver, which knows both. A configurator is configured
@@ -42,7 +32,8 @@ struct PackageManagerSettings {
 // a later write backs it up afresh.
 class SystemSpecificConfigurator {
 public:
-    explicit SystemSpecificConfigurator(const PackageManagerSettings& settings = PackageManagerSettings());
+    explicit SystemSpecificConfigurator(const PackageManagerSettings& settings = PackageManagerSettings(),
+                                        const DownloadPolicy& downloads = DownloadPolicy());
     virtual ~SystemSpecificConfigurator() = 0;
     SystemSpecificConfigurator(const SystemSpecificConfigurator&) = delete;
     SystemSpecificConfigurator& operator=(const SystemSpecificConfigurator&) = delete;
@@ -84,6 +75,8 @@ public:
     static void setRootForTesting(const std::string& root);
 
     const PackageManagerSettings& getSettings() const { return settings; }
+    // The run's downloads: the package manager tries as often.
+    const DownloadPolicy& getDownloads() const { return downloads; }
 
 protected:
     virtual const Package* doGetAvailablePackage(const std::string& name) = 0;
@@ -113,6 +106,7 @@ protected:
 
 private:
     PackageManagerSettings settings;
+    DownloadPolicy downloads;
 
     void commit();
     void rollbackPersistentFiles();

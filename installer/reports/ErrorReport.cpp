@@ -24,7 +24,6 @@
 #include "common/foundation/SystemCmd.h"
 #include "common/foundation/Text.h"
 #include "common/foundation/UniqueFd.h"
-#include "installer/options/Options.h"
 #include "installer/reports/Feedback.h"
 #include "installer/reports/SenderImage.h"
 
@@ -33,7 +32,7 @@ const char* const senderPath = "/usr/local/tvx/admin/bin/send-error-report";
 const char* const updateTicketPath = "/usr/local/tvx/var/update_ticket";
 
 struct State {
-    std::string version, revision, sourceUrl, productVersion;
+    std::string version, revision, sourceUrl, productVersion, launchString;
     std::string releasesInfo, componentsInfo, packagesInfo;
     std::string reportAddress;
     bool senderInstalled = false;
@@ -82,12 +81,6 @@ std::string utc_basic_time() {
     return text;
 }
 
-std::string launch_string() {
-    std::string line;
-    for (int i = 0; i < saved_argc && saved_argv; ++i) line += std::string(saved_argv[i] ? saved_argv[i] : "") + " ";
-    return line;
-}
-
 std::string read_update_ticket() {
     try {
         if (!fileops::exists(updateTicketPath)) return std::string();
@@ -113,6 +106,12 @@ namespace ReportError {
 void set_installer_version(const std::string& version, const std::string& revision) {
     state.version = version;
     state.revision = revision;
+}
+
+void set_launch_arguments(int argc, const char* const* argv) {
+    std::string line;
+    for (int i = 0; i < argc && argv; ++i) line += std::string(argv[i] ? argv[i] : "") + " ";
+    state.launchString = line;
 }
 
 void set_source_url(const std::string& url) { state.sourceUrl = url; }
@@ -148,7 +147,7 @@ std::string build_document(const Details& d) {
     root->LinkEndChild(info);
     add_text(info, "om_version", state.version);
     add_text(info, "om_revision", state.revision);
-    add_text(info, "om_launch_string", launch_string());
+    add_text(info, "om_launch_string", state.launchString);
     add_text(info, "om_source_url", state.sourceUrl);
     if (!state.releasesInfo.empty()) add_text(info, "releases_info", state.releasesInfo);
     if (d.userContinued == 0 || d.userContinued == 1)

@@ -22,6 +22,9 @@ struct Details {
 };
 
 void set_installer_version(const std::string& version, const std::string& revision);
+// The installer's arguments as it was started, handed in by the program entry: a
+// report may come before any run is made.
+void set_launch_arguments(int argc, const char* const* argv);
 void set_source_url(const std::string& url);
 // Stored only for the product that the feedback belongs to, when that is "tavix".
 void set_product_version(const std::string& product, const std::string& version);

@@ -4,7 +4,11 @@
 
 #include <iostream>
 
-#include "installer/options/Options.h"
+namespace {
+std::string statusPrefix;
+}  // namespace
+
+void Reporter::setStatusPrefix(const std::string& prefix) { statusPrefix = prefix; }
 
 Reporter::Reporter(int s, const std::string& m, const std::string& c) : status(s), message(m), errorClass(c) {}
 
@@ -32,7 +36,7 @@ std::ostream& Reporter::putXml(std::ostream& os, const TiXmlNode* child) const {
     TiXmlElement* root = new TiXmlElement("omnisetup");
     doc.LinkEndChild(root);
     const char* word = status == ok ? "ok" : status == failed ? "error" : status == busy ? "busy" : "";
-    root->SetAttribute("status", xml_status_prefix + word);
+    root->SetAttribute("status", statusPrefix + word);
     // A class means nothing without the message it classifies.
     if (!message.empty()) {
         root->SetAttribute("error_message", message);

@@ -21,6 +21,9 @@ public:
     virtual ~Reporter();
 
     virtual std::ostream& put(std::ostream& os, OutputForm form) const;
+    // The word before the XML status ("install_", "query_": which kind of command
+    // answers), handed in by the program entry once it has read its command line.
+    static void setStatusPrefix(const std::string& prefix);
     // The XML status document, with a copy of child as the root's only child when given.
     std::ostream& putXml(std::ostream& os, const TiXmlNode* child) const;
 

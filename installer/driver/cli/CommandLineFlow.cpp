@@ -194,14 +194,14 @@ void selectForProduct(RunContext& run, const std::string& productId, const Produ
             components.selectByInstallationType(request.installationType, productId, Options::instance().strict);
             if (!request.addComponents.empty() || !request.removeComponents.empty())
                 resolve_selection(components, productId, toVector(request.addComponents),
-                                  toVector(request.removeComponents));
+                                  toVector(request.removeComponents), options.strict);
             break;
         }
         case PM_COMPONENTS:
             Log(3) << "Components selected for installation: " << quoted_names(toVector(request.addComponents));
             Log(3) << "Components selected for remove: " << quoted_names(toVector(request.removeComponents));
             resolve_selection(components, productId, toVector(request.addComponents),
-                              toVector(request.removeComponents));
+                              toVector(request.removeComponents), options.strict);
             break;
         default:
             throw keyed_error(refusedCommand, "err_no_command");
@@ -235,7 +235,7 @@ void work_non_interactive() {
     upgradingSelf(run.settings(), [&] { run.buildCatalogue(); });
     // The command syntax names its command only once its selectors are read against the catalogue.
     selectors::interpretSelectors(options, run.builds());
-    run.retakeCatalogueSettings(RunSettings::fromOptions(options));
+    run.retakeSelectorSettings(RunSettings::fromOptions(options));
     const command_t kind = options.commandKind;
     const Answer* answer = answerFor(kind);
     // Answers the listing command once its stage is built; ends the process then.

@@ -69,15 +69,8 @@ std::string joined(const std::vector<std::string>& texts) {
 WizardSettings WizardSettings::fromOptions(const Options& options) {
     WizardSettings s;
     s.run = RunSettings::fromOptions(options);
-    s.download.source = options.source.url;
-    s.download.target = options.target;
-    s.download.proxyHost = options.proxyHost;
-    s.download.proxyPort = options.proxyPort;
-    s.download.proxyUser = options.proxyUser;
-    s.download.proxyPassword = options.proxyPassword;
-    s.download.downloadRetries = options.downloadRetryCount;
-    s.download.configFile = options.findRcFile();
-    if (s.download.configFile.empty()) s.download.configFile = options.getRcFilePaths().front();
+    s.configFile = options.findRcFile();
+    if (s.configFile.empty()) s.configFile = options.getRcFilePaths().front();
     s.catalogue = ReleaseRequest::fromOptions(options);
     s.allVersions = options.allVersions;
     s.resumed = options.userInteractionModeSet;
@@ -87,7 +80,7 @@ WizardSettings WizardSettings::fromOptions(const Options& options) {
 }
 
 ConsoleWizard::ConsoleWizard(WizardSettings settings)
-    : given(std::move(settings)), runContext(given.run), dialogs(DlgMaker::create()) {}
+    : given(std::move(settings)), runContext(std::move(given.run)), dialogs(DlgMaker::create()) {}
 
 ConsoleWizard::~ConsoleWizard() = default;
 
@@ -139,7 +132,7 @@ ConsoleWizard::Page ConsoleWizard::firstPage() {
     if (given.resumedReleases.empty()) return releases;
     // The releases were chosen before the restart: the wizard goes on where it was.
     load_catalogue(runContext, given.catalogue);
-    settingsPage = dialogs->createAdvSettings(given.download);
+    makeSettingsPage();
     makeReleasesPage();
     // Those releases in place of what the page offers of their products.
     ReleaseRequest resumed = requestOf(releasesPage->chosen);
@@ -165,7 +158,7 @@ ConsoleWizard::Page ConsoleWizard::showHello() {
 }
 
 bool ConsoleWizard::loadCatalogue(Page& next) {
-    settingsPage = dialogs->createAdvSettings(given.download);
+    makeSettingsPage();
     try {
         try {
             load_catalogue(runContext, given.catalogue);
@@ -195,6 +188,12 @@ bool ConsoleWizard::loadCatalogue(Page& next) {
     if (const auto release = offered.empty() ? nullptr : runContext.builds().getRelease(offered))
         releasesPage->choose(release);
     return true;
+}
+
+void ConsoleWizard::makeSettingsPage() {
+    const RunSettings& run = runContext.settings();
+    settingsPage = dialogs->createAdvSettings(
+        DownloadSettings{run.sourceUrl, run.target, Downloader::getProxy(), run.downloads, given.configFile});
 }
 
 void ConsoleWizard::makeReleasesPage() {

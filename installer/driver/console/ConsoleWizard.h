@@ -26,7 +26,8 @@ namespace driver {
 // that no page reads an option.
 struct WizardSettings {
     RunSettings run;
-    DownloadSettings download;
+    // The configuration file the settings page names; the values it shows are the run's.
+    std::string configFile;
     // The tiers and release ids the catalogue is narrowed to before the releases page.
     ReleaseRequest catalogue;
     // The tier filter is off: the releases page lists every release by name.
@@ -82,6 +83,8 @@ private:
     // loading failed and the operator did not go back to the welcome page.
     bool loadCatalogue(Page& next);
     void makeReleasesPage();
+    // The advanced settings page over the values the run uses.
+    void makeSettingsPage();
     // The run's selection made of the releases the page chose, unless it holds them.
     void selectOnRun(const std::vector<std::shared_ptr<Release>>& chosen);
     void selectChosenReleases();

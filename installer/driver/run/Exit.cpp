@@ -18,7 +18,11 @@ namespace driver {
 
 namespace {
 [[noreturn]] void raise_exit(int code) { throw boost::enable_current_exception(SystemExit(code)); }
+
+ExitSettings given;
 }  // namespace
+
+void set_exit_settings(const ExitSettings& settings) { given = settings; }
 
 void exit_with_success() {
     send_notice_email(true);
@@ -36,7 +40,7 @@ void exit_with_error() {
 }
 
 void send_notice_email(bool success) {
-    const std::string address = Options::instance().notifyEmail;
+    const std::string address = given.notifyEmail;
     if (address.empty()) return;
     const std::string host = get_host_name();
     const std::string subject =
@@ -51,8 +55,7 @@ void send_notice_email(bool success) {
 }
 
 void press_enter_to_exit() {
-    const Options& options = Options::instance();
-    if (!options.removeEverything || !options.interactiveUninstall) return;
+    if (!given.pressEnterToExit) return;
     std::cout << Messages::getMessage("press_enter_to_exit") << std::endl;
     std::string ignored;
     std::getline(std::cin, ignored);

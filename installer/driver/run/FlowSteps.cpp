@@ -202,9 +202,9 @@ std::set<std::string> custom_selection_products(BuildManager& builds) {
 }
 
 void resolve_selection(ComponentManager& components, const std::string& productId,
-                       const std::vector<std::string>& install, const std::vector<std::string>& remove) {
+                       const std::vector<std::string>& install, const std::vector<std::string>& remove,
+                       bool strict) {
     ComponentsChangeset changeset;
-    const bool strict = Options::instance().strict;
     ComponentsChangeset::MarkComponentsByName toInstall(&changeset, productId, install, OmComponent::REQ_INSTALL, true,
                                                         strict);
     ComponentsChangeset::MarkComponentsByName toRemove(&changeset, productId, remove, OmComponent::REQ_REMOVE, true,
@@ -255,7 +255,9 @@ void FlowSinks::addForceRemovePackage(const std::string& name) { sources.addUniq
 void FlowSinks::setOsTemplateName(const std::string& name) { sources.setOsTemplateName(name); }
 void FlowSinks::addPreferredPackage(const std::string& name) { PkgManager::addPreferredName(name); }
 void FlowSinks::setFeedbackAllowed(bool allowed) { feedback::set_allowed(allowed); }
-void FlowSinks::checkRequiredVersion(const TiXmlElement* root) { SelfUpgrade::check_required_OM_version(root); }
+void FlowSinks::checkRequiredVersion(const TiXmlElement* root) {
+    SelfUpgrade::check_required_OM_version(root, upgradeAllowed);
+}
 void FlowSinks::adoptSource(std::unique_ptr<SourceConfig> source) { adopted.push_back(std::move(source)); }
 
 std::vector<std::shared_ptr<Build>> FlowSinks::activeBuilds() const {

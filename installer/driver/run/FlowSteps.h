@@ -66,8 +66,10 @@ std::set<std::string> custom_selection_products(BuildManager& builds);
 
 // Applies explicit component requests of one product with their dependencies, or
 // raises without changing any request.
+// Unless strictNames, a name the product does not know is passed over with a warning.
 void resolve_selection(ComponentManager& components, const std::string& productId,
-                       const std::vector<std::string>& install, const std::vector<std::string>& remove);
+                       const std::vector<std::string>& install, const std::vector<std::string>& remove,
+                       bool strictNames);
 
 // Proxy settings for the downloader and, unless the environment names a proxy of
 // its own, for the package-manager commands (FTP_PROXY, HTTP_PROXY, HTTP_PROXY_AUTH).
@@ -87,7 +89,9 @@ void describe_components(std::ostream& os, const std::vector<comp_cptr_t>& compo
 // as repository activation sees them.
 class FlowSinks : public BuildLoader::Sinks, public RepositoryProcessor::Sources {
 public:
-    explicit FlowSinks(SourceManager& sources) : sources(sources) {}
+    // Unless upgradeAllowed, a build's demand for another installer version is logged, not followed.
+    explicit FlowSinks(SourceManager& sources, bool upgradeAllowed = true)
+        : sources(sources), upgradeAllowed(upgradeAllowed) {}
     ~FlowSinks() override;
 
     void createProductSources(FileFetcher& fetcher, const std::shared_ptr<Build>& build) override;
@@ -104,6 +108,7 @@ public:
 
 private:
     SourceManager& sources;
+    bool upgradeAllowed;
     std::vector<std::unique_ptr<SourceConfig>> adopted;
 };
 

@@ -16,8 +16,8 @@
 #include "installer/components/ParamManager.h"
 #include "installer/driver/run/FlowSteps.h"
 #include "installer/driver/run/PackageSystem.h"
+#include "installer/driver/run/Run.h"
 #include "installer/driver/run/TimeReport.h"
-#include "installer/options/Options.h"
 #include "installer/reports/ErrorReport.h"
 #include "installer/transaction/Installer.h"
 #include "installer/transaction/RepositoryProcessor.h"
@@ -44,15 +44,14 @@ void logExamineResults(const char* key, const ExamineResults& results) {
 
 }  // namespace
 
-void after_install(Installer& installer, ComponentsExamine& examine) {
+void after_install(Installer& installer, ComponentsExamine& examine, const RunSettings& settings) {
     installer.commitSystemConfiguration();
-    const Options& options = Options::instance();
-    if (!examine.doPostExamine(options.skipComponentsCheck)) {
+    if (!examine.doPostExamine(settings.skipComponentsCheck)) {
         if (hasUnpassedExaminations(examine.getPostResults()))
             throw text_error(examinationFailed, examineText("examine_unpassed", examine.getPostResults()));
         logExamineResults("examine_post_results", examine.getPostResults());
     }
-    if (!options.skipCleanup) fileops::remove(installedPackagesCache);
+    if (!settings.skipCleanup) fileops::remove(installedPackagesCache);
 }
 
 namespace {
@@ -63,7 +62,7 @@ bool installation_begun() { return begun.load(); }
 
 void run_installation(BuildManager& builds, ComponentManager& components, ComponentsExamine& examine,
                       FileFetcher& fetcher, Installer& installer, ParamManager& params, Repository& repository,
-                      FlowSinks& sources, ConfiguratorHolder& configurator) {
+                      FlowSinks& sources, ConfiguratorHolder& configurator, const RunSettings& settings) {
     begun.store(true);
     // A SIGHUP (a closed terminal) must not cut the package transaction short;
     // SIGINT and SIGTERM still stop it at its next termination check.
@@ -87,7 +86,7 @@ void run_installation(BuildManager& builds, ComponentManager& components, Compon
         installer.commitSystemConfiguration();
         configurator.finish();
         builds.detectInstalledReleases(repository);
-        after_install(installer, examine);
+        after_install(installer, examine, settings);
     } catch (...) {
         if (!examine.doFailurePostExamine()) logExamineResults("examine_post_results", examine.getPostResults());
         throw;

@@ -12,6 +12,7 @@ namespace driver {
 
 class ConfiguratorHolder;
 class FlowSinks;
+struct RunSettings;
 
 // One installation of a prepared selection: the installer has planned and checked
 // the package changes, the examination before installation has passed and the
@@ -20,7 +21,7 @@ class FlowSinks;
 // succeeded, whatever the examination after it finds.
 void run_installation(BuildManager& builds, ComponentManager& components, ComponentsExamine& examine,
                       FileFetcher& fetcher, Installer& installer, ParamManager& params, Repository& repository,
-                      FlowSinks& sources, ConfiguratorHolder& configurator);
+                      FlowSinks& sources, ConfiguratorHolder& configurator, const RunSettings& settings);
 
 // Whether this process has entered an installation, where packages and the system
 // may change: an interruption before it has changed nothing, as every run that ends
@@ -28,7 +29,8 @@ void run_installation(BuildManager& builds, ComponentManager& components, Compon
 bool installation_begun();
 
 // The tail of a successful installer run: keeps the configuration changes, runs the
-// examination after installation and drops the installed-packages cache file.
-void after_install(Installer& installer, ComponentsExamine& examine);
+// examination after installation (unless the run skips the checks) and drops the
+// installed-packages cache file (unless it skips the clean-up).
+void after_install(Installer& installer, ComponentsExamine& examine, const RunSettings& settings);
 
 }  // namespace driver

@@ -57,7 +57,8 @@ private:
 PackageSystem::~PackageSystem() = default;
 
 std::unique_ptr<PackageSystem> select_package_system(Repository& repository, ComponentManager& components,
-                                                     SourceManager& sources, const PackageManagerSettings& settings) {
+                                                     SourceManager& sources, const PackageManagerSettings& settings,
+                                                     const DownloadPolicy& downloads) {
     const auto base = components.getBaseComponent("");
     const std::string key = base->isDeb() ? "1" : "0";
     if (key != cachedCheckKey) {
@@ -68,11 +69,11 @@ std::unique_ptr<PackageSystem> select_package_system(Repository& repository, Com
     if (host.isRedHat()) {
         YumConfigurator::detectTool();
         return std::make_unique<Paired<YumConfigurator, InstallYum>>(
-            std::make_unique<YumConfigurator>(&sources, &repository, settings));
+            std::make_unique<YumConfigurator>(&sources, &repository, settings, downloads));
     }
     if (base->isDeb())
         return std::make_unique<Paired<DebianAPTConfigurator, InstallDeb>>(
-            std::make_unique<DebianAPTConfigurator>(&sources, &repository, settings));
+            std::make_unique<DebianAPTConfigurator>(&sources, &repository, settings, downloads));
     return std::make_unique<NoPackageSystem>();
 }
 

@@ -31,7 +31,8 @@ public:
 // and no installer, so that flows never test for a missing configurator.
 std::unique_ptr<PackageSystem> select_package_system(Repository& repository, ComponentManager& components,
                                                      SourceManager& sources,
-                                                     const PackageManagerSettings& settings = PackageManagerSettings());
+                                                     const PackageManagerSettings& settings = PackageManagerSettings(),
+                                                     const DownloadPolicy& downloads = DownloadPolicy());
 
 // The host check's warnings, worked out at most once while the base component's kind stays.
 std::string check_system_configuration(SystemSpecificConfigurator& configurator);

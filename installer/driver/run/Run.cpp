@@ -93,35 +93,23 @@ RunSettings RunSettings::fromOptions(const Options& options) {
     RunSettings s;
     s.sourceUrl = options.source.url;
     s.target = options.target;
+    s.downloads.retryCount = options.downloadRetryCount;
+    s.packageManager.skipGpgCheck = options.skipGpgCheck;
+    s.packageManager.verbose = options.debug;
+    s.catalogue.skipExtensionFeed = options.skipExtCatalog();
+    s.catalogue.extensionFeedUrl = options.extCatalogUrl;
+    s.catalogue.tiersAsked = !options.releaseTiers.empty();
+    s.catalogue.listsEveryRelease = options.commandKind == CMD_SHOW_ALL_RELEASES;
+    s.catalogue.commandSyntax = !options.commandWord.empty();
+    s.examine.workMode = options.workMode;
+    s.examine.commandLine = options.getCommandLine();
+    s.showHiddenComponents = options.showHiddenComponents;
     s.skipCleanup = options.skipCleanup;
     s.skipComponentsCheck = options.skipComponentsCheck;
-    s.skipGpgCheck = options.skipGpgCheck;
-    s.downloads.retryCount = options.downloadRetryCount;
-    s.debug = options.debug;
-    s.showHiddenComponents = options.showHiddenComponents;
-    s.workMode = options.workMode;
-    s.commandLine = options.getCommandLine();
-    s.skipExtensionFeed = options.skipExtCatalog();
-    s.extensionFeedUrl = options.extCatalogUrl;
-    s.tiersAsked = !options.releaseTiers.empty();
-    s.listsEveryRelease = options.commandKind == CMD_SHOW_ALL_RELEASES;
-    s.commandSyntax = !options.commandWord.empty();
+    s.strictNames = options.strict;
+    s.selfUpgradeDisabled = options.disableSelfUpgrade;
+    s.componentSettings = options.componentSettings;
     return s;
-}
-
-PackageManagerSettings RunSettings::packageManager() const {
-    return PackageManagerSettings{skipGpgCheck, downloads, debug};
-}
-
-CatalogueSettings RunSettings::catalogue() const {
-    CatalogueSettings c;
-    c.skipExtensionFeed = skipExtensionFeed;
-    c.extensionFeedUrl = extensionFeedUrl;
-    c.feedDownloads = downloads;
-    c.tiersAsked = tiersAsked;
-    c.listsEveryRelease = listsEveryRelease;
-    c.commandSyntax = commandSyntax;
-    return c;
 }
 
 ReleaseRequest ReleaseRequest::fromOptions(const Options& options) {
@@ -174,21 +162,21 @@ void RunContext::buildCatalogue() {
     allocate_system_reader(repository, false);
     FileFetcher& fetcher =
         held->fetcher.make(append_trailing_char(urlDirName(given.sourceUrl), '/'), given.target, given.downloads);
-    BuildManager& builds = held->builds.make(fetcher, urlBaseName(given.sourceUrl), given.catalogue(),
-                                             SelfUpgrade::check_required_OM_version);
+    const bool upgradeAllowed = !given.selfUpgradeDisabled;
+    BuildManager& builds = held->builds.make(fetcher, urlBaseName(given.sourceUrl), given.catalogue,
+                                             [upgradeAllowed](const TiXmlElement* root) {
+                                                 SelfUpgrade::check_required_OM_version(root, upgradeAllowed);
+                                             });
     repository.getBriefPackagesInfo();
     builds.detectInstalledReleases(repository);
     reached = Stage::catalogue;
     Log(Log::debug) << "Run: stage catalogue built";
 }
 
-void RunContext::retakeCatalogueSettings(const RunSettings& later) {
-    given.skipExtensionFeed = later.skipExtensionFeed;
-    given.extensionFeedUrl = later.extensionFeedUrl;
-    given.tiersAsked = later.tiersAsked;
-    given.listsEveryRelease = later.listsEveryRelease;
-    given.commandSyntax = later.commandSyntax;
-    if (reached >= Stage::catalogue) builds().setSettings(given.catalogue());
+void RunContext::retakeSelectorSettings(const RunSettings& later) {
+    given.catalogue = later.catalogue;
+    given.componentSettings = later.componentSettings;
+    if (reached >= Stage::catalogue) builds().setSettings(given.catalogue);
 }
 
 void RunContext::buildSelection(const ReleaseRequest& request) {
@@ -235,9 +223,9 @@ void RunContext::buildComponents(bool warningsShown) {
     ComponentManager& manager = held->components.make();
     // The APT lines are placed under the run's source, the one the operator chose.
     SourceManager& productSources =
-        held->sources.make(&repository(), SourceManager::Settings{given.sourceUrl, given.skipGpgCheck});
+        held->sources.make(&repository(), given.sourceUrl, given.packageManager);
     ParamManager& settings = held->params.make();
-    FlowSinks& flowSinks = held->sinks.make(productSources);
+    FlowSinks& flowSinks = held->sinks.make(productSources, !given.selfUpgradeDisabled);
     BuildLoader::GuardList& guards = held->guards.make();
     BuildLoader loader(repository(), manager, fetcher(), flowSinks, settings, guards);
     loader.setSibling(catalogue.isProductSelected("pagesmith"));
@@ -254,7 +242,7 @@ void RunContext::buildConfigurator() {
     require(Stage::components, Stage::configurator);
     leave_out_idle_addon_sources(repository(), components(), sinks());
     ConfiguratorHolder& holder = held->configurator.make(
-        select_package_system(repository(), components(), sources(), given.packageManager()), !given.skipCleanup);
+        select_package_system(repository(), components(), sources(), given.packageManager, given.downloads), !given.skipCleanup);
     // Told before the configuration, so that the candidates' query can run beside
     // its last step.
     holder->expectAvailablePackagesList(key_package_names(components()));
@@ -271,9 +259,9 @@ const std::vector<const Package*>& RunContext::buildPlan(const ExaminationQuesti
         if (!unpassed || !unpassed(results))
             throw text_error(examinationRefused, Messages::getMessage("examine_unpassed") + "\n" + results);
     }
-    // Read when used, not from the snapshot: the command syntax sets them only once
-    // its selectors are read against the catalogue.
-    params().loadValues(Options::instance().componentSettings);
+    // The command syntax sets them only once its selectors are read against the
+    // catalogue (retakeSelectorSettings).
+    params().loadValues(given.componentSettings);
     makeInstaller();
     return resolvePlan();
 }
@@ -287,7 +275,7 @@ void RunContext::activateRepositories() {
 bool RunContext::examineBeforeInstallation() {
     require(Stage::configurator, Stage::plan);
     ComponentsExamine& examination =
-        held->examine.make(&components(), &fetcher(), ExamineSettings{given.workMode, given.commandLine});
+        held->examine.make(&components(), &fetcher(), given.examine);
     return examination.doPreExamine(given.skipComponentsCheck) || !hasUnpassedExaminations(examination.getPreResults());
 }
 
@@ -329,7 +317,7 @@ bool RunContext::install() {
     reached = Stage::installation;
     Log(Log::debug) << "Run: stage installation begins";
     run_installation(builds(), components(), examine(), fetcher(), packageInstaller, params(), repository(), sinks(),
-                     configurator());
+                     configurator(), given);
     return true;
 }
 

@@ -10,9 +10,10 @@
 #include <vector>
 
 #include "installer/catalogue/CatalogueSettings.h"
-#include "installer/download/Downloader.h"
+#include "installer/components/ComponentsExamine.h"
+#include "installer/download/DownloadPolicy.h"
 #include "installer/options/Options.h"
-#include "installer/pkgmanager/SystemSpecificConfigurator.h"
+#include "installer/pkgmanager/PackageManagerSettings.h"
 
 class BuildManager;
 class ComponentManager;
@@ -45,39 +46,40 @@ const char* stage_name(Stage stage);
 
 // What a run needs to know of the command line, the configuration file and the
 // environment, taken once by the front end that starts the run, so that stages never
-// reach into the option store for it.
+// reach into the option store for it. Each layer's part is that layer's own settings
+// value, held here as it is and handed to the layer whole: every value of the run
+// has one name, and a front end that changes one on the run (the web wizard's
+// source) changes it for every layer.
 struct RunSettings {
+    // The source's URL: the fetcher reads the catalogue beside it, the product
+    // sources are placed under it, a self-upgrade fetches the installer beside it,
+    // and an error report names it.
     std::string sourceUrl;
+    // Where downloaded files are stored.
     std::string target;
-    bool skipCleanup = false;
-    bool skipComponentsCheck = false;
-    // Package signatures left unchecked, whatever a build asks.
-    bool skipGpgCheck = false;
-    // Every download of the run, the catalogue's, the extension feed's, the package
-    // manager's and the self-upgrade's, tries as this says; handed on whole.
+    // Every download of the run: the fetcher's (and through it the catalogue's and
+    // the extension feed's), the package manager's and the self-upgrade's.
     DownloadPolicy downloads;
-    // The package manager's own debug lines go into the log too.
-    bool debug = false;
+    // The product sources and the host's package manager: signatures, debug lines.
+    PackageManagerSettings packageManager;
+    // The catalogue manager and every build description it reads.
+    CatalogueSettings catalogue;
+    // What examinations are told of the run: its front end and the installer's arguments.
+    ExamineSettings examine;
     // Components the catalogue marks hidden are shown all the same.
     bool showHiddenComponents = false;
-    // What examinations are told of the run: its front end and the installer's arguments.
-    int workMode = 0;
-    std::string commandLine;
-    // The run installs no extension, so the extension feed is not asked; the feed
-    // asked instead of the one the build descriptions name (empty: theirs).
-    bool skipExtensionFeed = false;
-    std::string extensionFeedUrl;
-    // Release tiers were asked for; the run lists every release of the source.
-    bool tiersAsked = false;
-    bool listsEveryRelease = false;
-    // Started with the command syntax, whose option names the hints use.
-    bool commandSyntax = false;
+    // The temporary repository files and the package cache are left behind.
+    bool skipCleanup = false;
+    // Examinations that do not pass are not held against the run.
+    bool skipComponentsCheck = false;
+    // A component name the product does not know is refused, not passed over.
+    bool strictNames = false;
+    // A catalogue's demand for another installer version is logged, not followed.
+    bool selfUpgradeDisabled = false;
+    // The component setting values asked for, loaded when the plan is made.
+    Options::SettingsMap componentSettings;
 
     static RunSettings fromOptions(const Options& options);
-
-    // What each layer below is handed of these.
-    PackageManagerSettings packageManager() const;
-    CatalogueSettings catalogue() const;
 };
 
 // The releases a run works on, as the front end has them from its operator: the
@@ -115,10 +117,10 @@ public:
     // source, the catalogue; the installed releases detected. The catalogue may raise
     // SelfUpgrade::NeedSelfUpgrade, which the front end answers.
     void buildCatalogue();
-    // The command syntax names its command and its tiers only once its selectors
-    // are read against the catalogue: the catalogue's part of the settings is taken
-    // again from those of that moment.
-    void retakeCatalogueSettings(const RunSettings& later);
+    // The command syntax names its command, its tiers and its component settings
+    // only once its selectors are read against the catalogue: the catalogue's part
+    // of the settings and the setting values are taken again from those of that moment.
+    void retakeSelectorSettings(const RunSettings& later);
     // Releases narrowed as the request says, then the named ones selected
     // ("releases_no_selected" when none is named) and checked against each other.
     void buildSelection(const ReleaseRequest& request);

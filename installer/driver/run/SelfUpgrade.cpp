@@ -306,7 +306,7 @@ void refuseASecondUpgrade() {
 }
 }  // namespace
 
-void check_required_OM_version(const TiXmlElement* root) {
+void check_required_OM_version(const TiXmlElement* root, bool upgradeAllowed) {
     Log(3) << "DEBUG: SelfUpgrade::check_required_OM_version entry";
     try {
         const TiXmlElement* demand = root ? root->FirstChildElement("exact_required_omnisetup") : nullptr;
@@ -323,7 +323,7 @@ void check_required_OM_version(const TiXmlElement* root) {
         Log(3) << "Current omnisetup version '" << installer_version() << "', required = '" << required.version << "'";
         // Equality, not order: a demand of an older version is honoured too.
         if (!(Version(installer_version()) == Version(required.version))) {
-            if (!Options::instance().disableSelfUpgrade) {
+            if (upgradeAllowed) {
                 refuseASecondUpgrade();
                 throw NeedSelfUpgrade();
             }

@@ -24,7 +24,8 @@ void run_cached();
 // Called with the root element of each catalogue file, product file and build
 // description; raises NeedSelfUpgrade when another installer version is demanded,
 // and an error naming both demands when this process is already the answer to one.
-void check_required_OM_version(const TiXmlElement* root);
+// Unless upgradeAllowed (the run disabled self-upgrade), a demand is only logged.
+void check_required_OM_version(const TiXmlElement* root, bool upgradeAllowed = true);
 // Fetches the demanded binary into the cache and checks it, trying as the run's
 // downloads do.
 void download(const std::string& sourceUrl, const DownloadPolicy& downloads);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace driver {
 
 // The end of a run, carried up to the program entry, which returns its code.
@@ -15,8 +17,18 @@ struct SystemExit {
 // otherwise "Exit with error", the wait for Enter, code 1.
 [[noreturn]] void exit_with_error();
 
+// What the exit paths need of the command line, handed in by the program entry once
+// it has read it; until then (a command line that cannot be read) neither applies.
+struct ExitSettings {
+    // Where the notice e-mail goes; empty: none is sent.
+    std::string notifyEmail;
+    // Both --remove-everything and --interactive-uninstall were given.
+    bool pressEnterToExit = false;
+};
+void set_exit_settings(const ExitSettings& settings);
+
 void send_notice_email(bool success);
-// Only with both --remove-everything and --interactive-uninstall.
+// Only as the exit settings say.
 void press_enter_to_exit();
 // The SELinux mode ("SELinux status: " and getenforce's answer) into the log, for
 // failures that it may explain; nothing when getenforce is missing.

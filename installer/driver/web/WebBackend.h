@@ -45,9 +45,6 @@ private:
         std::string text;
     };
 
-    // The settings of a run on the source and target chosen, the rest as started.
-    static RunSettings settingsFor(const std::string& sourceUrl, const std::string& target);
-
     // ---- the pass (WebLoop.cpp)
     bool topChecks();
     // False: start over without sending.

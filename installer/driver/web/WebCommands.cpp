@@ -4,6 +4,7 @@
 #include <tinyxml.h>
 
 #include <cstring>
+#include <utility>
 
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
@@ -242,9 +243,13 @@ void WebBackend::applyPreferences(const TiXmlElement* root) {
         changed = true;
     }
     if (changed || !sameProxy(preferences.proxy, Downloader::getProxy())) {
-        // The run's source and target are fixed when it is made: a new one is made.
+        // The run's source and target are fixed when it is made: a new one is made,
+        // with every other value as the run had it.
+        RunSettings next = runContext->settings();
+        next.sourceUrl = source;
+        next.target = where;
         runContext.reset();
-        runContext = std::make_unique<RunContext>(settingsFor(source, where));
+        runContext = std::make_unique<RunContext>(std::move(next));
         preExaminePassed = false;
     }
     setup_proxy_environment(preferences.proxy.host, preferences.proxy.port, preferences.proxy.user,

@@ -25,17 +25,10 @@
 
 namespace driver {
 
-RunSettings WebBackend::settingsFor(const std::string& sourceUrl, const std::string& target) {
-    RunSettings settings = RunSettings::fromOptions(Options::instance());
-    settings.sourceUrl = sourceUrl;
-    settings.target = target;
-    return settings;
-}
-
 WebBackend::WebBackend() {
     const Options& options = Options::instance();
     initialPage = options.webUiDefaultPage;
-    runContext = std::make_unique<RunContext>(settingsFor(options.source.url, options.target));
+    runContext = std::make_unique<RunContext>(RunSettings::fromOptions(options));
     transport = std::make_unique<WebUiTransport>(WebUiTransport::server);
     pageServer = start_page_server();
 }

@@ -314,7 +314,8 @@ void WebBackend::stepInstallationTypes() {
         for (const auto& choice : requestedProducts) {
             if (!choice.installation_type.empty()) {
                 ComponentManager::setRequestModeForAll(components.roots, OmComponent::REQ_LEAVE, choice.id, false);
-                components.selectByInstallationType(choice.installation_type, choice.id, Options::instance().strict);
+                components.selectByInstallationType(choice.installation_type, choice.id,
+                                                    runContext->settings().strictNames);
             }
             if (!choice.customize && choice.installation_type != "Custom") {
                 presetProductIds.insert(choice.id);
@@ -366,10 +367,11 @@ bool WebBackend::stepComponentChoice() {
             ComponentManager::setRequestModeForAll(components.roots, OmComponent::REQ_LEAVE, entry.product_id, true);
             ComponentsChangeset::MarkComponentsByName install(&changeset, entry.product_id, entry.install,
                                                               OmComponent::REQ_INSTALL, true,
-                                                              Options::instance().strict);
+                                                              runContext->settings().strictNames);
             components.accept(install);
             ComponentsChangeset::MarkComponentsByName remove(&changeset, entry.product_id, entry.remove,
-                                                             OmComponent::REQ_REMOVE, true, Options::instance().strict);
+                                                             OmComponent::REQ_REMOVE, true,
+                                                             runContext->settings().strictNames);
             components.accept(remove);
         }
         componentSelect.clear();
@@ -447,7 +449,7 @@ void WebBackend::stepSettings() {
     try {
         Log(Log::debug) << "DEBUG: web_ui: pre examine passed, go to params page.";
         ParamManager& params = runContext->params();
-        params.loadValues(Options::instance().componentSettings);
+        params.loadValues(runContext->settings().componentSettings);
         if (params.countConfigurableComponents() < 1) {
             Log(Log::debug) << "DEBUG: web_ui: all comp params have answer, jump to installation.";
             startInstallation = true;

@@ -52,8 +52,8 @@ std::string productIdOf(const SourceTavixApt& source) {
 }  // namespace
 
 DebianAPTConfigurator::DebianAPTConfigurator(SourceManager* sources, Repository* repository,
-                                             const PackageManagerSettings& settings)
-    : SystemSpecificConfigurator(settings), sources(sources), repository(repository) {}
+                                             const PackageManagerSettings& settings, const DownloadPolicy& downloads)
+    : SystemSpecificConfigurator(settings, downloads), sources(sources), repository(repository) {}
 
 DebianAPTConfigurator::~DebianAPTConfigurator() = default;
 

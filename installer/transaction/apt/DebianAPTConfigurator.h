@@ -29,7 +29,8 @@ public:
 
     // Neither is owned; no command runs yet.
     DebianAPTConfigurator(SourceManager* sources, Repository* repository,
-                          const PackageManagerSettings& settings = PackageManagerSettings());
+                          const PackageManagerSettings& settings = PackageManagerSettings(),
+                          const DownloadPolicy& downloads = DownloadPolicy());
     ~DebianAPTConfigurator() override;
 
     // Source lists written again; the keys imported and the indexes refreshed again

@@ -108,8 +108,8 @@ std::string InstallDeb::aptGetCommand(bool skipGpgCheck, unsigned retries, const
 }
 
 std::string InstallDeb::aptGetCommand() const {
-    const PackageManagerSettings& settings = configurator->getSettings();
-    return aptGetCommand(settings.skipGpgCheck, settings.downloads.retryCount, baseReleaseName());
+    return aptGetCommand(configurator->getSettings().skipGpgCheck, configurator->getDownloads().retryCount,
+                         baseReleaseName());
 }
 
 void InstallDeb::appendBootstrapperPackages(package_list_t& list) {

@@ -61,7 +61,7 @@ std::string InstallYum::wrapperCommand(const std::string& mode, const package_li
     for (const std::string& id : yum->getRepositoryIds()) command += " -e " + shell_quote(id);
     command += " -l " + shell_quote(Log::getFileName());
     if (settings.verbose) command += " -v";
-    command += " --tries=" + std::to_string(settings.downloads.retryCount);
+    command += " --tries=" + std::to_string(yum->getDownloads().retryCount);
     for (const Package* p : list) {
         if (dynamic_cast<const ExtCatalogPackage*>(p)) continue;
         const std::string arch = p->getArch();

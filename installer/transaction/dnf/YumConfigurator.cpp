@@ -120,8 +120,9 @@ const YumConfigurator::Tool& YumConfigurator::selectedTool() {
     return *chosenTool;
 }
 
-YumConfigurator::YumConfigurator(SourceManager* sources, Repository* repo, const PackageManagerSettings& settings)
-    : SystemSpecificConfigurator(settings), sourceManager(sources), repository(repo) {}
+YumConfigurator::YumConfigurator(SourceManager* sources, Repository* repo, const PackageManagerSettings& settings,
+                                 const DownloadPolicy& downloads)
+    : SystemSpecificConfigurator(settings, downloads), sourceManager(sources), repository(repo) {}
 
 YumConfigurator::~YumConfigurator() = default;
 
@@ -324,7 +325,7 @@ void YumConfigurator::prepareAvailablePackagesList(const std::vector<std::string
     try {
         const std::string refresh = shell_quote(wrapperPath()) + " -s -l " + shell_quote(Log::getFileName()) +
                                     " --exit-on-lock" +
-                                    " --tries=" + std::to_string(getSettings().downloads.retryCount);
+                                    " --tries=" + std::to_string(getDownloads().retryCount);
         try {
             std::string output, errors;
             int status = runCollected(refresh, true, output, errors);

@@ -44,7 +44,8 @@ public:
 
     // Neither is owned; both must outlive the configurator. No command runs yet.
     YumConfigurator(SourceManager* sources, Repository* repository,
-                    const PackageManagerSettings& settings = PackageManagerSettings());
+                    const PackageManagerSettings& settings = PackageManagerSettings(),
+                    const DownloadPolicy& downloads = DownloadPolicy());
     ~YumConfigurator() override;
 
     void reconfigureSources() override;

@@ -60,7 +60,6 @@ protected:
         });
         server.start();
         run.extensionFeedUrl = server.base();
-        run.feedDownloads = downloads;
         Log::record.str(std::string());
     }
 
@@ -78,7 +77,7 @@ protected:
 };
 
 TEST_F(BuildInfFileTest, ReadsEveryRecordOfAFullDescription) {
-    const BuildInfFile f(fixture("full.xml"), "tavix/18/build.inf3", {}, run);
+    const BuildInfFile f(fixture("full.xml"), "tavix/18/build.inf3", {}, run, downloads);
     EXPECT_EQ(f.config, "tavix/18/build.inf3");
     EXPECT_EQ(f.os_name, "Debian");
     EXPECT_EQ(f.os_release_name, "bookworm");
@@ -366,7 +365,7 @@ TEST_F(BuildInfFileTest, ExtensionCodesThatMakeNoPackageNameAreLeftOut) {
                R"({"code":"b c","name":"B","download_url":"http://dl.invalid/b.zip"},)"
                R"({"code":"d\nforged","name":"D","download_url":"http://dl.invalid/d.zip"},)"
                R"({"code":"foo","name":"Foo","download_url":"http://dl.invalid/foo.zip"}])";
-    const BuildInfFile f(minimal("", R"(<ext_catalog url="unused"/>)"), "cfg", {}, run);
+    const BuildInfFile f(minimal("", R"(<ext_catalog url="unused"/>)"), "cfg", {}, run, downloads);
     ASSERT_EQ(f.ext_packages.size(), 1u);
     EXPECT_STREQ(f.ext_packages[0]->getName(), "ext-foo");
     for (const char* code : {"-oAPT::Get::Simulate=", "b c", "d\\x0aforged"})
@@ -510,7 +509,7 @@ TEST_F(BuildInfFileTest, OldFeedAddressIsCutAndAFailingFeedLeavesTheBuildReadabl
     const std::string body = R"(<ext_catalog url="unused"/>)";
     run.extensionFeedUrl = server.base() + "api/v2/packages";
     {
-        const BuildInfFile f(minimal("", body), "cfg", {}, run);
+        const BuildInfFile f(minimal("", body), "cfg", {}, run, downloads);
         EXPECT_EQ(f.ext_packages.size(), 2u);
         EXPECT_NE(
             Log::record.str().find(format_message("old_format_api_ext_catalog_feed", server.base() + "api/v2/packages",
@@ -522,7 +521,7 @@ TEST_F(BuildInfFileTest, OldFeedAddressIsCutAndAFailingFeedLeavesTheBuildReadabl
     run.extensionFeedUrl.clear();
     writeFile((home / "build.inf3").string(), replaced(replaced(readFile(fixture("minimal.xml")), "@ROOT@", ""),
                                                        "@BODY@", "<ext_catalog url=\"" + server.base() + "\"/>"));
-    const BuildInfFile f((home / "build.inf3").string(), "cfg", {}, run);
+    const BuildInfFile f((home / "build.inf3").string(), "cfg", {}, run, downloads);
     EXPECT_TRUE(f.ext_packages.empty());
     EXPECT_EQ(f.components.size(), 1u);
     EXPECT_NE(Log::record.str().find("Failed to collect Extensions Catalog packages: "), std::string::npos);
@@ -530,7 +529,7 @@ TEST_F(BuildInfFileTest, OldFeedAddressIsCutAndAFailingFeedLeavesTheBuildReadabl
     // A run that does not need extensions asks nobody.
     const std::size_t asked = server.requestCount();
     run.skipExtensionFeed = true;
-    const BuildInfFile skipped(minimal("", body), "cfg", {}, run);
+    const BuildInfFile skipped(minimal("", body), "cfg", {}, run, downloads);
     EXPECT_EQ(server.requestCount(), asked);
 }
 
@@ -560,7 +559,7 @@ TEST_F(BuildInfFileTest, TheRunsSettingsDecideTheFeedWhateverTheStoreSays) {
         run.skipExtensionFeed = c.runSkips;
         run.extensionFeedUrl = c.runUrl;
         const std::size_t before = server.requestCount();
-        const BuildInfFile f(minimal("", R"(<ext_catalog url="unused"/>)"), "cfg", {}, run);
+        const BuildInfFile f(minimal("", R"(<ext_catalog url="unused"/>)"), "cfg", {}, run, downloads);
         EXPECT_EQ(server.requestCount() - before, c.requests);
         EXPECT_EQ(f.ext_packages.size(), c.extensions);
     }

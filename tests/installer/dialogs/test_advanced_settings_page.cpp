@@ -38,7 +38,7 @@ DownloadSettings settings(const std::string& source) {
     DownloadSettings s;
     s.source = source;
     s.target = "/var/tmp/tavix";
-    s.downloadRetries = 3;
+    s.downloads.retryCount = 3;
     s.configFile = "/root/.config/.omnisetuprc";
     return s;
 }
@@ -55,13 +55,9 @@ const std::string networkLines =
 
 TEST(AdvancedSettingsPage, ShowsWhereProductsComeFrom) {
     DownloadSettings proxied = settings("http://mirror.example/tavix/");
-    proxied.proxyHost = "proxy.example";
-    proxied.proxyPort = 3128;
-    proxied.proxyUser = "alice";
-    proxied.proxyPassword = "pr0xy-secret";
+    proxied.proxy = {"proxy.example", 3128, "alice", "pr0xy-secret"};
     DownloadSettings anonymous = settings("http://mirror.example/tavix/");
-    anonymous.proxyHost = "10.0.0.1";
-    anonymous.proxyPort = 8080;
+    anonymous.proxy = {"10.0.0.1", 8080, "", ""};
     const struct {
         DownloadSettings settings;
         std::string lines;

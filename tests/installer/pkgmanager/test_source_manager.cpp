@@ -98,7 +98,7 @@ TEST_F(SampleSources, AptLine) {
     ASSERT_TRUE(build);
     for (const std::string& source : {root, root + "products.inf3"}) {
         SCOPED_TRACE(source);
-        SourceManager manager(&repository, {source, false});
+        SourceManager manager(&repository, source, {false});
         manager.createProductSources(FileFetcher(source, target.path, downloads), build, debianHost);
         ASSERT_EQ(manager.getSources().size(), 1u);
         const auto* apt = dynamic_cast<const SourceTavixApt*>(manager.getSources()[0].get());
@@ -128,7 +128,7 @@ TEST_F(SampleSources, YumSection) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.source);
-        SourceManager manager(&repository, {c.source, c.skipGpgCheck});
+        SourceManager manager(&repository, c.source, {c.skipGpgCheck});
         manager.createProductSources(FileFetcher(c.source, target.path, downloads), build, rockyHost);
         ASSERT_EQ(manager.getSources().size(), 1u);
         const auto* yum = dynamic_cast<const SourceTavixYum*>(manager.getSources()[0].get());
@@ -167,7 +167,7 @@ TEST_F(ProductSources, YumSectionsOfADescription) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        SourceManager manager(&repository, {"http://h.invalid/", false});
+        SourceManager manager(&repository, "http://h.invalid/", {false});
         manager.createProductSources(FileFetcher("http://h.invalid/", target.path, downloads),
                                      madeBuild(c.attributes, c.children), rockyHost);
         std::vector<std::string> sections;
@@ -180,7 +180,7 @@ TEST_F(ProductSources, YumSectionsOfADescription) {
 // The temporary APT source comes first, then the persistent one; a description
 // with neither gives none, and a host of neither family is an internal error.
 TEST_F(ProductSources, AptSourcesOfADescription) {
-    SourceManager manager(&repository, {"http://h.invalid/", false});
+    SourceManager manager(&repository, "http://h.invalid/", {false});
     const auto both = madeBuild("build_dir=\"d\" apt_source=\"repo/a ./\" persistent_apt_source=\"repo/b stable\"");
     manager.createProductSources(FileFetcher("http://h.invalid/", target.path, downloads), both, debianHost);
     manager.createProductSources(FileFetcher("http://h.invalid/", target.path, downloads), madeBuild("build_dir=\"d\""),
@@ -240,7 +240,7 @@ TEST_F(ProductSources, DroppingABuildKeepsTheRestInOrder) {
     const FileFetcher fetcher("http://h.invalid/", target.path, downloads);
     const auto first = madeBuild("build_dir=\"d\"", "<extras extras_dir=\"e\"/>", "a/1/build.inf3");
     const auto second = madeBuild("build_dir=\"d\"", "", "b/1/build.inf3");
-    SourceManager manager(&repository, {"http://h.invalid/", false});
+    SourceManager manager(&repository, "http://h.invalid/", {false});
     manager.createProductSources(fetcher, first, rockyHost);
     ComponentManager components;
     SourceSysTavixExt::addTo(manager, &repository, &components);
@@ -259,7 +259,7 @@ TEST_F(ProductSources, DroppingABuildKeepsTheRestInOrder) {
 }
 
 TEST_F(ProductSources, TemplateNames) {
-    SourceManager manager(&repository, {"http://h.invalid/", false});
+    SourceManager manager(&repository, "http://h.invalid/", {false});
     for (const char* name : {"a", "b", "a", "c", "b"}) manager.addUniqueName(name);
     EXPECT_EQ(manager.getTemplates().names, (std::vector<std::string>{"a", "b", "c"}));
     manager.setOsTemplateName("-deb12");

@@ -11,12 +11,12 @@ void ReportTest::SetUp() {
     testsupport::quietLog(3);
     home = std::make_unique<testsupport::ScratchOptionStore>("omnisetup-reports-home");
     xml_output = false;
-    xml_status_prefix.clear();
+    Reporter::setStatusPrefix("");
 }
 
 void ReportTest::TearDown() {
     xml_output = false;
-    xml_status_prefix.clear();
+    Reporter::setStatusPrefix("");
     home.reset();
     Log::resetForTesting();
 }

@@ -293,7 +293,7 @@ TEST_F(ComponentListings, Sources) {
     };
     const FileFetcher fetcher("http://h.invalid/", target.path);
     ComponentManager components;
-    SourceManager manager(&w.repository, {"http://h.invalid/", false});
+    SourceManager manager(&w.repository, "http://h.invalid/");
     SourcesReporter reporter(&manager);
     EXPECT_EQ(text(reporter), "");
     EXPECT_EQ(xml(reporter), document("<sources />"));

@@ -41,8 +41,7 @@ char arg2[] = "a b";
 char* args[] = {arg0, arg1, arg2, nullptr};
 
 void setRunFacts() {
-    saved_argc = 3;
-    saved_argv = args;
+    ReportError::set_launch_arguments(3, args);
     ReportError::set_installer_version("3.53.2", "bd7f9f1df2f3");
     ReportError::set_source_url("https://mirror.example/inst/");
 }

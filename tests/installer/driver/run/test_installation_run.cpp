@@ -27,6 +27,7 @@
 #include "installer/driver/run/FlowSteps.h"
 #include "installer/driver/run/InstallationRun.h"
 #include "installer/driver/run/PackageSystem.h"
+#include "installer/driver/run/Run.h"
 #include "installer/options/Options.h"
 #include "installer/pkgmanager/SourceManager.h"
 #include "installer/transaction/Installer.h"
@@ -135,7 +136,7 @@ TEST(InstallationRun, ASuccessfulRunKeepsItsConfigurationAndChecksTheResult) {
         w.examine(check("fine", "0"));
         StandInInstaller installer(&w.repository, &w.components, w.configurator, "");
         driver::run_installation(*w.builds, w.components, w.examination, w.fetcher, installer, w.params, w.repository,
-                                 w.sinks, *w.holder);
+                                 w.sinks, *w.holder, driver::RunSettings());
         EXPECT_EQ(installer.runs, 1);
         EXPECT_TRUE(w.configurator->willCommitChanges());
         EXPECT_TRUE(fs::exists(w.persistentFile));
@@ -156,7 +157,7 @@ TEST(InstallationRun, AnImportantIssueAfterTheTransactionFailsTheRunButKeepsTheC
         w.examine(check("important", "2"));
         StandInInstaller installer(&w.repository, &w.components, w.configurator, "");
         EXPECT_RAISES(driver::run_installation(*w.builds, w.components, w.examination, w.fetcher, installer, w.params,
-                                               w.repository, w.sinks, *w.holder),
+                                               w.repository, w.sinks, *w.holder, driver::RunSettings()),
                       examinationFailed, examineText("examine_unpassed", "important") + "\n");
         w.holder.reset();
         EXPECT_TRUE(fs::exists(w.persistentFile));
@@ -173,7 +174,7 @@ TEST(InstallationRun, AFailedTransactionRunsTheAlwaysChecksAndUndoesTheConfigura
         w.examine(check("after-success-only", "0"));
         StandInInstaller installer(&w.repository, &w.components, w.configurator, "dpkg returned 1");
         EXPECT_RAISES(driver::run_installation(*w.builds, w.components, w.examination, w.fetcher, installer, w.params,
-                                               w.repository, w.sinks, *w.holder),
+                                               w.repository, w.sinks, *w.holder, driver::RunSettings()),
                       errkind::commandFailed, "dpkg returned 1\n");
         ASSERT_EQ(w.examination.getPostResults().size(), 1u);
         EXPECT_EQ(w.examination.getPostResults()[0].name, "after-any-end");
@@ -208,14 +209,14 @@ TEST(InstallationRun, AfterInstallFollowsTheSkipOptions) {
         testsupport::Sandbox::expect([&] {
             testsupport::quietLog(2);
             freshOptions();
-            Options& options = Options::instance();
-            options.skipComponentsCheck = c.skipChecks;
-            options.skipCleanup = c.skipCleanup;
+            driver::RunSettings settings;
+            settings.skipComponentsCheck = c.skipChecks;
+            settings.skipCleanup = c.skipCleanup;
             RunWorld w;
             w.examine(check("always", "1", true));
             w.examine(check("ordinary", "1"));
             StandInInstaller installer(&w.repository, &w.components, w.configurator, "");
-            driver::after_install(installer, w.examination);
+            driver::after_install(installer, w.examination, settings);
             EXPECT_TRUE(w.configurator->willCommitChanges());
             EXPECT_EQ(w.examination.getPostResults().size(), static_cast<std::size_t>(c.failingChecksRun));
             EXPECT_EQ(fs::exists(installedPackagesCache), c.cacheLeft);

@@ -5,11 +5,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "common/foundation/Messages.h"
 #include "common/foundation/Opsys.h"
+#include "common/foundation/TinyBind.h"
 #include "common/packages/InternedNames.h"
 #include "common/packages/Package.h"
 #include "common/packages/Repository.h"
@@ -20,11 +23,15 @@
 #include "installer/components/ComponentManager.h"
 #include "installer/components/OmComponent.h"
 #include "installer/download/Downloader.h"
+#include "installer/download/FileFetcher.h"
+#include "installer/driver/run/PackageSystem.h"
 #include "installer/driver/run/Run.h"
 #include "installer/driver/run/Selection.h"
+#include "installer/driver/run/SelfUpgrade.h"
 #include "installer/options/Options.h"
 #include "installer/options/SourceUrl.h"
 #include "installer/reports/ErrorReport.h"
+#include "installer/transaction/apt/DebianAPTConfigurator.h"
 #include "installer/transaction/apt/support_apt_host.h"
 #include "support/ErrorChecks.h"
 #include "support/HttpServer.h"
@@ -215,12 +222,12 @@ TEST_F(RunStages, TheRunsTiersDecideWhatTheReleasesHideTagsHide) {
 
         Options::instance().releaseTiers.clear();
         driver::RunSettings later = sampleSettings(target.path);
-        later.tiersAsked = true;
-        run.retakeCatalogueSettings(later);
+        later.catalogue.tiersAsked = true;
+        run.retakeSelectorSettings(later);
         EXPECT_FALSE(shown());
         // The listing of every release is never filtered by tier.
-        later.listsEveryRelease = true;
-        run.retakeCatalogueSettings(later);
+        later.catalogue.listsEveryRelease = true;
+        run.retakeSelectorSettings(later);
         EXPECT_TRUE(shown());
     });
 }
@@ -249,7 +256,7 @@ TEST_F(RunStages, TheRunsExtensionFeedIsAskedWhereverTheDescriptionIsRead) {
 
         driver::RunSettings settings = sampleSettings(target.path);
         settings.sourceUrl = withFeed;
-        settings.extensionFeedUrl = server.base() + "feed";
+        settings.catalogue.extensionFeedUrl = server.base() + "feed";
         RunContext run(settings);
         run.buildCatalogue();
         run.buildSelection(releaseRequest("tavix", "tavix-18.0"));
@@ -263,6 +270,91 @@ TEST_F(RunStages, TheRunsExtensionFeedIsAskedWhereverTheDescriptionIsRead) {
         EXPECT_STREQ(extensions[0]->getName(), "ext-foo");
     });
     EXPECT_EQ(server.requestCount(), 2u);
+}
+
+// One value, one name, end to end: a retry count and a source set on the run, while
+// the option store says otherwise, are what each layer gets and uses. The catalogue's
+// downloads give up after the run's tries, the extension feed is tried as often on
+// each reading of the description, the package manager's source lines lie under the
+// run's source and apt-get tries as the run says, the self-upgrade's fetch goes to
+// the run's source with the run's tries, and an error report names that source.
+TEST_F(RunStages, TheRunsRetryCountAndSourceReachEveryLayer) {
+    Options& options = Options::instance();
+    const SourceUrl storedSource = options.source;
+    options.source = SourceUrl("http://store.invalid/products.inf3");
+    options.downloadRetryCount = 4;
+    options.extCatalogUrl = "http://127.0.0.1:1/stored";
+    const std::uint32_t retries = 2;
+
+    // The sample catalogue over HTTP; its Tavix 18.0 description, with an extension
+    // feed named in it, is the run's source, and is refused as often as the run tries.
+    std::string description =
+        testsupport::readFile(apttest::sampleCatalogue() + "/tavix/18.0/debian-12.inf3");
+    description.insert(description.rfind("</build>"), "<ext_catalog url=\"http://127.0.0.1:1/described\"/>\n");
+    std::atomic<unsigned> descriptionAsked{0}, feedAsked{0}, binaryAsked{0};
+    testsupport::TestHttpServer server;
+    server.server.set_mount_point("/src", apttest::sampleCatalogue());
+    server.server.Get("/src/tavix/18.0/run-source.inf3", [&](const httplib::Request&, httplib::Response& res) {
+        if (descriptionAsked++ < retries + 1)
+            res.status = 500;
+        else
+            res.set_content(description, "application/xml");
+    });
+    server.server.Get("/feed/api/v4/packages", [&](const httplib::Request&, httplib::Response& res) {
+        ++feedAsked;
+        res.status = 500;
+    });
+    server.server.Get(R"(/src/tavix/18.0/Tavix_Installer/(.*))", [&](const httplib::Request&, httplib::Response& res) {
+        ++binaryAsked;
+        res.status = 500;
+    });
+    server.start();
+    const std::string source = server.base("src/tavix/18.0/") + "run-source.inf3";
+
+    testsupport::Sandbox::expect([&] {
+        apttest::prepareHost("12.12");
+        apttest::Session session;
+        downloader_internal::timing().sleep = [](unsigned) {};
+        testsupport::ScratchDir target("run-one-name-target");
+        testsupport::LogFile log;
+        driver::RunSettings settings = sampleSettings(target.path);
+        settings.sourceUrl = source;
+        settings.downloads.retryCount = retries;
+        settings.catalogue.extensionFeedUrl = server.base() + "feed";
+        // The store's four retries would outlast the description's refusals.
+        EXPECT_THROW(RunContext(settings).buildCatalogue(), error);
+
+        RunContext run(settings);
+        run.buildCatalogue();
+        EXPECT_EQ(run.fetcher().getDownloadPolicy().retryCount, retries);
+        run.buildSelection(releaseRequest("tavix", "tavix-18.0"));
+        run.buildComponents();
+        run.buildConfigurator();
+        EXPECT_EQ(run.configurator()->getDownloads().retryCount, retries);
+        const std::string lines = testsupport::readFile(DebianAPTConfigurator::temporaryListFile);
+        EXPECT_THAT(lines, ::testing::HasSubstr(server.base("src/")));
+        EXPECT_THAT(lines, ::testing::Not(::testing::HasSubstr("store.invalid")));
+        ComponentManager::setRequestModeForAll(run.components().roots, OmComponent::REQ_INSTALL, "", false);
+        run.buildPlan();
+        EXPECT_THAT(log.text(), ::testing::HasSubstr("Acquire::Retries=2"));
+        EXPECT_THAT(log.text(), ::testing::Not(::testing::HasSubstr("Acquire::Retries=4")));
+
+        const std::string report = ReportError::build_document(ReportError::Details());
+        EXPECT_THAT(report, ::testing::HasSubstr(source));
+        EXPECT_THAT(report, ::testing::Not(::testing::HasSubstr("store.invalid")));
+
+        // What every front end does when a catalogue demands another installer.
+        tinybind::Document demand;
+        demand.Parse("<vendors><exact_required_omnisetup version=\"9.0.0\"/></vendors>");
+        EXPECT_THROW(SelfUpgrade::check_required_OM_version(demand.RootElement()), SelfUpgrade::NeedSelfUpgrade);
+        EXPECT_THROW(SelfUpgrade::download(run.settings().sourceUrl, run.settings().downloads), error);
+        SelfUpgrade::testing::reset();
+    });
+    // The feed is read with the catalogue and again with the selected release's build.
+    EXPECT_EQ(feedAsked.load(), 2 * (retries + 1));
+    EXPECT_EQ(binaryAsked.load(), retries + 1);
+    EXPECT_GT(descriptionAsked.load(), retries + 1);
+    options.source = storedSource;
 }
 
 // Another release after going back: the repository holds the packages of the

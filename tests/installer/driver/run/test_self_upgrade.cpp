@@ -46,10 +46,10 @@ std::string fakeInstaller(const std::string& version) {
     return "#!/bin/sh\n[ \"$1\" = --print-version-of-this-binary ] && echo " + version + "\n";
 }
 
-void demand(const std::string& attributes) {
+void demand(const std::string& attributes, bool upgradeAllowed = true) {
     tinybind::Document doc;
     doc.Parse(("<vendors><exact_required_omnisetup " + attributes + "/></vendors>").c_str());
-    SelfUpgrade::check_required_OM_version(doc.RootElement());
+    SelfUpgrade::check_required_OM_version(doc.RootElement(), upgradeAllowed);
 }
 
 class SelfUpgradeTest : public testsupport::CatalogueTest {
@@ -76,9 +76,9 @@ TEST_F(SelfUpgradeTest, OnlyAnotherVersionIsDemanded) {
     EXPECT_THROW(demand("version=\"9.0.0\""), SelfUpgrade::NeedSelfUpgrade);
     EXPECT_EQ(SelfUpgrade::testing::required_version(), "9.0.0");
 
-    Options::instance().disableSelfUpgrade = true;
+    // A run with self-upgrade disabled, whatever the option store says.
     testsupport::LogFile log;
-    EXPECT_NO_THROW(demand("version=\"9.0.1\""));
+    EXPECT_NO_THROW(demand("version=\"9.0.1\"", false));
     EXPECT_NE(log.text().find("Current omnisetup version '" + running +
                               "', required = '9.0.1', but won't upgrade self due --disable-self-upgrade"),
               std::string::npos)

@@ -60,7 +60,7 @@ struct SampleFlow {
     FileFetcher fetcher;
     std::unique_ptr<BuildManager> catalogue;
     std::shared_ptr<Build> build;
-    SourceManager sources{&repository, {sampleSource(), false}};
+    SourceManager sources{&repository, sampleSource()};
     ComponentManager components;
 
     // The sample build's packages by name (tavix-core, tavix-web).

@@ -57,7 +57,7 @@ TEST(InstallDebCommand, OnlyWithTheAptConfiguratorAndApt) {
     ComponentManager components;
     EXPECT_RAISES(InstallDeb(&repository, &components, nullptr), errkind::internal,
                   "Internal error: incompatible system configurator type.\n");
-    SourceManager sources(&repository, {});
+    SourceManager sources(&repository, "");
     Sandbox::expect([&] {
         ASSERT_EQ(run("rm /usr/bin/apt-get"), "");
         DebianAPTConfigurator apt(&sources, &repository);
@@ -70,7 +70,7 @@ TEST(InstallDebCommand, PackageArguments) {
     testsupport::quietLog();
     Repository repository;
     ComponentManager components;
-    SourceManager sources(&repository, {});
+    SourceManager sources(&repository, "");
     DebianAPTConfigurator apt(&sources, &repository);
     InstallDeb installer(&repository, &components, &apt);
 

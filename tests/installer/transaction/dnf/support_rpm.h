@@ -49,9 +49,10 @@ protected:
     std::unique_ptr<BuildManager> catalogue;
     Repository repository;
     // Signatures unchecked: the sample sections are not signed for every test.
-    SourceManager sources{&repository, {std::string(), true}};
+    SourceManager sources{&repository, std::string(), {true}};
     // Unsigned, with one retry: the sample catalogue's packages carry no signatures.
-    PackageManagerSettings packageManager{true, DownloadPolicy{1}, false};
+    PackageManagerSettings packageManager{true, false};
+    DownloadPolicy downloads{1};
     std::unique_ptr<testsupport::LogFile> log;
 };
 

@@ -89,7 +89,7 @@ protected:
 
 TEST_F(WrapperCommand, CommandOfAList) {
     addSampleSources();
-    YumConfigurator configurator(&sources, &repository, packageManager);
+    YumConfigurator configurator(&sources, &repository, packageManager, downloads);
     configurator.configure();
     SourceConfig installed(&repository);
     auto* extension = new ExtCatalogPackage("ext-backup");
@@ -122,7 +122,8 @@ TEST_F(WrapperCommand, CommandOfAList) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         // The run's settings reach the wrapper through the configurator it is paired with.
-        YumConfigurator asked(&sources, &repository, PackageManagerSettings{true, DownloadPolicy{c.tries}, c.debug});
+        YumConfigurator asked(&sources, &repository, PackageManagerSettings{true, c.debug},
+                              DownloadPolicy{c.tries});
         asked.configure();
         SelectionInstaller installer(&repository, &asked, {});
         std::string expected = head + c.tail;
@@ -141,7 +142,7 @@ TEST_F(WrapperCommand, CommandOfAList) {
 
 TEST_F(WrapperCommand, SolveLinesBecomeTheInstallList) {
     addSampleSources();
-    YumConfigurator configurator(&sources, &repository, packageManager);
+    YumConfigurator configurator(&sources, &repository, packageManager, downloads);
     configurator.configure();
     SourceConfig catalogue(&repository);
     Package* lumen = made("lumen-core", "2.0-1", 'b', "noarch");
@@ -190,7 +191,7 @@ TEST_F(InstallOnHost, ResolvesAndPerformsThroughTheWrapper) {
         freshLog();
         testsupport::makeRpmHost();
         YumConfigurator::detectTool();
-        YumConfigurator configurator(&sources, &repository, packageManager);
+        YumConfigurator configurator(&sources, &repository, packageManager, downloads);
         configurator.configure();
 
         // A fresh installation of a build package of the catalogue and another package.
@@ -236,7 +237,7 @@ TEST_F(InstallOnHost, FailedWrapperRunsAreErrors) {
         freshLog();
         testsupport::makeRpmHost();
         YumConfigurator::detectTool();
-        YumConfigurator configurator(&sources, &repository, packageManager);
+        YumConfigurator configurator(&sources, &repository, packageManager, downloads);
         configurator.configure();
 
         // A name for both installation and removal: the wrapper refuses, and the

@@ -70,7 +70,7 @@ TEST_F(YumFiles, RepositoryFilesOfAPass) {
     addSources(tavix);
     addSources(lumen);
 
-    YumConfigurator configurator(&sources, &repository, packageManager);
+    YumConfigurator configurator(&sources, &repository, packageManager, downloads);
     configurator.configure();
 
     const std::string tavixUrl = "file://" + root + "tavix/18.0/repo/rpm-9/";
@@ -112,9 +112,9 @@ TEST_F(YumFiles, ProductIdThatIsNoFileNameWritesNoFile) {
         ASSERT_TRUE(tavix);
         tavix->getDescription()->build_repo.persistent = true;
         *tavix->getRelease()->prod() = Product(id, "Hostile");
-        SourceManager own(&repository, {root, true});
+        SourceManager own(&repository, root, {true});
         own.createProductSources(FileFetcher(root, target.path), tavix, rockyHost);
-        YumConfigurator configurator(&own, &repository, packageManager);
+        YumConfigurator configurator(&own, &repository, packageManager, downloads);
         EXPECT_RAISES(configurator.configure(), unsafe,
                       "The catalogue names a file outside the download directory: " + id + "\n");
         configurator.removeTemporarySources();
@@ -152,9 +152,9 @@ TEST_F(YumFiles, ControlCharactersInASectionWriteNoFile) {
         const BuildInfFile::repo_t kept = section;
         section.persistent = true;
         section.*c.field = c.value;
-        SourceManager own(&repository, {root, true});
+        SourceManager own(&repository, root, {true});
         own.createProductSources(FileFetcher(root, target.path), tavix, rockyHost);
-        YumConfigurator configurator(&own, &repository, packageManager);
+        YumConfigurator configurator(&own, &repository, packageManager, downloads);
         const std::string address = "file://" + root + "tavix/18.0/repo/rpm-9\\x0a" + shown + "/";
         EXPECT_RAISES(configurator.configure(), refused,
                       "The " + c.what + " '" + (c.message.empty() ? address : c.message) +
@@ -176,7 +176,7 @@ TEST_F(YumFiles, ControlCharactersInASectionWriteNoFile) {
 TEST_F(YumFiles, WithoutYumSourcesNoRepositoryFileIsTouched) {
     writeFile(repoFile("omnisetup-sources.repo"), "old temporary");
     writeFile(repoFile("tavix.repo"), "old persistent");
-    YumConfigurator configurator(&sources, &repository, packageManager);
+    YumConfigurator configurator(&sources, &repository, packageManager, downloads);
     configurator.configure();
     EXPECT_TRUE(configurator.getRepositoryIds().empty());
     EXPECT_EQ(readFile(repoFile("omnisetup-sources.repo")), "old temporary");
@@ -200,7 +200,7 @@ TEST_F(YumFiles, FailedConfigurationTakesItsFilesBack) {
     const std::string wrapper = fakeRoot.path + "/usr/local/tvx/bin/dnf_install";
     fs::create_directories(wrapper + "/inside");
 
-    YumConfigurator configurator(&sources, &repository, packageManager);
+    YumConfigurator configurator(&sources, &repository, packageManager, downloads);
     EXPECT_RAISES(configurator.configure(), errkind::system,
                   "Failed to write to the file " + wrapper + ": File exists.\n");
     EXPECT_FALSE(configurator.isConfigured());
@@ -260,7 +260,7 @@ TEST_F(YumFiles, WrapperIsWrittenPrivateAndWhole) {
         fs::create_directories(fs::path(wrapper).parent_path());
         fs::create_symlink(victim, wrapper);
 
-        YumConfigurator configurator(&sources, &repository, packageManager);
+        YumConfigurator configurator(&sources, &repository, packageManager, downloads);
         configurator.configure();
         EXPECT_EQ(readFile(victim), "not to be changed");
         ASSERT_FALSE(fs::is_symlink(wrapper));
@@ -290,18 +290,18 @@ TEST_F(YumOnHost, CheckSaysWhatTheWrapperFound) {
 
         // Only the temporary repository, which is written disabled.
         addSources(tavix);
-        YumConfigurator onlyTemporary(&sources, &repository, packageManager);
+        YumConfigurator onlyTemporary(&sources, &repository, packageManager, downloads);
         onlyTemporary.configure();
         EXPECT_EQ(onlyTemporary.checkConfiguration(), format_message("err_yum_no_repos"));
 
         lumen->getDescription()->build_repo.persistent = true;
         addSources(lumen);
-        YumConfigurator healthy(&sources, &repository, packageManager);
+        YumConfigurator healthy(&sources, &repository, packageManager, downloads);
         healthy.configure();
         EXPECT_EQ(healthy.checkConfiguration(), "");
 
         testsupport::replaceWrapperInterpreter(1);
-        YumConfigurator failing(&sources, &repository, packageManager);
+        YumConfigurator failing(&sources, &repository, packageManager, downloads);
         failing.configure();
         EXPECT_EQ(failing.checkConfiguration(),
                   "Failed to check system configuration - Yum utility finished with errors. Installation may fail.\n");
@@ -320,7 +320,7 @@ TEST_F(YumOnHost, OfferedVersionsComeFromDnfInfo) {
         testsupport::makeRpmHost();
         YumConfigurator::detectTool();
         addSources(tavix);
-        YumConfigurator configurator(&sources, &repository, packageManager);
+        YumConfigurator configurator(&sources, &repository, packageManager, downloads);
         configurator.configure();
         // Installed first in dnf's listing, the available update after it.
         ASSERT_EQ(std::system(("rpm -i --nodeps " + root + "repo/rpm-9/tavix-core-18.0-1.noarch.rpm").c_str()), 0);
@@ -345,7 +345,7 @@ TEST_F(YumOnHost, OfferedVersionsComeFromDnfInfo) {
                                    "enabled repos: "),
                   std::string::npos);
         addSources(lumen);
-        YumConfigurator withPersistent(&sources, &repository, packageManager);
+        YumConfigurator withPersistent(&sources, &repository, packageManager, downloads);
         withPersistent.configure();
         const Package* nightjar = withPersistent.getAvailablePackage("nightjar-backup");
         ASSERT_NE(nightjar, nullptr);
@@ -370,11 +370,11 @@ TEST_F(YumOnHost, KeysOfCheckedBuildsReachTheRpmDatabase) {
         addSources(tavix185);
         const std::string keys = "rpm -qa 'gpg-pubkey*' --queryformat '%{SUMMARY}\\n'";
 
-        YumConfigurator unchecked(&sources, &repository, packageManager);
+        YumConfigurator unchecked(&sources, &repository, packageManager, downloads);
         unchecked.configure();
         EXPECT_EQ(testsupport::commandOutput(keys), "");
 
-        YumConfigurator checked(&sources, &repository, PackageManagerSettings{false, DownloadPolicy{1}, false});
+        YumConfigurator checked(&sources, &repository, PackageManagerSettings{false, false}, downloads);
         checked.configure();
         EXPECT_EQ(testsupport::commandOutput(keys), "Sample Catalogue <sample@invalid> public key\n");
         EXPECT_NE(log->text().find("DEBUG: gpg public key for " +
