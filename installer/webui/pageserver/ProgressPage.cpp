@@ -147,39 +147,45 @@ bool isOneJsonString(const std::string& text) {
 }  // namespace
 
 std::string progressFeed(const TiXmlElement* first) {
-    std::string out = "[";
+    // The page reads the feed as [products, console]: the first of each the answer
+    // has, in that order, whatever order and number the answer has them in.
+    const TiXmlElement* products = nullptr;
+    const TiXmlElement* console = nullptr;
     for (const TiXmlElement* e = first; e; e = e->NextSiblingElement()) {
-        if (e->ValueStr() == "products") {
-            out += "[";
-            bool any = false;
-            for (const TiXmlElement* p = e->FirstChildElement("product"); p; p = p->NextSiblingElement("product")) {
-                const ProductState s = stateOf(*p);
-                if (!p->Attribute("id") || !s.hasStatus) continue;
-                // The separator goes before every entry but the first: a product without
-                // an entry at the end used to leave "}, ]", which no JSON reader takes.
-                if (any) out += ", ";
-                any = true;
-                out += "{ \"prodId\": \"" + escapeScriptString(attributeText(*p, "id")) + "\", \"status\": \"" +
-                       escapeScriptString(s.status) + "\" ";
-                if (s.hasPercentage) out += ", \"percentage\": \"" + escapeScriptString(s.percentage) + "\"";
-                out += "}";
-            }
-            out += "]";
-        } else if (e->ValueStr() == "console") {
-            out += ", [";
-            // The back end writes the new lines as one JSON string, quotes included, of
-            // escaped output with line breaks, which the page adds to its console. Text
-            // that is anything else is sent as a string of what it shows: pasted as it
-            // is, it could end the feed's structure (and the page would stop following
-            // the run) or bring the page markup of its own.
-            if (const char* text = e->GetText())
-                out += std::string("{ \"output\": ") +
-                       (isOneJsonString(text) && onlyLineBreaks(text)
-                            ? std::string(text)
-                            : "\"" + escapeScriptString(escapeHtmlLines(text)) + "\"") +
-                       "}";
-            out += "]";
-        }
+        if (!products && e->ValueStr() == "products") products = e;
+        if (!console && e->ValueStr() == "console") console = e;
+    }
+    if (!products && !console) return "[]";
+    std::string out = "[[";
+    bool any = false;
+    for (const TiXmlElement* p = products ? products->FirstChildElement("product") : nullptr; p;
+         p = p->NextSiblingElement("product")) {
+        const ProductState s = stateOf(*p);
+        if (!p->Attribute("id") || !s.hasStatus) continue;
+        // The separator goes before every entry but the first: a product without
+        // an entry at the end used to leave "}, ]", which no JSON reader takes.
+        if (any) out += ", ";
+        any = true;
+        out += "{ \"prodId\": \"" + escapeScriptString(attributeText(*p, "id")) + "\", \"status\": \"" +
+               escapeScriptString(s.status) + "\" ";
+        if (s.hasPercentage) out += ", \"percentage\": \"" + escapeScriptString(s.percentage) + "\"";
+        out += "}";
+    }
+    out += "]";
+    if (console) {
+        out += ", [";
+        // The back end writes the new lines as one JSON string, quotes included, of
+        // escaped output with line breaks, which the page adds to its console. Text
+        // that is anything else is sent as a string of what it shows: pasted as it
+        // is, it could end the feed's structure (and the page would stop following
+        // the run) or bring the page markup of its own.
+        if (const char* text = console->GetText())
+            out += std::string("{ \"output\": ") +
+                   (isOneJsonString(text) && onlyLineBreaks(text)
+                        ? std::string(text)
+                        : "\"" + escapeScriptString(escapeHtmlLines(text)) + "\"") +
+                   "}";
+        out += "]";
     }
     return out + "]";
 }

@@ -57,6 +57,12 @@ TEST(ProgressFeed, Table) {
          "[[], [{ \"output\": \"\\u0026quot;a\\u0026lt;img src=x onerror=alert(1)\\u0026gt;\\u0026quot;\"}]]"},
         {"console text with a bad escape", "<products/><console>\"a\\x41\"</console>",
          "[[], [{ \"output\": \"\\u0026quot;a\\u005Cx41\\u0026quot;\"}]]"},
+        // The page reads [products, console]: the first of each, in that order.
+        {"two product lists and the console first",
+         "<console>\"x\"</console><products><product id='a'><progress status='completed'/></product></products>"
+         "<products><product id='b'><progress status='waiting'/></product></products><console>\"y\"</console>",
+         "[[{ \"prodId\": \"a\", \"status\": \"completed\" }], [{ \"output\": \"x\"}]]"},
+        {"a console alone", "<console>\"x\"</console>", "[[], [{ \"output\": \"x\"}]]"},
         {"nothing", "", "[]"},
     };
     for (const auto& c : cases) EXPECT_EQ(c.feed, feedOf(c.answer)) << c.name;
