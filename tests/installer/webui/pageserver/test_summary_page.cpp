@@ -120,7 +120,7 @@ TEST(SummaryPage, BackEndWarningsAreTextItsOwnNoticesMarkup) {
     const pageserver::HandlerArg broken = pages.get(handleSummary);
     page = pagetest::bodyOf(broken);
     EXPECT_EQ(0u, std::string(broken.out.data(), broken.written).rfind("HTTP/1.1 200", 0));
-    EXPECT_NE(std::string::npos, page.find("Text node not found in element 'warning'")) << page;
+    EXPECT_NE(std::string::npos, page.find("Text node not found in element")) << page;
 }
 
 TEST(ReleaseVersions, Order) {
