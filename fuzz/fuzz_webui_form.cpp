@@ -50,6 +50,7 @@ bool built(std::string& request, const Build& build) {
 // The request as the back end reads it; the command must be the one the page sent.
 std::unique_ptr<tinybind::Document> readBack(const std::string& request, const char* command) {
     FUZZ_CHECK(request.size() <= WebUiTransport::maxRequestLength);
+    FUZZ_CHECK(WebUiTransport::markupCount(request) <= WebUiTransport::maxRequestMarkup);
     std::string name;
     std::unique_ptr<tinybind::Document> document = BackendProtocol::parseRequest(request, name);
     FUZZ_CHECK(name == command);

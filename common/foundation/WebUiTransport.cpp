@@ -21,11 +21,22 @@
 #include "common/foundation/UniqueFd.h"
 
 const char* const WebUiTransport::socketPath = "/tmp/omnisetup_webui_socket";
-const std::size_t WebUiTransport::maxRequestLength = 8UL * 1024 * 1024;
+const std::size_t WebUiTransport::maxRequestLength = 3UL * 1024 * 1024;
+const std::size_t WebUiTransport::maxRequestMarkup = 262144;
+
+std::size_t WebUiTransport::markupCount(const std::string& text) {
+    return static_cast<std::size_t>(std::count(text.begin(), text.end(), '<') +
+                                    std::count(text.begin(), text.end(), '='));
+}
 
 error WebUiTransport::requestTooLarge() {
     return text_error(errkind::user, "The request is larger than the " + std::to_string(maxRequestLength) +
                                          " bytes the installer reads from a page.");
+}
+
+error WebUiTransport::requestTooDense() {
+    return text_error(errkind::user, "The request holds more than the " + std::to_string(maxRequestMarkup) +
+                                         " elements and attributes the installer reads from a page.");
 }
 
 namespace {
@@ -204,7 +215,10 @@ public:
         if (refused) throw WebUiTransport::requestTooLarge();
         std::size_t start = 0;
         if (parse_frame(buffer, start) != Frame::complete) return std::string();
-        return buffer.substr(start);
+        std::string request = buffer.substr(start);
+        if (WebUiTransport::markupCount(request) > WebUiTransport::maxRequestMarkup)
+            throw WebUiTransport::requestTooDense();
+        return request;
     }
 
     void sendAnswer(const std::string& text) override {

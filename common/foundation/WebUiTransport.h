@@ -31,7 +31,9 @@ public:
     void wait();
     // Server: the payload of the request received by the last wait(). A request that
     // announced more than maxRequestLength was not read: this raises the user-class
-    // error requestTooLarge, which the server answers like any refused request.
+    // error requestTooLarge, which the server answers like any refused request; one
+    // with more markup than maxRequestMarkup raises requestTooDense before anything
+    // parses it.
     std::string getRequest();
     // Server: prints the document without indentation and sends it as the answer. The
     // answer is not logged here: only its sender knows what in it is secret.
@@ -55,14 +57,27 @@ public:
 
     static const char* const socketPath;  // "/tmp/omnisetup_webui_socket"
     // The largest request the server reads; a request announcing more is refused
-    // before its payload is read. The largest request a page makes is the settings
-    // form's: the page server takes a form body of at most 1 MiB, and the request holds
-    // each posted value once, written as XML, where a byte of a body grows to at most
-    // six ("&#x01;"), and a setting's frame to a few times its ids. The page server
-    // refuses to build a larger request with the same error.
+    // before its payload is read. The largest request a page makes is a form's, and the
+    // page server takes a form body of at most 1 MiB. A browser posts every byte XML
+    // would escape percent-encoded, as three bytes, which the request writes in at most
+    // six ("%22" as "&quot;"): the settings page's values take at most twice their room
+    // in the body, 2 MiB. The components page posts each component's id twice (in its
+    // product's list and in the name of its state's field) with its state, at least
+    // sixteen bytes a component for ids of three bytes, and writes
+    // `<component id=".." state=".." />`, thirty-six bytes for the same: a whole body
+    // of components makes some 2.3 MiB. The page server refuses to build a larger
+    // request with the same error.
     static const std::size_t maxRequestLength;
-    // The error of a request over maxRequestLength.
+    // The most elements and attributes a request may hold, counted as its "<" and "="
+    // bytes (markupCount): the reader spends some two hundred bytes on each whatever its
+    // length, so a request of nothing but empty elements would cost its reader fifty
+    // times its own length. The densest form, the components page's, makes three of
+    // them for each sixteen bytes posted: some 200,000 for a whole body.
+    static const std::size_t maxRequestMarkup;
+    static std::size_t markupCount(const std::string& text);
+    // The errors of a request over maxRequestLength and over maxRequestMarkup.
     static error requestTooLarge();
+    static error requestTooDense();
 
     // Internal seam for tests: the wait limit (1,800 seconds unless changed).
     static void setWaitLimitForTesting(std::chrono::milliseconds limit);

@@ -240,6 +240,12 @@ Package* Package::createFromCache(std::FILE* f, std::size_t& counter) {
                 held[single] = true;
                 continue;
             }
+            // A dependency names something: an empty one is a broken record, which
+            // the dependency itself would take for a fault of the program.
+            if (*value == '\0' && std::strchr("RCOP", tag) != nullptr) {
+                Log(1) << "Invalid cache format: empty dependency in '" << line << "'";
+                throw keyed_error(errkind::brokenPackageData, "err_cache_descend");
+            }
             switch (tag) {
                 case 'R':
                     build();

@@ -221,6 +221,12 @@ void SourceSysDeb::readPackagesBrief() {
 
 void SourceSysDeb::readPackagesFull() {}
 
+std::string SourceSysDeb::installedVersionOf(const std::vector<std::string>& lines) {
+    if (lines.size() != 2 || lines[0] != "install ok installed") return std::string();
+    // The revision follows the last hyphen: an upstream version may have hyphens of its own.
+    return lines[1].substr(0, lines[1].rfind('-'));
+}
+
 std::string SourceSysDeb::getPkgVersionFromSystemDirectly(const std::string& name) {
     std::vector<std::string> lines;
     try {
@@ -229,8 +235,8 @@ std::string SourceSysDeb::getPkgVersionFromSystemDirectly(const std::string& nam
     } catch (const error&) {
         lines.clear();
     }
-    if (lines.size() == 2 && lines[0] == "install ok installed") {
-        const std::string version = lines[1].substr(0, lines[1].find('-'));
+    const std::string version = installedVersionOf(lines);
+    if (!version.empty()) {
         Log(3) << "DEBUG: SourceSysDeb::getPkgVersionFromSystemDirectly " << name << " version " << version
                << " installed in system";
         return version;

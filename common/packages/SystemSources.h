@@ -26,6 +26,9 @@ public:
     static std::string briefRecords(const std::string& output);
     // The same, in place: text, the output, becomes its records.
     static void keepBriefRecords(std::string& text);
+    // The installed version without its Debian revision from the two lines of the
+    // status and version query of one package, or "" when it is not installed.
+    static std::string installedVersionOf(const std::vector<std::string>& lines);
 };
 
 // The installed packages of an RPM host, read through rpm.

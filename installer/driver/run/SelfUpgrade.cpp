@@ -114,6 +114,44 @@ std::string normalisedSystemVersion(const Opsys& os) {
     return out;
 }
 
+bool isMd5Text(const std::string& text) {
+    if (text.size() != 32) return false;
+    for (const char c : text)
+        if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
+    return true;
+}
+
+// Why the demand cannot be what names the cache's file and the mirror's, or empty.
+// The version becomes part of the cached binary's name (a name of three numbers, as
+// the cache is read), the binary's name a file of the mirror's folder and the folder
+// part of the mirror's address: none may lead out of the cache or the mirror.
+std::string demandProblem(const Required& demand) {
+    const auto plainName = [](const std::string& name, bool folders) {
+        if (name.empty()) return false;
+        for (const char c : name)
+            if (!std::isalnum(static_cast<unsigned char>(c)) && std::strchr("._+~-", c) == nullptr &&
+                !(folders && c == '/'))
+                return false;
+        if (name.front() == '/') return false;
+        std::size_t from = 0;
+        for (;;) {
+            const std::size_t slash = name.find('/', from);
+            const std::string part = name.substr(from, slash == std::string::npos ? std::string::npos : slash - from);
+            if (part.empty() || part == "." || part == "..") return false;
+            if (slash == std::string::npos) return true;
+            from = slash + 1;
+        }
+    };
+    if (!isThreeNumberVersion(demand.version)) return "the version \"" + demand.version + "\" is not three numbers";
+    // The name the installer gives its own binary when the catalogue names none is
+    // taken as the system calls itself.
+    if (demand.binaryName != get_binary_name() && !plainName(demand.binaryName, false)) return "the binary name \"" + demand.binaryName + "\" is no file name";
+    if (!plainName(demand.binaryDirectory, true))
+        return "the binary directory \"" + demand.binaryDirectory + "\" is no folder below the catalogue's";
+    if (!demand.md5.empty() && !isMd5Text(demand.md5)) return "the MD5 sum \"" + demand.md5 + "\" is no MD5 sum";
+    return std::string();
+}
+
 bool sameFileContents(const std::string& path, const std::string& md5) {
     try {
         return !md5.empty() && fileops::exists(path) && get_file_md5(path) == md5;
@@ -288,7 +326,10 @@ std::string check_md5sum(const std::string& md5sumPath) {
     std::ifstream in(md5sumPath);
     std::string word;
     if (in) in >> word;
-    if (word.empty()) throw keyed_error(unsatisfied, "err_self_upgrade_no_md5sum");
+    // A sum is compared with the lower-case digits of the binary's own: anything else
+    // in the file (an error page of the server, a sum of another kind) is no sum.
+    if (!isMd5Text(word)) throw keyed_error(unsatisfied, "err_self_upgrade_no_md5sum");
+    for (char& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return word;
 }
 
@@ -318,12 +359,21 @@ void check_required_OM_version(const TiXmlElement* root, bool upgradeAllowed) {
         required.binaryName = tinybind::get_attribute(demand, "binary_name");
         if (required.binaryName.empty()) required.binaryName = get_binary_name();
         required.md5 = tinybind::get_attribute(demand, "md5");
+        for (char& c : required.md5) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         const TiXmlDocument* document = root->GetDocument();
         required.file = document ? document->ValueStr() : std::string();
         Log(3) << "Current omnisetup version '" << installer_version() << "', required = '" << required.version << "'";
         // Equality, not order: a demand of an older version is honoured too.
         if (!(Version(installer_version()) == Version(required.version))) {
             if (upgradeAllowed) {
+                const std::string problem = demandProblem(required);
+                if (!problem.empty()) {
+                    const std::string file = required.file;
+                    required = Required();
+                    throw text_error(unsatisfied, "The demand of another Tavix Installer" +
+                                                      (file.empty() ? std::string() : " in " + file) +
+                                                      " cannot be followed: " + escape_control_characters(problem) + ".");
+                }
                 refuseASecondUpgrade();
                 throw NeedSelfUpgrade();
             }
@@ -508,6 +558,9 @@ void reset() {
 }
 void setBeforeStart(std::function<void()> step) { beforeStart = std::move(step); }
 std::string required_version() { return required.version; }
+std::string required_binary_name() { return required.binaryName; }
+std::string required_binary_directory() { return required.binaryDirectory; }
+std::string required_md5() { return required.md5; }
 }  // namespace testing
 
 }  // namespace SelfUpgrade

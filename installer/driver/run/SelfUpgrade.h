@@ -51,6 +51,9 @@ namespace testing {
 // Forgets the demand read so far.
 void reset();
 std::string required_version();
+std::string required_binary_name();
+std::string required_binary_directory();
+std::string required_md5();
 // Called after the last check, right before the process is replaced.
 void setBeforeStart(std::function<void()> step);
 }  // namespace testing

@@ -65,6 +65,7 @@ std::string printRequest(std::unique_ptr<TiXmlElement> root) {
     // One line and its line feed: the back end's debug log shows each request as one line.
     std::string text = printer.Str() + "\n";
     if (text.size() > WebUiTransport::maxRequestLength) throw WebUiTransport::requestTooLarge();
+    if (WebUiTransport::markupCount(text) > WebUiTransport::maxRequestMarkup) throw WebUiTransport::requestTooDense();
     return text;
 }
 
@@ -160,7 +161,12 @@ TiXmlElement* Backend::requestBackend(HandlerArg& arg, tinybind::Document& docum
     status = root->Attribute(protocol::statusAttribute);
     for (TiXmlElement* w = root->FirstChildElement(protocol::warningElement); w;
          w = w->NextSiblingElement(protocol::warningElement))
-        warnings.push_back(PageMessage::text(tinybind::get_text(w, false)));
+        try {
+            warnings.push_back(PageMessage::text(tinybind::get_text(w, false)));
+        } catch (const tinybind::err& e) {
+            // A warning that is not one text is an answer the page cannot show.
+            throw backendError(e.message);
+        }
     if (status == protocol::status::ok || status == protocol::status::warning || status == protocol::status::badValues)
         return root->FirstChildElement();
     if (status == protocol::status::error) throw backendError(backendErrorText(root));

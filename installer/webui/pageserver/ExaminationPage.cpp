@@ -19,8 +19,12 @@ std::string examineAnswer(const TiXmlElement* examine) {
     for (const TiXmlElement* w = warnings ? warnings->FirstChildElement("warning") : nullptr; w;
          w = w->NextSiblingElement("warning")) {
         box += "<div class=\"warning-name\">" + escapeHtmlLines(attributeText(*w, "name")) + "</div>\n";
-        const TiXmlElement* description = w->FirstChildElement("error");
-        const std::string text = description ? tinybind::get_text_as_written(description, true) : std::string();
+        // The description's text as written, its lines kept; should it come in pieces
+        // (around an element or a comment), the pieces one after the other.
+        std::string text;
+        if (const TiXmlElement* description = w->FirstChildElement("error"))
+            for (const TiXmlNode* n = description->FirstChild(); n; n = n->NextSibling())
+                if (n->Type() == TiXmlNode::TINYXML_TEXT) text += n->ValueStr();
         if (!text.empty()) box += "<div>" + escapedWithLinks(text) + "</div>\n";
     }
     return box + "</div>\n";

@@ -35,6 +35,7 @@
 #include "common/foundation/Log.h"
 #include "common/foundation/UniqueFd.h"
 #include "installer/webui/pageserver/Fragments.h"
+#include "installer/webui/pageserver/KitRequest.h"
 #include "installer/webui/pageserver/PlainHttpOnTlsPort.h"
 #include "installer/webui/pageserver/PortHolder.h"
 #include "installer/webui/pageserver/RedirectTarget.h"
@@ -58,8 +59,6 @@ struct KitHandler {
 
 void printKitMessage(const std::string& text) { std::fprintf(stderr, "%s\n", text.c_str()); }
 
-// The longest request head taken: a long cookie fits, a flood of headers does not.
-const std::size_t kitHeadLimit = 16384;
 // How long a response may take to leave, and a TLS connection to close.
 const auto kitWriteTime = std::chrono::seconds(30);
 const auto kitCloseTime = std::chrono::seconds(1);
@@ -108,30 +107,6 @@ std::string kitLocalAddress(int fd, int& port) {
     socklen_t length = sizeof address;
     if (::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0) return std::string();
     return kitAddressText(address, &port);
-}
-
-int kitHexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-// The path as the handlers are registered under: percent escapes decoded; one that is
-// not two hexadecimal digits stays as it is.
-std::string kitDecodedPath(kitBeast::string_view path) {
-    std::string decoded;
-    decoded.reserve(path.size());
-    for (std::size_t i = 0; i < path.size(); ++i) {
-        if (path[i] == '%' && i + 2 < path.size() && kitHexValue(path[i + 1]) >= 0 &&
-            kitHexValue(path[i + 2]) >= 0) {
-            decoded += static_cast<char>(kitHexValue(path[i + 1]) * 16 + kitHexValue(path[i + 2]));
-            i += 2;
-        } else {
-            decoded += path[i];
-        }
-    }
-    return decoded;
 }
 
 // What the kit shares between its I/O threads, its workers and the connections. The
@@ -264,8 +239,7 @@ private:
 
     void readHead() {
         parser.emplace();
-        parser->header_limit(kitHeadLimit);
-        parser->body_limit(HttpKit::maxBodyLength);
+        limitKitParser(*parser);
         // The deadline set at the accept runs on: the head has one for the whole of it.
         kitHttp::async_read_header(stream, buffer, *parser,
                                    [self = this->shared_from_this()](const kitBeast::error_code& ec, std::size_t) {
@@ -279,11 +253,9 @@ private:
             ec == kitAsio::error::connection_reset || ec == kitAsio::ssl::error::stream_truncated)
             return logDropped("request head", ec);
         if (ec) return answerAndClose(kitBadRequest);
-        const auto length = parser->content_length();
-        if (length && *length > HttpKit::maxBodyLength) return answerAndClose(kitTooLarge);
+        if (!kitHeadAcceptable(*parser)) return answerAndClose(kitTooLarge);
         const kitBeast::string_view target = parser->get().target();
-        const std::size_t question = target.find('?');
-        path = kitDecodedPath(target.substr(0, question));
+        path = kitRequestPath(std::string_view(target.data(), target.size()));
         handler = core.find(path);
         if (handler == nullptr) return answerAndClose(kitNotFound);
         if (parser->is_done()) return dispatch();
@@ -312,20 +284,7 @@ private:
     void dispatch() {
         kitBeast::get_lowest_layer(stream).expires_never();
         record = core.takeRecord();
-        HandlerArg& arg = *record;
-        arg.clear();
-        kitHttp::request<kitHttp::string_body>& request = parser->get();
-        const kitBeast::string_view target = request.target();
-        const std::size_t question = target.find('?');
-        arg.method = std::string(request.method_string());
-        arg.path = path;
-        arg.hasQuery = question != kitBeast::string_view::npos;
-        if (arg.hasQuery) arg.query = std::string(target.substr(question + 1));
-        arg.https = secure;
-        arg.remoteAddress = admission.text();
-        for (const auto& field : request)
-            arg.headers.emplace(std::string(field.name_string()), std::string(field.value()));
-        arg.body = std::move(request.body());
+        fillKitRecord(parser->get(), secure, admission.text(), *record);
         parser.reset();
         if (handler->quick) {
             // Already on the connection's strand: answered without a hand-over to a

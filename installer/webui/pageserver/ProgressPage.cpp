@@ -2,6 +2,8 @@
 
 #include <tinyxml.h>
 
+#include <cctype>
+#include <cstring>
 #include <vector>
 
 #include "common/foundation/Error.h"
@@ -70,9 +72,25 @@ std::string gauge(const std::string& p, bool shown) {
     return out + "          </tr></tbody></table>\n";
 }
 
+// Whether the back end's console text is what it writes: escaped output whose only
+// markup is the line break.
+bool onlyLineBreaks(const std::string& html) {
+    for (std::size_t at = html.find_first_of("<>"); at != std::string::npos; at = html.find_first_of("<>", at)) {
+        if (html.compare(at, 4, "<br>") == 0)
+            at += 4;
+        else if (html.compare(at, 5, "<br/>") == 0)
+            at += 5;
+        else
+            return false;
+    }
+    return true;
+}
+
 void appendConsoleContent(const TiXmlElement& console, TemplateVariables& v) {
-    // The back end sends the output escaped, its line breaks made breaks.
-    if (const char* text = console.GetText()) v["console_content"] += text;
+    // The back end sends the output escaped, its line breaks made breaks; what holds
+    // markup of another kind is shown as the text it is.
+    if (const char* text = console.GetText())
+        v["console_content"] += onlyLineBreaks(text) ? std::string(text) : escapeHtmlLines(text);
 }
 
 std::string progressRequest(const char* command) { return commandRequest(command); }
@@ -105,31 +123,69 @@ void appendProgressRow(const TiXmlElement& product, TemplateVariables& v) {
     v["products_status"] += row;
 }
 
-std::string progressFeed(const TiXmlElement* first) {
-    std::string out = "[";
-    for (const TiXmlElement* e = first; e; e = e->NextSiblingElement()) {
-        if (e->ValueStr() == "products") {
-            out += "[";
-            bool any = false;
-            for (const TiXmlElement* p = e->FirstChildElement("product"); p; p = p->NextSiblingElement("product")) {
-                const ProductState s = stateOf(*p);
-                if (!p->Attribute("id") || !s.hasStatus) continue;
-                // The separator goes before every entry but the first: a product without
-                // an entry at the end used to leave "}, ]", which no JSON reader takes.
-                if (any) out += ", ";
-                any = true;
-                out += "{ \"prodId\": \"" + escapeScriptString(attributeText(*p, "id")) + "\", \"status\": \"" +
-                       escapeScriptString(s.status) + "\" ";
-                if (s.hasPercentage) out += ", \"percentage\": \"" + escapeScriptString(s.percentage) + "\"";
-                out += "}";
-            }
-            out += "]";
-        } else if (e->ValueStr() == "console") {
-            out += ", [";
-            // The back end writes the new lines as one JSON string, quotes included.
-            if (const char* text = e->GetText()) out += std::string("{ \"output\": ") + text + "}";
-            out += "]";
+namespace {
+
+// Whether text is exactly one JSON string: quotes around characters from the blank
+// up, a backslash only before a JSON escape.
+bool isOneJsonString(const std::string& text) {
+    if (text.size() < 2 || text.front() != '"' || text.back() != '"') return false;
+    for (std::size_t i = 1; i + 1 < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c < 0x20 || c == '"') return false;
+        if (c != '\\') continue;
+        if (++i + 1 >= text.size()) return false;
+        if (text[i] == 'u') {
+            for (int k = 0; k < 4; ++k)
+                if (++i + 1 >= text.size() || !std::isxdigit(static_cast<unsigned char>(text[i]))) return false;
+        } else if (std::strchr("\"\\/bfnrt", text[i]) == nullptr || text[i] == '\0') {
+            return false;
         }
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string progressFeed(const TiXmlElement* first) {
+    // The page reads the feed as [products, console]: the first of each the answer
+    // has, in that order, whatever order and number the answer has them in.
+    const TiXmlElement* products = nullptr;
+    const TiXmlElement* console = nullptr;
+    for (const TiXmlElement* e = first; e; e = e->NextSiblingElement()) {
+        if (!products && e->ValueStr() == "products") products = e;
+        if (!console && e->ValueStr() == "console") console = e;
+    }
+    if (!products && !console) return "[]";
+    std::string out = "[[";
+    bool any = false;
+    for (const TiXmlElement* p = products ? products->FirstChildElement("product") : nullptr; p;
+         p = p->NextSiblingElement("product")) {
+        const ProductState s = stateOf(*p);
+        if (!p->Attribute("id") || !s.hasStatus) continue;
+        // The separator goes before every entry but the first: a product without
+        // an entry at the end used to leave "}, ]", which no JSON reader takes.
+        if (any) out += ", ";
+        any = true;
+        out += "{ \"prodId\": \"" + escapeScriptString(attributeText(*p, "id")) + "\", \"status\": \"" +
+               escapeScriptString(s.status) + "\" ";
+        if (s.hasPercentage) out += ", \"percentage\": \"" + escapeScriptString(s.percentage) + "\"";
+        out += "}";
+    }
+    out += "]";
+    if (console) {
+        out += ", [";
+        // The back end writes the new lines as one JSON string, quotes included, of
+        // escaped output with line breaks, which the page adds to its console. Text
+        // that is anything else is sent as a string of what it shows: pasted as it
+        // is, it could end the feed's structure (and the page would stop following
+        // the run) or bring the page markup of its own.
+        if (const char* text = console->GetText())
+            out += std::string("{ \"output\": ") +
+                   (isOneJsonString(text) && onlyLineBreaks(text)
+                        ? std::string(text)
+                        : "\"" + escapeScriptString(escapeHtmlLines(text)) + "\"") +
+                   "}";
+        out += "]";
     }
     return out + "]";
 }

@@ -205,7 +205,7 @@ TEST(WebUiTransport, RequestsBeyondTheBoundAreRefusedUnreadWithAnAnswer) {
         } catch (const error& e) {
             EXPECT_EQ(e.getMessage(), WebUiTransport::requestTooLarge().getMessage());
             EXPECT_EQ(e.getMessage(),
-                      "The request is larger than the 8388608 bytes the installer reads from a page.\n");
+                      "The request is larger than the 3145728 bytes the installer reads from a page.\n");
         }
         server.sendAnswer(answer("refused"));
         EXPECT_EQ(client.collect(), "<omnisetup><status>refused</status></omnisetup>");
@@ -216,6 +216,48 @@ TEST(WebUiTransport, RequestsBeyondTheBoundAreRefusedUnreadWithAnAnswer) {
     EXPECT_THROW(server.getRequest(), error);
     server.sendAnswer(answer("refused"));
     EXPECT_EQ(absurd.collect(), "47\n<omnisetup><status>refused</status></omnisetup>");
+}
+
+// A request within the length whose elements and attributes would cost its reader
+// fifty times its length is refused before anything parses it; one at the bound of
+// both is read.
+TEST(WebUiTransport, RequestsOfNothingButMarkupAreRefusedBeyondTheirBound) {
+    WebUiTransport server(WebUiTransport::server);
+    const std::size_t bound = WebUiTransport::maxRequestMarkup;
+    struct Row {
+        const char* what;
+        std::string request;
+        bool read;
+    } rows[] = {
+        {"markup up to the bound", std::string(bound, '<'), true},
+        {"one element more", std::string(bound + 1, '<'), false},
+        {"attributes and elements mixed, one more", std::string(bound / 2, '<') + std::string(bound / 2 + 1, '='),
+         false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        ASSERT_LE(row.request.size(), WebUiTransport::maxRequestLength);
+        const std::string request = row.request;
+        Client client = spawnClient([&request] {
+            WebUiTransport side(WebUiTransport::client);
+            return side.request(request);
+        });
+        server.wait();
+        if (row.read) {
+            EXPECT_EQ(server.getRequest(), request);
+        } else {
+            try {
+                server.getRequest();
+                ADD_FAILURE() << "not refused";
+            } catch (const error& e) {
+                EXPECT_EQ(e.getMessage(),
+                          "The request holds more than the 262144 elements and attributes the installer reads from "
+                          "a page.\n");
+            }
+        }
+        server.sendAnswer(answer("done"));
+        EXPECT_EQ(client.collect(), "<omnisetup><status>done</status></omnisetup>");
+    }
 }
 
 TEST(WebUiTransport, EmptyRequestAndAnswerSentTwice) {

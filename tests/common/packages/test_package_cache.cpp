@@ -162,6 +162,9 @@ TEST(PackageCache, ErrorsNameTheirInputLine) {
         {"N:foo\n\nV:1\nX:\n", "err_cache_shortline", "", 2, "", badRecord},
         {"N:foo\nV;1\nX:\n", "err_cache_semicolon", "", 2, "V;1", badRecord},
         {"N:foo\nV:1\nP:/x", "err_cache_descend", "", 3, "P:/x", badRecord},
+        // A dependency that names nothing is a broken record, not a fault of the program.
+        {"N:foo\nV:1\nP:\nX:\n", "err_cache_descend", "", 3, "P:", badRecord},
+        {"N:foo\nV:1\nR:   \nX:\n", "err_cache_descend", "", 3, "R:", badRecord},
         {"N:foo\nV:1\nf:12x\nX:\n", "err_non_digit", "", 4, "X:", badRecord},
         {"N:foo\nV:1\nF:foo.tar\nX:\n", "", "Unable to create package object from file foo.tar", 4, "X:", badRecord},
         // Hostile MD5 texts: refused as errors, never misread or crashing.

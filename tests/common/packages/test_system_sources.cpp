@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
@@ -185,6 +186,24 @@ const DebianFilterCase kDebianFilterCases[] = {
     {"blank lines within and between records", "s:install ok installed\n\nN:a\nX:\n\n", "\nN:a\nX:\n"},
     {"nothing installed", "", ""},
 };
+
+// The version query of one package: its version without the Debian revision, which
+// follows the last hyphen (an upstream version may hold hyphens of its own).
+TEST_F(SystemSourcesTest, TheInstalledVersionDropsOnlyTheRevision) {
+    const struct {
+        std::vector<std::string> lines;
+        const char* version;
+    } rows[] = {
+        {{"install ok installed", "2.36.1-8"}, "2.36.1"},
+        {{"install ok installed", "1:2.0~rc1-3"}, "1:2.0~rc1"},
+        {{"install ok installed", "1.2-rc1-3"}, "1.2-rc1"},
+        {{"install ok installed", "20230101"}, "20230101"},
+        {{"deinstall ok config-files", "1.0-1"}, ""},
+        {{"install ok installed"}, ""},
+        {{"install ok installed", "1.0-1", "extra"}, ""},
+    };
+    for (const auto& row : rows) EXPECT_EQ(SourceSysDeb::installedVersionOf(row.lines), row.version) << row.lines.back();
+}
 
 TEST_F(SystemSourcesTest, DebianRecordsAreTheFormerShellFiltersOutput) {
     for (const DebianFilterCase& c : kDebianFilterCases) {

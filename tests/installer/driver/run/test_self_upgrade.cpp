@@ -85,6 +85,46 @@ TEST_F(SelfUpgradeTest, OnlyAnotherVersionIsDemanded) {
         << log.text();
 }
 
+// The demand names the cached binary's file, the mirror's file and the mirror's
+// folder: one that would lead out of the cache or the mirror, or a sum that is none,
+// is refused before anything is fetched or written, and nothing of it is kept.
+TEST_F(SelfUpgradeTest, ADemandThatWouldLeadOutOfTheCacheOrTheMirrorIsRefused) {
+    const struct {
+        const char* attributes;
+        const char* problem;  // empty: followed
+    } rows[] = {
+        {"version=\"9.0.0\" binary_name=\"inst\" binary_directory=\"a/Tavix_Installer\" "
+         "md5=\"0123456789ABCDEF0123456789abcdef\"",
+         ""},
+        {"version=\"9.0.0/../../../../etc/cron.d/x\"", "the version \"9.0.0/../../../../etc/cron.d/x\" is not three numbers"},
+        {"version=\"9.0\"", "the version \"9.0\" is not three numbers"},
+        {"version=\"9.0.0\" binary_name=\"../inst\"", "the binary name \"../inst\" is no file name"},
+        {"version=\"9.0.0\" binary_name=\"..\"", "the binary name \"..\" is no file name"},
+        {"version=\"9.0.0\" binary_name=\"a&#x1b;[2J\"", "the binary name \"a\\x1b[2J\" is no file name"},
+        {"version=\"9.0.0\" binary_directory=\"../../elsewhere\"",
+         "the binary directory \"../../elsewhere\" is no folder below the catalogue's"},
+        {"version=\"9.0.0\" binary_directory=\"/srv\"", "the binary directory \"/srv\" is no folder below the catalogue's"},
+        {"version=\"9.0.0\" md5=\"d41d8cd98f00b204e9800998ecf8427\"",
+         "the MD5 sum \"d41d8cd98f00b204e9800998ecf8427\" is no MD5 sum"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.attributes);
+        SelfUpgrade::testing::reset();
+        try {
+            demand(row.attributes);
+            ADD_FAILURE() << "neither followed nor refused";
+        } catch (const SelfUpgrade::NeedSelfUpgrade&) {
+            EXPECT_STREQ(row.problem, "");
+            EXPECT_EQ(SelfUpgrade::testing::required_version(), "9.0.0");
+            EXPECT_EQ(SelfUpgrade::testing::required_md5(), "0123456789abcdef0123456789abcdef");
+        } catch (const error& e) {
+            EXPECT_NE(e.getMessage().find(std::string("cannot be followed: ") + row.problem + "."), std::string::npos)
+                << e.getMessage();
+            EXPECT_EQ(SelfUpgrade::testing::required_version(), "");
+        }
+    }
+}
+
 TEST_F(SelfUpgradeTest, CacheOffersTheNewestOrTheDemandedBinary) {
     const std::string verdict = inPrivateCache([] {
         testsupport::Checks c;
@@ -153,6 +193,8 @@ TEST_F(SelfUpgradeTest, AWrongBinaryIsNeverMadeExecutable) {
         {"sum of other contents", md5_hex(std::string("something else")), "9.0.0",
          "/Tavix_Installer/inst file does not match the value specified in the configuration file."},
         {"empty sum file", "", "9.0.0", "Unable to download the MD5 sum for the new Tavix Installer binary."},
+        {"an error page instead of the sum", "<html><body>Not found</body></html>\n", "9.0.0",
+         "Unable to download the MD5 sum for the new Tavix Installer binary."},
         {"another version inside", md5_hex(tooLow), "8.0.0",
          "The version 8.0.0 that was downloaded is not suitable for installation of the product you selected."},
     };

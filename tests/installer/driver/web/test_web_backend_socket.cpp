@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -139,7 +140,8 @@ TEST_F(WebBackendSocket, MalformedRequestsAreAnsweredOrDroppedAndTheLoopGoesOn) 
             const Answer refused(raw.substr(raw.find('\n') + 1));
             EXPECT_EQ(refused.status(), "error") << raw;
             EXPECT_EQ(refused.attribute("error_message"),
-                      "The request is larger than the 8388608 bytes the installer reads from a page.");
+                      "The request is larger than the " + std::to_string(WebUiTransport::maxRequestLength) +
+                          " bytes the installer reads from a page.");
             EXPECT_EQ(refused.attribute("error_class"), "user");
             EXPECT_EQ(ask(ping), pingAnswer);
         }
@@ -174,6 +176,60 @@ TEST_F(WebBackendSocket, MalformedRequestsAreAnsweredOrDroppedAndTheLoopGoesOn) 
         ::close(quiet);
 
         // The answer to exit comes before the loop ends.
+        EXPECT_EQ(Answer(ask(command("exit"))).status(), "ok");
+    }, testsupport::SandboxNetwork::ownLoopback);
+}
+
+// The peak of the back end's resident memory, in KiB, from its status in /proc.
+long peakKiB(const std::string& pid) {
+    std::ifstream status("/proc/" + pid + "/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
+    return -1;
+}
+
+// The largest requests the back end reads, by length and by markup, cost it a bounded
+// peak of memory (a request of 8 MB of empty elements once took 460 MB); one with more
+// markup still is refused unparsed.
+TEST_F(WebBackendSocket, TheLargestRequestsCostABoundedPeakOfMemory) {
+    testsupport::Sandbox::expect([] {
+        apttest::prepareHost("12.12");
+        const std::string backend = "env -u XDG_CONFIG_HOME -u WEB_SECRET -u TAVIX_INSTALLER_DEBUG " +
+                                    shell_quote(webtest::backendAlone()) +
+                                    " --web-interface --without-ssl --disable-browser " + givenSource() +
+                                    " </dev/null >/tmp/web.out 2>&1 & echo $! > /tmp/web.pid";
+        ASSERT_EQ(std::system(backend.c_str()), 0);
+        ASSERT_TRUE(webtest::waitUntilServing()) << testsupport::readFile("/tmp/web.out");
+        std::string pid = testsupport::readFile("/tmp/web.pid");
+        pid.erase(pid.find_last_not_of("\n") + 1);
+        EXPECT_EQ(ask(command("ping")), pingAnswer);
+        const long before = peakKiB(pid);
+        ASSERT_GT(before, 0);
+
+        // The densest request read: nothing but empty elements up to the markup bound,
+        // then blanks up to the length bound.
+        const std::string ping = command("ping");
+        std::string dense = ping.substr(0, ping.rfind("</"));
+        const std::size_t markup = WebUiTransport::markupCount(ping);
+        for (std::size_t i = markup; i < WebUiTransport::maxRequestMarkup; ++i) dense += "<a/>";
+        dense += ping.substr(ping.rfind("</"));
+        ASSERT_LE(dense.size(), WebUiTransport::maxRequestLength);
+        ASSERT_EQ(WebUiTransport::markupCount(dense), WebUiTransport::maxRequestMarkup);
+        EXPECT_EQ(ask(dense), pingAnswer);
+        dense.insert(dense.size() - 10, WebUiTransport::maxRequestLength - dense.size(), ' ');
+        EXPECT_EQ(ask(dense), pingAnswer);
+        const long grown = peakKiB(pid) - before;
+        // Some two hundred bytes for each of its 262,144 elements, and the request's
+        // few copies: not near what 8 MB of elements once took.
+        EXPECT_LT(grown, 128 * 1024) << "the peak grew by " << grown << " KiB";
+
+        std::string over = dense;
+        over.replace(over.size() - 14, 4, "<a/>");
+        const Answer refused(ask(over));
+        EXPECT_EQ(refused.status(), "error") << refused.text;
+        EXPECT_EQ(refused.attribute("error_message"),
+                  "The request holds more than the 262144 elements and attributes the installer reads from a page.");
+        EXPECT_EQ(ask(command("ping")), pingAnswer);
         EXPECT_EQ(Answer(ask(command("exit"))).status(), "ok");
     }, testsupport::SandboxNetwork::ownLoopback);
 }

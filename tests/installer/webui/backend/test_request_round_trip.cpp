@@ -12,6 +12,7 @@
 #include "common/foundation/TinyBind.h"
 #include "common/foundation/WebUiTransport.h"
 #include "installer/webui/backend/BackendProtocol.h"
+#include "installer/webui/pageserver/ComponentPages.h"
 #include "installer/webui/pageserver/ComponentSettingsPage.h"
 #include "installer/webui/pageserver/PreferencesPage.h"
 #include "installer/webui/protocol/ProtocolNames.h"
@@ -76,10 +77,11 @@ TEST(RequestRoundTrip, TheProxyPasswordToo) {
     EXPECT_EQ(form.proxyPassword, read.proxy.password);
 }
 
-// The largest settings form a browser can post (a body of 1 MiB, the page server's
-// limit) makes a request the back end reads; fields read again and again are refused
+// The largest settings and components forms a browser can post (a body of 1 MiB, the
+// page server's limit) make requests the back end reads, by their length and by their
+// markup; fields read again and again are refused
 // before the page server has built more than that.
-TEST(RequestSize, TheLargestSettingsFormFitsAndRepeatedFieldsAreRefused) {
+TEST(RequestSize, TheLargestFormsFitAndRepeatedFieldsAreRefused) {
     const std::size_t body = 1u << 20;
     std::string smallSettings = "product_list=p&p_parameters=";
     std::string values;
@@ -92,8 +94,27 @@ TEST(RequestSize, TheLargestSettingsFormFitsAndRepeatedFieldsAreRefused) {
     while (quoted.size() < body - 3) quoted += "%01";
     for (const std::string& form : {smallSettings + values, quoted}) {
         ASSERT_LE(form.size(), body);
-        EXPECT_LE(pageserver::componentParamsRequest(form).size(), WebUiTransport::maxRequestLength);
+        const std::string request = pageserver::componentParamsRequest(form);
+        EXPECT_LE(request.size(), WebUiTransport::maxRequestLength);
+        EXPECT_LE(WebUiTransport::markupCount(request), WebUiTransport::maxRequestMarkup);
     }
+
+    // The components page with as many components as a whole body names, by the
+    // shortest ids that tell them apart and the shortest state.
+    std::string list = "product_list=p&p_components=";
+    std::string states;
+    const std::string digits = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    for (std::size_t i = 0;; ++i) {
+        std::string id;
+        for (std::size_t n = i; id.empty() || n > 0; n /= digits.size()) id += digits[n % digits.size()];
+        const std::string field = "&p_" + id + "=leave";
+        if (list.size() + states.size() + id.size() + 1 + field.size() > body) break;
+        list += id + "+";
+        states += field;
+    }
+    const std::string components = pageserver::componentSelectionRequest(list + states);
+    EXPECT_LE(components.size(), WebUiTransport::maxRequestLength);
+    EXPECT_LE(WebUiTransport::markupCount(components), WebUiTransport::maxRequestMarkup);
 
     // A product listed a hundred thousand times, each time with its 100 kB value.
     std::string repeated = "product_list=";

@@ -46,6 +46,19 @@ TEST_F(WebExaminationPage, IssuesAsTextWithLineBreaksAndOnlyWebLinks) {
     EXPECT_NE(std::string::npos, page.find(Messages::getMessage("web_select_checkbox_to_continue")));
 }
 
+// A description that comes in pieces (around an element or a comment) is shown whole,
+// not turned into an internal error of the page.
+TEST_F(WebExaminationPage, ADescriptionInPiecesIsShownWhole) {
+    pages.answer = [](const std::string&) {
+        return std::string(
+            "<omnisetup status=\"warning\"><examine><warnings><warning name=\"Disk\"><error>one<b>x</b>two"
+            "<!-- c -->three</error></warning></warnings></examine></omnisetup>");
+    };
+    const HandlerArg arg = pages.get(handleExamine);
+    EXPECT_EQ(0u, std::string(arg.out.data(), arg.written).rfind("HTTP/1.1 200", 0));
+    EXPECT_NE(std::string::npos, bodyOf(arg).find("<div>onetwothree</div>")) << bodyOf(arg);
+}
+
 TEST_F(WebExaminationPage, NoIssuesAndNoWarningsElement) {
     pages.answer = [](const std::string&) { return std::string("<omnisetup status=\"ok\"><examine/></omnisetup>"); };
     const std::string page = bodyOf(pages.get(handleExamine));

@@ -5,6 +5,7 @@
 
 #include "common/foundation/Messages.h"
 #include "installer/webui/pageserver/ProgressPage.h"
+#include "support_page_handlers.h"
 
 using namespace pageserver;
 
@@ -48,9 +49,46 @@ TEST(ProgressFeed, Table) {
         {"an id that would end the string", "<products><product id='a\"}]'><progress status='waiting'/></product>"
                                             "</products>",
          "[[{ \"prodId\": \"a\\u0022}]\", \"status\": \"waiting\" }]]"},
+        // Console text that is not one JSON string of escaped output is sent as the
+        // text it shows, never as structure or markup.
+        {"console text that would end the feed", "<products/><console>\"a\"}], alert(1), [{\"b\"</console>",
+         "[[], [{ \"output\": \"\\u0026quot;a\\u0026quot;}], alert(1), [{\\u0026quot;b\\u0026quot;\"}]]"},
+        {"console text with markup", "<products/><console>\"a&lt;img src=x onerror=alert(1)&gt;\"</console>",
+         "[[], [{ \"output\": \"\\u0026quot;a\\u0026lt;img src=x onerror=alert(1)\\u0026gt;\\u0026quot;\"}]]"},
+        {"console text with a bad escape", "<products/><console>\"a\\x41\"</console>",
+         "[[], [{ \"output\": \"\\u0026quot;a\\u005Cx41\\u0026quot;\"}]]"},
+        // The page reads [products, console]: the first of each, in that order.
+        {"two product lists and the console first",
+         "<console>\"x\"</console><products><product id='a'><progress status='completed'/></product></products>"
+         "<products><product id='b'><progress status='waiting'/></product></products><console>\"y\"</console>",
+         "[[{ \"prodId\": \"a\", \"status\": \"completed\" }], [{ \"output\": \"x\"}]]"},
+        {"a console alone", "<console>\"x\"</console>", "[[], [{ \"output\": \"x\"}]]"},
         {"nothing", "", "[]"},
     };
     for (const auto& c : cases) EXPECT_EQ(c.feed, feedOf(c.answer)) << c.name;
+}
+
+// The progress page shows the back end's console output as it writes it, escaped
+// text with line breaks; text with markup of another kind is shown as text.
+TEST(ProgressPage, ConsoleTextIsShownWithItsLineBreaksAndNoOtherMarkup) {
+    const struct {
+        const char* console;  // as the answer's XML writes it
+        const char* shown;
+    } rows[] = {
+        {"unpacking &amp;lt;x&amp;gt;&lt;br/&gt;done", "unpacking &lt;x&gt;<br/>done"},
+        {"&lt;img src=x onerror=alert(1)&gt;&lt;br/&gt;", "&lt;img src=x onerror=alert(1)&gt;&lt;br/&gt;"},
+    };
+    for (const auto& row : rows) {
+        pagetest::ScriptedPages pages;
+        pages.currentPage = "installation";
+        const std::string console = row.console;
+        pages.answer = [&console](const std::string&) {
+            return "<omnisetup status=\"ok\"><products/><console>" + console + "</console></omnisetup>";
+        };
+        const std::string page = pagetest::bodyOf(pages.get(handleInstallProgress));
+        EXPECT_NE(page.find(row.shown), std::string::npos) << page;
+        EXPECT_EQ(page.find("<img src=x"), std::string::npos);
+    }
 }
 
 TEST(ProgressRows, StatesAndEscapedTexts) {

@@ -1,0 +1,47 @@
+#pragma once
+
+// How the HTTP kit reads one request and turns it into the record a handler gets,
+// apart from its sockets: the parser's limits, the check of a head before its body is
+// read, the handler's path and the record itself. The kit's connections read through
+// exactly these; readKitRequest strings them together over bytes in memory, the way a
+// connection does over its socket.
+
+#include <boost/beast/http/parser.hpp>
+#include <boost/beast/http/string_body.hpp>
+#include <string>
+#include <string_view>
+
+#include "installer/webui/pageserver/HandlerArg.h"
+
+namespace pageserver {
+
+using KitRequestParser = boost::beast::http::request_parser<boost::beast::http::string_body>;
+
+// The longest request head taken: a long cookie fits, a flood of headers does not.
+constexpr std::size_t kitHeadLimit = 16384;
+
+// Sets the kit's limits on a new parser: the head's length and the body's.
+void limitKitParser(KitRequestParser& parser);
+
+// Whether a request whose head is in may have its body read: not when the length it
+// announces passes the kit's limit (a 413 before a byte of the body is read).
+bool kitHeadAcceptable(const KitRequestParser& parser);
+
+// The path the handlers are registered under: the target up to its "?", percent
+// escapes decoded; one that is not two hexadecimal digits stays as it is.
+std::string kitRequestPath(std::string_view target);
+
+// The handler's record of a parsed request (arg cleared first; the body is moved).
+void fillKitRecord(KitRequestParser::value_type& request, bool secure, const std::string& address,
+                   HandlerArg& arg);
+
+// One request read from bytes as a connection reads it from its socket.
+enum class KitRead {
+    complete,    // arg holds the request
+    incomplete,  // the bytes end before the request does
+    bad,         // answered 400
+    tooLarge,    // answered 413
+};
+KitRead readKitRequest(std::string_view bytes, bool secure, const std::string& address, HandlerArg& arg);
+
+}  // namespace pageserver
