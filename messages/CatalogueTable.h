@@ -69,6 +69,7 @@ OM_CATALOGUE_LANGUAGES(OM_DECLARE_CATALOGUE_TABLES)
 // messages/pack at build time): every key and text once in one block of
 // characters, each row the offsets of its key and its text in it, so that no row
 // holds a pointer for the dynamic loader to relocate at start.
+// A table's rows are in the order of their keys (byte by byte), one row per key.
 struct PackedCatalogue {
     std::uint32_t first;  // the table's first row in packedCatalogueRows
     std::uint32_t size;   // rows

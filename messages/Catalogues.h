@@ -26,6 +26,18 @@ OM_CATALOGUE_LANGUAGES(OM_DECLARE_CATALOGUES)
 void fillEntries(MessageMap& map, const CatalogueTable& table);
 void fillEntries(MessageMap& map, const PackedCatalogue& table);
 
+// The text of `key` in a packed table, found by halving it; null when it has none.
+const char* findPackedText(const PackedCatalogue& table, const char* key);
+
+// A language's packed tables, in the order the fillers lay them (console and usage,
+// web, errors); all null for a code without catalogues.
+struct PackedLanguage {
+    const PackedCatalogue* ui;
+    const PackedCatalogue* web;
+    const PackedCatalogue* errors;
+};
+PackedLanguage packedCataloguesOf(const char* code);
+
 // The key set of each catalogue, in key order, as the English fillers write them:
 // English defines the keys, and every translation is checked against these sets.
 const std::vector<std::string>& uiCatalogueKeys();

@@ -1,5 +1,7 @@
 #include "messages/Catalogues.h"
 
+#include <cstring>
+
 void fillEntries(MessageMap& map, const CatalogueTable& table) {
     for (std::size_t i = 0; i < table.size; ++i) map[table.rows[i].key] = table.rows[i].text;
 }
@@ -8,6 +10,31 @@ void fillEntries(MessageMap& map, const PackedCatalogue& table) {
     const std::uint32_t* row = packedCatalogueRows + 2 * static_cast<std::size_t>(table.first);
     for (std::uint32_t i = 0; i < table.size; ++i, row += 2)
         map[packedCatalogueText + row[0]] = packedCatalogueText + row[1];
+}
+
+const char* findPackedText(const PackedCatalogue& table, const char* key) {
+    const std::uint32_t* rows = packedCatalogueRows + 2 * static_cast<std::size_t>(table.first);
+    std::uint32_t low = 0;
+    std::uint32_t high = table.size;
+    while (low < high) {
+        const std::uint32_t middle = low + (high - low) / 2;
+        const int order = std::strcmp(packedCatalogueText + rows[2 * middle], key);
+        if (order == 0) return packedCatalogueText + rows[2 * middle + 1];
+        if (order < 0)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return nullptr;
+}
+
+PackedLanguage packedCataloguesOf(const char* code) {
+#define OM_PACKED_LANGUAGE(lang)       \
+    if (std::strcmp(code, #lang) == 0) \
+        return {&catalogue_##lang::uiPacked, &catalogue_##lang::webPacked, &catalogue_##lang::errorPacked};
+    OM_CATALOGUE_LANGUAGES(OM_PACKED_LANGUAGE)
+#undef OM_PACKED_LANGUAGE
+    return {nullptr, nullptr, nullptr};
 }
 
 // Each catalogue source is a table, which the program carries packed; its filler,

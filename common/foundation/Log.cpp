@@ -14,6 +14,7 @@
 
 #include "common/foundation/Error.h"
 #include "common/foundation/UniqueFd.h"
+#include "common/foundation/Wrap.h"
 
 int Log::consoleLevel = 0;
 int Log::consoleColumns = 0;
@@ -35,49 +36,6 @@ std::string messageLocale;
 std::string statusLocaleCache;
 bool statusLocaleVerdict = false;
 bool statusLocaleCached = false;
-
-std::uint64_t utf8_width(const std::string& s) {
-    std::uint64_t n = 0;
-    for (unsigned char c : s)
-        if ((c & 0xC0) != 0x80) ++n;
-    return n;
-}
-
-// One line (no line break in it) broken at blanks into rows of the columns, each
-// continuation row indented; a word longer than a row stays whole.
-void wrapLine(const std::string& text, std::size_t columns, std::string& out) {
-    std::size_t column = 0;
-    std::size_t at = 0;
-    bool rowStarted = false;
-    // Blanks that begin the line are its own indent and stay; its continuation rows
-    // stand two blanks further in, where that leaves room.
-    while (at < text.size() && text[at] == ' ') ++at;
-    const std::string continuation(at + 2 <= columns / 2 ? at + 2 : 2, ' ');
-    out.append(text, 0, at);
-    column = at;
-    while (at < text.size()) {
-        const std::size_t wordEnd = std::min(text.find(' ', at), text.size());
-        const std::string word = text.substr(at, wordEnd - at);
-        std::size_t next = wordEnd;
-        while (next < text.size() && text[next] == ' ') ++next;
-        const std::size_t wordWidth = utf8_width(word);
-        if (!word.empty()) {
-            if (rowStarted && column + 1 + wordWidth > columns) {
-                out += "\n" + continuation;
-                column = continuation.size();
-                rowStarted = false;
-            }
-            if (rowStarted) {
-                out += ' ';
-                ++column;
-            }
-            out += word;
-            column += wordWidth;
-            rowStarted = true;
-        }
-        at = next;
-    }
-}
 
 std::string time_prefix() {
     struct timeval tv;
@@ -156,17 +114,19 @@ void Log::writeConsole(const char* bytes, std::size_t length) {
 
 std::string Log::wrapForConsole(const std::string& text, int columns) {
     if (columns <= 0) return text;
+    LineBreaker::Rules rules;
+    rules.columns = columns;
+    rules.hangingIndent = 2;
+    // A path or an address in a message stays one piece: the terminal wraps it
+    // without a line break of its own, so that it can still be copied whole.
+    rules.breakLongWords = false;
     std::string out;
     std::size_t at = 0;
     while (at <= text.size()) {
         const std::size_t end = std::min(text.find('\n', at), text.size());
         const std::string row = text.substr(at, end - at);
-        // A line that fits, and what no blank can break (a program's carriage
-        // returns), is written as it is.
-        if (utf8_width(row) <= static_cast<std::uint64_t>(columns) || row.find('\r') != std::string::npos)
-            out += row;
-        else
-            wrapLine(row, static_cast<std::size_t>(columns), out);
+        // What no blank can break, a program's carriage returns, is written as it is.
+        out += row.find('\r') == std::string::npos ? wrapText(row, rules) : row;
         if (end == text.size()) break;
         out += '\n';
         at = end + 1;
@@ -187,7 +147,7 @@ Log& Log::write(const std::string& text) {
     const std::string part = text.empty() ? std::string("~empty") : text;
     writeConsole(part.data(), part.size());
     writeOthers(part);
-    width += utf8_width(part);
+    width += displayWidth(part);
     return *this;
 }
 

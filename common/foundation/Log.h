@@ -49,8 +49,8 @@ public:
 
     // Process-wide state; every access goes through the log mutex.
     static int consoleLevel;
-    // The columns the console's lines are laid out in, as the console wizard lays out
-    // its pages: broken at blanks, each continuation row indented by two blanks.
+    // The columns the console's lines are laid out in, by the console pages' rule (Wrap.h),
+    // continuation rows two blanks further in than the line, a word wider than a row whole.
     // 0 (the default) writes them as they come; the console wizard sets its terminal's
     // width. Status lines and raw output are never broken.
     static int consoleColumns;

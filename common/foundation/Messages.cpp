@@ -33,11 +33,14 @@ std::shared_mutex storeMutex;
 std::unique_ptr<Messages::messages_rep> current;
 std::vector<std::unique_ptr<Messages::messages_rep>> retired;
 
-void fill(MessageMap& map, const Language* language) {
+// A language's catalogues over those laid before, in the order its fillers would
+// write them; a null filler leaves that catalogue to English.
+void lay(std::vector<const PackedCatalogue*>& layers, const Language* language) {
     if (!language) return;
-    if (language->ui) language->ui(map);
-    if (language->web) language->web(map);
-    if (language->errors) language->errors(map);
+    const PackedLanguage packed = packedCataloguesOf(language->code);
+    if (language->ui && packed.ui) layers.push_back(packed.ui);
+    if (language->web && packed.web) layers.push_back(packed.web);
+    if (language->errors && packed.errors) layers.push_back(packed.errors);
 }
 
 void install(std::unique_ptr<Messages::messages_rep> rep) {
@@ -116,7 +119,7 @@ Messages::messages_rep& ensure() {
 }  // namespace
 
 Messages::messages_rep::messages_rep(const std::string& name) : localeName(name), requested(name) {
-    fill(texts, findLanguage("en_US"));
+    lay(layers, findLanguage("en_US"));
     if (name == "C" || name == "POSIX" || name == "en_US" || name == "en_US.UTF-8") return;
     // The system spells UTF-8 in several ways ("de_DE.utf8" is what it lists):
     // each is the catalogue's ".UTF-8".
@@ -132,7 +135,7 @@ Messages::messages_rep::messages_rep(const std::string& name) : localeName(name)
         std::string code = l.code;
         if (code == "en_US") continue;
         if (spelled == code + ".UTF-8") {
-            fill(texts, &l);
+            lay(layers, &l);
             localeName = spelled;
             return;
         }
@@ -140,7 +143,7 @@ Messages::messages_rep::messages_rep(const std::string& name) : localeName(name)
     for (const auto& l : languages()) {
         if (!isRegionless(l)) continue;
         if (isRegionOf(l, spelled)) {
-            fill(texts, &l);
+            lay(layers, &l);
             localeName = l.code;
             return;
         }
@@ -159,20 +162,24 @@ const std::string& Messages::messages_rep::getMessage(const char* key) {
     if (!key) throw OM_INTERNAL_ERROR();
     {
         std::shared_lock<std::shared_mutex> lock(storeMutex);
-        auto it = texts.find(key);
-        if (it != texts.end()) return it->second;
+        auto it = found.find(key);
+        if (it != found.end()) return it->second;
     }
+    // The layers are fixed once the store is built and the tables constant: no lock.
+    const char* packed = nullptr;
+    for (auto layer = layers.rbegin(); layer != layers.rend() && !packed; ++layer)
+        packed = findPackedText(**layer, key);
     const std::string* text;
     bool inserted;
     {
         std::unique_lock<std::shared_mutex> lock(storeMutex);
-        auto res = texts.emplace(key, std::string(key) + "_(non_localized)");
+        auto res = found.emplace(key, packed ? std::string(packed) : std::string(key) + "_(non_localized)");
         text = &res.first->second;
         inserted = res.second;
     }
     // Logged outside the store's lock (the log may look texts up itself), and only
     // by the thread that stored the key, so two threads missing it warn once.
-    if (inserted) Log(1) << "Warning: unlocalized key " << key;
+    if (inserted && !packed) Log(1) << "Warning: unlocalized key " << key;
     return *text;
 }
 

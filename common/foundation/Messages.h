@@ -2,14 +2,15 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "messages/Catalogues.h"
 
 // The process-wide message store: every operator-visible text is looked up by key
-// in the current language at the moment of use. English is always loaded first and
-// the chosen language laid over it.
+// in the current language at the moment of use. English is always laid first and
+// the chosen language over it; nothing is copied until a text is asked for.
 class Messages {
 public:
     class messages_rep {
@@ -18,7 +19,12 @@ public:
         // Guarded by the store's lock: the text of a key, or key + "_(non_localized)".
         const std::string& getMessage(const char* key);
 
-        MessageMap texts;
+        // English's packed tables and then the language's, searched from the last laid:
+        // a text is looked up in the program's constant tables when first asked for.
+        std::vector<const PackedCatalogue*> layers;
+        // The texts asked for so far, each copied once; nodes stay where they are, so
+        // references handed out stay valid.
+        std::unordered_map<std::string, std::string> found;
         std::string localeName;
         // Why English stands in for the language the name asks for: none, or the
         // name's character set is not UTF-8, or no catalogue has its language.

@@ -11,9 +11,9 @@ std::string loaderReason() {
 }
 }  // namespace
 
-SharedLibrary::SharedLibrary(std::string soname, error failureToRaise)
-    : name(std::move(soname)), failure(std::move(failureToRaise)) {
-    handle = ::dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL);
+SharedLibrary::SharedLibrary(std::string soname, error failureToRaise, Scope scope)
+    : name(std::move(soname)), failure(std::move(failureToRaise)), scope(scope) {
+    handle = ::dlopen(name.c_str(), RTLD_NOW | (scope == Scope::process ? RTLD_GLOBAL : RTLD_LOCAL));
     if (!handle) {
         error raised = failure;
         raised << ": " << loaderReason();
@@ -23,7 +23,7 @@ SharedLibrary::SharedLibrary(std::string soname, error failureToRaise)
 
 void* SharedLibrary::address(const char* symbol) const {
     ::dlerror();
-    void* found = ::dlsym(handle, symbol);
+    void* found = ::dlsym(scope == Scope::process ? RTLD_DEFAULT : handle, symbol);
     if (!found) {
         error raised = failure;
         raised << ": " << name << " has no " << symbol;

@@ -16,10 +16,16 @@
 
 class SharedLibrary {
 public:
+    // Where `bind` looks a name up. `own`: in this library and what it loads, apart
+    // from the rest of the process. `process`: the library joins the process's global
+    // scope and names are found there first, as for a linked library, so a library
+    // preloaded to stand in for it (a test's PAM stand-in) still does.
+    enum class Scope { own, process };
+
     // Opens `soname` with every symbol bound now, so a missing one fails here and not
     // in the middle of a transfer. When the loader refuses, raises `failure` followed
     // by ": " and the loader's reason, which names the library.
-    SharedLibrary(std::string soname, error failure);
+    SharedLibrary(std::string soname, error failure, Scope scope = Scope::own);
     SharedLibrary(const SharedLibrary&) = delete;
     SharedLibrary& operator=(const SharedLibrary&) = delete;
 
@@ -41,6 +47,7 @@ private:
 
     std::string name;
     error failure;
+    Scope scope;
     void* handle = nullptr;
 };
 

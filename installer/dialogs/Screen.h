@@ -4,8 +4,11 @@
 #include <streambuf>
 #include <string>
 
+#include "common/foundation/Wrap.h"
+
 // What the console pages write, laid out for the terminal: lines broken at blanks
-// before the right edge instead of inside a word, and a screenful held until the
+// before the right edge instead of inside a word (the foundation's LineBreaker, a
+// word wider than a row broken where the row ends), and a screenful held until the
 // operator has read it, so that the top of a long list (releases, components, the
 // package listing without a pager) does not scroll away unseen.
 //
@@ -32,22 +35,14 @@ public:
     // start of a line and everything before was read.
     void newScreen();
 
-    // How many columns a character takes: none for combining marks, two for the wide
-    // characters of East Asian scripts, else one.
-    static int widthOf(char32_t c);
-
 protected:
     int overflow(int c) override;
     int sync() override;
 
 private:
     void put(char c);
-    // A whole character (UTF-8 sequence) of the given width.
-    void putCharacter(const std::string& bytes, int width);
-    void flushWord();
-    // The blanks before the next word, once it is known to stay on the row.
-    void placeBlanks();
-    void onRow(const std::string& text, int width);
+    // The breaker's text for the current row, and the end of a row.
+    void onRow(const std::string& text);
     void endRow();
     void send(const std::string& text);
 
@@ -56,23 +51,11 @@ private:
     std::function<bool()> waitForReader;
 
     Size screen;
-    int column = 0;
     int row = 0;
-    // The run of non-blank characters not yet placed, and its width.
-    std::string word;
-    int wordWidth = 0;
-    // Blanks written after the last word placed: shown only before a word on the same row.
-    int blanks = 0;
-    // A character whose UTF-8 sequence is not complete yet, and how long it will be.
-    std::string partial;
-    std::size_t partialLength = 0;
+    LineBreaker breaker;
     // The last row of a full screen, kept back until it is known whether more follows.
     std::string held;
     // The start of the last row is on the screen already (it preceded a question).
     bool lastRowShown = false;
     bool holding = true;
-    // Whether the line written now has placed a word, and the column of its first
-    // word: a row the line continues on starts there.
-    bool lineStarted = false;
-    int indent = 0;
 };

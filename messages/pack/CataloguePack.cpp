@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -33,14 +34,18 @@ struct Packer {
         return at;
     }
 
+    // The rows in the order of their keys, one row per key (the source's last, as a
+    // later row of a key wins), so that the store finds a text by halving the table.
     void table(const char* lang, const char* name, const CatalogueTable& t) {
         const auto first = static_cast<std::uint32_t>(rows.size() / 2);
-        for (std::size_t i = 0; i < t.size; ++i) {
-            rows.push_back(place(t.rows[i].key));
-            rows.push_back(place(t.rows[i].text));
+        std::map<std::string, const char*> byKey;
+        for (std::size_t i = 0; i < t.size; ++i) byKey[t.rows[i].key] = t.rows[i].text;
+        for (const auto& [key, text] : byKey) {
+            rows.push_back(place(key.c_str()));
+            rows.push_back(place(text));
         }
         tables += "const PackedCatalogue catalogue_" + std::string(lang) + "::" + name + "{" + std::to_string(first) +
-                  ", " + std::to_string(t.size) + "};\n";
+                  ", " + std::to_string(byKey.size()) + "};\n";
     }
 };
 
@@ -80,9 +85,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     Packer p;
-#define OM_PACK_LANGUAGE(lang)                                 \
-    p.table(#lang, "uiPacked", catalogue_##lang::uiTable);     \
-    p.table(#lang, "webPacked", catalogue_##lang::webTable);   \
+#define OM_PACK_LANGUAGE(lang)                               \
+    p.table(#lang, "uiPacked", catalogue_##lang::uiTable);   \
+    p.table(#lang, "webPacked", catalogue_##lang::webTable); \
     p.table(#lang, "errorPacked", catalogue_##lang::errorTable);
     OM_CATALOGUE_LANGUAGES(OM_PACK_LANGUAGE)
 #undef OM_PACK_LANGUAGE

@@ -35,7 +35,9 @@ struct RunResult {
 
 using testsupport::readFile;
 
-RunResult runInstaller(const std::vector<std::string>& args, const std::string& rcFile = std::string()) {
+// `environment`: assignments the installer runs with ("NAME=value ...", quoted).
+RunResult runInstaller(const std::vector<std::string>& args, const std::string& rcFile = std::string(),
+                       const std::string& environment = std::string()) {
     RunResult r;
     const testsupport::ScratchDir dir("omnisetup-modes");
     const std::string& scratch = dir.path;
@@ -58,7 +60,8 @@ RunResult runInstaller(const std::vector<std::string>& args, const std::string& 
                          " || exit 99\n";
     if (!rcFile.empty())
         script += "printf '%s' " + shell_quote(rcFile) + " > " + shell_quote(home + "/.omnisetuprc") + "\n";
-    script += "exec " + command + " >" + shell_quote(scratch + "/out") + " 2>" + shell_quote(scratch + "/err") + "\n";
+    script += "exec env " + environment + " " + command + " >" + shell_quote(scratch + "/out") + " 2>" +
+              shell_quote(scratch + "/err") + "\n";
 
     const std::string outer =
         "env -u XDG_CONFIG_HOME -u WEB_SECRET -u TAVIX_INSTALLER_DEBUG "
@@ -179,4 +182,22 @@ TEST(InstallerModes, StoreErrorsEndTheRun) {
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.out, "\nERROR: " + format_text_list(Messages::getMessage("err_bool_val"), {"Yes", "DEBUG"}) + "\n\n");
+}
+
+// The libraries only the web wizard needs (TLS, crypto, PAM) are neither linked nor
+// opened by a run that does not serve it: the loader's list of the files it maps,
+// from the start to the end of the run.
+TEST(InstallerModes, RunsWithoutTheWebWizardMapNoneOfItsLibraries) {
+#if OMNISETUP_WEB_LIBRARY_STUBS
+    const std::vector<std::vector<std::string>> runs = {
+        {"--version"}, {"--help-options"}, {"help", "install"}, {"install", "--help"}, {"list", "--help"}};
+    for (const auto& args : runs) {
+        SCOPED_TRACE(args.front());
+        const RunResult r = runInstaller(args, std::string(), "LD_DEBUG=files");
+        EXPECT_THAT(r.err, HasSubstr("libboost_program_options")) << "the loader listed no files";
+        for (const char* library : {"libssl", "libcrypto", "libpam"}) EXPECT_THAT(r.err, Not(HasSubstr(library)));
+    }
+#else
+    GTEST_SKIP() << "this build links the web wizard's libraries";
+#endif
 }

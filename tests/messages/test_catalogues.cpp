@@ -976,3 +976,52 @@ TEST(CatalogueCheckRules, FieldsAndEdgesAreReadAsTheFormatterAndTheConsoleSeeThe
 }
 
 }  // namespace
+
+// The store looks texts up in the packed tables by halving them: every key of every
+// source is found there with its text (a later row of a key winning, as the fillers
+// lay them), and a key the table lacks, before, between or after its keys, is not.
+TEST(PackedCatalogues, EveryKeyOfEverySourceIsFoundWithTheTextItsLastRowGives) {
+    struct Pair {
+        const char* name;
+        const CatalogueTable& source;
+        const PackedCatalogue& packed;
+    };
+    std::size_t checked = 0;
+#define OM_CHECK_LANGUAGE(lang)                                                                                     \
+    for (const Pair& pair : {Pair{#lang " ui", catalogue_##lang::uiTable, catalogue_##lang::uiPacked},              \
+                             Pair{#lang " web", catalogue_##lang::webTable, catalogue_##lang::webPacked},           \
+                             Pair{#lang " errors", catalogue_##lang::errorTable, catalogue_##lang::errorPacked}}) { \
+        SCOPED_TRACE(pair.name);                                                                                    \
+        std::map<std::string, std::string> expected;                                                                \
+        for (std::size_t i = 0; i < pair.source.size; ++i)                                                          \
+            expected[pair.source.rows[i].key] = pair.source.rows[i].text;                                           \
+        EXPECT_EQ(pair.packed.size, expected.size());                                                               \
+        for (const auto& [key, text] : expected) {                                                                  \
+            const char* found = findPackedText(pair.packed, key.c_str());                                           \
+            ASSERT_NE(found, nullptr) << key;                                                                       \
+            EXPECT_EQ(found, text) << key;                                                                          \
+            EXPECT_EQ(findPackedText(pair.packed, (key + "~").c_str()), nullptr) << key;                            \
+            ++checked;                                                                                              \
+        }                                                                                                           \
+        EXPECT_EQ(findPackedText(pair.packed, ""), nullptr);                                                        \
+        EXPECT_EQ(findPackedText(pair.packed, "\x7f"), nullptr);                                                    \
+    }
+    OM_CATALOGUE_LANGUAGES(OM_CHECK_LANGUAGE)
+#undef OM_CHECK_LANGUAGE
+    EXPECT_GT(checked, 10000u);
+}
+
+// A language the store speaks lays its texts over English's: its own where it has
+// them, English's for the keys it leaves out, each looked up when asked for.
+TEST(PackedCatalogues, TheStoreLaysTheLanguageOverEnglish) {
+    Messages::setLocale("de_DE.UTF-8");
+    const PackedLanguage german = packedCataloguesOf("de_DE");
+    const PackedLanguage english = packedCataloguesOf("en_US");
+    ASSERT_NE(german.errors, nullptr);
+    EXPECT_EQ(packedCataloguesOf("xx_XX").ui, nullptr);
+    EXPECT_EQ(Messages::getMessage("err_not_root"), findPackedText(*german.errors, "err_not_root"));
+    EXPECT_NE(Messages::getMessage("err_not_root"), findPackedText(*english.errors, "err_not_root"));
+    for (const auto& key : uiCatalogueEnglishOnlyKeys())
+        EXPECT_EQ(Messages::getMessage(key), findPackedText(*english.ui, key.c_str())) << key;
+    Messages::setLocale("en_US.UTF-8");
+}

@@ -39,6 +39,7 @@
 #include "installer/webui/pageserver/PortHolder.h"
 #include "installer/webui/pageserver/RedirectTarget.h"
 #include "installer/webui/pageserver/Responses.h"
+#include "installer/webui/pageserver/WebLibraries.h"
 
 namespace pageserver {
 namespace {
@@ -582,7 +583,9 @@ HttpKit::HttpKit(const std::vector<std::string>& arguments, std::string listenAd
     : options(parseArguments(arguments)),
       listenAddress(std::move(listenAddress)),
       limits(limits),
-      engine(std::make_unique<Engine>(limits)) {}
+      engine(std::make_unique<Engine>(limits)) {
+    load_web_libraries();
+}
 
 HttpKit::~HttpKit() { finish(); }
 

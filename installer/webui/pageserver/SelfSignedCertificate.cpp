@@ -16,6 +16,7 @@
 #include "common/foundation/Log.h"
 #include "common/foundation/MessageFormat.h"
 #include "installer/webui/pageserver/SecureRandom.h"
+#include "installer/webui/pageserver/WebLibraries.h"
 
 namespace pageserver {
 namespace {
@@ -92,6 +93,7 @@ std::string SelfSignedCertificate::ensure() {
 }
 
 void SelfSignedCertificate::generate() {
+    load_web_libraries();
     Log(Log::info) << "Generate self-signed certificate for access to web interface to " << filePath;
     CreationMask mask(077);
     file = std::fopen(filePath.c_str(), "wb");

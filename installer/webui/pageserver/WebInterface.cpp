@@ -19,6 +19,7 @@
 #include "common/foundation/Process.h"
 #include "common/foundation/ShellQuote.h"
 #include "common/foundation/UniqueFd.h"
+#include "installer/webui/pageserver/WebLibraries.h"
 
 namespace pageserver {
 namespace {
@@ -67,6 +68,9 @@ WebInterface::~WebInterface() {
 }
 
 void WebInterface::start() {
+    // Before the fork, so that a missing library is this run's error and not a child
+    // that ends without a word.
+    load_web_libraries();
     UniqueFd pipeFds[2];
     if (process_detail::make_pipe(pipeFds) != 0) throw text_error(ErrorKind{}, "can't fork");
     childPid = ::fork();

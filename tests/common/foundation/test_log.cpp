@@ -353,6 +353,13 @@ TEST_F(LogTest, ConsoleLinesAreBrokenAtBlanksWithinTheColumns) {
         {"a word longer than a row stays whole", "a wwwwwwwwwwww b", 8, "a\n  wwwwwwwwwwww\n  b"},
         {"letters of two bytes take one column", "\xC3\xBC\xC3\xBC\xC3\xBC \xC3\xA4\xC3\xA4 xy", 6,
          "\xC3\xBC\xC3\xBC\xC3\xBC \xC3\xA4\xC3\xA4\n  xy"},
+        // Eight ideographs of two columns each in a row of ten: five fit, the row may end between two.
+        {"wide characters take two columns, and a row may end between them",
+         "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\xE3\x81\xAE\xE6\x96\x87\xE7\xAB\xA0\xE3\x81\xA7\xE3\x81\x99", 10,
+         "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\xE3\x81\xAE\xE6\x96\x87\n  \xE7\xAB\xA0\xE3\x81\xA7\xE3\x81\x99"},
+        {"a word after wide characters is placed by their two columns", "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E aaa", 8,
+         "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\n  aaa"},
+        {"a combining accent takes no column", "cafe\xCC\x81 bar", 8, "cafe\xCC\x81 bar"},
         {"a redrawn line is no text to break", "50%\r100% of aaa bbb", 6, "50%\r100% of aaa bbb"},
     };
     for (const auto& row : rows) EXPECT_EQ(Log::wrapForConsole(row.text, row.columns), row.shown) << row.what;

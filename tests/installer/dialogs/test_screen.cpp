@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "installer/dialogs/Screen.h"
 #include "installer/dialogs/TextDialog.h"
 #include "support_dialogs.h"
 
@@ -49,16 +48,6 @@ TEST(Screen, LinesBreakAtBlanksWithinTheWidth) {
          "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\n\xE3\x81\xAE\xE6\x96\x87\xE7\xAB\xA0\n"},
     };
     for (const auto& row : rows) EXPECT_EQ(written(row.text, row.columns), row.shown) << row.what;
-}
-
-TEST(Screen, WidthsOfCharacters) {
-    EXPECT_EQ(ScreenBuf::widthOf(U'a'), 1);
-    EXPECT_EQ(ScreenBuf::widthOf(U'\u00FC'), 1);
-    EXPECT_EQ(ScreenBuf::widthOf(U'\u0301'), 0);  // combining acute accent
-    EXPECT_EQ(ScreenBuf::widthOf(U'\u0E34'), 0);  // Thai vowel above
-    EXPECT_EQ(ScreenBuf::widthOf(U'\u65E5'), 2);
-    EXPECT_EQ(ScreenBuf::widthOf(U'\uAC00'), 2);
-    EXPECT_EQ(ScreenBuf::widthOf(U'\uFF01'), 2);
 }
 
 std::string lines(int first, int last) {

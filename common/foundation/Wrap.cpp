@@ -1,0 +1,212 @@
+#include "common/foundation/Wrap.h"
+
+#include <utility>
+
+namespace {
+
+constexpr int tabStop = 8;
+
+struct Range {
+    char32_t first;
+    char32_t last;
+};
+
+// Marks drawn over the character before them: the accents of Latin, Greek and
+// Cyrillic, Hebrew points, Arabic vowel signs, Thai vowels and tones above and
+// below, and the invisible direction and joining marks.
+constexpr Range combining[] = {{0x0300, 0x036F}, {0x0483, 0x0489}, {0x0591, 0x05BD}, {0x05BF, 0x05BF}, {0x05C1, 0x05C2},
+                               {0x05C4, 0x05C5}, {0x05C7, 0x05C7}, {0x0610, 0x061A}, {0x064B, 0x065F}, {0x0670, 0x0670},
+                               {0x06D6, 0x06DC}, {0x06DF, 0x06E4}, {0x06E7, 0x06E8}, {0x06EA, 0x06ED}, {0x0E31, 0x0E31},
+                               {0x0E34, 0x0E3A}, {0x0E47, 0x0E4E}, {0x200B, 0x200F}, {0x202A, 0x202E}, {0x2060, 0x2064},
+                               {0xFE00, 0xFE0F}, {0xFEFF, 0xFEFF}};
+// Characters a terminal draws two columns wide: Hangul, the CJK ideographs with
+// their punctuation, kana and symbols, and the full-width forms.
+constexpr Range wide[] = {{0x1100, 0x115F}, {0x2E80, 0x303E}, {0x3041, 0x33FF}, {0x3400, 0x4DBF},
+                          {0x4E00, 0x9FFF}, {0xA000, 0xA4CF}, {0xAC00, 0xD7A3}, {0xF900, 0xFAFF},
+                          {0xFE30, 0xFE4F}, {0xFF00, 0xFF60}, {0xFFE0, 0xFFE6}, {0x20000, 0x3FFFD}};
+
+template <std::size_t N>
+bool within(char32_t c, const Range (&ranges)[N]) {
+    for (const Range& r : ranges)
+        if (c >= r.first && c <= r.last) return true;
+    return false;
+}
+
+bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+
+std::size_t sequenceLength(unsigned char lead) {
+    if (lead >= 0xF0) return 4;
+    if (lead >= 0xE0) return 3;
+    if (lead >= 0xC0) return 2;
+    return 1;
+}
+
+// The character of a whole sequence, its length as its lead byte tells.
+char32_t decode(const char* bytes, std::size_t length) {
+    const auto byte = [&](std::size_t i) { return static_cast<char32_t>(static_cast<unsigned char>(bytes[i])); };
+    switch (length) {
+        case 2:
+            return ((byte(0) & 0x1F) << 6) | (byte(1) & 0x3F);
+        case 3:
+            return ((byte(0) & 0x0F) << 12) | ((byte(1) & 0x3F) << 6) | (byte(2) & 0x3F);
+        case 4:
+            return ((byte(0) & 0x07) << 18) | ((byte(1) & 0x3F) << 12) | ((byte(2) & 0x3F) << 6) | (byte(3) & 0x3F);
+        default:
+            return byte(0);
+    }
+}
+
+}  // namespace
+
+int displayWidth(char32_t c) {
+    if (c < 0x0300) return 1;
+    if (within(c, combining)) return 0;
+    return within(c, wide) ? 2 : 1;
+}
+
+std::size_t displayWidth(const std::string& text) {
+    std::size_t width = 0;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t length = sequenceLength(static_cast<unsigned char>(text[at]));
+        std::size_t have = 1;
+        while (have < length && at + have < text.size() && isContinuation(static_cast<unsigned char>(text[at + have])))
+            ++have;
+        width += have == length ? static_cast<std::size_t>(displayWidth(decode(text.data() + at, length))) : 1;
+        at += have;
+    }
+    return width;
+}
+
+LineBreaker::LineBreaker(std::function<void(const std::string&)> placeText, std::function<void()> endOfRow)
+    : place(std::move(placeText)), endRow(std::move(endOfRow)) {}
+
+void LineBreaker::restart(const Rules& given) {
+    rules = given;
+    if (rules.columns < 0) rules.columns = 0;
+    column = 0;
+    lineStarted = false;
+    indent = 0;
+}
+
+void LineBreaker::put(const std::string& bytes) {
+    for (char c : bytes) put(c);
+}
+
+void LineBreaker::put(char c) {
+    const unsigned char byte = static_cast<unsigned char>(c);
+    if (!partial.empty()) {
+        if (isContinuation(byte)) {
+            partial += c;
+            if (partial.size() == partialLength) {
+                std::string whole;
+                whole.swap(partial);
+                putCharacter(whole, displayWidth(decode(whole.data(), whole.size())));
+            }
+            return;
+        }
+        putCutShort();
+    }
+    if (byte >= 0xC0) {
+        partial.assign(1, c);
+        partialLength = sequenceLength(byte);
+        return;
+    }
+    if (c == '\n') {
+        flushWord();
+        // Blanks at the end of a row show nothing.
+        blanks = 0;
+        newRow();
+        lineStarted = false;
+        indent = 0;
+    } else if (c == ' ') {
+        flushWord();
+        ++blanks;
+    } else if (c == '\t') {
+        flushWord();
+        placeBlanks();
+        onRow("\t", tabStop - column % tabStop);
+    } else if (c == '\r') {
+        flushWord();
+        placeBlanks();
+        onRow("\r", -column);
+    } else if (byte < 0x20 || byte == 0x7F) {
+        word += c;
+    } else {
+        putCharacter(std::string(1, c), 1);
+    }
+}
+
+void LineBreaker::flush() {
+    flushWord();
+    placeBlanks();
+}
+
+void LineBreaker::finish() {
+    if (!partial.empty()) putCutShort();
+    flushWord();
+    blanks = 0;
+}
+
+void LineBreaker::putCutShort() {
+    // What came of the sequence goes on as one column.
+    std::string broken;
+    broken.swap(partial);
+    putCharacter(broken, 1);
+}
+
+void LineBreaker::putCharacter(const std::string& bytes, int width) {
+    // East Asian text has no blanks: a line may break before and after each wide character.
+    if (width == 2) flushWord();
+    if (rules.breakLongWords && rules.columns && wordWidth + width > rules.columns) flushWord();
+    word += bytes;
+    wordWidth += width;
+    if (width == 2) flushWord();
+}
+
+void LineBreaker::flushWord() {
+    if (word.empty()) return;
+    // The first word of a line sets the indent its continuation rows keep.
+    if (!lineStarted) {
+        lineStarted = true;
+        indent = column + blanks;
+    }
+    // The word goes to the next row, and the blanks before it with the row they end.
+    if (rules.columns && column > 0 && column + blanks + wordWidth > rules.columns) {
+        newRow();
+        const int continuation = indent + rules.hangingIndent;
+        blanks = continuation + wordWidth <= rules.columns ? continuation : rules.hangingIndent;
+    }
+    placeBlanks();
+    std::string placed;
+    placed.swap(word);
+    const int width = wordWidth;
+    wordWidth = 0;
+    onRow(placed, width);
+}
+
+void LineBreaker::placeBlanks() {
+    if (blanks == 0) return;
+    const int count = blanks;
+    blanks = 0;
+    onRow(std::string(static_cast<std::size_t>(count), ' '), count);
+}
+
+void LineBreaker::onRow(const std::string& text, int width) {
+    column += width;
+    place(text);
+}
+
+void LineBreaker::newRow() {
+    column = 0;
+    endRow();
+}
+
+std::string wrapText(const std::string& text, const LineBreaker::Rules& rules) {
+    std::string out;
+    LineBreaker breaker([&out](const std::string& placed) { out += placed; }, [&out] { out += '\n'; });
+    breaker.restart(rules);
+    breaker.put(text);
+    breaker.finish();
+    return out;
+}

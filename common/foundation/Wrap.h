@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+
+// Text laid out in a terminal's columns: how many columns a character is drawn in,
+// and lines broken at blanks before the right edge instead of inside a word. The
+// console wizard's pages and the log's console lines share this one rule, so that a
+// warning between two pages is laid out as the pages are, in every script.
+
+// How many columns a terminal draws a character in: none for combining marks, two
+// for the wide characters of East Asian scripts, else one.
+int displayWidth(char32_t c);
+// How many columns a UTF-8 text of one row takes: the sum of its characters, each
+// byte a character of its own where a sequence is broken.
+std::size_t displayWidth(const std::string& text);
+
+// Lines broken at blanks before the right edge, fed a byte at a time as a stream
+// writes them. A word that would pass the edge goes to the next row, and the blanks
+// before it end with the row they stand on (blanks at the end of a row show
+// nothing). East Asian text has no blanks: a row may end before and after each wide
+// character. A row a line goes on in starts at the column of the line's first word,
+// plus the hanging indent; where the word would not fit after that, at the hanging
+// indent alone.
+class LineBreaker {
+public:
+    struct Rules {
+        int columns = 0;  // 0: lines are not broken
+        // How much further in than the line's first word its continuation rows stand.
+        int hangingIndent = 0;
+        // A word wider than a row breaks where the row ends; else it stays whole and
+        // passes the edge (a path or an address that must stay one piece to be copied).
+        bool breakLongWords = true;
+    };
+
+    // place: text for the current row; endRow: the row ends here.
+    LineBreaker(std::function<void(const std::string&)> place, std::function<void()> endRow);
+
+    // Lays out from the start of a row in these rules from now on. What was written
+    // before is to be flushed first.
+    void restart(const Rules& rules);
+    void put(char byte);
+    void put(const std::string& bytes);
+    // Places the word written so far and the blanks after it: a question follows,
+    // and the row shows as it stands. A character whose sequence is not complete
+    // yet waits for its other bytes.
+    void flush();
+    // The text ends: a character cut short counts as one column, the last word is
+    // placed, and blanks after it show nothing, as at the end of any line.
+    void finish();
+
+private:
+    // A whole character (UTF-8 sequence) of the given width.
+    void putCharacter(const std::string& bytes, int width);
+    // The character begun in partial, cut short by a byte that cannot continue it.
+    void putCutShort();
+    void flushWord();
+    // The blanks before the next word, once it is known to stay on the row.
+    void placeBlanks();
+    void onRow(const std::string& text, int width);
+    void newRow();
+
+    std::function<void(const std::string&)> place;
+    std::function<void()> endRow;
+    Rules rules;
+    int column = 0;
+    // The run of non-blank characters not yet placed, and its width.
+    std::string word;
+    int wordWidth = 0;
+    // Blanks written after the last word placed: shown only before a word on the same row.
+    int blanks = 0;
+    // A character whose UTF-8 sequence is not complete yet, and how long it will be.
+    std::string partial;
+    std::size_t partialLength = 0;
+    // Whether the line written now has placed a word, and the column of its first
+    // word: a row the line continues on starts there.
+    bool lineStarted = false;
+    int indent = 0;
+};
+
+// The text laid out in the rules at once: each row it breaks ends in a line feed.
+std::string wrapText(const std::string& text, const LineBreaker::Rules& rules);
