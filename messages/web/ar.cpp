@@ -183,6 +183,7 @@ const CatalogueEntry webTexts[] = {
     {"web_components_dropdown_leave_installed", "تركه مثبتًا"},
     {"web_components_dropdown_do_not_install", "عدم التثبيت"},
     {"web_components_uninstall_not_supported", "لا يمكن إزالته"},
+    {"web_components_actions", "الإجراءات"},
     {"web_components_group_hint_selected", "(تم تحديد #{selected} من #{total})"},
 
     // Component settings page ("cp.html")
@@ -195,6 +196,9 @@ const CatalogueEntry webTexts[] = {
     {"web_confirm_continue_setup_ignore_issues", "أؤكد أنني أريد المتابعة بغض النظر عن المشاكل التي تم العثور عليها."},
     {"web_select_checkbox_to_continue", "حدد خانة الاختيار لمتابعة التثبيت."},
     {"web_cancel_upgrade", "إلغاء التحديث"},
+    {"web_examine_before_installing", "فحص المكونات قبل التثبيت"},
+    {"web_examine_before_changing", "فحص المكونات قبل تغييرها"},
+    {"web_examine_before_removing", "فحص المكونات قبل الإزالة"},
 
     // Progress page ("install_progress.html")
     {"web_progress_caption", "المنتجات المعالجة:"},

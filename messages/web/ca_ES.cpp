@@ -208,6 +208,7 @@ const CatalogueEntry webTexts[] = {
     {"web_components_dropdown_leave_installed", "Deixar-ho instal·lat"},
     {"web_components_dropdown_do_not_install", "No instal·lar"},
     {"web_components_uninstall_not_supported", "No es pot eliminar"},
+    {"web_components_actions", "Accions"},
     {"web_components_group_hint_selected", "(#{selected} de #{total} seleccionats)"},
 
     // Component settings page ("cp.html")
@@ -222,6 +223,9 @@ const CatalogueEntry webTexts[] = {
     {"web_confirm_continue_setup_ignore_issues", "Confirmo que vull continuar malgrat els problemes trobats."},
     {"web_select_checkbox_to_continue", "Marqui la casella per a continuar amb la instal·lació."},
     {"web_cancel_upgrade", "Cancel·lar l'actualització"},
+    {"web_examine_before_installing", "Comprovació dels components abans de la instal·lació"},
+    {"web_examine_before_changing", "Comprovació dels components abans de modificar-los"},
+    {"web_examine_before_removing", "Comprovació dels components abans de la supressió"},
 
     // Progress page ("install_progress.html")
     {"web_progress_caption", "Productes processats:"},

@@ -193,6 +193,7 @@ const CatalogueEntry webTexts[] = {
     {"web_components_dropdown_leave_installed", "Ponechat nainstalováno"},
     {"web_components_dropdown_do_not_install", "Neinstalovat"},
     {"web_components_uninstall_not_supported", "Nelze odebrat"},
+    {"web_components_actions", "Akce"},
     {"web_components_group_hint_selected", "(vybráno #{selected} z\u00A0#{total})"},
 
     // Component settings page ("cp.html")
@@ -207,6 +208,9 @@ const CatalogueEntry webTexts[] = {
     {"web_confirm_continue_setup_ignore_issues", "Potvrzuji, že chci pokračovat bez ohledu na nalezené problémy."},
     {"web_select_checkbox_to_continue", "Chcete-li v\u00A0instalaci pokračovat, zaškrtněte políčko."},
     {"web_cancel_upgrade", "Zrušit aktualizaci"},
+    {"web_examine_before_installing", "Kontrola součástí před instalací"},
+    {"web_examine_before_changing", "Kontrola součástí před jejich změnou"},
+    {"web_examine_before_removing", "Kontrola součástí před odebráním"},
 
     // Progress page ("install_progress.html")
     {"web_progress_caption", "Zpracované produkty:"},

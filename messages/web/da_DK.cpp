@@ -192,6 +192,7 @@ const CatalogueEntry webTexts[] = {
     {"web_components_dropdown_leave_installed", "Lad være installeret"},
     {"web_components_dropdown_do_not_install", "Installer ikke"},
     {"web_components_uninstall_not_supported", "Kan ikke fjernes"},
+    {"web_components_actions", "Handlinger"},
     {"web_components_group_hint_selected", "(#{selected} af #{total} valgt)"},
 
     // Component settings page
@@ -206,6 +207,9 @@ const CatalogueEntry webTexts[] = {
     {"web_confirm_continue_setup_ignore_issues", "Jeg bekræfter, at jeg vil fortsætte uanset de fundne problemer."},
     {"web_select_checkbox_to_continue", "Marker afkrydsningsfeltet for at fortsætte installationen."},
     {"web_cancel_upgrade", "Annuller opdatering"},
+    {"web_examine_before_installing", "Kontrollerer komponenter før installation"},
+    {"web_examine_before_changing", "Kontrollerer komponenter før ændring"},
+    {"web_examine_before_removing", "Kontrollerer komponenter før fjernelse"},
 
     // Progress page
     {"web_progress_caption", "Behandlede produkter:"},

@@ -204,6 +204,7 @@ const CatalogueEntry webTexts[] = {
     {"web_components_dropdown_leave_installed", "Nicht entfernen"},
     {"web_components_dropdown_do_not_install", "Nicht installieren"},
     {"web_components_uninstall_not_supported", "Kann nicht entfernt werden"},
+    {"web_components_actions", "Aktionen"},
     {"web_components_group_hint_selected", "(#{selected} von #{total} ausgewählt)"},
 
     // Component settings page ("cp.html")
@@ -219,6 +220,9 @@ const CatalogueEntry webTexts[] = {
      "Ich bestätige, dass ich trotz der gefundenen Probleme fortfahren möchte."},
     {"web_select_checkbox_to_continue", "Aktivieren Sie das Kontrollkästchen, um die Installation fortzusetzen."},
     {"web_cancel_upgrade", "Update abbrechen"},
+    {"web_examine_before_installing", "Prüfung der Komponenten vor der Installation"},
+    {"web_examine_before_changing", "Prüfung der Komponenten vor der Änderung"},
+    {"web_examine_before_removing", "Prüfung der Komponenten vor dem Entfernen"},
 
     // Progress page ("install_progress.html")
     {"web_progress_caption", "Bearbeitete Produkte:"},

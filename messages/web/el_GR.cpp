@@ -199,6 +199,7 @@ const CatalogueEntry webTexts[] = {
     {"web_components_dropdown_leave_installed", "Να μείνει εγκατεστημένο"},
     {"web_components_dropdown_do_not_install", "Να μην εγκατασταθεί"},
     {"web_components_uninstall_not_supported", "Δεν μπορεί να καταργηθεί"},
+    {"web_components_actions", "Ενέργειες"},
     {"web_components_group_hint_selected", "(επιλέχθηκαν #{selected} από #{total})"},
 
     // Component settings page ("cp.html")
@@ -214,6 +215,9 @@ const CatalogueEntry webTexts[] = {
      "Επιβεβαιώνω ότι θέλω να συνεχίσω, ανεξάρτητα από τα προβλήματα που εντοπίστηκαν."},
     {"web_select_checkbox_to_continue", "Επιλέξτε το πλαίσιο ελέγχου για να συνεχίσετε την εγκατάσταση."},
     {"web_cancel_upgrade", "Ακύρωση ενημέρωσης"},
+    {"web_examine_before_installing", "Έλεγχος στοιχείων πριν από την εγκατάσταση"},
+    {"web_examine_before_changing", "Έλεγχος στοιχείων πριν από την αλλαγή τους"},
+    {"web_examine_before_removing", "Έλεγχος στοιχείων πριν από την κατάργηση"},
 
     // Progress page ("install_progress.html")
     {"web_progress_caption", "Προϊόντα που υποβλήθηκαν σε επεξεργασία:"},

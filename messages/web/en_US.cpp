@@ -197,6 +197,7 @@ const CatalogueEntry webTexts[] = {
     {"web_components_dropdown_leave_installed", "Leave It Installed"},
     {"web_components_dropdown_do_not_install", "Do Not Install"},
     {"web_components_uninstall_not_supported", "Cannot be removed"},
+    {"web_components_actions", "Actions"},
     {"web_components_group_hint_selected", "(#{selected} of #{total} selected)"},
 
     // Component settings page ("cp.html")
@@ -211,6 +212,9 @@ const CatalogueEntry webTexts[] = {
     {"web_confirm_continue_setup_ignore_issues", "I confirm that I want to continue, regardless of the issues found."},
     {"web_select_checkbox_to_continue", "Select the checkbox to continue the installation."},
     {"web_cancel_upgrade", "Cancel update"},
+    {"web_examine_before_installing", "Checking Components Before Installing"},
+    {"web_examine_before_changing", "Checking Components Before Changing Them"},
+    {"web_examine_before_removing", "Checking Components Before Removing"},
 
     // Progress page ("install_progress.html")
     {"web_progress_caption", "Processed products:"},

@@ -207,6 +207,7 @@ const CatalogueEntry webTexts[] = {
     {"web_components_dropdown_leave_installed", "Dejarlo instalado"},
     {"web_components_dropdown_do_not_install", "No instalar"},
     {"web_components_uninstall_not_supported", "No se puede eliminar"},
+    {"web_components_actions", "Acciones"},
     {"web_components_group_hint_selected", "(#{selected} de #{total} seleccionados)"},
 
     // Component settings page ("cp.html")
@@ -221,6 +222,9 @@ const CatalogueEntry webTexts[] = {
     {"web_confirm_continue_setup_ignore_issues", "Confirmo que deseo continuar a pesar de los problemas encontrados."},
     {"web_select_checkbox_to_continue", "Marque la casilla para continuar con la instalación."},
     {"web_cancel_upgrade", "Cancelar la actualización"},
+    {"web_examine_before_installing", "Comprobación de los componentes antes de la instalación"},
+    {"web_examine_before_changing", "Comprobación de los componentes antes de modificarlos"},
+    {"web_examine_before_removing", "Comprobación de los componentes antes de la eliminación"},
 
     // Progress page ("install_progress.html")
     {"web_progress_caption", "Productos procesados:"},

@@ -193,6 +193,7 @@ const CatalogueEntry webTexts[] = {
     {"web_components_dropdown_leave_installed", "Jätä se asennetuksi"},
     {"web_components_dropdown_do_not_install", "Älä asenna"},
     {"web_components_uninstall_not_supported", "Ei voi poistaa"},
+    {"web_components_actions", "Toiminnot"},
     {"web_components_group_hint_selected", "(#{selected} / #{total} valittu)"},
 
     // Component settings page ("cp.html")
@@ -207,6 +208,9 @@ const CatalogueEntry webTexts[] = {
     {"web_confirm_continue_setup_ignore_issues", "Vahvistan, että haluan jatkaa löydetyistä ongelmista huolimatta."},
     {"web_select_checkbox_to_continue", "Jatka asennusta valitsemalla valintaruutu."},
     {"web_cancel_upgrade", "Peruuta päivitys"},
+    {"web_examine_before_installing", "Komponenttien tarkistus ennen asennusta"},
+    {"web_examine_before_changing", "Komponenttien tarkistus ennen muutoksia"},
+    {"web_examine_before_removing", "Komponenttien tarkistus ennen poistoa"},
 
     // Progress page ("install_progress.html")
     {"web_progress_caption", "Käsitellyt tuotteet:"},

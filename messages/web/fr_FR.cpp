@@ -200,6 +200,7 @@ const CatalogueEntry webTexts[] = {
     {"web_components_dropdown_leave_installed", "Le laisser installé"},
     {"web_components_dropdown_do_not_install", "Ne pas installer"},
     {"web_components_uninstall_not_supported", "Suppression impossible"},
+    {"web_components_actions", "Actions"},
     {"web_components_group_hint_selected", "(#{selected} sur #{total} sélectionnés)"},
 
     // Component settings page ("cp.html")
@@ -214,6 +215,9 @@ const CatalogueEntry webTexts[] = {
     {"web_confirm_continue_setup_ignore_issues", "Je confirme vouloir continuer malgré les problèmes détectés."},
     {"web_select_checkbox_to_continue", "Cochez la case pour poursuivre l'installation."},
     {"web_cancel_upgrade", "Annuler la mise à jour"},
+    {"web_examine_before_installing", "Vérification des composants avant l'installation"},
+    {"web_examine_before_changing", "Vérification des composants avant leur modification"},
+    {"web_examine_before_removing", "Vérification des composants avant la suppression"},
 
     // Progress page ("install_progress.html")
     {"web_progress_caption", "Produits traités\u00A0:"},

@@ -180,6 +180,7 @@ const CatalogueEntry webTexts[] = {
     {"web_components_dropdown_leave_installed", "השאר מותקן"},
     {"web_components_dropdown_do_not_install", "אל תתקין"},
     {"web_components_uninstall_not_supported", "לא ניתן להסרה"},
+    {"web_components_actions", "פעולות"},
     {"web_components_group_hint_selected", "(נבחרו #{selected} מתוך #{total})"},
 
     // Component settings page ("cp.html")
@@ -193,6 +194,9 @@ const CatalogueEntry webTexts[] = {
     {"web_confirm_continue_setup_ignore_issues", "אני מאשר שברצוני להמשיך, למרות הבעיות שנמצאו."},
     {"web_select_checkbox_to_continue", "סמן את תיבת הסימון כדי להמשיך בהתקנה."},
     {"web_cancel_upgrade", "בטל עדכון"},
+    {"web_examine_before_installing", "בודק רכיבים לפני ההתקנה"},
+    {"web_examine_before_changing", "בודק רכיבים לפני שינוים"},
+    {"web_examine_before_removing", "בודק רכיבים לפני ההסרה"},
 
     // Progress page ("install_progress.html")
     {"web_progress_caption", "מוצרים שעובדו:"},

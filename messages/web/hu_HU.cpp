@@ -201,6 +201,7 @@ const CatalogueEntry webTexts[] = {
     {"web_components_dropdown_leave_installed", "Maradjon telepítve"},
     {"web_components_dropdown_do_not_install", "Ne telepítse"},
     {"web_components_uninstall_not_supported", "Nem távolítható el"},
+    {"web_components_actions", "Műveletek"},
     {"web_components_group_hint_selected", "(#{total} összetevőből #{selected} kiválasztva)"},
 
     // Component settings page ("cp.html")
@@ -215,6 +216,9 @@ const CatalogueEntry webTexts[] = {
     {"web_confirm_continue_setup_ignore_issues", "Megerősítem, hogy a talált problémák ellenére folytatni szeretném."},
     {"web_select_checkbox_to_continue", "A telepítés folytatásához jelölje be a jelölőnégyzetet."},
     {"web_cancel_upgrade", "Frissítés törlése"},
+    {"web_examine_before_installing", "Összetevők ellenőrzése telepítés előtt"},
+    {"web_examine_before_changing", "Összetevők ellenőrzése módosítás előtt"},
+    {"web_examine_before_removing", "Összetevők ellenőrzése eltávolítás előtt"},
 
     // Progress page ("install_progress.html")
     {"web_progress_caption", "Feldolgozott termékek:"},

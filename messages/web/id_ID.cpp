@@ -196,6 +196,7 @@ const CatalogueEntry webTexts[] = {
     {"web_components_dropdown_leave_installed", "Biarkan terpasang"},
     {"web_components_dropdown_do_not_install", "Jangan Pasang"},
     {"web_components_uninstall_not_supported", "Tidak dapat dihapus"},
+    {"web_components_actions", "Tindakan"},
     {"web_components_group_hint_selected", "(#{selected} dari #{total} terpilih)"},
 
     // Component settings page ("cp.html")
@@ -211,6 +212,9 @@ const CatalogueEntry webTexts[] = {
      "Saya mengonfirmasi bahwa saya ingin melanjutkan, terlepas dari masalah yang ditemukan."},
     {"web_select_checkbox_to_continue", "Centang kotak ini untuk melanjutkan pemasangan."},
     {"web_cancel_upgrade", "Batalkan pembaruan"},
+    {"web_examine_before_installing", "Memeriksa Komponen Sebelum Instalasi"},
+    {"web_examine_before_changing", "Memeriksa Komponen Sebelum Mengubahnya"},
+    {"web_examine_before_removing", "Memeriksa Komponen Sebelum Penghapusan"},
 
     // Progress page ("install_progress.html")
     {"web_progress_caption", "Produk yang diproses:"},

@@ -205,6 +205,7 @@ const CatalogueEntry webTexts[] = {
     {"web_components_dropdown_leave_installed", "Mantieni installato"},
     {"web_components_dropdown_do_not_install", "Non installare"},
     {"web_components_uninstall_not_supported", "Non può essere rimosso"},
+    {"web_components_actions", "Azioni"},
     {"web_components_group_hint_selected", "(#{selected} di #{total} selezionati)"},
 
     // Component settings page ("cp.html")
@@ -219,6 +220,9 @@ const CatalogueEntry webTexts[] = {
     {"web_confirm_continue_setup_ignore_issues", "Confermo di voler continuare nonostante i problemi rilevati."},
     {"web_select_checkbox_to_continue", "Seleziona la casella per continuare l'installazione."},
     {"web_cancel_upgrade", "Annulla l'aggiornamento"},
+    {"web_examine_before_installing", "Verifica dei componenti prima dell'installazione"},
+    {"web_examine_before_changing", "Verifica dei componenti prima della modifica"},
+    {"web_examine_before_removing", "Verifica dei componenti prima della rimozione"},
 
     // Progress page ("install_progress.html")
     {"web_progress_caption", "Prodotti elaborati:"},

@@ -192,6 +192,7 @@ const CatalogueEntry webTexts[] = {
     {"web_components_dropdown_leave_installed", "インストールしたまま残す"},
     {"web_components_dropdown_do_not_install", "インストールしない"},
     {"web_components_uninstall_not_supported", "削除できません"},
+    {"web_components_actions", "操作"},
     {"web_components_group_hint_selected", "（#{selected} / #{total} 件を選択済み）"},
 
     // Component settings page ("cp.html")
@@ -206,6 +207,9 @@ const CatalogueEntry webTexts[] = {
     {"web_confirm_continue_setup_ignore_issues", "検出された問題にかかわらず、続行することを確認します。"},
     {"web_select_checkbox_to_continue", "インストールを続行するには、チェックボックスをオンにしてください。"},
     {"web_cancel_upgrade", "更新のキャンセル"},
+    {"web_examine_before_installing", "インストール前のコンポーネントのチェック"},
+    {"web_examine_before_changing", "変更前のコンポーネントのチェック"},
+    {"web_examine_before_removing", "削除前のコンポーネントのチェック"},
 
     // Progress page ("install_progress.html")
     {"web_progress_caption", "処理済みの製品:"},

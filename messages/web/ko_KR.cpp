@@ -183,6 +183,7 @@ const CatalogueEntry webTexts[] = {
     {"web_components_dropdown_leave_installed", "설치 상태 유지"},
     {"web_components_dropdown_do_not_install", "설치 안 함"},
     {"web_components_uninstall_not_supported", "제거할 수 없음"},
+    {"web_components_actions", "작업"},
     {"web_components_group_hint_selected", "(#{total}개 중 #{selected}개 선택됨)"},
 
     // Component settings page ("cp.html")
@@ -197,6 +198,9 @@ const CatalogueEntry webTexts[] = {
     {"web_confirm_continue_setup_ignore_issues", "발견된 문제와 관계없이 계속 진행할 것을 확인합니다."},
     {"web_select_checkbox_to_continue", "설치를 계속하려면 확인란을 선택하십시오."},
     {"web_cancel_upgrade", "업데이트 취소"},
+    {"web_examine_before_installing", "설치 전 구성 요소 검사"},
+    {"web_examine_before_changing", "변경 전 구성 요소 검사"},
+    {"web_examine_before_removing", "제거 전 구성 요소 검사"},
 
     // Progress page ("install_progress.html")
     {"web_progress_caption", "처리된 제품:"},

@@ -197,6 +197,7 @@ const CatalogueEntry webTexts[] = {
     {"web_components_dropdown_leave_installed", "Biarkan Dipasang"},
     {"web_components_dropdown_do_not_install", "Jangan Pasang"},
     {"web_components_uninstall_not_supported", "Tidak boleh dialihkan keluar"},
+    {"web_components_actions", "Tindakan"},
     {"web_components_group_hint_selected", "(#{selected} daripada #{total} dipilih)"},
 
     // Component settings page ("cp.html")
@@ -212,6 +213,9 @@ const CatalogueEntry webTexts[] = {
      "Saya mengesahkan bahawa saya mahu meneruskan, tanpa mengira isu yang ditemui."},
     {"web_select_checkbox_to_continue", "Tandakan kotak semak untuk meneruskan pemasangan."},
     {"web_cancel_upgrade", "Batalkan kemas kini"},
+    {"web_examine_before_installing", "Menyemak Komponen Sebelum Pemasangan"},
+    {"web_examine_before_changing", "Menyemak Komponen Sebelum Mengubahnya"},
+    {"web_examine_before_removing", "Menyemak Komponen Sebelum Pembuangan"},
 
     // Progress page ("install_progress.html")
     {"web_progress_caption", "Produk yang diproses:"},

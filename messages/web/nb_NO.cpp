@@ -191,6 +191,7 @@ const CatalogueEntry webTexts[] = {
     {"web_components_dropdown_leave_installed", "La være installert"},
     {"web_components_dropdown_do_not_install", "Ikke installer"},
     {"web_components_uninstall_not_supported", "Kan ikke fjernes"},
+    {"web_components_actions", "Handlinger"},
     {"web_components_group_hint_selected", "(#{selected} av #{total} valgt)"},
 
     // Component settings page
@@ -206,6 +207,9 @@ const CatalogueEntry webTexts[] = {
      "Jeg bekrefter at jeg vil fortsette, uavhengig av problemene som ble funnet."},
     {"web_select_checkbox_to_continue", "Merk av i avmerkingsboksen for å fortsette installasjonen."},
     {"web_cancel_upgrade", "Avbryt oppdatering"},
+    {"web_examine_before_installing", "Kontrollerer komponenter før installasjon"},
+    {"web_examine_before_changing", "Kontrollerer komponenter før endring"},
+    {"web_examine_before_removing", "Kontrollerer komponenter før fjerning"},
 
     // Progress page
     {"web_progress_caption", "Behandlede produkter:"},

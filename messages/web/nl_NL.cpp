@@ -194,6 +194,7 @@ const CatalogueEntry webTexts[] = {
     {"web_components_dropdown_leave_installed", "Laat deze geïnstalleerd"},
     {"web_components_dropdown_do_not_install", "Niet installeren"},
     {"web_components_uninstall_not_supported", "Kan niet worden verwijderd"},
+    {"web_components_actions", "Acties"},
     {"web_components_group_hint_selected", "(#{selected} van #{total} geselecteerd)"},
 
     // Component settings page
@@ -208,6 +209,9 @@ const CatalogueEntry webTexts[] = {
     {"web_confirm_continue_setup_ignore_issues", "Ik bevestig dat ik wil doorgaan, ongeacht de gevonden problemen."},
     {"web_select_checkbox_to_continue", "Schakel het selectievakje in om door te gaan met de installatie."},
     {"web_cancel_upgrade", "Update annuleren"},
+    {"web_examine_before_installing", "Componenten controleren vóór de installatie"},
+    {"web_examine_before_changing", "Componenten controleren vóór het wijzigen"},
+    {"web_examine_before_removing", "Componenten controleren vóór het verwijderen"},
 
     // Progress page
     {"web_progress_caption", "Verwerkte producten:"},

@@ -191,6 +191,7 @@ const CatalogueEntry webTexts[] = {
     {"web_components_dropdown_leave_installed", "Pozostaw zainstalowane"},
     {"web_components_dropdown_do_not_install", "Nie instaluj"},
     {"web_components_uninstall_not_supported", "Nie można usunąć"},
+    {"web_components_actions", "Akcje"},
     {"web_components_group_hint_selected", "(wybrano #{selected} z #{total})"},
 
     // Component settings page ("cp.html")
@@ -205,6 +206,9 @@ const CatalogueEntry webTexts[] = {
     {"web_confirm_continue_setup_ignore_issues", "Potwierdzam, że chcę kontynuować mimo znalezionych problemów."},
     {"web_select_checkbox_to_continue", "Zaznacz pole wyboru, aby kontynuować instalację."},
     {"web_cancel_upgrade", "Anuluj aktualizację"},
+    {"web_examine_before_installing", "Sprawdzanie komponentów przed instalacją"},
+    {"web_examine_before_changing", "Sprawdzanie komponentów przed ich zmianą"},
+    {"web_examine_before_removing", "Sprawdzanie komponentów przed usunięciem"},
 
     // Progress page ("install_progress.html")
     {"web_progress_caption", "Przetworzone produkty:"},

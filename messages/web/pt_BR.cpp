@@ -193,6 +193,7 @@ const CatalogueEntry webTexts[] = {
     {"web_components_dropdown_leave_installed", "Deixar instalado"},
     {"web_components_dropdown_do_not_install", "Não instalar"},
     {"web_components_uninstall_not_supported", "Não pode ser removido"},
+    {"web_components_actions", "Ações"},
     {"web_components_group_hint_selected", "(#{selected} de #{total} selecionados)"},
 
     // Component settings page
@@ -208,6 +209,9 @@ const CatalogueEntry webTexts[] = {
      "Confirmo que desejo continuar, independentemente dos problemas encontrados."},
     {"web_select_checkbox_to_continue", "Marque a caixa de seleção para continuar a instalação."},
     {"web_cancel_upgrade", "Cancelar a atualização"},
+    {"web_examine_before_installing", "Verificando os componentes antes da instalação"},
+    {"web_examine_before_changing", "Verificando os componentes antes de alterá-los"},
+    {"web_examine_before_removing", "Verificando os componentes antes da remoção"},
 
     // Progress page
     {"web_progress_caption", "Produtos processados:"},

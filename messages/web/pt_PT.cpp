@@ -194,6 +194,7 @@ const CatalogueEntry webTexts[] = {
     {"web_components_dropdown_leave_installed", "Deixar instalado"},
     {"web_components_dropdown_do_not_install", "Não instalar"},
     {"web_components_uninstall_not_supported", "Não pode ser removido"},
+    {"web_components_actions", "Ações"},
     {"web_components_group_hint_selected", "(#{selected} de #{total} selecionados)"},
 
     // Component settings page
@@ -209,6 +210,9 @@ const CatalogueEntry webTexts[] = {
      "Confirmo que quero continuar, independentemente dos problemas encontrados."},
     {"web_select_checkbox_to_continue", "Assinale a caixa de verificação para continuar a instalação."},
     {"web_cancel_upgrade", "Cancelar a atualização"},
+    {"web_examine_before_installing", "A verificar os componentes antes da instalação"},
+    {"web_examine_before_changing", "A verificar os componentes antes de os alterar"},
+    {"web_examine_before_removing", "A verificar os componentes antes da remoção"},
 
     // Progress page
     {"web_progress_caption", "Produtos processados:"},

@@ -192,6 +192,7 @@ const CatalogueEntry webTexts[] = {
     {"web_components_dropdown_leave_installed", "Se păstrează instalarea"},
     {"web_components_dropdown_do_not_install", "Fără instalare"},
     {"web_components_uninstall_not_supported", "Nu poate fi eliminată"},
+    {"web_components_actions", "Acțiuni"},
     {"web_components_group_hint_selected", "(selectate: #{selected} din #{total})"},
 
     // Component settings page
@@ -206,6 +207,9 @@ const CatalogueEntry webTexts[] = {
     {"web_confirm_continue_setup_ignore_issues", "Confirm că doresc să continui, indiferent de problemele depistate."},
     {"web_select_checkbox_to_continue", "Bifați caseta de selectare pentru a continua instalarea."},
     {"web_cancel_upgrade", "Revocare actualizare"},
+    {"web_examine_before_installing", "Verificarea componentelor înainte de instalare"},
+    {"web_examine_before_changing", "Verificarea componentelor înainte de modificare"},
+    {"web_examine_before_removing", "Verificarea componentelor înainte de eliminare"},
 
     // Progress page
     {"web_progress_caption", "Produse procesate:"},

@@ -196,6 +196,7 @@ const CatalogueEntry webTexts[] = {
     {"web_components_dropdown_leave_installed", "Оставить"},
     {"web_components_dropdown_do_not_install", "Не устанавливать"},
     {"web_components_uninstall_not_supported", "Нельзя удалить"},
+    {"web_components_actions", "Действия"},
     {"web_components_group_hint_selected", "(выбрано #{selected} из #{total})"},
 
     // Component settings page ("cp.html")
@@ -211,6 +212,9 @@ const CatalogueEntry webTexts[] = {
      "Я подтверждаю, что хочу продолжить, несмотря на обнаруженные проблемы."},
     {"web_select_checkbox_to_continue", "Установите флажок, чтобы продолжить установку."},
     {"web_cancel_upgrade", "Отменить обновление"},
+    {"web_examine_before_installing", "Проверка компонентов перед установкой"},
+    {"web_examine_before_changing", "Проверка компонентов перед изменением"},
+    {"web_examine_before_removing", "Проверка компонентов перед удалением"},
 
     // Progress page ("install_progress.html")
     {"web_progress_caption", "Обработанные продукты:"},

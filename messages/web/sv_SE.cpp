@@ -191,6 +191,7 @@ const CatalogueEntry webTexts[] = {
     {"web_components_dropdown_leave_installed", "Låt vara installerad"},
     {"web_components_dropdown_do_not_install", "Installera inte"},
     {"web_components_uninstall_not_supported", "Kan inte tas bort"},
+    {"web_components_actions", "Åtgärder"},
     {"web_components_group_hint_selected", "(#{selected} av #{total} valda)"},
 
     // Component settings page
@@ -205,6 +206,9 @@ const CatalogueEntry webTexts[] = {
     {"web_confirm_continue_setup_ignore_issues", "Jag bekräftar att jag vill fortsätta trots de problem som hittades."},
     {"web_select_checkbox_to_continue", "Markera kryssrutan för att fortsätta installationen."},
     {"web_cancel_upgrade", "Avbryt uppdateringen"},
+    {"web_examine_before_installing", "Kontrollerar komponenter före installation"},
+    {"web_examine_before_changing", "Kontrollerar komponenter före ändring"},
+    {"web_examine_before_removing", "Kontrollerar komponenter före borttagning"},
 
     // Progress page
     {"web_progress_caption", "Bearbetade produkter:"},

@@ -182,6 +182,7 @@ const CatalogueEntry webTexts[] = {
     {"web_components_dropdown_leave_installed", "คงการติดตั้งไว้"},
     {"web_components_dropdown_do_not_install", "ไม่ติดตั้ง"},
     {"web_components_uninstall_not_supported", "ไม่สามารถลบได้"},
+    {"web_components_actions", "การดำเนินการ"},
     {"web_components_group_hint_selected", "(เลือก #{selected} จาก #{total})"},
 
     // Component settings page ("cp.html")
@@ -196,6 +197,9 @@ const CatalogueEntry webTexts[] = {
     {"web_confirm_continue_setup_ignore_issues", "ฉันยืนยันว่าต้องการดำเนินการต่อโดยไม่คำนึงถึงปัญหาที่พบ"},
     {"web_select_checkbox_to_continue", "เลือกช่องทำเครื่องหมายเพื่อดำเนินการติดตั้งต่อ"},
     {"web_cancel_upgrade", "ยกเลิกการอัปเดต"},
+    {"web_examine_before_installing", "การตรวจสอบคอมโพเนนต์ก่อนการติดตั้ง"},
+    {"web_examine_before_changing", "การตรวจสอบคอมโพเนนต์ก่อนการเปลี่ยนแปลง"},
+    {"web_examine_before_removing", "การตรวจสอบคอมโพเนนต์ก่อนการลบ"},
 
     // Progress page ("install_progress.html")
     {"web_progress_caption", "ผลิตภัณฑ์ที่ประมวลผลแล้ว:"},

@@ -200,6 +200,7 @@ const CatalogueEntry webTexts[] = {
     {"web_components_dropdown_leave_installed", "Hayaan Itong Naka-install"},
     {"web_components_dropdown_do_not_install", "Huwag I-install"},
     {"web_components_uninstall_not_supported", "Hindi maaaring alisin"},
+    {"web_components_actions", "Mga Aksyon"},
     {"web_components_group_hint_selected", "(napili ang #{selected} sa #{total})"},
 
     // Component settings page ("cp.html")
@@ -215,6 +216,9 @@ const CatalogueEntry webTexts[] = {
      "Kinukumpirma kong gusto kong magpatuloy, anuman ang mga nakitang isyu."},
     {"web_select_checkbox_to_continue", "Piliin ang checkbox para ituloy ang pag-install."},
     {"web_cancel_upgrade", "Kanselahin ang pag-update"},
+    {"web_examine_before_installing", "Sinusuri ang Mga Component Bago ang Pag-install"},
+    {"web_examine_before_changing", "Sinusuri ang Mga Component Bago Baguhin ang mga Ito"},
+    {"web_examine_before_removing", "Sinusuri ang Mga Component Bago ang Pag-alis"},
 
     // Progress page ("install_progress.html")
     {"web_progress_caption", "Mga naprosesong produkto:"},

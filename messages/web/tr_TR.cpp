@@ -194,6 +194,7 @@ const CatalogueEntry webTexts[] = {
     {"web_components_dropdown_leave_installed", "Yüklü Bırakın"},
     {"web_components_dropdown_do_not_install", "Kurmayın"},
     {"web_components_uninstall_not_supported", "Kaldırılamaz"},
+    {"web_components_actions", "Eylemler"},
     {"web_components_group_hint_selected", "(#{selected}/#{total} seçildi)"},
 
     // Component settings page ("cp.html")
@@ -208,6 +209,9 @@ const CatalogueEntry webTexts[] = {
     {"web_confirm_continue_setup_ignore_issues", "Bulunan sorunlara rağmen devam etmek istediğimi onaylıyorum."},
     {"web_select_checkbox_to_continue", "Kuruluma devam etmek için onay kutusunu seçin."},
     {"web_cancel_upgrade", "Güncellemeyi iptal et"},
+    {"web_examine_before_installing", "Kurulumdan Önce Bileşenler Denetleniyor"},
+    {"web_examine_before_changing", "Değişiklikten Önce Bileşenler Denetleniyor"},
+    {"web_examine_before_removing", "Kaldırmadan Önce Bileşenler Denetleniyor"},
 
     // Progress page ("install_progress.html")
     {"web_progress_caption", "İşlenen ürünler:"},

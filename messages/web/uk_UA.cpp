@@ -191,6 +191,7 @@ const CatalogueEntry webTexts[] = {
     {"web_components_dropdown_leave_installed", "Залиште його встановленим"},
     {"web_components_dropdown_do_not_install", "Не встановлювати"},
     {"web_components_uninstall_not_supported", "Неможливо видалити"},
+    {"web_components_actions", "Дії"},
     {"web_components_group_hint_selected", "(вибрано #{selected} з #{total})"},
 
     // Component settings page ("cp.html")
@@ -205,6 +206,9 @@ const CatalogueEntry webTexts[] = {
     {"web_confirm_continue_setup_ignore_issues", "Я підтверджую, що хочу продовжити, попри виявлені проблеми."},
     {"web_select_checkbox_to_continue", "Щоб продовжити встановлення, позначте прапорець."},
     {"web_cancel_upgrade", "Скасувати оновлення"},
+    {"web_examine_before_installing", "Перевірка компонентів перед встановленням"},
+    {"web_examine_before_changing", "Перевірка компонентів перед їх зміною"},
+    {"web_examine_before_removing", "Перевірка компонентів перед видаленням"},
 
     // Progress page ("install_progress.html")
     {"web_progress_caption", "Оброблені продукти:"},

@@ -193,6 +193,7 @@ const CatalogueEntry webTexts[] = {
     {"web_components_dropdown_leave_installed", "Vẫn giữ cài đặt"},
     {"web_components_dropdown_do_not_install", "Không cài đặt"},
     {"web_components_uninstall_not_supported", "Không thể gỡ bỏ"},
+    {"web_components_actions", "Thao tác"},
     {"web_components_group_hint_selected", "(đã chọn #{selected} trong số #{total})"},
 
     // Component settings page ("cp.html")
@@ -207,6 +208,9 @@ const CatalogueEntry webTexts[] = {
     {"web_confirm_continue_setup_ignore_issues", "Tôi xác nhận rằng tôi muốn tiếp tục, bất kể các vấn đề đã tìm thấy."},
     {"web_select_checkbox_to_continue", "Hãy đánh dấu hộp kiểm để tiếp tục cài đặt."},
     {"web_cancel_upgrade", "Hủy cập nhật"},
+    {"web_examine_before_installing", "Kiểm tra các thành phần trước khi cài đặt"},
+    {"web_examine_before_changing", "Kiểm tra các thành phần trước khi thay đổi"},
+    {"web_examine_before_removing", "Kiểm tra các thành phần trước khi gỡ bỏ"},
 
     // Progress page ("install_progress.html")
     {"web_progress_caption", "Các sản phẩm đã xử lý:"},

@@ -163,6 +163,7 @@ const CatalogueEntry webTexts[] = {
     {"web_components_dropdown_leave_installed", "保留安装"},
     {"web_components_dropdown_do_not_install", "不安装"},
     {"web_components_uninstall_not_supported", "无法移除"},
+    {"web_components_actions", "操作"},
     // The script fills the two fields by name, so the total may come first.
     {"web_components_group_hint_selected", "（已选 #{selected}/#{total}）"},
 
@@ -176,6 +177,9 @@ const CatalogueEntry webTexts[] = {
     {"web_confirm_continue_setup_ignore_issues", "我确认无论发现什么问题都要继续。"},
     {"web_select_checkbox_to_continue", "选中复选框以继续安装。"},
     {"web_cancel_upgrade", "取消更新"},
+    {"web_examine_before_installing", "安装前检查组件"},
+    {"web_examine_before_changing", "更改前检查组件"},
+    {"web_examine_before_removing", "删除前检查组件"},
 
     // Progress page ("install_progress.html")
     {"web_progress_caption", "已处理的产品："},

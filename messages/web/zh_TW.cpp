@@ -157,6 +157,7 @@ const CatalogueEntry webTexts[] = {
     {"web_components_dropdown_leave_installed", "保留安裝"},
     {"web_components_dropdown_do_not_install", "不安裝"},
     {"web_components_uninstall_not_supported", "無法移除"},
+    {"web_components_actions", "動作"},
     // The script fills the two fields by name, so the total may come first.
     {"web_components_group_hint_selected", "(#{total} 選 #{selected})"},
 
@@ -170,6 +171,9 @@ const CatalogueEntry webTexts[] = {
     {"web_confirm_continue_setup_ignore_issues", "我確認無論發現什麼問題都要繼續。"},
     {"web_select_checkbox_to_continue", "選取核取方塊以繼續安裝。"},
     {"web_cancel_upgrade", "取消更新"},
+    {"web_examine_before_installing", "安裝前檢查元件"},
+    {"web_examine_before_changing", "變更前檢查元件"},
+    {"web_examine_before_removing", "移除前檢查元件"},
 
     // Progress page ("install_progress.html")
     {"web_progress_caption", "已處理的產品："},

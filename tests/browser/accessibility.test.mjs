@@ -124,6 +124,9 @@ async function everyPage(lang, pictures) {
     await Promise.all([page.waitForURL(/select_components\.html$/), page.click('#submitProds')]);
 
     await treeItem(page, 'tavix-web').waitFor();
+    // The first installation's cancel link, as the components page words it: the pages
+    // after it word theirs alike.
+    const cancelInstallation = (await page.locator('#cancel_link').textContent()).trim();
     await check('components');
     if (pictures) await screenshot(page, 'look-components.png');
     if ((await field(page, 'tavix_tavix-web')) !== 'install') await pick(page, 'tavix-web', 'web_components_dropdown_to_install');
@@ -137,6 +140,8 @@ async function everyPage(lang, pictures) {
     await check('components with the dependency warning');
 
     await submit(page, '/examine.html');
+    assert.equal((await page.locator('#cancel_link').textContent()).trim(), cancelInstallation,
+      'the examination before a first installation cancels the installation');
     await check('examination');
     await submit(page, '/examine.html');
     await page.locator('#confirmation.form-error').waitFor();
@@ -173,6 +178,7 @@ async function everyPage(lang, pictures) {
     // notice, which the box holds in parts: the lead, the list, the closing.
     await page.goto(`${base}/add_components.html`);
     await treeItem(page, 'tavix-web').waitFor();
+    const addRemoveHeading = (await page.locator('h1').textContent()).trim();
     await check('adding and removing components');
     await pick(page, 'nightjar-backup', 'web_components_dropdown_to_install');
     await pick(page, 'tavix-core', 'web_components_dropdown_delete');
@@ -196,6 +202,10 @@ async function everyPage(lang, pictures) {
     await page.locator('#error_note').waitFor({ state: 'visible', timeout: installLimitMs });
     assert.equal(await page.locator('#tavix_error').isVisible(), true);
     assert.equal(await page.locator('#msg_success').isVisible(), false);
+    assert.equal((await page.locator('h1').textContent()).trim(), addRemoveHeading,
+      'the progress of a removal is headed as the adding and removing of components');
+    assert.equal(await page.locator('#error_note a[href="https://support.tavix.example/installer"]').count(), 1,
+      'the failure note links the support site');
     await check('progress after a failed removal');
     const logLink = page.locator('#error_note a[href="log.html"]');
     assert.equal(await logLink.count(), 1, 'the note offers the log');

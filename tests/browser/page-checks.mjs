@@ -321,6 +321,31 @@ export async function checkComponentMarks(page, name, askedFor) {
   assert.match(look.asked.classes, /\bto-install\b/, `${name}: ${askedFor}'s mark`);
   assert.equal(look.asked.look, look.toInstall, `${name}: ${askedFor}'s mark is the legend's`);
 
+  // Each menu that can be opened says so in words beside its mark, readable at a glance;
+  // a required component's box, which opens nothing, does not.
+  const labels = await page.evaluate(() => {
+    const word = document.querySelector('#om-texts span[data-key="web_components_actions"]')?.textContent ?? '';
+    const shown = (e) => { const r = e?.getBoundingClientRect(); return !!r && r.width > 0 && r.height > 0; };
+    const out = { word, missing: [], required: [], boxes: 0 };
+    for (const box of document.querySelectorAll('li.component-item > .component-row > .dropdown-box')) {
+      if (!box.offsetParent) continue;
+      const label = box.querySelector(':scope > .dropdown-heading .dropdown-label');
+      if (box.classList.contains('inactive')) {
+        if (shown(label)) out.required.push(box.parentElement.textContent.trim());
+        continue;
+      }
+      ++out.boxes;
+      const style = label && getComputedStyle(label);
+      if (!shown(label) || label.textContent !== word || style.visibility !== 'visible' || parseFloat(style.fontSize) < 11)
+        out.missing.push(box.parentElement.querySelector('.component-name')?.textContent);
+    }
+    return out;
+  });
+  assert.notEqual(labels.word, '', `${name}: the page carries the menu's word`);
+  assert.ok(labels.boxes >= 1, `${name}: menus to check`);
+  assert.deepEqual(labels.missing, [], `${name}: menus without their word`);
+  assert.deepEqual(labels.required, [], `${name}: a box that opens nothing invites a click`);
+
   // Every item's menu opened in turn: the item after it starts below the open menu.
   const overlaps = await page.evaluate(() => {
     const rows = [...document.querySelectorAll('li.component-item > .component-row')].filter((r) => r.offsetParent);

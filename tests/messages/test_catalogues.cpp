@@ -390,7 +390,7 @@ const std::vector<CatalogueRules>& catalogues() {
         {"web",
          &Language::web,
          webCatalogueKeys,
-         134,
+         138,
          {"web_"},
          {},
          false,

@@ -123,6 +123,9 @@ private:
     void answerReleaseList(bool withComponents);
     void answerChoice(const ComponentsChangeset& changeset);
     std::vector<BackendProtocol::ProgressProduct> selectedProducts() const;
+    // The kind of run the chosen components make (protocol::runKind); while a job
+    // exists, the one taken when it started, as its thread owns the components.
+    const char* runKind() const;
 
     // The source and target are the run's: a new choice makes a new run.
     const std::string& sourceUrl() const { return runContext->settings().sourceUrl; }
@@ -140,6 +143,7 @@ private:
     std::set<std::string> presetProductIds;
     std::string lastConfigurationWarnings;
     std::vector<BackendProtocol::ProgressProduct> jobProducts;
+    const char* jobKind = nullptr;
 
     bool exitRequested = false;
     bool timeoutPending = false;

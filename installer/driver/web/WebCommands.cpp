@@ -16,11 +16,13 @@
 #include "installer/catalogue/Release.h"
 #include "installer/download/Downloader.h"
 #include "installer/driver/run/FlowSteps.h"
+#include "installer/driver/run/Selection.h"
 #include "installer/driver/web/InstallationJob.h"
 #include "installer/driver/web/WebBackend.h"
 #include "installer/options/Options.h"
 #include "installer/options/SourceUrl.h"
 #include "installer/pkgmanager/ProductsProgress.h"
+#include "installer/webui/backend/RunKind.h"
 #include "installer/webui/pageserver/Fragments.h"
 #include "installer/webui/protocol/ProtocolNames.h"
 
@@ -128,11 +130,15 @@ const std::vector<WebBackend::Command>& WebBackend::commands() {
          }},
         {getPreExamine,
          {Need::noSavedFailure, Need::components, Need::examinePage},
-         [](WebBackend& b, const TiXmlElement*) { b.proto.sendExamine(b.runContext->examine()); }},
+         [](WebBackend& b, const TiXmlElement*) {
+             b.proto.sendExamine(b.runContext->examine());
+             b.proto.sendRunKind(b.runKind());
+         }},
         {setPreExamine,
          {Need::noSavedFailure, Need::components, Need::examinePage},
          [](WebBackend& b, const TiXmlElement* root) {
              b.preExaminePassed = b.proto.parseExamineAnswer(root, b.runContext->examine());
+             if (!b.preExaminePassed) b.proto.sendRunKind(b.runKind());
          }},
         {getComponentsSettings,
          {Need::noSavedFailure, Need::components},
@@ -143,6 +149,7 @@ const std::vector<WebBackend::Command>& WebBackend::commands() {
                  b.pages.setCurrent(page::params);
              }
              b.proto.sendComponentParams(&b.runContext->params());
+             b.proto.sendRunKind(b.runKind());
          }},
         {setComponentParams,
          {Need::noJob, Need::paramsPage},
@@ -281,6 +288,7 @@ void WebBackend::progress(bool delta) {
     std::vector<ProductProgress> entries;
     store->get_progress(entries);
     proto.sendProgress(text, jobFinished && text.size() <= 2, job->succeeded(), entries, jobProducts);
+    proto.sendRunKind(runKind());
     Log(Log::debug) << "DEBUG: web_ui: bg_installation_job: finished = " << (jobFinished ? "true" : "false");
     if (jobFinished) {
         job->markFinalStatusAsked();
@@ -291,6 +299,11 @@ void WebBackend::progress(bool delta) {
         }
     }
     Log(Log::debug) << "DEBUG: web_ui: end of 'get_progress' command processing.";
+}
+
+const char* WebBackend::runKind() const {
+    if (job) return jobKind;
+    return runKindOf(runChangesOf(runContext->selection().releases(), runContext->components()));
 }
 
 void WebBackend::productIcon(const TiXmlElement* root) {

@@ -474,6 +474,7 @@ void WebBackend::stepApplySettings() {
         } else {
             Log(Log::debug) << "DEBUG: web_ui: error while processing component_params, stay on params page.";
             proto.sendComponentParams(&params);
+            proto.sendRunKind(runKind());
         }
     } catch (const error& e) {
         componentParams.clear();
@@ -487,6 +488,7 @@ void WebBackend::stepStartInstallation() {
         try {
             Log(Log::debug) << "DEBUG: web_ui: start background installation job here.";
             jobProducts = selectedProducts();
+            jobKind = runKind();
             runContext->makeInstaller();
             job = std::make_unique<InstallationJob>(*runContext);
             job->start();

@@ -89,6 +89,8 @@ void BackendProtocol::sendBadPage(const std::string& page) {
     sendCurrentPage(page);
 }
 
+void BackendProtocol::sendRunKind(const char* kind) { rootElement()->SetAttribute(protocol::runKindAttribute, kind); }
+
 bool BackendProtocol::acceptsWarnings() const {
     const TiXmlElement* first = rootElement()->FirstChildElement();
     if (!first) return false;

@@ -100,6 +100,8 @@ public:
     void sendStartSelfUpgrade();
     void sendCurrentPage(const std::string& page);
     void sendBadPage(const std::string& page);
+    // The kind of run (one of protocol::runKind) on the answer's root.
+    void sendRunKind(const char* kind);
     void flushWarnings();
     bool acceptsWarnings() const;
     const std::vector<std::string>& pendingWarnings() const { return warnings; }

@@ -10,6 +10,7 @@
 #include "installer/webui/pageserver/FormVariables.h"
 #include "installer/webui/pageserver/PageRender.h"
 #include "installer/webui/pageserver/PageSteps.h"
+#include "installer/webui/pageserver/RunWords.h"
 #include "installer/webui/pageserver/Responses.h"
 #include "installer/webui/protocol/PageServerNames.h"
 
@@ -246,8 +247,7 @@ void handleComponentSettings(PageServerState& state, HandlerArg& arg) {
         variables["web_params_caption"] = Messages::getMessage("web_components_params");
         variables["web_params_note"] = Messages::getMessage("web_params_note");
     }
-    // The confirmation text goes into a script string of the cancel link.
-    variables["cancel_confirm"] = dialogText("web_install_cancel_confirm");
+    setRunWords(answer.runKind, variables);
     variables["csrf_token"] = getCsrfToken(state);
     finishPage(arg, "install-components-parameters.html", variables, answer.warnings, answer.errorText);
 }

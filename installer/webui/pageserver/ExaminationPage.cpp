@@ -9,6 +9,7 @@
 #include "installer/webui/pageserver/Fragments.h"
 #include "installer/webui/pageserver/PageRender.h"
 #include "installer/webui/pageserver/PageSteps.h"
+#include "installer/webui/pageserver/RunWords.h"
 #include "installer/webui/protocol/PageServerNames.h"
 
 namespace pageserver {
@@ -51,6 +52,7 @@ void handleExamine(PageServerState& state, HandlerArg& arg) {
     if (mustTick)
         variables["must_checked_errmsg"] =
             "<div class=\"error-description\">" + Messages::getMessage("web_select_checkbox_to_continue") + "</div>\n";
+    setRunWords(answer.runKind, variables);
     variables["csrf_token"] = getCsrfToken(state);
     finishPage(arg, "examine.html", variables, answer.warnings, answer.errorText);
 }

@@ -23,6 +23,9 @@ bool askForPage(PageServerState& state, HandlerArg& arg, const PageRequest& requ
     try {
         answer.reply = state.backend.requestBackend(arg, answer.document, request(*accepted), answer.status,
                                                     answer.warnings, post);
+        const TiXmlElement* root = answer.document.RootElement();
+        const char* kind = root ? root->Attribute(protocol::runKindAttribute) : nullptr;
+        if (kind) answer.runKind = kind;
     } catch (const error& e) {
         answer.errorText = e.getMessage();
         answer.reply = nullptr;

@@ -23,6 +23,8 @@ struct PageAnswer {
     tinybind::Document document;
     TiXmlElement* reply = nullptr;
     std::string status;
+    // The kind of run the back end named (protocol::runKind), or empty.
+    std::string runKind;
     std::string errorText;
     std::vector<PageMessage> warnings;
 };

@@ -12,8 +12,10 @@
 #include "installer/webui/pageserver/AccessGate.h"
 #include "installer/webui/pageserver/PageRender.h"
 #include "installer/webui/pageserver/PageSteps.h"
+#include "installer/webui/pageserver/RunWords.h"
 #include "installer/webui/pageserver/Responses.h"
 #include "installer/webui/protocol/ProtocolNames.h"
+#include "messages/Addresses.h"
 
 namespace pageserver {
 namespace {
@@ -190,11 +192,22 @@ std::string progressFeed(const TiXmlElement* first) {
     return out + "]";
 }
 
+std::string supportAdvice() {
+    const std::string text = Messages::getMessage("error_supp_need");
+    const std::string address = OM_SUPPORT_URL;
+    const std::size_t at = text.find(address);
+    if (at == std::string::npos) return escapeHtmlLines(text);
+    return escapeHtmlLines(text.substr(0, at)) + "<a href=\"" + escapeHtmlAttribute(address) + "\" target=\"_blank\">" +
+           escapeHtmlLines(address) + "</a>" + escapeHtmlLines(text.substr(at + address.size()));
+}
+
 void handleInstallProgress(PageServerState& state, HandlerArg& arg) {
     PageAnswer answer;
     if (!askForPage(state, arg, commandOnly(protocol::command::getProgress), Backend::PostHandler(), answer)) return;
     TemplateVariables v;
     setVersionVariable(v);
+    setRunWords(answer.runKind, v);
+    v["support_advice"] = supportAdvice();
     v["progress_caption"] = answer.errorText.empty() ? Messages::getMessage("web_progress_caption") : "";
     for (const TiXmlElement* e = answer.reply; e; e = e->NextSiblingElement()) {
         if (e->ValueStr() == "products")

@@ -26,4 +26,8 @@ std::string progressFeed(const TiXmlElement* first);
 // name, action, version, codename or a progress status).
 void appendProgressRow(const TiXmlElement& product, TemplateVariables& variables);
 
+// The advice of a failed installation to search the support site for a solution, in
+// the current language, escaped, its address a link.
+std::string supportAdvice();
+
 }  // namespace pageserver

@@ -19,6 +19,10 @@ inline constexpr const char* errorClassAttribute = "error_class";
 inline constexpr const char* pageElement = "page";
 inline constexpr const char* pageId = "id";
 inline constexpr const char* warningElement = "warning";
+// On the answers of the pages that come after the choice of components (examination,
+// settings, progress): what kind of run the choice makes, so that their headings and
+// cancel links name what runs.
+inline constexpr const char* runKindAttribute = "run_kind";
 
 // Status values of an answer.
 namespace status {
@@ -30,6 +34,15 @@ inline constexpr const char* badPage = "bad_page";
 inline constexpr const char* prepareSelfUpgrade = "prepare_self_upgrade";
 inline constexpr const char* startSelfUpgrade = "start_self_upgrade";
 }  // namespace status
+
+// Values of runKindAttribute.
+namespace runKind {
+inline constexpr const char* install = "install";
+inline constexpr const char* upgrade = "upgrade";
+inline constexpr const char* update = "update";
+inline constexpr const char* addRemove = "add_remove";
+inline constexpr const char* removal = "removal";
+}  // namespace runKind
 
 // Page ids of the back end's page history.
 namespace page {

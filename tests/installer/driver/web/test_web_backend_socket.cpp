@@ -462,6 +462,8 @@ TEST_F(WebBackendSocket, TheAptLineNamesTheSourceChosenInTheBrowser) {
                         "</components></product></products>")));
         ASSERT_EQ(chosenComponents.status(), "ok") << chosenComponents.text;
 
+        const Answer firstProgress(ask(command("get_progress")));
+        EXPECT_EQ(firstProgress.attribute("run_kind"), "install") << firstProgress.text;
         std::string console;
         const std::string status = followProgress(console);
         EXPECT_EQ(status, "completed") << console;
@@ -640,6 +642,8 @@ TEST_F(WebBackendSocket, InstallsTheChosenComponentsWithASetting) {
         ASSERT_NE(port, nullptr) << settings.text;
         EXPECT_EQ(attr(port, "id"), "port");
         EXPECT_EQ(attr(port, "type"), "integer");
+        // A product not installed yet: the pages after the components name an installation.
+        EXPECT_EQ(settings.attribute("run_kind"), "install") << settings.text;
 
         auto sendPort = [](const std::string& value) {
             return Answer(ask(command("set_component_params", "",
@@ -648,6 +652,7 @@ TEST_F(WebBackendSocket, InstallsTheChosenComponentsWithASetting) {
         };
         const Answer refused = sendPort("abc");
         EXPECT_EQ(refused.status(), "bad_values") << refused.text;
+        EXPECT_EQ(refused.attribute("run_kind"), "install") << refused.text;
         const TiXmlElement* shown = refused.find("setting");
         ASSERT_NE(shown, nullptr);
         EXPECT_EQ(attr(shown, "value"), "abc");

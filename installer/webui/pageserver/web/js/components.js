@@ -193,6 +193,9 @@ Om.Mixin.Dropdown = {
     var heading = new Element('div', { 'class': 'dropdown-heading' });
     this.dropdownState = new Element('span', { 'class': 'component-state' });
     heading.insert(this.dropdownState);
+    // Named in words beside its mark, so that the menu is found without trying each mark.
+    var word = Om.text('web_components_actions');
+    heading.insert(Om.textElement('span', 'dropdown-label', word));
     var content = new Element('div', { 'class': 'dropdown-content' });
     var list = new Element('ul', { 'class': 'dropdown-list' });
     content.insert(list);

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "installer/webui/pageserver/Fragments.h"
+
+namespace pageserver {
+
+// How the pages after the choice of components (examination, settings, progress) name
+// what runs: by the kind of run the back end reports with their answers. Each is a
+// catalogue key, except the header's class.
+struct RunWords {
+    const char* kind;  // protocol::runKind; nullptr for the row of an unknown kind
+    const char* headingKey;
+    const char* headerClass;
+    const char* examineHeadingKey;
+    const char* cancelKey;
+    const char* cancelConfirmKey;
+};
+
+// The row of that kind; an answer without one (an error, an older back end) gets the
+// general words of an installation or update.
+const RunWords& runWordsOf(const std::string& kind);
+
+// Sets "run_heading", "header_class", "examine_heading", "cancel_text" and
+// "cancel_confirm" (escaped for its script string) in the current language.
+void setRunWords(const std::string& kind, TemplateVariables& variables);
+
+}  // namespace pageserver
