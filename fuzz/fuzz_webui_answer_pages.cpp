@@ -16,43 +16,15 @@
 #include <string>
 
 #include "FuzzSupport.h"
+#include "PageHandlers.h"
 #include "common/foundation/Environment.h"
 #include "installer/webui/pageserver/AccessGate.h"
-#include "installer/webui/pageserver/ComponentPages.h"
-#include "installer/webui/pageserver/ComponentSettingsPage.h"
-#include "installer/webui/pageserver/ExaminationPage.h"
 #include "installer/webui/pageserver/PageServer.h"
-#include "installer/webui/pageserver/PreferencesPage.h"
-#include "installer/webui/pageserver/ProductIcons.h"
-#include "installer/webui/pageserver/ProductPages.h"
-#include "installer/webui/pageserver/ProgressPage.h"
-#include "installer/webui/pageserver/SummaryPage.h"
 
 using namespace pageserver;
 
 namespace {
 
-using Handler = std::function<void(PageServerState&, HandlerArg&)>;
-
-const Handler pages[] = {
-    handleRoot,
-    handleSummary,
-    handlePreferences,
-    handleProductSelection,
-    handleInstallationTypeSelection,
-    [](PageServerState& s, HandlerArg& a) { componentsPage(s, a, ComponentPageKind::select); },
-    [](PageServerState& s, HandlerArg& a) { componentsPage(s, a, ComponentPageKind::update); },
-    [](PageServerState& s, HandlerArg& a) { componentsPage(s, a, ComponentPageKind::addRemove); },
-    handleExamine,
-    handleComponentSettings,
-    handleInstallProgress,
-    handlePercentage,
-    handleLog,
-    handleEnabledProductIcon,
-    handleDisabledProductIcon,
-};
-constexpr std::size_t pageCount = sizeof pages / sizeof pages[0];
-constexpr std::size_t percentagePage = 11;  // handlePercentage: the progress feed
 
 const char* const secret = "abcdefghijabcdefghij";
 
@@ -211,8 +183,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     arg.headers["Cookie"] = "sessionID=" + browser.id();
     if (choice & 0x10) arg.body = "csrf_token=" + browser.csrfToken + "&product_list=tavix";
 
-    const std::size_t page = (choice & 0x0f) % pageCount;
-    pages[page](state, arg);
+    const std::size_t page = (choice & 0x0f) % fuzz::pageHandlerCount;
+    fuzz::pageHandlers[page](state, arg);
     FUZZ_CHECK(arg.written <= arg.out.size());
     if (arg.written == 0) return 0;
     const std::string response = arg.output();
@@ -222,7 +194,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string head = response.substr(0, headEnd);
     const std::string body = response.substr(headEnd + 4);
     if (head.find("Content-Type: text/html") != std::string::npos) FUZZ_CHECK(!holdsMarker(body));
-    if (page == percentagePage && response.rfind("HTTP/1.1 200", 0) == 0) {
+    if (page == fuzz::progressFeedPage && response.rfind("HTTP/1.1 200", 0) == 0) {
         // The page adds the feed's console output to itself as markup.
         FUZZ_CHECK(!holdsMarker(body));
         const bool oneValue = Json{body}.whole();

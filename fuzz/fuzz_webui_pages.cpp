@@ -17,43 +17,15 @@
 #include <vector>
 
 #include "FuzzSupport.h"
+#include "PageHandlers.h"
 #include "common/foundation/Environment.h"
 #include "installer/webui/pageserver/AccessGate.h"
-#include "installer/webui/pageserver/ComponentPages.h"
-#include "installer/webui/pageserver/ComponentSettingsPage.h"
-#include "installer/webui/pageserver/ExaminationPage.h"
 #include "installer/webui/pageserver/PageServer.h"
-#include "installer/webui/pageserver/PreferencesPage.h"
-#include "installer/webui/pageserver/ProductIcons.h"
-#include "installer/webui/pageserver/ProductPages.h"
-#include "installer/webui/pageserver/ProgressPage.h"
-#include "installer/webui/pageserver/SummaryPage.h"
 
 using namespace pageserver;
 
 namespace {
 
-using Handler = std::function<void(PageServerState&, HandlerArg&)>;
-
-const Handler pages[] = {
-    handleRoot,
-    handleSummary,
-    handlePreferences,
-    handleProductSelection,
-    handleInstallationTypeSelection,
-    [](PageServerState& s, HandlerArg& a) { componentsPage(s, a, ComponentPageKind::select); },
-    [](PageServerState& s, HandlerArg& a) { componentsPage(s, a, ComponentPageKind::update); },
-    [](PageServerState& s, HandlerArg& a) { componentsPage(s, a, ComponentPageKind::addRemove); },
-    handleExamine,
-    handleComponentSettings,
-    handleInstallProgress,
-    handlePercentage,
-    handleClear,
-    handleLog,
-    handleEnabledProductIcon,
-    handleDisabledProductIcon,
-};
-constexpr std::size_t pageCount = sizeof pages / sizeof pages[0];
 
 const char* const secret = "abcdefghijabcdefghij";
 
@@ -127,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         arg.headers.emplace(parts[i].substr(0, colon), colon == std::string::npos ? "" : parts[i].substr(colon + 1));
     }
 
-    pages[(choice & 0x0f) % pageCount](state, arg);
+    fuzz::pageHandlers[(choice & 0x0f) % fuzz::pageHandlerCount](state, arg);
     FUZZ_CHECK(arg.written <= arg.out.size());
     if (arg.written > 0) FUZZ_CHECK(arg.output().rfind("HTTP/1.1 ", 0) == 0);
     return 0;

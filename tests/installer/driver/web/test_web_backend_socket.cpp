@@ -188,6 +188,14 @@ long peakKiB(const std::string& pid) {
     return -1;
 }
 
+#if defined(__SANITIZE_THREAD__)
+// The thread checker keeps shadow memory for every allocation, several times its size:
+// a peak measured under it says nothing of the back end's own.
+constexpr bool peakOfMemoryIsTheBackEnds = false;
+#else
+constexpr bool peakOfMemoryIsTheBackEnds = true;
+#endif
+
 // The largest requests the back end reads, by length and by markup, cost it a bounded
 // peak of memory (a request of 8 MB of empty elements once took 460 MB); one with more
 // markup still is refused unparsed.
@@ -221,7 +229,9 @@ TEST_F(WebBackendSocket, TheLargestRequestsCostABoundedPeakOfMemory) {
         const long grown = peakKiB(pid) - before;
         // Some two hundred bytes for each of its 262,144 elements, and the request's
         // few copies: not near what 8 MB of elements once took.
-        EXPECT_LT(grown, 128 * 1024) << "the peak grew by " << grown << " KiB";
+        if (peakOfMemoryIsTheBackEnds) {
+            EXPECT_LT(grown, 128 * 1024) << "the peak grew by " << grown << " KiB";
+        }
 
         std::string over = dense;
         over.replace(over.size() - 14, 4, "<a/>");
