@@ -62,12 +62,12 @@ tsan-web: $(BUILD)/.deps-installed
 # The installer's main job in the sandbox: the sample product from the sample
 # catalogue. It builds the installer alone, not the tests, benchmarks and fuzz replays.
 run: $(BUILD)/.deps-installed $(BUILD)/CMakeCache.txt
-	cmake --build $(BUILD) -j $(JOBS) --target installer
+	sh scripts/build-installer $(BUILD) $(JOBS)
 	sh scripts/run-sample $(BUILD) $(ARGS)
 
 # The web wizard over the sample catalogue in the sandbox, until Ctrl-C.
 web: $(BUILD)/.deps-installed $(BUILD)/CMakeCache.txt
-	cmake --build $(BUILD) -j $(JOBS) --target installer
+	sh scripts/build-installer $(BUILD) $(JOBS)
 	sh scripts/run-sample $(BUILD) --service-mode
 
 bench: build
@@ -75,8 +75,8 @@ bench: build
 
 # The side-by-side measurements against the reference tools, each row's pairs in
 # turn with its load average, written into the table of docs/performance.md (the
-# rest of that file stays). A row whose answers differ from its reference's fails
-# the target and leaves the file as it was. About five minutes; the whole run's
+# rest of that file stays). A row whose answers differ from its reference's says it
+# failed and why, and the target fails after writing the rest. About ten minutes; the whole run's
 # row installs in the project's sandbox.
 perf-report: $(BUILD)/.deps-installed $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS) --target omnisetup_bench installer

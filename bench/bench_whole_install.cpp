@@ -39,10 +39,27 @@ std::string fixture(const char* name, const std::string& generator) {
     return dir;
 }
 
-std::string hostPrelude(const std::string& repos) {
-    return "rm -f /etc/apt/sources.list /etc/apt/sources.list.d/*; echo " +
-           shell_quote("deb [trusted=yes] file:" + repos + "/debian-12.12 bookworm main contrib") +
+// Where each sandbox shows the fixtures. APT fetches as its own user, which cannot
+// pass a folder only root may enter (root's home, a folder made by mktemp -d) on the
+// way to a clone's build; a bind mount inside the sandbox's own mount namespace gives
+// the fixtures a path of their own, checked from there down. Both sides pay the same
+// two mounts.
+const char* const viewOfCatalogue = "/tmp/omnisetup-bench/catalogue";
+const char* const viewOfRepos = "/tmp/omnisetup-bench/repos";
+
+std::string hostPrelude(const std::string& cat, const std::string& repos) {
+    return std::string("mkdir -p ") + viewOfCatalogue + " " + viewOfRepos + " && mount --bind " + shell_quote(cat) +
+           " " + viewOfCatalogue + " && mount --bind " + shell_quote(repos) + " " + viewOfRepos +
+           " || exit 1; rm -f /etc/apt/sources.list /etc/apt/sources.list.d/*; echo " +
+           shell_quote(std::string("deb [trusted=yes] file:") + viewOfRepos + "/debian-12.12 bookworm main contrib") +
            " > /etc/apt/sources.list.d/system.list; ";
+}
+
+// Nine pairs for the report; a check that the row runs at all may ask for fewer.
+int wholeRunPairs() {
+    const char* asked = std::getenv("OMNISETUP_BENCH_WHOLE_RUN_PAIRS");
+    const int pairs = asked ? std::atoi(asked) : 0;
+    return pairs > 0 ? pairs : 9;
 }
 
 struct Timed {
@@ -77,12 +94,13 @@ void WholeRun_InstallSampleProduct(benchmark::State& state) {
         state.SkipWithError("the sample catalogue or the stand-in repositories could not be made");
         return;
     }
-    const std::string installer = hostPrelude(repos) + shell_quote(OMNISETUP_INSTALLER) +
-                                  " install tavix-18.0 --source " + shell_quote(cat + "/products.inf3");
+    const std::string seen = viewOfCatalogue;
+    const std::string installer = hostPrelude(cat, repos) + shell_quote(OMNISETUP_INSTALLER) +
+                                  " install tavix-18.0 --source " + shell_quote(seen + "/products.inf3");
     const std::string aptGet =
-        hostPrelude(repos) + "mkdir -p /etc/apt/keyrings; gpg --dearmor < " +
-        shell_quote(cat + "/keys/sample-catalogue.asc") + " > /etc/apt/keyrings/tavix.gpg; echo " +
-        shell_quote("deb [signed-by=/etc/apt/keyrings/tavix.gpg] file:" + cat + "/repo/debian-12 ./") +
+        hostPrelude(cat, repos) + "mkdir -p /etc/apt/keyrings; gpg --dearmor < " +
+        shell_quote(seen + "/keys/sample-catalogue.asc") + " > /etc/apt/keyrings/tavix.gpg; echo " +
+        shell_quote("deb [signed-by=/etc/apt/keyrings/tavix.gpg] file:" + seen + "/repo/debian-12 ./") +
         " > /etc/apt/sources.list.d/tavix.list; "
         // The installer registers i386 on an x86_64 host before it refreshes: the
         // reference then refreshes the indexes of the same architectures.
@@ -146,6 +164,6 @@ void WholeRun_InstallSampleProduct(benchmark::State& state) {
     benchsupport::countSpread(state, "simulation_s", simulations);
     benchsupport::countSpread(state, "simulation_share", simulationShares);
 }
-BENCHMARK(WholeRun_InstallSampleProduct)->UseManualTime()->Iterations(9)->Unit(benchmark::kSecond);
+BENCHMARK(WholeRun_InstallSampleProduct)->UseManualTime()->Iterations(wholeRunPairs())->Unit(benchmark::kSecond);
 
 }  // namespace

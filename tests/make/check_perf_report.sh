@@ -2,7 +2,7 @@
 # scripts/perf-report over a stand-in benchmark binary that answers each filter with
 # fixed figures: the table goes between its markers and the measurement log below it
 # stays as it was, a second report replaces the first, and a measurement that
-# disagrees with its reference fails the report and leaves the file untouched.
+# disagrees with its reference fails the report, its row saying so beside the others.
 set -u
 source_dir=$1
 work=$(mktemp -d)
@@ -100,12 +100,14 @@ python3 "$source_dir/scripts/perf-report" "$work/build" "$report" > "$work/out" 
 [ "$(grep -c 'Written by `make perf-report`: do not edit' "$report")" = 1 ] || fail "a second report did not replace the first"
 [ "$(sed -n '/^## Measurement log/,$p' "$report")" = "$(printf '%s' "$log")" ] || fail "the second report changed the log"
 
-cp "$report" "$work/before.md"
 if DISAGREE='^Pair_DebFromText/' python3 "$source_dir/scripts/perf-report" "$work/build" "$report" > "$work/out" 2>&1; then
     fail "a disagreeing measurement did not fail the report"
 fi
 grep -q 'ordered differently from CmpVersion' "$work/out" || fail "the failure does not say what disagreed: $(cat "$work/out")"
-cmp -s "$report" "$work/before.md" || fail "a failed report changed the file"
+grep -q '^| Debian versions from text beside libapt-pkg | \*\*failed\*\*: Pair_DebFromText/.*ordered differently from CmpVersion' "$report" ||
+    fail "the failed row does not say it failed and why: $(grep '^| Debian' "$report")"
+grep -q '^| RPM versions from text.*| 3.00 (2.70 to 3.30) |' "$report" || fail "a failed row dropped the other rows"
+[ "$(grep -c 'Written by `make perf-report`: do not edit' "$report")" = 1 ] || fail "the report with a failed row is not one report"
 
 [ $failed = 0 ] && echo ok || cat "$report"
 exit $failed
