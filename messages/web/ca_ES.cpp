@@ -140,10 +140,9 @@ const CatalogueEntry webTexts[] = {
     {"web_update_components_intro", "Actualitzar els components del producte"},
     {"web_add_components_intro", "Afegir i eliminar components del producte"},
     {"web_components_intro",
-     "Seleccioni els components que vol instal·lar o actualitzar. Desmarqui les caselles dels "
-     "components que no vol instal·lar ni actualitzar. Si una nova versió del producte conté "
-     "components alternatius, el component que s'utilitza actualment està marcat amb un "
-     "asterisc (*)."},
+     "Triï què cal fer amb cada component al seu menú Accions, al costat de la seva marca. Si un "
+     "producte mostra caselles en lloc del menú, marqui els components que vol instal·lar. D'entre "
+     "els components alternatius, triï'n un."},
     {"web_components_update",
      "A continuació hi ha una llista dels components per als quals hi ha actualitzacions "
      "disponibles. Seleccioni els components que vol actualitzar."},

@@ -133,9 +133,9 @@ const CatalogueEntry webTexts[] = {
     {"web_update_components_intro", "Aktualizace součástí produktu"},
     {"web_add_components_intro", "Přidání a odebrání součástí produktu"},
     {"web_components_intro",
-     "Vyberte součásti, které chcete nainstalovat nebo aktualizovat. Zrušte zaškrtnutí políček "
-     "u součástí, které instalovat ani aktualizovat nechcete. Obsahuje-li nová verze produktu "
-     "alternativní součásti, je právě používaná součást označena hvězdičkou (*)."},
+     "U každé součásti zvolte v\u00A0nabídce Akce vedle její značky, co se s\u00A0ní má stát. Kde "
+     "produkt místo nabídky zobrazuje zaškrtávací políčka, zaškrtněte součásti, které chcete "
+     "nainstalovat. Z\u00A0alternativních součástí vyberte jednu."},
     {"web_components_update",
      "Níže je seznam součástí, pro které jsou k\u00A0dispozici aktualizace. Vyberte součásti, které "
      "chcete aktualizovat."},

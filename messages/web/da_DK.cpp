@@ -131,9 +131,9 @@ const CatalogueEntry webTexts[] = {
     {"web_update_components_intro", "Opdater produktkomponenter"},
     {"web_add_components_intro", "Tilføj og fjern produktkomponenter"},
     {"web_components_intro",
-     "Vælg de komponenter, du vil installere eller opdatere. Fjern markeringen i afkrydsningsfelterne ud for "
-     "de komponenter, du ikke vil installere eller opdatere. Hvis en ny produktversion indeholder "
-     "alternative komponenter, er den komponent, der bruges i øjeblikket, markeret med en stjerne (*)."},
+     "Vælg i menuen Handlinger ud for hver komponents mærke, hvad der skal ske med komponenten. Hvor "
+     "et produkt i stedet viser afkrydsningsfelter, skal du markere de komponenter, der skal "
+     "installeres. Vælg én blandt alternative komponenter."},
     {"web_components_update",
      "Nedenfor er en liste over komponenter, der er opdateringer til. Vælg de komponenter, du vil opdatere."},
     {"web_components_add",

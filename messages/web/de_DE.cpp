@@ -135,10 +135,9 @@ const CatalogueEntry webTexts[] = {
     {"web_update_components_intro", "Produktkomponenten aktualisieren"},
     {"web_add_components_intro", "Produktkomponenten hinzufügen und entfernen"},
     {"web_components_intro",
-     "Wählen Sie die Komponenten aus, die Sie installieren oder aktualisieren möchten. Deaktivieren Sie die "
-     "Kontrollkästchen der Komponenten, die Sie nicht installieren oder aktualisieren möchten. Enthält eine "
-     "neue Produktversion alternative Komponenten, ist die derzeit verwendete Komponente mit einem Sternchen "
-     "(*) markiert."},
+     "Wählen Sie für jede Komponente im Menü \"Aktionen\" neben ihrer Markierung, was mit ihr "
+     "geschehen soll. Zeigt ein Produkt stattdessen Kontrollkästchen, aktivieren Sie die Komponenten, "
+     "die installiert werden sollen. Von alternativen Komponenten wählen Sie eine aus."},
     {"web_components_update",
      "Unten sehen Sie die Liste der Komponenten, für die Updates verfügbar sind. Wählen Sie die Komponenten "
      "aus, die Sie aktualisieren möchten."},

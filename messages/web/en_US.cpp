@@ -133,10 +133,9 @@ const CatalogueEntry webTexts[] = {
     {"web_update_components_intro", "Update Product Components"},
     {"web_add_components_intro", "Add and Remove Product Components"},
     {"web_components_intro",
-     "Select the components you want to install or update. Clear the check boxes corresponding "
-     "to the components that you do not want to install or update. If a new product version "
-     "contains alternative components, then the currently used component is marked with an "
-     "asterisk (*)."},
+     "Choose what to do with each component in its Actions menu, beside its mark. Where a product "
+     "shows check boxes instead, tick the components to install. Of alternative components, choose "
+     "one."},
     {"web_components_update",
      "Below is a list of components for which updates are available. Select the components that "
      "you want to update."},

@@ -138,10 +138,9 @@ const CatalogueEntry webTexts[] = {
     {"web_update_components_intro", "Actualizar los componentes del producto"},
     {"web_add_components_intro", "Añadir y eliminar componentes del producto"},
     {"web_components_intro",
-     "Seleccione los componentes que desea instalar o actualizar. Desmarque las casillas de los "
-     "componentes que no desea instalar ni actualizar. Si una nueva versión del producto contiene "
-     "componentes alternativos, el componente que se usa actualmente aparece marcado con un "
-     "asterisco (*)."},
+     "Elija qué hacer con cada componente en su menú Acciones, junto a su marca. Si un producto "
+     "muestra casillas en lugar del menú, marque los componentes que desea instalar. De los "
+     "componentes alternativos, elija uno."},
     {"web_components_update",
      "A continuación se muestra una lista de los componentes para los que hay actualizaciones "
      "disponibles. Seleccione los componentes que desea actualizar."},

@@ -133,9 +133,9 @@ const CatalogueEntry webTexts[] = {
     {"web_update_components_intro", "Päivitä tuotteen komponentit"},
     {"web_add_components_intro", "Lisää ja poista tuotteen komponentteja"},
     {"web_components_intro",
-     "Valitse komponentit, jotka haluat asentaa tai päivittää. Poista valinta niiden komponenttien "
-     "valintaruuduista, joita et halua asentaa tai päivittää. Jos uudessa tuoteversiossa on vaihtoehtoisia "
-     "komponentteja, nykyinen komponentti on merkitty tähdellä (*)."},
+     "Valitse kunkin komponentin merkin vieressä olevasta Toiminnot-valikosta, mitä komponentille "
+     "tehdään. Jos tuote näyttää valikon sijaan valintaruudut, valitse asennettavat komponentit. "
+     "Valitse vaihtoehtoisista komponenteista yksi."},
     {"web_components_update",
      "Alla on luettelo komponenteista, joille on saatavana päivityksiä. Valitse komponentit, jotka haluat "
      "päivittää."},

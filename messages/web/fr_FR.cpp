@@ -140,9 +140,9 @@ const CatalogueEntry webTexts[] = {
     {"web_update_components_intro", "Mettre à jour les composants du produit"},
     {"web_add_components_intro", "Ajouter et supprimer des composants du produit"},
     {"web_components_intro",
-     "Sélectionnez les composants à installer ou à mettre à jour. Décochez les cases des composants que vous "
-     "ne souhaitez pas installer ou mettre à jour. Si une nouvelle version du produit contient des composants "
-     "alternatifs, le composant actuellement utilisé est signalé par un astérisque (*)."},
+     "Choisissez ce que vous voulez faire de chaque composant dans son menu Actions, à côté de sa "
+     "marque. Si un produit affiche des cases à cocher à la place, cochez les composants à installer. "
+     "Parmi des composants alternatifs, choisissez-en un."},
     {"web_components_update",
      "Voici la liste des composants pour lesquels des mises à jour sont disponibles. Sélectionnez les "
      "composants à mettre à jour."},

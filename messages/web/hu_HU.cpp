@@ -138,9 +138,9 @@ const CatalogueEntry webTexts[] = {
     {"web_update_components_intro", "Termékösszetevők frissítése"},
     {"web_add_components_intro", "Termékösszetevők hozzáadása és eltávolítása"},
     {"web_components_intro",
-     "Válassza ki a telepíteni vagy frissíteni kívánt összetevőket. Törölje azon összetevők jelölőnégyzetét, "
-     "amelyeket nem kíván telepíteni vagy frissíteni. Ha egy új termékverzió alternatív összetevőket "
-     "tartalmaz, a jelenleg használt összetevőt csillag (*) jelöli."},
+     "Az egyes összetevők jele melletti Műveletek menüben válassza ki, mi történjen az összetevővel. "
+     "Ahol a termék menü helyett jelölőnégyzeteket mutat, jelölje be a telepítendő összetevőket. Az "
+     "alternatív összetevők közül egyet válasszon."},
     {"web_components_update",
      "Az alábbi lista azokat az összetevőket tartalmazza, amelyekhez frissítés érhető el. Válassza ki a "
      "frissíteni kívánt összetevőket."},

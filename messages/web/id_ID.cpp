@@ -135,9 +135,9 @@ const CatalogueEntry webTexts[] = {
     {"web_update_components_intro", "Perbarui Komponen Produk"},
     {"web_add_components_intro", "Tambah dan Hapus Komponen Produk"},
     {"web_components_intro",
-     "Pilih komponen yang ingin Anda pasang atau perbarui. Hapus centang pada kotak yang sesuai "
-     "dengan komponen yang tidak ingin Anda pasang atau perbarui. Jika versi produk baru berisi "
-     "komponen alternatif, komponen yang saat ini digunakan ditandai dengan tanda bintang (*)."},
+     "Pilih tindakan untuk setiap komponen di menu Tindakan di samping tandanya. Jika produk "
+     "menampilkan kotak centang sebagai gantinya, centang komponen yang akan dipasang. Dari komponen "
+     "alternatif, pilih satu."},
     {"web_components_update",
      "Di bawah ini adalah daftar komponen yang memiliki pembaruan. Pilih komponen yang ingin Anda "
      "perbarui."},

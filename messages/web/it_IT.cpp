@@ -141,9 +141,9 @@ const CatalogueEntry webTexts[] = {
     {"web_update_components_intro", "Aggiorna i Componenti del Prodotto"},
     {"web_add_components_intro", "Aggiungi e Rimuovi Componenti del Prodotto"},
     {"web_components_intro",
-     "Seleziona i componenti che vuoi installare o aggiornare. Deseleziona le caselle corrispondenti ai "
-     "componenti che non vuoi installare o aggiornare. Se una nuova versione del prodotto contiene "
-     "componenti alternativi, il componente attualmente in uso è contrassegnato da un asterisco (*)."},
+     "Scegli cosa fare di ogni componente nel suo menu Azioni, accanto al suo contrassegno. Se un "
+     "prodotto mostra invece delle caselle di controllo, seleziona i componenti da installare. Tra "
+     "componenti alternativi, scegline uno."},
     {"web_components_update",
      "Di seguito è riportato l'elenco dei componenti per cui sono disponibili aggiornamenti. Seleziona i "
      "componenti che vuoi aggiornare."},

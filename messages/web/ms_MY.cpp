@@ -136,9 +136,9 @@ const CatalogueEntry webTexts[] = {
     {"web_update_components_intro", "Kemas Kini Komponen Produk"},
     {"web_add_components_intro", "Tambah atau Alih Keluar Komponen Produk"},
     {"web_components_intro",
-     "Pilih komponen yang anda ingin pasang atau kemas kini. Kosongkan kotak semak bagi komponen yang "
-     "anda tidak mahu pasang atau kemas kini. Jika versi produk baharu mengandungi komponen alternatif, "
-     "komponen yang sedang digunakan ditandai dengan asterisk (*)."},
+     "Pilih perkara yang hendak dilakukan pada setiap komponen dalam menu Tindakan di sebelah "
+     "tandanya. Jika produk memaparkan kotak semak sebagai gantinya, tandakan komponen yang hendak "
+     "dipasang. Daripada komponen alternatif, pilih satu."},
     {"web_components_update",
      "Di bawah ialah senarai komponen yang mempunyai kemas kini tersedia. Pilih komponen yang anda "
      "ingin kemas kini."},

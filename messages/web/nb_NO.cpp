@@ -131,9 +131,9 @@ const CatalogueEntry webTexts[] = {
     {"web_update_components_intro", "Oppdater produktkomponenter"},
     {"web_add_components_intro", "Legg til og fjern produktkomponenter"},
     {"web_components_intro",
-     "Velg komponentene du vil installere eller oppdatere. Fjern merket i avmerkingsboksene for komponentene "
-     "du ikke vil installere eller oppdatere. Hvis en ny produktversjon inneholder alternative komponenter, "
-     "er komponenten som brukes nå, merket med en stjerne (*)."},
+     "Velg i menyen Handlinger ved siden av hver komponents merke hva som skal skje med komponenten. "
+     "Der et produkt viser avmerkingsbokser i stedet, merker du komponentene som skal installeres. "
+     "Velg én av alternative komponenter."},
     {"web_components_update",
      "Nedenfor er en liste over komponenter som det finnes oppdateringer for. Velg komponentene du vil "
      "oppdatere."},

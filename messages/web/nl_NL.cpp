@@ -133,9 +133,9 @@ const CatalogueEntry webTexts[] = {
     {"web_update_components_intro", "Productcomponenten bijwerken"},
     {"web_add_components_intro", "Productcomponenten toevoegen en verwijderen"},
     {"web_components_intro",
-     "Selecteer de componenten die u wilt installeren of bijwerken. Schakel de selectievakjes uit van de "
-     "componenten die u niet wilt installeren of bijwerken. Als een nieuwe productversie alternatieve "
-     "componenten bevat, is het momenteel gebruikte component gemarkeerd met een sterretje (*)."},
+     "Kies in het menu Acties naast de markering van elk component wat ermee moet gebeuren. Toont een "
+     "product in plaats daarvan selectievakjes, vink dan de componenten aan die u wilt installeren. "
+     "Van alternatieve componenten kiest u er één."},
     {"web_components_update",
      "Hieronder staat een lijst met componenten waarvoor updates beschikbaar zijn. Selecteer de componenten "
      "die u wilt bijwerken."},

@@ -130,9 +130,9 @@ const CatalogueEntry webTexts[] = {
     {"web_update_components_intro", "Aktualizacja komponentów produktu"},
     {"web_add_components_intro", "Dodawanie i usuwanie komponentów produktu"},
     {"web_components_intro",
-     "Wybierz komponenty, które chcesz zainstalować lub zaktualizować. Odznacz pola wyboru "
-     "komponentów, których nie chcesz instalować ani aktualizować. Jeśli nowa wersja produktu "
-     "zawiera komponenty alternatywne, obecnie używany komponent jest oznaczony gwiazdką (*)."},
+     "Wybierz, co zrobić z każdym komponentem, w menu Akcje obok jego oznaczenia. Jeśli produkt "
+     "zamiast menu pokazuje pola wyboru, zaznacz komponenty do zainstalowania. Spośród komponentów "
+     "alternatywnych wybierz jeden."},
     {"web_components_update",
      "Poniżej znajduje się lista komponentów, dla których są dostępne aktualizacje. Wybierz "
      "komponenty, które chcesz zaktualizować."},

@@ -133,9 +133,9 @@ const CatalogueEntry webTexts[] = {
     {"web_update_components_intro", "Atualizar Componentes do Produto"},
     {"web_add_components_intro", "Adicionar e Remover Componentes do Produto"},
     {"web_components_intro",
-     "Selecione os componentes que você deseja instalar ou atualizar. Desmarque as caixas de seleção "
-     "correspondentes aos componentes que você não deseja instalar ou atualizar. Se uma nova versão do produto "
-     "contiver componentes alternativos, o componente usado atualmente estará marcado com um asterisco (*)."},
+     "Escolha o que fazer com cada componente no menu Ações ao lado da sua marca. Se um produto "
+     "mostrar caixas de seleção em vez do menu, marque os componentes a instalar. Entre componentes "
+     "alternativos, escolha um."},
     {"web_components_update",
      "Veja abaixo uma lista dos componentes para os quais há atualizações disponíveis. Selecione os "
      "componentes que você deseja atualizar."},

@@ -133,10 +133,9 @@ const CatalogueEntry webTexts[] = {
     {"web_update_components_intro", "Atualizar os componentes do produto"},
     {"web_add_components_intro", "Adicionar e remover componentes do produto"},
     {"web_components_intro",
-     "Selecione os componentes que pretende instalar ou atualizar. Desmarque as caixas de verificação "
-     "correspondentes aos componentes que não pretende instalar ou atualizar. Se uma nova versão do produto "
-     "contiver componentes alternativos, o componente utilizado atualmente está assinalado com um asterisco "
-     "(*)."},
+     "Escolha o que fazer com cada componente no menu Ações junto à respetiva marca. Se um produto "
+     "mostrar caixas de verificação em vez do menu, assinale os componentes a instalar. Entre "
+     "componentes alternativos, escolha um."},
     {"web_components_update",
      "Segue-se uma lista dos componentes para os quais existem atualizações disponíveis. Selecione os "
      "componentes que pretende atualizar."},

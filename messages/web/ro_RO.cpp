@@ -131,10 +131,9 @@ const CatalogueEntry webTexts[] = {
     {"web_update_components_intro", "Actualizarea componentelor produsului"},
     {"web_add_components_intro", "Adăugarea și eliminarea componentelor produsului"},
     {"web_components_intro",
-     "Selectați componentele pe care doriți să le instalați sau să le actualizați. Debifați casetele "
-     "corespunzătoare componentelor pe care nu doriți să le instalați sau să le actualizați. Dacă o versiune "
-     "nouă a produsului conține componente alternative, componenta utilizată în prezent este marcată cu un "
-     "asterisc (*)."},
+     "Alegeți ce se face cu fiecare componentă din meniul Acțiuni de lângă marcajul ei. Dacă un "
+     "produs afișează în schimb casete de selectare, bifați componentele de instalat. Dintre "
+     "componentele alternative, alegeți una."},
     {"web_components_update",
      "Mai jos este o listă a componentelor pentru care există actualizări disponibile. Selectați componentele "
      "pe care doriți să le actualizați."},

@@ -131,9 +131,9 @@ const CatalogueEntry webTexts[] = {
     {"web_update_components_intro", "Uppdatera produktkomponenter"},
     {"web_add_components_intro", "Lägga till och ta bort produktkomponenter"},
     {"web_components_intro",
-     "Välj de komponenter som du vill installera eller uppdatera. Avmarkera kryssrutorna för de komponenter "
-     "som du inte vill installera eller uppdatera. Om en ny produktversion innehåller alternativa "
-     "komponenter är den komponent som används just nu markerad med en asterisk (*)."},
+     "Välj i menyn Åtgärder bredvid varje komponents markering vad som ska göras med komponenten. Där "
+     "en produkt visar kryssrutor i stället markerar du de komponenter som ska installeras. Välj en "
+     "av alternativa komponenter."},
     {"web_components_update",
      "Nedan finns en lista över komponenter som det finns uppdateringar för. Välj de komponenter som du vill "
      "uppdatera."},

@@ -137,9 +137,9 @@ const CatalogueEntry webTexts[] = {
     {"web_update_components_intro", "I-update ang Mga Component ng Produkto"},
     {"web_add_components_intro", "Magdagdag at Mag-alis ng Mga Component ng Produkto"},
     {"web_components_intro",
-     "Piliin ang mga component na gusto mong i-install o i-update. Alisin ang check sa mga check box ng mga "
-     "component na ayaw mong i-install o i-update. Kung may mga alternatibong component ang bagong bersyon "
-     "ng produkto, may markang asterisk (*) ang kasalukuyang ginagamit na component."},
+     "Piliin ang gagawin sa bawat component sa menu na Mga Aksyon sa tabi ng marka nito. Kung check "
+     "box ang ipinapakita ng produkto sa halip na menu, i-check ang mga component na i-install. Sa "
+     "mga alternatibong component, pumili ng isa."},
     {"web_components_update",
      "Nasa ibaba ang listahan ng mga component na may mga available na update. Piliin ang mga component na "
      "gusto mong i-update."},

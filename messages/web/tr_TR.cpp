@@ -134,9 +134,9 @@ const CatalogueEntry webTexts[] = {
     {"web_update_components_intro", "Ürün Bileşenlerini Güncelle"},
     {"web_add_components_intro", "Ürün Bileşenlerini Ekle ve Kaldır"},
     {"web_components_intro",
-     "Kurmak veya güncellemek istediğiniz bileşenleri seçin. Kurmak veya güncellemek istemediğiniz "
-     "bileşenlerin onay kutularını temizleyin. Yeni bir ürün sürümü alternatif bileşenler içeriyorsa şu anda "
-     "kullanılan bileşen yıldız işaretiyle (*) gösterilir."},
+     "Her bileşenle ne yapılacağını işaretinin yanındaki Eylemler menüsünden seçin. Bir ürün menü "
+     "yerine onay kutuları gösteriyorsa kurulacak bileşenleri işaretleyin. Alternatif bileşenlerden "
+     "birini seçin."},
     {"web_components_update",
      "Aşağıda güncellemesi bulunan bileşenlerin listesi yer alıyor. Güncellemek istediğiniz bileşenleri seçin."},
     {"web_components_add",

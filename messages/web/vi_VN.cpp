@@ -134,9 +134,9 @@ const CatalogueEntry webTexts[] = {
     {"web_update_components_intro", "Cập nhật thành phần sản phẩm"},
     {"web_add_components_intro", "Thêm và gỡ bỏ thành phần sản phẩm"},
     {"web_components_intro",
-     "Chọn các thành phần bạn muốn cài đặt hoặc cập nhật. Bỏ chọn các hộp kiểm của những thành phần mà bạn "
-     "không muốn cài đặt hoặc cập nhật. Nếu phiên bản sản phẩm mới có các thành phần thay thế, thì thành phần "
-     "đang được dùng sẽ được đánh dấu bằng dấu sao (*)."},
+     "Chọn thao tác cho từng thành phần trong menu Thao tác bên cạnh dấu của thành phần đó. Nếu sản "
+     "phẩm hiển thị hộp kiểm thay cho menu, hãy đánh dấu các thành phần cần cài đặt. Trong các thành "
+     "phần thay thế, hãy chọn một."},
     {"web_components_update",
      "Dưới đây là danh sách các thành phần có bản cập nhật. Hãy chọn các thành phần bạn muốn cập nhật."},
     {"web_components_add",

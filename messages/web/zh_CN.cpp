@@ -118,8 +118,9 @@ const CatalogueEntry webTexts[] = {
     {"web_update_components_intro", "更新产品组件"},
     {"web_add_components_intro", "添加和移除产品组件"},
     {"web_components_intro",
-     "请选择要安装或更新的组件。清除与您不想安装或更新的组件对应的复选框。如果新产品版本包含备选组件，"
-     "则当前使用的组件会标有星号 (*)。"},
+     "请在每个组件标记旁的操作菜单中选择要对该组件执行的操作。"
+     "如果产品显示的是复选框而不是菜单，请勾选要安装的组件。"
+     "对于备选组件，请选择其中一个。"},
     {"web_components_update", "以下是有可用更新的组件列表。请选择要更新的组件。"},
     {"web_components_add", "请选择要安装或移除的组件。要取消某个组件的安装或移除，请选择其原始状态。"},
     {"web_install_product_legend1", "组件状态: "},

@@ -116,7 +116,10 @@ const CatalogueEntry webTexts[] = {
     // Components page ("select_components.html", "update_components.html", "add_components.html")
     {"web_update_components_intro", "更新產品元件"},
     {"web_add_components_intro", "新增和移除產品元件"},
-    {"web_components_intro", "請選擇要安裝或更新的元件。清除與您不想安裝或更新的元件對應的核取方塊。如果新產品版本包含備選元件，則目前使用的元件會標有星號 (*)。"},
+    {"web_components_intro",
+     "請在每個元件標記旁的動作選單中選擇要對該元件執行的動作。"
+     "如果產品顯示的是核取方塊而不是選單，請勾選要安裝的元件。"
+     "對於備選元件，請選擇其中一個。"},
     {"web_components_update", "以下是有可用更新的元件清單。請選擇要更新的元件。"},
     {"web_components_add", "請選擇要安裝或移除的元件。要取消某個元件的安裝或移除，請選擇其原始狀態。"},
     {"web_install_product_legend1", "元件狀態: "},

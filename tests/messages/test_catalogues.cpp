@@ -760,6 +760,19 @@ TEST(Catalogues, EveryRegisteredLanguagePassesTheCheck) {
     }
 }
 
+// The components page gives each component a menu named by the word beside its mark:
+// the page's introduction sends the operator to that menu by that word, in every
+// language, and speaks of no asterisk, which no page draws.
+TEST(Catalogues, TheComponentsIntroductionNamesTheMenuThePageShows) {
+    for (const auto* lang : registeredLanguages()) {
+        if (!lang->web) continue;
+        const MessageMap web = fillWith(lang->web);
+        const std::string& intro = web.at("web_components_intro");
+        EXPECT_NE(intro.find(web.at("web_components_actions")), std::string::npos) << lang->code << ": " << intro;
+        EXPECT_EQ(intro.find("(*)"), std::string::npos) << lang->code << ": " << intro;
+    }
+}
+
 // A translation with the faults the check is for: each is found, nothing else is.
 void fillFaultyErrors(MessageMap& m) {
     catalogue_en_US::fillErrorCatalogue(m);

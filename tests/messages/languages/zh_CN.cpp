@@ -132,7 +132,7 @@ LANGUAGE_TEST(zh_CN, TextsFixedWordForWord) {
         {"web_bestwith_outtro", "或单击继续使用所选产品版本。"},
         {"web_components_deps_outtro", "请点击 继续。"},
         {"web_components_deps_denied_remove_outro", "请点击 取消修改。"},
-        {"web_components_intro", "(*)"},
+        {"web_components_intro", "操作菜单"},
         {"web_err_pl_responce_no_root", "无root元素"},
         {"web_releases_no_avail", "<br>( %s )"},
         {"web_releases_no_avail", "<a href=\"preferences.html\">其他源</a>。<br>"},
