@@ -110,16 +110,31 @@ int connectTo(int port, const std::string& address) {
 }
 
 int connectFrom(const std::string& from, int port) {
-    UniqueFd fd(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
-    sockaddr_in local{};
-    local.sin_family = AF_INET;
-    sockaddr_in server{};
-    server.sin_family = AF_INET;
-    server.sin_port = htons(static_cast<std::uint16_t>(port));
-    ::inet_pton(AF_INET, "127.0.0.1", &server.sin_addr);
-    if (::inet_pton(AF_INET, from.c_str(), &local.sin_addr) != 1 ||
-        ::bind(fd.get(), reinterpret_cast<sockaddr*>(&local), sizeof local) != 0 ||
-        ::connect(fd.get(), reinterpret_cast<sockaddr*>(&server), sizeof server) != 0)
+    sockaddr_storage local{};
+    sockaddr_storage server{};
+    socklen_t length = 0;
+    auto* local4 = reinterpret_cast<sockaddr_in*>(&local);
+    auto* local6 = reinterpret_cast<sockaddr_in6*>(&local);
+    if (::inet_pton(AF_INET, from.c_str(), &local4->sin_addr) == 1) {
+        local4->sin_family = AF_INET;
+        auto* server4 = reinterpret_cast<sockaddr_in*>(&server);
+        server4->sin_family = AF_INET;
+        server4->sin_port = htons(static_cast<std::uint16_t>(port));
+        ::inet_pton(AF_INET, "127.0.0.1", &server4->sin_addr);
+        length = sizeof(sockaddr_in);
+    } else if (::inet_pton(AF_INET6, from.c_str(), &local6->sin6_addr) == 1) {
+        local6->sin6_family = AF_INET6;
+        auto* server6 = reinterpret_cast<sockaddr_in6*>(&server);
+        server6->sin6_family = AF_INET6;
+        server6->sin6_port = htons(static_cast<std::uint16_t>(port));
+        server6->sin6_addr = in6addr_loopback;
+        length = sizeof(sockaddr_in6);
+    } else {
+        return -1;
+    }
+    UniqueFd fd(::socket(local.ss_family, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    if (::bind(fd.get(), reinterpret_cast<sockaddr*>(&local), length) != 0 ||
+        ::connect(fd.get(), reinterpret_cast<sockaddr*>(&server), length) != 0)
         return -1;
     return fd.release();
 }
