@@ -241,14 +241,24 @@ private:
         seats.erase(seat);
     }
 
-    // Closes the oldest connection that has not sent its whole head, of a client that is
-    // not the operator's: its reads end at once, and its seat is free now. An attacker's
-    // idle connections go first, while a browser sends its head as soon as it is in.
+    // Closes a connection that has not sent its whole head yet, of a client that is not
+    // the operator's: the oldest of the client that holds the most connections. Its
+    // reads end at once, and its seat is free now. A crowd's idle connections go, each
+    // one that comes back taking the place of another of the crowd, while a browser
+    // with a connection or two, which sends its head at once, is left alone.
     bool makeRoom() {
         const Time now = clockNow();
+        const auto countOf = [this, now](const Seat& seat) {
+            if (seat.loopback || isOperator(seat.key, now)) return 0;
+            const auto client = byClient.find(seat.key);
+            return client == byClient.end() ? 0 : client->second;
+        };
+        int most = 0;
+        for (const std::uint64_t id : headless) most = std::max(most, countOf(seats.at(id)));
+        if (most == 0) return false;
         for (const std::uint64_t id : headless) {
             const auto seat = seats.find(id);
-            if (seat->second.loopback || isOperator(seat->second.key, now)) continue;
+            if (countOf(seat->second) != most) continue;
             ::shutdown(seat->second.fd, SHUT_RDWR);
             vacate(seat);
             return true;

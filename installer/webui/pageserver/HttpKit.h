@@ -48,8 +48,9 @@ struct HttpLimits {
 // without a byte of it read. Many clients together cannot shut the operator out: part
 // of HttpLimits::connections is kept for loopback and for the addresses the logged-in
 // session was used from (a handler that accepted the session says so in its record),
-// and when the rest is taken, the oldest connection that has not sent its whole request
-// head yet is closed to make room, rather than the newest refused. The request head
+// and when the rest is taken, a connection that has not sent its whole request head yet
+// is closed to make room (the oldest of the client holding the most), rather than the
+// newest refused. The request head
 // has one deadline for the whole of it, counted from the accept, and the body another;
 // one request is served per connection, so no connection idles between requests. A
 // client on IPv4 reaching the dual-stack listener is seen by its IPv4 address, the

@@ -24,6 +24,7 @@
 #include <cstring>
 #include <condition_variable>
 #include <fstream>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -157,6 +158,20 @@ pagetest::HttpResponse requestFrom(const std::string& from, int port, const std:
             raw.append(buffer, static_cast<std::size_t>(n));
     }
     return pagetest::parseResponse(raw);
+}
+
+// Runs body in a network of its own with a fresh self-signed certificate, the log quiet,
+// and a write to a connection the server closed failing rather than raising a signal.
+void inOwnNetworkWithCertificate(const std::function<void(const std::string& certificate)>& body) {
+    testsupport::ScratchDir scratch;
+    const std::string certificate = scratch.path + "/omnisetup.pem";
+    SelfSignedCertificate(certificate).ensure();
+    testsupport::expectIsolated(testsupport::Isolation{}, [&] {
+        testsupport::enterPrivateNetwork();
+        testsupport::quietLog();
+        ::signal(SIGPIPE, SIG_IGN);
+        body(certificate);
+    });
 }
 
 std::string getRequest(const std::string& target, const std::string& cookie) {
@@ -391,14 +406,7 @@ TEST(Listeners, IdleAndTricklingConnectionsDoNotDelayTheOperator) {
 // and so is a browser that has not logged in yet (the crowd's idle connections make
 // room for it).
 TEST(Listeners, ManyAddressesOrOnePrefixDoNotShutTheOperatorOut) {
-    testsupport::ScratchDir scratch;
-    const std::string certificate = scratch.path + "/omnisetup.pem";
-    SelfSignedCertificate(certificate).ensure();
-    testsupport::expectIsolated(testsupport::Isolation{}, [&certificate] {
-        testsupport::enterPrivateNetwork();
-        testsupport::quietLog();
-        // A connection the server closes while the client writes: a failed write, not a signal.
-        ::signal(SIGPIPE, SIG_IGN);
+    inOwnNetworkWithCertificate([](const std::string& certificate) {
         std::vector<std::string> ipv4Crowd;
         std::vector<std::string> ipv6Crowd;
         for (int i = 0; i < 40; ++i) {
@@ -479,14 +487,7 @@ TEST(Listeners, ManyAddressesOrOnePrefixDoNotShutTheOperatorOut) {
 // megabytes however much is sent, and the connection is closed. The request deadline is
 // lifted, so that only the kit's own limits can end it.
 TEST(Listeners, AChunkedBodyWhoseLinesNeverEndIsCutOff) {
-    testsupport::ScratchDir scratch;
-    const std::string certificate = scratch.path + "/omnisetup.pem";
-    SelfSignedCertificate(certificate).ensure();
-    testsupport::expectIsolated(testsupport::Isolation{}, [&certificate] {
-        testsupport::enterPrivateNetwork();
-        testsupport::quietLog();
-        // The server closes while the client still writes: a failed write, not a signal.
-        ::signal(SIGPIPE, SIG_IGN);
+    inOwnNetworkWithCertificate([](const std::string& certificate) {
         HttpLimits limits;
         limits.requestDeadlineMs = 600000;
         HttpKit kit({"omnisetup", "-ports", "0s", "-ssl_cert", certificate}, "127.0.0.1", limits);
