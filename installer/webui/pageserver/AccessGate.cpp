@@ -97,6 +97,7 @@ Session* checkAccess(PageServerState& state, HandlerArg& arg) {
     switch (result) {
         case sessionValid: {
             Session* accepted = state.sessions.current();
+            arg.clientLoggedIn = true;
             state.backend.applyQueryLocale(arg);
             if (arg.method == "POST" && !checkCsrfToken(state, arg)) {
                 writeForbiddenPage(arg, "You do not have permission to access this document");

@@ -30,6 +30,7 @@ void HandlerArg::clear() {
     remoteAddress.clear();
     headers.clear();
     body.clear();
+    clientLoggedIn = false;
     written = 0;
     flags = 0;
 }

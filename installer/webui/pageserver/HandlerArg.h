@@ -47,6 +47,9 @@ struct HandlerArg {
     std::string remoteAddress;  // the client's address, as text
     std::map<std::string, std::string> headers;  // names as the client sent them, matched case-insensitively
     std::string body;        // the whole request body
+    // Set by the gate when the request belongs to the logged-in session: the kit keeps
+    // room for the connections of the client it came from.
+    bool clientLoggedIn = false;
 
     using OutputBuffer = std::vector<char, UninitialisedAllocator<char>>;
     OutputBuffer out = OutputBuffer(outputCapacity);

@@ -20,10 +20,12 @@
 #include <boost/beast/ssl.hpp>
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -34,6 +36,7 @@
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
 #include "common/foundation/UniqueFd.h"
+#include "installer/webui/pageserver/ClientKey.h"
 #include "installer/webui/pageserver/Fragments.h"
 #include "installer/webui/pageserver/KitRequest.h"
 #include "installer/webui/pageserver/PlainHttpOnTlsPort.h"
@@ -72,11 +75,18 @@ const int kitIoThreads = 4;
 // its megabyte of buffer, faults in each page the answer touches and unmaps it when
 // dropped (a pause of every thread of the process). Only touched pages take memory.
 const std::size_t kitSpareRecords = 64;
+// The most a connection's read buffer holds: a whole head and body and a read more. A
+// request whose framing would take more (none the kit accepts does) fails the read.
+const std::size_t kitReadLimit = kitHeadLimit + HttpKit::maxBodyLength + 65536;
+// One log line per client for its refused connections in this time, however many come.
+const auto kitRefusalNoteTime = std::chrono::seconds(60);
+// How long an address the logged-in session was used from keeps its room: as long as
+// the session lives without a request.
+const auto kitOperatorTime = std::chrono::hours(1);
+// Such addresses remembered at most (the operator's browser, perhaps moved once or twice).
+const std::size_t kitOperatorClients = 16;
 
 const char kitBusy[] = "HTTP/1.1 503 Service Unavailable\r\nRetry-After: 5\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
-const char kitBadRequest[] = "HTTP/1.1 400 Bad Request\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
-const char kitTooLarge[] =
-    "HTTP/1.1 413 Request Entity Too Large\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
 const char kitNotFound[] =
     "HTTP/1.1 404 Not Found\r\nContent-Type: text/plain\r\nContent-Length: 14\r\nConnection: close\r\n\r\n"
     "404 Not Found\n";
@@ -109,12 +119,29 @@ std::string kitLocalAddress(int fd, int& port) {
     return kitAddressText(address, &port);
 }
 
+// A browser on this machine opening "localhost".
+bool kitLoopback(const std::string& address) { return address == "127.0.0.1" || address == "::1"; }
+
+// The client has gone, or took too long: nobody is left to read an answer.
+bool kitClientGone(const kitBeast::error_code& ec) {
+    return ec == kitBeast::error::timeout || ec == kitHttp::error::end_of_stream || ec == kitAsio::error::eof ||
+           ec == kitAsio::error::connection_reset || ec == kitAsio::ssl::error::stream_truncated;
+}
+
+// The parser refused what the client sent (rather than the socket failing under it).
+bool kitParserRefused(const kitBeast::error_code& ec) {
+    return ec.category() == kitHttp::make_error_code(kitHttp::error::bad_method).category() &&
+           ec != kitHttp::error::partial_message;
+}
+
 // What the kit shares between its I/O threads, its workers and the connections. The
 // I/O context is the last member: it goes first, and the connections it still holds
 // give their counts back to the members that are still there.
 class KitCore {
 public:
-    explicit KitCore(HttpLimits limits) : limits(limits) {}
+    using Time = std::chrono::steady_clock::time_point;
+
+    explicit KitCore(HttpLimits limits) : limits(std::move(limits)) {}
 
     const HttpLimits limits;
 
@@ -129,31 +156,51 @@ public:
         return found == handlers.end() ? nullptr : &found->second;
     }
 
-    // Counts a connection of the address; false when the address, or the kit, has its
-    // share already.
-    bool admit(const std::string& address) {
+    // Counts the connection on fd of the address: its seat, or 0 when it is refused
+    // (the client has its share already, or the kit is full of connections that have
+    // all sent their heads).
+    std::uint64_t admit(const std::string& address, int fd) {
+        const std::string key = clientKey(address);
         std::lock_guard<std::mutex> guard(countLock);
-        int& count = byAddress[address];
-        if (count < limits.perAddress && open < limits.connections) {
+        const Time now = clockNow();
+        const bool loopback = kitLoopback(address);
+        const int room =
+            loopback || isOperator(key, now) ? limits.connections : limits.connections - limits.keptForOperator;
+        int& count = byClient[key];
+        if (count < limits.perAddress && (open < room || makeRoom())) {
             ++count;
             ++open;
-            noted.erase(address);
-            return true;
+            const std::uint64_t seat = ++lastSeat;
+            seats.emplace(seat, Seat{key, fd, loopback});
+            headless.insert(seat);
+            return seat;
         }
         const int held = count;
-        if (held == 0) byAddress.erase(address);
-        // Once per address while it stays at its share: a flood does not flood the log.
-        if (noted.size() > static_cast<std::size_t>(limits.connections)) noted.clear();
-        if (noted.insert(address).second)
-            Log(Log::info) << "page server: " << address << " has " << held << " connections open, " << open
-                           << " are open in all; more are refused";
-        return false;
+        if (held == 0) byClient.erase(key);
+        noteRefusal(key, held, now);
+        return 0;
     }
-    void release(const std::string& address) {
+    // The connection has sent its whole request head: no longer the one closed to make room.
+    void headDone(std::uint64_t seat) {
         std::lock_guard<std::mutex> guard(countLock);
-        --open;
-        const auto found = byAddress.find(address);
-        if (found != byAddress.end() && --found->second <= 0) byAddress.erase(found);
+        headless.erase(seat);
+    }
+    // Gives the seat back, unless it was taken to make room already.
+    void release(std::uint64_t seat) {
+        std::lock_guard<std::mutex> guard(countLock);
+        const auto found = seats.find(seat);
+        if (found != seats.end()) vacate(found);
+    }
+    // A request of the address belonged to the logged-in session.
+    void operatorSeen(const std::string& address) {
+        const std::string key = clientKey(address);
+        std::lock_guard<std::mutex> guard(countLock);
+        operators[key] = clockNow();
+        if (operators.size() <= kitOperatorClients) return;
+        auto oldest = operators.begin();
+        for (auto it = operators.begin(); it != operators.end(); ++it)
+            if (it->second < oldest->second) oldest = it;
+        operators.erase(oldest);
     }
 
     // Request records, each with its 1 MiB output buffer, kept for the next request.
@@ -173,12 +220,77 @@ public:
     std::unique_ptr<kitAsio::thread_pool> workers;
 
 private:
+    struct Seat {
+        std::string key;
+        int fd;  // open until the seat is given back: its owner releases it before the close
+        bool loopback;
+    };
+
+    Time clockNow() const { return limits.clock ? limits.clock() : std::chrono::steady_clock::now(); }
+
+    bool isOperator(const std::string& key, Time now) const {
+        const auto found = operators.find(key);
+        return found != operators.end() && now - found->second < kitOperatorTime;
+    }
+
+    void vacate(std::map<std::uint64_t, Seat>::iterator seat) {
+        const auto client = byClient.find(seat->second.key);
+        if (client != byClient.end() && --client->second <= 0) byClient.erase(client);
+        --open;
+        headless.erase(seat->first);
+        seats.erase(seat);
+    }
+
+    // Closes a connection that has not sent its whole head yet, of a client that is not
+    // the operator's: the oldest of the client that holds the most connections. Its
+    // reads end at once, and its seat is free now. A crowd's idle connections go, each
+    // one that comes back taking the place of another of the crowd, while a browser
+    // with a connection or two, which sends its head at once, is left alone.
+    bool makeRoom() {
+        const Time now = clockNow();
+        const auto countOf = [this, now](const Seat& seat) {
+            if (seat.loopback || isOperator(seat.key, now)) return 0;
+            const auto client = byClient.find(seat.key);
+            return client == byClient.end() ? 0 : client->second;
+        };
+        int most = 0;
+        for (const std::uint64_t id : headless) most = std::max(most, countOf(seats.at(id)));
+        if (most == 0) return false;
+        for (const std::uint64_t id : headless) {
+            const auto seat = seats.find(id);
+            if (countOf(seat->second) != most) continue;
+            ::shutdown(seat->second.fd, SHUT_RDWR);
+            vacate(seat);
+            return true;
+        }
+        return false;
+    }
+
+    // Once per client in a while: a flood of connections does not flood the log.
+    void noteRefusal(const std::string& key, int held, Time now) {
+        const auto found = refusalsNoted.find(key);
+        if (found != refusalsNoted.end() && now - found->second < kitRefusalNoteTime) return;
+        if (refusalsNoted.size() >= static_cast<std::size_t>(limits.connections)) {
+            for (auto it = refusalsNoted.begin(); it != refusalsNoted.end();)
+                it = now - it->second < kitRefusalNoteTime ? std::next(it) : refusalsNoted.erase(it);
+            if (refusalsNoted.size() >= static_cast<std::size_t>(limits.connections)) refusalsNoted.clear();
+        }
+        refusalsNoted[key] = now;
+        Log(Log::info) << "page server: " << key << " has " << held << " connections open, " << open
+                       << " are open in all; more are refused";
+    }
+
     std::mutex tableLock;
     std::map<std::string, KitHandler> handlers;
     std::mutex countLock;
-    std::map<std::string, int> byAddress;
+    std::map<std::string, int> byClient;
     int open = 0;
-    std::set<std::string> noted;
+    std::uint64_t lastSeat = 0;
+    std::map<std::uint64_t, Seat> seats;
+    // The seats of connections still without a whole head, oldest first.
+    std::set<std::uint64_t> headless;
+    std::map<std::string, Time> operators;
+    std::map<std::string, Time> refusalsNoted;
     std::mutex recordLock;
     std::vector<std::unique_ptr<HandlerArg>> spare;
 
@@ -186,23 +298,29 @@ public:
     kitAsio::io_context io{kitIoThreads};
 };
 
-// A connection's place in its address's count, given back once.
+// A connection's seat in its client's count, given back once, before its socket closes.
 class KitAdmission {
 public:
-    KitAdmission(KitCore& core, std::string address) : core(&core), address(std::move(address)) {}
-    KitAdmission(KitAdmission&& other) noexcept : core(other.core), address(std::move(other.address)) {
+    KitAdmission(KitCore& core, std::uint64_t seat, std::string address)
+        : core(&core), seat(seat), address(std::move(address)) {}
+    KitAdmission(KitAdmission&& other) noexcept
+        : core(other.core), seat(other.seat), address(std::move(other.address)) {
         other.core = nullptr;
     }
     KitAdmission& operator=(KitAdmission&&) = delete;
     ~KitAdmission() { release(); }
+    void headDone() {
+        if (core) core->headDone(seat);
+    }
     void release() {
-        if (core) core->release(address);
+        if (core) core->release(seat);
         core = nullptr;
     }
     const std::string& text() const { return address; }
 
 private:
     KitCore* core;
+    std::uint64_t seat;
     std::string address;
 };
 
@@ -248,12 +366,12 @@ private:
     }
 
     void onHead(const kitBeast::error_code& ec) {
-        if (ec == kitHttp::error::body_limit) return answerAndClose(kitTooLarge);
-        if (ec == kitBeast::error::timeout || ec == kitHttp::error::end_of_stream || ec == kitAsio::error::eof ||
-            ec == kitAsio::error::connection_reset || ec == kitAsio::ssl::error::stream_truncated)
-            return logDropped("request head", ec);
-        if (ec) return answerAndClose(kitBadRequest);
-        if (!kitHeadAcceptable(*parser)) return answerAndClose(kitTooLarge);
+        if (ec == kitHttp::error::body_limit) return answerAndClose(kitRefusal(KitRead::tooLarge));
+        if (kitClientGone(ec)) return logDropped("request head", ec);
+        if (ec) return answerAndClose(kitRefusal(KitRead::bad));
+        admission.headDone();
+        const KitRead verdict = kitHeadVerdict(*parser);
+        if (verdict != KitRead::complete) return answerAndClose(kitRefusal(verdict));
         const kitBeast::string_view target = parser->get().target();
         path = kitRequestPath(std::string_view(target.data(), target.size()));
         handler = core.find(path);
@@ -275,7 +393,9 @@ private:
     void readBody() {
         kitHttp::async_read(stream, buffer, *parser,
                             [self = this->shared_from_this()](const kitBeast::error_code& ec, std::size_t) {
-                                if (ec == kitHttp::error::body_limit) return self->answerAndClose(kitTooLarge);
+                                if (ec == kitHttp::error::body_limit || ec == kitHttp::error::buffer_overflow)
+                                    return self->answerAndClose(kitRefusal(KitRead::tooLarge));
+                                if (kitParserRefused(ec)) return self->answerAndClose(kitRefusal(KitRead::bad));
                                 if (ec) return self->logDropped("request body", ec);
                                 self->dispatch();
                             });
@@ -318,6 +438,7 @@ private:
             arg.written = 0;
             writeInternalErrorPage(arg, "Unknown exception.");
         }
+        if (arg.clientLoggedIn) core.operatorSeen(admission.text());
     }
 
     void respond() { send(record->out.data(), record->written); }
@@ -434,7 +555,7 @@ private:
     KitCore& core;
     KitPlainStream stream;
     KitAdmission admission;
-    kitBeast::flat_buffer buffer;
+    kitBeast::flat_buffer buffer{kitReadLimit};
     kitHttp::request_parser<kitHttp::empty_body> parser;
     std::string answer;
 };
@@ -481,13 +602,14 @@ struct HttpKit::Engine {
     void accepted(KitListener& listener, UniqueFd fd, const sockaddr_storage& peer) {
         KitCore& kit = *core;
         const std::string address = kitAddressText(peer);
-        if (!kit.admit(address)) {
+        const std::uint64_t seat = kit.admit(address, fd.get());
+        if (seat == 0) {
             // Refused before a byte of it is read; a TLS client would not read the text.
             if (!listener.tls) ::send(fd.get(), kitBusy, sizeof kitBusy - 1, MSG_NOSIGNAL | MSG_DONTWAIT);
             ::shutdown(fd.get(), SHUT_WR);
             return;
         }
-        KitAdmission admission(kit, address);
+        KitAdmission admission(kit, seat, address);
         // The response leaves in one write followed by the close: nothing to wait for.
         const int on = 1;
         ::setsockopt(fd.get(), IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
@@ -504,7 +626,7 @@ struct HttpKit::Engine {
             std::make_shared<KitTlsOpening>(kit, std::move(stream), std::move(admission))->start();
         else
             std::make_shared<KitConnection<KitPlainStream>>(kit, std::move(stream), std::move(admission),
-                                                            kitBeast::flat_buffer())
+                                                            kitBeast::flat_buffer(kitReadLimit))
                 ->start();
     }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,10 +18,17 @@ struct HttpLimits {
     // From accepting a connection to the end of its request head, the TLS handshake
     // included; the body gets as long again.
     int requestDeadlineMs = 5000;
-    // Open connections of one client address; more are refused as they are accepted.
+    // Open connections of one client (an IPv6 client by its /64); more are refused as
+    // they are accepted.
     int perAddress = 16;
     // Open connections of all clients together.
     int connections = 512;
+    // Of those, the ones only the operator's clients may take: loopback and the
+    // addresses a logged-in session was used from.
+    int keptForOperator = 64;
+    // Internal seam for tests: the time refusals are logged against and the operator's
+    // addresses are remembered by; empty: the steady clock.
+    std::function<std::chrono::steady_clock::time_point()> clock;
 };
 
 // The page server's HTTP kit: a thin layer of ours over the HTTP and TLS library that
@@ -33,14 +41,20 @@ struct HttpLimits {
 // read their request.
 //
 // Connections are served by a few I/O threads without blocking: a client that holds its
-// connection open, idle or sending a byte now and then, costs a socket and a buffer,
-// never a worker. Each connection is counted against its client's address the moment
-// it is accepted; beyond HttpLimits::perAddress, or beyond HttpLimits::connections in
-// all, it is refused at once (plain HTTP gets a 503) without a byte of it read. The
-// request head has one deadline for the whole of it, counted from the accept, and the
-// body another; one request is served per connection, so no connection idles between
-// requests. A client on IPv4 reaching the dual-stack listener is seen by its IPv4
-// address, the same as on an IPv4 listener.
+// connection open, idle or sending a byte now and then, costs a socket and a bounded
+// buffer, never a worker. Each connection is counted against its client the moment it
+// is accepted (an IPv6 client by its /64, which any host on an IPv6 network holds
+// whole); beyond HttpLimits::perAddress it is refused at once (plain HTTP gets a 503)
+// without a byte of it read. Many clients together cannot shut the operator out: part
+// of HttpLimits::connections is kept for loopback and for the addresses the logged-in
+// session was used from (a handler that accepted the session says so in its record),
+// and when the rest is taken, a connection that has not sent its whole request head yet
+// is closed to make room (the oldest of the client holding the most), rather than the
+// newest refused. The request head
+// has one deadline for the whole of it, counted from the accept, and the body another;
+// one request is served per connection, so no connection idles between requests. A
+// client on IPv4 reaching the dual-stack listener is seen by its IPv4 address, the
+// same as on an IPv4 listener.
 class HttpKit {
 public:
     using Handler = std::function<void(HandlerArg&)>;

@@ -22,9 +22,25 @@ void limitKitParser(KitRequestParser& parser) {
     parser.body_limit(HttpKit::maxBodyLength);
 }
 
-bool kitHeadAcceptable(const KitRequestParser& parser) {
+KitRead kitHeadVerdict(const KitRequestParser& parser) {
+    if (parser.get().method() == boost::beast::http::verb::trace) return KitRead::methodNotAllowed;
+    if (parser.chunked()) return KitRead::lengthRequired;
     const auto length = parser.content_length();
-    return !length || *length <= HttpKit::maxBodyLength;
+    return !length || *length <= HttpKit::maxBodyLength ? KitRead::complete : KitRead::tooLarge;
+}
+
+const char* kitRefusal(KitRead verdict) {
+    switch (verdict) {
+        case KitRead::tooLarge:
+            return "HTTP/1.1 413 Request Entity Too Large\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+        case KitRead::lengthRequired:
+            return "HTTP/1.1 411 Length Required\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+        case KitRead::methodNotAllowed:
+            return "HTTP/1.1 405 Method Not Allowed\r\nAllow: GET, POST\r\nContent-Length: 0\r\nConnection: "
+                   "close\r\n\r\n";
+        default:
+            return "HTTP/1.1 400 Bad Request\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+    }
 }
 
 std::string kitRequestPath(std::string_view target) {
@@ -66,7 +82,8 @@ KitRead readKitRequest(std::string_view bytes, bool secure, const std::string& a
     bool headChecked = false;
     while (!parser.is_done()) {
         if (parser.is_header_done() && !headChecked) {
-            if (!kitHeadAcceptable(parser)) return KitRead::tooLarge;
+            const KitRead verdict = kitHeadVerdict(parser);
+            if (verdict != KitRead::complete) return verdict;
             headChecked = true;
         }
         if (bytes.empty()) return KitRead::incomplete;
@@ -80,7 +97,10 @@ KitRead readKitRequest(std::string_view bytes, bool secure, const std::string& a
         if (ec) return KitRead::bad;
         bytes.remove_prefix(used);
     }
-    if (!headChecked && !kitHeadAcceptable(parser)) return KitRead::tooLarge;
+    if (!headChecked) {
+        const KitRead verdict = kitHeadVerdict(parser);
+        if (verdict != KitRead::complete) return verdict;
+    }
     fillKitRecord(parser.get(), secure, address, arg);
     return KitRead::complete;
 }

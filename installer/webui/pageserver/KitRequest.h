@@ -23,10 +23,6 @@ constexpr std::size_t kitHeadLimit = 16384;
 // Sets the kit's limits on a new parser: the head's length and the body's.
 void limitKitParser(KitRequestParser& parser);
 
-// Whether a request whose head is in may have its body read: not when the length it
-// announces passes the kit's limit (a 413 before a byte of the body is read).
-bool kitHeadAcceptable(const KitRequestParser& parser);
-
 // The path the handlers are registered under: the target up to its "?", percent
 // escapes decoded; one that is not two hexadecimal digits stays as it is.
 std::string kitRequestPath(std::string_view target);
@@ -35,13 +31,29 @@ std::string kitRequestPath(std::string_view target);
 void fillKitRecord(KitRequestParser::value_type& request, bool secure, const std::string& address,
                    HandlerArg& arg);
 
-// One request read from bytes as a connection reads it from its socket.
+// How reading one request ended.
 enum class KitRead {
-    complete,    // arg holds the request
-    incomplete,  // the bytes end before the request does
-    bad,         // answered 400
-    tooLarge,    // answered 413
+    complete,          // arg holds the request
+    incomplete,        // the bytes end before the request does
+    bad,               // answered 400
+    tooLarge,          // answered 413
+    lengthRequired,    // answered 411
+    methodNotAllowed,  // answered 405
 };
+
+// What becomes of a request whose head is in: complete when it may go on, else the
+// refusal it gets before a byte of its body is read. Refused: a length announced above
+// the kit's limit; a chunked body, whose chunk lines and trailers would take memory
+// beside the body's limit (browsers send a form with its length); TRACE, which no page
+// answers.
+KitRead kitHeadVerdict(const KitRequestParser& parser);
+inline bool kitHeadAcceptable(const KitRequestParser& parser) { return kitHeadVerdict(parser) == KitRead::complete; }
+
+// The whole answer to a request refused as bad, tooLarge, lengthRequired or
+// methodNotAllowed; the connection closes after it.
+const char* kitRefusal(KitRead verdict);
+
+// One request read from bytes as a connection reads it from its socket.
 KitRead readKitRequest(std::string_view bytes, bool secure, const std::string& address, HandlerArg& arg);
 
 }  // namespace pageserver

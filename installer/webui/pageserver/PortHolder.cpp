@@ -118,8 +118,12 @@ ListeningSocket openListeningSocket(const std::string& address, int port) {
         }
     }
     const int on = 1;
+    // The system's longest queue of connections not yet accepted: a flood of connects
+    // must not fill it before the HTTP kit gets to turn them away, or the operator's
+    // connect is dropped with them and waits a second or more for its retry.
     if (!result.fd || ::setsockopt(result.fd.get(), SOL_SOCKET, SO_REUSEADDR, &on, sizeof on) != 0 ||
-        ::bind(result.fd.get(), reinterpret_cast<sockaddr*>(&where), length) != 0 || ::listen(result.fd.get(), 128) != 0) {
+        ::bind(result.fd.get(), reinterpret_cast<sockaddr*>(&where), length) != 0 ||
+        ::listen(result.fd.get(), SOMAXCONN) != 0) {
         result.problem = errno;
         result.fd.reset();
     }

@@ -15,7 +15,7 @@ std::string describePortHolder(int port);
 // A listening socket for the port, made as the page server makes its listeners: on the
 // address when one is given (an internal seam for tests), otherwise an IPv6 socket on
 // the any-address that takes IPv4 clients too (IPV6_V6ONLY off), or an IPv4 one when
-// the host has no IPv6; SO_REUSEADDR, non-blocking, close-on-exec, backlog 128.
+// the host has no IPv6; SO_REUSEADDR, non-blocking, close-on-exec, the system's longest backlog.
 struct ListeningSocket {
     UniqueFd fd;          // empty when the port cannot be opened
     int problem = 0;      // then the error number of the step that failed

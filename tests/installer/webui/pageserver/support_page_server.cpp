@@ -84,22 +84,33 @@ std::string HttpResponse::header(const std::string& name) const {
     return found == headers.end() ? std::string() : found->second;
 }
 
-int connectTo(int port, const std::string& address) {
-    sockaddr_storage where{};
-    socklen_t length = 0;
+namespace {
+
+// The socket address of an IPv4 or IPv6 address text and a port; its length, or 0 when
+// the text is no address.
+socklen_t socketAddress(const std::string& address, int port, sockaddr_storage& where) {
+    where = sockaddr_storage{};
     auto* v4 = reinterpret_cast<sockaddr_in*>(&where);
     auto* v6 = reinterpret_cast<sockaddr_in6*>(&where);
     if (::inet_pton(AF_INET, address.c_str(), &v4->sin_addr) == 1) {
         v4->sin_family = AF_INET;
         v4->sin_port = htons(static_cast<std::uint16_t>(port));
-        length = sizeof *v4;
-    } else if (::inet_pton(AF_INET6, address.c_str(), &v6->sin6_addr) == 1) {
+        return sizeof *v4;
+    }
+    if (::inet_pton(AF_INET6, address.c_str(), &v6->sin6_addr) == 1) {
         v6->sin6_family = AF_INET6;
         v6->sin6_port = htons(static_cast<std::uint16_t>(port));
-        length = sizeof *v6;
-    } else {
-        throw std::runtime_error("not an address: " + address);
+        return sizeof *v6;
     }
+    return 0;
+}
+
+}  // namespace
+
+int connectTo(int port, const std::string& address) {
+    sockaddr_storage where{};
+    const socklen_t length = socketAddress(address, port, where);
+    if (length == 0) throw std::runtime_error("not an address: " + address);
     const int fd = ::socket(where.ss_family, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0 || ::connect(fd, reinterpret_cast<sockaddr*>(&where), length) != 0) {
         const std::string reason = std::strerror(errno);
@@ -110,16 +121,15 @@ int connectTo(int port, const std::string& address) {
 }
 
 int connectFrom(const std::string& from, int port) {
-    UniqueFd fd(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
-    sockaddr_in local{};
-    local.sin_family = AF_INET;
-    sockaddr_in server{};
-    server.sin_family = AF_INET;
-    server.sin_port = htons(static_cast<std::uint16_t>(port));
-    ::inet_pton(AF_INET, "127.0.0.1", &server.sin_addr);
-    if (::inet_pton(AF_INET, from.c_str(), &local.sin_addr) != 1 ||
-        ::bind(fd.get(), reinterpret_cast<sockaddr*>(&local), sizeof local) != 0 ||
-        ::connect(fd.get(), reinterpret_cast<sockaddr*>(&server), sizeof server) != 0)
+    sockaddr_storage local{};
+    sockaddr_storage server{};
+    const socklen_t length = socketAddress(from, 0, local);
+    if (length == 0 ||
+        socketAddress(local.ss_family == AF_INET ? "127.0.0.1" : "::1", port, server) != length)
+        return -1;
+    UniqueFd fd(::socket(local.ss_family, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    if (::bind(fd.get(), reinterpret_cast<sockaddr*>(&local), length) != 0 ||
+        ::connect(fd.get(), reinterpret_cast<sockaddr*>(&server), length) != 0)
         return -1;
     return fd.release();
 }

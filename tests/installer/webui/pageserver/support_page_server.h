@@ -59,8 +59,9 @@ std::string curl(const std::vector<std::string>& arguments, int* exitCode = null
 int connectTo(int port, const std::string& address = "127.0.0.1");
 
 // A connection to 127.0.0.1:port from a loopback address of the test's choosing
-// (127.x.y.z), or -1: the server limits open connections per client address, so a test
-// that needs more clients at once than that gives each an address of its own.
+// (127.x.y.z), or to [::1]:port from an IPv6 address the test gave its loopback; -1
+// when it cannot connect. The server limits open connections per client address, so a
+// test that needs more clients at once than that gives each an address of its own.
 int connectFrom(const std::string& from, int port);
 HttpResponse getFrom(const std::string& from, int port, const std::string& target);
 

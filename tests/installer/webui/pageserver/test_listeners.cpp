@@ -1,20 +1,30 @@
 // The page server's listener on every address, as the wizard runs it: IPv6 and IPv4
-// clients alike, a host whose IPv6 is switched off, and one address that opens
-// hundreds of connections while others trickle, beside the operator. Each test runs in
-// a network of its own.
+// clients alike, a host whose IPv6 is switched off, one address that opens hundreds of
+// connections while others trickle, many addresses or one IPv6 prefix that hold every
+// connection they can, beside the operator, and a chunked body whose lines never end.
+// Each test runs in a network of its own.
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <net/if.h>
 #include <netinet/in.h>
+#include <openssl/ssl.h>
 #include <poll.h>
+#include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <condition_variable>
 #include <fstream>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -60,12 +70,166 @@ bool answeredOrClosed(int fd) {
     return ::poll(&pfd, 1, 0) > 0;
 }
 
-long residentKiB() {
+// A figure of /proc/self/status in KiB ("VmRSS", "VmHWM").
+long statusKiB(const std::string& name) {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
+        if (line.rfind(name + ":", 0) == 0) return std::atol(line.c_str() + name.size() + 1);
     return -1;
 }
+long residentKiB() { return statusKiB("VmRSS"); }
+
+// Gives the loopback device of the test's network these IPv6 addresses (each a /64).
+// Loopback does no duplicate address detection: they are usable at once.
+void addLoopbackAddresses(const std::vector<std::string>& addresses) {
+    struct {  // the kernel's in6_ifreq
+        in6_addr address;
+        std::uint32_t prefixLength;
+        int index;
+    } request{};
+    UniqueFd fd(::socket(AF_INET6, SOCK_DGRAM | SOCK_CLOEXEC, 0));
+    request.prefixLength = 64;
+    request.index = static_cast<int>(::if_nametoindex("lo"));
+    for (const std::string& address : addresses) {
+        ASSERT_EQ(1, ::inet_pton(AF_INET6, address.c_str(), &request.address)) << address;
+        ASSERT_EQ(0, ::ioctl(fd.get(), SIOCSIFADDR, &request)) << address << ": " << std::strerror(errno);
+    }
+}
+
+// A TLS client connection that takes any certificate (the page server's own is
+// self-signed), over a socket the caller opened; empty when the handshake fails.
+struct TlsClient {
+    explicit TlsClient(int fd) : context(SSL_CTX_new(TLS_client_method())) {
+        SSL_CTX_set_verify(context, SSL_VERIFY_NONE, nullptr);
+        ssl = SSL_new(context);
+        SSL_set_fd(ssl, fd);
+        if (SSL_connect(ssl) != 1) {
+            SSL_free(ssl);
+            ssl = nullptr;
+        }
+    }
+    ~TlsClient() {
+        if (ssl) SSL_free(ssl);
+        SSL_CTX_free(context);
+    }
+    TlsClient(const TlsClient&) = delete;
+    TlsClient& operator=(const TlsClient&) = delete;
+    bool writeAll(const char* data, std::size_t size) {
+        while (ssl && size > 0) {
+            const int n = SSL_write(ssl, data, static_cast<int>(std::min<std::size_t>(size, 1 << 20)));
+            if (n <= 0) return false;
+            data += n;
+            size -= static_cast<std::size_t>(n);
+        }
+        return ssl != nullptr;
+    }
+    // Reads to the end; false when the wait for the server's next byte ran out first.
+    bool readToEnd(std::string& into) {
+        char buffer[16384];
+        int n = 0;
+        while (ssl && (errno = 0, n = SSL_read(ssl, buffer, sizeof buffer)) > 0)
+            into.append(buffer, static_cast<std::size_t>(n));
+        return !(errno == EAGAIN || errno == EWOULDBLOCK);
+    }
+    SSL_CTX* context;
+    SSL* ssl = nullptr;
+};
+
+// A generous bound on every wait for the server (never a pace): a server that stops
+// answering fails the test instead of hanging it.
+void boundWaits(int fd) {
+    timeval bound{30, 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &bound, sizeof bound);
+    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &bound, sizeof bound);
+}
+
+// One request from the address given, over TLS or plain HTTP, answered to its end.
+pagetest::HttpResponse requestFrom(const std::string& from, int port, const std::string& request, bool tls) {
+    UniqueFd fd(pagetest::connectFrom(from, port));
+    if (!fd) return {};
+    boundWaits(fd.get());
+    std::string raw;
+    if (tls) {
+        TlsClient client(fd.get());
+        if (client.writeAll(request.data(), request.size())) client.readToEnd(raw);
+    } else if (::send(fd.get(), request.data(), request.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(request.size())) {
+        char buffer[16384];
+        for (ssize_t n; (n = ::recv(fd.get(), buffer, sizeof buffer, 0)) > 0;)
+            raw.append(buffer, static_cast<std::size_t>(n));
+    }
+    return pagetest::parseResponse(raw);
+}
+
+// Runs body in a network of its own with a fresh self-signed certificate, the log quiet,
+// and a write to a connection the server closed failing rather than raising a signal.
+void inOwnNetworkWithCertificate(const std::function<void(const std::string& certificate)>& body) {
+    testsupport::ScratchDir scratch;
+    const std::string certificate = scratch.path + "/omnisetup.pem";
+    SelfSignedCertificate(certificate).ensure();
+    testsupport::expectIsolated(testsupport::Isolation{}, [&] {
+        testsupport::enterPrivateNetwork();
+        testsupport::quietLog();
+        ::signal(SIGPIPE, SIG_IGN);
+        body(certificate);
+    });
+}
+
+std::string getRequest(const std::string& target, const std::string& cookie) {
+    return "GET " + target + " HTTP/1.1\r\nHost: localhost\r\nConnection: close\r\n" +
+           (cookie.empty() ? "" : "Cookie: " + cookie + "\r\n") + "\r\n";
+}
+
+// Clients that each hold as many idle connections as the server lets them, and open
+// another as soon as one is closed or refused, until they are stopped.
+class Crowd {
+public:
+    Crowd(std::vector<std::string> addresses, int each, int port) : port(port) {
+        for (const std::string& address : addresses)
+            for (int i = 0; i < each; ++i) members.push_back({address, UniqueFd(pagetest::connectFrom(address, port))});
+        thread = std::thread([this] { holdOn(); });
+    }
+    ~Crowd() {
+        stopped = true;
+        thread.join();
+    }
+    // Waits until the server has closed or refused this many of the crowd's connections
+    // (a generous bound, never a pace): it has taken in the crowd and is turning it away.
+    bool waitUntilTurnedAway(int count) {
+        std::unique_lock<std::mutex> guard(lock);
+        return reopenedMore.wait_for(guard, std::chrono::seconds(60), [&] { return reopens >= count; });
+    }
+
+private:
+    struct Member {
+        std::string address;
+        UniqueFd fd;
+    };
+    void holdOn() {
+        std::vector<pollfd> watched(members.size());
+        while (!stopped) {
+            for (std::size_t i = 0; i < members.size(); ++i) {
+                if (!members[i].fd) {
+                    members[i].fd.reset(pagetest::connectFrom(members[i].address, port));
+                    std::lock_guard<std::mutex> guard(lock);
+                    ++reopens;
+                    reopenedMore.notify_all();
+                }
+                watched[i] = pollfd{members[i].fd.get(), POLLIN, 0};
+            }
+            // Woken by a close or a refusal; now and then to see whether to stop.
+            if (::poll(watched.data(), watched.size(), 100) <= 0) continue;
+            for (std::size_t i = 0; i < members.size(); ++i)
+                if (watched[i].revents != 0) members[i].fd.reset();
+        }
+    }
+    const int port;
+    std::vector<Member> members;
+    std::atomic<bool> stopped{false};
+    std::mutex lock;
+    std::condition_variable reopenedMore;
+    int reopens = 0;
+    std::thread thread;
+};
 
 // The wizard over TLS on every address: the login page reaches a browser on ::1 and one
 // on 127.0.0.1, and the pages see the IPv4 client by its IPv4 address, not as
@@ -231,6 +395,134 @@ TEST(Listeners, IdleAndTricklingConnectionsDoNotDelayTheOperator) {
             << "the slowest of " << loads << " pages";
         EXPECT_GT(reconnects.load(), 0) << "the tricklers were cut by the deadline and came again";
         EXPECT_LT(after - before, 32 * 1024) << "KiB grown while " << 16 + 200 << " connections were held";
+        kit.finish();
+    });
+}
+
+// Forty addresses, each with all the connections it may hold and opening another as
+// soon as one is closed, are more than the server's connections in all; so are forty
+// addresses of one IPv6 /64, which one host may hold. The operator, logged in from an
+// address of its own, is answered at once all the same, over plain HTTP and over TLS,
+// and so is a browser that has not logged in yet (the crowd's idle connections make
+// room for it).
+TEST(Listeners, ManyAddressesOrOnePrefixDoNotShutTheOperatorOut) {
+    inOwnNetworkWithCertificate([](const std::string& certificate) {
+        std::vector<std::string> ipv4Crowd;
+        std::vector<std::string> ipv6Crowd;
+        for (int i = 0; i < 40; ++i) {
+            ipv4Crowd.push_back("127.0.0." + std::to_string(10 + i));
+            ipv6Crowd.push_back("fd00:1::" + std::to_string(10 + i));
+        }
+        addLoopbackAddresses(ipv6Crowd);
+        addLoopbackAddresses({"fd00:2::1", "fd00:3::1"});
+        const HttpLimits limits;
+        const int crowdSize = 40 * limits.perAddress;
+        const struct {
+            const std::vector<std::string>* crowd;
+            std::string operatorAddress;
+            std::string newcomer;  // a browser not logged in
+            bool tls;
+            int turnedAway;  // at least, before the operator's requests: the crowd's excess
+        } cases[] = {
+            {&ipv4Crowd, "127.0.1.1", "127.0.1.2", false, crowdSize - (limits.connections - limits.keptForOperator)},
+            {&ipv4Crowd, "127.0.1.1", "127.0.1.2", true, crowdSize - (limits.connections - limits.keptForOperator)},
+            {&ipv6Crowd, "fd00:2::1", "fd00:3::1", false, crowdSize - limits.perAddress},
+            {&ipv6Crowd, "fd00:2::1", "fd00:3::1", true, crowdSize - limits.perAddress},
+        };
+        for (const auto& c : cases) {
+            const std::string name = (c.crowd == &ipv4Crowd ? "127.0.0.10-49" : "fd00:1::10-49") +
+                                     std::string(c.tls ? " over TLS" : " over plain HTTP");
+            PageServerState state(wallClock(), summaryAnswer);
+            state.secret = "abcdefghijklmnopqrst";
+            HttpKit kit(c.tls ? std::vector<std::string>{"omnisetup", "-ports", "0s", "-ssl_cert", certificate}
+                              : std::vector<std::string>{"omnisetup", "-ports", "0"});
+            registerPages(kit, state);
+            registerAssets(kit);
+            ASSERT_TRUE(kit.start());
+            const int port = kit.listeningPort();
+            const std::string session = pagetest::sessionCookieOf(
+                requestFrom(c.operatorAddress, port, getRequest("/?secret=abcdefghijklmnopqrst", ""), c.tls));
+            ASSERT_FALSE(session.empty()) << name;
+            ASSERT_EQ(303, requestFrom(c.operatorAddress, port, getRequest("/", "sessionID=" + session), c.tls).status)
+                << name;
+
+            std::vector<long> times;
+            std::vector<long> newcomerTimes;
+            {
+                Crowd crowd(*c.crowd, limits.perAddress, port);
+                ASSERT_TRUE(crowd.waitUntilTurnedAway(c.turnedAway)) << name;
+                for (int i = 0; i < 20; ++i) {
+                    const bool page = i % 2 == 0;
+                    auto start = SteadyClock::now();
+                    const int status =
+                        requestFrom(c.operatorAddress, port,
+                                    getRequest(page ? "/" : "/css/style.css", "sessionID=" + session), c.tls)
+                            .status;
+                    times.push_back(static_cast<long>(
+                        std::chrono::duration_cast<std::chrono::milliseconds>(SteadyClock::now() - start).count()));
+                    EXPECT_EQ(page ? 303 : 200, status) << name << ", request " << i;
+                    if (!page) continue;
+                    start = SteadyClock::now();
+                    const pagetest::HttpResponse login = requestFrom(c.newcomer, port, getRequest("/", ""), c.tls);
+                    newcomerTimes.push_back(static_cast<long>(
+                        std::chrono::duration_cast<std::chrono::milliseconds>(SteadyClock::now() - start).count()));
+                    EXPECT_EQ(200, login.status) << name << ", the login page, request " << i;
+                }
+            }
+            std::sort(times.begin(), times.end());
+            std::sort(newcomerTimes.begin(), newcomerTimes.end());
+            EXPECT_LT(times.back(), 2000) << name << ": the slowest of the operator's requests, in ms";
+            EXPECT_LT(newcomerTimes.back(), 2000) << name << ": the slowest login page, in ms";
+            std::printf("beside %s: the operator's requests median %ld ms, slowest %ld ms; login pages median %ld ms, "
+                        "slowest %ld ms\n",
+                        name.c_str(), times[times.size() / 2], times.back(), newcomerTimes[newcomerTimes.size() / 2],
+                        newcomerTimes.back());
+            kit.finish();
+        }
+    });
+}
+
+// A chunked body over TLS whose chunk line never ends (an extension, or the trailer
+// after the last chunk) is cut off: the server's peak memory stays within a few
+// megabytes however much is sent, and the connection is closed. The request deadline is
+// lifted, so that only the kit's own limits can end it.
+TEST(Listeners, AChunkedBodyWhoseLinesNeverEndIsCutOff) {
+    inOwnNetworkWithCertificate([](const std::string& certificate) {
+        HttpLimits limits;
+        limits.requestDeadlineMs = 600000;
+        HttpKit kit({"omnisetup", "-ports", "0s", "-ssl_cert", certificate}, "127.0.0.1", limits);
+        kit.registerUri("/", whoAmI);
+        ASSERT_TRUE(kit.start());
+        const std::string head = "POST / HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n\r\n";
+        const struct {
+            std::string name;
+            std::string start;
+            char filler;
+        } cases[] = {
+            {"an extension", head + "1;x=", 'a'},
+            {"the trailer", head + "1\r\na\r\n0\r\nX-Trailer: ", 'a'},
+        };
+        const std::size_t sent = 64u << 20;  // twice the growth allowed
+        const std::string filler(65536, 'a');
+        for (const auto& c : cases) {
+            // The peak from here on (writing 5 resets it to what is resident now).
+            std::ofstream("/proc/self/clear_refs") << "5\n";
+            const long before = statusKiB("VmHWM");
+            UniqueFd fd(pagetest::connectTo(kit.listeningPort()));
+            boundWaits(fd.get());
+            TlsClient client(fd.get());
+            ASSERT_TRUE(client.ssl) << c.name;
+            ASSERT_TRUE(client.writeAll(c.start.data(), c.start.size())) << c.name;
+            std::size_t written = 0;
+            while (written < sent && client.writeAll(filler.data(), filler.size())) written += filler.size();
+            std::string answer;
+            EXPECT_TRUE(client.readToEnd(answer)) << c.name << ": the connection is still open after "
+                                                  << (written >> 20) << " MiB";
+            const long grown = statusKiB("VmHWM") - before;
+            EXPECT_LT(grown, 32 * 1024) << c.name << ": KiB of peak memory grown";
+            std::printf("a chunked body with %s that never ends: %zu MiB went in, peak memory grew %ld KiB\n",
+                        c.name.c_str(), written >> 20, grown);
+        }
         kit.finish();
     });
 }

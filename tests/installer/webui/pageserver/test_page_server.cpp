@@ -307,7 +307,7 @@ TEST(PageServerInput, HostileRequestsAreAnsweredAndTheServerLives) {
     const std::string longCookie = "sessionID=" + std::string(6000, 'a');
     const struct {
         std::string request;
-        int status;  // 400: the HTTP layer refuses the request before any page sees it
+        int status;  // 400, 405, 411: the HTTP layer refuses the request before any page sees it
     } cases[] = {
         {"GET / HTTP/1.1\r\nHost: h\r\nCookie: " + longCookie + "\r\n\r\n", 200},
         {std::string("GET / HTTP/1.1\r\nHost: h\r\nCookie: sessionID=a\0b\r\n\r\n", 50), 400},
@@ -316,6 +316,12 @@ TEST(PageServerInput, HostileRequestsAreAnsweredAndTheServerLives) {
         {"POST / HTTP/1.1\r\nHost: h\r\nContent-Length: 33\r\n\r\nlogin=%zz&password=%&login_locale", 200},
         {"POST / HTTP/1.1\r\nHost: h\r\nContent-Length: 18\r\n\r\nlogin=a+b%&x=%4%4z", 200},
         {"GET /?secret=%&locale=%zz HTTP/1.1\r\nHost: h\r\n\r\n", 200},
+        // TRACE would echo the cookie back to whatever script sent it.
+        {"TRACE / HTTP/1.1\r\nHost: h\r\nCookie: sessionID=a\r\n\r\n", 405},
+        // A chunked body is answered before it is read (browsers send a form's length),
+        // a broken one too, not closed without a word.
+        {"POST / HTTP/1.1\r\nHost: h\r\nTransfer-Encoding: chunked\r\n\r\n8\r\nlogin=ab\r\n0\r\n\r\n", 411},
+        {"POST / HTTP/1.1\r\nHost: h\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\n", 411},
     };
     for (const auto& c : cases) {
         const HttpResponse r = rawRequest(plainPort(), c.request);

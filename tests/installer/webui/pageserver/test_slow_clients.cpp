@@ -1,5 +1,6 @@
 // Clients that hold the page server's connections open: one that sends its request head
-// a byte at a time, many that stop half-way, and one address with many requests at once.
+// a byte at a time, many that stop half-way, one address with many requests at once,
+// and one that keeps coming back beyond its share.
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
@@ -222,6 +223,58 @@ TEST(SlowClients, IdleConnectionsCountFromTheAccept) {
     while ((status = pagetest::getFrom("127.0.0.5", port, "/ok").status) == 503 && std::chrono::steady_clock::now() < giveUp) {
     }
     EXPECT_EQ(200, status);
+    kit.finish();
+}
+
+// A client that keeps coming back beyond its share, served in between, is logged once
+// in a while, not once for every connection refused: a flood of connections does not
+// flood the log. Another client refused meanwhile is logged on its own.
+TEST(SlowClients, RefusalsAreLoggedOncePerClientInAWhile) {
+    testsupport::quietLog();
+    testsupport::LogFile log;
+    std::mutex timeLock;
+    std::chrono::steady_clock::time_point now{};
+    HttpLimits limits;
+    limits.perAddress = 1;
+    limits.clock = [&] {
+        std::lock_guard<std::mutex> guard(timeLock);
+        return now;
+    };
+    HttpKit kit({"omnisetup", "-ports", "0"}, "127.0.0.1", limits);
+    ASSERT_TRUE(kit.start());
+    kit.registerUri("/ok", ok);
+    const int port = kit.listeningPort();
+    // The address holds its one connection with half a head; one more is refused; then
+    // the held one is finished and answered, which gives its place back.
+    const auto refuseOnce = [port](const std::string& address) {
+        UniqueFd held(pagetest::connectFrom(address, port));
+        const std::string half = "GET /ok HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+        ASSERT_EQ(static_cast<ssize_t>(half.size()), ::send(held.get(), half.data(), half.size(), MSG_NOSIGNAL));
+        EXPECT_EQ(503, pagetest::getFrom(address, port, "/ok").status) << address;
+        ASSERT_EQ(2, ::send(held.get(), "\r\n", 2, MSG_NOSIGNAL));
+        std::string answer;
+        char buffer[1024];
+        for (ssize_t n; (n = ::recv(held.get(), buffer, sizeof buffer, 0)) > 0;)
+            answer.append(buffer, static_cast<std::size_t>(n));
+        EXPECT_EQ(200, pagetest::parseResponse(answer).status) << address;
+    };
+    const auto linesOf = [&log](const std::string& address) {
+        const std::string text = log.text();
+        const std::string line = "page server: " + address + " has 1 connections open";
+        int count = 0;
+        for (std::size_t p = 0; (p = text.find(line, p)) != std::string::npos; p += line.size()) ++count;
+        return count;
+    };
+    for (int i = 0; i < 5; ++i) refuseOnce("127.0.0.5");
+    refuseOnce("127.0.0.6");
+    EXPECT_EQ(1, linesOf("127.0.0.5")) << log.text();
+    EXPECT_EQ(1, linesOf("127.0.0.6")) << log.text();
+    {
+        std::lock_guard<std::mutex> guard(timeLock);
+        now += std::chrono::minutes(1);
+    }
+    refuseOnce("127.0.0.5");
+    EXPECT_EQ(2, linesOf("127.0.0.5")) << "a minute later, once more";
     kit.finish();
 }
 
