@@ -69,8 +69,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_cmd_override",
      "En felaktig kombination av alternativ angavs.\n"
      "Alternativen %s och %s kan inte användas tillsammans.\n"
-     "Se installationsprogrammets hjälpsida för detaljer (kör Tavix Installer med alternativ "
-     "--help-options)."},
+     "Se installationsprogrammets hjälpsida för detaljer (kör Tavix Installer med alternativet --help-options)."},
     {"err_bool_val",
      "Du har angett fel värde '%s' för parametern '%s'.\n"
      "Du kan bara använda värdena 'yes' eller 'no' med den här parametern."},

@@ -40,7 +40,7 @@ const CatalogueEntry uiTexts[] = {
     {"wizard_prompt_action_or_number_retry", "Zadejte číslo nebo znak akce z\u00A0legendy výše"},
     {"wizard_prompt_number", "Vybrat číslo"},
     {"wizard_prompt_number_retry", "Zadejte číslo ze seznamu výše a vyberte tak položku"},
-    {"yesno_retry", "Zadejte Y jako ano nebo N jako ne"},
+    {"yesno_retry", "Zadejte Y (ano) nebo N (ne)"},
     {"message_press_enter", "(Pokračujte stisknutím klávesy Enter)"},
     {"retype_password", "Zadejte heslo znovu: "},
     {"hello_page_hdr",
@@ -104,7 +104,7 @@ const CatalogueEntry uiTexts[] = {
     // ends without a full stop.
     {"releases_upgrade_request1", "Máte nainstalovanou verzi "},
     {"releases_upgrade_request2",
-     " produktu\n"
+     " produktu.\n"
      "Chcete ji aktualizovat na vyšší verzi?"},
     {"ask_customer_feedback",
      "Chcete pomoci vylepšovat produkty Tavix odesíláním informací \n"
@@ -199,7 +199,7 @@ const CatalogueEntry uiTexts[] = {
     {"download_ext_catalog_feed", "Stahování kanálu katalogu rozšíření..."},
     {"progress_stage_init", "Program Tavix Installer byl spuštěn"},
     {"progress_stage_prep", "Příprava systému"},
-    {"progress_stage_resolv", "Řešení balíčku"},
+    {"progress_stage_resolv", "Řešení závislostí balíčků"},
     {"progress_stage_download", "Stahování balíčků"},
     {"install_start", "Provádění změn v\u00A0systému"},
     {"dpkg_register_new_arch", "Registrace podpory architektury %s"},
@@ -215,7 +215,7 @@ const CatalogueEntry uiTexts[] = {
     {"warn_apt_sections_missing",
      "Varování: Zdrojům APT vydání tohoto systému (%s) chybí sekce %s. Součásti, které potřebují balíčky z\u00A0těchto sekcí, nelze nainstalovat: doplňte sekce do těchto řádků zdrojů APT."},
     {"err_set_proxyvar", "Varování: Proměnnou prostředí http_proxy se nepodařilo nastavit."},
-    {"install_ok", "Změny byly úspěšně aplikovány."},
+    {"install_ok", "Změny byly úspěšně použity."},
     {"changes_products", "Změněné produkty:"},
     {"changes_components", "Změněné součásti:"},
     {"changes_installed", "nainstalováno"},

@@ -107,7 +107,9 @@ const CatalogueEntry uiTexts[] = {
     {"releases_no_selected", "Aucune version du produit n'a été sélectionnée."},
     {"releases_upgrade_request1", "Vous avez la version du produit "},
     // The question stands on the line of the product and version; the yes/no hint follows it.
-    {"releases_upgrade_request2", " déjà installée. Voulez-vous la mettre à niveau ?"},
+    {"releases_upgrade_request2",
+     " déjà installée.\n"
+     "Voulez-vous la mettre à niveau ?"},
     {"ask_customer_feedback",
      "Voulez-vous aider Tavix à améliorer ses produits en envoyant des informations \n"
      "sur les problèmes rencontrés, y compris lors de l'installation et de la mise à niveau ?"},
