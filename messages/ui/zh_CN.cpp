@@ -321,11 +321,11 @@ const CatalogueEntry uiTexts[] = {
     {"usage_cmd_upgrade_tail",
      "示例：\n"
      "  升级到 Tavix %2%（按产品 ID 和版本选择）：\n"
-     "upgrade %1% %2%\n"
+     "    upgrade %1% %2%\n"
      "  升级到 Tavix %2%（按版本 ID 选择）：\n"
-     "upgrade %3%\n"
+     "    upgrade %3%\n"
      "  升级到可用的最新稳定 Tavix 版本：\n"
-     "upgrade %1% stable\n"},
+     "    upgrade %1% stable\n"},
     {"usage_cmd_update", "更新已安装的产品。"},
     {"usage_cmd_update_tail",
      "示例：\n"
@@ -343,11 +343,12 @@ const CatalogueEntry uiTexts[] = {
     {"usage_cmd_stop", "停止正在运行的 Tavix Installer。"},
     {"usage_selector",
      "每个 SELECTOR 是以下之一：\n"
-     "产品 ID，例如 '%1%'\n"
-     "版本层级，例如 'stable'，或 'all' 表示不按层级筛选\n"
-     "发行版本，例如 '%2%'\n"
-     "版本 ID，例如 '%3%'\n"
-     "\n使用 'list' 命令查看哪些选择符是有效的。\n"},
+     "  产品 ID，例如 '%1%'\n"
+     "  版本层级，例如 'stable'，或 'all' 表示不按层级筛选\n"
+     "  发行版本，例如 '%2%'\n"
+     "  版本 ID，例如 '%3%'\n"
+     "\n"
+     "使用 'list' 命令查看哪些选择符是有效的。\n"},
     {"usage_components",
      "接受 COMPONENTS 的选项可以有多个值。\n"
      "以下都是有效的用法示例：\n"

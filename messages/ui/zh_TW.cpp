@@ -318,11 +318,11 @@ const CatalogueEntry uiTexts[] = {
     {"usage_cmd_upgrade_tail",
      "範例：\n"
      "  升級到 Tavix %2%（按產品 ID 和版本選擇）：\n"
-     "upgrade %1% %2%\n"
+     "    upgrade %1% %2%\n"
      "  升級到 Tavix %2%（按發行版本 ID 選擇）：\n"
-     "upgrade %3%\n"
+     "    upgrade %3%\n"
      "  升級到可用的最新穩定 Tavix 發行版本：\n"
-     "upgrade %1% stable\n"},
+     "    upgrade %1% stable\n"},
     {"usage_cmd_update", "更新已安裝的產品。"},
     {"usage_cmd_update_tail",
      "範例：\n"
@@ -340,10 +340,10 @@ const CatalogueEntry uiTexts[] = {
     {"usage_cmd_stop", "停止正在執行的 Tavix Installer。"},
     {"usage_selector",
      "每個 SELECTOR 是以下之一：\n"
-     "產品 ID，例如 '%1%'\n"
-     "發行版本層級，例如 'stable'，或 'all' 表示不按層級篩選\n"
-     "發行版本的版本號，例如 '%2%'\n"
-     "發行版本 ID，例如 '%3%'\n"
+     "  產品 ID，例如 '%1%'\n"
+     "  發行版本層級，例如 'stable'，或 'all' 表示不按層級篩選\n"
+     "  發行版本的版本號，例如 '%2%'\n"
+     "  發行版本 ID，例如 '%3%'\n"
      "\n"
      "使用 'list' 命令查看哪些選擇符是有效的。\n"},
     {"usage_components",
