@@ -136,7 +136,7 @@ const CatalogueEntry errorTexts[] = {
      "produkter är installerade för närvarande: %s."},
     {"err_opt_unknown_command",
      "Okänt kommando: %s\n"
-     "Använd kommandot 'help' utan argument för att få en lista över tillgängliga kommandon."},
+     "Använd kommandot 'help' utan argument för att lista tillgängliga kommandon."},
     {"err_opt_selector_no_match",
      "Väljaren '%s' matchar inte något produkt-ID, versions-ID, någon versionstyp eller version. "},
     {"err_opt_selector_ambigous", "Väljaren '%s' är tvetydig. "},

@@ -107,8 +107,8 @@ const CatalogueEntry uiTexts[] = {
      " produktu.\n"
      "Chcete ji aktualizovat na vyšší verzi?"},
     {"ask_customer_feedback",
-     "Chcete pomoci vylepšovat produkty Tavix odesíláním informací \n"
-     "o\u00A0vzniklých problémech, včetně problémů s\u00A0instalací a aktualizací na vyšší verzi?"},
+     "Chcete pomoci vylepšovat produkty Tavix odesíláním informací o vzniklých \n"
+     "problémech, včetně problémů s instalací a aktualizací na vyšší verzi?"},
     {"insttypes_page_hdr", "Vyberte typ instalace"},
     {"insttypes_page_hdr1", "Vyberte typ instalace pro %s"},
     {"insttypes_page_body", "Typy instalace produktu:"},
@@ -168,10 +168,9 @@ const CatalogueEntry uiTexts[] = {
      "Pokračování v\u00A0instalaci nebo aktualizaci na vyšší verzi bez vyřešení nalezených\n"
      "problémů může poškodit vaše data.\n"},
     {"question_show_settings",
-     "Příčinou může být problém se zdrojem instalací, s\u00A0připojením nebo s\u00A0nastavením instalačního "
-     "programu.\n"
+     "Příčinou může být problém se zdrojem instalací, s připojením nebo s nastavením instalačního programu.\n"
      "Instalační program se kvůli neopravitelné chybě ukončí.\n"
-     "Chcete zobrazit aktuální nastavení instalačního programu a postup, jak je změnit?"},
+     "Chcete zobrazit aktuální nastavení instalačního programu a jak je změnit?"},
     {"need_also_message", "Vybrané součásti budou vyžadovat instalaci balíčků z\u00A0těchto součástí: \n"},
     {"need_also_remove_message", "Vybrané součásti budou vyžadovat odebrání balíčků z\u00A0těchto součástí: \n"},
     {"install_again",
