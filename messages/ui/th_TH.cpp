@@ -350,7 +350,7 @@ const CatalogueEntry uiTexts[] = {
      "  เวอร์ชันรีลีส เช่น '%2%'\n"
      "  ID รีลีส เช่น '%3%'\n"
      "\n"
-     "ใช้คำสั่ง 'list' เพื่อตรวจสอบว่าโปรแกรมเลือกใดใช้ได้\n"},
+     "ใช้คำสั่ง 'list' เพื่อตรวจสอบว่าตัวระบุการเลือกใดใช้ได้\n"},
     {"usage_components",
      "ตัวเลือกที่รับ COMPONENTS รับได้หลายค่า\n"
      "ตัวอย่างการใช้งานต่อไปนี้ใช้ได้ทั้งหมด:\n"
@@ -359,7 +359,7 @@ const CatalogueEntry uiTexts[] = {
      "  --components java,horde\n"},
     // No line end at the end: one empty line fewer before the option table.
     {"usage_product",
-     "PRODUCT คือโปรแกรมเลือก ID ผลิตภัณฑ์ เช่น '%1%'\n"
+     "PRODUCT คือตัวระบุการเลือก ID ผลิตภัณฑ์ เช่น '%1%'\n"
      "ใช้คำสั่ง 'list' เพื่อตรวจสอบว่า ID ผลิตภัณฑ์ใดใช้ได้\n"},
     {"usage_verbose", "หากต้องการดูรายการตัวเลือกทั้งหมดที่ใช้ได้ ให้เพิ่ม '--verbose' หรือ '-v' ในบรรทัดคำสั่ง"},
     {"usage_hdr_command_opts", "ตัวเลือกคำสั่ง"},

@@ -54,7 +54,7 @@ const CatalogueEntry webTexts[] = {
     {"web_add_remove_components", "إضافة مكونات أو إزالتها"},
     {"web_add_remove_components_rem", "إضافة مكونات إلى منتج مثبت أو إزالتها منه"},
     {"web_products_summary", "ملخص المنتجات:"},
-    {"web_product_version", "الإصدار"},
+    {"web_product_version", "النسخة"},
     {"web_product_not_installed", "غير مثبت"},
     {"web_product_upgrade_avail", "أحدث نسخة متاحة:"},
     {"web_prodversion_details", "التفاصيل"},

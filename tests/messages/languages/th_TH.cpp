@@ -71,7 +71,7 @@ LANGUAGE_TEST(th_TH, ErrorTextsUseTheTerminology) {
         {"err_bad_deps", "ความขึ้นต่อกัน"},
         {"err_opt_requires", "ตัวเลือก"},
         {"err_opt_selector_use_list", "คำสั่ง"},
-        {"err_opt_selector_ambigous", "โปรแกรมเลือก"},
+        {"err_opt_selector_ambigous", "ตัวระบุการเลือก"},
         {"err_bad_pkgtag", "ไฟล์การกำหนดค่า"},
         {"err_ext_package_remove", "ส่วนขยาย"},
         {"err_ext_catalog_feed_parse", "แคตตาล็อกส่วนขยาย"},
@@ -233,7 +233,7 @@ LANGUAGE_TEST_F(th_TH, ThaiStore, TextsReadAsTheOperatorSeesThem) {
     EXPECT_EQ(lines(args)[1], "พบอาร์กิวเมนต์ต่อไปนี้หลังตัวเลือกสุดท้าย: extra");
     EXPECT_EQ(lines(args)[2], "more");
     EXPECT_EQ(commandHelp(Messages::getMessage("usage_product")),
-              "PRODUCT คือโปรแกรมเลือก ID ผลิตภัณฑ์ เช่น 'tavix'\nใช้คำสั่ง 'list' เพื่อตรวจสอบว่า ID ผลิตภัณฑ์ใดใช้ได้\n");
+              "PRODUCT คือตัวระบุการเลือก ID ผลิตภัณฑ์ เช่น 'tavix'\nใช้คำสั่ง 'list' เพื่อตรวจสอบว่า ID ผลิตภัณฑ์ใดใช้ได้\n");
     for (const auto& key : uiCatalogueEnglishOnlyKeys()) EXPECT_EQ(Messages::getMessage(key), english().ui.at(key));
     EXPECT_EQ(Log::record.str(), "");
 }
