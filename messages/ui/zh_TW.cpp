@@ -21,7 +21,7 @@ const CatalogueEntry uiTexts[] = {
     {"wizard_legend_f_forward", "(F) 前往"},
     {"wizard_legend_b_back", "(B) 返回"},
     {"wizard_legend_q_quit", "(Q) 取消安裝"},
-    {"wizard_legend_s_advanced_settings", "(S) 顯示高級設定"},
+    {"wizard_legend_s_advanced_settings", "(S) 顯示進階設定"},
     {"wizard_legend_a_select_all", "(A) 全選"},
     {"wizard_legend_d_deselect_all", "(D) 全部取消選擇"},
     {"wizard_legend_f_forward_specify_params", "(F) 前往並為所有元件指定參數"},
@@ -50,7 +50,7 @@ const CatalogueEntry uiTexts[] = {
      "\n"
      "* 使用本精靈即表示您同意 " OM_LEGAL_TERMS_URL " 中所述的條款和條件\n"
      "  以及 Tavix 最終使用者授權合約的條款。\n"},
-    {"settings_page_hdr", "高級設定"},
+    {"settings_page_hdr", "進階設定"},
     {"wizard_current_settings", "目前設定："},
     // The value follows the full-width colon directly.
     {"source_product_source", " 從以下位置安裝產品："},
