@@ -62,7 +62,7 @@ const CatalogueEntry errorTexts[] = {
      "Byla zadána neznámá možnost. Spusťte program Tavix Installer s\u00A0možností --help-options "
      "a zobrazte si možnosti, které rozhraní založené na možnostech nabízí."},
     {"err_unkn_arg",
-     "Chyba při analýze příkazového řádku: za možnostmi už nesmí následovat žádné argumenty.\n"
+     "Chyba při analýze příkazového řádku: za možnostmi nesmí následovat argumenty.\n"
      "Za poslední možností byly nalezeny tyto argumenty:\n"},
     {"err_cmd_override",
      "Byla zadána chybná kombinace možností.\n"

@@ -63,8 +63,8 @@ const CatalogueEntry errorTexts[] = {
      "--help-options pour voir les options disponibles dans l'interface basée sur les options que vous "
      "utilisez."},
     {"err_unkn_arg",
-     "Erreur d'analyse de la ligne de commande\u00A0: aucun argument ne doit suivre les options.\n"
-     "Les arguments suivants ont été trouvés après la dernière option\u00A0:\n"},
+     "Erreur de ligne de commande : aucun argument ne doit suivre les options.\n"
+     "Les arguments suivants ont été trouvés après la dernière option :\n"},
     {"err_cmd_override",
      "Une combinaison d'options incorrecte a été indiquée.\n"
      "Les options %s et %s ne peuvent pas être utilisées ensemble.\n"
@@ -138,8 +138,8 @@ const CatalogueEntry errorTexts[] = {
      "Indiquez le produit à modifier en ajoutant le sélecteur d'ID de produit à la ligne de commande. Les "
      "produits suivants sont actuellement installés\u00A0: %s."},
     {"err_opt_unknown_command",
-     "Commande inconnue\u00A0: %s\n"
-     "Utilisez la commande 'help' sans argument pour obtenir la liste des commandes disponibles."},
+     "Commande inconnue : %s\n"
+     "Utilisez la commande 'help' sans argument pour lister les commandes disponibles."},
     {"err_opt_selector_no_match",
      "Le sélecteur '%s' ne correspond à aucun ID de produit, ID de révision, niveau de révision ou version "
      "de révision. "},
@@ -181,10 +181,10 @@ const CatalogueEntry errorTexts[] = {
      " par le package \"%s\" n'a pas pu être résolue."},
     {"err_rpm_read_config", "Échec de l'initialisation de la bibliothèque RPM."},
     {"err_deb_info_brief",
-     "Impossible d'obtenir les informations sur les packages installés sur le système\u00A0:\n"
+     "Impossible d'obtenir les informations des packages installés sur le système :\n"
      "échec de la lecture de la sortie de l'utilitaire dpkg-query."},
     {"err_rpm_info_brief",
-     "Impossible d'obtenir les informations sur les packages installés sur le système\u00A0:\n"
+     "Impossible d'obtenir les informations des packages installés sur le système :\n"
      "échec de la lecture de la sortie de l'utilitaire rpm."},
     {"err_rpm_info_full",
      "Impossible d'obtenir les informations détaillées sur les packages installés sur le système\u00A0:"},
@@ -353,7 +353,7 @@ const CatalogueEntry errorTexts[] = {
      "Impossible de vérifier si le programme d'installation de Tavix est déjà en cours d'exécution."},
     {"err_examine_stopped",
      "\n"
-     " Résolvez tous les problèmes détectés et relancez le programme d'installation de Tavix."},
+     " Résolvez ces problèmes, puis relancez le programme d'installation de Tavix."},
     {"err_custom_installation_in_non_interactive_mode",
      "--installation-type Custom n'est pas autorisé en mode non interactif. Pour effectuer une installation "
      "personnalisée, utilisez l'option --install-component."},
@@ -385,7 +385,7 @@ const CatalogueEntry errorTexts[] = {
 
     // Kept for compatibility; nothing raises them at present
     {"err_msi_info_brief",
-     "Impossible d'obtenir les informations sur les packages installés sur le système\u00A0:\n"
+     "Impossible d'obtenir les informations des packages installés sur le système :\n"
      "échec de l'obtention de la liste des produits installés."},
     {"err_inst_rpms_cmd", "Une erreur s'est produite lors de l'installation des packages."},
     {"err_inst_rpms_cmd_exec", "Échec de l'exécution d'une commande d'installation de packages."},
@@ -411,8 +411,8 @@ const CatalogueEntry errorTexts[] = {
     {"err_pkgread_rpmts", "Impossible d'installer le package %s, car la lecture de l'en-tête du package a échoué."},
     {"err_pkg_instadd", "Impossible d'installer le package %s, car son ajout à la transaction RPM a échoué."},
     {"err_rpmtrans_check",
-     "Échec de l'installation des packages\u00A0:\n"
-     "le programme d'installation de Tavix n'a pas pu résoudre les dépendances des packages."},
+     "Échec de l'installation des packages :\n"
+     "le programme d'installation de Tavix n'a pas pu résoudre leurs dépendances."},
     {"err_rpmtrans_err", "Une erreur s'est produite lors de l'installation des packages."},
     {"err_opendir", "Impossible d'ouvrir le répertoire %s\u00A0: %s."},
     {"err_component_not_resolved",

@@ -69,8 +69,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_cmd_override",
      "En felaktig kombination av alternativ angavs.\n"
      "Alternativen %s och %s kan inte användas tillsammans.\n"
-     "Se installationsprogrammets hjälpsida för detaljer (kör Tavix Installer med alternativ "
-     "--help-options)."},
+     "Se installationsprogrammets hjälpsida för detaljer (kör Tavix Installer med alternativet --help-options)."},
     {"err_bool_val",
      "Du har angett fel värde '%s' för parametern '%s'.\n"
      "Du kan bara använda värdena 'yes' eller 'no' med den här parametern."},
@@ -137,7 +136,7 @@ const CatalogueEntry errorTexts[] = {
      "produkter är installerade för närvarande: %s."},
     {"err_opt_unknown_command",
      "Okänt kommando: %s\n"
-     "Använd kommandot 'help' utan argument för att få en lista över tillgängliga kommandon."},
+     "Använd kommandot 'help' utan argument för att lista tillgängliga kommandon."},
     {"err_opt_selector_no_match",
      "Väljaren '%s' matchar inte något produkt-ID, versions-ID, någon versionstyp eller version. "},
     {"err_opt_selector_ambigous", "Väljaren '%s' är tvetydig. "},

@@ -3,7 +3,7 @@
 // The Vietnamese error texts, laid over the English ones under "vi_VN.UTF-8". Each keeps
 // the "%s" fields of its English twin in number and order, and the blanks and line
 // breaks at either end where a raiser joins it to another text. The program is
-// "Bộ cài Tavix". A blank stands before most line breaks.
+// "Bộ cài Tavix". No line ends in a blank where English's does not.
 //
 // Every text is in composed form (NFC), so a letter has the same bytes wherever it stands
 // and a search for a word finds it. The rows kept for compatibility, which nothing raises, are not written: they read in
@@ -30,7 +30,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_non_digit", "Định dạng số không hợp lệ."},
     {"err_bad_regexp", "Không thể biên dịch biểu thức chính quy '%s': %s"},
     {"err_bad_match_arg",
-     "Lỗi nội bộ của bộ cài: đối số NULL được chỉ ra thay vì chuỗi ký tự (Regexp:match(), dòng 31)."},
+     "Lỗi nội bộ của bộ cài: đối số NULL được truyền vào thay vì chuỗi ký tự (Regexp:match(), dòng 31)."},
     {"err_regexp_nomem", "Trong khi tìm kiếm bằng biểu thức chính quy, hệ thống đã hết bộ nhớ."},
     {"err_bad_subexpr",
      "Không gọi được hàm getNumSubexpr. Hàm này chỉ chấp nhận các biểu thức chính quy có chứa biểu thức con."},
@@ -41,12 +41,12 @@ const CatalogueEntry errorTexts[] = {
     {"err_badmatch",
      "Không gọi được hàm getMatch. Hàm này không hỗ trợ biểu thức con. Biểu thức con cần dùng hàm matchSub."},
     {"err_spsepval",
-     "Có lỗi cú pháp trong dòng '%s': \n"
+     "Có lỗi cú pháp trong dòng '%s':\n"
      "bạn cần phân tách các giá trị bằng khoảng trắng."},
     {"err_mkdir", "Không tạo được thư mục %s: %s"},
     {"err_rmfile2", "Không thể xóa tập tin %s: %s"},
     {"err_copy1", "Không thể sao chép tập tin %s vì không có tập tin như vậy."},
-    {"err_copy2", "Không thể sao chép tập tin %s vì có một thư mục %s, nhưng không phải tập tin."},
+    {"err_copy2", "Không thể sao chép tập tin %s vì %s là thư mục, không phải tập tin."},
     {"err_copy3", "Không thể sao chép tập tin %s sang %s vì đã có tập tin cùng tên."},
     {"err_fileread1", "Không mở được tập tin %s: %s."},
     {"err_filewrite1", "Không mở được tập tin %s để ghi: %s."},
@@ -55,78 +55,78 @@ const CatalogueEntry errorTexts[] = {
     {"err_misfile", "Không tìm thấy tập tin %s."},
     {"err_rcfile_open", "Không thể đọc tập tin cấu hình %s của bộ cài."},
     {"err_unkn_option",
-     "Một tùy chọn không xác định đã được chỉ ra. Chạy Bộ cài Tavix với tùy chọn --help-options để xem các "
-     "tùy chọn có sẵn trong giao diện dựa trên tùy chọn mà bạn đang dùng."},
+     "Đã chỉ định một tùy chọn không xác định. Chạy Bộ cài Tavix với tùy chọn --help-options để xem các tùy chọn có "
+     "sẵn trong giao diện dựa trên tùy chọn mà bạn đang dùng."},
     {"err_unkn_arg",
-     "Dòng lệnh phân tích cú pháp lỗi: Không được có thêm đối số sau tùy chọn. \n"
-     "Tìm thấy các đối số sau sau tùy chọn cuối cùng: \n"},
+     "Lỗi phân tích cú pháp dòng lệnh: không được có đối số nào sau các tùy chọn.\n"
+     "Đã tìm thấy những đối số sau đây phía sau tùy chọn cuối cùng:\n"},
     {"err_cmd_override",
-     "Kết hợp sai các tùy chọn được xác định. Không thể đồng thời sử dụng tùy chọn %s và %s. \n"
-     "Tham khảo trang trợ giúp trình cài đặt để biết chi tiết (chạy Bộ cài Tavix có tùy chọn "
-     "--help-options)."},
+     "Kết hợp sai các tùy chọn đã chỉ định. Không thể dùng đồng thời tùy chọn %s và %s.\n"
+     "Xem trang trợ giúp của bộ cài để biết chi tiết (chạy Bộ cài Tavix với tùy chọn --help-options)."},
     {"err_bool_val",
-     "Giá trị sai '%s' được chỉ ra cho thông số '%s'. \n"
+     "Đã chỉ định giá trị sai '%s' cho thông số '%s'.\n"
      "Bạn chỉ có thể dùng giá trị \"yes\" hoặc \"no\" với thông số này."},
     {"err_rc_syntax", "Lỗi cú pháp trong tập tin cấu hình của Bộ cài Tavix:"},
     {"err_rc_param", "CẢNH BÁO: Thông số không xác định trong tập tin cấu hình của Bộ cài Tavix: "},
     {"err_rc_ignored", "CẢNH BÁO: Đã bỏ qua thông số không còn dùng trong tập tin cấu hình của Bộ cài Tavix: "},
     {"err_rc_line",
-     "'%s' \n"
+     "'%s'\n"
      "Tất cả các dòng cần theo định dạng 'parameter_name=parameter_value'."},
     {"err_rc_eqsign",
      "'%s'.\n"
      "Thiếu dấu bằng (=).\n"
      "Tất cả các dòng cần theo định dạng 'parameter_name=parameter_value'."},
     {"err_rc_value",
-     "'%s' - giá trị thông số bị thiếu. \n"
+     "'%s' - giá trị thông số bị thiếu.\n"
      "Tất cả các dòng cần theo định dạng 'parameter_name=parameter_value'."},
     {"err_noquote_closed", "Không tìm thấy dấu ngoặc kép đóng."},
     {"err_file_create", "Không thể tạo tập tin %s"},
-    {"err_unsafe_file_path", "Danh mục chỉ ra một tập tin nằm ngoài thư mục tải về"},
-    // Eleven lines: the first command with its path forms the fourth, the second command
-    // is split over the ninth and tenth.
+    {"err_unsafe_file_path", "Danh mục trỏ tới một tập tin nằm ngoài thư mục tải về"},
+    // English's ten lines, no blank before a break; each sample command stands whole on a
+    // line of its own, so it can be copied.
     {"err_ssl_strong_recomended",
-     "Cảnh báo: Chúng tôi khuyên bạn nên kết nối với trình hướng dẫn cài đặt \n"
-     "trên web qua kết nối an toàn để tránh mật khẩu quản trị bị bên thứ ba \n"
-     "đánh cắp. Để làm điều này, hãy chạy lệnh \n"
-     "installer_file_name --web-interface --ssl-cert /root/my_server_cert.pem, \n"
-     "trong đó /root/my_server_cert.pem là đường dẫn tới tập tin chứng chỉ SSL \n"
-     "mà bạn sẽ dùng để bảo mật các kết nối tới Tavix. Đây phải là chứng chỉ SSL \n"
-     "hợp lệ mua từ một tổ chức cấp chứng chỉ, hoặc chứng chỉ SSL tự ký. \n"
-     "Nếu bạn hiểu các rủi ro bảo mật và không muốn dùng kết nối an toàn, hãy chạy lệnh \n"
-     "installer_file_name --web-interface \n"
-     "--without-ssl. \n"},
+     "Cảnh báo: Chúng tôi khuyên bạn nên kết nối với trình hướng dẫn cài đặt\n"
+     "trên web qua kết nối an toàn để tránh mật khẩu quản trị bị bên thứ ba\n"
+     "đánh cắp. Để làm điều này, hãy chạy lệnh\n"
+     "installer_file_name --web-interface --ssl-cert /root/my_server_cert.pem,\n"
+     "trong đó /root/my_server_cert.pem là đường dẫn tới tập tin chứng chỉ SSL\n"
+     "mà bạn sẽ dùng để bảo mật các kết nối tới Tavix. Đây phải là chứng chỉ SSL\n"
+     "hợp lệ mua từ một tổ chức cấp chứng chỉ, hoặc chứng chỉ SSL tự ký.\n"
+     "Nếu bạn hiểu các rủi ro bảo mật và không muốn dùng kết nối an toàn,\n"
+     "hãy chạy lệnh\n"
+     "installer_file_name --web-interface --without-ssl.\n"},
     {"err_param_invalid", "Không thể áp dụng thiết lập '%s' vì giá trị không đúng ('%s')"},
-    {"param_path_not_valid", "Đường dẫn được chỉ ra không hợp lệ."},
-    {"param_path_not_full", "Đường dẫn được chỉ ra không đầy đủ. Vui lòng chỉ ra đường dẫn đầy đủ."},
-    {"param_path_not_directory", "Đường dẫn được chỉ ra không phải là thư mục."},
+    {"param_path_not_valid", "Đường dẫn đã chỉ định không hợp lệ."},
+    {"param_path_not_full", "Đường dẫn đã chỉ định không đầy đủ. Vui lòng chỉ định đường dẫn đầy đủ."},
+    {"param_path_not_directory", "Đường dẫn đã chỉ định không phải là thư mục."},
     {"param_path_contains_invalid_characters",
-     "Đường dẫn được chỉ ra chứa các ký tự không được hỗ trợ. Chỉ hỗ trợ các ký tự trong bảng chữ cái Latin."},
-    {"param_path_not_exists", "Đường dẫn được chỉ ra không tồn tại."},
-    {"param_password_too_short", "Mật khẩu được chỉ ra quá ngắn. Mật khẩu phải dài ít nhất %s ký tự."},
-    {"param_password_too_long", "Mật khẩu được chỉ ra quá dài. Mật khẩu không được dài quá %s ký tự."},
-    {"param_password_contains_invalid_characters", "Mật khẩu được chỉ ra chứa các ký hiệu không được hỗ trợ."},
-    {"param_password_validation_failed", "Không thể xác thực mật khẩu được chỉ ra vì một lý do không xác định."},
+     "Đường dẫn đã chỉ định chứa các ký tự không được hỗ trợ. Chỉ hỗ trợ các ký tự trong bảng chữ cái Latin."},
+    {"param_path_not_exists", "Đường dẫn đã chỉ định không tồn tại."},
+    {"param_password_too_short", "Mật khẩu đã nhập quá ngắn. Mật khẩu phải dài ít nhất %s ký tự."},
+    {"param_password_too_long", "Mật khẩu đã nhập quá dài. Mật khẩu không được dài quá %s ký tự."},
+    {"param_password_contains_invalid_characters", "Mật khẩu đã nhập chứa các ký hiệu không được hỗ trợ."},
+    {"param_password_validation_failed", "Không thể xác thực mật khẩu đã nhập vì một lý do không xác định."},
     {"err_retry_arg", "Đối số không đúng cho tùy chọn %s: đối số phải là một số nguyên dương."},
-    {"err_opt_conflict", "Không thể chỉ ra đồng thời các tùy chọn '--%s' và '--%s'."},
-    {"err_opt_requires", "Tùy chọn '--%s' yêu cầu phải chỉ ra tùy chọn '--%s'"},
+    {"err_opt_conflict", "Không thể chỉ định đồng thời các tùy chọn '--%s' và '--%s'."},
+    {"err_opt_requires", "Tùy chọn '--%s' yêu cầu phải chỉ định tùy chọn '--%s'"},
     {"err_opt_list_requires_exact_release",
-     "Các tùy chọn --presets, --components và --options yêu cầu chỉ ra chính xác bản phát hành, bằng ID bản "
-     "phát hành hoặc bằng ID sản phẩm và phiên bản"},
+     "Các tùy chọn --presets, --components và --options yêu cầu chỉ định chính xác bản phát hành, bằng ID bản phát "
+     "hành hoặc bằng ID sản phẩm và phiên bản"},
     {"err_opt_list_option_requires_release",
-     "Tùy chọn '--%s' yêu cầu chỉ ra chính xác bản phát hành: ID bản phát hành, hoặc ID sản phẩm và "
-     "phiên bản. ID bản phát hành: %s."},
+     "Tùy chọn '--%s' yêu cầu chỉ định chính xác bản phát hành: ID bản phát hành, hoặc ID sản phẩm và phiên bản. ID "
+     "bản phát hành: %s."},
     {"err_opt_version_requires_prod_id",
-     "Phải chỉ ra ID sản phẩm cùng với phiên bản '%s' để xác định một bản phát hành"},
+     "Phải chỉ định ID sản phẩm cùng với phiên bản '%s' để xác định một bản phát hành"},
     {"err_opt_no_rel_for_version_in_prod_id", "Không tìm thấy bản phát hành có phiên bản '%s' trong sản phẩm '%s'"},
     {"err_opt_no_rel_id", "Không tìm thấy bản phát hành có ID '%s'"},
     {"err_opt_only_prod_id_selector", "Chỉ cho phép bộ chọn ID sản phẩm với lệnh '%s'."},
     {"err_opt_no_installed_prods",
      "Chưa có sản phẩm nào được cài đặt. Hãy dùng lệnh 'install' để cài đặt một sản phẩm trước."},
-    {"err_opt_panel_only_requires_tavix", "Tùy chọn --panel-only yêu cầu bộ chọn ID sản phẩm là '%s', đã chỉ ra: '%s'"},
+    {"err_opt_panel_only_requires_tavix",
+     "Tùy chọn --panel-only yêu cầu bộ chọn ID sản phẩm là '%s', đã chỉ định: '%s'"},
     {"err_opt_need_prod_id",
-     "Hãy chỉ ra sản phẩm cần thay đổi bằng cách thêm bộ chọn ID sản phẩm vào dòng lệnh. Các sản phẩm sau "
-     "hiện đang được cài đặt: %s."},
+     "Hãy chỉ định sản phẩm cần thay đổi bằng cách thêm bộ chọn ID sản phẩm vào dòng lệnh. Các sản phẩm sau hiện "
+     "đang được cài đặt: %s."},
     {"err_opt_unknown_command",
      "Lệnh không xác định: %s\n"
      "Dùng lệnh 'help' không có đối số để xem danh sách các lệnh có sẵn."},
@@ -150,7 +150,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_cache_pkgvers", "Thiếu số phiên bản trong mô tả gói."},
     {"err_cache_semicolon", "Mục trong mô tả gói bị sai dạng: ký tự thứ hai không phải là dấu hai chấm."},
     {"err_cache_shortline",
-     "Mô tả gói bị sai dạng: \n"
+     "Mô tả gói bị sai dạng:\n"
      "một trong các dòng quá ngắn để làm mô tả."},
     {"err_cache_multitag", "Các mục trùng lặp trong mô tả gói."},
     {"err_cache_descend", "Mô tả gói bị sai dạng."},
@@ -161,32 +161,32 @@ const CatalogueEntry errorTexts[] = {
     {"err_deps_resolve_build", "Không thể cài đặt gói \"%s\"."},
     // The line breaks after "required by", before the package, where English breaks after "required".
     {"err_deps_install_build",
-     "Vấn đề phụ thuộc cho \"%s\" được yêu cầu bởi \n"
-     "gói \"%s\" không giải quyết được."},
+     "Không thể giải quyết phụ thuộc \"%s\"\n"
+     "mà gói \"%s\" yêu cầu."},
     {"err_rpm_read_config", "Không khởi tạo được thư viện RPM."},
     {"err_deb_info_brief",
-     "Không thể lấy thông tin về các gói đã cài đặt trong hệ thống: \n"
+     "Không thể lấy thông tin về các gói đã cài đặt trong hệ thống:\n"
      "Không đọc được kết quả từ trình tiện ích dpkg-query."},
     {"err_rpm_info_brief",
-     "Không thể lấy thông tin về các gói đã cài đặt trong hệ thống: \n"
+     "Không thể lấy thông tin về các gói đã cài đặt trong hệ thống:\n"
      "Không đọc được kết quả từ trình tiện ích rpm."},
     {"err_rpm_info_full", "Không thể lấy thông tin chi tiết về các gói đã cài đặt trong hệ thống:"},
     {"err_rpm_info_full_read",
-     "Không thể lấy thông tin chi tiết về các gói đã cài đặt trong hệ thống: \n"
+     "Không thể lấy thông tin chi tiết về các gói đã cài đặt trong hệ thống:\n"
      "Không mở được kết quả của trình tiện ích rpm."},
     {"err_rpm_info_full_read_done",
-     "Không thể lấy thông tin chi tiết về các gói đã cài đặt trong hệ thống: \n"
+     "Không thể lấy thông tin chi tiết về các gói đã cài đặt trong hệ thống:\n"
      "Không đọc được kết quả từ trình tiện ích rpm."},
-    {"err_empty_version", "Phiên bản không được chỉ ra. Lỗi trong Version."},
+    {"err_empty_version", "Chưa chỉ định phiên bản. Lỗi trong Version."},
     {"err_pkgread", "Không đọc được tập tin gói %s."},
 
     // Product catalogue files and downloads
     {"err_inf3_parse",
-     "Lỗi cú pháp trong tập tin %s: \n"
+     "Lỗi cú pháp trong tập tin %s:\n"
      "%s"},
     {"err_inf3_root", "Không tìm thấy phần tử gốc XML trong tập tin %s"},
     {"err_inf3_nonprod",
-     "Lỗi cú pháp trong tập tin %s: \n"
+     "Lỗi cú pháp trong tập tin %s:\n"
      "phần tử gốc bị đặt tên sai."},
     {"err_inf3_noid", "Không tìm thấy thuộc tính 'id' của phần tử gốc trong tập tin %s"},
     {"err_prod_keypkg", "Không tìm thấy danh sách các gói chính của sản phẩm trong tập tin %s"},
@@ -196,36 +196,38 @@ const CatalogueEntry errorTexts[] = {
     {"err_inf3_relver", "Không tìm thấy thuộc tính 'version' của phiên bản phát hành trong tập tin %s, tại %s"},
     {"err_inf3_upgalw",
      "Không tìm thấy thuộc tính 'upgrade_allowed_from' của phiên bản phát hành trong tập tin %s, tại %s"},
-    {"err_inf3_vndr", "Không tìm thấy thuộc tính thiết kế 'os_vendor' trong tập tin %s, tại %s"},
-    {"err_inf3_osname", "Không tìm thấy thuộc tính thiết kế 'os_name' trong tập tin %s, tại %s"},
-    {"err_inf3_osver", "Không tìm thấy thuộc tính thiết kế 'os_version' trong tập tin %s, tại %s"},
-    {"err_inf3_osarch", "Thuộc tính thiết kế 'os_arch' không tìm thấy trong tập tin %s tại %s"},
-    {"err_inf3_bcfg", "Không tìm thấy thuộc tính thiết kế 'config' trong tập tin %s, tại %s"},
+    {"err_inf3_vndr", "Không tìm thấy thuộc tính 'os_vendor' của bản dựng trong tập tin %s, tại %s"},
+    {"err_inf3_osname", "Không tìm thấy thuộc tính 'os_name' của bản dựng trong tập tin %s, tại %s"},
+    {"err_inf3_osver", "Không tìm thấy thuộc tính 'os_version' của bản dựng trong tập tin %s, tại %s"},
+    {"err_inf3_osarch", "Không tìm thấy thuộc tính 'os_arch' của bản dựng trong tập tin %s tại %s"},
+    {"err_inf3_bcfg", "Không tìm thấy thuộc tính 'config' của bản dựng trong tập tin %s, tại %s"},
     {"err_missing_attr", "Không tìm thấy thuộc tính %s."},
-    {"err_inf_fname", "Thuộc tính thiết kế 'config' trống."},
+    {"err_inf_fname", "Thuộc tính 'config' của bản dựng để trống."},
     {"err_config_parse",
-     "Lỗi cú pháp trong tập tin %s: \n"
+     "Lỗi cú pháp trong tập tin %s:\n"
      "%s"},
     {"err_binf3_build", "Phần tử gốc bị đặt tên sai trong tập tin %s"},
     {"err_binf3_comps", "Không tìm thấy danh sách các thành phần sản phẩm trong tập tin %s"},
     {"err_binf3_compkey", "Danh sách các gói chính của thành phần %s trống."},
     {"err_incompatible_products", "Không thể cài đặt các sản phẩm '%s' và '%s' trên cùng một máy chủ."},
-    {"err_build_incomp", "Phiên bản thiết kế mà bạn đã cố cài đặt không phù hợp với hệ điều hành của bạn."},
+    {"err_build_incomp", "Bản dựng mà bạn đã cố cài đặt không phù hợp với hệ điều hành của bạn."},
     {"err_curl_init", "Không khởi tạo được thư viện 'curl'."},
-    {"err_srcs_empty", "Không thể lấy các gói vì bạn chưa chỉ ra nơi tải gói về."},
+    {"err_srcs_empty", "Không thể lấy các gói vì bạn chưa chỉ định nơi tải gói về."},
     {"err_curl_setup", "Không thiết lập được thư viện 'curl'."},
     {"err_pkg_dwnld",
      "Không tải về được tập tin %s:\n"
      "%s"},
     {"err_source_unreachable",
-     "Không đọc được nguồn cài đặt %s. Hãy kiểm tra địa chỉ và xem nguồn có phản hồi không, chỉ ra "
-     "nguồn khác bằng --source, hoặc cho phép thử mỗi tập tin nhiều lần hơn bằng %s."},
-    {"err_source_no_answer", "Nguồn cài đặt %s không phản hồi (kết nối bị từ chối, hoặc máy chủ không xác định hay không truy cập được). Hãy kiểm tra địa chỉ, hoặc chỉ ra nguồn khác bằng --source."},
+     "Không đọc được nguồn cài đặt %s. Hãy kiểm tra địa chỉ và xem nguồn có phản hồi không, chỉ định nguồn khác "
+     "bằng --source, hoặc cho phép thử mỗi tập tin nhiều lần hơn bằng %s."},
+    {"err_source_no_answer",
+     "Nguồn cài đặt %s không phản hồi (kết nối bị từ chối, hoặc máy chủ không xác định hay không truy cập được). "
+     "Hãy kiểm tra địa chỉ, hoặc chỉ định nguồn khác bằng --source."},
     {"err_source_too_slow", "Nguồn cài đặt %s không phản hồi kịp thời. Hãy cho phép thử lại mỗi tập tin nhiều lần hơn bằng %s."},
     {"err_source_dir_missing",
-     "Không tìm thấy thư mục %s của nguồn cài đặt. Hãy chỉ ra một thư mục có sẵn bằng --source."},
+     "Không tìm thấy thư mục %s của nguồn cài đặt. Hãy chỉ định một thư mục có sẵn bằng --source."},
     {"err_mk5check",
-     "Kiểm tổng MD5 cho tập tin %s không khớp với giá trị ghi trong tập tin cấu hình. Dự kiến: %s, thực tế: %s."},
+     "Tổng kiểm tra MD5 của tập tin %s không khớp với giá trị ghi trong tập tin cấu hình. Dự kiến: %s, thực tế: %s."},
     {"err_rel_notsupp", "Phiên bản phát hành mà bạn đã chọn không có sẵn cho hệ điều hành của bạn."},
     {"err_no_prod_rel_id_advice",
      "Chạy Bộ cài Tavix với tùy chọn --show-releases hoặc lệnh 'list' để xem danh sách các sản phẩm và "
@@ -233,8 +235,8 @@ const CatalogueEntry errorTexts[] = {
      "'list-all' để xem danh sách tất cả các sản phẩm và bản phát hành của chúng từ nguồn cài đặt."},
     {"err_no_product_id", "Không có sản phẩm nào có ID '%s' tại nguồn cài đặt."},
     {"err_no_release_id", "Không có bản phát hành nào có ID '%s' của sản phẩm '%s' tại nguồn cài đặt."},
-    {"err_no_space2", "Không tải về được tập tin, có thể do không đủ dung lượng đĩa trống. \n"},
-    {"err_md5_pre", "Không thể tính tổng MD5 cho tập tin %s."},
+    {"err_no_space2", "Không tải về được tập tin, có thể do không đủ dung lượng đĩa trống.\n"},
+    {"err_md5_pre", "Không thể tính tổng kiểm tra MD5 cho tập tin %s."},
     {"err_bad_keypackages", "Không lập được danh sách các gói chính của thành phần sản phẩm '%s'."},
     {"err_download_mkdir", "Không thể tạo thư mục %s."},
     {"err_ext_catalog_feed_parse", "Không phân tích được feed của Catalog phần mở rộng: %s."},
@@ -242,15 +244,15 @@ const CatalogueEntry errorTexts[] = {
     {"err_ext_catalog_collect_packages", "Không thu thập được các gói của Catalog phần mở rộng: %s."},
 
     // Component trees and selection
-    {"err_bad_component", "Bạn chưa chỉ ra tên thành phần trong mô tả của một thành phần."},
+    {"err_bad_component", "Bạn chưa chỉ định tên thành phần trong mô tả của một thành phần."},
     {"err_unkn_comp_status", "mã không xác định đã được gán cho thành phần sản phẩm."},
     {"err_binf3_nocomps2", "Danh sách các thành phần sản phẩm trống."},
     {"err_comp_notavail", "Thành phần %s không có sẵn."},
     {"err_comp_required",
-     "Không thể loại trừ thành phần %s: \n"
+     "Không thể loại trừ thành phần %s:\n"
      "đây là thành phần bắt buộc."},
     {"err_comprem_required",
-     "Không thể gỡ bỏ thành phần %s: \n"
+     "Không thể gỡ bỏ thành phần %s:\n"
      "đây là thành phần bắt buộc."},
     {"err_misheaders", "Các tập tin cấu hình %s và %s của Bộ cài Tavix chứa các danh sách gói không khớp nhau."},
     {"err_mispkg", "Không tìm thấy gói %s trong bất kỳ ổ chứa gói nào, do đó không thể cài đặt gói này."},
@@ -290,10 +292,10 @@ const CatalogueEntry errorTexts[] = {
     {"err_ext_package_remove", "Không thể gỡ bỏ phần mở rộng '%s' (gói: %s): %s"},
 
     // Start-up, run control and self-upgrade
-    {"err_self_upgrade_no_md5sum", "Không thể tải về tổng MD5 cho tập tin chạy mới của Bộ cài Tavix."},
+    {"err_self_upgrade_no_md5sum", "Không thể tải về tổng kiểm tra MD5 cho tập tin chạy mới của Bộ cài Tavix."},
     {"err_selfupg_avail_ver_too_low", "Phiên bản %s đã tải về không phù hợp để cài đặt sản phẩm mà bạn đã chọn."},
     {"err_unable_to_satisfy_version",
-     "Không tìm thấy phiên bản '%s' được yêu cầu trên máy chủ. \n"
+     "Không tìm thấy phiên bản '%s' được yêu cầu trên máy chủ.\n"
      "Điều này có thể xảy ra do lỗi cấu hình tại nguồn cài đặt."},
     {"err_self_upgrade_failed", "Không thể lấy phiên bản cần thiết của Bộ cài Tavix: "},
     {"err_deps_conflict", "Các yêu cầu cài đặt hoặc gỡ bỏ cho các thành phần sau đây xung đột lẫn nhau: "},
@@ -302,12 +304,12 @@ const CatalogueEntry errorTexts[] = {
     {"err_no_inst_types", "Bạn không thể chọn kiểu cài đặt cho các sản phẩm đã được cài đặt."},
     {"err_undef_wmode", "Lỗi nội bộ trong main, dòng 348: chế độ hoạt động không xác định."},
     {"err_rel_nocurrent",
-     "Phiên bản hiện đã cài đặt của sản phẩm có ID '%s' không còn có sẵn tại nguồn cài đặt. \n"
+     "Phiên bản hiện đã cài đặt của sản phẩm có ID '%s' không còn có sẵn tại nguồn cài đặt.\n"
      "Vui lòng nâng cấp lên phiên bản sản phẩm có sẵn tiếp theo để nhận các bản cập nhật phần mềm."},
     {"err_prod_nocurrent", "Sản phẩm '%s' chưa được cài đặt."},
     {"err_no_command",
-     "Không có tùy chọn lệnh nào được xác định. \n"
-     "Để biết danh sách các tùy chọn lệnh, chạy Bộ cài Tavix bằng tùy chọn --help-options."},
+     "Chưa chỉ định tùy chọn lệnh nào.\n"
+     "Để xem danh sách các tùy chọn lệnh, hãy chạy Bộ cài Tavix với tùy chọn --help-options."},
     {"err_stopped_by_user", "Quá trình cài đặt đã bị dừng theo yêu cầu của người dùng. "},
     {"err_chk_exclusive", "Không kiểm tra được Bộ cài Tavix có đang chạy hay không."},
     {"err_examine_stopped",
@@ -331,8 +333,8 @@ const CatalogueEntry errorTexts[] = {
     {"err_src_xmlblist", "Không thể dùng đồng thời các tùy chọn --enable-xml-output và --show-os-list."},
     {"err_user_lost", "Bạn vừa kết thúc phiên làm việc bằng cách nhấn Ctrl+D."},
     {"err_show_pkglist", "Không thể hiển thị danh sách các gói."},
-    {"err_passwds_missmatch", "Các mật khẩu được chỉ ra không khớp nhau"},
-    {"err_cmd_upgrade_no_smth", "Lệnh 'upgrade' yêu cầu chỉ ra rõ ràng bản phát hành. "},
+    {"err_passwds_missmatch", "Các mật khẩu đã nhập không khớp nhau"},
+    {"err_cmd_upgrade_no_smth", "Lệnh 'upgrade' yêu cầu chỉ định rõ ràng bản phát hành. "},
     {"err_cmd_upgrade_no_product",
      "Hãy bắt đầu bằng cách thêm vào dòng lệnh ID của sản phẩm mà bạn muốn nâng cấp lên, từ bảng ở trên hoặc "
      "từ kết quả của lệnh \"list\"."},

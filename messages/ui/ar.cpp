@@ -13,9 +13,8 @@
 // letters, the answers Y and N, option names, command words, sample command lines,
 // configuration keys and file names.
 //
-// Arabic breaks long texts into more and shorter lines, each line after such a break
-// beginning with one blank. The usage sections keep the English columns and the empty
-// line between sections.
+// Texts break their lines where English does, and set a line in as far as English does.
+// The usage sections keep the English columns and the empty line between sections.
 
 namespace catalogue_ar {
 const CatalogueEntry uiTexts[] = {
@@ -48,22 +47,19 @@ const CatalogueEntry uiTexts[] = {
     {"retype_password", "أعد كتابة كلمة المرور: "},
     {"hello_page_hdr",
      "سيرشدك معالج تثبيت Tavix وترقيته\n"
-     " خلال عملية التثبيت\n"
-     " أو الترقية."},
-    // Two empty lines between the items; the text ends with a line break, after which
-    // the page writes the one empty line before the legend.
+     "خلال عملية التثبيت أو الترقية."},
+    // One empty line between the items, as in English; the text ends with a line break,
+    // after which the page writes the one empty line before the legend.
     {"hello_page_body",
      "------ هام ------\n"
      "\n"
      "* يجب إجراء التثبيت الجديد للمنتجات على خوادم نظيفة فقط.\n"
      "\n"
-     "\n"
      "* قبل ترقية Tavix، احرص على إنشاء نسخة احتياطية من بياناتك.\n"
      "\n"
-     "\n"
      "* باستخدامك هذا المعالج، فإنك توافق على الشروط والأحكام الموضحة في\n"
-     " " OM_LEGAL_TERMS_URL " وعلى شروط اتفاقية ترخيص\n"
-     " المستخدم النهائي لـTavix.\n"},
+     "  " OM_LEGAL_TERMS_URL " وعلى شروط اتفاقية ترخيص\n"
+     "  المستخدم النهائي لـTavix.\n"},
     {"settings_page_hdr", "الإعدادات المتقدمة"},
     {"wizard_current_settings", "الإعدادات الحالية:"},
     {"source_product_source", " تثبيت المنتجات من: "},
@@ -76,41 +72,41 @@ const CatalogueEntry uiTexts[] = {
     {"proxy_no_auth", " عدم استخدام المصادقة لدى الوكيل"},
     {"proxy_no_proxy", " عدم استخدام وكيل."},
     {"settings_download_retries", " الحد الأقصى لعدد إعادة المحاولات أثناء التنزيل: "},
-    // The rule line and the seven setting rows are the English ones, so the options and
-    // keys read as the program takes them; the paragraph after the table follows it
-    // without an empty line.
+    // The options and keys of the table read as the program takes them; the summary
+    // column is Arabic, every bar in English's cell.
     {"settings_page_body",
      "يمكن تحديد هذه الإعدادات (موقع حزم توزيع المنتج، ومكان تخزين\n"
-     " الملفات التي تم تنزيلها، وإعدادات الوكيل، وإعدادات التنزيل)\n"
-     " إما عبر وسيطات سطر الأوامر أو عبر ملف التكوين.\n"
+     "الملفات التي تم تنزيلها، وإعدادات الوكيل، وإعدادات التنزيل)\n"
+     "إما عبر وسيطات سطر الأوامر أو عبر ملف التكوين.\n"
      "\n"
-     " سطر الأوامر                | ملف التعريف                | ملخص\n"
+     " سطر الأوامر                | ملف التكوين                | ملخص\n"
      " ---------------------------+----------------------------+---------------------\n"
-     " --source <URL or path>     | SOURCE = <URL or path>     | installation source\n"
-     " --target <dir>             | TARGET = <dir>             | downloads directory\n"
-     " --proxy-host <host>        | PROXY_HOST = <host>        | proxy domain or IP\n"
-     " --proxy-port <port>        | PROXY_PORT = <port>        | proxy port number\n"
-     " --proxy-user <user>        | PROXY_USER = <user>        | proxy user\n"
-     " --proxy-password <pass>    | PROXY_PASSWORD = <pass>    | proxy user password\n"
-     " --download-retry-count <N> | DOWNLOAD_RETRY_COUNT = <N> | max download retries\n"
+     " --source <URL or path>     | SOURCE = <URL or path>     | مصدر التثبيت\n"
+     " --target <dir>             | TARGET = <dir>             | دليل التنزيلات\n"
+     " --proxy-host <host>        | PROXY_HOST = <host>        | نطاق الوكيل أو IP\n"
+     " --proxy-port <port>        | PROXY_PORT = <port>        | رقم منفذ الوكيل\n"
+     " --proxy-user <user>        | PROXY_USER = <user>        | مستخدم الوكيل\n"
+     " --proxy-password <pass>    | PROXY_PASSWORD = <pass>    | كلمة مرور الوكيل\n"
+     " --download-retry-count <N> | DOWNLOAD_RETRY_COUNT = <N> | حد محاولات التنزيل\n"
+     "\n"
      "لتغيير هذه الإعدادات، يجب عليك إنهاء المثبت ثم تشغيله\n"
-     " بالإعدادات الجديدة. للاطلاع على تفاصيل خيارات سطر الأوامر،\n"
-     " شغّل المثبت مع الخيار '--help-options'.\n"},
+     "بالإعدادات الجديدة. للاطلاع على تفاصيل خيارات سطر الأوامر،\n"
+     "شغّل المثبت مع الخيار '--help-options'.\n"},
     {"settings_page_cfg", "موقع ملف تكوين المثبت: "},
     {"releases_page_hdr", "حدد المنتجات المراد تثبيتها ونسخها"},
     {"releases_page_body", "نسخ المنتج التالية متاحة:"},
     {"releases_no_avail",
      "لن تتم متابعة التثبيت لأن نظام التشغيل لديك\n"
      "\"%s\" غير مدعوم.\n"
-     "\nراجع ملاحظات إصدار Tavix للاطلاع على القائمة الكاملة لأنظمة التشغيل المدعومة.\n"},
+     "\n"
+     "راجع ملاحظات إصدار Tavix للاطلاع على القائمة الكاملة\n"
+     "لأنظمة التشغيل المدعومة.\n"},
     {"releases_no_selected", "لم يتم تحديد أي نسخة منتج."},
     {"releases_upgrade_request1", "لديك نسخة المنتج "},
     {"releases_upgrade_request2", " مثبتة.\nهل تريد ترقيتها؟"},
     {"ask_customer_feedback",
-     "هل تود مساعدة Tavix على تحسين منتجاتها\n"
-     " بإرسال معلومات حول المشاكل التي تحدث،\n"
-     " بما في ذلك مشاكل التثبيت\n"
-     " والترقية؟"},
+     "هل تود المساعدة في تحسين Tavix بإرسال معلومات \n"
+     "عن المشاكل التي تحدث، بما في ذلك مشاكل التثبيت والترقية؟"},
     {"insttypes_page_hdr", "حدد نوع التثبيت"},
     {"insttypes_page_hdr1", "حدد نوع التثبيت لـ %s"},
     {"insttypes_page_body", "أنواع التثبيت للمنتج:"},
@@ -143,17 +139,15 @@ const CatalogueEntry uiTexts[] = {
     {"options_page_body2_one", "معلمات %s من المكونات تتطلب التحديد.\n"},
     {"options_page_body4", "تم بالفعل تعريف معلمات جميع المكونات.\n"},
     {"options_page_body5",
-     "\nالمكون '%s':\n"
-     " تم تعريف جميع المعلمات المطلوبة.\n"},
+     "\n"
+     "المكون '%s': تم تعريف جميع المعلمات المطلوبة.\n"},
     {"packages_page_hdr", "إعداد نظامك لتثبيت المنتج"},
     {"packages_page_body_install",
      "هناك %s من الحزم المطلوبة لكي يعمل المنتج بشكل صحيح\n"
-     " ولم يتم العثور عليها\n"
-     " في نظامك.\n"},
+     "ولم يتم العثور عليها في نظامك.\n"},
     {"packages_page_body_install_one",
      "هناك %s من الحزم المطلوبة لكي يعمل المنتج بشكل صحيح\n"
-     " ولم يتم العثور عليها\n"
-     " في نظامك.\n"},
+     "ولم يتم العثور عليها في نظامك.\n"},
     {"packages_page_body_upgrade",
      "هناك %s من الحزم التي يجب ترقيتها\n"
      "من أجل تثبيت المنتج.\n"},
@@ -169,16 +163,14 @@ const CatalogueEntry uiTexts[] = {
      "قد تؤدي متابعة التثبيت أو الترقية دون حل المشاكل\n"
      "التي تم العثور عليها إلى إتلاف بياناتك.\n"},
     {"question_show_settings",
-     "قد يكون سبب ذلك مشكلة في مصدر التثبيت،\n"
-     " أو في اتصالك،\n"
-     " أو في إعدادات المثبت.\n"
-     " سيتم إنهاء المثبت\n"
-     " بسبب خطأ يتعذر إصلاحه.\n"
-     " هل تريد عرض إعدادات المثبت الحالية\n"
-     " وطريقة تغييرها؟"},
+     "قد يكون سبب ذلك مشكلة في مصدر التثبيت، أو في اتصالك، أو في إعدادات المثبت.\n"
+     "سيتم إنهاء المثبت بسبب خطأ يتعذر إصلاحه.\n"
+     "هل تريد عرض إعدادات المثبت الحالية وطريقة تغييرها؟"},
     {"need_also_message", "ستتطلب المكونات التي حددتها تثبيت حزم من المكونات التالية: \n"},
     {"need_also_remove_message", "ستتطلب المكونات التي حددتها إزالة حزم من المكونات التالية: \n"},
-    {"install_again", "ملاحظة: تم إصدار بنية جديدة للمنتج أثناء قيام Tavix Installer بتثبيت الحزم. هل تريد تثبيتها؟"},
+    {"install_again",
+     "ملاحظة: تم إصدار بنية جديدة للمنتج أثناء قيام Tavix Installer بتثبيت الحزم.\n"
+     "هل تريد تثبيتها؟"},
     {"press_enter_to_exit", "اضغط ENTER للخروج ..."},
     {"added_comps_by_deps", "سيتم تثبيت المكونات التالية لأن المكونات التي حددتها تتطلبها:"},
     {"removed_comps_by_deps",
@@ -257,16 +249,16 @@ const CatalogueEntry uiTexts[] = {
     {"error_rep_again", "يرجى محاولة تثبيت الحزم مرة أخرى لاحقًا."},
     {"error_supp_none", "يرجى حل هذه المشكلة ومحاولة تثبيت الحزم مرة أخرى."},
     {"error_supp_maybe",
-     "يرجى حل هذه المشكلة ومحاولة تثبيت الحزم مرة أخرى. تفضل بزيارة " OM_SUPPORT_URL " للبحث عن حل."},
+     "يرجى حل هذه المشكلة ومحاولة تثبيت الحزم مرة أخرى.\n"
+     "تفضل بزيارة " OM_SUPPORT_URL " للبحث عن حل."},
     {"error_supp_need", "تفضل بزيارة " OM_SUPPORT_URL " للبحث عن حل."},
     {"error_rep_none", ""},
     {"releases_reporter_no_updates", "لا توجد تحديثات. لديك أحدث نسخ المكونات المثبتة."},
     {"releases_reporter_list_empty", "لا توجد نسخ منتجات مناسبة."},
     {"err_dep_from_pkg_unresolved", "%s: لم يتم العثور على حلول مناسبة\nللتبعية \"%s\".\n"},
     {"err_pkg_downgrade",
-     "تعذر الرجوع بالحزمة '%s'\n"
-     " إلى النسخة %s:\n"
-     " النسخة %s مثبتة حاليًا."},
+     "تعذر الرجوع بالحزمة '%s' إلى النسخة %s:\n"
+     "  النسخة %s مثبتة حاليًا."},
     {"err_pkg_clash", "لا يمكن تثبيت الحزمتين \"%s\" و\"%s\" في الوقت نفسه"},
     {"err_pkg_fileconfl", "بسبب التعارض مع الملف \"%s\""},
     {"err_pkg_depconfl", "لأن \"%s\" تتعارض مع \"%s\"."},
@@ -313,24 +305,20 @@ const CatalogueEntry uiTexts[] = {
     {"usage_cmd_list",
      "سرد الكيانات المتاحة لنظام التشغيل المثبت حاليًا: المنتجات أو الإصدارات أو المكونات أو الإعدادات "
      "المسبقة."},
-    // Captions and commands each on a line of their own, the commands one blank in.
+    // Each caption on one line, each command on the next, set in as in English.
     {"usage_cmd_list_tail",
      "أمثلة:\n"
      "  سرد المنتجات المتاحة:\n"
      "    list\n"
-     "  سرد أحدث إصدارات Tavix المتاحة\n"
-     "  بطبقات الإصدار الافتراضية:\n"
+     "  سرد أحدث إصدارات Tavix المتاحة بطبقات الإصدار الافتراضية:\n"
      "    list %1%\n"
      "  سرد جميع إصدارات Tavix المتاحة:\n"
      "    list %1% all\n"
-     "  عرض أحدث إصدار معاينة متاح من Tavix\n"
-     "  (بطبقة الإصدار 'testing'، أي الاختبار):\n"
+     "  عرض أحدث إصدار معاينة متاح من Tavix (بطبقة الإصدار 'testing'، أي الاختبار):\n"
      "    list %1% testing\n"
-     "  سرد المكونات في Tavix %2%\n"
-     "  (المحدد بمعرف المنتج والنسخة):\n"
+     "  سرد المكونات في Tavix %2% (المحدد بمعرف المنتج والنسخة):\n"
      "    list %1% %2% --components\n"
-     "  سرد الإعدادات المسبقة للتثبيت في Tavix %2%\n"
-     "  (المحدد بمعرف الإصدار):\n"
+     "  سرد الإعدادات المسبقة للتثبيت في Tavix %2% (المحدد بمعرف الإصدار):\n"
      "    list %3% --presets\n"},
     {"usage_cmd_install", "تثبيت منتج باستخدام مجموعة محددة من المكونات."},
     {"usage_cmd_install_tail",
@@ -348,8 +336,7 @@ const CatalogueEntry uiTexts[] = {
     {"usage_cmd_upgrade", "ترقية منتج مثبت."},
     {"usage_cmd_upgrade_tail",
      "أمثلة:\n"
-     "  الترقية إلى Tavix %2%\n"
-     "  (المحدد بمعرف المنتج والنسخة):\n"
+     "  الترقية إلى Tavix %2% (المحدد بمعرف المنتج والنسخة):\n"
      "    upgrade %1% %2%\n"
      "  الترقية إلى Tavix %2% (المحدد بمعرف الإصدار):\n"
      "    upgrade %3%\n"
@@ -367,9 +354,7 @@ const CatalogueEntry uiTexts[] = {
      "    update --panel-only\n"},
     {"usage_cmd_add", "إضافة مكونات إلى منتج مثبت."},
     {"usage_cmd_remove", "إزالة مكونات من منتج مثبت."},
-    // Without a final line break: the help of add and remove shows no empty line before
-    // its option list.
-    {"usage_cmd_add_remove_tail", "يجب تحديد المنتج (PRODUCT) ما لم يكن هناك منتج واحد فقط مثبت."},
+    {"usage_cmd_add_remove_tail", "يجب تحديد المنتج (PRODUCT) ما لم يكن هناك منتج واحد فقط مثبت.\n"},
     {"usage_cmd_stop", "إيقاف Tavix Installer قيد التشغيل بالفعل."},
     {"usage_selector",
      "كل مُحدد (SELECTOR) هو واحد مما يلي:\n"
@@ -744,6 +729,7 @@ const CatalogueEntry uiTexts[] = {
 
     {"usage_commands",
      "الاستخدام: installer COMMAND [OPTIONS]\n"
+     "\n"
      "تثبيت Tavix أو تحديثه أو ترقيته.\n"
      "إذا لم يتم تحديد أي أمر، فسيبدأ Tavix Installer في الوضع التفاعلي.\n"
      "\n"

@@ -40,7 +40,7 @@ const CatalogueEntry uiTexts[] = {
     {"wizard_prompt_action_or_number_retry", "Zadejte číslo nebo znak akce z\u00A0legendy výše"},
     {"wizard_prompt_number", "Vybrat číslo"},
     {"wizard_prompt_number_retry", "Zadejte číslo ze seznamu výše a vyberte tak položku"},
-    {"yesno_retry", "Zadejte Y jako ano nebo N jako ne"},
+    {"yesno_retry", "Zadejte Y (ano) nebo N (ne)"},
     {"message_press_enter", "(Pokračujte stisknutím klávesy Enter)"},
     {"retype_password", "Zadejte heslo znovu: "},
     {"hello_page_hdr",
@@ -104,11 +104,11 @@ const CatalogueEntry uiTexts[] = {
     // ends without a full stop.
     {"releases_upgrade_request1", "Máte nainstalovanou verzi "},
     {"releases_upgrade_request2",
-     " produktu\n"
+     " produktu.\n"
      "Chcete ji aktualizovat na vyšší verzi?"},
     {"ask_customer_feedback",
-     "Chcete pomoci vylepšovat produkty Tavix odesíláním informací \n"
-     "o\u00A0vzniklých problémech, včetně problémů s\u00A0instalací a aktualizací na vyšší verzi?"},
+     "Chcete pomoci vylepšovat produkty Tavix odesíláním informací o vzniklých \n"
+     "problémech, včetně problémů s instalací a aktualizací na vyšší verzi?"},
     {"insttypes_page_hdr", "Vyberte typ instalace"},
     {"insttypes_page_hdr1", "Vyberte typ instalace pro %s"},
     {"insttypes_page_body", "Typy instalace produktu:"},
@@ -168,10 +168,9 @@ const CatalogueEntry uiTexts[] = {
      "Pokračování v\u00A0instalaci nebo aktualizaci na vyšší verzi bez vyřešení nalezených\n"
      "problémů může poškodit vaše data.\n"},
     {"question_show_settings",
-     "Příčinou může být problém se zdrojem instalací, s\u00A0připojením nebo s\u00A0nastavením instalačního "
-     "programu.\n"
+     "Příčinou může být problém se zdrojem instalací, s připojením nebo s nastavením instalačního programu.\n"
      "Instalační program se kvůli neopravitelné chybě ukončí.\n"
-     "Chcete zobrazit aktuální nastavení instalačního programu a postup, jak je změnit?"},
+     "Chcete zobrazit aktuální nastavení instalačního programu a jak je změnit?"},
     {"need_also_message", "Vybrané součásti budou vyžadovat instalaci balíčků z\u00A0těchto součástí: \n"},
     {"need_also_remove_message", "Vybrané součásti budou vyžadovat odebrání balíčků z\u00A0těchto součástí: \n"},
     {"install_again",
@@ -199,7 +198,7 @@ const CatalogueEntry uiTexts[] = {
     {"download_ext_catalog_feed", "Stahování kanálu katalogu rozšíření..."},
     {"progress_stage_init", "Program Tavix Installer byl spuštěn"},
     {"progress_stage_prep", "Příprava systému"},
-    {"progress_stage_resolv", "Řešení balíčku"},
+    {"progress_stage_resolv", "Řešení závislostí balíčků"},
     {"progress_stage_download", "Stahování balíčků"},
     {"install_start", "Provádění změn v\u00A0systému"},
     {"dpkg_register_new_arch", "Registrace podpory architektury %s"},
@@ -215,7 +214,7 @@ const CatalogueEntry uiTexts[] = {
     {"warn_apt_sections_missing",
      "Varování: Zdrojům APT vydání tohoto systému (%s) chybí sekce %s. Součásti, které potřebují balíčky z\u00A0těchto sekcí, nelze nainstalovat: doplňte sekce do těchto řádků zdrojů APT."},
     {"err_set_proxyvar", "Varování: Proměnnou prostředí http_proxy se nepodařilo nastavit."},
-    {"install_ok", "Změny byly úspěšně aplikovány."},
+    {"install_ok", "Změny byly úspěšně použity."},
     {"changes_products", "Změněné produkty:"},
     {"changes_components", "Změněné součásti:"},
     {"changes_installed", "nainstalováno"},

@@ -107,10 +107,12 @@ const CatalogueEntry uiTexts[] = {
     {"releases_no_selected", "Aucune version du produit n'a été sélectionnée."},
     {"releases_upgrade_request1", "Vous avez la version du produit "},
     // The question stands on the line of the product and version; the yes/no hint follows it.
-    {"releases_upgrade_request2", " déjà installée. Voulez-vous la mettre à niveau ?"},
+    {"releases_upgrade_request2",
+     " déjà installée.\n"
+     "Voulez-vous la mettre à niveau ?"},
     {"ask_customer_feedback",
      "Voulez-vous aider Tavix à améliorer ses produits en envoyant des informations \n"
-     "sur les problèmes rencontrés, y compris lors de l'installation et de la mise à niveau ?"},
+     "sur les problèmes survenus, notamment d'installation et de mise à niveau ?"},
     {"insttypes_page_hdr", "Sélectionnez le type d'installation"},
     {"insttypes_page_hdr1", "Sélectionnez le type d'installation de %s"},
     {"insttypes_page_body", "Types d'installation du produit\u00A0:"},
@@ -175,7 +177,7 @@ const CatalogueEntry uiTexts[] = {
      "Cela peut être dû à un problème lié à la source d'installation, à votre connexion ou aux paramètres du "
      "programme d'installation.\n"
      "Le programme d'installation va se fermer à cause d'une erreur irrécupérable.\n"
-     "Voulez-vous afficher les paramètres actuels du programme d'installation et la manière de les modifier ?"},
+     "Voulez-vous afficher les paramètres actuels et la manière de les modifier ?"},
     {"need_also_message",
      "Les composants sélectionnés nécessitent l'installation de packages provenant des composants "
      "suivants\u00A0: \n"},
@@ -221,7 +223,7 @@ const CatalogueEntry uiTexts[] = {
     {"install_remove", "Suppression du package "},
     {"install_install_package", "Installation du package "},
     {"warn_apt_cdrom_in_source",
-     "Avertissement\u00A0: des sources CD/DVD ont été détectées dans la liste des sources APT.\n"
+     "Avertissement : sources CD/DVD détectées dans la liste des sources APT.\n"
      "Le programme d'installation de Tavix risque de se bloquer lorsque APT tentera d'installer quelque chose "
      "depuis le CD/DVD."},
     {"warn_apt_sections_missing",

@@ -163,7 +163,7 @@ const CatalogueEntry uiTexts[] = {
      "Det kan bero på ett problem med installationskällan, din anslutning eller installationsprogrammets "
      "inställningar.\n"
      "Installationsprogrammet avslutas på grund av ett fel som inte kan åtgärdas.\n"
-     "Vill du visa installationsprogrammets aktuella inställningar och hur du ändrar dem?"},
+     "Vill du visa de aktuella inställningarna och hur du ändrar dem?"},
     {"need_also_message", "De komponenter som du har valt kräver installation av paket från följande komponenter: \n"},
     {"need_also_remove_message",
      "De komponenter som du har valt kräver borttagning av paket från följande komponenter: \n"},
@@ -268,7 +268,11 @@ const CatalogueEntry uiTexts[] = {
     // One blank of indentation, not four.
     {"pkg_select_depend", "    \"%s\" från \"%s\""},
     // The second line one blank in.
-    {"goto_webinterface_url", "\nWebbgränssnittet har startat.\n Besök %s i din webbläsare.\n\n"},
+    {"goto_webinterface_url",
+     "\n"
+     "Webbgränssnittet har startat.\n"
+     "  Besök %s i din webbläsare.\n"
+     "\n"},
     {"webinterface_exit_by_timeout", " Tavix Installer stängdes på grund av en lång period av inaktivitet."},
     {"webinterface_stopped", "Webbgränssnittet stoppades."},
     {"upgrade_from_not_supported_versions",

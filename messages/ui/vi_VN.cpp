@@ -25,9 +25,9 @@ const CatalogueEntry uiTexts[] = {
     {"wizard_legend_s_advanced_settings", "(S) Hiển thị các thiết lập nâng cao"},
     {"wizard_legend_a_select_all", "(A) Chọn tất cả"},
     {"wizard_legend_d_deselect_all", "(D) Bỏ chọn tất cả"},
-    {"wizard_legend_f_forward_specify_params", "(F) Đi tiếp và chỉ ra các thông số cho tất cả các thành phần"},
-    {"wizard_legend_f_forward_skip_params", "(F) Đi tiếp và bỏ qua việc chỉ ra các thông số"},
-    {"wizard_legend_u_specify_undefined_params", "(U) Đi tiếp và chỉ chỉ ra các thông số chưa được xác định"},
+    {"wizard_legend_f_forward_specify_params", "(F) Đi tiếp và nhập thông số cho tất cả các thành phần"},
+    {"wizard_legend_f_forward_skip_params", "(F) Đi tiếp và bỏ qua việc nhập thông số"},
+    {"wizard_legend_u_specify_undefined_params", "(U) Đi tiếp và chỉ nhập các thông số chưa được xác định"},
     {"wizard_legend_r_redefine_params_all", "(R) Xác định lại các thông số cho tất cả các thành phần"},
     {"wizard_legend_r_redefine_params_one", "(R) Xác định lại các giá trị tôi vừa nhập"},
     {"wizard_legend_s_show_packages", "(S) Hiển thị danh sách các gói"},
@@ -37,7 +37,7 @@ const CatalogueEntry uiTexts[] = {
     {"wizard_prompt_action_or_number_retry", "Nhập một số hoặc ký tự của thao tác từ chú giải ở trên"},
     {"wizard_prompt_number", "Chọn một số"},
     {"wizard_prompt_number_retry", "Nhập một số từ danh sách ở trên để chọn một mục"},
-    {"yesno_retry", "Nhập Y cho có hoặc N cho không"},
+    {"yesno_retry", "Nhập Y (có) hoặc N (không)"},
     {"message_press_enter", "(nhấn Enter để tiếp tục)"},
     {"retype_password", "Nhập lại mật khẩu: "},
     // One line.
@@ -68,8 +68,8 @@ const CatalogueEntry uiTexts[] = {
     // The translated value names push the columns of the table out of line.
     {"settings_page_body",
      "Các thiết lập này (vị trí các gói phân phối sản phẩm, nơi lưu các tập tin tải\n"
-     "về, thiết lập proxy, thiết lập tải về) có thể được chỉ ra qua các đối số dòng\n"
-     "lệnh hoặc tập tin cấu hình.\n"
+     "về, thiết lập proxy, thiết lập tải về) có thể được chỉ định qua các đối số\n"
+     "dòng lệnh hoặc tập tin cấu hình.\n"
      "\n"
      " Dòng lệnh                   | Tập tin cấu hình            | Tóm tắt\n"
      " ----------------------------+-----------------------------+-------------------\n"
@@ -125,11 +125,11 @@ const CatalogueEntry uiTexts[] = {
      "Để gỡ bỏ thành phần hoặc nhóm thành phần này, trước tiên bạn cần gỡ bỏ các thành phần không thể được gỡ "
      "bỏ ngầm định: "},
     {"options_page_hdr", "Chỉ ra thông số của các thành phần"},
-    {"options_page_body1", " thành phần được chọn để cài đặt yêu cầu bạn chỉ ra một số thiết lập.\n"},
-    {"options_page_body1_one", " thành phần được chọn để cài đặt yêu cầu bạn chỉ ra một số thiết lập.\n"},
+    {"options_page_body1", " thành phần được chọn để cài đặt yêu cầu bạn nhập một số thiết lập.\n"},
+    {"options_page_body1_one", " thành phần được chọn để cài đặt yêu cầu bạn nhập một số thiết lập.\n"},
     {"options_page_body3", "Bây giờ bạn cần xác định từng thông số sẽ được hỏi.\n"},
-    {"options_page_body2", "Cần chỉ ra thông số cho %s thành phần.\n"},
-    {"options_page_body2_one", "Cần chỉ ra thông số cho %s thành phần.\n"},
+    {"options_page_body2", "Cần nhập thông số cho %s thành phần.\n"},
+    {"options_page_body2_one", "Cần nhập thông số cho %s thành phần.\n"},
     {"options_page_body4", "Thông số cho tất cả các thành phần đã được xác định.\n"},
     {"options_page_body5", "\nThành phần '%s': tất cả các thông số bắt buộc đã được xác định.\n"},
     {"packages_page_hdr", "Chuẩn bị hệ thống của bạn để cài đặt sản phẩm"},
@@ -158,8 +158,8 @@ const CatalogueEntry uiTexts[] = {
     {"need_also_message", "Các thành phần bạn đã chọn sẽ yêu cầu cài đặt các gói từ các thành phần sau: \n"},
     {"need_also_remove_message", "Các thành phần bạn đã chọn sẽ yêu cầu gỡ bỏ các gói từ các thành phần sau: \n"},
     {"install_again",
-     "Thông báo: Một bản thiết kế sản phẩm mới đã được phát hành trong khi Bộ cài Tavix đang cài đặt các "
-     "gói.\nBạn có muốn cài đặt nó không?"},
+     "Thông báo: Một bản dựng mới của sản phẩm đã được phát hành trong khi Bộ cài Tavix đang cài đặt các gói.\n"
+     "Bạn có muốn cài đặt bản dựng đó không?"},
     {"press_enter_to_exit", "Nhấn ENTER để thoát ..."},
     {"added_comps_by_deps", "Các thành phần sau sẽ được cài đặt vì chúng được yêu cầu bởi các thành phần bạn đã chọn:"},
     {"removed_comps_by_deps",
@@ -215,7 +215,7 @@ const CatalogueEntry uiTexts[] = {
      "Bạn đã cài đặt phiên bản mới nhất của (các) sản phẩm và tất cả các thành phần đã chọn. Quá trình cài "
      "đặt sẽ không tiếp tục."},
     {"err_chk_md5", "Không tính được tổng kiểm tra cho tập tin "},
-    {"new_build_avail", "Cảnh báo: Có bản thiết kế sản phẩm mới trên máy chủ."},
+    {"new_build_avail", "Cảnh báo: Có bản dựng mới của sản phẩm trên máy chủ."},
     {"err_read_prodsinfo", "Không đọc được thông tin sản phẩm từ tập tin "},
     {"status_not_locked", "Bộ cài Tavix không chạy."},
     {"status_locked_by_another", "Thao tác cập nhật đã bị một tiến trình cập nhật khác khóa."},
@@ -248,18 +248,19 @@ const CatalogueEntry uiTexts[] = {
      "Không có bản cập nhật nào. Bạn đang có phiên bản mới nhất của các thành phần đã cài đặt."},
     {"releases_reporter_list_empty", "Không có phiên bản sản phẩm phù hợp."},
     {"err_dep_from_pkg_unresolved", "%s: Không tìm thấy giải pháp phù hợp\ncho quan hệ phụ thuộc \"%s\".\n"},
-    // The second line is not indented.
     {"err_pkg_downgrade",
      "Không thể hạ cấp gói '%s' xuống phiên bản %s:\n"
-     "phiên bản %s hiện đang được cài đặt."},
+     "  phiên bản %s hiện đang được cài đặt."},
     {"err_pkg_clash", "Không thể cài đặt đồng thời các gói '%s' và '%s'"},
     {"err_pkg_fileconfl", "do xung đột với tập tin \"%s\""},
     {"err_pkg_depconfl", "do \"%s\" xung đột với \"%s\"."},
     {"pkg_select_reason", "Gói \"%s\" được chọn do các quan hệ phụ thuộc sau:"},
     {"pkg_select_depend", "    \"%s\" từ \"%s\""},
-    // The line with the address is not indented.
     {"goto_webinterface_url",
-     "\nGiao diện web đã được khởi động.\nVui lòng truy cập %s trong trình duyệt của bạn.\n\n"},
+     "\n"
+     "Giao diện web đã được khởi động.\n"
+     "  Vui lòng truy cập %s trong trình duyệt của bạn.\n"
+     "\n"},
     {"webinterface_exit_by_timeout", " Bộ cài Tavix đã đóng do không hoạt động trong thời gian dài."},
     {"webinterface_stopped", "Giao diện web đã dừng."},
     {"upgrade_from_not_supported_versions",
@@ -352,7 +353,7 @@ const CatalogueEntry uiTexts[] = {
      "    update --panel-only\n"},
     {"usage_cmd_add", "Thêm các thành phần vào một sản phẩm đã cài đặt."},
     {"usage_cmd_remove", "Gỡ bỏ các thành phần khỏi một sản phẩm đã cài đặt."},
-    {"usage_cmd_add_remove_tail", "Phải chỉ ra PRODUCT trừ khi chỉ có một sản phẩm được cài đặt.\n"},
+    {"usage_cmd_add_remove_tail", "Phải chỉ định PRODUCT trừ khi chỉ có một sản phẩm được cài đặt.\n"},
     {"usage_cmd_stop", "Dừng Bộ cài Tavix đang chạy."},
     // The tier, version and release-ID kinds run together on one line.
     {"usage_selector",
@@ -420,12 +421,12 @@ const CatalogueEntry uiTexts[] = {
      "thiết lập sẵn hiện có"},
     {"usage_opt_install_with", "Thêm các thành phần vào thiết lập sẵn đã chọn"},
     {"usage_opt_install_without", "Bớt các thành phần khỏi thiết lập sẵn đã chọn"},
-    {"usage_opt_install_components", "Cài đặt các thành phần được chỉ ra"},
+    {"usage_opt_install_components", "Cài đặt các thành phần đã chỉ định"},
     {"usage_opt_install_options",
      "Thay đổi thiết lập của các thành phần sản phẩm. Dùng lệnh 'list' với tùy chọn '--options' để kiểm tra "
      "các thiết lập có sẵn"},
     {"usage_opt_update_panel_only", "Chỉ cập nhật các gói Tavix, không cập nhật dịch vụ bên thứ ba nếu có thể"},
-    {"usage_opt_addremove_components", "Thêm hoặc gỡ bỏ các thành phần được chỉ ra"},
+    {"usage_opt_addremove_components", "Thêm hoặc gỡ bỏ các thành phần đã chỉ định"},
     {"usage_opt_stop_terminate",
      "Dừng Bộ cài Tavix đang chạy sớm nhất có thể, kể cả khi đang cài đặt, cập nhật hoặc nâng cấp (CẢNH BÁO: "
      "việc này có thể để hệ thống ở trạng thái không nhất quán)"},
@@ -444,8 +445,7 @@ const CatalogueEntry uiTexts[] = {
      "    --installation-type <tên kiểu>\n"
      "                         Cài đặt một tập hợp thành phần định sẵn (một kiểu cài\n"
      "                         đặt). Tùy chọn này chỉ dùng được khi cài đặt một sản\n"
-     "                         phẩm, không dùng được khi đã cài đặt một phiên bản của\n"
-     "                         nó.\n"
+     "                         phẩm, không dùng được khi đã cài một phiên bản của nó.\n"
      "                         Ví dụ:\n"
      "                         1) Cài đặt tập hợp thành phần được khuyên dùng của bản\n"
      "                         phát hành chính thức mới nhất của Tavix:\n"
@@ -457,11 +457,12 @@ const CatalogueEntry uiTexts[] = {
      "                           --tier stable --installation-type Full\n"
      "\n"
      "    --install-component <id thành phần>\n"
-     "                         Cài đặt thành phần có định danh được chỉ ra. Tùy chọn\n"
-     "                         này dùng được cả khi cài đặt sản phẩm lần đầu và khi\n"
-     "                         thêm thành phần vào một sản phẩm đã cài đặt.\n"
+     "                         Cài đặt thành phần có định danh đã chỉ định.\n"
+     "                         Tùy chọn này dùng được cả khi cài đặt sản phẩm lần đầu\n"
+     "                         và khi thêm thành phần vào một sản phẩm đã được cài\n"
+     "                         đặt.\n"
      "                         Ví dụ:\n"
-     "                         1) Cài đặt Tavix 12.5.30 với các thành phần được chỉ ra\n"
+     "                         1) Cài đặt Tavix 12.5.30 với các thành phần đã chỉ định\n"
      "                         (danh sách thành phần được rút gọn):\n"
      "                           --select-product-id tavix \\\n"
      "                           --select-release-id TAVIX_12_5_30 \\\n"
@@ -480,7 +481,7 @@ const CatalogueEntry uiTexts[] = {
     {"usage_remove",
      " Tùy chọn gỡ bỏ sản phẩm và thành phần:\n"
      "    --remove-component <id thành phần>\n"
-     "                         Gỡ bỏ thành phần có định danh được chỉ ra.\n"
+     "                         Gỡ bỏ thành phần có định danh đã chỉ định.\n"
      "                         Ví dụ:\n"
      "                         1) Gỡ bỏ thành phần webmail 'horde':\n"
      "                           --select-product-id tavix --select-release-current \\\n"
@@ -514,8 +515,8 @@ const CatalogueEntry uiTexts[] = {
      "    --select-product-id <id sản phẩm>\n"
      "                         Chọn một sản phẩm theo định danh của nó. Để xem định\n"
      "                         danh các sản phẩm, dùng --show-all-releases. Tùy chọn\n"
-     "                         này phụ thuộc thứ tự. Nó phải được chỉ ra trước các tùy\n"
-     "                         chọn chọn bản phát hành.\n"
+     "                         này phụ thuộc thứ tự. Nó phải được chỉ định trước các\n"
+     "                         tùy chọn chọn bản phát hành.\n"
      "\n"
      "    --select-release-id <id bản phát hành>\n"
      "                         Chọn một bản phát hành sản phẩm theo định danh của nó.\n"
@@ -527,7 +528,7 @@ const CatalogueEntry uiTexts[] = {
      "    --select-release-current\n"
      "                         Chọn bản phát hành đã cài đặt.\n"
      "\n"
-     "    --tier <các cấp>     Chọn các bản phát hành thuộc các cấp được chỉ ra. Phân\n"
+     "    --tier <các cấp>     Chọn các bản phát hành thuộc các cấp đã chỉ định. Phân\n"
      "                         tách nhiều cấp bằng dấu phẩy.\n"
      "                         Ví dụ: --tier stable,release,testing\n"
      "\n"
@@ -537,14 +538,14 @@ const CatalogueEntry uiTexts[] = {
      "                         mới nhất của các cấp 'stable,release,current' và phiên\n"
      "                         bản đã cài đặt.\n"
      "\n"},
-    // An empty line cuts the description of --show-options in two.
     {"usage_list",
      " Tùy chọn liệt kê các thực thể có sẵn tại nguồn cài đặt:\n"
      "    --show-releases      Hiển thị các bản phát hành có sẵn cho hệ điều hành này\n"
-     "                         cùng định danh, mô tả và cấp của chúng. Cột đầu tiên là\n"
-     "                         định danh sản phẩm và cột thứ hai là định danh bản phát\n"
-     "                         hành, dùng với các tùy chọn --select-product-id,\n"
-     "                         --select-release-id và --tier.\n"
+     "                         cùng định danh, mô tả và cấp của chúng. Cột đầu tiên\n"
+     "                         là định danh sản phẩm và cột thứ hai là định danh bản\n"
+     "                         phát hành, để dùng với các tùy chọn\n"
+     "                         --select-product-id, --select-release-id và\n"
+     "                         --tier.\n"
      "\n"
      "    --show-all-releases  Hiển thị tất cả các bản phát hành có sẵn tại nguồn cài\n"
      "                         đặt, theo cùng định dạng.\n"
@@ -562,10 +563,9 @@ const CatalogueEntry uiTexts[] = {
      "    --show-upgradable-components\n"
      "                         Hiển thị các thành phần đã cài đặt có bản cập nhật.\n"
      "\n"
-     "    --show-options       Hiển thị các thiết lập của thành phần.\n"
-     "\n"
-     "                         Tùy chọn này chỉ dùng được cùng với --show-components\n"
-     "                         hoặc --show-upgradable-components.\n"
+     "    --show-options       Hiển thị các thiết lập của thành phần. Tùy chọn này\n"
+     "                         chỉ dùng được cùng với --show-components hoặc\n"
+     "                         --show-upgradable-components.\n"
      "\n"
      "    --show-packages      Không cài đặt, cập nhật hay gỡ bỏ gì cả. Thay vào đó\n"
      "                         hiển thị các gói sẽ được cài đặt, cập nhật hoặc gỡ bỏ,\n"
@@ -748,7 +748,7 @@ const CatalogueEntry uiTexts[] = {
      "Cách dùng: installer COMMAND [OPTIONS]\n"
      "\n"
      "Cài đặt, cập nhật hoặc nâng cấp Tavix.\n"
-     "Nếu không chỉ ra lệnh nào, Bộ cài Tavix sẽ khởi động ở chế độ tương tác.\n"
+     "Nếu không chỉ định lệnh nào, Bộ cài Tavix sẽ khởi động ở chế độ tương tác.\n"
      "\n"
      "Các lệnh:\n"
      "    list      Hiển thị sản phẩm, bản phát hành, thành phần hoặc thiết lập sẵn\n"

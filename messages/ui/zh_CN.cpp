@@ -46,10 +46,13 @@ const CatalogueEntry uiTexts[] = {
     // The legend follows one empty line fewer than in English.
     {"hello_page_body",
      "------ 重要 ------\n"
+     "\n"
      "* 产品的全新安装只能在干净的服务器上执行。\n"
+     "\n"
      "* 升级 Tavix 之前，请务必备份您的数据。\n"
+     "\n"
      "* 使用本向导即表示您同意 " OM_LEGAL_TERMS_URL " 中所述的条款和条件\n"
-     "以及 Tavix 最终用户许可协议的条款。\n"},
+     "  以及 Tavix 最终用户许可协议的条款。\n"},
     {"settings_page_hdr", "高级设置"},
     {"wizard_current_settings", "当前设置："},
     // The value follows the full-width colon directly.
@@ -67,15 +70,16 @@ const CatalogueEntry uiTexts[] = {
     {"settings_page_body",
      "这些设置（产品分发程序包的位置、下载文件的存储位置、代理设置、下载设置）\n"
      "可以通过命令行参数或配置文件指定。\n"
-     " Command line               | Configuration file         | Summary\n"
+     "\n"
+     " 命令行                     | 配置文件                   | 摘要\n"
      " ---------------------------+----------------------------+---------------------\n"
-     " --source <URL or path>     | SOURCE = <URL or path>     | installation source\n"
-     " --target <dir>             | TARGET = <dir>             | downloads directory\n"
-     " --proxy-host <host>        | PROXY_HOST = <host>        | proxy domain or IP\n"
-     " --proxy-port <port>        | PROXY_PORT = <port>        | proxy port number\n"
-     " --proxy-user <user>        | PROXY_USER = <user>        | proxy user\n"
-     " --proxy-password <pass>    | PROXY_PASSWORD = <pass>    | proxy user password\n"
-     " --download-retry-count <N> | DOWNLOAD_RETRY_COUNT = <N> | max download retries\n"
+     " --source <URL or path>     | SOURCE = <URL or path>     | 安装源\n"
+     " --target <dir>             | TARGET = <dir>             | 下载目录\n"
+     " --proxy-host <host>        | PROXY_HOST = <host>        | 代理服务器域名或 IP\n"
+     " --proxy-port <port>        | PROXY_PORT = <port>        | 代理服务器端口号\n"
+     " --proxy-user <user>        | PROXY_USER = <user>        | 代理服务器用户\n"
+     " --proxy-password <pass>    | PROXY_PASSWORD = <pass>    | 代理服务器用户密码\n"
+     " --download-retry-count <N> | DOWNLOAD_RETRY_COUNT = <N> | 下载重试次数上限\n"
      "\n"
      "要更改这些设置，您需要退出安装程序，然后使用新设置重新启动它。有关命令行\n"
      "选项的详细信息，请使用 '--help-options' 选项运行安装程序。\n"},
@@ -102,8 +106,8 @@ const CatalogueEntry uiTexts[] = {
     {"components_page_hdr", "主要组件列表"},
     {"components_page_hdr1", "以下产品的主要组件列表："},
     {"components_page_body1", "显示产品组件:"},
-    {"components_page_num_selected", "%s/%s组件已选"},
-    {"components_page_num_selected_one", "%s/%s组件已选"},
+    {"components_page_num_selected", "已选择 %s/%s 个组件"},
+    {"components_page_num_selected_one", "已选择 %s/%s 个组件"},
     {"components_page_body2", "请选择要安装的%s组件:"},
     {"components_page_body3", "选择要安装的组件:"},
     {"components_page_bottom_toggle_components", "输入编号以切换相应的组件。"},
@@ -244,8 +248,10 @@ const CatalogueEntry uiTexts[] = {
     {"pkg_select_reason", "选择了程序包“%s”，因为存在以下依赖项："},
     {"pkg_select_depend", "    “%s”（来自“%s”）"},
     {"goto_webinterface_url",
-     "\nWeb 界面现已启动。\n"
-     "请在浏览器中访问 %s。\n\n"},
+     "\n"
+     "Web 界面现已启动。\n"
+     "  请在浏览器中访问 %s。\n"
+     "\n"},
     {"webinterface_exit_by_timeout", " 由于长时间未活动，Tavix Installer 已关闭。"},
     {"webinterface_stopped", "Web 界面已停止。"},
     {"upgrade_from_not_supported_versions",
@@ -315,11 +321,11 @@ const CatalogueEntry uiTexts[] = {
     {"usage_cmd_upgrade_tail",
      "示例：\n"
      "  升级到 Tavix %2%（按产品 ID 和版本选择）：\n"
-     "upgrade %1% %2%\n"
+     "    upgrade %1% %2%\n"
      "  升级到 Tavix %2%（按版本 ID 选择）：\n"
-     "upgrade %3%\n"
+     "    upgrade %3%\n"
      "  升级到可用的最新稳定 Tavix 版本：\n"
-     "upgrade %1% stable\n"},
+     "    upgrade %1% stable\n"},
     {"usage_cmd_update", "更新已安装的产品。"},
     {"usage_cmd_update_tail",
      "示例：\n"
@@ -337,11 +343,12 @@ const CatalogueEntry uiTexts[] = {
     {"usage_cmd_stop", "停止正在运行的 Tavix Installer。"},
     {"usage_selector",
      "每个 SELECTOR 是以下之一：\n"
-     "产品 ID，例如 '%1%'\n"
-     "版本层级，例如 'stable'，或 'all' 表示不按层级筛选\n"
-     "发行版本，例如 '%2%'\n"
-     "版本 ID，例如 '%3%'\n"
-     "\n使用 'list' 命令查看哪些选择符是有效的。\n"},
+     "  产品 ID，例如 '%1%'\n"
+     "  版本层级，例如 'stable'，或 'all' 表示不按层级筛选\n"
+     "  发行版本，例如 '%2%'\n"
+     "  版本 ID，例如 '%3%'\n"
+     "\n"
+     "使用 'list' 命令查看哪些选择符是有效的。\n"},
     {"usage_components",
      "接受 COMPONENTS 的选项可以有多个值。\n"
      "以下都是有效的用法示例：\n"
@@ -412,8 +419,8 @@ const CatalogueEntry uiTexts[] = {
      "                         用于安装产品，不能在已安装该产品的某个版本时\n"
      "                         使用。\n"
      "                         示例：\n"
-     "                         1) 安装最新正式发布的 Tavix 版本的推荐\n"
-     "                         组件集：--select-product-id tavix \\\n"
+     "                         1) 安装最新正式发布的 Tavix 版本的推荐组件集：\n"
+     "                           --select-product-id tavix \\\n"
      "                           --select-release-latest --installation-type Recommended\n"
      "                         2) 安装最新稳定 Tavix 版本的所有组件：\n"
      "                           --select-product-id tavix --select-release-latest \\\n"

@@ -21,7 +21,7 @@ const CatalogueEntry uiTexts[] = {
     {"wizard_legend_f_forward", "(F) 前往"},
     {"wizard_legend_b_back", "(B) 返回"},
     {"wizard_legend_q_quit", "(Q) 取消安裝"},
-    {"wizard_legend_s_advanced_settings", "(S) 顯示高級設定"},
+    {"wizard_legend_s_advanced_settings", "(S) 顯示進階設定"},
     {"wizard_legend_a_select_all", "(A) 全選"},
     {"wizard_legend_d_deselect_all", "(D) 全部取消選擇"},
     {"wizard_legend_f_forward_specify_params", "(F) 前往並為所有元件指定參數"},
@@ -43,11 +43,14 @@ const CatalogueEntry uiTexts[] = {
     // The legend follows one empty line fewer than in English.
     {"hello_page_body",
      "------ 重要 ------\n"
+     "\n"
      "* 產品的全新安裝只能在乾淨的伺服器上執行。\n"
+     "\n"
      "* 升級 Tavix 之前，請務必備份您的資料。\n"
+     "\n"
      "* 使用本精靈即表示您同意 " OM_LEGAL_TERMS_URL " 中所述的條款和條件\n"
-     "以及 Tavix 最終使用者授權合約的條款。\n"},
-    {"settings_page_hdr", "高級設定"},
+     "  以及 Tavix 最終使用者授權合約的條款。\n"},
+    {"settings_page_hdr", "進階設定"},
     {"wizard_current_settings", "目前設定："},
     // The value follows the full-width colon directly.
     {"source_product_source", " 從以下位置安裝產品："},
@@ -64,15 +67,16 @@ const CatalogueEntry uiTexts[] = {
     {"settings_page_body",
      "這些設定（產品分發套件的位置、下載檔案的儲存位置、代理設定、下載設定）\n"
      "可以透過命令列參數或設定檔指定。\n"
-     " Command line               | Configuration file         | Summary\n"
+     "\n"
+     " 命令列                     | 設定檔案                   | 摘要\n"
      " ---------------------------+----------------------------+---------------------\n"
-     " --source <URL or path>     | SOURCE = <URL or path>     | installation source\n"
-     " --target <dir>             | TARGET = <dir>             | downloads directory\n"
-     " --proxy-host <host>        | PROXY_HOST = <host>        | proxy domain or IP\n"
-     " --proxy-port <port>        | PROXY_PORT = <port>        | proxy port number\n"
-     " --proxy-user <user>        | PROXY_USER = <user>        | proxy user\n"
-     " --proxy-password <pass>    | PROXY_PASSWORD = <pass>    | proxy user password\n"
-     " --download-retry-count <N> | DOWNLOAD_RETRY_COUNT = <N> | max download retries\n"
+     " --source <URL or path>     | SOURCE = <URL or path>     | 安裝來源\n"
+     " --target <dir>             | TARGET = <dir>             | 下載目錄\n"
+     " --proxy-host <host>        | PROXY_HOST = <host>        | 代理伺服器網域或 IP\n"
+     " --proxy-port <port>        | PROXY_PORT = <port>        | 代理伺服器連接埠號\n"
+     " --proxy-user <user>        | PROXY_USER = <user>        | 代理伺服器使用者\n"
+     " --proxy-password <pass>    | PROXY_PASSWORD = <pass>    | 代理伺服器使用者密碼\n"
+     " --download-retry-count <N> | DOWNLOAD_RETRY_COUNT = <N> | 下載重試次數上限\n"
      "\n"
      "要更改這些設定，您需要退出安裝程式，然後使用新設定重新啟動它。有關命令列\n"
      "選項的詳細資訊，請使用 '--help-options' 選項執行安裝程式。\n"},
@@ -82,8 +86,9 @@ const CatalogueEntry uiTexts[] = {
     {"releases_no_avail",
      "由於不支援您的作業系統\n"
      "\"%s\"，安裝將不會繼續。\n"
-     "\n有關受支援作業系統的完整清單，\n"
-     "請參閱 Tavix 發行說明。\n"},
+     "\n"
+     "有關受支援作業系統的完整清單，\n"
+     "請參閱 Tavix 發行版本說明。\n"},
     {"releases_no_selected", "未選擇任何產品版本。"},
     // The product and version stand between the two pieces, against the characters.
     {"releases_upgrade_request1", "您已安裝產品版本 "},
@@ -99,8 +104,8 @@ const CatalogueEntry uiTexts[] = {
     {"components_page_hdr", "主要元件清單"},
     {"components_page_hdr1", "以下產品的主要元件清單："},
     {"components_page_body1", "顯示產品元件:"},
-    {"components_page_num_selected", "%s/%s組件已選"},
-    {"components_page_num_selected_one", "%s/%s組件已選"},
+    {"components_page_num_selected", "已選取 %s/%s 個元件"},
+    {"components_page_num_selected_one", "已選取 %s/%s 個元件"},
     {"components_page_body2", "請選擇要安裝的%s元件:"},
     {"components_page_body3", "選擇要安裝的元件:"},
     {"components_page_bottom_toggle_components", "輸入編號以切換相應的元件。"},
@@ -182,7 +187,7 @@ const CatalogueEntry uiTexts[] = {
     {"install_remove", "正在移除套件"},
     {"install_install_package", "正在安裝套件"},
     {"warn_apt_cdrom_in_source", "警告：在 APT 來源清單中檢測到 CD/DVD 來源。當 APT 嘗試從 CD/DVD 安裝內容時，這可能導致 Tavix Installer 停止回應。"},
-    {"warn_apt_sections_missing", "警告：此系統版本的 APT 來源（%s）缺少以下部分：%s。需要這些部分中套件的元件無法安裝：請將這些部分新增到 APT 來源的相應行中。"},
+    {"warn_apt_sections_missing", "警告：此系統發行版本的 APT 來源（%s）缺少以下部分：%s。需要這些部分中套件的元件無法安裝：請將這些部分新增到 APT 來源的相應行中。"},
     {"err_set_proxyvar", "警告：設定 http_proxy 環境變數失敗。"},
     {"install_ok", "已成功套用變更。"},
     {"changes_products", "已變更的產品："},
@@ -240,8 +245,10 @@ const CatalogueEntry uiTexts[] = {
     {"pkg_select_reason", "選擇了套件“%s”，因為存在以下相依項目："},
     {"pkg_select_depend", "    “%s”（來自“%s”）"},
     {"goto_webinterface_url",
-     "\nWeb 介面現已啟動。\n"
-     "請在瀏覽器中造訪 %s。\n\n"},
+     "\n"
+     "Web 介面現已啟動。\n"
+     "  請在瀏覽器中造訪 %s。\n"
+     "\n"},
     {"webinterface_exit_by_timeout", " 由於長時間未活動，Tavix Installer 已關閉。"},
     {"webinterface_stopped", "Web 介面已停止。"},
     {"upgrade_from_not_supported_versions",
@@ -279,43 +286,43 @@ const CatalogueEntry uiTexts[] = {
     {"usage_cmd_prefix", "用法：installer "},
     {"usage_cmd_version", "顯示 Tavix Installer 版本資訊。"},
     {"usage_cmd_help", "顯示指定命令的說明，或列出所有命令。"},
-    {"usage_cmd_list_all", "列出安裝來源中可用的所有產品和版本。"},
-    {"usage_cmd_list", "列出目前所安裝作業系統可用的實體：產品、版本、元件或預設集。"},
+    {"usage_cmd_list_all", "列出安裝來源中可用的所有產品和發行版本。"},
+    {"usage_cmd_list", "列出目前所安裝作業系統可用的實體：產品、發行版本、元件或預設集。"},
     {"usage_cmd_list_tail",
      "範例：\n"
      "  列出可用的產品：\n"
      "    list\n"
-     "  列出預設層級中可用的最新 Tavix 版本：\n"
+     "  列出預設層級中可用的最新 Tavix 發行版本：\n"
      "    list %1%\n"
-     "  列出所有可用的 Tavix 版本：\n"
+     "  列出所有可用的 Tavix 發行版本：\n"
      "    list %1% all\n"
-     "  顯示可用的最新 Tavix 預覽版本（'testing' 層級）：\n"
+     "  顯示可用的最新 Tavix 預覽發行版本（'testing' 層級）：\n"
      "    list %1% testing\n"
      "  列出 Tavix %2% 中的元件（按產品 ID 和版本選擇）：\n"
      "    list %1% %2% --components\n"
-     "  列出 Tavix %2% 中的安裝預設集（按版本 ID 選擇）：\n"
+     "  列出 Tavix %2% 中的安裝預設集（按發行版本 ID 選擇）：\n"
      "    list %3% --presets\n"},
     {"usage_cmd_install", "使用一組特定的元件安裝產品。"},
     {"usage_cmd_install_tail",
      "範例：\n"
-     "  安裝最新正式發佈的 Tavix 版本的推薦元件集：\n"
+     "  安裝 Tavix 最新正式發行版本的推薦元件集：\n"
      "    install\n"
-     "  安裝可用的最新 Tavix 預覽版本：\n"
+     "  安裝可用的最新 Tavix 預覽發行版本：\n"
      "    install testing\n"
      "  安裝 Tavix %2%（按版本選擇）：\n"
      "    install %1% %2%\n"
      "  安裝 Tavix %2% 的完整元件集，'java' 和 'horde' 除外\n"
-     "  （按 ID 選擇版本）：\n"
+     "  （按 ID 選擇發行版本）：\n"
      "    install %3% --preset Full --without java horde\n"},
     {"usage_cmd_upgrade", "升級已安裝的產品。"},
     {"usage_cmd_upgrade_tail",
      "範例：\n"
      "  升級到 Tavix %2%（按產品 ID 和版本選擇）：\n"
-     "upgrade %1% %2%\n"
-     "  升級到 Tavix %2%（按版本 ID 選擇）：\n"
-     "upgrade %3%\n"
-     "  升級到可用的最新穩定 Tavix 版本：\n"
-     "upgrade %1% stable\n"},
+     "    upgrade %1% %2%\n"
+     "  升級到 Tavix %2%（按發行版本 ID 選擇）：\n"
+     "    upgrade %3%\n"
+     "  升級到可用的最新穩定 Tavix 發行版本：\n"
+     "    upgrade %1% stable\n"},
     {"usage_cmd_update", "更新已安裝的產品。"},
     {"usage_cmd_update_tail",
      "範例：\n"
@@ -333,11 +340,12 @@ const CatalogueEntry uiTexts[] = {
     {"usage_cmd_stop", "停止正在執行的 Tavix Installer。"},
     {"usage_selector",
      "每個 SELECTOR 是以下之一：\n"
-     "產品 ID，例如 '%1%'\n"
-     "版本層級，例如 'stable'，或 'all' 表示不按層級篩選\n"
-     "發行版本，例如 '%2%'\n"
-     "版本 ID，例如 '%3%'\n"
-     "\n使用 'list' 命令查看哪些選擇符是有效的。\n"},
+     "  產品 ID，例如 '%1%'\n"
+     "  發行版本層級，例如 'stable'，或 'all' 表示不按層級篩選\n"
+     "  發行版本的版本號，例如 '%2%'\n"
+     "  發行版本 ID，例如 '%3%'\n"
+     "\n"
+     "使用 'list' 命令查看哪些選擇符是有效的。\n"},
     {"usage_components",
      "接受 COMPONENTS 的選項可以有多個值。\n"
      "以下都是有效的用法範例：\n"
@@ -367,7 +375,7 @@ const CatalogueEntry uiTexts[] = {
     {"usage_opt_skip_cleanup", "退出時不清理套件庫"},
     {"usage_opt_no_self_upgrade", "不允許 Tavix Installer 自我升級或自我降級"},
     {"usage_opt_help", "顯示此說明訊息"},
-    {"usage_opt_xml", "以 XML 格式輸出。在此模式下，退出代碼始終為零，所有錯誤都作為 XML 的一部分報告"},
+    {"usage_opt_xml", "以 XML 格式輸出。在此模式下，結束代碼始終為零，所有錯誤都作為 XML 的一部分報告"},
     {"usage_opt_debug", "使日誌檔的詳細程度最大化"},
     {"usage_opt_truncate_log", "每次啟動 Tavix Installer 時清空日誌檔"},
     {"usage_opt_separate_log", "每次啟動 Tavix Installer 時使用新的日誌檔"},
@@ -408,10 +416,10 @@ const CatalogueEntry uiTexts[] = {
      "                         用於安裝產品，不能在已安裝該產品的某個版本時\n"
      "                         使用。\n"
      "                         範例：\n"
-     "                         1) 安裝最新正式發佈的 Tavix 版本的推薦\n"
-     "                         元件集：--select-product-id tavix \\\n"
+     "                         1) 安裝 Tavix 最新正式發行版本的推薦元件集：\n"
+     "                           --select-product-id tavix \\\n"
      "                           --select-release-latest --installation-type Recommended\n"
-     "                         2) 安裝最新穩定 Tavix 版本的所有元件：\n"
+     "                         2) 安裝 Tavix 最新穩定發行版本的所有元件：\n"
      "                           --select-product-id tavix --select-release-latest \\\n"
      "                           --tier stable --installation-type Full\n"
      "\n"
@@ -470,35 +478,35 @@ const CatalogueEntry uiTexts[] = {
      "    --select-product-id <product id>\n"
      "                         按 ID 選擇產品。要查看產品 ID，\n"
      "                         請使用 --show-all-releases。\n"
-     "                         此選項與順序有關，必須在選擇版本的選項\n"
-     "                         之前指定。\n"
+     "                         此選項與順序有關，必須在選擇發行版本的\n"
+     "                         選項之前指定。\n"
      "\n"
      "    --select-release-id <release id>\n"
-     "                         按 ID 選擇產品版本。\n"
+     "                         按 ID 選擇產品的發行版本。\n"
      "\n"
      "    --select-release-latest\n"
-     "                         在所選層級中選擇此作業系統可用的最新版本。\n"
+     "                         在所選層級中選擇此作業系統可用的最新發行版本。\n"
      "\n"
      "    --select-release-current\n"
-     "                         選擇已安裝的版本。\n"
+     "                         選擇已安裝的發行版本。\n"
      "\n"
-     "    --tier <tiers>       選擇指定層級的版本。多個層級之間\n"
+     "    --tier <tiers>       選擇指定層級的發行版本。多個層級之間\n"
      "                         用逗號分隔。\n"
      "                         例如：--tier stable,release,testing\n"
      "\n"
-     "    --all-versions       不按層級篩選版本。自 Tavix Installer 3.11 版\n"
+     "    --all-versions       不按層級篩選發行版本。自 Tavix Installer 3.11 版\n"
      "                         起，每個產品版本都屬於一個或多個層級，預設\n"
      "                         只顯示 'stable,release,current' 層級的最新\n"
      "                         版本以及已安裝的版本。\n"
      "\n"},
     {"usage_list",
      " 用於列出安裝來源中可用實體的選項：\n"
-     "    --show-releases      顯示此作業系統可用的版本及其 ID、描述和\n"
-     "                         層級。第一列是產品 ID，第二列是版本 ID，\n"
+     "    --show-releases      顯示此作業系統可用的發行版本及其 ID、描述\n"
+     "                         和層級。第一列是產品 ID，第二列是發行版本 ID，\n"
      "                         供 --select-product-id、--select-release-id 和\n"
      "                         --tier 選項使用。\n"
      "\n"
-     "    --show-all-releases  以相同格式顯示安裝來源中可用的所有版本。\n"
+     "    --show-all-releases  以相同格式顯示安裝來源中可用的所有發行版本。\n"
      "\n"
      "    --show-os-list       顯示所選產品版本支援的作業系統。\n"
      "\n"
@@ -584,17 +592,17 @@ const CatalogueEntry uiTexts[] = {
      "\n"},
     {"usage_automation",
      " 用於與其他軟體互動和自動更新的選項：\n"
-     "    --enable-xml-output  以 XML 格式生成所有輸出。\n"
+     "    --enable-xml-output  以 XML 格式產生所有輸出。\n"
      "                         錯誤作為 XML 輸出的一部分報告。\n"
-     "                         在此模式下，退出代碼始終為零。\n"
+     "                         在此模式下，結束代碼始終為零。\n"
      "\n"
-     "    --query-status       檢查 Tavix Installer 是否處於活動狀態。狀態\n"
-     "                         以退出代碼返回（\n"
+     "    --query-status       檢查 Tavix Installer 是否在執行中。狀態\n"
+     "                         以結束代碼傳回（\n"
      "                         0 - Tavix Installer 閒置，\n"
      "                         1 - Tavix Installer 正在執行且忙碌），\n"
-     "                         或在指定 --enable-xml-output 時以 XML 返回。\n"
+     "                         或在指定 --enable-xml-output 時以 XML 傳回。\n"
      "\n"
-     "    --check-updates      顯示已安裝的產品版本可以更新或升級到的版本。\n"
+     "    --check-updates      顯示已安裝的產品版本可以更新或升級到的發行版本。\n"
      "                         範例：\n"
      "                           --select-product-id tavix --check-updates\n"
      "\n"
@@ -602,7 +610,7 @@ const CatalogueEntry uiTexts[] = {
      "\n"},
     {"usage_web",
      " Web 介面選項：\n"
-     "    --web-interface      在瀏覽器中打開 Web 安裝精靈。\n"
+     "    --web-interface      在瀏覽器中開啟 Web 安裝精靈。\n"
      "\n"
      "    --ssl-cert <file.pem>\n"
      "                         用於保護與 Web 安裝精靈之間連線的憑證檔案。\n"
@@ -653,7 +661,7 @@ const CatalogueEntry uiTexts[] = {
      "    --disable-major-updates\n"
      "                         此選項已棄用，將被忽略。\n"
      "                         不再支援僅包含修補程式的更新；每個更新都作為\n"
-     "                         完整版本安裝。\n"
+     "                         完整發行版本安裝。\n"
      "\n"
      "    --reinstall-patch\n"
      "                         此選項已棄用，將被忽略。\n"
@@ -676,7 +684,7 @@ const CatalogueEntry uiTexts[] = {
      "\n"
      "    --debug              使日誌檔的詳細程度最大化。\n"},
     {"usage_help",
-     " 用於獲取有關 Tavix Installer 資訊的選項：\n"
+     " 用於取得有關 Tavix Installer 資訊的選項：\n"
      "    --version            顯示 Tavix Installer 的版本。\n"
      "\n"
      "    --usage,\n"
@@ -694,8 +702,8 @@ const CatalogueEntry uiTexts[] = {
      "如果未指定命令，Tavix Installer 將以互動模式啟動。\n"
      "\n"
      "命令：\n"
-     "    list      顯示可用的產品、版本、元件或預設集\n"
-     "    list-all  顯示所有產品和版本\n"
+     "    list      顯示可用的產品、發行版本、元件或預設集\n"
+     "    list-all  顯示所有產品和發行版本\n"
      "    install   安裝產品\n"
      "    update    更新已安裝的產品\n"
      "    add       向已安裝的產品新增元件\n"

@@ -54,7 +54,7 @@ const CatalogueEntry webTexts[] = {
     {"web_add_remove_components", "إضافة مكونات أو إزالتها"},
     {"web_add_remove_components_rem", "إضافة مكونات إلى منتج مثبت أو إزالتها منه"},
     {"web_products_summary", "ملخص المنتجات:"},
-    {"web_product_version", "الإصدار"},
+    {"web_product_version", "النسخة"},
     {"web_product_not_installed", "غير مثبت"},
     {"web_product_upgrade_avail", "أحدث نسخة متاحة:"},
     {"web_prodversion_details", "التفاصيل"},
@@ -118,8 +118,7 @@ const CatalogueEntry webTexts[] = {
     {"web_bestwith_outtro",
      "حدد نسخًا أخرى من المنتجات، أو انقر فوق \"استمرار\" للمتابعة باستخدام نسخ المنتجات المحددة."},
     {"web_customer_feedback",
-     "أود مساعدة Tavix على تحسين منتجاتها أكثر بإرسال معلومات حول مشاكل التثبيت والتحديث، والمشاكل "
-     "الأخرى إن حدثت."},
+     "أود المساعدة في تحسين Tavix بإرسال معلومات عن مشاكل التثبيت والتحديث، والمشاكل الأخرى إن حدثت."},
     {"web_products_allready_installed", "لديك بالفعل أحدث نسخ المنتجات مثبتة. لن تتم متابعة التثبيت."},
     {"web_continue", "استمرار"},
     {"web_cancel_installation", "إلغاء التثبيت"},

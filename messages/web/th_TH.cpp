@@ -40,7 +40,7 @@ const CatalogueEntry webTexts[] = {
     {"web_summary_page", "สรุป"},
     {"web_preferences_page", "แหล่งที่มาของการอัปเดตและการตั้งค่าการติดตั้ง"},
     {"web_ins_upg_product", "ติดตั้งหรืออัปเดตผลิตภัณฑ์"},
-    {"web_ins_upg_product_rem", "ติดตั้งผลิตภัณฑ์ใหม่หรืออัปเดตผลิตภัณฑ์ที่มีอยู่เป็นรุ่นใหม่"},
+    {"web_ins_upg_product_rem", "ติดตั้งผลิตภัณฑ์ใหม่หรืออัปเดตผลิตภัณฑ์ที่มีอยู่เป็นเวอร์ชันใหม่"},
     {"web_update_components", "อัปเดตคอมโพเนนต์"},
     {"web_update_components_rem", "อัปเดตคอมโพเนนต์ที่มีการอัปเดตให้ใช้"},
 
@@ -50,26 +50,26 @@ const CatalogueEntry webTexts[] = {
     {"web_add_remove_components", "เพิ่ม/ลบคอมโพเนนต์"},
     {"web_add_remove_components_rem", "เพิ่ม/ลบคอมโพเนนต์ของผลิตภัณฑ์ที่ติดตั้งแล้ว"},
     {"web_products_summary", "สรุปผลิตภัณฑ์:"},
-    {"web_product_version", "รุ่น"},
+    {"web_product_version", "เวอร์ชัน"},
     {"web_product_not_installed", "ไม่ได้ติดตั้ง"},
-    {"web_product_upgrade_avail", "รุ่นล่าสุดที่มีให้ใช้:"},
+    {"web_product_upgrade_avail", "เวอร์ชันล่าสุดที่พร้อมใช้งาน:"},
     {"web_prodversion_details", "รายละเอียด"},
     {"web_product_update_avail", "มีการอัปเดตคอมโพเนนต์ให้ใช้"},
     {"web_product_details", "คำอธิบายผลิตภัณฑ์"},
     // The link covers the words that offer another source; the full stop stays outside.
     {"web_releases_no_avail",
-     "ไม่มีผลิตภัณฑ์สำหรับระบบปฏิบัติการของคุณ<br>( %s ) ที่มีให้ใช้<br> จากแหล่งที่มาที่เลือก<br><br>"
-     "คุณสามารถลอง<a href=\"preferences.html\">ใช้แหล่งที่มาอื่น</a>.<br>"},
+     "ไม่มีผลิตภัณฑ์สำหรับระบบปฏิบัติการของคุณ<br>( %s ) ที่พร้อมใช้งาน<br> "
+     "จากแหล่งที่มาที่เลือก<br><br>คุณสามารถลอง<a href=\"preferences.html\">ใช้แหล่งที่มาอื่น</a><br>"},
     {"web_warn_server",
-     "ไม่สามารถเข้าถึงเซิร์ฟเวอร์การอัปเดตได้ในขณะนี้ จึงไม่สามารถแสดงข้อมูลเกี่ยวกับผลิตภัณฑ์และการอัปเดต"
-     "ที่มีให้ใช้และที่ติดตั้งแล้ว และไม่สามารถดำเนินการใดๆ ได้"},
+     "ไม่สามารถเข้าถึงเซิร์ฟเวอร์การอัปเดตได้ในขณะนี้ "
+     "จึงไม่สามารถแสดงข้อมูลเกี่ยวกับผลิตภัณฑ์และการอัปเดตที่พร้อมใช้งานและที่ติดตั้งแล้ว และไม่สามารถดำเนินการใดๆ ได้"},
     {"web_try_reconnect", "ลองเชื่อมต่ออีกครั้ง"},
     {"web_warn_server_or", "หรือ"},
     {"web_check_settings", "ตรวจสอบการตั้งค่าเซิร์ฟเวอร์การอัปเดต"},
     {"web_warn_server_end", "."},
 
     // Self-upgrade notice (the summary page while the installer upgrades itself).
-    {"web_selfupgrade_prepare", "กำลังดาวน์โหลด Tavix Installer รุ่นใหม่..."},
+    {"web_selfupgrade_prepare", "กำลังดาวน์โหลด Tavix Installer เวอร์ชันใหม่..."},
     {"web_selfupgrade_ready", "อัปเดต Tavix Installer แล้ว"},
     {"web_selfupgrade_autorefresh1", "หน้านี้จะรีเฟรชโดยอัตโนมัติในอีกสักครู่<br>หากคุณพบปัญหาใดๆ ให้คลิกที่ "},
     {"web_selfupgrade_autorefresh2", "ลิงก์นี้"},
@@ -86,8 +86,8 @@ const CatalogueEntry webTexts[] = {
     {"web_mirror_url", "URL ไปยังไดเรกทอรีที่มีไฟล์ .inf3 "},
     {"web_local_path", "พาธแบบเต็มไปยังไฟล์ .inf3 "},
     {"web_source_change_hint",
-     "ไม่แนะนำให้เปลี่ยนแหล่งที่มาของการติดตั้งและการอัปเดต เว้นแต่คุณจะติดตั้งใหม่ทั้งหมด"
-     "หรืออัปเดตผลิตภัณฑ์เป็นรุ่นอื่น"},
+     "ไม่แนะนำให้เปลี่ยนแหล่งที่มาของการติดตั้งและการอัปเดต "
+     "เว้นแต่คุณจะติดตั้งใหม่ทั้งหมดหรืออัปเดตผลิตภัณฑ์เป็นเวอร์ชันอื่น"},
     {"web_storage_directory", "จัดเก็บไฟล์การติดตั้งในไดเรกทอรี"},
     {"web_proxy_using", "เชื่อมต่อโดยใช้พร็อกซีเซิร์ฟเวอร์"},
     {"web_proxy_address", "ที่อยู่และพอร์ตของพร็อกซี"},
@@ -104,18 +104,20 @@ const CatalogueEntry webTexts[] = {
     {"web_select_products", "เลือกผลิตภัณฑ์ที่คุณต้องการติดตั้งหรืออัปเดต:"},
     {"web_select_installation_types", "เลือกประเภทการติดตั้งสำหรับผลิตภัณฑ์:"},
     {"web_upgrade_to", "อัปเดตเป็น:"},
-    {"web_install_version", "ติดตั้งรุ่น:"},
+    {"web_install_version", "ติดตั้งเวอร์ชัน:"},
     {"web_installation_type", "ประเภทการติดตั้ง:"},
     {"web_preview_components", "แสดงตัวอย่างการเลือกคอมโพเนนต์"},
-    {"web_bestwith_intro", "รุ่นผลิตภัณฑ์ที่คุณเลือกทำงานร่วมกันได้ไม่ดีนัก เราขอแนะนำให้คุณเลือกรุ่นผลิตภัณฑ์ดังนี้:"},
+    {"web_bestwith_intro",
+     "เวอร์ชันของผลิตภัณฑ์ที่คุณเลือกทำงานร่วมกันได้ไม่ดีนัก เราขอแนะนำให้คุณเลือกเวอร์ชันของผลิตภัณฑ์ดังนี้:"},
     // "<product> v.<version>" + this + "<product> v.<version>" + ".": the best partner of the first.
     {"web_works_better", " ทำงานได้ดีกว่ากับ "},
     {"web_instead_of", "คุณได้เลือก: "},
-    {"web_bestwith_outtro", "เลือกรุ่นผลิตภัณฑ์อื่น หรือคลิก ดำเนินการต่อไป เพื่อดำเนินการด้วยรุ่นผลิตภัณฑ์ที่เลือก"},
+    {"web_bestwith_outtro",
+     "เลือกเวอร์ชันอื่นของผลิตภัณฑ์ หรือคลิก ดำเนินการต่อไป เพื่อดำเนินการด้วยเวอร์ชันของผลิตภัณฑ์ที่เลือก"},
     {"web_customer_feedback",
      "ฉันต้องการช่วย Tavix สร้างผลิตภัณฑ์ที่ดียิ่งขึ้นโดยส่งข้อมูลเกี่ยวกับปัญหาการติดตั้งและการอัปเดต "
      "และปัญหาอื่นๆ หากเกิดขึ้น"},
-    {"web_products_allready_installed", "คุณได้ติดตั้งผลิตภัณฑ์รุ่นล่าสุดแล้ว การติดตั้งจะไม่ดำเนินการต่อ"},
+    {"web_products_allready_installed", "คุณได้ติดตั้งผลิตภัณฑ์เวอร์ชันล่าสุดแล้ว การติดตั้งจะไม่ดำเนินการต่อ"},
     {"web_continue", "ดำเนินการต่อไป"},
     {"web_cancel_installation", "ยกเลิกการติดตั้ง"},
     // Shown by the browser's confirmation dialog from inside onclick="...": "\\n" is the

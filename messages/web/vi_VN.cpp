@@ -198,8 +198,8 @@ const CatalogueEntry webTexts[] = {
 
     // Component settings page ("cp.html")
     {"web_components_params",
-     "Một số thành phần được chọn để cài đặt hoặc nâng cấp yêu cầu bạn chỉ ra một số thông số. Tất cả các "
-     "trường đều bắt buộc."},
+     "Một số thành phần được chọn để cài đặt hoặc nâng cấp yêu cầu bạn nhập một số thông số. Tất cả các trường đều "
+     "bắt buộc."},
     {"web_params_note", "Tất cả các trường đều bắt buộc"},
     {"web_install_cancel_confirm", "Việc cài đặt sản phẩm chưa hoàn tất.\\nVẫn hủy?"},
     {"web_err_pl_responce_no_prodname", "Phản hồi sai từ phần phụ trợ: thiếu tên sản phẩm."},

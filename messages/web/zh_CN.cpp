@@ -190,9 +190,7 @@ const CatalogueEntry webTexts[] = {
     {"web_products_installed_success", "对产品和组件的所有操作均已成功完成。"},
     {"web_install_errors", "安装过程中发生错误。"},
     {"web_download_error_log", "下载错误日志"},
-    {"web_progress_inactivity",
-     "注意：Tavix Installer 闲置 30 分钟后会自动关闭。在这种情况下，要继续使用 Installer，您需要再次启动 "
-     "Installer。"},
+    {"web_progress_inactivity", "注意：Tavix Installer 闲置 30 分钟后会自动关闭。在这种情况下，若要继续操作，您需要再次启动 Tavix Installer。"},
 
     // Errors of the page server's reply checks
     {"web_err_pl_responce_no_root", "后端响应错误：无root元素。"},

@@ -37,7 +37,7 @@ const CatalogueEntry webTexts[] = {
     {"web_preferences_page", "更新來源和安裝設定"},
     {"web_ins_upg_product", "安裝或更新產品"},
     {"web_ins_upg_product_rem", "安裝新產品，或將現有產品更新到新版本"},
-    {"web_update_components", "更新組件"},
+    {"web_update_components", "更新元件"},
     {"web_update_components_rem", "更新有可用更新的元件"},
 
     // Summary page: texts built by the page code
@@ -88,7 +88,7 @@ const CatalogueEntry webTexts[] = {
     {"web_installer_settings", "Installer 設定"},
     {"web_interface_language", "介面語言"},
     {"web_required_preferences", " - 必填欄位"},
-    {"web_save_preferences", "保存"},
+    {"web_save_preferences", "儲存"},
     {"web_discard_changes", "放棄更改"},
     {"web_bad_fields_values", "某些欄位包含不正確的值。請指定正確的值。"},
 
@@ -140,7 +140,7 @@ const CatalogueEntry webTexts[] = {
     {"web_components_deps_denied_remove_intro", "以下元件相依於您要移除的元件，或與您要安裝的元件衝突，但不能被隱式移除："},
     {"web_components_deps_denied_remove_outro",
      "請從操作清單中選擇相應的選項，確認允許移除這些元件；或者確保這些元件所相依的其他元件不會被移除、與之衝突的元件不會被安裝，然後點按 繼續。要放棄移除元件，請點按 取消修改。"},
-    {"web_components_deps_conflict_intro", "請求安裝或移除以下組件彼此相衝突："},
+    {"web_components_deps_conflict_intro", "請求安裝或移除以下元件彼此相衝突："},
     {"web_components_deps_conflict_outro",
      "繼續更新之前，必須解決所有衝突。要解決衝突，請取消選擇列出的一個或多個元件。解決此衝突並點按 繼續 後，"
      "可能還會檢測到更多衝突。"},
@@ -186,9 +186,7 @@ const CatalogueEntry webTexts[] = {
     {"web_products_installed_success", "對產品和元件的所有操作均已成功完成。"},
     {"web_install_errors", "安裝過程中發生錯誤。"},
     {"web_download_error_log", "下載錯誤記錄"},
-    {"web_progress_inactivity",
-     "注意：Tavix Installer 閒置 30 分鐘後會自動關閉。在這種情況下，要繼續使用 Installer，您需要再次啟動 "
-     "Installer。"},
+    {"web_progress_inactivity", "注意：Tavix Installer 閒置 30 分鐘後會自動關閉。在這種情況下，若要繼續作業，您需要再次啟動 Tavix Installer。"},
 
     // Errors of the page server's reply checks
     {"web_err_pl_responce_no_root", "後端回應錯誤：無root項目。"},

@@ -121,10 +121,11 @@ LANGUAGE_TEST(ar, ConsoleTextsUseTheGlossary) {
         {"Warning", {"تحذير"}},
         {"Examples", {"أمثلة"}},
     };
-    // Where English names a file ("products.inf3") or the English rows of the settings
-    // table carry the term, the Arabic text has no word of its own for it.
+    // Where English names a file ("products.inf3"), the Arabic text has no word of its own
+    // for it; where English has Tavix make better products, the Arabic text improves Tavix,
+    // the product itself.
     const std::map<std::string, std::vector<std::string>> englishThere = {
-        {"product", {"usage_download", "usage_opt_source"}}, {"installation source", {"settings_page_body"}}};
+        {"product", {"ask_customer_feedback", "usage_download", "usage_opt_source"}}};
     for (const auto& term : glossary) {
         const auto there = englishThere.find(term.english);
         EXPECT_EQ(keysMissingTerm(arabic().ui, english().ui, term),
@@ -205,62 +206,58 @@ LANGUAGE_TEST(ar, CommandHelpFillsTheExampleValues) {
     EXPECT_EQ(commandHelp(m.at("usage_cmd_update_tail")).find("--repatch"), std::string::npos);
 }
 
-LANGUAGE_TEST(ar, RowsWithTheirOwnLayout) {
+LANGUAGE_TEST(ar, RowsInEnglishLines) {
     const MessageMap& m = arabic().ui;
-    // More and shorter lines, each after a break beginning with one blank.
-    const std::map<std::string, size_t> broken = {{"ask_customer_feedback", 4},
-                                                  {"hello_page_hdr", 3},
-                                                  {"question_show_settings", 7},
-                                                  {"err_pkg_downgrade", 3},
-                                                  {"packages_page_body_install", 3}};
-    for (const auto& [key, count] : broken) {
-        const auto text = lines(m.at(key));
-        EXPECT_EQ(text.size(), count) << key;
-        EXPECT_NE(text[0][0], ' ') << key;
-        for (size_t i = 1; i < text.size(); ++i) EXPECT_EQ(indent(text[i]), 1u) << key << ": " << text[i];
+    // The line breaks of English, and no line set in by a stray blank.
+    for (const char* key :
+         {"ask_customer_feedback", "hello_page_hdr", "question_show_settings", "err_pkg_downgrade",
+          "packages_page_body_install", "packages_page_body_install_one", "options_page_body5", "install_again",
+          "error_supp_maybe", "releases_no_avail", "hello_page_body", "usage_cmd_add_remove_tail"}) {
+        const auto text = lines(m.at(key)), en = lines(english().ui.at(key));
+        ASSERT_EQ(text.size(), en.size()) << key;
+        for (size_t i = 0; i < text.size(); ++i) EXPECT_EQ(indent(text[i]), indent(en[i])) << key << ": " << text[i];
     }
-    for (const auto& line : lines(m.at("options_page_body5")))
-        if (!line.empty() && line.find("'%s'") == std::string::npos) {
-            EXPECT_EQ(indent(line), 1u) << line;
-        }
-
-    EXPECT_EQ(m.at("error_supp_maybe"), m.at("error_supp_none") + " " + m.at("error_supp_need"));
-    EXPECT_EQ(m.at("install_again").find('\n'), std::string::npos);
-    EXPECT_EQ(lines(m.at("releases_no_avail")).size(), 4u);
-    EXPECT_NE(m.at("usage_cmd_add_remove_tail").back(), '\n');
+    EXPECT_EQ(m.at("error_supp_maybe"), m.at("error_supp_none") + "\n" + m.at("error_supp_need"));
     // The page texts end on English's line break: the legend follows without an empty line.
     for (const char* key : {"packages_page_body_upgrade", "packages_page_body_remove"})
         EXPECT_EQ(m.at(key).back(), '\n') << key;
     EXPECT_EQ(lines(m.at("packages_page_body_upgrade")).size(), 2u);
-    // The welcome page: items two empty lines apart, one line break at the end, and the
-    // vendor's terms page by its address.
-    const std::string& hello = m.at("hello_page_body");
-    EXPECT_EQ(count(hello, "\n\n\n*"), 2u);
-    EXPECT_EQ(hello.substr(hello.size() - 2), ".\n");
-    EXPECT_NE(hello.find(OM_LEGAL_TERMS_URL), std::string::npos);
+    // The welcome page names the vendor's terms page by its address.
+    EXPECT_NE(m.at("hello_page_body").find(OM_LEGAL_TERMS_URL), std::string::npos);
+    // Tavix is the product the operator helps to improve, not a company with products.
+    for (const std::string& text : {m.at("ask_customer_feedback"), arabic().web.at("web_customer_feedback")}) {
+        EXPECT_NE(text.find("تحسين Tavix"), std::string::npos) << text;
+        EXPECT_EQ(text.find("منتجاتها"), std::string::npos) << text;
+    }
 
-    // The settings table: Arabic column titles over the English rule and setting rows,
-    // the paragraph following without an empty line.
+    // The settings table: Arabic column titles and summaries beside the options and keys
+    // as the program takes them, an empty line before and after it, as in English.
     const auto settings = lines(m.at("settings_page_body"));
     const auto english_ = lines(english().ui.at("settings_page_body"));
+    ASSERT_EQ(settings.size(), english_.size());
     const auto header = std::find_if(settings.begin(), settings.end(), [](const std::string& l) {
         return l.find("سطر الأوامر") != std::string::npos && l.find('|') != std::string::npos;
     });
     ASSERT_NE(header, settings.end());
-    EXPECT_NE(header->find("ملف التعريف"), std::string::npos);
+    EXPECT_NE(header->find("ملف التكوين"), std::string::npos);
     EXPECT_NE(header->find("ملخص"), std::string::npos);
     ASSERT_GE(settings.end() - header, 10);
-    EXPECT_EQ(std::vector<std::string>(header + 1, header + 9),
-              std::vector<std::string>(english_.begin() + 5, english_.begin() + 13));
-    EXPECT_FALSE(header[9].empty());
+    EXPECT_EQ(header[1], english_[5]);
+    for (size_t row = 2; row < 9; ++row) {
+        const std::string& en = english_[row + 4];
+        EXPECT_EQ(header[row].substr(0, en.rfind('|') + 2), en.substr(0, en.rfind('|') + 2));
+        EXPECT_EQ(header[row].find(en.substr(en.rfind('|') + 2)), std::string::npos) << header[row];
+    }
+    EXPECT_TRUE(header[-1].empty());
+    EXPECT_TRUE(header[9].empty());
 
-    // The command list: synopsis, then what the program does, the command words in the
-    // English columns.
+    // The command list: synopsis, an empty line, then what the program does, the command
+    // words in the English columns.
     const auto commands = lines(m.at("usage_commands"));
-    EXPECT_FALSE(commands[1].empty());
-    EXPECT_NE(commands[1].find("تثبيت"), std::string::npos);
-    EXPECT_NE(commands[1].find("تحديث"), std::string::npos);
-    EXPECT_NE(commands[1].find("ترقيت"), std::string::npos);
+    EXPECT_TRUE(commands[1].empty());
+    EXPECT_NE(commands[2].find("تثبيت"), std::string::npos);
+    EXPECT_NE(commands[2].find("تحديث"), std::string::npos);
+    EXPECT_NE(commands[2].find("ترقيت"), std::string::npos);
     expectCommandListInEnglishColumns(m);
 }
 

@@ -261,7 +261,7 @@ LANGUAGE_TEST_F(cs_CZ, CzechStore, TextsReadAsTheOperatorSeesThem) {
     EXPECT_EQ(Log::record.str(), "");
     EXPECT_EQ(Messages::getMessage("releases_upgrade_request1") + "Tavix 12.5.30" +
                   Messages::getMessage("releases_upgrade_request2"),
-              "Máte nainstalovanou verzi Tavix 12.5.30 produktu\nChcete ji aktualizovat na vyšší verzi?");
+              "Máte nainstalovanou verzi Tavix 12.5.30 produktu.\nChcete ji aktualizovat na vyšší verzi?");
     EXPECT_EQ(Messages::getMessage("err_chk_md5") + "/root/a.hdr.gz",
               "Výpočet kontrolního součtu souboru se nezdařil /root/a.hdr.gz");
     for (const auto& key : uiCatalogueEnglishOnlyKeys()) EXPECT_EQ(Messages::getMessage(key), english().ui.at(key));

@@ -87,7 +87,8 @@ LANGUAGE_TEST(fr_FR, RowsWithTheirOwnLayout) {
     // The support notice broken into lines within 80 columns.
     EXPECT_GT(lines(m.at("error_supp_maybe")).size(), 1u);
     for (const auto& line : lines(m.at("error_supp_maybe"))) EXPECT_LE(columns(line), 80u) << line;
-    EXPECT_EQ(m.at("releases_upgrade_request2").find('\n'), std::string::npos);
+    // The question on a line of its own, as English breaks it.
+    EXPECT_EQ(lines(m.at("releases_upgrade_request2"))[1].rfind("Voulez-vous", 0), 0u);
 
     // The command list in the English columns, without blanks at the line ends.
     const auto commands = lines(m.at("usage_commands"));

@@ -36,19 +36,19 @@ LANGUAGE_TEST(th_TH, TextsFixedWordForWord) {
         {"web_password", "รหัสผ่าน"},
         {"web_submit_user", "เข้าสู่ระบบ"},
         {"web_summary_page", "สรุป"},
-        {"web_product_version", "รุ่น"},
+        {"web_product_version", "เวอร์ชัน"},
         {"web_product_not_installed", "ไม่ได้ติดตั้ง"},
         {"web_continue", "ดำเนินการต่อไป"},
         {"web_back", "กลับ"},
         {"web_save_preferences", "บันทึก"},
         {"web_cancel_installation", "ยกเลิกการติดตั้ง"},
-        {"web_update_components", "อัพเดตคอมโพเนนท์"},
+        {"web_update_components", "อัปเดตคอมโพเนนต์"},
         {"web_components_dropdown_to_install", "ติดตั้ง"},
         {"web_components_dropdown_delete", "ลบ"},
         {"web_components_dropdown_leave_installed", "คงการติดตั้งไว้"},
         {"web_inprogress", "อยู่ระหว่างการดำเนินงาน..."},
     };
-    EXPECT_TRUE(endsWith(thai().web.at("web_releases_no_avail"), "</a>.<br>"));
+    EXPECT_TRUE(endsWith(thai().web.at("web_releases_no_avail"), "</a><br>"));
 }
 
 LANGUAGE_TEST(th_TH, ErrorTextsUseTheTerminology) {
@@ -56,21 +56,22 @@ LANGUAGE_TEST(th_TH, ErrorTextsUseTheTerminology) {
     const std::pair<const char*, const char*> terms[] = {
         {"err_bad_component", "คอมโพเนนต์"},
         {"err_mispkg", "แพ็กเกจ"},
-        {"err_ext_package_install", "ชุดข้อมูล"},
-        {"err_downgrade", "ชุดข้อมูล"},
+        {"err_ext_package_install", "แพ็กเกจ"},
+        {"err_downgrade", "แพ็กเกจ"},
+        {"err_mk5check", "ผลรวมตรวจสอบ"},
         {"err_prod_nocurrent", "ผลิตภัณฑ์"},
         {"err_no_release_id", "รีลีส"},
         {"err_inf3_relid", "ของรีลีส"},
         {"err_opt_selector_multiple_rel_ids", "ID รีลีส"},
         {"err_rel_notsupp", "รีลีส"},
         {"err_empty_version", "เวอร์ชัน"},
-        {"err_selfupg_avail_ver_too_low", "รุ่น"},
+        {"err_selfupg_avail_ver_too_low", "เวอร์ชัน"},
         {"err_no_product_id", "แหล่งที่มาสำหรับการติดตั้ง"},
         {"err_mispkg", "ที่เก็บข้อมูล"},
         {"err_bad_deps", "ความขึ้นต่อกัน"},
         {"err_opt_requires", "ตัวเลือก"},
         {"err_opt_selector_use_list", "คำสั่ง"},
-        {"err_opt_selector_ambigous", "โปรแกรมเลือก"},
+        {"err_opt_selector_ambigous", "ตัวระบุการเลือก"},
         {"err_bad_pkgtag", "ไฟล์การกำหนดค่า"},
         {"err_ext_package_remove", "ส่วนขยาย"},
         {"err_ext_catalog_feed_parse", "แคตตาล็อกส่วนขยาย"},
@@ -91,7 +92,7 @@ LANGUAGE_TEST(th_TH, ErrorTextsUseTheTerminology) {
     for (const char* key : {"err_config_parse", "err_inf3_nonprod", "err_inf3_parse", "err_rc_syntax"})
         EXPECT_NE(e.at(key).find("ข้อผิดพลาด Syntax"), std::string::npos) << key;
     // The standard spellings only.
-    for (const char* word : {"คอมโพเนนท์", "แพคเกจ", "แพ็คเกจ", "เวอร์ชั่น", "อัพ", "ไดเรกทอรี่"})
+    for (const char* word : {"คอมโพเนนท์", "แพคเกจ", "แพ็คเกจ", "เวอร์ชั่น", "อัพ", "ไดเรกทอรี่", "ชุดข้อมูล", "รุ่น"})
         EXPECT_EQ(keysHolding(e, word), std::set<std::string>{}) << word;
     // POST, PREP and NULL are put into Thai words; the Package class keeps its name.
     for (const char* word : {"POST", "PREP", "NULL"}) EXPECT_EQ(keysHolding(e, word), std::set<std::string>{}) << word;
@@ -151,32 +152,32 @@ LANGUAGE_TEST(th_TH, ErrorTextsKeepTheirOwnLines) {
     const std::map<std::string, size_t> own = {
         {"err_cmd_override", 1}, {"err_rc_eqsign", 1},           {"err_unkn_arg", 1},
         {"err_downgrade", 0},    {"err_opt_unknown_command", 0}, {"err_pkg_dwnld", 0}};
-    size_t breaks = 0, afterBlank = 0;
+    size_t breaks = 0;
     for (const auto& [key, text] : e) {
         const auto it = own.find(key);
         EXPECT_EQ(count(text, "\n"), it == own.end() ? count(english().errors.at(key), "\n") : it->second) << key;
         breaks += count(text, "\n");
-        afterBlank += count(text, " \n");
+        // No line ends in a blank: the console would show it as a trailing blank.
+        EXPECT_EQ(count(text, " \n"), 0u) << key;
         // No line after a line break begins with a blank.
         EXPECT_EQ(text.find("\n "), std::string::npos) << key;
     }
     EXPECT_EQ(breaks, 35u);
-    EXPECT_EQ(afterBlank, 32u);
     for (const char* key : {"err_ext_package_install", "err_ext_package_remove"})
         EXPECT_NE(e.at(key).find(":\n%s"), std::string::npos) << key;
     EXPECT_EQ(lines(e.at("err_bool_val"))[1].rfind("'yes'", 0), 0u);
     EXPECT_EQ(lines(e.at("err_rc_eqsign"))[1], "'parameter_name=parameter_value'");
-    EXPECT_TRUE(endsWith(lines(e.at("err_deps_install_build"))[0], "\"%s\" "));
+    EXPECT_TRUE(endsWith(lines(e.at("err_deps_install_build"))[0], "\"%s\""));
     EXPECT_TRUE(endsWith(e.at("err_unkn_arg"), ": "));
 
     const auto ssl = lines(e.at("err_ssl_strong_recomended"));
     ASSERT_EQ(ssl.size(), 10u);
     EXPECT_EQ(ssl[0].rfind("คำเตือน: ", 0), 0u);
-    EXPECT_TRUE(endsWith(ssl[2], "installer_file_name "));
-    EXPECT_EQ(ssl[3], "--web-interface --ssl-cert /root/my_server_cert.pem ");
-    EXPECT_EQ(ssl[4], "โดยให้ /root/my_server_cert.pem ");
+    // Each sample command whole on a line of its own, so it can be copied.
+    EXPECT_EQ(ssl[3], "installer_file_name --web-interface --ssl-cert /root/my_server_cert.pem");
+    EXPECT_EQ(ssl[4], "โดยให้ /root/my_server_cert.pem");
     EXPECT_EQ(ssl[6].rfind("Tavix", 0), 0u);
-    EXPECT_EQ(ssl[9], "installer_file_name --web-interface --without-ssl ");
+    EXPECT_EQ(ssl[9], "installer_file_name --web-interface --without-ssl");
     EXPECT_EQ(count(e.at("err_ssl_strong_recomended"), "SSL"), 3u);
 }
 
@@ -191,9 +192,9 @@ LANGUAGE_TEST(th_TH, ConsoleTextsKeepTheirLayouts) {
     // The console texts begin and end on English's line breaks.
     EXPECT_EQ(m.at("settings_page_body").back(), '\n');
     EXPECT_EQ(lines(m.at("goto_webinterface_url")).size(), lines(english().ui.at("goto_webinterface_url")).size());
-    for (const char* key :
-         {"err_pkg_downgrade", "hello_page_hdr", "packages_page_body_install", "packages_page_body_upgrade"})
+    for (const char* key : {"hello_page_hdr", "packages_page_body_install", "packages_page_body_upgrade"})
         EXPECT_EQ(lines(m.at(key)).size(), 1u) << key;
+    EXPECT_EQ(lines(m.at("err_pkg_downgrade")).size(), 2u);
     EXPECT_EQ(lines(m.at("question_show_settings")).size(), 2u);
 
     // Every section keeps the English columns: each option that opens a paragraph four
@@ -232,7 +233,7 @@ LANGUAGE_TEST_F(th_TH, ThaiStore, TextsReadAsTheOperatorSeesThem) {
     EXPECT_EQ(lines(args)[1], "พบอาร์กิวเมนต์ต่อไปนี้หลังตัวเลือกสุดท้าย: extra");
     EXPECT_EQ(lines(args)[2], "more");
     EXPECT_EQ(commandHelp(Messages::getMessage("usage_product")),
-              "PRODUCT คือโปรแกรมเลือก ID ผลิตภัณฑ์ เช่น 'tavix'\nใช้คำสั่ง 'list' เพื่อตรวจสอบว่า ID ผลิตภัณฑ์ใดใช้ได้\n");
+              "PRODUCT คือตัวระบุการเลือก ID ผลิตภัณฑ์ เช่น 'tavix'\nใช้คำสั่ง 'list' เพื่อตรวจสอบว่า ID ผลิตภัณฑ์ใดใช้ได้\n");
     for (const auto& key : uiCatalogueEnglishOnlyKeys()) EXPECT_EQ(Messages::getMessage(key), english().ui.at(key));
     EXPECT_EQ(Log::record.str(), "");
 }

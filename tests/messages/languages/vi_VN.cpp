@@ -77,17 +77,16 @@ LANGUAGE_TEST(vi_VN, ErrorTermsNamesAndPunctuation) {
         {"err_prodpkg_read", "s\xE1\xBA\xA3n ph\xE1\xBA\xA9m"},                              // sản phẩm
         {"err_inf3_relid", "phi\xC3\xAAn b\xE1\xBA\xA3n ph\xC3\xA1t h\xC3\xA0nh"},           // phiên bản phát hành
         {"err_cache_pkgvers", "phi\xC3\xAAn b\xE1\xBA\xA3n"},                                // phiên bản
-        {"err_build_incomp", "Phi\xC3\xAAn b\xE1\xBA\xA3n thi\xE1\xBA\xBFt k\xE1\xBA\xBF"},  // Phiên bản thiết kế
-        {"err_inf3_osarch",
-         "Thu\xE1\xBB\x99"
-         "c t\xC3\xADnh thi\xE1\xBA\xBFt k\xE1\xBA\xBF"},  // Thuộc tính thiết kế
+        {"err_build_incomp", "B\xE1\xBA\xA3n d\xE1\xBB\xB1ng"},                          // Bản dựng
+        {"err_inf3_osarch", "c\xE1\xBB\xA7"
+                            "a b\xE1\xBA\xA3n d\xE1\xBB\xB1ng"},  // của bản dựng
         {"err_yum_no_repos", "kho l\xC6\xB0u"},            // kho lưu
         {"err_bad_deps",
          "quan h\xE1\xBB\x87 ph\xE1\xBB\xA5 thu\xE1\xBB\x99"
          "c"},  // quan hệ phụ thuộc
         {"err_deps_install_build",
-         "V\xE1\xBA\xA5n \xC4\x91\xE1\xBB\x81 ph\xE1\xBB\xA5 thu\xE1\xBB\x99"
-         "c"},
+         "gi\xE1\xBA\xA3i quy\xE1\xBA\xBFt ph\xE1\xBB\xA5 thu\xE1\xBB\x99"
+         "c"},  // giải quyết phụ thuộc
         {"err_unkn_option", "t\xC3\xB9y ch\xE1\xBB\x8Dn"},                     // tùy chọn
         {"err_opt_parse_add", "l\xE1\xBB\x87nh"},                              // lệnh
         {"err_rcfile_open", "t\xE1\xBA\xADp tin c\xE1\xBA\xA5u h\xC3\xACnh"},  // tập tin cấu hình
@@ -145,33 +144,26 @@ LANGUAGE_TEST(vi_VN, ErrorTermsNamesAndPunctuation) {
 LANGUAGE_TEST(vi_VN, ErrorTextsKeepTheirLines) {
     const std::map<std::string, size_t> fewerBreaks = {
         {"err_cmd_override", 1}, {"err_downgrade", 1}, {"err_ext_package_install", 1}, {"err_ext_package_remove", 1}};
-    const std::map<std::string, size_t> breaksWithoutBlank = {
-        {"err_examine_stopped", 1}, {"err_opt_unknown_command", 1}, {"err_pkg_dwnld", 1}, {"err_rc_eqsign", 2}};
-    size_t breaks = 0, blankBreaks = 0;
+    size_t breaks = 0;
     for (const auto& [key, text] : vietnamese().errors) {
         SCOPED_TRACE(key);
         const auto fewer = fewerBreaks.find(key);
         EXPECT_EQ(count(text, "\n") + (fewer == fewerBreaks.end() ? 0 : fewer->second),
                   count(english().errors.at(key), "\n"));
-        const auto without = breaksWithoutBlank.find(key);
-        EXPECT_EQ(count(text, "\n") - count(text, " \n"), without == breaksWithoutBlank.end() ? 0 : without->second);
+        // No line ends in a blank: the console would show it as a trailing blank.
+        EXPECT_EQ(count(text, " \n"), 0u);
         breaks += count(text, "\n");
-        blankBreaks += count(text, " \n");
     }
     EXPECT_EQ(breaks, 37u);
-    EXPECT_EQ(blankBreaks, 32u);
     const MessageMap& e = vietnamese().errors;
-    EXPECT_TRUE(endsWith(lines(e.at("err_deps_install_build"))[0],
-                         "\xC4\x91\xC6\xB0\xE1\xBB\xA3"
-                         "c y\xC3\xAAu "
-                         "c\xE1\xBA\xA7u b\xE1\xBB\x9Fi "));
+    // The package that requires the dependency opens the second line, as in English.
+    EXPECT_EQ(lines(e.at("err_deps_install_build"))[1].rfind("m\xC3\xA0 g\xC3\xB3i \"%s\"", 0), 0u);  // mà gói
 
     const auto ssl = lines(e.at("err_ssl_strong_recomended"));
     ASSERT_EQ(ssl.size(), 10u);  // and the final line break ends the text
-    for (const auto& line : ssl) EXPECT_EQ(line.back(), ' ') << line;
-    EXPECT_EQ(ssl[3], "installer_file_name --web-interface --ssl-cert /root/my_server_cert.pem, ");
-    EXPECT_EQ(ssl[8], "installer_file_name --web-interface ");
-    EXPECT_EQ(ssl[9].rfind("--without-ssl.", 0), 0u);
+    // Each sample command whole on a line of its own, so it can be copied.
+    EXPECT_EQ(ssl[3], "installer_file_name --web-interface --ssl-cert /root/my_server_cert.pem,");
+    EXPECT_EQ(ssl[9], "installer_file_name --web-interface --without-ssl.");
     EXPECT_EQ(count(e.at("err_ssl_strong_recomended"), "SSL"), 3u);
 }
 
@@ -217,8 +209,8 @@ LANGUAGE_TEST(vi_VN, ConsoleRowsWithTheirOwnLayout) {
         EXPECT_LE(count(m.at(key), "\n"), 1u) << key;
     EXPECT_EQ(m.at("hello_page_hdr").find('\n'), std::string::npos);
     EXPECT_EQ(lines(m.at("question_show_settings")).size(), 2u);
-    EXPECT_EQ(indent(lines(m.at("goto_webinterface_url"))[2]), 0u);
-    EXPECT_EQ(indent(lines(m.at("err_pkg_downgrade"))[1]), 0u);
+    EXPECT_EQ(indent(lines(m.at("goto_webinterface_url"))[2]), 2u);
+    EXPECT_EQ(indent(lines(m.at("err_pkg_downgrade"))[1]), 2u);
     EXPECT_EQ(count(m.at("err_pkg_clash"), "'%s'"), 2u);
     EXPECT_EQ((boost::format(m.at("components_page_num_selected")) % 3 % 12).str(),
               "\xC4\x90\xC3\xA3 ch\xE1\xBB\x8Dn 3/12 th\xC3\xA0nh ph\xE1\xBA\xA7n");

@@ -66,7 +66,7 @@ LANGUAGE_TEST(zh_CN, TextsFixedWordForWord) {
         {"wizard_prompt_number", "选择一个编号"},
         {"settings_page_hdr", "高级设置"},
         {"insttypes_page_hdr", "选择安装类型"},
-        {"components_page_num_selected", "%s/%s组件已选"},
+        {"components_page_num_selected", "已选择 %s/%s 个组件"},
         {"install_start", "正在应用更改至系统"},
         {"install_ok", "已成功应用更改。"},
         {"download_all_done", "已下载所有文件。"},
@@ -187,9 +187,9 @@ LANGUAGE_TEST(zh_CN, TextsUseTheTerminology) {
         {"dependency", {"依赖"}}, {"extension", {"扩展"}},
     };
     // Where English speaks of no such thing: the catalogue file products.inf3, the name
-    // Windows Server, the English table of the settings page, the first piece of the
-    // upgrade question (its second piece names the product), and the apt-get failure,
-    // which reports apt-get's message rather than the packages, and the class named Package.
+    // Windows Server, the first piece of the upgrade question (its second piece names the
+    // product), and the apt-get failure, which reports apt-get's message rather than the
+    // packages, and the class named Package.
     const std::set<std::string> notMeant = {"usage_download",
                                             "usage_opt_source",
                                             "releases_upgrade_request1",
@@ -198,7 +198,6 @@ LANGUAGE_TEST(zh_CN, TextsUseTheTerminology) {
                                             "os_win2008_not_supported_product_not_installed",
                                             "os_win2008r2_not_supported_product_installed",
                                             "os_win2008r2_not_supported_product_not_installed",
-                                            "settings_page_body",
                                             "err_installation_stopped_apt_error",
                                             "err_basepkg_noread"};
     for (auto catalogue : {&Written::ui, &Written::web, &Written::errors})

@@ -81,9 +81,10 @@ LANGUAGE_TEST(zh_TW, TextsUseTheTerminology) {
         {"err_bad_deps", "套件"},
         {"err_bad_deps", "相依項目"},
         {"err_binf3_nocomps2", "產品"},
-        {"err_opt_no_rel_id", "版本"},
+        {"err_opt_no_rel_id", "發行版本"},
         {"err_rel_notsupp", "發行版本"},
-        {"err_opt_selector_multiple_rel_ids", "版本 ID"},
+        {"err_opt_selector_multiple_rel_ids", "發行版本 ID"},
+        {"err_comprem_required", "元件"},
         {"err_build_incomp", "內部版本"},
         {"err_no_product_id", "安裝來源"},
         {"err_mispkg", "套件庫"},
@@ -115,17 +116,11 @@ LANGUAGE_TEST(zh_TW, TextsUseTheTerminology) {
     };
     for (const auto& [key, term] : terms) EXPECT_NE(e.at(key).find(term), std::string::npos) << key << ": " << term;
 
-    // The notions with two or three words: the second word stands in exactly these texts.
-    const std::map<std::string, std::set<std::string>> secondWord = {
-        {"組件",
-         {"err_comprem_required", "err_comp_instalr", "err_comp_notavail", "err_comp_uninstall_not_supported",
-          "err_deps_conflict", "err_deps_deny_implicit_remove", "err_empty_comp", "err_prod_ver_already_installed"}},
-        {"發行版本",
-         {"err_cmd_upgrade_no_release", "err_cmd_upgrade_no_smth", "err_inf3_norel", "err_inf3_relid",
-          "err_inf3_relname", "err_inf3_relver", "err_inf3_upgalw", "err_opt_selector_no_match",
-          "err_opt_version_requires_prod_id", "err_rel_notsupp"}},
-    };
-    for (const auto& [word, keys] : secondWord) EXPECT_EQ(keysHolding(e, word), keys) << word;
+    // A release is 發行版本 and a version 版本: a release ID or tier is never a version's.
+    for (auto catalogue : {&Written::ui, &Written::web, &Written::errors})
+        for (const auto& [key, text] : traditional().*catalogue)
+            for (const char* release : {"版本 ID", "版本層級"})
+                EXPECT_EQ(count(text, release), count(text, std::string("發行") + release)) << key << ": " << release;
     // One word for a package and one for a file: the mainland words stand nowhere.
     for (const char* word : {"套裝程式", "程式包", "文件", "運行", "用戶", "識別字", "通過"})
         EXPECT_EQ(keysHolding(e, word), std::set<std::string>{}) << word;
