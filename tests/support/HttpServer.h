@@ -46,4 +46,29 @@ private:
     std::vector<std::string> targets;
 };
 
+// A host on 127.0.0.1 that takes every connection and reads every request on it, and
+// answers none: a server behind a proxy or a firewall that holds the connection. The
+// connections stay open until the object goes.
+class SilentListener {
+public:
+    SilentListener();
+    ~SilentListener();
+    SilentListener(const SilentListener&) = delete;
+    SilentListener& operator=(const SilentListener&) = delete;
+
+    std::string base(const std::string& dir = "") const;
+    // The requests read whole so far (their headers ended).
+    std::size_t requestCount() const { return requests.load(); }
+
+    int port = 0;
+
+private:
+    void serve();
+
+    int listening = -1;
+    int wake[2] = {-1, -1};
+    std::atomic<std::size_t> requests{0};
+    std::thread thread;
+};
+
 }  // namespace testsupport
