@@ -102,6 +102,11 @@ std::string SilentListener::base(const std::string& dir) const {
     return "http://127.0.0.1:" + std::to_string(port) + "/" + dir;
 }
 
+std::function<std::chrono::steady_clock::time_point()> SilentListener::clockMovingBy(std::chrono::seconds silence) const {
+    const auto start = std::chrono::steady_clock::now();
+    return [this, start, silence] { return start + silence * static_cast<int>(requestCount()); };
+}
+
 void SilentListener::serve() {
     // Each connection with what it has sent of a request not yet ended.
     std::map<int, std::string> connections;

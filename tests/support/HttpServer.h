@@ -7,6 +7,8 @@
 #include <httplib.h>
 
 #include <atomic>
+#include <chrono>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -59,6 +61,10 @@ public:
     std::string base(const std::string& dir = "") const;
     // The requests read whole so far (their headers ended).
     std::size_t requestCount() const { return requests.load(); }
+    // A clock for the downloader's silence time-out that moves on by `silence` with
+    // each request read: a try waiting for its answer sees the time-out passed as
+    // soon as its request has come, without waiting it out.
+    std::function<std::chrono::steady_clock::time_point()> clockMovingBy(std::chrono::seconds silence) const;
 
     int port = 0;
 

@@ -190,15 +190,14 @@ TEST_F(SilentSources, HostThatNeverAnswersCostsOneTryOfEachFile) {
         [this] {
             testsupport::SilentListener silent;
             auto& timing = downloader_internal::timing();
-            const auto start = std::chrono::steady_clock::now();
             const std::chrono::seconds silence(timing.silenceSeconds);
-            timing.now = [&silent, start, silence] {
-                return start + silence * static_cast<int>(silent.requestCount());
-            };
+            timing.now = silent.clockMovingBy(silence);
+            const auto start = timing.now();
             const std::string source = silent.base("cat/");
             const Outcome outcome = load(source, 1);
             EXPECT_EQ(silent.requestCount(), 2u);
             EXPECT_EQ(outcome.waitedSeconds, 0u);
+            // One try's time-out for each file, and nothing more.
             EXPECT_EQ(timing.now() - start, 2 * silence);
             const std::string noAnswer = "Operation timed out after " +
                                          std::to_string(timing.silenceSeconds * 1000) +

@@ -383,11 +383,8 @@ TEST_F(DownloaderTest, SilentMirrorIsDroppedAfterOneTry) {
             auto& timing = downloader_internal::timing();
             // libcurl's own stall detection stays out of the way of the silence.
             timing.lowSpeedTimeSeconds = 30;
-            const auto start = std::chrono::steady_clock::now();
             const std::chrono::seconds silence(timing.silenceSeconds);
-            timing.now = [&silent, start, silence] {
-                return start + silence * static_cast<int>(silent.requestCount());
-            };
+            timing.now = silent.clockMovingBy(silence);
             downloads.retryCount = 3;
 
             auto alone = Downloader::create("file", downloads);
