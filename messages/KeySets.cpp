@@ -82,6 +82,7 @@ const std::vector<std::string>& uiCatalogueEnglishOnlyKeys() {
         "old_format_api_ext_catalog_feed",
         "locale_not_utf8",
         "locale_no_catalogue",
+        "locale_not_generated",
     };
     return keys;
 }

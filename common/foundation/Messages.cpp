@@ -107,6 +107,36 @@ const Language* languageOf(const std::string& language) {
     return nullptr;
 }
 
+// The locale name the environment asks the messages to be in, as the C library
+// reads it: LC_ALL, else LC_MESSAGES, else LANG; empty when none is set.
+std::string environmentMessagesLocale() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (value && *value) return value;
+    }
+    return std::string();
+}
+
+// English, as the store speaks it when the system cannot load the locale the
+// environment names (it was not generated): said once in the log, and to the
+// operator where the run begins, naming the locale asked for.
+std::unique_ptr<Messages::messages_rep> englishForUngenerated(const std::string& asked) {
+    std::unique_ptr<Messages::messages_rep> rep(new Messages::messages_rep("C"));
+    rep->localeName = "en_US";
+    rep->requested = asked;
+    if (asked.empty()) {
+        Log(1) << "Warning: the locale settings of the environment cannot be loaded, used en_US.";
+        return rep;
+    }
+    Log(1) << "Warning: Locale " << asked << " is not generated on this system, used en_US.";
+    const LocaleParts parts = partsOf(asked);
+    // English under any name is what the store speaks anyway.
+    const bool english = parts.language == "C" || parts.language == "POSIX" || parts.language == "en" ||
+                         parts.language.compare(0, 3, "en_") == 0;
+    if (!english) rep->fallback = Messages::messages_rep::Fallback::notGenerated;
+    return rep;
+}
+
 Messages::messages_rep& ensure() {
     {
         std::shared_lock<std::shared_mutex> lock(storeMutex);
@@ -190,17 +220,17 @@ void Messages::init() {
         std::shared_lock<std::shared_mutex> lock(storeMutex);
         if (current) return;
     }
-    std::string name;
+    std::unique_ptr<messages_rep> rep;
     try {
-        name = std::locale("").name();
+        const std::string name = std::locale("").name();
         Log(2) << "Environment locale name is '" + name + "'";
+        rep.reset(new messages_rep(name));
     } catch (const std::exception&) {
-        Log(1) << "Can't create locale object, check your locale settings.\nOmnisetup will use en_US locale.";
+        rep = englishForUngenerated(environmentMessagesLocale());
+        // The programs the installer starts are spared the same failure.
         setenv("LC_ALL", "C", 1);
         setenv("LANG", "C", 1);
-        name.clear();
     }
-    std::unique_ptr<messages_rep> rep(new messages_rep(name));
     std::string built;
     {
         std::unique_lock<std::shared_mutex> lock(storeMutex);
@@ -247,8 +277,10 @@ std::string Messages::fallbackNotice() {
         fallback = rep.fallback;
     }
     if (fallback == messages_rep::Fallback::none) return std::string();
-    std::string text =
-        rep.getMessage(fallback == messages_rep::Fallback::notUtf8 ? "locale_not_utf8" : "locale_no_catalogue");
+    const char* key = fallback == messages_rep::Fallback::notUtf8        ? "locale_not_utf8"
+                      : fallback == messages_rep::Fallback::notGenerated ? "locale_not_generated"
+                                                                         : "locale_no_catalogue";
+    std::string text = rep.getMessage(key);
     const std::size_t at = text.find("%s");
     if (at != std::string::npos) text.replace(at, 2, requested);
     return text;

@@ -27,8 +27,9 @@ public:
         std::unordered_map<std::string, std::string> found;
         std::string localeName;
         // Why English stands in for the language the name asks for: none, or the
-        // name's character set is not UTF-8, or no catalogue has its language.
-        enum class Fallback { none, notUtf8, noCatalogue } fallback = Fallback::none;
+        // name's character set is not UTF-8, or no catalogue has its language, or
+        // the system has not generated the locale.
+        enum class Fallback { none, notUtf8, noCatalogue, notGenerated } fallback = Fallback::none;
         // The name as it was asked for, for the notice.
         std::string requested;
     };
@@ -40,8 +41,9 @@ public:
     static std::string getLocale();
     static std::vector<std::pair<std::string, std::string>> getLanguageList();
     // One line for the operator when English stands in for the language of the
-    // locale (its character set is not UTF-8, or there is no catalogue of it);
-    // empty when the store speaks the language asked for, or English was asked for.
+    // locale (its character set is not UTF-8, there is no catalogue of it, or the
+    // system has not generated it); empty when the store speaks the language asked
+    // for, or English was asked for.
     static std::string fallbackNotice();
 
     // Test seam: the next lookup builds the store from the environment again.

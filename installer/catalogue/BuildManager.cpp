@@ -87,17 +87,20 @@ private:
         // The text ends where the name of the file goes: each file asked for.
         std::string asked;
         for (const auto& candidate : candidates) asked += (asked.empty() ? "" : " or ") + candidate;
-        // A host that did not answer for one file will not for the next on it: the
-        // fallback gets one try instead of a second cycle of waits.
-        bool hostSilent = false;
+        // A host that did not answer for one file, or stayed silent, will not answer
+        // for the next on it: the fallback gets one try instead of a second cycle of
+        // waits.
+        bool noAnswer = false;
+        bool silent = false;
         bool timedOut = false;
         for (const auto& candidate : candidates) {
             try {
-                return hostSilent ? fetcher.getFileTriedOnce(candidate) : fetcher.getFile(candidate);
+                return noAnswer || silent ? fetcher.getFileTriedOnce(candidate) : fetcher.getFile(candidate);
             } catch (const error& e) {
                 failures += "Can't process " + candidate + ": " + rtrim(e.getMessage()) + "\n";
                 if (const auto* failed = dynamic_cast<const download_error*>(&e)) {
-                    hostSilent = hostSilent || failed->cause == DownloadCause::hostDidNotAnswer;
+                    noAnswer = noAnswer || failed->cause == DownloadCause::hostDidNotAnswer;
+                    silent = silent || failed->cause == DownloadCause::hostSilent;
                     timedOut = timedOut || failed->cause == DownloadCause::timedOut;
                 }
             }
@@ -106,12 +109,15 @@ private:
         if (!failures.empty()) failures.pop_back();
         std::string text = Messages::getMessage("err_read_prodsinfo") + asked + ": " + failures;
         // A source that does not serve is said to be the source, with what fits the
-        // cause: a host that did not answer wants another address, a slow one more
+        // cause: a host that stayed silent wants its address and what stands on the
+        // way looked at, one that did not answer another address, a slow one more
         // tries; for other failures both.
         if (!isLocal(sourceDirectory())) {
             const std::string where = sourceDirectory() + fileName;
             const char* tries = manager.given.commandSyntax ? "--tries" : "--download-retry-count";
-            if (hostSilent)
+            if (silent)
+                text += "\n" + format_message("err_source_silent", where);
+            else if (noAnswer)
                 text += "\n" + format_message("err_source_no_answer", where);
             else if (timedOut)
                 text += "\n" + format_message("err_source_too_slow", where, tries, tries);

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <exception>
 #include <fstream>
@@ -31,6 +32,11 @@ namespace {
 template <typename T>
 void setOpt(CURL* handle, CURLoption option, T value) {
     if (curl_library().easy_setopt(handle, option, value) != CURLE_OK) throwSetupError();
+}
+
+std::chrono::steady_clock::time_point clockNow() {
+    const auto& t = downloader_internal::timing();
+    return t.now ? t.now() : std::chrono::steady_clock::now();
 }
 
 void sleepSeconds(unsigned seconds) {
@@ -162,6 +168,7 @@ public:
 
 private:
     static size_t onWrite(char* data, size_t size, size_t count, void* self);
+    static size_t onHeader(char* data, size_t size, size_t count, void* self);
     static int onTransferInfo(void* self, curl_off_t dltotal, curl_off_t dlnow, curl_off_t, curl_off_t);
     static curl_socket_t onOpenSocket(void* self, curlsocktype purpose, struct curl_sockaddr* address);
     static int onRequestReady(void* self, char* peer, char* local, int peerPort, int localPort);
@@ -176,6 +183,12 @@ private:
     std::ostream* output = nullptr;
     // A failure inside a libcurl callback: carried past libcurl and raised after the transfer.
     std::exception_ptr callbackFailure;
+    // The current try: whether its connection was made and when, whether an answer
+    // has begun on it (its first header line), and whether it was given up as silent.
+    bool connected = false;
+    std::chrono::steady_clock::time_point connectedAt;
+    bool answered = false;
+    bool silenceExpired = false;
 };
 
 CurlDownloader::CurlDownloader(const std::string& t, const DownloadPolicy& settings,
@@ -187,6 +200,8 @@ CurlDownloader::CurlDownloader(const std::string& t, const DownloadPolicy& setti
         const auto& timing = downloader_internal::timing();
         setOpt(handle, CURLOPT_WRITEFUNCTION, &CurlDownloader::onWrite);
         setOpt(handle, CURLOPT_WRITEDATA, static_cast<void*>(this));
+        setOpt(handle, CURLOPT_HEADERFUNCTION, &CurlDownloader::onHeader);
+        setOpt(handle, CURLOPT_HEADERDATA, static_cast<void*>(this));
         setOpt(handle, CURLOPT_NOPROGRESS, 0L);
         setOpt(handle, CURLOPT_XFERINFOFUNCTION, &CurlDownloader::onTransferInfo);
         setOpt(handle, CURLOPT_XFERINFODATA, static_cast<void*>(this));
@@ -236,6 +251,13 @@ size_t CurlDownloader::onWrite(char* data, size_t size, size_t count, void* self
     }
 }
 
+// Any line of an answer (its status line first) shows the host answers: a slow
+// answer is no silence.
+size_t CurlDownloader::onHeader(char*, size_t size, size_t count, void* self) {
+    static_cast<CurlDownloader*>(self)->answered = true;
+    return size * count;
+}
+
 int CurlDownloader::onTransferInfo(void* self, curl_off_t dltotal, curl_off_t dlnow, curl_off_t, curl_off_t) {
     auto* d = static_cast<CurlDownloader*>(self);
     try {
@@ -246,7 +268,13 @@ int CurlDownloader::onTransferInfo(void* self, curl_off_t dltotal, curl_off_t dl
         d->bytes->value = now;
         d->bytes->total = total;
         d->bytes->notifyObservers(false);
-        return Progress::isTerminationPending() ? 1 : 0;
+        if (Progress::isTerminationPending()) return 1;
+        if (d->connected && !d->answered &&
+            clockNow() - d->connectedAt >= std::chrono::seconds(downloader_internal::timing().silenceSeconds)) {
+            d->silenceExpired = true;
+            return 1;
+        }
+        return 0;
     } catch (...) {
         d->callbackFailure = std::current_exception();
         return 1;
@@ -272,11 +300,17 @@ curl_socket_t CurlDownloader::onOpenSocket(void* self, curlsocktype, struct curl
 }
 
 // A connection taken from the pool opens no socket, so the address that error texts
-// name comes from here as well: the server this request actually goes to.
+// name comes from here as well: the server this request actually goes to. The
+// silence of a host is measured from here too: the connection is made, the request
+// goes out next.
 int CurlDownloader::onRequestReady(void* self, char* peer, char*, int, int) {
     auto* d = static_cast<CurlDownloader*>(self);
     try {
         if (peer && *peer) d->peerAddress = peer;
+        if (!d->connected) {
+            d->connectedAt = clockNow();
+            d->connected = true;
+        }
     } catch (...) {
     }
     return CURL_PREREQFUNC_OK;
@@ -341,6 +375,9 @@ void CurlDownloader::download(std::ostream& stream) {
         bytes->notifyObservers(false);
         errorText[0] = '\0';
         callbackFailure = nullptr;
+        connected = false;
+        answered = false;
+        silenceExpired = false;
         const CURLcode result = curl_library().easy_perform(handle);
         const std::streamoff got = stream.tellp() - start;
         Progress::checkTermination();
@@ -348,21 +385,35 @@ void CurlDownloader::download(std::ostream& stream) {
         errText = errorText[0] ? std::string(errorText) : std::string(curl_library().easy_strerror(result));
 
         bool giveUp = false;
-        cause = causeOf(result);
+        // Nothing came back before a time-out, whether ours after the connection or
+        // libcurl's (on connecting, or on a transfer too slow from its start).
+        const bool silent = silenceExpired || (result == CURLE_OPERATION_TIMEDOUT && !answered);
+        cause = silent ? DownloadCause::hostSilent : causeOf(result);
+        if (silenceExpired) {
+            const auto waited =
+                std::chrono::duration_cast<std::chrono::milliseconds>(clockNow() - connectedAt).count();
+            // In libcurl's words for a time-out, as the other reasons are given.
+            std::snprintf(errorText, sizeof errorText,
+                          "Operation timed out after %lld milliseconds with 0 bytes received",
+                          static_cast<long long>(waited));
+            errText = errorText;
+        }
         if (result == CURLE_OK) {
             if (got >= largest) return;
             std::snprintf(errorText, sizeof errorText, "%s", "Unexpected size of file");
             errText = errorText;
         } else {
             if (result == CURLE_WRITE_ERROR) throw keyed_error(errkind::system, "err_no_space2");
+            bool dropMirror = silent;
             if (url.compare(0, 4, "http") == 0) {
                 long code = 0;
                 statusRead = curl_library().easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &code) == CURLE_OK;
                 if (statusRead) status = code;
-                if (statusRead && isRefusal(code)) {
-                    mirrors.erase(mirrors.begin() + static_cast<std::ptrdiff_t>(index));
-                    if (mirrors.empty()) giveUp = true;
-                }
+                dropMirror = dropMirror || (statusRead && isRefusal(code));
+            }
+            if (dropMirror) {
+                mirrors.erase(mirrors.begin() + static_cast<std::ptrdiff_t>(index));
+                if (mirrors.empty()) giveUp = true;
             }
         }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -13,9 +14,12 @@
 
 // Why the last try of a failed download failed, as far as it tells the operator
 // what to do: a host that did not answer at all (a refused connection, a name no
-// resolver knows, no route to it) will not serve the next file either, while one
-// that was too slow may answer when tried more often.
-enum class DownloadCause { other, hostDidNotAnswer, timedOut };
+// resolver knows, no route to it) will not serve the next file either; nor will one
+// that stayed silent until the time-out (it took the connection, or never finished
+// taking it, and sent nothing back: a wrong address, a proxy or a firewall holding
+// the connection); while one that answered, but too slowly, may finish when tried
+// more often.
+enum class DownloadCause { other, hostDidNotAnswer, hostSilent, timedOut };
 
 // A download that failed after its tries, with the cause of its last try.
 class download_error : public error {
@@ -45,7 +49,9 @@ std::shared_ptr<ConnectionPool> makeConnectionPool();
 
 // Fetches one path, relative to an ordered list of mirrors, into a stream: a
 // bounded number of retries with growing waits, rotation over the mirrors, removal
-// of mirrors that refuse the file for good, progress through two shared values.
+// of mirrors that refuse the file for good or stay silent until the time-out (each
+// try of theirs would cost the whole time-out again), progress through two shared
+// values.
 // One downloader serves one file; given a pool, it takes its connection from there
 // and leaves it there, else its connection closes with the downloader.
 class Downloader {
@@ -110,7 +116,14 @@ struct Timing {
     long connectTimeoutSeconds = 120;
     long lowSpeedLimitBytes = 500;                // bytes per second ...
     long lowSpeedTimeSeconds = 30;                // ... for this long, or the transfer is aborted
+    // A connection on which no answer has begun this long after it was made is given
+    // up as silent.
+    long silenceSeconds = 30;
     std::function<void(unsigned seconds)> sleep;  // empty: really sleep
+    // The clock the silence is measured by; empty: the steady clock. libcurl looks at
+    // a transfer about once a second while it waits, so a test's clock that jumps
+    // ends a silent try there without waiting the time-out out.
+    std::function<std::chrono::steady_clock::time_point()> now;
 };
 Timing& timing();
 }  // namespace downloader_internal

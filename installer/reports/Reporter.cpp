@@ -3,6 +3,9 @@
 #include <tinyxml.h>
 
 #include <iostream>
+#include <mutex>
+
+#include "common/foundation/Log.h"
 
 namespace {
 std::string statusPrefix;
@@ -19,8 +22,15 @@ std::ostream& Reporter::put(std::ostream& os, OutputForm form) const {
         // A success with nothing to say says nothing: its empty line and line break
         // would follow the report before it as a run of blank lines.
         if (message.empty() && status == ok) return os;
-        const char* mark = status == failed ? "\nERROR: " : status == busy ? "\nBUSY: " : "\n";
-        os << mark << message << "\n";
+        const char* mark = status == failed ? "ERROR: " : status == busy ? "BUSY: " : "";
+        // Laid out as the console's other lines are, where the console wizard set
+        // its terminal's width; unchanged elsewhere.
+        int columns = 0;
+        {
+            std::lock_guard<std::recursive_mutex> guard(Log::mutex());
+            columns = Log::consoleColumns;
+        }
+        os << "\n" << Log::wrapForConsole(mark + message, columns) << "\n";
         os.flush();
         return os;
     }

@@ -224,6 +224,7 @@ const CatalogueEntry errorTexts[] = {
      "Nguồn cài đặt %s không phản hồi (kết nối bị từ chối, hoặc máy chủ không xác định hay không truy cập được). "
      "Hãy kiểm tra địa chỉ, hoặc chỉ định nguồn khác bằng --source."},
     {"err_source_too_slow", "Nguồn cài đặt %s không phản hồi kịp thời. Hãy cho phép thử lại mỗi tập tin nhiều lần hơn bằng %s."},
+    {"err_source_silent", "Nguồn cài đặt %s không gửi phản hồi nào trước khi hết thời gian chờ. Hãy kiểm tra địa chỉ và xem proxy hay tường lửa trên đường có đang giữ kết nối không, hoặc chỉ định nguồn khác bằng --source."},
     {"err_source_dir_missing",
      "Không tìm thấy thư mục %s của nguồn cài đặt. Hãy chỉ định một thư mục có sẵn bằng --source."},
     {"err_mk5check",

@@ -779,6 +779,7 @@ const CatalogueEntry uiTexts[] = {
     // Shown only when English stands in for the locale's language: English alone.
     {"locale_not_utf8", "The texts are shown in English: the locale %s does not use UTF-8."},
     {"locale_no_catalogue", "The texts are shown in English: Tavix Installer has no translation for the locale %s."},
+    {"locale_not_generated", "The texts are shown in English: the locale %s is not generated on this system."},
 
     {"warn_deprecated_option", "WARNING: Command line option '%s' is deprecated and will be ignored."},
 };

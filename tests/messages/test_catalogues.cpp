@@ -272,7 +272,7 @@ const std::vector<CatalogueRules>& catalogues() {
         {"console and usage",
          &Language::ui,
          uiCatalogueKeys,
-         277,
+         278,
          {""},
          {uiCatalogueEnglishOnlyKeys().begin(), uiCatalogueEnglishOnlyKeys().end()},
          false,
@@ -408,7 +408,7 @@ const std::vector<CatalogueRules>& catalogues() {
         {"error",
          &Language::errors,
          errorCatalogueKeys,
-         237,
+         238,
          {"err_", "param_"},
          {},
          true,
@@ -543,7 +543,7 @@ TEST(Catalogues, EnglishKeySetsHaveTheirSizeShapeAndNoSharedKeys) {
         for (const auto& key : c.retired)
             EXPECT_TRUE(std::binary_search(keys.begin(), keys.end(), key)) << "retired key " << key;
     }
-    EXPECT_EQ(uiCatalogueEnglishOnlyKeys().size(), 7u);
+    EXPECT_EQ(uiCatalogueEnglishOnlyKeys().size(), 8u);
     // Error keys are lower-case words joined by underscores: 226 "err_" and 9 "param_".
     size_t params = 0;
     for (const auto& key : errorCatalogueKeys()) {

@@ -75,16 +75,17 @@ std::string formatCommandHelp(const std::string& text) {
 
 }  // namespace
 
-TEST(UiCatalogue, EnglishHasItsKeysAndSevenOfThemAreEnglishOnly) {
+TEST(UiCatalogue, EnglishHasItsKeysAndEightOfThemAreEnglishOnly) {
     const MessageMap m = englishUi();
-    EXPECT_EQ(m.size(), 277u);
+    EXPECT_EQ(m.size(), 278u);
     const auto& englishOnly = uiCatalogueEnglishOnlyKeys();
     // The notices of English standing in for the locale's language are shown in
     // English only.
     EXPECT_EQ(std::set<std::string>(englishOnly.begin(), englishOnly.end()),
               (std::set<std::string>{"usage_opt_list_sources", "releases_install_latest_update",
                                      "releases_add_remove_components", "os_win_workstation_not_supported",
-                                     "old_format_api_ext_catalog_feed", "locale_not_utf8", "locale_no_catalogue"}));
+                                     "old_format_api_ext_catalog_feed", "locale_not_utf8", "locale_no_catalogue",
+                                     "locale_not_generated"}));
     for (const auto& key : englishOnly) EXPECT_EQ(m.count(key), 1u) << key;
     // Keys are identifiers of lower-case letters, digits and "_", but for two mixed-case ones.
     for (const auto& entry : m) {
@@ -183,6 +184,7 @@ TEST(UiCatalogue, FieldsAreExactlyThoseTheCallersFill) {
         {"warn_deprecated_option", one},
         {"locale_not_utf8", one},
         {"locale_no_catalogue", one},
+        {"locale_not_generated", one},
         // A count of one reads in the singular, with the same fields as the plural.
         {"components_page_num_selected_one", two},
         {"options_page_body2_one", one},

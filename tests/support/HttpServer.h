@@ -7,6 +7,8 @@
 #include <httplib.h>
 
 #include <atomic>
+#include <chrono>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -44,6 +46,35 @@ private:
     std::thread thread;
     std::mutex mutex;
     std::vector<std::string> targets;
+};
+
+// A host on 127.0.0.1 that takes every connection and reads every request on it, and
+// answers none: a server behind a proxy or a firewall that holds the connection. The
+// connections stay open until the object goes.
+class SilentListener {
+public:
+    SilentListener();
+    ~SilentListener();
+    SilentListener(const SilentListener&) = delete;
+    SilentListener& operator=(const SilentListener&) = delete;
+
+    std::string base(const std::string& dir = "") const;
+    // The requests read whole so far (their headers ended).
+    std::size_t requestCount() const { return requests.load(); }
+    // A clock for the downloader's silence time-out that moves on by `silence` with
+    // each request read: a try waiting for its answer sees the time-out passed as
+    // soon as its request has come, without waiting it out.
+    std::function<std::chrono::steady_clock::time_point()> clockMovingBy(std::chrono::seconds silence) const;
+
+    int port = 0;
+
+private:
+    void serve();
+
+    int listening = -1;
+    int wake[2] = {-1, -1};
+    std::atomic<std::size_t> requests{0};
+    std::thread thread;
 };
 
 }  // namespace testsupport

@@ -254,26 +254,55 @@ TEST(MessagesInit, CombinedEnvironmentLocaleGivesEnglishWithTwoWarnings) {
     EXPECT_EQ(verdict, "");
 }
 
-TEST(MessagesInit, BrokenEnvironmentLocaleFallsBackToC) {
-    std::string verdict = testsupport::runIsolated({}, [] {
-        ::setenv("LC_ALL", "xx_NOWHERE.UTF-8", 1);
-        Messages::resetForTesting();
-        Log::resetForTesting();
-        Log::consoleLevel = -1;
-        testsupport::Checks c;
-        c.eq(Messages::getMessage("error_rep_again"), std::string("Please try to install packages again later."),
-             "text");
-        c.eq(Messages::getLocale(), std::string("en_US"), "locale");
-        c.eq(Log::record.str(),
-             "Can't create locale object, check your locale settings.\nOmnisetup will use en_US locale.\n"
-             "Warning: Locale  is not supported, used en_US.\n" +
-                 supportedLine,
-             "record");
-        c.eq(std::string(std::getenv("LC_ALL")), std::string("C"), "LC_ALL");
-        c.eq(std::string(std::getenv("LANG")), std::string("C"), "LANG");
-        return c.failures;
-    });
-    EXPECT_EQ(verdict, "");
+// A locale the environment names that the system has not generated: English, said
+// once in the log with the name asked for (LC_ALL, else LC_MESSAGES, else LANG), and
+// in the notice for the operator unless English was asked for; the programs started
+// later get the plain locale.
+TEST(MessagesInit, UngeneratedEnvironmentLocaleFallsBackToEnglishNamingIt) {
+    const std::string notice = "The texts are shown in English: the locale %s is not generated on this system.";
+    const struct {
+        const char* all;
+        const char* messages;
+        const char* lang;
+        const char* asked;
+        bool noticed;
+    } rows[] = {
+        {"xx_NOWHERE.UTF-8", nullptr, "C", "xx_NOWHERE.UTF-8", true},
+        {nullptr, "xx_NOWHERE.UTF-8", "C", "xx_NOWHERE.UTF-8", true},
+        {"", "", "fr_FR.UTF-8", "fr_FR.UTF-8", true},
+        {nullptr, nullptr, "en_GB.UTF-8", "en_GB.UTF-8", false},
+    };
+    for (const auto& row : rows) {
+        if (system_knows(row.asked)) continue;  // generated here: nothing falls back
+        std::string verdict = testsupport::runIsolated({}, [&row, &notice] {
+            const auto put = [](const char* name, const char* value) {
+                if (value)
+                    ::setenv(name, value, 1);
+                else
+                    ::unsetenv(name);
+            };
+            put("LC_ALL", row.all);
+            put("LC_MESSAGES", row.messages);
+            put("LANG", row.lang);
+            Messages::resetForTesting();
+            Log::resetForTesting();
+            Log::consoleLevel = -1;
+            testsupport::Checks c;
+            c.eq(Messages::getMessage("error_rep_again"), std::string("Please try to install packages again later."),
+                 "text");
+            c.eq(Messages::getLocale(), std::string("en_US"), "locale");
+            c.eq(Log::record.str(),
+                 "Warning: Locale " + std::string(row.asked) + " is not generated on this system, used en_US.\n",
+                 "record");
+            std::string expected = row.noticed ? notice : std::string();
+            if (row.noticed) expected.replace(expected.find("%s"), 2, row.asked);
+            c.eq(Messages::fallbackNotice(), expected, "notice");
+            c.eq(std::string(std::getenv("LC_ALL")), std::string("C"), "LC_ALL");
+            c.eq(std::string(std::getenv("LANG")), std::string("C"), "LANG");
+            return c.failures;
+        });
+        EXPECT_EQ(verdict, "") << row.asked;
+    }
 }
 
 TEST(MessagesInit, ExactEnvironmentNameIsRecordedUnchanged) {

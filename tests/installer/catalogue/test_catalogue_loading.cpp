@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -176,6 +177,35 @@ TEST_F(SilentSources, UnknownHostTriesTheFallbackOnce) {
         EXPECT_EQ(count(outcome.message, "Could not resolve host: mirror.example.invalid"), 2u) << outcome.message;
         expectBothFilesThenHint(outcome, format_message("err_source_no_answer", source));
     });
+}
+
+// A host that takes the connection and never answers, in a network of the test's own:
+// each file costs one try, ended by the silence time-out (a second would wait it out
+// again), the fallback file's too, with no wait between them, whatever the count of
+// retries; the hint names the silence instead of more tries. The time-outs pass on
+// the downloader's clock, which moves on by the silence once the host has read a
+// request, so nothing waits them out.
+TEST_F(SilentSources, HostThatNeverAnswersCostsOneTryOfEachFile) {
+    testsupport::Sandbox::expect(
+        [this] {
+            testsupport::SilentListener silent;
+            auto& timing = downloader_internal::timing();
+            const std::chrono::seconds silence(timing.silenceSeconds);
+            timing.now = silent.clockMovingBy(silence);
+            const auto start = timing.now();
+            const std::string source = silent.base("cat/");
+            const Outcome outcome = load(source, 1);
+            EXPECT_EQ(silent.requestCount(), 2u);
+            EXPECT_EQ(outcome.waitedSeconds, 0u);
+            // One try's time-out for each file, and nothing more.
+            EXPECT_EQ(timing.now() - start, 2 * silence);
+            const std::string noAnswer = "Operation timed out after " +
+                                         std::to_string(timing.silenceSeconds * 1000) +
+                                         " milliseconds with 0 bytes received";
+            EXPECT_EQ(count(outcome.message, noAnswer), 2u) << outcome.message;
+            expectBothFilesThenHint(outcome, format_message("err_source_silent", source));
+        },
+        testsupport::SandboxNetwork::ownLoopback);
 }
 
 // A host that answers keeps the policy for each file: both get every try.

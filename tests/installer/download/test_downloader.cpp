@@ -24,6 +24,7 @@
 #include "support/ErrorChecks.h"
 #include "support/HttpServer.h"
 #include "support/Isolated.h"
+#include "support/Sandbox.h"
 #include "support/Scratch.h"
 
 namespace fs = std::filesystem;
@@ -362,6 +363,52 @@ TEST_F(DownloaderTest, FinalErrorCarriesTheCauseOfTheLastTry) {
         EXPECT_EQ(sleeps.size(), 3u);  // one wait of 3 seconds between the two tries
         srv.stopping = true;
     }
+}
+
+// A mirror that takes the connection and never answers is given up after that one
+// try, whatever the count of retries (each further try would wait the silence out
+// again): alone, the download fails at once, its cause the silence; before another
+// mirror, that one serves the file after the first wait. In a network of the test's
+// own; the silence passes on the downloader's clock, which moves on by it once the
+// host has read a request.
+TEST_F(DownloaderTest, SilentMirrorIsDroppedAfterOneTry) {
+    testsupport::Sandbox::expect(
+        [this] {
+            testsupport::SilentListener silent;
+            testsupport::TestHttpServer good;
+            good.server.Get("/m/file", [](const httplib::Request&, httplib::Response& res) {
+                res.set_content("payload", "application/octet-stream");
+            });
+            good.start();
+            auto& timing = downloader_internal::timing();
+            // libcurl's own stall detection stays out of the way of the silence.
+            timing.lowSpeedTimeSeconds = 30;
+            const std::chrono::seconds silence(timing.silenceSeconds);
+            timing.now = silent.clockMovingBy(silence);
+            downloads.retryCount = 3;
+
+            auto alone = Downloader::create("file", downloads);
+            alone->addMirror(silent.base("m"));
+            http_error raised(errkind::unclassified);
+            EXPECT_RAISES_INTO(raised, fetch(*alone), mirrorFailed,
+                               downloadFailed(silent.base("m/file") + " (127.0.0.1)",
+                                              "Operation timed out after " + std::to_string(silence.count() * 1000) +
+                                                  " milliseconds with 0 bytes received"));
+            EXPECT_EQ(raised.cause, DownloadCause::hostSilent);
+            EXPECT_EQ(raised.code, 0);
+            EXPECT_EQ(silent.requestCount(), 1u);
+            EXPECT_TRUE(sleeps.empty());
+            EXPECT_TRUE(alone->getMirrors().empty());
+
+            auto two = Downloader::create("file", downloads);
+            two->addMirror(silent.base("m"));
+            two->addMirror(good.base("m"));
+            EXPECT_EQ(fetch(*two), "payload");
+            EXPECT_EQ(silent.requestCount(), 2u);
+            EXPECT_EQ(sleeps.size(), 3u);
+            EXPECT_EQ(two->getMirrors(), std::vector<std::string>{good.base("m/")});
+        },
+        testsupport::SandboxNetwork::ownLoopback);
 }
 
 // A file tried once gives up after its first failure, without a wait, whatever the

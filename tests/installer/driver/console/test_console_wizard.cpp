@@ -54,6 +54,12 @@ int closedPort() {
 
 const std::string rule = std::string(79, '=') + "\n";
 
+std::size_t occurrences(const std::string& text, const std::string& part) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
 const std::string welcome =
     "The Tavix Installation and Upgrade Wizard will guide you through\n"
     "the installation or upgrade process.\n" +
@@ -159,6 +165,52 @@ TEST_F(ConsoleWizard, WelcomePageRefusesAWrongLetterAndEndsOnCtrlD) {
         EXPECT_EQ(pane.waitForExit(), 1) << pane.screen();
         EXPECT_EQ(pane.writtenSinceKeys(),
                   "\nERROR: You have just finished your session by pressing Ctrl + D.\n\n[exit status 1]\n");
+    });
+}
+
+// The run's closing lines in a terminal of 40 columns: broken at blanks, never inside
+// a word, each row the line goes on in two blanks further in, as the console's other
+// lines are.
+TEST_F(ConsoleWizard, ClosingErrorLinesBreakAtBlanksInANarrowTerminal) {
+    const std::string source = apttest::sampleSource();
+    testsupport::Sandbox::expect([&] {
+        prepareHost();
+        tmuxtest::Pane pane(wizard(source), 40, 60);
+        ASSERT_TRUE(holds(pane, "Select an action [F/q]:"));
+        pane.press("C-d");
+        EXPECT_EQ(pane.waitForExit(), 1) << pane.screen();
+        EXPECT_EQ(pane.writtenSinceKeys(),
+                  "\nERROR: You have just finished your\n  session by pressing Ctrl + D.\n\n[exit status 1]\n");
+    });
+}
+
+// LANG names a locale of a language the catalogues have, which the host has not
+// generated: the welcome page says once which locale was asked for and that the
+// texts are in English, and the log says it once, naming both.
+TEST_F(ConsoleWizard, AnUngeneratedLocaleIsNamedOnTheWelcomePageAndInTheLog) {
+    const std::string source = apttest::sampleSource();
+    testsupport::Sandbox::expect([&] {
+        prepareHost();
+        const std::string generated = apttest::run("locale -a");
+        std::string asked;
+        for (const char* language : {"fr_FR", "de_DE", "it_IT", "es_ES", "pt_BR"})
+            if (asked.empty() && generated.find(std::string(language) + ".") == std::string::npos)
+                asked = std::string(language) + ".UTF-8";
+        ASSERT_FALSE(asked.empty()) << "every candidate is generated here:\n" << generated;
+        tmuxtest::Pane pane("LC_ALL= LC_MESSAGES= LANG=" + asked + " " + wizard(source));
+        ASSERT_TRUE(holds(pane, "Select an action [F/q]:"));
+        const std::string notice =
+            "The texts are shown in English: the locale " + asked + " is not generated on this system.\n";
+        const std::string written = pane.writtenSinceKeys();
+        EXPECT_EQ(occurrences(written, notice), 1u) << written;
+        EXPECT_NE(written.find("  License Agreement.\n\n" + notice + "\nAvailable actions:\n"), std::string::npos)
+            << written;
+        pane.type("q");
+        EXPECT_EQ(pane.waitForExit(), 0) << pane.screen();
+        const std::string log = testsupport::readFile("/var/log/tavix/install/omnisetup3.log");
+        EXPECT_EQ(occurrences(log, "Locale " + asked + " is not generated on this system, used en_US.\n"), 1u) << log;
+        // No other word of it, such as a locale with no name.
+        EXPECT_EQ(log.find("is not supported"), std::string::npos) << log;
     });
 }
 
