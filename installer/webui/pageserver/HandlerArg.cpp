@@ -32,6 +32,7 @@ void HandlerArg::clear() {
     body.clear();
     written = 0;
     flags = 0;
+    answerLater = nullptr;
 }
 
 int kitPrintf(HandlerArg& arg, const char* format, ...) {
