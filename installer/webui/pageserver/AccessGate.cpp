@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <future>
+#include <memory>
 #include <vector>
 
 #include "common/foundation/Log.h"
@@ -162,11 +163,11 @@ void checkLogin(PageServerState& state, HandlerArg& arg, const LoginPost& post) 
     };
     if (!arg.answerLater) {
         // Nowhere to wait but here (a handler called directly): the state is let go meanwhile.
-        std::promise<PasswordCheckThread::Outcome> checked;
-        std::future<PasswordCheckThread::Outcome> outcome = checked.get_future();
-        if (!state.passwordChecks.tryStart(post.login, post.password, [&checked](const PasswordCheckThread::Outcome& o) {
-                checked.set_value(o);
-            }))
+        // Shared: the checking thread may still be inside set_value when the wait ends.
+        const auto checked = std::make_shared<std::promise<PasswordCheckThread::Outcome>>();
+        std::future<PasswordCheckThread::Outcome> outcome = checked->get_future();
+        if (!state.passwordChecks.tryStart(post.login, post.password,
+                                           [checked](const PasswordCheckThread::Outcome& o) { checked->set_value(o); }))
             return notStarted(arg);
         PasswordCheckThread::Outcome known;
         {
