@@ -494,12 +494,17 @@ TEST(PasswordLogin, TheLimitAndTheLogSeeAnIPv4ClientByItsIPv4Address) {
     });
 }
 
+// A clock the test moves, in microseconds.
+LoginLimit::Clock clockAt(const long long& micros) {
+    return [&micros] { return timeval{static_cast<long>(micros / 1000000), static_cast<long>(micros % 1000000)}; };
+}
+
 // Guesses sent side by side, their checks all still running, cannot pass the limit
 // together: a check counts as a failure until its answer is known. A success clears
 // the address; a lock, once run out, starts the count afresh.
 TEST(PasswordLogin, ChecksStillRunningCountAgainstTheLimit) {
     long long micros = 1000LL * 1000000;
-    LoginLimit limit([&micros] { return timeval{static_cast<long>(micros / 1000000), static_cast<long>(micros % 1000000)}; });
+    LoginLimit limit(clockAt(micros));
     // Half a second between checks keeps all addresses together within their share.
     auto later = [&micros](long long us) { micros += us; };
     for (unsigned i = 0; i < LoginLimit::maxFailures; ++i) {
@@ -535,7 +540,7 @@ TEST(PasswordLogin, ChecksStillRunningCountAgainstTheLimit) {
 // checks a second, however many there are; the others wait a second.
 TEST(PasswordLogin, RotatingAddressesShareOneCeiling) {
     long long micros = 1000LL * 1000000;
-    LoginLimit limit([&micros] { return timeval{static_cast<long>(micros / 1000000), static_cast<long>(micros % 1000000)}; });
+    LoginLimit limit(clockAt(micros));
     unsigned started = 0;
     // 30 addresses taking turns (three tries each, below any address's limit), one try
     // every 100 ms for 9 s.
@@ -560,7 +565,7 @@ TEST(PasswordLogin, RotatingAddressesShareOneCeiling) {
 // likes, for nothing. Five such, and the address is locked like a guesser.
 TEST(PasswordLogin, ARefusalByTheCeilingCostsItsAddressATry) {
     long long micros = 1000LL * 1000000;
-    LoginLimit limit([&micros] { return timeval{static_cast<long>(micros / 1000000), static_cast<long>(micros % 1000000)}; });
+    LoginLimit limit(clockAt(micros));
     for (unsigned i = 0; i < LoginLimit::checksPerSecond; ++i) ASSERT_EQ(0, limit.begin("192.0.2." + std::to_string(i)));
     for (unsigned i = 0; i + 1 < LoginLimit::maxFailures; ++i) {
         micros += 1000;
@@ -590,7 +595,7 @@ TEST(PasswordLogin, AddressesOfOneIPv6Slash64ShareTheLimit) {
     };
     for (const auto& c : cases) {
         long long micros = 1000LL * 1000000;
-        LoginLimit limit([&micros] { return timeval{static_cast<long>(micros / 1000000), static_cast<long>(micros % 1000000)}; });
+        LoginLimit limit(clockAt(micros));
         for (unsigned i = 0; i < LoginLimit::maxFailures; ++i) {
             micros += 1000000;
             ASSERT_EQ(0, limit.begin(c.guesser)) << c.guesser << " " << i;
