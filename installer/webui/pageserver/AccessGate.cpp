@@ -1,16 +1,20 @@
 #include "installer/webui/pageserver/AccessGate.h"
 
 #include <cstring>
+#include <future>
+#include <memory>
 #include <vector>
 
 #include "common/foundation/Log.h"
 #include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"
 #include "common/foundation/Text.h"
+#include "installer/webui/pageserver/ClientKey.h"
 #include "installer/webui/pageserver/FormVariables.h"
 #include "installer/webui/pageserver/Fragments.h"
 #include "installer/webui/pageserver/PageRender.h"
 #include "installer/webui/pageserver/PasswordCheck.h"
+#include "installer/webui/pageserver/PasswordCheckThread.h"
 #include "installer/webui/pageserver/Responses.h"
 #include "installer/webui/protocol/ProtocolNames.h"
 
@@ -46,41 +50,145 @@ bool postedTokenMatches(const Session* session, const std::string& body) {
     return wholeFormValue(body, "csrf_token") == session->csrfToken;
 }
 
-// PAM may take seconds (a slow directory, a module that waits), and guessers may send
-// many at once: the check runs without the state's lock, so that assets and other
-// sessions' pages are answered meanwhile. Other requests may change the sessions in
-// that time; the page's session is found again by its id.
-bool checkPasswordOutsideTheLock(PageServerState& state, const std::string& login, const std::string& password) {
-    const std::string id = state.sessions.current() ? state.sessions.current()->id() : std::string();
-    bool ok = false;
-    {
-        StateUnlocked unlocked(state);
-        ok = checkPassword(login, password);
-    }
-    state.sessions.makeCurrent(id);
-    showLocaleOfCurrent(state);
-    return ok;
+// A login form posted with its token, as the page read it.
+struct LoginPost {
+    std::string locale, login, password;
+    bool sameLanguage = false;  // the posted language is the one shown
+    bool linkRefused = false;   // the request also carried a login link that no longer works
+    std::string sessionId;      // the session that posted it, found again after the check
+};
+
+// The login page's template variables before anything posted is looked at.
+TemplateVariables loginVariables(bool linkRefused) {
+    TemplateVariables variables;
+    setVersionVariable(variables);
+    // A link that no longer logs in says so: the secret works once, and only the
+    // running page server's.
+    variables["link_refused"] = linkRefused ? "true" : "";
+    buildLanguageSelector(variables["language_selector"], true);
+    variables["current_login"] = escapeHtmlLines(currentUserName());
+    variables["logged_out_by_another"] = "";
+    return variables;
 }
 
-// A password check for the address, unless it failed too often lately; the seconds
-// to wait when it is refused, 0 otherwise (ok then tells the check's result).
-long limitedPasswordCheck(PageServerState& state, const HandlerArg& arg, const std::string& login,
-                          const std::string& password, bool& ok) {
-    ok = false;
-    const long wait = state.logins.begin(arg.remoteAddress);
-    if (wait > 0) {
-        Log(Log::info) << "web login: refused for " << arg.remoteAddress << ", " << wait << " seconds left";
-        return wait;
+// The login page with its variables; refusedFor > 0: a 429 that tells when to try again.
+void writeLoginPage(PageServerState& state, HandlerArg& arg, TemplateVariables& variables, const char* templateName,
+                    long refusedFor) {
+    // The session may have gone while the password was checked (the store makes room
+    // for other browsers' sessions): the browser gets a new one.
+    if (state.sessions.current() == nullptr && state.sessions.createSession(clientKey(arg.remoteAddress)) != 0) {
+        writeInternalErrorPage(arg, tooManySessions);
+        return;
     }
-    try {
-        ok = checkPasswordOutsideTheLock(state, login, password);
-    } catch (...) {
-        state.logins.finish(arg.remoteAddress, false);
-        throw;
+    variables["csrf_token"] = state.sessions.current()->csrfToken;
+    if (refusedFor > 0) {
+        kitPrintf(arg, "HTTP/1.1 429 Too Many Requests\r\n");
+        kitPrintf(arg, "Retry-After: %ld\r\n", refusedFor);
+    } else {
+        kitPrintf(arg, "HTTP/1.1 200 OK\r\n");
     }
+    kitPrintf(arg, "Content-Type: text/html\r\n");
+    writeSessionCookie(arg, *state.sessions.current());
+    kitPrintf(arg, "\r\n\r\n");
+    renderTemplate(arg, templateName, variables);
+    arg.flags |= HandlerArg::endOfOutput;
+}
+
+// The answer to a login post: logged in, or the login page again (with the error, or
+// in the language chosen, or refused for refusedFor seconds).
+void answerLoginPost(PageServerState& state, HandlerArg& arg, const LoginPost& post, bool loggedIn, long refusedFor) {
+    if (loggedIn) {
+        state.backend.switchLocale(post.locale);
+        const Session& session = logIn(state);
+        kitPrintf(arg, "HTTP/1.1 200 OK\r\n");
+        kitPrintf(arg, "Content-Type: text/html\r\n");
+        writeSessionCookie(arg, session);
+        writeRefreshToSummary(arg);
+        return;
+    }
+    TemplateVariables variables = loginVariables(post.linkRefused);
+    variables["current_login"] = escapeHtmlLines(post.login);
+    variables["current_password"] = "";
+    const char* templateName = "login-error.html";
+    if (refusedFor > 0) {
+        const long minutes = (refusedFor + 59) / 60;
+        variables["login_refused"] =
+            escapeHtmlLines(format_text(Messages::getMessage("web_login_refused"), std::to_string(minutes)));
+    } else if (!post.sameLanguage && Backend::isLocale(post.locale)) {
+        // Only a language of the table counts as a change of language; anything else
+        // posted is a failed login. The choice is this browser's: the installer and
+        // the other browsers keep theirs until someone logs in.
+        if (Session* session = state.sessions.current()) session->locale = post.locale;
+        showLocaleOfCurrent(state);
+        buildLanguageSelector(variables["language_selector"], true);
+        variables["current_password"] = escapeHtmlLines(post.password);
+        templateName = "login.html";
+    }
+    writeLoginPage(state, arg, variables, templateName, refusedFor);
+}
+
+// A try refused without a check: the client waits the seconds given.
+void refuseLogin(PageServerState& state, HandlerArg& arg, const LoginPost& post, long wait) {
+    Log(Log::info) << "web login: refused for " << arg.remoteAddress << ", " << wait << " seconds left";
+    answerLoginPost(state, arg, post, false, wait);
+}
+
+// The login page after the check of its password: under the state's lock again, where
+// other requests may have changed the sessions meanwhile, so the page's session is
+// found again by its id.
+void afterPasswordCheck(PageServerState& state, HandlerArg& arg, const LoginPost& post,
+                        const PasswordCheckThread::Outcome& outcome) {
+    state.sessions.makeCurrent(post.sessionId);
+    showLocaleOfCurrent(state);
+    const bool ok = outcome.ok && !outcome.failure;
     state.logins.finish(arg.remoteAddress, ok);
+    if (outcome.failure) std::rethrow_exception(outcome.failure);
     if (!ok) Log(Log::info) << "web login: wrong password from " << arg.remoteAddress;
-    return 0;
+    answerLoginPost(state, arg, post, ok, 0);
+}
+
+// The password check of a login post, unless its client failed too often lately, or
+// checks are refused now (the ceiling of all clients, or a check running): each such
+// refusal counts as a try of the client. The check runs on the state's checking
+// thread, never on the page's worker: the page answers once it is done, from another
+// worker (the kit's answerLater), and the worker serves other pages meanwhile.
+void checkLogin(PageServerState& state, HandlerArg& arg, const LoginPost& post) {
+    const long wait = state.logins.begin(arg.remoteAddress, state.passwordChecks.idle());
+    if (wait > 0) return refuseLogin(state, arg, post, wait);
+    // Only the pages start checks, one page at a time under the state's lock: a thread
+    // found idle above takes this check.
+    const auto notStarted = [&state, post](HandlerArg& later) {
+        state.logins.finish(later.remoteAddress, false);
+        refuseLogin(state, later, post, 1);
+    };
+    if (!arg.answerLater) {
+        // Nowhere to wait but here (a handler called directly): the state is let go meanwhile.
+        // Shared: the checking thread may still be inside set_value when the wait ends.
+        const auto checked = std::make_shared<std::promise<PasswordCheckThread::Outcome>>();
+        std::future<PasswordCheckThread::Outcome> outcome = checked->get_future();
+        if (!state.passwordChecks.tryStart(post.login, post.password,
+                                           [checked](const PasswordCheckThread::Outcome& o) { checked->set_value(o); }))
+            return notStarted(arg);
+        PasswordCheckThread::Outcome known;
+        {
+            StateUnlocked unlocked(state);
+            known = outcome.get();
+        }
+        return afterPasswordCheck(state, arg, post, known);
+    }
+    const HandlerArg::Finish finish = arg.answerLater();
+    const bool started = state.passwordChecks.tryStart(
+        post.login, post.password, [&state, post, finish](const PasswordCheckThread::Outcome& outcome) {
+            finish([&state, post, outcome](HandlerArg& later) {
+                StateLock lock(state);
+                afterPasswordCheck(state, later, post, outcome);
+            });
+        });
+    if (!started)
+        finish([&state, notStarted](HandlerArg& later) {
+            StateLock lock(state);
+            notStarted(later);
+        });
 }
 
 }  // namespace
@@ -92,7 +200,8 @@ void writeSessionCookie(HandlerArg& arg, const Session& session) {
 
 Session* checkAccess(PageServerState& state, HandlerArg& arg) {
     if (arg.method == "POST" && (arg.flags & HandlerArg::morePostData)) return nullptr;
-    const int result = state.sessions.checkSession(arg.header("Cookie"));
+    const std::string client = clientKey(arg.remoteAddress);
+    const int result = state.sessions.checkSession(arg.header("Cookie"), client);
     showLocaleOfCurrent(state);
     switch (result) {
         case sessionValid: {
@@ -107,7 +216,7 @@ Session* checkAccess(PageServerState& state, HandlerArg& arg) {
         }
         case sessionUnknown:
         case sessionBadCookie:
-            if (state.sessions.createSession() != 0) {
+            if (state.sessions.createSession(client) != 0) {
                 writeInternalErrorPage(arg, tooManySessions);
                 return nullptr;
             }
@@ -174,91 +283,44 @@ bool checkCsrfToken(PageServerState& state, HandlerArg& arg) {
 }
 
 void loginPage(PageServerState& state, HandlerArg& arg, bool linkRefused) {
-    TemplateVariables variables;
-    setVersionVariable(variables);
-    // A link that no longer logs in says so: the secret works once, and only the
-    // running page server's.
-    variables["link_refused"] = linkRefused ? "true" : "";
-    buildLanguageSelector(variables["language_selector"], true);
-    variables["current_login"] = escapeHtmlLines(currentUserName());
-
-    const char* templateName = "login.html";
-    long refusedFor = 0;
     // A browser logged out by another one's login learns why, once, on its next
     // request; what it posted then was a page's form, not a login.
     Session* asking = state.sessions.current();
     const bool replaced = asking != nullptr && asking->replaced;
     if (replaced) asking->replaced = false;
-    variables["logged_out_by_another"] = replaced ? "true" : "";
+    if (arg.method != "POST" || replaced) {
+        TemplateVariables variables = loginVariables(linkRefused);
+        variables["logged_out_by_another"] = replaced ? "true" : "";
+        writeLoginPage(state, arg, variables, "login.html", 0);
+        return;
+    }
     // A login post carries the token of the login page it came from: a page of another
     // site that posts the form (the browser sends no cookie along, or one of a session
     // whose token that page cannot know) neither logs in nor changes a language nor
     // counts against the address. It gets the login page afresh (a browser whose
     // session ran out meanwhile, or whose form was of an earlier page server, too).
-    if (replaced) {
-        // The login page as for a first visit, with the reason.
-    } else if (arg.method == "POST" && !postedTokenMatches(state.sessions.current(), arg.body)) {
+    if (!postedTokenMatches(asking, arg.body)) {
         Log(Log::info) << "web login: a login form without its token from " << arg.remoteAddress << " refused";
+        TemplateVariables variables = loginVariables(linkRefused);
         variables["login_refused"] = escapeHtmlLines(Messages::getMessage("web_login_form_expired"));
-        templateName = "login-error.html";
-    } else if (arg.method == "POST") {
-        const std::string locale = trimmedField(arg.body, "login_locale", 20);
-        const std::string login = trimmedField(arg.body, "login", 1024);
-        const std::string password = trimmedField(arg.body, "password", 1024);
-        const bool sameLanguage = cut_at_first_dot(locale) == cut_at_first_dot(Messages::getLocale());
-        // The language selector sends the form by itself: chosen before a password is
-        // typed, that is no login attempt, and must not count against the address's
-        // limit (a few changes of language would lock the operator out).
-        const bool languageOnly = !sameLanguage && password.empty();
-        bool loggedIn = false;
-        if (!login.empty() && !languageOnly && isCurrentUser(login))
-            refusedFor = limitedPasswordCheck(state, arg, login, password, loggedIn);
-        if (loggedIn) {
-            state.backend.switchLocale(locale);
-            const Session& session = logIn(state);
-            kitPrintf(arg, "HTTP/1.1 200 OK\r\n");
-            kitPrintf(arg, "Content-Type: text/html\r\n");
-            writeSessionCookie(arg, session);
-            writeRefreshToSummary(arg);
-            return;
-        }
-        variables["current_login"] = escapeHtmlLines(login);
-        variables["current_password"] = "";
-        if (refusedFor > 0) {
-            const long minutes = (refusedFor + 59) / 60;
-            variables["login_refused"] =
-                escapeHtmlLines(format_text(Messages::getMessage("web_login_refused"), std::to_string(minutes)));
-            templateName = "login-error.html";
-        } else if (!sameLanguage && Backend::isLocale(locale)) {
-            // Only a language of the table counts as a change of language; anything else
-            // posted is a failed login. The choice is this browser's: the installer and
-            // the other browsers keep theirs until someone logs in.
-            if (Session* session = state.sessions.current()) session->locale = locale;
-            showLocaleOfCurrent(state);
-            buildLanguageSelector(variables["language_selector"], true);
-            variables["current_password"] = escapeHtmlLines(password);
-        } else {
-            templateName = "login-error.html";
-        }
-    }
-    // The session may have gone while the password was checked (the store evicts the
-    // oldest of 32 not logged in): the browser gets a new one.
-    if (state.sessions.current() == nullptr && state.sessions.createSession() != 0) {
-        writeInternalErrorPage(arg, tooManySessions);
+        writeLoginPage(state, arg, variables, "login-error.html", 0);
         return;
     }
-    variables["csrf_token"] = state.sessions.current()->csrfToken;
-    if (refusedFor > 0) {
-        kitPrintf(arg, "HTTP/1.1 429 Too Many Requests\r\n");
-        kitPrintf(arg, "Retry-After: %ld\r\n", refusedFor);
-    } else {
-        kitPrintf(arg, "HTTP/1.1 200 OK\r\n");
-    }
-    kitPrintf(arg, "Content-Type: text/html\r\n");
-    writeSessionCookie(arg, *state.sessions.current());
-    kitPrintf(arg, "\r\n\r\n");
-    renderTemplate(arg, templateName, variables);
-    arg.flags |= HandlerArg::endOfOutput;
+    LoginPost post;
+    post.locale = trimmedField(arg.body, "login_locale", 20);
+    post.login = trimmedField(arg.body, "login", 1024);
+    post.password = trimmedField(arg.body, "password", 1024);
+    post.sameLanguage = cut_at_first_dot(post.locale) == cut_at_first_dot(Messages::getLocale());
+    post.linkRefused = linkRefused;
+    post.sessionId = asking->id();
+    // The language selector sends the form by itself: chosen before a password is
+    // typed, that is no login attempt, and must not count against the address's
+    // limit (a few changes of language would lock the operator out).
+    const bool languageOnly = !post.sameLanguage && post.password.empty();
+    if (!post.login.empty() && !languageOnly && isCurrentUser(post.login))
+        checkLogin(state, arg, post);
+    else
+        answerLoginPost(state, arg, post, false, 0);
 }
 
 }  // namespace pageserver

@@ -12,14 +12,16 @@ namespace pageserver {
 // POST carried the session's CSRF token; the page goes on and builds its back-end
 // request from this session, after the gate, never before it (before the gate the
 // store's current session is whoever asked last, or nobody). nullptr: the gate has
-// answered already (the login page, a redirect after login, 403, an error page), or a
-// POST's body is not all in yet (nothing written).
+// answered already (the login page, a redirect after login, 403, an error page), or
+// answers once the password posted has been checked (HandlerArg::answerLater), or a
+// POST's body is not all in yet (nothing written). The page returns at once either way.
 Session* checkAccess(PageServerState& state, HandlerArg& arg);
 
 // Logs in by the query parameter "secret", once per page-server process.
 bool loginBySecret(PageServerState& state, HandlerArg& arg);
-// The login page, and the password login it posts; with linkRefused, it tells that the
-// login link of the request was used already or is not valid.
+// The login page, and the password login it posts (checked on the state's checking
+// thread); with linkRefused, it tells that the login link of the request was used
+// already or is not valid.
 void loginPage(PageServerState& state, HandlerArg& arg, bool linkRefused = false);
 // A 303 to the current page that sets the current session's cookie.
 void redirectWithSessionCookie(PageServerState& state, HandlerArg& arg);

@@ -33,6 +33,7 @@ void HandlerArg::clear() {
     clientLoggedIn = false;
     written = 0;
     flags = 0;
+    answerLater = nullptr;
 }
 
 int kitPrintf(HandlerArg& arg, const char* format, ...) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -55,6 +56,17 @@ struct HandlerArg {
     OutputBuffer out = OutputBuffer(outputCapacity);
     std::size_t written = 0;
     unsigned flags = 0;
+
+    // A handler that would wait on something slow (a password check) need not hold its
+    // worker: it calls answerLater, hands the Finish it gets to whoever ends the wait,
+    // and returns. Finish (callable from any thread, once) takes the rest of the work,
+    // which then runs on a worker with this record, like a handler; the response leaves
+    // after it. Until then the connection waits without a worker; a kit that stops
+    // first drops the rest. Empty where nothing can wait (a handler called directly, as
+    // the tests do, and the rest itself): the handler waits where it is.
+    using Rest = std::function<void(HandlerArg&)>;
+    using Finish = std::function<void(Rest)>;
+    std::function<Finish()> answerLater;
 
     // The header's value, or nullptr when the request has none of that name.
     const char* header(const char* name) const;

@@ -134,6 +134,62 @@ bool kitParserRefused(const kitBeast::error_code& ec) {
            ec != kitHttp::error::partial_message;
 }
 
+// The connections whose handler answers later (HandlerArg::answerLater), each until the
+// rest of its work comes. Shared with the Finish functions handed out, which may be
+// called after the kit has stopped: they then drop the rest.
+class KitWaitingRoom {
+public:
+    using Resume = std::function<void(HandlerArg::Rest)>;
+
+    // A place for a handler still running.
+    std::uint64_t reserve() {
+        std::lock_guard<std::mutex> guard(lock);
+        const std::uint64_t key = ++last;
+        if (!stopped) waiting[key];
+        return key;
+    }
+    // The handler has returned: resume takes the rest once it comes, at once when it came
+    // while the handler was still running.
+    void park(std::uint64_t key, Resume resume) { meet(key, std::move(resume), HandlerArg::Rest()); }
+    void finish(std::uint64_t key, HandlerArg::Rest rest) { meet(key, Resume(), std::move(rest)); }
+    // The handler failed after all: its error page leaves now, a rest that comes is dropped.
+    void cancel(std::uint64_t key) {
+        std::lock_guard<std::mutex> guard(lock);
+        waiting.erase(key);
+    }
+    // No rest is taken any more; the connections that wait close now, while the kit they
+    // belong to is still there.
+    void stop() {
+        std::map<std::uint64_t, Place> gone;  // closed after the lock is let go
+        std::lock_guard<std::mutex> guard(lock);
+        stopped = true;
+        gone.swap(waiting);
+    }
+
+private:
+    struct Place {
+        Resume resume;
+        HandlerArg::Rest rest;
+    };
+    // The handler's return and the rest of its work meet here, in either order: the
+    // second to come sends the rest on.
+    void meet(std::uint64_t key, Resume resume, HandlerArg::Rest rest) {
+        std::lock_guard<std::mutex> guard(lock);
+        const auto found = waiting.find(key);
+        if (found == waiting.end()) return;
+        Place& place = found->second;
+        if (resume) place.resume = std::move(resume);
+        if (rest) place.rest = std::move(rest);
+        if (!place.resume || !place.rest) return;
+        place.resume(std::move(place.rest));
+        waiting.erase(found);
+    }
+    std::mutex lock;
+    bool stopped = false;
+    std::uint64_t last = 0;
+    std::map<std::uint64_t, Place> waiting;
+};
+
 // What the kit shares between its I/O threads, its workers and the connections. The
 // I/O context is the last member: it goes first, and the connections it still holds
 // give their counts back to the members that are still there.
@@ -218,6 +274,7 @@ public:
 
     std::unique_ptr<kitAsio::ssl::context> tls;
     std::unique_ptr<kitAsio::thread_pool> workers;
+    const std::shared_ptr<KitWaitingRoom> waitingRoom = std::make_shared<KitWaitingRoom>();
 
 private:
     struct Seat {
@@ -409,22 +466,53 @@ private:
         if (handler->quick) {
             // Already on the connection's strand: answered without a hand-over to a
             // worker and back, two thread wake-ups that a loaded machine may delay.
-            runHandler();
+            runHandler(handler->run);
             return respond();
         }
         kitAsio::post(*core.workers, [self = this->shared_from_this()]() mutable {
-            self->runHandler();
-            // Back on the connection's own strand for the response.
-            const auto executor = self->stream.get_executor();
-            kitAsio::post(executor, [self = std::move(self)] { self->respond(); });
+            const KitHandler& run = *self->handler;
+            work(std::move(self), run.run, true);
         });
     }
 
+    // On a worker: the handler, or the rest of its work, then the response, unless the
+    // handler answers later (HandlerArg::answerLater): then the connection waits, holding
+    // no worker, until the rest comes.
+    static void work(std::shared_ptr<KitConnection> self, const HandlerArg::Rest& part, bool mayWait) {
+        KitCore& core = self->core;
+        std::uint64_t waiting = 0;
+        if (mayWait)
+            self->record->answerLater = [&core, &waiting] {
+                waiting = core.waitingRoom->reserve();
+                return HandlerArg::Finish([room = core.waitingRoom, key = waiting](HandlerArg::Rest rest) {
+                    room->finish(key, std::move(rest));
+                });
+            };
+        const bool ran = self->runHandler(part);
+        self->record->answerLater = nullptr;
+        if (waiting != 0 && ran) {
+            core.waitingRoom->park(waiting, [self](HandlerArg::Rest rest) mutable {
+                KitCore& kit = self->core;
+                kitAsio::post(*kit.workers, [self = std::move(self), rest = std::move(rest)]() mutable {
+                    work(std::move(self), rest, false);
+                });
+            });
+            return;
+        }
+        if (waiting != 0) core.waitingRoom->cancel(waiting);
+        // Back on the connection's own strand for the response.
+        const auto executor = self->stream.get_executor();
+        kitAsio::post(executor, [self = std::move(self)] { self->respond(); });
+    }
+
     // On a worker: the record is this connection's alone until the response is out.
-    void runHandler() {
+    // False when the handler failed (its response is the error page).
+    bool runHandler(const HandlerArg::Rest& part) {
         HandlerArg& arg = *record;
+        bool ran = false;
         try {
-            handler->run(arg);
+            part(arg);
+            ran = true;
         } catch (const error& e) {
             Log(Log::error) << "ERROR: page " << path << ": " << e.getMessage();
             arg.written = 0;
@@ -438,7 +526,9 @@ private:
             arg.written = 0;
             writeInternalErrorPage(arg, "Unknown exception.");
         }
+        // The gate found the operator's session: room is kept for this client.
         if (arg.clientLoggedIn) core.operatorSeen(admission.text());
+        return ran;
     }
 
     void respond() { send(record->out.data(), record->written); }
@@ -632,6 +722,7 @@ struct HttpKit::Engine {
 
     void stop() {
         if (!core) return;
+        core->waitingRoom->stop();
         core->io.stop();
         for (std::thread& thread : ioThreads) thread.join();
         ioThreads.clear();

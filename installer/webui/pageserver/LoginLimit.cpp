@@ -1,6 +1,7 @@
 #include "installer/webui/pageserver/LoginLimit.h"
 
 #include "common/foundation/Log.h"
+#include "installer/webui/pageserver/ClientKey.h"
 
 namespace pageserver {
 namespace {
@@ -45,9 +46,10 @@ bool LoginLimit::takeGlobalCheck() {
     return true;
 }
 
-long LoginLimit::begin(const std::string& address) {
+long LoginLimit::begin(const std::string& address, bool checkFree) {
     const long at = now();
-    auto found = addresses.find(address);
+    const std::string key = clientKey(address);
+    auto found = addresses.find(key);
     if (found != addresses.end()) {
         Address& entry = found->second;
         if (entry.lockedUntil > at) return entry.lockedUntil - at;
@@ -58,18 +60,27 @@ long LoginLimit::begin(const std::string& address) {
         }
         if (entry.failures + entry.running >= maxFailures) return lockSeconds;
     }
-    if (!takeGlobalCheck()) return 1;
-    if (found != addresses.end()) {
-        ++found->second.running;
-        return 0;
+    if (found == addresses.end()) {
+        forgetOldAddresses(at);
+        found = addresses.emplace(key, Address()).first;
     }
-    forgetOldAddresses(at);
-    addresses[address].running = 1;
+    // Refused by the ceiling or a running check: a try of the client all the same.
+    if (!checkFree || !takeGlobalCheck()) return fail(key, found->second, at) ? lockSeconds : 1;
+    ++found->second.running;
     return 0;
 }
 
+bool LoginLimit::fail(const std::string& key, Address& entry, long at) {
+    entry.lastFailure = at;
+    if (++entry.failures < maxFailures || entry.lockedUntil > at) return false;
+    entry.lockedUntil = at + lockSeconds;
+    Log(Log::warning) << "WARNING: web login: " << entry.failures << " failed logins from " << key
+                      << ": its logins are refused for " << lockSeconds << " seconds";
+    return true;
+}
+
 void LoginLimit::finish(const std::string& address, bool succeeded) {
-    const auto found = addresses.find(address);
+    const auto found = addresses.find(clientKey(address));
     if (found == addresses.end()) return;
     Address& entry = found->second;
     if (entry.running > 0) --entry.running;
@@ -77,13 +88,7 @@ void LoginLimit::finish(const std::string& address, bool succeeded) {
         if (entry.running == 0) addresses.erase(found);
         return;
     }
-    const long at = now();
-    entry.lastFailure = at;
-    if (++entry.failures >= maxFailures && entry.lockedUntil <= at) {
-        entry.lockedUntil = at + lockSeconds;
-        Log(Log::warning) << "WARNING: web login: " << entry.failures << " failed logins from " << address
-                          << ": its logins are refused for " << lockSeconds << " seconds";
-    }
+    fail(found->first, entry, now());
 }
 
 }  // namespace pageserver

@@ -5,6 +5,7 @@
 
 #include "installer/webui/pageserver/BackendRequests.h"
 #include "installer/webui/pageserver/LoginLimit.h"
+#include "installer/webui/pageserver/PasswordCheckThread.h"
 #include "installer/webui/pageserver/Sessions.h"
 
 namespace pageserver {
@@ -13,7 +14,8 @@ namespace pageserver {
 // secret, the failed logins and the way to the back end. Pages run side by side on the
 // HTTP library's workers; each holds the state's lock (StateLock) while it runs, so the
 // store's current session, the secret and the back end's page are seen by one page at a
-// time. The static assets touch none of it and take no lock.
+// time. The static assets touch none of it and take no lock. It outlives the HTTP kit
+// that serves it: a password check ending late resumes its page only while the kit runs.
 struct PageServerState {
     SessionStore sessions;
     LoginLimit logins;
@@ -23,6 +25,9 @@ struct PageServerState {
     std::mutex mutex;
     // The lock of the page running now, for StateUnlocked; only its holder touches it.
     std::unique_lock<std::mutex>* heldLock = nullptr;
+
+    // Last, so that it goes first: a check still running ends before the rest goes.
+    PasswordCheckThread passwordChecks;
 
     PageServerState() = default;
     // Internal seam for tests.

@@ -16,6 +16,13 @@ bool before(const timeval& a, const timeval& b) {
     return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_usec < b.tv_usec);
 }
 
+// The session that goes first of two: the one that expires first, then the first by id.
+template <typename Entry>
+bool goesFirst(const Entry& a, const Entry& b) {
+    if (before(a->second.expiry, b->second.expiry)) return true;
+    return !before(b->second.expiry, a->second.expiry) && a->first < b->first;
+}
+
 constexpr std::size_t sessionIdLength = 24;
 
 }  // namespace
@@ -79,10 +86,10 @@ Session& SessionStore::insert(const std::string& id) {
     return session;
 }
 
-int SessionStore::checkSession(const char* cookieHeader) {
+int SessionStore::checkSession(const char* cookieHeader, const std::string& client) {
     currentSession = nullptr;
     if (cookieHeader == nullptr || *cookieHeader == '\0') {
-        const int rc = createSession();
+        const int rc = createSession(client);
         return rc != 0 ? rc : sessionNeedsLogin;
     }
     std::map<std::string, std::string> cookies;
@@ -92,7 +99,7 @@ int SessionStore::checkSession(const char* cookieHeader) {
     Session* session = find(id->second);
     if (session == nullptr) {
         const std::string handedOver = get_env("OM_WEB_UI_SESSION_ID");
-        if (!handedOver.empty() && handedOver == id->second) return createSessionWithId(id->second);
+        if (!handedOver.empty() && handedOver == id->second) return createSessionWithId(id->second, client);
         return sessionUnknown;
     }
     currentSession = session;
@@ -101,31 +108,52 @@ int SessionStore::checkSession(const char* cookieHeader) {
     return sessionNeedsLogin;
 }
 
-int SessionStore::createSession() {
-    if (sessions.size() >= capacity) evictSession();
+int SessionStore::createSession(const std::string& client) {
+    if (sessions.size() >= capacity) evictSession(client);
     if (sessions.size() >= capacity) return sessionStoreFull;
     currentSession = &insert(newId());
+    currentSession->client = client;
     return 0;
 }
 
-int SessionStore::createSessionWithId(const std::string& id) {
-    if (sessions.size() >= capacity) evictSession();
+int SessionStore::createSessionWithId(const std::string& id, const std::string& client) {
+    if (sessions.size() >= capacity) evictSession(client);
     if (sessions.size() >= capacity) return sessionStoreFull;
     Session& session = insert(id);
+    session.client = client;
     authenticate(session);
     currentSession = &session;
     return sessionHandedOver;
 }
 
-void SessionStore::evictSession() {
-    auto victim = sessions.end();
+void SessionStore::evictSession(const std::string& client) {
+    // Per client: how many of its sessions are not logged in, and which of them goes first.
+    struct Holder {
+        std::size_t count = 0;
+        std::map<std::string, Session>::iterator first;
+    };
+    std::map<std::string, Holder> holders;
     for (auto it = sessions.begin(); it != sessions.end(); ++it) {
         if (it->second.authenticated) continue;
-        if (victim == sessions.end() || before(it->second.expiry, victim->second.expiry)) victim = it;
+        Holder& holder = holders[it->second.client];
+        if (holder.count++ == 0 || goesFirst(it, holder.first)) holder.first = it;
     }
-    if (victim == sessions.end()) return;
-    if (currentSession == &victim->second) currentSession = nullptr;
-    sessions.erase(victim);
+    const auto weight = [&client](const std::pair<const std::string, Holder>& h) {
+        return h.second.count + (h.first == client ? 1 : 0);
+    };
+    auto victim = holders.end();
+    for (auto h = holders.begin(); h != holders.end(); ++h) {
+        if (victim == holders.end() || weight(*h) > weight(*victim)) {
+            victim = h;
+        } else if (weight(*h) == weight(*victim)) {
+            const bool asking = h->first == client, victimAsking = victim->first == client;
+            if (asking != victimAsking ? asking : goesFirst(h->second.first, victim->second.first)) victim = h;
+        }
+    }
+    if (victim == holders.end()) return;
+    const auto gone = victim->second.first;
+    if (currentSession == &gone->second) currentSession = nullptr;
+    sessions.erase(gone);
 }
 
 void SessionStore::authenticate(Session& session) {
@@ -149,14 +177,17 @@ bool SessionStore::refresh(Session& session) {
 
 Session& SessionStore::renewAndAuthenticate() {
     std::map<std::string, std::string> properties;
+    std::string client;
     if (currentSession != nullptr) {
         properties = currentSession->properties;
+        client = currentSession->client;
         const std::string oldId = currentSession->id();
         currentSession = nullptr;
         sessions.erase(oldId);
     }
     const std::string id = newId();
     Session& session = insert(id);
+    session.client = client;
     for (const auto& entry : properties)
         if (entry.first != "sessionID") session.properties[entry.first] = entry.second;
     authenticate(session);

@@ -20,6 +20,9 @@ struct Session {
     std::string locale;
     // Logged out by another browser's login, and not yet told so.
     bool replaced = false;
+    // The client it was made for (clientKey of the address): when the store is full, the
+    // client holding the most sessions not logged in gives one up first.
+    std::string client;
 
     const std::string& id() const { return properties.at("sessionID"); }
 };
@@ -49,13 +52,19 @@ public:
 
     // Parses the Cookie header (nullptr when the request has none) and finds or makes
     // the current session. The id handed over in OM_WEB_UI_SESSION_ID by an installer
-    // that restarted itself is accepted as a logged-in session, once.
-    int checkSession(const char* cookieHeader);
+    // that restarted itself is accepted as a logged-in session, once. client: the key of
+    // the asking client (clientKey), given to a session made now.
+    int checkSession(const char* cookieHeader, const std::string& client = std::string());
 
-    int createSession();
-    int createSessionWithId(const std::string& id);
-    // Removes the not-logged-in session that expires first; none while all are logged in.
-    void evictSession();
+    int createSession(const std::string& client = std::string());
+    int createSessionWithId(const std::string& id, const std::string& client = std::string());
+    // Makes room for a session of the client: removes one session not logged in, of the
+    // client that holds the most of them (the new one counted with the asking client's;
+    // on a tie the asking client's own, then the one that expires first), the one of
+    // them that expires first. A client asking for login pages over and over so churns
+    // through its own sessions and leaves the operator's login form alone, however many
+    // it asks for. None while all are logged in: a logged-in session is never removed.
+    void evictSession(const std::string& client = std::string());
 
     // Logs this session in and every other out, for another lifetime.
     void authenticate(Session& session);

@@ -156,8 +156,10 @@ HttpResponse parseResponse(const std::string& raw) {
     return r;
 }
 
-HttpResponse rawRequest(int port, const std::string& request, const std::string& address) {
-    const int fd = connectTo(port, address);
+namespace {
+
+// Sends the request on the connection and reads the answer to its end; closes fd.
+HttpResponse exchange(int fd, const std::string& request) {
     std::size_t done = 0;
     while (done < request.size()) {
         const ssize_t n = ::send(fd, request.data() + done, request.size() - done, MSG_NOSIGNAL);
@@ -177,6 +179,18 @@ HttpResponse rawRequest(int port, const std::string& request, const std::string&
     return parseResponse(raw);
 }
 
+}  // namespace
+
+HttpResponse rawRequest(int port, const std::string& request, const std::string& address) {
+    return exchange(connectTo(port, address), request);
+}
+
+HttpResponse rawRequestFrom(const std::string& from, int port, const std::string& request) {
+    const int fd = connectFrom(from, port);
+    if (fd < 0) return {};
+    return exchange(fd, request);
+}
+
 HttpResponse get(int port, const std::string& target, const std::string& cookie) {
     std::string request = "GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\n";
     if (!cookie.empty()) request += "Cookie: " + cookie + "\r\n";
@@ -184,15 +198,7 @@ HttpResponse get(int port, const std::string& target, const std::string& cookie)
 }
 
 HttpResponse getFrom(const std::string& from, int port, const std::string& target) {
-    UniqueFd fd(connectFrom(from, port));
-    if (!fd) return {};
-    const std::string request = "GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n";
-    ::send(fd.get(), request.data(), request.size(), MSG_NOSIGNAL);
-    std::string raw;
-    char buffer[4096];
-    for (ssize_t n; (n = ::recv(fd.get(), buffer, sizeof buffer, 0)) > 0;)
-        raw.append(buffer, static_cast<std::size_t>(n));
-    return parseResponse(raw);
+    return rawRequestFrom(from, port, "GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
 }
 
 HttpResponse post(int port, const std::string& target, const std::string& body, const std::string& cookie) {

@@ -64,5 +64,7 @@ int connectTo(int port, const std::string& address = "127.0.0.1");
 // test that needs more clients at once than that gives each an address of its own.
 int connectFrom(const std::string& from, int port);
 HttpResponse getFrom(const std::string& from, int port, const std::string& target);
+// rawRequest from such an address (an empty response when it cannot connect).
+HttpResponse rawRequestFrom(const std::string& from, int port, const std::string& request);
 
 }  // namespace pagetest

@@ -3,7 +3,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -34,8 +37,9 @@ namespace {
 
 const char* const wrapperLibrary = "libpam_wrapper.so";
 const char* const matrixModule = "/usr/lib/x86_64-linux-gnu/pam_wrapper/pam_matrix.so";
-// Counts the checks PAM runs (a line each in "calls") and, while a fifo "hold" exists,
-// says "held" into the fifo "held" and waits until "hold" is written.
+// Counts the checks PAM runs (a line each in "calls"); while a fifo "hold" exists, says
+// "held" into "held" and waits until "hold" is written; while a file "delay" exists,
+// takes as many seconds as it says, as pam_unix does after a wrong password.
 const char* const execModule = "/usr/lib/x86_64-linux-gnu/security/pam_exec.so";
 const char* const rightPassword = "c0rrect horse";
 const char* const otherUser = "nobody";
@@ -62,7 +66,8 @@ public:
         probe << "#!/bin/sh\n"
               << "echo call >> " << dir << "/calls\n"
               << "if [ -p " << dir << "/hold ]; then echo held > " << dir << "/held; /bin/cat " << dir
-              << "/hold > /dev/null; fi\n";
+              << "/hold > /dev/null; fi\n"
+              << "if [ -f " << dir << "/delay ]; then sleep \"$(cat " << dir << "/delay)\"; fi\n";
         probe.close();
         ::chmod((std::string(dir) + "/probe").c_str(), 0755);
         set_env("LD_PRELOAD", wrapperLibrary);
@@ -84,7 +89,7 @@ public:
     void TearDown() override {
         const std::string dir = get_env("OMNISETUP_PAM_TEST_DIR");
         if (dir.rfind("/tmp/omnisetup-pam-", 0) == 0) {
-            for (const char* f : {"passdb", "system-auth", "common-auth", "other", "probe", "calls", "hold", "held"})
+            for (const char* f : {"passdb", "system-auth", "common-auth", "other", "probe", "calls", "hold", "held", "delay"})
                 ::unlink((dir + "/" + f).c_str());
             ::rmdir(dir.c_str());
         }
@@ -305,7 +310,7 @@ TEST(PasswordLogin, TheLoginLinkAndAHandedOverSessionPassALockedAddress) {
 }
 
 // Logins posted from many addresses at once: PAM is asked a few times a second in all,
-// the others are told to wait a second, and none of them counts as a failure.
+// the others are told to wait a second (a try of their address, one of five).
 TEST(PasswordLogin, PostsFromManyAddressesAtOnceAskPamAFewTimesASecond) {
     Fixture f;
     f.stepMicros = 0;
@@ -489,12 +494,17 @@ TEST(PasswordLogin, TheLimitAndTheLogSeeAnIPv4ClientByItsIPv4Address) {
     });
 }
 
+// A clock the test moves, in microseconds.
+LoginLimit::Clock clockAt(const long long& micros) {
+    return [&micros] { return timeval{static_cast<long>(micros / 1000000), static_cast<long>(micros % 1000000)}; };
+}
+
 // Guesses sent side by side, their checks all still running, cannot pass the limit
 // together: a check counts as a failure until its answer is known. A success clears
 // the address; a lock, once run out, starts the count afresh.
 TEST(PasswordLogin, ChecksStillRunningCountAgainstTheLimit) {
     long long micros = 1000LL * 1000000;
-    LoginLimit limit([&micros] { return timeval{static_cast<long>(micros / 1000000), static_cast<long>(micros % 1000000)}; });
+    LoginLimit limit(clockAt(micros));
     // Half a second between checks keeps all addresses together within their share.
     auto later = [&micros](long long us) { micros += us; };
     for (unsigned i = 0; i < LoginLimit::maxFailures; ++i) {
@@ -527,15 +537,15 @@ TEST(PasswordLogin, ChecksStillRunningCountAgainstTheLimit) {
 }
 
 // Guessers who rotate their address gain nothing: all addresses together start a few
-// checks a second, however many there are; the others wait a second, and an address
-// refused so has no failure counted against it.
+// checks a second, however many there are; the others wait a second.
 TEST(PasswordLogin, RotatingAddressesShareOneCeiling) {
     long long micros = 1000LL * 1000000;
-    LoginLimit limit([&micros] { return timeval{static_cast<long>(micros / 1000000), static_cast<long>(micros % 1000000)}; });
+    LoginLimit limit(clockAt(micros));
     unsigned started = 0;
-    // 12 addresses taking turns, one try every 100 ms for 9 s.
+    // 30 addresses taking turns (three tries each, below any address's limit), one try
+    // every 100 ms for 9 s.
     for (int i = 0; i < 90; ++i) {
-        const std::string address = "198.51.100." + std::to_string(i % 12);
+        const std::string address = "198.51.100." + std::to_string(i % 30);
         const long wait = limit.begin(address);
         if (wait == 0) {
             ++started;
@@ -548,6 +558,221 @@ TEST(PasswordLogin, RotatingAddressesShareOneCeiling) {
     EXPECT_EQ(9u * LoginLimit::checksPerSecond, started);
     micros += 1000000;
     EXPECT_EQ(0, limit.begin("198.51.100.200")) << "a second later, checks go on";
+}
+
+// A post the ceiling refuses costs its address a try, as a wrong password does:
+// otherwise each of many addresses could keep the checks of all taken, as often as it
+// likes, for nothing. Five such, and the address is locked like a guesser.
+TEST(PasswordLogin, ARefusalByTheCeilingCostsItsAddressATry) {
+    long long micros = 1000LL * 1000000;
+    LoginLimit limit(clockAt(micros));
+    for (unsigned i = 0; i < LoginLimit::checksPerSecond; ++i) ASSERT_EQ(0, limit.begin("192.0.2." + std::to_string(i)));
+    for (unsigned i = 0; i + 1 < LoginLimit::maxFailures; ++i) {
+        micros += 1000;
+        EXPECT_EQ(1, limit.begin("198.51.100.7")) << i << ": the ceiling's second is not over";
+    }
+    micros += 1000;
+    EXPECT_EQ(LoginLimit::lockSeconds, limit.begin("198.51.100.7")) << "the fifth try locks the address";
+    micros += 2000000;
+    EXPECT_EQ(LoginLimit::lockSeconds - 2, limit.begin("198.51.100.7")) << "locked, with checks free again";
+    EXPECT_EQ(0, limit.begin("198.51.100.8")) << "another address may try";
+}
+
+// A host on an IPv6 network holds a whole /64: its addresses are one client for the
+// limit, so it cannot take five tries per address. An IPv4 client is one address,
+// mapped into IPv6 or not.
+TEST(PasswordLogin, AddressesOfOneIPv6Slash64ShareTheLimit) {
+    const struct {
+        const char* guesser;
+        const char* other;
+        bool shared;
+    } cases[] = {
+        {"2001:db8:1:2::1", "2001:db8:1:2:ffff:ffff:ffff:fffe", true},
+        {"2001:db8:1:2::1", "2001:db8:1:3::1", false},
+        {"fe80::1", "fe80::2", true},
+        {"192.0.2.1", "::ffff:192.0.2.1", true},
+        {"192.0.2.1", "192.0.2.2", false},
+    };
+    for (const auto& c : cases) {
+        long long micros = 1000LL * 1000000;
+        LoginLimit limit(clockAt(micros));
+        for (unsigned i = 0; i < LoginLimit::maxFailures; ++i) {
+            micros += 1000000;
+            ASSERT_EQ(0, limit.begin(c.guesser)) << c.guesser << " " << i;
+            limit.finish(c.guesser, false);
+        }
+        micros += 1000000;
+        EXPECT_EQ(c.shared ? LoginLimit::lockSeconds - 1 : 0, limit.begin(c.other)) << c.guesser << " then " << c.other;
+    }
+}
+
+// The login page of a browser, fetched from an address of the test's choosing: its
+// session cookie and the token of its form.
+struct LoginForm {
+    std::string cookie, token;
+};
+LoginForm loginFormFrom(const std::string& from, int port) {
+    const pagetest::HttpResponse page = pagetest::getFrom(from, port, "/");
+    return {pagetest::sessionCookieOf(page), tokenOf(page.body)};
+}
+
+// The form posted back from that address with the login and password given.
+pagetest::HttpResponse postLoginFrom(const std::string& from, int port, const LoginForm& form,
+                                     const std::string& password) {
+    const std::string body = ::form(currentUserName(), password) + "&csrf_token=" + form.token;
+    return pagetest::rawRequestFrom(from, port,
+                                    "POST / HTTP/1.1\r\nHost: 127.0.0.1\r\nCookie: sessionID=" + form.cookie +
+                                        "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body);
+}
+
+// A page server as the wizard runs it, over a back end that is at the summary page,
+// with a login link, on the test's own network.
+struct ServedPages {
+    ServedPages()
+        : state(
+              [] {
+                  timeval now{};
+                  ::gettimeofday(&now, nullptr);
+                  return now;
+              },
+              [](const std::string&) {
+                  return std::string("<omnisetup status=\"ok\"><page id=\"summary\"/></omnisetup>");
+              }),
+          kit({"omnisetup", "-ports", "0"}, "127.0.0.1") {
+        state.secret = "abcdefghijklmnopqrst";
+        registerPages(kit, state);
+        registerAssets(kit);
+        started = kit.start();
+        port = kit.listeningPort();
+    }
+    ~ServedPages() { kit.finish(); }
+    PageServerState state;
+    HttpKit kit;
+    bool started = false;
+    int port = 0;
+};
+
+// Every request without a cookie makes a session, and the store holds 32: another
+// address that asks for the login page over and over only churns through sessions of
+// its own, while the operator reads the login page and types the password.
+TEST(PasswordLogin, LoginPagesAskedOverAndOverFromAnotherAddressLeaveTheOperatorsForm) {
+    testsupport::expectIsolated(testsupport::Isolation{}, [] {
+        testsupport::enterPrivateNetwork();
+        testsupport::quietLog();
+        ServedPages pages;
+        ASSERT_TRUE(pages.started);
+        const LoginForm operatorForm = loginFormFrom("127.0.0.1", pages.port);
+        for (int i = 0; i < 40; ++i)
+            ASSERT_EQ(200, pagetest::getFrom("127.0.0.2", pages.port, "/").status) << i;
+        const pagetest::HttpResponse login = postLoginFrom("127.0.0.1", pages.port, operatorForm, rightPassword);
+        EXPECT_EQ(200, login.status);
+        EXPECT_NE(std::string::npos, login.body.find("url=/summary.html")) << "logged in, not \"form expired\"";
+    });
+}
+
+// While a password is checked, no other check waits in line for it: a post from another
+// address is told at once to try again, without PAM being asked, and each such answer
+// costs that address a try.
+TEST(PasswordLogin, APostWhileACheckRunsIsRefusedAtOnceAndCountsAsATry) {
+    testsupport::expectIsolated(testsupport::Isolation{}, [] {
+        testsupport::enterPrivateNetwork();
+        testsupport::quietLog();
+        // The PAM wrapper copies its folder of services at a process's first check: in
+        // this fork, before the fifos are there to block the copy.
+        ASSERT_FALSE(checkPassword(currentUserName(), "wrong"));
+        ServedPages pages;
+        ASSERT_TRUE(pages.started);
+        const std::string hold = testDir() + "/hold", held = testDir() + "/held";
+        ASSERT_EQ(0, ::mkfifo(hold.c_str(), 0600));
+        ASSERT_EQ(0, ::mkfifo(held.c_str(), 0600));
+        const LoginForm operatorForm = loginFormFrom("127.0.0.1", pages.port);
+        pagetest::HttpResponse login;
+        std::thread loggingIn(
+            [&] { login = postLoginFrom("127.0.0.1", pages.port, operatorForm, rightPassword); });
+        std::ifstream(held).get();  // the operator's check is in PAM, and stays there
+        ::unlink(held.c_str());      // a check that would follow it runs on to the hold
+        const std::size_t checks = pamChecks();
+
+        std::vector<std::string> retryAfter;
+        for (unsigned i = 0; i < LoginLimit::maxFailures; ++i) {
+            const pagetest::HttpResponse refused =
+                postLoginFrom("127.0.0.9", pages.port, loginFormFrom("127.0.0.9", pages.port), "guess");
+            EXPECT_EQ(429, refused.status) << i;
+            retryAfter.push_back(refused.header("retry-after"));
+        }
+        EXPECT_EQ(checks, pamChecks()) << "no other check started while one runs";
+        std::ofstream(hold.c_str()).close();  // lets the operator's check go on
+        loggingIn.join();
+        ::unlink(hold.c_str());
+
+        EXPECT_EQ((std::vector<std::string>{"1", "1", "1", "1", std::to_string(LoginLimit::lockSeconds)}), retryAfter)
+            << "the fifth refusal locks the address";
+        EXPECT_EQ(200, login.status);
+        EXPECT_NE(std::string::npos, login.body.find("url=/summary.html"));
+    });
+}
+
+// Guessers posting wrong passwords with valid tokens from ever new addresses, as fast as
+// they are answered, while PAM makes each check take two seconds: the operator's pages
+// are answered as before, and once the guessers stop the right password logs in at
+// once. The checks run apart from the pages' workers, one at a time; a post that finds
+// a check running is refused.
+TEST(PasswordLogin, GuessersFromRotatingAddressesStallNeitherPagesNorTheOperatorsLogin) {
+    testsupport::expectIsolated(testsupport::Isolation{}, [] {
+        testsupport::enterPrivateNetwork();
+        testsupport::quietLog();
+        const int pamDelaySeconds = 2;
+        const auto guessing = std::chrono::seconds(10);
+        std::ofstream(testDir() + "/delay") << pamDelaySeconds << "\n";
+        ServedPages pages;
+        ASSERT_TRUE(pages.started);
+        const std::string operatorCookie =
+            "sessionID=" + pagetest::sessionCookieOf(pagetest::get(pages.port, "/?secret=abcdefghijklmnopqrst"));
+        const std::size_t checksBefore = pamChecks();
+
+        std::atomic<bool> stop{false};
+        std::atomic<unsigned> posts{0};
+        std::vector<std::thread> guessers;
+        for (int g = 0; g < 24; ++g)
+            guessers.emplace_back([&, g] {
+                for (unsigned n = 0; !stop; ++n) {
+                    const std::string from = "127." + std::to_string(10 + g) + "." + std::to_string(n / 250 % 250) +
+                                             "." + std::to_string(1 + n % 250);
+                    const LoginForm form = loginFormFrom(from, pages.port);
+                    if (!form.token.empty() && postLoginFrom(from, pages.port, form, "guess").status != 0) ++posts;
+                }
+            });
+        std::vector<double> seconds;
+        const auto end = std::chrono::steady_clock::now() + guessing;
+        while (std::chrono::steady_clock::now() < end) {
+            const auto before = std::chrono::steady_clock::now();
+            const pagetest::HttpResponse page = pagetest::get(pages.port, "/summary.html", operatorCookie);
+            seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count());
+            EXPECT_EQ(200, page.status);
+        }
+        stop = true;
+        for (std::thread& g : guessers) g.join();
+        const std::size_t guessedChecks = pamChecks() - checksBefore;
+
+        const auto before = std::chrono::steady_clock::now();
+        const pagetest::HttpResponse login =
+            postLoginFrom("127.0.0.1", pages.port, loginFormFrom("127.0.0.1", pages.port), rightPassword);
+        const double loginSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count();
+        ::unlink((testDir() + "/delay").c_str());
+
+        std::sort(seconds.begin(), seconds.end());
+        ASSERT_FALSE(seconds.empty());
+        const double median = seconds[seconds.size() / 2], longest = seconds.back();
+        std::printf("operator's summary page under %u guesses (%zu checked by PAM): %zu fetches, median %.3f s, "
+                    "longest %.3f s; the right password afterwards %.3f s\n",
+                    posts.load(), guessedChecks, seconds.size(), median, longest, loginSeconds);
+        EXPECT_GE(guessedChecks, 2u) << "the guessers kept PAM busy";
+        EXPECT_LT(median, 1.0);
+        EXPECT_LT(longest, 3.0);
+        EXPECT_EQ(200, login.status) << "the right password, not a 429";
+        EXPECT_NE(std::string::npos, login.body.find("url=/summary.html"));
+        EXPECT_LT(loginSeconds, pamDelaySeconds + 4.0) << "answered within a few seconds";
+    });
 }
 
 }  // namespace

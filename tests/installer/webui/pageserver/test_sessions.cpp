@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "common/foundation/Environment.h"
 #include "installer/webui/pageserver/Sessions.h"
@@ -128,6 +129,56 @@ TEST_F(Sessions, TheThirtyThirdEvictsTheEarliestUnauthenticated) {
     EXPECT_NE(nullptr, store.find(ids[0]));
     EXPECT_EQ(nullptr, store.find(ids[1]));
     EXPECT_NE(nullptr, store.find(ids[2]));
+}
+
+// With the store full, the client that holds the most sessions not logged in gives one
+// up, the one of them that expires first: a client asking for the login page over and
+// over churns through its own, and the login form another client has open stays.
+TEST_F(Sessions, AFullStoreTakesFromTheClientHoldingTheMost) {
+    const struct {
+        const char* name;
+        std::vector<std::string> clients;  // one session each, in order of expiry
+        std::string asking;
+        std::size_t evicted;  // which of them goes
+    } cases[] = {
+        {"one client asks over and over", {"op", "op2", "flood", "flood", "flood"}, "flood", 2},
+        {"the asking client's own first on a tie", {"op", "op", "flood"}, "flood", 2},
+        {"a new client takes from the biggest", {"op", "a", "b", "b", "c"}, "new", 2},
+        {"all alike: the one that expires first", {"a", "b", "c"}, "new", 0},
+    };
+    for (const auto& c : cases) {
+        SessionStore store{time.clock()};
+        std::vector<std::string> ids;
+        // The store filled: the sessions of the case first, then the rest of its room
+        // with logged-in ones (a state no real store reaches; they are never taken).
+        for (std::size_t i = 0; i < SessionStore::capacity; ++i) {
+            time.now.tv_usec = static_cast<long>(i);
+            const bool listed = i < c.clients.size();
+            ASSERT_EQ(0, store.createSession(listed ? c.clients[i] : "logged-in")) << c.name;
+            if (listed)
+                ids.push_back(store.current()->id());
+            else
+                store.current()->authenticated = true;
+        }
+        time.now.tv_usec = 100;
+        ASSERT_EQ(sessionNeedsLogin, store.checkSession(nullptr, c.asking)) << c.name;
+        EXPECT_EQ(c.asking, store.current()->client) << c.name;
+        for (std::size_t i = 0; i < ids.size(); ++i)
+            EXPECT_EQ(i == c.evicted, store.find(ids[i]) == nullptr) << c.name << ": session " << i;
+    }
+}
+
+// Forty login pages for one client after another client's: the other's stays.
+TEST_F(Sessions, ALoginPageOutlivesFortyOfAnotherClient) {
+    store.checkSession(nullptr, "192.0.2.1");
+    const std::string operatorId = store.current()->id();
+    for (int i = 0; i < 40; ++i) {
+        time.now.tv_usec = i + 1;
+        ASSERT_EQ(sessionNeedsLogin, store.checkSession(nullptr, "192.0.2.9")) << i;
+    }
+    EXPECT_EQ(SessionStore::capacity, store.size());
+    EXPECT_NE(nullptr, store.find(operatorId));
+    EXPECT_EQ(sessionNeedsLogin, store.checkSession(("sessionID=" + operatorId).c_str(), "192.0.2.1"));
 }
 
 TEST_F(Sessions, FullOfLoggedInSessionsRefusesANewOne) {
