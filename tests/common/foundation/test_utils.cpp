@@ -107,7 +107,8 @@ TEST(UtilsText, EscapeControlCharactersTable) {
                  {"\xC2\x9B" "2J\xC2\x9D" "0;t\xC2\x9C", "\\xc2\\x9b2J\\xc2\\x9d0;t\\xc2\\x9c"},
                  {"a\xC2\x85" "b\xC2\x80\xC2\x9F", "a\\xc2\\x85b\\xc2\\x80\\xc2\\x9f"},
                  // Their neighbours and characters whose later bytes fall in 0x80-0x9f stay.
-                 {"\xC2\xA0\xC2\xA9 \xC5\x9B \xE2\x80\x9B \xF0\x9F\x98\x80", "\xC2\xA0\xC2\xA9 \xC5\x9B \xE2\x80\x9B \xF0\x9F\x98\x80"},
+                 {"\xC2\xA0\xC2\xA9 \xC5\x9B \xE2\x80\x9B \xF0\x9F\x98\x80",
+                  "\xC2\xA0\xC2\xA9 \xC5\x9B \xE2\x80\x9B \xF0\x9F\x98\x80"},
                  // Bytes that make no UTF-8: those of 0x80-0x9f are C1 controls to a byte terminal.
                  {"\x9B" "31m\xE9t\xE9", "\\x9b31m\xE9t\xE9"},
                  {"\xC2", "\xC2"},
