@@ -160,6 +160,26 @@ void Apt_PolicyReleaseLines(benchmark::State& state) {
 }
 BENCHMARK(Apt_PolicyReleaseLines)->Unit(benchmark::kMillisecond);
 
+// One release line of N bytes made of "v=" with no comma after them, the shape that
+// made the reader search for a comma once per "v=": the fit over the sizes says
+// whether its time grows with N or with N squared.
+void Apt_PolicyLongReleaseLine(benchmark::State& state) {
+    quiet();
+    const std::size_t n = static_cast<std::size_t>(state.range(0));
+    std::string line = "     release ,";
+    while (line.size() < n) line += "v=";
+    line += "\n";
+    const Opsys host("Linux", "Debian", "12.11", "x86_64", "");
+    for (auto _ : state) {
+        PolicyReleaseScan scan(host);
+        scan.addLine(line);
+        benchmark::DoNotOptimize(scan.foundCurrentRelease());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * line.size()));
+    state.SetComplexityN(static_cast<std::int64_t>(n));
+}
+BENCHMARK(Apt_PolicyLongReleaseLine)->RangeMultiplier(4)->Range(1 << 12, 1 << 20)->Complexity();
+
 // The sample product's packages as the selection gives them to the installer.
 class SampleProductInstaller : public InstallDeb {
 public:

@@ -4,10 +4,17 @@
 // named (libFuzzer keeps the input as a crash; the replay test fails), quiet
 // process-wide state, and ways of cutting one input into several texts.
 
+#include <net/if.h>
+#include <sched.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -49,6 +56,20 @@ inline void refuse_internal(const error& e) {
     if (e.kind() != errkind::internal) return;
     std::fprintf(stderr, "internal error: %s\n", e.getMessage().c_str());
     std::abort();
+}
+
+// A network of the process's own with only loopback, up: a target that serves on a
+// socket listens where no one else is, in a fuzz run as in the replay of its corpus.
+inline void enter_own_network() {
+    FUZZ_CHECK(::unshare(CLONE_NEWNET) == 0);
+    const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    FUZZ_CHECK(fd >= 0);
+    ifreq request{};
+    std::strncpy(request.ifr_name, "lo", IFNAMSIZ - 1);
+    FUZZ_CHECK(::ioctl(fd, SIOCGIFFLAGS, &request) == 0);
+    request.ifr_flags = static_cast<short>(request.ifr_flags | IFF_UP);
+    FUZZ_CHECK(::ioctl(fd, SIOCSIFFLAGS, &request) == 0);
+    ::close(fd);
 }
 
 inline std::string text_of(const std::uint8_t* data, std::size_t size) {

@@ -72,8 +72,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::unique_ptr<Package> second = read_back(written);
         second->setType('s');
         const std::string rewritten = dumped(*second);
-        if (rewritten != written)
-            std::fprintf(stderr, "written:\n%s\nread back and written again:\n%s", written.c_str(), rewritten.c_str());
+        if (rewritten != written) {
+            // Written whole: a record may hold a NUL byte, where a C string would end.
+            std::fprintf(stderr, "written:\n");
+            std::fwrite(written.data(), 1, written.size(), stderr);
+            std::fprintf(stderr, "\nread back and written again:\n");
+            std::fwrite(rewritten.data(), 1, rewritten.size(), stderr);
+        }
         FUZZ_CHECK(rewritten == written);
         FUZZ_CHECK(second->getVersion()->toString() == first->getVersion()->toString());
         FUZZ_CHECK(second->getBuildTime() == first->getBuildTime());

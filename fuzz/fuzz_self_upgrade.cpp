@@ -5,8 +5,8 @@
 // an MD5 sum or none; a sum read is 32 lower-case hexadecimal digits; everything else
 // is refused with an error, never an internal one.
 //
-// Input: one byte (bit 0: self-upgrade disabled), the catalogue file's XML, then after
-// a NUL byte the ".md5sum" file.
+// Input: one byte (bit 0: self-upgrade disabled, so that a demand is only logged), the
+// catalogue file's XML, then after a NUL byte the ".md5sum" file.
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -17,7 +17,6 @@
 #include "common/foundation/Environment.h"
 #include "common/foundation/TinyBind.h"
 #include "installer/driver/run/SelfUpgrade.h"
-#include "installer/options/Options.h"
 
 namespace {
 
@@ -77,14 +76,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) return 0;
     const std::string input = fuzz::text_of(data + 1, size - 1);
     const std::size_t nul = input.find('\0');
-    Options::instance().disableSelfUpgrade = (data[0] & 1) != 0;
+    // The run hands its choice over as an argument; the options are not read here.
+    const bool upgradeAllowed = (data[0] & 1) == 0;
 
     SelfUpgrade::testing::reset();
     tinybind::Document document;
     document.Parse(input.substr(0, nul).c_str());
     bool upgrade = false;
     try {
-        SelfUpgrade::check_required_OM_version(document.RootElement());
+        SelfUpgrade::check_required_OM_version(document.RootElement(), upgradeAllowed);
     } catch (const SelfUpgrade::NeedSelfUpgrade&) {
         upgrade = true;
     } catch (const error& e) {
@@ -93,7 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(SelfUpgrade::testing::required_version().empty());
     }
     if (upgrade) {
-        FUZZ_CHECK(!Options::instance().disableSelfUpgrade);
+        FUZZ_CHECK(upgradeAllowed);
         FUZZ_CHECK(isThreeNumbers(SelfUpgrade::testing::required_version()));
         const std::string name = SelfUpgrade::testing::required_binary_name();
         FUZZ_CHECK(name == SelfUpgrade::get_binary_name() || (staysInside(name) && name.find('/') == std::string::npos));

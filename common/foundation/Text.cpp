@@ -88,8 +88,45 @@ long long to_long(const std::string& text) {
     return std::strtoll(text.c_str(), nullptr, 10);
 }
 
-std::string quote_c_string(const std::string& text) {
+namespace {
+
+// The length of the well-formed UTF-8 sequence at `at` (2 to 4 bytes), 0 when the byte
+// there begins none: no overlong form, no surrogate, nothing past U+10FFFF.
+std::size_t utf8SequenceAt(const std::string& text, std::size_t at) {
+    const unsigned char lead = static_cast<unsigned char>(text[at]);
+    std::size_t length = 0;
+    unsigned char low = 0x80, high = 0xbf;  // the second byte's range
+    if (lead >= 0xc2 && lead <= 0xdf) {
+        length = 2;
+    } else if (lead >= 0xe0 && lead <= 0xef) {
+        length = 3;
+        if (lead == 0xe0) low = 0xa0;
+        if (lead == 0xed) high = 0x9f;
+    } else if (lead >= 0xf0 && lead <= 0xf4) {
+        length = 4;
+        if (lead == 0xf0) low = 0x90;
+        if (lead == 0xf4) high = 0x8f;
+    } else {
+        return 0;
+    }
+    if (text.size() - at < length) return 0;
+    for (std::size_t i = 1; i < length; ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[at + i]);
+        if (c < (i == 1 ? low : 0x80) || c > (i == 1 ? high : 0xbf)) return 0;
+    }
+    return length;
+}
+
+void appendEscaped(std::string& out, unsigned char c) {
     static const char hex[] = "0123456789abcdef";
+    out += "\\x";
+    out += hex[c >> 4];
+    out += hex[c & 0xf];
+}
+
+}  // namespace
+
+std::string quote_c_string(const std::string& text) {
     std::string out = "\"";
     for (char ch : text) {
         unsigned char c = static_cast<unsigned char>(ch);
@@ -99,31 +136,47 @@ std::string quote_c_string(const std::string& text) {
             out += "\\\"";
         else if (c >= 0x20 && c <= 0x7E)
             out += ch;
-        else {
-            out += "\\x";
-            out += hex[c >> 4];
-            out += hex[c & 0xf];
-        }
+        else
+            appendEscaped(out, c);
     }
     out += '"';
     return out;
 }
 
 std::string escape_control_characters(const std::string& text) {
-    static const char hex[] = "0123456789abcdef";
     std::string out;
     out.reserve(text.size());
-    for (const char ch : text) {
-        const unsigned char c = static_cast<unsigned char>(ch);
-        if (c == '\\') {
-            out += "\\\\";
-        } else if (c < 0x20 || c == 0x7f) {
-            out += "\\x";
-            out += hex[c >> 4];
-            out += hex[c & 0xf];
-        } else {
-            out += ch;
+    for (std::size_t at = 0; at < text.size();) {
+        const unsigned char c = static_cast<unsigned char>(text[at]);
+        if (c < 0x80) {
+            if (c == '\\')
+                out += "\\\\";
+            else if (c < 0x20 || c == 0x7f)
+                appendEscaped(out, c);
+            else
+                out += static_cast<char>(c);
+            ++at;
+            continue;
         }
+        const std::size_t length = utf8SequenceAt(text, at);
+        if (length == 0) {
+            // Not UTF-8: a terminal that reads bytes takes 0x80-0x9f as the C1 controls
+            // (0x9b opens a control sequence as ESC [ does); other bytes are letters there.
+            if (c <= 0x9f)
+                appendEscaped(out, c);
+            else
+                out += static_cast<char>(c);
+            ++at;
+            continue;
+        }
+        // U+0080-U+009F are the C1 controls, which a UTF-8 terminal obeys as the 7-bit ones.
+        if (c == 0xc2 && static_cast<unsigned char>(text[at + 1]) <= 0x9f) {
+            appendEscaped(out, c);
+            appendEscaped(out, static_cast<unsigned char>(text[at + 1]));
+        } else {
+            out.append(text, at, length);
+        }
+        at += length;
     }
     return out;
 }

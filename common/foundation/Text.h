@@ -15,9 +15,12 @@ bool to_bool(const char* text);
 long long to_long(const std::string& text);
 std::string quote_c_string(const std::string& text);
 // A value from outside shown in one line of a log or a message: every control
-// character (line breaks, carriage returns, escape sequences, DEL) becomes "\xNN"
-// and a backslash "\\", so the value can neither start a line of its own, nor move
-// the cursor, nor pass for an escape; other bytes, UTF-8 among them, stay as they are.
+// character (line breaks, carriage returns, escape sequences, DEL, and the C1 controls
+// U+0080-U+009F, each of whose two UTF-8 bytes is shown) becomes "\xNN" and a
+// backslash "\\", so the value can neither start a line of its own, nor move the
+// cursor, nor pass for an escape. A byte 0x80-0x9f outside a UTF-8 character is a C1
+// control to a terminal that reads bytes, and is shown so too; other bytes, UTF-8
+// among them, stay as they are.
 std::string escape_control_characters(const std::string& text);
 std::string quote_json_html(const std::string& text);
 std::string nl_to_br(const std::string& text);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstddef>
 #include <cstdint>
 #include <iostream>
@@ -226,6 +227,14 @@ void DependencyLogical::parse(const std::string& t) {
     // ("foo = 1:no_versioning_data") would read back as another dependency: it is the
     // empty version it looks like.
     if (newVersion->getVersion().empty()) throw keyed_error(errkind::brokenPackageData, "err_empty_version");
+    // Nor is a version that ends in a blank once an empty release is gone ("foo = 1\t-"):
+    // printed, the blank ends the line of a record, where every reader trims it, and the
+    // dependency would read back as another.
+    const auto endsInBlank = [](std::string_view text) {
+        return !text.empty() && std::isspace(static_cast<unsigned char>(text.back())) != 0;
+    };
+    if (endsInBlank(newVersion->getVersion()) || endsInBlank(newVersion->getRelease()))
+        throw keyed_error(errkind::brokenPackageData, "err_cache_descend");
     const std::size_t opLength = i - j;
     const char first = t[j + 1];
     int rel;

@@ -111,6 +111,11 @@ bool next_line(std::FILE* f, std::size_t& counter, std::string_view& line, bool*
     char* text = lineBuffer.data;
     if (first) *first = text[0];
     std::size_t length = static_cast<std::size_t>(read);
+    // The values are C strings, which end at a NUL byte: the line ends there too, so
+    // that the blanks before it are trimmed as at any end. Kept, "P:/usr\f\0x" was
+    // "/usr\f", written back as a line whose trim makes it "/usr".
+    if (const void* nul = std::memchr(text, '\0', length))
+        length = static_cast<std::size_t>(static_cast<const char*>(nul) - text);
     while (length > 0 && is_blank(text[length - 1])) --length;
     std::size_t start = 0;
     while (start < length && is_blank(text[start])) ++start;

@@ -111,12 +111,9 @@ std::string report_of(const error& e) {
     return text;
 }
 
-// The command line of a process as /proc tells it, its words joined by blanks, with
-// the value of a proxy password left out; empty when it cannot be read.
-std::string command_line_of(pid_t pid) {
-    std::string raw;
-    int err = 0;
-    if (!fileops::read_whole_file("/proc/" + std::to_string(pid) + "/cmdline", raw, err)) return std::string();
+}  // namespace
+
+std::string shown_command_line(const std::string& raw) {
     std::vector<std::string> words;
     for (std::size_t at = 0; at < raw.size();) {
         const std::size_t end = raw.find('\0', at);
@@ -143,6 +140,17 @@ std::string command_line_of(pid_t pid) {
         line += (line.empty() ? "" : " ") + escape_control_characters(shown);
     }
     return line;
+}
+
+namespace {
+
+// The command line of a process as /proc tells it, as shown_command_line gives it;
+// empty when it cannot be read.
+std::string command_line_of(pid_t pid) {
+    std::string raw;
+    int err = 0;
+    if (!fileops::read_whole_file("/proc/" + std::to_string(pid) + "/cmdline", raw, err)) return std::string();
+    return shown_command_line(raw);
 }
 
 // A busy answer: the text of the key, then which process holds the lock where the

@@ -29,6 +29,11 @@ void on_signal(int signal);
 // installation has not yet been handed over, to the process that waits for it).
 void report_status(int status, const std::string& message, const std::string& errorClass = std::string());
 
+// A process's command line as /proc/PID/cmdline holds it (each word ended by a NUL
+// byte), as the busy answer names the lock's holder: the words joined by blanks, the
+// value of a proxy password left out, control characters shown escaped.
+std::string shown_command_line(const std::string& raw);
+
 // Test seams: a flow in place of the one the run mode names, and a step run in the
 // installing process just before it takes the lock.
 void set_flow_for_testing(work_mode_t mode, std::function<void()> flow);

@@ -94,19 +94,24 @@ bool readPackageFileLine(const std::string& line, std::string& source) {
 
 // "     release v=12.12,o=Debian,a=oldstable,...": the version (up to the comma after the
 // last "v=" that has one) and the fields after it, up to and with the line break.
+// A "v=" has a comma after its version's first character exactly when it starts at
+// least three places before the line's last comma, so the last such "v=" is found by
+// one search back from there: each byte is looked at a bounded number of times, where
+// trying every "v=" from the end, each with its own search for a comma, read a line of
+// many "v=" and no comma once per "v=".
 bool readReleaseLine(const std::string& line, std::string& version, std::string& fields) {
     std::size_t at = 0;
     while (at < line.size() && isBlank(line[at])) ++at;
     if (line.compare(at, 7, "release") != 0) return false;
     const std::size_t earliest = at + 8;  // at least one character between
-    for (std::size_t v = line.rfind("v="); v != std::string::npos && v >= earliest; v = line.rfind("v=", v - 1)) {
-        const std::size_t comma = line.find(',', v + 3);
-        if (comma == std::string::npos) continue;
-        version = line.substr(v + 2, comma - v - 2);
-        fields = line.substr(comma + 1);
-        return true;
-    }
-    return false;
+    const std::size_t lastComma = line.rfind(',');
+    if (lastComma == std::string::npos || lastComma < earliest + 3) return false;
+    const std::size_t v = line.rfind("v=", lastComma - 3);
+    if (v == std::string::npos || v < earliest) return false;
+    const std::size_t comma = line.find(',', v + 3);
+    version = line.substr(v + 2, comma - v - 2);
+    fields = line.substr(comma + 1);
+    return true;
 }
 
 }  // namespace

@@ -42,6 +42,15 @@ void maskAttribute(TiXmlElement& element, const char* name) {
 // Masks every secret of the tree under element; isSecretSetting says it of a `setting`.
 template <typename SecretSetting>
 void mask(TiXmlElement& element, const SecretSetting& isSecretSetting) {
+    // TinyXML prints a declaration's attributes as it read them, quotes and brackets
+    // unescaped: read again, the copy could hold elements the masker never saw, a
+    // setting with its value in the clear among them. No request or answer needs a
+    // declaration inside its root, so the copy leaves them out.
+    for (TiXmlNode* child = element.FirstChild(); child != nullptr;) {
+        TiXmlNode* next = child->NextSibling();
+        if (child->ToDeclaration() != nullptr) element.RemoveChild(child);
+        child = next;
+    }
     for (const char* name : secretAttributes) maskAttribute(element, name);
     if (element.ValueStr() == "setting" && isSecretSetting(element)) {
         maskAttribute(element, "value");

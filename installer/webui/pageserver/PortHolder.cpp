@@ -22,36 +22,43 @@
 namespace pageserver {
 namespace {
 
-// The socket inodes listening on the port, from the kernel's tables ("0A": LISTEN).
-std::set<std::string> listeningInodes(int port) {
-    std::set<std::string> inodes;
-    for (const char* table : {"/proc/net/tcp", "/proc/net/tcp6"}) {
-        std::ifstream in(table);
-        std::string line;
-        std::getline(in, line);  // the column names
-        while (std::getline(in, line)) {
-            std::istringstream fields(line);
-            std::string slot, local, remote, state, queues, timer, retransmits, uid, timeout, inode;
-            fields >> slot >> local >> remote >> state >> queues >> timer >> retransmits >> uid >> timeout >> inode;
-            const std::size_t colon = local.rfind(':');
-            if (state != "0A" || colon == std::string::npos) continue;
-            if (std::strtol(local.c_str() + colon + 1, nullptr, 16) == port) inodes.insert(inode);
-        }
-    }
-    return inodes;
-}
-
-std::string firstLineOf(const std::string& path) {
+std::string wholeFile(const std::string& path) {
     std::ifstream in(path);
-    std::string line;
-    std::getline(in, line);
-    return line;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 }  // namespace
 
+std::set<std::string> listeningInodes(const std::string& table, int port) {
+    std::set<std::string> inodes;
+    std::istringstream in(table);
+    std::string line;
+    std::getline(in, line);  // the column names
+    while (std::getline(in, line)) {
+        std::istringstream fields(line);
+        std::string slot, local, remote, state, queues, timer, retransmits, uid, timeout, inode;
+        fields >> slot >> local >> remote >> state >> queues >> timer >> retransmits >> uid >> timeout >> inode;
+        const std::size_t colon = local.rfind(':');
+        if (state != "0A" || colon == std::string::npos || inode.empty()) continue;
+        if (std::strtol(local.c_str() + colon + 1, nullptr, 16) == port) inodes.insert(inode);
+    }
+    return inodes;
+}
+
+std::string processName(const std::string& comm) {
+    // Any local user may name a process as they like: escape sequences in the name
+    // must reach root's terminal and the log as text, not as commands.
+    return escape_control_characters(comm.substr(0, comm.find('\n')));
+}
+
 std::string describePortHolder(int port) {
-    const std::set<std::string> inodes = listeningInodes(port);
+    std::set<std::string> inodes;
+    for (const char* table : {"/proc/net/tcp", "/proc/net/tcp6"}) {
+        const std::set<std::string> found = listeningInodes(wholeFile(table), port);
+        inodes.insert(found.begin(), found.end());
+    }
     if (inodes.empty()) return "";
     std::set<std::string> links;
     for (const std::string& inode : inodes) links.insert("socket:[" + inode + "]");
@@ -67,9 +74,7 @@ std::string describePortHolder(int port) {
             char target[64];
             const ssize_t n = ::readlink((fdFolder + "/" + fd->d_name).c_str(), target, sizeof target - 1);
             if (n <= 0 || links.count(std::string(target, static_cast<std::size_t>(n))) == 0) continue;
-            // Any local user may name a process as they like: escape sequences in the
-            // name must reach root's terminal and the log as text, not as commands.
-            const std::string name = escape_control_characters(firstLineOf("/proc/" + pid + "/comm"));
+            const std::string name = processName(wholeFile("/proc/" + pid + "/comm"));
             return (name.empty() ? std::string("a program") : name) + " (pid " + pid + ")";
         }
     }

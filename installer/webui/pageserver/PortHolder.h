@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 
 #include "common/foundation/UniqueFd.h"
@@ -11,6 +12,12 @@ namespace pageserver {
 // The program that listens on a TCP port of this host, as "name (pid N)", found through
 // /proc; empty when no listener or no process of it can be seen.
 std::string describePortHolder(int port);
+
+// The texts of /proc it reads, each taken apart on its own (the fuzz target's seam):
+// the socket inodes listening on the port in a table of /proc/net/tcp or tcp6 (state
+// "0A"), and a process's name from its "comm" file, as the message shows it.
+std::set<std::string> listeningInodes(const std::string& table, int port);
+std::string processName(const std::string& comm);
 
 // A listening socket for the port, made as the page server makes its listeners: on the
 // address when one is given (an internal seam for tests), otherwise an IPv6 socket on

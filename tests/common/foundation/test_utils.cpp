@@ -102,13 +102,23 @@ TEST(UtilsText, EscapeControlCharactersTable) {
                  {"\x1b[2K\b\t\x7f", "\\x1b[2K\\x08\\x09\\x7f"},
                  {std::string("nul\0x", 5), "nul\\x00x"},
                  {"a\\x0ab", "a\\\\x0ab"},
-                 {"caf\xC3\xA9 \xE2\x80\x94 ok", "caf\xC3\xA9 \xE2\x80\x94 ok"}};
+                 {"caf\xC3\xA9 \xE2\x80\x94 ok", "caf\xC3\xA9 \xE2\x80\x94 ok"},
+                 // The C1 controls as UTF-8: CSI, OSC, NEL and the range's ends.
+                 {"\xC2\x9B" "2J\xC2\x9D" "0;t\xC2\x9C", "\\xc2\\x9b2J\\xc2\\x9d0;t\\xc2\\x9c"},
+                 {"a\xC2\x85" "b\xC2\x80\xC2\x9F", "a\\xc2\\x85b\\xc2\\x80\\xc2\\x9f"},
+                 // Their neighbours and characters whose later bytes fall in 0x80-0x9f stay.
+                 {"\xC2\xA0\xC2\xA9 \xC5\x9B \xE2\x80\x9B \xF0\x9F\x98\x80",
+                  "\xC2\xA0\xC2\xA9 \xC5\x9B \xE2\x80\x9B \xF0\x9F\x98\x80"},
+                 // Bytes that make no UTF-8: those of 0x80-0x9f are C1 controls to a byte terminal.
+                 {"\x9B" "31m\xE9t\xE9", "\\x9b31m\xE9t\xE9"},
+                 {"\xC2", "\xC2"},
+                 {"\xC0\x9B\xE2\x9B" "x\xED\xA0\x80", "\xC0\\x9b\xE2\\x9bx\xED\xA0\\x80"}};
     for (const auto& c : cases) EXPECT_EQ(escape_control_characters(c.text), c.shown) << c.text;
     // Every byte: only the printable ones and those of UTF-8 stay as they are.
     for (int b = 0; b < 256; ++b) {
         const std::string one(1, static_cast<char>(b));
         const std::string shown = escape_control_characters(one);
-        if (b < 0x20 || b == 0x7f || b == '\\')
+        if (b < 0x20 || (b >= 0x7f && b <= 0x9f) || b == '\\')
             EXPECT_EQ(shown.front(), '\\') << b;
         else
             EXPECT_EQ(shown, one) << b;

@@ -165,6 +165,10 @@ TEST(PackageCache, ErrorsNameTheirInputLine) {
         // A dependency that names nothing is a broken record, not a fault of the program.
         {"N:foo\nV:1\nP:\nX:\n", "err_cache_descend", "", 3, "P:", badRecord},
         {"N:foo\nV:1\nR:   \nX:\n", "err_cache_descend", "", 3, "R:", badRecord},
+        // A dependency's version whose written line would end in a blank, once its
+        // empty release is gone, would read back as another.
+        {"N:foo\nV:1\nR:bar = 1\t-\nX:\n", "err_cache_descend", "", 3, "R:bar = 1\t-", badRecord},
+        {"N:foo\nV:1\nC:bar >= 2:3\v-\nX:\n", "err_cache_descend", "", 3, "C:bar >= 2:3\v-", badRecord},
         {"N:foo\nV:1\nf:12x\nX:\n", "err_non_digit", "", 4, "X:", badRecord},
         {"N:foo\nV:1\nF:foo.tar\nX:\n", "", "Unable to create package object from file foo.tar", 4, "X:", badRecord},
         // Hostile MD5 texts: refused as errors, never misread or crashing.
@@ -342,6 +346,8 @@ TEST(PackageCache, EveryRecordReadsBackFromItsOwnDump) {
         {"N:foo\nV:1\nB:+1700000000\nX:\n", "1", 1700000000u},
         {"N:foo\nV:1:3\nX:\n", "1:3", 0},
         {"N:foo\nE:2\nV:1:3\nX:\n", "2:1:3", 0},
+        // A value ends at a NUL byte, and loses the blanks before it as at any end.
+        {std::string("N:foo \0x\nV:1.0\t\0\nP:/usr\f\0hare\nm:1\n5:\nR:bar \0\nC:baz\v\0y\nX:\n", 57), "1.0", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.input);

@@ -287,6 +287,24 @@ TEST(DriverRun, BackgroundInstallationThatFindsTheLockTakenReportsBusy) {
               "");
 }
 
+// The lock's holder as the busy answer names it: whoever started it chose its words,
+// so no control character of theirs, 7-bit or C1 (CSI, OSC as UTF-8), reaches the
+// terminal, and a proxy password stays out in either of its forms.
+TEST(DriverRun, LockHoldersCommandLineIsShownEscapedWithoutPasswords) {
+    const struct {
+        std::string raw, shown;
+    } cases[] = {
+        {std::string("omnisetup\0install\0tavix-core\0", 29), "omnisetup install tavix-core"},
+        {std::string("x\0\x1b]0;t\x07\0", 9), "x \\x1b]0;t\\x07"},
+        {std::string("x\0\xc2\x9b" "2J\0\xc2\x9d" "0;t\xc2\x9c\0", 15),
+         "x \\xc2\\x9b2J \\xc2\\x9d0;t\\xc2\\x9c"},
+        {std::string("x\0--proxy-password\0s\xc2\x9b" "cret\0--proxy-pass=p\0y\0", 44),
+         "x --proxy-password *** --proxy-pass=*** y"},
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(driver::shown_command_line(c.raw), c.shown) << c.shown;
+}
+
 namespace {
 int failingClose(int fd) {
     ::close(fd);

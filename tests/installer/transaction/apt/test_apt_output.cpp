@@ -166,6 +166,43 @@ TEST(AptCachePolicy, ReleaseLinesOfTheRunningSystem) {
     }
 }
 
+// The release line's version is the one after the last "v=" that a comma follows,
+// with at least one character between; its section comes from the fields after that
+// comma. Lines of many "v=" are read in one pass and still give that answer.
+TEST(AptCachePolicy, VersionOfAReleaseLineIsTheLastOneACommaFollows) {
+    testsupport::quietLog();
+    const std::string many(200000, 'v');
+    std::string vees;
+    for (int i = 0; i < 100000; ++i) vees += "v=";
+    const struct {
+        std::string line;
+        bool found;
+        std::set<std::string> sections;
+    } cases[] = {
+        {"     release v=12.11,o=Debian,c=main\n", true, {"main"}},
+        {"     release v=13,o=Debian,v=12.11,c=contrib\n", true, {"contrib"}},
+        {"     release v=12.11,c=main,v=13\n", true, {"main"}},
+        {"     release v=13,c=main,v=12.11\n", false, {"main"}},
+        {"     release v=12.11,v=,c=x\n", true, {"x"}},
+        {"     release v=12.11,v=,\n", true, {}},
+        {"     release v=,c=main\n", false, {}},
+        {"     release v=12.11\n", false, {}},
+        {"     releasev=12.11,c=main\n", false, {}},
+        {"     release c=main,o=Debian\n", false, {}},
+        {"     release ," + vees + "\n", false, {}},
+        {"     release v=12.11,c=main," + vees + "\n", true, {"main"}},
+        {"     release " + vees + "12.11,c=main\n", true, {"main"}},
+        {"     release " + many + "=12.11,c=" + many + "\n", true, {many}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line.substr(0, 60));
+        PolicyReleaseScan scan(debian12_11);
+        scan.addLine(c.line);
+        EXPECT_EQ(scan.foundCurrentRelease(), c.found);
+        EXPECT_EQ(scan.sections(), c.sections);
+    }
+}
+
 struct PlanCase {
     const char* line;
     bool change;

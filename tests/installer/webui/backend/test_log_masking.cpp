@@ -78,6 +78,12 @@ TEST_F(LogMasking, RequestsLoseTheirSecretsAndKeepTheRest) {
          "<request><command value=\"set_component_params\" /><products><product id=\"prod\"><settings>"
          "<setting id=\"port\" value=\"********\" /><setting id=\"pw\" value=\"********\" /></settings></product>"
          "</products></request>"},
+        // Printed as read, the declaration's attribute would end it early and pass the
+        // setting in its quotes for one of the copy's own.
+        {"a declaration inside the request",
+         head + "<request><command value=\"get_releases_list\" /><?xml version='\"?><setting value=\"S3cret\"/>"
+                "<?xml v=\"' ?></request>",
+         nullptr, "<request><command value=\"get_releases_list\" /></request>"},
         {"no XML", "password=\"Pr0xyS3cret\"", nullptr, "(no XML request, 22 bytes)"},
     };
     for (const auto& c : cases) EXPECT_EQ(c.shown, requestForLog(c.request, c.params)) << c.what;

@@ -39,6 +39,8 @@ TEST(PortHolder, ControlBytesInTheHoldersNameAreShownEscaped) {
     } cases[] = {
         {"\x1b]0;owned\x07", "\\x1b]0;owned\\x07"},
         {"a\rb\x7f" "c", "a\\x0db\\x7fc"},
+        // The C1 controls CSI and OSC, as a UTF-8 terminal reads them.
+        {"\xc2\x9b" "2J\xc2\x9d" "0;x\x07", "\\xc2\\x9b2J\\xc2\\x9d0;x\\x07"},
         {"plain-name", "plain-name"},
     };
     UniqueFd holder;
@@ -51,6 +53,8 @@ TEST(PortHolder, ControlBytesInTheHoldersNameAreShownEscaped) {
         ::prctl(PR_SET_NAME, saved);
         EXPECT_EQ(std::string(c.shown) + " (pid " + std::to_string(::getpid()) + ")", described) << c.shown;
         EXPECT_EQ(std::string::npos, message.find('\x1b')) << c.shown;
+        EXPECT_EQ(std::string::npos, message.find("\xc2\x9b")) << c.shown;
+        EXPECT_EQ(std::string::npos, message.find("\xc2\x9d")) << c.shown;
     }
 }
 

@@ -1,0 +1,154 @@
+// Bytes a client sends on a connection, through a real socket into the page server's
+// HTTP kit as it serves it (its accept, its reading of the head and the body, its
+// answers), followed by the client's half-close. The kit runs in a network of its own
+// with only loopback. Whatever arrives: the connection ends, with at most one answer
+// (after a "100 Continue" when the client asked for one); a handler runs exactly when
+// the kit's reader of bytes in memory takes the request whole for a registered path,
+// and it sees the very record that reader makes; a 400 or 413 is the answer to what
+// that reader refuses as such or finds cut short, and a 404 to a path no handler has.
+//
+// Input: the bytes of the connection.
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstring>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+#include "FuzzSupport.h"
+#include "common/foundation/UniqueFd.h"
+#include "installer/webui/pageserver/HttpKit.h"
+#include "installer/webui/pageserver/KitRequest.h"
+
+using namespace pageserver;
+
+namespace {
+
+const char okAnswer[] = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok";
+const char continueAnswer[] = "HTTP/1.1 100 Continue\r\n\r\n";
+
+// Made once and kept to the end of the process, serving every input.
+HttpKit* kit = nullptr;
+int port = 0;
+
+// What the last handler saw; written on a worker or an I/O thread, read here once the
+// answer is in (the answer leaves after the handler).
+std::mutex seenLock;
+HandlerArg seen;
+std::atomic<int> handled{0};
+
+void record(HandlerArg& arg) {
+    {
+        std::lock_guard<std::mutex> guard(seenLock);
+        seen.method = arg.method;
+        seen.path = arg.path;
+        seen.hasQuery = arg.hasQuery;
+        seen.query = arg.query;
+        seen.https = arg.https;
+        seen.remoteAddress = arg.remoteAddress;
+        seen.headers = arg.headers;
+        seen.body = arg.body;
+    }
+    ++handled;
+    kitPrintf(arg, "%s", okAnswer);
+}
+
+bool sameRecord(const HandlerArg& a, const HandlerArg& b) {
+    return a.method == b.method && a.path == b.path && a.hasQuery == b.hasQuery && a.query == b.query &&
+           a.https == b.https && a.remoteAddress == b.remoteAddress && a.headers == b.headers && a.body == b.body;
+}
+
+// Sends the bytes, half-closes, and reads the answer until the kit closes. The kit's
+// own deadline ends every connection; the bound here only turns a hang into a finding.
+std::string exchange(std::string_view bytes) {
+    UniqueFd client(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    FUZZ_CHECK(client);
+    sockaddr_in where{};
+    where.sin_family = AF_INET;
+    where.sin_port = htons(static_cast<std::uint16_t>(port));
+    where.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    FUZZ_CHECK(::connect(client.get(), reinterpret_cast<sockaddr*>(&where), sizeof where) == 0);
+    std::string answer;
+    char chunk[4096];
+    std::size_t sent = 0;
+    bool halfClosed = false;
+    for (;;) {
+        if (sent == bytes.size() && !halfClosed) {
+            ::shutdown(client.get(), SHUT_WR);
+            halfClosed = true;
+        }
+        pollfd ready{client.get(), static_cast<short>(POLLIN | (halfClosed ? 0 : POLLOUT)), 0};
+        const int n = ::poll(&ready, 1, 60000);
+        FUZZ_CHECK(n == 1);  // the kit left the connection hanging
+        if (ready.revents & (POLLIN | POLLHUP | POLLERR)) {
+            const ssize_t got = ::recv(client.get(), chunk, sizeof chunk, 0);
+            if (got <= 0) return answer;  // closed, or reset after its answer
+            answer.append(chunk, static_cast<std::size_t>(got));
+        } else if (ready.revents & POLLOUT) {
+            const ssize_t put = ::send(client.get(), bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+            if (put < 0) {
+                sent = bytes.size();  // the kit closed its side: nothing more goes
+            } else {
+                sent += static_cast<std::size_t>(put);
+            }
+        }
+    }
+}
+
+// The status of an answer: "200", ... ; empty when there is none.
+std::string statusOf(const std::string& answer) {
+    if (answer.empty()) return std::string();
+    FUZZ_CHECK(answer.compare(0, 9, "HTTP/1.1 ") == 0 && answer.size() >= 12);
+    return answer.substr(9, 3);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzz::quiet_log();
+    fuzz::enter_own_network();
+    kit = new HttpKit({"fuzz", "-ports", "0"}, "127.0.0.1");
+    kit->registerUri("/", record);
+    kit->registerUri("/a b", record, HttpKit::HandlerPlace::connection);
+    FUZZ_CHECK(kit->start());
+    port = kit->listeningPort();
+    FUZZ_CHECK(port > 0);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const int before = handled.load();
+    std::string answer = exchange(bytes);
+    const bool ran = handled.load() != before;
+
+    static HandlerArg expected;
+    const KitRead read = readKitRequest(bytes, false, "127.0.0.1", expected);
+    const bool registered = read == KitRead::complete && (expected.path == "/" || expected.path == "/a b");
+
+    if (answer.compare(0, sizeof continueAnswer - 1, continueAnswer) == 0) answer.erase(0, sizeof continueAnswer - 1);
+    const std::string status = statusOf(answer);
+    FUZZ_CHECK(ran == (status == "200"));
+    FUZZ_CHECK(ran == registered);
+    if (ran) {
+        FUZZ_CHECK(answer == okAnswer);
+        std::lock_guard<std::mutex> guard(seenLock);
+        FUZZ_CHECK(sameRecord(seen, expected));
+        return 0;
+    }
+    // One answer at most, and only of the kinds the kit gives.
+    FUZZ_CHECK(status.empty() || status == "400" || status == "404" || status == "413");
+    if (!status.empty()) FUZZ_CHECK(answer.find("HTTP/1.1 ", 1) == std::string::npos);
+    // A head the client's close cuts short is a partial message to the library, answered
+    // 400 as a broken one is; the reader of bytes in memory calls it incomplete.
+    if (status == "400") FUZZ_CHECK(read == KitRead::bad || read == KitRead::incomplete);
+    if (status == "413") FUZZ_CHECK(read == KitRead::tooLarge || read == KitRead::incomplete);
+    if (status == "404") FUZZ_CHECK(!registered);
+    return 0;
+}
