@@ -223,7 +223,7 @@ void Messages::init() {
     std::unique_ptr<messages_rep> rep;
     try {
         const std::string name = std::locale("").name();
-        Log(2) << "Environment locale name is '" + name + "'";
+        Log(3) << "Environment locale name is '" + name + "'";
         rep.reset(new messages_rep(name));
     } catch (const std::exception&) {
         rep = englishForUngenerated(environmentMessagesLocale());
@@ -244,7 +244,7 @@ void Messages::init() {
 void Messages::setLocale(const std::string& requested) {
     std::string name = requested;
     if (!name.empty() && name.find('.') == std::string::npos) name += ".UTF-8";
-    Log(2) << "Messages::setLocale: try to create object for locale: " << name;
+    Log(3) << "Messages::setLocale: try to create object for locale: " << name;
     if (name.size() > 3 && name[2] == '-') name[2] = '_';
     install(std::unique_ptr<messages_rep>(new messages_rep(name)));
 

@@ -104,7 +104,7 @@ std::string programOf(const std::vector<std::string>& argv) {
 }  // namespace
 
 SystemCmd::SystemCmd(const std::string& cmd, open_mode_t mode) : command(cmd) {
-    Log(Log::info) << "omnisetup: read output of " << command;
+    Log(Log::debug) << "omnisetup: read output of " << command;
     // Prepared before the child starts: it may only make system calls until it runs
     // the shell (see start_child).
     process_detail::ExecPlan plan(command, "sh", kCommandLocale);
@@ -112,7 +112,7 @@ SystemCmd::SystemCmd(const std::string& cmd, open_mode_t mode) : command(cmd) {
 }
 
 SystemCmd::SystemCmd(const std::vector<std::string>& argv, open_mode_t mode) : command(joinedWords(argv)) {
-    Log(Log::info) << "omnisetup: read output of " << command;
+    Log(Log::debug) << "omnisetup: read output of " << command;
     process_detail::ExecPlan plan(programOf(argv), argv, kCommandLocale);
     start(plan, mode);
 }

@@ -319,7 +319,7 @@ Package* Repository::addRequirerFor(const std::string& component, const std::str
 // ---------------------------------------------------------------- sources
 
 void Repository::getBriefPackagesInfo() {
-    Log(1) << "repository: Get brief packages info for all sources";
+    Log(3) << "repository: Get brief packages info for all sources";
     const std::set<Source*> current = sources;
     for (Source* s : current) s->ensureBrief();
 }
@@ -355,7 +355,7 @@ void Repository::download(const cpkgs_t& packages, PackagesProgress*& progress) 
 // ---------------------------------------------------------------- indexes
 
 void Repository::rebuildNames() {
-    Log(2) << " (update package names cache) ";
+    Log(3) << " (update package names cache) ";
     nameIndex.clear();
     for (Package* p : pkgList) nameIndex[p->getName()].push_back(p);
     namesStale = false;
@@ -529,7 +529,7 @@ void Repository::indexProvides(Package* p, std::size_t index) {
 }
 
 void Repository::rebuildProvides() {
-    Log(2) << "Regenerate packages provides cache.";
+    Log(3) << "Regenerate packages provides cache.";
     providesStale = false;
     StaleUnlessDone guard(providesStale);
     providesIndex.clear();
@@ -561,7 +561,7 @@ void Repository::addObsoletePairs(Package* p) {
 
 void Repository::ensureObsoletes() {
     if (!obsoletesStale) return;
-    Log(2) << "(regen obsoletes cache) ";
+    Log(3) << "(regen obsoletes cache) ";
     obsoletesForward.clear();
     obsoletesReverse.clear();
     obsoletesStale = false;
@@ -573,7 +573,7 @@ void Repository::ensureObsoletes() {
 
 void Repository::ensureConflicts() {
     if (!conflictsStale) return;
-    Log(2) << "(regen conflicts cache) ";
+    Log(3) << "(regen conflicts cache) ";
     conflictsForward.clear();
     conflictsReverse.clear();
     conflictsStale = false;

@@ -191,7 +191,7 @@ void SourceSysDeb::keepBriefRecords(std::string& text) {
 
 void SourceSysDeb::readPackagesBrief() {
     announce("check_system_packages");
-    Log(1) << "DebRepository: readSystemPackagesBrief: execute " << briefCommand();
+    Log(3) << "DebRepository: readSystemPackagesBrief: execute " << briefCommand();
     try {
         SystemCmd cmd(briefArguments(), SystemCmd::read);
         // The package database is small; filtering it here costs less than starting

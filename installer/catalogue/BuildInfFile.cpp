@@ -153,7 +153,7 @@ void readNames(const TiXmlElement* root, const char* element, bool nameRequired,
                std::vector<std::string>& out, const NameCheck& check) {
     const TiXmlElement* e = root->FirstChildElement(element);
     if (!e) {
-        Log(1) << missingLine;
+        Log(3) << missingLine;
         return;
     }
     for (tinybind::child_iterator it(e, "package"), end; it != end; ++it) {
@@ -373,12 +373,12 @@ private:
             for (tinybind::child_iterator it(t, "package"), end; it != end; ++it)
                 file.thirdparty_packages.push_back(makePackage(*it, 't', *check));
         } else {
-            Log(1) << "No thirdparty section in this build";
+            Log(3) << "No thirdparty section in this build";
         }
         if (const TiXmlElement* x = root->FirstChildElement("extras"))
             readRepo(x, "extras_dir", file.extras_repo);
         else
-            Log(1) << "No extra section in this build";
+            Log(3) << "No extra section in this build";
     }
 
     void readGpgKey() {

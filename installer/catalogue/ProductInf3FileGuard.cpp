@@ -46,5 +46,5 @@ void ProductInf3FileGuard::checkForNewBuild() {
         Log(0) << Messages::getMessage("new_build_avail");
         newBuildAvailable = true;
     }
-    Log(2) << "ProductInf3FileGuard destroyed. Build " << (newBuildAvailable ? "changed" : "didn't change");
+    Log(3) << "ProductInf3FileGuard destroyed. Build " << (newBuildAvailable ? "changed" : "didn't change");
 }

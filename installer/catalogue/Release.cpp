@@ -125,7 +125,7 @@ std::shared_ptr<Build> Release::getBestBuild(const Opsys& system) const {
     Log(3) << "Select best build of " << id << " for current OS";
     std::shared_ptr<Build> best = builds.getBestBuild(system);
     if (best)
-        Log(2) << "The getBestBuild function has selected the build " << best->getConfig() << " for installation.";
+        Log(3) << "The getBestBuild function has selected the build " << best->getConfig() << " for installation.";
     return best;
 }
 

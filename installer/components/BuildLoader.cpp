@@ -178,7 +178,7 @@ std::set<std::string> BuildLoader::loadBuild(const std::shared_ptr<Build>& build
     if (!d.jx_template_suffix.empty())
         sinks.setOsTemplateName(d.jx_template_suffix);
     else
-        Log(2) << "Warning: jx_template_suffix is NOT defined in  " << d.config;
+        Log(3) << "Warning: jx_template_suffix is NOT defined in  " << d.config;
 
     build->setUninstallSupport(d.uninstall_support);
     for (const auto& e : examinationsIn(d.examinations, buildDirectory(d.config))) build->addExamination(e);
@@ -339,7 +339,7 @@ void BuildLoader::commit() {
         if (!g->isEmpty()) manager.roots.push_back(g);
     for (const auto& name : removableNames) repository.addRemoverFor(name, "");
     if (visited.empty()) Log(0) << "Warning: no any release selected!";
-    Log(2) << "BuildLoader: " << visited.size() << " releases processed";
+    Log(3) << "BuildLoader: " << visited.size() << " releases processed";
     sinks.setFeedbackAllowed(feedback);
     // The sources' packages leave the repository with them, and the run installs
     // from those packages long after the loader is gone.

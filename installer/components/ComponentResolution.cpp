@@ -459,18 +459,21 @@ std::vector<std::string> ComponentManager::needAlsoInstall(const packages_t& pla
     NeedAlso walk;
     accept(walk);
     std::set<std::string> components;
-    Log log(2);
-    log << "The following packages from not selected components will be installed because they are required by "
-           "other components' packages you selected for installation: ";
+    std::string names;
     for (const Package* p : planned) {
         if (p->getType() != 'b') continue;
         const std::string name = p->getName();
         if (walk.selected_packages.count(name)) continue;
         auto owner = walk.other_packages.find(name);
         if (owner == walk.other_packages.end()) continue;
-        log << " '" << name << "'";
+        names += " '" + name + "'";
         components.insert(owner->second);
     }
+    // Said only when there is something to say: a lead-in with nothing after it reads as a fault.
+    if (!names.empty())
+        Log(2) << "The following packages from not selected components will be installed because they are required by "
+                  "other components' packages you selected for installation: "
+               << names;
     return std::vector<std::string>(components.begin(), components.end());
 }
 
@@ -505,11 +508,13 @@ std::vector<comp_cptr_t> ComponentManager::needAlsoRemove(const packages_t& plan
     if (denied) *denied = onlyDenying;
     const std::set<comp_cptr_t>& chosen = onlyDenying ? denying : owners;
     std::vector<comp_cptr_t> result(chosen.begin(), chosen.end());
-    Log log(2);
-    log << "The following components should be removed due to packages dependencies: ";
-    for (std::size_t i = 0; i < result.size(); ++i) {
-        if (i) log << ", ";
-        log << result[i]->description << " (" << result[i]->name << ")";
+    if (!result.empty()) {
+        Log log(2);
+        log << "The following components should be removed due to packages dependencies: ";
+        for (std::size_t i = 0; i < result.size(); ++i) {
+            if (i) log << ", ";
+            log << result[i]->description << " (" << result[i]->name << ")";
+        }
     }
     return result;
 }

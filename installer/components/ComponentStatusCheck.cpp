@@ -270,7 +270,7 @@ void ComponentStatusChecker::run() {
     }
 
     Log(3) << "Component " << displayName << ": mode=" << static_cast<int>(mode);
-    Log(1) << "Component " << displayName << ": mode " << component.getInstallModeText() << ", "
+    Log(3) << "Component " << displayName << ": mode " << component.getInstallModeText() << ", "
            << " installed_buildtime=" << component.local_build_time << ", "
            << " available_buildtime=" << component.server_build_time;
 

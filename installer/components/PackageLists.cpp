@@ -48,10 +48,11 @@ std::string obsoletedName(const Package* remover) {
     return obsoletes.empty() ? std::string() : obsoletes.front()->getName();
 }
 
+// The operator's log names the packages a list holds; an empty list is no news.
 void logList(const char* title, const ComponentManager::packages_t& packages) {
+    if (packages.empty()) return;
     Log log(2);
     log << title;
-    if (packages.empty()) log << "(empty)";
     for (const Package* p : packages) log << *p << " ";
 }
 
@@ -272,13 +273,13 @@ void ComponentManager::getPackagesToInstall(packages_t& packages, Repository& re
 
         PackagesAdder adder;
     };
-    Log(2) << "Getting packages to installation list:";
+    Log(3) << "Getting packages to installation list:";
     PackagesToInstall walk(packages, &repository, configurator);
     accept(walk);
     walk.adder.addAdditionalPackages(package_removers);
     walk.adder.addAdditionalPackages(upgrade_packages);
     logList("Following packages will be installed: ", packages);
-    Log(2) << " ----------------";
+    Log(3) << " ----------------";
 }
 
 void ComponentManager::getBootstrapperPackagesToInstall(packages_t& packages, Repository& repository) const {
@@ -302,11 +303,11 @@ void ComponentManager::getBootstrapperPackagesToInstall(packages_t& packages, Re
         checked_pointer<const ComponentManager> manager;
         std::set<std::string> products;
     };
-    Log(2) << "\nGetting bootstrapper packages to installation list:";
+    Log(3) << "Getting bootstrapper packages to installation list:";
     PackagesToInstall walk(packages, &repository, this);
     accept(walk);
     logList("Following bootstrapper packages will be installed: ", packages);
-    Log(2) << " ---------------- ";
+    Log(3) << " ---------------- ";
 }
 
 const Bootstrapper::ActionList& ComponentManager::getBuildActions(const Build* build) const {

@@ -73,7 +73,7 @@ std::vector<std::unique_ptr<ExtCatalogPackage>> SourceSysTavixExt::listInstalled
 }
 
 void SourceSysTavixExt::readPackagesBrief() {
-    Log(2) << "Checking for installed in extension catalog packages";
+    Log(3) << "Checking for installed in extension catalog packages";
     if (!componentManager) throw keyed_error(errkind::internal, "err_no_cm");
     for (auto& extension : listInstalledExtensions()) {
         extension->setType('s');

@@ -59,7 +59,7 @@ FileFetcher::FileFetcher(const std::string& sourceUrl, const std::string& target
       renderer(DownloadProgressRenderer::create()),
       connections(makeConnectionPool()) {
     mirrors.push_back(urlDirName(sourceUrl));
-    Log(2) << "FileFetcher new object: "
+    Log(3) << "FileFetcher new object: "
            << "target_dir=" << targetDir << ", "
            << "main_source_url=" << mirrors.front();
 }
@@ -108,7 +108,7 @@ std::string FileFetcher::getFileTriedOnce(const std::string& path) { return fetc
 
 std::string FileFetcher::fetch(const std::string& path, const std::string& md5, const std::string& localName,
                                bool once) {
-    Log(2) << "FileFetcher: get file (" << escape_control_characters(subdirsOffset) << ")/"
+    Log(3) << "FileFetcher: get file (" << escape_control_characters(subdirsOffset) << ")/"
            << escape_control_characters(path);
     const std::string rel = subdirsOffset + path;
     refuseUnsafePath(rel);

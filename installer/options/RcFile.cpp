@@ -69,10 +69,10 @@ int Options::parsePositiveInt(const std::string& text, const std::string& name) 
 }
 
 void Options::readRcFile() {
-    Log(1) << "Try to find rcfile...";
+    Log(3) << "Try to find rcfile...";
     const std::string path = findRcFile();
     if (path.empty()) {
-        Log(1) << "Omnisetup rcfile not found.";
+        Log(3) << "Omnisetup rcfile not found.";
         return;
     }
     Log(1) << "Omnisetup found rcfile at " << path;

@@ -75,7 +75,7 @@ std::string normaliseNetwork(std::string text) {
 SourceUrl::SourceUrl(const std::string& text) { setSourceUrl(*this, text); }
 
 void setSourceUrl(SourceUrl& target, const std::string& text) {
-    Log(2) << "SourceUrl: original source url is " << text;
+    Log(3) << "SourceUrl: original source url is " << text;
     target.url = text;
     if (text.empty()) return;
 
@@ -100,7 +100,7 @@ void setSourceUrl(SourceUrl& target, const std::string& text) {
         Log(3) << "DEBUG: SourceUrl: process as network with hope on success.";
         t = normaliseNetwork(t);
     }
-    Log(2) << "SourceUrl: fixed url is " << t;
+    Log(3) << "SourceUrl: fixed url is " << t;
 }
 
 bool isAbsolutePath(const std::string& text) { return !text.empty() && text[0] == '/'; }

@@ -197,6 +197,14 @@ const CatalogueEntry webTexts[] = {
     {"web_examine_before_installing", "فحص المكونات قبل التثبيت"},
     {"web_examine_before_changing", "فحص المكونات قبل تغييرها"},
     {"web_examine_before_removing", "فحص المكونات قبل الإزالة"},
+    {"web_install_heading", "تثبيت Tavix"},
+    {"web_upgrade_heading", "ترقية Tavix"},
+    {"web_remove_components_heading", "إزالة مكونات المنتج"},
+    {"web_cancel_product_upgrade", "إلغاء الترقية"},
+    {"web_cancel_removal", "إلغاء الإزالة"},
+    {"web_upgrade_cancel_confirm", "لم تنته ترقية المنتج.\\nهل تريد الإلغاء على أي حال؟"},
+    {"web_removal_cancel_confirm", "لم تنته إزالة المكونات.\\nهل تريد الإلغاء على أي حال؟"},
+    {"web_examine_before_upgrading", "فحص المكونات قبل الترقية"},
 
     // Progress page ("install_progress.html")
     {"web_progress_caption", "المنتجات المعالجة:"},

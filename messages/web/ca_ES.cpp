@@ -225,6 +225,15 @@ const CatalogueEntry webTexts[] = {
     {"web_examine_before_installing", "Comprovació dels components abans de la instal·lació"},
     {"web_examine_before_changing", "Comprovació dels components abans de modificar-los"},
     {"web_examine_before_removing", "Comprovació dels components abans de la supressió"},
+    {"web_install_heading", "Instal·lar Tavix"},
+    {"web_upgrade_heading", "Actualitzar Tavix a una versió nova"},
+    {"web_remove_components_heading", "Eliminar components del producte"},
+    {"web_cancel_product_upgrade", "Cancel·lar l'actualització de versió"},
+    {"web_cancel_removal", "Cancel·lar l'eliminació"},
+    {"web_upgrade_cancel_confirm",
+     "L\\'actualització del producte a una versió nova no s\\'ha acabat.\\nVol cancel·lar-la igualment?"},
+    {"web_removal_cancel_confirm", "L\\'eliminació de components no s\\'ha acabat.\\nVol cancel·lar-la igualment?"},
+    {"web_examine_before_upgrading", "Comprovació dels components abans de l'actualització de versió"},
 
     // Progress page ("install_progress.html")
     {"web_progress_caption", "Productes processats:"},

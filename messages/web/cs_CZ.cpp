@@ -211,6 +211,14 @@ const CatalogueEntry webTexts[] = {
     {"web_examine_before_installing", "Kontrola součástí před instalací"},
     {"web_examine_before_changing", "Kontrola součástí před jejich změnou"},
     {"web_examine_before_removing", "Kontrola součástí před odebráním"},
+    {"web_install_heading", "Instalace prostředí Tavix"},
+    {"web_upgrade_heading", "Upgrade prostředí Tavix"},
+    {"web_remove_components_heading", "Odebrání součástí produktu"},
+    {"web_cancel_product_upgrade", "Zrušit upgrade"},
+    {"web_cancel_removal", "Zrušit odebrání"},
+    {"web_upgrade_cancel_confirm", "Upgrade produktu nebyl dokončen.\\nPřesto jej zrušit?"},
+    {"web_removal_cancel_confirm", "Odebrání součástí nebylo dokončeno.\\nPřesto je zrušit?"},
+    {"web_examine_before_upgrading", "Kontrola součástí před upgradem"},
 
     // Progress page ("install_progress.html")
     {"web_progress_caption", "Zpracované produkty:"},

@@ -210,6 +210,14 @@ const CatalogueEntry webTexts[] = {
     {"web_examine_before_installing", "Kontrollerer komponenter før installation"},
     {"web_examine_before_changing", "Kontrollerer komponenter før ændring"},
     {"web_examine_before_removing", "Kontrollerer komponenter før fjernelse"},
+    {"web_install_heading", "Installer Tavix"},
+    {"web_upgrade_heading", "Opgrader Tavix"},
+    {"web_remove_components_heading", "Fjern produktkomponenter"},
+    {"web_cancel_product_upgrade", "Annuller opgradering"},
+    {"web_cancel_removal", "Annuller fjernelse"},
+    {"web_upgrade_cancel_confirm", "Opgraderingen af produktet blev ikke fuldført.\\nVil du annullere alligevel?"},
+    {"web_removal_cancel_confirm", "Fjernelsen af komponenter blev ikke fuldført.\\nVil du annullere alligevel?"},
+    {"web_examine_before_upgrading", "Kontrollerer komponenter før opgradering"},
 
     // Progress page
     {"web_progress_caption", "Behandlede produkter:"},

@@ -222,6 +222,14 @@ const CatalogueEntry webTexts[] = {
     {"web_examine_before_installing", "Prüfung der Komponenten vor der Installation"},
     {"web_examine_before_changing", "Prüfung der Komponenten vor der Änderung"},
     {"web_examine_before_removing", "Prüfung der Komponenten vor dem Entfernen"},
+    {"web_install_heading", "Tavix installieren"},
+    {"web_upgrade_heading", "Upgrade von Tavix"},
+    {"web_remove_components_heading", "Produktkomponenten entfernen"},
+    {"web_cancel_product_upgrade", "Upgrade abbrechen"},
+    {"web_cancel_removal", "Entfernen abbrechen"},
+    {"web_upgrade_cancel_confirm", "Das Upgrade des Produkts wurde nicht abgeschlossen.\\nTrotzdem abbrechen?"},
+    {"web_removal_cancel_confirm", "Das Entfernen von Komponenten wurde nicht abgeschlossen.\\nTrotzdem abbrechen?"},
+    {"web_examine_before_upgrading", "Prüfung der Komponenten vor dem Upgrade"},
 
     // Progress page ("install_progress.html")
     {"web_progress_caption", "Bearbeitete Produkte:"},

@@ -218,6 +218,14 @@ const CatalogueEntry webTexts[] = {
     {"web_examine_before_installing", "Έλεγχος στοιχείων πριν από την εγκατάσταση"},
     {"web_examine_before_changing", "Έλεγχος στοιχείων πριν από την αλλαγή τους"},
     {"web_examine_before_removing", "Έλεγχος στοιχείων πριν από την κατάργηση"},
+    {"web_install_heading", "Εγκατάσταση του Tavix"},
+    {"web_upgrade_heading", "Αναβάθμιση του Tavix"},
+    {"web_remove_components_heading", "Κατάργηση στοιχείων προϊόντος"},
+    {"web_cancel_product_upgrade", "Ακύρωση αναβάθμισης"},
+    {"web_cancel_removal", "Ακύρωση κατάργησης"},
+    {"web_upgrade_cancel_confirm", "Η αναβάθμιση του προϊόντος δεν ολοκληρώθηκε.\\nΑκύρωση παρ\\' όλα αυτά;"},
+    {"web_removal_cancel_confirm", "Η κατάργηση των στοιχείων δεν ολοκληρώθηκε.\\nΑκύρωση παρ\\' όλα αυτά;"},
+    {"web_examine_before_upgrading", "Έλεγχος στοιχείων πριν από την αναβάθμιση"},
 
     // Progress page ("install_progress.html")
     {"web_progress_caption", "Προϊόντα που υποβλήθηκαν σε επεξεργασία:"},

@@ -214,6 +214,16 @@ const CatalogueEntry webTexts[] = {
     {"web_examine_before_installing", "Checking Components Before Installing"},
     {"web_examine_before_changing", "Checking Components Before Changing Them"},
     {"web_examine_before_removing", "Checking Components Before Removing"},
+    // Heading, cancel link and question of the runs that have no words of their own
+    // above: a first installation, an upgrade to another release, a removal.
+    {"web_install_heading", "Install Tavix"},
+    {"web_upgrade_heading", "Upgrade Tavix"},
+    {"web_remove_components_heading", "Remove Product Components"},
+    {"web_cancel_product_upgrade", "Cancel upgrade"},
+    {"web_cancel_removal", "Cancel removal"},
+    {"web_upgrade_cancel_confirm", "The upgrade of the product was not finished.\\nCancel anyway?"},
+    {"web_removal_cancel_confirm", "The removal of components was not finished.\\nCancel anyway?"},
+    {"web_examine_before_upgrading", "Checking Components Before Upgrading"},
 
     // Progress page ("install_progress.html")
     {"web_progress_caption", "Processed products:"},

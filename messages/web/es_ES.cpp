@@ -224,6 +224,16 @@ const CatalogueEntry webTexts[] = {
     {"web_examine_before_installing", "Comprobación de los componentes antes de la instalación"},
     {"web_examine_before_changing", "Comprobación de los componentes antes de modificarlos"},
     {"web_examine_before_removing", "Comprobación de los componentes antes de la eliminación"},
+    {"web_install_heading", "Instalar Tavix"},
+    {"web_upgrade_heading", "Actualizar Tavix a una nueva versión"},
+    {"web_remove_components_heading", "Eliminar componentes del producto"},
+    {"web_cancel_product_upgrade", "Cancelar la actualización de versión"},
+    {"web_cancel_removal", "Cancelar la eliminación"},
+    {"web_upgrade_cancel_confirm",
+     "La actualización del producto a una nueva versión no ha finalizado.\\n¿Desea cancelarla de todos modos?"},
+    {"web_removal_cancel_confirm",
+     "La eliminación de componentes no ha finalizado.\\n¿Desea cancelarla de todos modos?"},
+    {"web_examine_before_upgrading", "Comprobación de los componentes antes de la actualización de versión"},
 
     // Progress page ("install_progress.html")
     {"web_progress_caption", "Productos procesados:"},

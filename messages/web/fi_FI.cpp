@@ -211,6 +211,14 @@ const CatalogueEntry webTexts[] = {
     {"web_examine_before_installing", "Komponenttien tarkistus ennen asennusta"},
     {"web_examine_before_changing", "Komponenttien tarkistus ennen muutoksia"},
     {"web_examine_before_removing", "Komponenttien tarkistus ennen poistoa"},
+    {"web_install_heading", "Asenna Tavix"},
+    {"web_upgrade_heading", "Päivitä Tavix uuteen versioon"},
+    {"web_remove_components_heading", "Poista tuotteen komponentteja"},
+    {"web_cancel_product_upgrade", "Peruuta versiopäivitys"},
+    {"web_cancel_removal", "Peruuta poisto"},
+    {"web_upgrade_cancel_confirm", "Tuotteen versiopäivitys jäi kesken.\\nPeruutetaanko silti?"},
+    {"web_removal_cancel_confirm", "Komponenttien poisto jäi kesken.\\nPeruutetaanko silti?"},
+    {"web_examine_before_upgrading", "Komponenttien tarkistus ennen versiopäivitystä"},
 
     // Progress page ("install_progress.html")
     {"web_progress_caption", "Käsitellyt tuotteet:"},

@@ -218,6 +218,14 @@ const CatalogueEntry webTexts[] = {
     {"web_examine_before_installing", "Vérification des composants avant l'installation"},
     {"web_examine_before_changing", "Vérification des composants avant leur modification"},
     {"web_examine_before_removing", "Vérification des composants avant la suppression"},
+    {"web_install_heading", "Installer Tavix"},
+    {"web_upgrade_heading", "Mettre à niveau Tavix"},
+    {"web_remove_components_heading", "Supprimer des composants du produit"},
+    {"web_cancel_product_upgrade", "Annuler la mise à niveau"},
+    {"web_cancel_removal", "Annuler la suppression"},
+    {"web_upgrade_cancel_confirm", "La mise à niveau du produit n\\'est pas terminée.\\nAnnuler quand même ?"},
+    {"web_removal_cancel_confirm", "La suppression de composants n\\'est pas terminée.\\nAnnuler quand même ?"},
+    {"web_examine_before_upgrading", "Vérification des composants avant la mise à niveau"},
 
     // Progress page ("install_progress.html")
     {"web_progress_caption", "Produits traités\u00A0:"},

@@ -197,6 +197,14 @@ const CatalogueEntry webTexts[] = {
     {"web_examine_before_installing", "בודק רכיבים לפני ההתקנה"},
     {"web_examine_before_changing", "בודק רכיבים לפני שינוים"},
     {"web_examine_before_removing", "בודק רכיבים לפני ההסרה"},
+    {"web_install_heading", "התקנת Tavix"},
+    {"web_upgrade_heading", "שדרוג Tavix"},
+    {"web_remove_components_heading", "הסרת רכיבי המוצר"},
+    {"web_cancel_product_upgrade", "בטל שדרוג"},
+    {"web_cancel_removal", "בטל הסרה"},
+    {"web_upgrade_cancel_confirm", "שדרוג המוצר לא הסתיים.\\nלבטל בכל זאת?"},
+    {"web_removal_cancel_confirm", "הסרת הרכיבים לא הסתיימה.\\nלבטל בכל זאת?"},
+    {"web_examine_before_upgrading", "בודק רכיבים לפני השדרוג"},
 
     // Progress page ("install_progress.html")
     {"web_progress_caption", "מוצרים שעובדו:"},

@@ -219,6 +219,14 @@ const CatalogueEntry webTexts[] = {
     {"web_examine_before_installing", "Összetevők ellenőrzése telepítés előtt"},
     {"web_examine_before_changing", "Összetevők ellenőrzése módosítás előtt"},
     {"web_examine_before_removing", "Összetevők ellenőrzése eltávolítás előtt"},
+    {"web_install_heading", "A Tavix telepítése"},
+    {"web_upgrade_heading", "A Tavix frissítése magasabb verzióra"},
+    {"web_remove_components_heading", "Termékösszetevők eltávolítása"},
+    {"web_cancel_product_upgrade", "Verziófrissítés megszakítása"},
+    {"web_cancel_removal", "Eltávolítás megszakítása"},
+    {"web_upgrade_cancel_confirm", "A termék verziófrissítése nem fejeződött be.\\nMégis megszakítja?"},
+    {"web_removal_cancel_confirm", "Az összetevők eltávolítása nem fejeződött be.\\nMégis megszakítja?"},
+    {"web_examine_before_upgrading", "Összetevők ellenőrzése verziófrissítés előtt"},
 
     // Progress page ("install_progress.html")
     {"web_progress_caption", "Feldolgozott termékek:"},

@@ -215,6 +215,14 @@ const CatalogueEntry webTexts[] = {
     {"web_examine_before_installing", "Memeriksa Komponen Sebelum Instalasi"},
     {"web_examine_before_changing", "Memeriksa Komponen Sebelum Mengubahnya"},
     {"web_examine_before_removing", "Memeriksa Komponen Sebelum Penghapusan"},
+    {"web_install_heading", "Pasang Tavix"},
+    {"web_upgrade_heading", "Tingkatkan Tavix"},
+    {"web_remove_components_heading", "Hapus Komponen Produk"},
+    {"web_cancel_product_upgrade", "Batalkan peningkatan"},
+    {"web_cancel_removal", "Batalkan penghapusan"},
+    {"web_upgrade_cancel_confirm", "Peningkatan produk belum selesai.\\nTetap batalkan?"},
+    {"web_removal_cancel_confirm", "Penghapusan komponen belum selesai.\\nTetap batalkan?"},
+    {"web_examine_before_upgrading", "Memeriksa Komponen Sebelum Peningkatan"},
 
     // Progress page ("install_progress.html")
     {"web_progress_caption", "Produk yang diproses:"},

@@ -223,6 +223,14 @@ const CatalogueEntry webTexts[] = {
     {"web_examine_before_installing", "Verifica dei componenti prima dell'installazione"},
     {"web_examine_before_changing", "Verifica dei componenti prima della modifica"},
     {"web_examine_before_removing", "Verifica dei componenti prima della rimozione"},
+    {"web_install_heading", "Installa Tavix"},
+    {"web_upgrade_heading", "Esegui l'upgrade di Tavix"},
+    {"web_remove_components_heading", "Rimuovi Componenti del Prodotto"},
+    {"web_cancel_product_upgrade", "Annulla l'upgrade"},
+    {"web_cancel_removal", "Annulla la rimozione"},
+    {"web_upgrade_cancel_confirm", "L\\'upgrade del prodotto non è completato.\\nVuoi annullare comunque?"},
+    {"web_removal_cancel_confirm", "La rimozione dei componenti non è completata.\\nVuoi annullare comunque?"},
+    {"web_examine_before_upgrading", "Verifica dei componenti prima dell'upgrade"},
 
     // Progress page ("install_progress.html")
     {"web_progress_caption", "Prodotti elaborati:"},

@@ -210,6 +210,14 @@ const CatalogueEntry webTexts[] = {
     {"web_examine_before_installing", "インストール前のコンポーネントのチェック"},
     {"web_examine_before_changing", "変更前のコンポーネントのチェック"},
     {"web_examine_before_removing", "削除前のコンポーネントのチェック"},
+    {"web_install_heading", "Tavix のインストール"},
+    {"web_upgrade_heading", "Tavix のアップグレード"},
+    {"web_remove_components_heading", "製品コンポーネントの削除"},
+    {"web_cancel_product_upgrade", "アップグレードのキャンセル"},
+    {"web_cancel_removal", "削除のキャンセル"},
+    {"web_upgrade_cancel_confirm", "製品のアップグレードが完了していません。\\nキャンセルしますか？"},
+    {"web_removal_cancel_confirm", "コンポーネントの削除が完了していません。\\nキャンセルしますか？"},
+    {"web_examine_before_upgrading", "アップグレード前のコンポーネントのチェック"},
 
     // Progress page ("install_progress.html")
     {"web_progress_caption", "処理済みの製品:"},

@@ -200,6 +200,14 @@ const CatalogueEntry webTexts[] = {
     {"web_examine_before_installing", "설치 전 구성 요소 검사"},
     {"web_examine_before_changing", "변경 전 구성 요소 검사"},
     {"web_examine_before_removing", "제거 전 구성 요소 검사"},
+    {"web_install_heading", "Tavix 설치"},
+    {"web_upgrade_heading", "Tavix 업그레이드"},
+    {"web_remove_components_heading", "제품 구성 요소 제거"},
+    {"web_cancel_product_upgrade", "업그레이드 취소"},
+    {"web_cancel_removal", "제거 취소"},
+    {"web_upgrade_cancel_confirm", "제품 업그레이드가 완료되지 않았습니다.\\n그래도 취소하시겠습니까?"},
+    {"web_removal_cancel_confirm", "구성 요소 제거가 완료되지 않았습니다.\\n그래도 취소하시겠습니까?"},
+    {"web_examine_before_upgrading", "업그레이드 전 구성 요소 검사"},
 
     // Progress page ("install_progress.html")
     {"web_progress_caption", "처리된 제품:"},

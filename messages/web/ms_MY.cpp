@@ -216,6 +216,14 @@ const CatalogueEntry webTexts[] = {
     {"web_examine_before_installing", "Menyemak Komponen Sebelum Pemasangan"},
     {"web_examine_before_changing", "Menyemak Komponen Sebelum Mengubahnya"},
     {"web_examine_before_removing", "Menyemak Komponen Sebelum Pembuangan"},
+    {"web_install_heading", "Pasang Tavix"},
+    {"web_upgrade_heading", "Naik Taraf Tavix"},
+    {"web_remove_components_heading", "Alih Keluar Komponen Produk"},
+    {"web_cancel_product_upgrade", "Batalkan naik taraf"},
+    {"web_cancel_removal", "Batalkan pengalihan keluar"},
+    {"web_upgrade_cancel_confirm", "Naik taraf produk belum selesai.\\nBatalkan juga?"},
+    {"web_removal_cancel_confirm", "Pengalihan keluar komponen belum selesai.\\nBatalkan juga?"},
+    {"web_examine_before_upgrading", "Menyemak Komponen Sebelum Naik Taraf"},
 
     // Progress page ("install_progress.html")
     {"web_progress_caption", "Produk yang diproses:"},

@@ -210,6 +210,14 @@ const CatalogueEntry webTexts[] = {
     {"web_examine_before_installing", "Kontrollerer komponenter før installasjon"},
     {"web_examine_before_changing", "Kontrollerer komponenter før endring"},
     {"web_examine_before_removing", "Kontrollerer komponenter før fjerning"},
+    {"web_install_heading", "Installer Tavix"},
+    {"web_upgrade_heading", "Oppgrader Tavix"},
+    {"web_remove_components_heading", "Fjern produktkomponenter"},
+    {"web_cancel_product_upgrade", "Avbryt oppgradering"},
+    {"web_cancel_removal", "Avbryt fjerning"},
+    {"web_upgrade_cancel_confirm", "Oppgraderingen av produktet ble ikke fullført.\\nVil du avbryte likevel?"},
+    {"web_removal_cancel_confirm", "Fjerningen av komponenter ble ikke fullført.\\nVil du avbryte likevel?"},
+    {"web_examine_before_upgrading", "Kontrollerer komponenter før oppgradering"},
 
     // Progress page
     {"web_progress_caption", "Behandlede produkter:"},

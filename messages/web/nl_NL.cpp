@@ -212,6 +212,14 @@ const CatalogueEntry webTexts[] = {
     {"web_examine_before_installing", "Componenten controleren vóór de installatie"},
     {"web_examine_before_changing", "Componenten controleren vóór het wijzigen"},
     {"web_examine_before_removing", "Componenten controleren vóór het verwijderen"},
+    {"web_install_heading", "Tavix installeren"},
+    {"web_upgrade_heading", "Tavix upgraden"},
+    {"web_remove_components_heading", "Productcomponenten verwijderen"},
+    {"web_cancel_product_upgrade", "Upgrade annuleren"},
+    {"web_cancel_removal", "Verwijderen annuleren"},
+    {"web_upgrade_cancel_confirm", "De upgrade van het product is niet voltooid.\\nToch annuleren?"},
+    {"web_removal_cancel_confirm", "Het verwijderen van componenten is niet voltooid.\\nToch annuleren?"},
+    {"web_examine_before_upgrading", "Componenten controleren vóór de upgrade"},
 
     // Progress page
     {"web_progress_caption", "Verwerkte producten:"},

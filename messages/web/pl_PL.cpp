@@ -209,6 +209,14 @@ const CatalogueEntry webTexts[] = {
     {"web_examine_before_installing", "Sprawdzanie komponentów przed instalacją"},
     {"web_examine_before_changing", "Sprawdzanie komponentów przed ich zmianą"},
     {"web_examine_before_removing", "Sprawdzanie komponentów przed usunięciem"},
+    {"web_install_heading", "Instaluj Tavix"},
+    {"web_upgrade_heading", "Uaktualnij Tavix do nowej wersji"},
+    {"web_remove_components_heading", "Usuwanie komponentów produktu"},
+    {"web_cancel_product_upgrade", "Anuluj uaktualnienie"},
+    {"web_cancel_removal", "Anuluj usuwanie"},
+    {"web_upgrade_cancel_confirm", "Uaktualnienie produktu nie zostało zakończone.\\nAnulować pomimo to?"},
+    {"web_removal_cancel_confirm", "Usuwanie komponentów nie zostało zakończone.\\nAnulować pomimo to?"},
+    {"web_examine_before_upgrading", "Sprawdzanie komponentów przed uaktualnieniem"},
 
     // Progress page ("install_progress.html")
     {"web_progress_caption", "Przetworzone produkty:"},

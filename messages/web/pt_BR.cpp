@@ -212,6 +212,14 @@ const CatalogueEntry webTexts[] = {
     {"web_examine_before_installing", "Verificando os componentes antes da instalação"},
     {"web_examine_before_changing", "Verificando os componentes antes de alterá-los"},
     {"web_examine_before_removing", "Verificando os componentes antes da remoção"},
+    {"web_install_heading", "Instalar o Tavix"},
+    {"web_upgrade_heading", "Fazer upgrade do Tavix"},
+    {"web_remove_components_heading", "Remover Componentes do Produto"},
+    {"web_cancel_product_upgrade", "Cancelar o upgrade"},
+    {"web_cancel_removal", "Cancelar a remoção"},
+    {"web_upgrade_cancel_confirm", "O upgrade do produto não foi concluído.\\nCancelar mesmo assim?"},
+    {"web_removal_cancel_confirm", "A remoção de componentes não foi concluída.\\nCancelar mesmo assim?"},
+    {"web_examine_before_upgrading", "Verificando os componentes antes do upgrade"},
 
     // Progress page
     {"web_progress_caption", "Produtos processados:"},

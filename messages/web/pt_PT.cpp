@@ -212,6 +212,15 @@ const CatalogueEntry webTexts[] = {
     {"web_examine_before_installing", "A verificar os componentes antes da instalação"},
     {"web_examine_before_changing", "A verificar os componentes antes de os alterar"},
     {"web_examine_before_removing", "A verificar os componentes antes da remoção"},
+    {"web_install_heading", "Instalar o Tavix"},
+    {"web_upgrade_heading", "Atualizar o Tavix para uma nova versão"},
+    {"web_remove_components_heading", "Remover componentes do produto"},
+    {"web_cancel_product_upgrade", "Cancelar a mudança de versão"},
+    {"web_cancel_removal", "Cancelar a remoção"},
+    {"web_upgrade_cancel_confirm",
+     "A mudança do produto para uma nova versão não foi concluída.\\nCancelar mesmo assim?"},
+    {"web_removal_cancel_confirm", "A remoção de componentes não foi concluída.\\nCancelar mesmo assim?"},
+    {"web_examine_before_upgrading", "A verificar os componentes antes da mudança de versão"},
 
     // Progress page
     {"web_progress_caption", "Produtos processados:"},

@@ -209,6 +209,14 @@ const CatalogueEntry webTexts[] = {
     {"web_examine_before_installing", "Verificarea componentelor înainte de instalare"},
     {"web_examine_before_changing", "Verificarea componentelor înainte de modificare"},
     {"web_examine_before_removing", "Verificarea componentelor înainte de eliminare"},
+    {"web_install_heading", "Instalare Tavix"},
+    {"web_upgrade_heading", "Efectuarea upgrade-ului Tavix"},
+    {"web_remove_components_heading", "Eliminarea componentelor produsului"},
+    {"web_cancel_product_upgrade", "Revocare upgrade"},
+    {"web_cancel_removal", "Revocare eliminare"},
+    {"web_upgrade_cancel_confirm", "Upgrade-ul produsului nu s-a încheiat.\\nRevocați oricum?"},
+    {"web_removal_cancel_confirm", "Eliminarea componentelor nu s-a încheiat.\\nRevocați oricum?"},
+    {"web_examine_before_upgrading", "Verificarea componentelor înainte de upgrade"},
 
     // Progress page
     {"web_progress_caption", "Produse procesate:"},

@@ -215,6 +215,14 @@ const CatalogueEntry webTexts[] = {
     {"web_examine_before_installing", "Проверка компонентов перед установкой"},
     {"web_examine_before_changing", "Проверка компонентов перед изменением"},
     {"web_examine_before_removing", "Проверка компонентов перед удалением"},
+    {"web_install_heading", "Установка Tavix"},
+    {"web_upgrade_heading", "Обновление Tavix до новой версии"},
+    {"web_remove_components_heading", "Удаление компонентов продукта"},
+    {"web_cancel_product_upgrade", "Отменить обновление до новой версии"},
+    {"web_cancel_removal", "Отменить удаление"},
+    {"web_upgrade_cancel_confirm", "Обновление продукта до новой версии не завершено.\\nВсе равно отменить?"},
+    {"web_removal_cancel_confirm", "Удаление компонентов не завершено.\\nВсе равно отменить?"},
+    {"web_examine_before_upgrading", "Проверка компонентов перед обновлением до новой версии"},
 
     // Progress page ("install_progress.html")
     {"web_progress_caption", "Обработанные продукты:"},

@@ -209,6 +209,14 @@ const CatalogueEntry webTexts[] = {
     {"web_examine_before_installing", "Kontrollerar komponenter före installation"},
     {"web_examine_before_changing", "Kontrollerar komponenter före ändring"},
     {"web_examine_before_removing", "Kontrollerar komponenter före borttagning"},
+    {"web_install_heading", "Installera Tavix"},
+    {"web_upgrade_heading", "Uppgradera Tavix"},
+    {"web_remove_components_heading", "Ta bort produktkomponenter"},
+    {"web_cancel_product_upgrade", "Avbryt uppgraderingen"},
+    {"web_cancel_removal", "Avbryt borttagningen"},
+    {"web_upgrade_cancel_confirm", "Uppgraderingen av produkten slutfördes inte.\\nVill du avbryta ändå?"},
+    {"web_removal_cancel_confirm", "Borttagningen av komponenter slutfördes inte.\\nVill du avbryta ändå?"},
+    {"web_examine_before_upgrading", "Kontrollerar komponenter före uppgradering"},
 
     // Progress page
     {"web_progress_caption", "Bearbetade produkter:"},

@@ -202,6 +202,14 @@ const CatalogueEntry webTexts[] = {
     {"web_examine_before_installing", "การตรวจสอบคอมโพเนนต์ก่อนการติดตั้ง"},
     {"web_examine_before_changing", "การตรวจสอบคอมโพเนนต์ก่อนการเปลี่ยนแปลง"},
     {"web_examine_before_removing", "การตรวจสอบคอมโพเนนต์ก่อนการลบ"},
+    {"web_install_heading", "ติดตั้ง Tavix"},
+    {"web_upgrade_heading", "อัปเกรด Tavix"},
+    {"web_remove_components_heading", "ลบคอมโพเนนต์ของผลิตภัณฑ์"},
+    {"web_cancel_product_upgrade", "ยกเลิกการอัปเกรด"},
+    {"web_cancel_removal", "ยกเลิกการลบ"},
+    {"web_upgrade_cancel_confirm", "การอัปเกรดผลิตภัณฑ์ยังไม่เสร็จสิ้น\\nยืนยันการยกเลิกหรือไม่?"},
+    {"web_removal_cancel_confirm", "การลบคอมโพเนนต์ยังไม่เสร็จสิ้น\\nยืนยันการยกเลิกหรือไม่?"},
+    {"web_examine_before_upgrading", "การตรวจสอบคอมโพเนนต์ก่อนการอัปเกรด"},
 
     // Progress page ("install_progress.html")
     {"web_progress_caption", "ผลิตภัณฑ์ที่ประมวลผลแล้ว:"},

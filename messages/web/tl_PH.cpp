@@ -219,6 +219,14 @@ const CatalogueEntry webTexts[] = {
     {"web_examine_before_installing", "Sinusuri ang Mga Component Bago ang Pag-install"},
     {"web_examine_before_changing", "Sinusuri ang Mga Component Bago Baguhin ang mga Ito"},
     {"web_examine_before_removing", "Sinusuri ang Mga Component Bago ang Pag-alis"},
+    {"web_install_heading", "I-install ang Tavix"},
+    {"web_upgrade_heading", "I-upgrade ang Tavix"},
+    {"web_remove_components_heading", "Mag-alis ng Mga Component ng Produkto"},
+    {"web_cancel_product_upgrade", "Kanselahin ang pag-upgrade"},
+    {"web_cancel_removal", "Kanselahin ang pag-aalis"},
+    {"web_upgrade_cancel_confirm", "Hindi natapos ang pag-upgrade ng produkto.\\nKanselahin pa rin?"},
+    {"web_removal_cancel_confirm", "Hindi natapos ang pag-aalis ng mga component.\\nKanselahin pa rin?"},
+    {"web_examine_before_upgrading", "Sinusuri ang Mga Component Bago ang Pag-upgrade"},
 
     // Progress page ("install_progress.html")
     {"web_progress_caption", "Mga naprosesong produkto:"},

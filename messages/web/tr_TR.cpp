@@ -212,6 +212,14 @@ const CatalogueEntry webTexts[] = {
     {"web_examine_before_installing", "Kurulumdan Önce Bileşenler Denetleniyor"},
     {"web_examine_before_changing", "Değişiklikten Önce Bileşenler Denetleniyor"},
     {"web_examine_before_removing", "Kaldırmadan Önce Bileşenler Denetleniyor"},
+    {"web_install_heading", "Tavix'i Kur"},
+    {"web_upgrade_heading", "Tavix'i Yeni Sürüme Yükselt"},
+    {"web_remove_components_heading", "Ürün Bileşenlerini Kaldır"},
+    {"web_cancel_product_upgrade", "Yükseltmeyi iptal et"},
+    {"web_cancel_removal", "Kaldırmayı iptal et"},
+    {"web_upgrade_cancel_confirm", "Ürünün yükseltilmesi tamamlanmadı.\\nYine de iptal edilsin mi?"},
+    {"web_removal_cancel_confirm", "Bileşenlerin kaldırılması tamamlanmadı.\\nYine de iptal edilsin mi?"},
+    {"web_examine_before_upgrading", "Yükseltmeden Önce Bileşenler Denetleniyor"},
 
     // Progress page ("install_progress.html")
     {"web_progress_caption", "İşlenen ürünler:"},

@@ -209,6 +209,14 @@ const CatalogueEntry webTexts[] = {
     {"web_examine_before_installing", "Перевірка компонентів перед встановленням"},
     {"web_examine_before_changing", "Перевірка компонентів перед їх зміною"},
     {"web_examine_before_removing", "Перевірка компонентів перед видаленням"},
+    {"web_install_heading", "Встановлення Tavix"},
+    {"web_upgrade_heading", "Модернізація Tavix"},
+    {"web_remove_components_heading", "Видалення компонентів продукту"},
+    {"web_cancel_product_upgrade", "Скасувати модернізацію"},
+    {"web_cancel_removal", "Скасувати видалення"},
+    {"web_upgrade_cancel_confirm", "Модернізацію продукту не завершено.\\nВсе одно скасувати?"},
+    {"web_removal_cancel_confirm", "Видалення компонентів не завершено.\\nВсе одно скасувати?"},
+    {"web_examine_before_upgrading", "Перевірка компонентів перед модернізацією"},
 
     // Progress page ("install_progress.html")
     {"web_progress_caption", "Оброблені продукти:"},

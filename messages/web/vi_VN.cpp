@@ -211,6 +211,14 @@ const CatalogueEntry webTexts[] = {
     {"web_examine_before_installing", "Kiểm tra các thành phần trước khi cài đặt"},
     {"web_examine_before_changing", "Kiểm tra các thành phần trước khi thay đổi"},
     {"web_examine_before_removing", "Kiểm tra các thành phần trước khi gỡ bỏ"},
+    {"web_install_heading", "Cài đặt Tavix"},
+    {"web_upgrade_heading", "Nâng cấp Tavix"},
+    {"web_remove_components_heading", "Gỡ bỏ thành phần sản phẩm"},
+    {"web_cancel_product_upgrade", "Hủy nâng cấp"},
+    {"web_cancel_removal", "Hủy gỡ bỏ"},
+    {"web_upgrade_cancel_confirm", "Việc nâng cấp sản phẩm chưa hoàn tất.\\nVẫn hủy?"},
+    {"web_removal_cancel_confirm", "Việc gỡ bỏ thành phần chưa hoàn tất.\\nVẫn hủy?"},
+    {"web_examine_before_upgrading", "Kiểm tra các thành phần trước khi nâng cấp"},
 
     // Progress page ("install_progress.html")
     {"web_progress_caption", "Các sản phẩm đã xử lý:"},

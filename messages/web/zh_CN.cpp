@@ -181,6 +181,14 @@ const CatalogueEntry webTexts[] = {
     {"web_examine_before_installing", "安装前检查组件"},
     {"web_examine_before_changing", "更改前检查组件"},
     {"web_examine_before_removing", "删除前检查组件"},
+    {"web_install_heading", "安装 Tavix"},
+    {"web_upgrade_heading", "升级 Tavix"},
+    {"web_remove_components_heading", "移除产品组件"},
+    {"web_cancel_product_upgrade", "取消升级"},
+    {"web_cancel_removal", "取消移除"},
+    {"web_upgrade_cancel_confirm", "产品升级未完成。\\n仍要取消吗？"},
+    {"web_removal_cancel_confirm", "组件的移除未完成。\\n仍要取消吗？"},
+    {"web_examine_before_upgrading", "升级前检查组件"},
 
     // Progress page ("install_progress.html")
     {"web_progress_caption", "已处理的产品："},

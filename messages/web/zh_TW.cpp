@@ -177,6 +177,14 @@ const CatalogueEntry webTexts[] = {
     {"web_examine_before_installing", "安裝前檢查元件"},
     {"web_examine_before_changing", "變更前檢查元件"},
     {"web_examine_before_removing", "移除前檢查元件"},
+    {"web_install_heading", "安裝 Tavix"},
+    {"web_upgrade_heading", "升級 Tavix"},
+    {"web_remove_components_heading", "移除產品元件"},
+    {"web_cancel_product_upgrade", "取消升級"},
+    {"web_cancel_removal", "取消移除"},
+    {"web_upgrade_cancel_confirm", "產品升級未完成。\\n仍要取消嗎？"},
+    {"web_removal_cancel_confirm", "元件的移除未完成。\\n仍要取消嗎？"},
+    {"web_examine_before_upgrading", "升級前檢查元件"},
 
     // Progress page ("install_progress.html")
     {"web_progress_caption", "已處理的產品："},

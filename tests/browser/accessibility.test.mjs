@@ -202,8 +202,11 @@ async function everyPage(lang, pictures) {
     await page.locator('#error_note').waitFor({ state: 'visible', timeout: installLimitMs });
     assert.equal(await page.locator('#tavix_error').isVisible(), true);
     assert.equal(await page.locator('#msg_success').isVisible(), false);
-    assert.equal((await page.locator('h1').textContent()).trim(), addRemoveHeading,
-      'the progress of a removal is headed as the adding and removing of components');
+    // A removal alone is headed as one, not as the page it was chosen on.
+    const removalHeading = { en_US: 'Remove Product Components', ar: 'إزالة مكونات المنتج', ja_JP: '製品コンポーネントの削除' };
+    const heading = (await page.locator('h1').textContent()).trim();
+    assert.notEqual(heading, addRemoveHeading);
+    assert.equal(heading, removalHeading[lang], 'the progress of a removal is headed as a removal');
     assert.equal(await page.locator('#error_note a[href="https://support.tavix.example/installer"]').count(), 1,
       'the failure note links the support site');
     await check('progress after a failed removal');

@@ -390,7 +390,7 @@ const std::vector<CatalogueRules>& catalogues() {
         {"web",
          &Language::web,
          webCatalogueKeys,
-         138,
+         146,
          {"web_"},
          {},
          false,
@@ -679,6 +679,8 @@ private:
     void checkWebPlace(const std::string& key, const std::string& t, const std::string& englishText) {
         static const std::set<std::string> scriptStrings = {"web_iup_cancel_confirm",
                                                             "web_install_cancel_confirm",
+                                                            "web_upgrade_cancel_confirm",
+                                                            "web_removal_cancel_confirm",
                                                             "web_ac_cancel_confirm",
                                                             "web_uc_cancel_confirm",
                                                             "web_show_only_installed",
@@ -690,8 +692,9 @@ private:
                                                             "web_components_dropdown_do_not_install",
                                                             "web_components_uninstall_not_supported",
                                                             "web_components_group_hint_selected"};
-        static const std::set<std::string> inOnclickAttribute = {"web_iup_cancel_confirm", "web_install_cancel_confirm",
-                                                                 "web_ac_cancel_confirm", "web_uc_cancel_confirm"};
+        static const std::set<std::string> inOnclickAttribute = {
+            "web_iup_cancel_confirm", "web_install_cancel_confirm", "web_upgrade_cancel_confirm",
+            "web_removal_cancel_confirm", "web_ac_cancel_confirm", "web_uc_cancel_confirm"};
         // Mark-up and names that the pages, the page script and the configuration file rely on.
         struct Needed {
             const char* key;

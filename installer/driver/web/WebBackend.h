@@ -121,6 +121,9 @@ private:
     void failStep(const error& e, bool answer);
     void startSelfUpgrade();
     void answerReleaseList(bool withComponents);
+    // The product page again after a choice it asks about (a caution, a better match):
+    // the releases, and the kind of run the chosen ones make, for its heading and cancel.
+    void answerChosenReleases();
     void answerChoice(const ComponentsChangeset& changeset);
     std::vector<BackendProtocol::ProgressProduct> selectedProducts() const;
     // The kind of run the chosen components make (protocol::runKind); while a job

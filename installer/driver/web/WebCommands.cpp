@@ -113,6 +113,7 @@ const std::vector<WebBackend::Command>& WebBackend::commands() {
                  b.pages.setCurrent(page::components);
              }
              b.proto.sendComponents(&b.runContext->components(), b.presetProductIds, nullptr);
+             b.proto.sendRunKind(b.runKind());
          }},
         {getComponentsForUpdate,
          {Need::noSavedFailure, Need::noJobOnPage, Need::catalogue},

@@ -30,6 +30,7 @@
 #include "installer/options/Options.h"
 #include "installer/reports/ErrorReport.h"
 #include "installer/transaction/Installer.h"
+#include "installer/webui/backend/RunKind.h"
 #include "installer/webui/protocol/ProtocolNames.h"
 #include "messages/Addresses.h"
 
@@ -105,9 +106,15 @@ void WebBackend::answerReleaseList(bool withComponents) {
                            withComponents && hasComponents() ? &runContext->components() : nullptr);
 }
 
+void WebBackend::answerChosenReleases() {
+    answerReleaseList(false);
+    proto.sendRunKind(runKindOf(releaseChangesOf(runContext->selection().releases())));
+}
+
 void WebBackend::answerChoice(const ComponentsChangeset& changeset) {
     proto.sendComponents(&runContext->components(), presetProductIds, &changeset);
     proto.sendComponentsDependenciesInfo(&runContext->components(), changeset);
+    proto.sendRunKind(runKind());
 }
 
 void WebBackend::stepCatalogue() {
@@ -203,7 +210,7 @@ bool WebBackend::stepRequestedReleases() {
                     record.suggestions.push_back({b.id, b.description, b.version, b.instead_of});
                 records.push_back(record);
             }
-            answerReleaseList(false);
+            answerChosenReleases();
             proto.sendBestwithInfo(records);
             requestedProducts.clear();
         } else if (checker.isError()) {
@@ -221,7 +228,7 @@ bool WebBackend::stepRequestedReleases() {
                 productSelectionPending = false;
                 return true;
             }
-            answerReleaseList(false);
+            answerChosenReleases();
             for (const auto& caution : cautions) proto.addWarning(caution);
             requestedProducts.clear();
         }

@@ -333,7 +333,7 @@ void DebianAPTConfigurator::expectAvailablePackagesList(const std::vector<std::s
 }
 
 void DebianAPTConfigurator::prepareAvailablePackagesList(const std::vector<std::string>& names) {
-    Log(Log::info) << "DebianAPTConfigurator::prepareAvailablePackagesList()";
+    Log(Log::debug) << "DebianAPTConfigurator::prepareAvailablePackagesList()";
     const std::string command = candidatesCommand(names);
     for (const std::string& name : names) availableCache[name] = nullptr;
     Log(Log::debug) << "DEBUG: prepareAvailablePackagesList cmd = " << command;

@@ -10,6 +10,7 @@
 #include "installer/webui/pageserver/PageRender.h"
 #include "installer/webui/pageserver/PageSteps.h"
 #include "installer/webui/pageserver/Responses.h"
+#include "installer/webui/pageserver/RunWords.h"
 #include "installer/webui/protocol/PageServerNames.h"
 
 namespace pageserver {
@@ -72,12 +73,16 @@ void componentsPage(PageServerState& state, HandlerArg& arg, ComponentPageKind k
     if (answer.status == protocol::status::warning)
         if (const TiXmlElement* info = siblingNamed(answer.reply, "dependencies_info"))
             addDependencyLists(*info, variables);
-    variables["select_components_intro"] = Messages::getMessage(row.introKey);
+    // The page of the products chosen serves a first installation and an upgrade alike:
+    // once the back end names the run, its words head the page and cancel it.
+    RunWords words = {nullptr, row.introKey, row.headerClass, nullptr, row.cancelKey, row.cancelConfirmKey};
+    if (kind == ComponentPageKind::select && !answer.runKind.empty()) words = runWordsOf(answer.runKind);
+    variables["select_components_intro"] = Messages::getMessage(words.headingKey);
     variables["back_button_visibility"] = row.backButtonVisibility;
-    variables["header_class"] = row.headerClass;
-    variables["web_cancel_something"] = Messages::getMessage(row.cancelKey);
+    variables["header_class"] = words.headerClass;
+    variables["web_cancel_something"] = Messages::getMessage(words.cancelKey);
     // The confirmation text goes into a script string of the cancel link.
-    variables["cancel_confirm"] = dialogText(row.cancelConfirmKey);
+    variables["cancel_confirm"] = dialogText(words.cancelConfirmKey);
     variables["show_legend"] = row.showLegend;
     if (row.showLegendUpdates) variables["show_legend_updates"] = "yes";
     variables["var_products_config"] = productsLiteral(answer.reply);

@@ -38,6 +38,7 @@ bool askForPage(PageServerState& state, HandlerArg& arg, const PageRequest& requ
 std::string dialogText(const char* key) {
     std::string text = Messages::getMessage(key);
     for (std::size_t pos = 0; (pos = text.find("\\n", pos)) != std::string::npos;) text.replace(pos, 2, "\n");
+    for (std::size_t pos = 0; (pos = text.find("\\'", pos)) != std::string::npos; ++pos) text.erase(pos, 1);
     return escapeScriptString(text);
 }
 

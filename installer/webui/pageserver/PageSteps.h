@@ -44,8 +44,8 @@ bool askForPage(PageServerState& state, HandlerArg& arg, const PageRequest& requ
                 PageAnswer& answer);
 
 // A catalogue text for a confirmation dialog, escaped for its script string: the
-// catalogue writes the line breaks of such texts as "\n", which the dialog shows as
-// line breaks, not as a backslash and a letter.
+// catalogue writes the line breaks of such texts as "\n" and their apostrophes as "\'",
+// which the dialog shows as line breaks and apostrophes, not with a backslash.
 std::string dialogText(const char* key);
 
 // Appends to parent the `products` element of a form's request: one `product` with its

@@ -11,6 +11,7 @@
 #include "installer/webui/pageserver/PageRender.h"
 #include "installer/webui/pageserver/PageSteps.h"
 #include "installer/webui/pageserver/ReleaseVersions.h"
+#include "installer/webui/pageserver/RunWords.h"
 #include "installer/webui/protocol/PageServerNames.h"
 #include "installer/webui/protocol/ProtocolNames.h"
 
@@ -143,6 +144,14 @@ void productSelectionPage(PageServerState& state, HandlerArg& arg, bool typesPag
     else if (answer.errorText.empty())
         answer.warnings.push_back(PageMessage::text(
             Messages::getMessage(anyProduct ? "web_products_allready_installed" : "releases_reporter_list_empty")));
+    // Before the choice the page offers installations and upgrades alike; asked again
+    // about a choice, it names the run the chosen releases make.
+    const std::string& kind = answer.runKind;
+    const bool named = kind == protocol::runKind::install || kind == protocol::runKind::upgrade;
+    const RunWords& words = runWordsOf(named ? kind : std::string());
+    v["run_heading"] = Messages::getMessage(words.headingKey);
+    v["cancel_text"] = Messages::getMessage(words.cancelKey);
+    v["cancel_confirm"] = dialogText(named ? words.cancelConfirmKey : "web_iup_cancel_confirm");
     v["csrf_token"] = getCsrfToken(state);
     if (anyProduct && feedback)
         v["customer_feedback_block"] =

@@ -6,9 +6,9 @@
 
 namespace pageserver {
 
-// How the pages after the choice of components (examination, settings, progress) name
-// what runs: by the kind of run the back end reports with their answers. Each is a
-// catalogue key, except the header's class.
+// How the pages from the choice of components on (the components of the products
+// chosen, examination, settings, progress) name what runs: by the kind of run the back
+// end reports with their answers. Each is a catalogue key, except the header's class.
 struct RunWords {
     const char* kind;  // protocol::runKind; nullptr for the row of an unknown kind
     const char* headingKey;

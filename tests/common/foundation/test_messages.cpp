@@ -243,7 +243,7 @@ TEST(MessagesInit, CombinedEnvironmentLocaleGivesEnglishWithTwoWarnings) {
         Messages::resetForTesting();
         Log::resetForTesting();
         Log::consoleLevel = -1;
-        Log::recordLevel = 2;
+        Log::recordLevel = 3;  // the environment's locale name is a debug line
         testsupport::Checks c;
         c.eq(Messages::getLocale(), std::string("en_US"), "locale");
         const std::string rec = Log::record.str();

@@ -16,7 +16,8 @@ namespace {
 class FileGuardTest : public testsupport::CatalogueTest {
 protected:
     void SetUp() override {
-        setUpStore("om_guard_", 1, 2);
+        // The guard's lines are the developer's, at debug level.
+        setUpStore("om_guard_", 1, Log::debug);
         Messages::setLocale("en_US");
         ProductInf3FileGuard::newBuildAvailable = false;
         server.server.Get("/cat/products.inf3", [this](const httplib::Request&, httplib::Response& res) {

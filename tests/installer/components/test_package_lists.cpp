@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/foundation/Log.h"
 #include "common/packages/PackageFile.h"
 #include "installer/components/ComponentManager.h"
 #include "installer/components/OmGroup.h"
@@ -242,7 +243,7 @@ TEST_F(PackageLists, BootstrapperPackagesOncePerProductUnderItsBase) {
     m.getBootstrapperPackagesToInstall(list, w.repository);
     EXPECT_EQ(texts(list), (Names{"web-boot-1.0", "prod-boot-1.0", "other-boot-1.0"}));
     const std::string log = takeLog();
-    EXPECT_THAT(log, ::testing::StartsWith("\nGetting bootstrapper packages to installation list:\n"));
+    EXPECT_THAT(log, ::testing::StartsWith("Getting bootstrapper packages to installation list:\n"));
     EXPECT_EQ(log.find("selected product with id prod\n"), log.rfind("selected product with id prod\n"));
     EXPECT_THAT(log,
                 ::testing::EndsWith("Following bootstrapper packages will be installed: web-boot-1.0 prod-boot-1.0 "
@@ -252,6 +253,21 @@ TEST_F(PackageLists, BootstrapperPackagesOncePerProductUnderItsBase) {
 
 // Scheduled packages are registered under the release of the component that
 // brought them; the manager's additional packages are not.
+// A list with nothing in it is no news to the operator: no lead-in, no "(empty)".
+TEST_F(PackageLists, AnEmptyListLeavesNoLineInTheOperatorsLog) {
+    add(M::UP2DATE, "current");
+    add(M::INSTALL, "idle", R::REQ_LEAVE);
+    ComponentManager::packages_t list;
+    Log::record.str(std::string());
+    const int level = Log::recordLevel;
+    Log::recordLevel = Log::info;
+    m.getBootstrapperPackagesToInstall(list, w.repository);
+    m.getPackagesToInstall(list, w.repository, &configurator);
+    Log::recordLevel = level;
+    EXPECT_TRUE(list.empty());
+    EXPECT_EQ(takeLog(), "");
+}
+
 TEST_F(PackageLists, ScheduledPackagesAreRegisteredWithTheProgressStore) {
     add(M::INSTALL, "web");
     add(M::INSTALL, "tool", R::REQ_INSTALL, "other");

@@ -335,6 +335,19 @@ TEST_F(Resolution, NeedAlsoInstallNamesUnselectedOwnersOfPlannedBuildPackages) {
               "other components' packages you selected for installation:  'prod-helper' 'keyed-key'\n");
 }
 
+// Nothing more needed: the operator's log gets no lead-in with nothing after it.
+TEST_F(Resolution, NeedAlsoInstallAndRemoveSayNothingWhenNothingMoreIsNeeded) {
+    add(M::INSTALL, "selected")->setRequestMode(R::REQ_INSTALL);
+    add(M::UP2DATE, "kept");
+    takeLog();
+    const int level = Log::recordLevel;
+    Log::recordLevel = Log::info;
+    EXPECT_TRUE(m.needAlsoInstall({}).empty());
+    EXPECT_TRUE(m.needAlsoRemove({}, w.repository, nullptr).empty());
+    Log::recordLevel = level;
+    EXPECT_EQ(takeLog(), "");
+}
+
 TEST_F(Resolution, NeedAlsoRemovePrefersTheComponentsThatRefuseImplicitRemoval) {
     auto plain = add(M::UP2DATE, "plain");
     plain->keypackages = {Component::keypackages_t{{"plain-key"}, {}, {}}};

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -762,6 +763,60 @@ TEST_F(CommandLineFlow, MainJobWorksFromAClosedCloneAndWaitsForABackgroundRun) {
     EXPECT_TRUE(has(out, "background: The end of its log:\n")) << out;
     EXPECT_TRUE(has(out, "background: The changes were applied successfully.\n")) << out;
     EXPECT_FALSE(has(out, "--query-status")) << out;
+}
+
+// The rows of tests/fixtures/logs/developer-lines.tsv: a developer's kind of line, which
+// a log the operator reads must not hold, and a line of that kind.
+struct DeveloperLine {
+    std::string pattern;
+    std::regex regex;
+    std::string sample;
+};
+
+std::vector<DeveloperLine> developerLines() {
+    std::vector<DeveloperLine> rows;
+    std::istringstream table(testsupport::readFile(OMNISETUP_FIXTURES_DIR "/logs/developer-lines.tsv"));
+    for (std::string line; std::getline(table, line);) {
+        const std::size_t tab = line.find('\t');
+        if (line.empty() || line[0] == '#' || tab == std::string::npos) continue;
+        rows.push_back({line.substr(0, tab), std::regex(line.substr(0, tab)), line.substr(tab + 1)});
+    }
+    return rows;
+}
+
+// Each line of the text that a row finds, after the row's pattern.
+std::string developerLinesIn(const std::string& text, const std::vector<DeveloperLine>& rows) {
+    std::string found;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);)
+        for (const DeveloperLine& row : rows)
+            if (std::regex_search(line, row.regex)) found += row.pattern + " finds: " + line + "\n";
+    return found;
+}
+
+// An installation with --xml goes on in the background, and `make run` shows the end
+// of its log: the whole log says what the installer did and what apt said, and no
+// line of a developer's (each kind planted once to show the check finds it).
+TEST_F(CommandLineFlow, AnXmlInstallationLogsNoDeveloperLines) {
+    const std::vector<DeveloperLine> rows = developerLines();
+    ASSERT_GT(rows.size(), 10u);
+    for (const DeveloperLine& row : rows)
+        EXPECT_TRUE(has(developerLinesIn("Installing packages\n" + row.sample + "\nDone\n", rows), row.pattern + " "))
+            << row.sample;
+    const std::string out = inSandbox(
+        "inst install tavix --xml > /tmp/xml 2>&1; echo \"rc=$?\"; cat /tmp/xml; echo\n"
+        // The installation in the background holds the lock until its end.
+        "while \"$INSTALLER\" --query-status --separate-logs 2>/dev/null | grep -q '^BUSY'; do sleep 0.1; done\n"
+        "dpkg-query -W -f 'installed ${Package} ${Version}\\n' tavix-core\n"
+        "echo '--- log'\n"
+        "cat /var/log/tavix/install/omnisetup3.log\n");
+    EXPECT_TRUE(has(out, "rc=0\n<?xml ")) << out;
+    EXPECT_TRUE(has(out, "installed tavix-core 18.0-1\n")) << out;
+    const std::size_t log = out.find("--- log\n");
+    ASSERT_NE(log, std::string::npos) << out;
+    EXPECT_TRUE(has(out.substr(log), "Setting up tavix-core (18.0-1)")) << out;
+    EXPECT_TRUE(has(out.substr(log), "The changes were applied successfully.")) << out;
+    EXPECT_EQ(developerLinesIn(out.substr(log), rows), "") << out;
 }
 
 // The `make run ARGS="..."` examples of the README, in its order.

@@ -160,6 +160,7 @@ TEST_F(RcFileTest, SmallValues) {
 }
 
 TEST_F(RcFileTest, WhereTheFileIsLookedFor) {
+    Log::fileLevel = Log::debug;  // where it looks is for the developer
     EXPECT_THAT(parse({}).getRcFilePaths(), ElementsAre(home + "/.config/.omnisetuprc", home + "/.omnisetuprc"));
     EXPECT_THAT(logText(), HasSubstr("Try to find rcfile..."));
     EXPECT_THAT(logText(), HasSubstr("Omnisetup rcfile not found."));

@@ -76,12 +76,15 @@ TEST_F(SourceUrlTest, Normalisation) {
     EXPECT_EQ(SourceUrl().url, "");
 }
 
+// Debug lines: the log says them with --debug.
 TEST_F(SourceUrlTest, LogsOriginalAndFixed) {
+    Log::fileLevel = Log::debug;
     SourceUrl s("host.example");
     const std::string log = Log::preOpenBuffer.str();
     EXPECT_THAT(log, HasSubstr("SourceUrl: original source url is host.example\n"));
     EXPECT_THAT(log, HasSubstr("SourceUrl: fixed url is http://host.example/\n"));
     Log::resetForTesting();
+    Log::fileLevel = Log::debug;
     SourceUrl empty("");
     EXPECT_THAT(Log::preOpenBuffer.str(), HasSubstr("SourceUrl: original source url is ~empty"));
     EXPECT_THAT(Log::preOpenBuffer.str(), Not(HasSubstr("fixed url")));

@@ -6,6 +6,7 @@
 
 #include <boost/filesystem.hpp>
 
+#include "common/foundation/Log.h"
 #include "common/foundation/Opsys.h"
 #include "common/foundation/ShellQuote.h"
 #include "installer/options/support_options.h"
@@ -19,6 +20,7 @@ using ::testing::HasSubstr;
 class StoreTest : public OptionsTest {};
 
 TEST_F(StoreTest, NoArgumentsKeepTheDefaults) {
+    Log::fileLevel = Log::debug;  // the source's normal form is a debug line
     Options& o = parse({});
     EXPECT_EQ(o.workMode, WM_CONSOLE);
     EXPECT_EQ(o.commandKind, CMD_NONE);

@@ -620,11 +620,13 @@ TEST_F(WebBackendSocket, InstallsTheChosenComponentsWithASetting) {
     testsupport::Sandbox::expect([] {
         // The sample build gets one integer setting.
         const std::string description = apttest::sampleCatalogue() + "/tavix/18.0/debian-12.inf3";
+        // With --debug: the guards' ends below are debug lines.
         startBackend(
             "sed -i 's|\"/></component>|\"><settings><setting id=\"port\" type=\"integer\" min=\"1\" "
             "max=\"65535\"><name>Port</name><error-message>Not a port</error-message></setting></settings>"
             "</package></component>|' " +
-            shell_quote(description));
+                shell_quote(description),
+            givenSource() + " --debug");
 
         const std::string choice =
             "<products><product id=\"tavix\" release_id=\"tavix-18.0\" installation_type=\"Custom\"/></products>";

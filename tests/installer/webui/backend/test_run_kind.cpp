@@ -27,13 +27,18 @@ TEST(RunKind, FromTheReleasesFirstThenFromTheComponentsChanges) {
         {{upgrade, install}, true, true, true, "install"},
         {{upgrade}, false, true, false, "upgrade"},
         {{update, upgrade}, true, true, true, "upgrade"},
-        {{update}, false, true, false, "update"},
-        {{up2date, update}, false, true, false, "update"},
+        // A minor release of an installed product is still another release.
+        {{update}, false, true, false, "upgrade"},
+        {{update}, true, false, false, "upgrade"},
+        {{up2date, update}, false, true, false, "upgrade"},
+        {{up2date, update}, false, false, true, "upgrade"},
+        // Component updates within the installed release.
+        {{up2date}, false, true, false, "update"},
         {{up2date}, true, false, false, "add_remove"},
         {{up2date}, true, false, true, "add_remove"},
         {{up2date}, false, true, true, "add_remove"},
         {{up2date}, false, false, true, "removal"},
-        {{update, up2date}, false, false, true, "removal"},
+        {{up2date, up2date}, false, false, true, "removal"},
         {{up2date}, false, false, false, "update"},
     };
     for (const auto& row : rows) {

@@ -6,9 +6,11 @@
 #include <string>
 
 #include "common/foundation/Messages.h"
+#include "installer/webui/pageserver/ComponentPages.h"
 #include "installer/webui/pageserver/ComponentSettingsPage.h"
 #include "installer/webui/pageserver/ExaminationPage.h"
 #include "installer/webui/pageserver/PageSteps.h"
+#include "installer/webui/pageserver/ProductPages.h"
 #include "installer/webui/pageserver/ProgressPage.h"
 #include "support/LogCapture.h"
 #include "messages/Addresses.h"
@@ -28,17 +30,19 @@ struct KindRow {
     const char* cancelConfirmKey;
 };
 
+// Every kind of run has its own heading and cancel words; the kinds that change only
+// components share the header's picture with their pages before the choice.
 const KindRow kinds[] = {
-    {"install", "web_short_or_intro", "install_upgrade_product", "web_examine_before_installing",
+    {"install", "web_install_heading", "install_upgrade_product", "web_examine_before_installing",
      "web_cancel_installation", "web_install_cancel_confirm"},
-    {"upgrade", "web_short_or_intro", "install_upgrade_product", "examine_presetup", "web_cancel_upgrade",
-     "web_iup_cancel_confirm"},
+    {"upgrade", "web_upgrade_heading", "install_upgrade_product", "web_examine_before_upgrading",
+     "web_cancel_product_upgrade", "web_upgrade_cancel_confirm"},
     {"update", "web_update_components_intro", "update_components", "examine_presetup", "web_cancel_updating",
      "web_uc_cancel_confirm"},
     {"add_remove", "web_add_components_intro", "add_remove_components", "web_examine_before_changing",
      "web_cancel_modifying", "web_ac_cancel_confirm"},
-    {"removal", "web_add_components_intro", "add_remove_components", "web_examine_before_removing",
-     "web_cancel_modifying", "web_ac_cancel_confirm"},
+    {"removal", "web_remove_components_heading", "add_remove_components", "web_examine_before_removing",
+     "web_cancel_removal", "web_removal_cancel_confirm"},
     // An error answer, or one that names a kind this page server does not know.
     {"", "web_short_or_intro", "install_upgrade_product", "examine_presetup", "web_cancel_installation",
      "web_install_cancel_confirm"},
@@ -98,6 +102,76 @@ TEST_F(RunWordsOfThePages, TheSettingsPageNamesTheRunInItsHeadingCancelLinkAndQu
         expectHeader(page, row, row.headingKey);
         expectCancelLink(page, row);
         EXPECT_NE(std::string::npos, page.find("confirm('" + dialogText(row.cancelConfirmKey) + "')")) << page;
+    }
+}
+
+// Each kind's words are its own: no two of the five kinds share a heading, a cancel
+// link or its question, in any language.
+TEST_F(RunWordsOfThePages, NoTwoKindsShareTheirHeadingOrCancelWords) {
+    const std::size_t named = 5;  // the rows before those of an unknown run
+    for (const auto& language : Messages::getLanguageList()) {
+        Messages::setLocale(language.first);
+        for (std::size_t i = 0; i < named; ++i)
+            for (std::size_t j = i + 1; j < named; ++j) {
+                const KindRow& one = kinds[i];
+                const KindRow& other = kinds[j];
+                SCOPED_TRACE(language.first + ": " + one.kind + " and " + other.kind);
+                EXPECT_NE(text(one.headingKey), text(other.headingKey));
+                EXPECT_NE(text(one.cancelKey), text(other.cancelKey));
+                EXPECT_NE(dialogText(one.cancelConfirmKey), dialogText(other.cancelConfirmKey));
+                EXPECT_NE(text(one.examineHeadingKey), text(other.examineHeadingKey));
+            }
+    }
+    Messages::setLocale("en_US");
+}
+
+// The catalogues write a question's apostrophes as "\'" and its line breaks as "\n": the
+// dialog shows an apostrophe and a line break, never a backslash.
+TEST_F(RunWordsOfThePages, TheCancelQuestionsShowNoBackslash) {
+    for (const char* locale : {"fr_FR", "ca_ES", "it_IT", "el_GR"}) {
+        Messages::setLocale(locale);
+        for (const KindRow& row : kinds) {
+            SCOPED_TRACE(std::string(locale) + " " + row.cancelConfirmKey);
+            const std::string question = dialogText(row.cancelConfirmKey);
+            EXPECT_EQ(std::string::npos, question.find("\\u005C")) << question;
+            EXPECT_NE(std::string::npos, question.find("\\u000A")) << question;
+        }
+    }
+    Messages::setLocale("fr_FR");
+    EXPECT_NE(std::string::npos, dialogText("web_upgrade_cancel_confirm").find("n\\u0027est"));
+    Messages::setLocale("en_US");
+}
+
+// The components page of the products chosen serves an installation and an upgrade:
+// the back end's kind names which.
+TEST_F(RunWordsOfThePages, TheComponentsPageOfTheChosenProductsNamesTheRun) {
+    pages.currentPage = "components";
+    for (const KindRow& row : kinds) {
+        SCOPED_TRACE(std::string("kind '") + row.kind + "'");
+        pages.answer = [&row](const std::string&) { return answerOf(row, "<products/>"); };
+        const std::string page = bodyOf(pages.get(
+            [](PageServerState& s, HandlerArg& a) { componentsPage(s, a, ComponentPageKind::select); }));
+        expectHeader(page, row, row.headingKey);
+        expectCancelLink(page, row);
+        EXPECT_NE(std::string::npos, page.find("confirm('" + dialogText(row.cancelConfirmKey) + "')")) << page;
+    }
+}
+
+// Asked again about a choice (a release's caution), the product page names the run the
+// chosen releases make; before a choice, and for the kinds only components make, it
+// keeps the words of the choice between an installation and an upgrade.
+TEST_F(RunWordsOfThePages, TheProductPageAskedAgainNamesTheChosenRun) {
+    pages.currentPage = "releases";
+    for (const KindRow& row : kinds) {
+        SCOPED_TRACE(std::string("kind '") + row.kind + "'");
+        const std::string kind = row.kind;
+        const KindRow& words = kind == "install" || kind == "upgrade" ? row : kinds[5];
+        pages.answer = [&row](const std::string&) { return answerOf(row, "<products/>"); };
+        const std::string page = bodyOf(pages.get(handleProductSelection));
+        expectHeader(page, words, words.headingKey);
+        expectCancelLink(page, words);
+        const char* question = &words == &row ? row.cancelConfirmKey : "web_iup_cancel_confirm";
+        EXPECT_NE(std::string::npos, page.find("confirm('" + dialogText(question) + "')")) << page;
     }
 }
 
