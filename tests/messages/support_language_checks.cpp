@@ -6,6 +6,7 @@
 
 #include "common/foundation/Log.h"
 #include "common/foundation/Messages.h"
+#include "common/foundation/Wrap.h"
 #include "messages/Addresses.h"
 #include "support/LogCapture.h"
 
@@ -74,20 +75,7 @@ std::u32string codePoints(const std::string& text) {
     return out;
 }
 
-size_t cells(const std::string& line) {
-    size_t n = 0;
-    for (char32_t c : codePoints(line)) {
-        const bool combining =
-            c == 0x0E31 || (c >= 0x0E34 && c <= 0x0E3A) || (c >= 0x0E47 && c <= 0x0E4E) || (c >= 0x0300 && c <= 0x036F) ||
-            // The marks of writing direction and the zero-width spaces show nothing.
-            (c >= 0x200B && c <= 0x200F) || (c >= 0x2066 && c <= 0x2069) || c == 0xFEFF;
-        const bool wide = (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF) ||
-                          (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) ||
-                          (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) || (c >= 0xFFE0 && c <= 0xFFE6);
-        n += combining ? 0 : wide ? 2 : 1;
-    }
-    return n;
-}
+size_t cells(const std::string& line) { return displayWidth(line); }
 
 size_t indent(const std::string& line) {
     const auto first = line.find_first_not_of(' ');
@@ -249,13 +237,15 @@ MessageMap runOn(const MessageMap& texts) {
     return out;
 }
 
-std::vector<std::string> englishSamples(const std::string& key) {
+std::vector<std::string> samplesIn(const std::string& key, const std::string& text) {
     const size_t depth = key == "usage_components" ? 2 : key.rfind("usage_cmd_", 0) == 0 ? 4 : 27;
     std::vector<std::string> out;
-    for (const auto& line : lines(english().ui.at(key)))
+    for (const auto& line : lines(text))
         if (indent(line) == depth) out.push_back(trimmed(line));
     return out;
 }
+
+std::vector<std::string> englishSamples(const std::string& key) { return samplesIn(key, english().ui.at(key)); }
 
 std::set<std::string> englishSampleLines(const std::string& key) {
     const std::vector<std::string> samples = englishSamples(key);

@@ -38,9 +38,10 @@ size_t columns(const std::string& line);
 // line is printed as it stands and is not measured, nor is a line that stands as it is
 // in the English text of the key, at whatever depth (a sample command line).
 std::vector<std::string> usageLinesWiderThan(const MessageMap& translation, const MessageMap& english, size_t limit);
-// The cells a line takes on a terminal: two for a wide character (Han, kana, Hangul,
-// full-width forms), none for a combining mark (the Thai vowel and tone marks above and
-// below a consonant) nor for a mark of writing direction, one for anything else.
+// The cells a line takes on a terminal, as the console lays it out (the foundation's
+// displayWidth): two for a wide character (Han, kana, Hangul, full-width forms), none for
+// a combining mark (the Thai vowel and tone marks above and below a consonant) nor for a
+// mark of writing direction, one for anything else.
 size_t cells(const std::string& line);
 
 // The code points of a UTF-8 text.
@@ -98,6 +99,9 @@ MessageMap runOn(const MessageMap& texts);
 // The sample lines of an English usage text, trimmed, in order: its lines at the depth
 // where English sets command lines.
 std::vector<std::string> englishSamples(const std::string& key);
+// The sample command lines of `text`, the usage text of `key` as English lays it out,
+// without their indent.
+std::vector<std::string> samplesIn(const std::string& key, const std::string& text);
 // The same lines as a set.
 std::set<std::string> englishSampleLines(const std::string& key);
 // Full-width punctuation: "、", "。", "「", "（", "：", "？", the ideographic space...

@@ -98,6 +98,23 @@ bool isUsageText(const std::string& key) {
     return key.rfind("usage_", 0) == 0 && key.rfind("usage_opt_", 0) != 0 && key.rfind("usage_hdr_", 0) != 0;
 }
 
+// A line of a text, and whether a line break ends it.
+struct BrokenLine {
+    std::string text;
+    bool broken;
+};
+
+std::vector<BrokenLine> brokenLines(const std::string& text) {
+    std::vector<BrokenLine> out;
+    for (auto& line : lines(text)) out.push_back({std::move(line), true});
+    if (!text.empty() && text.back() != '\n') out.back().broken = false;
+    return out;
+}
+
+// A blank before a line break shows nothing: it is kept only where English has it.
+bool blankAtBreak(const BrokenLine& line) { return line.broken && !line.text.empty() && line.text.back() == ' '; }
+
+// The cells of a line but the blanks at its end, which show nothing.
 size_t visibleCells(const std::string& line) { return cells(line.substr(0, line.find_last_not_of(' ') + 1)); }
 
 }  // namespace
@@ -194,6 +211,59 @@ std::vector<std::string> blanksBeforeBreaks(const MessageMap& translation, const
         if (en == english.end() || en->second.find(" \n") != std::string::npos) continue;
         for (const auto& line : lines(text.substr(0, text.rfind('\n') + 1)))
             if (!line.empty() && line.back() == ' ') out.push_back(key + ": a blank before the line break: " + line);
+    }
+    return out;
+}
+
+std::vector<std::string> lineLayoutFaults(const MessageMap& translation, const MessageMap& english, size_t limit) {
+    std::vector<std::string> out;
+    for (const auto& [key, text] : translation) {
+        const auto en = english.find(key);
+        if (en == english.end()) continue;
+        // The help prints its texts as they are written, with the example values in.
+        const bool usage = isUsageText(key);
+        const std::string englishShown = usage ? filled(en->second) : en->second;
+        const auto ours = brokenLines(usage ? filled(text) : text), theirs = brokenLines(englishShown);
+        // A sample command stands on lines of its own, to be copied whole.
+        if (usage)
+            for (const auto& sample : samplesIn(key, englishShown))
+                for (const auto& line : ours)
+                    if (trimmed(line.text) != sample && endsWith(line.text, sample))
+                        out.push_back(key + ": a sample line after other text: " + line.text);
+        if (ours.size() != theirs.size()) {
+            const auto blanks = [](const std::vector<BrokenLine>& all) {
+                return std::count_if(all.begin(), all.end(), blankAtBreak);
+            };
+            if (blanks(ours) > blanks(theirs))
+                for (const auto& line : ours)
+                    if (blankAtBreak(line))
+                        out.push_back(key + ": " + std::to_string(blanks(ours)) +
+                                      " blanks before a line break, English " + std::to_string(blanks(theirs)) + ": " +
+                                      line.text);
+            continue;
+        }
+        // A line of one the console flows into the terminal's width; a text English breaks
+        // into lines itself, or one the help prints as it stands, keeps each line within it.
+        const bool laidOut = usage || theirs.size() > 1;
+        for (size_t i = 0; i < ours.size(); ++i) {
+            const std::string& line = ours[i].text;
+            const std::string& englishLine = theirs[i].text;
+            const std::string at = key + ": line " + std::to_string(i + 1) + " ";
+            // One blank at a line's start is the blank between two words, set after the
+            // break instead of before it, or joining the text to what comes before it; a
+            // script that sets no blanks between words leaves it out. Two or more set the
+            // line in.
+            const bool setIn = indent(line) >= 2 || indent(englishLine) >= 2;
+            if (setIn && !trimmed(line).empty() && !trimmed(englishLine).empty() && indent(line) != indent(englishLine))
+                out.push_back(at + std::to_string(indent(line)) + " blanks in, English " +
+                              std::to_string(indent(englishLine)) + ": " + line);
+            const size_t width = visibleCells(line);
+            if (laidOut && width > limit && visibleCells(englishLine) <= limit)
+                out.push_back(at + std::to_string(width) + " cells, English " +
+                              std::to_string(visibleCells(englishLine)) + ": " + line);
+            if (blankAtBreak(ours[i]) && !blankAtBreak(theirs[i]))
+                out.push_back(at + "ends in a blank before its break: " + line);
+        }
     }
     return out;
 }

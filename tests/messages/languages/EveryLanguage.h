@@ -37,6 +37,18 @@ std::vector<std::string> indentFaults(const MessageMap& translation, const Messa
 // purpose; a rules file asks for this check with [no-blank-at-line-end].
 std::vector<std::string> blanksBeforeBreaks(const MessageMap& translation, const MessageMap& english);
 
+// Where the lines of a console or error text leave English's, as "<key>: <what>: <line>".
+// In a text with as many lines as English's text of the key, line by line: a line set
+// in by other than English's blanks where either sets it in by two or more (one blank is
+// the blank between two words, or joins the text to what comes before it); a line wider
+// than `limit` display cells where English's fits, in a text English breaks into lines
+// itself or that the help prints as it stands (a line of one flows into the terminal's
+// width); a line that ends in a blank before its break where English's does not. In a
+// text of another line count, more lines ending in a blank before the break than
+// English's. In a usage text, a sample command line of English's after other text on its
+// line.
+std::vector<std::string> lineLayoutFaults(const MessageMap& translation, const MessageMap& english, size_t limit = 80);
+
 // The lines of the usage and help texts and of the settings page, filled as the help
 // fills them, that are wider than `limit` display cells while English's lines of the key
 // are not; a line English holds as it is does not count.

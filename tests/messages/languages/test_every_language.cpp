@@ -117,6 +117,72 @@ TEST(EveryLanguageChecks, IndentFaults) {
                                         "usage_proxy: a description off column 26:     --proxy-port <port>   A port."}));
 }
 
+// Each fault of a text's lines planted once in a text that has English's lines, and the
+// layouts that keep English's.
+TEST(EveryLanguageChecks, LinesAsEnglish) {
+    const MessageMap english = {
+        {"err_pkg_downgrade", "Unable to downgrade the '%s' package to version %s:\n  version %s is installed."},
+        {"err_deps", "The dependency for \"%s\" required\n by the \"%s\" package could not be resolved."},
+        {"request2", " installed.\nDo you want to upgrade it?"},
+        {"err_ssl", "Warning: connect over a secure connection.\nRun the installer with --ssl-cert.\n"},
+        {"err_join", "Error in %s: \n"},
+        {"install_again", "A new build was released\nwhile the packages were installed.\n"},
+        {"examine_unpassed", "The validation of components did not pass."},
+        {"usage_cmd_list_all", "List all products and releases available from the installation source."},
+        {"usage_install",
+         " Options:\n    --installation-type <type name>\n                         1) Install the recommended set:\n"
+         "                           --select-product-id tavix \\\n                           --tier stable\n"},
+    };
+    struct Case {
+        const char* what;
+        MessageMap ours;
+        std::vector<std::string> faults;
+    };
+    const std::vector<Case> cases = {
+        {"English itself", english, {}},
+        {"the blank between two words before the break, none in a script without them, none to join",
+         {{"err_deps", "Die Abhängigkeit \"%s\", die\ndas Paket \"%s\" braucht, ist nicht auflösbar."},
+          {"request2", "。\n是否要升级？"},
+          {"err_join", "%s 中有错误： \n"}},
+         {}},
+        {"a wide character takes two cells, a Thai mark above its consonant none",
+         {{"err_ssl", "警告：" + std::string(37, 'w') + "\n" + std::string(76, 'a') + "ที่นั้น\n"}},
+         {}},
+        {"a line of one flows, past 80 cells; a line English writes past 80 may stay so",
+         {{"examine_unpassed", std::string(95, 'o')}, {"err_ssl", std::string(81, 'x') + "\nok\n"}},
+         {"err_ssl: line 1 81 cells, English 42: " + std::string(81, 'x')}},
+        {"an indent dropped",
+         {{"err_pkg_downgrade", "Kan pakket '%s' niet naar versie %s terugzetten:\nversie %s is geïnstalleerd."}},
+         {"err_pkg_downgrade: line 2 0 blanks in, English 2: versie %s is geïnstalleerd."}},
+        {"a line past 80 cells, a wide character counting two",
+         {{"install_again", "新版本\n" + std::string(77, 'w') + "日本\n"}},
+         {"install_again: line 2 81 cells, English 34: " + std::string(77, 'w') + "日本"}},
+        {"the help prints a line of one as it stands",
+         {{"usage_cmd_list_all", std::string(88, 'l')}},
+         {"usage_cmd_list_all: line 1 88 cells, English 70: " + std::string(88, 'l')}},
+        {"a blank before a break that English's line lacks",
+         {{"install_again", "Ein neuer Build erschien, \nwährend die Pakete installiert wurden.\n"}},
+         {"install_again: line 1 ends in a blank before its break: Ein neuer Build erschien, "}},
+        {"more blanks before breaks than English, in a text of other lines",
+         {{"err_join", "Fout in %s: \nregel \n"}},
+         {"err_join: 2 blanks before a line break, English 1: Fout in %s: ",
+          "err_join: 2 blanks before a line break, English 1: regel "}},
+        {"a sample command's first line on its caption line",
+         {{"usage_install",
+           " 选项：\n    --installation-type <类型名称>\n                         1) 安装推荐的\n"
+           "                         组件集：--select-product-id tavix \\\n                           --tier "
+           "stable\n"}},
+         {"usage_install: a sample line after other text:                          组件集：--select-product-id tavix "
+          "\\",
+          "usage_install: line 4 25 blanks in, English 27:                          组件集：--select-product-id tavix "
+          "\\"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(lineLayoutFaults(c.ours, english), c.faults);
+    }
+}
+
 TEST(EveryLanguageChecks, WidthInCellsWhereEnglishFits) {
     const std::string sample = "    --select-product-id tavix --select-release-id TAVIX_12_5_30 --tier stable x\n";
     const MessageMap english = {{"usage_list", " List:\n" + sample}, {"usage_opt_x", std::string(90, 'e')}};

@@ -423,6 +423,13 @@ void addEveryLanguageChecks(const std::string& code, const std::string& path) {
                 for (auto& fault : indentFaults(w.*catalogue, english().*catalogue)) out.push_back(std::move(fault));
             return out;
         }));
+    add(code, "LinesAsEnglish", path, 1, false, run("English's lines, line by line", [](const Written& w) {
+            std::vector<std::string> out;
+            for (auto catalogue : consoleAndErrorCatalogues)
+                for (auto& fault : lineLayoutFaults(w.*catalogue, english().*catalogue))
+                    out.push_back(std::move(fault));
+            return out;
+        }));
     add(code, "WidthInCells", path, 1, false, run("80 cells where English fits", [](const Written& w) {
             return linesWiderThanEnglish(w.ui, english().ui);
         }));
