@@ -45,7 +45,7 @@ const CatalogueEntry errorTexts[] = {
      "Apelarea funcției getMatch nu a reușit: această funcție nu acceptă subexpresii. Subexpresiile necesită "
      "utilizarea funcției matchSub."},
     {"err_spsepval",
-     "Există o eroare de sintaxă în rândul „%s”: \n"
+     "Există o eroare de sintaxă în rândul „%s”:\n"
      "valorile trebuie separate prin spații."},
     {"err_mkdir", "Crearea directorului %s nu a reușit: %s"},
     {"err_rmfile2", "Imposibil de șters fișierul %s: %s"},
@@ -172,14 +172,14 @@ const CatalogueEntry errorTexts[] = {
      "Imposibil de obținut informațiile despre pachetele instalate în sistem: citirea ieșirii utilitarului "
      "dpkg-query nu a reușit."},
     {"err_rpm_info_brief",
-     "Imposibil de obținut informațiile despre pachetele instalate în sistem: \n"
+     "Imposibil de obținut informațiile despre pachetele instalate în sistem:\n"
      "Citirea ieșirii utilitarului rpm nu a reușit."},
     {"err_rpm_info_full", "Imposibil de obținut informațiile detaliate despre pachetele instalate în sistem:"},
     {"err_rpm_info_full_read",
-     "Imposibil de obținut informațiile detaliate despre pachetele instalate în sistem: \n"
+     "Imposibil de obținut informațiile detaliate despre pachetele instalate în sistem:\n"
      "Deschiderea ieșirii utilitarului rpm nu a reușit."},
     {"err_rpm_info_full_read_done",
-     "Imposibil de obținut informațiile detaliate despre pachetele instalate în sistem: \n"
+     "Imposibil de obținut informațiile detaliate despre pachetele instalate în sistem:\n"
      "Citirea ieșirii utilitarului rpm nu a reușit."},
     {"err_empty_version", "Versiunea nu este specificată. Eroare în Version."},
     {"err_pkgread", "Citirea fișierului pachetului %s nu a reușit."},
@@ -188,7 +188,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_inf3_parse", "Eroare de sintaxă în fișierul %s: %s"},
     {"err_inf3_root", "Nu s-a găsit un element rădăcină XML în fișierul %s"},
     {"err_inf3_nonprod",
-     "Eroare de sintaxă în fișierul %s: \n"
+     "Eroare de sintaxă în fișierul %s:\n"
      "elementul rădăcină are un nume incorect."},
     {"err_inf3_noid", "Atributul „id” al elementului rădăcină nu a fost găsit în fișierul %s"},
     {"err_prod_keypkg", "Lista pachetelor-cheie ale produsului nu a fost găsită în fișierul %s"},

@@ -164,7 +164,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_deps_badpkg", "%s paketi sistemden kaldırılıncaya kadar kuruluma devam edilemez."},
     {"err_deps_resolve_build", "\"%s\" paketi yüklenemiyor."},
     {"err_deps_install_build",
-     "\"%s\" bağımlılığı çözümlenemedi; bu bağımlılığı \n"
+     "\"%s\" bağımlılığı çözümlenemedi; bu bağımlılığı\n"
      " \"%s\" paketi gerektiriyor."},
     {"err_rpm_read_config", "RPM kitaplığı başlatılamadı."},
     {"err_deb_info_brief",

@@ -299,7 +299,7 @@ const CatalogueEntry uiTexts[] = {
     {"err_no_librpm", "Eroare: Imposibil de instalat pachete RPM fără librpm."},
     {"deps_report_head", "Următoarele pot cauza eșecul instalării:"},
     {"deps_long_report",
-     "Au mai fost întâmpinate și alte probleme. Pentru detalii, consultați fișierul jurnal: \n"
+     "Au mai fost întâmpinate și alte probleme. Pentru detalii, consultați fișierul jurnal:\n"
      "%s.\n"},
     {"examine_presetup", "Verificarea componentelor înainte de actualizare"},
     {"examine_postsetup", "Verificarea componentelor după actualizare"},
