@@ -62,7 +62,7 @@ const CatalogueEntry errorTexts[] = {
      "Uma opção desconhecida foi especificada. Execute o Instalador do Tavix com a opção --help-options para ver "
      "as opções disponíveis na interface baseada em opções que você está usando."},
     {"err_unkn_arg",
-     "Erro de análise da linha de comando: Não deve haver mais argumentos após as opções.\n"
+     "Erro de análise da linha de comando: não pode haver argumentos após as opções.\n"
      "Os seguintes argumentos foram encontrados após a última opção:\n"},
     {"err_cmd_override",
      "Uma combinação errada de opções foi especificada.\n"
@@ -80,7 +80,7 @@ const CatalogueEntry errorTexts[] = {
      "%s'\n"
      "Todas as linhas devem estar no formato 'parâmetro_nome=parâmetro_valor'."},
     {"err_rc_eqsign",
-     "'%s'. O sinal de igual (=) está ausente. \n"
+     "'%s'. O sinal de igual (=) está ausente.\n"
      "Todas as linhas devem estar no formato 'parameter_name=parameter_value'."},
     {"err_rc_value",
      "%s' - o valor do parâmetro está ausente.\n"
@@ -89,7 +89,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_file_create", "Não é possível criar o arquivo %s."},
     {"err_unsafe_file_path", "O catálogo indica um arquivo fora do diretório de download"},
     {"err_ssl_strong_recomended",
-     "Advertência: Recomendamos conectar-se com o assistente de instalação baseada na Web\n"
+     "Advertência: Recomendamos conectar-se ao assistente de instalação na Web\n"
      "por meio de uma conexão segura para evitar que a sua senha administrativa\n"
      "seja interceptada por terceiros. Para fazer isso, execute\n"
      "o comando installer_file_name --web-interface --ssl-cert\n"
@@ -323,7 +323,7 @@ const CatalogueEntry errorTexts[] = {
      "A versão %s que foi baixada não é adequada para a instalação do produto que você selecionou."},
     {"err_unable_to_satisfy_version",
      "A versão necessária '%s' não foi encontrada no servidor.\n"
-     "Isso pode ter acontecido por causa de um erro de configuração na origem da instalação."},
+     "Isso pode ter sido causado por um erro de configuração na origem da instalação."},
     {"err_self_upgrade_failed", "Incapaz de obter a versão necessária do Instalador do Tavix: "},
     {"err_deps_conflict", "Os pedidos de instalação e remoção para os seguintes componentes entram em conflito: "},
     {"err_deps_deny_implicit_remove",
@@ -343,7 +343,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_chk_exclusive", "Falha ao verificar se o Instalador do Tavix já está funcionando."},
     {"err_examine_stopped",
      "\n"
-     " Resolva todos os problemas encontrados e execute novamente o Instalador do Tavix."},
+     " Resolva os problemas encontrados e execute novamente o Instalador do Tavix."},
     {"err_custom_installation_in_non_interactive_mode",
      "A opção --installation-type Custom não é permitida no modo não interativo. Para executar uma instalação "
      "personalizada, use a opção --install-component."},

@@ -62,7 +62,7 @@ const CatalogueEntry errorTexts[] = {
      "S-a specificat o opțiune necunoscută. Executați Tavix Installer cu opțiunea --help-options pentru a vedea "
      "opțiunile disponibile în interfața bazată pe opțiuni pe care o utilizați."},
     {"err_unkn_arg",
-     "Eroare la analiza liniei de comandă: după opțiuni nu se pot specifica alte argumente.\n"
+     "Eroare la analiza liniei de comandă: după opțiuni nu pot urma alte argumente.\n"
      "Următoarele argumente au fost specificate după ultima opțiune:\n"},
     {"err_cmd_override",
      "S-a specificat o combinație de opțiuni greșită.\n"
@@ -87,7 +87,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_noquote_closed", "Nu s-au găsit ghilimelele de închidere."},
     {"err_file_create", "Imposibil de creat fișierul %s"},
     {"err_unsafe_file_path", "Catalogul indică un fișier din afara directorului de descărcare"},
-    // Nine lines, each ended by a blank and a line break; the first command whole on one.
+    // Nine lines; the first command whole on one.
     {"err_ssl_strong_recomended",
      "Avertisment: Vă recomandăm să vă conectați la expertul de instalare bazat pe\n"
      "web printr-o conexiune securizată, pentru a împiedica interceptarea parolei\n"
@@ -134,7 +134,7 @@ const CatalogueEntry errorTexts[] = {
      "sunt instalate următoarele produse: %s."},
     {"err_opt_unknown_command",
      "Comandă necunoscută: %s\n"
-     "Utilizați comanda „help” fără argumente pentru a obține lista comenzilor disponibile."},
+     "Utilizați comanda „help” fără argumente pentru lista comenzilor disponibile."},
     {"err_opt_selector_no_match",
      "Selectorul „%s” nu corespunde niciunui ID de produs, ID de lansare, nivel de lansare sau versiune de "
      "lansare. "},

@@ -68,7 +68,7 @@ const CatalogueEntry errorTexts[] = {
      "para makita ang mga opsyong available sa interface na nakabatay sa opsyon na ginagamit mo."},
     // The first argument follows on this line; the raiser puts each further one on its own line.
     {"err_unkn_arg",
-     "Parse error sa command line: Dapat ay wala nang mga argument matapos ang mga opsyon.\n"
+     "Parse error sa command line: Wala nang dapat na argument matapos ang mga opsyon.\n"
      "Nakita ang mga sumusunod na argument matapos ang huling opsyon: "},
     {"err_cmd_override",
      "Tinukoy ang isang maling kumbinasyon ng mga opsyon.\n"
@@ -84,30 +84,30 @@ const CatalogueEntry errorTexts[] = {
      "BABALA: Binalewala ang hindi na ginagamit na parameter sa configuration file ng Tavix Installer: "},
     {"err_rc_line",
      "'%s'\n"
-     "Ang lahat ng linya ay dapat nasa format na 'pangalan_ng_parameter=value_ng_parameter'."},
+     "Dapat nasa format na 'pangalan_ng_parameter=value_ng_parameter' ang bawat linya."},
     {"err_rc_eqsign",
      "'%s'.\n"
      "Walang equal sign (=).\n"
      "Ang lahat ng linya ay dapat nasa format na 'parameter_name=parameter_value'."},
     {"err_rc_value",
      "'%s' - walang value ang parameter.\n"
-     "Ang lahat ng linya ay dapat nasa format na 'pangalan_ng_parameter=value_ng_parameter'."},
+     "Dapat nasa format na 'pangalan_ng_parameter=value_ng_parameter' ang bawat linya."},
     {"err_noquote_closed", "Hindi nakita ang pansarang panipi."},
     {"err_file_create", "Hindi magawa ang file na %s"},
     {"err_unsafe_file_path", "Tumutukoy ang catalogue sa isang file sa labas ng download directory"},
-    // Ten lines of at most 85 characters; the fourth holds the first example command with
-    // its path, the second command is split between the ninth and the tenth.
+    // Ten lines within 80 cells; the fourth holds the first example command with its path,
+    // the tenth the second command.
     {"err_ssl_strong_recomended",
-     "Babala: Inirerekomenda naming kumonekta ka sa Web-based na installation wizard sa\n"
-     "pamamagitan ng secure na koneksyon para hindi maharang ng third party ang iyong\n"
-     "administrative password. Para gawin ito, ibigay ang\n"
-     "command na installer_file_name --web-interface --ssl-cert /root/my_server_cert.pem,\n"
+     "Babala: Inirerekomenda naming kumonekta ka sa Web-based na installation wizard\n"
+     "sa pamamagitan ng secure na koneksyon para hindi maharang ng third party ang\n"
+     "iyong administrative password. Para gawin ito, ibigay ang command na\n"
+     "installer_file_name --web-interface --ssl-cert /root/my_server_cert.pem,\n"
      "kung saan ang /root/my_server_cert.pem ay ang path sa SSL certificate file na\n"
-     "gagamitin mo para i-secure ang mga koneksyon sa Tavix. Dapat itong isang wastong\n"
-     "SSL certificate na binili mula sa isang certificate authority, o isang self-signed\n"
-     "SSL certificate. Kung nauunawaan mo ang mga panganib sa seguridad at ayaw mong\n"
-     "gumamit ng secure na koneksyon, ibigay ang command na installer_file_name\n"
-     "--web-interface --without-ssl.\n"},
+     "gagamitin mo para i-secure ang mga koneksyon sa Tavix. Dapat itong isang\n"
+     "wastong SSL certificate na binili mula sa isang certificate authority, o isang\n"
+     "self-signed SSL certificate. Kung nauunawaan mo ang mga panganib sa seguridad\n"
+     "at ayaw mong gumamit ng secure na koneksyon, ibigay ang command na\n"
+     "installer_file_name --web-interface --without-ssl.\n"},
     {"err_param_invalid", "Hindi mailapat ang setting na '%s' dahil sa maling value ('%s')"},
     {"param_path_not_valid", "Hindi wasto ang tinukoy na path."},
     {"param_path_not_full", "Hindi kumpleto ang tinukoy na path. Mangyaring tumukoy ng buong path."},

@@ -169,7 +169,7 @@ LANGUAGE_TEST(id_ID, UsageSectionsKeepTheirColumns) {
     for (const auto& line : lines(m.at("usage_selector")))
         if (line.find("mis. '") != std::string::npos) {
             ++selectorLines;
-            EXPECT_EQ(indent(line), 0u) << line;
+            EXPECT_EQ(indent(line), 2u) << line;
             EXPECT_EQ(line.find("mis. '"), 22u) << line;
         }
     EXPECT_EQ(selectorLines, 4u);

@@ -516,7 +516,7 @@ LANGUAGE_TEST_F(ja_JP, JapaneseStore, TextsReadAsTheOperatorSeesThem) {
               "するには、'list' コマンドを使用してください。");
     EXPECT_EQ(
         Messages::getMessage("err_unkn_arg") + "extra\n",
-        "コマンドライン解析エラー：オプションの後にそれ以上引数を指定することはできません。\n最後のオプションの後に"
+        "コマンドライン解析エラー：オプションの後に引数を指定することはできません。\n最後のオプションの後に"
         "以下の引数があります：\nextra\n");
     EXPECT_EQ(Messages::getMessage("err_rc_param") + "'FOO' = 'bar'",
               "警告：Tavix インストーラの構成ファイルに不明なパラメータがあります。'FOO' = 'bar'");

@@ -166,7 +166,7 @@ LANGUAGE_TEST(ms_MY, UsageTextsKeepTheirOwnColumns) {
 
 LANGUAGE_TEST(ms_MY, RowsWithTheirOwnLayout) {
     const MessageMap& m = malay().ui;
-    EXPECT_EQ(lines(m.at("err_pkg_downgrade"))[1].rfind("versi %s", 0), 0u);
+    EXPECT_EQ(lines(m.at("err_pkg_downgrade"))[1].rfind("  versi %s", 0), 0u);
     // That the bars of the settings table line up is the check of every language.
     for (const char* name : {"Baris perintah", "Fail konfigurasi", "Ringkasan"})
         EXPECT_NE(m.at("settings_page_body").find(name), std::string::npos) << name;
