@@ -226,7 +226,7 @@ std::vector<std::string> lineLayoutFaults(const MessageMap& translation, const M
         const auto ours = brokenLines(usage ? filled(text) : text), theirs = brokenLines(englishShown);
         // A sample command stands on lines of its own, to be copied whole.
         const auto samples = usage ? samplesIn(key, englishShown) : std::vector<std::string>{};
-        for (const auto& sample : samples)
+        for (const auto& sample : std::set<std::string>(samples.begin(), samples.end()))
             for (const auto& line : ours)
                 if (trimmed(line.text) != sample && endsWith(line.text, sample))
                     out.push_back(key + ": a sample line after other text: " + line.text);
