@@ -61,7 +61,7 @@ const CatalogueEntry errorTexts[] = {
      "S'ha indicat una opció desconeguda. Executi Tavix Installer amb l'opció --help-options per a "
      "veure les opcions disponibles a la interfície basada en opcions que està utilitzant."},
     {"err_unkn_arg",
-     "Error en analitzar la línia d'ordres: no hi pot haver més arguments després de les opcions.\n"
+     "Error en analitzar la línia d'ordres: cap argument no pot seguir les opcions.\n"
      "S'han trobat els arguments següents després de l'última opció:\n"},
     {"err_cmd_override",
      "S'ha indicat una combinació d'opcions incorrecta.\n"
@@ -135,7 +135,7 @@ const CatalogueEntry errorTexts[] = {
      "Actualment hi ha instal·lats els productes següents: %s."},
     {"err_opt_unknown_command",
      "Ordre desconeguda: %s\n"
-     "Utilitzi l'ordre 'help' sense arguments per a obtenir la llista d'ordres disponibles."},
+     "Utilitzi l'ordre 'help' sense arguments per veure les ordres disponibles."},
     {"err_opt_selector_no_match",
      "El selector '%s' no coincideix amb cap ID de producte, ID de versió, nivell de versió ni "
      "número de versió. "},

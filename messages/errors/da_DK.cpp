@@ -62,7 +62,7 @@ const CatalogueEntry errorTexts[] = {
      "Der blev angivet en ukendt indstilling. Kør Tavix Installer med indstillingen --help-options "
      "for at se de indstillinger, der findes i den indstillingsbaserede grænseflade, du bruger."},
     {"err_unkn_arg",
-     "Fejl ved fortolkning af kommandolinjen: Der må ikke være flere argumenter efter indstillingerne.\n"
+     "Fejl i kommandolinjen: Der må ikke være flere argumenter efter indstillingerne.\n"
      "Følgende argumenter blev fundet efter den sidste indstilling:\n"},
     {"err_cmd_override",
      "Der blev angivet en forkert kombination af indstillinger.\n"
@@ -136,7 +136,7 @@ const CatalogueEntry errorTexts[] = {
      "produkter er installeret i øjeblikket: %s."},
     {"err_opt_unknown_command",
      "Ukendt kommando: %s\n"
-     "Brug kommandoen 'help' uden argumenter for at få listen over tilgængelige kommandoer."},
+     "Brug kommandoen 'help' uden argumenter for at se de tilgængelige kommandoer."},
     {"err_opt_selector_no_match",
      "Vælgeren '%s' svarer ikke til noget produkt-id, release-id, release-niveau eller release-version. "},
     {"err_opt_selector_ambigous", "Vælgeren '%s' er tvetydig. "},

@@ -63,7 +63,7 @@ const CatalogueEntry errorTexts[] = {
      "Es wurde eine unbekannte Option angegeben. Starten Sie den Tavix Installer mit der Option "
      "--help-options, um die Optionen der von Ihnen verwendeten optionsbasierten Schnittstelle anzuzeigen."},
     {"err_unkn_arg",
-     "Fehler beim Lesen der Befehlszeile: Nach den Optionen dürfen keine weiteren Argumente folgen.\n"
+     "Fehler beim Lesen der Befehlszeile: Nach den Optionen darf nichts mehr folgen.\n"
      "Die folgenden Argumente wurden nach der letzten Option gefunden:\n"},
     {"err_cmd_override",
      "Es wurde eine ungültige Kombination von Optionen angegeben.\n"
@@ -90,15 +90,15 @@ const CatalogueEntry errorTexts[] = {
     {"err_file_create", "Die Datei %s konnte nicht erstellt werden"},
     {"err_unsafe_file_path", "Der Katalog nennt eine Datei außerhalb des Download-Verzeichnisses"},
     {"err_ssl_strong_recomended",
-     "Warnung: Wir empfehlen, sich mit dem webbasierten Installationsassistenten über eine\n"
-     "sichere Verbindung zu verbinden, damit Ihr Administratorpasswort nicht von Dritten\n"
-     "abgefangen werden kann. Führen Sie dazu den Befehl\n"
-     "installer_dateiname --web-interface --ssl-cert /root/mein_serverzertifikat.pem aus,\n"
-     "wobei /root/mein_serverzertifikat.pem der Pfad zu der SSL-Zertifikatsdatei ist, mit\n"
-     "der Sie die Verbindungen zu Tavix absichern. Das sollte entweder ein gültiges, bei\n"
-     "einer Zertifizierungsstelle erworbenes SSL-Zertifikat oder ein selbstsigniertes\n"
-     "SSL-Zertifikat sein. Wenn Ihnen die Sicherheitsrisiken bewusst sind und Sie keine\n"
-     "sichere Verbindung verwenden möchten, führen Sie den Befehl\n"
+     "Warnung: Wir empfehlen, sich mit dem webbasierten Installationsassistenten über\n"
+     "eine sichere Verbindung zu verbinden, damit Ihr Administratorpasswort nicht von\n"
+     "Dritten abgefangen werden kann. Führen Sie dazu den Befehl\n"
+     "installer_dateiname --web-interface --ssl-cert /root/mein_serverzertifikat.pem\n"
+     "aus, wobei /root/mein_serverzertifikat.pem der Pfad zu der SSL-Zertifikatsdatei\n"
+     "ist, mit der Sie die Verbindungen zu Tavix absichern. Das sollte entweder ein\n"
+     "gültiges, bei einer Zertifizierungsstelle erworbenes SSL-Zertifikat oder ein\n"
+     "selbstsigniertes SSL-Zertifikat sein. Wenn Ihnen die Sicherheitsrisiken bewusst\n"
+     "sind und Sie keine sichere Verbindung verwenden möchten, führen Sie den Befehl\n"
      "installer_dateiname --web-interface --without-ssl aus.\n"},
     {"err_param_invalid", "Die Einstellung '%s' konnte wegen eines ungültigen Werts ('%s') nicht übernommen werden"},
     {"param_path_not_valid", "Der angegebene Pfad ist ungültig."},
@@ -139,7 +139,7 @@ const CatalogueEntry errorTexts[] = {
      "hinzufügen. Derzeit sind folgende Produkte installiert: %s."},
     {"err_opt_unknown_command",
      "Unbekannter Befehl: %s\n"
-     "Verwenden Sie den Befehl 'help' ohne Argumente, um die Liste der verfügbaren Befehle zu erhalten."},
+     "Der Befehl 'help' ohne Argumente listet die verfügbaren Befehle auf."},
     {"err_opt_selector_no_match",
      "Der Selektor '%s' passt zu keiner Produkt-ID, Release-ID, Versionsstufe oder Release-Version. "},
     {"err_opt_selector_ambigous", "Der Selektor '%s' ist mehrdeutig. "},
@@ -179,10 +179,10 @@ const CatalogueEntry errorTexts[] = {
      " \"%s\" benötigt wird, konnte nicht aufgelöst werden."},
     {"err_rpm_read_config", "Die RPM-Bibliothek konnte nicht initialisiert werden."},
     {"err_deb_info_brief",
-     "Die Informationen über die im System installierten Pakete konnten nicht abgerufen werden:\n"
+     "Die Informationen zu den im System installierten Paketen sind nicht abrufbar:\n"
      "Die Ausgabe des Dienstprogramms dpkg-query konnte nicht gelesen werden."},
     {"err_rpm_info_brief",
-     "Die Informationen über die im System installierten Pakete konnten nicht abgerufen werden:\n"
+     "Die Informationen zu den im System installierten Paketen sind nicht abrufbar:\n"
      "Die Ausgabe des Dienstprogramms rpm konnte nicht gelesen werden."},
     {"err_rpm_info_full",
      "Die ausführlichen Informationen über die im System installierten Pakete konnten nicht abgerufen werden:"},
@@ -360,7 +360,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_chk_exclusive", "Es konnte nicht geprüft werden, ob der Tavix Installer bereits ausgeführt wird."},
     {"err_examine_stopped",
      "\n"
-     " Beheben Sie alle gefundenen Probleme und starten Sie den Tavix Installer erneut."},
+     " Beheben Sie die gefundenen Probleme und starten Sie den Tavix Installer erneut."},
     {"err_custom_installation_in_non_interactive_mode",
      "--installation-type Custom ist im nicht interaktiven Modus nicht zulässig. Verwenden Sie für eine "
      "benutzerdefinierte Installation die Option --install-component."},
@@ -392,7 +392,7 @@ const CatalogueEntry errorTexts[] = {
 
     // Kept for compatibility; nothing raises them at present
     {"err_msi_info_brief",
-     "Die Informationen über die im System installierten Pakete konnten nicht abgerufen werden:\n"
+     "Die Informationen zu den im System installierten Paketen sind nicht abrufbar:\n"
      "Die Liste der installierten Produkte konnte nicht abgerufen werden."},
     {"err_inst_rpms_cmd", "Bei der Installation der Pakete ist ein Fehler aufgetreten."},
     {"err_inst_rpms_cmd_exec", "Ein Befehl zur Paketinstallation konnte nicht ausgeführt werden."},

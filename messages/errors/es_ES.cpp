@@ -61,7 +61,7 @@ const CatalogueEntry errorTexts[] = {
      "Se ha indicado una opción desconocida. Ejecute Tavix Installer con la opción --help-options "
      "para ver las opciones disponibles en la interfaz basada en opciones que está utilizando."},
     {"err_unkn_arg",
-     "Error al analizar la línea de comandos: no puede haber más argumentos después de las opciones.\n"
+     "Error en la línea de comandos: no puede haber más argumentos tras las opciones.\n"
      "Se han encontrado los siguientes argumentos después de la última opción:\n"},
     {"err_cmd_override",
      "Se ha indicado una combinación de opciones incorrecta.\n"
@@ -136,7 +136,7 @@ const CatalogueEntry errorTexts[] = {
      "comandos. Actualmente están instalados los siguientes productos: %s."},
     {"err_opt_unknown_command",
      "Comando desconocido: %s\n"
-     "Use el comando 'help' sin argumentos para obtener la lista de comandos disponibles."},
+     "Use el comando 'help' sin argumentos para ver la lista de comandos disponibles."},
     {"err_opt_selector_no_match",
      "El selector '%s' no coincide con ningún ID de producto, ID de versión, nivel de versión ni "
      "número de versión. "},

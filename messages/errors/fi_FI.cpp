@@ -134,7 +134,7 @@ const CatalogueEntry errorTexts[] = {
      "asennettu seuraavat tuotteet: %s."},
     {"err_opt_unknown_command",
      "Tuntematon komento: %s\n"
-     "Saat käytettävissä olevien komentojen luettelon komennolla 'help' ilman argumentteja."},
+     "Saat komentojen luettelon komennolla 'help' ilman argumentteja."},
     {"err_opt_selector_no_match",
      "Valitsin '%s' ei vastaa mitään tuotteen tunnusta, julkaisun tunnusta, julkaisutasoa tai "
      "julkaisuversiota. "},
@@ -332,7 +332,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_chk_exclusive", "Ei voitu tarkistaa, onko Tavix Installer -ohjelma jo käynnissä."},
     {"err_examine_stopped",
      "\n"
-     " Korjaa kaikki löydetyt ongelmat ja käynnistä Tavix Installer -ohjelma uudelleen."},
+     " Korjaa löydetyt ongelmat ja käynnistä Tavix Installer -ohjelma uudelleen."},
     {"err_custom_installation_in_non_interactive_mode",
      "Valintaa --installation-type Custom ei sallita ei-vuorovaikutteisessa tilassa. Mukautettuun "
      "asennukseen käytä valintaa --install-component."},

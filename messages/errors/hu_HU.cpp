@@ -62,15 +62,15 @@ const CatalogueEntry errorTexts[] = {
      "Ismeretlen beállítás került megadásra. A --help-options beállítással futtassa a Tavix Installer "
      "segédprogramot a használt beállításalapú felületen rendelkezésre álló beállítások megtekintéséhez."},
     {"err_unkn_arg",
-     "Parancssor elemzési hiba: Nem szerepelhet több argumentum a beállítások után. \n"
-     "A következő argumentumok szerepeltek az utolsó beállítás után: \n"},
+     "Parancssor elemzési hiba: Nem szerepelhet több argumentum a beállítások után.\n"
+     "A következő argumentumok szerepeltek az utolsó beállítás után:\n"},
     {"err_cmd_override",
-     "Helytelen beállításkombinációt adtak meg. \n"
-     "%s és %s beállítás nem használható együtt. \n"
+     "Helytelen beállításkombinációt adtak meg.\n"
+     "%s és %s beállítás nem használható együtt.\n"
      "A telepítő súgóoldalát nézze meg a részletekért (a --help-options beállítás segítségével "
      "futtassa a Tavix Installer segédprogramot)."},
     {"err_bool_val",
-     "Helytelen '%s’ érték került megadásra a(z) '%s’ paraméterhez. \n"
+     "Helytelen '%s’ érték került megadásra a(z) '%s’ paraméterhez.\n"
      "Ennél a paraméternél csak a 'yes' vagy a 'no' érték használható."},
     {"err_rc_syntax", "Szintaktikai hiba a Tavix Installer segédprogram konfigurációs fájljában:"},
     {"err_rc_param", "FIGYELMEZTETÉS: Ismeretlen paraméter a Tavix Installer segédprogram konfigurációs fájljában: "},
@@ -78,13 +78,13 @@ const CatalogueEntry errorTexts[] = {
      "FIGYELMEZTETÉS: Figyelmen kívül hagyott, már nem használatos paraméter a Tavix Installer segédprogram "
      "konfigurációs fájljában: "},
     {"err_rc_line",
-     "'%s' \n"
+     "'%s'\n"
      "Minden sornak „paraméter_név=paraméter_érték” formátumúnak kell lennie."},
     {"err_rc_eqsign",
      "'%s'. Hiányzik az egyenlőségjel (=).\n"
      "„Paraméter_név=paraméter_érték” formátumúnak kell az összes sornak lennie."},
     {"err_rc_value",
-     "'%s' – hiányzik a paraméter értéke. \n"
+     "'%s' – hiányzik a paraméter értéke.\n"
      "„Paraméter_név=paraméter_érték” formátumúnak kell az összes sornak lennie."},
     {"err_noquote_closed", "Nem található záró idézőjel."},
     {"err_file_create", "Nem sikerült létrehozni a(z) %s fájlt."},
@@ -134,8 +134,8 @@ const CatalogueEntry errorTexts[] = {
      "Adja meg a módosítandó terméket a termékazonosító választó parancssorhoz adásával. Jelenleg a "
      "következő termékek vannak telepítve: %s."},
     {"err_opt_unknown_command",
-     "Ismeretlen parancs: %s \n"
-     "Az elérhető parancsok listájához használja argumentumok nélkül a „help” parancsot."},
+     "Ismeretlen parancs: %s\n"
+     "A parancsok listájához használja argumentumok nélkül a „help” parancsot."},
     {"err_opt_selector_no_match",
      "A(z) '%s’ választó egyetlen termékazonosítóval, kiadásazonosítóval, kiadási szinttel vagy kiadási "
      "verzióval sem egyezik. "},
@@ -212,7 +212,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_srcs_empty", "A csomagok nem kérhetők le, mert nem adta meg, honnan kell letölteni őket."},
     {"err_curl_setup", "Nem sikerült beállítani a „curl” könyvtárat."},
     {"err_pkg_dwnld",
-     "Nem sikerült letölteni a(z) %s fájlt: \n"
+     "Nem sikerült letölteni a(z) %s fájlt:\n"
      "%s"},
     {"err_source_unreachable",
      "A(z) %s telepítési forrás nem olvasható. Ellenőrizze a címét, és hogy válaszol-e, adjon meg "
@@ -268,7 +268,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_debinstall", "Hiba történt a csomagok telepítésének kísérlete közben."},
     {"err_deb_inst_exec", "Nem sikerült végrehajtani egy csomagtelepítési parancsot."},
     {"err_downgrade",
-     "%s csomag újabb verziója van telepítve a rendszerén. \n"
+     "%s csomag újabb verziója van telepítve a rendszerén.\n"
      "A telepítés nem folytatódik."},
     {"err_unkn_pkgtype", "Belső hiba az Installer fájlban, 251. sor: ismeretlen csomagtípus."},
     {"err_prep_group", "A kért csomagok nem telepíthetők, mert csomagfüggőségi problémák vannak."},
@@ -298,7 +298,7 @@ const CatalogueEntry errorTexts[] = {
      "Nem sikerült letölteni az új Tavix Installer segédprogram bináris fájljának MD5 összegét."},
     {"err_selfupg_avail_ver_too_low", "A letöltött %s verzió nem alkalmas a kiválasztott termék telepítésére."},
     {"err_unable_to_satisfy_version",
-     "A szükséges '%s' verzió nem található a kiszolgálón. \n"
+     "A szükséges '%s' verzió nem található a kiszolgálón.\n"
      "Ennek oka a telepítési forrás konfigurációs hibája lehet."},
     {"err_self_upgrade_failed", "Nem sikerült beszerezni a Tavix Installer segédprogram szükséges verzióját: "},
     {"err_deps_conflict", "Ütköznek egymással a következő összetevők telepítési vagy eltávolítási kérelmei: "},
@@ -309,11 +309,11 @@ const CatalogueEntry errorTexts[] = {
     {"err_undef_wmode", "Belső hiba a main fájlban, 348. sor: ismeretlen működési mód."},
     {"err_rel_nocurrent",
      "A(z) '%s' azonosítójú termék jelenleg telepített verziója már nem érhető el a telepítési "
-     "forrásból. \n"
+     "forrásból.\n"
      "A szoftverfrissítések fogadásához frissítsen magasabb verzióra, a következő elérhető termékverzióra."},
     {"err_prod_nocurrent", "A(z) '%s' termék még nincs telepítve."},
     {"err_no_command",
-     "Nem lett megadva parancsbeállítás. \n"
+     "Nem lett megadva parancsbeállítás.\n"
      "A parancsbeállítások listájához a --help-options beállítással futtassa a Tavix Installer "
      "segédprogramot."},
     {"err_stopped_by_user", "A telepítés a felhasználó kérésére leállt. "},

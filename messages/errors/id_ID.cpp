@@ -46,7 +46,7 @@ const CatalogueEntry errorTexts[] = {
      "Gagal memanggil fungsi getMatch: Fungsi ini tidak mendukung subekspresi. "
      "Subekspresi memerlukan fungsi matchSub."},
     {"err_spsepval",
-     "Terdapat kesalahan sintaks pada baris '%s': \n"
+     "Terdapat kesalahan sintaks pada baris '%s':\n"
      "Anda harus memisahkan nilai-nilai dengan spasi."},
     {"err_mkdir", "Gagal membuat direktori %s: %s"},
     {"err_rmfile2", "Tidak dapat menghapus file %s: %s"},
@@ -77,14 +77,14 @@ const CatalogueEntry errorTexts[] = {
     {"err_rc_ignored",
      "PERINGATAN: Parameter yang tidak digunakan lagi diabaikan dalam file konfigurasi Pemasang Tavix: "},
     {"err_rc_line",
-     "'%s' \n"
+     "'%s'\n"
      "Semua baris harus dalam format 'parameter_name=parameter_value'."},
     {"err_rc_eqsign",
      "'%s'.\n"
      "Tanda sama dengan (=) tidak ada.\n"
      "Semua baris harus dalam format 'parameter_name=parameter_value'."},
     {"err_rc_value",
-     "'%s' - nilai parameter tidak ada. \n"
+     "'%s' - nilai parameter tidak ada.\n"
      "Semua baris harus dalam format 'parameter_name=parameter_value'."},
     {"err_noquote_closed", "Tanda kutip penutup tidak ditemukan."},
     {"err_file_create", "Tidak dapat membuat file %s"},
@@ -92,16 +92,16 @@ const CatalogueEntry errorTexts[] = {
     // Ten lines of at most 75 characters; the example command closes the fourth line and
     // its path opens the fifth, as in English.
     {"err_ssl_strong_recomended",
-     "Peringatan: Kami menyarankan agar Anda terhubung ke wisaya pemasangan \n"
-     "berbasis Web melalui koneksi aman untuk mencegah kata sandi administratif \n"
-     "Anda disadap oleh pihak ketiga. Untuk melakukannya, jalankan perintah \n"
-     "installer_file_name --web-interface --ssl-cert \n"
-     "/root/my_server_cert.pem, dengan /root/my_server_cert.pem adalah jalur \n"
-     "ke file sertifikat SSL yang akan Anda gunakan untuk mengamankan koneksi \n"
-     "ke Tavix. Sertifikat ini harus berupa sertifikat SSL valid yang dibeli \n"
-     "dari otoritas sertifikat, atau sertifikat SSL yang ditandatangani sendiri. \n"
-     "Jika Anda memahami risiko keamanan dan tidak ingin memakai koneksi aman, \n"
-     "jalankan perintah installer_file_name --web-interface --without-ssl. \n"},
+     "Peringatan: Kami menyarankan agar Anda terhubung ke wisaya pemasangan\n"
+     "berbasis Web melalui koneksi aman untuk mencegah kata sandi administratif\n"
+     "Anda disadap oleh pihak ketiga. Untuk melakukannya, jalankan perintah\n"
+     "installer_file_name --web-interface --ssl-cert\n"
+     "/root/my_server_cert.pem, dengan /root/my_server_cert.pem adalah jalur\n"
+     "ke file sertifikat SSL yang akan Anda gunakan untuk mengamankan koneksi\n"
+     "ke Tavix. Sertifikat ini harus berupa sertifikat SSL valid yang dibeli\n"
+     "dari otoritas sertifikat, atau sertifikat SSL yang ditandatangani sendiri.\n"
+     "Jika Anda memahami risiko keamanan dan tidak ingin memakai koneksi aman,\n"
+     "jalankan perintah installer_file_name --web-interface --without-ssl.\n"},
     {"err_param_invalid", "Tidak dapat menerapkan pengaturan '%s' karena nilainya salah ('%s')"},
     {"param_path_not_valid", "Jalur yang ditentukan tidak valid."},
     {"param_path_not_full", "Jalur yang ditentukan bukan jalur lengkap. Harap tentukan jalur lengkap."},
@@ -137,7 +137,7 @@ const CatalogueEntry errorTexts[] = {
      "Produk berikut saat ini terpasang: %s."},
     {"err_opt_unknown_command",
      "Perintah tidak dikenal: %s\n"
-     "Gunakan perintah 'help' tanpa argumen untuk mendapatkan daftar perintah yang tersedia."},
+     "Gunakan perintah 'help' tanpa argumen untuk melihat daftar perintah."},
     {"err_opt_selector_no_match",
      "Pemilih '%s' tidak cocok dengan ID produk, ID rilis, tingkat rilis, atau versi rilis mana pun. "},
     {"err_opt_selector_ambigous", "Pemilih '%s' ambigu. "},
@@ -158,7 +158,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_cache_pkgvers", "Nomor versi tidak ada dalam deskripsi paket."},
     {"err_cache_semicolon", "Entri dalam deskripsi paket salah bentuk: karakter kedua bukan titik dua."},
     {"err_cache_shortline",
-     "Deskripsi paket salah bentuk: \n"
+     "Deskripsi paket salah bentuk:\n"
      "salah satu baris terlalu pendek untuk menjadi deskripsi."},
     {"err_cache_multitag", "Entri ganda dalam deskripsi paket."},
     {"err_cache_descend", "Deskripsi paket salah bentuk."},
@@ -168,32 +168,32 @@ const CatalogueEntry errorTexts[] = {
     {"err_deps_badpkg", "Tidak dapat melanjutkan pemasangan sampai paket %s dihapus dari sistem."},
     {"err_deps_resolve_build", "Tidak dapat memasang paket “%s”."},
     {"err_deps_install_build",
-     "Dependensi untuk \"%s\" yang diperlukan \n"
+     "Dependensi untuk \"%s\" yang diperlukan\n"
      "oleh paket \"%s\" tidak dapat diselesaikan."},
     {"err_rpm_read_config", "Gagal menginisialisasi pustaka RPM."},
     {"err_deb_info_brief",
-     "Tidak dapat mengambil informasi tentang paket yang terpasang di sistem: \n"
+     "Tidak dapat mengambil informasi tentang paket yang terpasang di sistem:\n"
      "Gagal membaca output dari utilitas dpkg-query."},
     {"err_rpm_info_brief",
-     "Tidak dapat mengambil informasi tentang paket yang terpasang di sistem: \n"
+     "Tidak dapat mengambil informasi tentang paket yang terpasang di sistem:\n"
      "Gagal membaca output dari utilitas rpm."},
     {"err_rpm_info_full", "Tidak dapat mengambil informasi terperinci tentang paket yang terpasang di sistem:"},
     {"err_rpm_info_full_read",
-     "Tidak dapat mengambil informasi terperinci tentang paket yang terpasang di sistem: \n"
+     "Tidak dapat mengambil informasi terperinci tentang paket yang terpasang di sistem:\n"
      "Gagal membuka output utilitas rpm."},
     {"err_rpm_info_full_read_done",
-     "Tidak dapat mengambil informasi terperinci tentang paket yang terpasang di sistem: \n"
+     "Tidak dapat mengambil informasi terperinci tentang paket yang terpasang di sistem:\n"
      "Gagal membaca output dari utilitas rpm."},
     {"err_empty_version", "Versi tidak ditentukan. Kesalahan pada Version."},
     {"err_pkgread", "Gagal membaca file paket %s."},
 
     // Product catalogue files and downloads
     {"err_inf3_parse",
-     "Kesalahan sintaks dalam file %s: \n"
+     "Kesalahan sintaks dalam file %s:\n"
      "%s"},
     {"err_inf3_root", "Elemen root XML tidak ditemukan dalam file %s"},
     {"err_inf3_nonprod",
-     "Kesalahan sintaks dalam file %s: \n"
+     "Kesalahan sintaks dalam file %s:\n"
      "elemen root salah nama."},
     {"err_inf3_noid", "Atribut 'id' dari elemen root tidak ditemukan dalam file %s"},
     {"err_prod_keypkg", "Daftar paket utama produk tidak ditemukan dalam file %s"},
@@ -210,7 +210,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_missing_attr", "Atribut %s tidak ditemukan."},
     {"err_inf_fname", "Atribut build 'config' kosong."},
     {"err_config_parse",
-     "Kesalahan sintaks dalam file %s: \n"
+     "Kesalahan sintaks dalam file %s:\n"
      "%s"},
     {"err_binf3_build", "Elemen root salah nama dalam file %s"},
     {"err_binf3_comps", "Daftar komponen produk tidak ditemukan dalam file %s"},
@@ -242,7 +242,7 @@ const CatalogueEntry errorTexts[] = {
      "rilisnya dari sumber pemasangan."},
     {"err_no_product_id", "Tidak ada produk dengan ID '%s' di sumber pemasangan."},
     {"err_no_release_id", "Tidak ada rilis dengan ID '%s' dari produk '%s' di sumber pemasangan."},
-    {"err_no_space2", "File tidak dapat diunduh, mungkin karena ruang disk yang kosong tidak mencukupi. \n"},
+    {"err_no_space2", "File tidak dapat diunduh, mungkin karena ruang disk yang kosong tidak mencukupi.\n"},
     {"err_md5_pre", "Tidak dapat menghitung checksum MD5 untuk file %s."},
     {"err_bad_keypackages", "Gagal menyusun daftar paket utama dari komponen produk '%s'."},
     {"err_download_mkdir", "Tidak dapat membuat direktori %s."},
@@ -256,10 +256,10 @@ const CatalogueEntry errorTexts[] = {
     {"err_binf3_nocomps2", "Daftar komponen produk kosong."},
     {"err_comp_notavail", "Komponen %s tidak tersedia."},
     {"err_comp_required",
-     "Tidak dapat mengecualikan komponen %s: \n"
+     "Tidak dapat mengecualikan komponen %s:\n"
      "ini komponen yang diperlukan."},
     {"err_comprem_required",
-     "Tidak dapat menghapus komponen %s: \n"
+     "Tidak dapat menghapus komponen %s:\n"
      "ini komponen yang diperlukan."},
     {"err_misheaders", "File konfigurasi Pemasang Tavix %s dan %s berisi daftar paket yang tidak cocok."},
     {"err_mispkg",
@@ -333,8 +333,8 @@ const CatalogueEntry errorTexts[] = {
     {"err_chk_exclusive", "Gagal memeriksa apakah Pemasang Tavix sudah berjalan."},
     // The blank before the line break ends the line of the text this one follows.
     {"err_examine_stopped",
-     " \n"
-     "Pecahkan semua masalah yang ditemukan dan jalankan kembali Pemasang Tavix."},
+     "\n"
+     " Pecahkan semua masalah yang ditemukan dan jalankan kembali Pemasang Tavix."},
     {"err_custom_installation_in_non_interactive_mode",
      "--installation-type Custom tidak diizinkan dalam mode non-interaktif. Untuk melakukan "
      "pemasangan kustom, gunakan opsi --install-component."},

@@ -67,7 +67,7 @@ const CatalogueEntry errorTexts[] = {
      "È stata specificata un'opzione sconosciuta. Esegui Tavix Installer con l'opzione --help-options per "
      "visualizzare le opzioni disponibili nell'interfaccia basata sulle opzioni che stai usando."},
     {"err_unkn_arg",
-     "Errore di analisi della riga di comando: Non è consentito aggiungere argomenti dopo le opzioni.\n"
+     "Errore nella riga di comando: non sono ammessi altri argomenti dopo le opzioni.\n"
      "I seguenti argomenti sono stati trovati dopo l'ultima opzione:\n"},
     {"err_cmd_override",
      "È stata specificata una combinazione di opzioni non valida.\n"
@@ -82,7 +82,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_rc_ignored", "ATTENZIONE: parametro deprecato ignorato nel file di configurazione di Tavix Installer: "},
     {"err_rc_line",
      "'%s'\n"
-     "Tutte le linee dovrebbero presentare il formato 'parameter_name=parameter_value'."},
+     "Tutte le righe devono avere il formato 'parameter_name=parameter_value'."},
     {"err_rc_eqsign",
      "'%s'.\n"
      "Il segno uguale (=) non è presente.\n"
@@ -95,15 +95,15 @@ const CatalogueEntry errorTexts[] = {
     // A mirror may not make the installer write outside its download directory.
     {"err_unsafe_file_path", "Il catalogo indica un file esterno alla directory di download"},
     {"err_ssl_strong_recomended",
-     "Attenzione: ti consigliamo di connetterti alla procedura guidata di installazione \n"
-     "web tramite una connessione sicura, per evitare che la tua password di \n"
+     "Attenzione: ti consigliamo di collegarti alla procedura guidata di installazione\n"
+     "web tramite una connessione sicura, per evitare che la tua password di\n"
      "amministratore venga intercettata da terzi. A tale scopo, esegui il comando\n"
      "installer_file_name --web-interface --ssl-cert\n"
-     "/root/my_server_cert.pem, dove /root/my_server_cert.pem è il percorso \n"
+     "/root/my_server_cert.pem, dove /root/my_server_cert.pem è il percorso\n"
      "del file del certificato SSL che userai per proteggere\n"
-     "le connessioni a Tavix. Deve trattarsi di un certificato SSL valido acquistato \n"
+     "le connessioni a Tavix. Deve trattarsi di un certificato SSL valido acquistato\n"
      "presso un'autorità di certificazione oppure di un certificato SSL autofirmato.\n"
-     "Se comprendi i rischi per la sicurezza e non vuoi usare una connessione \n"
+     "Se comprendi i rischi per la sicurezza e non vuoi usare una connessione\n"
      "sicura, esegui il comando installer_file_name --web-interface --without-ssl.\n"},
     {"err_param_invalid", "Impossibile applicare l'impostazione '%s' a causa del valore errato ('%s')"},
     {"param_path_not_valid", "Il percorso specificato non è valido."},
@@ -142,7 +142,7 @@ const CatalogueEntry errorTexts[] = {
      "prodotto. Sono attualmente installati i seguenti prodotti: %s."},
     {"err_opt_unknown_command",
      "Comando sconosciuto: %s\n"
-     "Usa il comando 'help' senza argomenti per ottenere l'elenco dei comandi disponibili."},
+     "Usa il comando 'help' senza argomenti per l'elenco dei comandi disponibili."},
     {"err_opt_selector_no_match",
      "Il selettore '%s' non corrisponde ad alcun ID prodotto, ID release, livello di release o versione "
      "di release. "},
@@ -333,7 +333,7 @@ const CatalogueEntry errorTexts[] = {
      "La versione %s scaricata non è adatta all'installazione del prodotto che hai selezionato."},
     {"err_unable_to_satisfy_version",
      "La versione richiesta '%s' non è stata trovata sul server.\n"
-     "Ciò può dipendere da un errore di configurazione nell'origine dell'installazione."},
+     "Ciò può dipendere da un errore di configurazione nell'origine di installazione."},
     {"err_self_upgrade_failed", "Impossibile ottenere la versione richiesta di Tavix Installer: "},
     {"err_deps_conflict",
      "Le richieste di installazione o rimozione per i seguenti componenti sono in conflitto tra loro: "},

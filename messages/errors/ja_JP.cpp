@@ -61,7 +61,7 @@ const CatalogueEntry errorTexts[] = {
      "不明なオプションが指定されました。使用しているオプションベースのインターフェイスで使用可能なオプションを確認するには、Tavix インストーラを --help-options "
      "オプション付きで実行してください。"},
     {"err_unkn_arg",
-     "コマンドライン解析エラー：オプションの後にそれ以上引数を指定することはできません。\n"
+     "コマンドライン解析エラー：オプションの後に引数を指定することはできません。\n"
      "最後のオプションの後に以下の引数があります：\n"},
     {"err_cmd_override",
      "正しくないオプションの組み合わせが指定されました。\n"
@@ -131,7 +131,7 @@ const CatalogueEntry errorTexts[] = {
      "製品： %s"},
     {"err_opt_unknown_command",
      "不明なコマンド：%s\n"
-     "使用可能なコマンドの一覧を表示するには、引数なしで 'help' コマンドを使用してください。"},
+     "使用可能なコマンドの一覧は、引数なしの 'help' コマンドで表示できます。"},
     {"err_opt_selector_no_match",
      "セレクタ '%s' は、どの製品 ID、リリース ID、リリース階層、リリースバージョンにも一致しません。"},
     {"err_opt_selector_ambigous", "セレクタ '%s' はあいまいです。"},
@@ -249,7 +249,7 @@ const CatalogueEntry errorTexts[] = {
      "コンポーネント %s を除外できません:\n"
      "必須コンポーネントです。"},
     {"err_comprem_required",
-     "コンポーネント %s を削除できません。 \n"
+     "コンポーネント %s を削除できません。\n"
      "必須コンポーネントです。"},
     {"err_misheaders", "Tavix インストーラの構成ファイル %s と %s に含まれるパッケージのリストが一致しません。"},
     {"err_mispkg", "パッケージ %s はどのパッケージリポジトリにも見つからなかったため、インストールできません。"},
@@ -319,7 +319,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_stopped_by_user", "インストールはユーザの要求により停止されました。"},
     {"err_chk_exclusive", "Tavix インストーラが既に実行中かどうかの確認に失敗しました。"},
     {"err_examine_stopped",
-     " \n"
+     "\n"
      "検出されたすべての問題を解決し、Tavix インストーラを再び実行してください。"},
     {"err_custom_installation_in_non_interactive_mode",
      "--installation-type Custom は非対話モードでは使用できません。カスタムインストールを実行するには、"

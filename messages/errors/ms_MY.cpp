@@ -47,7 +47,7 @@ const CatalogueEntry errorTexts[] = {
      "Gagal memanggil fungsi getMatch: Fungsi ini tidak menyokong subungkapan. Subungkapan "
      "memerlukan fungsi matchSub."},
     {"err_spsepval",
-     "Terdapat ralat sintaks dalam baris '%s': \n"
+     "Terdapat ralat sintaks dalam baris '%s':\n"
      "anda perlu memisahkan nilai dengan ruang kosong."},
     {"err_mkdir", "Gagal mencipta direktori %s: %s"},
     {"err_rmfile2", "Tidak dapat memadam fail %s: %s"},
@@ -64,28 +64,28 @@ const CatalogueEntry errorTexts[] = {
      "Pilihan yang tidak diketahui telah ditentukan. Jalankan Pemasang Tavix dengan pilihan --help-options "
      "untuk melihat pilihan yang tersedia dalam antara muka berasaskan pilihan yang anda gunakan."},
     {"err_unkn_arg",
-     "Ralat huraian baris perintah: Tidak perlu argumen lagi selepas pilihan. \n"
-     "Argumen berikut telah dijumpai selepas pilihan terakhir: \n"},
+     "Ralat huraian baris perintah: Tidak perlu argumen lagi selepas pilihan.\n"
+     "Argumen berikut telah dijumpai selepas pilihan terakhir:\n"},
     {"err_cmd_override",
-     "Kombinasi pilihan yang salah telah ditentukan. \n"
-     "Pilihan %s dan %s tidak boleh digunakan bersama-sama. \n"
+     "Kombinasi pilihan yang salah telah ditentukan.\n"
+     "Pilihan %s dan %s tidak boleh digunakan bersama-sama.\n"
      "Sila rujuk halaman bantuan pemasang untuk butiran lanjut (jalankan Pemasang Tavix dengan "
      "pilihan --help-options)."},
     {"err_bool_val",
-     "Nilai yang salah '%s' telah ditentukan untuk parameter '%s'. \n"
+     "Nilai yang salah '%s' telah ditentukan untuk parameter '%s'.\n"
      "Anda hanya boleh menggunakan nilai 'yes' atau 'no' dengan parameter ini."},
     {"err_rc_syntax", "Ralat sintaks dalam fail konfigurasi Pemasang Tavix:"},
     {"err_rc_param", "AMARAN: Parameter yang tidak diketahui dalam fail konfigurasi Pemasang Tavix: "},
     {"err_rc_ignored", "AMARAN: Parameter lapuk yang diabaikan dalam fail konfigurasi Pemasang Tavix: "},
     {"err_rc_line",
-     "'%s' \n"
+     "'%s'\n"
      "Semua baris hendaklah dalam format 'nama_parameter=nilai_parameter'."},
     {"err_rc_eqsign",
-     "'%s'. \n"
-     "Tanda sama dengan (=) tiada. \n"
+     "'%s'.\n"
+     "Tanda sama dengan (=) tiada.\n"
      "Semua baris hendaklah dalam format 'parameter_name=parameter_value'."},
     {"err_rc_value",
-     "'%s' - nilai parameter tiada. \n"
+     "'%s' - nilai parameter tiada.\n"
      "Semua baris hendaklah dalam format 'parameter_nama=parameter_nilai'."},
     {"err_noquote_closed", "Tanda petikan penutup tidak dijumpai."},
     {"err_file_create", "Tidak dapat mencipta fail %s"},
@@ -93,16 +93,16 @@ const CatalogueEntry errorTexts[] = {
     // Ten lines of at most 79 characters; the example command closes the fourth line, its
     // path opens the fifth, and the second command fills the tenth.
     {"err_ssl_strong_recomended",
-     "Amaran: Kami mengesyorkan agar anda menyambung ke bestari pemasangan \n"
-     "berasaskan Web melalui sambungan selamat untuk mengelakkan kata laluan \n"
-     "pentadbiran anda dipintas oleh pihak ketiga. Untuk itu, jalankan perintah \n"
-     "installer_file_name --web-interface --ssl-cert \n"
-     "/root/my_server_cert.pem, dengan /root/my_server_cert.pem ialah laluan ke fail \n"
-     "sijil SSL yang akan anda gunakan untuk melindungi sambungan ke Tavix. Sijil \n"
-     "ini hendaklah sama ada sijil SSL sah yang dibeli daripada pihak berkuasa \n"
-     "sijil, atau sijil SSL yang ditandatangani sendiri. Jika anda memahami risiko \n"
-     "keselamatan dan tidak mahu menggunakan sambungan selamat, jalankan perintah \n"
-     "installer_file_name --web-interface --without-ssl. \n"},
+     "Amaran: Kami mengesyorkan agar anda menyambung ke bestari pemasangan\n"
+     "berasaskan Web melalui sambungan selamat untuk mengelakkan kata laluan\n"
+     "pentadbiran anda dipintas oleh pihak ketiga. Untuk itu, jalankan perintah\n"
+     "installer_file_name --web-interface --ssl-cert\n"
+     "/root/my_server_cert.pem, dengan /root/my_server_cert.pem ialah laluan ke fail\n"
+     "sijil SSL yang akan anda gunakan untuk melindungi sambungan ke Tavix. Sijil\n"
+     "ini hendaklah sama ada sijil SSL sah yang dibeli daripada pihak berkuasa\n"
+     "sijil, atau sijil SSL yang ditandatangani sendiri. Jika anda memahami risiko\n"
+     "keselamatan dan tidak mahu menggunakan sambungan selamat, jalankan perintah\n"
+     "installer_file_name --web-interface --without-ssl.\n"},
     {"err_param_invalid", "Tidak dapat menggunakan tetapan '%s' kerana nilai yang salah ('%s')"},
     {"param_path_not_valid", "Laluan yang ditentukan tidak sah."},
     {"param_path_not_full", "Laluan yang ditentukan tidak lengkap. Sila tentukan laluan penuh."},
@@ -139,8 +139,8 @@ const CatalogueEntry errorTexts[] = {
      "Tentukan produk yang hendak diubah dengan menambah pemilih ID produk pada baris perintah. "
      "Produk berikut sedang dipasang: %s."},
     {"err_opt_unknown_command",
-     "Perintah tidak diketahui: %s \n"
-     "Gunakan perintah 'help' tanpa argumen untuk mendapatkan senarai perintah yang tersedia."},
+     "Perintah tidak diketahui: %s\n"
+     "Gunakan perintah 'help' tanpa argumen untuk melihat senarai perintah."},
     {"err_opt_selector_no_match",
      "Pemilih '%s' tidak sepadan dengan mana-mana ID produk, ID keluaran, peringkat keluaran atau versi keluaran. "},
     {"err_opt_selector_ambigous", "Pemilih '%s' taksa. "},
@@ -162,7 +162,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_cache_pkgvers", "Nombor versi tiada dalam huraian pakej."},
     {"err_cache_semicolon", "Entri dalam huraian pakej tidak sempurna: aksara kedua bukan titik bertindih."},
     {"err_cache_shortline",
-     "Huraian pakej tidak sempurna: \n"
+     "Huraian pakej tidak sempurna:\n"
      "salah satu baris terlalu pendek untuk menjadi huraian."},
     {"err_cache_multitag", "Entri pendua dalam huraian pakej."},
     {"err_cache_descend", "Huraian pakej tidak sempurna."},
@@ -173,32 +173,32 @@ const CatalogueEntry errorTexts[] = {
     {"err_deps_resolve_build", "Tidak dapat memasang pakej \"%s\"."},
     // The line breaks before "diperlukan" ("required"), where English breaks after it.
     {"err_deps_install_build",
-     "Kebergantungan untuk \"%s\" yang \n"
+     "Kebergantungan untuk \"%s\" yang\n"
      "diperlukan oleh pakej \"%s\" tidak dapat diselesaikan."},
     {"err_rpm_read_config", "Gagal memulakan pustaka RPM."},
     {"err_deb_info_brief",
-     "Tidak dapat mendapatkan maklumat tentang pakej yang dipasang dalam sistem: \n"
+     "Tidak dapat mendapatkan maklumat tentang pakej yang dipasang dalam sistem:\n"
      "Gagal membaca output daripada utiliti dpkg-query."},
     {"err_rpm_info_brief",
-     "Tidak dapat mendapatkan maklumat tentang pakej yang dipasang dalam sistem: \n"
+     "Tidak dapat mendapatkan maklumat tentang pakej yang dipasang dalam sistem:\n"
      "Gagal membaca output daripada utiliti rpm."},
     {"err_rpm_info_full", "Tidak dapat mendapatkan maklumat terperinci tentang pakej yang dipasang dalam sistem:"},
     {"err_rpm_info_full_read",
-     "Tidak dapat mendapatkan maklumat terperinci tentang pakej yang dipasang dalam sistem: \n"
+     "Tidak dapat mendapatkan maklumat terperinci tentang pakej yang dipasang dalam sistem:\n"
      "Gagal membuka output utiliti rpm."},
     {"err_rpm_info_full_read_done",
-     "Tidak dapat mendapatkan maklumat terperinci tentang pakej yang dipasang dalam sistem: \n"
+     "Tidak dapat mendapatkan maklumat terperinci tentang pakej yang dipasang dalam sistem:\n"
      "Gagal membaca output daripada utiliti rpm."},
     {"err_empty_version", "Versi tidak ditentukan. Ralat dalam Version."},
     {"err_pkgread", "Gagal membaca fail pakej %s."},
 
     // Product catalogue files and downloads
     {"err_inf3_parse",
-     "Ralat sintaks dalam fail %s: \n"
+     "Ralat sintaks dalam fail %s:\n"
      "%s"},
     {"err_inf3_root", "Elemen akar XML tidak dijumpai dalam fail %s"},
     {"err_inf3_nonprod",
-     "Ralat sintaks dalam fail %s: \n"
+     "Ralat sintaks dalam fail %s:\n"
      "elemen akar dinamakan dengan salah."},
     {"err_inf3_noid", "Atribut 'id' bagi elemen akar tidak dijumpai dalam fail %s"},
     {"err_prod_keypkg", "Senarai pakej utama produk tidak dijumpai dalam fail %s"},
@@ -215,7 +215,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_missing_attr", "Atribut %s tidak dijumpai."},
     {"err_inf_fname", "Atribut binaan 'config' kosong."},
     {"err_config_parse",
-     "Ralat sintaks dalam fail %s: \n"
+     "Ralat sintaks dalam fail %s:\n"
      "%s"},
     {"err_binf3_build", "Elemen akar dinamakan dengan salah dalam fail %s"},
     {"err_binf3_comps", "Senarai komponen produk tidak dijumpai dalam fail %s"},
@@ -226,7 +226,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_srcs_empty", "Tidak dapat mendapatkan pakej kerana anda tidak menentukan lokasi untuk memuat turun pakej."},
     {"err_curl_setup", "Gagal menyediakan pustaka 'curl'."},
     {"err_pkg_dwnld",
-     "Gagal memuat turun fail %s: \n"
+     "Gagal memuat turun fail %s:\n"
      "%s"},
     {"err_source_unreachable",
      "Sumber pemasangan %s tidak dapat dibaca. Semak alamatnya dan sama ada ia menjawab, tentukan "
@@ -247,7 +247,7 @@ const CatalogueEntry errorTexts[] = {
      "keluarannya daripada sumber pemasangan."},
     {"err_no_product_id", "Tiada produk dengan ID '%s' di sumber pemasangan."},
     {"err_no_release_id", "Tiada keluaran dengan ID '%s' bagi produk '%s' di sumber pemasangan."},
-    {"err_no_space2", "Fail tidak dapat dimuat turun, mungkin disebabkan ruang cakera kosong yang tidak mencukupi. \n"},
+    {"err_no_space2", "Fail tidak dapat dimuat turun, mungkin disebabkan ruang cakera kosong yang tidak mencukupi.\n"},
     {"err_md5_pre", "Tidak dapat mengira hasil tambah semak MD5 untuk fail %s."},
     {"err_bad_keypackages", "Gagal menyusun senarai pakej utama bagi komponen produk '%s'."},
     {"err_download_mkdir", "Tidak dapat mencipta direktori %s."},
@@ -261,10 +261,10 @@ const CatalogueEntry errorTexts[] = {
     {"err_binf3_nocomps2", "Senarai komponen produk kosong."},
     {"err_comp_notavail", "Komponen %s tidak tersedia."},
     {"err_comp_required",
-     "Tidak dapat mengecualikan komponen %s: \n"
+     "Tidak dapat mengecualikan komponen %s:\n"
      "ia ialah komponen yang diperlukan."},
     {"err_comprem_required",
-     "Tidak dapat mengalih keluar komponen %s: \n"
+     "Tidak dapat mengalih keluar komponen %s:\n"
      "ia ialah komponen yang diperlukan."},
     {"err_misheaders", "Fail konfigurasi Pemasang Tavix %s dan %s mengandungi senarai pakej yang tidak sepadan."},
     {"err_mispkg",
@@ -285,7 +285,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_debinstall", "Ralat berlaku semasa cubaan memasang pakej."},
     {"err_deb_inst_exec", "Gagal melaksanakan perintah pemasangan pakej."},
     {"err_downgrade",
-     "Anda mempunyai versi pakej %s yang lebih baharu dipasang pada sistem anda. \n"
+     "Anda mempunyai versi pakej %s yang lebih baharu dipasang pada sistem anda.\n"
      "Pemasangan tidak akan diteruskan."},
     {"err_unkn_pkgtype", "Ralat dalaman dalam Installer, baris 251: jenis pakej tidak diketahui."},
     {"err_prep_group", "Tidak dapat memasang pakej yang diminta kerana terdapat masalah kebergantungan pakej."},
@@ -307,10 +307,10 @@ const CatalogueEntry errorTexts[] = {
     {"err_post_actions_failed",
      "Ralat berlaku semasa melaksanakan tindakan POST pemasangan (lihat log untuk butiran)."},
     {"err_ext_package_install",
-     "Gagal memasang sambungan '%s' (pakej: %s): \n"
+     "Gagal memasang sambungan '%s' (pakej: %s):\n"
      "%s"},
     {"err_ext_package_remove",
-     "Gagal membuang pemasangan sambungan '%s' (pakej: %s): \n"
+     "Gagal membuang pemasangan sambungan '%s' (pakej: %s):\n"
      "%s"},
 
     // Start-up, run control and self-upgrade
@@ -319,7 +319,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_selfupg_avail_ver_too_low",
      "Versi %s yang dimuat turun tidak sesuai untuk pemasangan produk yang anda pilih."},
     {"err_unable_to_satisfy_version",
-     "Versi '%s' yang diperlukan tidak dijumpai pada pelayan. \n"
+     "Versi '%s' yang diperlukan tidak dijumpai pada pelayan.\n"
      "Ini mungkin berlaku kerana ralat konfigurasi di sumber pemasangan."},
     {"err_self_upgrade_failed", "Tidak dapat memperoleh versi Pemasang Tavix yang diperlukan: "},
     {"err_deps_conflict",
@@ -331,11 +331,11 @@ const CatalogueEntry errorTexts[] = {
     {"err_undef_wmode", "Ralat dalaman dalam main, baris 348: mod operasi tidak diketahui."},
     {"err_rel_nocurrent",
      "Versi produk dengan ID '%s' yang dipasang sekarang tidak lagi tersedia daripada sumber "
-     "pemasangan. \n"
+     "pemasangan.\n"
      "Sila naik taraf ke versi produk seterusnya yang tersedia untuk menerima kemas kini perisian."},
     {"err_prod_nocurrent", "Produk '%s' belum dipasang."},
     {"err_no_command",
-     "Tiada pilihan perintah dinyatakan. \n"
+     "Tiada pilihan perintah dinyatakan.\n"
      "Untuk senarai pilihan perintah, jalankan utiliti Pemasang Tavix dengan pilihan --help-options."},
     {"err_stopped_by_user", "Pemasangan telah dihentikan atas permintaan pengguna. "},
     {"err_chk_exclusive", "Gagal menyemak sama ada Pemasang Tavix sudah berjalan."},

@@ -64,7 +64,7 @@ const CatalogueEntry errorTexts[] = {
      "Et ukjent alternativ ble angitt. Kjør Tavix Installer med alternativet --help-options for å se "
      "alternativene som er tilgjengelige i det alternativbaserte grensesnittet du bruker."},
     {"err_unkn_arg",
-     "Analyseringsfeil i kommandolinje: Det kan ikke være flere argumenter etter alternativene.\n"
+     "Feil i kommandolinjen: Det kan ikke være flere argumenter etter alternativene.\n"
      "Følgende argumenter ble funnet etter det siste alternativet:\n"},
     {"err_cmd_override",
      "En feil kombinasjon av alternativer ble angitt.\n"
@@ -135,7 +135,7 @@ const CatalogueEntry errorTexts[] = {
      "produkter er installert for øyeblikket: %s."},
     {"err_opt_unknown_command",
      "Ukjent kommando: %s\n"
-     "Bruk kommandoen 'help' uten argumenter for å få listen over tilgjengelige kommandoer."},
+     "Bruk kommandoen 'help' uten argumenter for å se tilgjengelige kommandoer."},
     {"err_opt_selector_no_match",
      "Velgeren '%s' samsvarer ikke med noen produkt-ID, utgivelses-ID, utgivelsesnivå eller "
      "utgivelsesversjon. "},

@@ -66,7 +66,7 @@ const CatalogueEntry errorTexts[] = {
      "Er is een onbekende optie opgegeven. Voer Tavix Installer uit met de optie --help-options om de beschikbare "
      "opties te zien."},
     {"err_unkn_arg",
-     "Parseerfout opdrachtregel: er mogen na de opties geen argumenten meer worden opgegeven.\n"
+     "Parseerfout opdrachtregel: na de opties mogen geen argumenten meer volgen.\n"
      "De volgende argumenten zijn gevonden na de laatste optie:\n"},
     {"err_cmd_override",
      "Er is een verkeerde combinatie van opties opgegeven.\n"
@@ -80,14 +80,14 @@ const CatalogueEntry errorTexts[] = {
     {"err_rc_ignored", "WAARSCHUWING: Verouderde parameter genegeerd in het configuratiebestand van Tavix Installer: "},
     {"err_rc_line",
      "%s'\n"
-     "Alle regels moeten zijn opgesteld in de notatie 'naam_van_parameter=waarde_van_parameter'."},
+     "Elke regel heeft de vorm 'naam_van_parameter=waarde_van_parameter'."},
     {"err_rc_eqsign",
      "%s' .\n"
      "Het isgelijkteken (=) ontbreekt.\n"
-     "Alle regels moeten zijn opgesteld in de notatie 'naam_van_parameter=waarde_van_parameter'."},
+     "Elke regel heeft de vorm 'naam_van_parameter=waarde_van_parameter'."},
     {"err_rc_value",
      "%s' - de waarde van de parameter ontbreekt.\n"
-     "Alle regels moeten zijn opgesteld in de notatie 'naam_van_parameter=waarde_van_parameter'."},
+     "Elke regel heeft de vorm 'naam_van_parameter=waarde_van_parameter'."},
     {"err_noquote_closed", "Er is geen afsluitend aanhalingsteken gevonden."},
     {"err_file_create", "Kan het bestand %s niet maken"},
     // A mirror may not make the installer write outside its download directory.
@@ -101,8 +101,8 @@ const CatalogueEntry errorTexts[] = {
      "naar het SSL-certificaatbestand dat u gebruikt om verbindingen met Tavix te\n"
      "beveiligen. Dit moet een geldig SSL-certificaat zijn dat is gekocht bij een\n"
      "certificeringsinstantie, of een zelfondertekend SSL-certificaat.\n"
-     "Als u de beveiligingsrisico's begrijpt en geen beveiligde verbinding wilt\n"
-     "gebruiken, geef dan de opdracht installer_file_name --web-interface --without-ssl.\n"},
+     "Als u de beveiligingsrisico's kent en geen beveiligde verbinding wilt gebruiken,\n"
+     "geef dan de opdracht installer_file_name --web-interface --without-ssl.\n"},
     {"err_param_invalid", "Kan de instelling '%s' niet toepassen vanwege een onjuiste waarde ('%s')"},
     {"param_path_not_valid", "Het opgegeven pad is ongeldig."},
     {"param_path_not_full", "Het opgegeven pad is niet volledig. Geef een volledig pad op."},
@@ -142,7 +142,7 @@ const CatalogueEntry errorTexts[] = {
      "voegen. De volgende producten zijn momenteel geïnstalleerd: %s."},
     {"err_opt_unknown_command",
      "Onbekende opdracht: %s\n"
-     "Gebruik de opdracht 'help' zonder argumenten voor de lijst met beschikbare opdrachten."},
+     "Gebruik de opdracht 'help' zonder argumenten voor de lijst met opdrachten."},
     {"err_opt_selector_no_match",
      "Selector '%s' komt niet overeen met een product-ID, release-ID, releaseniveau of "
      "releaseversie. "},
@@ -181,10 +181,10 @@ const CatalogueEntry errorTexts[] = {
      "door het pakket \"%s\" kan niet worden opgelost."},
     {"err_rpm_read_config", "Kan de RPM-bibliotheek niet initialiseren."},
     {"err_deb_info_brief",
-     "Kan de gegevens over de pakketten die op het systeem zijn geïnstalleerd niet ophalen:\n"
+     "Kan de gegevens over de op het systeem geïnstalleerde pakketten niet ophalen:\n"
      "Kan de uitvoer van het hulpprogramma dpkg-query niet lezen."},
     {"err_rpm_info_brief",
-     "Kan de gegevens over de pakketten die op het systeem zijn geïnstalleerd niet ophalen:\n"
+     "Kan de gegevens over de op het systeem geïnstalleerde pakketten niet ophalen:\n"
      "Kan de uitvoer van het hulpprogramma rpm niet lezen."},
     {"err_rpm_info_full",
      "Kan de gedetailleerde gegevens over de pakketten die op het systeem zijn geïnstalleerd niet ophalen:"},

@@ -165,7 +165,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_deps_badpkg", "Nie można kontynuować instalacji, dopóki pakiet %s nie zostanie usunięty z systemu."},
     {"err_deps_resolve_build", "Nie można zainstalować pakietu \"%s\"."},
     {"err_deps_install_build",
-     "Nie udało się rozwiązać zależności dla \"%s\" wymaganej przez pakiet \n"
+     "Nie udało się rozwiązać zależności dla \"%s\" wymaganej przez pakiet\n"
      "\"%s\"."},
     {"err_rpm_read_config", "Nie udało się zainicjować biblioteki RPM."},
     {"err_deb_info_brief",

@@ -62,15 +62,15 @@ const CatalogueEntry errorTexts[] = {
      "Uma opção desconhecida foi especificada. Execute o Instalador do Tavix com a opção --help-options para ver "
      "as opções disponíveis na interface baseada em opções que você está usando."},
     {"err_unkn_arg",
-     "Erro de análise da linha de comando: Não deve haver mais argumentos após as opções. \n"
-     "Os seguintes argumentos foram encontrados após a última opção: \n"},
+     "Erro de análise da linha de comando: não pode haver argumentos após as opções.\n"
+     "Os seguintes argumentos foram encontrados após a última opção:\n"},
     {"err_cmd_override",
-     "Uma combinação errada de opções foi especificada. \n"
-     "As opções %s e %s não podem ser usadas em conjunto. \n"
+     "Uma combinação errada de opções foi especificada.\n"
+     "As opções %s e %s não podem ser usadas em conjunto.\n"
      "Consulte a página de ajuda do instalador para obter detalhes (execute Instalador do Tavix "
      "com a opção --help-options)."},
     {"err_bool_val",
-     "O valor errado '%s' foi especificado para o parâmetro '%s'. \n"
+     "O valor errado '%s' foi especificado para o parâmetro '%s'.\n"
      "Você pode usar somente os valores \"yes\" ou \"no\" com este parâmetro."},
     {"err_rc_syntax", "Erro de sintaxe no arquivo de configuração do Instalador do Tavix:"},
     {"err_rc_param", "ATENÇÃO: Parâmetro desconhecido no arquivo de configuração do Instalador do Tavix: "},
@@ -80,7 +80,7 @@ const CatalogueEntry errorTexts[] = {
      "%s'\n"
      "Todas as linhas devem estar no formato 'parâmetro_nome=parâmetro_valor'."},
     {"err_rc_eqsign",
-     "'%s'. O sinal de igual (=) está ausente. \n"
+     "'%s'. O sinal de igual (=) está ausente.\n"
      "Todas as linhas devem estar no formato 'parameter_name=parameter_value'."},
     {"err_rc_value",
      "%s' - o valor do parâmetro está ausente.\n"
@@ -89,7 +89,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_file_create", "Não é possível criar o arquivo %s."},
     {"err_unsafe_file_path", "O catálogo indica um arquivo fora do diretório de download"},
     {"err_ssl_strong_recomended",
-     "Advertência: Recomendamos conectar-se com o assistente de instalação baseada na Web\n"
+     "Advertência: Recomendamos conectar-se ao assistente de instalação na Web\n"
      "por meio de uma conexão segura para evitar que a sua senha administrativa\n"
      "seja interceptada por terceiros. Para fazer isso, execute\n"
      "o comando installer_file_name --web-interface --ssl-cert\n"
@@ -135,7 +135,7 @@ const CatalogueEntry errorTexts[] = {
      "Especifique um produto a ser alterado adicionando o seletor de ID do produto à linha de comando. Os "
      "seguintes produtos estão instalados no momento: %s."},
     {"err_opt_unknown_command",
-     "Comando desconhecido: %s \n"
+     "Comando desconhecido: %s\n"
      "Use o comando 'help' sem argumentos para obter a lista de comandos disponíveis."},
     {"err_opt_selector_no_match",
      "O seletor '%s' não corresponde a nenhum ID de produto, ID de liberação, nível de liberação ou versão de "
@@ -311,10 +311,10 @@ const CatalogueEntry errorTexts[] = {
      "Ocorreu um erro durante a execução das ações POST da instalação (consulte o arquivo de registro para obter "
      "detalhes)."},
     {"err_ext_package_install",
-     "Falha ao instalar ou atualizar a extensão '%s' (pacote: %s): \n"
+     "Falha ao instalar ou atualizar a extensão '%s' (pacote: %s):\n"
      "%s"},
     {"err_ext_package_remove",
-     "Falha ao desinstalar a extensão '%s' (pacote: %s): \n"
+     "Falha ao desinstalar a extensão '%s' (pacote: %s):\n"
      "%s"},
 
     // Start-up, run control and self-upgrade
@@ -323,8 +323,8 @@ const CatalogueEntry errorTexts[] = {
     {"err_selfupg_avail_ver_too_low",
      "A versão %s que foi baixada não é adequada para a instalação do produto que você selecionou."},
     {"err_unable_to_satisfy_version",
-     "A versão necessária '%s' não foi encontrada no servidor. \n"
-     "Isso pode ter acontecido por causa de um erro de configuração na origem da instalação."},
+     "A versão necessária '%s' não foi encontrada no servidor.\n"
+     "Isso pode ter sido causado por um erro de configuração na origem da instalação."},
     {"err_self_upgrade_failed", "Incapaz de obter a versão necessária do Instalador do Tavix: "},
     {"err_deps_conflict", "Os pedidos de instalação e remoção para os seguintes componentes entram em conflito: "},
     {"err_deps_deny_implicit_remove",
@@ -334,7 +334,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_undef_wmode", "Erro interno em main, linha 348: modo de operação desconhecido."},
     {"err_rel_nocurrent",
      "A versão instalada atualmente do produto com o ID '%s' não está mais disponível na origem "
-     "da instalação. \n"
+     "da instalação.\n"
      "Faça o upgrade para a próxima versão disponível do produto para receber as atualizações de software."},
     {"err_prod_nocurrent", "O produto '%s' ainda não está instalado."},
     {"err_no_command",
@@ -344,7 +344,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_chk_exclusive", "Falha ao verificar se o Instalador do Tavix já está funcionando."},
     {"err_examine_stopped",
      "\n"
-     " Resolva todos os problemas encontrados e execute novamente o Instalador do Tavix."},
+     " Resolva os problemas encontrados e execute novamente o Instalador do Tavix."},
     {"err_custom_installation_in_non_interactive_mode",
      "A opção --installation-type Custom não é permitida no modo não interativo. Para executar uma instalação "
      "personalizada, use a opção --install-component."},

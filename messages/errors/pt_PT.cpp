@@ -63,7 +63,7 @@ const CatalogueEntry errorTexts[] = {
      "Foi indicada uma opção desconhecida. Execute o Tavix Installer com a opção --help-options para ver as "
      "opções disponíveis na interface baseada em opções que está a utilizar."},
     {"err_unkn_arg",
-     "Erro de análise de linha de comando: Não deve haver mais argumentos após as opções.\n"
+     "Erro de análise de linha de comando: não pode haver argumentos após as opções.\n"
      "Os argumentos seguintes foram encontrados após a última opção:\n"},
     {"err_cmd_override",
      "Foi indicada uma combinação errada de opções.\n"

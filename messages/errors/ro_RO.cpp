@@ -45,7 +45,7 @@ const CatalogueEntry errorTexts[] = {
      "Apelarea funcției getMatch nu a reușit: această funcție nu acceptă subexpresii. Subexpresiile necesită "
      "utilizarea funcției matchSub."},
     {"err_spsepval",
-     "Există o eroare de sintaxă în rândul „%s”: \n"
+     "Există o eroare de sintaxă în rândul „%s”:\n"
      "valorile trebuie separate prin spații."},
     {"err_mkdir", "Crearea directorului %s nu a reușit: %s"},
     {"err_rmfile2", "Imposibil de șters fișierul %s: %s"},
@@ -62,7 +62,7 @@ const CatalogueEntry errorTexts[] = {
      "S-a specificat o opțiune necunoscută. Executați Tavix Installer cu opțiunea --help-options pentru a vedea "
      "opțiunile disponibile în interfața bazată pe opțiuni pe care o utilizați."},
     {"err_unkn_arg",
-     "Eroare la analiza liniei de comandă: după opțiuni nu se pot specifica alte argumente.\n"
+     "Eroare la analiza liniei de comandă: după opțiuni nu pot urma alte argumente.\n"
      "Următoarele argumente au fost specificate după ultima opțiune:\n"},
     {"err_cmd_override",
      "S-a specificat o combinație de opțiuni greșită.\n"
@@ -87,7 +87,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_noquote_closed", "Nu s-au găsit ghilimelele de închidere."},
     {"err_file_create", "Imposibil de creat fișierul %s"},
     {"err_unsafe_file_path", "Catalogul indică un fișier din afara directorului de descărcare"},
-    // Nine lines, each ended by a blank and a line break; the first command whole on one.
+    // Nine lines; the first command whole on one.
     {"err_ssl_strong_recomended",
      "Avertisment: Vă recomandăm să vă conectați la expertul de instalare bazat pe\n"
      "web printr-o conexiune securizată, pentru a împiedica interceptarea parolei\n"
@@ -134,7 +134,7 @@ const CatalogueEntry errorTexts[] = {
      "sunt instalate următoarele produse: %s."},
     {"err_opt_unknown_command",
      "Comandă necunoscută: %s\n"
-     "Utilizați comanda „help” fără argumente pentru a obține lista comenzilor disponibile."},
+     "Utilizați comanda „help” fără argumente pentru lista comenzilor disponibile."},
     {"err_opt_selector_no_match",
      "Selectorul „%s” nu corespunde niciunui ID de produs, ID de lansare, nivel de lansare sau versiune de "
      "lansare. "},
@@ -172,14 +172,14 @@ const CatalogueEntry errorTexts[] = {
      "Imposibil de obținut informațiile despre pachetele instalate în sistem: citirea ieșirii utilitarului "
      "dpkg-query nu a reușit."},
     {"err_rpm_info_brief",
-     "Imposibil de obținut informațiile despre pachetele instalate în sistem: \n"
+     "Imposibil de obținut informațiile despre pachetele instalate în sistem:\n"
      "Citirea ieșirii utilitarului rpm nu a reușit."},
     {"err_rpm_info_full", "Imposibil de obținut informațiile detaliate despre pachetele instalate în sistem:"},
     {"err_rpm_info_full_read",
-     "Imposibil de obținut informațiile detaliate despre pachetele instalate în sistem: \n"
+     "Imposibil de obținut informațiile detaliate despre pachetele instalate în sistem:\n"
      "Deschiderea ieșirii utilitarului rpm nu a reușit."},
     {"err_rpm_info_full_read_done",
-     "Imposibil de obținut informațiile detaliate despre pachetele instalate în sistem: \n"
+     "Imposibil de obținut informațiile detaliate despre pachetele instalate în sistem:\n"
      "Citirea ieșirii utilitarului rpm nu a reușit."},
     {"err_empty_version", "Versiunea nu este specificată. Eroare în Version."},
     {"err_pkgread", "Citirea fișierului pachetului %s nu a reușit."},
@@ -188,7 +188,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_inf3_parse", "Eroare de sintaxă în fișierul %s: %s"},
     {"err_inf3_root", "Nu s-a găsit un element rădăcină XML în fișierul %s"},
     {"err_inf3_nonprod",
-     "Eroare de sintaxă în fișierul %s: \n"
+     "Eroare de sintaxă în fișierul %s:\n"
      "elementul rădăcină are un nume incorect."},
     {"err_inf3_noid", "Atributul „id” al elementului rădăcină nu a fost găsit în fișierul %s"},
     {"err_prod_keypkg", "Lista pachetelor-cheie ale produsului nu a fost găsită în fișierul %s"},

@@ -50,7 +50,7 @@ const CatalogueEntry errorTexts[] = {
      "Hindi na-call ang function na getMatch: Hindi sinusuportahan ng function na ito ang mga subexpression. "
      "Kailangan ng mga subexpression ang function na matchSub."},
     {"err_spsepval",
-     "May syntax error sa line na '%s': \n"
+     "May syntax error sa line na '%s':\n"
      "dapat mong paghiwalayin ang mga value gamit ang mga puwang."},
     {"err_mkdir", "Hindi nagawa ang directory na %s: %s"},
     {"err_rmfile2", "Hindi ma-delete ang file na %s: %s"},
@@ -68,46 +68,46 @@ const CatalogueEntry errorTexts[] = {
      "para makita ang mga opsyong available sa interface na nakabatay sa opsyon na ginagamit mo."},
     // The first argument follows on this line; the raiser puts each further one on its own line.
     {"err_unkn_arg",
-     "Parse error sa command line: Dapat ay wala nang mga argument matapos ang mga opsyon. \n"
+     "Parse error sa command line: Wala nang dapat na argument matapos ang mga opsyon.\n"
      "Nakita ang mga sumusunod na argument matapos ang huling opsyon: "},
     {"err_cmd_override",
-     "Tinukoy ang isang maling kumbinasyon ng mga opsyon. \n"
-     "Hindi maaaring gamitin nang magkasama ang opsyong %s at %s. \n"
+     "Tinukoy ang isang maling kumbinasyon ng mga opsyon.\n"
+     "Hindi maaaring gamitin nang magkasama ang opsyong %s at %s.\n"
      "Tingnan ang help page ng installer para sa mga detalye (i-run ang Tavix Installer nang "
      "may opsyong --help-options)."},
     {"err_bool_val",
-     "Tinukoy ang maling value na '%s' para sa parameter na '%s'. \n"
+     "Tinukoy ang maling value na '%s' para sa parameter na '%s'.\n"
      "Maaari ka lang gumamit ng value na 'yes' o 'no' sa parameter na ito."},
     {"err_rc_syntax", "Syntax error sa configuration file ng Tavix Installer:"},
     {"err_rc_param", "BABALA: Hindi kilalang parameter sa configuration file ng Tavix Installer: "},
     {"err_rc_ignored",
      "BABALA: Binalewala ang hindi na ginagamit na parameter sa configuration file ng Tavix Installer: "},
     {"err_rc_line",
-     "'%s' \n"
-     "Ang lahat ng linya ay dapat nasa format na 'pangalan_ng_parameter=value_ng_parameter'."},
+     "'%s'\n"
+     "Dapat nasa format na 'pangalan_ng_parameter=value_ng_parameter' ang bawat linya."},
     {"err_rc_eqsign",
      "'%s'.\n"
      "Walang equal sign (=).\n"
      "Ang lahat ng linya ay dapat nasa format na 'parameter_name=parameter_value'."},
     {"err_rc_value",
-     "'%s' - walang value ang parameter. \n"
-     "Ang lahat ng linya ay dapat nasa format na 'pangalan_ng_parameter=value_ng_parameter'."},
+     "'%s' - walang value ang parameter.\n"
+     "Dapat nasa format na 'pangalan_ng_parameter=value_ng_parameter' ang bawat linya."},
     {"err_noquote_closed", "Hindi nakita ang pansarang panipi."},
     {"err_file_create", "Hindi magawa ang file na %s"},
     {"err_unsafe_file_path", "Tumutukoy ang catalogue sa isang file sa labas ng download directory"},
-    // Ten lines of at most 85 characters; the fourth holds the first example command with
-    // its path, the second command is split between the ninth and the tenth.
+    // Ten lines within 80 cells; the fourth holds the first example command with its path,
+    // the tenth the second command.
     {"err_ssl_strong_recomended",
-     "Babala: Inirerekomenda naming kumonekta ka sa Web-based na installation wizard sa \n"
-     "pamamagitan ng secure na koneksyon para hindi maharang ng third party ang iyong \n"
-     "administrative password. Para gawin ito, ibigay ang \n"
-     "command na installer_file_name --web-interface --ssl-cert /root/my_server_cert.pem, \n"
-     "kung saan ang /root/my_server_cert.pem ay ang path sa SSL certificate file na \n"
-     "gagamitin mo para i-secure ang mga koneksyon sa Tavix. Dapat itong isang wastong \n"
-     "SSL certificate na binili mula sa isang certificate authority, o isang self-signed \n"
-     "SSL certificate. Kung nauunawaan mo ang mga panganib sa seguridad at ayaw mong \n"
-     "gumamit ng secure na koneksyon, ibigay ang command na installer_file_name \n"
-     "--web-interface --without-ssl. \n"},
+     "Babala: Inirerekomenda naming kumonekta ka sa Web-based na installation wizard\n"
+     "sa pamamagitan ng secure na koneksyon para hindi maharang ng third party ang\n"
+     "iyong administrative password. Para gawin ito, ibigay ang command na\n"
+     "installer_file_name --web-interface --ssl-cert /root/my_server_cert.pem,\n"
+     "kung saan ang /root/my_server_cert.pem ay ang path sa SSL certificate file na\n"
+     "gagamitin mo para i-secure ang mga koneksyon sa Tavix. Dapat itong isang\n"
+     "wastong SSL certificate na binili mula sa isang certificate authority, o isang\n"
+     "self-signed SSL certificate. Kung nauunawaan mo ang mga panganib sa seguridad\n"
+     "at ayaw mong gumamit ng secure na koneksyon, ibigay ang command na\n"
+     "installer_file_name --web-interface --without-ssl.\n"},
     {"err_param_invalid", "Hindi mailapat ang setting na '%s' dahil sa maling value ('%s')"},
     {"param_path_not_valid", "Hindi wasto ang tinukoy na path."},
     {"param_path_not_full", "Hindi kumpleto ang tinukoy na path. Mangyaring tumukoy ng buong path."},
@@ -169,7 +169,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_cache_pkgvers", "Walang version number sa paglalarawan ng package."},
     {"err_cache_semicolon", "Mali ang anyo ng entry sa paglalarawan ng package: hindi colon ang ikalawang character."},
     {"err_cache_shortline",
-     "Mali ang anyo ng paglalarawan ng package: \n"
+     "Mali ang anyo ng paglalarawan ng package:\n"
      "masyadong maikli ang isa sa mga linya para maging paglalarawan."},
     {"err_cache_multitag", "May dobleng entry sa paglalarawan ng package."},
     {"err_cache_descend", "Mali ang anyo ng paglalarawan ng package."},
@@ -181,32 +181,32 @@ const CatalogueEntry errorTexts[] = {
     {"err_deps_resolve_build", "Hindi ma-install ang package na \"%s\"."},
     // The line breaks before "na kinakailangan" ("required"), where English breaks after it.
     {"err_deps_install_build",
-     "Hindi ma-resolve ang dependency para sa \"%s\" \n"
+     "Hindi ma-resolve ang dependency para sa \"%s\"\n"
      "na kinakailangan ng package na \"%s\"."},
     {"err_rpm_read_config", "Hindi na-initialize ang 'RPM' library."},
     {"err_deb_info_brief",
-     "Hindi makuha ang impormasyon tungkol sa mga package na naka-install sa system: \n"
+     "Hindi makuha ang impormasyon tungkol sa mga package na naka-install sa system:\n"
      "Hindi na-read ang output ng utility na dpkg-query."},
     {"err_rpm_info_brief",
-     "Hindi makuha ang impormasyon tungkol sa mga package na naka-install sa system: \n"
+     "Hindi makuha ang impormasyon tungkol sa mga package na naka-install sa system:\n"
      "Hindi na-read ang output ng utility na rpm."},
     {"err_rpm_info_full", "Hindi makuha ang detalyadong impormasyon tungkol sa mga package na naka-install sa system:"},
     {"err_rpm_info_full_read",
-     "Hindi makuha ang detalyadong impormasyon tungkol sa mga package na naka-install sa system: \n"
+     "Hindi makuha ang detalyadong impormasyon tungkol sa mga package na naka-install sa system:\n"
      "Hindi nabuksan ang output ng utility na rpm."},
     {"err_rpm_info_full_read_done",
-     "Hindi makuha ang detalyadong impormasyon tungkol sa mga package na naka-install sa system: \n"
+     "Hindi makuha ang detalyadong impormasyon tungkol sa mga package na naka-install sa system:\n"
      "Hindi na-read ang output ng utility na rpm."},
     {"err_empty_version", "Hindi tinukoy ang bersyon. Error sa Version."},
     {"err_pkgread", "Hindi na-read ang package file na %s."},
 
     // Product catalogue files and downloads
     {"err_inf3_parse",
-     "Nagkaroon ng syntax error sa file na %s: \n"
+     "Nagkaroon ng syntax error sa file na %s:\n"
      "%s"},
     {"err_inf3_root", "Hindi nakita ang XML root element sa file na %s"},
     {"err_inf3_nonprod",
-     "Nagkaroon ng syntax error sa file na %s: \n"
+     "Nagkaroon ng syntax error sa file na %s:\n"
      "mali ang pangalan ng root element."},
     {"err_inf3_noid", "Hindi nakita ang attribute na 'id' ng root element sa file na %s"},
     {"err_prod_keypkg", "Hindi nakita ang listahan ng mga key package ng produkto sa file na %s"},
@@ -223,7 +223,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_missing_attr", "Hindi nakita ang attribute na %s."},
     {"err_inf_fname", "Walang laman ang attribute ng build na 'config'."},
     {"err_config_parse",
-     "Nagkaroon ng syntax error sa file na %s: \n"
+     "Nagkaroon ng syntax error sa file na %s:\n"
      "%s"},
     {"err_binf3_build", "Mali ang pangalan ng root element sa file na %s"},
     {"err_binf3_comps", "Hindi nakita ang listahan ng mga component ng produkto sa file na %s"},
@@ -256,7 +256,7 @@ const CatalogueEntry errorTexts[] = {
      "ng produkto at ng kanilang mga release mula sa source ng installation."},
     {"err_no_product_id", "Walang produktong may ID na '%s' sa source ng installation."},
     {"err_no_release_id", "Walang release na may ID na '%s' ng produktong '%s' sa source ng installation."},
-    {"err_no_space2", "Hindi na-download ang file, maaaring dahil sa kakulangan ng libreng espasyo sa disk. \n"},
+    {"err_no_space2", "Hindi na-download ang file, maaaring dahil sa kakulangan ng libreng espasyo sa disk.\n"},
     {"err_md5_pre", "Hindi makalkula ang MD5 checksum para sa file na %s."},
     {"err_bad_keypackages", "Hindi nabuo ang listahan ng mga key package ng component ng produkto na '%s'."},
     {"err_download_mkdir", "Hindi magawa ang directory na %s."},
@@ -270,10 +270,10 @@ const CatalogueEntry errorTexts[] = {
     {"err_binf3_nocomps2", "Walang laman ang listahan ng mga component ng produkto."},
     {"err_comp_notavail", "Hindi available ang component na %s."},
     {"err_comp_required",
-     "Hindi maibukod ang component na %s: \n"
+     "Hindi maibukod ang component na %s:\n"
      "kinakailangang component ito."},
     {"err_comprem_required",
-     "Hindi maalis ang component na %s: \n"
+     "Hindi maalis ang component na %s:\n"
      "kinakailangang component ito."},
     {"err_misheaders",
      "Naglalaman ng mga listahan ng package na hindi magkatugma ang mga configuration file ng Tavix Installer "
@@ -295,7 +295,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_debinstall", "Nagkaroon ng error habang sinusubukang i-install ang mga package."},
     {"err_deb_inst_exec", "Hindi na-execute ang command sa pag-install ng package."},
     {"err_downgrade",
-     "May mas bagong bersyon ng package na %s na naka-install sa iyong system. \n"
+     "May mas bagong bersyon ng package na %s na naka-install sa iyong system.\n"
      "Hindi magpapatuloy ang pag-install."},
     {"err_unkn_pkgtype", "Internal na error sa Installer, line 251: hindi kilalang uri ng package."},
     {"err_prep_group", "Hindi ma-install ang mga hiniling na package dahil may mga problema sa dependency ng package."},
@@ -326,7 +326,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_selfupg_avail_ver_too_low",
      "Hindi angkop ang na-download na bersyong %s para sa pag-install ng produktong pinili mo."},
     {"err_unable_to_satisfy_version",
-     "Hindi nakita sa server ang kinakailangang bersyong '%s'. Maaari itong \n"
+     "Hindi nakita sa server ang kinakailangang bersyong '%s'. Maaari itong\n"
      "mangyari dahil sa error sa configuration sa source ng installation."},
     {"err_self_upgrade_failed", "Hindi makuha ang kinakailangang bersyon ng Tavix Installer: "},
     {"err_deps_conflict",
@@ -343,7 +343,7 @@ const CatalogueEntry errorTexts[] = {
      "makatanggap ng mga update ng software."},
     {"err_prod_nocurrent", "Hindi pa naka-install ang produktong '%s'."},
     {"err_no_command",
-     "Walang tinukoy na opsyon ng command. Para sa listahan ng mga opsyon ng command, \n"
+     "Walang tinukoy na opsyon ng command. Para sa listahan ng mga opsyon ng command,\n"
      "i-run ang Tavix Installer utility nang may opsyong --help-options."},
     {"err_stopped_by_user", "Itinigil ang pag-install dahil sa kahilingan ng user. "},
     {"err_chk_exclusive", "Hindi matiyak kung tumatakbo na ang Tavix Installer."},

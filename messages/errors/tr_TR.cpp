@@ -132,7 +132,7 @@ const CatalogueEntry errorTexts[] = {
      "ürünler şunlardır: %s."},
     {"err_opt_unknown_command",
      "Bilinmeyen komut: %s\n"
-     "Kullanılabilir komutların listesini almak için 'help' komutunu argümansız kullanın."},
+     "Komutların listesi için 'help' komutunu argümansız kullanın."},
     {"err_opt_selector_no_match",
      "'%s' seçicisi hiçbir ürün kimliği, yayım kimliği, yayım katmanı veya yayım sürümüyle eşleşmiyor. "},
     {"err_opt_selector_ambigous", "'%s' seçicisi belirsiz. "},
@@ -164,7 +164,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_deps_badpkg", "%s paketi sistemden kaldırılıncaya kadar kuruluma devam edilemez."},
     {"err_deps_resolve_build", "\"%s\" paketi yüklenemiyor."},
     {"err_deps_install_build",
-     "\"%s\" bağımlılığı çözümlenemedi; bu bağımlılığı \n"
+     "\"%s\" bağımlılığı çözümlenemedi; bu bağımlılığı\n"
      " \"%s\" paketi gerektiriyor."},
     {"err_rpm_read_config", "RPM kitaplığı başlatılamadı."},
     {"err_deb_info_brief",
@@ -307,7 +307,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_selfupg_avail_ver_too_low", "İndirilen %s sürümü, seçtiğiniz ürünün kurulumu için uygun değil."},
     {"err_unable_to_satisfy_version",
      "Gereken '%s' sürümü sunucuda bulunamadı.\n"
-     "Bu durum, kurulum kaynağındaki bir yapılandırma hatasından kaynaklanmış olabilir."},
+     "Bu durum, kurulum kaynağındaki bir yapılandırma hatasından kaynaklanabilir."},
     {"err_self_upgrade_failed", "Tavix Installer'ın gereken sürümü alınamıyor: "},
     {"err_deps_conflict", "Aşağıdaki bileşenlerin kurulum veya kaldırma talepleri birbiriyle çakışıyor: "},
     {"err_deps_deny_implicit_remove",

@@ -168,7 +168,7 @@ const CatalogueEntry uiTexts[] = {
      "Det kan skyldes et problem med installationskilden, din forbindelse eller installationsprogrammets "
      "indstillinger.\n"
      "Installationsprogrammet afsluttes på grund af en uoprettelig fejl.\n"
-     "Vil du se installationsprogrammets aktuelle indstillinger og hvordan du ændrer dem?"},
+     "Vil du se installationsprogrammets aktuelle indstillinger, og hvordan de ændres?"},
     {"need_also_message", "De komponenter, du har valgt, kræver installation af pakker fra følgende komponenter: \n"},
     {"need_also_remove_message",
      "De komponenter, du har valgt, kræver fjernelse af pakker fra følgende komponenter: \n"},

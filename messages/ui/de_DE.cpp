@@ -100,7 +100,7 @@ const CatalogueEntry uiTexts[] = {
     // The question stands on the line of the product and version; the yes/no hint follows it.
     {"releases_upgrade_request2", " installiert. Möchten Sie ein Upgrade durchführen?"},
     {"ask_customer_feedback",
-     "Möchten Sie Tavix helfen, bessere Produkte zu entwickeln, indem Sie Informationen über \n"
+     "Möchten Sie helfen, Tavix zu verbessern, indem Sie Informationen über \n"
      "aufgetretene Probleme senden, auch über Probleme bei Installation und Upgrade?"},
     {"insttypes_page_hdr", "Installationstyp auswählen"},
     {"insttypes_page_hdr1", "Installationstyp für %s auswählen"},
@@ -164,7 +164,7 @@ const CatalogueEntry uiTexts[] = {
      "Probleme zu beheben, können Ihre Daten beschädigt werden.\n"},
     {"question_show_settings",
      "Dies wurde möglicherweise durch ein Problem mit der Installationsquelle, Ihrer Verbindung "
-     "oder den \n"
+     "oder den\n"
      "Installer-Einstellungen ausgelöst.\n"
      "Der Installer wird wegen eines nicht behebbaren Fehlers beendet.\n"
      "Möchten Sie die aktuellen Einstellungen des Installers und die Möglichkeiten zu ihrer "
@@ -174,7 +174,7 @@ const CatalogueEntry uiTexts[] = {
     {"need_also_remove_message",
      "Die ausgewählten Komponenten erfordern das Entfernen von Paketen aus den folgenden Komponenten: \n"},
     {"install_again",
-     "Hinweis: Während der Tavix Installer die Pakete installierte, wurde ein neues \n"
+     "Hinweis: Während der Tavix Installer die Pakete installierte, wurde ein neues\n"
      "Produkt-Build veröffentlicht.\n"
      "Möchten Sie es installieren?"},
     {"press_enter_to_exit", "Drücken Sie die EINGABETASTE, um das Programm zu beenden ..."},
@@ -274,7 +274,7 @@ const CatalogueEntry uiTexts[] = {
      "keine passende Lösung gefunden.\n"},
     {"err_pkg_downgrade",
      "Das Paket '%s' kann nicht auf die Version %s zurückgestuft werden:\n"
-     "Die Version %s ist momentan installiert."},
+     "  Die Version %s ist momentan installiert."},
     {"err_pkg_clash", "Die Pakete \"%s\" und \"%s\" können nicht gleichzeitig installiert werden"},
     {"err_pkg_fileconfl", "wegen des Konflikts mit der Datei \"%s\""},
     {"err_pkg_depconfl", "weil \"%s\" mit \"%s\" in Konflikt steht."},

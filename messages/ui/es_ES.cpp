@@ -50,7 +50,7 @@ const CatalogueEntry uiTexts[] = {
      "\n"
      "* La instalación nueva de productos solo debe realizarse en servidores limpios.\n"
      "\n"
-     "* Antes de actualizar Tavix, asegúrese de hacer una copia de seguridad de sus datos.\n"
+     "* Antes de actualizar Tavix, haga una copia de seguridad de sus datos.\n"
      "\n"
      "* Al usar este asistente, acepta los términos y condiciones descritos en\n"
      "  " OM_LEGAL_TERMS_URL " y los del Contrato de licencia\n"
@@ -273,7 +273,7 @@ const CatalogueEntry uiTexts[] = {
     {"err_pkg_depconfl", "porque \"%s\" entra en conflicto con \"%s\"."},
     {"pkg_select_reason", "Se ha elegido el paquete \"%s\" debido a las siguientes dependencias:"},
     {"pkg_select_depend", "    \"%s\" de \"%s\""},
-    {"goto_webinterface_url", "\nSe ha iniciado la interfaz web.\nAbra %s en su navegador.\n\n"},
+    {"goto_webinterface_url", "\nSe ha iniciado la interfaz web.\n  Abra %s en su navegador.\n\n"},
     {"webinterface_exit_by_timeout", " Tavix Installer se ha cerrado tras un largo periodo de inactividad."},
     {"webinterface_stopped", "Se ha detenido la interfaz web."},
     {"upgrade_from_not_supported_versions",

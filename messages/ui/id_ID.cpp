@@ -97,8 +97,8 @@ const CatalogueEntry uiTexts[] = {
     {"releases_upgrade_request1", "Anda memiliki versi produk "},
     {"releases_upgrade_request2", " yang terpasang.\nApakah Anda ingin meningkatkannya?"},
     {"ask_customer_feedback",
-     "Apakah Anda ingin membantu Tavix membuat produk yang lebih baik dengan mengirimkan \n"
-     "informasi tentang masalah yang terjadi, termasuk masalah pemasangan dan peningkatan?"},
+     "Apakah Anda ingin membantu menyempurnakan Tavix dengan mengirimkan informasi \n"
+     "tentang masalah yang terjadi, termasuk masalah pemasangan dan peningkatan?"},
     {"insttypes_page_hdr", "Pilih tipe pemasangan"},
     {"insttypes_page_hdr1", "Pilih tipe pemasangan untuk %s"},
     {"insttypes_page_body", "Tipe pemasangan untuk produk:"},
@@ -363,10 +363,10 @@ const CatalogueEntry uiTexts[] = {
     // The selector lines stand at the first column, their examples aligned in one column.
     {"usage_selector",
      "Setiap SELECTOR adalah salah satu dari berikut ini:\n"
-     "ID produk,            mis. '%1%'\n"
-     "tingkat rilis,        mis. 'stable', atau 'all' tanpa filter tingkat\n"
-     "versi rilis,          mis. '%2%'\n"
-     "ID rilis,             mis. '%3%'\n"
+     "  ID produk,          mis. '%1%'\n"
+     "  tingkat rilis,      mis. 'stable', atau 'all' tanpa filter tingkat\n"
+     "  versi rilis,        mis. '%2%'\n"
+     "  ID rilis,           mis. '%3%'\n"
      "\nGunakan perintah 'list' untuk memeriksa pemilih mana yang valid.\n"},
     {"usage_components",
      "Opsi yang menerima COMPONENTS dapat menerima banyak nilai.\n"

@@ -272,13 +272,13 @@ const CatalogueEntry uiTexts[] = {
     // The second line starts at the margin.
     {"err_pkg_downgrade",
      "Impossibile eseguire il downgrade del pacchetto '%s' alla versione %s:\n"
-     "è attualmente installata la versione %s."},
+     "  è attualmente installata la versione %s."},
     {"err_pkg_clash", "I pacchetti \"%s\" e \"%s\" non possono essere installati contemporaneamente"},
     {"err_pkg_fileconfl", "a causa del conflitto con il file \"%s\""},
     {"err_pkg_depconfl", "perché \"%s\" è in conflitto con \"%s\"."},
     {"pkg_select_reason", "Il pacchetto \"%s\" è stato scelto a causa delle seguenti dipendenze:"},
     {"pkg_select_depend", "    \"%s\" da \"%s\""},
-    {"goto_webinterface_url", "\nL'interfaccia web è stata avviata.\nApri %s nel browser.\n\n"},
+    {"goto_webinterface_url", "\nL'interfaccia web è stata avviata.\n  Apri %s nel browser.\n\n"},
     {"webinterface_exit_by_timeout", " Tavix Installer è stato chiuso dopo un lungo periodo di inattività."},
     {"webinterface_stopped", "L'interfaccia web è stata arrestata."},
     {"upgrade_from_not_supported_versions",

@@ -655,10 +655,8 @@ const CatalogueEntry uiTexts[] = {
      "                         検出された環境を上書きします\n"
      "                         （指定可能な値：'dedicated'、'kq'）。\n"
      "\n"},
-    // A line of four blanks stands under the heading.
     {"usage_no_warn",
      " 警告を抑制するオプション：\n"
-     "    \n"
      "    --skip-components-check\n"
      "                         アップグレード前のチェックを含め、環境の状態を検証する\n"
      "                         スクリプトを実行しません。このオプションは無人モード\n"

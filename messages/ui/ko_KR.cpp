@@ -258,7 +258,7 @@ const CatalogueEntry uiTexts[] = {
     // The second line starts at the margin.
     {"err_pkg_downgrade",
      "'%s' 패키지를 버전 %s(으)로 다운그레이드할 수 없습니다:\n"
-     "현재 버전 %s이(가) 설치되어 있습니다."},
+     "  현재 버전 %s이(가) 설치되어 있습니다."},
     {"err_pkg_clash", "\"%s\" 패키지와 \"%s\" 패키지는 동시에 설치할 수 없습니다"},
     {"err_pkg_fileconfl", "\"%s\" 파일과 충돌하기 때문입니다"},
     {"err_pkg_depconfl", "\"%s\"이(가) \"%s\"과(와) 충돌하기 때문입니다."},
@@ -268,7 +268,7 @@ const CatalogueEntry uiTexts[] = {
     // The second line starts at the margin.
     {"goto_webinterface_url",
      "\n웹 인터페이스가 시작되었습니다.\n"
-     "브라우저에서 %s을(를) 방문하십시오.\n\n"},
+     "  브라우저에서 %s을(를) 방문하십시오.\n\n"},
     {"webinterface_exit_by_timeout", " 오랫동안 활동이 없어 Tavix Installer가 닫혔습니다."},
     {"webinterface_stopped", "웹 인터페이스가 중지되었습니다."},
     {"upgrade_from_not_supported_versions",

@@ -98,7 +98,7 @@ const CatalogueEntry uiTexts[] = {
     {"releases_upgrade_request1", "Anda mempunyai versi produk "},
     {"releases_upgrade_request2", " yang dipasang.\nAdakah anda mahu menaik tarafnya?"},
     {"ask_customer_feedback",
-     "Adakah anda ingin membantu Tavix menghasilkan produk yang lebih baik dengan menghantar \n"
+     "Adakah anda ingin membantu menambah baik produk Tavix dengan menghantar \n"
      "maklumat tentang isu yang berlaku, termasuk isu pemasangan dan naik taraf?"},
     {"insttypes_page_hdr", "Pilih jenis pemasangan"},
     {"insttypes_page_hdr1", "Pilih jenis pemasangan untuk %s"},
@@ -262,7 +262,7 @@ const CatalogueEntry uiTexts[] = {
     // The second line starts at the margin.
     {"err_pkg_downgrade",
      "Tidak dapat menurunkan taraf pakej '%s' ke versi %s:\n"
-     "versi %s sedang dipasang."},
+     "  versi %s sedang dipasang."},
     {"err_pkg_clash", "Pakej \"%s\" dan \"%s\" tidak boleh dipasang pada masa yang sama"},
     {"err_pkg_fileconfl", "kerana percanggahan dengan fail \"%s\""},
     {"err_pkg_depconfl", "kerana \"%s\" bercanggah dengan \"%s\"."},

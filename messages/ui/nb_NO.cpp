@@ -166,7 +166,7 @@ const CatalogueEntry uiTexts[] = {
      "Dette kan skyldes et problem med installasjonskilden, tilkoblingen eller installasjonsprogrammets "
      "innstillinger.\n"
      "Installasjonsprogrammet avsluttes på grunn av en uopprettelig feil.\n"
-     "Vil du se de gjeldende innstillingene for installasjonsprogrammet og hvordan du endrer dem?"},
+     "Vil du se de gjeldende innstillingene og hvordan du endrer dem?"},
     {"need_also_message", "Komponentene du valgte, krever installasjon av pakker fra følgende komponenter: \n"},
     {"need_also_remove_message", "Komponentene du valgte, krever fjerning av pakker fra følgende komponenter: \n"},
     {"install_again",
@@ -263,7 +263,7 @@ const CatalogueEntry uiTexts[] = {
     // The second line is not indented.
     {"err_pkg_downgrade",
      "Kunne ikke nedgradere pakken '%s' til versjon %s:\n"
-     "versjon %s er installert for øyeblikket."},
+     "  versjon %s er installert for øyeblikket."},
     {"err_pkg_clash", "Pakkene \"%s\" og \"%s\" kan ikke installeres samtidig"},
     {"err_pkg_fileconfl", "på grunn av konflikten med filen \"%s\""},
     {"err_pkg_depconfl", "fordi \"%s\" er i konflikt med \"%s\"."},
@@ -271,7 +271,7 @@ const CatalogueEntry uiTexts[] = {
     // One blank of indentation, not four.
     {"pkg_select_depend", "    \"%s\" fra \"%s\""},
     // The second line is not indented.
-    {"goto_webinterface_url", "\nNettgrensesnittet er nå startet.\nGå til %s i nettleseren din.\n\n"},
+    {"goto_webinterface_url", "\nNettgrensesnittet er nå startet.\n  Gå til %s i nettleseren din.\n\n"},
     {"webinterface_exit_by_timeout", " Tavix Installer ble lukket på grunn av lang tids inaktivitet."},
     {"webinterface_stopped", "Nettgrensesnittet ble stoppet."},
     {"upgrade_from_not_supported_versions",

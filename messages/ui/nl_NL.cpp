@@ -170,7 +170,7 @@ const CatalogueEntry uiTexts[] = {
      "Dit kan worden veroorzaakt door een probleem met de installatiebron, uw verbinding of de instellingen "
      "van het installatieprogramma.\n"
      "Het installatieprogramma wordt afgesloten vanwege een onherstelbare fout.\n"
-     "Wilt u de huidige instellingen van het installatieprogramma bekijken en zien hoe u ze wijzigt?"},
+     "Wilt u de huidige instellingen bekijken en zien hoe u ze wijzigt?"},
     {"need_also_message",
      "Voor de componenten die u hebt geselecteerd, moeten pakketten van de volgende componenten worden "
      "geïnstalleerd: \n"},
@@ -275,7 +275,7 @@ const CatalogueEntry uiTexts[] = {
     // The second line is not indented.
     {"err_pkg_downgrade",
      "Kan het pakket '%s' niet downgraden naar versie %s:\n"
-     "versie %s is momenteel geïnstalleerd."},
+     "  versie %s is momenteel geïnstalleerd."},
     {"err_pkg_clash", "De pakketten \"%s\" en \"%s\" kunnen niet tegelijk worden geïnstalleerd"},
     {"err_pkg_fileconfl", "vanwege het conflict met het bestand \"%s\""},
     {"err_pkg_depconfl", "omdat \"%s\" conflicteert met \"%s\"."},

@@ -51,11 +51,11 @@ const CatalogueEntry uiTexts[] = {
      "\n"
      "* Nową instalację produktów należy wykonywać tylko na czystych serwerach.\n"
      "\n"
-     "* Przed uaktualnieniem Tavixa do nowszej wersji wykonaj kopię zapasową swoich danych.\n"
+     "* Przed uaktualnieniem Tavixa wykonaj kopię zapasową swoich danych.\n"
      "\n"
-     "* Korzystając z tego kreatora, akceptujesz warunki opisane na stronie\n" OM_LEGAL_TERMS_URL
+     "* Korzystając z tego kreatora, akceptujesz warunki opisane na stronie\n  " OM_LEGAL_TERMS_URL
      " oraz warunki Umowy licencyjnej\n"
-     "użytkownika końcowego Tavixa.\n"},
+     "  użytkownika końcowego Tavixa.\n"},
     {"settings_page_hdr", "Ustawienia zaawansowane"},
     {"wizard_current_settings", "Bieżące ustawienia:"},
     {"source_product_source", " Instaluj produkty z: "},
@@ -259,7 +259,7 @@ const CatalogueEntry uiTexts[] = {
     // The second line is not indented.
     {"err_pkg_downgrade",
      "Nie można obniżyć wersji pakietu '%s' do wersji %s:\n"
-     "obecnie zainstalowana jest wersja %s."},
+     "  obecnie zainstalowana jest wersja %s."},
     {"err_pkg_clash", "Pakiety \"%s\" i \"%s\" nie mogą być zainstalowane jednocześnie"},
     {"err_pkg_fileconfl", "z powodu konfliktu z plikiem \"%s\""},
     {"err_pkg_depconfl", "ponieważ \"%s\" koliduje z \"%s\"."},
@@ -364,10 +364,10 @@ const CatalogueEntry uiTexts[] = {
     {"usage_cmd_stop", "Zatrzymuje już uruchomiony Instalator Tavix."},
     {"usage_selector",
      "Każdy selektor jest jednym z następujących:\n"
-     "ID produktu, np. '%1%'\n"
-     "poziom wydania, np. 'stable' lub 'all' bez filtrowania poziomów\n"
-     "wersja wydania, np. '%2%'\n"
-     "ID wydania, np. '%3%'\n"
+     "  ID produktu, np. '%1%'\n"
+     "  poziom wydania, np. 'stable' lub 'all' bez filtrowania poziomów\n"
+     "  wersja wydania, np. '%2%'\n"
+     "  ID wydania, np. '%3%'\n"
      "\nUżyj polecenia 'list', aby sprawdzić, które selektory są prawidłowe.\n"},
     {"usage_components",
      "Opcje przyjmujące KOMPONENTY mogą mieć wiele wartości.\n"

@@ -166,9 +166,9 @@ const CatalogueEntry uiTexts[] = {
      "Prosseguir com a instalação ou o upgrade sem resolver os problemas\n"
      "encontrados pode corromper os seus dados.\n"},
     {"question_show_settings",
-     "Isso pode ter sido causado por um problema na origem da instalação, na sua\n"
-     "conexão ou nas configurações do instalador. O instalador será fechado devido a um\n"
-     "erro irrecuperável. Deseja ver as configurações atuais do instalador e como alterá-las?"},
+     "Isso pode ter sido causado por um problema na origem da instalação, na sua conexão ou nas configurações do instalador.\n"
+     "O instalador será fechado devido a um erro irrecuperável.\n"
+     "Deseja ver as configurações atuais do instalador e como alterá-las?"},
     {"need_also_message",
      "Os componentes que você selecionou exigirão a instalação de pacotes dos seguintes componentes: \n"},
     {"need_also_remove_message",
@@ -375,10 +375,10 @@ const CatalogueEntry uiTexts[] = {
     {"usage_cmd_stop", "Parar um Instalador do Tavix que já está em execução."},
     {"usage_selector",
      "Cada SELETOR é um dos seguintes:\n"
-     "ID do produto,         por exemplo '%1%'\n"
-     "nível de liberação,    por exemplo 'stable', ou 'all' para não filtrar por nível\n"
-     "versão,                por exemplo '%2%'\n"
-     "ID de liberação,       por exemplo '%3%'\n"
+     "  ID do produto,         por exemplo '%1%'\n"
+     "  nível de liberação,    por exemplo 'stable', ou 'all' sem filtro de nível\n"
+     "  versão,                por exemplo '%2%'\n"
+     "  ID de liberação,       por exemplo '%3%'\n"
      "\nUse o comando 'list' para verificar quais seletores são válidos.\n"},
     {"usage_components",
      "As opções que aceitam COMPONENTES aceitam vários valores.\n"

@@ -163,7 +163,7 @@ const CatalogueEntry uiTexts[] = {
     {"question_show_settings",
      "Cauza poate fi o problemă a sursei de instalare, a conexiunii sau a setărilor programului de instalare.\n"
      "Programul de instalare se va închide din cauza unei erori irecuperabile.\n"
-     "Doriți să vedeți setările curente ale programului de instalare și cum le puteți modifica?"},
+     "Doriți să vedeți setările curente și cum le puteți modifica?"},
     {"need_also_message", "Componentele selectate vor necesita instalarea pachetelor din următoarele componente: \n"},
     {"need_also_remove_message",
      "Componentele selectate vor necesita eliminarea pachetelor din următoarele componente: \n"},
@@ -263,7 +263,7 @@ const CatalogueEntry uiTexts[] = {
     {"err_dep_from_pkg_unresolved", "%s: Nu s-a găsit nicio soluție potrivită pentru dependența „%s”.\n"},
     {"err_pkg_downgrade",
      "Imposibil de făcut downgrade pentru pachetul „%s” la versiunea %s:\n"
-     "versiunea %s este instalată în prezent."},
+     "  versiunea %s este instalată în prezent."},
     {"err_pkg_clash", "Pachetele „%s” și „%s” nu se pot instala simultan"},
     {"err_pkg_fileconfl", "din cauza conflictului cu fișierul „%s”"},
     {"err_pkg_depconfl", "deoarece „%s” intră în conflict cu „%s”."},
@@ -299,8 +299,8 @@ const CatalogueEntry uiTexts[] = {
     {"err_no_librpm", "Eroare: Imposibil de instalat pachete RPM fără librpm."},
     {"deps_report_head", "Următoarele pot cauza eșecul instalării:"},
     {"deps_long_report",
-     "Au mai fost întâmpinate și alte probleme. Pentru detalii, consultați fișierul jurnal: \n"
-     "%s.\n"},
+     "Au mai fost întâmpinate și alte probleme. Pentru detalii,\n"
+     "consultați fișierul jurnal: %s.\n"},
     {"examine_presetup", "Verificarea componentelor înainte de actualizare"},
     {"examine_postsetup", "Verificarea componentelor după actualizare"},
 

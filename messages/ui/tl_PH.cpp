@@ -100,8 +100,8 @@ const CatalogueEntry uiTexts[] = {
     {"releases_upgrade_request1", "Mayroon kang bersyon ng produkto na "},
     {"releases_upgrade_request2", " na naka-install.\nGusto mo ba itong i-upgrade?"},
     {"ask_customer_feedback",
-     "Gusto mo bang tulungan ang Tavix na gumawa ng mas mahuhusay na produkto sa pagpapadala ng impormasyon \n"
-     "tungkol sa mga naging isyu, kasama ang mga isyu sa pag-install at pag-upgrade?"},
+     "Gusto mo bang tumulong na mapahusay ang mga produkto ng Tavix sa pagpapadala \n"
+     "ng impormasyon tungkol sa mga isyu, pati sa pag-install at pag-upgrade?"},
     {"insttypes_page_hdr", "Piliin ang uri ng pag-i-install"},
     {"insttypes_page_hdr1", "Piliin ang uri ng pag-i-install para sa %s"},
     {"insttypes_page_body", "Mga uri ng pag-i-install para sa produkto:"},
@@ -156,12 +156,12 @@ const CatalogueEntry uiTexts[] = {
     {"err_no_pagers", "Babala: Hindi mahanap ang utility na 'less' o 'more'."},
     {"question_continue", "Gusto mo bang magpatuloy?"},
     {"examine_skip_yesno",
-     "Ang pagpapatuloy sa pag-install o pag-upgrade nang hindi nilulutas ang mga nakitang isyu\n"
-     "ay maaaring makasira sa iyong data.\n"},
+     "Ang pagpapatuloy sa pag-install o pag-upgrade nang hindi nilulutas ang mga\n"
+     "nakitang isyu ay maaaring makasira sa iyong data.\n"},
     {"question_show_settings",
      "Maaaring dulot ito ng problema sa source ng installation, sa iyong koneksyon o sa mga setting ng installer.\n"
      "Aalis ang installer dahil sa isang error na hindi maaayos.\n"
-     "Gusto mo bang tingnan ang mga kasalukuyang setting ng installer at kung paano baguhin ang mga ito?"},
+     "Gusto mo bang tingnan ang mga setting ng installer at kung paano ito babaguhin?"},
     {"need_also_message",
      "Mangangailangan ang mga component na pinili mo ng pag-install ng mga package mula sa mga sumusunod na "
      "component: \n"},
@@ -368,10 +368,10 @@ const CatalogueEntry uiTexts[] = {
     {"usage_cmd_stop", "Inihihinto ang tumatakbong Tavix Installer."},
     {"usage_selector",
      "Ang bawat SELECTOR ay isa sa mga sumusunod:\n"
-     "ID ng produkto,     hal. '%1%'\n"
-     "tier ng release,    hal. 'stable' o 'all' para walang filter ng tier\n"
-     "bersyon ng release, hal. '%2%'\n"
-     "ID ng release,      hal. '%3%'\n"
+     "  ID ng produkto,     hal. '%1%'\n"
+     "  tier ng release,    hal. 'stable' o 'all' para walang filter ng tier\n"
+     "  bersyon ng release, hal. '%2%'\n"
+     "  ID ng release,      hal. '%3%'\n"
      "\nGamitin ang command na 'list' para tingnan kung aling mga selector ang wasto.\n"},
     {"usage_components",
      "Tumatanggap ng maraming value ang mga opsyong tumatanggap ng COMPONENTS.\n"

@@ -101,8 +101,8 @@ const CatalogueEntry uiTexts[] = {
     {"releases_upgrade_request1", "Sisteminizde "},
     {"releases_upgrade_request2", " ürün sürümü yüklü.\nBu sürümü yükseltmek istiyor musunuz?"},
     {"ask_customer_feedback",
-     "Kurulum ve yükseltme sorunları dahil karşılaşılan sorunlar hakkında bilgi göndererek \n"
-     "Tavix'in daha iyi ürünler geliştirmesine yardımcı olmak ister misiniz?"},
+     "Kurulum ve yükseltme sorunları dahil karşılaşılan sorunlarla ilgili bilgi \n"
+     "göndererek Tavix ürünlerinin daha iyi olmasına yardımcı olmak ister misiniz?"},
     {"insttypes_page_hdr", "Kurulum tipini seçin"},
     {"insttypes_page_hdr1", "%s için kurulum tipini seçin"},
     {"insttypes_page_body", "Ürünün kurulum tipleri:"},
@@ -162,7 +162,7 @@ const CatalogueEntry uiTexts[] = {
     {"question_show_settings",
      "Bunun nedeni kurulum kaynağı, bağlantınız veya kurulumcu ayarlarıyla ilgili bir sorun olabilir.\n"
      "Tavix Installer, kurtarılamayan bir hata nedeniyle kapanacak.\n"
-     "Geçerli kurulumcu ayarlarını ve bunların nasıl değiştirileceğini görmek ister misiniz?"},
+     "Geçerli kurulumcu ayarlarını ve nasıl değiştirileceklerini görmek ister misiniz?"},
     {"need_also_message", "Seçtiğiniz bileşenler, aşağıdaki bileşenlerden paketlerin kurulmasını gerektirecek: \n"},
     {"need_also_remove_message",
      "Seçtiğiniz bileşenler, aşağıdaki bileşenlerden paketlerin kaldırılmasını gerektirecek: \n"},
@@ -248,7 +248,7 @@ const CatalogueEntry uiTexts[] = {
     {"error_supp_none", "Lütfen bu sorunu çözün ve paketleri yeniden kurmayı deneyin."},
     {"error_supp_maybe",
      "Lütfen bu sorunu çözün ve paketleri yeniden kurmayı deneyin.\n"
-     "Bir çözüm aramak için " OM_SUPPORT_URL " adresini ziyaret edin."},
+     "Çözüm için " OM_SUPPORT_URL " adresini ziyaret edin."},
     {"error_supp_need", "Bir çözüm aramak için " OM_SUPPORT_URL " adresini ziyaret edin."},
     // No value of the retry field selects this row; it stays empty in every language.
     {"error_rep_none", ""},

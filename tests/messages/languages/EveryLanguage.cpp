@@ -225,12 +225,24 @@ std::vector<std::string> lineLayoutFaults(const MessageMap& translation, const M
         const std::string englishShown = usage ? filled(en->second) : en->second;
         const auto ours = brokenLines(usage ? filled(text) : text), theirs = brokenLines(englishShown);
         // A sample command stands on lines of its own, to be copied whole.
-        if (usage)
-            for (const auto& sample : samplesIn(key, englishShown))
-                for (const auto& line : ours)
-                    if (trimmed(line.text) != sample && endsWith(line.text, sample))
-                        out.push_back(key + ": a sample line after other text: " + line.text);
-        if (ours.size() != theirs.size()) {
+        const auto samples = usage ? samplesIn(key, englishShown) : std::vector<std::string>{};
+        for (const auto& sample : std::set<std::string>(samples.begin(), samples.end()))
+            for (const auto& line : ours)
+                if (trimmed(line.text) != sample && endsWith(line.text, sample))
+                    out.push_back(key + ": a sample line after other text: " + line.text);
+        // Lines stand for one another where the texts have as many, and in a usage text the
+        // same kinds of line in the same order (a sample, an option, an empty line, words):
+        // a usage text that wraps a description otherwise may have English's count by chance.
+        const auto kinds = [&](const std::vector<BrokenLine>& all) {
+            std::string out;
+            for (const auto& line : all) {
+                const std::string t = trimmed(line.text);
+                const bool sample = std::find(samples.begin(), samples.end(), t) != samples.end();
+                out += !usage ? '.' : sample ? 's' : t.empty() ? ' ' : t.rfind("--", 0) == 0 ? 'o' : 'w';
+            }
+            return out;
+        };
+        if (kinds(ours) != kinds(theirs)) {
             const auto blanks = [](const std::vector<BrokenLine>& all) {
                 return std::count_if(all.begin(), all.end(), blankAtBreak);
             };

@@ -104,7 +104,7 @@ LANGUAGE_TEST(de_DE, CommandHelpFillsTheExampleValues) {
     EXPECT_EQ((boost::format(m.at("components_page_num_selected")) % 3 % 12).str(), "3 von 12 Komponenten ausgewählt");
     EXPECT_EQ((boost::format(m.at("err_pkg_downgrade")) % "libc6" % "2.31" % "2.36").str(),
               "Das Paket 'libc6' kann nicht auf die Version 2.31 zurückgestuft werden:\n"
-              "Die Version 2.36 ist momentan installiert.");
+              "  Die Version 2.36 ist momentan installiert.");
 }
 
 // Rows that German words or lays out in its own way.

@@ -176,8 +176,9 @@ LANGUAGE_TEST(el_GR, CommandHelpAndCommandList) {
 
 LANGUAGE_TEST(el_GR, RowsWithTheirOwnLayout) {
     const MessageMap& m = greek().ui;
-    EXPECT_EQ(indent(lines(m.at("goto_webinterface_url"))[2]), 0u);
-    EXPECT_EQ(indent(lines(m.at("err_pkg_downgrade"))[1]), 1u);
+    // The second lines stand two blanks in, as in English.
+    EXPECT_EQ(indent(lines(m.at("goto_webinterface_url"))[2]), 2u);
+    EXPECT_EQ(indent(lines(m.at("err_pkg_downgrade"))[1]), 2u);
     // That the bars of the settings table line up is the check of every language.
     for (const char* name : {"<URL ή διαδρομή>", "<θύρα>", "<χρήστης>", "<dir>", "<host>", "<pass>", "<N>"})
         EXPECT_NE(m.at("settings_page_body").find(name), std::string::npos) << name;
@@ -214,7 +215,7 @@ LANGUAGE_TEST_F(el_GR, GreekStore, TextsReadAsTheOperatorSeesThem) {
               "Το άθροισμα ελέγχου MD5 του αρχείου a.hdr.gz δεν συμφωνεί με την τιμή που καθορίζεται στο αρχείο "
               "ρυθμίσεων. Αναμενόμενο: 0123, πραγματικό: 4567.");
     EXPECT_EQ(joined({"err_stopped_by_user", "err_examine_stopped"}, {}),
-              "Η εγκατάσταση διακόπηκε κατόπιν αιτήματος του χρήστη. \n Επιλύστε όλα τα προβλήματα που "
+              "Η εγκατάσταση διακόπηκε κατόπιν αιτήματος του χρήστη. \n Επιλύστε τα προβλήματα που "
               "εντοπίστηκαν και εκτελέστε ξανά το Tavix Installer.");
     EXPECT_EQ(joined({"err_opt_selector_rel_id_and_version", "err_opt_selector_only_one"}, {"TAVIX_12_5_30", "12.6.0"}),
               "Δεν είναι δυνατή η ταυτόχρονη επιλογή του αναγνωριστικού κυκλοφορίας 'TAVIX_12_5_30' και της "

@@ -119,10 +119,10 @@ LANGUAGE_TEST(es_ES, RowsWithTheirOwnLayout) {
     EXPECT_EQ(m.at("releases_upgrade_request2").find('\n'), std::string::npos);
     EXPECT_EQ(m.at("options_page_body2").back(), '\n');
     EXPECT_EQ(lines(m.at("examine_skip_yesno")).at(1)[0], ' ');
-    // The address line of the web wizard notice begins in the first column.
+    // The address line of the web wizard notice stands two blanks in, as in English.
     const auto web = lines(m.at("goto_webinterface_url"));
     ASSERT_EQ(web.size(), 4u);
-    EXPECT_EQ(web[2].rfind("Abra %s", 0), 0u);
+    EXPECT_EQ(web[2].rfind("  Abra %s", 0), 0u);
     // The settings table: Spanish headings, bars under the "+" of the rule in every row.
     const auto settings = lines(m.at("settings_page_body"));
     const std::string rule = lines(english().ui.at("settings_page_body"))[5];

@@ -128,8 +128,9 @@ LANGUAGE_TEST(fi_FI, RowsWithTheirOwnLayout) {
     const MessageMap& m = finnish().ui;
     EXPECT_EQ(lines(m.at("releases_no_avail")).back(), ".");
     EXPECT_EQ(indent(lines(m.at("hello_page_hdr"))[1]), 1u);
-    EXPECT_EQ(indent(lines(m.at("goto_webinterface_url"))[2]), 1u);
-    EXPECT_EQ(indent(lines(m.at("err_pkg_downgrade"))[1]), 1u);
+    // The second lines stand two blanks in, as in English.
+    EXPECT_EQ(indent(lines(m.at("goto_webinterface_url"))[2]), 2u);
+    EXPECT_EQ(indent(lines(m.at("err_pkg_downgrade"))[1]), 2u);
 
     // The settings table: the Finnish headings; that its bars line up is the check of
     // every language.
@@ -182,7 +183,7 @@ LANGUAGE_TEST_F(fi_FI, FinnishStore, TextsReadAsTheOperatorSeesThem) {
               "Seuraavia komponentteja ei löytynyt tuotteesta 'tavix': java, horde. Tarkista käytettävissä olevien "
               "komponenttien nimet komennolla 'list'.");
     EXPECT_EQ(joined({"err_stopped_by_user", "err_examine_stopped"}, {}),
-              "Asennus pysäytettiin käyttäjän pyynnöstä. \n Korjaa kaikki löydetyt ongelmat ja käynnistä Tavix "
+              "Asennus pysäytettiin käyttäjän pyynnöstä. \n Korjaa löydetyt ongelmat ja käynnistä Tavix "
               "Installer -ohjelma uudelleen.");
     EXPECT_EQ(Messages::getMessage("err_unkn_arg") + "extra\n",
               "Komentorivin jäsennysvirhe: valintojen jälkeen ei saa olla muita argumentteja.\n"

@@ -151,13 +151,14 @@ LANGUAGE_TEST(hu_HU, ErrorTextsKeepTheirOwnLayout) {
         {"err_cmd_override", 2},       {"err_unkn_arg", 2},
     };
     for (const auto& [key, n] : breaks) EXPECT_EQ(count(e.at(key), "\n"), n) << key;
-    // The line breaks that remain have a blank before them, but for the one of err_rc_eqsign.
+    // The line breaks that remain follow the last character, as in English: a blank before
+    // them would show nothing.
     for (const char* key : {"err_bool_val", "err_cmd_override", "err_downgrade", "err_no_command",
                             "err_opt_unknown_command", "err_pkg_dwnld", "err_rc_line", "err_rc_value",
                             "err_rel_nocurrent", "err_unable_to_satisfy_version", "err_unkn_arg"}) {
         const std::string& t = e.at(key);
         ASSERT_NE(t.find('\n'), std::string::npos) << key;
-        for (auto p = t.find('\n'); p != std::string::npos; p = t.find('\n', p + 1)) EXPECT_EQ(t[p - 1], ' ') << key;
+        for (auto p = t.find('\n'); p != std::string::npos; p = t.find('\n', p + 1)) EXPECT_NE(t[p - 1], ' ') << key;
     }
     EXPECT_EQ(e.at("err_rc_eqsign")[e.at("err_rc_eqsign").find('\n') - 1], '.');
     EXPECT_EQ(e.at("err_no_space2").back(), ' ');
@@ -322,11 +323,11 @@ LANGUAGE_TEST_F(hu_HU, HungarianStore, TextsReadAsTheOperatorSeesThem) {
     EXPECT_EQ(Messages::getMessage("err_deps_conflict") + "java, horde",
               "Ütköznek egymással a következő összetevők telepítési vagy eltávolítási kérelmei: java, horde");
     EXPECT_EQ(Messages::getMessage("err_unkn_arg") + "extra\n",
-              "Parancssor elemzési hiba: Nem szerepelhet több argumentum a beállítások után. \nA következő "
-              "argumentumok szerepeltek az utolsó beállítás után: \nextra\n");
+              "Parancssor elemzési hiba: Nem szerepelhet több argumentum a beállítások után.\nA következő "
+              "argumentumok szerepeltek az utolsó beállítás után:\nextra\n");
     const auto override = lines(joined({"err_cmd_override"}, {"--web-interface", "--no-daemon"}));
     ASSERT_EQ(override.size(), 3u);
-    EXPECT_EQ(override[1], "--web-interface és --no-daemon beállítás nem használható együtt. ");
+    EXPECT_EQ(override[1], "--web-interface és --no-daemon beállítás nem használható együtt.");
     EXPECT_EQ(
         joined({"err_prod_ver_already_installed"}, {"12.5.30", "tavix"}).rfind("A(z) 12.5.30 verzió a(z) 'tavix'", 0),
         0u);

@@ -27,25 +27,6 @@ const Written& indonesian() {
 
 const std::string indonesianInstaller = "Pemasang Tavix";
 
-// The error texts whose every line ends with a blank before its line break.
-const std::set<std::string> blankBeforeBreak = {"err_cache_shortline",
-                                                "err_comprem_required",
-                                                "err_comp_required",
-                                                "err_config_parse",
-                                                "err_deb_info_brief",
-                                                "err_deps_install_build",
-                                                "err_examine_stopped",
-                                                "err_inf3_nonprod",
-                                                "err_inf3_parse",
-                                                "err_no_space2",
-                                                "err_rc_line",
-                                                "err_rc_value",
-                                                "err_rpm_info_brief",
-                                                "err_rpm_info_full_read",
-                                                "err_rpm_info_full_read_done",
-                                                "err_spsepval",
-                                                "err_ssl_strong_recomended"};
-
 }  // namespace
 
 LANGUAGE_TEST(id_ID, ErrorTermsStandInTheirKeys) {
@@ -149,9 +130,8 @@ LANGUAGE_TEST(id_ID, ErrorTextsKeepTheirLines) {
     for (const auto& [key, text] : indonesian().errors) {
         SCOPED_TRACE(key);
         EXPECT_EQ(count(text, "\n"), count(english().errors.at(key), "\n"));
-        const size_t breaks = count(text, "\n");
-        const size_t blankBreaks = count(text, " \n");
-        EXPECT_EQ(blankBreaks, blankBeforeBreak.count(key) ? breaks : 0u);
+        // A blank before a line break shows nothing; none stands where English has none.
+        EXPECT_LE(count(text, " \n"), count(english().errors.at(key), " \n"));
     }
     for (const char* key : {"err_deps_conflict", "err_deps_deny_implicit_remove", "err_rc_ignored", "err_rc_param",
                             "err_self_upgrade_failed"})
@@ -161,9 +141,9 @@ LANGUAGE_TEST(id_ID, ErrorTextsKeepTheirLines) {
     ASSERT_EQ(ssl.size(), 10u);
     for (const auto& line : ssl) {
         EXPECT_LE(columns(line), 75u) << line;
-        EXPECT_EQ(line.back(), ' ') << line;
+        EXPECT_NE(line.back(), ' ') << line;
     }
-    EXPECT_EQ(ssl[3], "installer_file_name --web-interface --ssl-cert ");
+    EXPECT_EQ(ssl[3], "installer_file_name --web-interface --ssl-cert");
     EXPECT_EQ(ssl[4].rfind("/root/my_server_cert.pem", 0), 0u);
 }
 
@@ -189,7 +169,7 @@ LANGUAGE_TEST(id_ID, UsageSectionsKeepTheirColumns) {
     for (const auto& line : lines(m.at("usage_selector")))
         if (line.find("mis. '") != std::string::npos) {
             ++selectorLines;
-            EXPECT_EQ(indent(line), 0u) << line;
+            EXPECT_EQ(indent(line), 2u) << line;
             EXPECT_EQ(line.find("mis. '"), 22u) << line;
         }
     EXPECT_EQ(selectorLines, 4u);

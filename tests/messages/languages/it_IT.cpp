@@ -111,12 +111,12 @@ LANGUAGE_TEST(it_IT, ErrorTextsKeepTheirPunctuationAndLayout) {
     EXPECT_EQ(keysHolding(e, "linea"), std::set<std::string>{});
     EXPECT_EQ(count(e.at("err_deps_install_build"), "\n"), 0u);
     EXPECT_EQ(e.at("err_no_space2").back(), '.');
-    // The certificate notice: eleven lines, the last empty; five breaks after a blank; the
+    // The certificate notice: eleven lines, the last empty; no break after a blank; the
     // first command breaks before the certificate path as in English.
     const std::string& ssl = e.at("err_ssl_strong_recomended");
     EXPECT_EQ(count(ssl, "\n"), 10u);
     EXPECT_EQ(ssl.back(), '\n');
-    EXPECT_EQ(count(ssl, " \n"), 5u);
+    EXPECT_EQ(count(ssl, " \n"), 0u);
     EXPECT_NE(ssl.find("--ssl-cert\n/root/my_server_cert.pem,"), std::string::npos);
     // The rows that nothing raises any more read in English.
     for (const char* key : {"err_msi_info_brief", "err_rpmdb_open", "err_opendir", "err_component_not_resolved"})
@@ -125,8 +125,9 @@ LANGUAGE_TEST(it_IT, ErrorTextsKeepTheirPunctuationAndLayout) {
 
 LANGUAGE_TEST(it_IT, ConsoleRowsWithTheirOwnLayout) {
     const MessageMap& m = italian().ui;
-    EXPECT_EQ(lines(m.at("err_pkg_downgrade")).at(1).rfind("è attualmente", 0), 0u);
-    EXPECT_EQ(lines(m.at("goto_webinterface_url")).at(2).rfind("Apri %s", 0), 0u);
+    // The second lines stand two blanks in, as in English.
+    EXPECT_EQ(lines(m.at("err_pkg_downgrade")).at(1).rfind("  è attualmente", 0), 0u);
+    EXPECT_EQ(lines(m.at("goto_webinterface_url")).at(2).rfind("  Apri %s", 0), 0u);
     // The syntax words stand as the printed synopsis shows them, with the Italian beside.
     for (const auto& [key, word] : std::map<std::string, std::string>{{"usage_selector", "SELECTOR (SELETTORE)"},
                                                                       {"usage_product", "PRODUCT (PRODOTTO)"},

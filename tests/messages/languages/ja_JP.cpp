@@ -250,7 +250,7 @@ LANGUAGE_TEST(ja_JP, ErrorTextsPunctuateTheJapaneseWay) {
     }
     EXPECT_EQ(blankAfterStop,
               (std::set<std::string>{"err_badmatch", "err_bad_semnum", "err_bad_subexpr", "err_bad_subexpr2",
-                                     "err_cache_semicolon", "err_comprem_required", "param_password_too_short"}));
+                                     "err_cache_semicolon", "param_password_too_short"}));
     EXPECT_EQ(keysHolding(e, "."), (std::set<std::string>{"err_bad_semnum", "err_ssl_strong_recomended"}));
     EXPECT_EQ(e.at("err_fileread1").substr(e.at("err_fileread1").size() - 5), "。%s");
     EXPECT_EQ(e.at("err_ext_catalog_feed_parse").substr(e.at("err_ext_catalog_feed_parse").size() - 5), "：%s");
@@ -448,11 +448,11 @@ LANGUAGE_TEST(ja_JP, UsageTextsKeepTheirLayout) {
                 EXPECT_EQ(indent(text[i]), 4u) << text[i];
             }
     }
-    // The three descriptions on their option's line, the line of four blanks, the
-    // one-line description and the lines that start at one blank.
+    // The three descriptions on their option's line, the first option right under its
+    // heading as in English, the one-line description and the lines that start at one blank.
     for (const char* option : {"    --enable-xml-output - ", "    --query-status - ", "    --check-updates - "})
         EXPECT_NE(m.at("usage_automation").find(std::string("\n") + option), std::string::npos) << option;
-    EXPECT_EQ(lines(m.at("usage_no_warn"))[1], "    ");
+    EXPECT_EQ(lines(m.at("usage_no_warn"))[1], "    --skip-components-check");
     EXPECT_EQ(lines(m.at("usage_console")).size(), 3u);
     for (const char* key : {"usage_install", "usage_list"}) {
         size_t atOne = 0;
@@ -506,7 +506,7 @@ LANGUAGE_TEST_F(ja_JP, JapaneseStore, TextsReadAsTheOperatorSeesThem) {
     EXPECT_EQ(lines(joined({"err_cmd_override"}, {"--web-interface", "--no-daemon"}))[1],
               "オプション --web-interface と --no-daemon を同時に使用することはできません。");
     EXPECT_EQ(joined({"err_stopped_by_user", "err_examine_stopped"}, {}),
-              "インストールはユーザの要求により停止されました。 \n検出されたすべての問題を解決し、Tavix "
+              "インストールはユーザの要求により停止されました。\n検出されたすべての問題を解決し、Tavix "
               "インストーラを再び実行してください。");
     EXPECT_EQ(joined({"err_opt_selector_multiple_prod_ids", "err_opt_selector_only_one"}, {"tavix, other"}),
               "一度に複数の製品を選択することはできません：tavix, other。コマンドラインではそのうち 1 つだけを"
@@ -516,7 +516,7 @@ LANGUAGE_TEST_F(ja_JP, JapaneseStore, TextsReadAsTheOperatorSeesThem) {
               "するには、'list' コマンドを使用してください。");
     EXPECT_EQ(
         Messages::getMessage("err_unkn_arg") + "extra\n",
-        "コマンドライン解析エラー：オプションの後にそれ以上引数を指定することはできません。\n最後のオプションの後に"
+        "コマンドライン解析エラー：オプションの後に引数を指定することはできません。\n最後のオプションの後に"
         "以下の引数があります：\nextra\n");
     EXPECT_EQ(Messages::getMessage("err_rc_param") + "'FOO' = 'bar'",
               "警告：Tavix インストーラの構成ファイルに不明なパラメータがあります。'FOO' = 'bar'");

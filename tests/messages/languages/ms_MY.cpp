@@ -110,23 +110,24 @@ LANGUAGE_TEST(ms_MY, EveryTextIsPlainAscii) {
             EXPECT_TRUE(std::all_of(text.begin(), text.end(), [](char c) { return (c & 0x80) == 0; })) << key;
 }
 
-LANGUAGE_TEST(ms_MY, ErrorTextsEndEveryLineWithABlank) {
+LANGUAGE_TEST(ms_MY, ErrorTextsKeepTheLinesOfEnglish) {
+    // As many lines as English, and a blank before a line break only where English has
+    // one: there it would show nothing.
     for (const auto& [key, text] : malay().errors) {
         SCOPED_TRACE(key);
         EXPECT_EQ(count(text, "\n"), count(english().errors.at(key), "\n"));
-        if (key == "err_examine_stopped") continue;
-        EXPECT_EQ(count(text, " \n"), count(text, "\n"));
+        EXPECT_LE(count(text, " \n"), count(english().errors.at(key), " \n"));
     }
 
     const auto ssl = lines(malay().errors.at("err_ssl_strong_recomended"));
     ASSERT_EQ(ssl.size(), 10u);
     for (const auto& line : ssl) {
         EXPECT_LE(columns(line), 79u) << line;
-        EXPECT_EQ(line.back(), ' ') << line;
+        EXPECT_NE(line.back(), ' ') << line;
     }
-    EXPECT_EQ(ssl[3], "installer_file_name --web-interface --ssl-cert ");
+    EXPECT_EQ(ssl[3], "installer_file_name --web-interface --ssl-cert");
     EXPECT_EQ(ssl[4].rfind("/root/my_server_cert.pem", 0), 0u);
-    EXPECT_EQ(ssl[9], "installer_file_name --web-interface --without-ssl. ");
+    EXPECT_EQ(ssl[9], "installer_file_name --web-interface --without-ssl.");
 }
 
 LANGUAGE_TEST(ms_MY, UsageTextsKeepTheirOwnColumns) {
@@ -165,7 +166,7 @@ LANGUAGE_TEST(ms_MY, UsageTextsKeepTheirOwnColumns) {
 
 LANGUAGE_TEST(ms_MY, RowsWithTheirOwnLayout) {
     const MessageMap& m = malay().ui;
-    EXPECT_EQ(lines(m.at("err_pkg_downgrade"))[1].rfind("versi %s", 0), 0u);
+    EXPECT_EQ(lines(m.at("err_pkg_downgrade"))[1].rfind("  versi %s", 0), 0u);
     // That the bars of the settings table line up is the check of every language.
     for (const char* name : {"Baris perintah", "Fail konfigurasi", "Ringkasan"})
         EXPECT_NE(m.at("settings_page_body").find(name), std::string::npos) << name;

@@ -243,8 +243,9 @@ LANGUAGE_TEST(nb_NO, UsageTextsKeepOptionsSamplesAndColumns) {
 
 LANGUAGE_TEST(nb_NO, RowsWithTheirOwnLayout) {
     const MessageMap& m = norwegian().ui;
-    EXPECT_EQ(indent(lines(m.at("err_pkg_downgrade"))[1]), 0u);
-    EXPECT_EQ(indent(lines(m.at("goto_webinterface_url"))[2]), 0u);
+    // The second lines stand two blanks in, as in English.
+    EXPECT_EQ(indent(lines(m.at("err_pkg_downgrade"))[1]), 2u);
+    EXPECT_EQ(indent(lines(m.at("goto_webinterface_url"))[2]), 2u);
     // That the bars of the settings table line up is the check of every language.
     for (const char* name : {"<URL eller sti>", "<vert>", "<bruker>"})
         EXPECT_NE(m.at("settings_page_body").find(name), std::string::npos) << name;

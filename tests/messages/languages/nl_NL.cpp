@@ -142,7 +142,7 @@ LANGUAGE_TEST(nl_NL, ErrorTextsKeepTheirLines) {
     // The sample command and path as English types them.
     EXPECT_EQ(ssl[3], "de opdracht installer_file_name --web-interface --ssl-cert");
     EXPECT_EQ(ssl[4].rfind("/root/my_server_cert.pem, waarbij /root/my_server_cert.pem staat voor het pad", 0), 0u);
-    EXPECT_EQ(ssl[9], "gebruiken, geef dan de opdracht installer_file_name --web-interface --without-ssl.");
+    EXPECT_EQ(ssl[9], "geef dan de opdracht installer_file_name --web-interface --without-ssl.");
     EXPECT_EQ(e.at("err_ssl_strong_recomended").back(), '\n');
 }
 
@@ -252,7 +252,7 @@ LANGUAGE_TEST(nl_NL, RowsWithTheirOwnLayout) {
     EXPECT_LT(m.at("components_allready_installed").find('\n'), m.at("components_allready_installed").find('.'));
     EXPECT_EQ(count(m.at("examine_skip_yesno"), "\n"), 1u);
     EXPECT_EQ(m.at("examine_skip_yesno").back(), '\n');
-    EXPECT_EQ(lines(m.at("err_pkg_downgrade"))[1].rfind("versie %s", 0), 0u);
+    EXPECT_EQ(lines(m.at("err_pkg_downgrade"))[1].rfind("  versie %s", 0), 0u);
     EXPECT_EQ(m.at("releases_no_avail").find('"'), std::string::npos);
 
     // The settings table: the Dutch value names; that its bars line up is the check of

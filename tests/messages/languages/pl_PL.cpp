@@ -259,10 +259,11 @@ LANGUAGE_TEST(pl_PL, ConsoleTextsKeepThePolishLayout) {
 
     // Rows in their own lines.
     EXPECT_EQ(count(m.at("deps_long_report"), "\n"), 1u);
-    EXPECT_EQ(lines(m.at("err_pkg_downgrade"))[1].front(), 'o');
+    // The second line and the item's continuation lines stand two blanks in, as in English.
+    EXPECT_EQ(lines(m.at("err_pkg_downgrade"))[1].rfind("  o", 0), 0u);
     const auto hello = lines(m.at("hello_page_body"));
-    EXPECT_EQ(indent(hello.back()), 0u);
-    EXPECT_EQ(hello.back().front(), 'u');
+    EXPECT_EQ(indent(hello.back()), 2u);
+    EXPECT_EQ(hello.back().rfind("  u", 0), 0u);
     EXPECT_EQ(lines(m.at("install_again")).size(), 2u);
     // That the bars of the settings table line up is the check of every language.
     for (const char* name : {"Wiersz poleceń", "<URL lub ścieżka>", "<hasło>"})

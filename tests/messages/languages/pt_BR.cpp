@@ -149,26 +149,18 @@ LANGUAGE_TEST(pt_BR, ErrorTextsKeepTheirEndsAndLines) {
         EXPECT_EQ(e.at(key).back(), ':') << key;
 
     const std::map<std::string, size_t> ownLines = {{"err_no_command", 0}, {"err_pkg_dwnld", 0}, {"err_rc_eqsign", 1}};
-    const std::set<std::string> blankBeforeBreak = {"err_bool_val",
-                                                    "err_cmd_override",
-                                                    "err_ext_package_install",
-                                                    "err_ext_package_remove",
-                                                    "err_opt_unknown_command",
-                                                    "err_rc_eqsign",
-                                                    "err_rel_nocurrent",
-                                                    "err_unable_to_satisfy_version",
-                                                    "err_unkn_arg"};
     for (const auto& [key, text] : e) {
         const auto own = ownLines.find(key);
         const size_t breaks = own == ownLines.end() ? count(english().errors.at(key), "\n") : own->second;
         EXPECT_EQ(count(text, "\n"), breaks) << key;
-        EXPECT_EQ(count(text, " \n"), blankBeforeBreak.count(key) ? count(text, "\n") : 0u) << key;
+        // A blank before a line break shows nothing; none stands where English has none.
+        EXPECT_LE(count(text, " \n"), count(english().errors.at(key), " \n")) << key;
     }
 
     // Ten lines: the first command ends the fourth, its path opens the fifth.
     const auto ssl = lines(e.at("err_ssl_strong_recomended"));
     ASSERT_EQ(ssl.size(), 10u);
-    EXPECT_EQ(ssl[0], "Advertência: Recomendamos conectar-se com o assistente de instalação baseada na Web");
+    EXPECT_EQ(ssl[0], "Advertência: Recomendamos conectar-se ao assistente de instalação na Web");
     EXPECT_TRUE(ends_with(ssl[3], "installer_file_name --web-interface --ssl-cert")) << ssl[3];
     EXPECT_EQ(ssl[4].rfind("/root/my_server_cert.pem, onde /root/my_server_cert.pem é o caminho", 0), 0u);
     EXPECT_EQ(ssl[6].rfind("ao Tavix.", 0), 0u);
@@ -317,11 +309,11 @@ LANGUAGE_TEST_F(pt_BR, BrazilianPortugueseStore, TextsReadAsTheOperatorSeesThem)
 
     const auto override = lines(joined({"err_cmd_override"}, {"--web-interface", "--no-daemon"}));
     ASSERT_EQ(override.size(), 3u);
-    EXPECT_EQ(override[1], "As opções --web-interface e --no-daemon não podem ser usadas em conjunto. ");
-    EXPECT_TRUE(ends_with(override[0], " "));
+    EXPECT_EQ(override[1], "As opções --web-interface e --no-daemon não podem ser usadas em conjunto.");
+    EXPECT_FALSE(ends_with(override[0], " "));
     EXPECT_EQ(Messages::getMessage("err_unkn_arg") + "extra\n",
-              "Erro de análise da linha de comando: Não deve haver mais argumentos após as opções. \n"
-              "Os seguintes argumentos foram encontrados após a última opção: \nextra\n");
+              "Erro de análise da linha de comando: não pode haver argumentos após as opções.\n"
+              "Os seguintes argumentos foram encontrados após a última opção:\nextra\n");
     EXPECT_EQ(Messages::getMessage("err_deps_conflict") + "java, horde",
               "Os pedidos de instalação e remoção para os seguintes componentes entram em conflito: java, horde");
     EXPECT_EQ(Messages::getMessage("download_file") + "a.rpm", "Baixando arquivo a.rpm");

@@ -125,17 +125,12 @@ LANGUAGE_TEST(ro_RO, ErrorTextsKeepTheirEndsAndLines) {
         {"err_config_parse", 0},    {"err_deb_info_brief", 0},   {"err_deps_install_build", 0},
         {"err_examine_stopped", 0}, {"err_inf3_parse", 0},       {"err_rc_line", 0},
         {"err_rc_value", 0}};
-    const std::set<std::string> colonBlankBreak = {"err_inf3_nonprod", "err_rpm_info_brief", "err_rpm_info_full_read",
-                                                   "err_rpm_info_full_read_done", "err_spsepval"};
     for (const auto& [key, text] : e) {
         const auto own = ownLines.find(key);
         EXPECT_EQ(count(text, "\n"), own == ownLines.end() ? count(english().errors.at(key), "\n") : own->second)
             << key;
-        if (colonBlankBreak.count(key)) {
-            EXPECT_EQ(count(text, ": \n"), 1u) << key;
-        } else {
-            EXPECT_EQ(count(text, " \n"), 0u) << key;
-        }
+        // A blank before a line break would show nothing.
+        EXPECT_EQ(count(text, " \n"), 0u) << key;
         // Texts end with the punctuation of English.
         const auto lastMark = [](const std::string& t) {
             const auto at = t.find_last_not_of(" \n");
@@ -246,9 +241,9 @@ LANGUAGE_TEST(ro_RO, ConsoleTextsKeepTheirLayout) {
         EXPECT_GT(lines(m.at(key)).size(), 1u) << key;
         for (const auto& line : lines(m.at(key))) EXPECT_LE(columns(line), 80u) << key << ": " << line;
     }
-    EXPECT_EQ(m.at("deps_long_report").find("fișierul jurnal: \n%s.\n"),
-              m.at("deps_long_report").size() - std::string("fișierul jurnal: \n%s.\n").size());
-    EXPECT_EQ(lines(m.at("err_pkg_downgrade"))[1], "versiunea %s este instalată în prezent.");
+    EXPECT_EQ(m.at("deps_long_report").find("fișierul jurnal: %s.\n"),
+              m.at("deps_long_report").size() - std::string("fișierul jurnal: %s.\n").size());
+    EXPECT_EQ(lines(m.at("err_pkg_downgrade"))[1], "  versiunea %s este instalată în prezent.");
     const auto again = lines(m.at("install_again"));
     ASSERT_EQ(again.size(), 2u);
     EXPECT_EQ(again[1].rfind("versiune compilată", 0), 0u);
@@ -278,7 +273,7 @@ protected:
 LANGUAGE_TEST_F(ro_RO, RomanianStore, TextsReadAsTheOperatorSeesThem) {
     EXPECT_EQ(Messages::getLocale(), "ro_RO.UTF-8");
     EXPECT_EQ(Messages::getMessage("err_unkn_arg") + "extra\n",
-              "Eroare la analiza liniei de comandă: după opțiuni nu se pot specifica alte argumente.\n"
+              "Eroare la analiza liniei de comandă: după opțiuni nu pot urma alte argumente.\n"
               "Următoarele argumente au fost specificate după ultima opțiune:\nextra\n");
     EXPECT_EQ(Messages::getMessage("err_deps_conflict") + "java, horde",
               "Solicitările de instalare sau eliminare a următoarelor componente intră în conflict unele cu altele: "

@@ -409,7 +409,7 @@ LANGUAGE_TEST_F(ru_RU, RussianStore, TextsReadAsTheOperatorSeesThem) {
     EXPECT_EQ(removal[1], "tavix-ext-wp):");
     EXPECT_EQ(removal[2], "exit status 1");
     EXPECT_EQ(Messages::getMessage("err_unkn_arg") + "extra\n",
-              "Ошибка анализатора командной строки: после опций не должно следовать никаких аргументов. \n"
+              "Ошибка анализатора командной строки: после опций не должно быть аргументов.\n"
               "Аргументы, обнаруженные после последней опции:\nextra\n");
     EXPECT_EQ(Messages::getMessage("err_deps_conflict") + "java, horde",
               "Запросы на установку или удаление для следующих компонентов конфликтуют друг с другом: java, horde");

@@ -173,9 +173,12 @@ TEST(EveryLanguageChecks, LinesAsEnglish) {
            "                         组件集：--select-product-id tavix \\\n                           --tier "
            "stable\n"}},
          {"usage_install: a sample line after other text:                          组件集：--select-product-id tavix "
-          "\\",
-          "usage_install: line 4 25 blanks in, English 27:                          组件集：--select-product-id tavix "
           "\\"}},
+        {"a usage text wrapped otherwise, with English's line count by chance",
+         {{"usage_install",
+           " Valinnat:\n    --installation-type <tyyppi>\n                         1) Asenna suositeltu\n"
+           "                         joukko:\n                           --select-product-id tavix \\\n"}},
+         {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

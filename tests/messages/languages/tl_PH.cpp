@@ -125,28 +125,29 @@ LANGUAGE_TEST(tl_PH, ErrorTextsKeepTheirLines) {
                                                        {"err_opt_unknown_command", 1},
                                                        {"err_rel_nocurrent", 1},
                                                        {"err_unkn_arg", 1}};
-    const std::set<std::string> breakWithoutBlank = {"err_pkg_dwnld", "err_rc_eqsign", "err_examine_stopped"};
     for (const auto& [key, text] : filipino().errors) {
         SCOPED_TRACE(key);
         const auto fewer = fewerBreaks.find(key);
         EXPECT_EQ(count(text, "\n") + (fewer == fewerBreaks.end() ? 0 : fewer->second),
                   count(english().errors.at(key), "\n"));
-        EXPECT_EQ(count(text, " \n"), breakWithoutBlank.count(key) ? 0 : count(text, "\n"));
+        // A blank before a line break would show nothing; none stands where English has none.
+        EXPECT_LE(count(text, " \n"), count(english().errors.at(key), " \n"));
     }
     const MessageMap& e = filipino().errors;
-    EXPECT_TRUE(endsWith(lines(e.at("err_no_command"))[0], "Para sa listahan ng mga opsyon ng command, "));
-    EXPECT_TRUE(endsWith(lines(e.at("err_unable_to_satisfy_version"))[0], "Maaari itong "));
+    EXPECT_TRUE(endsWith(lines(e.at("err_no_command"))[0], "Para sa listahan ng mga opsyon ng command,"));
+    EXPECT_TRUE(endsWith(lines(e.at("err_unable_to_satisfy_version"))[0], "Maaari itong"));
     EXPECT_EQ(lines(e.at("err_deps_install_build"))[1].rfind("na kinakailangan", 0), 0u);
 
     const auto ssl = lines(e.at("err_ssl_strong_recomended"));
     ASSERT_EQ(ssl.size(), 10u);
     for (const auto& line : ssl) {
-        EXPECT_LE(columns(line), 85u) << line;
-        EXPECT_EQ(line.back(), ' ') << line;
+        EXPECT_LE(columns(line), 80u) << line;
+        EXPECT_NE(line.back(), ' ') << line;
     }
-    EXPECT_EQ(ssl[3], "command na installer_file_name --web-interface --ssl-cert /root/my_server_cert.pem, ");
-    EXPECT_TRUE(endsWith(ssl[8], " installer_file_name "));
-    EXPECT_EQ(ssl[9], "--web-interface --without-ssl. ");
+    // Each sample command whole on its line.
+    EXPECT_EQ(ssl[3], "installer_file_name --web-interface --ssl-cert /root/my_server_cert.pem,");
+    EXPECT_TRUE(endsWith(ssl[8], " ibigay ang command na"));
+    EXPECT_EQ(ssl[9], "installer_file_name --web-interface --without-ssl.");
 }
 
 LANGUAGE_TEST(tl_PH, UsageTextsKeepTheEnglishColumns) {

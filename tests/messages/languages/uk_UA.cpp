@@ -116,7 +116,8 @@ LANGUAGE_TEST(uk_UA, ErrorTextsUseTheTerminologyAndNameTheProgramInEnglish) {
         EXPECT_NE(e.at(key).find("'параметр_ім'я=параметр_значення'"), std::string::npos) << key;
 }
 
-// A blank before every line break; the texts whose number of lines differs from English.
+// No blank before a line break, where it would show nothing; the texts whose number of
+// lines differs from English.
 LANGUAGE_TEST(uk_UA, ErrorTextsBreakTheirLinesTheUkrainianWay) {
     const std::map<std::string, size_t> ownLineBreaks = {
         {"err_cmd_override", 3},        {"err_lock_failed", 1},
@@ -133,7 +134,7 @@ LANGUAGE_TEST(uk_UA, ErrorTextsBreakTheirLinesTheUkrainianWay) {
             << key;
         if (key == "err_ssl_strong_recomended") continue;
         for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1))
-            EXPECT_EQ(text[at - 1], ' ') << key;
+            EXPECT_NE(text[at - 1], ' ') << key;
     }
 
     // The security warning is broken as English breaks it: lines of at most 80 columns,
@@ -281,10 +282,11 @@ LANGUAGE_TEST(uk_UA, ConsoleTextsKeepTheirOwnLayout) {
     EXPECT_EQ(hello.size(), lines(english().ui.at("hello_page_body")).size() - 1);
     EXPECT_EQ(indent(hello.back()), 0u);
     EXPECT_EQ(m.at("error_supp_maybe").find('\n'), std::string::npos);
-    EXPECT_EQ(indent(lines(m.at("goto_webinterface_url"))[2]), 0u);
+    // The second lines stand two blanks in, as in English.
+    EXPECT_EQ(indent(lines(m.at("goto_webinterface_url"))[2]), 2u);
     const auto downgrade = lines(m.at("err_pkg_downgrade"));
     ASSERT_EQ(downgrade.size(), 2u);
-    EXPECT_EQ(downgrade[1].rfind("версії %s", 0), 0u);
+    EXPECT_EQ(downgrade[1].rfind("  зараз встановлено версію %s", 0), 0u);
     EXPECT_EQ(m.at("install_again").find('\n'), std::string::npos);
     EXPECT_TRUE(ends_with(m.at("proxy_proxy_host"), " "));
 }
@@ -333,11 +335,11 @@ LANGUAGE_TEST_F(uk_UA, UkrainianStore, TextsReadAsTheOperatorSeesThem) {
               "Очікувана: 0123, реальна: 4567.");
     const auto override = lines(joined({"err_cmd_override"}, {"--web-interface", "--no-daemon"}));
     ASSERT_EQ(override.size(), 4u);
-    EXPECT_EQ(override[1], "використовувати опції --web-interface та --no-daemon. За детальною інформацією ");
+    EXPECT_EQ(override[1], "використовувати опції --web-interface та --no-daemon. За детальною інформацією");
     EXPECT_EQ(lines(joined({"err_lock_failed"}, {"/var/lock/tvx", "Resource busy"}))[1], "Resource busy");
     EXPECT_EQ(joined({"err_opt_unknown_command"}, {"instal"}).find('\n'), std::string::npos);
     EXPECT_EQ(joined({"err_bool_val"}, {"maybe", "SKIP_CLEANUP"}),
-              "Зазначено неправильне значення 'maybe' для параметра 'SKIP_CLEANUP'. \n"
+              "Зазначено неправильне значення 'maybe' для параметра 'SKIP_CLEANUP'.\n"
               "Для цього параметра можна використовувати лише значення 'yes' або 'no'.");
     EXPECT_EQ(joined({"components_page_num_selected"}, {"3", "12"}), "вибрано 3 з 12 компонентів");
     EXPECT_EQ(Messages::getMessage("releases_upgrade_request1") + "Tavix 12.5.30" +
