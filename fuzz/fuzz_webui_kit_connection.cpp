@@ -143,12 +143,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     // One answer at most, and only of the kinds the kit gives.
-    FUZZ_CHECK(status.empty() || status == "400" || status == "404" || status == "413");
+    FUZZ_CHECK(status.empty() || status == "400" || status == "404" || status == "405" || status == "411" ||
+               status == "413");
     if (!status.empty()) FUZZ_CHECK(answer.find("HTTP/1.1 ", 1) == std::string::npos);
     // A head the client's close cuts short is a partial message to the library, answered
     // 400 as a broken one is; the reader of bytes in memory calls it incomplete.
     if (status == "400") FUZZ_CHECK(read == KitRead::bad || read == KitRead::incomplete);
     if (status == "413") FUZZ_CHECK(read == KitRead::tooLarge || read == KitRead::incomplete);
     if (status == "404") FUZZ_CHECK(!registered);
+    // Refused at the head, before a byte of the body: the reader in memory refuses the same.
+    if (status == "405") FUZZ_CHECK(read == KitRead::methodNotAllowed);
+    if (status == "411") FUZZ_CHECK(read == KitRead::lengthRequired);
     return 0;
 }

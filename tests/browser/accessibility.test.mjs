@@ -53,12 +53,13 @@ const setup = [
 ].join(' && ');
 
 // Wrong passwords for the account the page offers until the address is refused for a
-// while: five are checked and said wrong, the next is not checked and says for how long.
-// The server checks only a few passwords a second across all addresses: a post beyond
-// that is answered 429 with "Retry-After: 1" and checks nothing, so the browser waits
-// the second the server asks for and posts again.
+// while: five tries count, the next is not checked and says for how long. The server
+// checks one password at a time and only a few a second across all addresses: a post
+// beyond that is answered 429 with "Retry-After: 1", checks nothing and still costs its
+// address a try, so the browser waits the second the server asks for and posts again.
 async function reachLoginLimit(session, page, account, badLogin, check) {
   let checked = 0;
+  let refused = 0;
   for (let post = 1; ; ++post) {
     assert.ok(post <= 30, 'the address is refused within a few posts');
     await page.fill('input[name="login"]', account);
@@ -72,9 +73,11 @@ async function reachLoginLimit(session, page, account, badLogin, check) {
     assert.equal(response.status(), 429, `post ${post}`);
     const retryAfter = Number(response.headers()['retry-after']);
     if (retryAfter > 1) break;
+    ++refused;
     await new Promise((resolve) => setTimeout(resolve, retryAfter * 1000));
   }
-  assert.equal(checked, 5, 'five wrong passwords are checked before the address is refused');
+  assert.ok(checked >= 1, 'a wrong password is checked and said wrong');
+  assert.equal(checked + refused, 5, 'five tries count before the address is refused');
   const refusal = (await page.locator('.msg-error').textContent()).trim();
   assert.notEqual(refusal, badLogin, 'the refusal is no wrong password');
   assert.match(refusal, /5/, 'the refusal says how many minutes');
