@@ -310,17 +310,21 @@ private:
             const auto client = byClient.find(seat.key);
             return client == byClient.end() ? 0 : client->second;
         };
+        // Seats are numbered in the order they came: the first of the most is the oldest.
         int most = 0;
-        for (const std::uint64_t id : headless) most = std::max(most, countOf(seats.at(id)));
-        if (most == 0) return false;
+        auto victim = seats.end();
         for (const std::uint64_t id : headless) {
             const auto seat = seats.find(id);
-            if (countOf(seat->second) != most) continue;
-            ::shutdown(seat->second.fd, SHUT_RDWR);
-            vacate(seat);
-            return true;
+            const int count = countOf(seat->second);
+            if (count > most) {
+                most = count;
+                victim = seat;
+            }
         }
-        return false;
+        if (victim == seats.end()) return false;
+        ::shutdown(victim->second.fd, SHUT_RDWR);
+        vacate(victim);
+        return true;
     }
 
     // Once per client in a while: a flood of connections does not flood the log.
