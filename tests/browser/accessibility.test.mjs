@@ -57,9 +57,11 @@ const setup = [
 // checks one password at a time and only a few a second across all addresses: a post
 // beyond that is answered 429 with "Retry-After: 1", checks nothing and still costs its
 // address a try, so the browser waits the second the server asks for and posts again.
-async function reachLoginLimit(session, page, account, badLogin, check) {
+// A post the server refused before it (the unknown account's, when it came within the
+// same second as another check) is a try of the address already.
+async function reachLoginLimit(session, page, account, badLogin, check, refusedBefore) {
   let checked = 0;
-  let refused = 0;
+  let refused = refusedBefore;
   for (let post = 1; ; ++post) {
     assert.ok(post <= 30, 'the address is refused within a few posts');
     await page.fill('input[name="login"]', account);
@@ -100,10 +102,12 @@ async function everyPage(lang, pictures) {
     await checkFieldsInOneColumn(page, `${lang} login`);
     await page.fill('input[name="login"]', 'no-such-user');
     await page.fill('input[name="password"]', 'wrong');
-    await Promise.all([page.waitForNavigation(), page.click('#submitter')]);
+    session.expectStatus('/', 429);
+    const [unknown] = await Promise.all([page.waitForNavigation(), page.click('#submitter')]);
     assert.equal(await page.locator('.msg-error').count(), 1, 'the failed login says so');
     await check('login after a failed login');
-    await reachLoginLimit(session, page, account, (await page.locator('.msg-error').textContent()).trim(), check);
+    await reachLoginLimit(session, page, account, (await page.locator('.msg-error').textContent()).trim(), check,
+      unknown.status() === 429 ? 1 : 0);
 
     await logInBySecret(page, wizard);
     assert.match(page.url(), /\/summary\.html$/);
