@@ -55,6 +55,27 @@ STANDIN
 chmod +x "$tree/bin/cmake"
 touch "$tree/build/CMakeCache.txt"
 export CALLS="$scratch/calls"
+# A package database of its own (the machine's is not looked at): a library the build
+# reads, and a package it does not, both installed.
+export OMNISETUP_DPKG_ADMINDIR="$scratch/dpkg"
+mkdir -p "$OMNISETUP_DPKG_ADMINDIR/updates" "$OMNISETUP_DPKG_ADMINDIR/info"
+installed() {
+    cat <<STATUS
+Package: libboost1.81-dev
+Status: install ok installed
+Architecture: amd64
+Version: $1
+
+Package: openssh-client
+Status: install ok installed
+Architecture: amd64
+Version: $2
+
+STATUS
+}
+upgrade() { installed "$1" "$2" > "$OMNISETUP_DPKG_ADMINDIR/status"; }
+upgrade 1.81.0-5 1:9.2p1-2
+touch -d '-2 hours' "$OMNISETUP_DPKG_ADMINDIR/status"
 calls() { [ -f "$CALLS" ] && wc -l < "$CALLS" || echo 0; }
 step() {
     # Every file is made older than the stamp the last build left; then the change.
@@ -72,6 +93,15 @@ step 'touch "$tree/src/new.h"' "a source added" 1
 step 'touch "$tree/.git/index" "$tree/tests/browser/node_modules/x.js"' "only the git store and node packages" 0
 step 'touch "$tree/build/CMakeCache.txt"' "the configuration changed" 1
 step 'rm "$tree/build/installer/installer"' "the installer removed" 1
+# An upgrade leaves the packages' files with the times they were made: what the build
+# reads is built again when its packages' versions changed, not for another package.
+step 'upgrade 1.81.0-5 1:9.2p1-2+deb12u3' "only a package the build does not read upgraded" 0
+step ':' "nothing changed after that" 0
+step 'upgrade 1.81.0-5+deb12u1 1:9.2p1-2+deb12u3' "Boost upgraded" 1
+[ "$(tail -n 1 "$CALLS")" = "--build build -j 4 --target installer --clean-first" ] ||
+    fail "an upgraded Boost does not build everything again: $(tail -n 1 "$CALLS")"
+step ':' "nothing changed since the upgrade's build" 0
+step 'upgrade 1.81.0-5+deb12u1 1:9.2p1-2+deb12u3' "the database written again with the same versions" 0
 [ "$(sed -n 1p "$CALLS")" = "--build build -j 4 --target installer" ] || fail "cmake not asked for the installer alone: $(cat "$CALLS")"
 
 # A --source among the words replaces the sample catalogue's instead of joining it
