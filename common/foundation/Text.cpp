@@ -25,6 +25,7 @@
 #include "common/foundation/FileOps.h"
 #include "common/foundation/Log.h"
 #include "common/foundation/MessageFormat.h"
+#include "common/foundation/OutputCharset.h"
 #include "common/foundation/Messages.h"
 #include "common/foundation/ShellQuote.h"
 #include "common/foundation/UniqueFd.h"
@@ -144,6 +145,7 @@ std::string quote_c_string(const std::string& text) {
 }
 
 std::string escape_control_characters(const std::string& text) {
+    const bool utf8 = output_reads_utf8();
     std::string out;
     out.reserve(text.size());
     for (std::size_t at = 0; at < text.size();) {
@@ -155,6 +157,13 @@ std::string escape_control_characters(const std::string& text) {
                 appendEscaped(out, c);
             else
                 out += static_cast<char>(c);
+            ++at;
+            continue;
+        }
+        // A terminal that does not read UTF-8 takes every byte alone, and the later
+        // bytes of a letter may be C1 controls there ("\xc3\x9b", U+00DB, ends in CSI).
+        if (!utf8) {
+            appendEscaped(out, c);
             ++at;
             continue;
         }

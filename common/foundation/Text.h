@@ -20,7 +20,9 @@ std::string quote_c_string(const std::string& text);
 // backslash "\\", so the value can neither start a line of its own, nor move the
 // cursor, nor pass for an escape. A byte 0x80-0x9f outside a UTF-8 character is a C1
 // control to a terminal that reads bytes, and is shown so too; other bytes, UTF-8
-// among them, stay as they are.
+// among them, stay as they are. Where the output's locale is not UTF-8
+// (output_reads_utf8), every byte from 0x80 on is shown as "\xNN": such a terminal
+// reads the later bytes of a letter as C1 controls.
 std::string escape_control_characters(const std::string& text);
 std::string quote_json_html(const std::string& text);
 std::string nl_to_br(const std::string& text);

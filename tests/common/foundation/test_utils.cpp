@@ -8,8 +8,12 @@
 #include <boost/filesystem.hpp>
 #include <boost/thread/thread.hpp>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "common/foundation/Environment.h"
 #include "common/foundation/Error.h"
@@ -18,6 +22,7 @@
 #include "common/foundation/Mail.h"
 #include "common/foundation/Md5.h"
 #include "common/foundation/Messages.h"
+#include "common/foundation/OutputCharset.h"
 #include "common/foundation/Stopwatch.h"
 #include "common/foundation/Terminal.h"
 #include "common/foundation/Text.h"
@@ -90,9 +95,40 @@ TEST(UtilsText, QuoteCStringTable) {
     for (const auto& c : cases) EXPECT_EQ(quote_c_string(c.text), c.quoted) << c.text;
 }
 
+// The locale variables of the environment for one scope, and the output's
+// character set asked again under them and after them.
+class OutputLocale {
+public:
+    OutputLocale(const char* all, const char* ctype, const char* lang) {
+        for (const char* name : names) {
+            const char* value = std::getenv(name);
+            saved.emplace_back(value != nullptr, value ? value : "");
+        }
+        set(0, all);
+        set(1, ctype);
+        set(2, lang);
+        forget_output_charset();
+    }
+    ~OutputLocale() {
+        for (std::size_t i = 0; i < saved.size(); ++i) set(i, saved[i].first ? saved[i].second.c_str() : nullptr);
+        forget_output_charset();
+    }
+
+private:
+    static void set(std::size_t i, const char* value) {
+        if (value)
+            ::setenv(names[i], value, 1);
+        else
+            ::unsetenv(names[i]);
+    }
+    static constexpr const char* names[] = {"LC_ALL", "LC_CTYPE", "LANG"};
+    std::vector<std::pair<bool, std::string>> saved;
+};
+
 // A value from outside in a log line: no control character gets through, nothing
 // else changes, and two values that differ are never shown alike.
 TEST(UtilsText, EscapeControlCharactersTable) {
+    const OutputLocale utf8("C.UTF-8", nullptr, nullptr);
     const struct {
         std::string text, shown;
     } cases[] = {{"", ""},
@@ -123,6 +159,41 @@ TEST(UtilsText, EscapeControlCharactersTable) {
         else
             EXPECT_EQ(shown, one) << b;
         EXPECT_EQ(shown.find_first_of("\n\r"), std::string::npos) << b;
+    }
+}
+
+// Letters whose last UTF-8 byte is a C1 control to a terminal that reads bytes
+// (0x9b opens a control sequence, 0x9d an operating-system command): under a locale
+// that is not UTF-8 every byte from 0x80 on is escaped; under a UTF-8 one they stay.
+TEST(UtilsText, EscapeControlCharactersFollowsTheOutputsLocale) {
+    const struct {
+        const char *all, *ctype, *lang;
+        bool utf8;
+    } locales[] = {{"C", nullptr, nullptr, false},
+                   {"POSIX", "C.UTF-8", "C.UTF-8", false},
+                   {nullptr, "C", "C.UTF-8", false},
+                   {nullptr, nullptr, nullptr, false},
+                   {"C.UTF-8", nullptr, nullptr, true},
+                   {"C.utf8", "C", nullptr, true},
+                   {nullptr, nullptr, "C.UTF-8", true}};
+    const struct {
+        std::string text, bytes;
+    } letters[] = {{"\xC3\x9B", "\\xc3\\x9b"},                  // U+00DB
+                   {"\xC4\x9D", "\\xc4\\x9d"},                  // U+011D
+                   {"\xC5\x9B", "\\xc5\\x9b"},                  // U+015B
+                   {"\xE2\x80\x9D", "\\xe2\\x80\\x9d"},          // U+201D
+                   {"\xC3\xA9t\xC3\xA9", "\\xc3\\xa9t\\xc3\\xa9"},  // a letter without one
+                   {"\xE9t\xE9", "\\xe9t\\xe9"}};               // Latin-1 letters, no UTF-8
+    for (const auto& l : locales) {
+        const OutputLocale scope(l.all, l.ctype, l.lang);
+        const std::string name = std::string(l.all ? l.all : "-") + " " + (l.ctype ? l.ctype : "-") + " " +
+                                 (l.lang ? l.lang : "-");
+        EXPECT_EQ(output_reads_utf8(), l.utf8) << name;
+        for (const auto& letter : letters) {
+            const std::string value = "name " + letter.text + "\x1b[2J";
+            const std::string shown = "name " + (l.utf8 ? letter.text : letter.bytes) + "\\x1b[2J";
+            EXPECT_EQ(escape_control_characters(value), shown) << name << " " << letter.bytes;
+        }
     }
 }
 
