@@ -175,7 +175,15 @@ void LineBreaker::flushWord() {
     if (rules.columns && column > 0 && column + blanks + wordWidth > rules.columns) {
         newRow();
         const int continuation = indent + rules.hangingIndent;
-        blanks = continuation + wordWidth <= rules.columns ? continuation : rules.hangingIndent;
+        // A word that fits a row only from its start (an address of nearly the
+        // terminal's width) starts there: the indent is lost rather than the word
+        // cut by the edge. One wider than any row keeps the hanging indent.
+        if (continuation + wordWidth <= rules.columns)
+            blanks = continuation;
+        else if (rules.hangingIndent + wordWidth <= rules.columns || wordWidth > rules.columns)
+            blanks = rules.hangingIndent;
+        else
+            blanks = 0;
     }
     placeBlanks();
     std::string placed;

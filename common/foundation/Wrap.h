@@ -22,7 +22,8 @@ std::size_t displayWidth(const std::string& text);
 // nothing). East Asian text has no blanks: a row may end before and after each wide
 // character. A row a line goes on in starts at the column of the line's first word,
 // plus the hanging indent; where the word would not fit after that, at the hanging
-// indent alone.
+// indent alone, and where not even there, at the row's start: a word that fits a row
+// is never cut by the edge.
 class LineBreaker {
 public:
     struct Rules {

@@ -351,6 +351,11 @@ TEST_F(LogTest, ConsoleLinesAreBrokenAtBlanksWithinTheColumns) {
         {"each line of several on its own", "aaa bbb ccc\nddd", 9, "aaa bbb\n  ccc\nddd"},
         {"a line's own indent stays, its continuation two further in", "  aaa bbb ccc dd", 10, "  aaa bbb\n    ccc dd"},
         {"a word longer than a row stays whole", "a wwwwwwwwwwww b", 8, "a\n  wwwwwwwwwwww\n  b"},
+        // An address of nearly the terminal's width: cut by the edge if it stood indented.
+        {"a word that fits a row only from its start starts there", "see www.example/abc b", 15,
+         "see\nwww.example/abc\n  b"},
+        {"and one that fits after the hanging indent alone stands there", "  aaa www.example/a b", 15,
+         "  aaa\n  www.example/a\n    b"},
         {"letters of two bytes take one column", "\xC3\xBC\xC3\xBC\xC3\xBC \xC3\xA4\xC3\xA4 xy", 6,
          "\xC3\xBC\xC3\xBC\xC3\xBC \xC3\xA4\xC3\xA4\n  xy"},
         // Eight ideographs of two columns each in a row of ten: five fit, the row may end between two.
