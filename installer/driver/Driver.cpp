@@ -28,6 +28,7 @@
 #include "common/foundation/Process.h"
 #include "common/foundation/Progress.h"
 #include "common/foundation/Stopwatch.h"
+#include "common/foundation/Terminal.h"
 #include "common/foundation/Text.h"
 #include "common/foundation/TinyBind.h"
 #include "common/foundation/WebUiTransport.h"
@@ -78,6 +79,16 @@ void log_banner(std::time_t start, int argc, char** argv) {
            << displayName << " " << build::version << " (revision " << build::revision << ") started at "
            << "(timezone " << tzname[0] << ") " << when << "Command line arguments: ";
     for (int i = 0; i < argc; ++i) banner << (argv[i] ? argv[i] : "") << " ";
+}
+
+// The console's lines and the closing report are laid out in the terminal's width, as
+// the console wizard lays out its pages (which set their own terminal's width): broken
+// at blanks, where the terminal would cut a word. Output that goes to a file or a
+// program, on either stream, is written as it stands.
+void lay_out_for_terminal() {
+    const int columns = ::isatty(STDERR_FILENO) ? get_terminal_width() : 0;
+    std::lock_guard<std::recursive_mutex> guard(Log::mutex());
+    Log::consoleColumns = columns;
 }
 
 // The option store, built on its first use here. The reports are handed what they
@@ -311,6 +322,17 @@ void test_lock() {
 // The command-line flow records its failure for the error report and the status
 // block before the handlers of the locked stretch report it.
 void run_command_line() {
+    // Said once, before anything else the run prints: why its texts are in English
+    // (the console wizard says it on its welcome page).
+    const std::string notice = Messages::fallbackNotice();
+    if (!notice.empty()) {
+        int columns = 0;
+        {
+            std::lock_guard<std::recursive_mutex> guard(Log::mutex());
+            columns = Log::consoleColumns;
+        }
+        std::cerr << Log::wrapForConsole(notice, columns) << std::endl;
+    }
     try {
         work_non_interactive();
     } catch (const error& e) {
@@ -479,6 +501,7 @@ void run(int argc, char** argv) {
     ReportError::set_installer_version(build::version, build::revision);
     ReportError::set_launch_arguments(argc, argv);
     log_banner(start, argc, argv);
+    lay_out_for_terminal();
     ::umask(022);
     if (::getuid() != 0 || ::geteuid() != 0) refuse_without_root();
     start_up(start, argc, argv);
