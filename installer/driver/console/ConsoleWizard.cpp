@@ -113,6 +113,9 @@ void ConsoleWizard::walk() {
         } catch (const InputEnded&) {
             // The operator left: nothing to report, and nobody to ask.
             throw;
+        } catch (const CatalogueUnloaded&) {
+            // Reported already; nothing was loaded to install again.
+            throw;
         } catch (const error& e) {
             // Nothing was loaded before the releases page: nothing to install again.
             if (page == hello) throw;
@@ -174,13 +177,11 @@ bool ConsoleWizard::loadCatalogue(Page& next) {
     } catch (const error& e) {
         const auto question =
             dialogs->createYesNo(e.getMessage() + "\n" + Messages::getMessage("question_show_settings"));
-        if (question->show() != Dialog::Yes) {
-            next = leave;
-            return false;
-        }
+        if (question->show() != Dialog::Yes) leaveUnloaded(e);
         settingsPage->quitOnly = true;
         last = settingsPage->show();
-        next = last == Dialog::Quit ? leave : last == Dialog::Back ? hello : releases;
+        if (last == Dialog::Quit) leaveUnloaded(e);
+        next = last == Dialog::Back ? hello : releases;
         return false;
     }
     makeReleasesPage();
@@ -188,6 +189,12 @@ bool ConsoleWizard::loadCatalogue(Page& next) {
     if (const auto release = offered.empty() ? nullptr : runContext.builds().getRelease(offered))
         releasesPage->choose(release);
     return true;
+}
+
+void ConsoleWizard::leaveUnloaded(const error& failure) {
+    report_failure(failure);
+    Progress::fail(failure.getReport());
+    throw CatalogueUnloaded(failure);
 }
 
 void ConsoleWizard::makeSettingsPage() {

@@ -42,6 +42,14 @@ struct WizardSettings {
     static WizardSettings fromOptions(const Options& options);
 };
 
+// The catalogue could not be loaded and the operator, told why, left the wizard: the
+// run ends with the failure, as the command line's does on the same failure (its
+// "ERROR: " line and a failure's exit status), not as a quit that changed nothing.
+class CatalogueUnloaded : public error {
+public:
+    explicit CatalogueUnloaded(const error& failure) : error(failure) {}
+};
+
 // The console wizard's walk over its pages. Each page builds what it needs on the
 // run at the stage it is first needed, shows its dialog and answers the page to go
 // to next. The reach mark is the highest page whose results are still valid: a
@@ -80,8 +88,12 @@ private:
     // A page with nothing to show passes on in the direction the operator went.
     Page passOn(Page from) const;
     // The catalogue loaded anew with the dialogs of the releases step; false when
-    // loading failed and the operator did not go back to the welcome page.
+    // loading failed and the operator went back to the welcome page or on to the
+    // releases page again; CatalogueUnloaded when the operator left.
     bool loadCatalogue(Page& next);
+    // Ends the wizard with the failure that kept the catalogue from loading:
+    // reported and recorded as the command line's failures are, then raised.
+    [[noreturn]] void leaveUnloaded(const error& failure);
     void makeReleasesPage();
     // The advanced settings page over the values the run uses.
     void makeSettingsPage();

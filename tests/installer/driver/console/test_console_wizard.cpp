@@ -265,36 +265,50 @@ TEST_F(ConsoleWizard, ReleasesPageOpensClosesAndShowsTheSettings) {
 }
 
 // A source that cannot be reached: its error and the question whether to see the
-// settings; yes shows them with quitting as the only way out.
+// settings; yes shows them with quitting as the only way out. Either way out ends the
+// run as the command line ends on the same failure: its ERROR line, exit status 1.
 TEST_F(ConsoleWizard, UnreachableSourceOffersTheSettingsAndQuits) {
     testsupport::Sandbox::expect([&] {
         prepareHost();
         const std::string source = "http://127.0.0.1:" + std::to_string(closedPort()) + "/products.inf3";
-        tmuxtest::Pane pane(wizard(source, " --download-retry-count 1"));
-        ASSERT_TRUE(shows(pane, welcome));
-        pane.type("f");
-        ASSERT_TRUE(holds(pane,
-                          "This may be caused by a problem with the installation source, your connection or the "
-                          "installer settings.\n"
-                          "The installer will quit due to an unrecoverable error.\n"
-                          "Would you like to view the current installer settings and how to change them? [Y/n]:\n"));
-        EXPECT_TRUE(holds(pane, "Failed to download the file " + source));
-        pane.type("");
-        ASSERT_TRUE(holds(pane, "Advanced Settings\n" + rule +
-                                    "\nCurrent settings:\n Install products from: other network site " + source +
-                                    "\n Store downloaded files in: /root/helvarine\n Do not use proxy.\n"
-                                    " The maximum number of retries during downloading: 1\n\nThese settings"));
-        const std::string quitOnly = "Available actions:\n(Q) Cancel installation\n\nSelect an action [Q]:\n";
-        ASSERT_TRUE(holds(pane, quitOnly));
-        pane.type("b");
-        // The prompt was written before the key: the answer stands on its line.
-        ASSERT_TRUE(holds(pane, "b\nType one of the characters from the legend above [Q]:\n"));
-        EXPECT_NE(
-            pane.screen().find("Select an action [Q]: b\nType one of the characters from the legend above [Q]:\n"),
-            std::string::npos)
-            << pane.screen();
-        pane.type("");
-        EXPECT_EQ(pane.waitForExit(), 0) << pane.screen();
+        for (const bool seeSettings : {true, false}) {
+            SCOPED_TRACE(seeSettings ? "settings shown" : "settings not shown");
+            tmuxtest::Pane pane(wizard(source, " --download-retry-count 1"));
+            ASSERT_TRUE(shows(pane, welcome));
+            pane.type("f");
+            ASSERT_TRUE(holds(pane,
+                              "This may be caused by a problem with the installation source, your connection or the "
+                              "installer settings.\n"
+                              "The installer will quit due to an unrecoverable error.\n"
+                              "Would you like to view the current installer settings and how to change them? [Y/n]:\n"));
+            EXPECT_TRUE(holds(pane, "Failed to download the file " + source));
+            if (seeSettings) {
+                pane.type("");
+                ASSERT_TRUE(holds(pane, "Advanced Settings\n" + rule +
+                                            "\nCurrent settings:\n Install products from: other network site " +
+                                            source +
+                                            "\n Store downloaded files in: /root/helvarine\n Do not use proxy.\n"
+                                            " The maximum number of retries during downloading: 1\n\nThese settings"));
+                const std::string quitOnly = "Available actions:\n(Q) Cancel installation\n\nSelect an action [Q]:\n";
+                ASSERT_TRUE(holds(pane, quitOnly));
+                pane.type("b");
+                // The prompt was written before the key: the answer stands on its line.
+                ASSERT_TRUE(holds(pane, "b\nType one of the characters from the legend above [Q]:\n"));
+                EXPECT_NE(pane.screen().find(
+                              "Select an action [Q]: b\nType one of the characters from the legend above [Q]:\n"),
+                          std::string::npos)
+                    << pane.screen();
+            }
+            pane.type(seeSettings ? "" : "n");
+            EXPECT_EQ(pane.waitForExit(), 1) << pane.screen();
+            const std::string end = pane.writtenSinceKeys();
+            EXPECT_EQ(occurrences(end, "\nERROR: Failed to read product information from the file products.inf3: "),
+                      1u)
+                << end;
+            EXPECT_NE(end.find("Failed to download the file " + source), std::string::npos) << end;
+            // Not the quit of an operator who changed nothing: a failure.
+            EXPECT_EQ(end.find("The installation was cancelled."), std::string::npos) << end;
+        }
     });
 }
 
