@@ -23,6 +23,7 @@
 #include "installer/webui/pageserver/PageServer.h"
 #include "installer/webui/pageserver/Responses.h"
 #include "installer/webui/pageserver/SelfSignedCertificate.h"
+#include "support/Isolated.h"
 #include "support/LogCapture.h"
 #include "support/Scratch.h"
 #include "support_page_server.h"
@@ -102,6 +103,54 @@ TEST(SlowClients, TheRequestHeadHasOneDeadlineForTheWholeOfIt) {
         EXPECT_FALSE(handled);
         kit.finish();
     }
+}
+
+// A body has what is left of the deadline counted from the accept, not a fresh one: a
+// client that waits a while, sends a whole head announcing a body and sends no body is
+// cut when the deadline from its accept ends. A client the logged-in session was used
+// from gets its body a deadline of its own, counted from its head.
+TEST(SlowClients, OnlyTheOperatorsBodyGetsADeadlineOfItsOwn) {
+    testsupport::expectIsolated(testsupport::Isolation{}, [] {
+        testsupport::enterPrivateNetwork();
+        testsupport::quietLog();
+        HttpLimits limits;
+        limits.requestDeadlineMs = 2000;
+        HttpKit kit({"omnisetup", "-ports", "0"}, "127.0.0.1", limits);
+        kit.registerUri("/login", [](HandlerArg& arg) {
+            arg.clientLoggedIn = true;
+            ok(arg);
+        });
+        kit.registerUri("/", ok);
+        ASSERT_TRUE(kit.start());
+        const int port = kit.listeningPort();
+        ASSERT_EQ(200, pagetest::getFrom("127.0.0.7", port, "/login").status);
+        const auto pause = std::chrono::milliseconds(1500);
+        // With a fresh deadline at the head, no cut comes before this.
+        const auto fresh = pause + std::chrono::milliseconds(limits.requestDeadlineMs);
+        const struct {
+            const char* address;
+            bool freshDeadline;
+        } cases[] = {{"127.0.0.8", false}, {"127.0.0.7", true}};
+        for (const auto& c : cases) {
+            UniqueFd fd(pagetest::connectFrom(c.address, port));
+            ASSERT_TRUE(fd) << c.address;
+            const auto connected = std::chrono::steady_clock::now();
+            // The client's own pace, not a wait for the server.
+            std::this_thread::sleep_for(pause);
+            const std::string head = "POST / HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 10\r\n\r\n";
+            ASSERT_EQ(static_cast<ssize_t>(head.size()), ::send(fd.get(), head.data(), head.size(), MSG_NOSIGNAL));
+            timeval bound{30, 0};
+            ::setsockopt(fd.get(), SOL_SOCKET, SO_RCVTIMEO, &bound, sizeof bound);
+            char byte = 0;
+            EXPECT_EQ(0, ::recv(fd.get(), &byte, 1, 0)) << c.address << ": cut without an answer";
+            const auto cut = std::chrono::steady_clock::now() - connected;
+            if (c.freshDeadline)
+                EXPECT_GE(cut, fresh) << c.address;
+            else
+                EXPECT_LT(cut, fresh) << c.address;
+        }
+        kit.finish();
+    });
 }
 
 // Forty connections that have sent half a request head, from forty addresses (each
