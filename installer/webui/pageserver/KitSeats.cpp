@@ -40,8 +40,8 @@ KitChoice seatClosing(const KitSeatView* seat) { return seat ? KitChoice{true, s
 
 }  // namespace
 
-KitChoice chooseKitAdmission(const std::vector<KitSeatView>& seats, std::string_view address,
-                             std::string_view client, bool kept, const KitCaps& caps) {
+KitChoice chooseKitAdmission(const std::vector<KitSeatView>& seats, std::string_view address, std::string_view client,
+                             bool kept, const KitCaps& caps) {
     int ofAddress = 0;
     int ofClient = 0;
     for (const KitSeatView& seat : seats) {
@@ -50,9 +50,11 @@ KitChoice chooseKitAdmission(const std::vector<KitSeatView>& seats, std::string_
     }
     // Room is made before the caps refuse anyone: a client at its cap closes its own.
     if (ofAddress >= caps.perAddress)
-        return seatClosing(seatFirstToClose(seats, [address](const KitSeatView& seat) { return seat.address == address; }));
+        return seatClosing(
+            seatFirstToClose(seats, [address](const KitSeatView& seat) { return seat.address == address; }));
     if (ofClient >= caps.perClient)
-        return seatClosing(seatFirstToClose(seats, [client](const KitSeatView& seat) { return seat.client == client; }));
+        return seatClosing(
+            seatFirstToClose(seats, [client](const KitSeatView& seat) { return seat.client == client; }));
     const int room = kept ? caps.connections : caps.connections - caps.keptForOperator;
     if (static_cast<int>(seats.size()) < room) return KitChoice{true, 0};
     std::map<std::string_view, int> held;
@@ -98,8 +100,9 @@ KitSeats::Admission KitSeats::admit(const std::string& address, int fd, bool loo
             // made again with that known.
             if (victim->second.stage == KitStage::silent && heard && heard(victim->second.fd)) {
                 victim->second.stage = KitStage::spoke;
-                const auto entry = std::lower_bound(view.begin(), view.end(), choice.close,
-                                                    [](const KitSeatView& seat, std::uint64_t id) { return seat.id < id; });
+                const auto entry =
+                    std::lower_bound(view.begin(), view.end(), choice.close,
+                                     [](const KitSeatView& seat, std::uint64_t id) { return seat.id < id; });
                 entry->stage = KitStage::spoke;
                 continue;
             }

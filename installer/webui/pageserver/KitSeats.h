@@ -62,8 +62,8 @@ struct KitChoice {
 // the others; at the room's end it takes the place of a connection without a complete
 // request of a client that is not kept, of the client holding the most, silent before
 // spoken, oldest first. With no such connection it is refused.
-KitChoice chooseKitAdmission(const std::vector<KitSeatView>& seats, std::string_view address,
-                             std::string_view client, bool kept, const KitCaps& caps);
+KitChoice chooseKitAdmission(const std::vector<KitSeatView>& seats, std::string_view address, std::string_view client,
+                             bool kept, const KitCaps& caps);
 
 // The kit's connections, counted from the accept until their socket is closed. Not
 // locked: the kit holds its own lock around every call.

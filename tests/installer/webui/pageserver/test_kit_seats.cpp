@@ -65,7 +65,9 @@ TEST(KitSeats, WhomTheKitLetsInAndWhomItCloses) {
           replacing("127.0.0.1", 5, 3)}},
         {"a silent connection goes before one that spoke, however young",
          {in("192.0.2.1", 1), to(1, spoke), in("192.0.2.1", 2), replacing("192.0.2.1", 3, 2)}},
-        {"bytes waiting unread count as spoken", {in("192.0.2.1", 1), in("192.0.2.1", 2), replacing("192.0.2.1", 3, 2)}, {1}},
+        {"bytes waiting unread count as spoken",
+         {in("192.0.2.1", 1), in("192.0.2.1", 2), replacing("192.0.2.1", 3, 2)},
+         {1}},
         {"every connection spoke: the oldest goes",
          {in("192.0.2.1", 1), in("192.0.2.1", 2), replacing("192.0.2.1", 3, 1)},
          {1, 2}},
@@ -84,11 +86,11 @@ TEST(KitSeats, WhomTheKitLetsInAndWhomItCloses) {
          {in("192.0.2.1", 1), in("192.0.2.2", 2), in("192.0.2.2", 3), in("192.0.2.3", 4),
           replacing("192.0.2.4", 5, 2)}},
         {"a connection waiting for its body is as closable as one without a head",
-         {in("192.0.2.1", 1), in("192.0.2.2", 2), to(2, spoke), in("192.0.2.2", 3), to(3, complete),
-          in("192.0.2.3", 4), replacing("192.0.2.4", 5, 2)}},
+         {in("192.0.2.1", 1), in("192.0.2.2", 2), to(2, spoke), in("192.0.2.2", 3), to(3, complete), in("192.0.2.3", 4),
+          replacing("192.0.2.4", 5, 2)}},
         {"at the room's end with every request complete, a newcomer is refused",
-         {in("192.0.2.1", 1), to(1, complete), in("192.0.2.2", 2), to(2, complete), in("192.0.2.3", 3),
-          to(3, complete), in("192.0.2.4", 4), to(4, complete), refused("192.0.2.5", 5)}},
+         {in("192.0.2.1", 1), to(1, complete), in("192.0.2.2", 2), to(2, complete), in("192.0.2.3", 3), to(3, complete),
+          in("192.0.2.4", 4), to(4, complete), refused("192.0.2.5", 5)}},
         {"loopback has the kept room and is never closed for others",
          {in("192.0.2.1", 1), in("192.0.2.2", 2), in("192.0.2.3", 3), in("127.0.0.1", 4), in("127.0.0.1", 5),
           in("::1", 6), replacing("::1", 7, 1), replacing("192.0.2.4", 8, 2)}},
@@ -100,8 +102,7 @@ TEST(KitSeats, WhomTheKitLetsInAndWhomItCloses) {
     for (const Scenario& scenario : scenarios) {
         Time now{};
         KitSeats seats(
-            smallCaps(), [&now] { return now; },
-            [&scenario](int fd) { return scenario.unread.count(fd) != 0; });
+            smallCaps(), [&now] { return now; }, [&scenario](int fd) { return scenario.unread.count(fd) != 0; });
         std::map<int, std::uint64_t> seatOf;
         std::size_t index = 0;
         for (const Step& step : scenario.steps) {
@@ -136,10 +137,11 @@ TEST(KitSeats, WhomTheKitLetsInAndWhomItCloses) {
 // address's cap replaced one of that address's own.
 TEST(KitSeats, NoSequenceOfClientsPassesTheCaps) {
     const KitCaps caps = smallCaps();
-    const std::string addresses[] = {"127.0.0.1", "192.0.2.1", "192.0.2.2", "2001:db8::1", "2001:db8::2",
-                                     "2001:db8::3", "2001:db8::4", "2001:db8:0:1::1"};
+    const std::string addresses[] = {"127.0.0.1",   "192.0.2.1",   "192.0.2.2",   "2001:db8::1",
+                                     "2001:db8::2", "2001:db8::3", "2001:db8::4", "2001:db8:0:1::1"};
     std::mt19937 random(77);
-    KitSeats seats(caps, [] { return Time{}; }, [](int fd) { return fd % 3 == 0; });
+    KitSeats seats(
+        caps, [] { return Time{}; }, [](int fd) { return fd % 3 == 0; });
     struct Held {
         std::string address;
         std::uint64_t seat;
