@@ -9,20 +9,13 @@
 //
 // Input: the bytes of the connection.
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <atomic>
-#include <cstring>
 #include <mutex>
 #include <string>
 #include <string_view>
 
 #include "FuzzSupport.h"
-#include "common/foundation/UniqueFd.h"
+#include "LoopbackExchange.h"
 #include "installer/webui/pageserver/HttpKit.h"
 #include "installer/webui/pageserver/KitRequest.h"
 
@@ -64,43 +57,6 @@ bool sameRecord(const HandlerArg& a, const HandlerArg& b) {
            a.https == b.https && a.remoteAddress == b.remoteAddress && a.headers == b.headers && a.body == b.body;
 }
 
-// Sends the bytes, half-closes, and reads the answer until the kit closes. The kit's
-// own deadline ends every connection; the bound here only turns a hang into a finding.
-std::string exchange(std::string_view bytes) {
-    UniqueFd client(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
-    FUZZ_CHECK(client);
-    sockaddr_in where{};
-    where.sin_family = AF_INET;
-    where.sin_port = htons(static_cast<std::uint16_t>(port));
-    where.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    FUZZ_CHECK(::connect(client.get(), reinterpret_cast<sockaddr*>(&where), sizeof where) == 0);
-    std::string answer;
-    char chunk[4096];
-    std::size_t sent = 0;
-    bool halfClosed = false;
-    for (;;) {
-        if (sent == bytes.size() && !halfClosed) {
-            ::shutdown(client.get(), SHUT_WR);
-            halfClosed = true;
-        }
-        pollfd ready{client.get(), static_cast<short>(POLLIN | (halfClosed ? 0 : POLLOUT)), 0};
-        const int n = ::poll(&ready, 1, 60000);
-        FUZZ_CHECK(n == 1);  // the kit left the connection hanging
-        if (ready.revents & (POLLIN | POLLHUP | POLLERR)) {
-            const ssize_t got = ::recv(client.get(), chunk, sizeof chunk, 0);
-            if (got <= 0) return answer;  // closed, or reset after its answer
-            answer.append(chunk, static_cast<std::size_t>(got));
-        } else if (ready.revents & POLLOUT) {
-            const ssize_t put = ::send(client.get(), bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
-            if (put < 0) {
-                sent = bytes.size();  // the kit closed its side: nothing more goes
-            } else {
-                sent += static_cast<std::size_t>(put);
-            }
-        }
-    }
-}
-
 // The status of an answer: "200", ... ; empty when there is none.
 std::string statusOf(const std::string& answer) {
     if (answer.empty()) return std::string();
@@ -125,7 +81,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const int before = handled.load();
-    std::string answer = exchange(bytes);
+    std::string answer = fuzz::loopback_exchange(port, bytes);
     const bool ran = handled.load() != before;
 
     static HandlerArg expected;

@@ -20,4 +20,13 @@ std::string clientKey(const std::string& address) {
     return std::string(text) + "/64";
 }
 
+std::string addressKey(const std::string& address) {
+    in6_addr v6{};
+    if (address.find(':') == std::string::npos || ::inet_pton(AF_INET6, address.c_str(), &v6) != 1) return address;
+    char text[INET6_ADDRSTRLEN] = "";
+    if (IN6_IS_ADDR_V4MAPPED(&v6))
+        return ::inet_ntop(AF_INET, &v6.s6_addr[12], text, sizeof text) ? text : address;
+    return ::inet_ntop(AF_INET6, &v6, text, sizeof text) ? text : address;
+}
+
 }  // namespace pageserver

@@ -10,4 +10,9 @@ namespace pageserver {
 // share with addresses of its own. A text that is no address is its own key.
 std::string clientKey(const std::string& address);
 
+// The key of one address (open connections per address): an IPv4 address as it is, an
+// IPv6 address whole in its one spelling; a mapped IPv4 address as the IPv4 address. A
+// text that is no address is its own key.
+std::string addressKey(const std::string& address);
+
 }  // namespace pageserver

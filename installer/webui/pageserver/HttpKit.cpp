@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -29,7 +30,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
-#include <set>
+#include <stdexcept>
 #include <thread>
 #include <type_traits>
 
@@ -39,6 +40,7 @@
 #include "installer/webui/pageserver/ClientKey.h"
 #include "installer/webui/pageserver/Fragments.h"
 #include "installer/webui/pageserver/KitRequest.h"
+#include "installer/webui/pageserver/KitSeats.h"
 #include "installer/webui/pageserver/PlainHttpOnTlsPort.h"
 #include "installer/webui/pageserver/PortHolder.h"
 #include "installer/webui/pageserver/RedirectTarget.h"
@@ -62,9 +64,8 @@ struct KitHandler {
 
 void printKitMessage(const std::string& text) { std::fprintf(stderr, "%s\n", text.c_str()); }
 
-// How long a response may take to leave, and a TLS connection to close.
+// How long a response may take to leave.
 const auto kitWriteTime = std::chrono::seconds(30);
-const auto kitCloseTime = std::chrono::seconds(1);
 // Connections accepted in one go before the other listeners and connections get a turn.
 const int kitAcceptBatch = 64;
 // Threads that serve the connections (each connection on one of them at a time).
@@ -80,11 +81,8 @@ const std::size_t kitSpareRecords = 64;
 const std::size_t kitReadLimit = kitHeadLimit + HttpKit::maxBodyLength + 65536;
 // One log line per client for its refused connections in this time, however many come.
 const auto kitRefusalNoteTime = std::chrono::seconds(60);
-// How long an address the logged-in session was used from keeps its room: as long as
-// the session lives without a request.
-const auto kitOperatorTime = std::chrono::hours(1);
-// Such addresses remembered at most (the operator's browser, perhaps moved once or twice).
-const std::size_t kitOperatorClients = 16;
+// The first read of a plain HTTP connection: enough for most request heads.
+const std::size_t kitFirstRead = 4096;
 
 const char kitBusy[] = "HTTP/1.1 503 Service Unavailable\r\nRetry-After: 5\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
 const char kitNotFound[] =
@@ -197,66 +195,49 @@ class KitCore {
 public:
     using Time = std::chrono::steady_clock::time_point;
 
-    explicit KitCore(HttpLimits limits) : limits(std::move(limits)) {}
+    explicit KitCore(HttpLimits limits)
+        : limits(std::move(limits)),
+          seats(KitCaps{this->limits.perAddress, this->limits.perClient, this->limits.connections,
+                        this->limits.keptForOperator},
+                this->limits.clock, kitBytesWaiting) {}
 
     const HttpLimits limits;
 
-    void add(const std::string& uri, KitHandler handler) {
-        std::lock_guard<std::mutex> guard(tableLock);
-        handlers[uri] = std::move(handler);
-    }
-    // Entries are added, never replaced once serving: the pointer stays good.
-    const KitHandler* find(const std::string& path) {
-        std::lock_guard<std::mutex> guard(tableLock);
+    // Filled before the kit starts, read only afterwards: no lock.
+    void add(const std::string& uri, KitHandler handler) { handlers[uri] = std::move(handler); }
+    const KitHandler* find(const std::string& path) const {
         const auto found = handlers.find(path);
         return found == handlers.end() ? nullptr : &found->second;
     }
 
-    // Counts the connection on fd of the address: its seat, or 0 when it is refused
-    // (the client has its share already, or the kit is full of connections that have
-    // all sent their heads).
+    // Counts the connection on fd of the address: its seat, or 0 when it is refused.
+    // A connection closed to make room for it is shut down here, under the lock its
+    // seat's release takes too: its descriptor is still its own.
     std::uint64_t admit(const std::string& address, int fd) {
-        const std::string key = clientKey(address);
         std::lock_guard<std::mutex> guard(countLock);
-        const Time now = clockNow();
-        const bool loopback = kitLoopback(address);
-        const int room =
-            loopback || isOperator(key, now) ? limits.connections : limits.connections - limits.keptForOperator;
-        int& count = byClient[key];
-        if (count < limits.perAddress && (open < room || makeRoom())) {
-            ++count;
-            ++open;
-            const std::uint64_t seat = ++lastSeat;
-            seats.emplace(seat, Seat{key, fd, loopback});
-            headless.insert(seat);
-            return seat;
-        }
-        const int held = count;
-        if (held == 0) byClient.erase(key);
-        noteRefusal(key, held, now);
-        return 0;
+        const KitSeats::Admission admission = seats.admit(address, fd, kitLoopback(address));
+        if (admission.close >= 0) ::shutdown(admission.close, SHUT_RDWR);
+        if (admission.seat == 0) noteRefusal(address, admission.held, admission.open);
+        return admission.seat;
     }
-    // The connection has sent its whole request head: no longer the one closed to make room.
-    void headDone(std::uint64_t seat) {
+    void advance(std::uint64_t seat, KitStage stage) {
         std::lock_guard<std::mutex> guard(countLock);
-        headless.erase(seat);
+        seats.advance(seat, stage);
     }
-    // Gives the seat back, unless it was taken to make room already.
+    // Gives the seat back, before the descriptor closes (unless it was closed to make
+    // room already).
     void release(std::uint64_t seat) {
         std::lock_guard<std::mutex> guard(countLock);
-        const auto found = seats.find(seat);
-        if (found != seats.end()) vacate(found);
+        seats.release(seat);
     }
     // A request of the address belonged to the logged-in session.
     void operatorSeen(const std::string& address) {
-        const std::string key = clientKey(address);
         std::lock_guard<std::mutex> guard(countLock);
-        operators[key] = clockNow();
-        if (operators.size() <= kitOperatorClients) return;
-        auto oldest = operators.begin();
-        for (auto it = operators.begin(); it != operators.end(); ++it)
-            if (it->second < oldest->second) oldest = it;
-        operators.erase(oldest);
+        seats.operatorSeen(address);
+    }
+    bool isOperator(const std::string& address) {
+        std::lock_guard<std::mutex> guard(countLock);
+        return seats.isOperator(address);
     }
 
     // Request records, each with its 1 MiB output buffer, kept for the next request.
@@ -277,58 +258,18 @@ public:
     const std::shared_ptr<KitWaitingRoom> waitingRoom = std::make_shared<KitWaitingRoom>();
 
 private:
-    struct Seat {
-        std::string key;
-        int fd;  // open until the seat is given back: its owner releases it before the close
-        bool loopback;
-    };
-
     Time clockNow() const { return limits.clock ? limits.clock() : std::chrono::steady_clock::now(); }
 
-    bool isOperator(const std::string& key, Time now) const {
-        const auto found = operators.find(key);
-        return found != operators.end() && now - found->second < kitOperatorTime;
-    }
-
-    void vacate(std::map<std::uint64_t, Seat>::iterator seat) {
-        const auto client = byClient.find(seat->second.key);
-        if (client != byClient.end() && --client->second <= 0) byClient.erase(client);
-        --open;
-        headless.erase(seat->first);
-        seats.erase(seat);
-    }
-
-    // Closes a connection that has not sent its whole head yet, of a client that is not
-    // the operator's: the oldest of the client that holds the most connections. Its
-    // reads end at once, and its seat is free now. A crowd's idle connections go, each
-    // one that comes back taking the place of another of the crowd, while a browser
-    // with a connection or two, which sends its head at once, is left alone.
-    bool makeRoom() {
-        const Time now = clockNow();
-        const auto countOf = [this, now](const Seat& seat) {
-            if (seat.loopback || isOperator(seat.key, now)) return 0;
-            const auto client = byClient.find(seat.key);
-            return client == byClient.end() ? 0 : client->second;
-        };
-        // Seats are numbered in the order they came: the first of the most is the oldest.
-        int most = 0;
-        auto victim = seats.end();
-        for (const std::uint64_t id : headless) {
-            const auto seat = seats.find(id);
-            const int count = countOf(seat->second);
-            if (count > most) {
-                most = count;
-                victim = seat;
-            }
-        }
-        if (victim == seats.end()) return false;
-        ::shutdown(victim->second.fd, SHUT_RDWR);
-        vacate(victim);
-        return true;
+    // Bytes from the client wait unread: a connection the choice saw as silent spoke.
+    static bool kitBytesWaiting(int fd) {
+        int unread = 0;
+        return ::ioctl(fd, FIONREAD, &unread) == 0 && unread > 0;
     }
 
     // Once per client in a while: a flood of connections does not flood the log.
-    void noteRefusal(const std::string& key, int held, Time now) {
+    void noteRefusal(const std::string& address, int held, int open) {
+        const Time now = clockNow();
+        const std::string key = clientKey(address);
         const auto found = refusalsNoted.find(key);
         if (found != refusalsNoted.end() && now - found->second < kitRefusalNoteTime) return;
         if (refusalsNoted.size() >= static_cast<std::size_t>(limits.connections)) {
@@ -337,20 +278,13 @@ private:
             if (refusalsNoted.size() >= static_cast<std::size_t>(limits.connections)) refusalsNoted.clear();
         }
         refusalsNoted[key] = now;
-        Log(Log::info) << "page server: " << key << " has " << held << " connections open, " << open
+        Log(Log::info) << "page server: " << addressKey(address) << " has " << held << " connections open, " << open
                        << " are open in all; more are refused";
     }
 
-    std::mutex tableLock;
     std::map<std::string, KitHandler> handlers;
     std::mutex countLock;
-    std::map<std::string, int> byClient;
-    int open = 0;
-    std::uint64_t lastSeat = 0;
-    std::map<std::uint64_t, Seat> seats;
-    // The seats of connections still without a whole head, oldest first.
-    std::set<std::uint64_t> headless;
-    std::map<std::string, Time> operators;
+    KitSeats seats;
     std::map<std::string, Time> refusalsNoted;
     std::mutex recordLock;
     std::vector<std::unique_ptr<HandlerArg>> spare;
@@ -359,7 +293,9 @@ public:
     kitAsio::io_context io{kitIoThreads};
 };
 
-// A connection's seat in its client's count, given back once, before its socket closes.
+// A connection's seat in its client's count: how far it has come, given back once,
+// before its socket closes (the socket's owner declares it after the socket, so that it
+// goes first).
 class KitAdmission {
 public:
     KitAdmission(KitCore& core, std::uint64_t seat, std::string address)
@@ -370,8 +306,8 @@ public:
     }
     KitAdmission& operator=(KitAdmission&&) = delete;
     ~KitAdmission() { release(); }
-    void headDone() {
-        if (core) core->headDone(seat);
+    void advance(KitStage stage) {
+        if (core) core->advance(seat, stage);
     }
     void release() {
         if (core) core->release(seat);
@@ -407,7 +343,15 @@ public:
                                        self->readHead();
                                    });
         } else {
-            readHead();
+            // The first bytes are read on their own: from then on the connection has
+            // spoken, and is the last its client's crowd closes to make room.
+            stream.async_read_some(buffer.prepare(kitFirstRead),
+                                   [self = this->shared_from_this()](const kitBeast::error_code& ec, std::size_t n) {
+                                       if (ec) return self->logDropped("request head", ec);
+                                       self->buffer.commit(n);
+                                       self->admission.advance(KitStage::spoke);
+                                       self->readHead();
+                                   });
         }
     }
 
@@ -430,7 +374,7 @@ private:
         if (ec == kitHttp::error::body_limit) return answerAndClose(kitRefusal(KitRead::tooLarge));
         if (kitClientGone(ec)) return logDropped("request head", ec);
         if (ec) return answerAndClose(kitRefusal(KitRead::bad));
-        admission.headDone();
+        admission.advance(KitStage::spoke);
         const KitRead verdict = kitHeadVerdict(*parser);
         if (verdict != KitRead::complete) return answerAndClose(kitRefusal(verdict));
         const kitBeast::string_view target = parser->get().target();
@@ -438,7 +382,11 @@ private:
         handler = core.find(path);
         if (handler == nullptr) return answerAndClose(kitNotFound);
         if (parser->is_done()) return dispatch();
-        kitBeast::get_lowest_layer(stream).expires_after(std::chrono::milliseconds(core.limits.requestDeadlineMs));
+        // The logged-in session's clients get the body a deadline of its own; any other
+        // body has what is left of the one counted from the accept, not a fresh one for
+        // every head a crowd sends and then holds.
+        if (core.isOperator(admission.text()))
+            kitBeast::get_lowest_layer(stream).expires_after(std::chrono::milliseconds(core.limits.requestDeadlineMs));
         const auto expect = parser->get().find(kitHttp::field::expect);
         if (expect != parser->get().end() && kitBeast::iequals(expect->value(), "100-continue")) {
             kitAsio::async_write(stream, kitAsio::buffer(kitContinue, sizeof kitContinue - 1),
@@ -464,6 +412,7 @@ private:
 
     void dispatch() {
         kitBeast::get_lowest_layer(stream).expires_never();
+        admission.advance(KitStage::complete);
         record = core.takeRecord();
         fillKitRecord(parser->get(), secure, admission.text(), *record);
         parser.reset();
@@ -555,24 +504,24 @@ private:
                              });
     }
 
-    // The address's place is given back before the client can see the end: a client
-    // that connects again once its answer is complete is counted afresh.
+    // The connection counts against its client until its socket is closed: a client
+    // that never takes its end of a closing connection holds a place of its own for
+    // that time, not one of somebody else's.
     void close() {
-        admission.release();
+        admission.advance(KitStage::closing);
+        const auto closingTime = std::chrono::milliseconds(core.limits.closingMs);
         if constexpr (secure) {
-            kitBeast::get_lowest_layer(stream).expires_after(kitCloseTime);
-            stream.async_shutdown([self = this->shared_from_this()](const kitBeast::error_code&) {
-                kitBeast::error_code ignored;
-                kitBeast::get_lowest_layer(self->stream).socket().close(ignored);
-            });
+            kitBeast::get_lowest_layer(stream).expires_after(closingTime);
+            stream.async_shutdown(
+                [self = this->shared_from_this()](const kitBeast::error_code&) { self->closeSocket(); });
         } else {
             kitBeast::error_code ignored;
             stream.socket().shutdown(kitAsio::ip::tcp::socket::shutdown_send, ignored);
             if (lingering) {
-                stream.expires_after(kitCloseTime);
+                stream.expires_after(closingTime);
                 return drain();
             }
-            stream.socket().close(ignored);
+            closeSocket();
         }
     }
 
@@ -581,9 +530,15 @@ private:
         stream.async_read_some(buffer.prepare(16384),
                                [self = this->shared_from_this()](const kitBeast::error_code& ec, std::size_t) {
                                    if (!ec) return self->drain();
-                                   kitBeast::error_code ignored;
-                                   self->stream.socket().close(ignored);
+                                   self->closeSocket();
                                });
+    }
+
+    // The seat goes first: while it is counted, its descriptor is this socket's.
+    void closeSocket() {
+        admission.release();
+        kitBeast::error_code ignored;
+        kitBeast::get_lowest_layer(stream).socket().close(ignored);
     }
 
     KitCore& core;
@@ -609,6 +564,7 @@ public:
                                [self = shared_from_this()](const kitBeast::error_code& ec, std::size_t n) {
                                    if (ec) return;
                                    self->buffer.commit(n);
+                                   self->admission.advance(KitStage::spoke);
                                    self->decide();
                                });
     }
@@ -675,7 +631,13 @@ struct HttpKit::Engine {
                 UniqueFd fd(::accept4(listener.acceptor.native_handle(), reinterpret_cast<sockaddr*>(&peer), &length,
                                       SOCK_NONBLOCK | SOCK_CLOEXEC));
                 if (fd) {
-                    accepted(listener, std::move(fd), peer);
+                    try {
+                        accepted(listener, std::move(fd), peer);
+                    } catch (const std::exception& e) {
+                        // That connection is lost (its descriptor closed with it); the
+                        // listener goes on, armed again below.
+                        Log(Log::error) << "ERROR: page server: accepting a connection: " << e.what();
+                    }
                     continue;
                 }
                 if (errno == EINTR || errno == ECONNABORTED || errno == EPROTO) continue;
@@ -784,6 +746,7 @@ HttpKit::~HttpKit() { finish(); }
 
 bool HttpKit::start() {
     if (!engine->core) return false;
+    started = true;
     KitCore& core = *engine->core;
     const std::vector<PortEntry> ports = parsePorts(options.ports);
     bool anyTls = false;
@@ -847,6 +810,8 @@ bool HttpKit::start() {
 }
 
 void HttpKit::registerUri(const std::string& uri, Handler handler, HandlerPlace place) {
+    // The table is read without a lock once connections are served.
+    if (started) throw std::logic_error("page handler " + uri + " registered after the HTTP kit started");
     if (engine->core) engine->core->add(uri, KitHandler{std::move(handler), place == HandlerPlace::connection});
 }
 

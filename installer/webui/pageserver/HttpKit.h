@@ -16,18 +16,26 @@ struct HttpLimits {
     // Threads that run the page handlers; connections wait on none of them.
     int workers = 4;
     // From accepting a connection to the end of its request head, the TLS handshake
-    // included; the body gets as long again.
+    // included. A body has what is left of it, unless its client is one the logged-in
+    // session was used from: that body gets as long again.
     int requestDeadlineMs = 5000;
-    // Open connections of one client (an IPv6 client by its /64); more are refused as
-    // they are accepted.
+    // Open connections of one address (an IPv6 address whole), and of one client (an
+    // IPv6 client by its /64). At either cap a newcomer takes the place of that
+    // address's (or client's) own oldest connection without a complete request, or is
+    // refused when there is none.
     int perAddress = 16;
+    int perClient = 64;
     // Open connections of all clients together.
     int connections = 512;
     // Of those, the ones only the operator's clients may take: loopback and the
     // addresses a logged-in session was used from.
     int keptForOperator = 64;
+    // How long a connection whose answer has left waits for the client's end of it (the
+    // TLS close, or the rest of a refused request read and dropped) before it is closed.
+    int closingMs = 1000;
     // Internal seam for tests: the time refusals are logged against and the operator's
-    // addresses are remembered by; empty: the steady clock.
+    // clients are remembered by, asked as each connection is counted; empty: the steady
+    // clock.
     std::function<std::chrono::steady_clock::time_point()> clock;
 };
 
@@ -42,19 +50,24 @@ struct HttpLimits {
 //
 // Connections are served by a few I/O threads without blocking: a client that holds its
 // connection open, idle or sending a byte now and then, costs a socket and a bounded
-// buffer, never a worker. Each connection is counted against its client the moment it
-// is accepted (an IPv6 client by its /64, which any host on an IPv6 network holds
-// whole); beyond HttpLimits::perAddress it is refused at once (plain HTTP gets a 503)
-// without a byte of it read. Many clients together cannot shut the operator out: part
-// of HttpLimits::connections is kept for loopback and for the addresses the logged-in
-// session was used from (a handler that accepted the session says so in its record),
-// and when the rest is taken, a connection that has not sent its whole request head yet
-// is closed to make room (the oldest of the client holding the most), rather than the
-// newest refused. The request head
-// has one deadline for the whole of it, counted from the accept, and the body another;
-// one request is served per connection, so no connection idles between requests. A
-// client on IPv4 reaching the dual-stack listener is seen by its IPv4 address, the
-// same as on an IPv4 listener.
+// buffer, never a worker. Each connection is counted (KitSeats) from the moment it is
+// accepted until its socket is closed, the moment after its answer included, against
+// its address and its client (an IPv6 client by its /64, which any host on an IPv6
+// network holds whole). At its address's cap (HttpLimits::perAddress) or its client's
+// (HttpLimits::perClient) a new connection takes the place of that address's (or
+// client's) own oldest connection without a complete request, so that a browser on an
+// address a crowd shares (127.0.0.1, a LAN's /64) gets in; with none to close it is
+// refused at once (plain HTTP gets a 503) without a byte of it read. Many clients
+// together cannot shut the operator out: part of HttpLimits::connections is kept for
+// loopback and for the clients the logged-in session was used from (a handler that
+// accepted the session says so in its record), and when the rest is taken, a
+// connection without a complete request (no head yet, or a head and a body still to
+// come) of the client holding the most is closed to make room, rather than the newest
+// refused; of such connections a silent one goes before one that spoke, the oldest
+// first. The request head has one deadline for the whole of it, counted from the
+// accept; one request is served per connection, so no connection idles between
+// requests. A client on IPv4 reaching the dual-stack listener is seen by its IPv4
+// address, the same as on an IPv4 listener. Handlers are registered before start().
 class HttpKit {
 public:
     using Handler = std::function<void(HandlerArg&)>;
@@ -90,6 +103,7 @@ public:
     // already has and never waits (the embedded assets), at once on the connection's
     // own I/O thread, which saves the hand-over to a worker and back.
     enum class HandlerPlace { worker, connection };
+    // Before start() only (std::logic_error after it): the table is fixed while serving.
     void registerUri(const std::string& uri, Handler handler, HandlerPlace place = HandlerPlace::worker);
     // The port the first listener has (the one asked for, or the one given for 0).
     int listeningPort() const;
@@ -102,6 +116,7 @@ private:
     Options options;
     std::string listenAddress;
     HttpLimits limits;
+    bool started = false;
     std::unique_ptr<Engine> engine;
 };
 

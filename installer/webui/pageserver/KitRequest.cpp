@@ -25,6 +25,9 @@ void limitKitParser(KitRequestParser& parser) {
 KitRead kitHeadVerdict(const KitRequestParser& parser) {
     if (parser.get().method() == boost::beast::http::verb::trace) return KitRead::methodNotAllowed;
     if (parser.chunked()) return KitRead::lengthRequired;
+    // Any other coding leaves the body's end unknown (the library would read none, and
+    // take what follows for the next request): refused, with or without a length.
+    if (parser.get().find(boost::beast::http::field::transfer_encoding) != parser.get().end()) return KitRead::bad;
     const auto length = parser.content_length();
     return !length || *length <= HttpKit::maxBodyLength ? KitRead::complete : KitRead::tooLarge;
 }

@@ -44,8 +44,8 @@ enum class KitRead {
 // What becomes of a request whose head is in: complete when it may go on, else the
 // refusal it gets before a byte of its body is read. Refused: a length announced above
 // the kit's limit; a chunked body, whose chunk lines and trailers would take memory
-// beside the body's limit (browsers send a form with its length); TRACE, which no page
-// answers.
+// beside the body's limit (browsers send a form with its length); any other transfer
+// coding (bad: its body has no end the kit could find); TRACE, which no page answers.
 KitRead kitHeadVerdict(const KitRequestParser& parser);
 inline bool kitHeadAcceptable(const KitRequestParser& parser) { return kitHeadVerdict(parser) == KitRead::complete; }
 

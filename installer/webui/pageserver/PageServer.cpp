@@ -157,12 +157,13 @@ int runWebServer(const PageServerSettings& settings) {
     state.secret = get_env("WEB_SECRET");
 
     HttpKit kit(kitArguments(settings.port, settings.tls), settings.listenAddress);
+    // Before the listener opens: its first request finds its page.
+    registerPages(kit, state);
+    registerAssets(kit);
     if (!kit.start()) {
         reportReady(settings.readyFd, 0);
         ::_exit(1);
     }
-    registerPages(kit, state);
-    registerAssets(kit);
     reportReady(settings.readyFd, kit.listeningPort());
 
     // The library serves on its own threads; this thread only watches the stop flag.

@@ -14,6 +14,7 @@
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/time.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -25,7 +26,9 @@
 #include <condition_variable>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <mutex>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -137,17 +140,18 @@ struct TlsClient {
 
 // A generous bound on every wait for the server (never a pace): a server that stops
 // answering fails the test instead of hanging it.
-void boundWaits(int fd) {
-    timeval bound{30, 0};
+void boundWaits(int fd, int seconds = 30) {
+    timeval bound{seconds, 0};
     ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &bound, sizeof bound);
     ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &bound, sizeof bound);
 }
 
 // One request from the address given, over TLS or plain HTTP, answered to its end.
-pagetest::HttpResponse requestFrom(const std::string& from, int port, const std::string& request, bool tls) {
+pagetest::HttpResponse requestFrom(const std::string& from, int port, const std::string& request, bool tls,
+                                   int seconds = 30) {
     UniqueFd fd(pagetest::connectFrom(from, port));
     if (!fd) return {};
-    boundWaits(fd.get());
+    boundWaits(fd.get(), seconds);
     std::string raw;
     if (tls) {
         TlsClient client(fd.get());
@@ -179,13 +183,25 @@ std::string getRequest(const std::string& target, const std::string& cookie) {
            (cookie.empty() ? "" : "Cookie: " + cookie + "\r\n") + "\r\n";
 }
 
-// Clients that each hold as many idle connections as the server lets them, and open
-// another as soon as one is closed or refused, until they are stopped.
+// Clients that each hold as many connections as the server lets them, idle or after
+// sending the opening given (over TLS when asked), and open another as soon as one is
+// closed or refused, until they are stopped or have opened maxOpens in all (a bound on
+// the test's traffic, never reached in a run that passes).
 class Crowd {
 public:
-    Crowd(std::vector<std::string> addresses, int each, int port) : port(port) {
+    struct Manner {
+        std::string opening;  // sent once connected; empty: nothing
+        bool tls = false;
+        int maxOpens = 1000000;
+    };
+    Crowd(std::vector<std::string> addresses, int each, int port) : Crowd(std::move(addresses), each, port, Manner()) {}
+    Crowd(std::vector<std::string> addresses, int each, int port, Manner manner) : port(port), manner(std::move(manner)) {
         for (const std::string& address : addresses)
-            for (int i = 0; i < each; ++i) members.push_back({address, UniqueFd(pagetest::connectFrom(address, port))});
+            for (int i = 0; i < each; ++i) {
+                members.push_back(std::make_unique<Member>());
+                members.back()->address = address;
+                open(*members.back());
+            }
         thread = std::thread([this] { holdOn(); });
     }
     ~Crowd() {
@@ -198,38 +214,106 @@ public:
         std::unique_lock<std::mutex> guard(lock);
         return reopenedMore.wait_for(guard, std::chrono::seconds(60), [&] { return reopens >= count; });
     }
+    int opened() {
+        std::lock_guard<std::mutex> guard(lock);
+        return reopens + static_cast<int>(members.size());
+    }
 
 private:
     struct Member {
         std::string address;
         UniqueFd fd;
+        std::unique_ptr<TlsClient> tls;
     };
+    // Connects, shakes hands and sends the opening; the member stays closed when any of
+    // it fails (the server closed or refused it).
+    void open(Member& member) {
+        member.tls.reset();
+        member.fd.reset(pagetest::connectFrom(member.address, port));
+        if (!member.fd) return;
+        boundWaits(member.fd.get());
+        const std::string& opening = manner.opening;
+        if (manner.tls) {
+            member.tls = std::make_unique<TlsClient>(member.fd.get());
+            if (!member.tls->writeAll(opening.data(), opening.size())) return close(member);
+            // What the server sends from now on (a session ticket) is read without waiting.
+            ::fcntl(member.fd.get(), F_SETFL, ::fcntl(member.fd.get(), F_GETFL) | O_NONBLOCK);
+        } else if (!opening.empty() &&
+                   ::send(member.fd.get(), opening.data(), opening.size(), MSG_NOSIGNAL) !=
+                       static_cast<ssize_t>(opening.size())) {
+            close(member);
+        }
+    }
+    void close(Member& member) {
+        member.tls.reset();
+        member.fd.reset();
+    }
+    // The server spoke: over TLS perhaps only a session ticket; anything else is the
+    // end of the connection (an answer before the close, or the close itself).
+    bool closedByServer(Member& member) {
+        if (!member.tls || !member.tls->ssl) return true;
+        char buffer[4096];
+        for (;;) {
+            const int n = SSL_read(member.tls->ssl, buffer, sizeof buffer);
+            if (n > 0) return true;
+            return SSL_get_error(member.tls->ssl, n) != SSL_ERROR_WANT_READ;
+        }
+    }
     void holdOn() {
         std::vector<pollfd> watched(members.size());
         while (!stopped) {
             for (std::size_t i = 0; i < members.size(); ++i) {
-                if (!members[i].fd) {
-                    members[i].fd.reset(pagetest::connectFrom(members[i].address, port));
-                    std::lock_guard<std::mutex> guard(lock);
-                    ++reopens;
-                    reopenedMore.notify_all();
+                Member& member = *members[i];
+                if (!member.fd) {
+                    {
+                        std::lock_guard<std::mutex> guard(lock);
+                        if (reopens + static_cast<int>(members.size()) >= manner.maxOpens) continue;
+                        ++reopens;
+                        reopenedMore.notify_all();
+                    }
+                    open(member);
                 }
-                watched[i] = pollfd{members[i].fd.get(), POLLIN, 0};
+                watched[i] = pollfd{member.fd ? member.fd.get() : -1, POLLIN, 0};
             }
             // Woken by a close or a refusal; now and then to see whether to stop.
             if (::poll(watched.data(), watched.size(), 100) <= 0) continue;
             for (std::size_t i = 0; i < members.size(); ++i)
-                if (watched[i].revents != 0) members[i].fd.reset();
+                if (watched[i].revents != 0 && closedByServer(*members[i])) close(*members[i]);
         }
     }
     const int port;
-    std::vector<Member> members;
+    const Manner manner;
+    std::vector<std::unique_ptr<Member>> members;
     std::atomic<bool> stopped{false};
     std::mutex lock;
     std::condition_variable reopenedMore;
     int reopens = 0;
     std::thread thread;
 };
+
+// How often a client got its answer in time, and how long each try took.
+struct Tries {
+    int answered = 0;
+    std::vector<long> times;  // ms, sorted once all are in
+    long median() const { return times.empty() ? -1 : times[times.size() / 2]; }
+    long slowest() const { return times.empty() ? -1 : times.back(); }
+};
+
+// Ten tries of one request, each answered with this status within 2 s or not at all
+// (its wait is bounded at 5 s).
+Tries tenTries(const std::function<pagetest::HttpResponse()>& request, int status) {
+    Tries tries;
+    for (int i = 0; i < 10; ++i) {
+        const auto start = SteadyClock::now();
+        const int got = request().status;
+        const long ms = static_cast<long>(
+            std::chrono::duration_cast<std::chrono::milliseconds>(SteadyClock::now() - start).count());
+        tries.times.push_back(ms);
+        if (got == status && ms < 2000) ++tries.answered;
+    }
+    std::sort(tries.times.begin(), tries.times.end());
+    return tries;
+}
 
 // The wizard over TLS on every address: the login page reaches a browser on ::1 and one
 // on 127.0.0.1, and the pages see the IPv4 client by its IPv4 address, not as
@@ -426,8 +510,8 @@ TEST(Listeners, ManyAddressesOrOnePrefixDoNotShutTheOperatorOut) {
         } cases[] = {
             {&ipv4Crowd, "127.0.1.1", "127.0.1.2", false, crowdSize - (limits.connections - limits.keptForOperator)},
             {&ipv4Crowd, "127.0.1.1", "127.0.1.2", true, crowdSize - (limits.connections - limits.keptForOperator)},
-            {&ipv6Crowd, "fd00:2::1", "fd00:3::1", false, crowdSize - limits.perAddress},
-            {&ipv6Crowd, "fd00:2::1", "fd00:3::1", true, crowdSize - limits.perAddress},
+            {&ipv6Crowd, "fd00:2::1", "fd00:3::1", false, crowdSize - limits.perClient},
+            {&ipv6Crowd, "fd00:2::1", "fd00:3::1", true, crowdSize - limits.perClient},
         };
         for (const auto& c : cases) {
             const std::string name = (c.crowd == &ipv4Crowd ? "127.0.0.10-49" : "fd00:1::10-49") +
@@ -479,6 +563,209 @@ TEST(Listeners, ManyAddressesOrOnePrefixDoNotShutTheOperatorOut) {
                         newcomerTimes.back());
             kit.finish();
         }
+    });
+}
+
+// A neighbour in the operator's IPv6 /64, or a local user on 127.0.0.1, holding all the
+// connections its address may hold, leaves the wizard to the operator: the logged-in
+// operator's pages from its own address of that /64, and the login page to a browser
+// on the very address of the local user (the browser's connection takes the place of
+// the oldest of that address's idle ones), answer in time on at least 9 of 10 tries,
+// over plain HTTP and over TLS.
+TEST(Listeners, ANeighbourOrALocalUserHoldingTheirShareDoNotShutTheOperatorOut) {
+    inOwnNetworkWithCertificate([](const std::string& certificate) {
+        addLoopbackAddresses({"fd00:2::1", "fd00:2::2"});
+        const HttpLimits limits;
+        const struct {
+            std::string name;
+            std::string crowd;
+            std::string client;
+            bool loggedIn;  // the operator's pages; else a browser asking for the login page
+            bool tls;
+        } cases[] = {
+            {"a neighbour in the operator's /64, plain HTTP", "fd00:2::2", "fd00:2::1", true, false},
+            {"a neighbour in the operator's /64, TLS", "fd00:2::2", "fd00:2::1", true, true},
+            {"a local user, plain HTTP", "127.0.0.1", "127.0.0.1", false, false},
+            {"a local user, TLS", "127.0.0.1", "127.0.0.1", false, true},
+        };
+        for (const auto& c : cases) {
+            PageServerState state(wallClock(), summaryAnswer);
+            state.secret = "abcdefghijklmnopqrst";
+            HttpKit kit(c.tls ? std::vector<std::string>{"omnisetup", "-ports", "0s", "-ssl_cert", certificate}
+                              : std::vector<std::string>{"omnisetup", "-ports", "0"});
+            registerPages(kit, state);
+            registerAssets(kit);
+            ASSERT_TRUE(kit.start());
+            const int port = kit.listeningPort();
+            std::string request = getRequest("/", "");
+            if (c.loggedIn) {
+                const std::string session = pagetest::sessionCookieOf(
+                    requestFrom(c.client, port, getRequest("/?secret=abcdefghijklmnopqrst", ""), c.tls));
+                ASSERT_FALSE(session.empty()) << c.name;
+                request = getRequest("/summary.html", "sessionID=" + session);
+            }
+            ASSERT_EQ(200, requestFrom(c.client, port, request, c.tls).status) << c.name;
+            Tries tries;
+            int opened = 0;
+            {
+                Crowd crowd({c.crowd}, limits.perAddress, port, Crowd::Manner{"", c.tls});
+                // The server has counted the crowd: one more connection of its address is
+                // refused, or takes the place of one of the crowd's.
+                UniqueFd probe(pagetest::connectFrom(c.crowd, port));
+                ASSERT_TRUE(probe) << c.name;
+                const auto giveUp = SteadyClock::now() + std::chrono::seconds(30);
+                pollfd spoken{probe.get(), POLLIN, 0};
+                while (crowd.opened() == limits.perAddress && ::poll(&spoken, 1, 10) == 0 &&
+                       SteadyClock::now() < giveUp) {
+                }
+                ASSERT_TRUE(SteadyClock::now() < giveUp) << c.name;
+                tries = tenTries([&] { return requestFrom(c.client, port, request, c.tls, 5); }, 200);
+                opened = crowd.opened();
+            }
+            EXPECT_GE(tries.answered, 9) << c.name;
+            std::printf("beside %s holding %d connections (%d opened): %d of 10 answered 200 within 2 s, median "
+                        "%ld ms, slowest %ld ms\n",
+                        c.name.c_str(), limits.perAddress, opened, tries.answered, tries.median(), tries.slowest());
+            kit.finish();
+        }
+    });
+}
+
+// Forty addresses, each with all the connections it may hold, every one of which has
+// sent a whole request head announcing a body that never comes, are more than the
+// server's connections in all: a browser that has not logged in yet still gets the
+// login page in time on at least 9 of 10 tries (a connection waiting for its body is
+// closed to make room as one without a head is), over plain HTTP and over TLS.
+TEST(Listeners, CrowdsThatSendWholeHeadsAreClosedToMakeRoom) {
+    inOwnNetworkWithCertificate([](const std::string& certificate) {
+        std::vector<std::string> crowdAddresses;
+        for (int i = 0; i < 40; ++i) crowdAddresses.push_back("127.0.0." + std::to_string(10 + i));
+        const HttpLimits limits;
+        const std::string head = "POST / HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: "
+                                 "application/x-www-form-urlencoded\r\nContent-Length: 1000000\r\n\r\n";
+        for (const bool tls : {false, true}) {
+            const std::string name = tls ? "TLS" : "plain HTTP";
+            PageServerState state(wallClock(), summaryAnswer);
+            HttpKit kit(tls ? std::vector<std::string>{"omnisetup", "-ports", "0s", "-ssl_cert", certificate}
+                            : std::vector<std::string>{"omnisetup", "-ports", "0"});
+            registerPages(kit, state);
+            registerAssets(kit);
+            ASSERT_TRUE(kit.start());
+            const int port = kit.listeningPort();
+            Tries tries;
+            int opened = 0;
+            {
+                Crowd crowd(crowdAddresses, limits.perAddress, port, Crowd::Manner{head, tls});
+                ASSERT_TRUE(crowd.waitUntilTurnedAway(40 * limits.perAddress -
+                                                      (limits.connections - limits.keptForOperator)))
+                    << name;
+                tries = tenTries([&] { return requestFrom("127.0.1.2", port, getRequest("/", ""), tls, 5); }, 200);
+                opened = crowd.opened();
+            }
+            EXPECT_GE(tries.answered, 9) << name;
+            std::printf("beside 40 addresses x %d connections with whole heads over %s (%d opened): %d of 10 login "
+                        "pages within 2 s, median %ld ms, slowest %ld ms\n",
+                        limits.perAddress, name.c_str(), opened, tries.answered, tries.median(), tries.slowest());
+            kit.finish();
+        }
+    });
+}
+
+// The handlers are all in place before the listener opens: one registered once the
+// kit serves is refused as the mistake it is (the table is read without a lock while
+// serving), and the very first request finds its page.
+TEST(Listeners, HandlersAreRegisteredBeforeTheKitServes) {
+    testsupport::expectIsolated(testsupport::Isolation{}, [] {
+        testsupport::enterPrivateNetwork();
+        testsupport::quietLog();
+        HttpKit kit({"omnisetup", "-ports", "0"}, "127.0.0.1");
+        kit.registerUri("/who", whoAmI);
+        ASSERT_TRUE(kit.start());
+        EXPECT_EQ(200, pagetest::rawRequest(kit.listeningPort(), "GET /who HTTP/1.0\r\n\r\n").status);
+        EXPECT_THROW(kit.registerUri("/late", whoAmI), std::logic_error);
+        kit.finish();
+    });
+}
+
+// An accept that fails on its way in (here the kit's clock, asked as the connection is
+// counted, throws once) ends that connection only: the listener goes on accepting, and
+// the next connection is answered.
+TEST(Listeners, AFailureWhileAcceptingLeavesTheListenerServing) {
+    testsupport::expectIsolated(testsupport::Isolation{}, [] {
+        testsupport::enterPrivateNetwork();
+        testsupport::quietLog();
+        std::atomic<int> asked{0};
+        HttpLimits limits;
+        limits.clock = [&asked] {
+            if (asked++ == 0) throw std::runtime_error("the clock failed once");
+            return SteadyClock::now();
+        };
+        HttpKit kit({"omnisetup", "-ports", "0"}, "127.0.0.1", limits);
+        kit.registerUri("/who", whoAmI);
+        ASSERT_TRUE(kit.start());
+        const int port = kit.listeningPort();
+        // The first is dropped unanswered, or answered: either way it ends.
+        UniqueFd first(pagetest::connectTo(port));
+        boundWaits(first.get(), 10);
+        char byte = 0;
+        EXPECT_LE(::recv(first.get(), &byte, 1, 0), 0) << "the failed connection was closed";
+        EXPECT_GE(asked.load(), 1);
+        UniqueFd second(pagetest::connectTo(port));
+        boundWaits(second.get(), 10);
+        const std::string request = "GET /who HTTP/1.0\r\n\r\n";
+        ASSERT_EQ(static_cast<ssize_t>(request.size()), ::send(second.get(), request.data(), request.size(), MSG_NOSIGNAL));
+        std::string raw;
+        char buffer[4096];
+        for (ssize_t n; (n = ::recv(second.get(), buffer, sizeof buffer, 0)) > 0;)
+            raw.append(buffer, static_cast<std::size_t>(n));
+        EXPECT_EQ(200, pagetest::parseResponse(raw).status) << raw;
+        kit.finish();
+    });
+}
+
+// A connection answered and closing, while it waits for the client's end of it (here a
+// client that reads its refusal and keeps its socket open), still counts against its
+// address: the descriptors the server holds stay within its counts. With the address's
+// two connections closing, a third is refused at once; another address is served; once
+// the two are gone the address is served again.
+TEST(Listeners, AConnectionInItsClosingSecondStillCounts) {
+    testsupport::expectIsolated(testsupport::Isolation{}, [] {
+        testsupport::enterPrivateNetwork();
+        testsupport::quietLog();
+        HttpLimits limits;
+        limits.perAddress = 2;
+        // The wait for the client's end, drawn out so that no pace of the machine ends it
+        // before the test has looked.
+        limits.closingMs = 600000;
+        HttpKit kit({"omnisetup", "-ports", "0"}, "127.0.0.1", limits);
+        kit.registerUri("/who", whoAmI);
+        ASSERT_TRUE(kit.start());
+        const int port = kit.listeningPort();
+        std::vector<UniqueFd> closing;
+        for (int i = 0; i < 2; ++i) {
+            closing.emplace_back(pagetest::connectFrom("127.0.0.5", port));
+            boundWaits(closing.back().get(), 10);
+            const std::string request = "GET /missing HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+            ASSERT_EQ(static_cast<ssize_t>(request.size()),
+                      ::send(closing.back().get(), request.data(), request.size(), MSG_NOSIGNAL));
+            // The whole refusal (its length is known), the connection left open.
+            std::string raw;
+            char buffer[4096];
+            while (raw.find("404 Not Found\n") == std::string::npos) {
+                const ssize_t n = ::recv(closing.back().get(), buffer, sizeof buffer, 0);
+                ASSERT_GT(n, 0) << raw;
+                raw.append(buffer, static_cast<std::size_t>(n));
+            }
+        }
+        EXPECT_EQ(503, pagetest::getFrom("127.0.0.5", port, "/who").status) << "two are still closing";
+        EXPECT_EQ(200, pagetest::getFrom("127.0.0.6", port, "/who").status);
+        closing.clear();
+        int status = 0;
+        const auto giveUp = SteadyClock::now() + std::chrono::seconds(10);
+        while ((status = pagetest::getFrom("127.0.0.5", port, "/who").status) == 503 && SteadyClock::now() < giveUp) {
+        }
+        EXPECT_EQ(200, status) << "once the two are gone";
+        kit.finish();
     });
 }
 

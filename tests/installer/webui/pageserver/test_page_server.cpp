@@ -322,6 +322,12 @@ TEST(PageServerInput, HostileRequestsAreAnsweredAndTheServerLives) {
         // a broken one too, not closed without a word.
         {"POST / HTTP/1.1\r\nHost: h\r\nTransfer-Encoding: chunked\r\n\r\n8\r\nlogin=ab\r\n0\r\n\r\n", 411},
         {"POST / HTTP/1.1\r\nHost: h\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\n", 411},
+        {"POST / HTTP/1.1\r\nHost: h\r\nTransfer-Encoding: gzip, chunked\r\n\r\n0\r\n\r\n", 411},
+        // Any other coding leaves the body's end unknown: what follows the head could be
+        // taken for a body or for a request of its own.
+        {"POST / HTTP/1.1\r\nHost: h\r\nTransfer-Encoding: identity\r\n\r\nlogin=ab", 400},
+        {"POST / HTTP/1.1\r\nHost: h\r\nTransfer-Encoding: identity\r\nContent-Length: 8\r\n\r\nlogin=ab", 400},
+        {"GET / HTTP/1.1\r\nHost: h\r\nTransfer-Encoding: identity\r\n\r\n", 400},
     };
     for (const auto& c : cases) {
         const HttpResponse r = rawRequest(plainPort(), c.request);

@@ -23,6 +23,7 @@
 #include "installer/webui/pageserver/PageServer.h"
 #include "installer/webui/pageserver/Responses.h"
 #include "installer/webui/pageserver/SelfSignedCertificate.h"
+#include "support/Isolated.h"
 #include "support/LogCapture.h"
 #include "support/Scratch.h"
 #include "support_page_server.h"
@@ -85,12 +86,12 @@ TEST(SlowClients, TheRequestHeadHasOneDeadlineForTheWholeOfIt) {
     };
     for (const auto& c : cases) {
         HttpKit kit(c.arguments, "127.0.0.1", limits);
-        ASSERT_TRUE(kit.start());
         std::atomic<bool> handled{false};
         kit.registerUri("/", [&handled](HandlerArg& arg) {
             handled = true;
             ok(arg);
         });
+        ASSERT_TRUE(kit.start());
         UniqueFd fd(pagetest::connectTo(kit.listeningPort()));
         ASSERT_EQ(static_cast<ssize_t>(c.atOnce.size()),
                   ::send(fd.get(), c.atOnce.data(), c.atOnce.size(), MSG_NOSIGNAL));
@@ -102,6 +103,54 @@ TEST(SlowClients, TheRequestHeadHasOneDeadlineForTheWholeOfIt) {
         EXPECT_FALSE(handled);
         kit.finish();
     }
+}
+
+// A body has what is left of the deadline counted from the accept, not a fresh one: a
+// client that waits a while, sends a whole head announcing a body and sends no body is
+// cut when the deadline from its accept ends. A client the logged-in session was used
+// from gets its body a deadline of its own, counted from its head.
+TEST(SlowClients, OnlyTheOperatorsBodyGetsADeadlineOfItsOwn) {
+    testsupport::expectIsolated(testsupport::Isolation{}, [] {
+        testsupport::enterPrivateNetwork();
+        testsupport::quietLog();
+        HttpLimits limits;
+        limits.requestDeadlineMs = 2000;
+        HttpKit kit({"omnisetup", "-ports", "0"}, "127.0.0.1", limits);
+        kit.registerUri("/login", [](HandlerArg& arg) {
+            arg.clientLoggedIn = true;
+            ok(arg);
+        });
+        kit.registerUri("/", ok);
+        ASSERT_TRUE(kit.start());
+        const int port = kit.listeningPort();
+        ASSERT_EQ(200, pagetest::getFrom("127.0.0.7", port, "/login").status);
+        const auto pause = std::chrono::milliseconds(1500);
+        // With a fresh deadline at the head, no cut comes before this.
+        const auto fresh = pause + std::chrono::milliseconds(limits.requestDeadlineMs);
+        const struct {
+            const char* address;
+            bool freshDeadline;
+        } cases[] = {{"127.0.0.8", false}, {"127.0.0.7", true}};
+        for (const auto& c : cases) {
+            UniqueFd fd(pagetest::connectFrom(c.address, port));
+            ASSERT_TRUE(fd) << c.address;
+            const auto connected = std::chrono::steady_clock::now();
+            // The client's own pace, not a wait for the server.
+            std::this_thread::sleep_for(pause);
+            const std::string head = "POST / HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 10\r\n\r\n";
+            ASSERT_EQ(static_cast<ssize_t>(head.size()), ::send(fd.get(), head.data(), head.size(), MSG_NOSIGNAL));
+            timeval bound{30, 0};
+            ::setsockopt(fd.get(), SOL_SOCKET, SO_RCVTIMEO, &bound, sizeof bound);
+            char byte = 0;
+            EXPECT_EQ(0, ::recv(fd.get(), &byte, 1, 0)) << c.address << ": cut without an answer";
+            const auto cut = std::chrono::steady_clock::now() - connected;
+            if (c.freshDeadline)
+                EXPECT_GE(cut, fresh) << c.address;
+            else
+                EXPECT_LT(cut, fresh) << c.address;
+        }
+        kit.finish();
+    });
 }
 
 // Forty connections that have sent half a request head, from forty addresses (each
@@ -117,9 +166,9 @@ TEST(SlowClients, ManyHalfSentRequestsLeaveRoomForTheOperator) {
         },
         [](const std::string&) { return std::string("<omnisetup status=\"ok\"><page id=\"summary\"/></omnisetup>"); });
     HttpKit kit({"omnisetup", "-ports", "0"}, "127.0.0.1");
-    ASSERT_TRUE(kit.start());
     registerPages(kit, state);
     registerAssets(kit);
+    ASSERT_TRUE(kit.start());
     const int port = kit.listeningPort();
 
     std::vector<UniqueFd> slow;
@@ -150,7 +199,6 @@ TEST(SlowClients, OneAddressGetsItsShareOfRequestsInProgress) {
     limits.workers = 12;
     limits.perAddress = 3;
     HttpKit kit({"omnisetup", "-ports", "0"}, "127.0.0.1", limits);
-    ASSERT_TRUE(kit.start());
     std::mutex lock;
     std::condition_variable changed;
     int inside = 0;
@@ -163,6 +211,7 @@ TEST(SlowClients, OneAddressGetsItsShareOfRequestsInProgress) {
         ok(arg);
     });
     kit.registerUri("/ok", ok);
+    ASSERT_TRUE(kit.start());
     const int port = kit.listeningPort();
 
     std::vector<std::thread> holders;
@@ -192,37 +241,41 @@ TEST(SlowClients, OneAddressGetsItsShareOfRequestsInProgress) {
 }
 
 // A connection counts from the moment it is accepted, before it has sent a byte: with
-// the address's share held by connections that send nothing, one more is answered 503
-// without being read (this client sends nothing at all), another address is served,
-// and once the idle ones close the address is served again.
+// the address's share held by connections that send nothing, one more (that sends
+// nothing either, at first) takes the place of the oldest of them, which is closed
+// without a word while the others still wait; another address is served meanwhile, and
+// the newcomer is answered once it asks.
 TEST(SlowClients, IdleConnectionsCountFromTheAccept) {
     testsupport::quietLog();
     HttpLimits limits;
     limits.perAddress = 3;
     HttpKit kit({"omnisetup", "-ports", "0"}, "127.0.0.1", limits);
-    ASSERT_TRUE(kit.start());
     kit.registerUri("/ok", ok);
+    ASSERT_TRUE(kit.start());
     const int port = kit.listeningPort();
 
     std::vector<UniqueFd> idle;
     for (int i = 0; i < 3; ++i) idle.emplace_back(pagetest::connectFrom("127.0.0.5", port));
-    UniqueFd silent(pagetest::connectFrom("127.0.0.5", port));
-    ASSERT_TRUE(silent);
-    std::string refusal;
-    char buffer[1024];
-    for (ssize_t n; (n = ::recv(silent.get(), buffer, sizeof buffer, 0)) > 0;)
-        refusal.append(buffer, static_cast<std::size_t>(n));
-    EXPECT_EQ(503, pagetest::parseResponse(refusal).status) << refusal;
+    // The server has counted the three: one from another address is answered after them.
     EXPECT_EQ(200, pagetest::getFrom("127.0.0.6", port, "/ok").status);
-    for (const UniqueFd& fd : idle) EXPECT_FALSE(serverSpoke(fd.get())) << "the idle ones are still waiting";
+    UniqueFd newcomer(pagetest::connectFrom("127.0.0.5", port));
+    ASSERT_TRUE(newcomer);
+    timeval bound{30, 0};
+    ::setsockopt(idle[0].get(), SOL_SOCKET, SO_RCVTIMEO, &bound, sizeof bound);
+    char byte = 0;
+    EXPECT_EQ(0, ::recv(idle[0].get(), &byte, 1, 0)) << "the oldest was closed without an answer";
+    EXPECT_FALSE(serverSpoke(idle[1].get())) << "the others are still waiting";
+    EXPECT_FALSE(serverSpoke(idle[2].get())) << "the others are still waiting";
+    EXPECT_EQ(200, pagetest::getFrom("127.0.0.6", port, "/ok").status);
 
-    idle.clear();
-    // The server sees the closes as they come; until then the address is still full.
-    int status = 0;
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while ((status = pagetest::getFrom("127.0.0.5", port, "/ok").status) == 503 && std::chrono::steady_clock::now() < giveUp) {
-    }
-    EXPECT_EQ(200, status);
+    const std::string request = "GET /ok HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    ASSERT_EQ(static_cast<ssize_t>(request.size()), ::send(newcomer.get(), request.data(), request.size(), MSG_NOSIGNAL));
+    ::setsockopt(newcomer.get(), SOL_SOCKET, SO_RCVTIMEO, &bound, sizeof bound);
+    std::string answer;
+    char buffer[1024];
+    for (ssize_t n; (n = ::recv(newcomer.get(), buffer, sizeof buffer, 0)) > 0;)
+        answer.append(buffer, static_cast<std::size_t>(n));
+    EXPECT_EQ(200, pagetest::parseResponse(answer).status) << answer;
     kit.finish();
 }
 
@@ -240,23 +293,42 @@ TEST(SlowClients, RefusalsAreLoggedOncePerClientInAWhile) {
         std::lock_guard<std::mutex> guard(timeLock);
         return now;
     };
+    std::mutex lock;
+    std::condition_variable changed;
+    bool inside = false;
+    bool release = false;
     HttpKit kit({"omnisetup", "-ports", "0"}, "127.0.0.1", limits);
-    ASSERT_TRUE(kit.start());
+    kit.registerUri("/hold", [&](HandlerArg& arg) {
+        std::unique_lock<std::mutex> guard(lock);
+        inside = true;
+        changed.notify_all();
+        changed.wait(guard, [&] { return release; });
+        ok(arg);
+    });
     kit.registerUri("/ok", ok);
+    ASSERT_TRUE(kit.start());
     const int port = kit.listeningPort();
-    // The address holds its one connection with half a head; one more is refused; then
-    // the held one is finished and answered, which gives its place back.
-    const auto refuseOnce = [port](const std::string& address) {
-        UniqueFd held(pagetest::connectFrom(address, port));
-        const std::string half = "GET /ok HTTP/1.1\r\nHost: 127.0.0.1\r\n";
-        ASSERT_EQ(static_cast<ssize_t>(half.size()), ::send(held.get(), half.data(), half.size(), MSG_NOSIGNAL));
+    // The address holds its one connection with a request being answered; one more is
+    // refused; then the held one is answered, which gives its place back.
+    const auto refuseOnce = [&, port](const std::string& address) {
+        {
+            std::lock_guard<std::mutex> guard(lock);
+            inside = release = false;
+        }
+        int held = 0;
+        std::thread holder([&] { held = pagetest::getFrom(address, port, "/hold").status; });
+        {
+            std::unique_lock<std::mutex> guard(lock);
+            changed.wait(guard, [&] { return inside; });
+        }
         EXPECT_EQ(503, pagetest::getFrom(address, port, "/ok").status) << address;
-        ASSERT_EQ(2, ::send(held.get(), "\r\n", 2, MSG_NOSIGNAL));
-        std::string answer;
-        char buffer[1024];
-        for (ssize_t n; (n = ::recv(held.get(), buffer, sizeof buffer, 0)) > 0;)
-            answer.append(buffer, static_cast<std::size_t>(n));
-        EXPECT_EQ(200, pagetest::parseResponse(answer).status) << address;
+        {
+            std::lock_guard<std::mutex> guard(lock);
+            release = true;
+        }
+        changed.notify_all();
+        holder.join();
+        EXPECT_EQ(200, held) << address;
     };
     const auto linesOf = [&log](const std::string& address) {
         const std::string text = log.text();
