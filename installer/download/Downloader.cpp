@@ -460,10 +460,9 @@ void CurlDownloader::download(std::ostream& stream) {
         awaitedHost = SilentHosts::hostOf(url);
         secondsShown = -1;
         const CURLcode result = curl_library().easy_perform(handle);
-        if (!bytes->label.empty()) {
-            bytes->label.clear();
-            bytes->notifyObservers(false);
-        }
+        // Gone without a line of its own: what follows (the next try, its wait, the
+        // error) is drawn over it.
+        bytes->label.clear();
         const std::streamoff got = stream.tellp() - start;
         Progress::checkTermination();
         if (callbackFailure && result != CURLE_WRITE_ERROR) std::rethrow_exception(callbackFailure);

@@ -53,7 +53,8 @@ class SilentHosts;
 // bounded number of retries with growing waits, rotation over the mirrors, removal
 // of mirrors that refuse the file for good or stay silent until the time-out (each
 // try of theirs would cost the whole time-out again), progress through two shared
-// values.
+// values (the label of the bytes names the host a try has waited on for a while,
+// and the seconds it may still take).
 // One downloader serves one file; given a pool, it takes its connection from there
 // and leaves it there, else its connection closes with the downloader.
 class Downloader {
