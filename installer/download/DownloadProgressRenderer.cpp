@@ -6,7 +6,7 @@
 #include "common/foundation/Messages.h"
 
 namespace {
-enum LineKind { kind_none = 0, kind_percent = 1, kind_retry = 2, kind_final = 3 };
+enum LineKind { kind_none = 0, kind_percent = 1, kind_retry = 2, kind_final = 3, kind_waiting = 4 };
 
 // The place that the renderer's consistency checks name in their internal errors;
 // support matches these texts with reports from earlier releases.
@@ -78,6 +78,11 @@ void DownloadProgressRenderer::render(const std::string& text) {
         kind = kind_retry;
     } else if (!bytes) {
         return;
+    } else if (!bytes->label.empty()) {
+        // Nothing has come back yet: the downloader says whom it waits for, and how
+        // much longer at most.
+        line += bytes->label;
+        kind = kind_waiting;
     } else {
         unsigned long percent = 0;
         if (bytes->value != 0 && bytes->total != 0)

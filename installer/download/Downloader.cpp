@@ -14,6 +14,7 @@
 #include <exception>
 #include <fstream>
 #include <mutex>
+#include <optional>
 
 #include "common/foundation/FileOps.h"
 #include "common/foundation/Hosts.h"
@@ -24,8 +25,12 @@
 #include "common/foundation/Stopwatch.h"
 #include "common/foundation/UniqueFd.h"
 #include "installer/download/CurlLibrary.h"
+#include "installer/download/SilentHosts.h"
 
 namespace {
+
+// How long a host may keep silent before the file's line says it is waited for.
+constexpr long kWaitNoticeAfterSeconds = 2;
 
 [[noreturn]] void throwSetupError() { throw keyed_error(errkind::internal, "err_curl_setup"); }
 
@@ -173,6 +178,14 @@ private:
     static curl_socket_t onOpenSocket(void* self, curlsocktype purpose, struct curl_sockaddr* address);
     static int onRequestReady(void* self, char* peer, char* local, int peerPort, int localPort);
     void applyCredentialsAndProxy();
+    void startSilenceClock();
+    // Whether the silence has run out; until then, the waiting notice with the
+    // seconds left.
+    bool silenceRanOut();
+    // Mirrors on hosts that did not answer earlier in the run go; when none is left,
+    // the download fails at once as the last of them failed.
+    void skipSilentHosts();
+    [[noreturn]] void raise(const std::string& url, const SilentHosts::Failure& failure);
 
     // Outlives the handle: the handle is cleaned up first, in the destructor's body.
     std::shared_ptr<ConnectionPool> pool;
@@ -183,12 +196,16 @@ private:
     std::ostream* output = nullptr;
     // A failure inside a libcurl callback: carried past libcurl and raised after the transfer.
     std::exception_ptr callbackFailure;
-    // The current try: whether its connection was made and when, whether an answer
+    // The current try: whether its connection was begun and when, whether an answer
     // has begun on it (its first header line), and whether it was given up as silent.
-    bool connected = false;
-    std::chrono::steady_clock::time_point connectedAt;
+    bool started = false;
+    std::chrono::steady_clock::time_point startedAt;
     bool answered = false;
     bool silenceExpired = false;
+    // The host the current try waits for, as the waiting notice names it, and the
+    // seconds that notice gave last.
+    std::string awaitedHost;
+    long secondsShown = -1;
 };
 
 CurlDownloader::CurlDownloader(const std::string& t, const DownloadPolicy& settings,
@@ -209,6 +226,9 @@ CurlDownloader::CurlDownloader(const std::string& t, const DownloadPolicy& setti
         setOpt(handle, CURLOPT_OPENSOCKETDATA, static_cast<void*>(this));
         setOpt(handle, CURLOPT_PREREQFUNCTION, &CurlDownloader::onRequestReady);
         setOpt(handle, CURLOPT_PREREQDATA, static_cast<void*>(this));
+        // A proxy's answer to the tunnel it opens is no answer of the host: only the
+        // host's own lines reach the header callback.
+        setOpt(handle, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
         setOpt(handle, CURLOPT_FOLLOWLOCATION, 1L);
         setOpt(handle, CURLOPT_MAXREDIRS, 1L);
         // A mirror may be reached over ftp, but a redirect must not lead elsewhere
@@ -251,11 +271,35 @@ size_t CurlDownloader::onWrite(char* data, size_t size, size_t count, void* self
     }
 }
 
-// Any line of an answer (its status line first) shows the host answers: a slow
-// answer is no silence.
+// Any line of the host's answer (its status line first) shows the host answers: a
+// slow answer is no silence.
 size_t CurlDownloader::onHeader(char*, size_t size, size_t count, void* self) {
-    static_cast<CurlDownloader*>(self)->answered = true;
+    auto* d = static_cast<CurlDownloader*>(self);
+    d->answered = true;
+    d->bytes->label.clear();
     return size * count;
+}
+
+void CurlDownloader::startSilenceClock() {
+    if (started) return;
+    startedAt = clockNow();
+    started = true;
+}
+
+bool CurlDownloader::silenceRanOut() {
+    if (!started || answered) return false;
+    const long silence = downloader_internal::timing().silenceSeconds;
+    const long waited = static_cast<long>(
+        std::chrono::duration_cast<std::chrono::seconds>(clockNow() - startedAt).count());
+    if (waited >= silence) return true;
+    // A host that answers within a moment, as almost every one does, leaves no
+    // notice on the screen or in the log.
+    const long left = silence - waited;
+    if (waited >= kWaitNoticeAfterSeconds && left != secondsShown) {
+        secondsShown = left;
+        bytes->label = format_message("download_waiting_host", awaitedHost, left);
+    }
+    return false;
 }
 
 int CurlDownloader::onTransferInfo(void* self, curl_off_t dltotal, curl_off_t dlnow, curl_off_t, curl_off_t) {
@@ -267,14 +311,10 @@ int CurlDownloader::onTransferInfo(void* self, curl_off_t dltotal, curl_off_t dl
         if (total != 0 && now > total) now = total;
         d->bytes->value = now;
         d->bytes->total = total;
+        d->silenceExpired = d->silenceRanOut();
         d->bytes->notifyObservers(false);
         if (Progress::isTerminationPending()) return 1;
-        if (d->connected && !d->answered &&
-            clockNow() - d->connectedAt >= std::chrono::seconds(downloader_internal::timing().silenceSeconds)) {
-            d->silenceExpired = true;
-            return 1;
-        }
-        return 0;
+        return d->silenceExpired ? 1 : 0;
     } catch (...) {
         d->callbackFailure = std::current_exception();
         return 1;
@@ -283,6 +323,13 @@ int CurlDownloader::onTransferInfo(void* self, curl_off_t dltotal, curl_off_t dl
 
 curl_socket_t CurlDownloader::onOpenSocket(void* self, curlsocktype, struct curl_sockaddr* address) {
     auto* d = static_cast<CurlDownloader*>(self);
+    // The host's silence is counted from the start of the connect: a host that
+    // never takes the connection, or never finishes the TLS handshake, is as silent
+    // as one that takes the request and sends nothing back.
+    try {
+        d->startSilenceClock();
+    } catch (...) {
+    }
     try {
         d->peerAddress = sockaddr_to_string(&address->addr);
     } catch (const error& e) {
@@ -300,17 +347,13 @@ curl_socket_t CurlDownloader::onOpenSocket(void* self, curlsocktype, struct curl
 }
 
 // A connection taken from the pool opens no socket, so the address that error texts
-// name comes from here as well: the server this request actually goes to. The
-// silence of a host is measured from here too: the connection is made, the request
-// goes out next.
+// name comes from here as well: the server this request actually goes to. On such a
+// connection the silence is counted from here: the request goes out next.
 int CurlDownloader::onRequestReady(void* self, char* peer, char*, int, int) {
     auto* d = static_cast<CurlDownloader*>(self);
     try {
         if (peer && *peer) d->peerAddress = peer;
-        if (!d->connected) {
-            d->connectedAt = clockNow();
-            d->connected = true;
-        }
+        d->startSilenceClock();
     } catch (...) {
     }
     return CURL_PREREQFUNC_OK;
@@ -347,8 +390,44 @@ DownloadCause causeOf(CURLcode result) {
     }
 }
 
+void CurlDownloader::raise(const std::string& url, const SilentHosts::Failure& failure) {
+    const std::string line = format_message("err_pkg_dwnld", url + " (" + failure.peerAddress + ")", failure.reason);
+    if (failure.statusRead && failure.status >= 0) {
+        http_error e(errkind::mirrorRefused);
+        e << line;
+        e.url = url;
+        e.code = failure.status;
+        e.cause = failure.cause;
+        throw e;
+    }
+    download_error e(errkind::system);
+    e << line;
+    e.cause = failure.cause;
+    throw e;
+}
+
+void CurlDownloader::skipSilentHosts() {
+    if (!silentHosts) return;
+    std::optional<SilentHosts::Failure> last;
+    std::string lastUrl;
+    for (auto mirror = mirrors.begin(); mirror != mirrors.end();) {
+        if (auto failure = silentHosts->find(*mirror)) {
+            last = std::move(failure);
+            lastUrl = *mirror + target;
+            mirror = mirrors.erase(mirror);
+        } else {
+            ++mirror;
+        }
+    }
+    if (mirrors.empty() && last) {
+        Log(2) << "Not asking " << SilentHosts::hostOf(lastUrl) << " again: it did not answer earlier in this run";
+        raise(lastUrl, *last);
+    }
+}
+
 void CurlDownloader::download(std::ostream& stream) {
     if (mirrors.empty()) throw keyed_error(errkind::internal, "err_srcs_empty");
+    skipSilentHosts();
     const std::streampos start = stream.tellp();
     output = &stream;
     struct Detach {
@@ -375,10 +454,15 @@ void CurlDownloader::download(std::ostream& stream) {
         bytes->notifyObservers(false);
         errorText[0] = '\0';
         callbackFailure = nullptr;
-        connected = false;
+        started = false;
         answered = false;
         silenceExpired = false;
+        awaitedHost = SilentHosts::hostOf(url);
+        secondsShown = -1;
         const CURLcode result = curl_library().easy_perform(handle);
+        // Gone without a line of its own: what follows (the next try, its wait, the
+        // error) is drawn over it.
+        bytes->label.clear();
         const std::streamoff got = stream.tellp() - start;
         Progress::checkTermination();
         if (callbackFailure && result != CURLE_WRITE_ERROR) std::rethrow_exception(callbackFailure);
@@ -391,7 +475,7 @@ void CurlDownloader::download(std::ostream& stream) {
         cause = silent ? DownloadCause::hostSilent : causeOf(result);
         if (silenceExpired) {
             const auto waited =
-                std::chrono::duration_cast<std::chrono::milliseconds>(clockNow() - connectedAt).count();
+                std::chrono::duration_cast<std::chrono::milliseconds>(clockNow() - startedAt).count();
             // In libcurl's words for a time-out, as the other reasons are given.
             std::snprintf(errorText, sizeof errorText,
                           "Operation timed out after %lld milliseconds with 0 bytes received",
@@ -411,6 +495,9 @@ void CurlDownloader::download(std::ostream& stream) {
                 if (statusRead) status = code;
                 dropMirror = dropMirror || (statusRead && isRefusal(code));
             }
+            // A silent host will not answer for the run's next file either.
+            if (silentHosts && silent)
+                silentHosts->remember(url, {cause, peerAddress, errText, statusRead, status});
             if (dropMirror) {
                 mirrors.erase(mirrors.begin() + static_cast<std::ptrdiff_t>(index));
                 if (mirrors.empty()) giveUp = true;
@@ -423,19 +510,11 @@ void CurlDownloader::download(std::ostream& stream) {
             giveUp = true;
         }
         if (giveUp) {
-            const std::string line = format_message("err_pkg_dwnld", url + " (" + peerAddress + ")", errText);
-            if (statusRead && status >= 0) {
-                http_error e(errkind::mirrorRefused);
-                e << line;
-                e.url = url;
-                e.code = status;
-                e.cause = cause;
-                throw e;
-            }
-            download_error e(errkind::system);
-            e << line;
-            e.cause = cause;
-            throw e;
+            const SilentHosts::Failure failure{cause, peerAddress, errText, statusRead, status};
+            // One that could not be reached through all the tries of this file is
+            // not tried again for the next.
+            if (silentHosts && cause == DownloadCause::hostDidNotAnswer) silentHosts->remember(url, failure);
+            raise(url, failure);
         }
 
         const unsigned wait = n == 0 ? 3 : (n == 1 ? 7 : 15);

@@ -47,11 +47,14 @@ public:
 class ConnectionPool;
 std::shared_ptr<ConnectionPool> makeConnectionPool();
 
+class SilentHosts;
+
 // Fetches one path, relative to an ordered list of mirrors, into a stream: a
 // bounded number of retries with growing waits, rotation over the mirrors, removal
 // of mirrors that refuse the file for good or stay silent until the time-out (each
 // try of theirs would cost the whole time-out again), progress through two shared
-// values.
+// values (the label of the bytes names the host a try has waited on for a while,
+// and the seconds it may still take).
 // One downloader serves one file; given a pool, it takes its connection from there
 // and leaves it there, else its connection closes with the downloader.
 class Downloader {
@@ -76,6 +79,9 @@ public:
     // answer, so that it does not cost a second cycle of waits.
     void setSingleTry() { singleTry = true; }
     void setAuth(const std::string& user, const std::string& password);
+    // The run's record of hosts that did not answer: a mirror on one of them is not
+    // asked, and one found not to answer now is added to it.
+    void rememberSilentHostsIn(std::shared_ptr<SilentHosts> hosts) { silentHosts = std::move(hosts); }
 
     // The process-wide proxy record, read by every transfer that starts afterwards.
     static void setProxy(const std::string& host, int port);
@@ -102,6 +108,7 @@ protected:
     std::shared_ptr<Value> attempts;
     std::shared_ptr<Value> bytes;
     bool singleTry = false;
+    std::shared_ptr<SilentHosts> silentHosts;
 
     static Proxy proxy;
 };
@@ -116,7 +123,8 @@ struct Timing {
     long connectTimeoutSeconds = 120;
     long lowSpeedLimitBytes = 500;                // bytes per second ...
     long lowSpeedTimeSeconds = 30;                // ... for this long, or the transfer is aborted
-    // A connection on which no answer has begun this long after it was made is given
+    // A host from which no answer has begun this long after the connection to it
+    // was begun (its connect, a proxy's tunnel and the TLS handshake count) is given
     // up as silent.
     long silenceSeconds = 30;
     std::function<void(unsigned seconds)> sleep;  // empty: really sleep

@@ -8,6 +8,7 @@
 #include "common/foundation/Messages.h"
 #include "common/foundation/Text.h"
 #include "installer/download/Downloader.h"
+#include "installer/download/SilentHosts.h"
 #include "installer/options/SourceUrl.h"
 
 namespace {
@@ -57,7 +58,8 @@ FileFetcher::FileFetcher(const std::string& sourceUrl, const std::string& target
       targetDir(withSlash(target)),
       downloads(settings),
       renderer(DownloadProgressRenderer::create()),
-      connections(makeConnectionPool()) {
+      connections(makeConnectionPool()),
+      silentHosts(std::make_shared<SilentHosts>()) {
     mirrors.push_back(urlDirName(sourceUrl));
     Log(3) << "FileFetcher new object: "
            << "target_dir=" << targetDir << ", "
@@ -73,7 +75,8 @@ FileFetcher::FileFetcher(const FileFetcher& other)
       password(other.password),
       downloads(other.downloads),
       renderer(DownloadProgressRenderer::create()),
-      connections(makeConnectionPool()) {}
+      connections(makeConnectionPool()),
+      silentHosts(other.silentHosts) {}
 
 FileFetcher& FileFetcher::operator=(const FileFetcher& other) {
     if (this == &other) return *this;
@@ -85,6 +88,7 @@ FileFetcher& FileFetcher::operator=(const FileFetcher& other) {
     password = other.password;
     downloads = other.downloads;
     renderer = DownloadProgressRenderer::create();
+    silentHosts = other.silentHosts;
     return *this;
 }
 
@@ -138,6 +142,7 @@ std::string FileFetcher::fetch(const std::string& path, const std::string& md5, 
             auto downloader = Downloader::create(rel, downloads, connections);
             renderer->attachValues(downloader->getBytes(), downloader->getAttempts());
             for (const auto& mirror : mirrors) downloader->addMirror(mirror);
+            downloader->rememberSilentHostsIn(silentHosts);
             if (once) downloader->setSingleTry();
             if (!user.empty()) {
                 Log(3) << "FileFetcher: set auth for downloader: user=" << user;

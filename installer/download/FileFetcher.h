@@ -8,6 +8,7 @@
 #include "installer/download/Downloader.h"
 
 class ConnectionPool;
+class SilentHosts;
 
 // Raises "err_unsafe_file_path" for an absolute path or one with a ".." component:
 // a name from the catalogue that would lead outside the source or the target.
@@ -21,13 +22,16 @@ void refuseUnsafeFileName(const std::string& name);
 // Turns a request for a catalogue file into a local path: the source's own file for
 // a local source, else a download from the mirrors into the target directory,
 // checked against its MD5 sum and skipped when a file with that sum is there already.
-// The files it downloads one after another from one server share a connection.
+// The files it downloads one after another from one server share a connection; a
+// host that did not answer for one file is not asked for the next, by this fetcher
+// or any copy of it.
 class FileFetcher {
 public:
     FileFetcher(const std::string& sourceUrl, const std::string& targetDir,
                 const DownloadPolicy& downloads = DownloadPolicy());
     // A copy shows its progress through a renderer of its own, and keeps connections
-    // of its own: it may fetch on another thread at the same time.
+    // of its own: it may fetch on another thread at the same time. It shares the
+    // record of the hosts that did not answer: they belong to the run.
     FileFetcher(const FileFetcher& other);
     FileFetcher& operator=(const FileFetcher& other);
 
@@ -62,4 +66,5 @@ private:
     DownloadPolicy downloads;
     std::shared_ptr<DownloadProgressRenderer> renderer;
     std::shared_ptr<ConnectionPool> connections;
+    std::shared_ptr<SilentHosts> silentHosts;
 };

@@ -189,6 +189,7 @@ const CatalogueEntry uiTexts[] = {
     {"download_completed", "اكتمل."},
     {"download_done", "انتهى."},
     {"download_retry", "%s. ستتم إعادة المحاولة بعد %s ثانية..."},
+    {"download_waiting_host", "في انتظار رد %s، بحد أقصى %s ثانية أخرى..."},
     {"download_all_done", "تم تنزيل جميع الملفات."},
     {"download_ext_catalog_feed", "جاري تنزيل موجز كتالوج الإضافات..."},
     {"progress_stage_init", "تم بدء تشغيل Tavix Installer"},

@@ -194,6 +194,7 @@ const CatalogueEntry uiTexts[] = {
     {"download_completed", "dokončeno."},
     {"download_done", "bylo dokončeno."},
     {"download_retry", "%s. Opakování pokusu za %s sekund(y)..."},
+    {"download_waiting_host", "čeká se na odpověď od %s, nejvýše ještě %s sekund(y)..."},
     {"download_all_done", "Všechny soubory byly staženy."},
     {"download_ext_catalog_feed", "Stahování kanálu katalogu rozšíření..."},
     {"progress_stage_init", "Program Tavix Installer byl spuštěn"},

@@ -193,6 +193,7 @@ const CatalogueEntry uiTexts[] = {
     {"download_completed", "fuldført."},
     {"download_done", "blev afsluttet."},
     {"download_retry", "%s. Forsøger igen om %s sekund(er)..."},
+    {"download_waiting_host", "venter på svar fra %s, højst %s sekund(er) mere..."},
     {"download_all_done", "Alle filer blev downloadet."},
     {"download_ext_catalog_feed", "Downloader feedet fra Extensions Catalog..."},
     {"progress_stage_init", "Tavix Installer blev startet"},

@@ -197,6 +197,7 @@ const CatalogueEntry uiTexts[] = {
     {"download_completed", "abgeschlossen."},
     {"download_done", "ist fertig."},
     {"download_retry", "%s. Neuer Versuch in %s Sekunde(n)..."},
+    {"download_waiting_host", "Warten auf eine Antwort von %s, höchstens noch %s Sekunde(n)..."},
     {"download_all_done", "Alle Dateien wurden heruntergeladen."},
     {"download_ext_catalog_feed", "Feed des Erweiterungskatalogs wird heruntergeladen..."},
     {"progress_stage_init", "Der Tavix Installer wurde gestartet"},

@@ -195,6 +195,7 @@ const CatalogueEntry uiTexts[] = {
     {"download_completed", "ολοκληρώθηκε."},
     {"download_done", "ολοκληρώθηκε."},
     {"download_retry", "%s. Επανάληψη σε %s δευτερόλεπτο(α)..."},
+    {"download_waiting_host", "αναμονή για απάντηση από %s, το πολύ %s δευτερόλεπτο(α) ακόμη..."},
     {"download_all_done", "Η λήψη όλων των αρχείων ολοκληρώθηκε."},
     {"download_ext_catalog_feed", "Λήψη της ροής του Καταλόγου επεκτάσεων..."},
     {"progress_stage_init", "Εκκίνηση του Tavix Installer"},

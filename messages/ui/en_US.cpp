@@ -187,6 +187,7 @@ const CatalogueEntry uiTexts[] = {
     {"download_completed", "completed."},
     {"download_done", "was finished."},
     {"download_retry", "%s. Will retry in %s second(s)..."},
+    {"download_waiting_host", "waiting for %s to answer, at most %s more second(s)..."},
     {"download_all_done", "All files were downloaded."},
     {"download_ext_catalog_feed", "Downloading Extensions Catalog feed..."},
     {"old_format_api_ext_catalog_feed",

@@ -191,6 +191,7 @@ const CatalogueEntry uiTexts[] = {
     {"download_completed", "completado."},
     {"download_done", "ha finalizado."},
     {"download_retry", "%s. Se volverá a intentar en %s segundo(s)..."},
+    {"download_waiting_host", "esperando la respuesta de %s, como máximo %s segundo(s) más..."},
     {"download_all_done", "Se han descargado todos los archivos."},
     {"download_ext_catalog_feed", "Descargando el feed del Catálogo de extensiones..."},
     {"progress_stage_init", "Se ha iniciado Tavix Installer"},

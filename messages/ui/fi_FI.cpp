@@ -190,6 +190,7 @@ const CatalogueEntry uiTexts[] = {
     {"download_completed", "valmis."},
     {"download_done", "valmistui."},
     {"download_retry", "%s. Yritetään uudelleen %s sekunnin kuluttua..."},
+    {"download_waiting_host", "odotetaan vastausta palvelimelta %s, enintään vielä %s sekuntia..."},
     {"download_all_done", "Kaikki tiedostot ladattiin."},
     {"download_ext_catalog_feed", "Ladataan laajennusluettelon syötettä..."},
     {"progress_stage_init", "Tavix Installer -ohjelma käynnistettiin"},

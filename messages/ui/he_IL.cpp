@@ -191,6 +191,7 @@ const CatalogueEntry uiTexts[] = {
     {"download_completed", "הושלם."},
     {"download_done", "הסתיים."},
     {"download_retry", "%s. יתבצע ניסיון חוזר בעוד %s שניות..."},
+    {"download_waiting_host", "ממתין לתשובה מ-%s, לכל היותר עוד %s שניות..."},
     {"download_all_done", "כל הקבצים הורדו."},
     {"download_ext_catalog_feed", "מוריד את הזנת קטלוג ההרחבות..."},
     {"progress_stage_init", "Tavix Installer הופעל"},

@@ -200,6 +200,7 @@ const CatalogueEntry uiTexts[] = {
     {"download_completed", "voltooid."},
     {"download_done", "is voltooid."},
     {"download_retry", "%s. Nieuwe poging over %s seconde(n)..."},
+    {"download_waiting_host", "wachten op antwoord van %s, hooguit nog %s seconde(n)..."},
     {"download_all_done", "Alle bestanden zijn gedownload."},
     {"download_ext_catalog_feed", "Feed van de Uitbreidingscatalogus downloaden..."},
     {"progress_stage_init", "Tavix Installer is gestart"},

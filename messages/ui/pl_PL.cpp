@@ -188,6 +188,7 @@ const CatalogueEntry uiTexts[] = {
     {"download_done", "zakończono."},
     // The unit symbol, since the ending of the word for seconds depends on the number.
     {"download_retry", "%s. Spróbuję ponownie za %s s..."},
+    {"download_waiting_host", "oczekiwanie na odpowiedź od %s, jeszcze najwyżej %s s..."},
     {"download_all_done", "Wszystkie pliki zostały pobrane."},
     {"download_ext_catalog_feed", "Pobieranie kanału Katalogu rozszerzeń..."},
     {"progress_stage_init", "Instalator Tavix został uruchomiony"},

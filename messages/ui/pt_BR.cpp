@@ -196,6 +196,7 @@ const CatalogueEntry uiTexts[] = {
     {"download_completed", "concluído."},
     {"download_done", "foi concluído."},
     {"download_retry", "%s. Nova tentativa em %s segundo(s)..."},
+    {"download_waiting_host", "aguardando resposta de %s, no máximo mais %s segundo(s)..."},
     {"download_all_done", "O download de todos os arquivos foi concluído."},
     {"download_ext_catalog_feed", "Baixando o feed do Catálogo de Extensões..."},
     {"progress_stage_init", "O Instalador do Tavix foi iniciado"},

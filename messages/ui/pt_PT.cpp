@@ -191,6 +191,7 @@ const CatalogueEntry uiTexts[] = {
     {"download_completed", "concluído."},
     {"download_done", "foi concluído."},
     {"download_retry", "%s. Tentará novamente em %s segundo(s)..."},
+    {"download_waiting_host", "a aguardar resposta de %s, no máximo mais %s segundo(s)..."},
     {"download_all_done", "Todos os ficheiros foram descarregados."},
     {"download_ext_catalog_feed", "A descarregar o feed do Catálogo de Extensões..."},
     {"progress_stage_init", "O Tavix Installer foi iniciado"},

@@ -191,6 +191,7 @@ const CatalogueEntry uiTexts[] = {
     // The countdown reaches one second, and the package manager's lock waits sixty: the
     // symbol "s" reads right for both, where "secunde" does not.
     {"download_retry", "%s. Se va face o nouă tentativă peste %s s..."},
+    {"download_waiting_host", "se așteaptă răspunsul de la %s, cel mult încă %s s..."},
     {"download_all_done", "Toate fișierele au fost descărcate."},
     {"download_ext_catalog_feed", "Se descarcă fluxul Catalogului de extensii..."},
     {"progress_stage_init", "Tavix Installer a pornit"},

@@ -192,6 +192,7 @@ const CatalogueEntry uiTexts[] = {
     {"download_completed", "завершено."},
     {"download_done", "готово."},
     {"download_retry", "%s. Повторная попытка через %s сек..."},
+    {"download_waiting_host", "ожидание ответа от %s, еще не более %s сек..."},
     {"download_all_done", "Все файлы скачаны."},
     {"download_ext_catalog_feed", "Скачивается лента Каталога расширений..."},
     {"progress_stage_init", "Установщик Tavix запущен"},

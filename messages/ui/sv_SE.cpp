@@ -188,6 +188,7 @@ const CatalogueEntry uiTexts[] = {
     {"download_completed", "slutförd."},
     {"download_done", "är klar."},
     {"download_retry", "%s. Försöker igen om %s sekund(er)..."},
+    {"download_waiting_host", "väntar på svar från %s, högst %s sekund(er) till..."},
     {"download_all_done", "Alla filer har laddats ner."},
     {"download_ext_catalog_feed", "Laddar ner flödet från tilläggskatalogen..."},
     {"progress_stage_init", "Tavix Installer har startats"},

@@ -186,6 +186,7 @@ const CatalogueEntry uiTexts[] = {
     {"download_done", "закінчено."},
     // The unit symbol, since the ending of the word for seconds depends on the number.
     {"download_retry", "%s. Повторна спроба через %s с..."},
+    {"download_waiting_host", "очікування відповіді від %s, ще щонайбільше %s с..."},
     {"download_all_done", "Завантажено всі файли."},
     {"download_ext_catalog_feed", "Завантаження стрічки Каталогу розширень..."},
     {"progress_stage_init", "Tavix Installer запущено"},

@@ -102,9 +102,13 @@ std::string SilentListener::base(const std::string& dir) const {
     return "http://127.0.0.1:" + std::to_string(port) + "/" + dir;
 }
 
+std::string SilentListener::secureBase(const std::string& dir) const {
+    return "https://127.0.0.1:" + std::to_string(port) + "/" + dir;
+}
+
 std::function<std::chrono::steady_clock::time_point()> SilentListener::clockMovingBy(std::chrono::seconds silence) const {
     const auto start = std::chrono::steady_clock::now();
-    return [this, start, silence] { return start + silence * static_cast<int>(requestCount()); };
+    return [this, start, silence] { return start + silence * static_cast<int>(connectionCount()); };
 }
 
 void SilentListener::serve() {
@@ -117,7 +121,10 @@ void SilentListener::serve() {
         if (watched[0].revents) break;
         if (watched[1].revents) {
             const int fd = ::accept4(listening, nullptr, nullptr, SOCK_CLOEXEC);
-            if (fd >= 0) connections[fd];
+            if (fd >= 0) {
+                connections[fd];
+                ++accepted;
+            }
         }
         for (std::size_t i = 2; i < watched.size(); ++i) {
             if (!watched[i].revents) continue;

@@ -59,11 +59,17 @@ public:
     SilentListener& operator=(const SilentListener&) = delete;
 
     std::string base(const std::string& dir = "") const;
+    // The same host asked over TLS: it takes the connection and never answers the
+    // handshake.
+    std::string secureBase(const std::string& dir = "") const;
+    // The connections taken so far.
+    std::size_t connectionCount() const { return accepted.load(); }
     // The requests read whole so far (their headers ended).
     std::size_t requestCount() const { return requests.load(); }
     // A clock for the downloader's silence time-out that moves on by `silence` with
-    // each request read: a try waiting for its answer sees the time-out passed as
-    // soon as its request has come, without waiting it out.
+    // each connection taken: a try waiting for an answer, whether to its connect,
+    // its handshake or its request, sees the time-out passed as soon as the host
+    // has its connection, without waiting it out.
     std::function<std::chrono::steady_clock::time_point()> clockMovingBy(std::chrono::seconds silence) const;
 
     int port = 0;
@@ -73,6 +79,7 @@ private:
 
     int listening = -1;
     int wake[2] = {-1, -1};
+    std::atomic<std::size_t> accepted{0};
     std::atomic<std::size_t> requests{0};
     std::thread thread;
 };

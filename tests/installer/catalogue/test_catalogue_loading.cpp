@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "common/foundation/FileOps.h"
 #include "common/foundation/Log.h"
@@ -21,6 +22,7 @@
 #include "installer/download/FileFetcher.h"
 #include "support/CatalogueFiles.h"
 #include "support/CatalogueTest.h"
+#include "support/ConnectProxy.h"
 #include "support/ErrorChecks.h"
 #include "support/Sandbox.h"
 #include "support/Scratch.h"
@@ -179,33 +181,62 @@ TEST_F(SilentSources, UnknownHostTriesTheFallbackOnce) {
     });
 }
 
-// A host that takes the connection and never answers, in a network of the test's own:
-// each file costs one try, ended by the silence time-out (a second would wait it out
-// again), the fallback file's too, with no wait between them, whatever the count of
-// retries; the hint names the silence instead of more tries. The time-outs pass on
-// the downloader's clock, which moves on by the silence once the host has read a
-// request, so nothing waits them out.
-TEST_F(SilentSources, HostThatNeverAnswersCostsOneTryOfEachFile) {
-    testsupport::Sandbox::expect(
-        [this] {
-            testsupport::SilentListener silent;
-            auto& timing = downloader_internal::timing();
-            const std::chrono::seconds silence(timing.silenceSeconds);
-            timing.now = silent.clockMovingBy(silence);
-            const auto start = timing.now();
-            const std::string source = silent.base("cat/");
-            const Outcome outcome = load(source, 1);
-            EXPECT_EQ(silent.requestCount(), 2u);
-            EXPECT_EQ(outcome.waitedSeconds, 0u);
-            // One try's time-out for each file, and nothing more.
-            EXPECT_EQ(timing.now() - start, 2 * silence);
-            const std::string noAnswer = "Operation timed out after " +
-                                         std::to_string(timing.silenceSeconds * 1000) +
-                                         " milliseconds with 0 bytes received";
-            EXPECT_EQ(count(outcome.message, noAnswer), 2u) << outcome.message;
-            expectBothFilesThenHint(outcome, format_message("err_source_silent", source));
-        },
-        testsupport::SandboxNetwork::ownLoopback);
+// A host that never answers, however it is reached, in a network of the test's own:
+// on plain http it takes the request and sends nothing back; over https it takes
+// the connection and never answers the handshake; behind a proxy, the proxy opens
+// the tunnel at once (its "200 Connection established" is the proxy's word, not the
+// host's) and the host behind it says nothing. The catalogue file costs one silence,
+// counted from the connect, whatever the count of retries; the fallback file is not
+// asked of that host again, and fails with the same error; the hint names the
+// silence. The time passes on the downloader's clock, which moves on by the silence
+// with each connection the host takes, so nothing waits it out; libcurl's own
+// time-outs, which that clock does not drive, are left long enough not to come first.
+TEST_F(SilentSources, SilentHostCostsOneSilenceHoweverItIsReached) {
+    enum Reach { plain, handshake, proxied };
+    const struct Row {
+        const char* name;
+        Reach reach;
+    } rows[] = {
+        {"plain http", plain},
+        {"https, no handshake", handshake},
+        {"https through a proxy", proxied},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        testsupport::Sandbox::expect(
+            [this, &row] {
+                testsupport::SilentListener silent;
+                std::unique_ptr<testsupport::ConnectProxy> proxy;
+                std::string source = row.reach == plain ? silent.base("cat/") : silent.secureBase("cat/");
+                if (row.reach == proxied) {
+                    proxy = std::make_unique<testsupport::ConnectProxy>(silent.port);
+                    Downloader::setProxy("127.0.0.1", proxy->port);
+                    // A name only the proxy knows the way to.
+                    source = "https://mirror.example.test/cat/";
+                }
+                auto& timing = downloader_internal::timing();
+                timing.connectTimeoutSeconds = 10;
+                timing.lowSpeedTimeSeconds = 10;
+                const std::chrono::seconds silence(timing.silenceSeconds);
+                timing.now = silent.clockMovingBy(silence);
+                const auto start = timing.now();
+                const Outcome outcome = load(source, 1);
+                const auto spent = timing.now() - start + std::chrono::seconds(outcome.waitedSeconds);
+
+                EXPECT_EQ(silent.connectionCount(), 1u);
+                if (proxy) {
+                    EXPECT_EQ(proxy->tunnels(), std::vector<std::string>{"mirror.example.test:443"});
+                }
+                // One silence and a margin for the host, nothing for the fallback file.
+                EXPECT_LE(spent, silence + std::chrono::seconds(5));
+                const std::string noAnswer = "Operation timed out after " +
+                                             std::to_string(timing.silenceSeconds * 1000) +
+                                             " milliseconds with 0 bytes received";
+                EXPECT_EQ(count(outcome.message, noAnswer), 2u) << outcome.message;
+                expectBothFilesThenHint(outcome, format_message("err_source_silent", source));
+            },
+            testsupport::SandboxNetwork::ownLoopback);
+    }
 }
 
 // A host that answers keeps the policy for each file: both get every try.

@@ -18,6 +18,7 @@
 #include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"
 #include "common/foundation/Progress.h"
+#include "installer/download/DownloadProgressRenderer.h"
 #include "installer/download/Downloader.h"
 #include "installer/options/Options.h"
 #include "support/CatalogueTest.h"
@@ -370,7 +371,7 @@ TEST_F(DownloaderTest, FinalErrorCarriesTheCauseOfTheLastTry) {
 // again): alone, the download fails at once, its cause the silence; before another
 // mirror, that one serves the file after the first wait. In a network of the test's
 // own; the silence passes on the downloader's clock, which moves on by it once the
-// host has read a request.
+// host has taken the connection.
 TEST_F(DownloaderTest, SilentMirrorIsDroppedAfterOneTry) {
     testsupport::Sandbox::expect(
         [this] {
@@ -396,7 +397,7 @@ TEST_F(DownloaderTest, SilentMirrorIsDroppedAfterOneTry) {
                                                   " milliseconds with 0 bytes received"));
             EXPECT_EQ(raised.cause, DownloadCause::hostSilent);
             EXPECT_EQ(raised.code, 0);
-            EXPECT_EQ(silent.requestCount(), 1u);
+            EXPECT_EQ(silent.connectionCount(), 1u);
             EXPECT_TRUE(sleeps.empty());
             EXPECT_TRUE(alone->getMirrors().empty());
 
@@ -404,9 +405,58 @@ TEST_F(DownloaderTest, SilentMirrorIsDroppedAfterOneTry) {
             two->addMirror(silent.base("m"));
             two->addMirror(good.base("m"));
             EXPECT_EQ(fetch(*two), "payload");
-            EXPECT_EQ(silent.requestCount(), 2u);
+            EXPECT_EQ(silent.connectionCount(), 2u);
             EXPECT_EQ(sleeps.size(), 3u);
             EXPECT_EQ(two->getMirrors(), std::vector<std::string>{good.base("m/")});
+        },
+        testsupport::SandboxNetwork::ownLoopback);
+}
+
+// While nothing has come back for a few seconds, the file's line says which host the
+// installer waits for and how long at most: once in the log, and in place of the
+// bare "0%" on the screen. The downloader's clock stands five seconds after the
+// connect here, so the notice gives the rest of the silence; the try ends on
+// libcurl's own stall detection instead, and the notice goes with it.
+TEST_F(DownloaderTest, SilentHostIsShownAsWaitedFor) {
+    testsupport::Sandbox::expect(
+        [this] {
+            testsupport::SilentListener silent;
+            auto& timing = downloader_internal::timing();
+            const auto connect = std::chrono::steady_clock::now();
+            const std::chrono::seconds waited(5);
+            bool first = true;
+            timing.now = [connect, waited, &first] {
+                const bool atConnect = first;
+                first = false;
+                return atConnect ? connect : connect + waited;
+            };
+            timing.lowSpeedTimeSeconds = 1;
+            downloads.retryCount = 1;
+            auto renderer = DownloadProgressRenderer::create();
+            auto d = Downloader::create("file", downloads);
+            d->addMirror(silent.base("m"));
+            testing::internal::CaptureStderr();
+            {
+                auto scope = DownloadProgressRenderer::beginFile(renderer, "file");
+                renderer->attachValues(d->getBytes(), d->getAttempts());
+                try {
+                    fetch(*d);
+                    ADD_FAILURE() << "no error";
+                } catch (const download_error& e) {
+                    EXPECT_EQ(e.cause, DownloadCause::hostSilent);
+                }
+            }
+            const std::string console = testing::internal::GetCapturedStderr();
+            const std::string waiting =
+                Messages::getMessage("download_file") + "file: " +
+                format_message("download_waiting_host", "127.0.0.1:" + std::to_string(silent.port),
+                               timing.silenceSeconds - waited.count());
+            const std::string log = Log::record.str();
+            EXPECT_NE(log.find(waiting + "\n"), std::string::npos) << log;
+            EXPECT_EQ(log.find(waiting), log.rfind(waiting)) << log;
+            EXPECT_NE(console.find(waiting), std::string::npos) << console;
+            EXPECT_EQ(silent.connectionCount(), 1u);
+            EXPECT_TRUE(d->getBytes()->label.empty());
         },
         testsupport::SandboxNetwork::ownLoopback);
 }

@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -15,9 +16,12 @@
 #include "common/foundation/ShellQuote.h"
 #include "installer/download/Downloader.h"
 #include "installer/download/FileFetcher.h"
+#include "installer/download/SilentHosts.h"
 #include "installer/options/Options.h"
 #include "support/CatalogueTest.h"
 #include "support/ErrorChecks.h"
+#include "support/HttpServer.h"
+#include "support/Sandbox.h"
 #include "support/Scratch.h"
 
 namespace fs = std::filesystem;
@@ -249,3 +253,60 @@ TEST_F(FileFetcherTest, CopyGetsItsOwnRenderer) {
 }
 
 }  // namespace
+
+// A host that stayed silent for one file is not asked for the next, by the fetcher
+// or by a copy of it (the package sources download through copies, on threads of
+// their own): the later file fails at once, with the first one's error and cause,
+// and the host has taken one connection in all. In a network of the test's own; the
+// silence passes on the downloader's clock, which moves on by it with each
+// connection the host takes.
+TEST_F(FileFetcherTest, ASilentHostIsNotAskedAgainByTheFetcherOrItsCopies) {
+    testsupport::Sandbox::expect(
+        [this] {
+            testsupport::SilentListener silent;
+            auto& timing = downloader_internal::timing();
+            timing.now = silent.clockMovingBy(std::chrono::seconds(timing.silenceSeconds));
+            FileFetcher fetcher(silent.base("cat/"), target(), downloads);
+            const FileFetcher copy(fetcher);
+            const std::string silence = "Operation timed out after " + std::to_string(timing.silenceSeconds * 1000) +
+                                        " milliseconds with 0 bytes received";
+            const auto failure = [&silent, &silence](FileFetcher& f, const std::string& file) {
+                http_error raised(errkind::unclassified);
+                EXPECT_RAISES_INTO(raised, f.getFile(file), errkind::mirrorRefused,
+                                   format_message("err_pkg_dwnld", silent.base("cat/" + file) + " (127.0.0.1)",
+                                                  silence) +
+                                       "\n");
+                EXPECT_EQ(raised.cause, DownloadCause::hostSilent) << file;
+                EXPECT_EQ(raised.code, 0) << file;
+            };
+            failure(fetcher, "products.inf3");
+            failure(fetcher, "versions.inf3");
+            FileFetcher later(copy);
+            failure(later, "dir/p.inf3");
+            EXPECT_EQ(silent.connectionCount(), 1u);
+        },
+        testsupport::SandboxNetwork::ownLoopback);
+}
+
+// The record of hosts names a host by its name and port as the URL gives them, the
+// scheme's port when it gives none: one host whatever the file, the credentials or
+// the case of its name; another port is another host.
+TEST(SilentHostsKey, HostAndPortOfAUrl) {
+    const struct Row {
+        const char* url;
+        const char* host;
+    } rows[] = {
+        {"http://mirror.example/cat/products.inf3", "mirror.example:80"},
+        {"https://Mirror.Example/cat/", "mirror.example:443"},
+        {"HTTPS://mirror.example:8443", "mirror.example:8443"},
+        {"http://user:p@ss@mirror.example:81/x?y=1", "mirror.example:81"},
+        {"ftp://mirror.example/pub/", "mirror.example:21"},
+        {"http://[fd00::1]:8080/cat/", "[fd00::1]:8080"},
+        {"https://[fd00::1]/cat/", "[fd00::1]:443"},
+        {"http://127.0.0.1:3128?x", "127.0.0.1:3128"},
+        {"/srv/catalogue/", ""},
+        {"http:///cat/", ""},
+        {"http://user@/cat/", ""},
+    };
+    for (const Row& row : rows) EXPECT_EQ(SilentHosts::hostOf(row.url), row.host) << row.url;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "installer/download/Downloader.h"
+
+// The hosts of one run that did not answer (nothing came back before the silence
+// ran out, or the connection could not be made at all), by host and port. A later
+// file from one of them fails at once with the error its host gave before, instead
+// of waiting the whole silence, or the connect time-out, out again. Shared by the
+// copies of a file fetcher, which may download on two threads at once.
+class SilentHosts {
+public:
+    // How the host failed, to fail the later files of it the same way.
+    struct Failure {
+        DownloadCause cause = DownloadCause::hostSilent;
+        std::string peerAddress;  // as the first error named it
+        std::string reason;       // libcurl's words, or ours for the silence
+        bool statusRead = false;  // whether that error was an http_error, with...
+        long status = 0;          // ... this status (0: no answer)
+    };
+
+    // "host:port" of an absolute URL, the scheme's port when it names none, the host
+    // in lower case; empty when the URL has no host (a local path).
+    static std::string hostOf(const std::string& url);
+
+    // Only a host that did not answer is kept: any other failure may pass.
+    void remember(const std::string& url, const Failure& failure);
+    std::optional<Failure> find(const std::string& url) const;
+
+private:
+    mutable std::mutex lock;
+    std::map<std::string, Failure> hosts;
+};
