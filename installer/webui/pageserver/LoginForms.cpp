@@ -12,12 +12,6 @@
 namespace pageserver {
 namespace {
 
-timeval systemNow() {
-    timeval now{};
-    ::gettimeofday(&now, nullptr);
-    return now;
-}
-
 // The token: when its page was made (microseconds), its nonce, the MAC; lower-case hex.
 constexpr std::size_t issuedLength = 16, nonceLength = 32, macLength = 64;
 constexpr std::size_t tokenLength = issuedLength + nonceLength + macLength;
@@ -37,7 +31,12 @@ bool isLowerHex(const std::string& text) { return text.find_first_not_of("012345
 
 }  // namespace
 
-LoginForms::LoginForms() : LoginForms(systemNow) {}
+LoginForms::LoginForms()
+    : LoginForms([] {
+          timeval now{};
+          ::gettimeofday(&now, nullptr);
+          return now;
+      }) {}
 
 LoginForms::LoginForms(Clock clock) : clock(std::move(clock)) { secureRandomBytes(key, sizeof key); }
 

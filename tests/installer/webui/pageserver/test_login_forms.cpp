@@ -10,7 +10,7 @@ using namespace pageserver;
 namespace {
 
 // A clock the test moves.
-struct TestClock {
+struct FormClock {
     timeval now{1000000, 0};
     LoginForms::Clock clock() {
         return [this] { return now; };
@@ -20,7 +20,7 @@ struct TestClock {
 // However many forms log in within their half hour, each logs in once: past the used
 // nonces it keeps, the forms made no later than the one it forgot are refused as well.
 TEST(LoginForms, NoFormLogsInTwiceHoweverManyLogIn) {
-    TestClock time;
+    FormClock time;
     LoginForms forms(time.clock());
     const std::string browser = LoginForms::newBrowserId();
     std::vector<std::string> tokens;
@@ -41,7 +41,7 @@ TEST(LoginForms, NoFormLogsInTwiceHoweverManyLogIn) {
 // A token is its page's time, a nonce and a MAC over both and the browser's id: each
 // part changed, or another browser, or another page server's key, makes it forged.
 TEST(LoginForms, AnyChangeMakesTheTokenForged) {
-    TestClock time;
+    FormClock time;
     LoginForms forms(time.clock()), otherServer(time.clock());
     const std::string browser = LoginForms::newBrowserId();
     const std::string token = forms.issue(browser);
