@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <fstream>
 #include <memory>
+#include <mutex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -377,14 +379,18 @@ TEST(PasswordLogin, ALoginPostWithoutTheFormsTokenIsRefusedBeforePam) {
     // the right token from a page of another site, whose post the browser sends without
     // the cookies of this one (SameSite).
     const std::string token = tokenOf(f.loginPage(f.browser).output());
-    for (const std::string& posted : {std::string("x"), token + "%00junk", token + "x", token + " cookieless"}) {
-        const bool cookieless = posted.size() > token.size() && posted.substr(token.size()) == " cookieless";
-        Browser other;
-        Browser& poster = cookieless ? other : f.browser;
-        const HandlerArg arg = poster.send(
-            f.state, "POST", form(currentUserName(), rightPassword) + "&csrf_token=" + (cookieless ? token : posted));
-        EXPECT_EQ(0u, arg.output().find(expected)) << posted;
-        EXPECT_NE(std::string::npos, arg.output().find(Messages::getMessage("web_login_form_expired"))) << posted;
+    const struct {
+        std::string posted;
+        bool withCookies;
+    } cases[] = {{"x", true}, {token + "%00junk", true}, {token + "x", true}, {token, false}};
+    for (const auto& c : cases) {
+        Browser cookieless;
+        Browser& poster = c.withCookies ? f.browser : cookieless;
+        const HandlerArg arg =
+            poster.send(f.state, "POST", form(currentUserName(), rightPassword) + "&csrf_token=" + c.posted);
+        EXPECT_EQ(0u, arg.output().find(expected)) << c.posted << " " << c.withCookies;
+        EXPECT_NE(std::string::npos, arg.output().find(Messages::getMessage("web_login_form_expired")))
+            << c.posted << " " << c.withCookies;
     }
     EXPECT_EQ(before, pamChecks());
     EXPECT_EQ("en_US", cut_at_first_dot(Messages::getLocale()));
@@ -838,27 +844,47 @@ TEST(PasswordLogin, LoginsInTheMiddleOfARotationOverFortyAddressesAllLogIn) {
 
         // Bounded by count as well: it stops after 5000 pages even if the operator stalls.
         const unsigned maxPages = 5000;
-        std::atomic<bool> stop{false};
-        std::atomic<unsigned> pagesServed{0};
+        std::mutex lock;
+        std::condition_variable asked;
+        bool stop = false, over = false;
+        unsigned pagesAsked = 0, pagesServed = 0;
         std::thread rotation([&] {
-            for (unsigned n = 0; !stop && n < maxPages; ++n)
-                if (pagetest::getFrom("127.0.2." + std::to_string(1 + n % 40), port, "/").status == 200) ++pagesServed;
+            for (unsigned n = 0; n < maxPages; ++n) {
+                const int status = pagetest::getFrom("127.0.2." + std::to_string(1 + n % 40), port, "/").status;
+                std::lock_guard<std::mutex> held(lock);
+                ++pagesAsked;
+                if (status == 200) ++pagesServed;
+                asked.notify_all();
+                if (stop) break;
+            }
+            std::lock_guard<std::mutex> held(lock);
+            over = true;
+            asked.notify_all();
         });
+        const auto began = std::chrono::steady_clock::now();
         unsigned loggedIn = 0;
         for (int i = 0; i < 5; ++i) {
             const LoginForm form = loginFormFrom("127.0.0.1", port);
-            const unsigned target = pagesServed + 40;
-            while (pagesServed < target && pagesServed < maxPages) std::this_thread::yield();
+            {
+                std::unique_lock<std::mutex> held(lock);
+                const unsigned target = pagesAsked + 40;
+                asked.wait(held, [&] { return pagesAsked >= target || over; });
+            }
             *offset += 1;
             const pagetest::HttpResponse login = postLoginFrom("127.0.0.1", port, form, rightPassword);
             if (login.status == 200 && login.body.find("url=/summary.html") != std::string::npos) ++loggedIn;
         }
-        stop = true;
+        {
+            std::lock_guard<std::mutex> held(lock);
+            stop = true;
+        }
         rotation.join();
-        std::printf("%u of 5 logins during a rotation of %u login pages over 40 addresses\n", loggedIn,
-                    pagesServed.load());
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+        std::printf("%u of 5 logins during a rotation of %u login pages over 40 addresses (%.0f a second)\n", loggedIn,
+                    pagesServed, pagesServed / seconds);
+        EXPECT_EQ(pagesAsked, pagesServed) << "every login page of the rotation was served";
         EXPECT_EQ(5u, loggedIn);
-        EXPECT_LT(pagesServed.load(), maxPages) << "the rotation was still going at the fifth login";
+        EXPECT_LT(pagesAsked, maxPages) << "the rotation was still going at the fifth login";
         kit.finish();
     });
 }
