@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <future>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -9,13 +10,13 @@
 #include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"
 #include "common/foundation/Text.h"
-#include "installer/webui/pageserver/ClientKey.h"
 #include "installer/webui/pageserver/FormVariables.h"
 #include "installer/webui/pageserver/Fragments.h"
 #include "installer/webui/pageserver/PageRender.h"
 #include "installer/webui/pageserver/PasswordCheck.h"
 #include "installer/webui/pageserver/PasswordCheckThread.h"
 #include "installer/webui/pageserver/Responses.h"
+#include "installer/webui/pageserver/Sessions.h"
 #include "installer/webui/protocol/ProtocolNames.h"
 
 namespace pageserver {
@@ -36,11 +37,31 @@ std::string trimmedField(const std::string& body, const char* name, std::size_t 
 // with a new CSRF token is logged in.
 Session& logIn(PageServerState& state) { return state.sessions.renewAndAuthenticate(); }
 
-// The page server's texts in the language of the browser being answered: a browser not
-// logged in sees the language it chose itself, never changing anyone else's.
-void showLocaleOfCurrent(PageServerState& state) {
-    const Session* session = state.sessions.current();
-    state.backend.showLocaleOf(session != nullptr && !session->authenticated ? session->locale : std::string());
+// A browser not logged in, as its cookies show it: its id, which its login form's token
+// is bound to (a new one when it has none that is well formed), and the language it
+// chose on the login page (empty when none, or one not of the language table).
+struct LoginBrowser {
+    std::string id;
+    std::string locale;
+};
+
+LoginBrowser loginBrowserOf(const HandlerArg& arg) {
+    LoginBrowser browser;
+    std::map<std::string, std::string> cookies;
+    const char* header = arg.header("Cookie");
+    if (header != nullptr && parseCookieHeader(header, cookies)) {
+        const std::string& id = cookies["browserID"];
+        if (LoginForms::isBrowserId(id)) browser.id = id;
+        const std::string& locale = cookies["locale"];
+        if (Backend::isLocale(locale)) browser.locale = locale;
+    }
+    if (browser.id.empty()) browser.id = LoginForms::newBrowserId();
+    return browser;
+}
+
+void writeCookie(HandlerArg& arg, const char* name, const std::string& value) {
+    kitPrintf(arg, "Set-Cookie: %s=%s%s; HttpOnly; SameSite=Strict\r\n", name, value.c_str(),
+              arg.environment("HTTPS") ? "; secure" : "");
 }
 
 // Whether a posted form carries the session's token, compared whole: a value cut at a
@@ -55,7 +76,9 @@ struct LoginPost {
     std::string locale, login, password;
     bool sameLanguage = false;  // the posted language is the one shown
     bool linkRefused = false;   // the request also carried a login link that no longer works
-    std::string sessionId;      // the session that posted it, found again after the check
+    std::string sessionId;      // its browser's earlier session, if any, found again after the check
+    std::string token;          // the form's token, taken when the password logs in
+    LoginBrowser browser;
 };
 
 // The login page's template variables before anything posted is looked at.
@@ -71,16 +94,11 @@ TemplateVariables loginVariables(bool linkRefused) {
     return variables;
 }
 
-// The login page with its variables; refusedFor > 0: a 429 that tells when to try again.
-void writeLoginPage(PageServerState& state, HandlerArg& arg, TemplateVariables& variables, const char* templateName,
-                    long refusedFor) {
-    // The session may have gone while the password was checked (the store makes room
-    // for other browsers' sessions): the browser gets a new one.
-    if (state.sessions.current() == nullptr && state.sessions.createSession(clientKey(arg.remoteAddress)) != 0) {
-        writeInternalErrorPage(arg, tooManySessions);
-        return;
-    }
-    variables["csrf_token"] = state.sessions.current()->csrfToken;
+// The login page with its variables and a new form token for the browser, whose cookies
+// it sets; refusedFor > 0: a 429 that tells when to try again.
+void writeLoginPage(PageServerState& state, HandlerArg& arg, const LoginBrowser& browser, TemplateVariables& variables,
+                    const char* templateName, long refusedFor) {
+    variables["csrf_token"] = state.forms.issue(browser.id);
     if (refusedFor > 0) {
         kitPrintf(arg, "HTTP/1.1 429 Too Many Requests\r\n");
         kitPrintf(arg, "Retry-After: %ld\r\n", refusedFor);
@@ -88,7 +106,8 @@ void writeLoginPage(PageServerState& state, HandlerArg& arg, TemplateVariables& 
         kitPrintf(arg, "HTTP/1.1 200 OK\r\n");
     }
     kitPrintf(arg, "Content-Type: text/html\r\n");
-    writeSessionCookie(arg, *state.sessions.current());
+    writeCookie(arg, "browserID", browser.id);
+    if (!browser.locale.empty()) writeCookie(arg, "locale", browser.locale);
     kitPrintf(arg, "\r\n\r\n");
     renderTemplate(arg, templateName, variables);
     arg.flags |= HandlerArg::endOfOutput;
@@ -97,15 +116,28 @@ void writeLoginPage(PageServerState& state, HandlerArg& arg, TemplateVariables& 
 // The answer to a login post: logged in, or the login page again (with the error, or
 // in the language chosen, or refused for refusedFor seconds).
 void answerLoginPost(PageServerState& state, HandlerArg& arg, const LoginPost& post, bool loggedIn, long refusedFor) {
+    // A form logs in once: another post of it (sent twice, or copied) was checked
+    // meanwhile too, and finds its token taken now.
+    if (loggedIn && !state.forms.use(post.token, post.browser.id)) {
+        Log(Log::info) << "web login: a login form used already from " << arg.remoteAddress << " refused";
+        TemplateVariables variables = loginVariables(post.linkRefused);
+        variables["login_refused"] = escapeHtmlLines(Messages::getMessage("web_login_form_expired"));
+        writeLoginPage(state, arg, post.browser, variables, "login-error.html", 0);
+        return;
+    }
     if (loggedIn) {
         state.backend.switchLocale(post.locale);
         const Session& session = logIn(state);
         kitPrintf(arg, "HTTP/1.1 200 OK\r\n");
         kitPrintf(arg, "Content-Type: text/html\r\n");
         writeSessionCookie(arg, session);
+        // The language logged in with is this browser's choice from now on, for its
+        // login page too.
+        if (Backend::isLocale(post.locale)) writeCookie(arg, "locale", post.locale);
         writeRefreshToSummary(arg);
         return;
     }
+    LoginBrowser browser = post.browser;
     TemplateVariables variables = loginVariables(post.linkRefused);
     variables["current_login"] = escapeHtmlLines(post.login);
     variables["current_password"] = "";
@@ -117,14 +149,14 @@ void answerLoginPost(PageServerState& state, HandlerArg& arg, const LoginPost& p
     } else if (!post.sameLanguage && Backend::isLocale(post.locale)) {
         // Only a language of the table counts as a change of language; anything else
         // posted is a failed login. The choice is this browser's: the installer and
-        // the other browsers keep theirs until someone logs in.
-        if (Session* session = state.sessions.current()) session->locale = post.locale;
-        showLocaleOfCurrent(state);
+        // the other browsers keep theirs; its cookie keeps it for its next pages.
+        browser.locale = post.locale;
+        state.backend.showLocaleOf(browser.locale);
         buildLanguageSelector(variables["language_selector"], true);
         variables["current_password"] = escapeHtmlLines(post.password);
         templateName = "login.html";
     }
-    writeLoginPage(state, arg, variables, templateName, refusedFor);
+    writeLoginPage(state, arg, browser, variables, templateName, refusedFor);
 }
 
 // A try refused without a check: the client waits the seconds given.
@@ -139,7 +171,7 @@ void refuseLogin(PageServerState& state, HandlerArg& arg, const LoginPost& post,
 void afterPasswordCheck(PageServerState& state, HandlerArg& arg, const LoginPost& post,
                         const PasswordCheckThread::Outcome& outcome) {
     state.sessions.makeCurrent(post.sessionId);
-    showLocaleOfCurrent(state);
+    state.backend.showLocaleOf(post.browser.locale);
     const bool ok = outcome.ok && !outcome.failure;
     state.logins.finish(arg.remoteAddress, ok);
     if (outcome.failure) std::rethrow_exception(outcome.failure);
@@ -193,16 +225,15 @@ void checkLogin(PageServerState& state, HandlerArg& arg, const LoginPost& post) 
 
 }  // namespace
 
-void writeSessionCookie(HandlerArg& arg, const Session& session) {
-    kitPrintf(arg, "Set-Cookie: sessionID=%s%s; HttpOnly; SameSite=Strict\r\n", session.id().c_str(),
-              arg.environment("HTTPS") ? "; secure" : "");
-}
+void writeSessionCookie(HandlerArg& arg, const Session& session) { writeCookie(arg, "sessionID", session.id()); }
 
 Session* checkAccess(PageServerState& state, HandlerArg& arg) {
     if (arg.method == "POST" && (arg.flags & HandlerArg::morePostData)) return nullptr;
-    const std::string client = clientKey(arg.remoteAddress);
-    const int result = state.sessions.checkSession(arg.header("Cookie"), client);
-    showLocaleOfCurrent(state);
+    const int result = state.sessions.checkSession(arg.header("Cookie"));
+    if (result == sessionValid || result == sessionHandedOver)
+        state.backend.showInstallerLocale();
+    else
+        state.backend.showLocaleOf(loginBrowserOf(arg).locale);
     switch (result) {
         case sessionValid: {
             Session* accepted = state.sessions.current();
@@ -216,10 +247,7 @@ Session* checkAccess(PageServerState& state, HandlerArg& arg) {
         }
         case sessionUnknown:
         case sessionBadCookie:
-            if (state.sessions.createSession(client) != 0) {
-                writeInternalErrorPage(arg, tooManySessions);
-                return nullptr;
-            }
+        case sessionNeedsLogin:
             break;
         case sessionStoreFull:
             writeInternalErrorPage(arg, tooManySessions);
@@ -228,8 +256,6 @@ Session* checkAccess(PageServerState& state, HandlerArg& arg) {
             redirectWithSessionCookie(state, arg);
             state.backend.applyQueryLocale(arg);
             return nullptr;
-        case sessionNeedsLogin:
-            break;
         default:
             writeInternalErrorPage(arg, "Undefined result from checkSession() function.");
             return nullptr;
@@ -248,8 +274,7 @@ bool loginBySecret(PageServerState& state, HandlerArg& arg) {
     state.secret.clear();
     // A language chosen on the login page before the link was followed is this
     // browser's choice: the login makes it the installer's, as a password login does.
-    const Session* before = state.sessions.current();
-    const std::string chosen = before != nullptr && !before->authenticated ? before->locale : std::string();
+    const std::string chosen = loginBrowserOf(arg).locale;
     if (!chosen.empty()) state.backend.switchLocale(chosen);
     logIn(state);
     redirectWithSessionCookie(state, arg);
@@ -288,22 +313,25 @@ void loginPage(PageServerState& state, HandlerArg& arg, bool linkRefused) {
     Session* asking = state.sessions.current();
     const bool replaced = asking != nullptr && asking->replaced;
     if (replaced) asking->replaced = false;
+    const LoginBrowser browser = loginBrowserOf(arg);
     if (arg.method != "POST" || replaced) {
         TemplateVariables variables = loginVariables(linkRefused);
         variables["logged_out_by_another"] = replaced ? "true" : "";
-        writeLoginPage(state, arg, variables, "login.html", 0);
+        writeLoginPage(state, arg, browser, variables, "login.html", 0);
         return;
     }
-    // A login post carries the token of the login page it came from: a page of another
-    // site that posts the form (the browser sends no cookie along, or one of a session
-    // whose token that page cannot know) neither logs in nor changes a language nor
-    // counts against the address. It gets the login page afresh (a browser whose
-    // session ran out meanwhile, or whose form was of an earlier page server, too).
-    if (!postedTokenMatches(asking, arg.body)) {
+    // A login post carries the token of the login page it came from, made for this
+    // browser: a page of another site that posts the form (the browser sends no cookie
+    // along, and that page cannot know a token for this browser's id) neither logs in
+    // nor changes a language nor counts against the address. It gets the login page
+    // afresh (a form older than half an hour, one that logged in already, or one of an
+    // earlier page server, too).
+    const std::string token = hasFormVariable(arg.body, "csrf_token") ? wholeFormValue(arg.body, "csrf_token") : "";
+    if (state.forms.check(token, browser.id) != LoginForms::Check::valid) {
         Log(Log::info) << "web login: a login form without its token from " << arg.remoteAddress << " refused";
         TemplateVariables variables = loginVariables(linkRefused);
         variables["login_refused"] = escapeHtmlLines(Messages::getMessage("web_login_form_expired"));
-        writeLoginPage(state, arg, variables, "login-error.html", 0);
+        writeLoginPage(state, arg, browser, variables, "login-error.html", 0);
         return;
     }
     LoginPost post;
@@ -312,7 +340,9 @@ void loginPage(PageServerState& state, HandlerArg& arg, bool linkRefused) {
     post.password = trimmedField(arg.body, "password", 1024);
     post.sameLanguage = cut_at_first_dot(post.locale) == cut_at_first_dot(Messages::getLocale());
     post.linkRefused = linkRefused;
-    post.sessionId = asking->id();
+    post.sessionId = asking != nullptr ? asking->id() : std::string();
+    post.token = token;
+    post.browser = browser;
     // The language selector sends the form by itself: chosen before a password is
     // typed, that is no login attempt, and must not count against the address's
     // limit (a few changes of language would lock the operator out).

@@ -117,9 +117,10 @@ Backend::Backend()
     : sender([transport = std::shared_ptr<WebUiTransport>()](const std::string& request) mutable {
           if (!transport) transport = std::make_shared<WebUiTransport>(WebUiTransport::client);
           return transport->request(request);
-      }) {}
+      }),
+      startLocale(Messages::getLocale()) {}
 
-Backend::Backend(Sender sender) : sender(std::move(sender)) {}
+Backend::Backend(Sender sender) : sender(std::move(sender)), startLocale(Messages::getLocale()) {}
 
 std::string Backend::sendToBackend(const std::string& request) { return sender(request); }
 
@@ -207,8 +208,13 @@ bool Backend::isLocale(const std::string& name) { return isKnownLocale(name); }
 
 void Backend::showLocaleOf(const std::string& chosen) {
     if (installerLocale.empty()) installerLocale = Messages::getLocale();
-    const std::string& wanted = chosen.empty() ? installerLocale : chosen;
+    const std::string& wanted = chosen.empty() ? startLocale : chosen;
     if (Messages::getLocale() != wanted) Messages::setLocale(wanted);
+}
+
+void Backend::showInstallerLocale() {
+    if (installerLocale.empty()) installerLocale = Messages::getLocale();
+    if (Messages::getLocale() != installerLocale) Messages::setLocale(installerLocale);
 }
 
 void Backend::applyQueryLocale(HandlerArg& arg) {

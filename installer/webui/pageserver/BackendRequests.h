@@ -47,9 +47,12 @@ public:
     bool switchLocale(const std::string& name);
     // The query parameter "locale", when present and not empty.
     void applyQueryLocale(HandlerArg& arg);
-    // The page server's texts in the language of the browser being answered: the one it
-    // chose before logging in, otherwise the installer's.
+    // The page server's texts for a browser not logged in: in the language it chose on
+    // the login page, otherwise in the one the page server started with; never in one
+    // another browser chose and logged in with.
     void showLocaleOf(const std::string& chosen);
+    // The page server's texts for the logged-in browser: in the installer's language.
+    void showInstallerLocale();
     // Whether the name is a language of the language table.
     static bool isLocale(const std::string& name);
 
@@ -57,6 +60,8 @@ private:
     Sender sender;
     // The installer's language as both processes have it; empty until first needed.
     std::string installerLocale;
+    // The language the page server started with.
+    std::string startLocale;
 };
 
 // Whether the answer is well formed with a status a page can show; otherwise errorText

@@ -4,20 +4,23 @@
 #include <string>
 
 #include "installer/webui/pageserver/BackendRequests.h"
+#include "installer/webui/pageserver/LoginForms.h"
 #include "installer/webui/pageserver/LoginLimit.h"
 #include "installer/webui/pageserver/PasswordCheckThread.h"
 #include "installer/webui/pageserver/Sessions.h"
 
 namespace pageserver {
 
-// Everything the page server keeps between requests: the sessions, the one-time
-// secret, the failed logins and the way to the back end. Pages run side by side on the
-// HTTP library's workers; each holds the state's lock (StateLock) while it runs, so the
-// store's current session, the secret and the back end's page are seen by one page at a
-// time. The static assets touch none of it and take no lock. It outlives the HTTP kit
-// that serves it: a password check ending late resumes its page only while the kit runs.
+// Everything the page server keeps between requests: the sessions, the login forms'
+// key, the one-time secret, the failed logins and the way to the back end. Pages run
+// side by side on the HTTP library's workers; each holds the state's lock (StateLock)
+// while it runs, so the store's current session, the secret and the back end's page are
+// seen by one page at a time. The static assets touch none of it and take no lock. It
+// outlives the HTTP kit that serves it: a password check ending late resumes its page
+// only while the kit runs.
 struct PageServerState {
     SessionStore sessions;
+    LoginForms forms;
     LoginLimit logins;
     std::string secret;  // WEB_SECRET at start; empty once used
     Backend backend;
@@ -32,7 +35,7 @@ struct PageServerState {
     PageServerState() = default;
     // Internal seam for tests.
     PageServerState(SessionStore::Clock clock, Backend::Sender sender)
-        : sessions(clock), logins(clock), backend(std::move(sender)) {}
+        : sessions(clock), forms(clock), logins(clock), backend(std::move(sender)) {}
 };
 
 // Holds the state for one page.

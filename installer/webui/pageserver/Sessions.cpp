@@ -77,21 +77,29 @@ std::string SessionStore::newId() const {
     }
 }
 
-Session& SessionStore::insert(const std::string& id) {
+Session& SessionStore::addLoggedIn(const std::string& id) {
+    // Everyone else is logged out first: then a session not logged in is always there
+    // to make room with, and the store never grows past its capacity.
+    for (auto& entry : sessions) {
+        if (entry.second.authenticated) entry.second.replaced = true;
+        entry.second.authenticated = false;
+    }
+    while (sessions.size() >= capacity) {
+        const std::size_t before = sessions.size();
+        evictSession();
+        if (sessions.size() == before) break;
+    }
     Session& session = sessions[id];
     session = Session();
     session.properties["sessionID"] = id;
-    session.expiry = lifetimeFromNow();
     session.csrfToken = secureRandomUuid();
+    authenticate(session);
     return session;
 }
 
-int SessionStore::checkSession(const char* cookieHeader, const std::string& client) {
+int SessionStore::checkSession(const char* cookieHeader) {
     currentSession = nullptr;
-    if (cookieHeader == nullptr || *cookieHeader == '\0') {
-        const int rc = createSession(client);
-        return rc != 0 ? rc : sessionNeedsLogin;
-    }
+    if (cookieHeader == nullptr || *cookieHeader == '\0') return sessionNeedsLogin;
     std::map<std::string, std::string> cookies;
     if (!parseCookieHeader(cookieHeader, cookies)) return sessionBadCookie;
     const auto id = cookies.find("sessionID");
@@ -99,7 +107,7 @@ int SessionStore::checkSession(const char* cookieHeader, const std::string& clie
     Session* session = find(id->second);
     if (session == nullptr) {
         const std::string handedOver = get_env("OM_WEB_UI_SESSION_ID");
-        if (!handedOver.empty() && handedOver == id->second) return createSessionWithId(id->second, client);
+        if (!handedOver.empty() && handedOver == id->second) return createSessionWithId(id->second);
         return sessionUnknown;
     }
     currentSession = session;
@@ -108,52 +116,18 @@ int SessionStore::checkSession(const char* cookieHeader, const std::string& clie
     return sessionNeedsLogin;
 }
 
-int SessionStore::createSession(const std::string& client) {
-    if (sessions.size() >= capacity) evictSession(client);
-    if (sessions.size() >= capacity) return sessionStoreFull;
-    currentSession = &insert(newId());
-    currentSession->client = client;
-    return 0;
-}
-
-int SessionStore::createSessionWithId(const std::string& id, const std::string& client) {
-    if (sessions.size() >= capacity) evictSession(client);
-    if (sessions.size() >= capacity) return sessionStoreFull;
-    Session& session = insert(id);
-    session.client = client;
-    authenticate(session);
-    currentSession = &session;
+int SessionStore::createSessionWithId(const std::string& id) {
+    currentSession = &addLoggedIn(id);
     return sessionHandedOver;
 }
 
-void SessionStore::evictSession(const std::string& client) {
-    // Per client: how many of its sessions are not logged in, and which of them goes first.
-    struct Holder {
-        std::size_t count = 0;
-        std::map<std::string, Session>::iterator first;
-    };
-    std::map<std::string, Holder> holders;
-    for (auto it = sessions.begin(); it != sessions.end(); ++it) {
-        if (it->second.authenticated) continue;
-        Holder& holder = holders[it->second.client];
-        if (holder.count++ == 0 || goesFirst(it, holder.first)) holder.first = it;
-    }
-    const auto weight = [&client](const std::pair<const std::string, Holder>& h) {
-        return h.second.count + (h.first == client ? 1 : 0);
-    };
-    auto victim = holders.end();
-    for (auto h = holders.begin(); h != holders.end(); ++h) {
-        if (victim == holders.end() || weight(*h) > weight(*victim)) {
-            victim = h;
-        } else if (weight(*h) == weight(*victim)) {
-            const bool asking = h->first == client, victimAsking = victim->first == client;
-            if (asking != victimAsking ? asking : goesFirst(h->second.first, victim->second.first)) victim = h;
-        }
-    }
-    if (victim == holders.end()) return;
-    const auto gone = victim->second.first;
-    if (currentSession == &gone->second) currentSession = nullptr;
-    sessions.erase(gone);
+void SessionStore::evictSession() {
+    auto victim = sessions.end();
+    for (auto it = sessions.begin(); it != sessions.end(); ++it)
+        if (!it->second.authenticated && (victim == sessions.end() || goesFirst(it, victim))) victim = it;
+    if (victim == sessions.end()) return;
+    if (currentSession == &victim->second) currentSession = nullptr;
+    sessions.erase(victim);
 }
 
 void SessionStore::authenticate(Session& session) {
@@ -177,20 +151,15 @@ bool SessionStore::refresh(Session& session) {
 
 Session& SessionStore::renewAndAuthenticate() {
     std::map<std::string, std::string> properties;
-    std::string client;
     if (currentSession != nullptr) {
         properties = currentSession->properties;
-        client = currentSession->client;
         const std::string oldId = currentSession->id();
         currentSession = nullptr;
         sessions.erase(oldId);
     }
-    const std::string id = newId();
-    Session& session = insert(id);
-    session.client = client;
+    Session& session = addLoggedIn(newId());
     for (const auto& entry : properties)
         if (entry.first != "sessionID") session.properties[entry.first] = entry.second;
-    authenticate(session);
     currentSession = &session;
     return session;
 }

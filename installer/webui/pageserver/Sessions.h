@@ -9,36 +9,34 @@
 
 namespace pageserver {
 
-// One browser's session, named by its cookie "sessionID".
+// One logged-in browser's session, named by its cookie "sessionID". A browser that
+// has not logged in has none (its login form needs none, LoginForms.h).
 struct Session {
     std::map<std::string, std::string> properties;  // the cookies of its last request
     bool authenticated = false;
     timeval expiry{0, 0};
-    std::string csrfToken;  // a random UUID, posted back by every form, the login form too
-    // The language this browser chose on the login page; empty: the installer's. Only
-    // the logged-in browser changes the installer's language (and so the back end's).
-    std::string locale;
+    std::string csrfToken;  // a random UUID, posted back by every form of its pages
     // Logged out by another browser's login, and not yet told so.
     bool replaced = false;
-    // The client it was made for (clientKey of the address): when the store is full, the
-    // client holding the most sessions not logged in gives one up first.
-    std::string client;
 
     const std::string& id() const { return properties.at("sessionID"); }
 };
 
 // What checkSession found.
 enum SessionCheck : int {
-    sessionValid = 0,         // known, logged in, not expired (and now extended)
-    sessionUnknown = 2,       // the cookie names no session, nor the handed-over id
-    sessionNeedsLogin = 3,    // no cookie (a new session was made), or known but not logged in or expired
-    sessionBadCookie = 4,     // malformed header, an over-long name or value, or no "sessionID"
-    sessionStoreFull = 5,     // a session was needed and the store is full
-    sessionHandedOver = 6,    // the handed-over id: a logged-in session was made for it
+    sessionValid = 0,       // known, logged in, not expired (and now extended)
+    sessionUnknown = 2,     // the cookie names no session, nor the handed-over id
+    sessionNeedsLogin = 3,  // no cookie, or known but not logged in or expired
+    sessionBadCookie = 4,   // malformed header, an over-long name or value, or no "sessionID"
+    sessionStoreFull = 5,   // a session was needed and the store is full
+    sessionHandedOver = 6,  // the handed-over id: a logged-in session was made for it
 };
 
-// The page server's sessions: at most 32, at most one of them logged in. Everything
-// lives in the page server process only and is lost with it.
+// The sessions of the browsers that logged in: at most 32, at most one of them logged
+// in now; the others were logged out by a later login or ran out, and stay until
+// room is needed, so that they can be told why. Only a login adds one, so no number of
+// browsers asking for the login page can push the logged-in one out. Everything lives
+// in the page server process only and is lost with it.
 class SessionStore {
 public:
     static constexpr std::size_t capacity = 32;
@@ -50,29 +48,25 @@ public:
     // Internal seam for tests: the time sessions expire against.
     explicit SessionStore(Clock clock);
 
-    // Parses the Cookie header (nullptr when the request has none) and finds or makes
-    // the current session. The id handed over in OM_WEB_UI_SESSION_ID by an installer
-    // that restarted itself is accepted as a logged-in session, once. client: the key of
-    // the asking client (clientKey), given to a session made now.
-    int checkSession(const char* cookieHeader, const std::string& client = std::string());
+    // Parses the Cookie header (nullptr when the request has none) and finds the current
+    // session; makes none, but for the id handed over in OM_WEB_UI_SESSION_ID by an
+    // installer that restarted itself, accepted as a logged-in session, once.
+    int checkSession(const char* cookieHeader);
 
-    int createSession(const std::string& client = std::string());
-    int createSessionWithId(const std::string& id, const std::string& client = std::string());
-    // Makes room for a session of the client: removes one session not logged in, of the
-    // client that holds the most of them (the new one counted with the asking client's;
-    // on a tie the asking client's own, then the one that expires first), the one of
-    // them that expires first. A client asking for login pages over and over so churns
-    // through its own sessions and leaves the operator's login form alone, however many
-    // it asks for. None while all are logged in: a logged-in session is never removed.
-    void evictSession(const std::string& client = std::string());
+    int createSessionWithId(const std::string& id);
+    // Removes the session not logged in that expires first (the first by id on a tie);
+    // none while every session is logged in.
+    void evictSession();
 
     // Logs this session in and every other out, for another lifetime.
     void authenticate(Session& session);
     // Extends a live session; an expired one is logged out and false returned.
     bool refresh(Session& session);
-    // Logs in the current session under a new id with a new CSRF token and drops the old
-    // entry: an id that was known before the login (it may have been planted in the
-    // browser by someone else) never becomes a logged-in session.
+    // Logs the browser in under a new id with a new CSRF token, dropping the current
+    // session's entry (the browser's earlier one, logged out): an id that was known
+    // before the login (it may have been planted in the browser by someone else) never
+    // becomes a logged-in session. The store makes room first: it never holds more
+    // than capacity, whatever happened to the current session meanwhile.
     Session& renewAndAuthenticate();
 
     Session* current() const { return currentSession; }
@@ -83,7 +77,8 @@ public:
     Session* find(const std::string& id);
 
 private:
-    Session& insert(const std::string& id);
+    // A new session logged in under the id, every other logged out, room made first.
+    Session& addLoggedIn(const std::string& id);
     std::string newId() const;
     timeval lifetimeFromNow() const;
 

@@ -1,9 +1,11 @@
 #include "support_page_server.h"
 
 #include <arpa/inet.h>
+#include <net/if.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sched.h>
+#include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/socket.h>
 #include <tinyxml.h>
@@ -12,9 +14,12 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <stdexcept>
 
 #include "common/foundation/ShellQuote.h"
@@ -209,11 +214,53 @@ HttpResponse post(int port, const std::string& target, const std::string& body, 
     return rawRequest(port, request);
 }
 
-std::string sessionCookieOf(const HttpResponse& response) {
-    const std::string line = response.header("set-cookie");
-    const std::size_t start = line.find("sessionID=");
-    if (start == std::string::npos) return "";
-    return line.substr(start + 10, line.find(';', start) - start - 10);
+std::string cookieOf(const HttpResponse& response, const std::string& name) {
+    const auto set = response.headers.equal_range("set-cookie");
+    for (auto it = set.first; it != set.second; ++it)
+        if (it->second.rfind(name + "=", 0) == 0)
+            return it->second.substr(name.size() + 1, it->second.find(';') - name.size() - 1);
+    return "";
+}
+
+std::string sessionCookieOf(const HttpResponse& response) { return cookieOf(response, "sessionID"); }
+
+std::string addLoopbackAddresses(const std::vector<std::string>& addresses) {
+    struct {  // the kernel's in6_ifreq
+        in6_addr address;
+        std::uint32_t prefixLength;
+        int index;
+    } request{};
+    UniqueFd fd(::socket(AF_INET6, SOCK_DGRAM | SOCK_CLOEXEC, 0));
+    request.prefixLength = 64;
+    request.index = static_cast<int>(::if_nametoindex("lo"));
+    // Loopback does no duplicate address detection: they are usable at once.
+    for (const std::string& address : addresses) {
+        if (::inet_pton(AF_INET6, address.c_str(), &request.address) != 1) return address + ": not an IPv6 address";
+        if (::ioctl(fd.get(), SIOCSIFADDR, &request) != 0) return address + ": " + std::strerror(errno);
+    }
+    return "";
+}
+
+std::string cookiesAfter(const std::string& cookies, const HttpResponse& response) {
+    std::map<std::string, std::string> jar;
+    std::vector<std::string> order;
+    const auto keep = [&jar, &order](const std::string& pair) {
+        const std::size_t equals = pair.find('=');
+        if (equals == std::string::npos) return;
+        const std::string name = pair.substr(pair.find_first_not_of(' '), equals - pair.find_first_not_of(' '));
+        if (!jar.count(name)) order.push_back(name);
+        jar[name] = pair.substr(equals + 1);
+    };
+    for (std::size_t at = 0; at < cookies.size();) {
+        const std::size_t end = std::min(cookies.find(';', at), cookies.size());
+        keep(cookies.substr(at, end - at));
+        at = end + 1;
+    }
+    const auto set = response.headers.equal_range("set-cookie");
+    for (auto it = set.first; it != set.second; ++it) keep(it->second.substr(0, it->second.find(';')));
+    std::string header;
+    for (const std::string& name : order) header += (header.empty() ? "" : "; ") + name + "=" + jar[name];
+    return header;
 }
 
 std::string curl(const std::vector<std::string>& arguments, int* exitCode) {

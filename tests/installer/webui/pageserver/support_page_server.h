@@ -49,6 +49,8 @@ HttpResponse post(int port, const std::string& target, const std::string& body,
                   const std::string& cookie = std::string());
 HttpResponse parseResponse(const std::string& raw);
 
+// The value of the cookie `name` a response sets, or empty.
+std::string cookieOf(const HttpResponse& response, const std::string& name);
 // The session id a response sets, or empty.
 std::string sessionCookieOf(const HttpResponse& response);
 
@@ -66,5 +68,13 @@ int connectFrom(const std::string& from, int port);
 HttpResponse getFrom(const std::string& from, int port, const std::string& target);
 // rawRequest from such an address (an empty response when it cannot connect).
 HttpResponse rawRequestFrom(const std::string& from, int port, const std::string& request);
+
+// Gives the loopback device of the test's own network these IPv6 addresses (each a
+// /64); empty when done, otherwise what failed.
+std::string addLoopbackAddresses(const std::vector<std::string>& addresses);
+
+// The cookies a response sets, as a browser sends them back ("a=1; b=2"); the values
+// given replace those of the same names in `cookies` (a header of the same form).
+std::string cookiesAfter(const std::string& cookies, const HttpResponse& response);
 
 }  // namespace pagetest

@@ -92,9 +92,10 @@ TEST_F(Gate, TheLogNamesNeitherTheSessionIdNorTheToken) {
 }
 
 TEST_F(Gate, SecretLoginRedirectsWithTheNewCookie) {
-    HandlerArg first = request("GET", "");
-    checkAccess(state, first);
-    const std::string oldId = state.sessions.current()->id();
+    // The browser's earlier session, logged out by another login since.
+    const std::string oldId = state.sessions.renewAndAuthenticate().id();
+    state.sessions.clearCurrent();
+    state.sessions.renewAndAuthenticate();
     HandlerArg arg = request("GET", "sessionID=" + oldId, "x=1&secret=abcdefghijabcdefghij");
     EXPECT_FALSE(checkAccess(state, arg));
     const std::string newId = state.sessions.current()->id();
@@ -104,6 +105,7 @@ TEST_F(Gate, SecretLoginRedirectsWithTheNewCookie) {
               arg.output());
     EXPECT_EQ(HandlerArg::endOfOutput, arg.flags);
     EXPECT_TRUE(state.secret.empty());
+    EXPECT_EQ(nullptr, state.sessions.find(oldId));
 }
 
 TEST_F(Gate, SecureCookieOnHttps) {
@@ -187,18 +189,23 @@ TEST_F(Gate, PostStillArrivingWritesNothing) {
     EXPECT_EQ(0u, state.sessions.size());
 }
 
-TEST_F(Gate, FullStoreShowsTheErrorPage) {
+// Only logins fill the store: with it full, a new browser still gets the login page,
+// its login makes room, and the store never holds more than its capacity.
+TEST_F(Gate, AFullStoreStillShowsTheLoginPageAndLogsIn) {
     for (std::size_t i = 0; i < SessionStore::capacity; ++i) {
-        HandlerArg arg = request("GET", "");
-        checkAccess(state, arg);
-        state.sessions.current()->authenticated = true;  // none may be evicted
+        state.sessions.clearCurrent();
+        state.sessions.renewAndAuthenticate();
     }
-    HandlerArg arg = request("GET", "");
-    EXPECT_FALSE(checkAccess(state, arg));
-    EXPECT_NE(std::string::npos, arg.output().find("Internal error occurred:<br>\r\nToo many sessions.<br>\r\n"));
-    HandlerArg unknown = request("GET", "sessionID=zzz");
-    EXPECT_FALSE(checkAccess(state, unknown));
-    EXPECT_NE(std::string::npos, unknown.output().find("Too many sessions."));
+    for (const char* cookie : {"", "sessionID=zzz"}) {
+        HandlerArg arg = request("GET", cookie);
+        EXPECT_FALSE(checkAccess(state, arg));
+        EXPECT_NE(std::string::npos, arg.output().find("name=\"password\"")) << cookie;
+        EXPECT_EQ(std::string::npos, arg.output().find("Too many sessions.")) << cookie;
+    }
+    HandlerArg login = request("GET", "", "secret=abcdefghijabcdefghij");
+    EXPECT_FALSE(checkAccess(state, login));
+    EXPECT_EQ(0u, login.output().find("HTTP/1.1 303 See Other\r\n"));
+    EXPECT_EQ(SessionStore::capacity, state.sessions.size());
 }
 
 TEST_F(Gate, LocaleQueryNamesOnlyALanguageOfTheTable) {

@@ -65,7 +65,8 @@ FakeBackend FreshServers::backend;
 ::testing::Environment* const freshServers = ::testing::AddGlobalTestEnvironment(new FreshServers);
 
 bool isLoginPage(const HttpResponse& r) {
-    return r.status == 200 && r.body.find("name=\"password\"") != std::string::npos && !sessionCookieOf(r).empty();
+    return r.status == 200 && r.body.find("name=\"password\"") != std::string::npos &&
+           !cookieOf(r, "browserID").empty();
 }
 
 TEST(FreshPageServer, FirstRequestForAGatedPageGetsTheLoginPageAndTheServerLives) {

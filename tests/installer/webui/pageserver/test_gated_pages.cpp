@@ -109,7 +109,8 @@ TEST(GatedPages, BackEndRequestsNameTheSessionTheGateAccepted) {
             HandlerArg stranger = request("GET", visitor);
             handleRoot(pages.state, stranger);
             ASSERT_TRUE(isLoginPage(stranger));
-            ASSERT_NE(operatorId, pages.state.sessions.current()->id());
+            const Session* last = pages.state.sessions.current();
+            ASSERT_TRUE(last == nullptr || last->id() != operatorId);
 
             pages.requests.clear();
             const HandlerArg shown = pages.get(page.handler);

@@ -82,23 +82,6 @@ long statusKiB(const std::string& name) {
 }
 long residentKiB() { return statusKiB("VmRSS"); }
 
-// Gives the loopback device of the test's network these IPv6 addresses (each a /64).
-// Loopback does no duplicate address detection: they are usable at once.
-void addLoopbackAddresses(const std::vector<std::string>& addresses) {
-    struct {  // the kernel's in6_ifreq
-        in6_addr address;
-        std::uint32_t prefixLength;
-        int index;
-    } request{};
-    UniqueFd fd(::socket(AF_INET6, SOCK_DGRAM | SOCK_CLOEXEC, 0));
-    request.prefixLength = 64;
-    request.index = static_cast<int>(::if_nametoindex("lo"));
-    for (const std::string& address : addresses) {
-        ASSERT_EQ(1, ::inet_pton(AF_INET6, address.c_str(), &request.address)) << address;
-        ASSERT_EQ(0, ::ioctl(fd.get(), SIOCSIFADDR, &request)) << address << ": " << std::strerror(errno);
-    }
-}
-
 // A TLS client connection that takes any certificate (the page server's own is
 // self-signed), over a socket the caller opened; empty when the handshake fails.
 struct TlsClient {
@@ -497,8 +480,8 @@ TEST(Listeners, ManyAddressesOrOnePrefixDoNotShutTheOperatorOut) {
             ipv4Crowd.push_back("127.0.0." + std::to_string(10 + i));
             ipv6Crowd.push_back("fd00:1::" + std::to_string(10 + i));
         }
-        addLoopbackAddresses(ipv6Crowd);
-        addLoopbackAddresses({"fd00:2::1", "fd00:3::1"});
+        ASSERT_EQ("", pagetest::addLoopbackAddresses(ipv6Crowd));
+        ASSERT_EQ("", pagetest::addLoopbackAddresses({"fd00:2::1", "fd00:3::1"}));
         const HttpLimits limits;
         const int crowdSize = 40 * limits.perAddress;
         const struct {

@@ -218,9 +218,11 @@ TEST(PageServerLogin, LoginPageForABrowserWithoutSession) {
     const HttpResponse r = get(plainPort(), "/");
     EXPECT_EQ(200, r.status);
     EXPECT_EQ("text/html", r.header("content-type"));
-    const std::string id = sessionCookieOf(r);
-    EXPECT_EQ(24u, id.size());
-    EXPECT_EQ("sessionID=" + id + "; HttpOnly; SameSite=Strict", r.header("set-cookie"));
+    // No session: the login form's token is bound to the browser's own id instead.
+    EXPECT_EQ("", sessionCookieOf(r));
+    const std::string browser = cookieOf(r, "browserID");
+    EXPECT_EQ(24u, browser.size());
+    EXPECT_EQ("browserID=" + browser + "; HttpOnly; SameSite=Strict", r.header("set-cookie"));
     EXPECT_NE(std::string::npos, r.body.find("<select name=\"login_locale\" onChange=\"submit()\">"));
     std::size_t options = 0;
     for (std::size_t p = 0; (p = r.body.find("<option ", p)) != std::string::npos; ++p) ++options;
@@ -230,12 +232,12 @@ TEST(PageServerLogin, LoginPageForABrowserWithoutSession) {
     EXPECT_EQ(std::string::npos, r.body.find("msg-error"));
 }
 
-TEST(PageServerLogin, MalformedOrUnknownCookieGetsANewSession) {
+TEST(PageServerLogin, MalformedOrUnknownCookieGetsTheLoginPage) {
     for (const std::string& cookie : {std::string("sessionID=abc;"), std::string("theme=dark"),
                                       std::string("sessionID=nosuchsessionnosuchsessio")}) {
         const HttpResponse r = get(plainPort(), "/", cookie);
         EXPECT_EQ(200, r.status) << cookie;
-        EXPECT_EQ(24u, sessionCookieOf(r).size()) << cookie;
+        EXPECT_EQ(24u, cookieOf(r, "browserID").size()) << cookie;
         EXPECT_NE(std::string::npos, r.body.find("name=\"password\"")) << cookie;
     }
 }
@@ -296,7 +298,7 @@ TEST(PageServerLogin, LocaleFromTheQueryOnlyFromTheLanguageTable) {
 TEST(PageServerClear, WithoutASessionTheLoginPageAndNoReset) {
     for (const HttpResponse& r : {get(plainPort(), "/clear.html"), post(plainPort(), "/clear.html", "csrf_token=x")}) {
         EXPECT_EQ(200, r.status);
-        EXPECT_EQ(24u, sessionCookieOf(r).size());
+        EXPECT_EQ(24u, cookieOf(r, "browserID").size());
         EXPECT_NE(std::string::npos, r.body.find("name=\"password\""));
     }
     EXPECT_EQ(200, get(plainPort(), "/images/ok.png").status);
@@ -394,7 +396,7 @@ TEST(PageServerHttps, ServesWithTheGeneratedCertificate) {
     const HttpResponse login = parseResponse(curl({"-k", "-i", base + "/"}, &rc));
     EXPECT_EQ(0, rc);
     EXPECT_EQ(200, login.status);
-    EXPECT_EQ("sessionID=" + sessionCookieOf(login) + "; secure; HttpOnly; SameSite=Strict",
+    EXPECT_EQ("browserID=" + cookieOf(login, "browserID") + "; secure; HttpOnly; SameSite=Strict",
               login.header("set-cookie"));
 
     curl({"--cacert", Servers::certificate, base + "/"}, &rc);

@@ -6,17 +6,19 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <fstream>
 #include <memory>
+#include <mutex>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "common/foundation/Environment.h"
-#include "common/foundation/Messages.h"
 #include "common/foundation/MessageFormat.h"
+#include "common/foundation/Messages.h"
 #include "common/foundation/Text.h"
 #include "installer/webui/pageserver/AccessGate.h"
 #include "installer/webui/pageserver/HttpKit.h"
@@ -117,6 +119,36 @@ std::string tokenOf(const std::string& page) {
     return page.substr(begin, page.find('"', begin) - begin);
 }
 
+// A browser talking to the page server's gate directly: it keeps the cookies the
+// answers set and sends them back, as a browser does.
+struct Browser {
+    std::string cookies;
+    HandlerArg send(PageServerState& state, const std::string& method, const std::string& body = "",
+                    const std::string& from = "192.0.2.1") {
+        HandlerArg arg;
+        arg.method = method;
+        arg.remoteAddress = from;
+        if (!cookies.empty()) arg.headers["Cookie"] = cookies;
+        arg.body = body;
+        checkAccess(state, arg);
+        cookies = pagetest::cookiesAfter(cookies, pagetest::parseResponse(arg.output()));
+        return arg;
+    }
+    // The value of one of its cookies, or empty.
+    std::string cookie(const std::string& name) const {
+        const std::string pairs = "; " + cookies;
+        const std::size_t at = pairs.find("; " + name + "=");
+        if (at == std::string::npos) return "";
+        const std::size_t begin = at + name.size() + 3;
+        return pairs.substr(begin, pairs.find(';', begin) - begin);
+    }
+    // Forgets its session (a login page is then what it gets).
+    void leaveSession() {
+        cookies = pagetest::cookiesAfter(cookies,
+                                         pagetest::parseResponse("HTTP/1.1 200 OK\r\nSet-Cookie: sessionID=\r\n\r\n"));
+    }
+};
+
 struct Fixture {
     Fixture()
         : state([this] { return timeval{seconds, micros}; },
@@ -133,32 +165,33 @@ struct Fixture {
         seconds += micros / 1000000;
         micros %= 1000000;
     }
+    // The login page, as long as the browser's session is not logged in.
+    HandlerArg loginPage(Browser& b) {
+        const Session* known = state.sessions.find(b.cookie("sessionID"));
+        if (known != nullptr && known->authenticated) b.leaveSession();
+        return b.send(state, "GET");
+    }
     // The login page's form posted back, with its token unless withToken is false.
     HandlerArg loginPost(const std::string& body, const std::string& from = "192.0.2.1", bool withToken = true) {
         later();
-        // The login page of the same browser, as long as its session is not logged in.
-        HandlerArg first;
-        first.method = "GET";
-        const Session* known = cookie.empty() ? nullptr : state.sessions.find(cookie);
-        if (known != nullptr && !known->authenticated) first.headers["Cookie"] = "sessionID=" + cookie;
-        checkAccess(state, first);
-        cookie = state.sessions.current()->id();
-        const std::string token = tokenOf(first.output());
-        HandlerArg arg;
-        arg.method = "POST";
-        arg.remoteAddress = from;
-        arg.headers["Cookie"] = "sessionID=" + cookie;
-        arg.body = withToken ? body + "&csrf_token=" + token : body;
-        checkAccess(state, arg);
-        return arg;
+        const std::string token = tokenOf(loginPage(browser).output());
+        cookie = browser.cookie("sessionID");
+        return browser.send(state, "POST", withToken ? body + "&csrf_token=" + token : body, from);
     }
     long seconds = 1000000;
     long micros = 500000;  // the first post falls on a whole second
     long stepMicros = 500000;
     std::vector<std::string> requests;
     PageServerState state;
-    std::string cookie;
+    Browser browser;
+    std::string cookie;  // the session id the browser had when it last posted the form
 };
+
+// Whether the request just answered left its browser logged in.
+bool loggedIn(const PageServerState& state) {
+    const Session* session = state.sessions.current();
+    return session != nullptr && session->authenticated;
+}
 
 std::string form(const std::string& login, const std::string& password, const std::string& locale = "en_US") {
     auto encode = [](const std::string& text) {
@@ -202,7 +235,7 @@ TEST(PasswordLogin, WrongPasswordOrAnotherUserIsRefused) {
         EXPECT_NE(std::string::npos, out.find("<div class=\"msg-error\">")) << c.login;
         EXPECT_NE(std::string::npos, out.find("name=\"login\" value=\"" + c.login + "\"")) << c.login;
         EXPECT_EQ(std::string::npos, out.find(c.password)) << "the password is not shown again";
-        EXPECT_FALSE(f.state.sessions.current()->authenticated);
+        EXPECT_FALSE(loggedIn(f.state));
     }
 }
 
@@ -264,7 +297,7 @@ TEST(PasswordLogin, AfterFiveFailuresAnAddressIsRefusedWithoutAskingPam) {
     EXPECT_NE(std::string::npos, refused.find("<div class=\"msg-error\">" +
                                               format_text(Messages::getMessage("web_login_refused"), "5") + "</div>"));
     EXPECT_EQ(before + LoginLimit::maxFailures, pamChecks()) << "PAM was asked for a refused address";
-    EXPECT_FALSE(f.state.sessions.current()->authenticated);
+    EXPECT_FALSE(loggedIn(f.state));
 
     EXPECT_EQ(0u, f.loginPost(form(currentUserName(), "other"), "192.0.2.7").output().find("HTTP/1.1 200 OK\r\n"));
     EXPECT_EQ(before + LoginLimit::maxFailures + 1, pamChecks()) << "another address is asked about";
@@ -340,21 +373,24 @@ TEST(PasswordLogin, ALoginPostWithoutTheFormsTokenIsRefusedBeforePam) {
         const std::string out = f.loginPost(form(currentUserName(), rightPassword, "th_TH"), "192.0.2.1", false).output();
         EXPECT_EQ(0u, out.find(expected)) << out.substr(0, 60);
         EXPECT_NE(std::string::npos, out.find(Messages::getMessage("web_login_form_expired"))) << i;
-        EXPECT_FALSE(f.state.sessions.current()->authenticated);
+        EXPECT_FALSE(loggedIn(f.state));
     }
-    // With a cookie of its own and another token, or the right one with more after it.
-    HandlerArg first;
-    first.method = "GET";
-    checkAccess(f.state, first);
-    const Session& session = *f.state.sessions.current();
-    for (const std::string& token : {std::string("x"), session.csrfToken + "%00junk", session.csrfToken + "x"}) {
-        HandlerArg arg;
-        arg.method = "POST";
-        arg.headers["Cookie"] = "sessionID=" + session.id();
-        arg.body = form(currentUserName(), rightPassword) + "&csrf_token=" + token;
-        checkAccess(f.state, arg);
-        EXPECT_EQ(0u, arg.output().find(expected)) << token;
-        EXPECT_NE(std::string::npos, arg.output().find(Messages::getMessage("web_login_form_expired"))) << token;
+    // With its own cookies and another token, or the right one with more after it; or
+    // the right token from a page of another site, whose post the browser sends without
+    // the cookies of this one (SameSite).
+    const std::string token = tokenOf(f.loginPage(f.browser).output());
+    const struct {
+        std::string posted;
+        bool withCookies;
+    } cases[] = {{"x", true}, {token + "%00junk", true}, {token + "x", true}, {token, false}};
+    for (const auto& c : cases) {
+        Browser cookieless;
+        Browser& poster = c.withCookies ? f.browser : cookieless;
+        const HandlerArg arg =
+            poster.send(f.state, "POST", form(currentUserName(), rightPassword) + "&csrf_token=" + c.posted);
+        EXPECT_EQ(0u, arg.output().find(expected)) << c.posted << " " << c.withCookies;
+        EXPECT_NE(std::string::npos, arg.output().find(Messages::getMessage("web_login_form_expired")))
+            << c.posted << " " << c.withCookies;
     }
     EXPECT_EQ(before, pamChecks());
     EXPECT_EQ("en_US", cut_at_first_dot(Messages::getLocale()));
@@ -377,7 +413,6 @@ TEST(PasswordLogin, ALanguageChosenBeforeLoginBelongsToThatBrowser) {
     const std::string english = Messages::getMessage("web_login");
 
     const std::string thai = f.loginPost(form("", "", "th_TH")).output();
-    const std::string stranger = f.cookie;
     EXPECT_EQ(0u, thai.find("HTTP/1.1 200 OK\r\n"));
     EXPECT_NE(std::string::npos, thai.find("<option value=\"th_TH\" selected>"));
     EXPECT_EQ(std::string::npos, thai.find(">" + english + "<")) << "the page is in Thai";
@@ -389,16 +424,103 @@ TEST(PasswordLogin, ALanguageChosenBeforeLoginBelongsToThatBrowser) {
     ASSERT_NE(nullptr, checkAccess(f.state, operatorPage));
     EXPECT_EQ("en_US", cut_at_first_dot(Messages::getLocale())) << "the operator's pages stay English";
 
-    HandlerArg again;
-    again.method = "GET";
-    again.headers["Cookie"] = "sessionID=" + stranger;
-    checkAccess(f.state, again);
-    EXPECT_NE(std::string::npos, again.output().find("<option value=\"th_TH\" selected>")) << "its own choice stays";
-    HandlerArg newcomer;
-    newcomer.method = "GET";
-    checkAccess(f.state, newcomer);
-    EXPECT_NE(std::string::npos, newcomer.output().find("<option value=\"en_US\" selected>"));
+    const std::string again = f.browser.send(f.state, "GET").output();
+    EXPECT_NE(std::string::npos, again.find("<option value=\"th_TH\" selected>")) << "its own choice stays";
+    Browser newcomer;
+    EXPECT_NE(std::string::npos, newcomer.send(f.state, "GET").output().find("<option value=\"en_US\" selected>"));
     Messages::setLocale("en_US");
+}
+
+// The language a login page shows as chosen.
+std::string selectedLanguage(const std::string& page) {
+    const std::size_t at = page.find("\" selected>");
+    const std::size_t begin = page.rfind('"', at - 1);
+    return at == std::string::npos || begin == std::string::npos ? "" : page.substr(begin + 1, at - begin - 1);
+}
+
+// A browser that never chose a language sees the page server's own, whatever another
+// browser chose and logged in with, and logging in it keeps it.
+TEST(PasswordLogin, ALanguageAnotherBrowserLoggedInWithIsNotShownToThisOne) {
+    Fixture f;
+    Browser chooser, other;
+    const std::string english = Messages::getMessage("web_login");
+    EXPECT_EQ("en_US", selectedLanguage(other.send(f.state, "GET").output()));
+
+    f.later();
+    const std::string german =
+        chooser
+            .send(f.state, "POST",
+                  form("", "", "de_DE") + "&csrf_token=" + tokenOf(chooser.send(f.state, "GET").output()))
+            .output();
+    ASSERT_EQ("de_DE", selectedLanguage(german));
+    f.later();
+    ASSERT_NE(
+        std::string::npos,
+        chooser
+            .send(f.state, "POST", form(currentUserName(), rightPassword, "de_DE") + "&csrf_token=" + tokenOf(german))
+            .output()
+            .find("url=/summary.html"));
+
+    const std::string page = other.send(f.state, "GET").output();
+    const std::string shown = selectedLanguage(page);
+    EXPECT_EQ("en_US", shown) << "not the language the other browser logged in with";
+    EXPECT_NE(std::string::npos, page.find(">" + english + "<"));
+    f.later();
+    f.requests.clear();
+    const std::string login =
+        other.send(f.state, "POST", form(currentUserName(), rightPassword, shown) + "&csrf_token=" + tokenOf(page))
+            .output();
+    EXPECT_NE(std::string::npos, login.find("url=/summary.html"));
+    EXPECT_TRUE(other.send(f.state, "GET").output().empty()) << "logged in: the gate let its page through";
+    EXPECT_EQ("en_US", cut_at_first_dot(Messages::getLocale())) << "its own language after its own login";
+    Messages::setLocale("en_US");
+}
+
+// The login form's token is good for one login within half an hour of its page, from
+// the browser the page was for: a token changed, taken to another browser, posted too
+// late or posted again after it logged in is refused before PAM, as a form expired.
+TEST(PasswordLogin, AForgedExpiredOrReplayedLoginFormIsRefusedBeforePam) {
+    const long halfHour = 30 * 60;
+    const struct {
+        const char* name;
+        long secondsAfterPage;
+        bool changed;       // a letter of the token changed
+        bool otherBrowser;  // posted with the cookies of another browser
+        bool replayed;      // posted again after it logged in
+        bool logsIn;
+    } cases[] = {
+        {"posted at once", 0, false, false, false, true},
+        {"posted a second before half an hour", halfHour - 1, false, false, false, true},
+        {"a letter changed", 0, true, false, false, false},
+        {"taken to another browser", 0, false, true, false, false},
+        {"posted half an hour after its page", halfHour, false, false, false, false},
+        {"posted again after it logged in", 0, false, false, true, false},
+    };
+    const std::string expired = Messages::getMessage("web_login_form_expired");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fixture f;
+        Browser other;
+        other.send(f.state, "GET");
+        std::string token = tokenOf(f.loginPage(f.browser).output());
+        if (c.changed) token[token.size() / 2] = token[token.size() / 2] == 'a' ? 'b' : 'a';
+        const std::string body = form(currentUserName(), rightPassword) + "&csrf_token=" + token;
+        Browser poster = c.otherBrowser ? other : f.browser;
+        if (c.replayed) {
+            f.later();
+            ASSERT_NE(std::string::npos,
+                      Browser(f.browser).send(f.state, "POST", body).output().find("url=/summary.html"));
+        }
+        f.seconds += c.secondsAfterPage;
+        f.later();
+        const std::size_t checks = pamChecks();
+        const std::string out = poster.send(f.state, "POST", body).output();
+        EXPECT_EQ(c.logsIn, out.find("url=/summary.html") != std::string::npos) << out.substr(0, 200);
+        if (!c.logsIn) {
+            EXPECT_NE(std::string::npos, out.find(expired));
+            EXPECT_EQ(checks, pamChecks()) << "PAM was asked";
+        }
+    }
 }
 
 // A password check that takes its time (here: until the test lets it go) holds up
@@ -427,12 +549,11 @@ TEST(PasswordLogin, AssetsAndOtherSessionsAreServedWhileACheckIsHeld) {
     ASSERT_EQ(0, ::mkfifo(held.c_str(), 0600));
 
     const pagetest::HttpResponse loginPage = pagetest::get(port, "/");
-    const std::string mine = pagetest::sessionCookieOf(loginPage);
+    const std::string mine = pagetest::cookiesAfter("", loginPage);
     const std::string token = tokenOf(loginPage.body);
     pagetest::HttpResponse login;
     std::thread loggingIn([&] {
-        login = pagetest::post(port, "/", form(currentUserName(), rightPassword) + "&csrf_token=" + token,
-                               "sessionID=" + mine);
+        login = pagetest::post(port, "/", form(currentUserName(), rightPassword) + "&csrf_token=" + token, mine);
     });
     std::ifstream(held).get();  // PAM is in the check now, and stays there
 
@@ -472,10 +593,10 @@ TEST(PasswordLogin, TheLimitAndTheLogSeeAnIPv4ClientByItsIPv4Address) {
         const int port = kit.listeningPort();
         const auto wrongLogin = [port](const std::string& from) {
             const pagetest::HttpResponse page = pagetest::rawRequest(port, "GET / HTTP/1.1\r\nHost: h\r\n\r\n", from);
-            const std::string cookie = pagetest::sessionCookieOf(page);
+            const std::string cookies = pagetest::cookiesAfter("", page);
             const std::string body = form(currentUserName(), "wrong") + "&csrf_token=" + tokenOf(page.body);
             pagetest::rawRequest(port,
-                                 "POST / HTTP/1.1\r\nHost: h\r\nCookie: sessionID=" + cookie +
+                                 "POST / HTTP/1.1\r\nHost: h\r\nCookie: " + cookies +
                                      "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body,
                                  from);
         };
@@ -609,11 +730,11 @@ TEST(PasswordLogin, AddressesOfOneIPv6Slash64ShareTheLimit) {
 // The login page of a browser, fetched from an address of the test's choosing: its
 // session cookie and the token of its form.
 struct LoginForm {
-    std::string cookie, token;
+    std::string cookies, token;
 };
 LoginForm loginFormFrom(const std::string& from, int port) {
     const pagetest::HttpResponse page = pagetest::getFrom(from, port, "/");
-    return {pagetest::sessionCookieOf(page), tokenOf(page.body)};
+    return {pagetest::cookiesAfter("", page), tokenOf(page.body)};
 }
 
 // The form posted back from that address with the login and password given.
@@ -621,14 +742,15 @@ pagetest::HttpResponse postLoginFrom(const std::string& from, int port, const Lo
                                      const std::string& password) {
     const std::string body = ::form(currentUserName(), password) + "&csrf_token=" + form.token;
     return pagetest::rawRequestFrom(from, port,
-                                    "POST / HTTP/1.1\r\nHost: 127.0.0.1\r\nCookie: sessionID=" + form.cookie +
+                                    "POST / HTTP/1.1\r\nHost: 127.0.0.1\r\nCookie: " + form.cookies +
                                         "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body);
 }
 
 // A page server as the wizard runs it, over a back end that is at the summary page,
 // with a login link, on the test's own network.
 struct ServedPages {
-    ServedPages()
+    // On 127.0.0.1, or with an empty address on every address (IPv6 and IPv4).
+    explicit ServedPages(const std::string& listenAddress = "127.0.0.1")
         : state(
               [] {
                   timeval now{};
@@ -638,7 +760,7 @@ struct ServedPages {
               [](const std::string&) {
                   return std::string("<omnisetup status=\"ok\"><page id=\"summary\"/></omnisetup>");
               }),
-          kit({"omnisetup", "-ports", "0"}, "127.0.0.1") {
+          kit({"omnisetup", "-ports", "0"}, listenAddress) {
         state.secret = "abcdefghijklmnopqrst";
         registerPages(kit, state);
         registerAssets(kit);
@@ -652,21 +774,118 @@ struct ServedPages {
     int port = 0;
 };
 
-// Every request without a cookie makes a session, and the store holds 32: another
-// address that asks for the login page over and over only churns through sessions of
-// its own, while the operator reads the login page and types the password.
-TEST(PasswordLogin, LoginPagesAskedOverAndOverFromAnotherAddressLeaveTheOperatorsForm) {
+// However many browsers ask for the login page, from one address or many, IPv4 or
+// IPv6, none can push out the login form the operator has open, beside a browser
+// logged in already: one login page each, between the operator's page and its post,
+// and the post logs in.
+TEST(PasswordLogin, LoginPagesAskedFromOtherAddressesLeaveTheOperatorsForm) {
     testsupport::expectIsolated(testsupport::Isolation{}, [] {
         testsupport::enterPrivateNetwork();
         testsupport::quietLog();
-        ServedPages pages;
-        ASSERT_TRUE(pages.started);
-        const LoginForm operatorForm = loginFormFrom("127.0.0.1", pages.port);
-        for (int i = 0; i < 40; ++i)
-            ASSERT_EQ(200, pagetest::getFrom("127.0.0.2", pages.port, "/").status) << i;
-        const pagetest::HttpResponse login = postLoginFrom("127.0.0.1", pages.port, operatorForm, rightPassword);
-        EXPECT_EQ(200, login.status);
-        EXPECT_NE(std::string::npos, login.body.find("url=/summary.html")) << "logged in, not \"form expired\"";
+        std::vector<std::string> prefixes;  // 31 /64s of one /48
+        for (int i = 1; i <= 31; ++i) prefixes.push_back("fd00:48:0:" + std::to_string(i) + "::1");
+        ASSERT_EQ("", pagetest::addLoopbackAddresses(prefixes));
+        const auto addresses = [](int count) {
+            std::vector<std::string> list;
+            for (int i = 0; i < count; ++i) list.push_back("127.0.1." + std::to_string(1 + i));
+            return list;
+        };
+        const struct {
+            const char* name;
+            std::vector<std::string> crowd;  // one login page each, in this order
+            const char* operatorAddress;
+        } cases[] = {
+            {"40 from one address", std::vector<std::string>(40, "127.0.0.2"), "127.0.0.1"},
+            {"31 addresses", addresses(31), "127.0.0.1"},
+            {"40 addresses", addresses(40), "127.0.0.1"},
+            {"31 /64s of one /48", prefixes, "::1"},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            ServedPages pages("");
+            ASSERT_TRUE(pages.started);
+            // The browser the wizard opened by its login link is logged in already.
+            ASSERT_EQ(303, pagetest::getFrom("127.0.0.3", pages.port, "/?secret=abcdefghijklmnopqrst").status);
+            const LoginForm operatorForm = loginFormFrom(c.operatorAddress, pages.port);
+            for (const std::string& from : c.crowd)
+                ASSERT_EQ(200, pagetest::getFrom(from, pages.port, "/").status) << from;
+            const pagetest::HttpResponse login =
+                postLoginFrom(c.operatorAddress, pages.port, operatorForm, rightPassword);
+            EXPECT_EQ(200, login.status);
+            EXPECT_NE(std::string::npos, login.body.find("url=/summary.html")) << "logged in, not \"form expired\"";
+        }
+    });
+}
+
+// Login pages asked for from 40 addresses in turn, as fast as they are answered: each of
+// the operator's five logins in the middle of it logs in. Between its page and its post
+// the operator waits until the crowd has had at least 40 more pages (an event, not a
+// time), and a second passes on the server's clock, so that the ceiling of checks per
+// second, which this test is not about, leaves the posts alone.
+TEST(PasswordLogin, LoginsInTheMiddleOfARotationOverFortyAddressesAllLogIn) {
+    testsupport::expectIsolated(testsupport::Isolation{}, [] {
+        testsupport::enterPrivateNetwork();
+        testsupport::quietLog();
+        auto offset = std::make_shared<std::atomic<long>>(0);
+        PageServerState state(
+            [offset] {
+                timeval now{};
+                ::gettimeofday(&now, nullptr);
+                now.tv_sec += offset->load();
+                return now;
+            },
+            [](const std::string&) {
+                return std::string("<omnisetup status=\"ok\"><page id=\"summary\"/></omnisetup>");
+            });
+        HttpKit kit({"omnisetup", "-ports", "0"}, "127.0.0.1");
+        registerPages(kit, state);
+        ASSERT_TRUE(kit.start());
+        const int port = kit.listeningPort();
+
+        // Bounded by count as well: it stops after 5000 pages even if the operator stalls.
+        const unsigned maxPages = 5000;
+        std::mutex lock;
+        std::condition_variable asked;
+        bool stop = false, over = false;
+        unsigned pagesAsked = 0, pagesServed = 0;
+        std::thread rotation([&] {
+            for (unsigned n = 0; n < maxPages; ++n) {
+                const int status = pagetest::getFrom("127.0.2." + std::to_string(1 + n % 40), port, "/").status;
+                std::lock_guard<std::mutex> held(lock);
+                ++pagesAsked;
+                if (status == 200) ++pagesServed;
+                asked.notify_all();
+                if (stop) break;
+            }
+            std::lock_guard<std::mutex> held(lock);
+            over = true;
+            asked.notify_all();
+        });
+        const auto began = std::chrono::steady_clock::now();
+        unsigned loggedIn = 0;
+        for (int i = 0; i < 5; ++i) {
+            const LoginForm form = loginFormFrom("127.0.0.1", port);
+            {
+                std::unique_lock<std::mutex> held(lock);
+                const unsigned target = pagesAsked + 40;
+                asked.wait(held, [&] { return pagesAsked >= target || over; });
+            }
+            *offset += 1;
+            const pagetest::HttpResponse login = postLoginFrom("127.0.0.1", port, form, rightPassword);
+            if (login.status == 200 && login.body.find("url=/summary.html") != std::string::npos) ++loggedIn;
+        }
+        {
+            std::lock_guard<std::mutex> held(lock);
+            stop = true;
+        }
+        rotation.join();
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+        std::printf("%u of 5 logins during a rotation of %u login pages over 40 addresses (%.0f a second)\n", loggedIn,
+                    pagesServed, pagesServed / seconds);
+        EXPECT_EQ(pagesAsked, pagesServed) << "every login page of the rotation was served";
+        EXPECT_EQ(5u, loggedIn);
+        EXPECT_LT(pagesAsked, maxPages) << "the rotation was still going at the fifth login";
+        kit.finish();
     });
 }
 

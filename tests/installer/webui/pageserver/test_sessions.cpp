@@ -70,30 +70,32 @@ protected:
 
 TEST_F(Sessions, CheckResults) {
     EXPECT_EQ(sessionNeedsLogin, store.checkSession(nullptr));
-    Session* fresh = store.current();
-    ASSERT_NE(nullptr, fresh);
-    EXPECT_EQ(24u, fresh->id().size());
-    EXPECT_EQ(std::string::npos, fresh->id().find_first_not_of("abcdefghijklmnopqrstuvwxyz"));
-    EXPECT_EQ(36u, fresh->csrfToken.size());
-    EXPECT_EQ('4', fresh->csrfToken[14]);
-    EXPECT_FALSE(fresh->authenticated);
     EXPECT_EQ(sessionNeedsLogin, store.checkSession(""));
+    EXPECT_EQ(nullptr, store.current());
+    EXPECT_EQ(0u, store.size()) << "a browser that has not logged in has no session";
 
-    const std::string id = fresh->id();
-    EXPECT_EQ(sessionNeedsLogin, store.checkSession(("sessionID=" + id).c_str())) << "known, not logged in";
-    store.authenticate(*store.find(id));
+    Session& fresh = store.renewAndAuthenticate();
+    EXPECT_EQ(24u, fresh.id().size());
+    EXPECT_EQ(std::string::npos, fresh.id().find_first_not_of("abcdefghijklmnopqrstuvwxyz"));
+    EXPECT_EQ(36u, fresh.csrfToken.size());
+    EXPECT_EQ('4', fresh.csrfToken[14]);
+    EXPECT_TRUE(fresh.authenticated);
+    const std::string id = fresh.id();
     EXPECT_EQ(sessionValid, store.checkSession(("theme=x; sessionID=" + id).c_str()));
     EXPECT_EQ("x", store.current()->properties.at("theme"));
     EXPECT_EQ(sessionUnknown, store.checkSession("sessionID=nosuchsession"));
     EXPECT_EQ(nullptr, store.current());
     EXPECT_EQ(sessionBadCookie, store.checkSession("theme=x"));
     EXPECT_EQ(sessionBadCookie, store.checkSession(("sessionID=" + id + ";").c_str()));
+
+    store.clearCurrent();
+    store.renewAndAuthenticate();
+    EXPECT_EQ(sessionNeedsLogin, store.checkSession(("sessionID=" + id).c_str())) << "known, logged out";
+    EXPECT_EQ(id, store.current()->id());
 }
 
 TEST_F(Sessions, ExpiryKeepsTheIdAndAsksForLoginAgain) {
-    store.checkSession(nullptr);
-    const std::string id = store.current()->id();
-    store.authenticate(*store.current());
+    const std::string id = store.renewAndAuthenticate().id();
     time.now.tv_sec += SessionStore::lifetimeSeconds - 1;
     EXPECT_EQ(sessionValid, store.checkSession(("sessionID=" + id).c_str())) << "extended";
     time.now.tv_sec += SessionStore::lifetimeSeconds - 1;
@@ -105,89 +107,76 @@ TEST_F(Sessions, ExpiryKeepsTheIdAndAsksForLoginAgain) {
 }
 
 TEST_F(Sessions, OneLoggedInAtATime) {
-    store.checkSession(nullptr);
-    Session& first = *store.current();
-    store.checkSession(nullptr);
-    Session& second = *store.current();
-    store.authenticate(first);
-    store.authenticate(second);
+    Session& first = store.renewAndAuthenticate();
+    store.clearCurrent();
+    Session& second = store.renewAndAuthenticate();
     EXPECT_FALSE(first.authenticated);
+    EXPECT_TRUE(first.replaced);
     EXPECT_TRUE(second.authenticated);
+    store.authenticate(first);
+    EXPECT_FALSE(second.authenticated);
+    EXPECT_TRUE(first.authenticated);
 }
 
-TEST_F(Sessions, TheThirtyThirdEvictsTheEarliestUnauthenticated) {
-    std::vector<std::string> ids;
-    for (int i = 0; i < 32; ++i) {
-        time.now.tv_usec = i;  // expiries in order of creation
-        ASSERT_EQ(sessionNeedsLogin, store.checkSession(nullptr));
-        ids.push_back(store.current()->id());
-    }
-    store.authenticate(*store.find(ids[0]));  // the oldest is logged in and survives
-    time.now.tv_usec = 100;
-    ASSERT_EQ(sessionNeedsLogin, store.checkSession(nullptr));
-    EXPECT_EQ(32u, store.size());
-    EXPECT_NE(nullptr, store.find(ids[0]));
-    EXPECT_EQ(nullptr, store.find(ids[1]));
-    EXPECT_NE(nullptr, store.find(ids[2]));
-}
-
-// With the store full, the client that holds the most sessions not logged in gives one
-// up, the one of them that expires first: a client asking for the login page over and
-// over churns through its own, and the login form another client has open stays.
-TEST_F(Sessions, AFullStoreTakesFromTheClientHoldingTheMost) {
+// Browsers logging in in turn on a clock the test moves: the store never holds more
+// than its 32, also when the page finds the session it checked for gone afterwards (a
+// password check lets the state go meanwhile); the one that logged in last is the one
+// logged in; those that go are those logged out that expire first; a browser logging
+// in again gives up its earlier session.
+TEST_F(Sessions, BrowsersLoggingInInTurnNeverOverfillTheStore) {
     const struct {
         const char* name;
-        std::vector<std::string> clients;  // one session each, in order of expiry
-        std::string asking;
-        std::size_t evicted;  // which of them goes
+        int browsers;
+        int logins;  // browser n % browsers logs in at the n-th
+        long stepSeconds;
+        bool sessionGoneDuringCheck;
+        std::size_t held;  // sessions at the end: those of the latest logins
     } cases[] = {
-        {"one client asks over and over", {"op", "op2", "flood", "flood", "flood"}, "flood", 2},
-        {"the asking client's own first on a tie", {"op", "op", "flood"}, "flood", 2},
-        {"a new client takes from the biggest", {"op", "a", "b", "b", "c"}, "new", 2},
-        {"all alike: the one that expires first", {"a", "b", "c"}, "new", 0},
+        {"33 browsers, a second apart", 33, 33, 1, false, 32},
+        {"100 browsers, a millisecond apart", 100, 100, 0, false, 32},
+        {"40 browsers, an hour apart: all but the last expired", 40, 40, 3600, false, 32},
+        {"40 browsers whose session went during the check", 40, 40, 1, true, 32},
+        {"3 browsers, 40 logins", 3, 40, 1, false, 3},
+        {"one browser, 40 logins", 1, 40, 1, false, 1},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         SessionStore store{time.clock()};
-        std::vector<std::string> ids;
-        // The store filled: the sessions of the case first, then the rest of its room
-        // with logged-in ones (a state no real store reaches; they are never taken).
-        for (std::size_t i = 0; i < SessionStore::capacity; ++i) {
-            time.now.tv_usec = static_cast<long>(i);
-            const bool listed = i < c.clients.size();
-            ASSERT_EQ(0, store.createSession(listed ? c.clients[i] : "logged-in")) << c.name;
-            if (listed)
-                ids.push_back(store.current()->id());
-            else
-                store.current()->authenticated = true;
+        std::vector<std::string> cookieOf(static_cast<std::size_t>(c.browsers));
+        std::vector<std::string> order;
+        for (int n = 0; n < c.logins; ++n) {
+            time.now.tv_sec += c.stepSeconds;
+            time.now.tv_usec = (time.now.tv_usec + 1000) % 1000000;
+            std::string& cookie = cookieOf[static_cast<std::size_t>(n % c.browsers)];
+            const std::string header = "sessionID=" + cookie;
+            store.checkSession(cookie.empty() ? nullptr : header.c_str());
+            if (c.sessionGoneDuringCheck) store.makeCurrent("gone meanwhile");
+            const Session& session = store.renewAndAuthenticate();
+            cookie = session.id();
+            order.push_back(cookie);
+            ASSERT_LE(store.size(), SessionStore::capacity) << "login " << n;
+            EXPECT_EQ(sessionValid, store.checkSession(("sessionID=" + cookie).c_str())) << "login " << n;
+            if (order.size() > 1 && store.find(order[order.size() - 2]) != nullptr) {
+                EXPECT_EQ(sessionNeedsLogin, store.checkSession(("sessionID=" + order[order.size() - 2]).c_str()))
+                    << "login " << n << ": the one before is logged out";
+            }
         }
-        time.now.tv_usec = 100;
-        ASSERT_EQ(sessionNeedsLogin, store.checkSession(nullptr, c.asking)) << c.name;
-        EXPECT_EQ(c.asking, store.current()->client) << c.name;
-        for (std::size_t i = 0; i < ids.size(); ++i)
-            EXPECT_EQ(i == c.evicted, store.find(ids[i]) == nullptr) << c.name << ": session " << i;
+        EXPECT_EQ(c.held, store.size());
+        for (std::size_t i = 0; i < order.size(); ++i)
+            EXPECT_EQ(i + c.held >= order.size(), store.find(order[i]) != nullptr) << "login " << i;
     }
 }
 
-// Forty login pages for one client after another client's: the other's stays.
-TEST_F(Sessions, ALoginPageOutlivesFortyOfAnotherClient) {
-    store.checkSession(nullptr, "192.0.2.1");
-    const std::string operatorId = store.current()->id();
-    for (int i = 0; i < 40; ++i) {
-        time.now.tv_usec = i + 1;
-        ASSERT_EQ(sessionNeedsLogin, store.checkSession(nullptr, "192.0.2.9")) << i;
+TEST_F(Sessions, AFullStoreMakesRoomForTheHandedOverSession) {
+    for (std::size_t i = 0; i < SessionStore::capacity; ++i) {
+        time.now.tv_usec = static_cast<long>(i);
+        store.clearCurrent();
+        store.renewAndAuthenticate();
     }
+    set_env("OM_WEB_UI_SESSION_ID", "handedoverhandedoverhand");
+    EXPECT_EQ(sessionHandedOver, store.checkSession("sessionID=handedoverhandedoverhand"));
     EXPECT_EQ(SessionStore::capacity, store.size());
-    EXPECT_NE(nullptr, store.find(operatorId));
-    EXPECT_EQ(sessionNeedsLogin, store.checkSession(("sessionID=" + operatorId).c_str(), "192.0.2.1"));
-}
-
-TEST_F(Sessions, FullOfLoggedInSessionsRefusesANewOne) {
-    for (int i = 0; i < 32; ++i) {
-        ASSERT_EQ(sessionNeedsLogin, store.checkSession(nullptr));
-        store.current()->authenticated = true;  // a state only a broken store could reach; the limit holds anyway
-    }
-    EXPECT_EQ(sessionStoreFull, store.checkSession(nullptr));
-    EXPECT_EQ(sessionStoreFull, store.createSession());
+    EXPECT_TRUE(store.current()->authenticated);
 }
 
 TEST_F(Sessions, HandedOverIdIsAcceptedOnce) {
@@ -201,9 +190,10 @@ TEST_F(Sessions, HandedOverIdIsAcceptedOnce) {
 
 TEST_F(Sessions, LoginRenewsTheIdAndTheToken) {
     store.checkSession("sessionID=x");  // unknown: nothing current
-    store.checkSession(nullptr);
-    const std::string oldId = store.current()->id();
+    const std::string oldId = store.renewAndAuthenticate().id();
     const std::string oldToken = store.current()->csrfToken;
+    time.now.tv_sec += SessionStore::lifetimeSeconds;
+    ASSERT_EQ(sessionNeedsLogin, store.checkSession(("sessionID=" + oldId).c_str()));
     Session& renewed = store.renewAndAuthenticate();
     EXPECT_NE(oldId, renewed.id());
     EXPECT_NE(oldToken, renewed.csrfToken);
@@ -215,9 +205,10 @@ TEST_F(Sessions, LoginRenewsTheIdAndTheToken) {
 TEST_F(Sessions, IdsAndTokensDoNotRepeat) {
     std::set<std::string> ids, tokens;
     for (int i = 0; i < 32; ++i) {
-        store.checkSession(nullptr);
-        ids.insert(store.current()->id());
-        tokens.insert(store.current()->csrfToken);
+        store.clearCurrent();
+        const Session& session = store.renewAndAuthenticate();
+        ids.insert(session.id());
+        tokens.insert(session.csrfToken);
     }
     EXPECT_EQ(32u, ids.size());
     EXPECT_EQ(32u, tokens.size());
