@@ -77,7 +77,7 @@ std::string formatCommandHelp(const std::string& text) {
 
 TEST(UiCatalogue, EnglishHasItsKeysAndEightOfThemAreEnglishOnly) {
     const MessageMap m = englishUi();
-    EXPECT_EQ(m.size(), 278u);
+    EXPECT_EQ(m.size(), 279u);
     const auto& englishOnly = uiCatalogueEnglishOnlyKeys();
     // The notices of English standing in for the locale's language are shown in
     // English only.
@@ -174,6 +174,7 @@ TEST(UiCatalogue, FieldsAreExactlyThoseTheCallersFill) {
         {"download_total_progress", two},
         {"download_retry_progress", two},
         {"download_retry", two},
+        {"download_waiting_host", two},
         {"err_dep_from_pkg_unresolved", two},
         {"err_pkg_clash", two},
         {"err_pkg_depconfl", two},
