@@ -10,4 +10,10 @@ namespace pageserver {
 // share with addresses of its own. A text that is no address is its own key.
 std::string clientKey(const std::string& address);
 
+// The key of one address (an IPv6 /128): an IPv4 address as it is, a mapped IPv4
+// address as its IPv4 address, an IPv6 address in its one canonical spelling. What one
+// host did is counted here, so that its neighbours in the same /64 (every host of an
+// IPv6 LAN) are not held to it. A text that is no address is its own key.
+std::string addressKey(const std::string& address);
+
 }  // namespace pageserver

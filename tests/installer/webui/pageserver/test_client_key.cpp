@@ -31,4 +31,22 @@ TEST(ClientKey, AnIpv6AddressCountsByItsSlash64AndAnIpv4AddressAlone) {
     for (const auto& c : cases) EXPECT_EQ(clientKey(c.address), c.key) << c.address;
 }
 
+// One host's own key: IPv6 addresses of one /64 stay apart, each in one spelling.
+TEST(ClientKey, AnAddressKeyIsTheAddressInOneSpelling) {
+    const struct {
+        const char* address;
+        const char* key;
+    } cases[] = {
+        {"192.0.2.10", "192.0.2.10"},
+        {"::ffff:192.0.2.10", "192.0.2.10"},
+        {"2001:db8:1:2::1", "2001:db8:1:2::1"},
+        {"2001:0db8:0001:0002:0000:0000:0000:0001", "2001:db8:1:2::1"},
+        {"2001:db8:1:2::2", "2001:db8:1:2::2"},
+        {"::1", "::1"},
+        {"", ""},
+        {"2001:db8::zz", "2001:db8::zz"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(addressKey(c.address), c.key) << c.address;
+}
+
 }  // namespace
