@@ -160,7 +160,8 @@ void answerLoginPost(PageServerState& state, HandlerArg& arg, const LoginPost& p
 // back later. It checked nothing, so it costs its client nothing.
 void refuseBusy(PageServerState& state, HandlerArg& arg, const LoginPost& post) {
     state.logins.cancel(arg.remoteAddress);
-    answerLoginPost(state, arg, post, false, {Unchecked::busy, state.passwordChecks.secondsUntilAPlace()});
+    answerLoginPost(state, arg, post, false,
+                    {Unchecked::busy, state.passwordChecks.secondsUntilAPlace(clientKey(arg.remoteAddress))});
 }
 
 // The login page after the check of its password: under the state's lock again, where
@@ -191,15 +192,21 @@ void afterPasswordCheck(PageServerState& state, HandlerArg& arg, const LoginPost
 // page's worker: the page answers once it is done, from another worker (the kit's
 // answerLater), and the worker serves other pages meanwhile.
 void checkLogin(PageServerState& state, HandlerArg& arg, const LoginPost& post) {
+    // A place of the first lane is the address's own: a neighbour of the operator's /64
+    // waiting among the others takes none of the operator's.
+    const auto placeOf = [&arg](bool firstLane) {
+        return firstLane ? addressKey(arg.remoteAddress) : clientKey(arg.remoteAddress);
+    };
     // Only the pages submit checks, one page at a time under the state's lock: a place
     // found free here is this check's.
-    const std::string client = clientKey(arg.remoteAddress);
-    const LoginLimit::Verdict verdict = state.logins.begin(arg.remoteAddress, [&state, &client](bool firstLane) {
-        return state.passwordChecks.hasPlace(client, firstLane) ? 0 : state.passwordChecks.secondsUntilAPlace();
+    const LoginLimit::Verdict verdict = state.logins.begin(arg.remoteAddress, [&state, &placeOf](bool firstLane) {
+        const std::string client = placeOf(firstLane);
+        return state.passwordChecks.hasPlace(client, firstLane) ? 0 : state.passwordChecks.secondsUntilAPlace(client);
     });
     if (verdict.wait > 0)
         return answerLoginPost(state, arg, post, false,
                                {verdict.locked ? Unchecked::locked : Unchecked::busy, verdict.wait});
+    const std::string client = placeOf(verdict.firstLane);
     if (!arg.answerLater) {
         // Nowhere to wait but here (a handler called directly): the state is let go meanwhile.
         // Shared: the checking thread may still be inside set_value when the wait ends.

@@ -32,6 +32,16 @@ public:
         return true;
     }
     bool empty() const { return lanes[0].empty() && lanes[1].empty(); }
+    // How many checks go before client's (0: its check is next); npos without one.
+    std::size_t position(const std::string& client) const {
+        std::size_t before = 0;
+        for (const auto* lane : {&lanes[1], &lanes[0]})
+            for (const auto& waiting : *lane) {
+                if (waiting.first == client) return before;
+                ++before;
+            }
+        return std::string::npos;
+    }
     // The next check: the first lane's oldest, else the other's. Not on an empty queue.
     Item pop() {
         auto& lane = lanes[1].empty() ? lanes[0] : lanes[1];

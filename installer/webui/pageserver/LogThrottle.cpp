@@ -11,6 +11,14 @@ constexpr std::size_t keptKeys = 4096;
 }  // namespace
 
 bool LogThrottle::allow(const std::string& key, long now) {
+    if (now < periodStart || now - periodStart >= period) {
+        periodStart = now;
+        written = 0;
+    }
+    if (written >= mostPerPeriod) {
+        ++held;
+        return false;
+    }
     const auto found = lastWritten.find(key);
     // A clock set back must not silence a key for as long as it went back.
     if (found != lastWritten.end() && now >= found->second && now - found->second < period) {
@@ -28,11 +36,15 @@ bool LogThrottle::allow(const std::string& key, long now) {
         }
     }
     lastWritten[key] = now;
+    ++written;
     return true;
 }
 
 unsigned long LogThrottle::heldBack(long now) {
-    if (held == 0 || (now >= lastSummary && now - lastSummary < period)) return 0;
+    if (held == 0) return 0;
+    // The period of the first summary begins with the first line held back.
+    if (lastSummary == 0) lastSummary = now;
+    if (now >= lastSummary && now - lastSummary < period) return 0;
     const unsigned long count = held;
     held = 0;
     lastSummary = now;

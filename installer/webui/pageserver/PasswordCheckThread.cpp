@@ -1,5 +1,6 @@
 #include "installer/webui/pageserver/PasswordCheckThread.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "installer/webui/pageserver/PasswordCheck.h"
@@ -17,7 +18,7 @@ struct PasswordCheckThread::Job {
     Outcome outcome;
 };
 
-PasswordCheckThread::PasswordCheckThread() : thread([this] { run(); }) {}
+PasswordCheckThread::PasswordCheckThread() = default;
 
 PasswordCheckThread::~PasswordCheckThread() {
     {
@@ -30,7 +31,7 @@ PasswordCheckThread::~PasswordCheckThread() {
         }
     }
     wake.notify_all();
-    thread.join();
+    if (thread.joinable()) thread.join();
 }
 
 void PasswordCheckThread::setTimeLimit(std::chrono::milliseconds newLimit) {
@@ -47,19 +48,27 @@ bool PasswordCheckThread::submit(const std::string& client, bool firstLane, cons
                                  const std::string& password, Done done) {
     {
         std::lock_guard<std::mutex> guard(lock);
-        if (stopping || !queue.push(client, firstLane, Pending{user, password, std::move(done)})) return false;
+        if (stopping || !queue.hasPlace(client, firstLane)) return false;
+        // Started with the first check: a page server's state made before a fork would
+        // otherwise have its thread left behind in the parent.
+        if (!thread.joinable()) thread = std::thread([this] { run(); });
+        queue.push(client, firstLane, Pending{user, password, std::move(done)});
     }
     wake.notify_all();
     return true;
 }
 
-long PasswordCheckThread::secondsUntilAPlace() {
+long PasswordCheckThread::secondsUntilAPlace(const std::string& client) {
     std::lock_guard<std::mutex> guard(lock);
-    if (!running) return 1;
-    const auto left = lastDuration - (std::chrono::steady_clock::now() - runningSince);
+    using std::chrono::steady_clock;
+    // The check running takes at most the time limit; the ones waiting as long as the last.
+    steady_clock::duration left = running ? std::min<steady_clock::duration>(
+                                                lastDuration - (steady_clock::now() - runningSince), limit)
+                                          : steady_clock::duration::zero();
+    const std::size_t before = queue.position(client);
+    if (before != std::string::npos) left += static_cast<long>(before + 1) * lastDuration;
     const long seconds = static_cast<long>(std::chrono::ceil<std::chrono::seconds>(left).count());
-    const long most = static_cast<long>(std::chrono::ceil<std::chrono::seconds>(limit).count());
-    return seconds < 1 ? 1 : seconds > most ? most : seconds;
+    return seconds < 1 ? 1 : seconds;
 }
 
 PasswordCheckThread::Outcome PasswordCheckThread::check(const std::shared_ptr<Job>& job, Pending& pending,

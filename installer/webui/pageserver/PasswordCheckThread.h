@@ -56,9 +56,10 @@ public:
     // false, and nothing queued, without a place. done must not throw.
     bool submit(const std::string& client, bool firstLane, const std::string& user, const std::string& password,
                 Done done);
-    // The seconds until a place is likely to be free (the check running is expected to
-    // take as long as the last one did): what a client without a place is told to wait.
-    long secondsUntilAPlace();
+    // The seconds until client is likely to find a place (each check is expected to take
+    // as long as the last one did): until the check running ends, and those before its
+    // own when one of its checks waits. What a client without a place is told to wait.
+    long secondsUntilAPlace(const std::string& client);
 
 private:
     struct Pending {

@@ -47,11 +47,16 @@ TEST(CheckQueue, OnePlacePerClientTheFirstLaneFirstAndClientsInTurn) {
     }
 }
 
-TEST(CheckQueue, TakeAllEmptiesItInTurn) {
+// Where a client's check stands is where pop gives it.
+TEST(CheckQueue, APositionIsTheOrderOfTaking) {
     CheckQueue<int> queue(8, 4);
     queue.push("a", false, 1);
     queue.push("op", true, 2);
     queue.push("b", false, 3);
+    EXPECT_EQ(0u, queue.position("op"));
+    EXPECT_EQ(1u, queue.position("a"));
+    EXPECT_EQ(2u, queue.position("b"));
+    EXPECT_EQ(std::string::npos, queue.position("c"));
     EXPECT_EQ((std::vector<int>{2, 1, 3}), queue.takeAll());
     EXPECT_TRUE(queue.empty());
 }

@@ -944,8 +944,16 @@ TEST(PasswordLogin, TheOperatorLogsInWhileGuessersKeepTheCheckerBusy) {
             };
             std::vector<std::string> told;
             pagetest::HttpResponse login;
+            unsigned expired = 0;
             while (seconds() < 20) {
                 login = postLoginFrom("127.0.0.1", pages.port, loginFormFrom("127.0.0.1", pages.port), rightPassword);
+                // The guessers' sessions may push the operator's form out of the store
+                // (not this test's matter): the operator loads the page again.
+                if (login.status == 200 &&
+                    login.body.find(Messages::getMessage("web_login_form_expired")) != std::string::npos) {
+                    ++expired;
+                    continue;
+                }
                 if (login.status != 429) break;
                 told.push_back(login.header("retry-after"));
                 const long wait = std::atol(told.back().c_str());
@@ -959,8 +967,9 @@ TEST(PasswordLogin, TheOperatorLogsInWhileGuessersKeepTheCheckerBusy) {
             ::unlink((testDir() + "/delay").c_str());
             std::string toldText;
             for (const std::string& wait : told) toldText += " " + wait;
-            std::printf("%s: %u guesses, %zu checked by PAM; the operator logged in after %.2f s (Retry-After:%s)\n",
-                        attack.name, posts.load(), pamChecks() - checksBefore, loginSeconds, toldText.c_str());
+            std::printf("%s: %u guesses, %zu checked by PAM; the operator logged in after %.2f s (Retry-After:%s; "
+                        "%u forms expired)\n",
+                        attack.name, posts.load(), pamChecks() - checksBefore, loginSeconds, toldText.c_str(), expired);
             EXPECT_EQ(200, login.status) << "Retry-After:" << toldText;
             EXPECT_NE(std::string::npos, login.body.find("url=/summary.html"));
             EXPECT_LT(loginSeconds, 2 * pamSeconds + 3.0) << "within the check running and its own, and a little";
