@@ -94,14 +94,15 @@ LoginLimit::Verdict LoginLimit::begin(const std::string& address, const PlaceWai
     }
     if (verdict.wait > 0) {
         verdict.locked = true;
-        log("refused", address, "web login: refused for " + address + ", " + std::to_string(verdict.wait) +
-                                    " seconds left");
+        log("refused", address,
+            "web login: refused for " + address + ", " + std::to_string(verdict.wait) + " seconds left");
         return verdict;
     }
     // Refused for want of a place, or by the ceiling: nothing checked, nothing counted.
     if (placeWait && (verdict.wait = placeWait(verdict.firstLane)) > 0) {
-        log("busy", address, "web login: checks are waiting, " + address + " told to come back in " +
-                                 std::to_string(verdict.wait) + " seconds");
+        log("busy", address,
+            "web login: checks are waiting, " + address + " told to come back in " + std::to_string(verdict.wait) +
+                " seconds");
         return verdict;
     }
     if (!verdict.firstLane && !takeGlobalCheck()) {

@@ -62,9 +62,9 @@ long PasswordCheckThread::secondsUntilAPlace(const std::string& client) {
     std::lock_guard<std::mutex> guard(lock);
     using std::chrono::steady_clock;
     // The check running takes at most the time limit; the ones waiting as long as the last.
-    steady_clock::duration left = running ? std::min<steady_clock::duration>(
-                                                lastDuration - (steady_clock::now() - runningSince), limit)
-                                          : steady_clock::duration::zero();
+    steady_clock::duration left =
+        running ? std::min<steady_clock::duration>(lastDuration - (steady_clock::now() - runningSince), limit)
+                : steady_clock::duration::zero();
     const std::size_t before = queue.position(client);
     if (before != std::string::npos) left += static_cast<long>(before + 1) * lastDuration;
     const long seconds = static_cast<long>(std::chrono::ceil<std::chrono::seconds>(left).count());

@@ -23,8 +23,10 @@ TEST(CheckQueue, OnePlacePerClientTheFirstLaneFirstAndClientsInTurn) {
         {"no place left", {"a", "b", "c", "d", "-", "d", "-"}, {"a", "b"}, {"d"}},
         {"a client taken queues behind the others", {"a", "b", "-", "a", "c", "-", "-", "-"}, {"a", "b", "a", "c"}, {}},
         {"the first lane goes first", {"a", "b", "c", "op!", "-", "-"}, {"op", "a"}, {}},
-        {"the first lane has places of its own", {"a", "b", "c", "op!", "lo!", "x!", "-", "-", "-"},
-         {"op", "lo", "a"}, {"x"}},
+        {"the first lane has places of its own",
+         {"a", "b", "c", "op!", "lo!", "x!", "-", "-", "-"},
+         {"op", "lo", "a"},
+         {"x"}},
         {"a client waiting in one lane has no place in the other", {"a", "a!", "-", "-"}, {"a"}, {"a"}},
     };
     for (const auto& row : rows) {

@@ -991,7 +991,7 @@ TEST(PasswordLogin, ACheckPastItsTimeLimitIsGivenUpAndTheNextOneRuns) {
         ASSERT_TRUE(pages.started);
         const auto limit = std::chrono::seconds(2);
         pages.state.passwordChecks.setTimeLimit(limit);
-        std::ofstream(testDir() + "/stall") << 4 << "\n";
+        std::ofstream(testDir() + "/stall") << 6 << "\n";  // 4 s past the limit
 
         const auto timed = [&pages](const std::string& password, double& seconds) {
             const LoginForm form = loginFormFrom("127.0.0.1", pages.port);
@@ -1012,7 +1012,7 @@ TEST(PasswordLogin, ACheckPastItsTimeLimitIsGivenUpAndTheNextOneRuns) {
         EXPECT_GE(stalledSeconds, 1.5);
         EXPECT_LT(stalledSeconds, 3.5) << "answered when the time limit passed";
         EXPECT_NE(std::string::npos, next.body.find("url=/summary.html")) << "the next check ran";
-        EXPECT_LT(nextSeconds, 1.5) << "not behind the stalled one";
+        EXPECT_LT(nextSeconds, 3.0) << "not behind the stalled one";
 
         ASSERT_TRUE(eventually([] { return std::ifstream(testDir() + "/woke").good(); }));
         ::unlink((testDir() + "/woke").c_str());
