@@ -34,6 +34,10 @@ const CatalogueEntry webTexts[] = {
     {"web_bad_login",
      "No s'ha pogut iniciar la sessió. Comprovi que ha introduït el nom d'usuari i la contrasenya "
      "correctes i que el compte d'usuari existeix al sistema."},
+    {"web_login_busy",
+     "S'està comprovant un altre inici de sessió; torni-ho a provar d'aquí a un moment (%s s)."},
+    {"web_login_unfinished",
+     "La comprovació de la contrasenya no ha acabat a temps. Torni-ho a provar d'aquí a un moment."},
     {"web_login_refused",
      "Hi ha hagut massa inicis de sessió fallits des de la seva adreça: es rebutjaran els "
      "inicis de sessió des d'aquesta adreça durant els propers %s minuts."},

@@ -30,6 +30,9 @@ const CatalogueEntry webTexts[] = {
     {"web_bad_login",
      "Du kunne ikke logges på. Kontroller, at du har indtastet det rigtige brugernavn og den rigtige "
      "adgangskode, og at brugerkontoen findes på systemet."},
+    {"web_login_busy", "Et andet login kontrolleres; prøv igen om et øjeblik (%s s)."},
+    {"web_login_unfinished",
+     "Kontrollen af adgangskoden blev ikke færdig i tide. Prøv igen om et øjeblik."},
     {"web_login_refused",
      "For mange mislykkede forsøg på at logge på fra din adresse: forsøg derfra afvises i de "
      "næste %s minutter."},

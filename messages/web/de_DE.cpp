@@ -32,6 +32,10 @@ const CatalogueEntry webTexts[] = {
     {"web_bad_login",
      "Die Anmeldung ist fehlgeschlagen. Prüfen Sie, ob Sie den richtigen Login-Namen und das richtige "
      "Passwort eingegeben haben und ob das Benutzerkonto im System existiert."},
+    {"web_login_busy",
+     "Eine andere Anmeldung wird gerade geprüft; versuchen Sie es gleich noch einmal (%s s)."},
+    {"web_login_unfinished",
+     "Die Prüfung des Passworts wurde nicht rechtzeitig fertig. Versuchen Sie es gleich noch einmal."},
     {"web_login_refused",
      "Zu viele fehlgeschlagene Anmeldungen von Ihrer Adresse: Anmeldungen von dieser Adresse "
      "werden für die nächsten %s Minuten abgelehnt."},

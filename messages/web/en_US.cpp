@@ -29,6 +29,8 @@ const CatalogueEntry webTexts[] = {
     {"web_bad_login",
      "Unable to log you in. Check whether you entered the right login name and password, and "
      "that the user account exists in the system."},
+    {"web_login_busy", "Another login is being checked; try again in a moment (%s s)."},
+    {"web_login_unfinished", "The password check did not finish in time. Try again in a moment."},
     {"web_login_refused",
      "Too many failed logins from your address: logins from it are refused for the next %s "
      "minutes."},

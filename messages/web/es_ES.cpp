@@ -32,6 +32,10 @@ const CatalogueEntry webTexts[] = {
     {"web_bad_login",
      "No se pudo iniciar la sesión. Compruebe que ha introducido el nombre de usuario y la "
      "contraseña correctos y que la cuenta de usuario existe en el sistema."},
+    {"web_login_busy",
+     "Se está comprobando otro inicio de sesión; vuelva a intentarlo en un momento (%s s)."},
+    {"web_login_unfinished",
+     "La comprobación de la contraseña no terminó a tiempo. Vuelva a intentarlo en un momento."},
     {"web_login_refused",
      "Demasiados inicios de sesión fallidos desde su dirección: se rechazarán los inicios de "
      "sesión desde ella durante los próximos %s minutos."},

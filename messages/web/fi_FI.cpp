@@ -32,6 +32,9 @@ const CatalogueEntry webTexts[] = {
     {"web_bad_login",
      "Kirjautuminen ei onnistunut. Tarkista, että annoit oikean kirjautumisnimen ja salasanan ja että "
      "käyttäjätili on olemassa järjestelmässä."},
+    {"web_login_busy", "Toista kirjautumista tarkistetaan; yritä hetken päästä uudelleen (%s s)."},
+    {"web_login_unfinished",
+     "Salasanan tarkistus ei valmistunut ajoissa. Yritä hetken päästä uudelleen."},
     {"web_login_refused",
      "Osoitteestasi on liian monta epäonnistunutta kirjautumista: kirjautumiset siitä "
      "torjutaan seuraavien %s minuutin ajan."},

@@ -33,6 +33,10 @@ const CatalogueEntry webTexts[] = {
     {"web_bad_login",
      "Connexion impossible. Vérifiez que vous avez saisi le bon nom d'utilisateur et le bon mot de passe, et "
      "que le compte utilisateur existe sur le système."},
+    {"web_login_busy",
+     "Une autre connexion est en cours de vérification\u00A0; réessayez dans un instant (%s\u00A0s)."},
+    {"web_login_unfinished",
+     "La vérification du mot de passe ne s'est pas terminée à temps. Réessayez dans un instant."},
     {"web_login_refused",
      "Trop d'échecs de connexion depuis votre adresse\u00A0: les connexions depuis celle-ci "
      "sont refusées pendant les %s prochaines minutes."},

@@ -34,6 +34,10 @@ const CatalogueEntry webTexts[] = {
     {"web_bad_login",
      "Nem sikerült bejelentkezni. Ellenőrizze, hogy helyes bejelentkezési nevet és jelszót adott-e meg, és "
      "hogy a felhasználói fiók létezik-e a rendszerben."},
+    {"web_login_busy",
+     "Egy másik bejelentkezés ellenőrzése folyik; próbálja újra egy pillanat múlva (%s mp)."},
+    {"web_login_unfinished",
+     "A jelszó ellenőrzése nem fejeződött be időben. Próbálja újra egy pillanat múlva."},
     {"web_login_refused",
      "Túl sok sikertelen bejelentkezés történt az Ön címéről: az innen érkező "
      "bejelentkezéseket a következő %s percben elutasítjuk."},

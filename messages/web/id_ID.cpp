@@ -33,6 +33,9 @@ const CatalogueEntry webTexts[] = {
     {"web_bad_login",
      "Anda tidak dapat login. Periksa apakah Anda memasukkan nama login dan kata sandi yang benar, "
      "dan apakah akun pengguna tersebut ada di sistem."},
+    {"web_login_busy", "Login lain sedang diperiksa; coba lagi sebentar lagi (%s dtk)."},
+    {"web_login_unfinished",
+     "Pemeriksaan kata sandi tidak selesai tepat waktu. Coba lagi sebentar lagi."},
     {"web_login_refused",
      "Terlalu banyak login yang gagal dari alamat Anda: login dari alamat tersebut ditolak "
      "selama %s menit ke depan."},

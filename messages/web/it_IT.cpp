@@ -35,6 +35,10 @@ const CatalogueEntry webTexts[] = {
     {"web_bad_login",
      "Impossibile eseguire l'accesso. Verifica di aver inserito il nome utente e la password corretti e "
      "che l'account utente esista nel sistema."},
+    {"web_login_busy",
+     "È in corso la verifica di un altro accesso; riprova tra un momento (%s s)."},
+    {"web_login_unfinished",
+     "La verifica della password non è terminata in tempo. Riprova tra un momento."},
     {"web_login_refused",
      "Troppi accessi non riusciti dal tuo indirizzo: gli accessi da questo indirizzo vengono "
      "rifiutati per i prossimi %s minuti."},

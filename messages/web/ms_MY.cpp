@@ -33,6 +33,9 @@ const CatalogueEntry webTexts[] = {
     {"web_bad_login",
      "Anda tidak dapat log masuk. Semak sama ada anda memasukkan nama log masuk dan kata laluan yang betul, dan sama "
      "ada akaun pengguna itu wujud dalam sistem."},
+    {"web_login_busy", "Log masuk lain sedang disemak; cuba lagi sebentar lagi (%s saat)."},
+    {"web_login_unfinished",
+     "Semakan kata laluan tidak selesai dalam masa. Cuba lagi sebentar lagi."},
     {"web_login_refused",
      "Terlalu banyak log masuk yang gagal dari alamat anda: log masuk dari alamat itu ditolak "
      "untuk %s minit yang berikutnya."},

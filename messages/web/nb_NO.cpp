@@ -30,6 +30,9 @@ const CatalogueEntry webTexts[] = {
     {"web_bad_login",
      "Kunne ikke logge deg på. Kontroller at du skrev inn riktig påloggingsnavn og passord, og at "
      "brukerkontoen finnes på systemet."},
+    {"web_login_busy", "En annen pålogging kontrolleres; prøv igjen om et øyeblikk (%s s)."},
+    {"web_login_unfinished",
+     "Kontrollen av passordet ble ikke ferdig i tide. Prøv igjen om et øyeblikk."},
     {"web_login_refused",
      "For mange mislykkede pålogginger fra adressen din: pålogginger derfra avvises de neste "
      "%s minuttene."},

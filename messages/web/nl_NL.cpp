@@ -31,6 +31,10 @@ const CatalogueEntry webTexts[] = {
     {"web_bad_login",
      "Kan u niet aanmelden. Controleer of u de juiste gebruikersnaam en het juiste wachtwoord hebt "
      "ingevoerd en of het gebruikersaccount op het systeem bestaat."},
+    {"web_login_busy",
+     "Er wordt een andere aanmelding gecontroleerd; probeer het zo meteen opnieuw (%s s)."},
+    {"web_login_unfinished",
+     "De controle van het wachtwoord was niet op tijd klaar. Probeer het zo meteen opnieuw."},
     {"web_login_refused",
      "Te veel mislukte aanmeldingen vanaf uw adres: aanmeldingen vanaf dit adres worden de "
      "komende %s minuten geweigerd."},

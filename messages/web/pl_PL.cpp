@@ -31,6 +31,9 @@ const CatalogueEntry webTexts[] = {
     {"web_bad_login",
      "Nie można Cię zalogować. Sprawdź, czy wpisałeś prawidłowy login i hasło oraz czy konto "
      "użytkownika istnieje w systemie."},
+    {"web_login_busy", "Trwa sprawdzanie innego logowania; spróbuj ponownie za chwilę (%s s)."},
+    {"web_login_unfinished",
+     "Sprawdzanie hasła nie zakończyło się na czas. Spróbuj ponownie za chwilę."},
     {"web_login_refused",
      "Zbyt wiele nieudanych logowań z Twojego adresu: logowania z niego będą odrzucane przez "
      "następne %s min."},

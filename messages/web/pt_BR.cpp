@@ -31,6 +31,9 @@ const CatalogueEntry webTexts[] = {
     {"web_bad_login",
      "Não foi possível fazer o seu login. Verifique se você digitou o nome do login e a senha corretos e se a "
      "conta de usuário existe no sistema."},
+    {"web_login_busy", "Outro login está sendo verificado; tente novamente em instantes (%s s)."},
+    {"web_login_unfinished",
+     "A verificação da senha não terminou a tempo. Tente novamente em instantes."},
     {"web_login_refused",
      "Muitas tentativas de login malsucedidas a partir do seu endereço: os logins a partir "
      "dele serão recusados nos próximos %s minutos."},

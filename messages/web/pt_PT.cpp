@@ -33,6 +33,10 @@ const CatalogueEntry webTexts[] = {
     {"web_bad_login",
      "Não foi possível iniciar a sessão. Verifique se introduziu o nome de acesso e a palavra-passe corretos "
      "e se a conta de utilizador existe no sistema."},
+    {"web_login_busy",
+     "Está a ser verificado outro início de sessão; tente novamente daqui a pouco (%s s)."},
+    {"web_login_unfinished",
+     "A verificação da palavra-passe não terminou a tempo. Tente novamente daqui a pouco."},
     {"web_login_refused",
      "Demasiados inícios de sessão falhados a partir do seu endereço: os inícios de sessão a "
      "partir dele serão recusados durante os próximos %s minutos."},

@@ -31,6 +31,10 @@ const CatalogueEntry webTexts[] = {
     {"web_bad_login",
      "Conectarea nu a reușit. Verificați dacă ați introdus numele de conectare și parola corecte și dacă "
      "contul de utilizator există în sistem."},
+    {"web_login_busy",
+     "Se verifică o altă conectare; încercați din nou peste câteva clipe (%s s)."},
+    {"web_login_unfinished",
+     "Verificarea parolei nu s-a încheiat la timp. Încercați din nou peste câteva clipe."},
     {"web_login_refused",
      "Prea multe conectări nereușite de la adresa dvs.: conectările de la aceasta vor fi "
      "refuzate în următoarele %s minute."},

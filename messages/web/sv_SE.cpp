@@ -31,6 +31,9 @@ const CatalogueEntry webTexts[] = {
     {"web_bad_login",
      "Det gick inte att logga in dig. Kontrollera att du har angett rätt inloggningsnamn och lösenord och "
      "att användarkontot finns i systemet."},
+    {"web_login_busy", "En annan inloggning kontrolleras; försök igen om en liten stund (%s s)."},
+    {"web_login_unfinished",
+     "Kontrollen av lösenordet blev inte klar i tid. Försök igen om en liten stund."},
     {"web_login_refused",
      "För många misslyckade inloggningar från din adress: inloggningar därifrån nekas de "
      "närmaste %s minuterna."},

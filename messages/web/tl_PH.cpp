@@ -32,6 +32,9 @@ const CatalogueEntry webTexts[] = {
     {"web_bad_login",
      "Hindi ka mai-log in. Tingnan kung tama ang inilagay mong pangalan sa pag-log in at password, at kung "
      "umiiral sa system ang user account."},
+    {"web_login_busy", "May ibang pag-log in na sinusuri; subukang muli mamaya-maya (%s seg)."},
+    {"web_login_unfinished",
+     "Hindi natapos sa oras ang pagsusuri ng password. Subukang muli mamaya-maya."},
     {"web_login_refused",
      "Masyadong maraming nabigong pag-log in mula sa iyong address: tatanggihan ang mga "
      "pag-log in mula rito sa susunod na %s minuto."},

@@ -33,6 +33,8 @@ const CatalogueEntry webTexts[] = {
     {"web_bad_login",
      "Oturumunuz açılamadı. Doğru oturum açma adını ve şifreyi girip girmediğinizi ve kullanıcı hesabının "
      "sistemde var olup olmadığını denetleyin."},
+    {"web_login_busy", "Başka bir oturum açma denetleniyor; biraz sonra yeniden deneyin (%s sn)."},
+    {"web_login_unfinished", "Parola denetimi zamanında bitmedi. Biraz sonra yeniden deneyin."},
     {"web_login_refused",
      "Adresinizden çok fazla başarısız oturum açma denemesi yapıldı: bu adresten oturum açma "
      "istekleri önümüzdeki %s dakika boyunca reddedilecek."},

@@ -32,6 +32,10 @@ const CatalogueEntry webTexts[] = {
     {"web_bad_login",
      "Không thể đăng nhập. Hãy kiểm tra xem bạn đã nhập đúng tên đăng nhập và mật khẩu chưa, và tài khoản "
      "người dùng có tồn tại trong hệ thống không."},
+    {"web_login_busy",
+     "Đang kiểm tra một lần đăng nhập khác; hãy thử lại sau giây lát (%s giây)."},
+    {"web_login_unfinished",
+     "Việc kiểm tra mật khẩu không hoàn tất kịp thời. Hãy thử lại sau giây lát."},
     {"web_login_refused",
      "Có quá nhiều lần đăng nhập không thành công từ địa chỉ của bạn: các lần đăng nhập từ địa "
      "chỉ này sẽ bị từ chối trong %s phút tới."},

@@ -53,15 +53,13 @@ const setup = [
 ].join(' && ');
 
 // Wrong passwords for the account the page offers until the address is refused for a
-// while: five tries count, the next is not checked and says for how long. The server
-// checks one password at a time and only a few a second across all addresses: a post
-// beyond that is answered 429 with "Retry-After: 1", checks nothing and still costs its
-// address a try, so the browser waits the second the server asks for and posts again.
-// A post the server refused before it (the unknown account's, when it came within the
-// same second as another check) is a try of the address already.
-async function reachLoginLimit(session, page, account, badLogin, check, refusedBefore) {
+// while: five checked failures count, the next is not checked and says for how long.
+// The server checks one password at a time and only a few a second across all
+// addresses: a post beyond that is answered 429 with the seconds to wait ("another
+// login is being checked"), checks nothing and costs its address nothing, so the
+// browser waits the seconds the server asks for and posts again.
+async function reachLoginLimit(session, page, account, badLogin, check) {
   let checked = 0;
-  let refused = refusedBefore;
   for (let post = 1; ; ++post) {
     assert.ok(post <= 30, 'the address is refused within a few posts');
     await page.fill('input[name="login"]', account);
@@ -74,12 +72,11 @@ async function reachLoginLimit(session, page, account, badLogin, check, refusedB
     }
     assert.equal(response.status(), 429, `post ${post}`);
     const retryAfter = Number(response.headers()['retry-after']);
-    if (retryAfter > 1) break;
-    ++refused;
+    // A lock names minutes; a check running, a few seconds.
+    if (retryAfter > 60) break;
     await new Promise((resolve) => setTimeout(resolve, retryAfter * 1000));
   }
-  assert.ok(checked >= 1, 'a wrong password is checked and said wrong');
-  assert.equal(checked + refused, 5, 'five tries count before the address is refused');
+  assert.equal(checked, 5, 'five checked failures before the address is refused');
   const refusal = (await page.locator('.msg-error').textContent()).trim();
   assert.notEqual(refusal, badLogin, 'the refusal is no wrong password');
   assert.match(refusal, /5/, 'the refusal says how many minutes');
@@ -103,11 +100,10 @@ async function everyPage(lang, pictures) {
     await page.fill('input[name="login"]', 'no-such-user');
     await page.fill('input[name="password"]', 'wrong');
     session.expectStatus('/', 429);
-    const [unknown] = await Promise.all([page.waitForNavigation(), page.click('#submitter')]);
+    await Promise.all([page.waitForNavigation(), page.click('#submitter')]);
     assert.equal(await page.locator('.msg-error').count(), 1, 'the failed login says so');
     await check('login after a failed login');
-    await reachLoginLimit(session, page, account, (await page.locator('.msg-error').textContent()).trim(), check,
-      unknown.status() === 429 ? 1 : 0);
+    await reachLoginLimit(session, page, account, (await page.locator('.msg-error').textContent()).trim(), check);
 
     await logInBySecret(page, wizard);
     assert.match(page.url(), /\/summary\.html$/);

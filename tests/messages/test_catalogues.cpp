@@ -390,7 +390,7 @@ const std::vector<CatalogueRules>& catalogues() {
         {"web",
          &Language::web,
          webCatalogueKeys,
-         146,
+         148,
          {"web_"},
          {},
          false,

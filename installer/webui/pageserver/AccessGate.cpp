@@ -10,6 +10,7 @@
 #include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"
 #include "common/foundation/Text.h"
+#include "installer/webui/pageserver/ClientKey.h"
 #include "installer/webui/pageserver/FormVariables.h"
 #include "installer/webui/pageserver/Fragments.h"
 #include "installer/webui/pageserver/PageRender.h"
@@ -90,6 +91,7 @@ TemplateVariables loginVariables(bool linkRefused) {
     variables["link_refused"] = linkRefused ? "true" : "";
     buildLanguageSelector(variables["language_selector"], true);
     variables["current_login"] = escapeHtmlLines(currentUserName());
+    variables["current_password"] = "";
     variables["logged_out_by_another"] = "";
     return variables;
 }
@@ -113,9 +115,34 @@ void writeLoginPage(PageServerState& state, HandlerArg& arg, const LoginBrowser&
     arg.flags |= HandlerArg::endOfOutput;
 }
 
+// Why a login post was answered without a verdict on its password.
+enum class Unchecked { no, locked, busy, unfinished };
+
+// The text of each such answer and the wait it names: whole minutes for a lock, the
+// seconds of the Retry-After line otherwise.
+struct UncheckedText {
+    Unchecked why;
+    const char* key;
+    long (*shown)(long wait);
+};
+const UncheckedText uncheckedTexts[] = {
+    {Unchecked::locked, "web_login_refused", [](long wait) { return (wait + 59) / 60; }},
+    {Unchecked::busy, "web_login_busy", [](long wait) { return wait; }},
+    {Unchecked::unfinished, "web_login_unfinished", nullptr},
+};
+
+// A login post answered without logging in for a reason other than its password; with
+// a wait, the answer is a 429 that names it.
+struct LoginRefusal {
+    Unchecked why = Unchecked::no;
+    long wait = 0;
+};
+
 // The answer to a login post: logged in, or the login page again (with the error, or
-// in the language chosen, or refused for refusedFor seconds).
-void answerLoginPost(PageServerState& state, HandlerArg& arg, const LoginPost& post, bool loggedIn, long refusedFor) {
+// in the language chosen, or with why the password was not checked). The login name
+// posted stays in its field.
+void answerLoginPost(PageServerState& state, HandlerArg& arg, const LoginPost& post, bool loggedIn,
+                     LoginRefusal refusal = LoginRefusal()) {
     // A form logs in once: another post of it (sent twice, or copied) was checked
     // meanwhile too, and finds its token taken now.
     if (loggedIn && !state.forms.use(post.token, post.browser.id)) {
@@ -142,10 +169,13 @@ void answerLoginPost(PageServerState& state, HandlerArg& arg, const LoginPost& p
     variables["current_login"] = escapeHtmlLines(post.login);
     variables["current_password"] = "";
     const char* templateName = "login-error.html";
-    if (refusedFor > 0) {
-        const long minutes = (refusedFor + 59) / 60;
-        variables["login_refused"] =
-            escapeHtmlLines(format_text(Messages::getMessage("web_login_refused"), std::to_string(minutes)));
+    if (refusal.why != Unchecked::no) {
+        for (const UncheckedText& text : uncheckedTexts) {
+            if (text.why != refusal.why) continue;
+            const std::string message = Messages::getMessage(text.key);
+            variables["login_refused"] = escapeHtmlLines(
+                text.shown ? format_text(message, std::to_string(text.shown(refusal.wait))) : message);
+        }
     } else if (!post.sameLanguage && Backend::isLocale(post.locale)) {
         // Only a language of the table counts as a change of language; anything else
         // posted is a failed login. The choice is this browser's: the installer and
@@ -156,13 +186,15 @@ void answerLoginPost(PageServerState& state, HandlerArg& arg, const LoginPost& p
         variables["current_password"] = escapeHtmlLines(post.password);
         templateName = "login.html";
     }
-    writeLoginPage(state, arg, browser, variables, templateName, refusedFor);
+    writeLoginPage(state, arg, browser, variables, templateName, refusal.wait);
 }
 
-// A try refused without a check: the client waits the seconds given.
-void refuseLogin(PageServerState& state, HandlerArg& arg, const LoginPost& post, long wait) {
-    Log(Log::info) << "web login: refused for " << arg.remoteAddress << ", " << wait << " seconds left";
-    answerLoginPost(state, arg, post, false, wait);
+// A post whose check found no place after all (the checker stopping): told to come
+// back later. It checked nothing, so it costs its client nothing.
+void refuseBusy(PageServerState& state, HandlerArg& arg, const LoginPost& post) {
+    state.logins.cancel(arg.remoteAddress);
+    answerLoginPost(state, arg, post, false,
+                    {Unchecked::busy, state.passwordChecks.secondsUntilAPlace(clientKey(arg.remoteAddress))});
 }
 
 // The login page after the check of its password: under the state's lock again, where
@@ -172,35 +204,50 @@ void afterPasswordCheck(PageServerState& state, HandlerArg& arg, const LoginPost
                         const PasswordCheckThread::Outcome& outcome) {
     state.sessions.makeCurrent(post.sessionId);
     state.backend.showLocaleOf(post.browser.locale);
+    if (outcome.unfinished) {
+        // PAM did not answer: nothing was learnt about the password.
+        state.logins.cancel(arg.remoteAddress);
+        Log(Log::warning) << "WARNING: web login: the password check for " << arg.remoteAddress
+                          << " did not finish in time";
+        return answerLoginPost(state, arg, post, false, {Unchecked::unfinished, 0});
+    }
     const bool ok = outcome.ok && !outcome.failure;
     state.logins.finish(arg.remoteAddress, ok);
     if (outcome.failure) std::rethrow_exception(outcome.failure);
     if (!ok) Log(Log::info) << "web login: wrong password from " << arg.remoteAddress;
-    answerLoginPost(state, arg, post, ok, 0);
+    answerLoginPost(state, arg, post, ok);
 }
 
 // The password check of a login post, unless its client failed too often lately, or
-// checks are refused now (the ceiling of all clients, or a check running): each such
-// refusal counts as a try of the client. The check runs on the state's checking
-// thread, never on the page's worker: the page answers once it is done, from another
-// worker (the kit's answerLater), and the worker serves other pages meanwhile.
+// all clients together have had their checks of this second: such a post is told when
+// to come back. Otherwise the check waits its turn (one place per client, the
+// operator's addresses first) and runs on the state's checking thread, never on the
+// page's worker: the page answers once it is done, from another worker (the kit's
+// answerLater), and the worker serves other pages meanwhile.
 void checkLogin(PageServerState& state, HandlerArg& arg, const LoginPost& post) {
-    const long wait = state.logins.begin(arg.remoteAddress, state.passwordChecks.idle());
-    if (wait > 0) return refuseLogin(state, arg, post, wait);
-    // Only the pages start checks, one page at a time under the state's lock: a thread
-    // found idle above takes this check.
-    const auto notStarted = [&state, post](HandlerArg& later) {
-        state.logins.finish(later.remoteAddress, false);
-        refuseLogin(state, later, post, 1);
+    // A place of the first lane is the address's own: a neighbour of the operator's /64
+    // waiting among the others takes none of the operator's.
+    const auto placeOf = [&arg](bool firstLane) {
+        return firstLane ? addressKey(arg.remoteAddress) : clientKey(arg.remoteAddress);
     };
+    // Only the pages submit checks, one page at a time under the state's lock: a place
+    // found free here is this check's.
+    const LoginLimit::Verdict verdict = state.logins.begin(arg.remoteAddress, [&state, &placeOf](bool firstLane) {
+        const std::string client = placeOf(firstLane);
+        return state.passwordChecks.hasPlace(client, firstLane) ? 0 : state.passwordChecks.secondsUntilAPlace(client);
+    });
+    if (verdict.wait > 0)
+        return answerLoginPost(state, arg, post, false,
+                               {verdict.locked ? Unchecked::locked : Unchecked::busy, verdict.wait});
+    const std::string client = placeOf(verdict.firstLane);
     if (!arg.answerLater) {
         // Nowhere to wait but here (a handler called directly): the state is let go meanwhile.
         // Shared: the checking thread may still be inside set_value when the wait ends.
         const auto checked = std::make_shared<std::promise<PasswordCheckThread::Outcome>>();
         std::future<PasswordCheckThread::Outcome> outcome = checked->get_future();
-        if (!state.passwordChecks.tryStart(post.login, post.password,
-                                           [checked](const PasswordCheckThread::Outcome& o) { checked->set_value(o); }))
-            return notStarted(arg);
+        if (!state.passwordChecks.submit(client, verdict.firstLane, post.login, post.password,
+                                         [checked](const PasswordCheckThread::Outcome& o) { checked->set_value(o); }))
+            return refuseBusy(state, arg, post);
         PasswordCheckThread::Outcome known;
         {
             StateUnlocked unlocked(state);
@@ -209,17 +256,18 @@ void checkLogin(PageServerState& state, HandlerArg& arg, const LoginPost& post) 
         return afterPasswordCheck(state, arg, post, known);
     }
     const HandlerArg::Finish finish = arg.answerLater();
-    const bool started = state.passwordChecks.tryStart(
-        post.login, post.password, [&state, post, finish](const PasswordCheckThread::Outcome& outcome) {
+    const bool queued = state.passwordChecks.submit(
+        client, verdict.firstLane, post.login, post.password,
+        [&state, post, finish](const PasswordCheckThread::Outcome& outcome) {
             finish([&state, post, outcome](HandlerArg& later) {
                 StateLock lock(state);
                 afterPasswordCheck(state, later, post, outcome);
             });
         });
-    if (!started)
-        finish([&state, notStarted](HandlerArg& later) {
+    if (!queued)
+        finish([&state, post](HandlerArg& later) {
             StateLock lock(state);
-            notStarted(later);
+            refuseBusy(state, later, post);
         });
 }
 
@@ -238,6 +286,7 @@ Session* checkAccess(PageServerState& state, HandlerArg& arg) {
         case sessionValid: {
             Session* accepted = state.sessions.current();
             arg.clientLoggedIn = true;
+            state.logins.loggedInFrom(arg.remoteAddress);
             state.backend.applyQueryLocale(arg);
             if (arg.method == "POST" && !checkCsrfToken(state, arg)) {
                 writeForbiddenPage(arg, "You do not have permission to access this document");
@@ -328,7 +377,8 @@ void loginPage(PageServerState& state, HandlerArg& arg, bool linkRefused) {
     // earlier page server, too).
     const std::string token = hasFormVariable(arg.body, "csrf_token") ? wholeFormValue(arg.body, "csrf_token") : "";
     if (state.forms.check(token, browser.id) != LoginForms::Check::valid) {
-        Log(Log::info) << "web login: a login form without its token from " << arg.remoteAddress << " refused";
+        state.logins.log("token", arg.remoteAddress,
+                         "web login: a login form without its token from " + arg.remoteAddress + " refused");
         TemplateVariables variables = loginVariables(linkRefused);
         variables["login_refused"] = escapeHtmlLines(Messages::getMessage("web_login_form_expired"));
         writeLoginPage(state, arg, browser, variables, "login-error.html", 0);
@@ -350,7 +400,7 @@ void loginPage(PageServerState& state, HandlerArg& arg, bool linkRefused) {
     if (!post.login.empty() && !languageOnly && isCurrentUser(post.login))
         checkLogin(state, arg, post);
     else
-        answerLoginPost(state, arg, post, false, 0);
+        answerLoginPost(state, arg, post, false);
 }
 
 }  // namespace pageserver

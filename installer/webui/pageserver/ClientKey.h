@@ -10,9 +10,10 @@ namespace pageserver {
 // share with addresses of its own. A text that is no address is its own key.
 std::string clientKey(const std::string& address);
 
-// The key of one address (open connections per address): an IPv4 address as it is, an
-// IPv6 address whole in its one spelling; a mapped IPv4 address as the IPv4 address. A
-// text that is no address is its own key.
+// The key of one address (an IPv6 /128): an IPv4 address as it is, a mapped IPv4
+// address as its IPv4 address, an IPv6 address in its one canonical spelling. What one
+// host did is counted here, so that its neighbours in the same /64 (every host of an
+// IPv6 LAN) are not held to it. A text that is no address is its own key.
 std::string addressKey(const std::string& address);
 
 }  // namespace pageserver

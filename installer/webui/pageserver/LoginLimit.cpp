@@ -1,13 +1,17 @@
 #include "installer/webui/pageserver/LoginLimit.h"
 
+#include <algorithm>
+
 #include "common/foundation/Log.h"
 #include "installer/webui/pageserver/ClientKey.h"
 
 namespace pageserver {
 namespace {
 
-// Addresses kept at most; beyond it those neither locked nor checking are forgotten.
-constexpr std::size_t keptAddresses = 4096;
+// Entries kept at most; beyond it those neither locked nor checking are forgotten.
+constexpr std::size_t keptEntries = 4096;
+// Addresses of logged-in sessions remembered for the first lane.
+constexpr std::size_t keptOperatorAddresses = 8;
 
 }  // namespace
 
@@ -20,11 +24,18 @@ LoginLimit::LoginLimit()
 
 LoginLimit::LoginLimit(Clock clock) : clock(std::move(clock)) {}
 
-void LoginLimit::forgetOldAddresses(long at) {
-    if (addresses.size() < keptAddresses) return;
-    for (auto it = addresses.begin(); it != addresses.end();) {
+std::vector<std::pair<std::string, unsigned>> LoginLimit::keysOf(const std::string& address) const {
+    std::vector<std::pair<std::string, unsigned>> keys{{addressKey(address), maxFailures}};
+    std::string network = clientKey(address);
+    if (network != keys.front().first) keys.emplace_back(std::move(network), maxNetworkFailures);
+    return keys;
+}
+
+void LoginLimit::forgetOldEntries(long at) {
+    if (entries.size() < keptEntries) return;
+    for (auto it = entries.begin(); it != entries.end();) {
         if (it->second.running == 0 && it->second.lockedUntil <= at)
-            it = addresses.erase(it);
+            it = entries.erase(it);
         else
             ++it;
     }
@@ -46,33 +57,66 @@ bool LoginLimit::takeGlobalCheck() {
     return true;
 }
 
-long LoginLimit::begin(const std::string& address, bool checkFree) {
+void LoginLimit::loggedInFrom(const std::string& address) {
+    const std::string key = addressKey(address);
+    if (!operatorAddresses.empty() && operatorAddresses.back() == key) return;
+    operatorAddresses.erase(std::remove(operatorAddresses.begin(), operatorAddresses.end(), key),
+                            operatorAddresses.end());
+    operatorAddresses.push_back(key);
+    if (operatorAddresses.size() > keptOperatorAddresses) operatorAddresses.pop_front();
+}
+
+bool LoginLimit::firstLane(const std::string& address) const {
+    const std::string key = addressKey(address);
+    return key == "127.0.0.1" || key == "::1" ||
+           std::find(operatorAddresses.begin(), operatorAddresses.end(), key) != operatorAddresses.end();
+}
+
+LoginLimit::Verdict LoginLimit::begin(const std::string& address, const PlaceWait& placeWait) {
     const long at = now();
-    const std::string key = clientKey(address);
-    auto found = addresses.find(key);
-    if (found != addresses.end()) {
-        Address& entry = found->second;
-        if (entry.lockedUntil > at) return entry.lockedUntil - at;
+    const auto keys = keysOf(address);
+    Verdict verdict;
+    verdict.firstLane = firstLane(address);
+    for (const auto& [key, limit] : keys) {
+        const auto found = entries.find(key);
+        if (found == entries.end()) continue;
+        Entry& entry = found->second;
+        if (entry.lockedUntil > at) {
+            verdict.wait = std::max(verdict.wait, entry.lockedUntil - at);
+            continue;
+        }
         // A lock that ran out, or failures long ago, start the count afresh.
         if (entry.lockedUntil != 0 || entry.lastFailure + lockSeconds <= at) {
             entry.failures = 0;
             entry.lockedUntil = 0;
         }
-        if (entry.failures + entry.running >= maxFailures) return lockSeconds;
+        if (entry.failures + entry.running >= limit) verdict.wait = std::max(verdict.wait, lockSeconds);
     }
-    if (found == addresses.end()) {
-        forgetOldAddresses(at);
-        found = addresses.emplace(key, Address()).first;
+    if (verdict.wait > 0) {
+        verdict.locked = true;
+        log("refused", address,
+            "web login: refused for " + address + ", " + std::to_string(verdict.wait) + " seconds left");
+        return verdict;
     }
-    // Refused by the ceiling or a running check: a try of the client all the same.
-    if (!checkFree || !takeGlobalCheck()) return fail(key, found->second, at) ? lockSeconds : 1;
-    ++found->second.running;
-    return 0;
+    // Refused for want of a place, or by the ceiling: nothing checked, nothing counted.
+    if (placeWait && (verdict.wait = placeWait(verdict.firstLane)) > 0) {
+        log("busy", address,
+            "web login: checks are waiting, " + address + " told to come back in " + std::to_string(verdict.wait) +
+                " seconds");
+        return verdict;
+    }
+    if (!verdict.firstLane && !takeGlobalCheck()) {
+        verdict.wait = 1;
+        return verdict;
+    }
+    forgetOldEntries(at);
+    for (const auto& key : keys) ++entries[key.first].running;
+    return verdict;
 }
 
-bool LoginLimit::fail(const std::string& key, Address& entry, long at) {
+bool LoginLimit::fail(const std::string& key, unsigned limit, Entry& entry, long at) {
     entry.lastFailure = at;
-    if (++entry.failures < maxFailures || entry.lockedUntil > at) return false;
+    if (++entry.failures < limit || entry.lockedUntil > at) return false;
     entry.lockedUntil = at + lockSeconds;
     Log(Log::warning) << "WARNING: web login: " << entry.failures << " failed logins from " << key
                       << ": its logins are refused for " << lockSeconds << " seconds";
@@ -80,15 +124,34 @@ bool LoginLimit::fail(const std::string& key, Address& entry, long at) {
 }
 
 void LoginLimit::finish(const std::string& address, bool succeeded) {
-    const auto found = addresses.find(clientKey(address));
-    if (found == addresses.end()) return;
-    Address& entry = found->second;
-    if (entry.running > 0) --entry.running;
-    if (succeeded) {
-        if (entry.running == 0) addresses.erase(found);
-        return;
+    const long at = now();
+    const auto keys = keysOf(address);
+    for (const auto& [key, limit] : keys) {
+        const auto found = entries.find(key);
+        if (found == entries.end()) continue;
+        Entry& entry = found->second;
+        if (entry.running > 0) --entry.running;
+        if (!succeeded)
+            fail(key, limit, entry, at);
+        else if (key == keys.front().first && entry.running == 0)
+            entries.erase(found);  // the address proved itself; its /64 keeps the others' failures
     }
-    fail(found->first, entry, now());
+    if (succeeded) loggedInFrom(address);
+}
+
+void LoginLimit::cancel(const std::string& address) {
+    for (const auto& key : keysOf(address)) {
+        const auto found = entries.find(key.first);
+        if (found != entries.end() && found->second.running > 0) --found->second.running;
+    }
+}
+
+void LoginLimit::log(const char* kind, const std::string& address, const std::string& line) {
+    const long at = now();
+    if (lines.allow(std::string(kind) + " " + clientKey(address), at)) Log(Log::info) << line;
+    if (const unsigned long held = lines.heldBack(at))
+        Log(Log::info) << "web login: " << held << " more lines about login posts held back in the last "
+                       << lines.periodSeconds() << " seconds";
 }
 
 }  // namespace pageserver

@@ -29,7 +29,8 @@ struct PageServerState {
     // The lock of the page running now, for StateUnlocked; only its holder touches it.
     std::unique_lock<std::mutex>* heldLock = nullptr;
 
-    // Last, so that it goes first: a check still running ends before the rest goes.
+    // Last, so that it goes first: the checks running and waiting are given up (their
+    // pages told so) before the rest goes.
     PasswordCheckThread passwordChecks;
 
     PageServerState() = default;

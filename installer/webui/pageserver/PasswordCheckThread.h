@@ -1,53 +1,84 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
 
+#include "installer/webui/pageserver/CheckQueue.h"
+
 namespace pageserver {
 
-// The password checks of the login, one at a time on a thread of their own. PAM may
+// The password checks of the login, one at a time, away from the page workers. PAM may
 // take seconds for one check (pam_unix makes every failure wait about two), and
 // guessers would keep the page workers in it and the operator's pages waiting; the
-// workers never run one. A check that cannot start at once is not queued: the caller
-// answers "try again" (a queue would only make the operator's check wait behind the
-// guessers'). The thread starts with the first check.
+// workers never run one. Checks that cannot start at once wait in a small queue, one
+// place per client, the operator's addresses first (CheckQueue): the operator waits
+// behind the check running and a few of the first lane, never behind the guessers.
+//
+// A check has a time limit: a PAM module that waits on a network service, or never
+// answers, would otherwise hold every later login. Past it the check is given up, its
+// caller told so, and the next check runs on a thread of its own; the one given up
+// holds its own copies of what it checks and ends whenever PAM lets it.
 class PasswordCheckThread {
 public:
-    // ok: the password is right; failure: PAM could not be asked (raised to the page).
+    static constexpr std::size_t places = 8;
+    static constexpr std::size_t firstLanePlaces = 4;
+    static constexpr std::chrono::milliseconds timeLimit{15000};
+
+    // ok: the password is right; unfinished: PAM did not answer within the time limit
+    // (or the checker was stopped first); failure: PAM could not be asked (raised to the page).
     struct Outcome {
         bool ok = false;
+        bool unfinished = false;
         std::exception_ptr failure;
     };
     using Done = std::function<void(const Outcome&)>;
 
-    PasswordCheckThread() = default;
-    // Waits for the check running, if any; done is still called for it.
+    PasswordCheckThread();
+    // Gives up the check running and those waiting; done is still called for each.
     ~PasswordCheckThread();
     PasswordCheckThread(const PasswordCheckThread&) = delete;
     PasswordCheckThread& operator=(const PasswordCheckThread&) = delete;
 
-    // Whether a check would start now. Only tryStart makes the thread busy: a caller
-    // that alone starts checks (the pages, under the state's lock) may count on it.
-    bool idle();
-    // Starts checkPassword(user, password) and then done(outcome), both on the thread;
-    // false, and nothing started, while another check has not ended. The thread is
-    // idle again before done is called, so that whoever done answers may ask again at
-    // once. done must not throw.
-    bool tryStart(const std::string& user, const std::string& password, Done done);
+    // Internal seam for tests: a shorter time limit.
+    void setTimeLimit(std::chrono::milliseconds limit);
+
+    // Whether a check of client (clientKey) could wait for its turn now. Only submit
+    // takes a place: a caller that alone submits (the pages, under the state's lock)
+    // may count on it.
+    bool hasPlace(const std::string& client, bool firstLane);
+    // Queues checkPassword(user, password), then done(outcome) on the checker's thread;
+    // false, and nothing queued, without a place. done must not throw.
+    bool submit(const std::string& client, bool firstLane, const std::string& user, const std::string& password,
+                Done done);
+    // The seconds until client is likely to find a place (each check is expected to take
+    // as long as the last one did): until the check running ends, and those before its
+    // own when one of its checks waits. What a client without a place is told to wait.
+    long secondsUntilAPlace(const std::string& client);
 
 private:
+    struct Pending {
+        std::string user, password;
+        Done done;
+    };
+    struct Job;
     void run();
+    // Runs the check on a thread of its own and waits for it, at most within.
+    Outcome check(const std::shared_ptr<Job>& job, Pending& pending, std::chrono::milliseconds within);
 
     std::mutex lock;
     std::condition_variable wake;
-    bool busy = false;
+    CheckQueue<Pending> queue{places, firstLanePlaces};
     bool stopping = false;
-    std::string user, password;
-    Done done;
+    std::chrono::milliseconds limit = timeLimit;
+    std::shared_ptr<Job> running;  // the check PAM has now
+    std::chrono::steady_clock::time_point runningSince;
+    std::chrono::steady_clock::duration lastDuration = std::chrono::seconds(1);
     std::thread thread;
 };
 

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -21,6 +22,7 @@
 #include "common/foundation/Messages.h"
 #include "common/foundation/Text.h"
 #include "installer/webui/pageserver/AccessGate.h"
+#include "installer/webui/pageserver/ClientKey.h"
 #include "installer/webui/pageserver/HttpKit.h"
 #include "installer/webui/pageserver/LoginLimit.h"
 #include "installer/webui/pageserver/PageServer.h"
@@ -41,7 +43,9 @@ const char* const wrapperLibrary = "libpam_wrapper.so";
 const char* const matrixModule = "/usr/lib/x86_64-linux-gnu/pam_wrapper/pam_matrix.so";
 // Counts the checks PAM runs (a line each in "calls"); while a fifo "hold" exists, says
 // "held" into "held" and waits until "hold" is written; while a file "delay" exists,
-// takes as many seconds as it says, as pam_unix does after a wrong password.
+// takes as many seconds as it says, as pam_unix does after a wrong password; a file
+// "stall" makes the one check that finds it take that many seconds (a PAM module that
+// does not answer), and says "woke" into "woke" afterwards.
 const char* const execModule = "/usr/lib/x86_64-linux-gnu/security/pam_exec.so";
 const char* const rightPassword = "c0rrect horse";
 const char* const otherUser = "nobody";
@@ -69,7 +73,9 @@ public:
               << "echo call >> " << dir << "/calls\n"
               << "if [ -p " << dir << "/hold ]; then echo held > " << dir << "/held; /bin/cat " << dir
               << "/hold > /dev/null; fi\n"
-              << "if [ -f " << dir << "/delay ]; then sleep \"$(cat " << dir << "/delay)\"; fi\n";
+              << "if [ -f " << dir << "/delay ]; then sleep \"$(cat " << dir << "/delay)\"; fi\n"
+              << "if [ -f " << dir << "/stall ]; then s=$(cat " << dir << "/stall); rm -f " << dir
+              << "/stall; sleep \"$s\"; echo woke >> " << dir << "/woke; fi\n";
         probe.close();
         ::chmod((std::string(dir) + "/probe").c_str(), 0755);
         set_env("LD_PRELOAD", wrapperLibrary);
@@ -91,7 +97,8 @@ public:
     void TearDown() override {
         const std::string dir = get_env("OMNISETUP_PAM_TEST_DIR");
         if (dir.rfind("/tmp/omnisetup-pam-", 0) == 0) {
-            for (const char* f : {"passdb", "system-auth", "common-auth", "other", "probe", "calls", "hold", "held", "delay"})
+            for (const char* f : {"passdb", "system-auth", "common-auth", "other", "probe", "calls", "hold", "held", "delay",
+                                  "stall", "woke"})
                 ::unlink((dir + "/" + f).c_str());
             ::rmdir(dir.c_str());
         }
@@ -110,10 +117,13 @@ std::size_t pamChecks() {
 }
 
 // The token a login page carries in its form.
-std::string tokenOf(const std::string& page) {
+// expected: a page without one is a fault (not so for guessers while the server stops).
+std::string tokenOf(const std::string& page, bool expected = true) {
     const std::string field = "name=\"csrf_token\" value=\"";
     const std::size_t at = page.find(field);
-    EXPECT_NE(std::string::npos, at) << "the login page carries its token";
+    if (expected) {
+        EXPECT_NE(std::string::npos, at) << "the login page carries its token";
+    }
     if (at == std::string::npos) return std::string();
     const std::size_t begin = at + field.size();
     return page.substr(begin, page.find('"', begin) - begin);
@@ -615,6 +625,61 @@ TEST(PasswordLogin, TheLimitAndTheLogSeeAnIPv4ClientByItsIPv4Address) {
     });
 }
 
+// A neighbour on the operator's IPv6 LAN (the same /64) posting five wrong passwords
+// locks its own address, not the operator's.
+TEST(PasswordLogin, ANeighboursWrongPasswordsLeaveTheOperatorsPasswordWorking) {
+    Fixture f;
+    for (unsigned i = 0; i < LoginLimit::maxFailures; ++i)
+        EXPECT_NE(std::string::npos, f.loginPost(form(currentUserName(), "guess"), "2001:db8:1:2::bad").output().find(
+                                         Messages::getMessage("web_bad_login")))
+            << i;
+    EXPECT_EQ(0u, f.loginPost(form(currentUserName(), rightPassword), "2001:db8:1:2::bad").output().find("HTTP/1.1 429 "))
+        << "the neighbour's own address is locked";
+    EXPECT_NE(std::string::npos,
+              f.loginPost(form(currentUserName(), rightPassword), "2001:db8:1:2::1").output().find("url=/summary.html"))
+        << "the operator's is not";
+}
+
+// A post refused because all addresses together have had their checks of this second
+// says so, with the wait of its Retry-After line, keeps the login name, and is no
+// "too many failed logins".
+TEST(PasswordLogin, ARefusedPostSaysAnotherLoginIsBeingChecked) {
+    Fixture f;
+    f.stepMicros = 0;
+    for (unsigned i = 0; i < LoginLimit::checksPerSecond; ++i)
+        f.loginPost(form(currentUserName(), "guess"), "198.51.100." + std::to_string(i));
+    const std::string out = f.loginPost(form(currentUserName(), rightPassword), "198.51.100.99").output();
+    EXPECT_EQ(0u, out.find("HTTP/1.1 429 Too Many Requests\r\nRetry-After: 1\r\n")) << out.substr(0, 80);
+    EXPECT_NE(std::string::npos,
+              out.find("<div class=\"msg-error\">" + format_text(Messages::getMessage("web_login_busy"), "1") + "</div>"));
+    EXPECT_EQ(std::string::npos, out.find(format_text(Messages::getMessage("web_login_refused"), "1")));
+    EXPECT_NE(std::string::npos, out.find("name=\"login\" value=\"" + currentUserName() + "\""));
+}
+
+// One client posting for ten seconds, as fast as it can, adds a few lines to the log
+// however many posts it sends: without the form's token, or while its address is locked.
+TEST(PasswordLogin, TenSecondsOfPostsFromOneClientAddAFewLogLines) {
+    for (const bool locked : {false, true}) {
+        SCOPED_TRACE(locked ? "locked" : "without a token");
+        Fixture f;
+        if (locked)
+            for (unsigned i = 0; i < LoginLimit::maxFailures; ++i) f.loginPost(form(currentUserName(), "guess"));
+        testsupport::LogFile log;
+        f.stepMicros = 5000;
+        const long end = f.seconds + 10;
+        unsigned posts = 0;
+        while (f.seconds < end) {
+            f.loginPost(form(currentUserName(), "guess"), "192.0.2.1", locked);
+            ++posts;
+        }
+        const std::string text = log.text();
+        const auto lines = std::count(text.begin(), text.end(), '\n');
+        EXPECT_GE(posts, 1000u);
+        EXPECT_GE(lines, 1) << "the first is logged";
+        EXPECT_LE(lines, 3) << text.substr(0, 2000);
+    }
+}
+
 // A clock the test moves, in microseconds.
 LoginLimit::Clock clockAt(const long long& micros) {
     return [&micros] { return timeval{static_cast<long>(micros / 1000000), static_cast<long>(micros % 1000000)}; };
@@ -630,31 +695,31 @@ TEST(PasswordLogin, ChecksStillRunningCountAgainstTheLimit) {
     auto later = [&micros](long long us) { micros += us; };
     for (unsigned i = 0; i < LoginLimit::maxFailures; ++i) {
         later(500000);
-        EXPECT_EQ(0, limit.begin("192.0.2.1")) << i;
+        EXPECT_EQ(0, limit.begin("192.0.2.1").wait) << i;
     }
-    EXPECT_EQ(LoginLimit::lockSeconds, limit.begin("192.0.2.1")) << "one more while all are running";
+    EXPECT_EQ(LoginLimit::lockSeconds, limit.begin("192.0.2.1").wait) << "one more while all are running";
     later(500000);
-    EXPECT_EQ(0, limit.begin("192.0.2.2")) << "another address";
+    EXPECT_EQ(0, limit.begin("192.0.2.2").wait) << "another address";
 
     limit.finish("192.0.2.2", true);
     for (unsigned i = 0; i < LoginLimit::maxFailures; ++i) limit.finish("192.0.2.1", false);
     later(10000000);
-    EXPECT_EQ(LoginLimit::lockSeconds - 10, limit.begin("192.0.2.1")) << "locked since the fifth failure";
+    EXPECT_EQ(LoginLimit::lockSeconds - 10, limit.begin("192.0.2.1").wait) << "locked since the fifth failure";
     later(LoginLimit::lockSeconds * 1000000LL);
-    EXPECT_EQ(0, limit.begin("192.0.2.1")) << "the lock ran out";
+    EXPECT_EQ(0, limit.begin("192.0.2.1").wait) << "the lock ran out";
     limit.finish("192.0.2.1", true);
     for (int round = 0; round < 2; ++round) {
         for (unsigned i = 0; i + 1 < LoginLimit::maxFailures; ++i) {
             later(500000);
-            EXPECT_EQ(0, limit.begin("192.0.2.1")) << round << " " << i;
+            EXPECT_EQ(0, limit.begin("192.0.2.1").wait) << round << " " << i;
             limit.finish("192.0.2.1", false);
         }
         later(500000);
-        EXPECT_EQ(0, limit.begin("192.0.2.1")) << round;
+        EXPECT_EQ(0, limit.begin("192.0.2.1").wait) << round;
         limit.finish("192.0.2.1", true);
     }
     later(500000);
-    EXPECT_EQ(0, limit.begin("192.0.2.1")) << "each success cleared the count";
+    EXPECT_EQ(0, limit.begin("192.0.2.1").wait) << "each success cleared the count";
 }
 
 // Guessers who rotate their address gain nothing: all addresses together start a few
@@ -667,7 +732,7 @@ TEST(PasswordLogin, RotatingAddressesShareOneCeiling) {
     // every 100 ms for 9 s.
     for (int i = 0; i < 90; ++i) {
         const std::string address = "198.51.100." + std::to_string(i % 30);
-        const long wait = limit.begin(address);
+        const long wait = limit.begin(address).wait;
         if (wait == 0) {
             ++started;
             limit.finish(address, false);
@@ -678,52 +743,139 @@ TEST(PasswordLogin, RotatingAddressesShareOneCeiling) {
     }
     EXPECT_EQ(9u * LoginLimit::checksPerSecond, started);
     micros += 1000000;
-    EXPECT_EQ(0, limit.begin("198.51.100.200")) << "a second later, checks go on";
+    EXPECT_EQ(0, limit.begin("198.51.100.200").wait) << "a second later, checks go on";
 }
 
-// A post the ceiling refuses costs its address a try, as a wrong password does:
-// otherwise each of many addresses could keep the checks of all taken, as often as it
-// likes, for nothing. Five such, and the address is locked like a guesser.
-TEST(PasswordLogin, ARefusalByTheCeilingCostsItsAddressATry) {
+// A post the ceiling refuses checked nothing and costs its address nothing, however
+// often it comes: otherwise guessers keeping the checks of all taken would lock the
+// operator's address with the operator's own retries.
+TEST(PasswordLogin, ARefusalByTheCeilingCostsItsAddressNothing) {
     long long micros = 1000LL * 1000000;
     LoginLimit limit(clockAt(micros));
-    for (unsigned i = 0; i < LoginLimit::checksPerSecond; ++i) ASSERT_EQ(0, limit.begin("192.0.2." + std::to_string(i)));
-    for (unsigned i = 0; i + 1 < LoginLimit::maxFailures; ++i) {
+    for (unsigned i = 0; i < LoginLimit::checksPerSecond; ++i) ASSERT_EQ(0, limit.begin("192.0.2." + std::to_string(i)).wait);
+    for (unsigned i = 0; i < 4 * LoginLimit::maxFailures; ++i) {
         micros += 1000;
-        EXPECT_EQ(1, limit.begin("198.51.100.7")) << i << ": the ceiling's second is not over";
+        const LoginLimit::Verdict refused = limit.begin("198.51.100.7");
+        EXPECT_EQ(1, refused.wait) << i << ": the ceiling's second is not over";
+        EXPECT_FALSE(refused.locked) << i;
     }
-    micros += 1000;
-    EXPECT_EQ(LoginLimit::lockSeconds, limit.begin("198.51.100.7")) << "the fifth try locks the address";
-    micros += 2000000;
-    EXPECT_EQ(LoginLimit::lockSeconds - 2, limit.begin("198.51.100.7")) << "locked, with checks free again";
-    EXPECT_EQ(0, limit.begin("198.51.100.8")) << "another address may try";
+    micros += 1000000;
+    EXPECT_EQ(0, limit.begin("198.51.100.7").wait) << "not locked: its refusals were no tries";
 }
 
-// A host on an IPv6 network holds a whole /64: its addresses are one client for the
-// limit, so it cannot take five tries per address. An IPv4 client is one address,
-// mapped into IPv6 or not.
-TEST(PasswordLogin, AddressesOfOneIPv6Slash64ShareTheLimit) {
+// An address is locked after its own five failures; its IPv6 /64 only after twenty of
+// all its addresses together. So a neighbour on the operator's LAN cannot lock the
+// operator's address with five wrong posts, and a host with a whole /64 still cannot
+// take five tries per address. An IPv4 client is one address, mapped into IPv6 or not.
+TEST(PasswordLogin, AnAddressIsLockedByItsOwnFailuresAndItsSlash64ByManyMore) {
     const struct {
-        const char* guesser;
+        const char* guesser;  // fails from addresses counting up from this one
+        unsigned addresses;   // how many of them
+        unsigned failures;    // in all, taking the addresses in turn
         const char* other;
-        bool shared;
+        bool otherLocked;
     } cases[] = {
-        {"2001:db8:1:2::1", "2001:db8:1:2:ffff:ffff:ffff:fffe", true},
-        {"2001:db8:1:2::1", "2001:db8:1:3::1", false},
-        {"fe80::1", "fe80::2", true},
-        {"192.0.2.1", "::ffff:192.0.2.1", true},
-        {"192.0.2.1", "192.0.2.2", false},
+        {"2001:db8:1:2::1", 1, 5, "2001:db8:1:2:ffff:ffff:ffff:fffe", false},
+        {"2001:db8:1:2::1", 1, 5, "2001:db8:1:2::1", true},
+        {"2001:db8:1:2::1", 10, 19, "2001:db8:1:2::99", false},
+        {"2001:db8:1:2::1", 10, 20, "2001:db8:1:2::99", true},
+        {"2001:db8:1:2::1", 10, 20, "2001:db8:1:3::99", false},
+        {"fe80::1", 1, 5, "fe80::2", false},
+        {"192.0.2.1", 1, 5, "::ffff:192.0.2.1", true},
+        {"192.0.2.1", 1, 5, "192.0.2.2", false},
     };
     for (const auto& c : cases) {
         long long micros = 1000LL * 1000000;
         LoginLimit limit(clockAt(micros));
-        for (unsigned i = 0; i < LoginLimit::maxFailures; ++i) {
+        const std::string base = c.guesser;
+        const bool v6 = base.find(':') != std::string::npos;
+        const std::string stem = base.substr(0, base.find_last_of(v6 ? ':' : '.') + 1);
+        for (unsigned i = 0; i < c.failures; ++i) {
+            const std::string from = c.addresses == 1 ? base : stem + std::to_string(i % c.addresses + 1);
             micros += 1000000;
-            ASSERT_EQ(0, limit.begin(c.guesser)) << c.guesser << " " << i;
-            limit.finish(c.guesser, false);
+            ASSERT_EQ(0, limit.begin(from).wait) << c.guesser << " " << i << " " << from;
+            limit.finish(from, false);
         }
         micros += 1000000;
-        EXPECT_EQ(c.shared ? LoginLimit::lockSeconds - 1 : 0, limit.begin(c.other)) << c.guesser << " then " << c.other;
+        const LoginLimit::Verdict verdict = limit.begin(c.other);
+        EXPECT_EQ(c.otherLocked ? LoginLimit::lockSeconds - 1 : 0, verdict.wait)
+            << c.guesser << " x" << c.failures << " then " << c.other;
+        EXPECT_EQ(c.otherLocked, verdict.locked) << c.other;
+    }
+}
+
+// Many clients at once, on a clock of the test's: each row is a crowd of clients taking
+// turns within each second, every client sending the same posts; then what a client of
+// interest is told a second later. The ceiling lets the first two of each second be
+// checked; the others are refused without a try counted against them.
+TEST(PasswordLogin, TheLimitUnderManyClients) {
+    const long lock = LoginLimit::lockSeconds;
+    const struct {
+        const char* name;
+        unsigned clients;  // 198.51.100.N or 2001:db8:5::N, N from 1
+        bool v6;
+        unsigned seconds;  // each client posts once a second
+        bool right;        // the checked posts' passwords
+        const char* probe;
+        long probeWait;  // about (a lock counts down from its last failure)
+        bool probeLocked;
+    } rows[] = {
+        {"4 s of 200 addresses: the first two fail 4 times", 200, false, 4, false, "198.51.100.1", 0, false},
+        {"5 s of 200 addresses: the first two fail 5 times", 200, false, 5, false, "198.51.100.2", lock, true},
+        {"5 s of 200 addresses: the third, refused 5 times", 200, false, 5, false, "198.51.100.3", 0, false},
+        {"1 s of 30 addresses of one /64", 30, true, 1, false, "2001:db8:5::beef", 0, false},
+        {"10 s of 30 addresses of one /64: 20 failures", 30, true, 10, false, "2001:db8:5::beef", lock, true},
+        {"9 s of 30 addresses of one /64: 18 failures", 30, true, 9, false, "2001:db8:5::beef", 0, false},
+        {"10 s of 30 addresses of another /64", 30, true, 10, false, "2001:db8:6::1", 0, false},
+        {"10 s of right passwords", 30, false, 10, true, "198.51.100.1", 0, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        long long micros = 1000LL * 1000000;
+        LoginLimit limit(clockAt(micros));
+        unsigned checked = 0;
+        for (unsigned second = 0; second < row.seconds; ++second)
+            for (unsigned client = 1; client <= row.clients; ++client) {
+                const std::string from = (row.v6 ? "2001:db8:5::" : "198.51.100.") + std::to_string(client);
+                if (limit.begin(from).wait == 0) {
+                    ++checked;
+                    limit.finish(from, row.right);
+                }
+                micros += 1000000 / row.clients;
+            }
+        // Addresses that logged in are the operator's: not held to the ceiling.
+        if (!row.right) {
+            EXPECT_LE(checked, row.seconds * LoginLimit::checksPerSecond);
+        }
+        micros += 1000000;
+        const LoginLimit::Verdict probe = limit.begin(row.probe);
+        if (row.probeWait == 0)
+            EXPECT_EQ(0, probe.wait);
+        else
+            EXPECT_GT(probe.wait, row.probeWait - 15);
+        EXPECT_EQ(row.probeLocked, probe.locked);
+    }
+}
+
+// The first lane (loopback, and addresses a logged-in session came from) is not held to
+// the ceiling; other addresses are.
+TEST(PasswordLogin, TheOperatorsAddressesAreNotHeldToTheCeiling) {
+    long long micros = 1000LL * 1000000;
+    LoginLimit limit(clockAt(micros));
+    limit.loggedInFrom("2001:db8:1:2::1");
+    for (unsigned i = 0; i < LoginLimit::checksPerSecond; ++i) ASSERT_EQ(0, limit.begin("192.0.2." + std::to_string(i)).wait);
+    const struct {
+        const char* address;
+        bool firstLane;
+    } cases[] = {
+        {"127.0.0.1", true}, {"::ffff:127.0.0.1", true}, {"::1", true}, {"2001:db8:1:2:0::1", true},
+        {"2001:db8:1:2::2", false}, {"127.0.0.2", false}, {"192.0.2.9", false},
+    };
+    for (const auto& c : cases) {
+        const LoginLimit::Verdict verdict = limit.begin(c.address);
+        EXPECT_EQ(c.firstLane, verdict.firstLane) << c.address;
+        EXPECT_EQ(c.firstLane ? 0 : 1, verdict.wait) << c.address;
+        if (verdict.wait == 0) limit.finish(c.address, false);
     }
 }
 
@@ -732,9 +884,9 @@ TEST(PasswordLogin, AddressesOfOneIPv6Slash64ShareTheLimit) {
 struct LoginForm {
     std::string cookies, token;
 };
-LoginForm loginFormFrom(const std::string& from, int port) {
+LoginForm loginFormFrom(const std::string& from, int port, bool expected = true) {
     const pagetest::HttpResponse page = pagetest::getFrom(from, port, "/");
-    return {pagetest::cookiesAfter("", page), tokenOf(page.body)};
+    return {pagetest::cookiesAfter("", page), tokenOf(page.body, expected)};
 }
 
 // The form posted back from that address with the login and password given.
@@ -889,10 +1041,29 @@ TEST(PasswordLogin, LoginsInTheMiddleOfARotationOverFortyAddressesAllLogIn) {
     });
 }
 
-// While a password is checked, no other check waits in line for it: a post from another
-// address is told at once to try again, without PAM being asked, and each such answer
-// costs that address a try.
-TEST(PasswordLogin, APostWhileACheckRunsIsRefusedAtOnceAndCountsAsATry) {
+// Whether a check of the address could still wait for its turn (false: one of its
+// own waits already, or no place is free).
+bool placeFreeFor(PageServerState& state, const std::string& address) {
+    StateLock lock(state);
+    return state.passwordChecks.hasPlace(clientKey(address), false);
+}
+
+// Waits (at most a minute) until what holds.
+template <typename Condition>
+bool eventually(Condition holds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (!holds()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+// While a password is checked, a post from another address waits its turn. A post of
+// that address while its own waits is told at once to come back, with the wait it
+// really is, what happened, and its login name still in the form; it asks nothing of
+// PAM and costs the address nothing, however often it comes.
+TEST(PasswordLogin, APostWhileACheckRunsWaitsItsTurnAndOneMoreIsToldToComeBack) {
     testsupport::expectIsolated(testsupport::Isolation{}, [] {
         testsupport::enterPrivateNetwork();
         testsupport::quietLog();
@@ -905,37 +1076,176 @@ TEST(PasswordLogin, APostWhileACheckRunsIsRefusedAtOnceAndCountsAsATry) {
         ASSERT_EQ(0, ::mkfifo(hold.c_str(), 0600));
         ASSERT_EQ(0, ::mkfifo(held.c_str(), 0600));
         const LoginForm operatorForm = loginFormFrom("127.0.0.1", pages.port);
-        pagetest::HttpResponse login;
+        pagetest::HttpResponse login, waited;
         std::thread loggingIn(
             [&] { login = postLoginFrom("127.0.0.1", pages.port, operatorForm, rightPassword); });
         std::ifstream(held).get();  // the operator's check is in PAM, and stays there
         ::unlink(held.c_str());      // a check that would follow it runs on to the hold
         const std::size_t checks = pamChecks();
 
-        std::vector<std::string> retryAfter;
-        for (unsigned i = 0; i < LoginLimit::maxFailures; ++i) {
+        const LoginForm firstForm = loginFormFrom("127.0.0.9", pages.port);
+        std::thread waiting([&] { waited = postLoginFrom("127.0.0.9", pages.port, firstForm, "guess"); });
+        ASSERT_TRUE(eventually([&] { return !placeFreeFor(pages.state, "127.0.0.9"); })) << "its post waits";
+        for (unsigned i = 0; i < 3 * LoginLimit::maxFailures; ++i) {
             const pagetest::HttpResponse refused =
                 postLoginFrom("127.0.0.9", pages.port, loginFormFrom("127.0.0.9", pages.port), "guess");
-            EXPECT_EQ(429, refused.status) << i;
-            retryAfter.push_back(refused.header("retry-after"));
+            ASSERT_EQ(429, refused.status) << i;
+            const std::string wait = refused.header("retry-after");
+            EXPECT_TRUE(wait == "1" || wait == "2") << i << ": " << wait;
+            EXPECT_NE(std::string::npos,
+                      refused.body.find("<div class=\"msg-error\">" +
+                                        format_text(Messages::getMessage("web_login_busy"), wait) + "</div>"))
+                << i;
+            EXPECT_EQ(std::string::npos, refused.body.find(Messages::getMessage("web_login_refused").substr(0, 20)));
+            EXPECT_NE(std::string::npos, refused.body.find("name=\"login\" value=\"" + currentUserName() + "\""));
         }
         EXPECT_EQ(checks, pamChecks()) << "no other check started while one runs";
-        std::ofstream(hold.c_str()).close();  // lets the operator's check go on
+        {
+            std::ofstream letGo(hold.c_str());  // opened while the check reads it
+            ::unlink(hold.c_str());             // so that the check waiting does not stop there
+        }
         loggingIn.join();
-        ::unlink(hold.c_str());
+        waiting.join();
 
-        EXPECT_EQ((std::vector<std::string>{"1", "1", "1", "1", std::to_string(LoginLimit::lockSeconds)}), retryAfter)
-            << "the fifth refusal locks the address";
         EXPECT_EQ(200, login.status);
         EXPECT_NE(std::string::npos, login.body.find("url=/summary.html"));
+        EXPECT_EQ(200, waited.status) << "the waiting post was checked in its turn";
+        EXPECT_NE(std::string::npos, waited.body.find(Messages::getMessage("web_bad_login")));
+        EXPECT_EQ(checks + 1, pamChecks());
+        const LoginForm again = loginFormFrom("127.0.0.9", pages.port);
+        EXPECT_EQ(200, postLoginFrom("127.0.0.9", pages.port, again, "guess").status)
+            << "one failure so far: the refusals cost the address nothing";
+    });
+}
+
+// Guessers keep the checker busy with wrong passwords (PAM taking a second for each),
+// each posting again as soon as it is answered; the operator, at a browser on this
+// machine, posts the right password and again at each Retry-After it is told. Its
+// check gets its turn behind the one running, whatever the guessers do, so it logs in
+// within about two checks, and its address is never locked.
+TEST(PasswordLogin, TheOperatorLogsInWhileGuessersKeepTheCheckerBusy) {
+    const struct {
+        const char* name;
+        int guessers;
+        unsigned addresses;  // each guesser's, taken in turn; 0: a fresh one for each post
+    } attacks[] = {
+        {"24 guessers on fresh addresses", 24, 0},
+        {"one guesser cycling 30 addresses", 1, 30},
+    };
+    for (const auto& attack : attacks) {
+        SCOPED_TRACE(attack.name);
+        testsupport::expectIsolated(testsupport::Isolation{}, [&attack] {
+            testsupport::enterPrivateNetwork();
+            testsupport::quietLog();
+            const int pamSeconds = 1;
+            std::ofstream(testDir() + "/delay") << pamSeconds << "\n";
+            ServedPages pages;
+            ASSERT_TRUE(pages.started);
+            const std::size_t checksBefore = pamChecks();
+            std::atomic<bool> stop{false};
+            std::atomic<unsigned> posts{0};
+            std::vector<std::thread> guessers;
+            for (int g = 0; g < attack.guessers; ++g)
+                guessers.emplace_back([&, g] {
+                    for (unsigned n = 0; !stop; ++n) {
+                        const unsigned a = attack.addresses == 0 ? n : n % attack.addresses;
+                        const std::string from = "127." + std::to_string(10 + g) + "." +
+                                                 std::to_string(a / 250 % 250) + "." + std::to_string(1 + a % 250);
+                        const LoginForm form = loginFormFrom(from, pages.port, false);
+                        if (!form.token.empty() && postLoginFrom(from, pages.port, form, "guess").status != 0) ++posts;
+                    }
+                });
+            ASSERT_TRUE(eventually([&] { return pamChecks() >= checksBefore + 2; })) << "the guessers keep PAM busy";
+
+            const auto start = std::chrono::steady_clock::now();
+            const auto seconds = [&start] {
+                return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            };
+            std::vector<std::string> told;
+            pagetest::HttpResponse login;
+            unsigned expired = 0;
+            while (seconds() < 20) {
+                login = postLoginFrom("127.0.0.1", pages.port, loginFormFrom("127.0.0.1", pages.port), rightPassword);
+                // The guessers' sessions may push the operator's form out of the store
+                // (not this test's matter): the operator loads the page again.
+                if (login.status == 200 &&
+                    login.body.find(Messages::getMessage("web_login_form_expired")) != std::string::npos) {
+                    ++expired;
+                    continue;
+                }
+                if (login.status != 429) break;
+                told.push_back(login.header("retry-after"));
+                const long wait = std::atol(told.back().c_str());
+                if (wait <= 0 || wait >= LoginLimit::lockSeconds) break;
+                std::this_thread::sleep_for(std::chrono::seconds(wait));
+            }
+            const double loginSeconds = seconds();
+            stop = true;
+            pages.kit.finish();  // the guesses still waiting are dropped
+            for (std::thread& g : guessers) g.join();
+            ::unlink((testDir() + "/delay").c_str());
+            std::string toldText;
+            for (const std::string& wait : told) toldText += " " + wait;
+            std::printf("%s: %u guesses, %zu checked by PAM; the operator logged in after %.2f s (Retry-After:%s; "
+                        "%u forms expired)\n",
+                        attack.name, posts.load(), pamChecks() - checksBefore, loginSeconds, toldText.c_str(), expired);
+            EXPECT_EQ(200, login.status) << "Retry-After:" << toldText;
+            EXPECT_NE(std::string::npos, login.body.find("url=/summary.html"));
+            EXPECT_LT(loginSeconds, 2 * pamSeconds + 3.0) << "within the check running and its own, and a little";
+            for (const std::string& wait : told)
+                EXPECT_NE(std::to_string(LoginLimit::lockSeconds), wait) << "the operator's address is never locked";
+        });
+    }
+}
+
+// A PAM stack that does not answer (here: one check sleeps well past the time limit,
+// made short for the test): the post is answered when the limit passes, saying that
+// the check did not finish, and the next check runs on a fresh thread and logs in.
+// The check given up ends later without harm.
+TEST(PasswordLogin, ACheckPastItsTimeLimitIsGivenUpAndTheNextOneRuns) {
+    testsupport::expectIsolated(testsupport::Isolation{}, [] {
+        testsupport::enterPrivateNetwork();
+        testsupport::quietLog();
+        ServedPages pages;
+        ASSERT_TRUE(pages.started);
+        const auto limit = std::chrono::seconds(2);
+        pages.state.passwordChecks.setTimeLimit(limit);
+        std::ofstream(testDir() + "/stall") << 6 << "\n";  // 4 s past the limit
+
+        const auto timed = [&pages](const std::string& password, double& seconds) {
+            const LoginForm form = loginFormFrom("127.0.0.1", pages.port);
+            const auto before = std::chrono::steady_clock::now();
+            const pagetest::HttpResponse answer = postLoginFrom("127.0.0.1", pages.port, form, password);
+            seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count();
+            return answer;
+        };
+        double stalledSeconds = 0, nextSeconds = 0;
+        const pagetest::HttpResponse stalled = timed(rightPassword, stalledSeconds);
+        const pagetest::HttpResponse next = timed(rightPassword, nextSeconds);
+        std::printf("the stalled check answered after %.2f s, the next one after %.2f s\n", stalledSeconds,
+                    nextSeconds);
+        EXPECT_EQ(200, stalled.status);
+        EXPECT_NE(std::string::npos, stalled.body.find(Messages::getMessage("web_login_unfinished")));
+        EXPECT_NE(std::string::npos, stalled.body.find("name=\"login\" value=\"" + currentUserName() + "\""));
+        EXPECT_EQ(std::string::npos, stalled.body.find("url=/summary.html"));
+        EXPECT_GE(stalledSeconds, 1.5);
+        EXPECT_LT(stalledSeconds, 3.5) << "answered when the time limit passed";
+        EXPECT_NE(std::string::npos, next.body.find("url=/summary.html")) << "the next check ran";
+        EXPECT_LT(nextSeconds, 3.0) << "not behind the stalled one";
+
+        ASSERT_TRUE(eventually([] { return std::ifstream(testDir() + "/woke").good(); }));
+        ::unlink((testDir() + "/woke").c_str());
+        const pagetest::HttpResponse after = timed("wrong", nextSeconds);
+        EXPECT_EQ(200, after.status) << "the page server goes on after the given-up check ended";
+        EXPECT_NE(std::string::npos, after.body.find(Messages::getMessage("web_bad_login")));
     });
 }
 
 // Guessers posting wrong passwords with valid tokens from ever new addresses, as fast as
 // they are answered, while PAM makes each check take two seconds: the operator's pages
 // are answered as before, and once the guessers stop the right password logs in at
-// once. The checks run apart from the pages' workers, one at a time; a post that finds
-// a check running is refused.
+// once. The checks run apart from the pages' workers, one at a time; a few posts wait
+// their turn, the others are told to come back.
 TEST(PasswordLogin, GuessersFromRotatingAddressesStallNeitherPagesNorTheOperatorsLogin) {
     testsupport::expectIsolated(testsupport::Isolation{}, [] {
         testsupport::enterPrivateNetwork();
@@ -957,7 +1267,7 @@ TEST(PasswordLogin, GuessersFromRotatingAddressesStallNeitherPagesNorTheOperator
                 for (unsigned n = 0; !stop; ++n) {
                     const std::string from = "127." + std::to_string(10 + g) + "." + std::to_string(n / 250 % 250) +
                                              "." + std::to_string(1 + n % 250);
-                    const LoginForm form = loginFormFrom(from, pages.port);
+                    const LoginForm form = loginFormFrom(from, pages.port, false);
                     if (!form.token.empty() && postLoginFrom(from, pages.port, form, "guess").status != 0) ++posts;
                 }
             });
@@ -970,13 +1280,15 @@ TEST(PasswordLogin, GuessersFromRotatingAddressesStallNeitherPagesNorTheOperator
             EXPECT_EQ(200, page.status);
         }
         stop = true;
-        for (std::thread& g : guessers) g.join();
         const std::size_t guessedChecks = pamChecks() - checksBefore;
 
+        // The operator's check goes before the guesses still waiting for theirs.
         const auto before = std::chrono::steady_clock::now();
         const pagetest::HttpResponse login =
             postLoginFrom("127.0.0.1", pages.port, loginFormFrom("127.0.0.1", pages.port), rightPassword);
         const double loginSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count();
+        pages.kit.finish();  // the guesses still waiting are dropped
+        for (std::thread& g : guessers) g.join();
         ::unlink((testDir() + "/delay").c_str());
 
         std::sort(seconds.begin(), seconds.end());

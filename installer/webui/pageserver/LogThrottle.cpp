@@ -1,0 +1,54 @@
+#include "installer/webui/pageserver/LogThrottle.h"
+
+#include <iterator>
+
+namespace pageserver {
+namespace {
+
+// Keys kept at most: beyond it those of past periods are forgotten.
+constexpr std::size_t keptKeys = 4096;
+
+}  // namespace
+
+bool LogThrottle::allow(const std::string& key, long now) {
+    if (now < periodStart || now - periodStart >= period) {
+        periodStart = now;
+        written = 0;
+    }
+    if (written >= mostPerPeriod) {
+        ++held;
+        return false;
+    }
+    const auto found = lastWritten.find(key);
+    // A clock set back must not silence a key for as long as it went back.
+    if (found != lastWritten.end() && now >= found->second && now - found->second < period) {
+        ++held;
+        return false;
+    }
+    if (found == lastWritten.end() && lastWritten.size() >= keptKeys) {
+        for (auto it = lastWritten.begin(); it != lastWritten.end();)
+            it = now - it->second >= period || now < it->second ? lastWritten.erase(it) : std::next(it);
+        // Still full: as many clients within one period as keys are kept; one line of
+        // theirs is as good as another.
+        if (lastWritten.size() >= keptKeys) {
+            ++held;
+            return false;
+        }
+    }
+    lastWritten[key] = now;
+    ++written;
+    return true;
+}
+
+unsigned long LogThrottle::heldBack(long now) {
+    if (held == 0) return 0;
+    // The period of the first summary begins with the first line held back.
+    if (lastSummary == 0) lastSummary = now;
+    if (now >= lastSummary && now - lastSummary < period) return 0;
+    const unsigned long count = held;
+    held = 0;
+    lastSummary = now;
+    return count;
+}
+
+}  // namespace pageserver
