@@ -63,7 +63,7 @@ const CatalogueEntry errorTexts[] = {
      "--help-options pour voir les options disponibles dans l'interface basée sur les options que vous "
      "utilisez."},
     {"err_unkn_arg",
-     "Erreur de ligne de commande : aucun argument ne doit suivre les options.\n"
+     "Erreur d'analyse de la ligne de commande : aucun argument après les options.\n"
      "Les arguments suivants ont été trouvés après la dernière option :\n"},
     {"err_cmd_override",
      "Une combinaison d'options incorrecte a été indiquée.\n"
