@@ -354,7 +354,8 @@ const CatalogueEntry errorTexts[] = {
      "Impossible de vérifier si le programme d'installation de Tavix est déjà en cours d'exécution."},
     {"err_examine_stopped",
      "\n"
-     " Résolvez ces problèmes, puis relancez le programme d'installation de Tavix."},
+     " Résolvez tous les problèmes détectés, puis relancez\n"
+     " le programme d'installation de Tavix."},
     {"err_custom_installation_in_non_interactive_mode",
      "--installation-type Custom n'est pas autorisé en mode non interactif. Pour effectuer une installation "
      "personnalisée, utilisez l'option --install-component."},
