@@ -62,7 +62,7 @@ const CatalogueEntry errorTexts[] = {
      "Der blev angivet en ukendt indstilling. Kør Tavix Installer med indstillingen --help-options "
      "for at se de indstillinger, der findes i den indstillingsbaserede grænseflade, du bruger."},
     {"err_unkn_arg",
-     "Fejl i kommandolinjen: Der må ikke være flere argumenter efter indstillingerne.\n"
+     "Fortolkningsfejl i kommandolinjen: ingen argumenter må følge indstillingerne.\n"
      "Følgende argumenter blev fundet efter den sidste indstilling:\n"},
     {"err_cmd_override",
      "Der blev angivet en forkert kombination af indstillinger.\n"

@@ -179,10 +179,10 @@ const CatalogueEntry errorTexts[] = {
      " \"%s\" benötigt wird, konnte nicht aufgelöst werden."},
     {"err_rpm_read_config", "Die RPM-Bibliothek konnte nicht initialisiert werden."},
     {"err_deb_info_brief",
-     "Die Informationen zu den im System installierten Paketen sind nicht abrufbar:\n"
+     "Abruf der Informationen zu den im System installierten Paketen fehlgeschlagen:\n"
      "Die Ausgabe des Dienstprogramms dpkg-query konnte nicht gelesen werden."},
     {"err_rpm_info_brief",
-     "Die Informationen zu den im System installierten Paketen sind nicht abrufbar:\n"
+     "Abruf der Informationen zu den im System installierten Paketen fehlgeschlagen:\n"
      "Die Ausgabe des Dienstprogramms rpm konnte nicht gelesen werden."},
     {"err_rpm_info_full",
      "Die ausführlichen Informationen über die im System installierten Pakete konnten nicht abgerufen werden:"},

@@ -61,7 +61,8 @@ const CatalogueEntry errorTexts[] = {
      "Se ha indicado una opción desconocida. Ejecute Tavix Installer con la opción --help-options "
      "para ver las opciones disponibles en la interfaz basada en opciones que está utilizando."},
     {"err_unkn_arg",
-     "Error en la línea de comandos: no puede haber más argumentos tras las opciones.\n"
+     "Error al analizar la línea de comandos: no puede haber más argumentos\n"
+     "tras las opciones.\n"
      "Se han encontrado los siguientes argumentos después de la última opción:\n"},
     {"err_cmd_override",
      "Se ha indicado una combinación de opciones incorrecta.\n"

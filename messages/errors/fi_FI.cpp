@@ -332,7 +332,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_chk_exclusive", "Ei voitu tarkistaa, onko Tavix Installer -ohjelma jo käynnissä."},
     {"err_examine_stopped",
      "\n"
-     " Korjaa löydetyt ongelmat ja käynnistä Tavix Installer -ohjelma uudelleen."},
+     " Korjaa kaikki löydetyt ongelmat ja suorita Tavix Installer -ohjelma uudelleen."},
     {"err_custom_installation_in_non_interactive_mode",
      "Valintaa --installation-type Custom ei sallita ei-vuorovaikutteisessa tilassa. Mukautettuun "
      "asennukseen käytä valintaa --install-component."},

@@ -63,7 +63,7 @@ const CatalogueEntry errorTexts[] = {
      "--help-options pour voir les options disponibles dans l'interface basée sur les options que vous "
      "utilisez."},
     {"err_unkn_arg",
-     "Erreur de ligne de commande : aucun argument ne doit suivre les options.\n"
+     "Erreur d'analyse de la ligne de commande : aucun argument après les options.\n"
      "Les arguments suivants ont été trouvés après la dernière option :\n"},
     {"err_cmd_override",
      "Une combinaison d'options incorrecte a été indiquée.\n"
@@ -354,7 +354,8 @@ const CatalogueEntry errorTexts[] = {
      "Impossible de vérifier si le programme d'installation de Tavix est déjà en cours d'exécution."},
     {"err_examine_stopped",
      "\n"
-     " Résolvez ces problèmes, puis relancez le programme d'installation de Tavix."},
+     " Résolvez tous les problèmes détectés, puis relancez\n"
+     " le programme d'installation de Tavix."},
     {"err_custom_installation_in_non_interactive_mode",
      "--installation-type Custom n'est pas autorisé en mode non interactif. Pour effectuer une installation "
      "personnalisée, utilisez l'option --install-component."},

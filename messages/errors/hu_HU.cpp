@@ -169,11 +169,11 @@ const CatalogueEntry errorTexts[] = {
     {"err_deps_install_build", "A(z) „%s” függőség, amelyet a(z) „%s” csomag igényel, nem oldható fel."},
     {"err_rpm_read_config", "Nem sikerült inicializálni az RPM-könyvtárat."},
     {"err_deb_info_brief",
-     "Nem sikerült lekérni a rendszerre telepített csomagok adatait: Nem sikerült olvasni a dpkg lekérdezési "
-     "segédprogram kimenetét."},
+     "Nem sikerült lekérni a rendszerre telepített csomagok adatait:\n"
+     "nem sikerült olvasni a dpkg-query segédprogram kimenetét."},
     {"err_rpm_info_brief",
-     "Nem sikerült lekérni a rendszerre telepített csomagok adatait: Nem sikerült olvasni az "
-     "RPM-segédprogram kimenetét."},
+     "Nem sikerült lekérni a rendszerre telepített csomagok adatait:\n"
+     "nem sikerült olvasni az RPM-segédprogram kimenetét."},
     {"err_rpm_info_full", "Nem sikerült lekérni a rendszerre telepített csomagok részletes adatait:"},
     {"err_rpm_info_full_read",
      "Nem sikerült lekérni a rendszerre telepített csomagok részletes adatait: Nem sikerült megnyitni az "
@@ -234,7 +234,7 @@ const CatalogueEntry errorTexts[] = {
      "parancsot."},
     {"err_no_product_id", "Nincs '%s’ azonosítójú termék a telepítési forrásban."},
     {"err_no_release_id", "Nincs '%s’ azonosítójú kiadása a(z) '%s’ terméknek a telepítési forrásban."},
-    {"err_no_space2", "A fájl nem tölthető le, valószínűleg azért, mert nincs elég szabad lemezterület. "},
+    {"err_no_space2", "A fájl nem tölthető le, valószínűleg azért, mert nincs elég szabad lemezterület.\n"},
     {"err_md5_pre", "Nem sikerült kiszámítani a(z) %s fájl MD5 ellenőrzőösszegét."},
     {"err_bad_keypackages", "Nem sikerült összeállítani a(z) '%s' termékösszetevő kulcscsomagjainak listáját."},
     {"err_download_mkdir", "Nem sikerült létrehozni %s könyvtárat."},
@@ -319,7 +319,9 @@ const CatalogueEntry errorTexts[] = {
     {"err_stopped_by_user", "A telepítés a felhasználó kérésére leállt. "},
     {"err_chk_exclusive", "Nem sikerült ellenőrizni, hogy fut-e már a Tavix Installer segédprogram."},
     {"err_examine_stopped",
-     " Küszöbölje ki az összes talált problémát, majd futtassa ismét a Tavix Installer segédprogramot."},
+     "\n"
+     " Küszöbölje ki az összes talált problémát, majd futtassa ismét\n"
+     " a Tavix Installer segédprogramot."},
     {"err_custom_installation_in_non_interactive_mode",
      "Az --installation-type Custom nem engedélyezett nem interaktív módban. Egyéni telepítéshez használja "
      "az --install-component beállítást."},

@@ -67,7 +67,7 @@ const CatalogueEntry errorTexts[] = {
      "È stata specificata un'opzione sconosciuta. Esegui Tavix Installer con l'opzione --help-options per "
      "visualizzare le opzioni disponibili nell'interfaccia basata sulle opzioni che stai usando."},
     {"err_unkn_arg",
-     "Errore nella riga di comando: non sono ammessi altri argomenti dopo le opzioni.\n"
+     "Errore di analisi della riga di comando: nessun altro argomento dopo le opzioni.\n"
      "I seguenti argomenti sono stati trovati dopo l'ultima opzione:\n"},
     {"err_cmd_override",
      "È stata specificata una combinazione di opzioni non valida.\n"
@@ -180,7 +180,8 @@ const CatalogueEntry errorTexts[] = {
      "sistema."},
     {"err_deps_resolve_build", "Impossibile installare il pacchetto \"%s\"."},
     {"err_deps_install_build",
-     "Non è stato possibile risolvere la dipendenza da \"%s\" richiesta dal pacchetto \"%s\"."},
+     "Non è stato possibile risolvere la dipendenza da \"%s\" richiesta\n"
+     " dal pacchetto \"%s\"."},
     {"err_rpm_read_config", "Impossibile inizializzare la libreria RPM."},
     {"err_deb_info_brief",
      "Impossibile recuperare le informazioni sui pacchetti installati nel sistema:\n"
@@ -255,9 +256,8 @@ const CatalogueEntry errorTexts[] = {
      "tutti i prodotti e delle loro release presenti nell'origine dell'installazione."},
     {"err_no_product_id", "Nell'origine dell'installazione non esiste alcun prodotto con ID '%s'."},
     {"err_no_release_id", "Nell'origine dell'installazione non esiste alcuna release con ID '%s' del prodotto '%s'."},
-    // Ends with its full stop; no line break follows.
     {"err_no_space2",
-     "Non è stato possibile scaricare il file, probabilmente a causa di spazio libero su disco insufficiente."},
+     "Non è stato possibile scaricare il file, probabilmente a causa di spazio libero su disco insufficiente.\n"},
     {"err_md5_pre", "Impossibile calcolare il checksum MD5 del file %s."},
     {"err_bad_keypackages", "Impossibile compilare l'elenco dei pacchetti chiave del componente del prodotto '%s'."},
     {"err_download_mkdir", "Impossibile creare la directory %s."},

@@ -64,7 +64,7 @@ const CatalogueEntry errorTexts[] = {
      "Et ukjent alternativ ble angitt. Kjør Tavix Installer med alternativet --help-options for å se "
      "alternativene som er tilgjengelige i det alternativbaserte grensesnittet du bruker."},
     {"err_unkn_arg",
-     "Feil i kommandolinjen: Det kan ikke være flere argumenter etter alternativene.\n"
+     "Analysefeil i kommandolinjen: ingen argumenter kan følge etter alternativene.\n"
      "Følgende argumenter ble funnet etter det siste alternativet:\n"},
     {"err_cmd_override",
      "En feil kombinasjon av alternativer ble angitt.\n"

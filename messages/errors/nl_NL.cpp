@@ -79,15 +79,15 @@ const CatalogueEntry errorTexts[] = {
     {"err_rc_param", "WAARSCHUWING: Onbekende parameter in het configuratiebestand van Tavix Installer: "},
     {"err_rc_ignored", "WAARSCHUWING: Verouderde parameter genegeerd in het configuratiebestand van Tavix Installer: "},
     {"err_rc_line",
-     "%s'\n"
-     "Elke regel heeft de vorm 'naam_van_parameter=waarde_van_parameter'."},
+     "'%s'\n"
+     "Elke regel moet de vorm 'naam_van_parameter=waarde_van_parameter' hebben."},
     {"err_rc_eqsign",
-     "%s' .\n"
+     "'%s'.\n"
      "Het isgelijkteken (=) ontbreekt.\n"
-     "Elke regel heeft de vorm 'naam_van_parameter=waarde_van_parameter'."},
+     "Elke regel moet de vorm 'naam_van_parameter=waarde_van_parameter' hebben."},
     {"err_rc_value",
-     "%s' - de waarde van de parameter ontbreekt.\n"
-     "Elke regel heeft de vorm 'naam_van_parameter=waarde_van_parameter'."},
+     "'%s' - de waarde van de parameter ontbreekt.\n"
+     "Elke regel moet de vorm 'naam_van_parameter=waarde_van_parameter' hebben."},
     {"err_noquote_closed", "Er is geen afsluitend aanhalingsteken gevonden."},
     {"err_file_create", "Kan het bestand %s niet maken"},
     // A mirror may not make the installer write outside its download directory.

@@ -344,7 +344,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_chk_exclusive", "Falha ao verificar se o Instalador do Tavix já está funcionando."},
     {"err_examine_stopped",
      "\n"
-     " Resolva os problemas encontrados e execute novamente o Instalador do Tavix."},
+     " Resolva todos os problemas encontrados e execute o Instalador do Tavix de novo."},
     {"err_custom_installation_in_non_interactive_mode",
      "A opção --installation-type Custom não é permitida no modo não interativo. Para executar uma instalação "
      "personalizada, use a opção --install-component."},

@@ -46,8 +46,9 @@ const CatalogueEntry errorTexts[] = {
     {"err_badmatch",
      "Falha ao chamar a função getMatch: esta função não suporta subexpressões. As subexpressões exigem a "
      "utilização da função matchSub."},
-    // The advice follows on the same line.
-    {"err_spsepval", "Existe um erro de sintaxe na linha '%s': deve separar os valores com espaços em branco."},
+    {"err_spsepval",
+     "Existe um erro de sintaxe na linha '%s':\n"
+     "deve separar os valores com espaços em branco."},
     {"err_mkdir", "Falha ao criar o diretório %s: %s"},
     {"err_rmfile2", "Impossível eliminar o ficheiro %s: %s"},
     {"err_copy1", "Impossível copiar o ficheiro %s porque esse ficheiro não existe."},

@@ -75,15 +75,16 @@ const CatalogueEntry errorTexts[] = {
     {"err_rc_syntax", "Eroare de sintaxă în fișierul de configurare Tavix Installer:"},
     {"err_rc_param", "AVERTISMENT: Parametru necunoscut în fișierul de configurare Tavix Installer: "},
     {"err_rc_ignored", "AVERTISMENT: Parametru învechit ignorat în fișierul de configurare Tavix Installer: "},
-    // One line: the line as read, then the rule on the format.
-    {"err_rc_line", "„%s”. Toate rândurile trebuie să aibă formatul „nume_parametru=valoare_parametru”."},
+    {"err_rc_line",
+     "„%s”\n"
+     "Toate rândurile trebuie să aibă formatul „nume_parametru=valoare_parametru”."},
     {"err_rc_eqsign",
      "„%s”.\n"
      "Lipsește semnul egal (=).\n"
      "Toate rândurile trebuie să aibă formatul „nume_parametru=valoare_parametru”."},
     {"err_rc_value",
-     "Lipsește valoarea parametrului „%s”. Toate rândurile trebuie să aibă formatul "
-     "„nume_parametru=valoare_parametru”."},
+     "Lipsește valoarea parametrului „%s”.\n"
+     "Toate rândurile trebuie să aibă formatul „nume_parametru=valoare_parametru”."},
     {"err_noquote_closed", "Nu s-au găsit ghilimelele de închidere."},
     {"err_file_create", "Imposibil de creat fișierul %s"},
     {"err_unsafe_file_path", "Catalogul indică un fișier din afara directorului de descărcare"},
@@ -156,7 +157,8 @@ const CatalogueEntry errorTexts[] = {
     {"err_cache_pkgvers", "Numărul versiunii lipsește din descrierea pachetului."},
     {"err_cache_semicolon", "Intrare incorectă în descrierea pachetului: al doilea caracter nu este două puncte."},
     {"err_cache_shortline",
-     "Descriere incorectă a pachetului: unul dintre rânduri este prea scurt pentru o descriere."},
+     "Descriere incorectă a pachetului:\n"
+     "unul dintre rânduri este prea scurt pentru o descriere."},
     {"err_cache_multitag", "Intrări duplicate în descrierea pachetului."},
     {"err_cache_descend", "Descriere incorectă a pachetului."},
     {"err_cache_unexpend", "Fișierul este incomplet"},
@@ -169,8 +171,8 @@ const CatalogueEntry errorTexts[] = {
     {"err_deps_install_build", "Dependența de „%s” impusă de pachetul „%s” nu se poate rezolva."},
     {"err_rpm_read_config", "Inițializarea bibliotecii RPM nu a reușit."},
     {"err_deb_info_brief",
-     "Imposibil de obținut informațiile despre pachetele instalate în sistem: citirea ieșirii utilitarului "
-     "dpkg-query nu a reușit."},
+     "Imposibil de obținut informațiile despre pachetele instalate în sistem:\n"
+     "citirea ieșirii utilitarului dpkg-query nu a reușit."},
     {"err_rpm_info_brief",
      "Imposibil de obținut informațiile despre pachetele instalate în sistem:\n"
      "Citirea ieșirii utilitarului rpm nu a reușit."},
@@ -327,8 +329,9 @@ const CatalogueEntry errorTexts[] = {
      "Pentru lista opțiunilor de comandă, executați utilitarul Tavix Installer cu opțiunea --help-options."},
     {"err_stopped_by_user", "Instalarea a fost oprită la cererea utilizatorului. "},
     {"err_chk_exclusive", "Imposibil de verificat dacă Tavix Installer se execută deja."},
-    // One line: the raiser's previous sentence and this one, parted by two blanks.
-    {"err_examine_stopped", " Rezolvați toate problemele depistate și executați din nou Tavix Installer."},
+    {"err_examine_stopped",
+     "\n"
+     " Rezolvați toate problemele depistate și executați din nou Tavix Installer."},
     {"err_custom_installation_in_non_interactive_mode",
      "--installation-type Custom nu este permis în modul neinteractiv. Pentru a efectua o instalare "
      "personalizată, utilizați opțiunea --install-component."},

@@ -66,10 +66,9 @@ const CatalogueEntry errorTexts[] = {
     {"err_unkn_option",
      "Tinukoy ang isang hindi kilalang opsyon. I-run ang Tavix Installer nang may opsyong --help-options "
      "para makita ang mga opsyong available sa interface na nakabatay sa opsyon na ginagamit mo."},
-    // The first argument follows on this line; the raiser puts each further one on its own line.
     {"err_unkn_arg",
      "Parse error sa command line: Wala nang dapat na argument matapos ang mga opsyon.\n"
-     "Nakita ang mga sumusunod na argument matapos ang huling opsyon: "},
+     "Nakita ang mga sumusunod na argument matapos ang huling opsyon:\n"},
     {"err_cmd_override",
      "Tinukoy ang isang maling kumbinasyon ng mga opsyon.\n"
      "Hindi maaaring gamitin nang magkasama ang opsyong %s at %s.\n"
@@ -144,8 +143,8 @@ const CatalogueEntry errorTexts[] = {
      "Tukuyin ang produktong babaguhin sa pamamagitan ng pagdaragdag ng selector ng ID ng produkto sa command "
      "line. Kasalukuyang naka-install ang mga sumusunod na produkto: %s."},
     {"err_opt_unknown_command",
-     "Hindi kilalang command: %s Gamitin ang command na 'help' nang walang mga argument para makuha ang "
-     "listahan ng mga available na command."},
+     "Hindi kilalang command: %s\n"
+     "Ilista ang mga available na command gamit ang 'help' nang walang argument."},
     {"err_opt_selector_no_match",
      "Hindi tumutugma ang selector na '%s' sa anumang ID ng produkto, ID ng release, tier ng release, o "
      "bersyon ng release. "},

@@ -271,7 +271,9 @@ const CatalogueEntry errorTexts[] = {
     {"err_no_apt", "Không tìm thấy trình tiện ích 'apt' trong hệ thống."},
     {"err_debinstall", "Xảy ra lỗi khi cố gắng cài đặt các gói."},
     {"err_deb_inst_exec", "Không thực thi được lệnh cài đặt gói."},
-    {"err_downgrade", "Hệ thống của bạn đã cài đặt phiên bản mới hơn của gói %s. Quá trình cài đặt sẽ không tiếp tục."},
+    {"err_downgrade",
+     "Hệ thống của bạn đã cài đặt phiên bản mới hơn của gói %s.\n"
+     "Quá trình cài đặt sẽ không tiếp tục."},
     {"err_unkn_pkgtype", "Lỗi nội bộ trong Installer, dòng 251: kiểu gói không xác định."},
     {"err_prep_group", "Không thể cài đặt các gói được yêu cầu vì có vấn đề phụ thuộc giữa các gói."},
     {"err_syscache_open", "Không mở được tập tin %s."},

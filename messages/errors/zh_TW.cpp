@@ -18,7 +18,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_exec_execfail", "執行外部命令失敗：exec() 操作失敗。"},
     {"err_exec_signal", "由於收到系統發出的未處理訊號，所執行的處理程序已終止。"},
     {"err_exec_cmd_not_found", "執行外部命令 '%s' 失敗：找不到命令。"},
-    {"err_exec_non_zero", "外部命令 '%s' 以非零狀態 %s 退出。"},
+    {"err_exec_non_zero", "外部命令 '%s' 結束，狀態碼為非零值 %s。"},
     {"err_empty_output", "未從 %s 實用程式收到任何資料。"},
     {"err_lock_get", "由於系統錯誤，鎖定檔 &lt;file name&gt; 失敗。"},
     {"err_lock_locked", "Tavix Installer 已正在執行。"},
@@ -53,8 +53,9 @@ const CatalogueEntry errorTexts[] = {
     {"err_rcfile_open", "無法讀取安裝程式設定檔%s。"},
     {"err_unkn_option",
      "指定了未知的選項。請使用 --help-options 選項執行 Tavix Installer，查看您所使用的基於選項的介面中可用的選項。"},
-    // The arguments follow on the same line, each with its own line break.
-    {"err_unkn_arg", "命令列解析錯誤：選項後不得有參數。在上一個選項後找到了以下參數："},
+    {"err_unkn_arg",
+     "命令列解析錯誤：選項後不得有參數。\n"
+     "在上一個選項後找到了以下參數：\n"},
     {"err_cmd_override",
      "指定的選項組合有誤。選項 %s 和 %s 不能在一起使用。\n"
      "請參閱安裝程式的說明頁面瞭解詳情（使用 --help-options 選項執行 Tavix Installer）。"},
@@ -266,7 +267,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_selfupg_avail_ver_too_low", "已下載的版本%s不適合安裝您所選的產品。"},
     {"err_unable_to_satisfy_version", "在伺服器上找不到所需的版本 '%s'。這可能是由於安裝來源的設定錯誤造成的。"},
     {"err_self_upgrade_failed", "無法取得所需版本的 Tavix Installer："},
-    {"err_deps_conflict", "請求安裝或移除以下元件彼此相衝突："},
+    {"err_deps_conflict", "以下元件的安裝或移除要求彼此衝突："},
     {"err_deps_deny_implicit_remove", "要移除所請求的某些元件，您還需要明確移除以下元件："},
     {"err_no_inst_types", "您不能為已安裝的產品選擇安裝類型。"},
     {"err_undef_wmode", "main 中出現內部錯誤，第 348 行：未知的操作模式。"},

@@ -89,8 +89,11 @@ const CatalogueEntry uiTexts[] = {
     {"releases_page_hdr", "Válassza ki a telepítendő termékeket és azok verzióit"},
     {"releases_page_body", "A következő termékverziók érhetők el:"},
     {"releases_no_avail",
-     "A telepítés nem folytatódik, mert az Ön \"%s\" operációs rendszere nem támogatott. A támogatott "
-     "operációs rendszerek teljes listáját a Tavix kiadási megjegyzéseiben találja.\n"},
+     "A telepítés nem folytatódik, mert az Ön \"%s\" operációs\n"
+     "rendszere nem támogatott.\n"
+     "\n"
+     "A támogatott operációs rendszerek teljes listáját a Tavix\n"
+     "kiadási megjegyzéseiben találja.\n"},
     {"releases_no_selected", "Nincs kiválasztva termékverzió."},
     {"releases_upgrade_request1", "Az Ön rendszerén a(z) "},
     {"releases_upgrade_request2", " termékverzió van telepítve. Szeretné magasabb verzióra frissíteni?"},
@@ -147,8 +150,8 @@ const CatalogueEntry uiTexts[] = {
     {"err_no_pagers", "Figyelmeztetés: Sem a 'less', sem a 'more' segédprogram nem található."},
     {"question_continue", "Szeretné folytatni?"},
     {"examine_skip_yesno",
-     "Ha a talált problémák megoldása nélkül folytatja a telepítést vagy a frissítést, az adatai "
-     "megsérülhetnek.\n"},
+     "Ha a talált problémák megoldása nélkül folytatja a telepítést vagy a\n"
+     "frissítést, az adatai megsérülhetnek.\n"},
     {"question_show_settings",
      "Ezt a telepítési forrás, a kapcsolat vagy a telepítő beállításainak problémája okozhatja.\n"
      "A telepítő helyrehozhatatlan hiba miatt kilép.\n"
@@ -237,7 +240,8 @@ const CatalogueEntry uiTexts[] = {
     {"user_canceled", "Felhasználó által megszakítva"},
     {"error_sys_stable", "Nem minden csomag települt."},
     {"error_sys_unsure",
-     "Figyelmeztetés! Nem minden csomag települt. Ellenőrizze, hogy működnek-e a rendszer szolgáltatásai."},
+     "Figyelmeztetés! Nem minden csomag települt.\n"
+     "Ellenőrizze, hogy működnek-e a rendszer szolgáltatásai."},
     {"error_sys_broken", "Figyelem! Előfordulhat, hogy a szoftver nem működőképes."},
     {"error_rep_again", "Később próbálja meg újra telepíteni a csomagokat."},
     {"error_supp_none", "Oldja meg a problémát, és próbálja meg újra telepíteni a csomagokat."},
@@ -251,13 +255,18 @@ const CatalogueEntry uiTexts[] = {
     {"releases_reporter_list_empty", "Nincsenek megfelelő termékverziók."},
     {"err_dep_from_pkg_unresolved", "%s: Nem található megfelelő megoldás a(z) \"%s\" függőséghez.\n"},
     {"err_pkg_downgrade",
-     "A(z) '%s' csomag nem állítható vissza a(z) %s verzióra: jelenleg a(z) %s verzió van telepítve."},
+     "A(z) '%s' csomag nem állítható vissza a(z) %s verzióra:\n"
+     "  jelenleg a(z) %s verzió van telepítve."},
     {"err_pkg_clash", "A(z) \"%s\" és a(z) \"%s\" csomag nem telepíthető egyszerre"},
     {"err_pkg_fileconfl", "a(z) \"%s\" fájllal való ütközés miatt"},
     {"err_pkg_depconfl", "mert a(z) \"%s\" ütközik ezzel: \"%s\"."},
     {"pkg_select_reason", "A(z) \"%s\" csomag a következő függőségek miatt lett kiválasztva:"},
     {"pkg_select_depend", "    \"%s\" / \"%s\""},
-    {"goto_webinterface_url", "\nA webes felület elindult. Nyissa meg a(z) %s címet a böngészőjében.\n\n"},
+    {"goto_webinterface_url",
+     "\n"
+     "A webes felület elindult.\n"
+     "  Nyissa meg a(z) %s címet a böngészőjében.\n"
+     "\n"},
     {"webinterface_exit_by_timeout", " A Tavix Installer segédprogram hosszú tétlenség miatt bezárult."},
     {"webinterface_stopped", "A webes felület leállt."},
     {"upgrade_from_not_supported_versions",
@@ -347,14 +356,14 @@ const CatalogueEntry uiTexts[] = {
     {"usage_cmd_remove", "Összetevők eltávolítása egy telepített termékből."},
     {"usage_cmd_add_remove_tail", "A TERMÉK megadása kötelező, kivéve ha csak egy termék van telepítve.\n"},
     {"usage_cmd_stop", "Egy már futó Tavix Installer segédprogram leállítása."},
-    // The command help prints its examples on the next line, without an empty line.
     {"usage_selector",
      "Minden VÁLASZTÓ a következők egyike:\n"
      "  termékazonosító,  pl. '%1%'\n"
      "  kiadási szint,    pl. 'stable', vagy 'all', ha nincs szintszűrés\n"
      "  kiadási verzió,   pl. '%2%'\n"
      "  kiadásazonosító,  pl. '%3%'\n"
-     "\nAz érvényes választókat a „list” paranccsal ellenőrizheti. "},
+     "\n"
+     "Az érvényes választókat a „list” paranccsal ellenőrizheti.\n"},
     {"usage_components",
      "Az ÖSSZETEVŐKET fogadó beállítások több értéket is elfogadnak.\n"
      "Az alábbiak mind érvényes használati példák:\n"

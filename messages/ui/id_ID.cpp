@@ -60,11 +60,10 @@ const CatalogueEntry uiTexts[] = {
     {"source_from_tavix", "server pembaruan resmi Tavix"},
     {"source_from_local", "media lokal"},
     {"source_from_network", "situs jaringan lain"},
-    // This line and proxy_no_auth stand at the first column of the current settings.
-    {"source_target_dir", "Simpan file yang diunduh di: "},
+    {"source_target_dir", " Simpan file yang diunduh di: "},
     {"proxy_proxy_host", " Gunakan proxy di (host:port) "},
     {"proxy_auth", " Autentikasi di proxy sebagai pengguna "},
-    {"proxy_no_auth", "Jangan gunakan autentikasi proxy"},
+    {"proxy_no_auth", " Jangan gunakan autentikasi proxy"},
     {"proxy_no_proxy", " Jangan gunakan proxy."},
     {"settings_download_retries", " Jumlah maksimum percobaan ulang saat mengunduh: "},
     {"settings_page_body",

@@ -91,9 +91,11 @@ const CatalogueEntry uiTexts[] = {
     {"releases_page_hdr", "インストールする製品とそのバージョンを選択してください"},
     {"releases_page_body", "以下の製品バージョンが利用可能です："},
     {"releases_no_avail",
-     "お使いのオペレーティングシステム \"%s\" はサポートされていないため、インストールを続行しません。\n"
+     "お使いのオペレーティングシステム \"%s\" はサポートされていないため、\n"
+     "インストールを続行しません。\n"
      "\n"
-     "サポートされているオペレーティングシステムの一覧については、Tavix のリリースノートを参照してください。\n"},
+     "サポートされているオペレーティングシステムの一覧については、\n"
+     "Tavix のリリースノートを参照してください。\n"},
     {"releases_no_selected", "製品バージョンが選択されていません。"},
     // Product name, a blank and the version stand between the two halves.
     {"releases_upgrade_request1", "インストールされている製品バージョンは "},
@@ -141,7 +143,7 @@ const CatalogueEntry uiTexts[] = {
     {"options_page_body5", "\nコンポーネント '%s'：必要なすべてのパラメータが定義されました。\n"},
     {"packages_page_hdr", "製品のインストールに向けたシステムの準備"},
     {"packages_page_body_install",
-     " 製品が正しく機能するために必要なパッケージのうち、%s 個がシステムに\n"
+     "製品が正しく機能するために必要なパッケージのうち、%s 個がシステムに\n"
      "見つかりませんでした。\n"},
     {"packages_page_body_install_one",
      "製品が正しく機能するために必要なパッケージのうち、%s 個がシステムに\n"
@@ -158,7 +160,8 @@ const CatalogueEntry uiTexts[] = {
     {"err_no_pagers", "警告：'less' と 'more' のどちらのユーティリティも見つかりません。"},
     {"question_continue", "続行しますか？"},
     {"examine_skip_yesno",
-     "検出された問題を解決せずにインストールまたはアップグレードを続行すると、データが破損する可能性があります。\n"},
+     "検出された問題を解決せずにインストールまたはアップグレードを続行すると、\n"
+     "データが破損する可能性があります。\n"},
     {"question_show_settings",
      "これは、インストールソース、接続、またはインストーラの設定の問題が原因である可能性があります。\n"
      "回復できないエラーのため、インストーラを終了します。\n"

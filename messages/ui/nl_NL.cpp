@@ -162,10 +162,9 @@ const CatalogueEntry uiTexts[] = {
      "Er zijn geen extra pakketten nodig voor de installatie van de geselecteerde componenten."},
     {"err_no_pagers", "Waarschuwing: Kan het hulpprogramma 'less' noch 'more' vinden."},
     {"question_continue", "Wilt u doorgaan?"},
-    // One line, then the line break.
     {"examine_skip_yesno",
-     "Doorgaan met installatie of upgrade zonder de gevonden problemen op te lossen kan uw gegevens "
-     "beschadigen.\n"},
+     "Doorgaan met installatie of upgrade zonder de gevonden problemen op te\n"
+     "lossen kan uw gegevens beschadigen.\n"},
     {"question_show_settings",
      "Dit kan worden veroorzaakt door een probleem met de installatiebron, uw verbinding of de instellingen "
      "van het installatieprogramma.\n"

@@ -54,8 +54,9 @@ const CatalogueEntry uiTexts[] = {
      "\n"
      "* Antes de fazer o upgrade do Tavix, não deixe de fazer o backup dos seus dados.\n"
      "\n"
-     "* Ao usar este assistente, você concorda com os termos e condições descritos em\n" OM_LEGAL_TERMS_URL
-     " e com os do Contrato de Licença de Usuário Final do Tavix.\n"},
+     "* Ao usar este assistente, você concorda com os termos e condições descritos em\n"
+     "  " OM_LEGAL_TERMS_URL " e com os do Contrato de Licença de\n"
+     "  Usuário Final do Tavix.\n"},
     {"settings_page_hdr", "Configurações avançadas"},
     {"wizard_current_settings", "Configurações atuais:"},
     {"source_product_source", " Instalar produtos de: "},
@@ -261,8 +262,9 @@ const CatalogueEntry uiTexts[] = {
     {"error_sys_broken", "Atenção! O seu software pode não estar funcionando."},
     {"error_rep_again", "Tente instalar os pacotes novamente mais tarde."},
     {"error_supp_none", "Resolva este problema e tente instalar os pacotes novamente."},
-    {"error_supp_maybe", "Resolva este problema e tente instalar os pacotes novamente. Visite " OM_SUPPORT_URL
-                         " para procurar uma solução."},
+    {"error_supp_maybe",
+     "Resolva este problema e tente instalar os pacotes novamente.\n"
+     "Visite " OM_SUPPORT_URL " para procurar uma solução."},
     {"error_supp_need", "Visite " OM_SUPPORT_URL " para procurar uma solução."},
     {"error_rep_none", ""},
     {"releases_reporter_no_updates",

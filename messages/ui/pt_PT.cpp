@@ -93,9 +93,11 @@ const CatalogueEntry uiTexts[] = {
     {"releases_page_hdr", "Selecione os produtos a instalar e as respetivas versões"},
     {"releases_page_body", "Estão disponíveis as seguintes versões do produto:"},
     {"releases_no_avail",
-     "A instalação não irá continuar porque o seu sistema operativo \"%s\" não é suportado.\n"
+     "A instalação não irá continuar porque o seu sistema operativo\n"
+     "\"%s\" não é suportado.\n"
      "\n"
-     "Consulte as notas de lançamento Tavix para a lista completa de sistemas operativos suportados.\n"},
+     "Consulte as notas de lançamento Tavix para a lista completa\n"
+     "de sistemas operativos suportados.\n"},
     {"releases_no_selected", "Não foi selecionada nenhuma versão do produto."},
     {"releases_upgrade_request1", "Tem a versão do produto "},
     {"releases_upgrade_request2", " instalada.\nQuer atualizá-la?"},
@@ -158,8 +160,8 @@ const CatalogueEntry uiTexts[] = {
     {"err_no_pagers", "Aviso: Não foi possível encontrar os utilitários 'less' nem 'more'."},
     {"question_continue", "Quer continuar?"},
     {"examine_skip_yesno",
-     "Continuar com a instalação ou atualização sem resolver os problemas encontrados pode corromper os seus "
-     "dados.\n"},
+     "Continuar com a instalação ou atualização sem resolver os problemas\n"
+     "encontrados pode corromper os seus dados.\n"},
     {"question_show_settings",
      "Isto pode ter sido causado por um problema na origem da instalação, na sua ligação ou nas definições do "
      "instalador.\n"
@@ -300,8 +302,8 @@ const CatalogueEntry uiTexts[] = {
     {"err_no_librpm", "Erro: Impossível instalar pacotes RPM sem a librpm."},
     {"deps_report_head", "Os seguintes problemas podem causar a falha da instalação:"},
     {"deps_long_report",
-     "Foram igualmente encontrados outros problemas. Para mais informação, consulte o ficheiro de registo: "
-     "%s.\n"},
+     "Foram igualmente encontrados outros problemas. Para mais informação,\n"
+     "consulte o ficheiro de registo: %s.\n"},
     {"examine_presetup", "A verificar os componentes antes da atualização"},
     {"examine_postsetup", "A verificar os componentes após a atualização"},
 

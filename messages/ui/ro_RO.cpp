@@ -158,8 +158,8 @@ const CatalogueEntry uiTexts[] = {
     {"err_no_pagers", "Avertisment: Imposibil de găsit utilitarele „less” sau „more”."},
     {"question_continue", "Continuați?"},
     {"examine_skip_yesno",
-     "Continuarea instalării sau a upgrade-ului fără rezolvarea problemelor depistate vă poate deteriora "
-     "datele.\n"},
+     "Continuarea instalării sau a upgrade-ului fără rezolvarea problemelor\n"
+     "depistate vă poate deteriora datele.\n"},
     {"question_show_settings",
      "Cauza poate fi o problemă a sursei de instalare, a conexiunii sau a setărilor programului de instalare.\n"
      "Programul de instalare se va închide din cauza unei erori irecuperabile.\n"
@@ -249,7 +249,8 @@ const CatalogueEntry uiTexts[] = {
     {"user_canceled", "Întrerupt de utilizator"},
     {"error_sys_stable", "Nu au fost instalate toate pachetele."},
     {"error_sys_unsure",
-     "Avertisment! Nu au fost instalate toate pachetele. Verificați dacă serviciile sistemului funcționează."},
+     "Avertisment! Nu au fost instalate toate pachetele.\n"
+     "Verificați dacă serviciile sistemului funcționează."},
     {"error_sys_broken", "Atenție! Este posibil ca software-ul să nu mai funcționeze."},
     {"error_rep_again", "Încercați să instalați pachetele din nou mai târziu."},
     {"error_supp_none", "Rezolvați această problemă și încercați din nou să instalați pachetele."},
@@ -270,7 +271,11 @@ const CatalogueEntry uiTexts[] = {
     {"err_pkg_depconfl", "deoarece „%s” intră în conflict cu „%s”."},
     {"pkg_select_reason", "Pachetul „%s” a fost ales din cauza următoarelor dependențe:"},
     {"pkg_select_depend", "    „%s” de la „%s”"},
-    {"goto_webinterface_url", "\nInterfața web a pornit. Vizitați %s în browser.\n\n"},
+    {"goto_webinterface_url",
+     "\n"
+     "Interfața web a pornit.\n"
+     "  Vizitați %s în browser.\n"
+     "\n"},
     {"webinterface_exit_by_timeout", " Tavix Installer a fost închis din cauza unei perioade lungi de inactivitate."},
     {"webinterface_stopped", "Interfața web a fost oprită."},
     {"upgrade_from_not_supported_versions",
@@ -368,14 +373,14 @@ const CatalogueEntry uiTexts[] = {
      "PRODUSUL trebuie specificat, cu excepția cazului în care este instalat un\n"
      "singur produs.\n"},
     {"usage_cmd_stop", "Oprirea unui Tavix Installer care se execută deja."},
-    // The examples are aligned with tabs.
     {"usage_selector",
      "Fiecare SELECTOR este unul dintre următoarele:\n"
-     "  ID de produs,\t\t\tde ex. „%1%”\n"
-     "  nivel de lansare,\t\tde ex. „stable” (stabil) sau „all” (fără filtru)\n"
-     "  versiune de lansare,\t\tde ex. „%2%”\n"
-     "  ID de lansare,\t\tde ex. „%3%”\n"
-     "\nUtilizați comanda „list” pentru a verifica ce selectori sunt valizi.\n"},
+     "  ID de produs,           de ex. „%1%”\n"
+     "  nivel de lansare,       de ex. „stable” (stabil) sau „all” (fără filtru)\n"
+     "  versiune de lansare,    de ex. „%2%”\n"
+     "  ID de lansare,          de ex. „%3%”\n"
+     "\n"
+     "Utilizați comanda „list” pentru a verifica ce selectori sunt valizi.\n"},
     {"usage_components",
      "Opțiunile care acceptă COMPONENTE acceptă mai multe valori.\n"
      "Toate exemplele de utilizare de mai jos sunt valide:\n"

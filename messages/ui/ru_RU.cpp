@@ -89,11 +89,12 @@ const CatalogueEntry uiTexts[] = {
     {"settings_page_cfg", "Расположение конфигурационного файла установщика: "},
     {"releases_page_hdr", "Выберите продукты для установки и их версии"},
     {"releases_page_body", "Доступны следующие версии продуктов:"},
-    // Two paragraphs, each on one line.
     {"releases_no_avail",
-     "Установка не будет продолжена, так как ваша операционная система \"%s\" не поддерживается.\n"
+     "Установка не будет продолжена, так как ваша операционная система\n"
+     "\"%s\" не поддерживается.\n"
      "\n"
-     "Полный список поддерживаемых операционных систем см. в примечаниях к выпуску Tavix.\n"},
+     "Полный список поддерживаемых операционных систем см. в примечаниях\n"
+     "к выпуску Tavix.\n"},
     {"releases_no_selected", "Не выбрана ни одна версия продукта."},
     // The product's name, a blank and the version stand between the two halves; the
     // full stop follows the version directly.

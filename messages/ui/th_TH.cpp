@@ -309,7 +309,6 @@ const CatalogueEntry uiTexts[] = {
      "  (เลือกตาม ID รีลีส):\n"
      "    list %3% --presets\n"},
     {"usage_cmd_install", "ติดตั้งผลิตภัณฑ์โดยใช้ชุดคอมโพเนนต์ที่ระบุ"},
-    // No line end at the end: one empty line fewer before the option table.
     {"usage_cmd_install_tail",
      "ตัวอย่าง:\n"
      "  ติดตั้งชุดคอมโพเนนต์ที่แนะนำของรีลีสล่าสุดของ Tavix ที่เผยแพร่ทั่วไป:\n"
@@ -358,7 +357,6 @@ const CatalogueEntry uiTexts[] = {
      "  --components java --components horde\n"
      "  --components java horde\n"
      "  --components java,horde\n"},
-    // No line end at the end: one empty line fewer before the option table.
     {"usage_product",
      "PRODUCT คือตัวระบุการเลือก ID ผลิตภัณฑ์ เช่น '%1%'\n"
      "ใช้คำสั่ง 'list' เพื่อตรวจสอบว่า ID ผลิตภัณฑ์ใดใช้ได้\n"},

@@ -42,9 +42,9 @@ const CatalogueEntry uiTexts[] = {
     {"yesno_retry", "I-type ang Y para sa yes (oo) o N para sa no (hindi)"},
     {"message_press_enter", "(pindutin ang Enter upang magpatuloy)"},
     {"retype_password", "I-type muli ang password: "},
-    // One line.
     {"hello_page_hdr",
-     "Gagabayan ka ng Wizard sa Pag-install at Pag-upgrade ng Tavix sa proseso ng pag-install o pag-upgrade."},
+     "Gagabayan ka ng Wizard sa Pag-install at Pag-upgrade ng Tavix\n"
+     "sa proseso ng pag-install o pag-upgrade."},
     {"hello_page_body",
      "------ MAHALAGA ------\n"
      "\n"
@@ -263,9 +263,9 @@ const CatalogueEntry uiTexts[] = {
      "Walang mga update. Napapanahon ang mga bersyon ng iyong mga naka-install na component."},
     {"releases_reporter_list_empty", "Walang angkop na bersyon ng produkto."},
     {"err_dep_from_pkg_unresolved", "%s: Walang nakitang angkop na solusyon\npara sa dependency na \"%s\".\n"},
-    // One line.
     {"err_pkg_downgrade",
-     "Hindi ma-downgrade ang package na '%s' sa bersyong %s: kasalukuyang naka-install ang bersyong %s."},
+     "Hindi ma-downgrade ang package na '%s' sa bersyong %s:\n"
+     "  kasalukuyang naka-install ang bersyong %s."},
     {"err_pkg_clash", "Hindi maaaring i-install nang sabay ang mga package na \"%s\" at \"%s\""},
     {"err_pkg_fileconfl", "dahil sa pagsalungat sa file na \"%s\""},
     {"err_pkg_depconfl", "dahil sumasalungat ang \"%s\" sa \"%s\"."},

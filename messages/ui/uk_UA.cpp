@@ -42,7 +42,6 @@ const CatalogueEntry uiTexts[] = {
     {"message_press_enter", "(для продовження натисніть Enter)"},
     {"retype_password", "Введіть пароль ще раз: "},
     {"hello_page_hdr", "Майстер встановлення та модернізації Tavix проведе вас через увесь процес."},
-    // The third point takes two lines, its second line not indented.
     {"hello_page_body",
      "------ ВАЖЛИВО ------\n"
      "\n"
@@ -50,8 +49,9 @@ const CatalogueEntry uiTexts[] = {
      "\n"
      "* Перед модернізацією Tavix обов'язково створіть резервну копію своїх даних.\n"
      "\n"
-     "* Користуючись цим майстром, ви погоджуєтеся з умовами, викладеними на сторінці\n" OM_LEGAL_TERMS_URL
-     " та в Ліцензійній угоді з кінцевим користувачем Tavix.\n"},
+     "* Користуючись цим майстром, ви погоджуєтеся з умовами, викладеними на сторінці\n"
+     "  " OM_LEGAL_TERMS_URL " та в Ліцензійній угоді з кінцевим\n"
+     "  користувачем Tavix.\n"},
     {"settings_page_hdr", "Додаткові параметри"},
     {"wizard_current_settings", "Поточні параметри:"},
     {"source_product_source", " Встановлювати продукти з: "},
@@ -246,9 +246,8 @@ const CatalogueEntry uiTexts[] = {
     {"error_sys_broken", "Увага! Ваше програмне забезпечення може не працювати."},
     {"error_rep_again", "Спробуйте встановити пакунки ще раз пізніше."},
     {"error_supp_none", "Вирішіть цю проблему та спробуйте встановити пакунки ще раз."},
-    // One line where English has two.
     {"error_supp_maybe",
-     "Вирішіть цю проблему та спробуйте встановити пакунки ще раз. "
+     "Вирішіть цю проблему та спробуйте встановити пакунки ще раз.\n"
      "Відвідайте " OM_SUPPORT_URL ", щоб знайти рішення."},
     {"error_supp_need", "Відвідайте " OM_SUPPORT_URL ", щоб знайти рішення."},
     {"error_rep_none", ""},
@@ -374,14 +373,12 @@ const CatalogueEntry uiTexts[] = {
      "  версія випуску, наприклад '%2%'\n"
      "  ID випуску, наприклад '%3%'\n"
      "\nЩоб перевірити, які селектори дійсні, використовуйте команду 'list'.\n"},
-    // One empty line more at the end.
     {"usage_components",
      "Опції, що приймають КОМПОНЕНТИ, мають кілька значень.\n"
      "Усі наведені нижче приклади використання правильні:\n"
      "  --components java --components horde\n"
      "  --components java horde\n"
-     "  --components java,horde\n"
-     "\n"},
+     "  --components java,horde\n"},
     {"usage_product",
      "ПРОДУКТ - це селектор ID продукту, наприклад '%1%'.\n"
      "Щоб перевірити, які ID продуктів дійсні, використовуйте команду 'list'.\n"},

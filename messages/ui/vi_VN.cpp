@@ -40,9 +40,9 @@ const CatalogueEntry uiTexts[] = {
     {"yesno_retry", "Nhập Y (có) hoặc N (không)"},
     {"message_press_enter", "(nhấn Enter để tiếp tục)"},
     {"retype_password", "Nhập lại mật khẩu: "},
-    // One line.
     {"hello_page_hdr",
-     "Trình hướng dẫn cài đặt và nâng cấp Tavix sẽ hướng dẫn bạn qua quá trình cài đặt hoặc nâng cấp."},
+     "Trình hướng dẫn cài đặt và nâng cấp Tavix sẽ hướng dẫn bạn\n"
+     "qua quá trình cài đặt hoặc nâng cấp."},
     {"hello_page_body",
      "------ QUAN TRỌNG ------\n"
      "\n"
@@ -356,23 +356,23 @@ const CatalogueEntry uiTexts[] = {
     {"usage_cmd_remove", "Gỡ bỏ các thành phần khỏi một sản phẩm đã cài đặt."},
     {"usage_cmd_add_remove_tail", "Phải chỉ định PRODUCT trừ khi chỉ có một sản phẩm được cài đặt.\n"},
     {"usage_cmd_stop", "Dừng Bộ cài Tavix đang chạy."},
-    // The tier, version and release-ID kinds run together on one line.
     {"usage_selector",
      "Mỗi SELECTOR là một trong những giá trị sau:\n"
-     "ID sản phẩm, vd. '%1%'\n"
-     "cấp phát hành, vd. 'stable' hoặc 'all' (không lọc cấp); phiên bản, vd.\n"
-     "'%2%'; ID bản phát hành, vd. '%3%'\n"
-     "\nDùng lệnh 'list' để kiểm tra những bộ chọn nào hợp lệ.\n"},
+     "  ID sản phẩm,       vd. '%1%'\n"
+     "  cấp phát hành,     vd. 'stable' hoặc 'all' (không lọc theo cấp)\n"
+     "  phiên bản,         vd. '%2%'\n"
+     "  ID bản phát hành,  vd. '%3%'\n"
+     "\n"
+     "Dùng lệnh 'list' để kiểm tra những bộ chọn nào hợp lệ.\n"},
     {"usage_components",
      "Các tùy chọn nhận COMPONENTS có thể nhận nhiều giá trị.\n"
      "Tất cả các ví dụ sau đều hợp lệ:\n"
      "  --components java --components horde\n"
      "  --components java horde\n"
      "  --components java,horde\n"},
-    // No line break at the end.
     {"usage_product",
      "PRODUCT là bộ chọn ID sản phẩm, ví dụ '%1%'.\n"
-     "Dùng lệnh 'list' để kiểm tra những ID sản phẩm nào hợp lệ."},
+     "Dùng lệnh 'list' để kiểm tra những ID sản phẩm nào hợp lệ.\n"},
     {"usage_verbose",
      "Để xem danh sách đầy đủ các tùy chọn có sẵn, thêm '--verbose' hoặc '-v' vào dòng\n"
      "lệnh."},

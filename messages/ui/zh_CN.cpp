@@ -43,7 +43,6 @@ const CatalogueEntry uiTexts[] = {
     {"message_press_enter", "（按下 Enter 继续）"},
     {"retype_password", "重新键入密码: "},
     {"hello_page_hdr", "Tavix 安装和升级向导将指导您完成安装或升级过程。"},
-    // The legend follows one empty line fewer than in English.
     {"hello_page_body",
      "------ 重要 ------\n"
      "\n"
@@ -89,8 +88,9 @@ const CatalogueEntry uiTexts[] = {
     {"releases_no_avail",
      "由于不支持您的操作系统\n"
      "\"%s\"，安装将不会继续。\n"
-     "\n有关受支持操作系统的完整列表，\n"
-     "请参阅 Tavix 发行说明。\n"},
+     "\n"
+     "有关受支持操作系统的完整列表，\n"
+     "请参阅 Tavix 发行版说明。\n"},
     {"releases_no_selected", "未选择任何产品版本。"},
     // The product and version stand between the two pieces, against the characters.
     {"releases_upgrade_request1", "您已安装产品版本 "},
@@ -193,7 +193,7 @@ const CatalogueEntry uiTexts[] = {
     {"install_install_package", "正在安装程序包"},
     {"warn_apt_cdrom_in_source",
      "警告：在 APT 源列表中检测到 CD/DVD 源。当 APT 尝试从 CD/DVD 安装内容时，这可能导致 Tavix Installer 挂起。"},
-    {"warn_apt_sections_missing", "警告：此系统版本的 APT 源（%s）缺少以下部分：%s。需要这些部分中的程序包的组件无法安装：请将这些部分添加到 APT 源的相应行中。"},
+    {"warn_apt_sections_missing", "警告：此系统发行版的 APT 源（%s）缺少以下部分：%s。需要这些部分中的程序包的组件无法安装：请将这些部分添加到 APT 源的相应行中。"},
     {"err_set_proxyvar", "警告：设置 http_proxy 环境变量失败。"},
     {"install_ok", "已成功应用更改。"},
     {"changes_products", "已更改的产品："},
@@ -233,7 +233,9 @@ const CatalogueEntry uiTexts[] = {
     {"error_sys_broken", "注意！您的软件可能无法运行。"},
     {"error_rep_again", "请稍后再次尝试安装程序包。"},
     {"error_supp_none", "请解决此问题，然后再次尝试安装程序包。"},
-    {"error_supp_maybe", "请解决此问题，然后再次尝试安装程序包。请访问 " OM_SUPPORT_URL " 搜索解决方案。"},
+    {"error_supp_maybe",
+     "请解决此问题，然后再次尝试安装程序包。\n"
+     "请访问 " OM_SUPPORT_URL " 搜索解决方案。"},
     {"error_supp_need", "请访问 " OM_SUPPORT_URL " 搜索解决方案。"},
     // No value of the retry field selects this row; it stays empty in every language.
     {"error_rep_none", ""},
@@ -290,42 +292,42 @@ const CatalogueEntry uiTexts[] = {
     {"usage_cmd_prefix", "用法：installer "},
     {"usage_cmd_version", "显示 Tavix Installer 版本信息。"},
     {"usage_cmd_help", "显示指定命令的帮助，或列出所有命令。"},
-    {"usage_cmd_list_all", "列出安装源中可用的所有产品和版本。"},
-    {"usage_cmd_list", "列出当前所安装操作系统可用的实体：产品、版本、组件或预设。"},
+    {"usage_cmd_list_all", "列出安装源中可用的所有产品和发行版。"},
+    {"usage_cmd_list", "列出当前所安装操作系统可用的实体：产品、发行版、组件或预设。"},
     {"usage_cmd_list_tail",
      "示例：\n"
      "  列出可用的产品：\n"
      "    list\n"
-     "  列出默认层级中可用的最新 Tavix 版本：\n"
+     "  列出默认层级中可用的最新 Tavix 发行版：\n"
      "    list %1%\n"
-     "  列出所有可用的 Tavix 版本：\n"
+     "  列出所有可用的 Tavix 发行版：\n"
      "    list %1% all\n"
-     "  显示可用的最新 Tavix 预览版本（'testing' 层级）：\n"
+     "  显示可用的最新 Tavix 预览发行版（'testing' 层级）：\n"
      "    list %1% testing\n"
      "  列出 Tavix %2% 中的组件（按产品 ID 和版本选择）：\n"
      "    list %1% %2% --components\n"
-     "  列出 Tavix %2% 中的安装预设（按版本 ID 选择）：\n"
+     "  列出 Tavix %2% 中的安装预设（按发行版 ID 选择）：\n"
      "    list %3% --presets\n"},
     {"usage_cmd_install", "使用一组特定的组件安装产品。"},
     {"usage_cmd_install_tail",
      "示例：\n"
-     "  安装最新正式发布的 Tavix 版本的推荐组件集：\n"
+     "  安装 Tavix 最新正式发行版的推荐组件集：\n"
      "    install\n"
-     "  安装可用的最新 Tavix 预览版本：\n"
+     "  安装可用的最新 Tavix 预览发行版：\n"
      "    install testing\n"
      "  安装 Tavix %2%（按版本选择）：\n"
      "    install %1% %2%\n"
      "  安装 Tavix %2% 的完整组件集，'java' 和 'horde' 除外\n"
-     "  （按 ID 选择版本）：\n"
+     "  （按 ID 选择发行版）：\n"
      "    install %3% --preset Full --without java horde\n"},
     {"usage_cmd_upgrade", "升级已安装的产品。"},
     {"usage_cmd_upgrade_tail",
      "示例：\n"
      "  升级到 Tavix %2%（按产品 ID 和版本选择）：\n"
      "    upgrade %1% %2%\n"
-     "  升级到 Tavix %2%（按版本 ID 选择）：\n"
+     "  升级到 Tavix %2%（按发行版 ID 选择）：\n"
      "    upgrade %3%\n"
-     "  升级到可用的最新稳定 Tavix 版本：\n"
+     "  升级到可用的最新稳定 Tavix 发行版：\n"
      "    upgrade %1% stable\n"},
     {"usage_cmd_update", "更新已安装的产品。"},
     {"usage_cmd_update_tail",
@@ -339,15 +341,14 @@ const CatalogueEntry uiTexts[] = {
      "    update --panel-only\n"},
     {"usage_cmd_add", "向已安装的产品添加组件。"},
     {"usage_cmd_remove", "从已安装的产品中移除组件。"},
-    // The option table follows one empty line fewer than in English.
-    {"usage_cmd_add_remove_tail", "除非只安装了一个产品，否则必须指定 PRODUCT。"},
+    {"usage_cmd_add_remove_tail", "除非只安装了一个产品，否则必须指定 PRODUCT。\n"},
     {"usage_cmd_stop", "停止正在运行的 Tavix Installer。"},
     {"usage_selector",
      "每个 SELECTOR 是以下之一：\n"
      "  产品 ID，例如 '%1%'\n"
-     "  版本层级，例如 'stable'，或 'all' 表示不按层级筛选\n"
-     "  发行版本，例如 '%2%'\n"
-     "  版本 ID，例如 '%3%'\n"
+     "  发行版层级，例如 'stable'，或 'all' 表示不按层级筛选\n"
+     "  发行版的版本号，例如 '%2%'\n"
+     "  发行版 ID，例如 '%3%'\n"
      "\n"
      "使用 'list' 命令查看哪些选择符是有效的。\n"},
     {"usage_components",
@@ -358,7 +359,7 @@ const CatalogueEntry uiTexts[] = {
      "  --components java,horde\n"},
     {"usage_product",
      "PRODUCT 是产品 ID 选择符，例如 '%1%'。\n"
-     "使用 'list' 命令查看哪些产品 ID 是有效的。"},
+     "使用 'list' 命令查看哪些产品 ID 是有效的。\n"},
     {"usage_verbose", "要查看可用选项的完整列表，请在命令行中添加 '--verbose' 或 '-v'。"},
     {"usage_hdr_command_opts", "命令选项"},
     {"usage_hdr_general_opts", "常规选项"},
@@ -407,12 +408,12 @@ const CatalogueEntry uiTexts[] = {
 
     // The extended option help: usage_header, the sections from usage_install to
     // usage_help and usage_end are printed back to back, so each section opens with
-    // a blank before its title and closes with an empty line (the header, and the
-    // logging section, with one line end only).
+    // a blank before its title and closes with an empty line.
     {"usage_header",
      "用法：installer [OPTIONS]\n"
      "\n"
-     "不带选项运行 Tavix Installer 可将其作为交互式向导启动。\n"},
+     "不带选项运行 Tavix Installer 可将其作为交互式向导启动。\n"
+     "\n"},
     {"usage_install",
      " 产品和组件安装选项：\n"
      "    --installation-type <类型名称>\n"
@@ -420,10 +421,10 @@ const CatalogueEntry uiTexts[] = {
      "                         用于安装产品，不能在已安装该产品的某个版本时\n"
      "                         使用。\n"
      "                         示例：\n"
-     "                         1) 安装最新正式发布的 Tavix 版本的推荐组件集：\n"
+     "                         1) 安装 Tavix 最新正式发行版的推荐组件集：\n"
      "                           --select-product-id tavix \\\n"
      "                           --select-release-latest --installation-type Recommended\n"
-     "                         2) 安装最新稳定 Tavix 版本的所有组件：\n"
+     "                         2) 安装 Tavix 最新稳定发行版的所有组件：\n"
      "                           --select-product-id tavix --select-release-latest \\\n"
      "                           --tier stable --installation-type Full\n"
      "\n"
@@ -482,35 +483,35 @@ const CatalogueEntry uiTexts[] = {
      "    --select-product-id <product id>\n"
      "                         按标识符选择产品。要查看产品标识符，\n"
      "                         请使用 --show-all-releases。\n"
-     "                         此选项与顺序有关，必须在选择版本的选项\n"
+     "                         此选项与顺序有关，必须在选择发行版的选项\n"
      "                         之前指定。\n"
      "\n"
      "    --select-release-id <release id>\n"
-     "                         按标识符选择产品版本。\n"
+     "                         按标识符选择产品的发行版。\n"
      "\n"
      "    --select-release-latest\n"
-     "                         在所选层级中选择此操作系统可用的最新版本。\n"
+     "                         在所选层级中选择此操作系统可用的最新发行版。\n"
      "\n"
      "    --select-release-current\n"
-     "                         选择已安装的版本。\n"
+     "                         选择已安装的发行版。\n"
      "\n"
-     "    --tier <tiers>       选择指定层级的版本。多个层级之间\n"
+     "    --tier <tiers>       选择指定层级的发行版。多个层级之间\n"
      "                         用逗号分隔。\n"
      "                         例如：--tier stable,release,testing\n"
      "\n"
-     "    --all-versions       不按层级筛选版本。自 Tavix Installer 3.11 版\n"
+     "    --all-versions       不按层级筛选发行版。自 Tavix Installer 3.11 版\n"
      "                         起，每个产品版本都属于一个或多个层级，默认\n"
      "                         只显示 'stable,release,current' 层级的最新\n"
      "                         版本以及已安装的版本。\n"
      "\n"},
     {"usage_list",
      " 用于列出安装源中可用实体的选项：\n"
-     "    --show-releases      显示此操作系统可用的版本及其标识符、描述和\n"
-     "                         层级。第一列是产品标识符，第二列是版本标识符，\n"
+     "    --show-releases      显示此操作系统可用的发行版及其标识符、描述和\n"
+     "                         层级。第一列是产品标识符，第二列是发行版标识符，\n"
      "                         供 --select-product-id、--select-release-id 和\n"
      "                         --tier 选项使用。\n"
      "\n"
-     "    --show-all-releases  以相同格式显示安装源中可用的所有版本。\n"
+     "    --show-all-releases  以相同格式显示安装源中可用的所有发行版。\n"
      "\n"
      "    --show-os-list       显示所选产品版本支持的操作系统。\n"
      "\n"
@@ -605,7 +606,7 @@ const CatalogueEntry uiTexts[] = {
      "                         1 - Tavix Installer 正在运行且繁忙），\n"
      "                         或在指定 --enable-xml-output 时以 XML 返回。\n"
      "\n"
-     "    --check-updates      显示已安装的产品版本可以更新或升级到的版本。\n"
+     "    --check-updates      显示已安装的产品版本可以更新或升级到的发行版。\n"
      "                         示例：\n"
      "                           --select-product-id tavix --check-updates\n"
      "\n"
@@ -664,7 +665,7 @@ const CatalogueEntry uiTexts[] = {
      "    --disable-major-updates\n"
      "                         此选项已弃用，将被忽略。\n"
      "                         不再支持仅包含补丁的更新；每个更新都作为\n"
-     "                         完整版本安装。\n"
+     "                         完整发行版安装。\n"
      "\n"
      "    --reinstall-patch\n"
      "                         此选项已弃用，将被忽略。\n"
@@ -685,7 +686,8 @@ const CatalogueEntry uiTexts[] = {
      "    --truncate-log       每次启动 Tavix Installer 时清空日志文件。\n"
      "    --separate-log       每次启动 Tavix Installer 时使用新的日志文件。\n"
      "\n"
-     "    --debug              使日志文件的详细程度最大化。\n"},
+     "    --debug              使日志文件的详细程度最大化。\n"
+     "\n"},
     {"usage_help",
      " 用于获取有关 Tavix Installer 信息的选项：\n"
      "    --version            显示 Tavix Installer 的版本。\n"
@@ -697,7 +699,6 @@ const CatalogueEntry uiTexts[] = {
      "\n"},
     {"usage_end", "有关基于命令的界面的信息，请参阅 'installer help'。\n"},
 
-    // Written last, with nothing after it.
     {"usage_commands",
      "用法：installer COMMAND [OPTIONS]\n"
      "\n"
@@ -705,8 +706,8 @@ const CatalogueEntry uiTexts[] = {
      "如果未指定命令，Tavix Installer 将以交互模式启动。\n"
      "\n"
      "命令：\n"
-     "    list      显示可用的产品、版本、组件或预设\n"
-     "    list-all  显示所有产品和版本\n"
+     "    list      显示可用的产品、发行版、组件或预设\n"
+     "    list-all  显示所有产品和发行版\n"
      "    install   安装产品\n"
      "    update    更新已安装的产品\n"
      "    add       向已安装的产品添加组件\n"
@@ -717,7 +718,7 @@ const CatalogueEntry uiTexts[] = {
      "    help      显示指定命令的帮助，或列出所有命令\n"
      "\n"
      "有关特定命令的详情，请参阅 'installer help COMMAND'。\n"
-     "有关扩充的基于选项的界面，请参阅 'installer --help-options'。"},
+     "有关扩充的基于选项的界面，请参阅 'installer --help-options'。\n"},
 
     {"wizard_cancelled", "安装已取消。未做任何更改。"},
 

@@ -40,7 +40,6 @@ const CatalogueEntry uiTexts[] = {
     {"message_press_enter", "（按下 Enter 繼續）"},
     {"retype_password", "重新鍵入密碼: "},
     {"hello_page_hdr", "Tavix 安裝和升級精靈將指導您完成安裝或升級過程。"},
-    // The legend follows one empty line fewer than in English.
     {"hello_page_body",
      "------ 重要 ------\n"
      "\n"
@@ -78,7 +77,7 @@ const CatalogueEntry uiTexts[] = {
      " --proxy-password <pass>    | PROXY_PASSWORD = <pass>    | 代理伺服器使用者密碼\n"
      " --download-retry-count <N> | DOWNLOAD_RETRY_COUNT = <N> | 下載重試次數上限\n"
      "\n"
-     "要更改這些設定，您需要退出安裝程式，然後使用新設定重新啟動它。有關命令列\n"
+     "要更改這些設定，您需要結束安裝程式，然後使用新設定重新啟動它。有關命令列\n"
      "選項的詳細資訊，請使用 '--help-options' 選項執行安裝程式。\n"},
     {"settings_page_cfg", "安裝程式設定檔位置："},
     {"releases_page_hdr", "選擇要安裝的產品及其版本"},
@@ -149,13 +148,13 @@ const CatalogueEntry uiTexts[] = {
     {"examine_skip_yesno",
      "在未解決所發現問題的情況下繼續安裝或升級\n"
      "可能會損壞您的資料。\n"},
-    {"question_show_settings", "這可能是由安裝來源、您的連線或安裝程式設定的問題導致的。安裝程式將因不可恢復的錯誤而退出。您想要查看目前的安裝程式設定以及如何更改它們嗎？"},
+    {"question_show_settings", "這可能是由安裝來源、您的連線或安裝程式設定的問題導致的。安裝程式將因不可恢復的錯誤而結束。您想要查看目前的安裝程式設定以及如何更改它們嗎？"},
     {"need_also_message", "您選擇的元件將需要安裝以下元件中的套件：\n"},
     {"need_also_remove_message", "您選擇的元件將需要移除以下元件中的套件：\n"},
     {"install_again",
      "注意：在 Tavix Installer 安裝套件期間發佈了新的產品內部版本。\n"
      "您想要安裝它嗎？"},
-    {"press_enter_to_exit", "按 ENTER 鍵退出 ......"},
+    {"press_enter_to_exit", "按 ENTER 鍵結束 ......"},
     {"added_comps_by_deps", "以下元件將被安裝，因為您選擇的元件需要它們："},
     {"removed_comps_by_deps", "以下元件將被移除，因為它們與您選擇安裝的元件衝突，或者需要您選擇移除的元件："},
     {"comps_no_options", "沒有任何元件具有安裝設定。"},
@@ -228,7 +227,9 @@ const CatalogueEntry uiTexts[] = {
     {"error_sys_broken", "注意！您的軟體可能無法執行。"},
     {"error_rep_again", "請稍後再次嘗試安裝套件。"},
     {"error_supp_none", "請解決此問題，然後再次嘗試安裝套件。"},
-    {"error_supp_maybe", "請解決此問題，然後再次嘗試安裝套件。請造訪 " OM_SUPPORT_URL " 搜尋解決方案。"},
+    {"error_supp_maybe",
+     "請解決此問題，然後再次嘗試安裝套件。\n"
+     "請造訪 " OM_SUPPORT_URL " 搜尋解決方案。"},
     {"error_supp_need", "請造訪 " OM_SUPPORT_URL " 搜尋解決方案。"},
     // No value of the retry field selects this row; it stays empty in every language.
     {"error_rep_none", ""},
@@ -306,7 +307,7 @@ const CatalogueEntry uiTexts[] = {
     {"usage_cmd_install", "使用一組特定的元件安裝產品。"},
     {"usage_cmd_install_tail",
      "範例：\n"
-     "  安裝 Tavix 最新正式發行版本的推薦元件集：\n"
+     "  安裝 Tavix 最新正式發行版本的建議元件集：\n"
      "    install\n"
      "  安裝可用的最新 Tavix 預覽發行版本：\n"
      "    install testing\n"
@@ -336,8 +337,7 @@ const CatalogueEntry uiTexts[] = {
      "    update --panel-only\n"},
     {"usage_cmd_add", "向已安裝的產品新增元件。"},
     {"usage_cmd_remove", "從已安裝的產品中移除元件。"},
-    // The option table follows one empty line fewer than in English.
-    {"usage_cmd_add_remove_tail", "除非只安裝了一個產品，否則必須指定 PRODUCT。"},
+    {"usage_cmd_add_remove_tail", "除非只安裝了一個產品，否則必須指定 PRODUCT。\n"},
     {"usage_cmd_stop", "停止正在執行的 Tavix Installer。"},
     {"usage_selector",
      "每個 SELECTOR 是以下之一：\n"
@@ -355,7 +355,7 @@ const CatalogueEntry uiTexts[] = {
      "  --components java,horde\n"},
     {"usage_product",
      "PRODUCT 是產品 ID 選擇符，例如 '%1%'。\n"
-     "使用 'list' 命令查看哪些產品 ID 是有效的。"},
+     "使用 'list' 命令查看哪些產品 ID 是有效的。\n"},
     {"usage_verbose", "要查看可用選項的完整清單，請在命令列中新增 '--verbose' 或 '-v'。"},
     {"usage_hdr_command_opts", "命令選項"},
     {"usage_hdr_general_opts", "一般選項"},
@@ -373,7 +373,7 @@ const CatalogueEntry uiTexts[] = {
     {"usage_opt_proxy_pass", "代理伺服器使用者密碼"},
     {"usage_opt_skip_examine", "不執行環境和產品狀態驗證腳本"},
     {"usage_opt_skip_gpg", "不驗證套件 GPG 簽章"},
-    {"usage_opt_skip_cleanup", "退出時不清理套件庫"},
+    {"usage_opt_skip_cleanup", "結束時不清理套件庫"},
     {"usage_opt_no_self_upgrade", "不允許 Tavix Installer 自我升級或自我降級"},
     {"usage_opt_help", "顯示此說明訊息"},
     {"usage_opt_xml", "以 XML 格式輸出。在此模式下，結束代碼始終為零，所有錯誤都作為 XML 的一部分報告"},
@@ -404,12 +404,12 @@ const CatalogueEntry uiTexts[] = {
 
     // The extended option help: usage_header, the sections from usage_install to
     // usage_help and usage_end are printed back to back, so each section opens with
-    // a blank before its title and closes with an empty line (the header, and the
-    // logging section, with one line end only).
+    // a blank before its title and closes with an empty line.
     {"usage_header",
      "用法：installer [OPTIONS]\n"
      "\n"
-     "不帶選項執行 Tavix Installer 可將其作為互動式精靈啟動。\n"},
+     "不帶選項執行 Tavix Installer 可將其作為互動式精靈啟動。\n"
+     "\n"},
     {"usage_install",
      " 產品和元件安裝選項：\n"
      "    --installation-type <類型名稱>\n"
@@ -417,7 +417,7 @@ const CatalogueEntry uiTexts[] = {
      "                         用於安裝產品，不能在已安裝該產品的某個版本時\n"
      "                         使用。\n"
      "                         範例：\n"
-     "                         1) 安裝 Tavix 最新正式發行版本的推薦元件集：\n"
+     "                         1) 安裝 Tavix 最新正式發行版本的建議元件集：\n"
      "                           --select-product-id tavix \\\n"
      "                           --select-release-latest --installation-type Recommended\n"
      "                         2) 安裝 Tavix 最新穩定發行版本的所有元件：\n"
@@ -683,7 +683,8 @@ const CatalogueEntry uiTexts[] = {
      "    --truncate-log       每次啟動 Tavix Installer 時清空日誌檔。\n"
      "    --separate-log       每次啟動 Tavix Installer 時使用新的日誌檔。\n"
      "\n"
-     "    --debug              使日誌檔的詳細程度最大化。\n"},
+     "    --debug              使日誌檔的詳細程度最大化。\n"
+     "\n"},
     {"usage_help",
      " 用於取得有關 Tavix Installer 資訊的選項：\n"
      "    --version            顯示 Tavix Installer 的版本。\n"
@@ -695,7 +696,6 @@ const CatalogueEntry uiTexts[] = {
      "\n"},
     {"usage_end", "有關基於命令的介面的資訊，請參閱 'installer help'。\n"},
 
-    // Written last, with nothing after it.
     {"usage_commands",
      "用法：installer COMMAND [OPTIONS]\n"
      "\n"
@@ -715,7 +715,7 @@ const CatalogueEntry uiTexts[] = {
      "    help      顯示指定命令的說明，或列出所有命令\n"
      "\n"
      "有關特定命令的詳情，請參閱 'installer help COMMAND'。\n"
-     "有關擴充的基於選項的介面，請參閱 'installer --help-options'。"},
+     "有關擴充的基於選項的介面，請參閱 'installer --help-options'。\n"},
 
     {"wizard_cancelled", "安裝已取消。未做任何變更。"},
 

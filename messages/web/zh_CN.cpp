@@ -56,8 +56,7 @@ const CatalogueEntry webTexts[] = {
     {"web_product_details", "产品描述"},
     // The system's description opens the second line, where the sentence needs it.
     {"web_releases_no_avail",
-     "没有适用于您的操作系统的产品<br>( %s )可从所选的源<br>获得。<br><br>您可以尝试使用<a "
-     "href=\"preferences.html\">其他源</a>。<br>"},
+     "没有适用于您的操作系统<br>( %s ) 的产品<br>可从所选的源获得。<br><br>您可以尝试使用<a href=\"preferences.html\">其他源</a>。<br>"},
     {"web_warn_server",
      "目前无法访问更新服务器。因此，无法显示有关可用产品、已安装产品及更新的信息，也无法执行任何操作。"},
     {"web_try_reconnect", "尝试重新连接"},
@@ -130,13 +129,9 @@ const CatalogueEntry webTexts[] = {
     {"web_install_product_legend3", "有可用更新"},
     {"web_install_product_legend4", "未安装"},
     {"web_components_deps_intro1", "安装所选组件还需要安装以下组件："},
-    {"web_components_deps_outtro",
-     "已在下方选择安装这些组件。要确认安装所有附加组件，请点击 继续。要取消组件的安装，请清除相应的复选框，"
-     "或从操作列表中选择相应的选项。"},
+    {"web_components_deps_outtro", "已在下方选择安装这些组件。要确认安装所有附加组件，请点击 继续。要取消组件的安装，请清除相应的复选框，或从操作菜单中选择相应的选项。"},
     {"web_components_deps_remove_intro1", "以下组件依赖于您要移除的组件，或与您要安装的组件冲突："},
-    {"web_components_deps_remove_outtro",
-     "已在下方选择移除这些组件。要确认移除所有附加组件，请点击 继续。要取消某些组件的移除或安装，"
-     "请从操作列表中选择相应的选项。"},
+    {"web_components_deps_remove_outtro", "已在下方选择移除这些组件。要确认移除所有附加组件，请点击 继续。要取消某些组件的移除或安装，请从操作菜单中选择相应的选项。"},
     {"web_components_deps_deselect_intro",
      "由于您的选择，以下组件将不会被安装或升级："},
     {"web_components_deps_deselect_outro",
@@ -144,9 +139,8 @@ const CatalogueEntry webTexts[] = {
     {"web_components_deps_denied_remove_intro",
      "以下组件依赖于您要移除的组件，或与您要安装的组件冲突，但不能被隐式移除："},
     {"web_components_deps_denied_remove_outro",
-     "请从操作列表中选择相应的选项，确认允许移除这些组件；或者确保这些组件所依赖的其他组件不会被移除、"
-     "与之冲突的组件不会被安装，然后点击 继续。要放弃移除组件，请点击 取消修改。"},
-    {"web_components_deps_conflict_intro", "请求安装或移除以下组件彼此相冲突："},
+     "请从操作菜单中选择相应的选项，确认允许移除这些组件；或者确保这些组件所依赖的其他组件不会被移除、与之冲突的组件不会被安装，然后点击 继续。要放弃移除组件，请点击 取消修改。"},
+    {"web_components_deps_conflict_intro", "以下组件的安装或移除请求彼此冲突："},
     {"web_components_deps_conflict_outro",
      "继续更新之前，必须解决所有冲突。要解决冲突，请取消选择列出的一个或多个组件。解决此冲突并点击 继续 后，"
      "可能还会检测到更多冲突。"},
@@ -196,14 +190,14 @@ const CatalogueEntry webTexts[] = {
     {"web_progress_caption", "已处理的产品："},
     {"web_progress_waiting", "请稍候..."},
     {"web_inprogress", "处理中..."},
-    {"web_operations_log", "操作日志:"},
+    {"web_operations_log", "操作日志："},
     {"web_products_installed_success", "对产品和组件的所有操作均已成功完成。"},
     {"web_install_errors", "安装过程中发生错误。"},
     {"web_download_error_log", "下载错误日志"},
     {"web_progress_inactivity", "注意：Tavix Installer 闲置 30 分钟后会自动关闭。在这种情况下，若要继续操作，您需要再次启动 Tavix Installer。"},
 
     // Errors of the page server's reply checks
-    {"web_err_pl_responce_no_root", "后端响应错误：无root元素。"},
+    {"web_err_pl_responce_no_root", "后端响应错误：无根元素。"},
     {"web_err_pl_responce_wrong_root", "后端响应错误：root元素错误。"},
     {"web_err_pl_responce_no_status", "后端响应错误：缺少 status 属性。"},
 };

@@ -56,7 +56,7 @@ const CatalogueEntry webTexts[] = {
     {"web_product_details", "產品描述"},
     // The system's description opens the second line, where the sentence needs it.
     {"web_releases_no_avail",
-     "沒有適用於您的作業系統的產品<br>( %s )可從所選的來源<br>獲得。<br><br>您可以嘗試使用<a href=\"preferences.html\">其他來源</a>。<br>"},
+     "沒有適用於您的作業系統<br>( %s ) 的產品<br>可從所選來源取得。<br><br>您可以嘗試使用<a href=\"preferences.html\">其他來源</a>。<br>"},
     {"web_warn_server",
      "目前無法存取更新伺服器。因此，無法顯示有關可用產品、已安裝產品及更新的資訊，也無法執行任何操作。"},
     {"web_try_reconnect", "嘗試重新連線"},
@@ -129,20 +129,16 @@ const CatalogueEntry webTexts[] = {
     {"web_install_product_legend3", "有可用更新"},
     {"web_install_product_legend4", "未安裝"},
     {"web_components_deps_intro1", "安裝所選元件還需要安裝以下元件："},
-    {"web_components_deps_outtro",
-     "已在下方選擇安裝這些元件。要確認安裝所有附加元件，請點按 繼續。要取消元件的安裝，請清除相應的核取方塊，"
-     "或從操作清單中選擇相應的選項。"},
+    {"web_components_deps_outtro", "已在下方選擇安裝這些元件。要確認安裝所有附加元件，請點按 繼續。要取消元件的安裝，請清除相應的核取方塊，或從動作選單中選擇相應的選項。"},
     {"web_components_deps_remove_intro1", "以下元件相依於您要移除的元件，或與您要安裝的元件衝突："},
-    {"web_components_deps_remove_outtro",
-     "已在下方選擇移除這些元件。要確認移除所有附加元件，請點按 繼續。要取消某些元件的移除或安裝，"
-     "請從操作清單中選擇相應的選項。"},
+    {"web_components_deps_remove_outtro", "已在下方選擇移除這些元件。要確認移除所有附加元件，請點按 繼續。要取消某些元件的移除或安裝，請從動作選單中選擇相應的選項。"},
     {"web_components_deps_deselect_intro",
      "由於您的選擇，以下元件將不會被安裝或升級："},
     {"web_components_deps_deselect_outro", "已在下方取消選擇這些元件。要確認，請點按 繼續。要保留這些元件，請變更它們所相依元件的選擇。"},
     {"web_components_deps_denied_remove_intro", "以下元件相依於您要移除的元件，或與您要安裝的元件衝突，但不能被隱式移除："},
     {"web_components_deps_denied_remove_outro",
-     "請從操作清單中選擇相應的選項，確認允許移除這些元件；或者確保這些元件所相依的其他元件不會被移除、與之衝突的元件不會被安裝，然後點按 繼續。要放棄移除元件，請點按 取消修改。"},
-    {"web_components_deps_conflict_intro", "請求安裝或移除以下元件彼此相衝突："},
+     "請從動作選單中選擇相應的選項，確認允許移除這些元件；或者確保這些元件所相依的其他元件不會被移除、與之衝突的元件不會被安裝，然後點按 繼續。要放棄移除元件，請點按 取消修改。"},
+    {"web_components_deps_conflict_intro", "以下元件的安裝或移除要求彼此衝突："},
     {"web_components_deps_conflict_outro",
      "繼續更新之前，必須解決所有衝突。要解決衝突，請取消選擇列出的一個或多個元件。解決此衝突並點按 繼續 後，"
      "可能還會檢測到更多衝突。"},
@@ -164,7 +160,7 @@ const CatalogueEntry webTexts[] = {
     {"web_components_uninstall_not_supported", "無法移除"},
     {"web_components_actions", "動作"},
     // The script fills the two fields by name, so the total may come first.
-    {"web_components_group_hint_selected", "(#{total} 選 #{selected})"},
+    {"web_components_group_hint_selected", "（已選 #{selected}/#{total}）"},
 
     // Component settings page ("cp.html")
     {"web_components_params", "某些選擇安裝或升級的元件要求您指定特定參數。所有欄位均為必填項。"},
@@ -192,14 +188,14 @@ const CatalogueEntry webTexts[] = {
     {"web_progress_caption", "已處理的產品："},
     {"web_progress_waiting", "請稍候..."},
     {"web_inprogress", "處理中..."},
-    {"web_operations_log", "操作日誌:"},
+    {"web_operations_log", "操作記錄："},
     {"web_products_installed_success", "對產品和元件的所有操作均已成功完成。"},
     {"web_install_errors", "安裝過程中發生錯誤。"},
     {"web_download_error_log", "下載錯誤記錄"},
     {"web_progress_inactivity", "注意：Tavix Installer 閒置 30 分鐘後會自動關閉。在這種情況下，若要繼續作業，您需要再次啟動 Tavix Installer。"},
 
     // Errors of the page server's reply checks
-    {"web_err_pl_responce_no_root", "後端回應錯誤：無root項目。"},
+    {"web_err_pl_responce_no_root", "後端回應錯誤：無根項目。"},
     {"web_err_pl_responce_wrong_root", "後端回應錯誤：root項目錯誤。"},
     {"web_err_pl_responce_no_status", "後端回應錯誤：缺少 status 屬性。"},
 };

@@ -5,6 +5,7 @@
 #include <regex>
 #include <set>
 
+#include "common/foundation/Wrap.h"
 #include "messages/support_language_checks.h"
 
 namespace langcheck {
@@ -116,6 +117,67 @@ bool blankAtBreak(const BrokenLine& line) { return line.broken && !line.text.emp
 
 // The cells of a line but the blanks at its end, which show nothing.
 size_t visibleCells(const std::string& line) { return cells(line.substr(0, line.find_last_not_of(' ') + 1)); }
+
+// The depths of two blanks or more at which a text sets its lines in, but the column
+// where a usage section or the command list goes on with a wrapped description (a
+// translation wraps its own descriptions where its words end) and the rows of a table,
+// which line up by their bars.
+std::set<size_t> depthsSetIn(const std::string& key, const std::vector<BrokenLine>& all) {
+    static const std::set<std::string> sections(std::begin(usageSections), std::end(usageSections));
+    const size_t wrapColumn = sections.count(key) ? 25 : key == "usage_commands" ? 14 : 0;
+    std::set<size_t> out;
+    for (const auto& line : all)
+        if (!trimmed(line.text).empty() && indent(line.text) >= 2 && indent(line.text) != wrapColumn &&
+            line.text.find('|') == std::string::npos)
+            out.insert(indent(line.text));
+    return out;
+}
+
+std::string listed(const std::set<size_t>& depths) {
+    std::string out;
+    for (size_t depth : depths) out += (out.empty() ? "" : ",") + std::to_string(depth);
+    return "{" + out + "}";
+}
+
+// The blanks at either end of a text: the plain blank and the no-break space.
+bool isBlankAt(const std::string& text, size_t at) {
+    return text[at] == ' ' || text.compare(at, nbsp.size(), nbsp) == 0;
+}
+
+// The blanks and line breaks a text begins or ends with.
+struct Ends {
+    size_t leadingBreaks = 0, trailingBreaks = 0;
+    bool leadingBlank = false, trailingBlank = false;  // a blank at the very start or end
+    char32_t first = 0, last = 0;                      // the first and last other characters
+};
+
+Ends endsOf(const std::string& text) {
+    Ends e;
+    const std::u32string cps = codePoints(text);
+    const auto isSpace = [](char32_t c) { return c == ' ' || c == '\n' || c == 0xA0; };
+    size_t begin = 0, end = cps.size();
+    while (begin < end && isSpace(cps[begin])) e.leadingBreaks += cps[begin++] == '\n';
+    while (end > begin && isSpace(cps[end - 1])) e.trailingBreaks += cps[--end] == '\n';
+    e.leadingBlank = !text.empty() && isBlankAt(text, 0);
+    e.trailingBlank = !text.empty() && (text.back() == ' ' || endsWith(text, nbsp));
+    if (begin < end) {
+        e.first = cps[begin];
+        e.last = cps[end - 1];
+    }
+    return e;
+}
+
+// A mark that closes what the text before it said: a text that opens with it continues a
+// sentence without the blank English sets before its words (". Do you want...").
+bool closesSentence(char32_t c) { return c != 0 && std::u32string(U".,:;!?)").find(c) != std::u32string::npos; }
+
+// A character set against what follows or precedes without a blank in its script: Han,
+// kana and Hangul (a Korean particle joins the word before it) and the full-width marks.
+bool joinsWithoutBlank(char32_t c) { return displayWidth(c) == 2; }
+
+// A prefix joined to the next word by a hyphen, as Hebrew joins its one-letter
+// prepositions ("מ-").
+bool joinsByHyphen(char32_t c) { return c == '-' || c == 0x05BE; }
 
 }  // namespace
 
@@ -242,6 +304,12 @@ std::vector<std::string> lineLayoutFaults(const MessageMap& translation, const M
             }
             return out;
         };
+        // Blanks line nothing up on a terminal whose tab stops are not the text's.
+        if (text.find('\t') != std::string::npos && en->second.find('\t') == std::string::npos)
+            out.push_back(key + ": a tab where English aligns with blanks");
+        // A line of one the console flows into the terminal's width; a text English breaks
+        // into lines itself, or one the help prints as it stands, keeps each line within it.
+        const bool laidOut = usage || theirs.size() > 1;
         if (kinds(ours) != kinds(theirs)) {
             const auto blanks = [](const std::vector<BrokenLine>& all) {
                 return std::count_if(all.begin(), all.end(), blankAtBreak);
@@ -252,11 +320,23 @@ std::vector<std::string> lineLayoutFaults(const MessageMap& translation, const M
                         out.push_back(key + ": " + std::to_string(blanks(ours)) +
                                       " blanks before a line break, English " + std::to_string(blanks(theirs)) + ": " +
                                       line.text);
+            // Lines joined or broken anew still fit where every line of English's fits...
+            const bool englishFits = std::all_of(theirs.begin(), theirs.end(), [&](const BrokenLine& line) {
+                return visibleCells(line.text) <= limit;
+            });
+            for (size_t i = 0; laidOut && englishFits && i < ours.size(); ++i)
+                if (visibleCells(ours[i].text) > limit)
+                    out.push_back(key + ": line " + std::to_string(i + 1) + " " +
+                                  std::to_string(visibleCells(ours[i].text)) + " cells, English's lines fit: " +
+                                  ours[i].text);
+            // ...and set their lines in as English does: a line English sets apart by its
+            // indent (a version, an address, a point of a list) stays apart.
+            const auto depths = depthsSetIn(key, ours), englishDepths = depthsSetIn(key, theirs);
+            if (depths != englishDepths)
+                out.push_back(key + ": lines set in by " + listed(depths) + " blanks, English by " +
+                              listed(englishDepths));
             continue;
         }
-        // A line of one the console flows into the terminal's width; a text English breaks
-        // into lines itself, or one the help prints as it stands, keeps each line within it.
-        const bool laidOut = usage || theirs.size() > 1;
         for (size_t i = 0; i < ours.size(); ++i) {
             const std::string& line = ours[i].text;
             const std::string& englishLine = theirs[i].text;
@@ -276,6 +356,30 @@ std::vector<std::string> lineLayoutFaults(const MessageMap& translation, const M
             if (blankAtBreak(ours[i]) && !blankAtBreak(theirs[i]))
                 out.push_back(at + "ends in a blank before its break: " + line);
         }
+    }
+    return out;
+}
+
+std::vector<std::string> endFaults(const MessageMap& translation, const MessageMap& english) {
+    std::vector<std::string> out;
+    for (const auto& [key, text] : translation) {
+        const auto en = english.find(key);
+        if (en == english.end()) continue;
+        const Ends ours = endsOf(text), theirs = endsOf(en->second);
+        if (theirs.first == 0) continue;  // a text of blanks alone, or none
+        const auto fault = [&](const std::string& what) { out.push_back(key + ": " + what); };
+        if (ours.leadingBreaks != theirs.leadingBreaks)
+            fault(std::to_string(ours.leadingBreaks) + " line breaks at the start, English " +
+                  std::to_string(theirs.leadingBreaks));
+        if (ours.trailingBreaks != theirs.trailingBreaks)
+            fault(std::to_string(ours.trailingBreaks) + " line breaks at the end, English " +
+                  std::to_string(theirs.trailingBreaks));
+        if (ours.leadingBlank && !theirs.leadingBlank) fault("a blank at the start that English does not have");
+        if (!ours.leadingBlank && theirs.leadingBlank && !joinsWithoutBlank(ours.first) && !closesSentence(ours.first))
+            fault("no blank at the start to part it from what comes before");
+        if (ours.trailingBlank && !theirs.trailingBlank) fault("a blank at the end that English does not have");
+        if (!ours.trailingBlank && theirs.trailingBlank && !joinsWithoutBlank(ours.last) && !joinsByHyphen(ours.last))
+            fault("no blank at the end to part it from what follows");
     }
     return out;
 }

@@ -44,10 +44,22 @@ std::vector<std::string> blanksBeforeBreaks(const MessageMap& translation, const
 // than `limit` display cells where English's fits, in a text English breaks into lines
 // itself or that the help prints as it stands (a line of one flows into the terminal's
 // width); a line that ends in a blank before its break where English's does not. In a
-// text of another line count, more lines ending in a blank before the break than
-// English's. In a usage text, a sample command line of English's after other text on its
-// line.
+// text of another line count (lines joined or broken anew): more lines ending in a blank
+// before the break than English's; a line wider than `limit` cells where every line of
+// English's fits, in a text laid out as above; other depths of two blanks or more than
+// English sets its lines in by (but the column where a usage text goes on with a wrapped
+// description). In every text, a tab where English has none. In a usage text, a sample
+// command line of English's after other text on its line.
 std::vector<std::string> lineLayoutFaults(const MessageMap& translation, const MessageMap& english, size_t limit = 80);
+
+// Where the ends of a text leave English's, as "<key>: <what>": the raisers and the console
+// join texts to values and to one another as they stand, so a text keeps English's line
+// breaks at either end, and a blank at its very start or end (a plain or a no-break one)
+// where English has one and only there. A script that sets no blank between its words may
+// set a Han, kana or Hangul character or a full-width mark against what is joined to it; a
+// text may open with the mark that closes the sentence before it (". Do you want..."), and
+// end in a prefix that a hyphen joins to the next word.
+std::vector<std::string> endFaults(const MessageMap& translation, const MessageMap& english);
 
 // The lines of the usage and help texts and of the settings page, filled as the help
 // fills them, that are wider than `limit` display cells while English's lines of the key

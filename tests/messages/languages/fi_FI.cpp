@@ -183,7 +183,7 @@ LANGUAGE_TEST_F(fi_FI, FinnishStore, TextsReadAsTheOperatorSeesThem) {
               "Seuraavia komponentteja ei löytynyt tuotteesta 'tavix': java, horde. Tarkista käytettävissä olevien "
               "komponenttien nimet komennolla 'list'.");
     EXPECT_EQ(joined({"err_stopped_by_user", "err_examine_stopped"}, {}),
-              "Asennus pysäytettiin käyttäjän pyynnöstä. \n Korjaa löydetyt ongelmat ja käynnistä Tavix "
+              "Asennus pysäytettiin käyttäjän pyynnöstä. \n Korjaa kaikki löydetyt ongelmat ja suorita Tavix "
               "Installer -ohjelma uudelleen.");
     EXPECT_EQ(Messages::getMessage("err_unkn_arg") + "extra\n",
               "Komentorivin jäsennysvirhe: valintojen jälkeen ei saa olla muita argumentteja.\n"

@@ -93,7 +93,7 @@ LANGUAGE_TEST(hu_HU, ErrorTextsNameTheProgramAndTheirLiterals) {
         {"err_rpm_info_brief", "RPM-segédprogram"},
         {"err_rpm_info_full_read", "RPM-segédprogram"},
         {"err_rpm_info_full_read_done", "RPM-segédprogram"},
-        {"err_deb_info_brief", "dpkg lekérdezési segédprogram"},
+        {"err_deb_info_brief", "dpkg-query segédprogram"},
         {"err_inf3_root", "gyökérelem"},
         {"err_no_product_id", "azonosító"},
         {"err_opt_no_rel_id", "azonosító"},
@@ -141,11 +141,11 @@ LANGUAGE_TEST(hu_HU, ErrorTextsKeepTheirOwnLayout) {
     const std::map<std::string, size_t> breaks = {
         {"err_cache_shortline", 0},    {"err_comprem_required", 0},
         {"err_comp_required", 0},      {"err_config_parse", 0},
-        {"err_deb_info_brief", 0},     {"err_deps_install_build", 0},
-        {"err_examine_stopped", 0},    {"err_ext_package_install", 0},
+        {"err_deb_info_brief", 1},     {"err_deps_install_build", 0},
+        {"err_examine_stopped", 2},    {"err_ext_package_install", 0},
         {"err_ext_package_remove", 0}, {"err_inf3_nonprod", 0},
-        {"err_inf3_parse", 0},         {"err_no_space2", 0},
-        {"err_rc_eqsign", 1},          {"err_rpm_info_brief", 0},
+        {"err_inf3_parse", 0},         {"err_no_space2", 1},
+        {"err_rc_eqsign", 1},          {"err_rpm_info_brief", 1},
         {"err_rpm_info_full_read", 0}, {"err_rpm_info_full_read_done", 0},
         {"err_spsepval", 0},
         {"err_cmd_override", 2},       {"err_unkn_arg", 2},
@@ -161,7 +161,7 @@ LANGUAGE_TEST(hu_HU, ErrorTextsKeepTheirOwnLayout) {
         for (auto p = t.find('\n'); p != std::string::npos; p = t.find('\n', p + 1)) EXPECT_NE(t[p - 1], ' ') << key;
     }
     EXPECT_EQ(e.at("err_rc_eqsign")[e.at("err_rc_eqsign").find('\n') - 1], '.');
-    EXPECT_EQ(e.at("err_no_space2").back(), ' ');
+    EXPECT_EQ(e.at("err_no_space2").back(), '\n');
     // The security warning broken into lines the way English breaks it.
     EXPECT_GT(count(e.at("err_ssl_strong_recomended"), "\n"), 1u);
     expectBrokenWithin("err_ssl_strong_recomended", e.at("err_ssl_strong_recomended"));
@@ -173,8 +173,8 @@ LANGUAGE_TEST(hu_HU, ErrorTextsKeepTheirOwnLayout) {
     EXPECT_GT(fullStops, e.size() * 3 / 4);
 }
 
-// Rows that English breaks into two lines take one, between the line breaks English
-// has at their ends, which the pages join the texts on.
+// Some rows that English breaks into two lines take one, between the line breaks English
+// has at their ends, which the pages join the texts on; the others break where English does.
 LANGUAGE_TEST(hu_HU, ConsoleRowsOnOneLine) {
     const MessageMap& m = hungarian().ui;
     auto inner = [](const std::string& text) {
@@ -182,12 +182,11 @@ LANGUAGE_TEST(hu_HU, ConsoleRowsOnOneLine) {
         const std::size_t last = text.find_last_not_of('\n');
         return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
     };
-    for (const char* key : {"error_sys_unsure", "err_pkg_downgrade", "err_dep_from_pkg_unresolved",
-                            "releases_upgrade_request2", "deps_long_report", "examine_skip_yesno", "releases_no_avail",
-                            "goto_webinterface_url"})
+    for (const char* key : {"err_dep_from_pkg_unresolved", "releases_upgrade_request2", "deps_long_report"})
         EXPECT_EQ(inner(m.at(key)).find('\n'), std::string::npos) << key;
     // The long notices broken into lines within 80 columns, as English breaks them.
-    for (const char* key : {"error_supp_maybe", "install_again", "warn_apt_cdrom_in_source"}) {
+    for (const char* key : {"error_supp_maybe", "install_again", "warn_apt_cdrom_in_source", "error_sys_unsure",
+                            "err_pkg_downgrade", "examine_skip_yesno", "releases_no_avail", "goto_webinterface_url"}) {
         EXPECT_NE(inner(m.at(key)).find('\n'), std::string::npos) << key;
         expectBrokenWithin(key, m.at(key));
     }
@@ -198,7 +197,7 @@ LANGUAGE_TEST(hu_HU, ConsoleRowsOnOneLine) {
           "options_page_body3", "options_page_body4", "deps_long_report", "err_dep_from_pkg_unresolved",
           "examine_skip_yesno", "releases_no_avail", "settings_page_body"})
         EXPECT_EQ(m.at(key).back(), '\n') << key;
-    EXPECT_EQ(m.at("usage_selector").back(), ' ');
+    EXPECT_EQ(m.at("usage_selector").back(), '\n');
     EXPECT_EQ(m.at("need_also_message").substr(m.at("need_also_message").size() - 3), ": \n");
 
     // The settings table: Hungarian cells only; that its bars line up is the check of every
@@ -318,8 +317,8 @@ LANGUAGE_TEST_F(hu_HU, HungarianStore, TextsReadAsTheOperatorSeesThem) {
               "A(z) a.hdr.gz fájl MD5 ellenőrzőösszege nem egyezik a konfigurációs fájlban megadott értékkel. Várható: "
               "0123, tényleges: 4567.");
     EXPECT_EQ(joined({"err_stopped_by_user", "err_examine_stopped"}, {}),
-              "A telepítés a felhasználó kérésére leállt.  Küszöbölje ki az összes talált problémát, majd futtassa "
-              "ismét a Tavix Installer segédprogramot.");
+              "A telepítés a felhasználó kérésére leállt. \n Küszöbölje ki az összes talált problémát, majd futtassa "
+              "ismét\n a Tavix Installer segédprogramot.");
     EXPECT_EQ(Messages::getMessage("err_deps_conflict") + "java, horde",
               "Ütköznek egymással a következő összetevők telepítési vagy eltávolítási kérelmei: java, horde");
     EXPECT_EQ(Messages::getMessage("err_unkn_arg") + "extra\n",

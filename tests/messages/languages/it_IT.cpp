@@ -109,8 +109,8 @@ LANGUAGE_TEST(it_IT, ErrorTextsKeepTheirPunctuationAndLayout) {
     for (const char* key : {"err_bad_semnum", "err_no_cm", "err_no_debpartver", "err_undef_wmode", "err_unkn_pkgtype"})
         EXPECT_NE(e.at(key).find(", riga "), std::string::npos) << key;
     EXPECT_EQ(keysHolding(e, "linea"), std::set<std::string>{});
-    EXPECT_EQ(count(e.at("err_deps_install_build"), "\n"), 0u);
-    EXPECT_EQ(e.at("err_no_space2").back(), '.');
+    EXPECT_EQ(count(e.at("err_deps_install_build"), "\n"), 1u);
+    EXPECT_EQ(e.at("err_no_space2").back(), '\n');
     // The certificate notice: eleven lines, the last empty; no break after a blank; the
     // first command breaks before the certificate path as in English.
     const std::string& ssl = e.at("err_ssl_strong_recomended");

@@ -380,11 +380,12 @@ LANGUAGE_TEST(ja_JP, ConsoleTextsKeepTheirJapaneseLayout) {
         EXPECT_GT(count(m.at(key), "\n"), 0u) << key;
         for (const auto& line : lines(m.at(key))) EXPECT_LE(cells(line), 80u) << key << ": " << line;
     }
-    for (const char* key : {"examine_skip_yesno", "err_dep_from_pkg_unresolved"})
-        EXPECT_EQ(count(m.at(key), "\n"), 1u) << key;
+    EXPECT_EQ(count(m.at("err_dep_from_pkg_unresolved"), "\n"), 1u);
+    EXPECT_EQ(count(m.at("examine_skip_yesno"), "\n"), 2u);
+    // Two paragraphs, each broken within 80 cells.
     const auto noProducts = lines(m.at("releases_no_avail"));
-    ASSERT_EQ(noProducts.size(), 3u);
-    EXPECT_EQ(noProducts[1], "");
+    ASSERT_EQ(noProducts.size(), 5u);
+    EXPECT_EQ(noProducts[2], "");
     EXPECT_NE(m.at("error_supp_maybe").find(OM_SUPPORT_URL), std::string::npos);
 
     // A label the console completes ends with a blank or a full-width colon; a line the

@@ -114,7 +114,7 @@ LANGUAGE_TEST(nl_NL, ErrorTextsQuoteAndEndTheDutchWay) {
     const MessageMap& e = dutch().errors;
     for (const char* key : {"err_rc_eqsign", "err_rc_line", "err_rc_value"}) {
         EXPECT_NE(e.at(key).find("'naam_van_parameter=waarde_van_parameter'"), std::string::npos) << key;
-        EXPECT_EQ(e.at(key).rfind("%s' ", 0) == 0 || e.at(key).rfind("%s'\n", 0) == 0, true) << key;
+        EXPECT_EQ(e.at(key).rfind("'%s'", 0), 0u) << key;
     }
     EXPECT_EQ(e.at("err_exec_cmd_not_found").find('\''), std::string::npos);
     EXPECT_EQ(keysHolding(e, "\""), (std::set<std::string>{"err_deps_install_build", "err_deps_resolve_build"}));
@@ -250,7 +250,7 @@ LANGUAGE_TEST(nl_NL, RowsWithTheirOwnLayout) {
     const MessageMap& m = dutch().ui;
     EXPECT_EQ(count(m.at("components_allready_installed"), "\n"), 1u);
     EXPECT_LT(m.at("components_allready_installed").find('\n'), m.at("components_allready_installed").find('.'));
-    EXPECT_EQ(count(m.at("examine_skip_yesno"), "\n"), 1u);
+    EXPECT_EQ(count(m.at("examine_skip_yesno"), "\n"), 2u);
     EXPECT_EQ(m.at("examine_skip_yesno").back(), '\n');
     EXPECT_EQ(lines(m.at("err_pkg_downgrade"))[1].rfind("  versie %s", 0), 0u);
     EXPECT_EQ(m.at("releases_no_avail").find('"'), std::string::npos);

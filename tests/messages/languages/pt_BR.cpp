@@ -265,14 +265,14 @@ LANGUAGE_TEST(pt_BR, ConsoleTextsKeepTheirLayout) {
     EXPECT_EQ(commands[0], "Uso: installer COMANDO [OPÇÕES]");
 
     // Rows laid out the Brazilian way.
-    EXPECT_EQ(m.at("error_supp_maybe"), m.at("error_supp_none") + " " + m.at("error_supp_need"));
+    EXPECT_EQ(m.at("error_supp_maybe"), m.at("error_supp_none") + "\n" + m.at("error_supp_need"));
     const auto noProducts = lines(m.at("releases_no_avail"));
     ASSERT_EQ(noProducts.size(), 4u);
     EXPECT_EQ(noProducts[1].rfind("%s ", 0), 0u);
     EXPECT_EQ(std::count(noProducts.begin(), noProducts.end(), ""), 0);
     const auto hello = lines(m.at("hello_page_body"));
-    ASSERT_EQ(hello.size(), 8u);
-    EXPECT_EQ(hello[7].rfind(OM_LEGAL_TERMS_URL, 0), 0u);
+    ASSERT_EQ(hello.size(), 9u);
+    EXPECT_EQ(hello[7].rfind("  " OM_LEGAL_TERMS_URL, 0), 0u);
     // That the bars of the settings table line up is the check of every language.
     EXPECT_EQ(lines(m.at("question_show_settings")).size(), 3u);
 }

@@ -145,7 +145,7 @@ LANGUAGE_TEST(pt_PT, ErrorTextsKeepTheirEndsAndLines) {
     EXPECT_EQ(e.at("err_unkn_comp_status")[0], 'f');
 
     const std::map<std::string, size_t> ownLines = {
-        {"err_deps_install_build", 0}, {"err_spsepval", 0}};
+        {"err_deps_install_build", 0}};
     for (const auto& [key, text] : e) {
         const auto own = ownLines.find(key);
         EXPECT_EQ(count(text, "\n"), own == ownLines.end() ? count(english().errors.at(key), "\n") : own->second)

@@ -121,10 +121,8 @@ LANGUAGE_TEST(ro_RO, ErrorTextsNameTheProgramWithoutArticle) {
 LANGUAGE_TEST(ro_RO, ErrorTextsKeepTheirEndsAndLines) {
     const MessageMap& e = romanian().errors;
     const std::map<std::string, size_t> ownLines = {
-        {"err_cache_shortline", 0}, {"err_comprem_required", 0}, {"err_comp_required", 0},
-        {"err_config_parse", 0},    {"err_deb_info_brief", 0},   {"err_deps_install_build", 0},
-        {"err_examine_stopped", 0}, {"err_inf3_parse", 0},       {"err_rc_line", 0},
-        {"err_rc_value", 0}};
+        {"err_comprem_required", 0}, {"err_comp_required", 0}, {"err_config_parse", 0},
+        {"err_deps_install_build", 0}, {"err_inf3_parse", 0}};
     for (const auto& [key, text] : e) {
         const auto own = ownLines.find(key);
         EXPECT_EQ(count(text, "\n"), own == ownLines.end() ? count(english().errors.at(key), "\n") : own->second)
@@ -138,7 +136,7 @@ LANGUAGE_TEST(ro_RO, ErrorTextsKeepTheirEndsAndLines) {
         };
         EXPECT_EQ(lastMark(text), lastMark(english().errors.at(key))) << key;
     }
-    EXPECT_EQ(e.at("err_examine_stopped")[0], ' ');
+    EXPECT_EQ(e.at("err_examine_stopped").rfind("\n ", 0), 0u);
     // The download failure ends its line as English does, so the next message starts its own.
     EXPECT_TRUE(ends_with(e.at("err_no_space2"), "disc.\n"));
 
@@ -212,32 +210,19 @@ LANGUAGE_TEST(ro_RO, ConsoleTextsKeepTheirLayout) {
     }
     EXPECT_EQ(usageLinesWiderThan(m, english().ui, 80), std::vector<std::string>{});
     EXPECT_EQ(lines(m.at("usage_console"))[1].rfind("    --no-clear           Fără", 0), 0u);
-    // The selector examples aligned with tabs.
+    // The four selector examples start in one column, aligned with blanks as English aligns them.
     const auto selector = lines(m.at("usage_selector"));
-    for (size_t i = 1; i <= 4; ++i) EXPECT_NE(selector[i].find("\tde ex. "), std::string::npos) << selector[i];
-    // With tab stops every eight columns, the four examples start in one column.
-    auto exampleColumn = [](const std::string& line) {
-        const std::string head = line.substr(0, line.find("de ex. "));
-        size_t column = 0;
-        for (const char* c = head.c_str(); *c; ++c) {
-            if (*c == '\t')
-                column = (column / 8 + 1) * 8;
-            else if ((static_cast<unsigned char>(*c) & 0xC0) != 0x80)
-                ++column;
-        }
-        return column;
-    };
-    for (size_t i = 2; i <= 4; ++i) EXPECT_EQ(exampleColumn(selector[i]), exampleColumn(selector[1])) << selector[i];
+    auto exampleColumn = [](const std::string& line) { return columns(line.substr(0, line.find("de ex. "))); };
+    for (size_t i = 1; i <= 4; ++i) EXPECT_EQ(exampleColumn(selector[i]), 26u) << selector[i];
 
     // The command list in the English columns, "COMANDA" in the synopsis and the pointer.
     EXPECT_EQ(lines(m.at("usage_commands"))[0], "Utilizare: installer COMANDA [OPȚIUNI]");
     expectCommandListInEnglishColumns(m);
 
     // Rows on one line where English breaks, and the rows laid out the Romanian way.
-    for (const char* key : {"error_sys_unsure", "examine_skip_yesno", "err_dep_from_pkg_unresolved"})
-        EXPECT_EQ(lines(m.at(key)).size(), 1u) << key;
+    EXPECT_EQ(lines(m.at("err_dep_from_pkg_unresolved")).size(), 1u);
     // The long notices broken into lines within 80 columns, as English breaks its own.
-    for (const char* key : {"error_supp_maybe", "warn_apt_cdrom_in_source"}) {
+    for (const char* key : {"error_supp_maybe", "warn_apt_cdrom_in_source", "error_sys_unsure", "examine_skip_yesno"}) {
         EXPECT_GT(lines(m.at(key)).size(), 1u) << key;
         for (const auto& line : lines(m.at(key))) EXPECT_LE(columns(line), 80u) << key << ": " << line;
     }

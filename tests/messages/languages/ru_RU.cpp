@@ -297,8 +297,8 @@ LANGUAGE_TEST(ru_RU, ConsoleTextsKeepTheirRussianLayout) {
 
     // Rows in their own words and lines.
     const auto noProducts = lines(m.at("releases_no_avail"));
-    ASSERT_EQ(noProducts.size(), 3u);
-    EXPECT_EQ(noProducts[1], "");
+    ASSERT_EQ(noProducts.size(), 5u);
+    EXPECT_EQ(noProducts[2], "");
     EXPECT_EQ(count(m.at("install_again"), "\n"), 0u);
     EXPECT_EQ(count(m.at("err_dep_from_pkg_unresolved"), "\n"), 1u);
     EXPECT_TRUE(ends_with(m.at("need_also_remove_message"), " \n"));

@@ -132,6 +132,8 @@ TEST(EveryLanguageChecks, LinesAsEnglish) {
         {"usage_install",
          " Options:\n    --installation-type <type name>\n                         1) Install the recommended set:\n"
          "                           --select-product-id tavix \\\n                           --tier stable\n"},
+        {"usage_selector", "Each SELECTOR is one of:\n  product ID,       e.g. '%1%'\n  release ID,       e.g. '%3%'\n"},
+        {"goto_webinterface_url", "To go on in the web interface,\n  please visit %s\n"},
     };
     struct Case {
         const char* what;
@@ -174,6 +176,20 @@ TEST(EveryLanguageChecks, LinesAsEnglish) {
            "stable\n"}},
          {"usage_install: a sample line after other text:                          组件集：--select-product-id tavix "
           "\\"}},
+        {"lines joined past 80 cells where English's lines fit",
+         {{"install_again", "Ein neuer Build wurde veröffentlicht, während die Pakete installiert wurden, bitte.\n"}},
+         {"install_again: line 1 83 cells, English's lines fit: Ein neuer Build wurde veröffentlicht, während die "
+          "Pakete installiert wurden, bitte."}},
+        {"lines joined within 80 cells, English's indented line lost",
+         {{"goto_webinterface_url", "Pentru a continua în interfața web, vizitați %s\n"}},
+         {"goto_webinterface_url: lines set in by {} blanks, English by {2}"}},
+        {"lines broken anew that keep English's indent, and a line of one English's lines do not hold",
+         {{"goto_webinterface_url", "Para continuar na interface\nweb,\n  visite %s\n"},
+          {"examine_unpassed", "A validação dos componentes\n" + std::string(90, 'n')}},
+         {}},
+        {"a tab where English aligns with blanks",
+         {{"usage_selector", "Fiecare SELECTOR este:\n  ID de produs,\t\tde ex. '%1%'\n  ID de lansare,\tde ex. '%3%'\n"}},
+         {"usage_selector: a tab where English aligns with blanks"}},
         {"a usage text wrapped otherwise, with English's line count by chance",
          {{"usage_install",
            " Valinnat:\n    --installation-type <tyyppi>\n                         1) Asenna suositeltu\n"
@@ -183,6 +199,65 @@ TEST(EveryLanguageChecks, LinesAsEnglish) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(lineLayoutFaults(c.ours, english), c.faults);
+    }
+}
+
+// Each fault of a text's ends planted once, and the ends a script or a sentence may set
+// otherwise than English.
+TEST(EveryLanguageChecks, EndsAsEnglish) {
+    const MessageMap english = {
+        {"err_unkn_arg", "Error parsing command line.\nThe following arguments were found after the last option:\n"},
+        {"err_examine_stopped", "\n Resolve all found issues."},
+        {"source_product_source", " Install products from: "},
+        {"releases_upgrade_request2", " installed.\nDo you want to upgrade it?"},
+        {"web_works_better", " works better with "},
+        {"packages_page_body_install", "There are %s packages required.\n"},
+        {"error_rep_none", ""},
+    };
+    struct Case {
+        const char* what;
+        MessageMap ours;
+        std::vector<std::string> faults;
+    };
+    const std::vector<Case> cases = {
+        {"English itself", english, {}},
+        {"Han and Hangul against what is joined, a closing mark, a hyphened prefix, a no-break space, one "
+         "blank after the break",
+         {{"source_product_source", " 安装产品的来源："},
+          {"releases_upgrade_request2", ".\nVol actualitzar-la?"},
+          {"web_works_better", " פועל טוב יותר עם מ-"},
+          {"packages_page_body_install", "Je třeba %s balíčků.\n"},
+          {"err_examine_stopped", "\nRatkaise kaikki löydetyt ongelmat."},
+          {"err_unkn_arg", "명령줄 구문 분석 오류입니다.\n마지막 옵션 뒤에 다음 인수가 있습니다:\n"}},
+         {}},
+        {"a Korean particle set against the value before it, a Czech preposition bound by a no-break space",
+         {{"releases_upgrade_request2", "이(가) 설치되어 있습니다.\n업그레이드하시겠습니까?"},
+          {"web_works_better", " funguje lépe s\u00A0"}},
+         {}},
+        {"the final line break lost",
+         {{"err_unkn_arg", "命令行解析错误。\n在上一个选项后找到了以下参数："}},
+         {"err_unkn_arg: 0 line breaks at the end, English 1"}},
+        {"the line break at the start lost",
+         {{"err_examine_stopped", "Küszöbölje ki az összes talált problémát."}},
+         {"err_examine_stopped: 0 line breaks at the start, English 1"}},
+        {"an empty line more at the end",
+         {{"packages_page_body_install", "Er zijn %s pakketten nodig.\n\n"}},
+         {"packages_page_body_install: 2 line breaks at the end, English 1"}},
+        {"the blank that parts the text from what comes before lost",
+         {{"releases_upgrade_request2", "telah terpasang.\nApakah Anda ingin meningkatkannya?"}},
+         {"releases_upgrade_request2: no blank at the start to part it from what comes before"}},
+        {"the blank that parts the text from what follows lost",
+         {{"source_product_source", " Termékek telepítése innen:"}},
+         {"source_product_source: no blank at the end to part it from what follows"}},
+        {"a blank at either end English does not have",
+         {{"packages_page_body_install", " 製品に必要なパッケージが %s 個あります。\n"},
+          {"err_unkn_arg", "Lỗi.\nĐã tìm thấy các đối số sau:\n "}},
+         {"err_unkn_arg: a blank at the end that English does not have",
+          "packages_page_body_install: a blank at the start that English does not have"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(endFaults(c.ours, english), c.faults);
     }
 }
 

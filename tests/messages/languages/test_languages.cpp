@@ -396,7 +396,8 @@ std::string readFile(const std::string& path) {
 }
 
 // The checks no rules file can leave out: the console shows no HTML entity, the settings
-// table lines up, the layout keeps English's indents and the usage texts English's width.
+// table lines up, the layout keeps English's indents and the usage texts English's width,
+// and every text the blanks and line breaks English has at either end.
 void addEveryLanguageChecks(const std::string& code, const std::string& path) {
     const auto run = [code](const char* what, std::function<std::vector<std::string>(const Written&)> faults) {
         return [code, what, faults] {
@@ -428,6 +429,12 @@ void addEveryLanguageChecks(const std::string& code, const std::string& path) {
             for (auto catalogue : consoleAndErrorCatalogues)
                 for (auto& fault : lineLayoutFaults(w.*catalogue, english().*catalogue))
                     out.push_back(std::move(fault));
+            return out;
+        }));
+    add(code, "EndsAsEnglish", path, 1, false, run("the blanks and line breaks at either end", [](const Written& w) {
+            std::vector<std::string> out;
+            for (auto catalogue : everyCatalogue)
+                for (auto& fault : endFaults(w.*catalogue, english().*catalogue)) out.push_back(std::move(fault));
             return out;
         }));
     add(code, "WidthInCells", path, 1, false, run("80 cells where English fits", [](const Written& w) {

@@ -89,8 +89,8 @@ LANGUAGE_TEST(th_TH, ErrorTextsUseTheTerminology) {
         {"param_path_contains_invalid_characters", "Latin"},
     };
     for (const auto& [key, term] : terms) EXPECT_NE(e.at(key).find(term), std::string::npos) << key << ": " << term;
-    for (const char* key : {"err_config_parse", "err_inf3_nonprod", "err_inf3_parse", "err_rc_syntax"})
-        EXPECT_NE(e.at(key).find("ข้อผิดพลาด Syntax"), std::string::npos) << key;
+    for (const char* key : {"err_config_parse", "err_inf3_nonprod", "err_inf3_parse", "err_rc_syntax", "err_spsepval"})
+        EXPECT_NE(e.at(key).find("ข้อผิดพลาดทางไวยากรณ์"), std::string::npos) << key;
     // The standard spellings only.
     for (const char* word : {"คอมโพเนนท์", "แพคเกจ", "แพ็คเกจ", "เวอร์ชั่น", "อัพ", "ไดเรกทอรี่", "ชุดข้อมูล", "รุ่น"})
         EXPECT_EQ(keysHolding(e, word), std::set<std::string>{}) << word;
@@ -150,8 +150,7 @@ LANGUAGE_TEST(th_TH, ErrorTextsSetLatinApartAndEndWithoutFullStops) {
 LANGUAGE_TEST(th_TH, ErrorTextsKeepTheirOwnLines) {
     const MessageMap& e = thai().errors;
     const std::map<std::string, size_t> own = {
-        {"err_cmd_override", 1}, {"err_rc_eqsign", 1},           {"err_unkn_arg", 1},
-        {"err_downgrade", 0},    {"err_opt_unknown_command", 0}, {"err_pkg_dwnld", 0}};
+        {"err_cmd_override", 1}, {"err_rc_eqsign", 1}, {"err_opt_unknown_command", 0}, {"err_pkg_dwnld", 0}};
     size_t breaks = 0;
     for (const auto& [key, text] : e) {
         const auto it = own.find(key);
@@ -162,13 +161,13 @@ LANGUAGE_TEST(th_TH, ErrorTextsKeepTheirOwnLines) {
         // No line after a line break begins with a blank.
         EXPECT_EQ(text.find("\n "), std::string::npos) << key;
     }
-    EXPECT_EQ(breaks, 35u);
+    EXPECT_EQ(breaks, 37u);
     for (const char* key : {"err_ext_package_install", "err_ext_package_remove"})
         EXPECT_NE(e.at(key).find(":\n%s"), std::string::npos) << key;
     EXPECT_EQ(lines(e.at("err_bool_val"))[1].rfind("'yes'", 0), 0u);
     EXPECT_EQ(lines(e.at("err_rc_eqsign"))[1], "'parameter_name=parameter_value'");
     EXPECT_TRUE(endsWith(lines(e.at("err_deps_install_build"))[0], "\"%s\""));
-    EXPECT_TRUE(endsWith(e.at("err_unkn_arg"), ": "));
+    EXPECT_TRUE(endsWith(e.at("err_unkn_arg"), ":\n"));
 
     const auto ssl = lines(e.at("err_ssl_strong_recomended"));
     ASSERT_EQ(ssl.size(), 10u);
@@ -230,8 +229,9 @@ protected:
 
 LANGUAGE_TEST_F(th_TH, ThaiStore, TextsReadAsTheOperatorSeesThem) {
     const std::string args = Messages::getMessage("err_unkn_arg") + "extra\nmore\n";
-    EXPECT_EQ(lines(args)[1], "พบอาร์กิวเมนต์ต่อไปนี้หลังตัวเลือกสุดท้าย: extra");
-    EXPECT_EQ(lines(args)[2], "more");
+    EXPECT_EQ(lines(args)[1], "พบอาร์กิวเมนต์ต่อไปนี้หลังตัวเลือกสุดท้าย:");
+    EXPECT_EQ(lines(args)[2], "extra");
+    EXPECT_EQ(lines(args)[3], "more");
     EXPECT_EQ(commandHelp(Messages::getMessage("usage_product")),
               "PRODUCT คือตัวระบุการเลือก ID ผลิตภัณฑ์ เช่น 'tavix'\nใช้คำสั่ง 'list' เพื่อตรวจสอบว่า ID ผลิตภัณฑ์ใดใช้ได้\n");
     for (const auto& key : uiCatalogueEnglishOnlyKeys()) EXPECT_EQ(Messages::getMessage(key), english().ui.at(key));

@@ -120,11 +120,8 @@ LANGUAGE_TEST(tl_PH, AsciiButOneClosingQuote) {
 }
 
 LANGUAGE_TEST(tl_PH, ErrorTextsKeepTheirLines) {
-    const std::map<std::string, size_t> fewerBreaks = {{"err_ext_package_install", 1},
-                                                       {"err_ext_package_remove", 1},
-                                                       {"err_opt_unknown_command", 1},
-                                                       {"err_rel_nocurrent", 1},
-                                                       {"err_unkn_arg", 1}};
+    const std::map<std::string, size_t> fewerBreaks = {
+        {"err_ext_package_install", 1}, {"err_ext_package_remove", 1}, {"err_rel_nocurrent", 1}};
     for (const auto& [key, text] : filipino().errors) {
         SCOPED_TRACE(key);
         const auto fewer = fewerBreaks.find(key);
@@ -187,8 +184,8 @@ LANGUAGE_TEST(tl_PH, RowsWithTheirOwnLayout) {
     const MessageMap& m = filipino().ui;
     // The help of "install" ends its last line as English does.
     EXPECT_TRUE(endsWith(m.at("usage_cmd_install_tail"), "install %3% --preset Full --without java horde\n"));
-    for (const char* key : {"err_pkg_downgrade", "hello_page_hdr"})
-        EXPECT_EQ(m.at(key).find('\n'), std::string::npos) << key;
+    EXPECT_EQ(lines(m.at("err_pkg_downgrade"))[1].rfind("  kasalukuyang", 0), 0u);
+    EXPECT_EQ(lines(m.at("hello_page_hdr")).size(), 2u);
     EXPECT_EQ(count(m.at("packages_page_body_upgrade"), "\n"), 1u);
     const std::string list = commandHelp(m.at("usage_cmd_list_tail"));
     EXPECT_NE(list.find("\n    list tavix 12.5.30 --components\n"), std::string::npos) << list;

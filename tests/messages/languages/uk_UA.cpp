@@ -122,11 +122,9 @@ LANGUAGE_TEST(uk_UA, ErrorTextsBreakTheirLinesTheUkrainianWay) {
     const std::map<std::string, size_t> ownLineBreaks = {
         {"err_cmd_override", 3},        {"err_lock_failed", 1},
         {"err_lock_test", 1},           {"err_rc_eqsign", 1},
-        {"err_config_parse", 0},        {"err_downgrade", 0},
-        {"err_ext_package_install", 0}, {"err_opt_unknown_command", 0},
+        {"err_config_parse", 0},        {"err_ext_package_install", 0},
         {"err_pkg_dwnld", 0},           {"err_rc_line", 0},
-        {"err_rpm_info_brief", 0},      {"err_rpm_info_full_read", 0},
-        {"err_examine_stopped", 0},     {"err_unkn_arg", 0},
+        {"err_rpm_info_full_read", 0},
     };
     for (const auto& [key, text] : ukrainian().errors) {
         const auto own = ownLineBreaks.find(key);
@@ -279,9 +277,9 @@ LANGUAGE_TEST(uk_UA, ConsoleTextsKeepTheirOwnLayout) {
     EXPECT_EQ(count(body5, "\n"), 2u);
     EXPECT_EQ(m.at("hello_page_hdr").find('\n'), std::string::npos);
     const auto hello = lines(m.at("hello_page_body"));
-    EXPECT_EQ(hello.size(), lines(english().ui.at("hello_page_body")).size() - 1);
-    EXPECT_EQ(indent(hello.back()), 0u);
-    EXPECT_EQ(m.at("error_supp_maybe").find('\n'), std::string::npos);
+    EXPECT_EQ(hello.size(), lines(english().ui.at("hello_page_body")).size());
+    EXPECT_EQ(indent(hello.back()), 2u);
+    EXPECT_EQ(lines(m.at("error_supp_maybe")).size(), 2u);
     // The second lines stand two blanks in, as in English.
     EXPECT_EQ(indent(lines(m.at("goto_webinterface_url"))[2]), 2u);
     const auto downgrade = lines(m.at("err_pkg_downgrade"));
@@ -325,11 +323,11 @@ LANGUAGE_TEST_F(uk_UA, UkrainianStore, TextsReadAsTheOperatorSeesThem) {
     EXPECT_EQ(Messages::getLocale(), "uk_UA.UTF-8");
     EXPECT_EQ(Log::record.str(), "");
     EXPECT_EQ(joined({"err_stopped_by_user", "err_examine_stopped"}, {}),
-              "Встановлення було припинено на запит користувача.  Усуньте всі виявлені проблеми та знову запустіть "
+              "Встановлення було припинено на запит користувача. \n Усуньте всі виявлені проблеми та знову запустіть "
               "Tavix Installer.");
     EXPECT_EQ(Messages::getMessage("err_unkn_arg") + "extra\n",
-              "Помилка розбору командного рядка: Після опцій більше не повинно бути жодних аргументів. Після "
-              "останньої опції було знайдено такі аргументи: extra\n");
+              "Помилка розбору командного рядка: після опцій не може бути інших аргументів.\nПісля "
+              "останньої опції знайдено такі аргументи:\nextra\n");
     EXPECT_EQ(joined({"err_mk5check"}, {"a.hdr.gz", "0123", "4567"}),
               "Контрольна сума MD5 файлу a.hdr.gz не відповідає значенню, зазначеному в файлі конфігурації. "
               "Очікувана: 0123, реальна: 4567.");
@@ -337,7 +335,7 @@ LANGUAGE_TEST_F(uk_UA, UkrainianStore, TextsReadAsTheOperatorSeesThem) {
     ASSERT_EQ(override.size(), 4u);
     EXPECT_EQ(override[1], "використовувати опції --web-interface та --no-daemon. За детальною інформацією");
     EXPECT_EQ(lines(joined({"err_lock_failed"}, {"/var/lock/tvx", "Resource busy"}))[1], "Resource busy");
-    EXPECT_EQ(joined({"err_opt_unknown_command"}, {"instal"}).find('\n'), std::string::npos);
+    EXPECT_EQ(lines(joined({"err_opt_unknown_command"}, {"instal"}))[0], "Невідома команда: instal");
     EXPECT_EQ(joined({"err_bool_val"}, {"maybe", "SKIP_CLEANUP"}),
               "Зазначено неправильне значення 'maybe' для параметра 'SKIP_CLEANUP'.\n"
               "Для цього параметра можна використовувати лише значення 'yes' або 'no'.");

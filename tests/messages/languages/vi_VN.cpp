@@ -143,7 +143,7 @@ LANGUAGE_TEST(vi_VN, ErrorTermsNamesAndPunctuation) {
 
 LANGUAGE_TEST(vi_VN, ErrorTextsKeepTheirLines) {
     const std::map<std::string, size_t> fewerBreaks = {
-        {"err_cmd_override", 1}, {"err_downgrade", 1}, {"err_ext_package_install", 1}, {"err_ext_package_remove", 1}};
+        {"err_cmd_override", 1}, {"err_ext_package_install", 1}, {"err_ext_package_remove", 1}};
     size_t breaks = 0;
     for (const auto& [key, text] : vietnamese().errors) {
         SCOPED_TRACE(key);
@@ -154,7 +154,7 @@ LANGUAGE_TEST(vi_VN, ErrorTextsKeepTheirLines) {
         EXPECT_EQ(count(text, " \n"), 0u);
         breaks += count(text, "\n");
     }
-    EXPECT_EQ(breaks, 37u);
+    EXPECT_EQ(breaks, 38u);
     const MessageMap& e = vietnamese().errors;
     // The package that requires the dependency opens the second line, as in English.
     EXPECT_EQ(lines(e.at("err_deps_install_build"))[1].rfind("m\xC3\xA0 g\xC3\xB3i \"%s\"", 0), 0u);  // mà gói
@@ -203,11 +203,11 @@ LANGUAGE_TEST(vi_VN, UsageTextsKeepTheEnglishColumns) {
 
 LANGUAGE_TEST(vi_VN, ConsoleRowsWithTheirOwnLayout) {
     const MessageMap& m = vietnamese().ui;
-    EXPECT_NE(m.at("usage_product").back(), '\n');
+    EXPECT_EQ(m.at("usage_product").back(), '\n');
     EXPECT_EQ(m.at("packages_page_body_remove").back(), '\n');
     for (const char* key : {"hello_page_hdr", "packages_page_body_upgrade"})
         EXPECT_LE(count(m.at(key), "\n"), 1u) << key;
-    EXPECT_EQ(m.at("hello_page_hdr").find('\n'), std::string::npos);
+    EXPECT_EQ(lines(m.at("hello_page_hdr")).size(), 2u);
     EXPECT_EQ(lines(m.at("question_show_settings")).size(), 2u);
     EXPECT_EQ(indent(lines(m.at("goto_webinterface_url"))[2]), 2u);
     EXPECT_EQ(indent(lines(m.at("err_pkg_downgrade"))[1]), 2u);

@@ -133,7 +133,7 @@ LANGUAGE_TEST(zh_CN, TextsFixedWordForWord) {
         {"web_components_deps_outtro", "请点击 继续。"},
         {"web_components_deps_denied_remove_outro", "请点击 取消修改。"},
         {"web_components_intro", "操作菜单"},
-        {"web_err_pl_responce_no_root", "无root元素"},
+        {"web_err_pl_responce_no_root", "无根元素"},
         {"web_releases_no_avail", "<br>( %s )"},
         {"web_releases_no_avail", "<a href=\"preferences.html\">其他源</a>。<br>"},
     };
@@ -149,10 +149,10 @@ LANGUAGE_TEST(zh_CN, TextsUseTheTerminology) {
         {"err_bad_deps", "程序包"},
         {"err_bad_deps", "依赖项"},
         {"err_binf3_nocomps2", "产品"},
-        {"err_opt_no_rel_id", "版本"},
-        {"err_inf3_norel", "发行版本"},
+        {"err_opt_no_rel_id", "发行版"},
+        {"err_inf3_norel", "发行版"},
         {"err_rel_notsupp", "发行版"},
-        {"err_opt_selector_multiple_rel_ids", "版本 ID"},
+        {"err_opt_selector_multiple_rel_ids", "发行版 ID"},
         {"err_build_incomp", "内部版本"},
         {"err_no_product_id", "安装源"},
         {"err_mispkg", "程序包库"},
@@ -290,7 +290,7 @@ LANGUAGE_TEST(zh_CN, ErrorTextsPunctuateTheChineseWay) {
     std::set<std::string> installerWord;
     for (const auto& [key, text] : e)
         if (count(text, "安装程序") > count(text, "安装程序包")) installerWord.insert(key);
-    EXPECT_EQ(installerWord, std::set<std::string>{"err_cmd_override"});
+    EXPECT_EQ(installerWord, (std::set<std::string>{"err_bad_match_arg", "err_cmd_override"}));
 
     // One blank parts Latin text from the characters, but in the texts that join them.
     const std::set<std::string> joined = {"err_bad_match_arg",
@@ -323,7 +323,7 @@ LANGUAGE_TEST(zh_CN, ErrorTextsKeepTheEnglishLinesButTheirOwn) {
     const std::map<std::string, size_t> own = {
         {"err_bool_val", 0},  {"err_cmd_override", 1},         {"err_ext_package_install", 0},
         {"err_rc_eqsign", 1}, {"err_rel_nocurrent", 0},        {"err_unable_to_satisfy_version", 0},
-        {"err_unkn_arg", 0},  {"err_ssl_strong_recomended", 9}};
+        {"err_ssl_strong_recomended", 9}};
     for (const auto& [key, text] : chinese().errors) {
         const auto it = own.find(key);
         EXPECT_EQ(count(text, "\n"), it == own.end() ? count(english().errors.at(key), "\n") : it->second) << key;
@@ -371,14 +371,14 @@ LANGUAGE_TEST(zh_CN, UsageTextsFitTheTerminal) {
     EXPECT_EQ(lines(chinese().ui.at("usage_commands"))[5], "命令：");
     expectCommandListInEnglishColumns(chinese().ui);
     // Sections open with one blank and close with an empty line, the header and the
-    // logging section with one line end.
+    // logging section too.
     for (const auto& [key, text] : english().ui) {
         if (text.rfind(" ", 0) != 0 || key.compare(0, 6, "usage_") != 0) continue;
         EXPECT_EQ(chinese().ui.at(key).rfind(" ", 0), 0u) << key;
         EXPECT_EQ(indent(chinese().ui.at(key)), 1u) << key;
     }
-    EXPECT_TRUE(endsWith(chinese().ui.at("usage_header"), "。\n"));
-    EXPECT_TRUE(endsWith(chinese().ui.at("usage_logging"), "。\n"));
+    EXPECT_TRUE(endsWith(chinese().ui.at("usage_header"), "。\n\n"));
+    EXPECT_TRUE(endsWith(chinese().ui.at("usage_logging"), "。\n\n"));
     EXPECT_TRUE(endsWith(chinese().ui.at("usage_end"), "。\n"));
 }
 
@@ -392,7 +392,7 @@ protected:
 
 LANGUAGE_TEST_F(zh_CN, SimplifiedChineseStore, TextsReadAsTheOperatorSeesThem) {
     EXPECT_EQ(Messages::getMessage("err_unkn_arg") + "extra\n",
-              "命令行解析错误：选项后不得有参数。在上一个选项后找到了以下参数：extra\n");
+              "命令行解析错误：选项后不得有参数。\n在上一个选项后找到了以下参数：\nextra\n");
     EXPECT_EQ(Messages::getMessage("releases_upgrade_request1") + "Tavix 12.5.30" +
                   Messages::getMessage("releases_upgrade_request2"),
               "您已安装产品版本 Tavix 12.5.30。\n是否要升级？");
@@ -401,9 +401,9 @@ LANGUAGE_TEST_F(zh_CN, SimplifiedChineseStore, TextsReadAsTheOperatorSeesThem) {
     EXPECT_EQ(Messages::getMessage("web_components_group_hint_selected"), "（已选 #{selected}/#{total}）");
     boost::format noProducts(Messages::getMessage("web_releases_no_avail"));
     noProducts % "'Debian' 'Linux' '12' 'x86_64'";
-    EXPECT_NE(noProducts.str().find("<br>( 'Debian' 'Linux' '12' 'x86_64' )可从"), std::string::npos);
+    EXPECT_NE(noProducts.str().find("<br>( 'Debian' 'Linux' '12' 'x86_64' ) 的产品<br>可从"), std::string::npos);
     EXPECT_EQ(commandHelp(Messages::getMessage("usage_product")),
-              "PRODUCT 是产品 ID 选择符，例如 'tavix'。\n使用 'list' 命令查看哪些产品 ID 是有效的。");
+              "PRODUCT 是产品 ID 选择符，例如 'tavix'。\n使用 'list' 命令查看哪些产品 ID 是有效的。\n");
     EXPECT_NE(commandHelp(Messages::getMessage("usage_cmd_list_tail")).find("\n    list tavix 12.5.30 --components\n"),
               std::string::npos);
     // The English-only keys read in English among the Chinese texts.

@@ -56,7 +56,6 @@ LANGUAGE_TEST(zh_TW, TextsAreTheSimplifiedOnesInTraditionalCharacters) {
         "err_ext_package_remove",              // the details on the line of "失敗："
         "err_no_command",                      // one line
         "usage_proxy",                         // 埠 is one character, so one more blank keeps the column
-        "web_components_group_hint_selected",  // ASCII parentheses
         // "ID" where the Simplified texts write 标识 for an identifier.
         "usage_install", "usage_list", "usage_remove", "usage_selectors",
     };
@@ -145,10 +144,10 @@ protected:
 
 LANGUAGE_TEST_F(zh_TW, TraditionalChineseStore, TextsReadAsTheOperatorSeesThem) {
     EXPECT_EQ(Messages::getMessage("err_unkn_arg") + "extra\n",
-              "命令列解析錯誤：選項後不得有參數。在上一個選項後找到了以下參數：extra\n");
-    EXPECT_EQ(Messages::getMessage("web_components_group_hint_selected"), "(#{total} 選 #{selected})");
+              "命令列解析錯誤：選項後不得有參數。\n在上一個選項後找到了以下參數：\nextra\n");
+    EXPECT_EQ(Messages::getMessage("web_components_group_hint_selected"), "（已選 #{selected}/#{total}）");
     EXPECT_EQ(commandHelp(Messages::getMessage("usage_product")),
-              "PRODUCT 是產品 ID 選擇符，例如 'tavix'。\n使用 'list' 命令查看哪些產品 ID 是有效的。");
+              "PRODUCT 是產品 ID 選擇符，例如 'tavix'。\n使用 'list' 命令查看哪些產品 ID 是有效的。\n");
     for (const auto& key : uiCatalogueEnglishOnlyKeys()) EXPECT_EQ(Messages::getMessage(key), english().ui.at(key));
     EXPECT_EQ(Log::record.str(), "");
 }
