@@ -260,7 +260,8 @@ public:
 private:
     Time clockNow() const { return limits.clock ? limits.clock() : std::chrono::steady_clock::now(); }
 
-    // Bytes from the client wait unread: a connection the choice saw as silent spoke.
+    // Bytes from the client wait unread: the connection the choice would close is heard
+    // from now.
     static bool kitBytesWaiting(int fd) {
         int unread = 0;
         return ::ioctl(fd, FIONREAD, &unread) == 0 && unread > 0;
@@ -339,12 +340,13 @@ public:
             stream.async_handshake(kitAsio::ssl::stream_base::server, buffer.data(),
                                    [self = this->shared_from_this()](const kitBeast::error_code& ec, std::size_t) {
                                        if (ec) return self->logDropped("TLS handshake", ec);
+                                       self->admission.advance(KitStage::spoke);
                                        self->buffer.consume(self->buffer.size());
                                        self->readHead();
                                    });
         } else {
-            // The first bytes are read on their own: from then on the connection has
-            // spoken, and is the last its client's crowd closes to make room.
+            // The first bytes are read on their own: the connection is heard from then,
+            // and goes after its client's crowd when room is made.
             stream.async_read_some(buffer.prepare(kitFirstRead),
                                    [self = this->shared_from_this()](const kitBeast::error_code& ec, std::size_t n) {
                                        if (ec) return self->logDropped("request head", ec);

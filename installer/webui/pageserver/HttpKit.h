@@ -55,7 +55,8 @@ struct HttpLimits {
 // its address and its client (an IPv6 client by its /64, which any host on an IPv6
 // network holds whole). At its address's cap (HttpLimits::perAddress) or its client's
 // (HttpLimits::perClient) a new connection takes the place of that address's (or
-// client's) own oldest connection without a complete request, so that a browser on an
+// client's) own connection without a complete request heard from longest ago (the
+// accept, or its last progress), so that a browser on an
 // address a crowd shares (127.0.0.1, a LAN's /64) gets in; with none to close it is
 // refused at once (plain HTTP gets a 503) without a byte of it read. Many clients
 // together cannot shut the operator out: part of HttpLimits::connections is kept for
@@ -63,11 +64,11 @@ struct HttpLimits {
 // accepted the session says so in its record), and when the rest is taken, a
 // connection without a complete request (no head yet, or a head and a body still to
 // come) of the client holding the most is closed to make room, rather than the newest
-// refused; of such connections a silent one goes before one that spoke, the oldest
-// first. The request head has one deadline for the whole of it, counted from the
-// accept; one request is served per connection, so no connection idles between
-// requests. A client on IPv4 reaching the dual-stack listener is seen by its IPv4
-// address, the same as on an IPv4 listener. Handlers are registered before start().
+// refused; of such connections the one heard from longest ago goes first. The request
+// head has one deadline for the whole of it, counted from the accept; one request is
+// served per connection, so no connection idles between requests. A client on IPv4
+// reaching the dual-stack listener is seen by its IPv4 address, the same as on an IPv4
+// listener. Handlers are registered before start().
 class HttpKit {
 public:
     using Handler = std::function<void(HandlerArg&)>;

@@ -19,11 +19,11 @@ const std::size_t seatOperatorClients = 16;
 // about to get. One that is closing goes by itself.
 bool seatClosable(KitStage stage) { return stage == KitStage::silent || stage == KitStage::spoke; }
 
-// Of two connections that may be closed, the one to close first: a silent one before
-// one that spoke (a browser sends its request, or its TLS greeting, at once), then the
-// older.
+// Of two connections that may be closed, the one to close first: the one heard from
+// longer ago (a browser sends its request, or its TLS greeting, at once; a crowd's
+// connection waits), then the older.
 bool seatClosesBefore(const KitSeatView& a, const KitSeatView& b) {
-    if (a.stage != b.stage) return a.stage == KitStage::silent;
+    if (a.heard != b.heard) return a.heard < b.heard;
     return a.id < b.id;
 }
 
@@ -76,16 +76,17 @@ KitSeats::KitSeats(KitCaps caps, Clock clock, Heard heard)
     : caps(caps), clock(std::move(clock)), heard(std::move(heard)) {}
 
 KitSeats::Admission KitSeats::admit(const std::string& address, int fd, bool loopback) {
-    const Time now = clock ? clock() : std::chrono::steady_clock::now();
+    const Time arrived = now();
     const std::string ofAddress = addressKey(address);
     const std::string ofClient = clientKey(address);
-    const bool kept = loopback || isOperatorClient(ofClient, now);
+    const bool kept = loopback || isOperatorClient(ofClient, arrived);
     view.clear();
     view.reserve(seats.size());
     for (const auto& [id, seat] : seats)
-        view.push_back(KitSeatView{id, seat.address, seat.client, seat.loopback || isOperatorClient(seat.client, now),
-                                   seat.stage});
+        view.push_back(KitSeatView{id, seat.address, seat.client,
+                                   seat.loopback || isOperatorClient(seat.client, arrived), seat.stage, seat.heard});
     Admission result;
+    std::vector<std::uint64_t> looked;
     for (;;) {
         const KitChoice choice = chooseKitAdmission(view, ofAddress, ofClient, kept, caps);
         if (!choice.admit) {
@@ -96,42 +97,48 @@ KitSeats::Admission KitSeats::admit(const std::string& address, int fd, bool loo
         }
         if (choice.close != 0) {
             const auto victim = seats.find(choice.close);
-            // Seen silent, but its first bytes wait unread: it spoke, and the choice is
-            // made again with that known.
-            if (victim->second.stage == KitStage::silent && heard && heard(victim->second.fd)) {
-                victim->second.stage = KitStage::spoke;
+            // Bytes of the client wait unread: it is heard from now, and the choice is made
+            // again with that known (once for each connection looked at).
+            if (std::find(looked.begin(), looked.end(), choice.close) == looked.end() && heard &&
+                heard(victim->second.fd)) {
+                looked.push_back(choice.close);
+                victim->second.heard = now();
+                victim->second.stage = std::max(victim->second.stage, KitStage::spoke);
                 const auto entry =
                     std::lower_bound(view.begin(), view.end(), choice.close,
                                      [](const KitSeatView& seat, std::uint64_t id) { return seat.id < id; });
-                entry->stage = KitStage::spoke;
+                entry->heard = victim->second.heard;
+                entry->stage = victim->second.stage;
                 continue;
             }
             result.close = victim->second.fd;
             seats.erase(victim);
         }
         result.seat = ++lastSeat;
-        seats.emplace(result.seat, Seat{ofAddress, ofClient, fd, loopback, KitStage::silent});
+        seats.emplace(result.seat, Seat{ofAddress, ofClient, fd, loopback, KitStage::silent, arrived});
         return result;
     }
 }
 
 void KitSeats::advance(std::uint64_t seat, KitStage stage) {
     const auto found = seats.find(seat);
-    if (found != seats.end() && found->second.stage < stage) found->second.stage = stage;
+    if (found == seats.end() || found->second.stage == KitStage::closing) return;
+    found->second.stage = std::max(found->second.stage, stage);
+    found->second.heard = now();
 }
 
 void KitSeats::release(std::uint64_t seat) { seats.erase(seat); }
 
 void KitSeats::operatorSeen(const std::string& address) {
-    operators[clientKey(address)] = clock ? clock() : std::chrono::steady_clock::now();
+    operators[clientKey(address)] = now();
     if (operators.size() <= seatOperatorClients) return;
     operators.erase(std::min_element(operators.begin(), operators.end(),
                                      [](const auto& a, const auto& b) { return a.second < b.second; }));
 }
 
-bool KitSeats::isOperator(const std::string& address) {
-    return isOperatorClient(clientKey(address), clock ? clock() : std::chrono::steady_clock::now());
-}
+bool KitSeats::isOperator(const std::string& address) { return isOperatorClient(clientKey(address), now()); }
+
+KitSeats::Time KitSeats::now() const { return clock ? clock() : std::chrono::steady_clock::now(); }
 
 bool KitSeats::isOperatorClient(const std::string& client, Time now) const {
     const auto found = operators.find(client);

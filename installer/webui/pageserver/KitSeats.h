@@ -14,6 +14,8 @@
 
 namespace pageserver {
 
+using KitTime = std::chrono::steady_clock::time_point;
+
 // How many connections clients may hold (HttpLimits carries them into the kit).
 struct KitCaps {
     // One address: an IPv4 address, or an IPv6 address whole (its /128).
@@ -44,6 +46,7 @@ struct KitSeatView {
     std::string_view client;   // clientKey
     bool kept;                 // loopback, or a client of the logged-in session
     KitStage stage;
+    KitTime heard;  // the accept, or the last time the connection was seen to make progress
 };
 
 struct KitChoice {
@@ -55,13 +58,13 @@ struct KitChoice {
 // Whether a newcomer of this address and client is let in, and whom it replaces. Every
 // seat counts, a closing one too (its descriptor is still open). At its address's cap,
 // or its client's, the newcomer takes the place of that address's (or client's) own
-// oldest connection without a complete request, a silent one before one that spoke: a
-// browser on an address a crowd shares (127.0.0.1, a LAN's /64) gets in, and the crowd
-// only closes its own. Otherwise, below the room it may use (all of it for a kept
-// client, all but the part kept for the operator for the others) it is let in beside
-// the others; at the room's end it takes the place of a connection without a complete
-// request of a client that is not kept, of the client holding the most, silent before
-// spoken, oldest first. With no such connection it is refused.
+// connection without a complete request that was heard from longest ago: a browser on
+// an address a crowd shares (127.0.0.1, a LAN's /64), which sends its request at once,
+// gets in, and the crowd only closes its own. Otherwise, below the room it may use (all
+// of it for a kept client, all but the part kept for the operator for the others) it is
+// let in beside the others; at the room's end it takes the place of a connection
+// without a complete request of a client that is not kept: of the client holding the
+// most, the one heard from longest ago. With no such connection it is refused.
 KitChoice chooseKitAdmission(const std::vector<KitSeatView>& seats, std::string_view address, std::string_view client,
                              bool kept, const KitCaps& caps);
 
@@ -69,7 +72,7 @@ KitChoice chooseKitAdmission(const std::vector<KitSeatView>& seats, std::string_
 // locked: the kit holds its own lock around every call.
 class KitSeats {
 public:
-    using Time = std::chrono::steady_clock::time_point;
+    using Time = KitTime;
     using Clock = std::function<Time()>;
     // Whether bytes from the client wait unread on a connection's descriptor.
     using Heard = std::function<bool(int fd)>;
@@ -87,6 +90,8 @@ public:
     // shuts its descriptor down before it lets go of the lock the seats are under: the
     // descriptor is still its connection's, whose release comes under that lock too).
     Admission admit(const std::string& address, int fd, bool loopback);
+    // The connection made progress (bytes read, a handshake or a head done): its stage,
+    // which only goes forward, and the time it was heard from.
     void advance(std::uint64_t seat, KitStage stage);
     // Gives the seat back (before its descriptor is closed); one closed already is gone.
     void release(std::uint64_t seat);
@@ -103,7 +108,9 @@ private:
         int fd;
         bool loopback;
         KitStage stage;
+        Time heard;
     };
+    Time now() const;
     bool isOperatorClient(const std::string& client, Time now) const;
 
     const KitCaps caps;

@@ -1,10 +1,11 @@
 // The HTTP kit's choice of whom it lets in and whom it closes to make room, over a
-// small table of connections with small caps and a clock of the test's own: a crowd on
-// one address or one /64 closes its own, a silent connection goes before one that spoke
-// (unread bytes count as spoken), a connection waiting for its body is as closable as
-// one without a head, a complete or closing one never goes, the client holding the most
-// gives at the room's end, and loopback and the operator's client keep their room for
-// as long as the session may live.
+// small table of connections with small caps and a clock of the test's own (a tick
+// each time it is read): a crowd on one address or one /64 closes its own, the
+// connection heard from longest ago goes first (unread bytes count as heard from now),
+// a connection waiting for its body is as closable as one without a head, a complete or
+// closing one never goes, the client holding the most gives at the room's end, and
+// loopback and the operator's client keep their room for as long as the session may
+// live.
 
 #include <gtest/gtest.h>
 
@@ -63,12 +64,12 @@ TEST(KitSeats, WhomTheKitLetsInAndWhomItCloses) {
         {"a browser on an address a crowd holds whole replaces the crowd's oldest",
          {in("127.0.0.1", 1), in("127.0.0.1", 2), replacing("127.0.0.1", 3, 1), replacing("127.0.0.1", 4, 2),
           replacing("127.0.0.1", 5, 3)}},
-        {"a silent connection goes before one that spoke, however young",
-         {in("192.0.2.1", 1), to(1, spoke), in("192.0.2.1", 2), replacing("192.0.2.1", 3, 2)}},
-        {"bytes waiting unread count as spoken",
+        {"a connection heard from of late goes after one quiet for longer, however young",
+         {in("192.0.2.1", 1), in("192.0.2.1", 2), to(1, spoke), replacing("192.0.2.1", 3, 2)}},
+        {"bytes waiting unread count as heard from now",
          {in("192.0.2.1", 1), in("192.0.2.1", 2), replacing("192.0.2.1", 3, 2)},
          {1}},
-        {"every connection spoke: the oldest goes",
+        {"every connection has bytes waiting: the one looked at first goes",
          {in("192.0.2.1", 1), in("192.0.2.1", 2), replacing("192.0.2.1", 3, 1)},
          {1, 2}},
         {"a complete request, or one closing, is never closed; at its cap the address is refused",
@@ -102,7 +103,8 @@ TEST(KitSeats, WhomTheKitLetsInAndWhomItCloses) {
     for (const Scenario& scenario : scenarios) {
         Time now{};
         KitSeats seats(
-            smallCaps(), [&now] { return now; }, [&scenario](int fd) { return scenario.unread.count(fd) != 0; });
+            smallCaps(), [&now] { return now += std::chrono::milliseconds(1); },
+            [&scenario](int fd) { return scenario.unread.count(fd) != 0; });
         std::map<int, std::uint64_t> seatOf;
         std::size_t index = 0;
         for (const Step& step : scenario.steps) {
@@ -140,8 +142,9 @@ TEST(KitSeats, NoSequenceOfClientsPassesTheCaps) {
     const std::string addresses[] = {"127.0.0.1",   "192.0.2.1",   "192.0.2.2",   "2001:db8::1",
                                      "2001:db8::2", "2001:db8::3", "2001:db8::4", "2001:db8:0:1::1"};
     std::mt19937 random(77);
+    Time now{};
     KitSeats seats(
-        caps, [] { return Time{}; }, [](int fd) { return fd % 3 == 0; });
+        caps, [&now] { return now += std::chrono::milliseconds(1); }, [](int fd) { return fd % 3 == 0; });
     struct Held {
         std::string address;
         std::uint64_t seat;
