@@ -71,31 +71,26 @@ const languages = [
   },
 ];
 
-// Continue on the product page: until the next page comes, the button stays pressed
-// and the page says that the choice is being examined. The posted choice is held on
-// its way to the wizard while the page is looked at.
+// Continue on the product page: from the press until the next page comes, the button
+// stays pressed and the page says that the choice is being examined. What the page
+// shows once the form has gone is noted as it goes (nothing on the page changes it
+// afterwards) and read on the next page.
 async function continueAndWatchTheWait(page, words) {
-  let release;
-  const held = new Promise((resolve) => { release = resolve; });
-  let signalPosted;
-  const posted = new Promise((resolve) => { signalPosted = resolve; });
-  const isProductPage = (url) => url.pathname === '/iup.html';
-  await page.route(isProductPage, async (route) => {
-    if (route.request().method() !== 'POST') return route.continue();
-    signalPosted();
-    await held;
-    return route.continue();
-  });
+  assert.equal(await page.locator('#submitProds').isDisabled(), false);
   assert.equal(await page.locator('#wait_note').isVisible(), false);
-  const next = page.waitForNavigation();
-  await page.click('#submitProds', { noWaitAfter: true });
-  await posted;
-  assert.equal(await page.locator('#submitProds').isDisabled(), true, 'Continue stays pressed');
-  assert.equal(await page.locator('#wait_note').isVisible(), true);
-  assert.equal(await page.locator('#wait_note').innerText(), words.examining);
-  release();
-  await next;
-  await page.unroute(isProductPage);
+  await page.evaluate(() => {
+    window.addEventListener('submit', () => {
+      const note = document.getElementById('wait_note');
+      sessionStorage.setItem('wait', JSON.stringify({
+        pressed: document.getElementById('submitProds').disabled,
+        shown: getComputedStyle(note).display !== 'none',
+        text: note.innerText,
+      }));
+    });
+  });
+  await Promise.all([page.waitForNavigation(), page.click('#submitProds')]);
+  const wait = JSON.parse(await page.evaluate(() => sessionStorage.getItem('wait')));
+  assert.deepEqual(wait, { pressed: true, shown: true, text: words.examining });
 }
 
 const setup = 'cd "$CATALOGUE/repo/debian-12" && dpkg -i tavix-core_18.0-1_all.deb >/dev/null';

@@ -59,8 +59,9 @@ function measure(page) {
     const h = box(header);
     const x = h.left + place(style.backgroundPositionX, h.right - h.left, image.naturalWidth);
     const y = h.top + place(style.backgroundPositionY, h.bottom - h.top, image.naturalHeight);
-    // The way a tile's chevron points as drawn: the way its picture points (where the
-    // rows of the middle reach furthest), turned round when the page mirrors it.
+    // The way a tile's chevron points as drawn: the way its picture points (the light
+    // chevron on its disc: where its rows of the middle reach furthest), turned round
+    // when the page mirrors it.
     const pointing = async (chevron) => {
       const look = getComputedStyle(chevron);
       const picture = new Image();
@@ -72,11 +73,12 @@ function measure(page) {
       const context = canvas.getContext('2d');
       context.drawImage(picture, 0, 0);
       const { data, width, height } = context.getImageData(0, 0, canvas.width, canvas.height);
+      const light = (pixels, at) => pixels[at] + pixels[at + 1] + pixels[at + 2] > 600;
       const meanX = (rows) => {
         let sum = 0, count = 0;
         for (const y of rows)
           for (let x = 0; x < width; ++x)
-            if (data[(y * width + x) * 4 + 3] > 128) { sum += x; ++count; }
+            if (data[(y * width + x) * 4 + 3] > 128 && light(data, (y * width + x) * 4)) { sum += x; ++count; }
         return sum / count;
       };
       const rows = [...Array(height).keys()].filter((y) => meanX([y]) === meanX([y]));
