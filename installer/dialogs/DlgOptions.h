@@ -2,6 +2,7 @@
 
 #include "headers/checked_pointer"
 
+#include "installer/components/RunKind.h"
 #include "installer/dialogs/Dialog.h"
 
 class ParamManager;
@@ -11,6 +12,9 @@ class ParamManager;
 class DlgOptions : public Dialog {
 public:
     explicit DlgOptions(ParamManager* params) : params(params) {}
+    // The run the settings are for, named in the page's legend; the flow sets it
+    // before it shows the page.
+    RunKind runKind = RunKind::install;
 
 protected:
     // Not owned; using it while null is an internal error.

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "installer/components/RunKind.h"
 #include "installer/dialogs/Dialog.h"
 
 class Package;
@@ -21,6 +22,9 @@ public:
     std::int32_t installCount = 0;
     std::int32_t upgradeCount = 0;
     std::int32_t removeCount = 0;
+    // The run the plan carries out, named in the page's title and legend; the flow
+    // sets it before it shows the page.
+    RunKind runKind = RunKind::install;
 
 protected:
     // Neither owned nor changed.

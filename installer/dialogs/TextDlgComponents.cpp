@@ -13,6 +13,7 @@
 #include "installer/components/ComponentManager.h"
 #include "installer/components/ComponentsChangeset.h"
 #include "installer/components/OmGroup.h"
+#include "installer/components/RunTexts.h"
 #include "installer/dialogs/DlgMaker.h"
 #include "installer/dialogs/PageText.h"
 
@@ -80,6 +81,8 @@ bool TextDlgComponents::hasSubGroups(comp_nodes_t::const_iterator first, comp_no
 
 void TextDlgComponents::printPage() {
     std::ostream& os = out();
+    // The requests change on this page: the run it names is the one they make now.
+    const RunTexts& words = runTextsOf(currentRunKind(builds, manager));
     int number = 1;
     if (openGroups.empty()) {
         std::string productName;
@@ -100,10 +103,10 @@ void TextDlgComponents::printPage() {
             printHeader(text("components_page_hdr1") + productName);
             os << " " << selectedOf(countFor(manager, offered->first), "") << "\n";
         }
-        os << "\n" << format_message("components_page_body2", productName) << "\n\n";
+        os << "\n" << format_message(words.productChoiceKey, productName) << "\n\n";
     } else {
         printHeader(text("components_page_hdr") + " / " + openGroups.back()->name);
-        os << text("components_page_body3") << "\n";
+        os << text(words.groupChoiceKey) << "\n";
     }
     const comp_nodes_t& nodes = shownNodes();
     printNodes(nodes.begin(), nodes.end(), number);
@@ -116,7 +119,7 @@ void TextDlgComponents::printPage() {
        << text("wizard_legend_header") << "\n";
     if (openGroups.empty()) os << text("wizard_legend_f_forward") << "\n";
     for (const char* key :
-         {"wizard_legend_b_back", "wizard_legend_q_quit", "wizard_legend_a_select_all", "wizard_legend_d_deselect_all"})
+         {"wizard_legend_b_back", words.quitLegendKey, "wizard_legend_a_select_all", "wizard_legend_d_deselect_all"})
         os << text(key) << "\n";
     os << "\n" << text("wizard_prompt_action_or_number");
 }

@@ -9,6 +9,7 @@
 #include "installer/catalogue/BuildManager.h"
 #include "installer/catalogue/Release.h"
 #include "installer/components/ComponentManager.h"
+#include "installer/components/RunTexts.h"
 #include "installer/dialogs/PageText.h"
 
 namespace {
@@ -56,8 +57,8 @@ void TextDlgInstTypes::printPage() {
     itemCount = number;
 
     os << "\n";
-    for (const char* key :
-         {"wizard_legend_header", "wizard_legend_f_forward", "wizard_legend_b_back", "wizard_legend_q_quit"})
+    for (const char* key : {"wizard_legend_header", "wizard_legend_f_forward", "wizard_legend_b_back",
+                            runTextsOf(currentRunKind(builds, components)).quitLegendKey})
         os << text(key) << "\n";
     os << "\n" << text("wizard_prompt_action_or_number");
 }

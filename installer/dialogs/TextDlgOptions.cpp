@@ -7,6 +7,7 @@
 #include "common/foundation/Messages.h"
 #include "installer/components/OmComponent.h"
 #include "installer/components/Param.h"
+#include "installer/components/RunTexts.h"
 #include "installer/dialogs/PageText.h"
 
 namespace {
@@ -50,7 +51,7 @@ void TextDlgOptions::printPage() {
     os << "\n" << text("wizard_legend_header") << "\n";
     for (const char* key : legends[definitionState]) os << text(key) << "\n";
     os << text("wizard_legend_b_back") << "\n"
-       << text("wizard_legend_q_quit") << "\n\n"
+       << text(runTextsOf(runKind).quitLegendKey) << "\n\n"
        << text("wizard_prompt_action");
 }
 

@@ -9,6 +9,7 @@
 #include "common/foundation/Log.h"
 #include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"
+#include "installer/components/RunTexts.h"
 #include "installer/dialogs/DlgMaker.h"
 #include "installer/dialogs/PageText.h"
 #include "installer/dialogs/Pager.h"
@@ -36,7 +37,8 @@ const std::vector<std::string>& TextDlgPackages::moreCommand() {
 }
 
 void TextDlgPackages::printPage() {
-    printHeader(text("packages_page_hdr"));
+    const RunTexts& words = runTextsOf(runKind);
+    printHeader(text(words.packagesPageKey));
     std::ostream& os = out();
     // A paragraph for each kind of change there is; a plan that changes nothing says
     // so in the words of the listing. Each is followed by one empty line, whatever
@@ -54,7 +56,7 @@ void TextDlgPackages::printPage() {
         os << paragraph << "\n\n";
     }
     for (const char* key : {"wizard_legend_header", "wizard_legend_f_forward", "wizard_legend_b_back",
-                            "wizard_legend_q_quit", "wizard_legend_s_show_packages"})
+                            words.quitLegendKey, "wizard_legend_s_show_packages"})
         os << text(key) << "\n";
     os << "\n" << text("wizard_prompt_action");
 }

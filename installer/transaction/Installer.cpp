@@ -10,6 +10,7 @@
 #include "common/foundation/Messages.h"
 #include "common/foundation/Progress.h"
 #include "installer/components/Bootstrapper.h"
+#include "installer/components/RunTexts.h"
 #include "installer/pkgmanager/ExtensionPackages.h"
 #include "installer/pkgmanager/ProductsProgress.h"
 #include "installer/pkgmanager/SystemSpecificConfigurator.h"
@@ -50,7 +51,7 @@ void Installer::install() {
     downloadPackages();
     Progress::checkTermination();
 
-    const std::string text = Messages::getMessage("installling_pkgs");
+    const std::string text = Messages::getMessage(runTextsOf(runKind()).packagesKey);
     Progress::stage(installStage, 1);
     Progress::step("install_start", text);
     Log(Log::error) << text;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "headers/checked_pointer"
+#include "installer/components/RunKind.h"
 
 class ComponentManager;
 class Package;
@@ -60,6 +61,11 @@ public:
     // Keeps the persistent repository configuration written for this installation.
     void commitSystemConfiguration();
 
+    // The kind of run the installer carries out, as its log lines name it: set by the
+    // run once the requests are final, an installation until then.
+    void setRunKind(RunKind kind) { kind_ = kind; }
+    RunKind runKind() const { return kind_; }
+
     // The install list: installations, upgrades and removers, as resolve planned them.
     const package_list_t& getPackages() const { return packages; }
     const package_list_t& getBootstrapperPackages() const { return bootstrapperPackages; }
@@ -81,4 +87,7 @@ protected:
     package_list_t packages;
     // The per-product progress of this installation, living as long as the installer.
     std::shared_ptr<ProductsProgress> progress;
+
+private:
+    RunKind kind_ = RunKind::install;
 };

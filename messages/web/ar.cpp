@@ -109,6 +109,8 @@ const CatalogueEntry webTexts[] = {
     // Product selection and installation types pages ("iup.html" and "installation_types.html", one template)
     {"web_short_or_intro", "تثبيت Tavix أو تحديثه"},
     {"web_select_products", "حدد المنتجات التي تريد تثبيتها أو تحديثها:"},
+    {"web_select_products_install", "حدد المنتجات التي تريد تثبيتها:"},
+    {"web_select_products_upgrade", "حدد المنتجات التي تريد ترقيتها:"},
     {"web_select_installation_types", "حدد أنواع التثبيت للمنتجات:"},
     {"web_upgrade_to", "التحديث إلى:"},
     {"web_install_version", "تثبيت النسخة:"},
@@ -124,6 +126,7 @@ const CatalogueEntry webTexts[] = {
      "أود المساعدة في تحسين Tavix بإرسال معلومات عن مشاكل التثبيت والتحديث، والمشاكل الأخرى إن حدثت."},
     {"web_products_allready_installed", "لديك بالفعل أحدث نسخ المنتجات مثبتة. لن تتم متابعة التثبيت."},
     {"web_continue", "استمرار"},
+    {"web_examining_choice", "جاري فحص اختيارك..."},
     {"web_cancel_installation", "إلغاء التثبيت"},
     // Shown by the browser's confirmation dialog from inside onclick="...": "\\n" is the
     // script's line-break escape, not a line break.

@@ -116,6 +116,8 @@ const CatalogueEntry webTexts[] = {
     // Product selection and installation types pages ("iup.html" and "installation_types.html", one template)
     {"web_short_or_intro", "Instal·lar o actualitzar Tavix"},
     {"web_select_products", "Seleccioni els productes que vol instal·lar o actualitzar:"},
+    {"web_select_products_install", "Seleccioni els productes que vol instal·lar:"},
+    {"web_select_products_upgrade", "Seleccioni els productes que vol actualitzar a una nova versió:"},
     {"web_select_installation_types", "Seleccioni els tipus d'instal·lació dels productes:"},
     {"web_upgrade_to", "Actualitzar a:"},
     {"web_install_version", "Instal·lar la versió:"},
@@ -135,6 +137,7 @@ const CatalogueEntry webTexts[] = {
     {"web_products_allready_installed",
      "Ja té instal·lades les versions més recents dels productes. La instal·lació no continuarà."},
     {"web_continue", "Continuar"},
+    {"web_examining_choice", "S'està examinant la seva selecció..."},
     {"web_cancel_installation", "Cancel·lar la instal·lació"},
     // Shown by the browser's confirmation dialog from inside onclick="...": "\\n" is the
     // script's line-break escape, not a line break, and "\\'" an apostrophe.

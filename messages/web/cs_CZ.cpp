@@ -110,6 +110,8 @@ const CatalogueEntry webTexts[] = {
     // Product selection and installation types pages ("iup.html" and "installation_types.html", one template)
     {"web_short_or_intro", "Instalace nebo aktualizace prostředí Tavix"},
     {"web_select_products", "Vyberte produkty, které chcete nainstalovat nebo aktualizovat:"},
+    {"web_select_products_install", "Vyberte produkty, které chcete nainstalovat:"},
+    {"web_select_products_upgrade", "Vyberte produkty, které chcete převést na vyšší verzi:"},
     {"web_select_installation_types", "Vyberte typy instalace produktů:"},
     {"web_upgrade_to", "Aktualizovat na:"},
     {"web_install_version", "Instalovat verzi:"},
@@ -128,6 +130,7 @@ const CatalogueEntry webTexts[] = {
     {"web_products_allready_installed",
      "Nejnovější verze produktů již máte nainstalovány. Instalace nebude pokračovat."},
     {"web_continue", "Pokračovat"},
+    {"web_examining_choice", "Probíhá kontrola vašeho výběru..."},
     {"web_cancel_installation", "Zrušit instalaci"},
     {"web_iup_cancel_confirm", "Instalace produktu nebyla dokončena.\\nPřesto ji zrušit?"},
 

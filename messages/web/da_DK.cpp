@@ -109,6 +109,8 @@ const CatalogueEntry webTexts[] = {
     // Product selection and installation types pages
     {"web_short_or_intro", "Installer eller opdater Tavix"},
     {"web_select_products", "Vælg de produkter, du vil installere eller opdatere:"},
+    {"web_select_products_install", "Vælg de produkter, du vil installere:"},
+    {"web_select_products_upgrade", "Vælg de produkter, du vil opgradere:"},
     {"web_select_installation_types", "Vælg installationstyper for produkterne:"},
     {"web_upgrade_to", "Opdater til:"},
     {"web_install_version", "Installer version:"},
@@ -127,6 +129,7 @@ const CatalogueEntry webTexts[] = {
     {"web_products_allready_installed",
      "Du har allerede de nyeste produktversioner installeret. Installationen fortsætter ikke."},
     {"web_continue", "Fortsæt"},
+    {"web_examining_choice", "Dit valg undersøges..."},
     {"web_cancel_installation", "Annuller installation"},
     {"web_iup_cancel_confirm", "Installationen af produktet blev ikke fuldført.\\nVil du annullere alligevel?"},
 

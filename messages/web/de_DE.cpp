@@ -113,6 +113,8 @@ const CatalogueEntry webTexts[] = {
     // Product selection and installation types pages ("iup.html" and "installation_types.html", one template)
     {"web_short_or_intro", "Tavix installieren oder aktualisieren"},
     {"web_select_products", "Wählen Sie die Produkte aus, die Sie installieren oder aktualisieren möchten:"},
+    {"web_select_products_install", "Wählen Sie die Produkte aus, die Sie installieren möchten:"},
+    {"web_select_products_upgrade", "Wählen Sie die Produkte aus, für die Sie ein Upgrade durchführen möchten:"},
     {"web_select_installation_types", "Wählen Sie die Installationstypen für die Produkte aus:"},
     {"web_upgrade_to", "Aktualisieren auf:"},
     {"web_install_version", "Zu installierende Version:"},
@@ -132,6 +134,7 @@ const CatalogueEntry webTexts[] = {
     {"web_products_allready_installed",
      "Die neuesten Produktversionen sind bereits installiert. Die Installation wird nicht fortgesetzt."},
     {"web_continue", "Fortfahren"},
+    {"web_examining_choice", "Ihre Auswahl wird geprüft..."},
     {"web_cancel_installation", "Installation abbrechen"},
     {"web_iup_cancel_confirm", "Die Installation des Produkts wurde nicht abgeschlossen.\\nTrotzdem abbrechen?"},
 

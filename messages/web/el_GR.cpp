@@ -112,6 +112,8 @@ const CatalogueEntry webTexts[] = {
     // Product selection and installation types pages ("iup.html" and "installation_types.html", one template)
     {"web_short_or_intro", "Εγκατάσταση ή ενημέρωση του Tavix"},
     {"web_select_products", "Επιλέξτε τα προϊόντα που θέλετε να εγκαταστήσετε ή να ενημερώσετε:"},
+    {"web_select_products_install", "Επιλέξτε τα προϊόντα που θέλετε να εγκαταστήσετε:"},
+    {"web_select_products_upgrade", "Επιλέξτε τα προϊόντα που θέλετε να αναβαθμίσετε:"},
     {"web_select_installation_types", "Επιλέξτε τύπους εγκατάστασης για τα προϊόντα:"},
     {"web_upgrade_to", "Ενημέρωση σε:"},
     {"web_install_version", "Έκδοση για εγκατάσταση:"},
@@ -131,6 +133,7 @@ const CatalogueEntry webTexts[] = {
     {"web_products_allready_installed",
      "Έχετε ήδη εγκατεστημένες τις τελευταίες εκδόσεις προϊόντων. Η εγκατάσταση δεν θα συνεχιστεί."},
     {"web_continue", "Συνέχεια"},
+    {"web_examining_choice", "Εξέταση της επιλογής σας..."},
     {"web_cancel_installation", "Ακύρωση εγκατάστασης"},
     // Shown by the browser's confirmation dialog from inside onclick="...": "\\n" is the
     // script's line-break escape, not a line break.

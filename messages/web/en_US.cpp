@@ -108,6 +108,8 @@ const CatalogueEntry webTexts[] = {
     // Product selection and installation types pages ("iup.html" and "installation_types.html", one template)
     {"web_short_or_intro", "Install or Update Tavix"},
     {"web_select_products", "Select the products you want to install or update:"},
+    {"web_select_products_install", "Select the products you want to install:"},
+    {"web_select_products_upgrade", "Select the products you want to upgrade:"},
     {"web_select_installation_types", "Select installation types for the products:"},
     {"web_upgrade_to", "Update to:"},
     {"web_install_version", "Install version:"},
@@ -126,6 +128,7 @@ const CatalogueEntry webTexts[] = {
     {"web_products_allready_installed",
      "You already have the latest product versions installed. Installation will not continue."},
     {"web_continue", "Continue"},
+    {"web_examining_choice", "Examining your choice..."},
     {"web_cancel_installation", "Cancel installation"},
     // Shown by the browser's confirmation dialog from inside onclick="...": "\\n" is the
     // script's line-break escape, not a line break.

@@ -114,6 +114,8 @@ const CatalogueEntry webTexts[] = {
     // Product selection and installation types pages ("iup.html" and "installation_types.html", one template)
     {"web_short_or_intro", "Instalar o actualizar Tavix"},
     {"web_select_products", "Seleccione los productos que desea instalar o actualizar:"},
+    {"web_select_products_install", "Seleccione los productos que desea instalar:"},
+    {"web_select_products_upgrade", "Seleccione los productos que desea actualizar a una nueva versión:"},
     {"web_select_installation_types", "Seleccione los tipos de instalación de los productos:"},
     {"web_upgrade_to", "Actualizar a:"},
     {"web_install_version", "Instalar la versión:"},
@@ -133,6 +135,7 @@ const CatalogueEntry webTexts[] = {
     {"web_products_allready_installed",
      "Ya tiene instaladas las versiones más recientes de los productos. La instalación no continuará."},
     {"web_continue", "Continuar"},
+    {"web_examining_choice", "Examinando su selección..."},
     {"web_cancel_installation", "Cancelar la instalación"},
     // Shown by the browser's confirmation dialog from inside onclick="...": "\\n" is the
     // script's line-break escape, not a line break.

@@ -110,6 +110,8 @@ const CatalogueEntry webTexts[] = {
     // Product selection and installation types pages ("iup.html" and "installation_types.html", one template)
     {"web_short_or_intro", "Asenna tai päivitä Tavix"},
     {"web_select_products", "Valitse tuotteet, jotka haluat asentaa tai päivittää:"},
+    {"web_select_products_install", "Valitse tuotteet, jotka haluat asentaa:"},
+    {"web_select_products_upgrade", "Valitse tuotteet, joille haluat tehdä versiopäivityksen:"},
     {"web_select_installation_types", "Valitse tuotteiden asennustyypit:"},
     {"web_upgrade_to", "Päivitä versioon:"},
     {"web_install_version", "Asenna versio:"},
@@ -127,6 +129,7 @@ const CatalogueEntry webTexts[] = {
      "päivitysongelmista sekä muista mahdollisista ongelmista."},
     {"web_products_allready_installed", "Sinulla on jo uusimmat tuoteversiot asennettuina. Asennusta ei jatketa."},
     {"web_continue", "Jatka"},
+    {"web_examining_choice", "Valintaasi tarkistetaan..."},
     {"web_cancel_installation", "Peruuta asennus"},
     // Shown by the browser's confirmation dialog from inside onclick="...": "\\n" is the
     // script's line-break escape, not a line break.

@@ -118,6 +118,8 @@ const CatalogueEntry webTexts[] = {
     // Product selection and installation types pages ("iup.html" and "installation_types.html", one template)
     {"web_short_or_intro", "Installer ou mettre à jour Tavix"},
     {"web_select_products", "Sélectionnez les produits à installer ou à mettre à jour\u00A0:"},
+    {"web_select_products_install", "Sélectionnez les produits à installer\u00A0:"},
+    {"web_select_products_upgrade", "Sélectionnez les produits à mettre à niveau\u00A0:"},
     {"web_select_installation_types", "Sélectionnez les types d'installation des produits\u00A0:"},
     {"web_upgrade_to", "Mettre à jour vers\u00A0:"},
     {"web_install_version", "Version à installer\u00A0:"},
@@ -137,6 +139,7 @@ const CatalogueEntry webTexts[] = {
     {"web_products_allready_installed",
      "Les dernières versions des produits sont déjà installées. L'installation ne va pas se poursuivre."},
     {"web_continue", "Continuer"},
+    {"web_examining_choice", "Examen de votre choix..."},
     {"web_cancel_installation", "Annuler l'installation"},
     {"web_iup_cancel_confirm", "L\\'installation du produit n\\'est pas terminée.\\nAnnuler quand même ?"},
 

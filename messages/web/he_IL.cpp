@@ -108,6 +108,8 @@ const CatalogueEntry webTexts[] = {
     // Product selection and installation types pages ("iup.html" and "installation_types.html", one template)
     {"web_short_or_intro", "התקנה או עדכון של Tavix"},
     {"web_select_products", "בחר את המוצרים שברצונך להתקין או לעדכן:"},
+    {"web_select_products_install", "בחר את המוצרים שברצונך להתקין:"},
+    {"web_select_products_upgrade", "בחר את המוצרים שברצונך לשדרג:"},
     {"web_select_installation_types", "בחר סוגי התקנה עבור המוצרים:"},
     {"web_upgrade_to", "עדכון אל:"},
     {"web_install_version", "התקן גירסה:"},
@@ -122,6 +124,7 @@ const CatalogueEntry webTexts[] = {
      "בעיות אחרות אם יתרחשו."},
     {"web_products_allready_installed", "כבר מותקנות אצלך הגירסאות האחרונות של המוצרים. ההתקנה לא תימשך."},
     {"web_continue", "\u200F\u200Fהמשך"},
+    {"web_examining_choice", "בודק את הבחירה שלך..."},
     {"web_cancel_installation", "בטל התקנה"},
     // Shown by the browser's confirmation dialog from inside onclick="...": "\\n" is the
     // script's line-break escape, not a line break.

@@ -114,6 +114,8 @@ const CatalogueEntry webTexts[] = {
     // Product selection and installation types pages ("iup.html" and "installation_types.html", one template)
     {"web_short_or_intro", "A Tavix telepítése vagy frissítése"},
     {"web_select_products", "Válassza ki a telepíteni vagy frissíteni kívánt termékeket:"},
+    {"web_select_products_install", "Válassza ki a telepíteni kívánt termékeket:"},
+    {"web_select_products_upgrade", "Válassza ki azokat a termékeket, amelyek verzióját frissíteni kívánja:"},
     {"web_select_installation_types", "Válassza ki a termékek telepítési típusát:"},
     {"web_upgrade_to", "Frissítés erre:"},
     {"web_install_version", "Telepítendő verzió:"},
@@ -133,6 +135,7 @@ const CatalogueEntry webTexts[] = {
      "és frissítési problémákról, valamint az esetleges egyéb problémákról."},
     {"web_products_allready_installed", "Már a legújabb termékverziók vannak telepítve. A telepítés nem folytatódik."},
     {"web_continue", "Folytatás"},
+    {"web_examining_choice", "A választás ellenőrzése folyamatban"},
     {"web_cancel_installation", "Telepítés megszakítása"},
     // Shown by the browser's confirmation dialog from inside onclick="...": "\\n" is the
     // script's line-break escape, not a line break.

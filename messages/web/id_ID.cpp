@@ -112,6 +112,8 @@ const CatalogueEntry webTexts[] = {
     // Product selection and installation types pages ("iup.html" and "installation_types.html", one template)
     {"web_short_or_intro", "Pasang atau Perbarui Tavix"},
     {"web_select_products", "Pilih produk yang ingin Anda pasang atau perbarui:"},
+    {"web_select_products_install", "Pilih produk yang ingin Anda pasang:"},
+    {"web_select_products_upgrade", "Pilih produk yang ingin Anda tingkatkan:"},
     {"web_select_installation_types", "Pilih tipe pemasangan untuk produk:"},
     {"web_upgrade_to", "Perbarui ke:"},
     {"web_install_version", "Pasang versi:"},
@@ -129,6 +131,7 @@ const CatalogueEntry webTexts[] = {
      "tentang masalah pemasangan dan pembaruan, serta masalah lain jika terjadi."},
     {"web_products_allready_installed", "Anda sudah memasang versi produk terbaru. Pemasangan tidak akan dilanjutkan."},
     {"web_continue", "Lanjutkan"},
+    {"web_examining_choice", "Memeriksa pilihan Anda..."},
     {"web_cancel_installation", "Batalkan pemasangan"},
     // Shown by the browser's confirmation dialog from inside onclick="...": "\\n" is the
     // script's line-break escape, not a line break.

@@ -117,6 +117,8 @@ const CatalogueEntry webTexts[] = {
     // Product selection and installation types pages ("iup.html" and "installation_types.html", one template)
     {"web_short_or_intro", "Installa o aggiorna Tavix"},
     {"web_select_products", "Seleziona i prodotti che vuoi installare o aggiornare:"},
+    {"web_select_products_install", "Seleziona i prodotti che vuoi installare:"},
+    {"web_select_products_upgrade", "Seleziona i prodotti di cui vuoi fare l'upgrade:"},
     {"web_select_installation_types", "Seleziona le tipologie d'installazione dei prodotti:"},
     {"web_upgrade_to", "Aggiorna a:"},
     {"web_install_version", "Installa la versione:"},
@@ -136,6 +138,7 @@ const CatalogueEntry webTexts[] = {
     {"web_products_allready_installed",
      "Hai già installato le versioni più recenti dei prodotti. L'installazione non proseguirà."},
     {"web_continue", "Continua"},
+    {"web_examining_choice", "Verifica della tua scelta in corso..."},
     {"web_cancel_installation", "Annulla l'installazione"},
     // Shown by the browser's confirmation dialog from inside onclick="...": "\\n" is the
     // script's line-break escape, not a line break, and "\\'" an apostrophe.

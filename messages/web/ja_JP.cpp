@@ -107,6 +107,8 @@ const CatalogueEntry webTexts[] = {
     // Product selection and installation types pages ("iup.html" and "installation_types.html", one template)
     {"web_short_or_intro", "Tavix のインストールまたは更新"},
     {"web_select_products", "インストールまたは更新する製品を選択してください："},
+    {"web_select_products_install", "インストールする製品を選択してください："},
+    {"web_select_products_upgrade", "アップグレードする製品を選択してください："},
     {"web_select_installation_types", "製品のインストールタイプを選択してください:"},
     {"web_upgrade_to", "更新先:"},
     {"web_install_version", "インストールするバージョン："},
@@ -126,6 +128,7 @@ const CatalogueEntry webTexts[] = {
     {"web_products_allready_installed",
      "最新の製品バージョンが既にインストールされています。インストールを続行しません。"},
     {"web_continue", "続ける"},
+    {"web_examining_choice", "選択内容を確認しています..."},
     {"web_cancel_installation", "インストールのキャンセル"},
     // Shown by the browser's confirmation dialog from inside onclick="...": "\\n" is the
     // script's line-break escape, not a line break.

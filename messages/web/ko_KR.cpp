@@ -107,6 +107,8 @@ const CatalogueEntry webTexts[] = {
     // Product selection and installation types pages ("iup.html" and "installation_types.html", one template)
     {"web_short_or_intro", "Tavix 설치 또는 업데이트"},
     {"web_select_products", "설치하거나 업데이트할 제품을 선택하십시오:"},
+    {"web_select_products_install", "설치할 제품을 선택하십시오:"},
+    {"web_select_products_upgrade", "업그레이드할 제품을 선택하십시오:"},
     {"web_select_installation_types", "제품의 설치 유형을 선택하십시오:"},
     {"web_upgrade_to", "업데이트 대상:"},
     {"web_install_version", "설치할 버전:"},
@@ -122,6 +124,7 @@ const CatalogueEntry webTexts[] = {
      "설치 및 업데이트 문제와 기타 문제가 발생한 경우 관련 정보를 보내 Tavix 제품 개선에 도움을 주겠습니다."},
     {"web_products_allready_installed", "최신 제품 버전이 이미 설치되어 있습니다. 설치를 계속하지 않습니다."},
     {"web_continue", "계속"},
+    {"web_examining_choice", "선택 사항을 확인하는 중..."},
     {"web_cancel_installation", "설치 취소"},
     // Shown by the browser's confirmation dialog from inside onclick="...": "\\n" is the
     // script's line-break escape, not a line break.

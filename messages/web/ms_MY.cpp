@@ -113,6 +113,8 @@ const CatalogueEntry webTexts[] = {
     // Product selection and installation types pages ("iup.html" and "installation_types.html", one template)
     {"web_short_or_intro", "Pasang atau Kemas Kini Tavix"},
     {"web_select_products", "Pilih produk yang anda ingin pasang atau kemas kini:"},
+    {"web_select_products_install", "Pilih produk yang anda ingin pasang:"},
+    {"web_select_products_upgrade", "Pilih produk yang anda ingin naik taraf:"},
     {"web_select_installation_types", "Pilih jenis pemasangan untuk produk:"},
     {"web_upgrade_to", "Kemas kini ke:"},
     {"web_install_version", "Pasang versi:"},
@@ -130,6 +132,7 @@ const CatalogueEntry webTexts[] = {
      "isu pemasangan dan kemas kini, serta isu lain jika berlaku."},
     {"web_products_allready_installed", "Anda sudah memasang versi produk terkini. Pemasangan tidak akan diteruskan."},
     {"web_continue", "Teruskan"},
+    {"web_examining_choice", "Memeriksa pilihan anda..."},
     {"web_cancel_installation", "Batalkan pemasangan"},
     // Shown by the browser's confirmation dialog from inside onclick="...": "\\n" is the
     // script's line-break escape, not a line break.

@@ -109,6 +109,8 @@ const CatalogueEntry webTexts[] = {
     // Product selection and installation types pages
     {"web_short_or_intro", "Installer eller oppdater Tavix"},
     {"web_select_products", "Velg produktene du vil installere eller oppdatere:"},
+    {"web_select_products_install", "Velg produktene du vil installere:"},
+    {"web_select_products_upgrade", "Velg produktene du vil oppgradere:"},
     {"web_select_installation_types", "Velg installasjonstyper for produktene:"},
     {"web_upgrade_to", "Oppdater til:"},
     {"web_install_version", "Installer versjon:"},
@@ -127,6 +129,7 @@ const CatalogueEntry webTexts[] = {
     {"web_products_allready_installed",
      "Du har allerede installert de nyeste produktversjonene. Installasjonen fortsetter ikke."},
     {"web_continue", "Fortsett"},
+    {"web_examining_choice", "Valget ditt kontrolleres..."},
     {"web_cancel_installation", "Avbryt installasjon"},
     {"web_iup_cancel_confirm", "Produktinstallasjonen ble ikke fullført.\\nVil du avbryte likevel?"},
 

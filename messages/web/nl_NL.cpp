@@ -112,6 +112,8 @@ const CatalogueEntry webTexts[] = {
     // Product selection and installation types pages
     {"web_short_or_intro", "Tavix installeren of bijwerken"},
     {"web_select_products", "Selecteer de producten die u wilt installeren of bijwerken:"},
+    {"web_select_products_install", "Selecteer de producten die u wilt installeren:"},
+    {"web_select_products_upgrade", "Selecteer de producten die u wilt upgraden:"},
     {"web_select_installation_types", "Selecteer installatietypen voor de producten:"},
     {"web_upgrade_to", "Bijwerken naar:"},
     {"web_install_version", "Versie installeren:"},
@@ -130,6 +132,7 @@ const CatalogueEntry webTexts[] = {
     {"web_products_allready_installed",
      "U hebt de nieuwste productversies al geïnstalleerd. De installatie wordt niet voortgezet."},
     {"web_continue", "Verder"},
+    {"web_examining_choice", "Uw keuze wordt gecontroleerd..."},
     {"web_cancel_installation", "Installatie annuleren"},
     {"web_iup_cancel_confirm", "De installatie van het product is niet voltooid.\\nToch annuleren?"},
 

@@ -107,6 +107,8 @@ const CatalogueEntry webTexts[] = {
     // Product selection and installation types pages ("iup.html" and "installation_types.html", one template)
     {"web_short_or_intro", "Instaluj lub aktualizuj Tavix"},
     {"web_select_products", "Wybierz produkty, które chcesz zainstalować lub zaktualizować:"},
+    {"web_select_products_install", "Wybierz produkty, które chcesz zainstalować:"},
+    {"web_select_products_upgrade", "Wybierz produkty, które chcesz uaktualnić:"},
     {"web_select_installation_types", "Wybierz typy instalacji produktów:"},
     {"web_upgrade_to", "Aktualizuj do:"},
     {"web_install_version", "Instaluj wersję:"},
@@ -125,6 +127,7 @@ const CatalogueEntry webTexts[] = {
     {"web_products_allready_installed",
      "Masz już zainstalowane najnowsze wersje produktów. Instalacja nie będzie kontynuowana."},
     {"web_continue", "Kontynuuj"},
+    {"web_examining_choice", "Trwa sprawdzanie wyboru..."},
     {"web_cancel_installation", "Anuluj instalację"},
     // One line: the dialog shows the statement and the question together.
     {"web_iup_cancel_confirm", "Instalacja produktu nie została zakończona. Anulować pomimo to?"},

@@ -110,6 +110,8 @@ const CatalogueEntry webTexts[] = {
     // Product selection and installation types pages
     {"web_short_or_intro", "Instalar ou Atualizar o Tavix"},
     {"web_select_products", "Selecione os produtos que você deseja instalar ou atualizar:"},
+    {"web_select_products_install", "Selecione os produtos que você deseja instalar:"},
+    {"web_select_products_upgrade", "Selecione os produtos dos quais você deseja fazer o upgrade:"},
     {"web_select_installation_types", "Selecione os tipos de instalação dos produtos:"},
     {"web_upgrade_to", "Atualizar para:"},
     {"web_install_version", "Instalar a versão:"},
@@ -129,6 +131,7 @@ const CatalogueEntry webTexts[] = {
     {"web_products_allready_installed",
      "Você já tem as últimas versões dos produtos instaladas. A instalação não continuará."},
     {"web_continue", "Continuar"},
+    {"web_examining_choice", "Examinando a sua escolha..."},
     {"web_cancel_installation", "Cancelar a instalação"},
     {"web_iup_cancel_confirm", "A instalação do produto não foi concluída.\\nCancelar mesmo assim?"},
 

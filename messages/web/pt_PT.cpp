@@ -111,6 +111,8 @@ const CatalogueEntry webTexts[] = {
     // Product selection and installation types pages
     {"web_short_or_intro", "Instalar ou atualizar o Tavix"},
     {"web_select_products", "Selecione os produtos que pretende instalar ou atualizar:"},
+    {"web_select_products_install", "Selecione os produtos que pretende instalar:"},
+    {"web_select_products_upgrade", "Selecione os produtos que pretende atualizar para uma nova versão:"},
     {"web_select_installation_types", "Selecione os tipos de instalação dos produtos:"},
     {"web_upgrade_to", "Atualizar para:"},
     {"web_install_version", "Instalar a versão:"},
@@ -130,6 +132,7 @@ const CatalogueEntry webTexts[] = {
     {"web_products_allready_installed",
      "Já tem instaladas as versões mais recentes dos produtos. A instalação não irá continuar."},
     {"web_continue", "Continuar"},
+    {"web_examining_choice", "A examinar a sua escolha..."},
     {"web_cancel_installation", "Cancelar a instalação"},
     {"web_iup_cancel_confirm", "A instalação do produto não foi concluída.\\nCancelar mesmo assim?"},
 

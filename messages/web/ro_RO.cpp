@@ -109,6 +109,8 @@ const CatalogueEntry webTexts[] = {
     // Product selection and installation types pages
     {"web_short_or_intro", "Instalare sau actualizare Tavix"},
     {"web_select_products", "Selectați produsele pe care doriți să le instalați sau să le actualizați:"},
+    {"web_select_products_install", "Selectați produsele pe care doriți să le instalați:"},
+    {"web_select_products_upgrade", "Selectați produsele pentru care doriți să faceți upgrade:"},
     {"web_select_installation_types", "Selectați tipurile de instalare pentru produse:"},
     {"web_upgrade_to", "Actualizare la:"},
     {"web_install_version", "Versiunea de instalat:"},
@@ -128,6 +130,7 @@ const CatalogueEntry webTexts[] = {
     {"web_products_allready_installed",
      "Aveți deja instalate cele mai recente versiuni ale produselor. Instalarea nu va continua."},
     {"web_continue", "Continuare"},
+    {"web_examining_choice", "Se verifică selecția dumneavoastră..."},
     {"web_cancel_installation", "Revocare instalare"},
     {"web_iup_cancel_confirm", "Instalarea produsului nu s-a încheiat.\\nRevocați oricum?"},
 

@@ -111,6 +111,8 @@ const CatalogueEntry webTexts[] = {
     // Product selection and installation types pages ("iup.html" and "installation_types.html", one template)
     {"web_short_or_intro", "Установка или обновление Tavix"},
     {"web_select_products", "Выберите продукты, которые вы хотите установить или обновить:"},
+    {"web_select_products_install", "Выберите продукты, которые вы хотите установить:"},
+    {"web_select_products_upgrade", "Выберите продукты, которые вы хотите обновить до новой версии:"},
     {"web_select_installation_types", "Выберите типы установки для продуктов:"},
     {"web_upgrade_to", "Обновить до:"},
     {"web_install_version", "Установить версию:"},
@@ -129,6 +131,7 @@ const CatalogueEntry webTexts[] = {
     {"web_products_allready_installed",
      "У вас уже установлены последние версии продуктов. Установка не будет продолжена."},
     {"web_continue", "Продолжить"},
+    {"web_examining_choice", "Проверка вашего выбора..."},
     {"web_cancel_installation", "Отменить установку"},
     // Shown by the browser's confirmation dialog from inside onclick="...": "\\n" is the
     // script's line-break escape, not a line break.

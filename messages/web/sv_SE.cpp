@@ -109,6 +109,8 @@ const CatalogueEntry webTexts[] = {
     // Product selection and installation types pages
     {"web_short_or_intro", "Installera eller uppdatera Tavix"},
     {"web_select_products", "Välj de produkter som du vill installera eller uppdatera:"},
+    {"web_select_products_install", "Välj de produkter som du vill installera:"},
+    {"web_select_products_upgrade", "Välj de produkter som du vill uppgradera:"},
     {"web_select_installation_types", "Välj installationstyper för produkterna:"},
     {"web_upgrade_to", "Uppdatera till:"},
     {"web_install_version", "Installera version:"},
@@ -127,6 +129,7 @@ const CatalogueEntry webTexts[] = {
     {"web_products_allready_installed",
      "Du har redan de senaste produktversionerna installerade. Installationen fortsätter inte."},
     {"web_continue", "Fortsätt"},
+    {"web_examining_choice", "Ditt val kontrolleras..."},
     {"web_cancel_installation", "Avbryt installationen"},
     {"web_iup_cancel_confirm", "Produktinstallationen slutfördes inte.\\nVill du avbryta ändå?"},
 

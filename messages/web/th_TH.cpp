@@ -105,6 +105,8 @@ const CatalogueEntry webTexts[] = {
     // Product selection and installation types pages ("iup.html" and "installation_types.html", one template)
     {"web_short_or_intro", "ติดตั้งหรืออัปเดต Tavix"},
     {"web_select_products", "เลือกผลิตภัณฑ์ที่คุณต้องการติดตั้งหรืออัปเดต:"},
+    {"web_select_products_install", "เลือกผลิตภัณฑ์ที่คุณต้องการติดตั้ง:"},
+    {"web_select_products_upgrade", "เลือกผลิตภัณฑ์ที่คุณต้องการอัปเกรด:"},
     {"web_select_installation_types", "เลือกประเภทการติดตั้งสำหรับผลิตภัณฑ์:"},
     {"web_upgrade_to", "อัปเดตเป็น:"},
     {"web_install_version", "ติดตั้งเวอร์ชัน:"},
@@ -122,6 +124,7 @@ const CatalogueEntry webTexts[] = {
      "และปัญหาอื่นๆ หากเกิดขึ้น"},
     {"web_products_allready_installed", "คุณได้ติดตั้งผลิตภัณฑ์เวอร์ชันล่าสุดแล้ว การติดตั้งจะไม่ดำเนินการต่อ"},
     {"web_continue", "ดำเนินการต่อไป"},
+    {"web_examining_choice", "กำลังตรวจสอบตัวเลือกของคุณ..."},
     {"web_cancel_installation", "ยกเลิกการติดตั้ง"},
     // Shown by the browser's confirmation dialog from inside onclick="...": "\\n" is the
     // script's line-break escape, not a line break.

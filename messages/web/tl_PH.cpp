@@ -112,6 +112,8 @@ const CatalogueEntry webTexts[] = {
     // Product selection and installation types pages ("iup.html" and "installation_types.html", one template)
     {"web_short_or_intro", "I-install o I-update ang Tavix"},
     {"web_select_products", "Piliin ang mga produktong gusto mong i-install o i-update:"},
+    {"web_select_products_install", "Piliin ang mga produktong gusto mong i-install:"},
+    {"web_select_products_upgrade", "Piliin ang mga produktong gusto mong i-upgrade:"},
     {"web_select_installation_types", "Piliin ang mga uri ng pag-i-install para sa mga produkto:"},
     {"web_upgrade_to", "I-update sa:"},
     {"web_install_version", "I-install ang bersyon:"},
@@ -131,6 +133,7 @@ const CatalogueEntry webTexts[] = {
     {"web_products_allready_installed",
      "Naka-install na sa iyo ang pinakabagong mga bersyon ng produkto. Hindi magpapatuloy ang pag-install."},
     {"web_continue", "Magpatuloy"},
+    {"web_examining_choice", "Sinusuri ang iyong pinili..."},
     {"web_cancel_installation", "Kanselahin ang pag-i-install"},
     // Shown by the browser's confirmation dialog from inside onclick="...": "\\n" is the
     // script's line-break escape, not a line break.

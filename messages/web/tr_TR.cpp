@@ -110,6 +110,8 @@ const CatalogueEntry webTexts[] = {
     // Product selection and installation types pages ("iup.html" and "installation_types.html", one template)
     {"web_short_or_intro", "Tavix'i Kur veya Güncelle"},
     {"web_select_products", "Kurmak veya güncellemek istediğiniz ürünleri seçin:"},
+    {"web_select_products_install", "Kurmak istediğiniz ürünleri seçin:"},
+    {"web_select_products_upgrade", "Yükseltmek istediğiniz ürünleri seçin:"},
     {"web_select_installation_types", "Ürünler için kurulum tiplerini seçin:"},
     {"web_upgrade_to", "Güncellenecek sürüm:"},
     {"web_install_version", "Kurulacak sürüm:"},
@@ -127,6 +129,7 @@ const CatalogueEntry webTexts[] = {
      "iyi ürünler geliştirmesine yardımcı olmak istiyorum."},
     {"web_products_allready_installed", "En son ürün sürümleri zaten yüklü. Kuruluma devam edilmeyecek."},
     {"web_continue", "Devam"},
+    {"web_examining_choice", "Seçiminiz inceleniyor..."},
     {"web_cancel_installation", "Kurulumu iptal et"},
     // Shown by the browser's confirmation dialog from inside onclick="...": "\\n" is the
     // script's line-break escape, not a line break.

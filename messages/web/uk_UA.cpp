@@ -109,6 +109,8 @@ const CatalogueEntry webTexts[] = {
     // Product selection and installation types pages ("iup.html" and "installation_types.html", one template)
     {"web_short_or_intro", "Встановлення або оновлення Tavix"},
     {"web_select_products", "Виберіть продукти, які потрібно встановити або оновити:"},
+    {"web_select_products_install", "Виберіть продукти, які потрібно встановити:"},
+    {"web_select_products_upgrade", "Виберіть продукти, які потрібно модернізувати:"},
     {"web_select_installation_types", "Виберіть типи встановлення для продуктів:"},
     {"web_upgrade_to", "Оновити до:"},
     {"web_install_version", "Встановити версію:"},
@@ -127,6 +129,7 @@ const CatalogueEntry webTexts[] = {
     {"web_products_allready_installed",
      "У вас уже встановлено останні версії продуктів. Встановлення не буде продовжено."},
     {"web_continue", "Продовжити"},
+    {"web_examining_choice", "Перевірка вашого вибору..."},
     {"web_cancel_installation", "Скасувати встановлення"},
     {"web_iup_cancel_confirm", "Встановлення продукту не завершено.\\nСкасувати все одно?"},
 

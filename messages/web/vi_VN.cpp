@@ -111,6 +111,8 @@ const CatalogueEntry webTexts[] = {
     // Product selection and installation types pages ("iup.html" and "installation_types.html", one template)
     {"web_short_or_intro", "Cài đặt hoặc Cập nhật Tavix"},
     {"web_select_products", "Chọn các sản phẩm bạn muốn cài đặt hoặc cập nhật:"},
+    {"web_select_products_install", "Chọn các sản phẩm bạn muốn cài đặt:"},
+    {"web_select_products_upgrade", "Chọn các sản phẩm bạn muốn nâng cấp:"},
     {"web_select_installation_types", "Chọn kiểu cài đặt cho các sản phẩm:"},
     {"web_upgrade_to", "Cập nhật lên:"},
     {"web_install_version", "Cài đặt phiên bản:"},
@@ -129,6 +131,7 @@ const CatalogueEntry webTexts[] = {
     {"web_products_allready_installed",
      "Bạn đã cài đặt các phiên bản sản phẩm mới nhất. Quá trình cài đặt sẽ không tiếp tục."},
     {"web_continue", "Tiếp tục"},
+    {"web_examining_choice", "Đang kiểm tra lựa chọn của bạn..."},
     {"web_cancel_installation", "Hủy cài đặt"},
     // Shown by the browser's confirmation dialog from inside onclick="...": "\\n" is the
     // script's line-break escape, not a line break.

@@ -97,6 +97,8 @@ const CatalogueEntry webTexts[] = {
     // Product selection and installation types pages ("iup.html" and "installation_types.html", one template)
     {"web_short_or_intro", "安装或更新 Tavix"},
     {"web_select_products", "选择要安装或更新的产品："},
+    {"web_select_products_install", "选择要安装的产品："},
+    {"web_select_products_upgrade", "选择要升级的产品："},
     {"web_select_installation_types", "为产品选择安装类型："},
     {"web_upgrade_to", "升级到:"},
     {"web_install_version", "安装版本："},
@@ -110,6 +112,7 @@ const CatalogueEntry webTexts[] = {
     {"web_customer_feedback", "我愿意发送有关安装和更新问题以及其他所发生问题的信息，帮助 Tavix 制作更好的产品。"},
     {"web_products_allready_installed", "您已安装了最新的产品版本。安装将不会继续。"},
     {"web_continue", "继续"},
+    {"web_examining_choice", "正在检查您的选择..."},
     {"web_cancel_installation", "取消安装"},
     // Shown by the browser's confirmation dialog from inside onclick="...": "\\n" is the
     // script's line-break escape, not a line break.

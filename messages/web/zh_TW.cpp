@@ -97,6 +97,8 @@ const CatalogueEntry webTexts[] = {
     // Product selection and installation types pages ("iup.html" and "installation_types.html", one template)
     {"web_short_or_intro", "安裝或更新 Tavix"},
     {"web_select_products", "選擇要安裝或更新的產品："},
+    {"web_select_products_install", "選擇要安裝的產品："},
+    {"web_select_products_upgrade", "選擇要升級的產品："},
     {"web_select_installation_types", "為產品選擇安裝類型："},
     {"web_upgrade_to", "升級到:"},
     {"web_install_version", "安裝版本："},
@@ -110,6 +112,7 @@ const CatalogueEntry webTexts[] = {
     {"web_customer_feedback", "我願意發送有關安裝和更新問題以及其他所發生問題的資訊，幫助 Tavix 製作更好的產品。"},
     {"web_products_allready_installed", "您已安裝了最新的產品版本。安裝將不會繼續。"},
     {"web_continue", "繼續"},
+    {"web_examining_choice", "正在檢查您的選擇..."},
     {"web_cancel_installation", "取消安裝"},
     // Shown by the browser's confirmation dialog from inside onclick="...": "\\n" is the
     // script's line-break escape, not a line break.

@@ -88,15 +88,45 @@ export async function goOnToInstallation(page, fillSettings = async () => false)
   assert.fail('the installation did not start: ' + page.url());
 }
 
+// The words each kind of run is told in, in English: the progress console's first line,
+// its line as the package manager starts, and the log's line of the run's time.
+export const runWords = {
+  install: { started: 'Installation started in background', packages: 'Installing packages', time: /: installation time \d+ sec\.$/m },
+  upgrade: { started: 'Upgrade started in background', packages: 'Upgrading packages', time: /: upgrade time \d+ sec\.$/m },
+  update: { started: 'Component update started in background', packages: 'Updating packages', time: /: update time \d+ sec\.$/m },
+  addRemove: { started: 'Adding and removing components started in background', packages: 'Installing and removing packages',
+    time: /: time to add and remove components \d+ sec\.$/m },
+  removal: { started: 'Removal of components started in background', packages: 'Removing packages', time: /: removal time \d+ sec\.$/m },
+};
+
+// The progress console's lines as the operator reads them, the empty ones left out.
+export async function consoleLines(page) {
+  return (await page.locator('#console_content .console-line').allInnerTexts()).filter((line) => line.trim());
+}
+
+// The finished run's console and log name it in its words, and in no other kind's.
+export async function expectRunWords(page, log, words, others = Object.values(runWords)) {
+  const lines = await consoleLines(page);
+  const shown = lines.join('\n');
+  assert.equal(lines[0], words.started, shown);
+  assert.ok(lines.includes(words.packages), shown);
+  assert.match(log, words.time);
+  for (const other of others.filter((o) => o !== words)) {
+    assert.ok(!lines.includes(other.started) && !lines.includes(other.packages), `${other.started} in:\n${shown}`);
+    assert.doesNotMatch(log, other.time);
+  }
+}
+
 // Watches the progress page to the end of the installation, takes the log the page
-// offers, and goes back to the summary as the operator does, so that the next run may
-// start. Returns the log.
-export async function watchInstallation(page, base) {
+// offers, checks the run's words when it is given them, and goes back to the summary as
+// the operator does, so that the next run may start. Returns the log.
+export async function watchInstallation(page, base, words = null) {
   assert.equal(new URL(page.url()).pathname, '/install_progress.html');
   await page.locator('#msg_success').waitFor({ state: 'visible', timeout: installLimitMs });
   const download = await page.request.get(`${base}/log.html`);
   assert.match(download.headers()['content-disposition'] ?? '', /attachment; filename=tavix-installation-log\.txt/);
   const log = await download.text();
+  if (words) await expectRunWords(page, log, words);
   await Promise.all([page.waitForURL(/summary\.html/), page.click('#ok_button')]);
   // The summary's pictures are all in before the test moves on.
   await page.waitForLoadState('networkidle');

@@ -7,7 +7,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { withWizard } from './support.mjs';
 import { chooseCustom, submit, text, field, treeItem, pick, goOnToInstallation, watchInstallation,
-  dependencySettingsAndCheck as setup, fillPort } from './component-steps.mjs';
+  dependencySettingsAndCheck as setup, fillPort, runWords } from './component-steps.mjs';
 
 test('install through the tree, the settings and the examination; then remove and add a component', async () => {
   await withWizard({ setup }, async ({ wizard, session, page }) => {
@@ -57,7 +57,7 @@ test('install through the tree, the settings and the examination; then remove an
     await page.fill('input[name="tavix_port"]', '8080');
     await submit(page, '/install_progress.html');
 
-    const log = await watchInstallation(page, base);
+    const log = await watchInstallation(page, base, runWords.install);
     assert.match(log, /tavix-web/, 'the log download holds the installation');
 
     // Remove: both are installed now; tavix-web goes.
@@ -69,7 +69,7 @@ test('install through the tree, the settings and the examination; then remove an
     assert.equal(await field(page, 'tavix_tavix-core'), 'leave');
     await submit(page);
     await goOnToInstallation(page, fillPort);
-    await watchInstallation(page, base);
+    await watchInstallation(page, base, runWords.removal);
 
     // Add: tavix-web comes back.
     await page.goto(`${base}/add_components.html`);
@@ -79,7 +79,7 @@ test('install through the tree, the settings and the examination; then remove an
     await pick(page, 'tavix-web', 'web_components_dropdown_to_install');
     await submit(page);
     await goOnToInstallation(page, fillPort);
-    await watchInstallation(page, base);
+    await watchInstallation(page, base, runWords.addRemove);
     await page.goto(`${base}/add_components.html`);
     await treeItem(page, 'tavix-web').waitFor();
     assert.equal(await treeItem(page, 'tavix-web').locator('.dropdown-heading .installed').count(), 1);

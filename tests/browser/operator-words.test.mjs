@@ -1,14 +1,18 @@
 // What the operator reads in the web wizard. An upgrade of the product (Tavix 18.0 to
 // 19.0, whose caution brings the product page back after the choice) is named an
-// upgrade on that page, in its cancel link and question, and on the progress page, in
-// English and in German. And neither the progress console nor the log the page offers
-// holds a line of tests/fixtures/logs/developer-lines.tsv.
+// upgrade on that page before the choice (all it offers is the upgrade) and after it,
+// in its caption, cancel link and question, in the progress console's first lines and
+// the log's time of the run, and on the progress page, in English and in German. While
+// the back end examines the choice, Continue stays pressed and the page says so. And
+// neither the progress console nor the log the page offers holds a line of
+// tests/fixtures/logs/developer-lines.tsv.
 
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import path from 'node:path';
 import { withWizard, sourceDir, installLimitMs } from './support.mjs';
+import { expectRunWords, runWords } from './component-steps.mjs';
 
 const developerLines = readFileSync(path.join(sourceDir, 'tests/fixtures/logs/developer-lines.tsv'), 'utf8')
   .split('\n')
@@ -49,19 +53,45 @@ test('the table of developer lines finds each of its kinds and lets the operator
 const languages = [
   {
     locale: 'en_US',
-    choosing: 'Install or Update Tavix',
     heading: 'Upgrade Tavix',
+    caption: 'Select the products you want to upgrade:',
     cancel: 'Cancel upgrade',
     question: 'The upgrade of the product was not finished.\nCancel anyway?',
+    examining: 'Examining your choice...',
+    run: runWords.upgrade,
   },
   {
     locale: 'de_DE',
-    choosing: 'Tavix installieren oder aktualisieren',
     heading: 'Upgrade von Tavix',
+    caption: 'Wählen Sie die Produkte aus, für die Sie ein Upgrade durchführen möchten:',
     cancel: 'Upgrade abbrechen',
     question: 'Das Upgrade des Produkts wurde nicht abgeschlossen.\nTrotzdem abbrechen?',
+    examining: 'Ihre Auswahl wird geprüft...',
+    run: { started: 'Upgrade im Hintergrund gestartet', packages: 'Upgrade der Pakete läuft', time: /: Dauer des Upgrades \d+ Sek\.$/m },
   },
 ];
+
+// Continue on the product page: from the press until the next page comes, the button
+// stays pressed and the page says that the choice is being examined. What the page
+// shows once the form has gone is noted as it goes (nothing on the page changes it
+// afterwards) and read on the next page.
+async function continueAndWatchTheWait(page, words) {
+  assert.equal(await page.locator('#submitProds').isDisabled(), false);
+  assert.equal(await page.locator('#wait_note').isVisible(), false);
+  await page.evaluate(() => {
+    window.addEventListener('submit', () => {
+      const note = document.getElementById('wait_note');
+      sessionStorage.setItem('wait', JSON.stringify({
+        pressed: document.getElementById('submitProds').disabled,
+        shown: getComputedStyle(note).display !== 'none',
+        text: note.innerText,
+      }));
+    });
+  });
+  await Promise.all([page.waitForNavigation(), page.click('#submitProds')]);
+  const wait = JSON.parse(await page.evaluate(() => sessionStorage.getItem('wait')));
+  assert.deepEqual(wait, { pressed: true, shown: true, text: words.examining });
+}
 
 const setup = 'cd "$CATALOGUE/repo/debian-12" && dpkg -i tavix-core_18.0-1_all.deb >/dev/null';
 
@@ -71,15 +101,19 @@ for (const words of languages) {
       const base = wizard.base;
       await page.goto(`${base}/?secret=${wizard.secret}`);
       await page.goto(`${base}/iup.html?locale=${words.locale}`);
-      assert.equal(await page.locator('h1').innerText(), words.choosing);
+      // All the page offers is the upgrade of the installed product.
+      assert.equal(await page.locator('h1').innerText(), words.heading);
+      assert.equal(await page.locator('#products caption').innerText(), words.caption);
+      assert.equal(await page.locator('#cancel').innerText(), words.cancel);
 
       await page.check('#checker_tavix');
       await page.selectOption('#rels_tavix', 'tavix-19.0');
-      await Promise.all([page.waitForNavigation(), page.click('#submitProds')]);
+      await continueAndWatchTheWait(page, words);
       // The release's caution: the product page again, now about the upgrade chosen.
       assert.equal(new URL(page.url()).pathname, '/iup.html');
       assert.match(await page.locator('.page-content').innerText(), /Tavix 19\.0 is a preview/);
       assert.equal(await page.locator('h1').innerText(), words.heading);
+      assert.equal(await page.locator('#products caption').innerText(), words.caption);
       assert.equal(await page.locator('#cancel').innerText(), words.cancel);
       // Its cancel link asks the upgrade's question; dismissed, the choice stands.
       const asked = new Promise((resolve) => {
@@ -98,6 +132,7 @@ for (const words of languages) {
       assert.match(console, /tavix-core/);
       const log = await (await page.request.get(`${base}/log.html`)).text();
       assert.match(log, /Setting up tavix-core \(19\.0-1\)/);
+      await expectRunWords(page, log, words.run, words.locale === 'en_US' ? undefined : []);
       assert.deepEqual(developerLinesIn(console), [], console);
       assert.deepEqual(developerLinesIn(log), [], log);
       assert.match(await wizard.run("dpkg-query -W -f='${Version}' tavix-core"), /^19\.0-1/);

@@ -1,10 +1,13 @@
 // The pages in the languages that read right to left (Arabic, Hebrew) are the English
 // pages mirrored: each summary tile's picture beside its words, never on them, at the
-// tile's right edge as far in as English has it from the left; the header's picture at
-// the right where the title begins and the logo at the far left; the progress page's
-// log, the package manager's own English lines, still laid out left to right. English
-// keeps its layout. The pictures of each page go into the build folder's output
-// (rtl-summary-ar.png, rtl-progress-he_IL.png, ...).
+// tile's right edge as far in as English has it from the left, and the chevron at its
+// title's end pointing the way the title reads; the header's picture at the right where
+// the title begins and the logo at the far left; the progress page's log, the package
+// manager's own English lines, still laid out left to right, each line with its leading
+// blanks, while the installer's own lines of an installation run in Arabic read right
+// to left, their full stop at their left end. English keeps its layout. The pictures of
+// each page go into the build folder's output (rtl-summary-ar.png,
+// rtl-progress-he_IL.png, ...).
 
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -56,25 +59,72 @@ function measure(page) {
     const h = box(header);
     const x = h.left + place(style.backgroundPositionX, h.right - h.left, image.naturalWidth);
     const y = h.top + place(style.backgroundPositionY, h.bottom - h.top, image.naturalHeight);
+    // The way a tile's chevron points as drawn: the way its picture points (the light
+    // chevron on its disc: where its rows of the middle reach furthest), turned round
+    // when the page mirrors it.
+    const pointing = async (chevron) => {
+      const look = getComputedStyle(chevron);
+      const picture = new Image();
+      picture.src = /url\("([^"]+)"\)/.exec(look.backgroundImage)[1];
+      await picture.decode();
+      const canvas = document.createElement('canvas');
+      canvas.width = picture.naturalWidth;
+      canvas.height = picture.naturalHeight;
+      const context = canvas.getContext('2d');
+      context.drawImage(picture, 0, 0);
+      const { data, width, height } = context.getImageData(0, 0, canvas.width, canvas.height);
+      const light = (pixels, at) => pixels[at] + pixels[at + 1] + pixels[at + 2] > 600;
+      const meanX = (rows) => {
+        let sum = 0, count = 0;
+        for (const y of rows)
+          for (let x = 0; x < width; ++x)
+            if (data[(y * width + x) * 4 + 3] > 128 && light(data, (y * width + x) * 4)) { sum += x; ++count; }
+        return sum / count;
+      };
+      const rows = [...Array(height).keys()].filter((y) => meanX([y]) === meanX([y]));
+      const middle = rows.filter((y) => Math.abs(y - (height - 1) / 2) < height / 8);
+      const ends = [...rows.slice(0, 2), ...rows.slice(-2)];
+      const drawnRight = meanX(middle) > meanX(ends);
+      const flipped = /^matrix\(-/.test(look.transform);
+      return { right: drawnRight !== flipped, box: box(chevron) };
+    };
     const out = {
       dir: getComputedStyle(document.documentElement).direction,
       header: h,
       picture: { left: x, right: x + image.naturalWidth, top: y, bottom: y + image.naturalHeight },
       logo: box(header.querySelector('.top-logo img')),
       title: textBoxes(header.querySelector('h1')),
-      tiles: [...document.querySelectorAll('.tools-item')].map((item) => ({
+      tiles: await Promise.all([...document.querySelectorAll('.tools-item')].map(async (item) => ({
         id: item.id,
         tile: box(item.querySelector('.tool-block')),
         icon: box(item.querySelector('.tool-icon')),
         name: box(item.querySelector('.tool-name')),
         info: box(item.querySelector('.tool-info')),
-      })),
+        chevron: await pointing(item.querySelector('.tool-chevron')),
+      }))),
     };
     const log = document.getElementById('console');
     if (log) {
       const logStyle = getComputedStyle(log);
-      out.log = { direction: logStyle.direction, start: box(log).left + parseFloat(logStyle.borderLeftWidth) +
-                  parseFloat(logStyle.paddingLeft), lines: textBoxes(document.getElementById('console_content')) };
+      const content = box(document.getElementById('console_content'));
+      // Each line: its text, the boxes of its wrapped parts, and those of its first and
+      // last letters.
+      const letter = (node, at) => {
+        const range = document.createRange();
+        range.setStart(node, at);
+        range.setEnd(node, at + 1);
+        return plain(range.getBoundingClientRect());
+      };
+      out.log = {
+        direction: logStyle.direction, start: content.left, end: content.right,
+        lines: [...document.querySelectorAll('#console_content .console-line')].filter((l) => l.textContent.trim())
+          .map((line) => {
+            const text = [...line.childNodes].filter((n) => n.nodeType === Node.TEXT_NODE);
+            const last = text[text.length - 1];
+            return { text: line.textContent, parts: textBoxes(line), first: letter(text[0], 0),
+                     last: letter(last, last.length - 1) };
+          }),
+      };
     }
     return out;
   });
@@ -117,7 +167,40 @@ function checkTiles(look, english, name) {
     assert.ok(!overlap(t.icon, t.info), `${what}: the picture (${show(t.icon)}) lies on the text (${show(t.info)})`);
     assert.ok(fromStart(look.dir, t.icon, t.tile) < fromEnd(look.dir, t.icon, t.tile), `${what}: the picture at the start edge`);
     if (english) near(fromStart(look.dir, t.icon, t.tile), fromStart('ltr', english.tiles[i].icon, english.tiles[i].tile), `${what}: the picture's inset`);
+    // The chevron at the title's end, pointing the way the title reads.
+    assert.equal(t.chevron.right, look.dir === 'ltr', `${what}: the chevron points ${look.dir === 'ltr' ? 'right' : 'left'}`);
+    assert.ok(fromEnd(look.dir, t.chevron.box, t.name) < fromStart(look.dir, t.chevron.box, t.name),
+      `${what}: the chevron (${show(t.chevron.box)}) at the title's end (${show(t.name)})`);
   });
+}
+
+// A line of the log that begins with a letter of a right-to-left script.
+const readsRightToLeft = (text) => /^[^\p{L}]*[\p{Script=Arabic}\p{Script=Hebrew}]/u.test(text);
+
+// The log: every line of the package manager's begins at its left edge with its blanks;
+// every line of the installer's in Arabic ends at its right edge, its full stop at its
+// left end, left of its first letter.
+function checkLog(look, name) {
+  assert.equal(look.log.direction, 'ltr', `${name}: the log's direction`);
+  assert.ok(look.log.lines.length > 3, `${name}: the log has lines`);
+  const indented = look.log.lines.filter((l) => /^ {2}\S/.test(l.text));
+  assert.ok(indented.length > 0, `${name}: the package manager's indented lines keep their blanks`);
+  const arabic = look.log.lines.filter((l) => readsRightToLeft(l.text));
+  assert.ok(arabic.some((l) => l.text.endsWith('.')), `${name}: an installer's line in Arabic with its full stop`);
+  for (const line of look.log.lines) {
+    const what = `${name}: the line '${line.text}'`;
+    if (readsRightToLeft(line.text)) {
+      near(Math.max(...line.parts.map((p) => p.right)), look.log.end, `${what} ends at the right edge`);
+      if (/^\p{L}/u.test(line.text))
+        assert.ok(line.first.right >= Math.max(...line.parts.map((p) => p.right)) - 1, `${what}: its first letter at the right`);
+      // The full stop at the left end of the row it stands in (a long line wraps).
+      const row = line.parts.filter((p) => p.top <= line.last.top + 1 && p.bottom >= line.last.bottom - 1);
+      if (line.text.endsWith('.'))
+        assert.ok(line.last.left <= Math.min(...row.map((p) => p.left)) + 1, `${what}: its full stop at the left end`);
+    } else {
+      near(Math.min(...line.parts.map((p) => p.left)), look.log.start, `${what} begins at the left edge`);
+    }
+  }
 }
 
 test('the summary and progress pages in Arabic and Hebrew are the English ones mirrored, the log left to right', async () => {
@@ -136,7 +219,8 @@ test('the summary and progress pages in Arabic and Hebrew are the English ones m
       english ??= look;
     }
 
-    await page.goto(`${base}/summary.html?locale=en_US`);
+    // The installation runs in Arabic: the installer's own lines of the log are Arabic.
+    await page.goto(`${base}/summary.html?locale=ar`);
     await page.click('#tool_install a');
     await page.check('#checker_tavix');
     await page.selectOption('#rels_tavix', 'tavix-18.0');
@@ -152,11 +236,7 @@ test('the summary and progress pages in Arabic and Hebrew are the English ones m
       const look = await measure(page);
       assert.equal(look.dir, dir, `${locale}: the page's direction`);
       checkHeader(look, english, `${locale} progress`);
-      assert.equal(look.log.direction, 'ltr', `${locale}: the log's direction`);
-      assert.ok(look.log.lines.length > 3, `${locale}: the log has lines`);
-      // Every line begins at the log's left edge (a line that wraps goes on from there).
-      const starts = [...new Set(look.log.lines.map((l) => Math.round(l.left - look.log.start)))];
-      assert.deepEqual(starts, [0], `${locale}: where the log's lines begin, from its left edge`);
+      checkLog(look, `${locale} progress`);
       await checkPage(page, `${locale} progress`);
       await screenshot(page, `rtl-progress-${locale}.png`);
       english ??= look;

@@ -1,13 +1,14 @@
 // The update page in a real browser with real apt: Tavix 19.1 of
 // tests/browser/fixtures/grouped-catalogue.sh is installed, its qmail at an older
 // version than the catalogue's. "/update_components.html" offers that component alone,
-// with a check box, and the update runs to its end: dpkg has the catalogue's version.
+// with a check box, and the update runs to its end, named an update in the progress
+// console and the log: dpkg has the catalogue's version.
 
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
 import { withWizard, sourceDir } from './support.mjs';
-import { submit, field, treeItem, goOnToInstallation, watchInstallation, dpkgStates } from './component-steps.mjs';
+import { submit, field, treeItem, goOnToInstallation, watchInstallation, dpkgStates, runWords } from './component-steps.mjs';
 
 const fixture = path.join(sourceDir, 'tests/browser/fixtures/grouped-catalogue.sh');
 const shellQuote = (value) => `'${value.replaceAll("'", "'\\''")}'`;
@@ -39,7 +40,7 @@ test('the update page offers the older component alone and updates it', async ()
 
     await submit(page);
     await goOnToInstallation(page);
-    await watchInstallation(page, base);
+    await watchInstallation(page, base, runWords.update);
     const installed = await dpkgStates(wizard, 'tavix-core', 'tavix-web', 'tavix-qmail', 'tavix-postfix');
     assert.match(installed, /^tavix-qmail install ok installed 12\.5\.30-1$/m, installed);
     assert.match(installed, /^tavix-core install ok installed 19\.1-1$/m, installed);

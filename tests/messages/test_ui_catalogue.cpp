@@ -77,7 +77,7 @@ std::string formatCommandHelp(const std::string& text) {
 
 TEST(UiCatalogue, EnglishHasItsKeysAndEightOfThemAreEnglishOnly) {
     const MessageMap m = englishUi();
-    EXPECT_EQ(m.size(), 279u);
+    EXPECT_EQ(m.size(), 303u);
     const auto& englishOnly = uiCatalogueEnglishOnlyKeys();
     // The notices of English standing in for the locale's language are shown in
     // English only.
@@ -195,6 +195,13 @@ TEST(UiCatalogue, FieldsAreExactlyThoseTheCallersFill) {
         {"status_lock_holder", two},
         {"warn_apt_sections_missing", two},
         {"answer_sources_arch_removed", one},
+        // The words of a kind of run other than an installation.
+        {"components_page_body2_change", one},
+        {"run_time_install", one},
+        {"run_time_upgrade", one},
+        {"run_time_update", one},
+        {"run_time_add_remove", one},
+        {"run_time_removal", one},
     };
     const std::map<std::string, std::set<std::string>> positionalRows = {
         {"usage_product", {"%1%"}},

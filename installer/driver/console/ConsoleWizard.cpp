@@ -18,6 +18,7 @@
 #include "installer/components/InstTypes.h"
 #include "installer/components/OmComponent.h"
 #include "installer/components/ParamManager.h"
+#include "installer/components/RunKind.h"
 #include "installer/dialogs/DlgMaker.h"
 #include "installer/dialogs/DlgReleases.h"
 #include "installer/dialogs/TextDialog.h"
@@ -419,6 +420,7 @@ ConsoleWizard::Page ConsoleWizard::showSettings() {
         Log(Log::info) << "Custom configuration page: create";
         optionsPage = dialogs->createOptions(&runContext.params());
     }
+    optionsPage->runKind = runKindNow();
     last = optionsPage->show();
     Log(Log::info) << "Custom configuration page: close";
     if (last == Dialog::Forward) return packages;
@@ -426,9 +428,14 @@ ConsoleWizard::Page ConsoleWizard::showSettings() {
     return last == Dialog::Quit ? leave : settings;
 }
 
+RunKind ConsoleWizard::runKindNow() const {
+    return runKindFrom(runChangesOf(runContext.selection().releases(), runContext.components()));
+}
+
 ConsoleWizard::Page ConsoleWizard::showPackages() {
     if (reach <= 6 || !packagesPage)
         packagesPage = dialogs->createPackages(runContext.planned(), runContext.repository());
+    packagesPage->runKind = runKindNow();
     last = packagesPage->show();
     if (last == Dialog::Forward) return installation;
     if (last == Dialog::Back) return settings;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/foundation/Error.h"
+#include "installer/components/RunKind.h"
 #include "installer/dialogs/Dialog.h"
 #include "installer/dialogs/DlgAdvSettings.h"
 #include "installer/driver/run/Run.h"
@@ -106,6 +107,8 @@ private:
     Page planInstallation();
     bool examinationQuestion(const std::string& results);
     std::set<std::string> selectedProducts() const;
+    // The kind of run the selection and the requests make now.
+    RunKind runKindNow() const;
     // A failure once the catalogue is loaded: reported, and, when the vendor
     // published a new build meanwhile, the operator may install again from the
     // releases page with everything kept; false when the failure passes on.

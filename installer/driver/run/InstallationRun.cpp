@@ -14,6 +14,7 @@
 #include "installer/components/ComponentManager.h"
 #include "installer/components/ComponentsExamine.h"
 #include "installer/components/ParamManager.h"
+#include "installer/components/RunTexts.h"
 #include "installer/driver/run/FlowSteps.h"
 #include "installer/driver/run/PackageSystem.h"
 #include "installer/driver/run/Run.h"
@@ -91,7 +92,8 @@ void run_installation(BuildManager& builds, ComponentManager& components, Compon
         if (!examine.doFailurePostExamine()) logExamineResults("examine_post_results", examine.getPostResults());
         throw;
     }
-    Log(2) << Messages::getMessage("Omnisetup") << ": installation time " << watch.elapsed() << " sec.";
+    Log(2) << Messages::getMessage("Omnisetup") << ": "
+           << format_message(runTextsOf(installer.runKind()).timeKey, watch.elapsed());
     Log(0) << "\n" << Messages::getMessage("install_ok");
 }
 

@@ -18,6 +18,7 @@
 #include "installer/components/ComponentManager.h"
 #include "installer/components/ComponentsExamine.h"
 #include "installer/components/ParamManager.h"
+#include "installer/components/RunKind.h"
 #include "installer/components/SourceSysTavixExt.h"
 #include "installer/download/FileFetcher.h"
 #include "installer/driver/run/FlowSteps.h"
@@ -286,6 +287,8 @@ Installer& RunContext::makeInstaller() {
     Progress::stage(2, 3);
     held->installer.adopt(configurator().packageSystem().makeInstaller(repository(), components()));
     if (!held->installer.get()) throw keyed_error(errkind::user, "err_sysconf_init");
+    // The requests are final here: the installer's lines name the run they make.
+    held->installer.get()->setRunKind(runKindFrom(runChangesOf(selection().releases(), components())));
     return *held->installer.get();
 }
 

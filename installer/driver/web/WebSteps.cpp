@@ -20,6 +20,7 @@
 #include "installer/components/ComponentsChangeset.h"
 #include "installer/components/ComponentsExamine.h"
 #include "installer/components/ParamManager.h"
+#include "installer/components/RunTexts.h"
 #include "installer/driver/run/FlowSteps.h"
 #include "installer/driver/run/PackageSystem.h"
 #include "installer/driver/run/RunRecords.h"
@@ -496,10 +497,12 @@ void WebBackend::stepStartInstallation() {
             Log(Log::debug) << "DEBUG: web_ui: start background installation job here.";
             jobProducts = selectedProducts();
             jobKind = runKind();
-            runContext->makeInstaller();
+            const RunKind kind = runContext->makeInstaller().runKind();
             job = std::make_unique<InstallationJob>(*runContext);
+            // Written once the job captures the output and before its thread writes:
+            // the console's first line names the run.
+            Log(Log::error) << Messages::getMessage(runTextsOf(kind).startedKey);
             job->start();
-            Log(Log::error) << "Installation started in background";
             pages.setCurrent(protocol::page::installation);
         } catch (const error& e) {
             job.reset();

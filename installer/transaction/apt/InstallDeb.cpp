@@ -24,6 +24,7 @@
 #include "installer/catalogue/BuildInfFile.h"
 #include "installer/components/ComponentManager.h"
 #include "installer/components/OmComponent.h"
+#include "installer/components/RunTexts.h"
 #include "installer/reports/ErrorReport.h"
 #include "installer/transaction/InterruptibleTransaction.h"
 #include "installer/transaction/apt/AptGetPlan.h"
@@ -259,7 +260,7 @@ void InstallDeb::installPackages(const package_list_t& list) {
                     retryWaitOverride()(lockRetryDelay);
                 else
                     waitBeforeRetry(lockRetryDelay);
-                Log(Log::error) << Messages::getMessage("installling_pkgs")
+                Log(Log::error) << Messages::getMessage(runTextsOf(runKind()).packagesKey)
                                 << format_message("download_retry_progress", attempt, lockRetries);
                 output.str(std::string());
             }

@@ -131,27 +131,33 @@ void productSelectionPage(PageServerState& state, HandlerArg& arg, bool typesPag
         if (const TiXmlElement* info = siblingNamed(answer.reply, "bestwith_info"))
             v["bestwith_notice"] = bestwithNotice(*info);
     const TiXmlElement* products = siblingNamed(answer.reply, "products");
-    bool feedback = false, anyProduct = false;
+    bool feedback = false, anyProduct = false, offersInstallation = false, offersUpgrade = false;
     if (products) {
         feedback = attributeIsTrue(*products, "customer_feedback_required");
         for (const TiXmlElement* p = products->FirstChildElement("product"); p; p = p->NextSiblingElement("product")) {
             anyProduct = true;
-            appendProductChoice(*p, v);
+            const ProductOffer offer = appendProductChoice(*p, v);
+            offersInstallation = offersInstallation || offer == ProductOffer::installation;
+            offersUpgrade = offersUpgrade || offer == ProductOffer::upgrade;
         }
     }
+    // Asked again about a choice, the page names the run the chosen releases make;
+    // before the choice, the run its rows offer: installations only, upgrades only,
+    // or both alike.
+    std::string kind = answer.runKind;
+    if (kind != protocol::runKind::install && kind != protocol::runKind::upgrade)
+        kind = offersInstallation == offersUpgrade ? std::string()
+               : offersInstallation                ? protocol::runKind::install
+                                                   : protocol::runKind::upgrade;
+    const RunWords& words = runWordsOf(kind);
     if (!v["products_list"].empty())
-        v["page_caption"] = Messages::getMessage(typesPage ? "web_select_installation_types" : "web_select_products");
+        v["page_caption"] = Messages::getMessage(typesPage ? "web_select_installation_types" : words.choiceKey);
     else if (answer.errorText.empty())
         answer.warnings.push_back(PageMessage::text(
             Messages::getMessage(anyProduct ? "web_products_allready_installed" : "releases_reporter_list_empty")));
-    // Before the choice the page offers installations and upgrades alike; asked again
-    // about a choice, it names the run the chosen releases make.
-    const std::string& kind = answer.runKind;
-    const bool named = kind == protocol::runKind::install || kind == protocol::runKind::upgrade;
-    const RunWords& words = runWordsOf(named ? kind : std::string());
     v["run_heading"] = Messages::getMessage(words.headingKey);
     v["cancel_text"] = Messages::getMessage(words.cancelKey);
-    v["cancel_confirm"] = dialogText(named ? words.cancelConfirmKey : "web_iup_cancel_confirm");
+    v["cancel_confirm"] = dialogText(kind.empty() ? "web_iup_cancel_confirm" : words.cancelConfirmKey);
     v["csrf_token"] = getCsrfToken(state);
     if (anyProduct && feedback)
         v["customer_feedback_block"] =
@@ -161,8 +167,8 @@ void productSelectionPage(PageServerState& state, HandlerArg& arg, bool typesPag
 
 }  // namespace
 
-void appendProductChoice(const TiXmlElement& product, TemplateVariables& v) {
-    if (!product.Attribute("name") || !product.Attribute("id")) return;
+ProductOffer appendProductChoice(const TiXmlElement& product, TemplateVariables& v) {
+    if (!product.Attribute("name") || !product.Attribute("id")) return ProductOffer::none;
     const std::string id = attributeText(product, "id"), name = attributeText(product, "name");
     const bool installed = product.Attribute("current_version") != nullptr;
     const std::string installedVersion = attributeText(product, "current_version");
@@ -172,7 +178,7 @@ void appendProductChoice(const TiXmlElement& product, TemplateVariables& v) {
         std::vector<ReleaseChoice> more = collectReleaseChoices(*r, installed, installedVersion, installedCodename);
         choices.insert(choices.end(), more.begin(), more.end());
     }
-    if (choices.empty()) return;
+    if (choices.empty()) return ProductOffer::none;
     const ReleaseChoice& chosen = defaultReleaseChoice(choices);
     const bool hasTypes = !chosen.typeNames.empty();
     const bool labelOnly = hasTypes || choices.size() == 1;
@@ -245,6 +251,7 @@ void appendProductChoice(const TiXmlElement& product, TemplateVariables& v) {
     row += "              </table>\n            </div>\n          </td>\n        </tr>\n";
     v["products_list"] += row;
     v["recheck_calls"] += calls;
+    return installed ? ProductOffer::upgrade : ProductOffer::installation;
 }
 
 std::string productSelectionRequest(const std::string& body) {

@@ -21,8 +21,10 @@ void handleInstallationTypeSelection(PageServerState& state, HandlerArg& arg);
 
 // The row markup and script code of one product element, appended to the variables
 // products_list, recheck_submit_code, recheck_calls, install_type_choose and
-// install_type_desc_set.
-void appendProductChoice(const TiXmlElement& product, TemplateVariables& variables);
+// install_type_desc_set. Says what the row offers: nothing (no row), the installation
+// of a product or the upgrade of an installed one.
+enum class ProductOffer { none, installation, upgrade };
+ProductOffer appendProductChoice(const TiXmlElement& product, TemplateVariables& variables);
 
 // The selection request of a posted form, every value read whole.
 std::string productSelectionRequest(const std::string& body);

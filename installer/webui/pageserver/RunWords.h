@@ -16,6 +16,7 @@ struct RunWords {
     const char* examineHeadingKey;
     const char* cancelKey;
     const char* cancelConfirmKey;
+    const char* choiceKey;  // the product page's caption over its rows
 };
 
 // The row of that kind; an answer without one (an error, an older back end) gets the

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/foundation/Messages.h"
 #include "common/packages/Package.h"
 #include "common/packages/Repository.h"
 #include "installer/dialogs/TextDlgPackages.h"
@@ -93,6 +94,50 @@ TEST_F(PackagesPage, CountsWhatTheListingShows) {
                                    dialogtest::quitLine +
                                    "(S) Show the list of packages\n\nSelect an action [F/b/q/s]: ");
     }
+}
+
+// The page names the run the plan carries out, in its title and in the legend's line
+// for Q, in every kind of run and in the operator's language; no kind borrows another's.
+TEST_F(PackagesPage, TheTitleAndTheCancelLineNameTheRun) {
+    const struct {
+        RunKind kind;
+        const char* title;
+        const char* cancel;
+        const char* germanTitle;
+        const char* germanCancel;
+    } rows[] = {
+        {RunKind::install, "Preparing Your System for Product Installation", "(Q) Cancel installation",
+         "Vorbereitung Ihres Systems auf die Produktinstallation", "(Q) Installation abbrechen"},
+        {RunKind::upgrade, "Preparing Your System for Product Upgrade", "(Q) Cancel upgrade",
+         "Vorbereitung Ihres Systems auf das Produkt-Upgrade", "(Q) Upgrade abbrechen"},
+        {RunKind::update, "Preparing Your System for Component Updates", "(Q) Cancel updating",
+         "Vorbereitung Ihres Systems auf die Komponentenaktualisierung", "(Q) Aktualisierung abbrechen"},
+        {RunKind::addRemove, "Preparing Your System for Adding and Removing Components", "(Q) Cancel modifying",
+         "Vorbereitung Ihres Systems auf das Hinzufügen und Entfernen von Komponenten", "(Q) Änderung abbrechen"},
+        {RunKind::removal, "Preparing Your System for Component Removal", "(Q) Cancel removal",
+         "Vorbereitung Ihres Systems auf das Entfernen von Komponenten", "(Q) Entfernen abbrechen"},
+    };
+    const std::vector<const Package*> plan = {offer('b', "c", "1.0")};
+    for (const bool german : {false, true}) {
+        for (const auto& row : rows) {
+            const std::string title = german ? row.germanTitle : row.title;
+            const std::string cancel = german ? row.germanCancel : row.cancel;
+            SCOPED_TRACE(title);
+            ScriptedTerminal t("q\n");
+            Messages::setLocale(german ? "de_DE" : "en_US");
+            const auto page = maker.createPackages(plan, w.repository);
+            page->runKind = row.kind;
+            EXPECT_EQ(page->show(), Dialog::Quit);
+            const std::string printed = t.printed();
+            EXPECT_EQ(printed.rfind(dialogtest::header(title), 0), 0u) << printed;
+            EXPECT_NE(printed.find("\n" + cancel + "\n"), std::string::npos) << printed;
+            for (const auto& other : rows) {
+                if (&other == &row) continue;
+                EXPECT_EQ(printed.find(german ? other.germanCancel : other.cancel), std::string::npos) << printed;
+            }
+        }
+    }
+    Messages::setLocale("en_US");
 }
 
 }  // namespace

@@ -346,8 +346,9 @@ LANGUAGE_TEST(ja_JP, WebTextsFollowTheJapaneseHabits) {
     EXPECT_EQ(keysHolding(w, "［"), keysHolding(w, cont));
     EXPECT_NE(w.at("web_components_deps_denied_remove_outro").find("［" + w.at("web_cancel_modifying") + "］"),
               std::string::npos);
-    EXPECT_EQ(keysHolding(w, "："), (std::set<std::string>{"web_products_summary", "web_select_products",
-                                                           "web_install_version", "web_progress_inactivity"}));
+    EXPECT_EQ(keysHolding(w, "："),
+              (std::set<std::string>{"web_products_summary", "web_select_products", "web_select_products_install",
+                                     "web_select_products_upgrade", "web_install_version", "web_progress_inactivity"}));
     EXPECT_EQ(keysHolding(w, "（"), (std::set<std::string>{"web_warn_server", "web_components_group_hint_selected"}));
     for (const char* key :
          {"web_iup_cancel_confirm", "web_install_cancel_confirm", "web_ac_cancel_confirm", "web_uc_cancel_confirm"}) {

@@ -168,6 +168,7 @@ Scenario toInstallationTypes(const std::string& release) {
 Scenario fullInstallation(const std::string& release) {
     return toInstallationTypes(release) + Scenario{
                                               type("", packagesHeader),
+                                              see("(Q) Cancel installation"),
                                               see("required for the product to function properly which"),
                                               see(packagesPrompt),
                                               type("", success),
@@ -176,16 +177,24 @@ Scenario fullInstallation(const std::string& release) {
 
 // An installed product offers no installation types: its components page follows
 // the releases page, where the web component is toggled from one mark to another
-// and the packages page shows the plan.
-Scenario toggleWeb(const std::string& markBefore, const std::string& markAfter, const std::string& plan) {
-    return chooseRelease(debian.release) + Scenario{
-                                               type("", "Main components list for Tavix"),
-                                               see("[" + markBefore + "] tavix-web"),
-                                               choose("] tavix-web", "[" + markAfter + "] tavix-web"),
-                                               type("", packagesPrompt),
-                                               see(plan),
-                                               type("", success),
-                                           };
+// and the packages page shows the plan. The components page offers every change an
+// installed product may have; after the toggle it and the packages page name the run
+// the toggle made, in the packages page's title and in the line for Q.
+Scenario toggleWeb(const std::string& markBefore, const std::string& markAfter, const std::string& plan,
+                   const std::string& title, const std::string& cancel) {
+    return chooseRelease(debian.release) +
+           Scenario{
+               type("", "Main components list for Tavix"),
+               see("Please select the components of Tavix you want to install, upgrade or remove:"),
+               see("[" + markBefore + "] tavix-web"),
+               choose("] tavix-web", "[" + markAfter + "] tavix-web"),
+               see(cancel),
+               type("", packagesPrompt),
+               see(title),
+               see(cancel),
+               see(plan),
+               type("", success),
+           };
 }
 
 class ConsoleInstall : public ::testing::Test {
@@ -227,9 +236,14 @@ TEST_F(ConsoleInstall, RemovesAComponentAndAddsItAgain) {
             const char* web;
         } runs[] = {
             {"full installation", fullInstallation(debian.release), "19.1-1", "19.1-1"},
-            {"web removed", toggleWeb("=", "X", "There is 1 package that is installed, but will be removed."), "19.1-1",
-             ""},
-            {"web added", toggleWeb(" ", "*", "There is 1 package required for the product"), "19.1-1", "19.1-1"},
+            {"web removed",
+             toggleWeb("=", "X", "There is 1 package that is installed, but will be removed.",
+                       "Preparing Your System for Component Removal", "(Q) Cancel removal"),
+             "19.1-1", ""},
+            {"web added",
+             toggleWeb(" ", "*", "There is 1 package required for the product",
+                       "Preparing Your System for Adding and Removing Components", "(Q) Cancel modifying"),
+             "19.1-1", "19.1-1"},
         };
         for (const auto& run : runs) {
             SCOPED_TRACE(run.what);

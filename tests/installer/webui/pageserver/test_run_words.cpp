@@ -175,6 +175,52 @@ TEST_F(RunWordsOfThePages, TheProductPageAskedAgainNamesTheChosenRun) {
     }
 }
 
+// Before the choice the product page names the run its rows offer: only upgrades of
+// installed products, only installations, or both (the words of the choice between
+// them); asked again about a chosen upgrade, its caption asks for upgrades too. The
+// installation types, which only products not installed have, name an installation.
+TEST_F(RunWordsOfThePages, TheProductPageBeforeTheChoiceNamesWhatItsRowsOffer) {
+    const std::string upgradeRow =
+        "<product id=\"tavix\" name=\"Tavix\" current_version=\"18.0\"><releases>"
+        "<release id=\"tavix-18.0\" version=\"18.0\" codename=\"a\"/><release id=\"tavix-19.0\" version=\"19.0\" "
+        "codename=\"b\"/></releases></product>";
+    const std::string installRow =
+        "<product id=\"mail\" name=\"Mail\"><releases><release id=\"mail-1\" version=\"1.0\" codename=\"c\"/>"
+        "</releases></product>";
+    const struct {
+        const char* what;
+        const char* kind;  // the answer's run_kind, "" for none
+        std::string rows;
+        bool typesPage;
+        std::size_t words;  // the row of kinds whose heading and cancel link show
+        const char* captionKey;
+    } rows[] = {
+        {"an installed product with a newer release", "", upgradeRow, false, 1, "web_select_products_upgrade"},
+        {"a product not installed", "", installRow, false, 0, "web_select_products_install"},
+        {"both", "", upgradeRow + installRow, false, 5, "web_select_products"},
+        {"a chosen upgrade asked again", "upgrade", upgradeRow, false, 1, "web_select_products_upgrade"},
+        {"the installation types", "", installRow, true, 0, "web_select_installation_types"},
+    };
+    pages.currentPage = "releases";
+    for (const char* locale : {"en_US", "ja_JP"}) {
+        Messages::setLocale(locale);
+        for (const auto& row : rows) {
+            SCOPED_TRACE(std::string(locale) + ": " + row.what);
+            const KindRow& words = kinds[row.words];
+            pages.answer = [&row](const std::string&) {
+                const std::string kind = *row.kind ? std::string(" run_kind=\"") + row.kind + "\"" : "";
+                return "<omnisetup status=\"ok\"" + kind + "><products>" + row.rows + "</products></omnisetup>";
+            };
+            const std::string page =
+                bodyOf(pages.get(row.typesPage ? handleInstallationTypeSelection : handleProductSelection));
+            expectHeader(page, words, words.headingKey);
+            expectCancelLink(page, words);
+            EXPECT_NE(std::string::npos, page.find("<caption>" + text(row.captionKey) + "</caption>")) << page;
+        }
+    }
+    Messages::setLocale("en_US");
+}
+
 TEST_F(RunWordsOfThePages, TheProgressPageNamesTheRunInItsHeading) {
     pages.currentPage = "installation";
     for (const KindRow& row : kinds) {

@@ -7,3 +7,11 @@ function doOnOff(box, id) {
 function doRevOnOff(box, id) {
   document.getElementById(id).style.display = box.checked ? 'none' : 'block';
 }
+
+// A form whose answer the back end takes long to give: its button stays pressed and
+// the note says what is going on, so that nobody sends the form twice or thinks it
+// lost. Called from the form's submit handler; the next page ends the wait.
+function waitForBackend(buttonId, noteId) {
+  document.getElementById(buttonId).disabled = true;
+  document.getElementById(noteId).style.display = 'block';
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "installer/components/RunKind.h"
+
+// The words each kind of run is told in, outside the web pages (which have their
+// own table): the installation log's lines that the progress console and the
+// terminal show, and the console wizard's pages after the choice of releases. Each is
+// a key of the console catalogue.
+struct RunTexts {
+    RunKind kind;
+    const char* startedKey;        // the web wizard's run has begun in the background
+    const char* packagesKey;       // the package manager's transaction begins
+    const char* timeKey;           // how long the run took, its one field the seconds
+    const char* packagesPageKey;   // the title of the last page before the run
+    const char* quitLegendKey;     // the legend's line for Q
+    const char* productChoiceKey;  // the components page's request, its field the product
+    const char* groupChoiceKey;    // the same inside a group of components
+};
+
+const RunTexts& runTextsOf(RunKind kind);
