@@ -13,6 +13,7 @@
 #include <ext/stdio_filebuf.h>
 
 #include "common/foundation/Error.h"
+#include "common/foundation/Text.h"
 #include "common/foundation/UniqueFd.h"
 #include "common/foundation/Wrap.h"
 
@@ -76,6 +77,50 @@ void to_file(const std::string& text) {
     else
         Log::preOpenBuffer << text;
 }
+
+// A command's output line under way, as the file and the record are to get it. A
+// program that redraws its line in place (dpkg's "(Reading database ... 5%", "\r",
+// "10%", ...) would leave every state glued into one long line there, so the line
+// is held until it ends and only its last state is written; the console and the
+// console view get every byte at once. Any other line first lets out what is held.
+std::string rawLineHeld;
+int rawLineLevel = Log::error;
+// A program that writes without ever ending its line is not held back for longer.
+constexpr std::size_t rawLineHeldLimit = 64 * 1024;
+
+void write_raw_line_part(const std::string& text) {
+    if (text.empty()) return;
+    if (rawLineLevel <= Log::recordLevel) Log::record << text;
+    if (rawLineLevel <= Log::fileLevel) to_file(text);
+}
+
+void let_out_raw_line() {
+    if (rawLineHeld.empty()) return;
+    write_raw_line_part(fold_carriage_returns(rawLineHeld));
+    rawLineHeld.clear();
+}
+
+// What stays held of the line: its last state that holds anything, and a carriage
+// return after it when one came, so that the next text starts a new state.
+void keep_last_raw_state() {
+    const std::size_t cr = rawLineHeld.rfind('\r');
+    if (cr == std::string::npos) return;
+    if (cr + 1 < rawLineHeld.size())
+        rawLineHeld.erase(0, cr + 1);
+    else
+        rawLineHeld = fold_carriage_returns(rawLineHeld) + '\r';
+}
+
+// What is held reaches the file when the program ends as well.
+struct RawLineAtExit {
+    // The mutex is made first, so that it is still there when this is destroyed.
+    RawLineAtExit() { (void)Log::mutex(); }
+    ~RawLineAtExit() {
+        std::lock_guard<std::recursive_mutex> guard(Log::mutex());
+        let_out_raw_line();
+        if (Log::stream) Log::stream->flush();
+    }
+} rawLineAtExit;
 }  // namespace
 
 std::recursive_mutex& Log::mutex() {
@@ -91,6 +136,7 @@ bool Log::reaches(int lvl) {
 }
 
 Log::Log(int lvl, Kind k) : level(lvl), kind(k), lock(mutex()) {
+    if (kind != raw && kind != console_status) let_out_raw_line();
     reaching = (kind != line && kind != raw) || reaches(level);
     layingOut = kind == line && consoleColumns > 0 && level <= consoleLevel;
     if (level <= fileLevel && atLineStart && kind != console_status) {
@@ -134,16 +180,15 @@ std::string Log::wrapForConsole(const std::string& text, int columns) {
     return out;
 }
 
-void Log::writeOthers(const std::string& part) { writeOthers(part, part); }
-
-void Log::writeOthers(const std::string& part, const std::string& captured) {
+void Log::writeOthers(const std::string& part) {
     if (kind == console_status) return;
     if (level <= recordLevel) record << part;
     if (level <= fileLevel) to_file(part);
-    if (capture && level == 0) capture->append(captured);
+    if (capture && level == 0) capture->append(part);
 }
 
 Log& Log::write(const std::string& text) {
+    if (kind == raw) let_out_raw_line();
     const std::string part = text.empty() ? std::string("~empty") : text;
     writeConsole(part.data(), part.size());
     writeOthers(part);
@@ -155,18 +200,29 @@ Log& Log::writeRaw(const char* bytes, std::size_t length) {
     if (level > fileLevel) return *this;
     writeConsole(bytes, length);
     // The console view keeps the carriage returns of a line that a program redraws in
-    // place, so that it can show the line's last state; the file and the record keep
-    // printable text and line feeds only.
-    std::string kept, shown;
-    kept.reserve(length);
+    // place, so that it can show the line's last state; the file and the record get
+    // each line's last state, printable text and line feeds only.
+    std::string shown;
     shown.reserve(length);
+    std::size_t returns = 0;
     for (std::size_t i = 0; i < length; ++i) {
         unsigned char c = static_cast<unsigned char>(bytes[i]);
-        if (c == '\n' || (c >= 0x20 && c <= 0x7F)) kept.push_back(static_cast<char>(c));
         if (c == '\n' || c == '\r' || (c >= 0x20 && c <= 0x7F)) shown.push_back(static_cast<char>(c));
+        if (c == '\r') ++returns;
     }
-    writeOthers(kept, shown);
-    width += kept.size();
+    if (kind != console_status) {
+        if (rawLineHeld.empty()) rawLineLevel = level;
+        rawLineHeld += shown;
+        const std::size_t feed = rawLineHeld.rfind('\n');
+        if (feed != std::string::npos) {
+            write_raw_line_part(fold_carriage_returns(rawLineHeld.substr(0, feed + 1)));
+            rawLineHeld.erase(0, feed + 1);
+        }
+        keep_last_raw_state();
+        if (rawLineHeld.size() > rawLineHeldLimit) let_out_raw_line();
+        if (capture && level == 0) capture->append(shown);
+    }
+    width += shown.size() - returns;
     return *this;
 }
 
@@ -200,6 +256,7 @@ Log::~Log() {
 
 void Log::openFile(const std::string& path, bool truncate) {
     std::lock_guard<std::recursive_mutex> guard(mutex());
+    let_out_raw_line();
     stream.reset();
     mode_t old = umask(077);
     fileName = path;
@@ -262,6 +319,7 @@ void Log::resetForTesting() {
     fileLevel = 2;
     statusLineEnabled = false;
     nesting = 0;
+    rawLineHeld.clear();
     atLineStart = true;
     lastStatusWidth = 0;
     statusLocaleCached = false;

@@ -92,8 +92,6 @@ public:
 
 private:
     void writeOthers(const std::string& part);
-    // The file and the record get part, the console view captured.
-    void writeOthers(const std::string& part, const std::string& captured);
     void writeConsole(const char* bytes, std::size_t length);
     void endOfLine();
 

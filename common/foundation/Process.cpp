@@ -65,7 +65,17 @@ void log_group_move(int written, unsigned failedMask) {
     Log(Log::debug) << "DEBUG: detaching from current cgroups";
     for (int i = 0; i < cgroupFileCount; ++i)
         if (failedMask & (1u << i)) Log(Log::info) << "Error writing file " << cgroupFiles[i];
-    if (written < 0)
+    if (written >= 0) return;
+    // Where neither group file exists (only the unified hierarchy, a container, the
+    // sandbox) there is no group of this kind to leave, on every run: the operator can
+    // do nothing about it, so it is no warning of theirs. A group file that is there
+    // and refused the move is one.
+    bool groupFileThere = false;
+    for (int i = 0; i < cgroupFileCount; ++i)
+        if (::access(cgroupFiles[i], F_OK) == 0) groupFileThere = true;
+    if (!groupFileThere)
+        Log(Log::debug) << "DEBUG: no service group file to move into, the installer stays in its group";
+    else
         Log(Log::info) << "Warning: Failed to detach from parents cgroup, installer might be unexpectedly killed "
                           "later by the system";
 }
@@ -625,7 +635,7 @@ std::string get_command_output_checked(const std::string& command, const std::st
 // ---------------------------------------------------------------- detached commands
 
 void execute_detached(const std::string& command, const std::string* input) {
-    Log(Log::info) << "Execute command " << command;
+    Log(Log::debug) << "Execute command " << command;
     ExecPlan plan(command, "/bin/sh", {});
 
     // Everything the children need is made here, so that a failure is raised by the

@@ -121,7 +121,7 @@ void BuildLoader::visitAddon(Addon& addon) {
             Log(2) << "Addon " << addon.getId() << " have no build for current OS";
             return;
         }
-        Log(2) << "Attach addon " << addon.getId() << " to release " << release->getShownName();
+        Log(3) << "Attach addon " << addon.getId() << " to release " << release->getShownName();
         build->changeParent(release);
         try {
             readDescription(build);

@@ -149,7 +149,7 @@ void ComponentManager::applyChangeset(const ComponentsChangeset& changeset) {
 
 void ComponentManager::selectByInstallationType(const std::string& typeName, const std::string& productId,
                                                 bool strict) {
-    Log(2) << "Select components by installation type: product = " << productId << ", installation type = " << typeName;
+    Log(3) << "Select components by installation type: product = " << productId << ", installation type = " << typeName;
     chosen_inst_types[productId] = typeName;
     InstTypes::Product& product = inst_types.getProduct(productId);
     const InstTypes::InstType& type = inst_types.getInstType(product, typeName);

@@ -48,12 +48,21 @@ std::string obsoletedName(const Package* remover) {
     return obsoletes.empty() ? std::string() : obsoletes.front()->getName();
 }
 
-// The operator's log names the packages a list holds; an empty list is no news.
+// The operator's log names the packages a list holds; an empty list is no news. A
+// remover is the installer's own empty package that takes an installed one away:
+// the operator asked for the removal, never for it, so only the debug log names it.
 void logList(const char* title, const ComponentManager::packages_t& packages) {
-    if (packages.empty()) return;
-    Log log(2);
-    log << title;
-    for (const Package* p : packages) log << *p << " ";
+    ComponentManager::packages_t asked, removers;
+    for (const Package* p : packages)
+        (p->getType() == 'd' && !p->getObsoletes().empty() ? removers : asked).push_back(p);
+    const auto write = [](int level, const std::string& heading, const ComponentManager::packages_t& list) {
+        if (list.empty()) return;
+        Log log(level);
+        log << heading;
+        for (const Package* p : list) log << *p << " ";
+    };
+    write(Log::info, title, asked);
+    write(Log::debug, std::string("DEBUG: removers in the list: "), removers);
 }
 
 // The output list of a package-list walk, with the answers to "does it hold a

@@ -60,11 +60,6 @@ const std::string logDirectory = TimeReport::directory();
 std::function<void()> flowsForTesting[WM_STOP + 1];
 std::function<void()> beforeLockForTesting;
 
-// Unless the error asks to stay out of the log's last words.
-void log_error_line(const error& e) {
-    if (!e.hasFlag(error::noFinalErrorLine)) Log(1) << "Error: " << e.getReport();
-}
-
 void log_banner(std::time_t start, int argc, char** argv) {
     ::tzset();
     struct tm local;
@@ -120,6 +115,12 @@ std::string report_of(const error& e) {
     if (e.e_supp == static_cast<int>(SupportAdvice::maybe) || e.e_supp == static_cast<int>(SupportAdvice::need))
         text += Messages::getMessage("error_supp_need");
     return text;
+}
+
+// Unless the error asks to stay out of the log's last words; in the words the
+// operator is shown, so that a listing's failure says nothing of packages installed.
+void log_error_line(const error& e) {
+    if (!e.hasFlag(error::noFinalErrorLine)) Log(1) << "Error: " << report_of(e);
 }
 
 }  // namespace

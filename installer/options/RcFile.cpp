@@ -75,14 +75,14 @@ void Options::readRcFile() {
         Log(3) << "Omnisetup rcfile not found.";
         return;
     }
-    Log(1) << "Omnisetup found rcfile at " << path;
+    Log(3) << "Omnisetup found rcfile at " << path;
     std::ifstream in(path);
     if (!in) throw keyed_error(errkind::system, "err_rcfile_open", path);
     std::string name, value;
     while (parseRcLine(in, name, value)) {
         // The log file is readable by whoever reads the logs: no secret goes there.
         const std::string shown = name == "PROXY_PASSWORD" ? std::string("********") : value;
-        Log(2) << "Option from rc file:: '" << name << "' = '" << shown << "'";
+        Log(3) << "Option from rc file:: '" << name << "' = '" << shown << "'";
         applyRcParameter(name, value);
     }
     // A directory of that name opens but cannot be read; neither can a file on a

@@ -36,7 +36,7 @@ Installer::Installer(Repository* repository, ComponentManager* componentManager,
 
 Installer::~Installer() = default;
 
-void Installer::checkPackageSet() { Log(Log::warning) << "Check package set before installation"; }
+void Installer::checkPackageSet() { Log(Log::debug) << "Check package set before installation"; }
 
 void Installer::installGroup(const package_list_t&) {}
 
@@ -74,7 +74,7 @@ void Installer::install() {
     Progress::checkTermination();
     installExtensions();
     Progress::checkTermination();
-    Log(Log::warning) << "Install command successfully completed";
+    Log(Log::debug) << "Install command successfully completed";
 }
 
 void Installer::installPrep() {

@@ -63,6 +63,24 @@ TEST(Sandbox, WritesStayInsideAndTheMachineIsSeen) {
     EXPECT_EQ(commandOutput("dpkg --print-foreign-architectures | grep -c armel"), "0\n");
 }
 
+// The installer's log folder starts empty in a sandbox, whatever the machine's log
+// holds, so that a test reads only what was run inside. The machine here is itself a
+// sandbox, whose log holds an earlier run's lines: a sandbox made inside it sees the
+// rest of /var/log but no installer's log, and the outer one's stays as it was.
+TEST(Sandbox, TheInstallersLogFolderStartsEmpty) {
+    Sandbox::expect([] {
+        ASSERT_EQ(std::system("mkdir -p /var/log/tavix/install"), 0);
+        writeFile("/var/log/tavix/install/omnisetup3.log", "an earlier run\n");
+        writeFile("/var/log/" + marker, "seen\n");
+        const std::string inside = commandOutput(
+            "sh " + shell_quote(Sandbox::script()) + " sh -c " +
+            shell_quote("cat /var/log/" + marker + "; ls -A /var/log/tavix 2>/dev/null | sed 's/^/left: /'; "
+                        "mkdir -p /var/log/tavix/install && echo new > /var/log/tavix/install/omnisetup3.log"));
+        EXPECT_EQ(inside, "seen\n");
+        EXPECT_EQ(readFile("/var/log/tavix/install/omnisetup3.log"), "an earlier run\n");
+    });
+}
+
 TEST(Sandbox, CommandsRunInsideWithTheirStatus) {
     int status = -1;
     const std::string out =

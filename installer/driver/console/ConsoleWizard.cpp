@@ -244,7 +244,7 @@ ConsoleWizard::Page ConsoleWizard::showReleases() {
     if (kept && reach > 1) return loading;
     if (!kept) reach = 1;
     confirmedReleases = ids;
-    Log(Log::info) << "Product page: selected releases: " << joined(ids);
+    Log(Log::debug) << "Product page: selected releases: " << joined(ids);
     reach = 2;
     return loading;
 }

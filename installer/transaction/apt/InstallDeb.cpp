@@ -200,7 +200,7 @@ void InstallDeb::planLine(const std::string& line) {
     if (change.kind == AptPlannedChange::remove) {
         if (planIndex->holdsRemoval(change.name, change.arch)) return;
         const Package* remover = repository->addRemoverFor(change.name, change.arch);
-        Log(Log::info) << "  add to remove list " << *remover;
+        Log(Log::debug) << "  add to remove list " << *remover;
         packages.push_back(remover);
         planIndex->add(remover);
         return;

@@ -173,7 +173,7 @@ void InstallYum::readSolveOutput(std::istream& output) {
                 listed = listed || (isRemover(p) && removedName(p) == name && arch == p->getArch());
             if (listed) continue;
             const Package* remover = repository->addRemoverFor(name, arch);
-            Log(Log::info) << "  add to remove list " << *remover;
+            Log(Log::debug) << "  add to remove list " << *remover;
             packages.push_back(remover);
         }
     }

@@ -547,7 +547,15 @@ TEST(DetachFromCgroup, GroupFiles) {
         const char* errorLine;
         const char* written;
     } cases[] = {
-        {"neither file", [] {}, true, nullptr, nullptr},
+        // Nothing to leave on a host without such groups: no warning for the operator.
+        {"neither file", [] {}, false, nullptr, nullptr},
+        {"unified unwritable, no legacy",
+         [] {
+             ::mkdir("/sys/fs/cgroup/unified", 0755);
+             ::mkdir("/sys/fs/cgroup/unified/system.slice", 0755);
+             ::mkdir("/sys/fs/cgroup/unified/system.slice/cgroup.procs", 0755);  // writable, but no file
+         },
+         true, "Error writing file /sys/fs/cgroup/unified/system.slice/cgroup.procs", nullptr},
         {"unified",
          [] {
              ::mkdir("/sys/fs/cgroup/unified", 0755);
@@ -584,7 +592,11 @@ TEST(DetachFromCgroup, GroupFiles) {
                 }
                 std::string text = log.text();
                 EXPECT_NE(text.find("DEBUG: detaching from current cgroups"), std::string::npos) << text;
-                EXPECT_EQ(text.find("Failed to detach from parents cgroup") != std::string::npos, c.warned) << text;
+                EXPECT_EQ(text.find("Warning: Failed to detach from parents cgroup") != std::string::npos, c.warned)
+                    << text;
+                EXPECT_EQ(text.find("DEBUG: no service group file to move into") != std::string::npos,
+                          !c.warned && !c.written)
+                    << text;
                 EXPECT_EQ(text.find("Error writing file") != std::string::npos, c.errorLine != nullptr) << text;
                 if (c.errorLine) {
                     EXPECT_NE(text.find(c.errorLine), std::string::npos) << text;

@@ -201,6 +201,31 @@ TEST_F(PackageLists, RemovalsAreScheduledAsRemoversOnce) {
     EXPECT_THAT(log, Not(HasSubstr("remove: absent")));
 }
 
+// A removal's list holds removers, the installer's own empty packages that take the
+// installed ones away: the operator asked for the removal, never for them, so the
+// operator's log names the packages installed and only the debug log the removers.
+TEST_F(PackageLists, RemoversAreNamedOnlyInTheDebugLog) {
+    add(M::UP2DATE, "gone", R::REQ_REMOVE);
+    add(M::INSTALL, "web");
+    for (const int level : {Log::info, Log::debug}) {
+        SCOPED_TRACE(level);
+        const int kept = Log::recordLevel;
+        Log::recordLevel = level;
+        takeLog();
+        const ComponentManager::packages_t list = build();
+        Log::recordLevel = kept;
+        ASSERT_EQ(texts(list), (Names{"-prod-gone", "prod-web-2.0"}));
+        std::ostringstream remover;
+        remover << *list.front();
+        const std::string log = takeLog();
+        EXPECT_THAT(log, HasSubstr("Following packages will be installed: prod-web-2.0 \n"));
+        EXPECT_EQ(log.find(remover.str()) != std::string::npos, level == Log::debug) << log;
+        if (level == Log::debug) {
+            EXPECT_THAT(log, HasSubstr("DEBUG: removers in the list: " + remover.str() + " \n"));
+        }
+    }
+}
+
 TEST_F(PackageLists, KeyPackagesComeFromTheFirstSetThatTheHostHolds) {
     auto plain = add(M::INSTALL, "plain");
     plain->keypackages = {Component::keypackages_t{{"vendor/kp", "missing"}, {}, {}}};

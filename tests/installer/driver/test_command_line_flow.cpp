@@ -20,6 +20,7 @@
 #include "support/Commands.h"
 #include "support/HttpServer.h"
 #include "support/InstallerCopies.h"
+#include "support/InstallerLog.h"
 #include "support/RpmHost.h"
 #include "support/SampleCatalogue.h"
 #include "support/Sandbox.h"
@@ -59,6 +60,20 @@ std::string inSandbox(const std::string& script) {
 }
 
 bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// A shell prelude to a run whose log is read: the log as the host's earlier runs
+// left it, developer lines among them, and an rc file, whose reading is logged too.
+// `logMark` notes the log's end; `sinceMark` prints what was written after it.
+std::string earlierRunsAndLogMark() {
+    return "mkdir -p /var/log/tavix/install\n"
+           "printf %s " +
+           shell_quote(testsupport::earlierRunsLog()) + " > " + testsupport::installerLogPath +
+           "\n"
+           "printf 'DEBUG=no\\n' > \"${HOME:-/root}/.omnisetuprc\"\n"
+           "logMark() { mark=$(stat -c %s " +
+           testsupport::installerLogPath + "); }\n" + "sinceMark() { tail -c +$((mark + 1)) " +
+           testsupport::installerLogPath + "; }\n";
+}
 
 // A script that runs the command (which names the arguments as $args) once for each
 // of the argument lists, the shell words of `lists`: "<args> rc=<status>", then each
@@ -634,11 +649,17 @@ TEST_F(CommandLineFlow, WhatCannotBeServedSaysWhatWasTriedAndWhatToDo) {
     EXPECT_FALSE(has(out, "unknown: --- prod_id")) << out;
 }
 
-// A listing that cannot read the catalogue says so and where to look for help; it
-// never speaks of packages not installed, which a failed installation does.
+// A listing that cannot read the catalogue says so and where to look for help, on
+// screen and in its log; it never speaks of packages not installed, which a failed
+// installation does. Each run's own lines of the log follow it as "<args> logged: ".
 TEST_F(CommandLineFlow, FailedListingGivesNoInstallationAdvice) {
-    const std::string out = inSandbox("mkdir -p /tmp/empty\n" + eachRun("\"$INSTALLER\" $args --source /tmp/empty/products.inf3",
-                                                                     "list list-all 'install tavix'"));
+    const std::string out = inSandbox("mkdir -p /tmp/empty\n" + earlierRunsAndLogMark() +
+                                      "for args in list list-all 'install tavix'; do\n"
+                                      "  logMark\n"
+                                      "  \"$INSTALLER\" $args --source /tmp/empty/products.inf3 > /tmp/row 2>&1\n"
+                                      "  echo \"$args rc=$?\"; sed \"s/^/$args printed: /\" /tmp/row\n"
+                                      "  sinceMark | sed \"s/^/$args logged: /\"\n"
+                                      "done\n");
     for (const std::string command : {"list", "list-all"}) {
         SCOPED_TRACE(command);
         EXPECT_TRUE(has(out, command + " rc=1\n")) << out;
@@ -646,15 +667,20 @@ TEST_F(CommandLineFlow, FailedListingGivesNoInstallationAdvice) {
             has(out, command + " printed: ERROR: Failed to read product information from the file products.inf3: "))
             << out;
         EXPECT_TRUE(has(out, command + " printed: Visit ")) << out;
+        EXPECT_TRUE(has(out, "] Error: Failed to read product information from the file products.inf3: Can't "
+                             "process products.inf3: The file /tmp/empty/products.inf3 was not found.\n" +
+                                 command + " logged: Visit "))
+            << out;
     }
     std::string listing;
     std::istringstream lines(out);
     for (std::string line; std::getline(lines, line);)
         if (line.rfind("list", 0) == 0) listing += line + "\n";
-    EXPECT_FALSE(has(listing, "installed")) << out;
+    EXPECT_FALSE(has(listing, "installed.")) << out;
     EXPECT_FALSE(has(listing, "install the packages")) << out;
-    // The installation keeps its advice.
+    // The installation keeps its advice, on screen and in the log.
     EXPECT_TRUE(has(out, "install tavix printed: Not all packages were installed.")) << out;
+    EXPECT_TRUE(has(out, "install tavix logged: Not all packages were installed.")) << out;
 }
 
 // An interrupt at each stage of a real installation: apt-get is held at a point of
@@ -765,58 +791,34 @@ TEST_F(CommandLineFlow, MainJobWorksFromAClosedCloneAndWaitsForABackgroundRun) {
     EXPECT_FALSE(has(out, "--query-status")) << out;
 }
 
-// The rows of tests/fixtures/logs/developer-lines.tsv: a developer's kind of line, which
-// a log the operator reads must not hold, and a line of that kind.
-struct DeveloperLine {
-    std::string pattern;
-    std::regex regex;
-    std::string sample;
-};
-
-std::vector<DeveloperLine> developerLines() {
-    std::vector<DeveloperLine> rows;
-    std::istringstream table(testsupport::readFile(OMNISETUP_FIXTURES_DIR "/logs/developer-lines.tsv"));
-    for (std::string line; std::getline(table, line);) {
-        const std::size_t tab = line.find('\t');
-        if (line.empty() || line[0] == '#' || tab == std::string::npos) continue;
-        rows.push_back({line.substr(0, tab), std::regex(line.substr(0, tab)), line.substr(tab + 1)});
-    }
-    return rows;
-}
-
-// Each line of the text that a row finds, after the row's pattern.
-std::string developerLinesIn(const std::string& text, const std::vector<DeveloperLine>& rows) {
-    std::string found;
-    std::istringstream lines(text);
-    for (std::string line; std::getline(lines, line);)
-        for (const DeveloperLine& row : rows)
-            if (std::regex_search(line, row.regex)) found += row.pattern + " finds: " + line + "\n";
-    return found;
-}
-
 // An installation with --xml goes on in the background, and `make run` shows the end
-// of its log: the whole log says what the installer did and what apt said, and no
-// line of a developer's (each kind planted once to show the check finds it).
+// of its log: the part of the log the run wrote says what the installer did and what
+// apt said, and holds no line of a developer's (each kind planted once to show that
+// the check finds it), whatever the log held before.
 TEST_F(CommandLineFlow, AnXmlInstallationLogsNoDeveloperLines) {
-    const std::vector<DeveloperLine> rows = developerLines();
+    const std::vector<testsupport::DeveloperLine>& rows = testsupport::developerLines();
     ASSERT_GT(rows.size(), 10u);
-    for (const DeveloperLine& row : rows)
-        EXPECT_TRUE(has(developerLinesIn("Installing packages\n" + row.sample + "\nDone\n", rows), row.pattern + " "))
+    for (const testsupport::DeveloperLine& row : rows)
+        EXPECT_TRUE(
+            has(testsupport::developerLinesIn("Installing packages\n" + row.sample + "\nDone\n"), row.pattern + " "))
             << row.sample;
-    const std::string out = inSandbox(
-        "inst install tavix --xml > /tmp/xml 2>&1; echo \"rc=$?\"; cat /tmp/xml; echo\n"
-        // The installation in the background holds the lock until its end.
-        "while \"$INSTALLER\" --query-status --separate-logs 2>/dev/null | grep -q '^BUSY'; do sleep 0.1; done\n"
-        "dpkg-query -W -f 'installed ${Package} ${Version}\\n' tavix-core\n"
-        "echo '--- log'\n"
-        "cat /var/log/tavix/install/omnisetup3.log\n");
+    const std::string out = inSandbox(earlierRunsAndLogMark() +
+                                      "logMark\n"
+                                      "inst install tavix --xml > /tmp/xml 2>&1; echo \"rc=$?\"; cat /tmp/xml; echo\n"
+                                      // The installation in the background holds the lock until its end.
+                                      "while \"$INSTALLER\" --query-status --separate-logs 2>/dev/null | grep -q '^BUSY'; "
+                                      "do sleep 0.1; done\n"
+                                      "dpkg-query -W -f 'installed ${Package} ${Version}\\n' tavix-core\n"
+                                      "echo '--- log'\n"
+                                      "sinceMark\n");
     EXPECT_TRUE(has(out, "rc=0\n<?xml ")) << out;
     EXPECT_TRUE(has(out, "installed tavix-core 18.0-1\n")) << out;
     const std::size_t log = out.find("--- log\n");
     ASSERT_NE(log, std::string::npos) << out;
+    EXPECT_TRUE(has(out.substr(log), "Command line arguments: " + installer + " install tavix --xml")) << out;
     EXPECT_TRUE(has(out.substr(log), "Setting up tavix-core (18.0-1)")) << out;
     EXPECT_TRUE(has(out.substr(log), "The changes were applied successfully.")) << out;
-    EXPECT_EQ(developerLinesIn(out.substr(log), rows), "") << out;
+    EXPECT_EQ(testsupport::developerLinesIn(out.substr(log)), "") << out;
 }
 
 // The `make run ARGS="..."` examples of the README, in its order.
@@ -1309,12 +1311,13 @@ struct HelpStep {
 };
 
 // The help of every command and the option help, with the lines an example
-// continues on joined: an example of the table must stand there as printed.
+// continues on joined: an example of the table must stand there as printed. Asked in
+// the sandbox, as every run of the installer: it writes its log as root.
 std::string helpTexts() {
-    int status = 0;
-    std::string text;
+    std::string script;
     for (const char* words : {"help list", "help install", "help upgrade", "help update", "--help-options"})
-        text += testsupport::commandOutput(shell_quote(installer) + " " + words + " 2>&1", &status);
+        script += shell_quote(installer) + " " + words + " 2>&1\n";
+    const std::string text = testsupport::Sandbox::commandOutput(script);
     std::string joined;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text.compare(i, 2, "\\\n") == 0) {

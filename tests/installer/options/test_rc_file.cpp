@@ -86,6 +86,7 @@ TEST_F(RcFileTest, KeysApplied) {
                   "SHOW_ALL_VERSIONS=yes\nRELEASE_TIERS_FILTER=beta,rc\n"
                   "DOWNLOAD_RETRY_COUNT=9\nSKIP_EXAMINE=yes\nOVERRIDE_OS_VENDOR=CentOS\n"
                   "SSL_CIPHERS=HIGH\nUSE_TAVIX_UPDATES=no\nUSE_YUM=yes\ndebug=yes\n");
+    Log::fileLevel = Log::debug;  // each value read is named for the developer
     Options& o = parse({});
     EXPECT_EQ(o.source.url, "http://mirror.example/tavix/");
     EXPECT_EQ(o.target, "/srv/dl dir");

@@ -169,7 +169,8 @@ TEST(InstallerEngine, RunsTheStepsInOrderAroundTheFailureFlag) {
         const std::string log = takeLog();
         EXPECT_NE(log.find("Installing packages\n"), std::string::npos) << log;
         EXPECT_EQ(log.find("WARNING: Failure of previous installation"), std::string::npos) << log;
-        EXPECT_NE(log.find("Install command successfully completed\n"), std::string::npos) << log;
+        // The end of the engine's steps is the developer's mark: the operator reads the run's own words.
+        EXPECT_EQ(log.find("Install command successfully completed"), std::string::npos) << log;
     });
 }
 
@@ -277,7 +278,7 @@ TEST(InstallerEngine, CommitKeepsTheConfigurationAndTheListsAreThePlan) {
     testsupport::FakeConfigurator configurator;
     TraceInstaller installer(&repository, &manager, &configurator);
     installer.checkPackageSet();
-    EXPECT_EQ(takeLog(), "Check package set before installation\n");
+    EXPECT_EQ(takeLog(), "");  // nothing done that the operator should read of
     EXPECT_FALSE(configurator.willCommitChanges());
     installer.commitSystemConfiguration();
     EXPECT_TRUE(configurator.willCommitChanges());

@@ -18,6 +18,7 @@
 #include "common/foundation/Messages.h"
 #include "common/foundation/ShellQuote.h"
 #include "installer/transaction/apt/support_apt_host.h"
+#include "support/InstallerLog.h"
 #include "support/RpmHost.h"
 #include "support/Sandbox.h"
 #include "support/Scratch.h"
@@ -225,10 +226,14 @@ TEST_F(ConsoleInstall, FullInstallationToTheSuccessText) {
 TEST_F(ConsoleInstall, FullInstallationOnAnRpmHostToTheSuccessText) { installFully(rocky, {{"tavix-core", "18.5-1"}}); }
 
 // A full installation, then a custom one that removes the web component on the
-// components page, then one that adds it again.
+// components page, then one that adds it again. What each run wrote to the log
+// (after earlier runs' lines, developer lines among them, and with an rc file read)
+// holds no line of a developer's.
 TEST_F(ConsoleInstall, RemovesAComponentAndAddsItAgain) {
     testsupport::Sandbox::expect([&] {
         ASSERT_NO_FATAL_FAILURE(debian.prepare());
+        ASSERT_NO_FATAL_FAILURE(testsupport::plantEarlierRuns());
+        ASSERT_EQ(std::system("printf 'DEBUG=no\\n' > \"${HOME:-/root}/.omnisetuprc\""), 0);
         const struct {
             const char* what;
             Scenario scenario;
@@ -247,11 +252,17 @@ TEST_F(ConsoleInstall, RemovesAComponentAndAddsItAgain) {
         };
         for (const auto& run : runs) {
             SCOPED_TRACE(run.what);
+            const testsupport::InstallerLogSince log;
             tmuxtest::Pane pane(sampleWizard());
             ASSERT_TRUE(play(pane, run.scenario));
             ASSERT_TRUE(exits(pane, 0));
             EXPECT_EQ(debian.installedVersion("tavix-core"), run.core);
             EXPECT_EQ(debian.installedVersion("tavix-web"), run.web);
+            const std::string logged = log.text();
+            EXPECT_NE(logged.find("Command line arguments: " + tmuxtest::installerProgram), std::string::npos)
+                << logged;
+            EXPECT_NE(logged.find(success), std::string::npos) << logged;
+            EXPECT_EQ(testsupport::developerLinesIn(logged), "") << logged;
         }
     });
 }

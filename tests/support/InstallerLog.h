@@ -1,0 +1,48 @@
+#pragma once
+
+// The installer's log as a test reads it: only the part its own run wrote, and never
+// a line of the developer's in that part.
+
+#include <cstdint>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+// The log file of a run as root, in the sandbox.
+extern const char* const installerLogPath;
+
+// A row of tests/fixtures/logs/developer-lines.tsv: a developer's kind of line, which a
+// log the operator reads must not hold, and a line of that kind.
+struct DeveloperLine {
+    std::string pattern;
+    std::regex regex;
+    std::string sample;
+};
+
+const std::vector<DeveloperLine>& developerLines();
+
+// "<pattern> finds: <line>\n" for each line of the text that a row of the table finds.
+std::string developerLinesIn(const std::string& text);
+
+// What earlier runs leave in a host's log: their own lines and, one each, every
+// developer line of the table, as a debug run or an older installer writes them. A
+// test that reads only its own run passes however much of this the log holds.
+std::string earlierRunsLog();
+
+// Writes earlierRunsLog() as the installer's log. Only inside a sandbox, where /var
+// is the sandbox's own: anywhere else it writes nothing and fails the test.
+void plantEarlierRuns();
+
+// The end of the installer's log when it is made; text() is what was written after it.
+class InstallerLogSince {
+public:
+    InstallerLogSince();
+    std::string text() const;
+
+private:
+    std::uint64_t start;
+};
+
+}  // namespace testsupport
