@@ -20,9 +20,10 @@ function describe(violation) {
 // scrolls) is measured where it is drawn: the elements' own text made transparent, the
 // page taken as a picture, and each text's colour held against every pixel behind its
 // lines (WCAG's ratio). A few pixels of a neighbouring picture's soft edge are allowed
-// (the worst 2 per cent); the rest must reach the ratio axe asks for that text. What
-// can be seen as the page stands is measured in one picture, anything else scrolled
-// into view on its own; the page is left as it was, scroll positions included.
+// (the worst 2 per cent); the rest must reach the ratio axe asks for that text. Only
+// the pixels wholly inside where the text can be seen count. What can be seen as the
+// page stands is measured in one picture, anything else scrolled into view on its own;
+// the page is left as it was, scroll positions included.
 async function measuredContrastFindings(page, undecided) {
   const nodes = undecided.map((n) => ({ selector: n.selector, expected: parseFloat(n.expected) || 4.5 }));
   const inView = await page.evaluate((selectors) => selectors.map((selector) => {
@@ -107,8 +108,12 @@ async function measureContrast(page, nodes, scroll) {
       const [r, g, b, a = 1] = spot.colour.match(/[\d.]+/g).map(Number);
       const ratios = [];
       for (const box of spot.rects) {
-        const x = Math.floor(box.left), y = Math.floor(box.top);
-        const w = Math.max(1, Math.ceil(box.right) - x), h = Math.max(1, Math.ceil(box.bottom) - y);
+        // Only pixels wholly inside: where the box's edge (a console scrolled past the
+        // line, its edge between two pixel rows) cuts a pixel, that pixel is mostly
+        // what lies outside the box, the page around it, which no text stands on.
+        const x = Math.ceil(box.left), y = Math.ceil(box.top);
+        const w = Math.floor(box.right) - x, h = Math.floor(box.bottom) - y;
+        if (w < 1 || h < 1) continue;
         const data = context.getImageData(x, y, w, h).data;
         for (let i = 0; i < data.length; i += 4) {
           const [pr, pg, pb] = [data[i], data[i + 1], data[i + 2]];
@@ -117,6 +122,7 @@ async function measureContrast(page, nodes, scroll) {
           ratios.push((Math.max(text, back) + 0.05) / (Math.min(text, back) + 0.05));
         }
       }
+      if (ratios.length === 0) return null;
       ratios.sort((x, y) => x - y);
       return ratios[Math.floor(ratios.length * 0.02)];
     });
