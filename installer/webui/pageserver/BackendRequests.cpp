@@ -197,7 +197,7 @@ void Backend::redirectToCurrentPage(HandlerArg& arg) {
 bool Backend::switchLocale(const std::string& name) {
     if (!isKnownLocale(name)) return false;
     sendToBackend(setLocaleRequest(name));
-    Messages::setLocale(name);
+    show(name);
     // As the store names it ("de_DE.UTF-8" for "de_DE"), so that showLocaleOf builds the
     // store anew only when another language is wanted, not on every request.
     installerLocale = Messages::getLocale();
@@ -208,13 +208,18 @@ bool Backend::isLocale(const std::string& name) { return isKnownLocale(name); }
 
 void Backend::showLocaleOf(const std::string& chosen) {
     if (installerLocale.empty()) installerLocale = Messages::getLocale();
-    const std::string& wanted = chosen.empty() ? startLocale : chosen;
-    if (Messages::getLocale() != wanted) Messages::setLocale(wanted);
+    show(chosen.empty() ? startLocale : chosen);
 }
 
 void Backend::showInstallerLocale() {
     if (installerLocale.empty()) installerLocale = Messages::getLocale();
-    if (Messages::getLocale() != installerLocale) Messages::setLocale(installerLocale);
+    show(installerLocale);
+}
+
+void Backend::show(const std::string& name) {
+    if (name == shownLocale || (shownLocale.empty() && name == Messages::getLocale())) return;
+    Messages::setLocale(name);
+    shownLocale = name;
 }
 
 void Backend::applyQueryLocale(HandlerArg& arg) {

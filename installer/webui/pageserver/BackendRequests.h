@@ -62,6 +62,11 @@ private:
     std::string installerLocale;
     // The language the page server started with.
     std::string startLocale;
+    // The name the message store was last built for here, as asked: the store records
+    // another spelling ("de_DE.UTF-8" for "de_DE", or "C" where the system lacks the
+    // locale), and building it anew on every request costs log lines each time.
+    std::string shownLocale;
+    void show(const std::string& name);
 };
 
 // Whether the answer is well formed with a status a page can show; otherwise errorText

@@ -664,6 +664,9 @@ TEST(PasswordLogin, TenSecondsOfPostsFromOneClientAddAFewLogLines) {
         Fixture f;
         if (locked)
             for (unsigned i = 0; i < LoginLimit::maxFailures; ++i) f.loginPost(form(currentUserName(), "guess"));
+        // The first page builds the message store for its language once (where the system
+        // lacks that locale, with a warning): not a line of the posts.
+        f.loginPage(f.browser);
         testsupport::LogFile log;
         f.stepMicros = 5000;
         const long end = f.seconds + 10;
