@@ -136,7 +136,9 @@ bool Log::reaches(int lvl) {
 }
 
 Log::Log(int lvl, Kind k) : level(lvl), kind(k), lock(mutex()) {
-    if (kind != raw && kind != console_status) let_out_raw_line();
+    // Only a line the file takes lets out what is held: a debug line of another thread
+    // (the web wizard's feed polls while apt runs) would cut a redrawn line in two.
+    if (kind != raw && kind != console_status && level <= fileLevel) let_out_raw_line();
     reaching = (kind != line && kind != raw) || reaches(level);
     layingOut = kind == line && consoleColumns > 0 && level <= consoleLevel;
     if (level <= fileLevel && atLineStart && kind != console_status) {

@@ -292,6 +292,20 @@ TEST_F(LogTest, WriteRawKeepsTheLastStateOfALineRedrawnOverSeveralChunks) {
         << readFile(path);
 }
 
+// A line the file does not take, written by another thread between two states of a
+// redrawn line, leaves the line held whole.
+TEST_F(LogTest, ADebugLineBetweenTwoStatesOfARedrawnLineLeavesItWhole) {
+    Log::openFile(path, true);
+    Log::consoleLevel = -1;
+    const std::string chunks[] = {"(Reading database ... 60%", "\r(Reading database ... 7 files.)\n"};
+    for (const std::string& chunk : chunks) {
+        Log(0, false).writeRaw(chunk.data(), chunk.size());
+        Log(Log::debug) << "a poll of the progress feed";
+    }
+    EXPECT_TRUE(std::regex_match(readFile(path), std::regex(prefixRe + "\\(Reading database \\.\\.\\. 7 files\\.\\)\n")))
+        << readFile(path);
+}
+
 TEST_F(LogTest, WriteRawAboveFileLevelWritesNothing) {
     Log::openFile(path, true);
     Log::consoleLevel = 3;
