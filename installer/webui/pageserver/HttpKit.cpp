@@ -490,9 +490,13 @@ private:
 
     // An answer before the request is all in: what the client still sends is read and
     // dropped for a moment after it, so that the close does not reset the connection
-    // before the client has read the answer.
+    // before the client has read the answer. The connection is closing from here on, not
+    // from the end of the write: the client may have the answer before the write's
+    // completion runs, and a newcomer of its address must not take the place of a
+    // connection that has been answered.
     void answerAndClose(const char* answer) {
         lingering = true;
+        admission.advance(KitStage::closing);
         send(answer, std::strlen(answer));
     }
 
