@@ -166,6 +166,21 @@ std::string getRequest(const std::string& target, const std::string& cookie) {
            (cookie.empty() ? "" : "Cookie: " + cookie + "\r\n") + "\r\n";
 }
 
+// The wizard's pages and assets on an ephemeral port, over TLS or plain HTTP, with the
+// login secret "abcdefghijklmnopqrst".
+struct WizardPages {
+    WizardPages(bool tls, const std::string& certificate)
+        : state(wallClock(), summaryAnswer),
+          kit(tls ? std::vector<std::string>{"omnisetup", "-ports", "0s", "-ssl_cert", certificate}
+                  : std::vector<std::string>{"omnisetup", "-ports", "0"}) {
+        state.secret = "abcdefghijklmnopqrst";
+        registerPages(kit, state);
+        registerAssets(kit);
+    }
+    PageServerState state;
+    HttpKit kit;
+};
+
 // Clients that each hold as many connections as the server lets them, idle or after
 // sending the opening given (over TLS when asked), and open another as soon as one is
 // closed or refused, until they are stopped or have opened maxOpens in all (a bound on
@@ -499,12 +514,8 @@ TEST(Listeners, ManyAddressesOrOnePrefixDoNotShutTheOperatorOut) {
         for (const auto& c : cases) {
             const std::string name = (c.crowd == &ipv4Crowd ? "127.0.0.10-49" : "fd00:1::10-49") +
                                      std::string(c.tls ? " over TLS" : " over plain HTTP");
-            PageServerState state(wallClock(), summaryAnswer);
-            state.secret = "abcdefghijklmnopqrst";
-            HttpKit kit(c.tls ? std::vector<std::string>{"omnisetup", "-ports", "0s", "-ssl_cert", certificate}
-                              : std::vector<std::string>{"omnisetup", "-ports", "0"});
-            registerPages(kit, state);
-            registerAssets(kit);
+            WizardPages wizard(c.tls, certificate);
+            HttpKit& kit = wizard.kit;
             ASSERT_TRUE(kit.start());
             const int port = kit.listeningPort();
             const std::string session = pagetest::sessionCookieOf(
@@ -572,12 +583,8 @@ TEST(Listeners, ANeighbourOrALocalUserHoldingTheirShareDoNotShutTheOperatorOut) 
             {"a local user, TLS", "127.0.0.1", "127.0.0.1", false, true},
         };
         for (const auto& c : cases) {
-            PageServerState state(wallClock(), summaryAnswer);
-            state.secret = "abcdefghijklmnopqrst";
-            HttpKit kit(c.tls ? std::vector<std::string>{"omnisetup", "-ports", "0s", "-ssl_cert", certificate}
-                              : std::vector<std::string>{"omnisetup", "-ports", "0"});
-            registerPages(kit, state);
-            registerAssets(kit);
+            WizardPages wizard(c.tls, certificate);
+            HttpKit& kit = wizard.kit;
             ASSERT_TRUE(kit.start());
             const int port = kit.listeningPort();
             std::string request = getRequest("/", "");
@@ -628,11 +635,8 @@ TEST(Listeners, CrowdsThatSendWholeHeadsAreClosedToMakeRoom) {
                                  "application/x-www-form-urlencoded\r\nContent-Length: 1000000\r\n\r\n";
         for (const bool tls : {false, true}) {
             const std::string name = tls ? "TLS" : "plain HTTP";
-            PageServerState state(wallClock(), summaryAnswer);
-            HttpKit kit(tls ? std::vector<std::string>{"omnisetup", "-ports", "0s", "-ssl_cert", certificate}
-                            : std::vector<std::string>{"omnisetup", "-ports", "0"});
-            registerPages(kit, state);
-            registerAssets(kit);
+            WizardPages wizard(tls, certificate);
+            HttpKit& kit = wizard.kit;
             ASSERT_TRUE(kit.start());
             const int port = kit.listeningPort();
             Tries tries;
