@@ -599,6 +599,8 @@ private:
             redirectTarget(host == parser.get().end() ? std::string() : std::string(host->value()), local, port);
         if (url.empty()) return;
         answer = plainHttpRedirect(url);
+        // Answered: no newcomer takes its place while the redirect is on its way.
+        admission.advance(KitStage::closing);
         kitAsio::async_write(stream, kitAsio::buffer(answer),
                              [self = shared_from_this()](const kitBeast::error_code&, std::size_t) {
                                  self->admission.release();
