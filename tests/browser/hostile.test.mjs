@@ -6,7 +6,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
-import { withWizard, logInBySecret, sourceDir, installLimitMs } from './support.mjs';
+import { withWizard, logInBySecret, follow, sourceDir, installLimitMs } from './support.mjs';
 
 const fixture = path.join(sourceDir, 'tests/browser/fixtures/hostile-catalogue.sh');
 const shellQuote = (text) => `'${text.replaceAll("'", "'\\''")}'`;
@@ -30,7 +30,7 @@ test('a hostile catalogue is text on every page, through a whole installation', 
     assert.equal(await row.locator('a').count(), 0, 'the javascript: product site is no link');
     await expectInert(page);
 
-    await page.click('#tool_install a');
+    await follow(page, '#tool_install a');
     const option = page.locator('#rels_tavix option[value="tavix-18.0"]');
     assert.equal(await option.innerText(), `${RELEASE} (stable)`);
     assert.match(await page.locator('#row_tavix strong').innerText(), /onerror/);
@@ -42,6 +42,8 @@ test('a hostile catalogue is text on every page, through a whole installation', 
     await expectInert(page);
 
     await Promise.all([page.waitForURL(/install_progress\.html$/, { waitUntil: 'commit' }), page.click('#submitProds')]);
+    // The page whole before its texts are read: the parser may have made a row without its text.
+    await page.waitForLoadState('domcontentloaded');
     const progressRow = page.locator('#products tr').first();
     assert.match(await progressRow.innerText(), new RegExp(CODENAME.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')));
     await page.locator('#msg_success').waitFor({ state: 'visible', timeout: installLimitMs });
@@ -60,7 +62,7 @@ test('a hostile catalogue is text on every page, through a whole installation', 
 test('warnings of a hostile catalogue are text', async () => {
   await withWizard({ setup: `sh ${shellQuote(fixture)}` }, async ({ wizard, session, page }) => {
     await logInBySecret(page, wizard);
-    await page.click('#tool_install a');
+    await follow(page, '#tool_install a');
     await page.check('#checker_tavix');
     await page.selectOption('#rels_tavix', 'tavix-18.0');
     await page.check('#checker_lumen');

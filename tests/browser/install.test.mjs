@@ -4,7 +4,7 @@
 
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { withWizard, logInBySecret, screenshot, installLimitMs } from './support.mjs';
+import { withWizard, logInBySecret, follow, screenshot, installLimitMs } from './support.mjs';
 
 const currentPage = async (wizard) =>
   /<page id="([^"]*)"/.exec(await wizard.ask('<request><command value="get_current_page"/></request>'))?.[1];
@@ -12,7 +12,7 @@ const currentPage = async (wizard) =>
 test('install Tavix 18.0 from the summary to the end of its progress', async () => {
   await withWizard({}, async ({ wizard, page }) => {
     await logInBySecret(page, wizard);
-    await page.click('#tool_install a');
+    await follow(page, '#tool_install a');
     assert.match(page.url(), /\/iup\.html$/);
 
     // The form follows the ticks: nothing ticked, nothing to send.
@@ -39,6 +39,8 @@ test('install Tavix 18.0 from the summary to the end of its progress', async () 
     assert.equal(await page.locator('#tavix_itypes_desc').innerText(), fullText);
     // A type without preview goes straight to the installation.
     await Promise.all([page.waitForURL(/install_progress\.html$/, { waitUntil: 'commit' }), page.click('#submitProds')]);
+    // The page whole before its texts are read: the parser may have made a row without its text.
+    await page.waitForLoadState('domcontentloaded');
     assert.equal(await currentPage(wizard), 'installation');
 
     assert.equal(await page.locator('#products caption').innerText(), 'Processed products:');

@@ -3,12 +3,11 @@
 
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { withWizard, logInBySecret } from './support.mjs';
+import { withWizard, logInBySecret, follow } from './support.mjs';
 
 async function openPreferences(page) {
-  await page.click('#tab_preferences a');
+  await follow(page, '#tab_preferences a');  // the blocks are shown or hidden at load
   assert.match(page.url(), /\/preferences\.html$/);
-  await page.waitForLoadState('load');  // the blocks are shown or hidden at load
 }
 
 async function save(page) {

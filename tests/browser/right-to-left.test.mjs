@@ -11,7 +11,7 @@
 
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { withWizard, logInBySecret, screenshot, installLimitMs } from './support.mjs';
+import { withWizard, logInBySecret, follow, screenshot, installLimitMs } from './support.mjs';
 import { checkPage } from './page-checks.mjs';
 
 const languages = [
@@ -221,7 +221,7 @@ test('the summary and progress pages in Arabic and Hebrew are the English ones m
 
     // The installation runs in Arabic: the installer's own lines of the log are Arabic.
     await page.goto(`${base}/summary.html?locale=ar`);
-    await page.click('#tool_install a');
+    await follow(page, '#tool_install a');
     await page.check('#checker_tavix');
     await page.selectOption('#rels_tavix', 'tavix-18.0');
     await Promise.all([page.waitForURL(/installation_types\.html$/), page.click('#submitProds')]);

@@ -171,6 +171,13 @@ export async function openBrowser(wizard) {
   };
 }
 
+// Clicks a link or a button that leads to another page and waits for that page's load
+// event: until then the parser may have made an element without its text, and the
+// page's scripts may not have run.
+export async function follow(page, selector) {
+  await Promise.all([page.waitForNavigation(), page.click(selector)]);
+}
+
 // Logs in by the one-time secret and lands on the page the back end is at.
 export async function logInBySecret(page, wizard) {
   await page.goto(`${wizard.base}/?secret=${wizard.secret}`);
