@@ -1,7 +1,6 @@
 #include "installer/download/Downloader.h"
 
 #include <fcntl.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,14 +16,13 @@
 #include <optional>
 
 #include "common/foundation/FileOps.h"
-#include "common/foundation/Hosts.h"
-#include "common/foundation/Log.h"
 #include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"
 #include "common/foundation/Progress.h"
 #include "common/foundation/Stopwatch.h"
 #include "common/foundation/UniqueFd.h"
 #include "installer/download/CurlLibrary.h"
+#include "installer/download/HostWatch.h"
 #include "installer/download/SilentHosts.h"
 
 namespace {
@@ -37,11 +35,6 @@ constexpr long kWaitNoticeAfterSeconds = 2;
 template <typename T>
 void setOpt(CURL* handle, CURLoption option, T value) {
     if (curl_library().easy_setopt(handle, option, value) != CURLE_OK) throwSetupError();
-}
-
-std::chrono::steady_clock::time_point clockNow() {
-    const auto& t = downloader_internal::timing();
-    return t.now ? t.now() : std::chrono::steady_clock::now();
 }
 
 void sleepSeconds(unsigned seconds) {
@@ -175,10 +168,7 @@ private:
     static size_t onWrite(char* data, size_t size, size_t count, void* self);
     static size_t onHeader(char* data, size_t size, size_t count, void* self);
     static int onTransferInfo(void* self, curl_off_t dltotal, curl_off_t dlnow, curl_off_t, curl_off_t);
-    static curl_socket_t onOpenSocket(void* self, curlsocktype purpose, struct curl_sockaddr* address);
-    static int onRequestReady(void* self, char* peer, char* local, int peerPort, int localPort);
     void applyCredentialsAndProxy();
-    void startSilenceClock();
     // Whether the silence has run out; until then, the waiting notice with the
     // seconds left.
     bool silenceRanOut();
@@ -190,18 +180,13 @@ private:
     // Outlives the handle: the handle is cleaned up first, in the destructor's body.
     std::shared_ptr<ConnectionPool> pool;
     CURL* handle = nullptr;
-    std::string peerAddress = "unknown IP";
     // Each downloader has its own: the web wizard may download on two threads.
     char errorText[CURL_ERROR_SIZE] = {0};
     std::ostream* output = nullptr;
     // A failure inside a libcurl callback: carried past libcurl and raised after the transfer.
     std::exception_ptr callbackFailure;
-    // The current try: whether its connection was begun and when, whether an answer
-    // has begun on it (its first header line), and whether it was given up as silent.
-    bool started = false;
-    std::chrono::steady_clock::time_point startedAt;
-    bool answered = false;
-    bool silenceExpired = false;
+    // The current try's host: its address, its silence, whether it has answered.
+    HostWatch host;
     // The host the current try waits for, as the waiting notice names it, and the
     // seconds that notice gave last.
     std::string awaitedHost;
@@ -222,10 +207,7 @@ CurlDownloader::CurlDownloader(const std::string& t, const DownloadPolicy& setti
         setOpt(handle, CURLOPT_NOPROGRESS, 0L);
         setOpt(handle, CURLOPT_XFERINFOFUNCTION, &CurlDownloader::onTransferInfo);
         setOpt(handle, CURLOPT_XFERINFODATA, static_cast<void*>(this));
-        setOpt(handle, CURLOPT_OPENSOCKETFUNCTION, &CurlDownloader::onOpenSocket);
-        setOpt(handle, CURLOPT_OPENSOCKETDATA, static_cast<void*>(this));
-        setOpt(handle, CURLOPT_PREREQFUNCTION, &CurlDownloader::onRequestReady);
-        setOpt(handle, CURLOPT_PREREQDATA, static_cast<void*>(this));
+        host.attach(handle);
         // A proxy's answer to the tunnel it opens is no answer of the host: only the
         // host's own lines reach the header callback.
         setOpt(handle, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
@@ -271,27 +253,18 @@ size_t CurlDownloader::onWrite(char* data, size_t size, size_t count, void* self
     }
 }
 
-// Any line of the host's answer (its status line first) shows the host answers: a
-// slow answer is no silence.
+// The host answers: the waiting notice goes.
 size_t CurlDownloader::onHeader(char*, size_t size, size_t count, void* self) {
     auto* d = static_cast<CurlDownloader*>(self);
-    d->answered = true;
+    d->host.answered();
     d->bytes->label.clear();
     return size * count;
 }
 
-void CurlDownloader::startSilenceClock() {
-    if (started) return;
-    startedAt = clockNow();
-    started = true;
-}
-
 bool CurlDownloader::silenceRanOut() {
-    if (!started || answered) return false;
+    if (host.ranOut()) return true;
+    const long waited = host.silentSeconds();
     const long silence = downloader_internal::timing().silenceSeconds;
-    const long waited = static_cast<long>(
-        std::chrono::duration_cast<std::chrono::seconds>(clockNow() - startedAt).count());
-    if (waited >= silence) return true;
     // A host that answers within a moment, as almost every one does, leaves no
     // notice on the screen or in the log.
     const long left = silence - waited;
@@ -311,52 +284,14 @@ int CurlDownloader::onTransferInfo(void* self, curl_off_t dltotal, curl_off_t dl
         if (total != 0 && now > total) now = total;
         d->bytes->value = now;
         d->bytes->total = total;
-        d->silenceExpired = d->silenceRanOut();
+        const bool silenceExpired = d->silenceRanOut();
         d->bytes->notifyObservers(false);
         if (Progress::isTerminationPending()) return 1;
-        return d->silenceExpired ? 1 : 0;
+        return silenceExpired ? 1 : 0;
     } catch (...) {
         d->callbackFailure = std::current_exception();
         return 1;
     }
-}
-
-curl_socket_t CurlDownloader::onOpenSocket(void* self, curlsocktype, struct curl_sockaddr* address) {
-    auto* d = static_cast<CurlDownloader*>(self);
-    // The host's silence is counted from the start of the connect: a host that
-    // never takes the connection, or never finishes the TLS handshake, is as silent
-    // as one that takes the request and sends nothing back.
-    try {
-        d->startSilenceClock();
-    } catch (...) {
-    }
-    try {
-        d->peerAddress = sockaddr_to_string(&address->addr);
-    } catch (const error& e) {
-        try {
-            std::string text = e.getMessage();
-            while (!text.empty() && text.back() == '\n') text.pop_back();
-            Log(2) << "Cannot format IP for cURL socket address: " << text;
-        } catch (...) {
-        }
-    } catch (...) {
-    }
-    // Close-on-exec: package scripts and other children started while a download
-    // runs on another thread must not inherit the connection.
-    return socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
-}
-
-// A connection taken from the pool opens no socket, so the address that error texts
-// name comes from here as well: the server this request actually goes to. On such a
-// connection the silence is counted from here: the request goes out next.
-int CurlDownloader::onRequestReady(void* self, char* peer, char*, int, int) {
-    auto* d = static_cast<CurlDownloader*>(self);
-    try {
-        if (peer && *peer) d->peerAddress = peer;
-        d->startSilenceClock();
-    } catch (...) {
-    }
-    return CURL_PREREQFUNC_OK;
 }
 
 void CurlDownloader::applyCredentialsAndProxy() {
@@ -420,7 +355,7 @@ void CurlDownloader::skipSilentHosts() {
         }
     }
     if (mirrors.empty() && last) {
-        Log(2) << "Not asking " << SilentHosts::hostOf(lastUrl) << " again: it did not answer earlier in this run";
+        SilentHosts::noteNotAsked(lastUrl);
         raise(lastUrl, *last);
     }
 }
@@ -448,15 +383,12 @@ void CurlDownloader::download(std::ostream& stream) {
         const size_t index = static_cast<size_t>(n % mirrors.size());
         url = mirrors[index] + target;
         setOpt(handle, CURLOPT_URL, url.c_str());
-        peerAddress = "unknown IP";
+        host.reset();
         bytes->value = 0;
         bytes->total = 0;
         bytes->notifyObservers(false);
         errorText[0] = '\0';
         callbackFailure = nullptr;
-        started = false;
-        answered = false;
-        silenceExpired = false;
         awaitedHost = SilentHosts::hostOf(url);
         secondsShown = -1;
         const CURLcode result = curl_library().easy_perform(handle);
@@ -471,17 +403,9 @@ void CurlDownloader::download(std::ostream& stream) {
         bool giveUp = false;
         // Nothing came back before a time-out, whether ours after the connection or
         // libcurl's (on connecting, or on a transfer too slow from its start).
-        const bool silent = silenceExpired || (result == CURLE_OPERATION_TIMEDOUT && !answered);
+        const bool silent = host.silent(result);
         cause = silent ? DownloadCause::hostSilent : causeOf(result);
-        if (silenceExpired) {
-            const auto waited =
-                std::chrono::duration_cast<std::chrono::milliseconds>(clockNow() - startedAt).count();
-            // In libcurl's words for a time-out, as the other reasons are given.
-            std::snprintf(errorText, sizeof errorText,
-                          "Operation timed out after %lld milliseconds with 0 bytes received",
-                          static_cast<long long>(waited));
-            errText = errorText;
-        }
+        if (const std::string reason = host.silenceReason(); !reason.empty()) errText = reason;
         if (result == CURLE_OK) {
             if (got >= largest) return;
             std::snprintf(errorText, sizeof errorText, "%s", "Unexpected size of file");
@@ -497,7 +421,7 @@ void CurlDownloader::download(std::ostream& stream) {
             }
             // A silent host will not answer for the run's next file either.
             if (silentHosts && silent)
-                silentHosts->remember(url, {cause, peerAddress, errText, statusRead, status});
+                silentHosts->remember(url, {cause, host.peerAddress(), errText, statusRead, status});
             if (dropMirror) {
                 mirrors.erase(mirrors.begin() + static_cast<std::ptrdiff_t>(index));
                 if (mirrors.empty()) giveUp = true;
@@ -510,7 +434,7 @@ void CurlDownloader::download(std::ostream& stream) {
             giveUp = true;
         }
         if (giveUp) {
-            const SilentHosts::Failure failure{cause, peerAddress, errText, statusRead, status};
+            const SilentHosts::Failure failure{cause, host.peerAddress(), errText, statusRead, status};
             // One that could not be reached through all the tries of this file is
             // not tried again for the next.
             if (silentHosts && cause == DownloadCause::hostDidNotAnswer) silentHosts->remember(url, failure);
@@ -617,10 +541,21 @@ size_t onUrlWrite(char* chunk, size_t size, size_t count, void* self) {
     sink->data.insert(sink->data.end(), chunk, chunk + size * count);
     return size * count;
 }
+
+// The hosts that stayed silent for a URL fetched alone: a summary page asks one
+// product icon after another, often of one host, and the web wizard waits for each.
+SilentHosts& silentUrlHosts() {
+    static SilentHosts hosts;
+    return hosts;
+}
 }  // namespace
 
 std::vector<char> downloadUrl(const std::string& url) {
     if (url.empty()) throw OM_INTERNAL_ERROR();
+    if (const auto failure = silentUrlHosts().find(url)) {
+        SilentHosts::noteNotAsked(url);
+        throw keyed_error(errkind::system, "err_pkg_dwnld", url, failure->reason);
+    }
     CURL* handle = curl_library().easy_init();
     if (!handle) throw keyed_error(errkind::system, "err_curl_init");
     struct Cleanup {
@@ -628,23 +563,35 @@ std::vector<char> downloadUrl(const std::string& url) {
         ~Cleanup() { curl_library().easy_cleanup(h); }
     } cleanup{handle};
     UrlSink sink;
+    HostWatch host;
     char errorText[CURL_ERROR_SIZE] = {0};
     const auto& timing = downloader_internal::timing();
     setOpt(handle, CURLOPT_URL, url.c_str());
     setOpt(handle, CURLOPT_WRITEFUNCTION, &onUrlWrite);
     setOpt(handle, CURLOPT_WRITEDATA, static_cast<void*>(&sink));
     setOpt(handle, CURLOPT_ERRORBUFFER, errorText);
-    // The web wizard's single-threaded back end waits for this call: a stalled
-    // server must not freeze it, and an icon URL from the catalogue must not
+    // The web wizard's single-threaded back end waits for this call: a silent or
+    // stalled server must not freeze it, and an icon URL from the catalogue must not
     // reach local files or other protocols.
     setOpt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+    host.attach(handle);
+    setOpt(handle, CURLOPT_HEADERFUNCTION, &HostWatch::onHeader);
+    setOpt(handle, CURLOPT_HEADERDATA, static_cast<void*>(&host));
+    setOpt(handle, CURLOPT_NOPROGRESS, 0L);
+    setOpt(handle, CURLOPT_XFERINFOFUNCTION, &HostWatch::onTransferInfo);
+    setOpt(handle, CURLOPT_XFERINFODATA, static_cast<void*>(&host));
     setOpt(handle, CURLOPT_CONNECTTIMEOUT, timing.connectTimeoutSeconds);
     setOpt(handle, CURLOPT_LOW_SPEED_LIMIT, timing.lowSpeedLimitBytes);
     setOpt(handle, CURLOPT_LOW_SPEED_TIME, timing.lowSpeedTimeSeconds);
     const CURLcode result = curl_library().easy_perform(handle);
     if (result == CURLE_OK) return std::move(sink.data);
     if (result == CURLE_WRITE_ERROR) throw keyed_error(errkind::system, "err_no_space2");
-    const std::string text = errorText[0] ? std::string(errorText) : std::string(curl_library().easy_strerror(result));
+    std::string text = host.silenceReason();
+    if (text.empty()) text = errorText[0] ? std::string(errorText) : std::string(curl_library().easy_strerror(result));
+    // A host that did not answer will not answer the next icon either; one that
+    // answered, if only with a refusal, may.
+    if (host.silent(result))
+        silentUrlHosts().remember(url, {DownloadCause::hostSilent, host.peerAddress(), text, false, 0});
     throw keyed_error(errkind::system, "err_pkg_dwnld", url, text);
 }
 

@@ -113,7 +113,11 @@ protected:
     static Proxy proxy;
 };
 
-// The body of one GET of an absolute http or https URL, bounded to about 1 MiB.
+// The body of one GET of an absolute http or https URL, bounded to about 1 MiB. A
+// host that stays silent (see `Timing::silenceSeconds`) is given up after that
+// silence, and for the rest of the process: a later URL of its host and port fails
+// at once with the same reason, without a connection. One that answered, if only
+// with a refusal, is asked again.
 std::vector<char> downloadUrl(const std::string& url);
 
 namespace downloader_internal {

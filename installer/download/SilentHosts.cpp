@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "common/foundation/Log.h"
+
 namespace {
 
 std::string lowerCase(std::string text) {
@@ -55,4 +57,8 @@ std::optional<SilentHosts::Failure> SilentHosts::find(const std::string& url) co
     const auto found = hosts.find(host);
     if (found == hosts.end()) return std::nullopt;
     return found->second;
+}
+
+void SilentHosts::noteNotAsked(const std::string& url) {
+    Log(2) << "Not asking " << hostOf(url) << " again: it did not answer earlier in this run";
 }

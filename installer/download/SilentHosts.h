@@ -30,6 +30,8 @@ public:
     // Only a host that did not answer is kept: any other failure may pass.
     void remember(const std::string& url, const Failure& failure);
     std::optional<Failure> find(const std::string& url) const;
+    // The log's line for a URL whose host is not asked again.
+    static void noteNotAsked(const std::string& url);
 
 private:
     mutable std::mutex lock;

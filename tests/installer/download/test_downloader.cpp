@@ -22,6 +22,7 @@
 #include "installer/download/Downloader.h"
 #include "installer/options/Options.h"
 #include "support/CatalogueTest.h"
+#include "support/DroppingListener.h"
 #include "support/ErrorChecks.h"
 #include "support/HttpServer.h"
 #include "support/Isolated.h"
@@ -512,6 +513,103 @@ TEST_F(DownloaderTest, DownloadUrlBoundsBodyAndStall) {
                   downloadFailed("file:///etc/hostname", "Protocol \"file\" not supported or disabled in libcurl"));
     // The place is part of the text operators report, so it is pinned here.
     EXPECT_RAISES(downloadUrl(""), errkind::internal, testsupport::internalErrorAt("installer/Downloader"));
+}
+
+// The web wizard waits while a product icon is fetched, and a summary page asks one
+// icon per product. A host that stays silent, however it does (it takes the
+// connection and never answers the request, or never answers the TLS handshake, or
+// its connection attempts are dropped unanswered; or the connect times out first),
+// costs one silence, counted from the opening of the socket; a later icon of that
+// host fails at once, with the same reason, without a connection. A host that
+// answers, if only with a 404 or a refusal, is asked again. In a network of the
+// row's own. Where the silence ends the try, it passes on the downloader's clock,
+// which moves on by it with each connection the host takes (or, where it takes
+// none, with each connection begun), and libcurl's own time-outs, which that clock
+// does not drive, are left long enough not to come first; the clock stands still
+// where libcurl's connect time-out is to end the try, and where the host answers,
+// so that no answer races it.
+TEST_F(DownloaderTest, SilentIconHostCostsOneSilenceForTheRun) {
+    enum Host { mute, noHandshake, dropping, notFound, refusing };
+    const struct Row {
+        const char* name;
+        Host host;
+        long connectTimeoutSeconds;
+        bool silent;          // the host is given up for the run
+        bool silenceRunsOut;  // by the downloader's silence, not by libcurl's connect time-out
+    } rows[] = {
+        {"plain http, the request never answered", mute, 10, true, true},
+        {"https, the handshake never answered", noHandshake, 10, true, true},
+        {"the connection attempt dropped", dropping, 10, true, true},
+        {"the connect timing out before the silence", dropping, 1, true, false},
+        {"an answer of 404", notFound, 10, false, false},
+        {"the connection refused", refusing, 10, false, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        testsupport::Sandbox::expect(
+            [&row] {
+                testsupport::SilentListener silentHost;
+                testsupport::DroppingListener droppingHost;
+                testsupport::TestHttpServer answeringHost;  // 404 for every path
+                answeringHost.start();
+                testsupport::TestHttpServer closed;
+                closed.start();
+                const std::string refusingBase = closed.base();
+                closed.stop();
+                const std::string bases[] = {silentHost.base(), silentHost.secureBase(), droppingHost.base(),
+                                             answeringHost.base(), refusingBase};
+                const std::string first = bases[row.host] + "a.png";
+                const std::string second = bases[row.host] + "b.png";
+
+                auto& timing = downloader_internal::timing();
+                timing.connectTimeoutSeconds = row.connectTimeoutSeconds;
+                timing.lowSpeedTimeSeconds = 10;
+                const std::chrono::seconds silence(timing.silenceSeconds);
+                const auto stillAt = std::chrono::steady_clock::now();
+                const std::function<std::chrono::steady_clock::time_point()> clocks[] = {
+                    silentHost.clockMovingBy(silence), silentHost.clockMovingBy(silence),
+                    droppingHost.clockMovingBy(silence)};
+                if (row.silenceRunsOut)
+                    timing.now = clocks[row.host];
+                else
+                    timing.now = [stillAt] { return stillAt; };
+                // The error's text, or empty for an icon.
+                auto ask = [](const std::string& url) {
+                    try {
+                        downloadUrl(url);
+                    } catch (const error& e) {
+                        return e.getMessage();
+                    }
+                    return std::string();
+                };
+
+                const std::size_t begun = testsupport::connectionsBegun();
+                const std::string firstError = ask(first);
+                EXPECT_EQ(testsupport::connectionsBegun(), begun + 1);
+                if (row.silenceRunsOut) {
+                    EXPECT_EQ(firstError, downloadFailed(first, "Operation timed out after " +
+                                                                    std::to_string(silence.count() * 1000) +
+                                                                    " milliseconds with 0 bytes received"));
+                }
+                const std::string secondError = ask(second);
+                if (row.silent) {
+                    ASSERT_FALSE(firstError.empty());
+                    EXPECT_EQ(testsupport::connectionsBegun(), begun + 1);
+                    std::string sameReason = firstError;
+                    sameReason.replace(sameReason.find(first), first.size(), second);
+                    EXPECT_EQ(secondError, sameReason);
+                } else {
+                    EXPECT_EQ(testsupport::connectionsBegun(), begun + 2) << "not asked again";
+                }
+                if (row.host == notFound) {
+                    EXPECT_EQ(answeringHost.requestCount(), 2u);
+                }
+                if (row.host == mute || row.host == noHandshake) {
+                    EXPECT_EQ(silentHost.connectionCount(), 1u);
+                }
+            },
+            testsupport::SandboxNetwork::ownLoopback);
+    }
 }
 
 TEST_F(DownloaderTest, RedirectToAnotherSchemeIsRefused) {

@@ -1,0 +1,114 @@
+#include "installer/download/HostWatch.h"
+
+#include <sys/socket.h>
+
+#include <cstdio>
+
+#include "common/foundation/Error.h"
+#include "common/foundation/Hosts.h"
+#include "common/foundation/Log.h"
+#include "installer/download/Downloader.h"
+
+namespace {
+
+std::chrono::steady_clock::time_point silenceClockNow() {
+    const auto& t = downloader_internal::timing();
+    return t.now ? t.now() : std::chrono::steady_clock::now();
+}
+
+template <typename T>
+void setWatchOption(CURL* handle, CURLoption option, T value) {
+    if (curl_library().easy_setopt(handle, option, value) != CURLE_OK)
+        throw keyed_error(errkind::internal, "err_curl_setup");
+}
+
+}  // namespace
+
+void HostWatch::attach(CURL* handle) {
+    setWatchOption(handle, CURLOPT_OPENSOCKETFUNCTION, &HostWatch::onOpenSocket);
+    setWatchOption(handle, CURLOPT_OPENSOCKETDATA, static_cast<void*>(this));
+    setWatchOption(handle, CURLOPT_PREREQFUNCTION, &HostWatch::onRequestReady);
+    setWatchOption(handle, CURLOPT_PREREQDATA, static_cast<void*>(this));
+}
+
+void HostWatch::reset() {
+    peer = "unknown IP";
+    started = false;
+    hasAnswered = false;
+    expired = false;
+}
+
+void HostWatch::startClock() {
+    if (started) return;
+    startedAt = silenceClockNow();
+    started = true;
+}
+
+long HostWatch::silentSeconds() const {
+    if (!started || hasAnswered) return 0;
+    return static_cast<long>(std::chrono::duration_cast<std::chrono::seconds>(silenceClockNow() - startedAt).count());
+}
+
+bool HostWatch::ranOut() {
+    if (!expired && started && !hasAnswered) expired = silentSeconds() >= downloader_internal::timing().silenceSeconds;
+    return expired;
+}
+
+bool HostWatch::silent(CURLcode result) const {
+    return expired || (result == CURLE_OPERATION_TIMEDOUT && !hasAnswered);
+}
+
+std::string HostWatch::silenceReason() const {
+    if (!expired) return std::string();
+    const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(silenceClockNow() - startedAt).count();
+    char text[CURL_ERROR_SIZE];
+    std::snprintf(text, sizeof text, "Operation timed out after %lld milliseconds with 0 bytes received",
+                  static_cast<long long>(waited));
+    return text;
+}
+
+size_t HostWatch::onHeader(char*, size_t size, size_t count, void* watch) {
+    static_cast<HostWatch*>(watch)->answered();
+    return size * count;
+}
+
+int HostWatch::onTransferInfo(void* watch, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    try {
+        return static_cast<HostWatch*>(watch)->ranOut() ? 1 : 0;
+    } catch (...) {
+        return 1;
+    }
+}
+
+curl_socket_t HostWatch::onOpenSocket(void* watch, curlsocktype, struct curl_sockaddr* address) {
+    auto* w = static_cast<HostWatch*>(watch);
+    try {
+        w->startClock();
+    } catch (...) {
+    }
+    try {
+        w->peer = sockaddr_to_string(&address->addr);
+    } catch (const error& e) {
+        try {
+            std::string text = e.getMessage();
+            while (!text.empty() && text.back() == '\n') text.pop_back();
+            Log(2) << "Cannot format IP for cURL socket address: " << text;
+        } catch (...) {
+        }
+    } catch (...) {
+    }
+    return socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
+}
+
+// A connection taken from a pool opens no socket, so the address that error texts
+// name comes from here as well: the server this request actually goes to. On such a
+// connection the silence is counted from here: the request goes out next.
+int HostWatch::onRequestReady(void* watch, char* peer, char*, int, int) {
+    auto* w = static_cast<HostWatch*>(watch);
+    try {
+        if (peer && *peer) w->peer = peer;
+        w->startClock();
+    } catch (...) {
+    }
+    return CURL_PREREQFUNC_OK;
+}

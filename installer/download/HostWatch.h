@@ -1,0 +1,61 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+
+#include "installer/download/CurlLibrary.h"
+
+// The host one try of a transfer waits for: the address its connection went to,
+// and how long the host has kept silent. The silence is counted from the opening of
+// the socket for the connect (on a connection taken from a pool, from the request
+// going out), so that a host that drops the connection attempt, or takes it and
+// never finishes the TLS handshake, is as silent as one that takes the request and
+// sends nothing back; the first line of an answer ends it. After
+// `downloader_internal::timing().silenceSeconds` of it, on that timing's clock, the
+// host is given up. The file downloader and the one-URL fetch watch their hosts
+// through it, so both give a silent host up alike.
+class HostWatch {
+public:
+    // Opens the transfer's sockets through this watch (close-on-exec, so that a
+    // child started while a download runs on another thread does not inherit the
+    // connection) and has it told when a request is about to go out. The watch must
+    // outlive the transfer's use of the handle.
+    void attach(CURL* handle);
+    // A new try: no address, no clock, no answer yet.
+    void reset();
+
+    // From the transfer's header callback: any line of the host's answer (its status
+    // line first) shows the host answers, and a slow answer is no silence.
+    void answered() { hasAnswered = true; }
+    // Whether the silence has run out, for the transfer's progress callback to end
+    // the try; once it has, it stays so until the next try.
+    bool ranOut();
+    // The whole seconds the host has kept silent so far; 0 before its connect and
+    // once it has answered.
+    long silentSeconds() const;
+    // Whether the try failed for the host's silence: ours ran out, or a libcurl
+    // time-out (the connect's, or a transfer too slow from its start) came before
+    // any answer.
+    bool silent(CURLcode result) const;
+    // Why a try given up on the silence failed, in libcurl's words for a time-out, as
+    // the other reasons are given; empty when the silence did not run out.
+    std::string silenceReason() const;
+    // The address the try's connection went to, as error texts name it.
+    const std::string& peerAddress() const { return peer; }
+
+    // The header and progress callbacks of a transfer that needs nothing else of
+    // them, their data the watch.
+    static size_t onHeader(char* data, size_t size, size_t count, void* watch);
+    static int onTransferInfo(void* watch, curl_off_t, curl_off_t, curl_off_t, curl_off_t);
+
+private:
+    static curl_socket_t onOpenSocket(void* watch, curlsocktype purpose, struct curl_sockaddr* address);
+    static int onRequestReady(void* watch, char* peer, char* local, int peerPort, int localPort);
+    void startClock();
+
+    std::string peer = "unknown IP";
+    bool started = false;
+    std::chrono::steady_clock::time_point startedAt;
+    bool hasAnswered = false;
+    bool expired = false;
+};
