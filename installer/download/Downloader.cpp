@@ -574,6 +574,9 @@ std::vector<char> downloadUrl(const std::string& url) {
     // stalled server must not freeze it, and an icon URL from the catalogue must not
     // reach local files or other protocols.
     setOpt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+    // An error status brings the server's error page, not the icon: it is a failure,
+    // so that the page shows its default icon rather than a broken image.
+    setOpt(handle, CURLOPT_FAILONERROR, 1L);
     host.attach(handle);
     setOpt(handle, CURLOPT_HEADERFUNCTION, &HostWatch::onHeader);
     setOpt(handle, CURLOPT_HEADERDATA, static_cast<void*>(&host));

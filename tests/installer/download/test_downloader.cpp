@@ -502,6 +502,9 @@ TEST_F(DownloaderTest, DownloadUrlBoundsBodyAndStall) {
     server.start();
     auto small = downloadUrl(server.base("small"));
     EXPECT_EQ(std::string(small.begin(), small.end()), "icon");
+    // The server's error page is no icon.
+    EXPECT_RAISES(downloadUrl(server.base("missing")), errkind::system,
+                  downloadFailed(server.base("missing"), "The requested URL returned error: 404"));
     // The text of the key ends in a line break of its own.
     EXPECT_RAISES(downloadUrl(server.base("big")), errkind::system, Messages::getMessage("err_no_space2") + "\n");
     const auto begin = std::chrono::steady_clock::now();
