@@ -134,7 +134,7 @@ const CatalogueEntry errorTexts[] = {
      "asennettu seuraavat tuotteet: %s."},
     {"err_opt_unknown_command",
      "Tuntematon komento: %s\n"
-     "Saat komentojen luettelon komennolla 'help' ilman argumentteja."},
+     "Komento 'help' ilman argumentteja luettelee käytettävissä olevat komennot."},
     {"err_opt_selector_no_match",
      "Valitsin '%s' ei vastaa mitään tuotteen tunnusta, julkaisun tunnusta, julkaisutasoa tai "
      "julkaisuversiota. "},

@@ -135,7 +135,7 @@ const CatalogueEntry errorTexts[] = {
      "következő termékek vannak telepítve: %s."},
     {"err_opt_unknown_command",
      "Ismeretlen parancs: %s\n"
-     "A parancsok listájához használja argumentumok nélkül a „help” parancsot."},
+     "Az elérhető parancsokat argumentumok nélkül a „help” parancs sorolja fel."},
     {"err_opt_selector_no_match",
      "A(z) '%s’ választó egyetlen termékazonosítóval, kiadásazonosítóval, kiadási szinttel vagy kiadási "
      "verzióval sem egyezik. "},

@@ -137,7 +137,7 @@ const CatalogueEntry errorTexts[] = {
      "Produk berikut saat ini terpasang: %s."},
     {"err_opt_unknown_command",
      "Perintah tidak dikenal: %s\n"
-     "Gunakan perintah 'help' tanpa argumen untuk melihat daftar perintah."},
+     "Gunakan perintah 'help' tanpa argumen untuk daftar perintah yang tersedia."},
     {"err_opt_selector_no_match",
      "Pemilih '%s' tidak cocok dengan ID produk, ID rilis, tingkat rilis, atau versi rilis mana pun. "},
     {"err_opt_selector_ambigous", "Pemilih '%s' ambigu. "},

@@ -140,7 +140,7 @@ const CatalogueEntry errorTexts[] = {
      "Produk berikut sedang dipasang: %s."},
     {"err_opt_unknown_command",
      "Perintah tidak diketahui: %s\n"
-     "Gunakan perintah 'help' tanpa argumen untuk melihat senarai perintah."},
+     "Gunakan perintah 'help' tanpa argumen untuk senarai perintah yang tersedia."},
     {"err_opt_selector_no_match",
      "Pemilih '%s' tidak sepadan dengan mana-mana ID produk, ID keluaran, peringkat keluaran atau versi keluaran. "},
     {"err_opt_selector_ambigous", "Pemilih '%s' taksa. "},
