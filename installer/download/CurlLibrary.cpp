@@ -26,3 +26,5 @@ const CurlLibrary& curl_library() {
     return open_once<CurlLibrary>(
         OMNISETUP_CURL_SONAME, [] { return keyed_error(errkind::system, "err_curl_init"); }, bindAll);
 }
+
+void throw_curl_setup_error() { throw keyed_error(errkind::internal, "err_curl_setup"); }

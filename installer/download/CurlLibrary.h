@@ -30,3 +30,11 @@ struct CurlLibrary {
 // followed by the loader's reason, which names the library; the next call tries
 // again.
 const CurlLibrary& curl_library();
+
+// Sets an option on a handle; a refusal is the installer's own set-up fault and
+// raises "err_curl_setup".
+[[noreturn]] void throw_curl_setup_error();
+template <typename T>
+void set_curl_option(CURL* handle, CURLoption option, T value) {
+    if (curl_library().easy_setopt(handle, option, value) != CURLE_OK) throw_curl_setup_error();
+}

@@ -30,12 +30,6 @@ namespace {
 // How long a host may keep silent before the file's line says it is waited for.
 constexpr long kWaitNoticeAfterSeconds = 2;
 
-[[noreturn]] void throwSetupError() { throw keyed_error(errkind::internal, "err_curl_setup"); }
-
-template <typename T>
-void setOpt(CURL* handle, CURLoption option, T value) {
-    if (curl_library().easy_setopt(handle, option, value) != CURLE_OK) throwSetupError();
-}
 
 void sleepSeconds(unsigned seconds) {
     auto& t = downloader_internal::timing();
@@ -109,7 +103,7 @@ CURLSH* ConnectionPool::handle() {
     if (!ready) {
         curl_library().share_cleanup(share);
         share = nullptr;
-        throwSetupError();
+        throw_curl_setup_error();
     }
     return share;
 }
@@ -200,28 +194,28 @@ CurlDownloader::CurlDownloader(const std::string& t, const DownloadPolicy& setti
     if (!handle) throw keyed_error(errkind::system, "err_curl_init");
     try {
         const auto& timing = downloader_internal::timing();
-        setOpt(handle, CURLOPT_WRITEFUNCTION, &CurlDownloader::onWrite);
-        setOpt(handle, CURLOPT_WRITEDATA, static_cast<void*>(this));
-        setOpt(handle, CURLOPT_HEADERFUNCTION, &CurlDownloader::onHeader);
-        setOpt(handle, CURLOPT_HEADERDATA, static_cast<void*>(this));
-        setOpt(handle, CURLOPT_NOPROGRESS, 0L);
-        setOpt(handle, CURLOPT_XFERINFOFUNCTION, &CurlDownloader::onTransferInfo);
-        setOpt(handle, CURLOPT_XFERINFODATA, static_cast<void*>(this));
+        set_curl_option(handle, CURLOPT_WRITEFUNCTION, &CurlDownloader::onWrite);
+        set_curl_option(handle, CURLOPT_WRITEDATA, static_cast<void*>(this));
+        set_curl_option(handle, CURLOPT_HEADERFUNCTION, &CurlDownloader::onHeader);
+        set_curl_option(handle, CURLOPT_HEADERDATA, static_cast<void*>(this));
+        set_curl_option(handle, CURLOPT_NOPROGRESS, 0L);
+        set_curl_option(handle, CURLOPT_XFERINFOFUNCTION, &CurlDownloader::onTransferInfo);
+        set_curl_option(handle, CURLOPT_XFERINFODATA, static_cast<void*>(this));
         host.attach(handle);
         // A proxy's answer to the tunnel it opens is no answer of the host: only the
         // host's own lines reach the header callback.
-        setOpt(handle, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
-        setOpt(handle, CURLOPT_FOLLOWLOCATION, 1L);
-        setOpt(handle, CURLOPT_MAXREDIRS, 1L);
+        set_curl_option(handle, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
+        set_curl_option(handle, CURLOPT_FOLLOWLOCATION, 1L);
+        set_curl_option(handle, CURLOPT_MAXREDIRS, 1L);
         // A mirror may be reached over ftp, but a redirect must not lead elsewhere
         // than to another web server.
-        setOpt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-        setOpt(handle, CURLOPT_FAILONERROR, 1L);
-        setOpt(handle, CURLOPT_CONNECTTIMEOUT, timing.connectTimeoutSeconds);
-        setOpt(handle, CURLOPT_LOW_SPEED_LIMIT, timing.lowSpeedLimitBytes);
-        setOpt(handle, CURLOPT_LOW_SPEED_TIME, timing.lowSpeedTimeSeconds);
-        setOpt(handle, CURLOPT_ERRORBUFFER, errorText);
-        if (pool) setOpt(handle, CURLOPT_SHARE, pool->handle());
+        set_curl_option(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        set_curl_option(handle, CURLOPT_FAILONERROR, 1L);
+        set_curl_option(handle, CURLOPT_CONNECTTIMEOUT, timing.connectTimeoutSeconds);
+        set_curl_option(handle, CURLOPT_LOW_SPEED_LIMIT, timing.lowSpeedLimitBytes);
+        set_curl_option(handle, CURLOPT_LOW_SPEED_TIME, timing.lowSpeedTimeSeconds);
+        set_curl_option(handle, CURLOPT_ERRORBUFFER, errorText);
+        if (pool) set_curl_option(handle, CURLOPT_SHARE, pool->handle());
     } catch (...) {
         curl_library().easy_cleanup(handle);
         throw;
@@ -297,15 +291,15 @@ int CurlDownloader::onTransferInfo(void* self, curl_off_t dltotal, curl_off_t dl
 void CurlDownloader::applyCredentialsAndProxy() {
     if (!user.empty()) {
         std::string pair = user + ":" + password;
-        setOpt(handle, CURLOPT_USERPWD, pair.c_str());
-        setOpt(handle, CURLOPT_HTTPAUTH, static_cast<long>(CURLAUTH_ANY));
+        set_curl_option(handle, CURLOPT_USERPWD, pair.c_str());
+        set_curl_option(handle, CURLOPT_HTTPAUTH, static_cast<long>(CURLAUTH_ANY));
     }
     if (!proxy.host.empty()) {
-        setOpt(handle, CURLOPT_PROXY, proxy.host.c_str());
-        setOpt(handle, CURLOPT_PROXYPORT, static_cast<long>(proxy.port));
+        set_curl_option(handle, CURLOPT_PROXY, proxy.host.c_str());
+        set_curl_option(handle, CURLOPT_PROXYPORT, static_cast<long>(proxy.port));
         if (!proxy.user.empty()) {
             std::string pair = proxy.user + ":" + proxy.password;
-            setOpt(handle, CURLOPT_PROXYUSERPWD, pair.c_str());
+            set_curl_option(handle, CURLOPT_PROXYUSERPWD, pair.c_str());
         }
     }
 }
@@ -382,7 +376,7 @@ void CurlDownloader::download(std::ostream& stream) {
         const unsigned long n = attempts->value;
         const size_t index = static_cast<size_t>(n % mirrors.size());
         url = mirrors[index] + target;
-        setOpt(handle, CURLOPT_URL, url.c_str());
+        set_curl_option(handle, CURLOPT_URL, url.c_str());
         host.reset();
         bytes->value = 0;
         bytes->total = 0;
@@ -451,7 +445,7 @@ void CurlDownloader::download(std::ostream& stream) {
         stream.clear();
         stream.seekp(start);
         largest = std::max(largest, got);
-        setOpt(handle, CURLOPT_RESUME_FROM_LARGE, static_cast<curl_off_t>(0));
+        set_curl_option(handle, CURLOPT_RESUME_FROM_LARGE, static_cast<curl_off_t>(0));
         attempts->value += 1;
         attempts->label.clear();
         attempts->notifyObservers(false);
@@ -566,26 +560,26 @@ std::vector<char> downloadUrl(const std::string& url) {
     HostWatch host;
     char errorText[CURL_ERROR_SIZE] = {0};
     const auto& timing = downloader_internal::timing();
-    setOpt(handle, CURLOPT_URL, url.c_str());
-    setOpt(handle, CURLOPT_WRITEFUNCTION, &onUrlWrite);
-    setOpt(handle, CURLOPT_WRITEDATA, static_cast<void*>(&sink));
-    setOpt(handle, CURLOPT_ERRORBUFFER, errorText);
+    set_curl_option(handle, CURLOPT_URL, url.c_str());
+    set_curl_option(handle, CURLOPT_WRITEFUNCTION, &onUrlWrite);
+    set_curl_option(handle, CURLOPT_WRITEDATA, static_cast<void*>(&sink));
+    set_curl_option(handle, CURLOPT_ERRORBUFFER, errorText);
     // The web wizard's single-threaded back end waits for this call: a silent or
     // stalled server must not freeze it, and an icon URL from the catalogue must not
     // reach local files or other protocols.
-    setOpt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+    set_curl_option(handle, CURLOPT_PROTOCOLS_STR, "http,https");
     // An error status brings the server's error page, not the icon: it is a failure,
     // so that the page shows its default icon rather than a broken image.
-    setOpt(handle, CURLOPT_FAILONERROR, 1L);
+    set_curl_option(handle, CURLOPT_FAILONERROR, 1L);
     host.attach(handle);
-    setOpt(handle, CURLOPT_HEADERFUNCTION, &HostWatch::onHeader);
-    setOpt(handle, CURLOPT_HEADERDATA, static_cast<void*>(&host));
-    setOpt(handle, CURLOPT_NOPROGRESS, 0L);
-    setOpt(handle, CURLOPT_XFERINFOFUNCTION, &HostWatch::onTransferInfo);
-    setOpt(handle, CURLOPT_XFERINFODATA, static_cast<void*>(&host));
-    setOpt(handle, CURLOPT_CONNECTTIMEOUT, timing.connectTimeoutSeconds);
-    setOpt(handle, CURLOPT_LOW_SPEED_LIMIT, timing.lowSpeedLimitBytes);
-    setOpt(handle, CURLOPT_LOW_SPEED_TIME, timing.lowSpeedTimeSeconds);
+    set_curl_option(handle, CURLOPT_HEADERFUNCTION, &HostWatch::onHeader);
+    set_curl_option(handle, CURLOPT_HEADERDATA, static_cast<void*>(&host));
+    set_curl_option(handle, CURLOPT_NOPROGRESS, 0L);
+    set_curl_option(handle, CURLOPT_XFERINFOFUNCTION, &HostWatch::onTransferInfo);
+    set_curl_option(handle, CURLOPT_XFERINFODATA, static_cast<void*>(&host));
+    set_curl_option(handle, CURLOPT_CONNECTTIMEOUT, timing.connectTimeoutSeconds);
+    set_curl_option(handle, CURLOPT_LOW_SPEED_LIMIT, timing.lowSpeedLimitBytes);
+    set_curl_option(handle, CURLOPT_LOW_SPEED_TIME, timing.lowSpeedTimeSeconds);
     const CURLcode result = curl_library().easy_perform(handle);
     if (result == CURLE_OK) return std::move(sink.data);
     if (result == CURLE_WRITE_ERROR) throw keyed_error(errkind::system, "err_no_space2");

@@ -16,19 +16,13 @@ std::chrono::steady_clock::time_point silenceClockNow() {
     return t.now ? t.now() : std::chrono::steady_clock::now();
 }
 
-template <typename T>
-void setWatchOption(CURL* handle, CURLoption option, T value) {
-    if (curl_library().easy_setopt(handle, option, value) != CURLE_OK)
-        throw keyed_error(errkind::internal, "err_curl_setup");
-}
-
 }  // namespace
 
 void HostWatch::attach(CURL* handle) {
-    setWatchOption(handle, CURLOPT_OPENSOCKETFUNCTION, &HostWatch::onOpenSocket);
-    setWatchOption(handle, CURLOPT_OPENSOCKETDATA, static_cast<void*>(this));
-    setWatchOption(handle, CURLOPT_PREREQFUNCTION, &HostWatch::onRequestReady);
-    setWatchOption(handle, CURLOPT_PREREQDATA, static_cast<void*>(this));
+    set_curl_option(handle, CURLOPT_OPENSOCKETFUNCTION, &HostWatch::onOpenSocket);
+    set_curl_option(handle, CURLOPT_OPENSOCKETDATA, static_cast<void*>(this));
+    set_curl_option(handle, CURLOPT_PREREQFUNCTION, &HostWatch::onRequestReady);
+    set_curl_option(handle, CURLOPT_PREREQDATA, static_cast<void*>(this));
 }
 
 void HostWatch::reset() {

@@ -198,9 +198,7 @@ bool Backend::switchLocale(const std::string& name) {
     if (!isKnownLocale(name)) return false;
     sendToBackend(setLocaleRequest(name));
     show(name);
-    // As the store names it ("de_DE.UTF-8" for "de_DE"), so that showLocaleOf builds the
-    // store anew only when another language is wanted, not on every request.
-    installerLocale = Messages::getLocale();
+    installerLocale = name;
     return true;
 }
 
