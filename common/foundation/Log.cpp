@@ -13,7 +13,6 @@
 #include <ext/stdio_filebuf.h>
 
 #include "common/foundation/Error.h"
-#include "common/foundation/Text.h"
 #include "common/foundation/UniqueFd.h"
 #include "common/foundation/Wrap.h"
 

@@ -26,12 +26,6 @@ std::string quote_c_string(const std::string& text);
 std::string escape_control_characters(const std::string& text);
 std::string quote_json_html(const std::string& text);
 std::string nl_to_br(const std::string& text);
-// Output meant for a terminal, as a page should show it: a program that redraws a
-// line in place ("5%", "\r", "10%", ...) writes each state after a carriage return,
-// and only the last state belongs on the page. Each line keeps its last part that is
-// not empty, so "50%\r\n" (a return before the line feed) keeps "50%"; the line
-// feeds themselves all stay.
-std::string fold_carriage_returns(const std::string& text);
 std::string quote_regex(const std::string& text);
 // White space as the C locale has it, whatever locale the process runs in: the
 // framing and the word lists this reads are ASCII by definition.

@@ -218,3 +218,28 @@ std::string wrapText(const std::string& text, const LineBreaker::Rules& rules) {
     breaker.finish();
     return out;
 }
+
+std::string fold_carriage_returns(const std::string& text) {
+    if (text.find('\r') == std::string::npos) return text;
+    std::string out;
+    out.reserve(text.size());
+    std::size_t lineStart = 0;
+    while (lineStart < text.size()) {
+        const std::size_t feed = text.find('\n', lineStart);
+        const std::size_t lineEnd = feed == std::string::npos ? text.size() : feed;
+        // The last part between carriage returns that holds anything.
+        std::size_t partEnd = lineEnd;
+        std::size_t partStart = lineStart;
+        for (;;) {
+            const std::size_t cr = partEnd == lineStart ? std::string::npos : text.rfind('\r', partEnd - 1);
+            partStart = cr == std::string::npos || cr < lineStart ? lineStart : cr + 1;
+            if (partStart < partEnd || partStart == lineStart) break;
+            partEnd = partStart - 1;
+        }
+        out.append(text, partStart, partEnd - partStart);
+        if (feed == std::string::npos) break;
+        out += '\n';
+        lineStart = feed + 1;
+    }
+    return out;
+}

@@ -82,3 +82,10 @@ private:
 
 // The text laid out in the rules at once: each row it breaks ends in a line feed.
 std::string wrapText(const std::string& text, const LineBreaker::Rules& rules);
+
+// Output meant for a terminal, as a page should show it: a program that redraws a
+// line in place ("5%", "\r", "10%", ...) writes each state after a carriage return,
+// and only the last state belongs on the page. Each line keeps its last part that is
+// not empty, so "50%\r\n" (a return before the line feed) keeps "50%"; the line
+// feeds themselves all stay.
+std::string fold_carriage_returns(const std::string& text);

@@ -2,7 +2,8 @@
 # The layering check against small planted trees, each with the may-use lists of its
 # folders: each must be refused with exactly the complaint shown, and the clean tree
 # (a list over two lines, a forward declaration of a type it may use, a nested one)
-# accepted.
+# accepted. Units of one folder that include each other are refused unless their
+# circle is recorded, and a recorded circle that is closed must leave the record.
 set -u
 checker=$1
 fixtures=$2
@@ -26,4 +27,7 @@ expect sibling 1 'installer/transaction/apt/Apt.cpp:2: includes installer/transa
 expect stray 1 'installer/gadgets/Gadget.h: folder has no library (give it a CMakeLists.txt with its may-use list, and its row in ARCHITECTURE.md)'
 expect forward 1 'common/foundation/Use.h:3: forward-declares Installer of installer/transaction, which common/foundation may not use'
 expect circle 1 'circle of may-use lists: common/a -> common/b -> common/a'
+expect unit-circle 1 'include circle between units: installer/download/Fetch <-> installer/download/Mirror (close it: scripts/include-circles may only shrink)'
+expect recorded-circle 0 ''
+expect closed-circle 1 'scripts/include-circles records installer/download/Fetch installer/download/Mirror, which is no longer a circle: remove its line'
 exit $failed

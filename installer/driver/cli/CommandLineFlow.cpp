@@ -147,7 +147,7 @@ void checkRequestNames(RunContext& run, const std::string& productId, const Prod
     // thrown away.
     ComponentsChangeset scratch;
     ComponentsChangeset::MarkComponentsByName names(&scratch, productId, toVector(request.addComponents),
-                                                    OmComponent::REQ_INSTALL, false, Options::instance().strict);
+                                                    OmComponent::REQ_INSTALL, false, run.settings().strictNames);
     components.accept(names);
 }
 
@@ -191,17 +191,17 @@ void selectForProduct(RunContext& run, const std::string& productId, const Produ
                                                                  request.installationType);
             if (type.kind == InstTypes::KIND_CUSTOM && options.commandWord.empty())
                 throw keyed_error(refusedSelection, "err_custom_installation_in_non_interactive_mode");
-            components.selectByInstallationType(request.installationType, productId, Options::instance().strict);
+            components.selectByInstallationType(request.installationType, productId, run.settings().strictNames);
             if (!request.addComponents.empty() || !request.removeComponents.empty())
                 resolve_selection(components, productId, toVector(request.addComponents),
-                                  toVector(request.removeComponents), options.strict);
+                                  toVector(request.removeComponents), run.settings().strictNames);
             break;
         }
         case PM_COMPONENTS:
             Log(3) << "Components selected for installation: " << quoted_names(toVector(request.addComponents));
             Log(3) << "Components selected for remove: " << quoted_names(toVector(request.removeComponents));
             resolve_selection(components, productId, toVector(request.addComponents),
-                              toVector(request.removeComponents), options.strict);
+                              toVector(request.removeComponents), run.settings().strictNames);
             break;
         default:
             throw keyed_error(refusedCommand, "err_no_command");

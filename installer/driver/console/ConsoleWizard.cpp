@@ -314,7 +314,7 @@ void ConsoleWizard::applyInstallationTypes() {
         Log(Log::info) << "Installation types page: product: " << choice.first
                        << ", installation type: " << choice.second;
         ComponentManager::setRequestModeForAll(manager.roots, OmComponent::REQ_LEAVE, choice.first, false);
-        manager.selectByInstallationType(choice.second, choice.first, Options::instance().strict);
+        manager.selectByInstallationType(choice.second, choice.first, runContext.settings().strictNames);
         const auto& type = manager.inst_types.getInstType(manager.inst_types.getProduct(choice.first), choice.second);
         if (type.kind == InstTypes::KIND_CUSTOM)
             customProducts.insert(choice.first);

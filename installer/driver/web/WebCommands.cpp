@@ -11,6 +11,7 @@
 #include "common/foundation/Messages.h"
 #include "common/foundation/Text.h"
 #include "common/foundation/TinyBind.h"
+#include "common/foundation/Wrap.h"
 #include "installer/catalogue/BuildManager.h"
 #include "installer/catalogue/Product.h"
 #include "installer/catalogue/Release.h"

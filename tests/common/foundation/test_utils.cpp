@@ -26,6 +26,7 @@
 #include "common/foundation/Stopwatch.h"
 #include "common/foundation/Terminal.h"
 #include "common/foundation/Text.h"
+#include "common/foundation/Wrap.h"
 #include "support/Checks.h"
 #include "support/Commands.h"
 #include "support/ErrorChecks.h"
