@@ -44,15 +44,15 @@ const CatalogueEntry webTexts[] = {
      "Prohlížeč odeslal požadavek, na který tento server neodpovídá. Vraťte se zpět a zkuste to znovu."},
     {"web_refused_forbidden", "Formulář nebyl přijat"},
     {"web_refused_forbidden_text",
-     "Formulář pochází ze zastaralé stránky nebo z jiného webu. Nic nebylo změněno. Vraťte se zpět a zkuste to znovu."},
+     "Formulář pochází ze zastaralé stránky nebo z\u00A0jiného webu. Nic nebylo změněno. Vraťte se zpět a zkuste to znovu."},
     {"web_refused_not_found", "Stránka nebyla nalezena"},
     {"web_refused_not_found_text", "Na této adrese není žádná stránka."},
     {"web_refused_too_large", "Požadavek je příliš velký"},
     {"web_refused_too_large_text", "Prohlížeč odeslal více dat, než tento server přijímá. Nic nebylo změněno."},
     {"web_refused_busy", "Server je zaneprázdněn"},
-    {"web_refused_busy_text", "V tuto chvíli je otevřeno příliš mnoho spojení. Zkuste to znovu za několik sekund."},
+    {"web_refused_busy_text", "V\u00A0tuto chvíli je otevřeno příliš mnoho spojení. Zkuste to znovu za několik sekund."},
     {"web_refused_internal", "Interní chyba"},
-    {"web_refused_back", "Zpět do Tavix Installeru"},
+    {"web_refused_back", "Zpět do programu Tavix Installer"},
 
     // Summary page: template texts
     {"web_short_intro", "Instalace a aktualizace prostředí Tavix"},

@@ -54,7 +54,7 @@ const CatalogueEntry webTexts[] = {
     {"web_refused_busy_text",
      "Avoimia yhteyksiä on juuri nyt liian monta. Yritä uudelleen muutaman sekunnin kuluttua."},
     {"web_refused_internal", "Sisäinen virhe"},
-    {"web_refused_back", "Takaisin Tavix Installeriin"},
+    {"web_refused_back", "Takaisin Tavix Installer -ohjelmaan"},
 
     // Summary page: template texts
     {"web_short_intro", "Asenna ja päivitä Tavix"},
