@@ -1146,7 +1146,7 @@ TEST(PasswordLogin, APostWhileACheckRunsWaitsItsTurnAndOneMoreIsToldToComeBack) 
             const std::string wait = refused.header("retry-after");
             EXPECT_TRUE(wait == "1" || wait == "2") << i << ": " << wait;
             EXPECT_NE(std::string::npos,
-                      refused.body.find("<div class=\"msg-error\">" +
+                      refused.body.find("<div class=\"msg-warning\">" +
                                         format_text(Messages::getMessage("web_login_busy"), wait) + "</div>"))
                 << i;
             EXPECT_EQ(std::string::npos, refused.body.find(Messages::getMessage("web_login_refused").substr(0, 20)));
