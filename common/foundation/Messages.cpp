@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <locale>
+#include <map>
 #include <mutex>
 #include <shared_mutex>
 
@@ -26,12 +27,23 @@ std::string supportedLocales() {
     return out;
 }
 
-// The web wizard looks texts up from two threads while either may switch the
+// The web wizard looks texts up from several threads while one may switch the
 // language. Lookups share the lock; a missing key and a switch take it alone.
-// Replaced stores are retired, not freed, so references handed out stay valid.
+// Stores are never freed, so references handed out stay valid: each language's is
+// built once and kept (a page server shows each browser its own language, request
+// after request), and the store of the environment's locale stays as built.
 std::shared_mutex storeMutex;
-std::unique_ptr<Messages::messages_rep> current;
-std::vector<std::unique_ptr<Messages::messages_rep>> retired;
+Messages::messages_rep* current = nullptr;
+std::vector<std::unique_ptr<Messages::messages_rep>> built;
+// The kept stores by the name asked for; a name's warnings (not supported, not known
+// to the system) are written when its store is built, so once per name. Names come
+// from the language table in the page server; past keptNames (names no table holds)
+// a store is built each time and not kept, so the map stays small.
+std::map<std::string, Messages::messages_rep*> kept;
+constexpr std::size_t keptNames = 64;
+// Held while a kept store is built or checked against the system, so that two
+// threads asking for one language build it once and warn once.
+std::mutex buildMutex;
 
 // A language's catalogues over those laid before, in the order its fillers would
 // write them; a null filler leaves that catalogue to English.
@@ -43,14 +55,37 @@ void lay(std::vector<const PackedCatalogue*>& layers, const Language* language) 
     if (language->errors && packed.errors) layers.push_back(packed.errors);
 }
 
-void install(std::unique_ptr<Messages::messages_rep> rep) {
-    const std::string name = rep->localeName;
+void install(Messages::messages_rep& rep) {
     {
         std::unique_lock<std::shared_mutex> lock(storeMutex);
-        if (current) retired.push_back(std::move(current));
-        current = std::move(rep);
+        current = &rep;
     }
-    Log::setMessageLocale(name);
+    Log::setMessageLocale(rep.localeName);
+}
+
+// The name as the store looks it up: ".UTF-8" added to a name without a character
+// set, and "pt-BR" spelled "pt_BR".
+std::string storeName(const std::string& requested) {
+    std::string name = requested;
+    if (!name.empty() && name.find('.') == std::string::npos) name += ".UTF-8";
+    if (name.size() > 3 && name[2] == '-') name[2] = '_';
+    return name;
+}
+
+// The store of a name, built at the first call for it and kept (see kept).
+Messages::messages_rep& keptStore(const std::string& name) {
+    std::lock_guard<std::mutex> building(buildMutex);
+    {
+        std::shared_lock<std::shared_mutex> lock(storeMutex);
+        const auto found = kept.find(name);
+        if (found != kept.end()) return *found->second;
+    }
+    std::unique_ptr<Messages::messages_rep> rep(new Messages::messages_rep(name));
+    Messages::messages_rep& store = *rep;
+    std::unique_lock<std::shared_mutex> lock(storeMutex);
+    built.push_back(std::move(rep));
+    if (kept.size() < keptNames) kept.emplace(name, &store);
+    return store;
 }
 
 // code + "_" + any two characters but a line end + ".UTF-8": every country of a
@@ -231,34 +266,54 @@ void Messages::init() {
         setenv("LC_ALL", "C", 1);
         setenv("LANG", "C", 1);
     }
-    std::string built;
+    std::string name;
     {
         std::unique_lock<std::shared_mutex> lock(storeMutex);
         if (current) return;
-        built = rep->localeName;
-        current = std::move(rep);
+        name = rep->localeName;
+        current = rep.get();
+        built.push_back(std::move(rep));
     }
-    Log::setMessageLocale(built);
+    Log::setMessageLocale(name);
 }
 
 void Messages::setLocale(const std::string& requested) {
-    std::string name = requested;
-    if (!name.empty() && name.find('.') == std::string::npos) name += ".UTF-8";
-    Log(3) << "Messages::setLocale: try to create object for locale: " << name;
-    if (name.size() > 3 && name[2] == '-') name[2] = '_';
-    install(std::unique_ptr<messages_rep>(new messages_rep(name)));
+    const std::string name = storeName(requested);
+    Log(3) << "Messages::setLocale: try to create object for locale: "
+           << (requested.empty() || requested.find('.') != std::string::npos ? requested : requested + ".UTF-8");
+    messages_rep& store = keptStore(name);
+    install(store);
 
-    std::string envName = name;
-    try {
-        std::locale loc(name.c_str());
-        Log(3) << "DEBUG: Messages::setLocale: check locale " << loc.name();
-    } catch (const std::exception&) {
-        Log(2) << "Warning: locale name " << name << " is not valid, use 'C' instead";
-        envName = "C";
+    std::string envName;
+    {
+        std::lock_guard<std::mutex> building(buildMutex);
+        if (store.systemName.empty()) {
+            try {
+                std::locale loc(name.c_str());
+                Log(3) << "DEBUG: Messages::setLocale: check locale " << loc.name();
+                store.systemName = name;
+            } catch (const std::exception&) {
+                Log(2) << "Warning: locale name " << name << " is not valid, use 'C' instead";
+                store.systemName = "C";
+            }
+        }
+        envName = store.systemName;
     }
     setenv("LC_ALL", envName.c_str(), 1);
     setenv("LANG", envName.c_str(), 1);
     Log(3) << "DEBUG: Messages::setLocale: updated locale in environment to: " << envName;
+}
+
+void Messages::showLocale(const std::string& requested) { install(keptStore(storeName(requested))); }
+
+const std::string& Messages::getMessageIn(const std::string& locale, const char* key) {
+    return keptStore(storeName(locale)).getMessage(key);
+}
+
+std::string Messages::localeNameIn(const std::string& locale) {
+    messages_rep& store = keptStore(storeName(locale));
+    std::shared_lock<std::shared_mutex> lock(storeMutex);
+    return store.localeName;
 }
 
 std::string Messages::getLocale() {
@@ -293,6 +348,8 @@ std::vector<std::pair<std::string, std::string>> Messages::getLanguageList() {
 }
 
 void Messages::resetForTesting() {
+    std::lock_guard<std::mutex> building(buildMutex);
     std::unique_lock<std::shared_mutex> lock(storeMutex);
-    if (current) retired.push_back(std::move(current));
+    current = nullptr;
+    kept.clear();
 }

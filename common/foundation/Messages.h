@@ -32,12 +32,26 @@ public:
         enum class Fallback { none, notUtf8, noCatalogue, notGenerated } fallback = Fallback::none;
         // The name as it was asked for, for the notice.
         std::string requested;
+        // The name the environment gets for this store (the name, or "C" where the
+        // system lacks the locale); empty until first asked, so it is checked once.
+        std::string systemName;
     };
 
     static const std::string& getMessage(const char* key);
     static const std::string& getMessage(const std::string& key) { return getMessage(key.c_str()); }
     static void init();
+    // Switches the texts to the language and exports it to the environment (LC_ALL,
+    // LANG) for the programs the installer starts.
     static void setLocale(const std::string& name);
+    // Switches the texts alone, the environment untouched: for a process with threads
+    // (the page server), where setenv is never safe, and whose languages change per
+    // browser. A language's store is built at its first use and kept.
+    static void showLocale(const std::string& name);
+    // The text of a key in a language, the current one untouched (a thread that does
+    // not hold the page server's lock may ask); the language's store is kept.
+    static const std::string& getMessageIn(const std::string& locale, const char* key);
+    // The name the store of a language records ("de_DE.UTF-8" for "de_DE").
+    static std::string localeNameIn(const std::string& locale);
     static std::string getLocale();
     static std::vector<std::pair<std::string, std::string>> getLanguageList();
     // One line for the operator when English stands in for the language of the

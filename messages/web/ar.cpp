@@ -41,6 +41,18 @@ const CatalogueEntry webTexts[] = {
      "%s القادمة."},
     {"web_login_form_expired", "انتهت صلاحية نموذج تسجيل الدخول. سجّل الدخول مرة أخرى."},
     {"web_logged_out_by_another", "سجّل متصفح آخر الدخول؛ سجّل الدخول مرة أخرى للمتابعة."},
+    {"web_refused_bad_request", "لم يُفهم الطلب"},
+    {"web_refused_bad_request_text", "أرسل المتصفح طلبًا لا يجيب عنه هذا الخادم. ارجع وحاول مرة أخرى."},
+    {"web_refused_forbidden", "لم يُقبل النموذج"},
+    {"web_refused_forbidden_text", "جاء النموذج من صفحة قديمة أو من موقع آخر. لم يُغيَّر شيء. ارجع وحاول مرة أخرى."},
+    {"web_refused_not_found", "الصفحة غير موجودة"},
+    {"web_refused_not_found_text", "لا توجد صفحة على هذا العنوان."},
+    {"web_refused_too_large", "الطلب كبير جدًا"},
+    {"web_refused_too_large_text", "أرسل المتصفح بيانات أكثر مما يقبله هذا الخادم. لم يُغيَّر شيء."},
+    {"web_refused_busy", "الخادم مشغول"},
+    {"web_refused_busy_text", "توجد اتصالات مفتوحة كثيرة جدًا في الوقت الحالي. حاول مرة أخرى بعد بضع ثوانٍ."},
+    {"web_refused_internal", "خطأ داخلي"},
+    {"web_refused_back", "العودة إلى Tavix Installer"},
 
     // Summary page: template texts
     {"web_short_intro", "تثبيت Tavix وتحديثه"},

@@ -38,6 +38,18 @@ const CatalogueEntry webTexts[] = {
      "ממנה יידחו במשך %s הדקות הבאות."},
     {"web_login_form_expired", "תוקף טופס הכניסה פג. התחבר שוב."},
     {"web_logged_out_by_another", "דפדפן אחר התחבר; התחבר שוב כדי להמשיך."},
+    {"web_refused_bad_request", "הבקשה לא הובנה"},
+    {"web_refused_bad_request_text", "הדפדפן שלח בקשה שהשרת הזה אינו עונה עליה. חזרו אחורה ונסו שוב."},
+    {"web_refused_forbidden", "הטופס לא התקבל"},
+    {"web_refused_forbidden_text", "הטופס הגיע מדף שאינו עדכני או מאתר אחר. דבר לא שונה. חזרו אחורה ונסו שוב."},
+    {"web_refused_not_found", "הדף לא נמצא"},
+    {"web_refused_not_found_text", "אין דף בכתובת הזו."},
+    {"web_refused_too_large", "הבקשה גדולה מדי"},
+    {"web_refused_too_large_text", "הדפדפן שלח יותר נתונים ממה שהשרת הזה מקבל. דבר לא שונה."},
+    {"web_refused_busy", "השרת עסוק"},
+    {"web_refused_busy_text", "כרגע פתוחים יותר מדי חיבורים. נסו שוב בעוד כמה שניות."},
+    {"web_refused_internal", "שגיאה פנימית"},
+    {"web_refused_back", "חזרה אל Tavix Installer"},
 
     // Summary page: template texts
     {"web_short_intro", "התקנה ועדכון של Tavix"},

@@ -37,6 +37,18 @@ const CatalogueEntry webTexts[] = {
     {"web_login_refused", "お使いのアドレスからのログインの失敗が多すぎます。今後 %s 分間、このアドレスからのログインは拒否されます。"},
     {"web_login_form_expired", "ログインフォームの有効期限が切れました。もう一度ログインしてください。"},
     {"web_logged_out_by_another", "別のブラウザーがログインしました。続行するには、もう一度ログインしてください。"},
+    {"web_refused_bad_request", "要求を解釈できませんでした"},
+    {"web_refused_bad_request_text", "ブラウザーが、このサーバーでは応答しない要求を送信しました。前のページに戻って、もう一度お試しください。"},
+    {"web_refused_forbidden", "フォームは受け付けられませんでした"},
+    {"web_refused_forbidden_text", "このフォームは古いページまたは別のサイトから送信されました。何も変更されていません。前のページに戻って、もう一度お試しください。"},
+    {"web_refused_not_found", "ページが見つかりません"},
+    {"web_refused_not_found_text", "このアドレスにはページがありません。"},
+    {"web_refused_too_large", "要求が大きすぎます"},
+    {"web_refused_too_large_text", "ブラウザーが、このサーバーで受け付けられる量を超えるデータを送信しました。何も変更されていません。"},
+    {"web_refused_busy", "サーバーが混み合っています"},
+    {"web_refused_busy_text", "現在、開いている接続が多すぎます。数秒後にもう一度お試しください。"},
+    {"web_refused_internal", "内部エラー"},
+    {"web_refused_back", "Tavix インストーラに戻る"},
 
     // Summary page: template texts
     {"web_short_intro", "Tavix のインストールと更新"},

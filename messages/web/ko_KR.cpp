@@ -37,6 +37,18 @@ const CatalogueEntry webTexts[] = {
     {"web_login_refused", "주소에서 실패한 로그인이 너무 많습니다. 앞으로 %s분 동안 이 주소에서의 로그인이 거부됩니다."},
     {"web_login_form_expired", "로그인 양식이 만료되었습니다. 다시 로그인하십시오."},
     {"web_logged_out_by_another", "다른 브라우저가 로그인했습니다. 계속하려면 다시 로그인하십시오."},
+    {"web_refused_bad_request", "요청을 이해하지 못했습니다"},
+    {"web_refused_bad_request_text", "브라우저가 이 서버에서 응답하지 않는 요청을 보냈습니다. 이전 페이지로 돌아가서 다시 시도하십시오."},
+    {"web_refused_forbidden", "양식이 받아들여지지 않았습니다"},
+    {"web_refused_forbidden_text", "이 양식은 오래된 페이지나 다른 사이트에서 왔습니다. 아무것도 변경되지 않았습니다. 이전 페이지로 돌아가서 다시 시도하십시오."},
+    {"web_refused_not_found", "페이지를 찾을 수 없습니다"},
+    {"web_refused_not_found_text", "이 주소에는 페이지가 없습니다."},
+    {"web_refused_too_large", "요청이 너무 큽니다"},
+    {"web_refused_too_large_text", "브라우저가 이 서버에서 받을 수 있는 것보다 많은 데이터를 보냈습니다. 아무것도 변경되지 않았습니다."},
+    {"web_refused_busy", "서버가 사용 중입니다"},
+    {"web_refused_busy_text", "지금은 열려 있는 연결이 너무 많습니다. 몇 초 후에 다시 시도하십시오."},
+    {"web_refused_internal", "내부 오류"},
+    {"web_refused_back", "Tavix Installer로 돌아가기"},
 
     // Summary page: template texts
     {"web_short_intro", "Tavix 설치 및 업데이트"},

@@ -32,6 +32,18 @@ const CatalogueEntry webTexts[] = {
     {"web_login_refused", "您的地址登录失败次数过多：在接下来的 %s 分钟内将拒绝来自该地址的登录。"},
     {"web_login_form_expired", "登录表单已过期。请重新登录。"},
     {"web_logged_out_by_another", "另一个浏览器已登录；请重新登录以继续。"},
+    {"web_refused_bad_request", "无法理解该请求"},
+    {"web_refused_bad_request_text", "浏览器发送了本服务器不予应答的请求。请返回后重试。"},
+    {"web_refused_forbidden", "表单未被接受"},
+    {"web_refused_forbidden_text", "该表单来自已过期的页面或其他网站。未做任何更改。请返回后重试。"},
+    {"web_refused_not_found", "未找到页面"},
+    {"web_refused_not_found_text", "此地址下没有页面。"},
+    {"web_refused_too_large", "请求过大"},
+    {"web_refused_too_large_text", "浏览器发送的数据超出了本服务器接受的上限。未做任何更改。"},
+    {"web_refused_busy", "服务器繁忙"},
+    {"web_refused_busy_text", "当前打开的连接过多。请过几秒钟后重试。"},
+    {"web_refused_internal", "内部错误"},
+    {"web_refused_back", "返回 Tavix Installer"},
 
     // Summary page: template texts
     {"web_short_intro", "安装和更新 Tavix"},

@@ -32,6 +32,18 @@ const CatalogueEntry webTexts[] = {
     {"web_login_refused", "您的位址登入失敗次數過多：接下來的 %s 分鐘內將拒絕來自該位址的登入。"},
     {"web_login_form_expired", "登入表單已過期。請重新登入。"},
     {"web_logged_out_by_another", "另一個瀏覽器已登入；請重新登入以繼續。"},
+    {"web_refused_bad_request", "無法理解此要求"},
+    {"web_refused_bad_request_text", "瀏覽器送出了本伺服器不予回應的要求。請返回後再試一次。"},
+    {"web_refused_forbidden", "表單未被接受"},
+    {"web_refused_forbidden_text", "此表單來自過期的頁面或其他網站。未做任何變更。請返回後再試一次。"},
+    {"web_refused_not_found", "找不到頁面"},
+    {"web_refused_not_found_text", "此位址沒有頁面。"},
+    {"web_refused_too_large", "要求過大"},
+    {"web_refused_too_large_text", "瀏覽器送出的資料超過本伺服器接受的上限。未做任何變更。"},
+    {"web_refused_busy", "伺服器忙碌中"},
+    {"web_refused_busy_text", "目前開啟的連線過多。請於幾秒鐘後再試一次。"},
+    {"web_refused_internal", "內部錯誤"},
+    {"web_refused_back", "返回 Tavix Installer"},
 
     // Summary page: template texts
     {"web_short_intro", "安裝和更新 Tavix"},

@@ -3,7 +3,7 @@
 
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { withWizard, logInBySecret, screenshot } from './support.mjs';
+import { withWizard, logInBySecret, follow, screenshot } from './support.mjs';
 
 test('a wrong secret shows the login page; the right one logs in once', async () => {
   await withWizard({}, async ({ wizard, page }) => {
@@ -42,5 +42,31 @@ test('the secret leads to the summary with the sample catalogue\'s products', as
       { headers: { cookie: '' } });
     assert.equal(icon.headers()['content-type'], 'image/png');
     await screenshot(page, 'web-wizard-summary.png');
+  });
+});
+
+test('a second tab of the login page, posted after the first logged in, lands in the wizard', async () => {
+  await withWizard({}, async ({ wizard, session, page }) => {
+    const second = await page.context().newPage();
+    await page.goto(`${wizard.base}/`);
+    await second.goto(`${wizard.base}/`);
+    assert.equal(await second.locator('input[type="password"]').count(), 1);
+    await logInBySecret(page, wizard);
+    assert.match(page.url(), /\/summary\.html$/);
+    // The browser is in already: its second login form is not checked again.
+    await second.fill('input[name="password"]', 'typed in the second tab');
+    const [answer] = await Promise.all([second.waitForNavigation(), second.click('#submitter')]);
+    assert.ok(answer.status() < 400, `answered ${answer.status()}`);
+    assert.match(second.url(), /\/summary\.html$/);
+    assert.equal(await second.locator('table.product_summary caption').count(), 1);
+    await second.close();
+
+    // A refusal is a page of the wizard, styled, with the way back.
+    session.expectStatus('/no-such-page', 404);
+    await page.goto(`${wizard.base}/no-such-page`);
+    assert.ok(await page.evaluate(() => [...document.styleSheets].some((sheet) => sheet.cssRules.length > 0)),
+      'the wizard\'s style sheet applies');
+    await follow(page, 'p.refusal-back a');
+    assert.match(page.url(), /\/summary\.html$/);
   });
 });

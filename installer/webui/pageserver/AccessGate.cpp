@@ -16,6 +16,7 @@
 #include "installer/webui/pageserver/PageRender.h"
 #include "installer/webui/pageserver/PasswordCheck.h"
 #include "installer/webui/pageserver/PasswordCheckThread.h"
+#include "installer/webui/pageserver/RefusalPages.h"
 #include "installer/webui/pageserver/Responses.h"
 #include "installer/webui/pageserver/Sessions.h"
 #include "installer/webui/protocol/ProtocolNames.h"
@@ -72,6 +73,14 @@ bool postedTokenMatches(const Session* session, const std::string& body) {
     return wholeFormValue(body, "csrf_token") == session->csrfToken;
 }
 
+// Whether a post carries a login form this browser was given (whether or not it is
+// still good for a login), rather than a page's form or one made up elsewhere.
+bool isOwnLoginForm(const PageServerState& state, const HandlerArg& arg) {
+    if (!hasFormVariable(arg.body, "csrf_token") || !hasFormVariable(arg.body, "password")) return false;
+    const std::string token = wholeFormValue(arg.body, "csrf_token");
+    return state.forms.check(token, loginBrowserOf(arg).id) != LoginForms::Check::forged;
+}
+
 // A login form posted with its token, as the page read it.
 struct LoginPost {
     std::string locale, login, password;
@@ -93,6 +102,7 @@ TemplateVariables loginVariables(bool linkRefused) {
     variables["current_login"] = escapeHtmlLines(currentUserName());
     variables["current_password"] = "";
     variables["logged_out_by_another"] = "";
+    variables["login_notice"] = "";
     return variables;
 }
 
@@ -119,16 +129,18 @@ void writeLoginPage(PageServerState& state, HandlerArg& arg, const LoginBrowser&
 enum class Unchecked { no, locked, busy, unfinished };
 
 // The text of each such answer and the wait it names: whole minutes for a lock, the
-// seconds of the Retry-After line otherwise.
+// seconds of the Retry-After line otherwise. A wait that is nobody's fault (another
+// login being checked, a check that took too long) is a notice, not an error.
 struct UncheckedText {
     Unchecked why;
     const char* key;
     long (*shown)(long wait);
+    const char* variable;
 };
 const UncheckedText uncheckedTexts[] = {
-    {Unchecked::locked, "web_login_refused", [](long wait) { return (wait + 59) / 60; }},
-    {Unchecked::busy, "web_login_busy", [](long wait) { return wait; }},
-    {Unchecked::unfinished, "web_login_unfinished", nullptr},
+    {Unchecked::locked, "web_login_refused", [](long wait) { return (wait + 59) / 60; }, "login_refused"},
+    {Unchecked::busy, "web_login_busy", [](long wait) { return wait; }, "login_notice"},
+    {Unchecked::unfinished, "web_login_unfinished", nullptr, "login_notice"},
 };
 
 // A login post answered without logging in for a reason other than its password; with
@@ -173,8 +185,8 @@ void answerLoginPost(PageServerState& state, HandlerArg& arg, const LoginPost& p
         for (const UncheckedText& text : uncheckedTexts) {
             if (text.why != refusal.why) continue;
             const std::string message = Messages::getMessage(text.key);
-            variables["login_refused"] = escapeHtmlLines(
-                text.shown ? format_text(message, std::to_string(text.shown(refusal.wait))) : message);
+            variables[text.variable] =
+                escapeHtmlLines(text.shown ? format_text(message, std::to_string(text.shown(refusal.wait))) : message);
         }
     } else if (!post.sameLanguage && Backend::isLocale(post.locale)) {
         // Only a language of the table counts as a change of language; anything else
@@ -289,7 +301,14 @@ Session* checkAccess(PageServerState& state, HandlerArg& arg) {
             state.logins.loggedInFrom(arg.remoteAddress);
             state.backend.applyQueryLocale(arg);
             if (arg.method == "POST" && !checkCsrfToken(state, arg)) {
-                writeForbiddenPage(arg, "You do not have permission to access this document");
+                // A login form of this browser, posted after it logged in (a second tab
+                // of its login page, or the first one's post sent again): it is in, so
+                // it goes on to the wizard rather than to a refusal.
+                if (isOwnLoginForm(state, arg)) {
+                    state.backend.redirectToCurrentPage(arg);
+                    return nullptr;
+                }
+                writeRefusal(arg, 403, Messages::getLocale());
                 return nullptr;
             }
             return accepted;

@@ -216,7 +216,9 @@ void Backend::showInstallerLocale() {
 
 void Backend::show(const std::string& name) {
     if (name == shownLocale || (shownLocale.empty() && name == Messages::getLocale())) return;
-    Messages::setLocale(name);
+    // The store alone: the page server has threads, and a browser's language is no
+    // business of its environment.
+    Messages::showLocale(name);
     shownLocale = name;
 }
 

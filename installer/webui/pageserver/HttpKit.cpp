@@ -90,6 +90,27 @@ const char kitNotFound[] =
     "404 Not Found\n";
 const char kitContinue[] = "HTTP/1.1 100 Continue\r\n\r\n";
 
+// A refusal of the kit's (a whole answer) with the page the pages above the kit give it
+// in place of its body, in their style and the browser's language; as it is when they
+// give none.
+std::string kitRefusalWithPage(const std::string& bare, const HttpKit::RefusalPage& page, const std::string& cookies) {
+    const std::size_t headEnd = bare.find("\r\n\r\n");
+    if (!page || headEnd == std::string::npos || bare.size() < 12) return bare;
+    const std::string body = page(std::atoi(bare.c_str() + 9), cookies);
+    if (body.empty()) return bare;
+    std::string answer;
+    // The status line and the kit's own lines (Retry-After, Allow, Connection); the
+    // body's type and length are the page's.
+    for (std::size_t at = 0; at < headEnd + 2;) {
+        const std::size_t end = bare.find("\r\n", at) + 2;
+        const std::string line = bare.substr(at, end - at);
+        if (line.compare(0, 13, "Content-Type:") != 0 && line.compare(0, 15, "Content-Length:") != 0) answer += line;
+        at = end;
+    }
+    return answer + "Content-Type: text/html; charset=utf-8\r\nContent-Length: " + std::to_string(body.size()) +
+           "\r\n\r\n" + body;
+}
+
 // An address as the limits and the log see it: an IPv4 client of the dual-stack
 // listener arrives as ::ffff:a.b.c.d and is given as a.b.c.d.
 std::string kitAddressText(const sockaddr_storage& address, int* port = nullptr) {
@@ -202,6 +223,8 @@ public:
                 this->limits.clock, kitBytesWaiting) {}
 
     const HttpLimits limits;
+    // Set before the kit starts, read only afterwards: no lock.
+    HttpKit::RefusalPage refusalPage;
 
     // Filled before the kit starts, read only afterwards: no lock.
     void add(const std::string& uri, KitHandler handler) { handlers[uri] = std::move(handler); }
@@ -373,16 +396,16 @@ private:
     }
 
     void onHead(const kitBeast::error_code& ec) {
-        if (ec == kitHttp::error::body_limit) return answerAndClose(kitRefusal(KitRead::tooLarge));
+        if (ec == kitHttp::error::body_limit) return refuse(kitRefusal(KitRead::tooLarge));
         if (kitClientGone(ec)) return logDropped("request head", ec);
-        if (ec) return answerAndClose(kitRefusal(KitRead::bad));
+        if (ec) return refuse(kitRefusal(KitRead::bad));
         admission.advance(KitStage::spoke);
         const KitRead verdict = kitHeadVerdict(*parser);
-        if (verdict != KitRead::complete) return answerAndClose(kitRefusal(verdict));
+        if (verdict != KitRead::complete) return refuse(kitRefusal(verdict));
         const kitBeast::string_view target = parser->get().target();
         path = kitRequestPath(std::string_view(target.data(), target.size()));
         handler = core.find(path);
-        if (handler == nullptr) return answerAndClose(kitNotFound);
+        if (handler == nullptr) return refuse(kitNotFound);
         if (parser->is_done()) return dispatch();
         // The logged-in session's clients get the body a deadline of its own; any other
         // body has what is left of the one counted from the accept, not a fresh one for
@@ -405,8 +428,8 @@ private:
         kitHttp::async_read(stream, buffer, *parser,
                             [self = this->shared_from_this()](const kitBeast::error_code& ec, std::size_t) {
                                 if (ec == kitHttp::error::body_limit || ec == kitHttp::error::buffer_overflow)
-                                    return self->answerAndClose(kitRefusal(KitRead::tooLarge));
-                                if (kitParserRefused(ec)) return self->answerAndClose(kitRefusal(KitRead::bad));
+                                    return self->refuse(kitRefusal(KitRead::tooLarge));
+                                if (kitParserRefused(ec)) return self->refuse(kitRefusal(KitRead::bad));
                                 if (ec) return self->logDropped("request body", ec);
                                 self->dispatch();
                             });
@@ -494,10 +517,22 @@ private:
     // from the end of the write: the client may have the answer before the write's
     // completion runs, and a newcomer of its address must not take the place of a
     // connection that has been answered.
-    void answerAndClose(const char* answer) {
+    void answerAndClose(std::string answer) {
         lingering = true;
         admission.advance(KitStage::closing);
-        send(answer, std::strlen(answer));
+        refusal = std::move(answer);
+        send(refusal.data(), refusal.size());
+    }
+
+    // A refusal of the kit's, with the page of the pages above it in the language of the
+    // cookies of the head read so far.
+    void refuse(const char* bare) {
+        std::string cookies;
+        if (parser) {
+            const auto cookie = parser->get().find(kitHttp::field::cookie);
+            if (cookie != parser->get().end()) cookies = std::string(cookie->value());
+        }
+        answerAndClose(kitRefusalWithPage(bare, core.refusalPage, cookies));
     }
 
     void send(const char* data, std::size_t size) {
@@ -556,6 +591,7 @@ private:
     const KitHandler* handler = nullptr;
     std::unique_ptr<HandlerArg> record;
     bool lingering = false;
+    std::string refusal;  // the answer of a refused request, until it is written
 };
 
 // The first bytes on a TLS port: a TLS client goes on to the handshake, a browser that
@@ -669,7 +705,10 @@ struct HttpKit::Engine {
         const std::uint64_t seat = kit.admit(address, fd.get());
         if (seat == 0) {
             // Refused before a byte of it is read; a TLS client would not read the text.
-            if (!listener.tls) ::send(fd.get(), kitBusy, sizeof kitBusy - 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (!listener.tls) {
+                const std::string busy = kitRefusalWithPage(kitBusy, kit.refusalPage, std::string());
+                ::send(fd.get(), busy.data(), busy.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+            }
             ::shutdown(fd.get(), SHUT_WR);
             return;
         }
@@ -821,6 +860,11 @@ void HttpKit::registerUri(const std::string& uri, Handler handler, HandlerPlace 
     // The table is read without a lock once connections are served.
     if (started) throw std::logic_error("page handler " + uri + " registered after the HTTP kit started");
     if (engine->core) engine->core->add(uri, KitHandler{std::move(handler), place == HandlerPlace::connection});
+}
+
+void HttpKit::setRefusalPage(RefusalPage page) {
+    if (started) throw std::logic_error("refusal page set after the HTTP kit started");
+    if (engine->core) engine->core->refusalPage = std::move(page);
 }
 
 int HttpKit::listeningPort() const {

@@ -106,6 +106,13 @@ public:
     enum class HandlerPlace { worker, connection };
     // Before start() only (std::logic_error after it): the table is fixed while serving.
     void registerUri(const std::string& uri, Handler handler, HandlerPlace place = HandlerPlace::worker);
+    // The body of the page for a refusal the kit writes itself (400, 404, 405, 411, 413,
+    // 503), given its status and the request's Cookie header (empty when none was read):
+    // the pages above the kit know their style and the browser's language, the kit does
+    // not. It runs on the I/O threads, holding no lock of the pages. Unset: the
+    // refusals have no body. Before start() only (std::logic_error after it).
+    using RefusalPage = std::function<std::string(int status, const std::string& cookies)>;
+    void setRefusalPage(RefusalPage page);
     // The port the first listener has (the one asked for, or the one given for 0).
     int listeningPort() const;
     // Closes the listeners and connections.

@@ -10,12 +10,14 @@ constexpr std::size_t keptKeys = 4096;
 
 }  // namespace
 
-bool LogThrottle::allow(const std::string& key, long now) {
+bool LogThrottle::allow(const std::string& key, long now, bool operatorLine) {
     if (now < periodStart || now - periodStart >= period) {
         periodStart = now;
         written = 0;
+        operatorWritten = 0;
     }
-    if (written >= mostPerPeriod) {
+    unsigned long& count = operatorLine ? operatorWritten : written;
+    if (count >= (operatorLine ? operatorShare : mostPerPeriod)) {
         ++held;
         return false;
     }
@@ -25,7 +27,8 @@ bool LogThrottle::allow(const std::string& key, long now) {
         ++held;
         return false;
     }
-    if (found == lastWritten.end() && lastWritten.size() >= keptKeys) {
+    // The operator's clients are a few: their keys never wait for room.
+    if (found == lastWritten.end() && !operatorLine && lastWritten.size() >= keptKeys) {
         for (auto it = lastWritten.begin(); it != lastWritten.end();)
             it = now - it->second >= period || now < it->second ? lastWritten.erase(it) : std::next(it);
         // Still full: as many clients within one period as keys are kept; one line of
@@ -36,7 +39,7 @@ bool LogThrottle::allow(const std::string& key, long now) {
         }
     }
     lastWritten[key] = now;
-    ++written;
+    ++count;
     return true;
 }
 

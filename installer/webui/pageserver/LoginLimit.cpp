@@ -148,7 +148,11 @@ void LoginLimit::cancel(const std::string& address) {
 
 void LoginLimit::log(const char* kind, const std::string& address, const std::string& line) {
     const long at = now();
-    if (lines.allow(std::string(kind) + " " + clientKey(address), at)) Log(Log::info) << line;
+    // The operator's address counts apart from its /64, whose neighbours' lines would
+    // otherwise hold its own back.
+    const bool operatorLine = firstLane(address);
+    const std::string client = operatorLine ? addressKey(address) : clientKey(address);
+    if (lines.allow(std::string(kind) + " " + client, at, operatorLine)) Log(Log::info) << line;
     if (const unsigned long held = lines.heldBack(at))
         Log(Log::info) << "web login: " << held << " more lines about login posts held back in the last "
                        << lines.periodSeconds() << " seconds";

@@ -10,6 +10,7 @@
 
 #include "common/foundation/Environment.h"
 #include "common/foundation/Error.h"
+#include "common/foundation/Messages.h"
 #include "common/foundation/TinyBind.h"
 #include "installer/webui/pageserver/AccessGate.h"
 #include "installer/webui/pageserver/ComponentPages.h"
@@ -21,6 +22,7 @@
 #include "installer/webui/pageserver/ProductIcons.h"
 #include "installer/webui/pageserver/ProductPages.h"
 #include "installer/webui/pageserver/ProgressPage.h"
+#include "installer/webui/pageserver/RefusalPages.h"
 #include "installer/webui/pageserver/Responses.h"
 #include "installer/webui/pageserver/SummaryPage.h"
 #include "installer/webui/protocol/PageServerNames.h"
@@ -160,6 +162,7 @@ int runWebServer(const PageServerSettings& settings) {
     // Before the listener opens: its first request finds its page.
     registerPages(kit, state);
     registerAssets(kit);
+    kit.setRefusalPage(kitRefusalPages(Messages::getLocale()));
     if (!kit.start()) {
         reportReady(settings.readyFd, 0);
         ::_exit(1);

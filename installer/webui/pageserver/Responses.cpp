@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "common/foundation/Messages.h"
+#include "installer/webui/pageserver/RefusalPages.h"
 
 namespace pageserver {
 namespace {
@@ -24,26 +25,6 @@ void writeTypedReply(HandlerArg& arg, const ReplyKind& kind, const void* bytes, 
     if (kind.withLength) kitPrintf(arg, "Content-length: %d\r\n", static_cast<int>(length));
     kitPrintf(arg, "\r\n");
     writeRawBytes(arg, bytes, length);
-    arg.flags |= HandlerArg::endOfOutput;
-}
-
-// The two whole pages that say why a request went no further: the status line, a
-// title, a heading and the message.
-void writeMessagePage(HandlerArg& arg, const char* statusLine, const std::string& title, const char* heading,
-                      const std::string& message) {
-    kitPrintf(arg, "%s", statusLine);
-    kitPrintf(arg, "Content-Type: text/html\r\n");
-    kitPrintf(arg, "\r\n\r\n");
-    kitPrintf(arg, "<!DOCTYPE html><html>\r\n");
-    kitPrintf(arg, "<head>\r\n");
-    kitPrintf(arg, "  <meta charset=\"utf-8\">\r\n");
-    kitPrintf(arg, "  <title>%s</title>\r\n", title.c_str());
-    kitPrintf(arg, "</head>\r\n");
-    kitPrintf(arg, "<body>\r\n");
-    kitPrintf(arg, "%s", heading);
-    kitPrintf(arg, "%s<br>\r\n", message.c_str());
-    kitPrintf(arg, "<hr>\r\n");
-    kitPrintf(arg, "</body></html>\r\n");
     arg.flags |= HandlerArg::endOfOutput;
 }
 
@@ -100,12 +81,7 @@ void writeRefreshToSummary(HandlerArg& arg) {
 }
 
 void writeInternalErrorPage(HandlerArg& arg, const std::string& message) {
-    writeMessagePage(arg, "HTTP/1.1 200 OK\r\n", Messages::getMessage("web_caption"), "Internal error occurred:<br>\r\n",
-                     message);
-}
-
-void writeForbiddenPage(HandlerArg& arg, const std::string& message) {
-    writeMessagePage(arg, "HTTP/1.1 403\r\n", "403 Forbidden", "<H1>Forbidden</H1>", message);
+    writeRefusal(arg, 200, Messages::getLocale(), message);
 }
 
 }  // namespace pageserver

@@ -28,8 +28,8 @@ void writeAttachmentHeader(HandlerArg& arg, const std::string& fileName, const s
 
 // After a header block: a document that sends the browser to "/summary.html".
 void writeRefreshToSummary(HandlerArg& arg);
-// Whole pages. The message goes in as it is: callers pass fixed texts only.
+// The page of an error inside the page server (status 200), in the current language
+// (RefusalPages.h). The message goes in as it is: callers pass fixed or escaped texts.
 void writeInternalErrorPage(HandlerArg& arg, const std::string& message);
-void writeForbiddenPage(HandlerArg& arg, const std::string& message);
 
 }  // namespace pageserver

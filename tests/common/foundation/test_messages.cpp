@@ -33,7 +33,12 @@ bool system_knows(const std::string& name) {
 
 class MessagesTest : public ::testing::Test {
 protected:
-    void SetUp() override { testsupport::quietLog(); }
+    // Each test begins with no language's store kept: a store's warnings come once.
+    void SetUp() override {
+        Messages::resetForTesting();
+        Messages::setLocale("en_US");
+        testsupport::quietLog();
+    }
     void TearDown() override {
         Messages::setLocale("en_US");
         Log::resetForTesting();
@@ -117,11 +122,12 @@ TEST_F(MessagesTest, MissingKeyIsMarkedAndWarnedOnce) {
     EXPECT_EQ(Messages::getMessage("zz"), "zz_(non_localized)");
     EXPECT_EQ(Messages::getMessage("zz"), "zz_(non_localized)");
     EXPECT_EQ(Log::record.str(), "Warning: unlocalized key zz\n");
-    // A rebuilt store forgets the marked keys and warns again.
+    // A language's store is kept: switching to it again warns no more.
+    Messages::setLocale("de_DE");
     Messages::setLocale("en_US");
     Log::record.str("");
     EXPECT_EQ(Messages::getMessage(std::string("zz")), "zz_(non_localized)");
-    EXPECT_EQ(Log::record.str(), "Warning: unlocalized key zz\n");
+    EXPECT_EQ(Log::record.str(), "");
 }
 
 TEST_F(MessagesTest, MissingKeyWarningIsLevelOne) {
@@ -221,6 +227,23 @@ TEST_F(MessagesTest, ExactEnglishNamesLoadNoWarning) {
         EXPECT_EQ(Log::record.str(), "") << name;
     }
     EXPECT_EQ(Messages::getLocale(), "en_US.UTF-8");
+}
+
+// A page server shows each browser its own language, request after request: each
+// language's store is built once (its warnings written once), and the switch that
+// shows it leaves the environment alone.
+TEST_F(MessagesTest, ShowingALanguageAgainBuildsNothingAndLeavesTheEnvironment) {
+    Log::recordLevel = 2;
+    const std::string before = std::string(getenv("LC_ALL") ? getenv("LC_ALL") : "") + "|" +
+                               (getenv("LANG") ? getenv("LANG") : "");
+    for (int i = 0; i < 100; ++i) Messages::showLocale(i % 2 ? "de_DE" : "xx_YY");
+    EXPECT_EQ(Messages::getLocale(), "de_DE.UTF-8");
+    EXPECT_EQ(Log::record.str(), "Warning: Locale xx_YY.UTF-8 is not supported, used en_US.\n" + supportedLine)
+        << "once for the name no catalogue has";
+    EXPECT_EQ(before, std::string(getenv("LC_ALL") ? getenv("LC_ALL") : "") + "|" +
+                          (getenv("LANG") ? getenv("LANG") : ""));
+    EXPECT_EQ(Messages::getMessageIn("fr_FR", "web_password"), "Mot de passe");
+    EXPECT_EQ(Messages::getLocale(), "de_DE.UTF-8") << "a text of another language switches nothing";
 }
 
 TEST_F(MessagesTest, SetLocaleLogsItsSteps) {

@@ -336,7 +336,7 @@ LANGUAGE_TEST(ja_JP, WebTextsFollowTheJapaneseHabits) {
     const MessageMap& w = japanese().web;
     EXPECT_EQ(keysHolding(w, "Tavix インストーラ"),
               (std::set<std::string>{"web_caption", "web_intro2", "web_selfupgrade_prepare", "web_selfupgrade_ready",
-                                     "web_omnisetup_using", "web_enable_source_edit_hint", "web_progress_inactivity"}));
+                                     "web_omnisetup_using", "web_enable_source_edit_hint", "web_progress_inactivity", "web_refused_back"}));
     EXPECT_EQ(keysHolding(w, "Tavix Installer"), std::set<std::string>{});
     const std::string cont = "［" + w.at("web_continue") + "］";
     EXPECT_EQ(keysHolding(w, cont),

@@ -285,7 +285,8 @@ LANGUAGE_TEST(pl_PL, ConsoleTextsKeepThePolishLayout) {
 LANGUAGE_TEST(pl_PL, WebTextsFollowThePolishHabits) {
     const MessageMap& w = polish().web;
     EXPECT_EQ(keysHolding(w, "Instalatora Tavix"),
-              (std::set<std::string>{"web_omnisetup_using", "web_selfupgrade_prepare", "web_enable_source_edit_hint"}));
+              (std::set<std::string>{"web_omnisetup_using", "web_selfupgrade_prepare", "web_enable_source_edit_hint",
+                                     "web_refused_back"}));
     EXPECT_EQ(keysHolding(w, "Instalator Tavix"),
               (std::set<std::string>{"web_caption", "web_intro2", "web_progress_inactivity", "web_selfupgrade_ready"}));
     EXPECT_EQ(keysHolding(w, "Tavix Installer"), std::set<std::string>{});

@@ -281,7 +281,8 @@ LANGUAGE_TEST(pt_BR, WebTextsNameTheInstallerAndTheButtons) {
     const MessageMap& w = brazilian().web;
     EXPECT_EQ(keysHolding(w, "Instalador do Tavix"),
               (std::set<std::string>{"web_caption", "web_intro2", "web_omnisetup_using", "web_enable_source_edit_hint",
-                                     "web_progress_inactivity", "web_selfupgrade_prepare", "web_selfupgrade_ready"}));
+                                     "web_progress_inactivity", "web_selfupgrade_prepare", "web_selfupgrade_ready",
+                                     "web_refused_back"}));
     EXPECT_EQ(keysHolding(w, "Instalador Tavix"), std::set<std::string>{});
     EXPECT_EQ(keysHolding(w, "Tavix Installer"), std::set<std::string>{});
     EXPECT_TRUE(ends_with(w.at("web_selfupgrade_autorefresh1"), "este "));

@@ -332,7 +332,7 @@ LANGUAGE_TEST(ru_RU, WebTextsFollowTheRussianHabits) {
     const MessageMap& w = russian().web;
     EXPECT_TRUE(ends_with(w.at("web_intro1"), " при помощи"));
     EXPECT_EQ(keysHolding(w, "установщик Tavix"),
-              (std::set<std::string>{"web_omnisetup_using", "web_progress_inactivity"}));
+              (std::set<std::string>{"web_omnisetup_using", "web_progress_inactivity", "web_refused_back"}));
     EXPECT_EQ(keysHolding(w, "установщика Tavix"),
               (std::set<std::string>{"web_enable_source_edit_hint", "web_selfupgrade_prepare"}));
     EXPECT_EQ(keysHolding(w, "Tavix Installer"), std::set<std::string>{});

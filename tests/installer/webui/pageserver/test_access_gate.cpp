@@ -67,7 +67,7 @@ TEST_F(Gate, LoggedInGetPassesAndPostNeedsTheToken) {
                                     "csrf_token=" + token + "x"}) {
         HandlerArg wrong = request("POST", cookie, "", body);
         EXPECT_FALSE(checkAccess(state, wrong)) << body;
-        EXPECT_EQ(0u, wrong.output().find("HTTP/1.1 403\r\n")) << body;
+        EXPECT_EQ(0u, wrong.output().find("HTTP/1.1 403 Forbidden\r\n")) << body;
     }
     HandlerArg still = request("GET", cookie);
     EXPECT_TRUE(checkAccess(state, still)) << "a refused post leaves the session valid";

@@ -43,4 +43,21 @@ TEST(LogThrottle, AFewLinesAPeriodHoweverManyAreAskedFor) {
     }
 }
 
+// A guesser's flood from rotating addresses takes every line of the crowd's, and the
+// operator's own lines (one kind a second, each of its clients) still come out once a
+// period each, from its share.
+TEST(LogThrottle, TheOperatorsLinesKeepTheirShareUnderAGuessersFlood) {
+    LogThrottle throttle(60);
+    const long start = 1000000;
+    unsigned long guessers = 0, operators = 0;
+    for (long second = start; second < start + 180; ++second) {
+        for (unsigned key = 0; key < 1000; ++key)
+            if (throttle.allow("client 198.51.100." + std::to_string(second * 1000 + key), second)) ++guessers;
+        for (const char* own : {"wrong 127.0.0.1", "token 127.0.0.1", "wrong 192.0.2.7"})
+            if (throttle.allow(own, second, true)) ++operators;
+    }
+    EXPECT_EQ(3 * LogThrottle::mostPerPeriod, guessers);
+    EXPECT_EQ(3u * 3u, operators) << "each of the operator's keys once a period";
+}
+
 }  // namespace

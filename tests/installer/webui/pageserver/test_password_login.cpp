@@ -651,7 +651,9 @@ TEST(PasswordLogin, ARefusedPostSaysAnotherLoginIsBeingChecked) {
     const std::string out = f.loginPost(form(currentUserName(), rightPassword), "198.51.100.99").output();
     EXPECT_EQ(0u, out.find("HTTP/1.1 429 Too Many Requests\r\nRetry-After: 1\r\n")) << out.substr(0, 80);
     EXPECT_NE(std::string::npos,
-              out.find("<div class=\"msg-error\">" + format_text(Messages::getMessage("web_login_busy"), "1") + "</div>"));
+              out.find("<div class=\"msg-warning\">" + format_text(Messages::getMessage("web_login_busy"), "1") + "</div>"))
+        << "a notice, not an error";
+    EXPECT_EQ(std::string::npos, out.find("msg-error"));
     EXPECT_EQ(std::string::npos, out.find(format_text(Messages::getMessage("web_login_refused"), "1")));
     EXPECT_NE(std::string::npos, out.find("name=\"login\" value=\"" + currentUserName() + "\""));
 }
@@ -681,6 +683,54 @@ TEST(PasswordLogin, TenSecondsOfPostsFromOneClientAddAFewLogLines) {
         EXPECT_GE(lines, 1) << "the first is logged";
         EXPECT_LE(lines, 3) << text.substr(0, 2000);
     }
+}
+
+// Two tabs of one browser open the login page; the first logs in. The second one's
+// post of the right password (its own form, not yet used) finds the browser logged in
+// already and goes on to the wizard, as does the first tab's post sent again; a form
+// of another browser is still no way past the session's token.
+TEST(PasswordLogin, ASecondTabsLoginPostLandsInTheWizard) {
+    Fixture f;
+    const std::string firstTab = tokenOf(f.loginPage(f.browser).output());
+    const std::string secondTab = tokenOf(f.loginPage(f.browser).output());
+    const std::string right = form(currentUserName(), rightPassword);
+    ASSERT_NE(std::string::npos,
+              f.browser.send(f.state, "POST", right + "&csrf_token=" + firstTab).output().find("url=/summary.html"));
+    for (const std::string& token : {secondTab, firstTab}) {
+        const pagetest::HttpResponse answer =
+            pagetest::parseResponse(f.browser.send(f.state, "POST", right + "&csrf_token=" + token).output());
+        EXPECT_EQ(303, answer.status) << answer.raw.substr(0, 300);
+        EXPECT_EQ("/summary.html", answer.header("location"));
+        EXPECT_TRUE(loggedIn(f.state)) << "still logged in";
+    }
+    Browser stranger;
+    const std::string strangers = tokenOf(f.loginPage(stranger).output());
+    Browser copy = f.browser;
+    EXPECT_EQ(403, pagetest::parseResponse(copy.send(f.state, "POST", right + "&csrf_token=" + strangers).output()).status)
+        << "another browser's login form";
+}
+
+// Login pages that alternate two languages, as fast as a client asks, leave the log as
+// it was (each language's texts are built once and kept) and never change the process's
+// environment (the page server has threads; a browser's language is no business of it).
+TEST(PasswordLogin, LoginPagesAlternatingLanguagesLeaveTheLogAndTheEnvironment) {
+    Fixture f;
+    const auto environment = [] { return get_env("LC_ALL") + "|" + get_env("LANG") + "|" + get_env("LANGUAGE"); };
+    const std::string before = environment();
+    testsupport::LogFile log;
+    const unsigned switches = 2000;
+    for (unsigned i = 0; i < switches; ++i) {
+        Browser b;
+        b.cookies = i % 2 ? "locale=de_DE" : "locale=fr_FR";
+        const std::string page = f.loginPage(b).output();
+        // And the language selector's own post, which answers in the language chosen.
+        const std::string token = tokenOf(page);
+        b.send(f.state, "POST", form(currentUserName(), "", i % 2 ? "fr_FR" : "de_DE") + "&csrf_token=" + token);
+    }
+    EXPECT_EQ(before, environment());
+    const std::string text = log.text();
+    EXPECT_LE(std::count(text.begin(), text.end(), '\n'), 2) << text.substr(0, 2000);
+    Messages::setLocale("en_US");
 }
 
 // A clock the test moves, in microseconds.
@@ -1096,7 +1146,7 @@ TEST(PasswordLogin, APostWhileACheckRunsWaitsItsTurnAndOneMoreIsToldToComeBack) 
             const std::string wait = refused.header("retry-after");
             EXPECT_TRUE(wait == "1" || wait == "2") << i << ": " << wait;
             EXPECT_NE(std::string::npos,
-                      refused.body.find("<div class=\"msg-error\">" +
+                      refused.body.find("<div class=\"msg-warning\">" +
                                         format_text(Messages::getMessage("web_login_busy"), wait) + "</div>"))
                 << i;
             EXPECT_EQ(std::string::npos, refused.body.find(Messages::getMessage("web_login_refused").substr(0, 20)));

@@ -9,45 +9,15 @@ using namespace pageserver;
 
 namespace {
 
-TEST(Responses, ForbiddenPageBytes) {
-    HandlerArg arg;
-    writeForbiddenPage(arg, "You do not have permission to access this document");
-    EXPECT_EQ(
-        "HTTP/1.1 403\r\n"
-        "Content-Type: text/html\r\n"
-        "\r\n\r\n"
-        "<!DOCTYPE html><html>\r\n"
-        "<head>\r\n"
-        "  <meta charset=\"utf-8\">\r\n"
-        "  <title>403 Forbidden</title>\r\n"
-        "</head>\r\n"
-        "<body>\r\n"
-        "<H1>Forbidden</H1>You do not have permission to access this document<br>\r\n"
-        "<hr>\r\n"
-        "</body></html>\r\n",
-        arg.output());
-    EXPECT_EQ(HandlerArg::endOfOutput, arg.flags);
-}
-
-TEST(Responses, InternalErrorPageBytes) {
+// An error inside the page server: its own text (passed escaped) after the title, on
+// a page of the wizard's (the refusal pages' table covers the rest of its look).
+TEST(Responses, InternalErrorPageShowsItsMessage) {
     testsupport::quietLog();
     HandlerArg arg;
     writeInternalErrorPage(arg, "Too many sessions.");
-    EXPECT_EQ(
-        "HTTP/1.1 200 OK\r\n"
-        "Content-Type: text/html\r\n"
-        "\r\n\r\n"
-        "<!DOCTYPE html><html>\r\n"
-        "<head>\r\n"
-        "  <meta charset=\"utf-8\">\r\n"
-        "  <title>Tavix Installer</title>\r\n"
-        "</head>\r\n"
-        "<body>\r\n"
-        "Internal error occurred:<br>\r\n"
-        "Too many sessions.<br>\r\n"
-        "<hr>\r\n"
-        "</body></html>\r\n",
-        arg.output());
+    const std::string out = arg.output();
+    EXPECT_EQ(0u, out.find("HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\n\r\n<!DOCTYPE html>")) << out;
+    EXPECT_NE(std::string::npos, out.find("<div class=\"msg-error\">Too many sessions.</div>")) << out;
     EXPECT_EQ(HandlerArg::endOfOutput, arg.flags);
 }
 

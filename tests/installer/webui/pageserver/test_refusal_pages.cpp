@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/socket.h>
+
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <string>
+
+#include "common/foundation/Messages.h"
+#include "common/foundation/UniqueFd.h"
+#include "installer/webui/pageserver/AccessGate.h"
+#include "installer/webui/pageserver/Fragments.h"
+#include "installer/webui/pageserver/HttpKit.h"
+#include "installer/webui/pageserver/PageServer.h"
+#include "installer/webui/pageserver/PageServerState.h"
+#include "installer/webui/pageserver/RefusalPages.h"
+#include "installer/webui/pageserver/Responses.h"
+#include "support/Isolated.h"
+#include "support/LogCapture.h"
+#include "support_page_server.h"
+
+using namespace pageserver;
+
+namespace {
+
+// What every refusal page shows, whoever wrote it: the wizard's style sheet and header,
+// the language asked for, the text of its kind and the link back to the wizard.
+void expectWizardRefusal(const pagetest::HttpResponse& answer, int status, const char* titleKey,
+                         const std::string& locale, const std::string& lang) {
+    EXPECT_EQ(status, answer.status) << answer.raw.substr(0, 200);
+    const std::string& page = answer.body;
+    EXPECT_NE(std::string::npos, page.find("<link rel=\"stylesheet\" type=\"text/css\" href=\"/css/style.css?"))
+        << page;
+    EXPECT_NE(std::string::npos, page.find("<div class=\"page-header login\">")) << page;
+    EXPECT_NE(std::string::npos, page.find("<html lang=\"" + lang + "\"")) << page;
+    EXPECT_NE(std::string::npos, page.find("<h2>" + escapeHtmlLines(Messages::getMessageIn(locale, titleKey)) + "</h2>")) << page;
+    EXPECT_NE(std::string::npos,
+              page.find("<a href=\"/\">" + escapeHtmlLines(Messages::getMessageIn(locale, "web_refused_back")) + "</a>"))
+        << page;
+    EXPECT_NE(Messages::getMessageIn(locale, titleKey), Messages::getMessageIn("en_US", titleKey))
+        << "a language of its own";
+}
+
+// Each refusal the HTTP kit writes itself, asked by a browser whose language cookie is
+// German (the server started in English); the one refused before a byte is read has
+// no cookie to go by and comes in the server's first language.
+TEST(RefusalPages, EveryRefusalOfTheKitIsAWizardPageInTheBrowsersLanguage) {
+    testsupport::expectIsolated(testsupport::Isolation{}, [] {
+        testsupport::enterPrivateNetwork();
+        testsupport::quietLog();
+        ::signal(SIGPIPE, SIG_IGN);
+        HttpLimits limits;
+        limits.perAddress = 1;
+        HttpKit kit({"omnisetup", "-ports", "0"}, "127.0.0.1", limits);
+        // A page that answers once the test lets it: its connection is complete and
+        // running, so a second one of its address finds no place to take.
+        std::mutex lock;
+        std::condition_variable changed;
+        bool holding = false, released = false;
+        kit.registerUri("/hold", [&](HandlerArg& arg) {
+            std::unique_lock<std::mutex> guard(lock);
+            holding = true;
+            changed.notify_all();
+            changed.wait(guard, [&] { return released; });
+            kitPrintf(arg, "HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n");
+        });
+        kit.registerUri("/", [](HandlerArg& arg) { kitPrintf(arg, "HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n"); });
+        kit.setRefusalPage(kitRefusalPages("fr_FR"));
+        ASSERT_TRUE(kit.start());
+        const int port = kit.listeningPort();
+        const std::string german = "Host: localhost\r\nCookie: browserID=x; locale=de_DE\r\nConnection: close\r\n";
+        const struct {
+            const char* name;
+            std::string request;
+            int status;
+            const char* titleKey;
+        } rows[] = {
+            {"a transfer coding the kit cannot end", "GET / HTTP/1.1\r\n" + german + "Transfer-Encoding: gzip\r\n\r\n",
+             400, "web_refused_bad_request"},
+            {"no page at the path", "GET /missing HTTP/1.1\r\n" + german + "\r\n", 404, "web_refused_not_found"},
+            {"TRACE", "TRACE / HTTP/1.1\r\n" + german + "\r\n", 405, "web_refused_bad_request"},
+            {"a chunked body", "POST / HTTP/1.1\r\n" + german + "Transfer-Encoding: chunked\r\n\r\n", 411,
+             "web_refused_bad_request"},
+            {"a body above the limit", "POST / HTTP/1.1\r\n" + german + "Content-Length: 99999999\r\n\r\n", 413,
+             "web_refused_too_large"},
+        };
+        // Each from an address of its own: a refused connection holds its address's one
+        // place while it closes.
+        int from = 10;
+        for (const auto& row : rows) {
+            SCOPED_TRACE(row.name);
+            const pagetest::HttpResponse answer =
+                pagetest::rawRequestFrom("127.0.0." + std::to_string(from++), port, row.request);
+            expectWizardRefusal(answer, row.status, row.titleKey, "de_DE", "de");
+            EXPECT_EQ("close", answer.header("connection"));
+        }
+
+        SCOPED_TRACE("the address's only place taken by a page still running");
+        UniqueFd held(pagetest::connectFrom("127.0.0.5", port));
+        const std::string hold = "GET /hold HTTP/1.1\r\nHost: localhost\r\n\r\n";
+        ASSERT_EQ(static_cast<ssize_t>(hold.size()), ::send(held.get(), hold.data(), hold.size(), MSG_NOSIGNAL));
+        {
+            std::unique_lock<std::mutex> guard(lock);
+            changed.wait(guard, [&] { return holding; });
+        }
+        const pagetest::HttpResponse busy = pagetest::rawRequestFrom("127.0.0.5", port, "GET / HTTP/1.1\r\n" + german + "\r\n");
+        expectWizardRefusal(busy, 503, "web_refused_busy", "fr_FR", "fr");
+        EXPECT_EQ("5", busy.header("retry-after"));
+        EXPECT_NE(std::string::npos, busy.body.find("class=\"msg-warning\"")) << "a wait is a notice";
+        {
+            std::lock_guard<std::mutex> guard(lock);
+            released = true;
+        }
+        changed.notify_all();
+        kit.finish();
+    });
+}
+
+// The refusals the gate and the pages write: a form posted by the logged-in browser
+// without its session's token, and an error inside the page server; both in the
+// installer's language the browser logged in with.
+TEST(RefusalPages, EveryRefusalOfTheGateIsAWizardPageInTheInstallersLanguage) {
+    testsupport::quietLog();
+    PageServerState state([] { return timeval{1000000, 0}; },
+                          [](const std::string&) { return std::string("<omnisetup status=\"ok\"><page id=\"summary\"/></omnisetup>"); });
+    state.secret = "abcdefghijklmnopqrst";
+    const auto ask = [&state](const std::string& method, const std::string& query, const std::string& cookies,
+                              const std::string& body = std::string()) {
+        HandlerArg arg;
+        arg.method = method;
+        arg.remoteAddress = "192.0.2.1";
+        arg.hasQuery = !query.empty();
+        arg.query = query;
+        arg.headers["Cookie"] = cookies;
+        arg.body = body;
+        checkAccess(state, arg);
+        return pagetest::parseResponse(arg.output());
+    };
+    const pagetest::HttpResponse in = ask("GET", "secret=abcdefghijklmnopqrst", "locale=de_DE");
+    ASSERT_EQ(303, in.status);
+    const std::string cookies = pagetest::cookiesAfter("locale=de_DE", in);
+
+    const struct {
+        const char* name;
+        std::function<pagetest::HttpResponse()> refused;
+        int status;
+        const char* titleKey;
+    } rows[] = {
+        {"a page's form without its session's token",
+         [&] { return ask("POST", "", cookies, "csrf_token=not-the-sessions&field=1"); }, 403,
+         "web_refused_forbidden"},
+        {"an error inside the page server",
+         [&] {
+             HandlerArg arg;
+             writeInternalErrorPage(arg, "Too many sessions.");
+             return pagetest::parseResponse(arg.output());
+         },
+         200, "web_refused_internal"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        expectWizardRefusal(row.refused(), row.status, row.titleKey, "de_DE", "de");
+    }
+    Messages::setLocale("en_US");
+}
+
+}  // namespace
