@@ -38,6 +38,7 @@ const CatalogueEntry webTexts[] = {
      "S'està comprovant un altre inici de sessió; torni-ho a provar d'aquí a un moment (%s s)."},
     {"web_login_unfinished",
      "La comprovació de la contrasenya no ha acabat a temps. Torni-ho a provar d'aquí a un moment."},
+    {"web_login_not_answering", "La comprovació de la contrasenya del sistema no respon. Torni-ho a provar més tard."},
     {"web_login_refused",
      "Hi ha hagut massa inicis de sessió fallits des de la seva adreça: es rebutjaran els "
      "inicis de sessió des d'aquesta adreça durant els propers %s minuts."},

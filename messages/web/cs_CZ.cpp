@@ -34,6 +34,7 @@ const CatalogueEntry webTexts[] = {
      "a zda uživatelský účet v\u00A0systému existuje."},
     {"web_login_busy", "Právě se ověřuje jiné přihlášení; zkuste to za chvíli znovu (%s\u00A0s)."},
     {"web_login_unfinished", "Ověření hesla neskončilo včas. Zkuste to za chvíli znovu."},
+    {"web_login_not_answering", "Ověření hesla v\u00A0systému neodpovídá. Zkuste to později znovu."},
     {"web_login_refused",
      "Z\u00A0vaší adresy bylo příliš mnoho neúspěšných přihlášení: přihlášení z\u00A0ní budou "
      "dalších %s minut odmítána."},

@@ -33,6 +33,7 @@ const CatalogueEntry webTexts[] = {
     {"web_login_busy", "Et andet login kontrolleres; prøv igen om et øjeblik (%s s)."},
     {"web_login_unfinished",
      "Kontrollen af adgangskoden blev ikke færdig i tide. Prøv igen om et øjeblik."},
+    {"web_login_not_answering", "Systemets kontrol af adgangskoder svarer ikke. Prøv igen senere."},
     {"web_login_refused",
      "For mange mislykkede forsøg på at logge på fra din adresse: forsøg derfra afvises i de "
      "næste %s minutter."},

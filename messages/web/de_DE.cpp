@@ -36,6 +36,8 @@ const CatalogueEntry webTexts[] = {
      "Eine andere Anmeldung wird gerade geprüft; versuchen Sie es gleich noch einmal (%s s)."},
     {"web_login_unfinished",
      "Die Prüfung des Passworts wurde nicht rechtzeitig fertig. Versuchen Sie es gleich noch einmal."},
+    {"web_login_not_answering",
+     "Die Passwortprüfung des Systems antwortet nicht. Versuchen Sie es später noch einmal."},
     {"web_login_refused",
      "Zu viele fehlgeschlagene Anmeldungen von Ihrer Adresse: Anmeldungen von dieser Adresse "
      "werden für die nächsten %s Minuten abgelehnt."},

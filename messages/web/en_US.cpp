@@ -31,6 +31,7 @@ const CatalogueEntry webTexts[] = {
      "that the user account exists in the system."},
     {"web_login_busy", "Another login is being checked; try again in a moment (%s s)."},
     {"web_login_unfinished", "The password check did not finish in time. Try again in a moment."},
+    {"web_login_not_answering", "The system's password check does not answer. Try again later."},
     {"web_login_refused",
      "Too many failed logins from your address: logins from it are refused for the next %s "
      "minutes."},

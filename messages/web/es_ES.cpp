@@ -36,6 +36,8 @@ const CatalogueEntry webTexts[] = {
      "Se está comprobando otro inicio de sesión; vuelva a intentarlo en un momento (%s s)."},
     {"web_login_unfinished",
      "La comprobación de la contraseña no terminó a tiempo. Vuelva a intentarlo en un momento."},
+    {"web_login_not_answering",
+     "La comprobación de contraseñas del sistema no responde. Vuelva a intentarlo más tarde."},
     {"web_login_refused",
      "Demasiados inicios de sesión fallidos desde su dirección: se rechazarán los inicios de "
      "sesión desde ella durante los próximos %s minutos."},

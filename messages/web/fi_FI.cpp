@@ -35,6 +35,7 @@ const CatalogueEntry webTexts[] = {
     {"web_login_busy", "Toista kirjautumista tarkistetaan; yritä hetken päästä uudelleen (%s s)."},
     {"web_login_unfinished",
      "Salasanan tarkistus ei valmistunut ajoissa. Yritä hetken päästä uudelleen."},
+    {"web_login_not_answering", "Järjestelmän salasanan tarkistus ei vastaa. Yritä myöhemmin uudelleen."},
     {"web_login_refused",
      "Osoitteestasi on liian monta epäonnistunutta kirjautumista: kirjautumiset siitä "
      "torjutaan seuraavien %s minuutin ajan."},

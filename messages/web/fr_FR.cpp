@@ -37,6 +37,7 @@ const CatalogueEntry webTexts[] = {
      "Une autre connexion est en cours de vérification\u00A0; réessayez dans un instant (%s\u00A0s)."},
     {"web_login_unfinished",
      "La vérification du mot de passe ne s'est pas terminée à temps. Réessayez dans un instant."},
+    {"web_login_not_answering", "La vérification des mots de passe du système ne répond pas. Réessayez plus tard."},
     {"web_login_refused",
      "Trop d'échecs de connexion depuis votre adresse\u00A0: les connexions depuis celle-ci "
      "sont refusées pendant les %s prochaines minutes."},

@@ -38,6 +38,7 @@ const CatalogueEntry webTexts[] = {
      "Egy másik bejelentkezés ellenőrzése folyik; próbálja újra egy pillanat múlva (%s mp)."},
     {"web_login_unfinished",
      "A jelszó ellenőrzése nem fejeződött be időben. Próbálja újra egy pillanat múlva."},
+    {"web_login_not_answering", "A rendszer jelszó-ellenőrzése nem válaszol. Próbálja újra később."},
     {"web_login_refused",
      "Túl sok sikertelen bejelentkezés történt az Ön címéről: az innen érkező "
      "bejelentkezéseket a következő %s percben elutasítjuk."},

@@ -36,6 +36,7 @@ const CatalogueEntry webTexts[] = {
     {"web_login_busy", "Login lain sedang diperiksa; coba lagi sebentar lagi (%s dtk)."},
     {"web_login_unfinished",
      "Pemeriksaan kata sandi tidak selesai tepat waktu. Coba lagi sebentar lagi."},
+    {"web_login_not_answering", "Pemeriksaan kata sandi sistem tidak menjawab. Coba lagi nanti."},
     {"web_login_refused",
      "Terlalu banyak login yang gagal dari alamat Anda: login dari alamat tersebut ditolak "
      "selama %s menit ke depan."},

@@ -39,6 +39,7 @@ const CatalogueEntry webTexts[] = {
      "È in corso la verifica di un altro accesso; riprova tra un momento (%s s)."},
     {"web_login_unfinished",
      "La verifica della password non è terminata in tempo. Riprova tra un momento."},
+    {"web_login_not_answering", "La verifica delle password del sistema non risponde. Riprova più tardi."},
     {"web_login_refused",
      "Troppi accessi non riusciti dal tuo indirizzo: gli accessi da questo indirizzo vengono "
      "rifiutati per i prossimi %s minuti."},

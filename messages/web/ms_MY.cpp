@@ -36,6 +36,7 @@ const CatalogueEntry webTexts[] = {
     {"web_login_busy", "Log masuk lain sedang disemak; cuba lagi sebentar lagi (%s saat)."},
     {"web_login_unfinished",
      "Semakan kata laluan tidak selesai dalam masa. Cuba lagi sebentar lagi."},
+    {"web_login_not_answering", "Semakan kata laluan sistem tidak menjawab. Cuba lagi kemudian."},
     {"web_login_refused",
      "Terlalu banyak log masuk yang gagal dari alamat anda: log masuk dari alamat itu ditolak "
      "untuk %s minit yang berikutnya."},

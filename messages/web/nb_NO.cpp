@@ -33,6 +33,7 @@ const CatalogueEntry webTexts[] = {
     {"web_login_busy", "En annen pålogging kontrolleres; prøv igjen om et øyeblikk (%s s)."},
     {"web_login_unfinished",
      "Kontrollen av passordet ble ikke ferdig i tide. Prøv igjen om et øyeblikk."},
+    {"web_login_not_answering", "Systemets kontroll av passord svarer ikke. Prøv igjen senere."},
     {"web_login_refused",
      "For mange mislykkede pålogginger fra adressen din: pålogginger derfra avvises de neste "
      "%s minuttene."},

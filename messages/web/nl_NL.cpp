@@ -35,6 +35,7 @@ const CatalogueEntry webTexts[] = {
      "Er wordt een andere aanmelding gecontroleerd; probeer het zo meteen opnieuw (%s s)."},
     {"web_login_unfinished",
      "De controle van het wachtwoord was niet op tijd klaar. Probeer het zo meteen opnieuw."},
+    {"web_login_not_answering", "De wachtwoordcontrole van het systeem antwoordt niet. Probeer het later opnieuw."},
     {"web_login_refused",
      "Te veel mislukte aanmeldingen vanaf uw adres: aanmeldingen vanaf dit adres worden de "
      "komende %s minuten geweigerd."},

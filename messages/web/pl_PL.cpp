@@ -34,6 +34,7 @@ const CatalogueEntry webTexts[] = {
     {"web_login_busy", "Trwa sprawdzanie innego logowania; spróbuj ponownie za chwilę (%s s)."},
     {"web_login_unfinished",
      "Sprawdzanie hasła nie zakończyło się na czas. Spróbuj ponownie za chwilę."},
+    {"web_login_not_answering", "Sprawdzanie haseł w systemie nie odpowiada. Spróbuj ponownie później."},
     {"web_login_refused",
      "Zbyt wiele nieudanych logowań z Twojego adresu: logowania z niego będą odrzucane przez "
      "następne %s min."},

@@ -34,6 +34,7 @@ const CatalogueEntry webTexts[] = {
     {"web_login_busy", "Outro login está sendo verificado; tente novamente em instantes (%s s)."},
     {"web_login_unfinished",
      "A verificação da senha não terminou a tempo. Tente novamente em instantes."},
+    {"web_login_not_answering", "A verificação de senhas do sistema não responde. Tente novamente mais tarde."},
     {"web_login_refused",
      "Muitas tentativas de login malsucedidas a partir do seu endereço: os logins a partir "
      "dele serão recusados nos próximos %s minutos."},

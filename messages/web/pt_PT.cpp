@@ -37,6 +37,8 @@ const CatalogueEntry webTexts[] = {
      "Está a ser verificado outro início de sessão; tente novamente daqui a pouco (%s s)."},
     {"web_login_unfinished",
      "A verificação da palavra-passe não terminou a tempo. Tente novamente daqui a pouco."},
+    {"web_login_not_answering",
+     "A verificação de palavras-passe do sistema não responde. Tente novamente mais tarde."},
     {"web_login_refused",
      "Demasiados inícios de sessão falhados a partir do seu endereço: os inícios de sessão a "
      "partir dele serão recusados durante os próximos %s minutos."},

@@ -35,6 +35,7 @@ const CatalogueEntry webTexts[] = {
      "Se verifică o altă conectare; încercați din nou peste câteva clipe (%s s)."},
     {"web_login_unfinished",
      "Verificarea parolei nu s-a încheiat la timp. Încercați din nou peste câteva clipe."},
+    {"web_login_not_answering", "Sistemul de verificare a parolelor nu răspunde. Încercați din nou mai târziu."},
     {"web_login_refused",
      "Prea multe conectări nereușite de la adresa dvs.: conectările de la aceasta vor fi "
      "refuzate în următoarele %s minute."},

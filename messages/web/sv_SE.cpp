@@ -34,6 +34,7 @@ const CatalogueEntry webTexts[] = {
     {"web_login_busy", "En annan inloggning kontrolleras; försök igen om en liten stund (%s s)."},
     {"web_login_unfinished",
      "Kontrollen av lösenordet blev inte klar i tid. Försök igen om en liten stund."},
+    {"web_login_not_answering", "Systemets kontroll av lösenord svarar inte. Försök igen senare."},
     {"web_login_refused",
      "För många misslyckade inloggningar från din adress: inloggningar därifrån nekas de "
      "närmaste %s minuterna."},

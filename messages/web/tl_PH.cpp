@@ -35,6 +35,7 @@ const CatalogueEntry webTexts[] = {
     {"web_login_busy", "May ibang pag-log in na sinusuri; subukang muli mamaya-maya (%s seg)."},
     {"web_login_unfinished",
      "Hindi natapos sa oras ang pagsusuri ng password. Subukang muli mamaya-maya."},
+    {"web_login_not_answering", "Hindi sumasagot ang pagsusuri ng password ng system. Subukang muli mamaya."},
     {"web_login_refused",
      "Masyadong maraming nabigong pag-log in mula sa iyong address: tatanggihan ang mga "
      "pag-log in mula rito sa susunod na %s minuto."},

@@ -35,6 +35,7 @@ const CatalogueEntry webTexts[] = {
      "sistemde var olup olmadığını denetleyin."},
     {"web_login_busy", "Başka bir oturum açma denetleniyor; biraz sonra yeniden deneyin (%s sn)."},
     {"web_login_unfinished", "Parola denetimi zamanında bitmedi. Biraz sonra yeniden deneyin."},
+    {"web_login_not_answering", "Sistemin parola denetimi yanıt vermiyor. Daha sonra yeniden deneyin."},
     {"web_login_refused",
      "Adresinizden çok fazla başarısız oturum açma denemesi yapıldı: bu adresten oturum açma "
      "istekleri önümüzdeki %s dakika boyunca reddedilecek."},

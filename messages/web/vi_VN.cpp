@@ -36,6 +36,7 @@ const CatalogueEntry webTexts[] = {
      "Đang kiểm tra một lần đăng nhập khác; hãy thử lại sau giây lát (%s giây)."},
     {"web_login_unfinished",
      "Việc kiểm tra mật khẩu không hoàn tất kịp thời. Hãy thử lại sau giây lát."},
+    {"web_login_not_answering", "Việc kiểm tra mật khẩu của hệ thống không phản hồi. Hãy thử lại sau."},
     {"web_login_refused",
      "Có quá nhiều lần đăng nhập không thành công từ địa chỉ của bạn: các lần đăng nhập từ địa "
      "chỉ này sẽ bị từ chối trong %s phút tới."},

@@ -1,5 +1,6 @@
 #include "installer/webui/pageserver/AccessGate.h"
 
+#include <algorithm>
 #include <cstring>
 #include <future>
 #include <map>
@@ -126,7 +127,7 @@ void writeLoginPage(PageServerState& state, HandlerArg& arg, const LoginBrowser&
 }
 
 // Why a login post was answered without a verdict on its password.
-enum class Unchecked { no, locked, busy, unfinished };
+enum class Unchecked { no, locked, busy, unfinished, notAnswering };
 
 // The text of each such answer and the wait it names: whole minutes for a lock, the
 // seconds of the Retry-After line otherwise. A wait that is nobody's fault (another
@@ -141,6 +142,8 @@ const UncheckedText uncheckedTexts[] = {
     {Unchecked::locked, "web_login_refused", [](long wait) { return (wait + 59) / 60; }, "login_refused"},
     {Unchecked::busy, "web_login_busy", [](long wait) { return wait; }, "login_notice"},
     {Unchecked::unfinished, "web_login_unfinished", nullptr, "login_notice"},
+    // The system's fault, not a wait: the operator must see it as one.
+    {Unchecked::notAnswering, "web_login_not_answering", nullptr, "login_refused"},
 };
 
 // A login post answered without logging in for a reason other than its password; with
@@ -204,7 +207,7 @@ void answerLoginPost(PageServerState& state, HandlerArg& arg, const LoginPost& p
 // A post whose check found no place after all (the checker stopping): told to come
 // back later. It checked nothing, so it costs its client nothing.
 void refuseBusy(PageServerState& state, HandlerArg& arg, const LoginPost& post) {
-    state.logins.cancel(arg.remoteAddress);
+    state.logins.cancel(arg.remoteAddress, post.browser.id);
     answerLoginPost(state, arg, post, false,
                     {Unchecked::busy, state.passwordChecks.secondsUntilAPlace(clientKey(arg.remoteAddress))});
 }
@@ -218,13 +221,14 @@ void afterPasswordCheck(PageServerState& state, HandlerArg& arg, const LoginPost
     state.backend.showLocaleOf(post.browser.locale);
     if (outcome.unfinished) {
         // PAM did not answer: nothing was learnt about the password.
-        state.logins.cancel(arg.remoteAddress);
+        state.logins.cancel(arg.remoteAddress, post.browser.id);
+        if (outcome.notAnswering) return answerLoginPost(state, arg, post, false, {Unchecked::notAnswering, 0});
         Log(Log::warning) << "WARNING: web login: the password check for " << arg.remoteAddress
                           << " did not finish in time";
         return answerLoginPost(state, arg, post, false, {Unchecked::unfinished, 0});
     }
     const bool ok = outcome.ok && !outcome.failure;
-    state.logins.finish(arg.remoteAddress, ok);
+    state.logins.finish(arg.remoteAddress, ok, post.browser.id);
     if (outcome.failure) std::rethrow_exception(outcome.failure);
     if (!ok) Log(Log::info) << "web login: wrong password from " << arg.remoteAddress;
     answerLoginPost(state, arg, post, ok);
@@ -242,16 +246,28 @@ void checkLogin(PageServerState& state, HandlerArg& arg, const LoginPost& post) 
     const auto placeOf = [&arg](bool firstLane) {
         return firstLane ? addressKey(arg.remoteAddress) : clientKey(arg.remoteAddress);
     };
+    // While as many checks as may be given up still hang in PAM, another would only join
+    // them: the post is told so at once, and costs its address nothing.
+    if (!state.passwordChecks.answering()) {
+        state.logins.log("hung", arg.remoteAddress,
+                         "web login: the password check does not answer; a post from " + arg.remoteAddress +
+                             " was not checked");
+        return answerLoginPost(state, arg, post, false, {Unchecked::notAnswering, 0});
+    }
     // Only the pages submit checks, one page at a time under the state's lock: a place
-    // found free here is this check's.
-    const LoginLimit::Verdict verdict = state.logins.begin(arg.remoteAddress, [&state, &placeOf](bool firstLane) {
-        const std::string client = placeOf(firstLane);
-        return state.passwordChecks.hasPlace(client, firstLane) ? 0 : state.passwordChecks.secondsUntilAPlace(client);
-    });
-    if (verdict.wait > 0)
-        return answerLoginPost(state, arg, post, false,
-                               {verdict.locked ? Unchecked::locked : Unchecked::busy, verdict.wait});
+    // found free here (the client's turn come, in the ordinary lane) is this check's.
+    const LoginLimit::Verdict verdict = state.logins.begin(
+        arg.remoteAddress,
+        [&state, &placeOf](bool firstLane) { return state.passwordChecks.placeWait(placeOf(firstLane), firstLane); },
+        post.browser.id);
     const std::string client = placeOf(verdict.firstLane);
+    // A post refused by the ceiling of checks a second would still wait for the check
+    // running: it is told that wait, never a shorter one.
+    if (verdict.wait > 0)
+        return answerLoginPost(
+            state, arg, post, false,
+            {verdict.locked ? Unchecked::locked : Unchecked::busy,
+             verdict.locked ? verdict.wait : std::max(verdict.wait, state.passwordChecks.secondsUntilAPlace(client))});
     if (!arg.answerLater) {
         // Nowhere to wait but here (a handler called directly): the state is let go meanwhile.
         // Shared: the checking thread may still be inside set_value when the wait ends.

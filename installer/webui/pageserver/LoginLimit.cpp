@@ -24,11 +24,21 @@ LoginLimit::LoginLimit()
 
 LoginLimit::LoginLimit(Clock clock) : clock(std::move(clock)) {}
 
-std::vector<std::pair<std::string, unsigned>> LoginLimit::keysOf(const std::string& address) const {
+std::vector<std::pair<std::string, unsigned>> LoginLimit::keysOf(const std::string& address,
+                                                                 const std::string& browser) const {
+    if (firstLane(address)) return {{addressKey(address) + " browser " + browser, maxFailures}};
     std::vector<std::pair<std::string, unsigned>> keys{{addressKey(address), maxFailures}};
     std::string network = clientKey(address);
     if (network != keys.front().first) keys.emplace_back(std::move(network), maxNetworkFailures);
     return keys;
+}
+
+LoginLimit::Budget* LoginLimit::sharedBudget(const std::string& address, long at) {
+    if (!firstLane(address)) return nullptr;
+    Budget& budget = budgets[addressKey(address)];
+    while (!budget.failures.empty() && (budget.failures.front() + 60 <= at || budget.failures.front() > at))
+        budget.failures.pop_front();
+    return &budget;
 }
 
 void LoginLimit::forgetOldEntries(long at) {
@@ -72,9 +82,10 @@ bool LoginLimit::firstLane(const std::string& address) const {
            std::find(operatorAddresses.begin(), operatorAddresses.end(), key) != operatorAddresses.end();
 }
 
-LoginLimit::Verdict LoginLimit::begin(const std::string& address, const PlaceWait& placeWait) {
+LoginLimit::Verdict LoginLimit::begin(const std::string& address, const PlaceWait& placeWait,
+                                      const std::string& browser) {
     const long at = now();
-    const auto keys = keysOf(address);
+    const auto keys = keysOf(address, browser);
     Verdict verdict;
     verdict.firstLane = firstLane(address);
     for (const auto& [key, limit] : keys) {
@@ -92,6 +103,9 @@ LoginLimit::Verdict LoginLimit::begin(const std::string& address, const PlaceWai
         }
         if (entry.failures + entry.running >= limit) verdict.wait = std::max(verdict.wait, lockSeconds);
     }
+    Budget* budget = sharedBudget(address, at);
+    if (budget != nullptr && budget->failures.size() + budget->running >= sharedFailuresPerMinute)
+        verdict.wait = std::max(verdict.wait, budget->failures.empty() ? 60 : budget->failures.front() + 60 - at);
     if (verdict.wait > 0) {
         verdict.locked = true;
         log("refused", address,
@@ -111,6 +125,7 @@ LoginLimit::Verdict LoginLimit::begin(const std::string& address, const PlaceWai
     }
     forgetOldEntries(at);
     for (const auto& key : keys) ++entries[key.first].running;
+    if (budget != nullptr) ++budget->running;
     return verdict;
 }
 
@@ -123,9 +138,13 @@ bool LoginLimit::fail(const std::string& key, unsigned limit, Entry& entry, long
     return true;
 }
 
-void LoginLimit::finish(const std::string& address, bool succeeded) {
+void LoginLimit::finish(const std::string& address, bool succeeded, const std::string& browser) {
     const long at = now();
-    const auto keys = keysOf(address);
+    if (Budget* budget = sharedBudget(address, at)) {
+        if (budget->running > 0) --budget->running;
+        if (!succeeded) budget->failures.push_back(at);
+    }
+    const auto keys = keysOf(address, browser);
     for (const auto& [key, limit] : keys) {
         const auto found = entries.find(key);
         if (found == entries.end()) continue;
@@ -139,8 +158,10 @@ void LoginLimit::finish(const std::string& address, bool succeeded) {
     if (succeeded) loggedInFrom(address);
 }
 
-void LoginLimit::cancel(const std::string& address) {
-    for (const auto& key : keysOf(address)) {
+void LoginLimit::cancel(const std::string& address, const std::string& browser) {
+    if (Budget* budget = sharedBudget(address, now()))
+        if (budget->running > 0) --budget->running;
+    for (const auto& key : keysOf(address, browser)) {
         const auto found = entries.find(key.first);
         if (found != entries.end() && found->second.running > 0) --found->second.running;
     }

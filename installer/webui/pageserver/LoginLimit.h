@@ -23,6 +23,13 @@ namespace pageserver {
 // as a failure until it is known, so that guesses sent side by side cannot pass the
 // limit together.
 //
+// An address the operator shares (loopback: every local account and SSH tunnel; an
+// address a logged-in session came from) counts failures by browser instead (the login
+// form's browser id), so that a guesser there locks its own browser, not the operator's,
+// and not the /64 around it; fresh browsers buy no more tries, as the address as a whole
+// has sharedFailuresPerMinute failures within any minute, past which it is refused
+// without a check until the oldest is a minute old.
+//
 // All clients together start at most checksPerSecond checks within any second, so that
 // guessers gain nothing by rotating their address; the first lane (the operator's
 // addresses, PasswordCheckThread) is not held to it. A post refused by that ceiling, or
@@ -36,6 +43,7 @@ public:
     static constexpr unsigned maxFailures = 5;
     static constexpr unsigned maxNetworkFailures = 20;
     static constexpr long lockSeconds = 300;
+    static constexpr unsigned sharedFailuresPerMinute = 10;
     static constexpr unsigned checksPerSecond = 2;
     // Lines about one client's posts: one a minute, then a count of those held back.
     static constexpr long logPeriodSeconds = 60;
@@ -58,11 +66,13 @@ public:
         bool firstLane = false;
     };
     using PlaceWait = std::function<long(bool firstLane)>;
-    Verdict begin(const std::string& address, const PlaceWait& placeWait = PlaceWait());
-    void finish(const std::string& address, bool succeeded);
+    // browser: the login form's browser id, which counts on the operator's addresses.
+    Verdict begin(const std::string& address, const PlaceWait& placeWait = PlaceWait(),
+                  const std::string& browser = std::string());
+    void finish(const std::string& address, bool succeeded, const std::string& browser = std::string());
     // An attempt begun that checked nothing (no check could wait for it, or PAM did not
     // answer in time): neither a failure nor a success.
-    void cancel(const std::string& address);
+    void cancel(const std::string& address, const std::string& browser = std::string());
 
     // The operator's addresses: loopback (a browser on this machine, or a tunnel to it)
     // and the last few that a logged-in session came from. Their checks go first.
@@ -83,7 +93,14 @@ private:
     };
     // The entries an address counts under: its own, then its /64's (IPv6 only), each
     // with the failures that lock it.
-    std::vector<std::pair<std::string, unsigned>> keysOf(const std::string& address) const;
+    std::vector<std::pair<std::string, unsigned>> keysOf(const std::string& address, const std::string& browser) const;
+    // The failures of a shared address within the last minute, oldest first, and its checks running.
+    struct Budget {
+        std::deque<long> failures;
+        unsigned running = 0;
+    };
+    // The budget of address when it is one the operator shares, else none.
+    Budget* sharedBudget(const std::string& address, long at);
     long now() const { return clock().tv_sec; }
     long long nowMicroseconds() const;
     void forgetOldEntries(long at);
@@ -98,6 +115,7 @@ private:
     std::deque<long long> recentChecks;
     LogThrottle lines{logPeriodSeconds};
     std::deque<std::string> operatorAddresses;  // addressKey, the latest last
+    std::map<std::string, Budget> budgets;      // by addressKey
 };
 
 }  // namespace pageserver

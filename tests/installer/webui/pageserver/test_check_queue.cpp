@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,6 +64,97 @@ TEST(CheckQueue, APositionIsTheOrderOfTaking) {
     EXPECT_EQ(std::string::npos, queue.position("c"));
     EXPECT_EQ((std::vector<int>{2, 1, 3}), queue.takeAll());
     EXPECT_TRUE(queue.empty());
+}
+
+// Refused clients race for each freed place, on a clock of the test's: a check ends each
+// second, guessers post every tenth of a second whatever they are told (from a pool of
+// addresses, or from a fresh one each time), and the operator comes back when told. The
+// operator takes a place in a few seconds, or, against fresh addresses, once the turns
+// they left lapse; guessers that post faster than told take none while it waits.
+TEST(CheckQueue, AClientThatComesBackWhenToldTakesAFreedPlaceBeforeTheRacers) {
+    using namespace std::chrono;
+    const struct {
+        const char* name;
+        bool fresh;  // each guess from a new client
+        seconds within;
+    } races[] = {
+        {"ten guessers", false, seconds(3)},
+        {"guessers on fresh addresses", true, CheckTurns::grace + seconds(3)},
+    };
+    for (const auto& race : races) {
+        SCOPED_TRACE(race.name);
+        CheckQueue<std::string> queue(2, 1);
+        const CheckTurns::Time start{};
+        CheckTurns::Time now = start, operatorBack = start + milliseconds(50);
+        std::optional<CheckTurns::Time> operatorTook;
+        unsigned guessesTaken = 0, fresh = 0;
+        for (int tick = 0; tick < 600 && !operatorTook; ++tick) {
+            now += milliseconds(100);
+            if (tick % 10 == 0 && !queue.empty()) queue.pop();
+            for (int g = 0; g < 10; ++g) {
+                const std::string client = race.fresh ? "f" + std::to_string(fresh++) : "g" + std::to_string(g);
+                if (queue.admit(client, false, now)) {
+                    queue.push(client, false, client, now);
+                    if (tick > 0) ++guessesTaken;
+                } else {
+                    queue.told(client, false, now, now + seconds(1));
+                }
+            }
+            if (now < operatorBack) continue;
+            if (queue.admit("op", false, now)) {
+                queue.push("op", false, "op", now);
+                operatorTook = now;
+            } else {
+                queue.told("op", false, now, now + seconds(1));
+                operatorBack = now + seconds(1);
+            }
+        }
+        ASSERT_TRUE(operatorTook.has_value()) << "the operator never took a place";
+        EXPECT_LE(*operatorTook - start, race.within);
+        EXPECT_EQ(0u, guessesTaken) << "the places free at the start aside";
+    }
+}
+
+// Two clients that both come back when told, one with many checks lately: the free place
+// goes to the other, though it was refused later; a client back before its time loses
+// its turn to one refused after it.
+TEST(CheckQueue, TurnsGoToFewerChecksLatelyAndAreLostByComingBackEarly) {
+    using namespace std::chrono;
+    CheckQueue<std::string> queue(1, 1);
+    CheckTurns::Time now{};
+    const auto fill = [&] { ASSERT_TRUE(queue.push("x", false, "x", now)); };
+    for (int i = 0; i < 3; ++i) {  // "many" has had three checks
+        ASSERT_TRUE(queue.admit("many", false, now));
+        queue.push("many", false, "many", now);
+        queue.pop();
+    }
+    fill();
+    for (const char* client : {"many", "few"}) {
+        EXPECT_FALSE(queue.admit(client, false, now));
+        queue.told(client, false, now, now + seconds(1));
+    }
+    now += seconds(1);
+    queue.pop();
+    EXPECT_FALSE(queue.admit("many", false, now)) << "its place is held for the client with fewer checks";
+    queue.told("many", false, now, now + seconds(1));
+    EXPECT_TRUE(queue.admit("few", false, now));
+    queue.push("few", false, "few", now);
+    queue.pop();
+
+    // "early" was refused before "late", but comes back before its time.
+    now += seconds(10);
+    fill();
+    queue.told("many", false, now, now + seconds(100));  // out of the way: its turn lapses later
+    for (const char* client : {"early", "late"}) {
+        EXPECT_FALSE(queue.admit(client, false, now));
+        queue.told(client, false, now, now + seconds(2));
+    }
+    now += seconds(1);
+    queue.pop();
+    EXPECT_FALSE(queue.admit("early", false, now)) << "back a second early";
+    queue.told("early", false, now, now + seconds(2));
+    now += seconds(1);
+    EXPECT_TRUE(queue.admit("late", false, now)) << "the turn early lost";
 }
 
 }  // namespace

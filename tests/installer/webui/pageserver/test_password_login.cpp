@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <mutex>
@@ -610,7 +612,8 @@ TEST(PasswordLogin, TheLimitAndTheLogSeeAnIPv4ClientByItsIPv4Address) {
                                      "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body,
                                  from);
         };
-        for (unsigned i = 0; i < LoginLimit::maxFailures; ++i) wrongLogin("127.0.0.1");
+        // Loopback is shared: its browsers' failures count together against its budget.
+        for (unsigned i = 0; i < LoginLimit::sharedFailuresPerMinute; ++i) wrongLogin("127.0.0.1");
         const std::size_t checks = pamChecks();
         wrongLogin("::1");
         EXPECT_EQ(checks + 1, pamChecks()) << "the IPv6 client is another address: its password is checked";
@@ -638,6 +641,87 @@ TEST(PasswordLogin, ANeighboursWrongPasswordsLeaveTheOperatorsPasswordWorking) {
     EXPECT_NE(std::string::npos,
               f.loginPost(form(currentUserName(), rightPassword), "2001:db8:1:2::1").output().find("url=/summary.html"))
         << "the operator's is not";
+}
+
+// Wrong passwords from an address the operator shares (loopback: any local account or
+// SSH tunnel; an address a session of the operator came from) lock the guesser's
+// browser, not the operator's: five from a local user on 127.0.0.1, with one browser or
+// a fresh one each time, and 25 from five neighbours in the /64 of the operator's
+// address, leave the operator's right password logging in from its own browser.
+TEST(PasswordLogin, GuessesFromTheOperatorsAddressesLockTheGuesserNotTheOperator) {
+    const struct {
+        const char* name;
+        std::vector<std::string> guessers;  // five wrong posts each
+        bool freshBrowsers;
+        const char* operatorAddress;
+    } cases[] = {
+        {"a local user with one browser", {"127.0.0.1"}, false, "127.0.0.1"},
+        {"a local user with fresh browsers", {"127.0.0.1"}, true, "127.0.0.1"},
+        {"five neighbours in the operator's /64",
+         {"2001:db8:1:2::a", "2001:db8:1:2::b", "2001:db8:1:2::c", "2001:db8:1:2::d", "2001:db8:1:2::e"},
+         false,
+         "2001:db8:1:2::1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fixture f;
+        f.stepMicros = 2000000;  // slow enough for every budget but the failures' own
+        f.state.logins.loggedInFrom(c.operatorAddress);  // a session came from there
+        Browser operatorBrowser;
+        f.loginPage(operatorBrowser);  // the operator's login page is open already
+        for (const std::string& from : c.guessers) {
+            Browser guesser;
+            for (unsigned i = 0; i < LoginLimit::maxFailures; ++i) {
+                if (c.freshBrowsers) guesser = Browser();
+                f.later();
+                const std::string token = tokenOf(f.loginPage(guesser).output());
+                // Checked, or refused once the guesser's own address or /64 is locked.
+                const std::string out =
+                    guesser.send(f.state, "POST", form(currentUserName(), "guess") + "&csrf_token=" + token, from)
+                        .output();
+                EXPECT_EQ(std::string::npos, out.find("url=/summary.html")) << from << " " << i;
+            }
+        }
+        f.later();
+        const std::string token = tokenOf(f.loginPage(operatorBrowser).output());
+        const std::string out = operatorBrowser
+                                    .send(f.state, "POST", form(currentUserName(), rightPassword) + "&csrf_token=" + token,
+                                          c.operatorAddress)
+                                    .output();
+        EXPECT_NE(std::string::npos, out.find("url=/summary.html")) << out.substr(0, 80);
+    }
+}
+
+// On an address whose failures are counted by browser, fresh browsers buy no more
+// tries: the address as a whole has a handful of failures a minute, then it is refused
+// without PAM being asked until the minute has passed.
+TEST(PasswordLogin, FreshBrowsersOnASharedAddressGetAHandfulOfTriesAMinute) {
+    Fixture f;
+    f.stepMicros = 100000;
+    const std::size_t before = pamChecks();
+    unsigned checked = 0, refused = 0;
+    for (unsigned i = 0; i < 40; ++i) {
+        Browser fresh;
+        f.later();
+        const std::string token = tokenOf(f.loginPage(fresh).output());
+        const std::string out =
+            fresh.send(f.state, "POST", form(currentUserName(), "guess") + "&csrf_token=" + token, "127.0.0.1").output();
+        if (out.find("HTTP/1.1 429 ") == 0)
+            ++refused;
+        else
+            ++checked;
+    }
+    EXPECT_EQ(LoginLimit::sharedFailuresPerMinute, checked);
+    EXPECT_EQ(before + checked, pamChecks()) << "the refused posts asked nothing of PAM";
+    EXPECT_EQ(40u - checked, refused);
+    f.seconds += 60;
+    Browser fresh;
+    const std::string token = tokenOf(f.loginPage(fresh).output());
+    EXPECT_NE(std::string::npos,
+              fresh.send(f.state, "POST", form(currentUserName(), rightPassword) + "&csrf_token=" + token, "127.0.0.1")
+                  .output()
+                  .find("url=/summary.html"))
+        << "a minute later the address is checked again";
 }
 
 // A post refused because all addresses together have had their checks of this second
@@ -1125,6 +1209,8 @@ TEST(PasswordLogin, APostWhileACheckRunsWaitsItsTurnAndOneMoreIsToldToComeBack) 
         ASSERT_FALSE(checkPassword(currentUserName(), "wrong"));
         ServedPages pages;
         ASSERT_TRUE(pages.started);
+        // A check first: the waits told are learnt from it.
+        ASSERT_EQ(200, postLoginFrom("127.0.0.1", pages.port, loginFormFrom("127.0.0.1", pages.port), "guess").status);
         const std::string hold = testDir() + "/hold", held = testDir() + "/held";
         ASSERT_EQ(0, ::mkfifo(hold.c_str(), 0600));
         ASSERT_EQ(0, ::mkfifo(held.c_str(), 0600));
@@ -1251,6 +1337,90 @@ TEST(PasswordLogin, TheOperatorLogsInWhileGuessersKeepTheCheckerBusy) {
     }
 }
 
+// The operator at an address it never logged in from (a workstation's first login, a
+// phone, a new DHCP or privacy address) is in the ordinary lane with the guessers: 24
+// of them posting wrong passwords as fast as they are answered, from a pool of 40
+// IPv4 addresses or from a thousand IPv6 /64s, while PAM takes a second a check. The
+// operator posts the right password with a fresh form, again at each Retry-After it is
+// told, and logs in within a minute: a client that obeys Retry-After keeps its turn.
+TEST(PasswordLogin, AnOperatorAtANewAddressLogsInWhileGuessersRaceForEveryFreedPlace) {
+    const struct {
+        const char* name;
+        bool ipv6;
+        unsigned pool;  // the guessers' addresses, taken in turn
+        const char* operatorAddress;
+    } attacks[] = {
+        {"24 guessers over 40 IPv4 addresses", false, 40, "127.0.5.1"},
+        {"24 guessers over a thousand IPv6 /64s", true, 1000, "fd00:65:0:1::1"},
+    };
+    for (const auto& attack : attacks) {
+        SCOPED_TRACE(attack.name);
+        testsupport::expectIsolated(testsupport::Isolation{}, [&attack] {
+            testsupport::enterPrivateNetwork();
+            testsupport::quietLog();
+            const auto guesserAddress = [&attack](unsigned n) {
+                const unsigned a = n % attack.pool;
+                return attack.ipv6 ? "fd00:64:0:" + std::to_string(1 + a) + "::1"
+                                   : "127.0.6." + std::to_string(1 + a);
+            };
+            if (attack.ipv6) {
+                std::vector<std::string> addresses{attack.operatorAddress};
+                for (unsigned a = 0; a < attack.pool; ++a) addresses.push_back(guesserAddress(a));
+                ASSERT_EQ("", pagetest::addLoopbackAddresses(addresses));
+            }
+            const int pamSeconds = 1;
+            std::ofstream(testDir() + "/delay") << pamSeconds << "\n";
+            ServedPages pages("");
+            ASSERT_TRUE(pages.started);
+            const std::size_t checksBefore = pamChecks();
+            std::atomic<bool> stop{false};
+            std::atomic<unsigned> posts{0};
+            std::vector<std::thread> guessers;
+            for (unsigned g = 0; g < 24; ++g)
+                guessers.emplace_back([&, g] {
+                    for (unsigned n = g; !stop; n += 24) {
+                        const std::string from = guesserAddress(n);
+                        const LoginForm form = loginFormFrom(from, pages.port, false);
+                        if (!form.token.empty() && postLoginFrom(from, pages.port, form, "guess").status != 0) ++posts;
+                    }
+                });
+            ASSERT_TRUE(eventually([&] { return pamChecks() >= checksBefore + 2; })) << "the guessers keep PAM busy";
+
+            const auto start = std::chrono::steady_clock::now();
+            const auto seconds = [&start] {
+                return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            };
+            std::vector<std::string> told;
+            pagetest::HttpResponse login;
+            while (seconds() < 45) {
+                login = postLoginFrom(attack.operatorAddress, pages.port,
+                                      loginFormFrom(attack.operatorAddress, pages.port), rightPassword);
+                if (login.status != 429) break;
+                told.push_back(login.header("retry-after"));
+                const long wait = std::atol(told.back().c_str());
+                if (wait <= 0 || wait >= LoginLimit::lockSeconds) break;
+                std::this_thread::sleep_for(std::chrono::seconds(wait));
+            }
+            const double loginSeconds = seconds();
+            stop = true;
+            pages.kit.finish();  // the guesses still waiting are dropped
+            for (std::thread& g : guessers) g.join();
+            ::unlink((testDir() + "/delay").c_str());
+            std::string toldText;
+            for (const std::string& wait : told) toldText += " " + wait;
+            std::printf("%s: %u guesses, %zu checked by PAM; the operator at %s logged in after %.2f s "
+                        "(Retry-After:%s)\n",
+                        attack.name, posts.load(), pamChecks() - checksBefore, attack.operatorAddress, loginSeconds,
+                        toldText.c_str());
+            EXPECT_EQ(200, login.status) << told.size() << " posts told to wait";
+            EXPECT_NE(std::string::npos, login.body.find("url=/summary.html"));
+            EXPECT_LT(loginSeconds, 45.0) << "well within the minute an operator waits";
+            for (const std::string& wait : told)
+                EXPECT_NE(std::to_string(LoginLimit::lockSeconds), wait) << "the operator's address is never locked";
+        });
+    }
+}
+
 // A PAM stack that does not answer (here: one check sleeps well past the time limit,
 // made short for the test): the post is answered when the limit passes, saying that
 // the check did not finish, and the next check runs on a fresh thread and logs in.
@@ -1291,6 +1461,98 @@ TEST(PasswordLogin, ACheckPastItsTimeLimitIsGivenUpAndTheNextOneRuns) {
         const pagetest::HttpResponse after = timed("wrong", nextSeconds);
         EXPECT_EQ(200, after.status) << "the page server goes on after the given-up check ended";
         EXPECT_NE(std::string::npos, after.body.find(Messages::getMessage("web_bad_login")));
+    });
+}
+
+// A PAM stack that never returns (every check waits on a fifo until the test ends), with
+// the check's time limit made short: 20 posts, half from this machine and half from
+// elsewhere, each posting again at the Retry-After it is told. The page server's threads
+// grow by a small bound, not one per check given up; each post is answered within the
+// limit and a little; and no Retry-After says less than the real wait (the time until
+// the check that held the post up was given up).
+TEST(PasswordLogin, APamThatNeverReturnsCostsAFewThreadsAndEveryWaitToldIsTrue) {
+    testsupport::expectIsolated(testsupport::Isolation{}, [] {
+        testsupport::enterPrivateNetwork();
+        testsupport::quietLog();
+        ASSERT_FALSE(checkPassword(currentUserName(), "wrong"));  // the wrapper's copy, before the fifo
+        ServedPages pages;
+        ASSERT_TRUE(pages.started);
+        const auto limit = std::chrono::seconds(4);
+        pages.state.passwordChecks.setTimeLimit(limit);
+        const std::string hold = testDir() + "/hold";
+        ASSERT_EQ(0, ::mkfifo(hold.c_str(), 0600));
+        const auto tasks = [] {
+            std::size_t count = 0;
+            for (const auto& entry : std::filesystem::directory_iterator("/proc/self/task")) count += !entry.path().empty();
+            return count;
+        };
+        const auto start = std::chrono::steady_clock::now();
+        const auto seconds = [&start] {
+            return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        };
+        struct Answer {
+            double sent, answered;
+            int status;
+            long retryAfter;
+            bool unfinished;
+        };
+        std::mutex lock;
+        std::vector<Answer> answers;
+        const unsigned clients = 20;
+        std::vector<std::thread> posting;
+        const std::size_t before = tasks();
+        for (unsigned c = 0; c < clients; ++c)
+            posting.emplace_back([&, c] {
+                const std::string from = c % 2 == 0 ? "127.0.0.1" : "127.0.7." + std::to_string(1 + c);
+                for (int attempt = 0; attempt < 30; ++attempt) {
+                    const LoginForm form = loginFormFrom(from, pages.port);
+                    const double sent = seconds();
+                    const pagetest::HttpResponse answer = postLoginFrom(from, pages.port, form, rightPassword);
+                    Answer a{sent, seconds(), answer.status, std::atol(answer.header("retry-after").c_str()),
+                             answer.body.find(Messages::getMessage("web_login_unfinished")) != std::string::npos};
+                    {
+                        std::lock_guard<std::mutex> held(lock);
+                        answers.push_back(a);
+                    }
+                    if (answer.status != 429 || a.retryAfter <= 0) break;
+                    std::this_thread::sleep_for(std::chrono::seconds(a.retryAfter));
+                }
+            });
+        for (std::thread& t : posting) t.join();
+        // Every check given up is still in PAM: what each cost is still there to count.
+        const std::size_t grown = tasks() - before;
+        {  // PAM returns at last: the checks still in it end
+            const int letGo = ::open(hold.c_str(), O_RDWR | O_CLOEXEC);
+            ::unlink(hold.c_str());
+            if (letGo >= 0) ::close(letGo);
+        }
+        std::vector<double> givenUp;  // when a check held up was given up
+        for (const Answer& a : answers)
+            if (a.unfinished) givenUp.push_back(a.answered);
+        std::sort(givenUp.begin(), givenUp.end());
+        double longest = 0;
+        unsigned told = 0, short_ = 0;
+        for (const Answer& a : answers) {
+            if (a.status != 429) {
+                longest = std::max(longest, a.answered - a.sent);
+                continue;
+            }
+            ++told;
+            // The check running when the post came ends at the first give-up after it.
+            const auto next = std::upper_bound(givenUp.begin(), givenUp.end(), a.sent);
+            if (next != givenUp.end() && a.answered + a.retryAfter < *next - 0.25) {
+                ++short_;
+                std::printf("sent %.2f, answered %.2f, told %ld s; the check running then given up at %.2f\n", a.sent,
+                            a.answered, a.retryAfter, *next);
+            }
+        }
+        std::printf("20 posts to a PAM that never returns: %zu answers, %u told to wait (%u too short), longest "
+                    "answer %.2f s, the page server's threads grew by %zu\n",
+                    answers.size(), told, short_, longest, grown);
+        EXPECT_LE(grown, 3u) << "a few threads, not one per check given up";
+        EXPECT_LT(longest, std::chrono::duration<double>(limit).count() + 2.5) << "each post answered in time";
+        EXPECT_EQ(0u, short_) << "no Retry-After shorter than the real wait";
+        EXPECT_FALSE(givenUp.empty());
     });
 }
 
