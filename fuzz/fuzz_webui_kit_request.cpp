@@ -14,7 +14,6 @@
 #include <string_view>
 
 #include "FuzzSupport.h"
-#include "installer/webui/pageserver/HttpKit.h"
 #include "installer/webui/pageserver/KitRequest.h"
 
 using namespace pageserver;
@@ -81,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
 
-    FUZZ_CHECK(arg.body.size() <= HttpKit::maxBodyLength);
+    FUZZ_CHECK(arg.body.size() <= kitBodyLimit);
     FUZZ_CHECK(!arg.method.empty());
     FUZZ_CHECK(arg.https == secure);
     FUZZ_CHECK(arg.remoteAddress == "192.0.2.7");

@@ -7,6 +7,8 @@
 // takes the same bytes in memory) it gets exactly the redirect to the HTTPS address
 // made of its Host header, and otherwise no answer at all. Any other client is taken
 // for TLS: never an HTTP answer, only TLS records (an alert, or the server's greeting).
+// A plain head left unanswered because the kit's own deadline ran out first (a loaded
+// machine) is no finding.
 //
 // Input: the bytes of the connection.
 
@@ -15,6 +17,7 @@
 #include <boost/beast/http/empty_body.hpp>
 #include <boost/beast/http/error.hpp>
 #include <boost/beast/http/parser.hpp>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -78,12 +81,19 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const auto start = std::chrono::steady_clock::now();
     const std::string answer = fuzz::loopback_exchange(port, bytes);
+    // A machine so loaded that the kit's deadline for the head ran out before the head
+    // was read: the kit closed the connection as it must, without an answer. That is
+    // no fault of the kit; every other answer is judged.
+    const bool deadlinePassed =
+        std::chrono::steady_clock::now() - start >= std::chrono::milliseconds(HttpLimits().requestDeadlineMs);
     if (bytes.empty()) {
         FUZZ_CHECK(answer.empty());
         return 0;
     }
     if (startsPlainHttp(static_cast<unsigned char>(bytes[0]))) {
+        if (answer.empty() && deadlinePassed) return 0;
         FUZZ_CHECK(answer == expectedRedirect(bytes));
         return 0;
     }

@@ -78,7 +78,7 @@ const int kitIoThreads = 4;
 const std::size_t kitSpareRecords = 64;
 // The most a connection's read buffer holds: a whole head and body and a read more. A
 // request whose framing would take more (none the kit accepts does) fails the read.
-const std::size_t kitReadLimit = kitHeadLimit + HttpKit::maxBodyLength + 65536;
+const std::size_t kitReadLimit = kitHeadLimit + kitBodyLimit + 65536;
 // One log line per client for its refused connections in this time, however many come.
 const auto kitRefusalNoteTime = std::chrono::seconds(60);
 // The first read of a plain HTTP connection: enough for most request heads.
@@ -547,9 +547,10 @@ private:
 
     // The connection counts against its client until its socket is closed: a client
     // that never takes its end of a closing connection holds a place of its own for
-    // that time, not one of somebody else's.
+    // that time, not one of somebody else's. Its answer is out from here on: at the
+    // room's end it may be cut for a newcomer, losing nobody anything.
     void close() {
-        admission.advance(KitStage::closing);
+        admission.advance(KitStage::answered);
         const auto closingTime = std::chrono::milliseconds(core.limits.closingMs);
         if constexpr (secure) {
             kitBeast::get_lowest_layer(stream).expires_after(closingTime);

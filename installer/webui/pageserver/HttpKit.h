@@ -72,8 +72,6 @@ struct HttpLimits {
 class HttpKit {
 public:
     using Handler = std::function<void(HandlerArg&)>;
-    // Bodies above this are refused with 413 before any handler sees them.
-    static constexpr std::size_t maxBodyLength = HandlerArg::outputCapacity;
 
     // Options from the argument vector ("-ports", "-ssl_cert", "-ssl_protocols",
     // "-ssl_ciphers", "-ssl_cipher_server_preference"); the first entry is the program.

@@ -2,8 +2,6 @@
 
 #include <boost/beast/http/error.hpp>
 
-#include "installer/webui/pageserver/HttpKit.h"
-
 namespace pageserver {
 
 namespace {
@@ -19,7 +17,7 @@ int kitHexDigit(char c) {
 
 void limitKitParser(KitRequestParser& parser) {
     parser.header_limit(kitHeadLimit);
-    parser.body_limit(HttpKit::maxBodyLength);
+    parser.body_limit(kitBodyLimit);
 }
 
 KitRead kitHeadVerdict(const KitRequestParser& parser) {
@@ -29,7 +27,7 @@ KitRead kitHeadVerdict(const KitRequestParser& parser) {
     // take what follows for the next request): refused, with or without a length.
     if (parser.get().find(boost::beast::http::field::transfer_encoding) != parser.get().end()) return KitRead::bad;
     const auto length = parser.content_length();
-    return !length || *length <= HttpKit::maxBodyLength ? KitRead::complete : KitRead::tooLarge;
+    return !length || *length <= kitBodyLimit ? KitRead::complete : KitRead::tooLarge;
 }
 
 const char* kitRefusal(KitRead verdict) {

@@ -19,6 +19,8 @@ using KitRequestParser = boost::beast::http::request_parser<boost::beast::http::
 
 // The longest request head taken: a long cookie fits, a flood of headers does not.
 constexpr std::size_t kitHeadLimit = 16384;
+// The longest body taken; one above it is refused with 413 before any handler sees it.
+constexpr std::size_t kitBodyLimit = HandlerArg::outputCapacity;
 
 // Sets the kit's limits on a new parser: the head's length and the body's.
 void limitKitParser(KitRequestParser& parser);
