@@ -291,11 +291,10 @@ TEST(MessagesInit, UngeneratedEnvironmentLocaleFallsBackToEnglishNamingIt) {
             c.eq(Messages::getMessage("error_rep_again"), std::string("Please try to install packages again later."),
                  "text");
             c.eq(Messages::getLocale(), std::string("en_US"), "locale");
-            c.eq(Log::record.str(),
-                 "Warning: Locale " + std::string(row.asked) + " is not generated on this system, used en_US.\n",
-                 "record");
             std::string expected = row.noticed ? notice : std::string();
             if (row.noticed) expected.replace(expected.find("%s"), 2, row.asked);
+            // The log says it once, in the words the operator is shown.
+            c.eq(Log::record.str(), row.noticed ? expected + "\n" : std::string(), "record");
             c.eq(Messages::fallbackNotice(), expected, "notice");
             c.eq(std::string(std::getenv("LC_ALL")), std::string("C"), "LC_ALL");
             c.eq(std::string(std::getenv("LANG")), std::string("C"), "LANG");
