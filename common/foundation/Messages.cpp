@@ -250,6 +250,8 @@ void Messages::setLocale(const std::string& requested) {
     Log(3) << "Messages::setLocale: try to create object for locale: " << name;
     if (name.size() > 3 && name[2] == '-') name[2] = '_';
     install(std::unique_ptr<messages_rep>(new messages_rep(name)));
+    const std::string notice = fallbackNotice();
+    if (!notice.empty()) Log(Log::warning) << notice;
 
     std::string envName = name;
     try {
