@@ -283,6 +283,12 @@ TEST_F(ConsoleWizard, UnreachableSourceOffersTheSettingsAndQuits) {
                               "The installer will quit due to an unrecoverable error.\n"
                               "Would you like to view the current installer settings and how to change them? [Y/n]:\n"));
             EXPECT_TRUE(holds(pane, "Failed to download the file " + source));
+            // The error once, as the ERROR block, where the question needs it.
+            const std::string asked = pane.everything();
+            EXPECT_EQ(occurrences(asked, "ERROR: Failed to read product information from the file products.inf3: "),
+                      1u)
+                << asked;
+            EXPECT_EQ(occurrences(asked, "Failed to download the file " + source), 1u) << asked;
             if (seeSettings) {
                 pane.type("");
                 ASSERT_TRUE(holds(pane, "Advanced Settings\n" + rule +
@@ -305,12 +311,10 @@ TEST_F(ConsoleWizard, UnreachableSourceOffersTheSettingsAndQuits) {
             // Not the quit of an operator who changed nothing: a failure.
             const std::string end = pane.writtenSinceKeys();
             EXPECT_EQ(end.find("The installation was cancelled."), std::string::npos) << end;
-            // The error once, as the ERROR block, where the question needs it; nothing
-            // was chosen, nor installed: no advice to install again.
+            // Not repeated at the end; nothing was chosen, nor installed: no advice to
+            // install again.
+            EXPECT_EQ(end.find("Failed to download the file"), std::string::npos) << end;
             const std::string all = pane.everything();
-            EXPECT_EQ(occurrences(all, "ERROR: Failed to read product information from the file products.inf3: "), 1u)
-                << all;
-            EXPECT_EQ(occurrences(all, "Failed to download the file " + source), 1u) << all;
             EXPECT_EQ(all.find("try to install the packages again"), std::string::npos) << all;
         }
     });
