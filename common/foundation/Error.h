@@ -134,6 +134,9 @@ public:
         noFinalErrorLine = 0,
         // The "ERROR: " text in the error report's buffer and the error report sent.
         noErrorReport = 1,
+        // The closing "ERROR: " block on the screen: the operator was shown the error
+        // where it arose, and the run ends with its status alone.
+        shownOnScreen = 2,
     };
     void setFlag(int flag) { flags.insert(flag); }
     bool hasFlag(int flag) const { return flags.count(flag) != 0; }

@@ -181,7 +181,7 @@ bool create_directory(const std::string& path) {
             int err = errno;
             // Made by somebody else in the meantime: just as good.
             if (err == EEXIST && ::stat(prefix.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return;
-            Log(1) << "Can't create directory " << path << ": error in create " << prefix << ": " << sys_text(err);
+            Log(3) << "Can't create directory " << path << ": error in create " << prefix << ": " << sys_text(err);
             throw keyed_error(errkind::system, "err_mkdir", path, sys_text(err));
         }
     };

@@ -87,16 +87,35 @@ int rawLineLevel = Log::error;
 // A program that writes without ever ending its line is not held back for longer.
 constexpr std::size_t rawLineHeldLimit = 64 * 1024;
 
+// The mark that opens each line of a command's own output in the file, after its time:
+// what the package manager said stands apart from what the installer says, which is
+// a message of the catalogue in the run's language.
+const char* const commandOutputMark = "| ";
+
 void write_raw_line_part(const std::string& text) {
     if (text.empty()) return;
     if (rawLineLevel <= Log::recordLevel) Log::record << text;
-    if (rawLineLevel <= Log::fileLevel) to_file(text);
+    if (rawLineLevel > Log::fileLevel) return;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t feed = text.find('\n', at);
+        const std::size_t end = feed == std::string::npos ? text.size() : feed + 1;
+        if (atLineStart) to_file(time_prefix() + commandOutputMark);
+        to_file(text.substr(at, end - at));
+        atLineStart = feed != std::string::npos;
+        at = end;
+    }
 }
 
+// A line of another writer begins: what is held of a command's line is written, and
+// ended, so that the other line opens a line of its own with its time.
 void let_out_raw_line() {
     if (rawLineHeld.empty()) return;
     write_raw_line_part(fold_carriage_returns(rawLineHeld));
     rawLineHeld.clear();
+    if (!atLineStart && rawLineLevel <= Log::fileLevel) {
+        to_file("\n");
+        atLineStart = true;
+    }
 }
 
 // What stays held of the line: its last state that holds anything, and a carriage
@@ -140,11 +159,28 @@ Log::Log(int lvl, Kind k) : level(lvl), kind(k), lock(mutex()) {
     if (kind != raw && kind != console_status && level <= fileLevel) let_out_raw_line();
     reaching = (kind != line && kind != raw) || reaches(level);
     layingOut = kind == line && consoleColumns > 0 && level <= consoleLevel;
-    if (level <= fileLevel && atLineStart && kind != console_status) {
-        to_file(time_prefix());
-        atLineStart = false;
+    // The time is written with the line's first text for the file: a line that opens
+    // with line feeds (a blank line on the console before it) has them dropped there,
+    // so that no line of the file holds a time and nothing else.
+}
+
+void Log::writeFile(const std::string& part) {
+    if (kind == console_status || level > fileLevel) return;
+    std::string text = part;
+    if (!fileBegun) {
+        const std::size_t first = text.find_first_not_of('\n');
+        if (first == std::string::npos) return;
+        text.erase(0, first);
+        if (atLineStart) {
+            to_file(time_prefix());
+            atLineStart = false;
+        }
+        if (stream && nesting > 0) *stream << std::string(static_cast<std::size_t>(nesting), '#');
+        fileBegun = true;
     }
-    if (stream && nesting > 0) *stream << std::string(static_cast<std::size_t>(nesting), '#');
+    to_file(text);
+    // Raw text that ends its line lets the next line open with its time.
+    if (kind == raw && text.back() == '\n') atLineStart = true;
 }
 
 void Log::writeConsole(const char* bytes, std::size_t length) {
@@ -184,7 +220,7 @@ std::string Log::wrapForConsole(const std::string& text, int columns) {
 void Log::writeOthers(const std::string& part) {
     if (kind == console_status) return;
     if (level <= recordLevel) record << part;
-    if (level <= fileLevel) to_file(part);
+    writeFile(part);
     if (capture && level == 0) capture->append(part);
 }
 

@@ -92,6 +92,7 @@ public:
 
 private:
     void writeOthers(const std::string& part);
+    void writeFile(const std::string& part);
     void writeConsole(const char* bytes, std::size_t length);
     void endOfLine();
 
@@ -100,6 +101,8 @@ private:
     // Decided when the line begins; a status line always formats, its width erases the last one.
     bool reaching = true;
     std::uint64_t width = 0;
+    // Whether the file has this line's time and first text yet.
+    bool fileBegun = false;
     // A whole line for the console, kept until it ends when consoleColumns lays it out.
     std::string consoleLine;
     bool layingOut = false;

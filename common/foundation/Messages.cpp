@@ -160,10 +160,10 @@ std::unique_ptr<Messages::messages_rep> englishForUngenerated(const std::string&
     rep->localeName = "en_US";
     rep->requested = asked;
     if (asked.empty()) {
-        Log(1) << "Warning: the locale settings of the environment cannot be loaded, used en_US.";
+        Log(3) << "Warning: the locale settings of the environment cannot be loaded, used en_US.";
         return rep;
     }
-    Log(1) << "Warning: Locale " << asked << " is not generated on this system, used en_US.";
+    Log(3) << "Warning: Locale " << asked << " is not generated on this system, used en_US.";
     const LocaleParts parts = partsOf(asked);
     // English under any name is what the store speaks anyway.
     const bool english = parts.language == "C" || parts.language == "POSIX" || parts.language == "en" ||
@@ -213,8 +213,8 @@ Messages::messages_rep::messages_rep(const std::string& name) : localeName(name)
             return;
         }
     }
-    Log(1) << "Warning: Locale " + name + " is not supported, used en_US.";
-    Log(1) << "Supported locales are: " + supportedLocales();
+    Log(3) << "Warning: Locale " + name + " is not supported, used en_US.";
+    Log(3) << "Supported locales are: " + supportedLocales();
     localeName = "en_US";
     const Language* language = parts.modifier.empty() ? languageOf(parts.language) : nullptr;
     // English under another region's name is what the store speaks anyway; a name
@@ -244,7 +244,7 @@ const std::string& Messages::messages_rep::getMessage(const char* key) {
     }
     // Logged outside the store's lock (the log may look texts up itself), and only
     // by the thread that stored the key, so two threads missing it warn once.
-    if (inserted && !packed) Log(1) << "Warning: unlocalized key " << key;
+    if (inserted && !packed) Log(3) << "Warning: unlocalized key " << key;
     return *text;
 }
 
@@ -275,6 +275,9 @@ void Messages::init() {
         built.push_back(std::move(rep));
     }
     Log::setMessageLocale(name);
+    // The log says why its texts are in English in the words the operator is shown.
+    const std::string notice = fallbackNotice();
+    if (!notice.empty()) Log(Log::warning) << notice;
 }
 
 void Messages::setLocale(const std::string& requested) {
@@ -283,6 +286,8 @@ void Messages::setLocale(const std::string& requested) {
            << (requested.empty() || requested.find('.') != std::string::npos ? requested : requested + ".UTF-8");
     messages_rep& store = keptStore(name);
     install(store);
+    const std::string notice = fallbackNotice();
+    if (!notice.empty()) Log(Log::warning) << notice;
 
     std::string envName;
     {
@@ -293,7 +298,7 @@ void Messages::setLocale(const std::string& requested) {
                 Log(3) << "DEBUG: Messages::setLocale: check locale " << loc.name();
                 store.systemName = name;
             } catch (const std::exception&) {
-                Log(2) << "Warning: locale name " << name << " is not valid, use 'C' instead";
+                Log(3) << "Warning: locale name " << name << " is not valid, use 'C' instead";
                 store.systemName = "C";
             }
         }

@@ -64,7 +64,7 @@ int move_to_service_group(unsigned& failedMask) {
 void log_group_move(int written, unsigned failedMask) {
     Log(Log::debug) << "DEBUG: detaching from current cgroups";
     for (int i = 0; i < cgroupFileCount; ++i)
-        if (failedMask & (1u << i)) Log(Log::info) << "Error writing file " << cgroupFiles[i];
+        if (failedMask & (1u << i)) Log(Log::debug) << "Error writing file " << cgroupFiles[i];
     if (written >= 0) return;
     // Where neither group file exists (only the unified hierarchy, a container, the
     // sandbox) there is no group of this kind to leave, on every run: the operator can
@@ -76,7 +76,7 @@ void log_group_move(int written, unsigned failedMask) {
     if (!groupFileThere)
         Log(Log::debug) << "DEBUG: no service group file to move into, the installer stays in its group";
     else
-        Log(Log::info) << "Warning: Failed to detach from parents cgroup, installer might be unexpectedly killed "
+        Log(Log::debug) << "Warning: Failed to detach from parents cgroup, installer might be unexpectedly killed "
                           "later by the system";
 }
 
@@ -327,7 +327,7 @@ bool POpen::reapNoHang() {
 // Someone else took the child's status (SIGCHLD ignored, or a wait for any child
 // elsewhere): the outcome is unknown, which must not pass for success.
 void POpen::statusLost(int err) {
-    Log(Log::warning) << "Warning: exit status of '" << command << "' is lost: " << std::strerror(err);
+    Log(Log::debug) << "Warning: exit status of '" << command << "' is lost: " << std::strerror(err);
     status = 255 << 8;
     reaped = true;
 }
@@ -472,12 +472,12 @@ void POpen::reapGroup() {
         if (::kill(-pid, 0) != 0 && errno == ESRCH) break;
         const auto waited = Clock::now() - start;
         if (!killed && waited >= grace) {
-            Log(Log::warning) << "Warning: processes of '" << command_program_name(command)
+            Log(Log::debug) << "Warning: processes of '" << command_program_name(command)
                               << "' outlived SIGTERM; sending SIGKILL.";
             ::kill(-pid, SIGKILL);
             killed = true;
         } else if (killed && waited >= 2 * grace) {
-            Log(Log::warning) << "Warning: processes of '" << command_program_name(command)
+            Log(Log::debug) << "Warning: processes of '" << command_program_name(command)
                               << "' are still present after SIGKILL.";
             break;
         }
@@ -546,7 +546,7 @@ std::vector<std::string> get_command_output(const std::string& command, const st
     errno = 0;
     FILE* pipe = ::popen(full.c_str(), "re");
     if (!pipe) {
-        Log(Log::info) << "popen() error: " << std::strerror(errno);
+        Log(Log::debug) << "popen() error: " << std::strerror(errno);
         error e(errkind::commandFailed);
         e << "Can't execute '" << program << "'";
         throw e;
@@ -560,7 +560,7 @@ std::vector<std::string> get_command_output(const std::string& command, const st
     errno = 0;
     int rc = ::pclose(pipe);
     if (rc != 0) {
-        if (errno != 0) Log(Log::info) << "pclose() error: " << std::strerror(errno);
+        if (errno != 0) Log(Log::debug) << "pclose() error: " << std::strerror(errno);
         Log(Log::debug) << "Execution of '" << program << "' via popen() failed - pclose() returned " << rc;
         error e(errkind::commandFailed);
         e << "Error in execution of '" << program << "'";

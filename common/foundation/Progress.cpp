@@ -116,7 +116,7 @@ void Progress::begin() {
         StatusSegment seg;
         std::memset(seg.data(), 0, sizeof(StatusBlock));
     } catch (...) {
-        Log(2) << "Progress::begin() was interrupted by exception";
+        Log(3) << "Progress::begin() was interrupted by exception";
     }
 }
 
@@ -149,7 +149,7 @@ void Progress::stage(std::uint32_t number, std::uint32_t stepCount) {
         }
         Log(3) << "Progress::stage: --- " << stageNo << "/" << highest << " (" << count << " steps) " << title;
     } catch (...) {
-        Log(2) << "Progress::stage() was interrupted by exception";
+        Log(3) << "Progress::stage() was interrupted by exception";
     }
 }
 
@@ -168,7 +168,7 @@ void Progress::step(const std::string& name, const std::string& text) {
         }
         Log(3) << "Progress::step: " << stepNo << "/" << count << " " << text;
     } catch (...) {
-        Log(2) << "Progress::step() was interrupted by exception";
+        Log(3) << "Progress::step() was interrupted by exception";
     }
 }
 
@@ -180,7 +180,7 @@ void Progress::fail(const std::string& text) {
         b->failed = 1;
         put_text(b->failureText, text);
     } catch (...) {
-        Log(2) << "Progress::fail() was interrupted by exception";
+        Log(3) << "Progress::fail() was interrupted by exception";
     }
 }
 
@@ -191,7 +191,7 @@ void Progress::finish() {
         b->finished = 1;
         b->failed = 0;
     } catch (...) {
-        Log(2) << "Progress::finish() was interrupted by exception";
+        Log(3) << "Progress::finish() was interrupted by exception";
     }
 }
 
@@ -221,10 +221,10 @@ void Progress::checkTermination() {
     terminationState.store(3);
     const int sig = signalNumber.load();
     if (sig != 0)
-        Log(2) << Messages::getMessage("Omnisetup")
+        Log(3) << Messages::getMessage("Omnisetup")
                << " process has received termination signal and will stop working (signal number " << sig << ").";
     else
-        Log(2) << Messages::getMessage("Omnisetup")
+        Log(3) << Messages::getMessage("Omnisetup")
                << " process has received termination signal and will stop working.";
     fail(Messages::getMessage("user_canceled"));
     // Thrown so that it can be captured on one thread and rethrown on another.

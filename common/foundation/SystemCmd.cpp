@@ -206,7 +206,7 @@ int SystemCmd::wait() {
             if (errno == EINTR) continue;
             // Someone else took the status (SIGCHLD ignored?): the outcome is unknown,
             // which must not pass for success.
-            Log(Log::warning) << "Warning: exit status of '" << command << "' is lost: " << std::strerror(errno);
+            Log(Log::debug) << "Warning: exit status of '" << command << "' is lost: " << std::strerror(errno);
             status = 127 << 8;
             break;
         }
@@ -237,11 +237,11 @@ SystemCmd::~SystemCmd() {
     try {
         Log(Log::debug) << "SystemCmd::~SystemCmd() entry";
         if (!exitCodeRead) {
-            Log(Log::info) << "Warning: SystemCmd exit code was not checked. "
+            Log(Log::debug) << "Warning: SystemCmd exit code was not checked. "
                            << "(Command was: '" << command << "').";
             int code = wait();
             if (code != 0)
-                Log(Log::warning) << "Warning: unhandled error in execution of command (" << code << ") : " << command;
+                Log(Log::debug) << "Warning: unhandled error in execution of command (" << code << ") : " << command;
         }
     } catch (...) {
     }
@@ -253,7 +253,7 @@ SystemCmd::~SystemCmd() {
             errorPipe.closeOut();
         } catch (const error& e) {
             try {
-                Log(Log::warning) << "Warning: " << e.lines.back();
+                Log(Log::debug) << "Warning: " << e.lines.back();
             } catch (...) {
             }
         }

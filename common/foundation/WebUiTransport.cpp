@@ -139,7 +139,7 @@ void clear_socket_path() {
     if (st.st_uid != 0) throw socket_path_error("there is a socket " + owner);
     const sockaddr_un addr = socket_address();
     if (someone_listens(addr)) throw socket_path_error("there is a socket on which another program listens");
-    Log(Log::info) << "Removing the stale web interface socket " << WebUiTransport::socketPath;
+    Log(Log::debug) << "Removing the stale web interface socket " << WebUiTransport::socketPath;
     if (::unlink(WebUiTransport::socketPath) != 0 && errno != ENOENT)
         throw socket_path_error(std::string("its stale socket cannot be removed (") + std::strerror(errno) + ")");
 }
@@ -206,7 +206,7 @@ public:
                 connection.reset(::accept4(listener.get(), nullptr, nullptr, SOCK_CLOEXEC));
                 if (!connection) Log(Log::error) << "ERROR: in accept webui client: " << std::strerror(errno);
             } else {
-                Log(Log::warning) << "WARNING: what's going on here???";
+                Log(Log::debug) << "WARNING: what's going on here???";
             }
         }
     }

@@ -34,7 +34,7 @@ namespace {
 std::string package_attribute(const TiXmlElement* e, const char* name) {
     const char* value = e->Attribute(name);
     if (!value) {
-        Log(1) << "No '" << name << "' attribute for tag 'package'";
+        Log(3) << "No '" << name << "' attribute for tag 'package'";
         throw keyed_error(errkind::brokenPackageData, "err_bad_pkgtag");
     }
     return value;

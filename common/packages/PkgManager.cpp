@@ -94,9 +94,9 @@ void PkgManager::setRequested(const cpkgs_t& packages) { requested = {packages.b
 
 void PkgManager::addGravity(const std::string& name, const std::string& solution) {
     if (solution.empty())
-        Log(2) << "add gravity '" << name << "' to all resolvers";
+        Log(3) << "add gravity '" << name << "' to all resolvers";
     else
-        Log(2) << "add gravity " << name << " => '" << solution << "'";
+        Log(3) << "add gravity " << name << " => '" << solution << "'";
     storeGravity(name, solution);
 }
 
@@ -185,7 +185,7 @@ void PkgManager::printNecessary(int logLevel) const {
 
 void PkgManager::findRequiredFor(const Package* p) {
     Trace trace("findRequiredFor " + printed(*p));
-    Log(2) << "Find directly required packages for " << *p;
+    Log(3) << "Find directly required packages for " << *p;
     repo.resolveRequires();
     // By position: a requirement the package satisfies itself leaves the list when
     // the repository resolves requirements again.
@@ -202,7 +202,7 @@ void PkgManager::findRequiredFor(const Package* p) {
                 }
             }
         } catch (const error&) {
-            Log(1) << "Problem occured during searching directly resolved dependencies for '" << *r << "' of package "
+            Log(3) << "Problem occured during searching directly resolved dependencies for '" << *r << "' of package "
                    << *p << " ";
             throw;
         }
@@ -226,7 +226,7 @@ void PkgManager::findRequiredFor(const Package* p) {
         try {
             (this->*check.run)(p);
         } catch (const error&) {
-            Log(1) << check.before << *p << check.after;
+            Log(3) << check.before << *p << check.after;
             throw;
         }
     }
@@ -334,7 +334,7 @@ void PkgManager::findNecessaryPackages(bool lastOnly) {
     if (list->empty())
         throw text_error(ErrorKind{ErrorClass::internal, RetryAdvice::unset, SystemState::unset, SupportAdvice::maybe},
                          "start packages list for resolver is empty");
-    Log(2) << "PkgManager: start resolving packages";
+    Log(3) << "PkgManager: start resolving packages";
     const std::size_t packages = repo.packageCount();
     const std::size_t passLimit = packages > 3 ? packages : 3;
     const Package* trialPackage = nullptr;
@@ -342,7 +342,7 @@ void PkgManager::findNecessaryPackages(bool lastOnly) {
     // A pass that completes is a success, whichever pass it is, the last one included.
     for (std::size_t pass = 0; pass < passLimit; ++pass) {
         Progress::checkTermination();
-        Log(2) << "findNecessaryPackages(): start pass " << pass;
+        Log(3) << "findNecessaryPackages(): start pass " << pass;
         std::size_t next = 0;
         if (pass == 0 && lastOnly) {
             next = list->size() - 1;
@@ -356,7 +356,7 @@ void PkgManager::findNecessaryPackages(bool lastOnly) {
                 if (list->size() == before && deferred.empty()) break;
             }
         } catch (const unhappy&) {
-            Log(1) << "Unhappy caught; try to resolve again.";
+            Log(3) << "Unhappy caught; try to resolve again.";
             list->restart();
             deferred.clear();
             retryByListed.clear();
@@ -366,7 +366,7 @@ void PkgManager::findNecessaryPackages(bool lastOnly) {
             if (trialPackage) {
                 if (list->empty() || list->back() != trialPackage) list->push_back(trialPackage);
                 if (isBlack(trialPackage, true)) {
-                    Log(2) << "Can't find solution with predictionally for package " << *trialPackage
+                    Log(3) << "Can't find solution with predictionally for package " << *trialPackage
                            << ": it was added to blacklist";
                     throw keyed_error(ErrorKind{ErrorClass::dependencies, RetryAdvice::none, SystemState::stable,
                                                 SupportAdvice::need},
@@ -375,11 +375,11 @@ void PkgManager::findNecessaryPackages(bool lastOnly) {
             }
             continue;
         }
-        Log(2) << "=== Package resolving sucessfuly ends ===";
+        Log(3) << "=== Package resolving sucessfuly ends ===";
         printNecessary(2);
         return;
     }
-    Log(1) << "passCount is reached passLimit";
+    Log(3) << "passCount is reached passLimit";
     throw keyed_error(ErrorKind{ErrorClass::dependencies, RetryAdvice::none, SystemState::stable, SupportAdvice::need},
                       "err_bad_deps");
 }
@@ -489,7 +489,7 @@ bool PkgManager::selectBestResolvers(const std::shared_ptr<Dependency>& r, bool 
         try {
             appendNecessaryPackage(p, isMarked);
         } catch (const error&) {
-            Log(1) << "Could not add package " << *p << "to the list of required packages.";
+            Log(3) << "Could not add package " << *p << "to the list of required packages.";
             throw;
         }
     }
@@ -795,7 +795,7 @@ bool PkgManager::appendNecessaryPackage(const Package* p, bool isMarked) {
                 if (!isMarked) marked.erase(listed);
                 return true;
             }
-            Log(2) << " - there is another package '" << *listed << "'"
+            Log(3) << " - there is another package '" << *listed << "'"
                    << " with same name in necessaryList";
             const bool pOlder = versionOrder(p, listed) < 0;
             const Package* excluded = (options.mode == 1) == pOlder ? p : listed;
@@ -803,7 +803,7 @@ bool PkgManager::appendNecessaryPackage(const Package* p, bool isMarked) {
             continue;
         }
         if (repo.conflictsWith(listed, p) || repo.conflictsWith(p, listed)) {
-            Log(2) << " - conflicts with " << *listed << " which is already in necessaryList";
+            Log(3) << " - conflicts with " << *listed << " which is already in necessaryList";
             settleClash(listed, p, std::make_shared<ReasonClash>(listed, p));
         }
     }
@@ -826,15 +826,15 @@ void PkgManager::settleClash(const Package* a, const Package* b, const std::shar
     if (options.mode == 1) {
         switch (selectBlackPackage(a, b, reason)) {
             case 0:
-                Log(2) << "appendNecessaryPackage(): add to black list " << *a << " by selectBlackPackage().";
+                Log(3) << "appendNecessaryPackage(): add to black list " << *a << " by selectBlackPackage().";
                 appendBlackPackage(a, reason);
                 return;
             case 1:
-                Log(2) << "appendNecessaryPackage(): add to black list " << *b << " by selectBlackPackage().";
+                Log(3) << "appendNecessaryPackage(): add to black list " << *b << " by selectBlackPackage().";
                 appendBlackPackage(b, reason);
                 return;
             default: {
-                Log(1) << "Can't select which of conflicting packages add to blacklist: " << *a << " or " << *b
+                Log(3) << "Can't select which of conflicting packages add to blacklist: " << *a << " or " << *b
                        << ": adding them both.";
                 new_blacks_t newBlacks;
                 if (!isBlack(a, true)) blackSamePackages(newBlacks, a, reason);
@@ -848,12 +848,12 @@ void PkgManager::settleClash(const Package* a, const Package* b, const std::shar
     for (const auto& entry : gravityTable()) {
         const Gravity& g = entry.second;
         if (!g.solution.empty() || !satisfies(a, g.dependency) || !satisfies(b, g.dependency)) continue;
-        Log(2) << "appendNecessaryPackage(): call removeModeSolution() "
+        Log(3) << "appendNecessaryPackage(): call removeModeSolution() "
                << " to both: " << *b << " and " << *a << ".";
         removeModeSolution(b);
         removeModeSolution(a);
         return;
     }
-    Log(2) << "appendNecessaryPackage(): add to black list " << *b << " by selectBlackPackage().";
+    Log(3) << "appendNecessaryPackage(): add to black list " << *b << " by selectBlackPackage().";
     appendBlackPackage(b, reason);
 }

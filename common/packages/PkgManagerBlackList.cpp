@@ -56,20 +56,20 @@ void PkgManager::addBlackPackage(const Package* p, const std::shared_ptr<Reason>
     Log(3) << "addBlackPackage: " << p->getFile() << " (" << *p << ")";
     if (!isRequested(p)) return;
 
-    Log(1) << "The requested package \"" << p->getName() << "\" could not be installed: " << reason->text();
+    Log(3) << "The requested package \"" << p->getName() << "\" could not be installed: " << reason->text();
     if (auto* clash = dynamic_cast<const ReasonClash*>(reason.get())) {
         const Package* other = clash->getOther();
         // The place support knows the resolver's checks by.
         if (other == p) throw OM_INTERNAL_ERROR_AT("common/PkgManager", __LINE__);
         if (other->getName() == p->getName() && versionOrder(other, p) > 0) {
-            Log(1) << "Allow to replace build package" << *p << "\n  with newer package " << *other;
+            Log(3) << "Allow to replace build package" << *p << "\n  with newer package " << *other;
             return;
         }
     }
-    Log(2) << "    ---- start dependency problems explanation -----";
+    Log(3) << "    ---- start dependency problems explanation -----";
     std::set<const Package*> visited;
     explainProblem(p, visited);
-    Log(2) << "    ---- end dependency problems explanation -----";
+    Log(3) << "    ---- end dependency problems explanation -----";
     throw keyed_error(ErrorKind{ErrorClass::dependencies, RetryAdvice::none, SystemState::stable, SupportAdvice::need},
                       "err_deps_resolve_build", printed(*p));
 }
@@ -115,7 +115,7 @@ void PkgManager::blackSamePackages(new_blacks_t& newBlacks, const Package* p, co
         } else if (dynamic_cast<const ReasonReport*>(reason.get())) {
             own = reason;
         } else {
-            Log(2) << "DEBUG: reason is undefined type";
+            Log(3) << "DEBUG: reason is undefined type";
             continue;
         }
         newBlacks.emplace(m, own);
@@ -131,7 +131,7 @@ void PkgManager::appendBlackPackage(const Package* p, const std::shared_ptr<Reas
     new_blacks_t newBlacks;
     blackSamePackages(newBlacks, p, reason);
     for (const auto& entry : newBlacks)
-        if (entry.first != p) Log(2) << "Black list package " << *entry.first << " too (same name,ver,arch)";
+        if (entry.first != p) Log(3) << "Black list package " << *entry.first << " too (same name,ver,arch)";
     migrateAndRestart(newBlacks);
 }
 
@@ -139,7 +139,7 @@ void PkgManager::migrateAndRestart(new_blacks_t& newBlacks) {
     while (!newBlacks.empty()) {
         const Package* d = newBlacks.begin()->first;
         const std::shared_ptr<Reason> reason = newBlacks.begin()->second;
-        Log(2) << "Migrating " << *d << " to blacklist ";
+        Log(3) << "Migrating " << *d << " to blacklist ";
         addBlackPackage(d, reason);
         newBlacks.erase(newBlacks.begin());
         // What needed d, and nothing else for one of its requirements, goes too.
@@ -155,13 +155,13 @@ void PkgManager::migrateAndRestart(new_blacks_t& newBlacks) {
                                 (w->getName() != d->getName() || versionOrder(w, d) != 0 || !sameArch(w, d));
                 }
                 if (otherwise || isBlack(h, true) || newBlacks.count(h)) continue;
-                Log(2) << "Add package " << *h << " to black list"
+                Log(3) << "Add package " << *h << " to black list"
                        << " because its dependency '" << *r << "' resolved only by black-listed package " << *d << ".";
                 newBlacks.emplace(h, std::make_shared<ReasonUnresolved>(r));
             }
         }
     }
-    Log(2) << "appendBlackPackage: throw unhappy exception";
+    Log(3) << "appendBlackPackage: throw unhappy exception";
     printNecessary(3);
     throw unhappy();
 }
@@ -169,16 +169,16 @@ void PkgManager::migrateAndRestart(new_blacks_t& newBlacks) {
 void PkgManager::blackListMasterAndThrowUnhappy(const std::shared_ptr<Dependency>& r) {
     Trace trace("blackListMasterAndThrowUnhappy");
     const Package* m = r->getMaster();
-    Log(2) << "selectBestResolvers(): Can't find solution for '" << *r << "' of " << *m << ".";
+    Log(3) << "selectBestResolvers(): Can't find solution for '" << *r << "' of " << *m << ".";
     if (m->getType() == 'd')
         throw text_error(
             ErrorKind{ErrorClass::dependencies, RetryAdvice::none, SystemState::stable, SupportAdvice::maybe},
             "Can't find solution for '" + printed(*r) + "' of " + printed(*m) + ".");
-    Log(2) << "Add " << *m << " to black list";
+    Log(3) << "Add " << *m << " to black list";
     try {
         appendBlackPackage(m, std::make_shared<ReasonUnresolved>(r));
     } catch (const error&) {
-        Log(1) << "Solution for dependency '" << *r << "' is not available.";
+        Log(3) << "Solution for dependency '" << *r << "' is not available.";
         throw;
     }
 }
@@ -187,7 +187,7 @@ int PkgManager::selectBlackPackage(const Package* a, const Package* b, const std
     const bool aRequested = isRequested(a);
     const bool bRequested = isRequested(b);
     if (aRequested && bRequested) {
-        Log(1) << "selectBlackPackage: both packages is requested to be installed";
+        Log(3) << "selectBlackPackage: both packages is requested to be installed";
         return 2;
     }
     if (aRequested) {
@@ -249,16 +249,16 @@ void PkgManager::explainProblem(const Package* p, std::set<const Package*>& visi
     Trace trace("explainProblem for " + printed(*p));
     auto entry = blackList.find(p);
     if (entry == blackList.end()) {
-        Log(1) << "There is no explanation for the \"" << p->getName() << "\" package.";
+        Log(3) << "There is no explanation for the \"" << p->getName() << "\" package.";
         return;
     }
     visited.insert(p);
-    Log(1) << "Searching problems for the \"" << p->getName() << "\" package.";
+    Log(3) << "Searching problems for the \"" << p->getName() << "\" package.";
     const Reason* reason = entry->second.get();
     if (auto* unresolved = dynamic_cast<const ReasonUnresolved*>(reason)) {
         const std::shared_ptr<Dependency>& d = unresolved->getDependency();
         const std::string text = format_message("err_dep_from_pkg_unresolved", printed(*p), printed(*d));
-        Log(1) << "    " << text;
+        Log(1) << text;
         problems.push_back(text);
         if (d->getResolverCount() == 0) {
             const std::string missing = format_message("err_deps_install_build", printed(*d), printed(*p));
@@ -270,7 +270,7 @@ void PkgManager::explainProblem(const Package* p, std::set<const Package*>& visi
             auto provide = d->getResolver(i);
             if (!provide) continue;
             const Package* w = provide->getMaster();
-            Log(1) << "    The \"" << *w << "\" package resolves \"" << *d << "\".";
+            Log(3) << "    The \"" << *w << "\" package resolves \"" << *d << "\".";
             if (!visited.count(w)) explainProblem(w, visited);
         }
     } else if (auto* clash = dynamic_cast<const ReasonClash*>(reason)) {
@@ -278,7 +278,7 @@ void PkgManager::explainProblem(const Package* p, std::set<const Package*>& visi
     } else if (auto* report = dynamic_cast<const ReasonReport*>(reason)) {
         problems.insert(problems.end(), report->getTexts().begin(), report->getTexts().end());
     } else {
-        Log(1) << "Unknown reason type encountered.";
+        Log(3) << "Unknown reason type encountered.";
     }
 }
 
@@ -340,7 +340,7 @@ void PkgManager::describeClash(const Package* x, const Package* y) {
 std::string PkgManager::composeReport(const std::list<std::string>& texts) {
     const std::string head = Messages::getMessage("deps_report_head");
     std::string result = "\n\n" + head + "\n";
-    Log(1) << "\n\n" << head;
+    Log(1) << head;
     const bool numbered = texts.size() > 1;
     std::size_t n = 0;
     for (const std::string& text : texts) {
@@ -354,7 +354,7 @@ std::string PkgManager::composeReport(const std::list<std::string>& texts) {
 }
 
 void PkgManager::blackListUnresolved() {
-    Log(2) << "Add packages with unresolved deps to blacklist";
+    Log(3) << "Add packages with unresolved deps to blacklist";
     for (const auto& entry : repo.base().getUnresolvedRequires())
         addBlackPackage(entry.first, std::make_shared<ReasonUnresolved>(entry.second));
 }

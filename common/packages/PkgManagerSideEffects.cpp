@@ -155,7 +155,7 @@ void PkgManager::addRemoverToNecessary(const std::string& name) {
     try {
         appendNecessaryPackage(repo.addRemoverFor(name, ""), true);
     } catch (const error&) {
-        Log(1) << "Could not create remover for " << name;
+        Log(3) << "Could not create remover for " << name;
         throw;
     }
 }
@@ -172,12 +172,12 @@ void PkgManager::findIndirectHardwired(const Package* p) {
             try {
                 hardwiredCheck(p, o, h);
             } catch (const error&) {
-                Log(1) << "Failed to check whether it is necessary to upgrade " << *h << " along with upgrade of " << *o
+                Log(3) << "Failed to check whether it is necessary to upgrade " << *h << " along with upgrade of " << *o
                        << " by " << *p;
                 throw;
             }
         }
-        if (!any) Log(2) << "  No packages that requires older version, skipped";
+        if (!any) Log(3) << "  No packages that requires older version, skipped";
     }
 }
 
@@ -191,7 +191,7 @@ void PkgManager::hardwiredCheck(const Package* n, const Package* o, const Packag
         try {
             if (archModeSolution(r, n)) continue;
         } catch (const error&) {
-            Log(1) << "Upgrade of " << *h << " is necessary, but " << *r << " is resolved "
+            Log(3) << "Upgrade of " << *h << " is necessary, but " << *r << " is resolved "
                    << " only by " << *o << " package";
             throw;
         }
@@ -217,13 +217,13 @@ void PkgManager::hardwiredCheck(const Package* n, const Package* o, const Packag
         }
         if (replaceModeSolution(r, o, n) || obsoleteModeSolution(h)) continue;
         if (firstUpgradeReport(r))
-            Log(2) << "Unresolved dependency: necessary package " << *n << " has older version " << *o
+            Log(3) << "Unresolved dependency: necessary package " << *n << " has older version " << *o
                    << ". After upgrade we will have unresolved dependency '" << *r << "' of package " << *h
                    << ", add to removable list " << h->getName();
         try {
             removeModeSolution(h);
         } catch (const error&) {
-            Log(1) << "A dependency problem is found: an older version of required package " << *n << " is installed ("
+            Log(3) << "A dependency problem is found: an older version of required package " << *n << " is installed ("
                    << *o << ") "
                    << ". After upgrade procedure the dependency '" << *r << "' of package " << *h
                    << " will be unresolved. Try to add to removable list " << h->getName();
@@ -288,20 +288,20 @@ void PkgManager::findIndirectObsoletes(const Package* n) {
                 Log(3) << "      fix obsoleted requires '" << *r << "' from " << *l;
                 if (const Package* newer = findNewerNonBlackPackage(l)) {
                     if (!dependsOnlyOn(newer, s)) {
-                        Log(2) << "We also need to install " << *newer << " because " << *n << " obsoletes " << *s
+                        Log(3) << "We also need to install " << *newer << " because " << *n << " obsoletes " << *s
                                << " which is needed for " << *l;
                         if (upgradeModeSolution(newer)) continue;
                     }
                 }
                 if (obsoleteModeSolution(l) || replaceModeSolution(r, s, n)) continue;
                 if (firstObsoleteReport(r))
-                    Log(2) << "Unresolved obsoletes: necessary package " << *n << " obsoletes package " << *s
+                    Log(3) << "Unresolved obsoletes: necessary package " << *n << " obsoletes package " << *s
                            << ". After installation of necessary package we will have the dependency '" << *r
                            << "' of package " << *l << " unresolved, add to removable " << l->getName();
                 try {
                     removeModeSolution(l);
                 } catch (const error&) {
-                    Log(1) << "A dependency problem is found: the required package " << *n << " obsoletes " << *s
+                    Log(3) << "A dependency problem is found: the required package " << *n << " obsoletes " << *s
                            << " package."
                            << ". After installation the dependency '" << *r << "' of package " << *l
                            << " will be unresolved. Try to add to removable " << l->getName();
@@ -324,13 +324,13 @@ void PkgManager::findIndirectConflicts(const Package* p) {
             continue;
         if (obsoleteModeSolution(c)) continue;
         if (firstConflictReport(c->getName()))
-            Log(2) << "Unresolved conflict: necessary package " << *p << " conflicts with " << *c
+            Log(3) << "Unresolved conflict: necessary package " << *p << " conflicts with " << *c
                    << ". There is no upgrade solution or obsoleter for " << c->getName()
                    << ", adding to removable list " << c->getName();
         try {
             removeModeSolution(c);
         } catch (const error&) {
-            Log(1) << "A dependency problem is found: required package " << *p << " conflicts with " << *c
+            Log(3) << "A dependency problem is found: required package " << *p << " conflicts with " << *c
                    << ". No upgrade or obsolete solution was found for " << c->getName() << ". Try to add "
                    << c->getName() << " to removable list.";
             throw;
@@ -348,13 +348,13 @@ void PkgManager::findIndirectBackConflicts(const Package* p) {
             continue;
         if (obsoleteModeSolution(c)) continue;
         if (firstConflictReport(c->getName()))
-            Log(2) << "Unresolved conflict: the other package " << *c << " conflicts with necessary package " << *p
+            Log(3) << "Unresolved conflict: the other package " << *c << " conflicts with necessary package " << *p
                    << ". There is no upgrade or obsoleter solution,"
                    << " add to removable list " << c->getName();
         try {
             removeModeSolution(c);
         } catch (const error&) {
-            Log(1) << "A dependency problem was found: the package " << *c << " conflicts with required package " << *p
+            Log(3) << "A dependency problem was found: the package " << *c << " conflicts with required package " << *p
                    << ". No upgrade or obsolete solution was found."
                    << " Try to add " << c->getName() << " to removable list";
             throw;

@@ -68,7 +68,7 @@ Source::~Source() {
     try {
         dropPackages();
     } catch (const error& e) {
-        Log(1) << "Warning: dropping the packages of a source failed: " << e.getMessage();
+        Log(3) << "Warning: dropping the packages of a source failed: " << e.getMessage();
     } catch (...) {
     }
 }
@@ -144,7 +144,7 @@ bool Repository::addPackage(Package* p, Source* src) {
     OM_ASSERT(p);
     const std::string& file = p->getFile();
     if (Regexp::matchAny(ignorePatterns, file)) {
-        Log(1) << "Repository::addPackage: " << file << " is match with ignore pattern, skip.";
+        Log(3) << "Repository::addPackage: " << file << " is match with ignore pattern, skip.";
         return false;
     }
     if (listed.count(p)) return false;
@@ -325,7 +325,7 @@ void Repository::getBriefPackagesInfo() {
 }
 
 void Repository::getFullPackagesInfo() {
-    Log(1) << "repository: Get full packages info for all sources";
+    Log(3) << "repository: Get full packages info for all sources";
     const std::set<Source*> current = sources;
     for (Source* s : current) s->ensureFull();
 }
@@ -666,7 +666,7 @@ void Repository::resolveRequires() {
                 std::ostringstream printed;
                 r->print(printed);
                 if (!isUnreportedName(printed.str())) {
-                    Log(1) << "Warning: unresolved requires '" << printed.str() << "' from " << *p;
+                    Log(3) << "Warning: unresolved requires '" << printed.str() << "' from " << *p;
                     if (p->getType() != 's') unresolved[p] = r;
                 }
             } else {

@@ -304,7 +304,7 @@ void SourceSysRPM::readPackagesFull() {
         throw;
     }
 
-    Log(1) << "read cache file";
+    Log(3) << "read cache file";
     // Read back through the descriptor that created the file: whatever happens to
     // the name in the meantime, this is the file that rpm's output went into.
     std::FILE* f = nullptr;

@@ -245,7 +245,7 @@ private:
         } catch (const tinybind::err& e) {
             problem = e.message;
         }
-        Log(1) << "Warning: There is some error during read optional config section 'product': " << problem;
+        Log(3) << "Warning: There is some error during read optional config section 'product': " << problem;
     }
 
     void readComponents() {
@@ -437,7 +437,7 @@ private:
             // utility: one that makes no package name is left out, the rest of the
             // feed still counts.
             if (!check->accepts("ext-" + code)) {
-                Log(1) << "Warning: the extension catalogue offers the code '" << escape_control_characters(code)
+                Log(3) << "Warning: the extension catalogue offers the code '" << escape_control_characters(code)
                        << "', which makes no package name: left out.";
                 continue;
             }

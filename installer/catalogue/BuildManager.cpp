@@ -275,7 +275,7 @@ private:
         const tinybind::child_iterator end;
         for (tinybind::child_iterator b(e, "build"); b != end; ++b) release->addBuild(readBuild(*b, release, base));
         if (release->getBuilds().empty()) {
-            Log(1) << "In release " << release->getId() << " no builds";
+            Log(3) << "In release " << release->getId() << " no builds";
             return;
         }
         readBestWith(e, *release);
@@ -354,7 +354,7 @@ private:
                 addon->getBuilds().add(build);
                 Log(3) << "Addon add " << *build;
             }
-            if (addon->getBuilds().empty()) Log(1) << "In Addon " << *addon << " no builds";
+            if (addon->getBuilds().empty()) Log(3) << "In Addon " << *addon << " no builds";
         }
     }
 

@@ -24,11 +24,11 @@ ProductInf3FileGuard::~ProductInf3FileGuard() {
     try {
         checkForNewBuild();
     } catch (const error& e) {
-        Log(1) << "Error during checking for build updates at download site: " << rtrim(e.getMessage());
+        Log(3) << "Error during checking for build updates at download site: " << rtrim(e.getMessage());
     } catch (const std::exception& e) {
-        Log(1) << "std::exception during checking for build updates at download site: " << e.what();
+        Log(3) << "std::exception during checking for build updates at download site: " << e.what();
     } catch (...) {
-        Log(1) << "Unexpected exception during checking for build updates at download site.";
+        Log(3) << "Unexpected exception during checking for build updates at download site.";
     }
 }
 

@@ -206,7 +206,7 @@ int Release::parseHideTags(const std::string& text) {
             break;
         }
         if (!known)
-            Log(2) << "Unrecognized control word '" << word << "' in display tag hide policy (hide_tags attribute)";
+            Log(3) << "Unrecognized control word '" << word << "' in display tag hide policy (hide_tags attribute)";
     }
     return bits;
 }

@@ -36,7 +36,7 @@ bool Action_ExecCmd::execute() {
     std::ostringstream output, errors;
     const int code = check_exit_status(exec_cmd, true, false, &output, &errors);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    Log(Log::info) << "Bootstrapper has finished action (exec time: " << seconds << " sec.): " << description
+    Log(Log::debug) << "Bootstrapper has finished action (exec time: " << seconds << " sec.): " << description
                    << ", exit code: " << code << ", output: " << output.str();
     return code == 0;
 }

@@ -72,7 +72,7 @@ BuildLoader::BuildLoader(Repository& repo, ComponentManager& m, FileFetcher& f, 
 }
 
 BuildLoader::~BuildLoader() {
-    if (!committed) Log(2) << "Warning: BuildLoader finish with unsuccess.";
+    if (!committed) Log(3) << "Warning: BuildLoader finish with unsuccess.";
 }
 
 void BuildLoader::finishRelease(std::shared_ptr<Release>) {}
@@ -89,7 +89,7 @@ void BuildLoader::visitRelease(std::shared_ptr<Release> release) {
 
         const std::shared_ptr<Build> build = release->getBestBuild(Opsys());
         if (!build) {
-            Log(1) << "unable to find suitable to installation build from release " << release->getId();
+            Log(3) << "unable to find suitable to installation build from release " << release->getId();
             throw keyed_error(releaseNotSupported, "err_rel_notsupp");
         }
         Log(3) << "BuildLoader: load " << *build;
@@ -118,7 +118,7 @@ void BuildLoader::visitAddon(Addon& addon) {
 
         const std::shared_ptr<Build> build = addon.getBuilds().getBestBuild(Opsys());
         if (!build) {
-            Log(2) << "Addon " << addon.getId() << " have no build for current OS";
+            Log(3) << "Addon " << addon.getId() << " have no build for current OS";
             return;
         }
         Log(3) << "Attach addon " << addon.getId() << " to release " << release->getShownName();
@@ -211,7 +211,7 @@ std::set<std::string> BuildLoader::loadComponents(const std::shared_ptr<Build>& 
         }
         Entry* existing = findEntry(productId, c->name);
         if (existing && mode == LOAD_RELEASE) {
-            Log(2) << "Skip component " << c->name << " from " << d.config
+            Log(3) << "Skip component " << c->name << " from " << d.config
                    << " - it has already come from <include> or addon";
             continue;
         }
@@ -220,7 +220,7 @@ std::set<std::string> BuildLoader::loadComponents(const std::shared_ptr<Build>& 
         if (mode == LOAD_LAZY_ADDON) component->lazy_addon_build = build;
 
         if (!isEnvironmentSuitable(*component)) {
-            Log(2) << "Skip component " << c->name << " because incompatible environment";
+            Log(3) << "Skip component " << c->name << " because incompatible environment";
             unsuitable.insert(c->name);
             Log(3) << "Removed component " << c->name << " from all installation types";
             continue;
@@ -258,7 +258,7 @@ std::set<std::string> BuildLoader::loadComponents(const std::shared_ptr<Build>& 
             entryIndex.emplace(std::make_pair(productId, c->name), entries.size());
             entries.push_back(Entry{component, false});
         } else {
-            Log(2) << "Overwrite component " << c->name << " with component from <include> or addon at " << d.config;
+            Log(3) << "Overwrite component " << c->name << " with component from <include> or addon at " << d.config;
             existing->component = component;
         }
         component->deny_implicit_removal = c->deny_implicit_removal;

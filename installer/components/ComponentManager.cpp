@@ -356,7 +356,7 @@ void ComponentManager::MarkSpecifiedNamesComponents::visit(const std::shared_ptr
     if (!productFilter.empty() && c->getProductId() != productFilter) return;
     names.erase(c->name);
     if (c->getInstallMode() == OmComponent::ERROR) {
-        Log(2) << " skip component " << c->name << ": not available";
+        Log(3) << " skip component " << c->name << ": not available";
         return;
     }
     switch (request) {
@@ -397,7 +397,7 @@ void ComponentManager::MarkSpecifiedNamesComponents::enterRadioGroup(const std::
 
 void ComponentManager::MarkSpecifiedNamesComponents::finish() {
     if (names.empty()) return;
-    Log log(2);
+    Log log(3);
     if (productFilter.empty())
         log << "Warning: following component(s) not found: ";
     else

@@ -118,7 +118,7 @@ public:
         try {
             fileops::remove_all(dir);
         } catch (...) {
-            Log(Log::warning) << "Warning: cannot remove " << dir;
+            Log(Log::debug) << "Warning: cannot remove " << dir;
         }
     }
     PrivateCopies(const PrivateCopies&) = delete;
@@ -232,7 +232,7 @@ void ComponentsExamine::add(const BuildInfFile::examine_t& e, int mode, const st
     record.os_version = osVersion;
     record.os_arch = osArch;
     list->push_back(record);
-    Log(Log::info) << "Examination added: " << e.name << ", context=\"" << context << "\""
+    Log(Log::debug) << "Examination added: " << e.name << ", context=\"" << context << "\""
                    << ", script=" << resolvePath(e, e.script) << ", launcher=" << resolvePath(e, e.launcher)
                    << ", options=\"" << e.options << "\""
                    << ", always=" << (e.always ? "true" : "false");
@@ -378,7 +378,7 @@ void ComponentsExamine::runOne(const ExamineRecord& record, int returnCode, Exam
                 << format_message("err_exec_cmd", command);
         const int code = WIFEXITED(status) ? WEXITSTATUS(status) : status;
 
-        Log(Log::info) << "Examination executed [" << command << "] with code " << code << "\n Output:\n"
+        Log(Log::debug) << "Examination executed [" << command << "] with code " << code << "\n Output:\n"
                        << output.str() << "\n Error:\n"
                        << errors.str();
         if (code != 0) results.push_back({record.name, output.str(), errors.str(), code == 2});

@@ -61,7 +61,7 @@ void logList(const char* title, const ComponentManager::packages_t& packages) {
         log << heading;
         for (const Package* p : list) log << *p << " ";
     };
-    write(Log::info, title, asked);
+    write(Log::debug, title, asked);
     write(Log::debug, std::string("DEBUG: removers in the list: "), removers);
 }
 
@@ -136,7 +136,7 @@ void PackagesAdder::addBuildPackages(const OmComponent* c, const std::vector<Pac
         const Package* q =
             p->getVersion() ? repository->findPackage(p->getName(), *p->getVersion(), p->getArch()) : nullptr;
         if (!q) {
-            Log(1) << "Package " << *p << " from inf3 file not found in build headers (hdr.gz) file.";
+            Log(3) << "Package " << *p << " from inf3 file not found in build headers (hdr.gz) file.";
             throw keyed_error(catalogueMismatch, "err_misheaders", ".inf3", ".hdr.gz");
         }
         if (list.holdsName(q->getName())) continue;
@@ -144,7 +144,7 @@ void PackagesAdder::addBuildPackages(const OmComponent* c, const std::vector<Pac
         if (!installed) {
             schedule(c, q);
         } else if (sameOrNewer(installed, q)) {
-            Log(1) << "  skip package '" << *q << "'"
+            Log(3) << "  skip package '" << *q << "'"
                    << " from component " << owner
                    << " - same or newer version of this package is already installed (in system " << *installed << ")";
         } else if (q->getType() == 'b') {
@@ -152,11 +152,11 @@ void PackagesAdder::addBuildPackages(const OmComponent* c, const std::vector<Pac
             const std::string to = q->getArch();
             if (dynamic_cast<const RPMPackage*>(q) && !from.empty() && !to.empty() && from != to && from[0] == 'i' &&
                 to[0] == 'i')
-                Log(1) << "Warning: The package architecture will be changed during upgrade: Trying to upgrade "
+                Log(3) << "Warning: The package architecture will be changed during upgrade: Trying to upgrade "
                        << *installed << " to " << *q;
             schedule(c, q);
         } else {
-            Log(1) << "  skip package '" << *q << "'"
+            Log(3) << "  skip package '" << *q << "'"
                    << " from component " << owner << " - package is shipped by another vendor"
                    << " (in system " << *installed << ")";
         }
@@ -168,7 +168,7 @@ void PackagesAdder::addKeyPackages(const OmComponent& c, const std::vector<std::
         if (list.holdsName(lastPathElement(k))) continue;
         const Package* p = c.findLatestCandidate(k, *repository, configurator.get(), true);
         if (!p) {
-            Log(1) << "Warning: key package " << k << " is not available";
+            Log(3) << "Warning: key package " << k << " is not available";
             continue;
         }
         const Package* q =
@@ -181,11 +181,11 @@ void PackagesAdder::addKeyPackages(const OmComponent& c, const std::vector<std::
             Log(3) << "  add package from keypackage to install list: " << q->getFile();
             if (progress) progress->add_product_package(c.getBuild()->getRelease(), q->getName());
         } else if (build) {
-            Log(2) << "  skip keypackage '" << *q << "'"
+            Log(3) << "  skip keypackage '" << *q << "'"
                    << " from component " << c.name << " - same or newer version of this package is already installed"
                    << " (in system " << *installed << ")";
         } else {
-            Log(2) << "  skip keypackage '" << *q << "'"
+            Log(3) << "  skip keypackage '" << *q << "'"
                    << " from component " << c.name << " - package is shipped by another vendor"
                    << " (in system " << *installed << ")";
         }

@@ -142,11 +142,11 @@ public:
         if (found == section->second.end()) return;
         const std::string& value = found->second;
         if (p->is_readonly()) {
-            Log(2) << "DEBUG: ParamLoader: skip of set read-only option: [" << product << "][" << p->getId()
+            Log(3) << "DEBUG: ParamLoader: skip of set read-only option: [" << product << "][" << p->getId()
                    << "]=" << shownInLog(p, value);
             return;
         }
-        Log(2) << "DEBUG: ParamLoader: set component from option: [" << product << "][" << p->getId()
+        Log(3) << "DEBUG: ParamLoader: set component from option: [" << product << "][" << p->getId()
                << "]=" << shownInLog(p, value);
         if (p->setValue(value)) return;
         Log(3) << "DEBUG: ParamLoader: Set param error: " << p->getErrorMessage();
@@ -451,7 +451,7 @@ void ParamManager::removeExportedFiles() {
         if (::lstat(f.path.c_str(), &st) != 0) continue;
         // Something else stands at the path now: it is not ours to delete.
         if (!S_ISREG(st.st_mode) || st.st_dev != f.device || st.st_ino != f.inode) {
-            Log(1) << "Warning: " << f.path << " is no longer the parameters file written by this run; left alone";
+            Log(3) << "Warning: " << f.path << " is no longer the parameters file written by this run; left alone";
             continue;
         }
         try {

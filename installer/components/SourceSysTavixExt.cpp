@@ -63,10 +63,10 @@ std::vector<std::unique_ptr<ExtCatalogPackage>> SourceSysTavixExt::listInstalled
             }
             command.check();
         } catch (const error& e) {
-            Log(1) << "WARNING: failed to detect installed extensions, error: " << e.getMessage();
+            Log(3) << "WARNING: failed to detect installed extensions, error: " << e.getMessage();
         }
     }
-    Log detected(2);
+    Log detected(3);
     detected << "Detected installed extensions: ";
     for (const auto& code : codes) detected << " '" << code << "'";
     return found;

@@ -158,7 +158,7 @@ std::string FileFetcher::fetch(const std::string& path, const std::string& md5, 
     if (!md5.empty()) {
         const std::string actual = get_file_md5(toCheck);
         if (actual != md5) {
-            Log(2) << "MD5 mismatch: " << actual;
+            Log(3) << "MD5 mismatch: " << actual;
             throw keyed_error(errkind::system, "err_mk5check", toCheck, md5, actual);
         }
     }

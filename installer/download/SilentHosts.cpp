@@ -60,5 +60,5 @@ std::optional<SilentHosts::Failure> SilentHosts::find(const std::string& url) co
 }
 
 void SilentHosts::noteNotAsked(const std::string& url) {
-    Log(2) << "Not asking " << hostOf(url) << " again: it did not answer earlier in this run";
+    Log(3) << "Not asking " << hostOf(url) << " again: it did not answer earlier in this run";
 }

@@ -66,14 +66,14 @@ void log_banner(std::time_t start, int argc, char** argv) {
     localtime_r(&start, &local);
     char when[64];
     asctime_r(&local, when);  // ends with a newline of its own
+    std::string arguments;
+    for (int i = 0; i < argc; ++i) arguments += std::string(argv[i] ? argv[i] : "") + " ";
     // Looked up before the line begins: the first lookup loads the catalogues,
     // which log lines of their own.
-    const std::string displayName = Messages::getMessage("Omnisetup");
-    Log banner(1);
-    banner << "\n\n"
-           << displayName << " " << build::version << " (revision " << build::revision << ") started at "
-           << "(timezone " << tzname[0] << ") " << when << "Command line arguments: ";
-    for (int i = 0; i < argc; ++i) banner << (argv[i] ? argv[i] : "") << " ";
+    const std::string banner = format_message("log_started", Messages::getMessage("Omnisetup"), build::version,
+                                              build::revision, tzname[0], rtrim(when)) +
+                               "\n" + format_message("log_arguments", arguments);
+    Log(1) << "\n\n" << banner;
 }
 
 // The console's lines and the closing report are laid out in the terminal's width, as
@@ -98,11 +98,15 @@ Options& read_options() {
     return options;
 }
 
-// A command-line run that lists, or plans without changing, installs nothing: the
-// advice about packages not installed and installing them again does not fit its
-// failure, and only where to look for a solution stays.
+// A command-line run that lists, or plans without changing, installs nothing, nor
+// does a console wizard that has not reached its installation: the advice about
+// packages not installed and installing them again does not fit their failure, and
+// only where to look for a solution stays.
 bool run_changes_packages() {
     const Options& options = Options::instance();
+    // The console wizard installs only at its last page: a failure before it (a
+    // catalogue that did not load) changed and attempted nothing.
+    if (options.workMode == WM_CONSOLE) return installation_begun();
     if (options.workMode != WM_COMMAND_LINE || options.commandKind == CMD_CHANGE) return true;
     // An upgrade learns its command kind from the catalogue: until then it is a change.
     return options.commandKind == CMD_NONE && options.verb != VERB_NONE;
@@ -274,7 +278,7 @@ void start_up(std::time_t start, int argc, char** argv) {
         }
         open_log_file(start);
         if (options.debug) {
-            Log(2) << "Debug mode is switched on: All output will be written to the log file.";
+            Log(3) << "Debug mode is switched on: All output will be written to the log file.";
             std::lock_guard<std::recursive_mutex> g(Log::mutex());
             Log::fileLevel = 3;
         }
@@ -293,7 +297,7 @@ void start_up(std::time_t start, int argc, char** argv) {
     } catch (const std::exception& e) {
         // The option library's errors, and the command checks raised as such, say
         // what is wrong but not where to look: the report points at the help.
-        Log(1) << "Options parsing error: " << e.what();
+        Log(3) << "Options parsing error: " << e.what();
         report_status(Reporter::failed, std::string(e.what()) + "\n" +
                                             format_text_list(Messages::getMessage("err_opt_parse_add"),
                                                              {argc > 1 && argv[1] ? argv[1] : ""}));
@@ -424,10 +428,10 @@ void work_locked(std::time_t start) {
         log_selinux_status();
         ask_support_for_missing_update_file(e);
         log_error_line(e);
-        report_status(Reporter::failed, report_of(e), e.getClassName());
+        if (!e.hasFlag(error::shownOnScreen)) report_status(Reporter::failed, report_of(e), e.getClassName());
         exit_with_error();
     } catch (const tinybind::err& e) {
-        Log(1) << "An error occurred while parsing XML data: " << e.message;
+        Log(3) << "An error occurred while parsing XML data: " << e.message;
         report_status(Reporter::failed, e.message);
         exit_with_error();
     } catch (const PkgManager::unhappy&) {
@@ -451,12 +455,12 @@ void work_locked(std::time_t start) {
         std::string type = typeid(e).name();
         if (!type.empty() && type[0] == '*') type.erase(0, 1);
         const std::string text = "Unexpected '" + type + "' caught: " + e.what();
-        Log(1) << text;
+        Log(3) << text;
         report_status(Reporter::failed, text);
         exit_with_error();
     } catch (...) {
         log_selinux_status();
-        Log(1) << "Unexpected exception caught";
+        Log(3) << "Unexpected exception caught";
         report_status(Reporter::failed, "Unexpected exception caught");
         exit_with_error();
     }
@@ -537,7 +541,7 @@ void open_log_file(std::time_t start) {
 int cleanup_separated_logs(const std::string& directory, const std::string& prefix, unsigned keep) {
     namespace fs = boost::filesystem;
     if (!fileops::is_directory(directory)) {
-        Log(2) << "Cleanup of separated log files failed. Expected logs directory not found at: " << directory;
+        Log(3) << "Cleanup of separated log files failed. Expected logs directory not found at: " << directory;
         return -1;
     }
     std::vector<std::string> logs;
@@ -549,7 +553,7 @@ int cleanup_separated_logs(const std::string& directory, const std::string& pref
         // The names carry date and time: the newest sort first.
         std::sort(logs.begin(), logs.end(), std::greater<std::string>());
     } catch (const std::exception& e) {
-        Log(2) << "Cleanup of separated log files failed. Can't extract omnisetup logs list from '" << directory
+        Log(3) << "Cleanup of separated log files failed. Can't extract omnisetup logs list from '" << directory
                << "': " << e.what();
         return -2;
     }
@@ -558,7 +562,7 @@ int cleanup_separated_logs(const std::string& directory, const std::string& pref
         for (std::size_t i = keep - 1; i < logs.size(); ++i) {
             boost::system::error_code ec;
             fs::remove(logs[i], ec);
-            if (ec) Log(2) << "Can't remove log file '" << logs[i] << "': " << ec.message();
+            if (ec) Log(3) << "Can't remove log file '" << logs[i] << "': " << ec.message();
         }
     }
     return 0;
@@ -597,11 +601,11 @@ int program_entry(int argc, char** argv) {
         std::string text =
             std::string("Internal error: unexpected exception caught. Description: \"") + e.what() + "\"";
         if (err != 0) text += ", errno=" + std::to_string(err) + ": " + std::strerror(err);
-        Log(1) << text;
+        Log(3) << text;
         report_status(Reporter::failed, text);
         code = 1;
     } catch (...) {
-        Log(1) << "Internal error: unexpected exception caught";
+        Log(3) << "Internal error: unexpected exception caught";
         report_status(Reporter::failed, "Internal error: unexpected exception caught");
         code = 1;
     }

@@ -170,7 +170,7 @@ std::string Options::getComponentSettingsPath() const { return homeDir() + "/" +
 void Options::readComponentSettings() {
     const std::string path = getComponentSettingsPath();
     if (!fileops::exists(path)) return;
-    Log(2) << "Read component settings from " << path;
+    Log(3) << "Read component settings from " << path;
     std::string text;
     int failure = 0;
     if (!fileops::read_whole_file(path, text, failure)) {
@@ -180,7 +180,7 @@ void Options::readComponentSettings() {
         // first lookup of a run writes log lines of its own.
         const std::string reason =
             format_text_list(Messages::getMessage("err_fileread2"), {path, std::strerror(failure)});
-        Log(1) << "ERROR: " << reason;
+        Log(3) << "ERROR: " << reason;
         return;
     }
     std::istringstream in(text);

@@ -59,7 +59,7 @@ void removeExtension(const ExtCatalogPackage& p) {
     progressStep("install_remove", p.getExtDisplayName());
     const UtilityRun run = runUtility("--uninstall", p.getExtCode());
     if (run.code == 0) return;
-    Log(1) << "Extension package " << p.getName() << " " << *p.getVersion() << " uninstallation failed with code "
+    Log(3) << "Extension package " << p.getName() << " " << *p.getVersion() << " uninstallation failed with code "
            << run.code << ", stdout: " << run.output << "\nstderr: " << run.errors;
     throw keyed_error(extensionFailed, "err_ext_package_remove", p.getExtDisplayName(), p.getExtCode(), run.errors);
 }
@@ -96,7 +96,7 @@ void installExtensionPackages(const Repository::cpkgs_t& packages) {
         progressStep("install_install_package", p->getExtDisplayName());
         const UtilityRun run = runUtility("--upgrade-url", p->getExtDownloadUrl());
         if (run.code == 0) continue;
-        Log(1) << "Extension package " << p->getName() << " installation failed with code " << run.code
+        Log(3) << "Extension package " << p->getName() << " installation failed with code " << run.code
                << ", stdout: " << run.output << "\nstderr: " << run.errors;
         throw keyed_error(extensionFailed, "err_ext_package_install", p->getExtDisplayName(), p->getExtCode(),
                           run.errors);

@@ -104,11 +104,11 @@ void ProductsProgress::get_progress(std::vector<ProductProgress>& progress) {
         else
             element->state = ProductProgress::IN_PROGRESS;
         if (totalCount <= 0) {
-            Log(1) << "WARNING: Internal error in ProductsProgress::get_progress(): "
+            Log(3) << "WARNING: Internal error in ProductsProgress::get_progress(): "
                    << "  num_total[rel]=" << totalCount << "  - percents not calculated";
             element->percentage = 0;
         } else if (doneCount < 0) {
-            Log(1) << "WARNING: Internal error in ProductsProgress::get_progress(): "
+            Log(3) << "WARNING: Internal error in ProductsProgress::get_progress(): "
                    << "num_done[rel]=" << doneCount << " - percent is negative, dropped";
             element->percentage = 0;
         } else {

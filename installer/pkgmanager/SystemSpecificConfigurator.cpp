@@ -131,7 +131,7 @@ void SystemSpecificConfigurator::rollbackPersistentFiles() {
         } else {
             // Neither backup nor marker: what the file was before is not known, so
             // removing it could destroy a configuration nobody can restore.
-            Log(1) << "Warning: no backup of " << path << " to roll back to, the file is left as it is";
+            Log(3) << "Warning: no backup of " << path << " to roll back to, the file is left as it is";
         }
         persistentFiles.erase(persistentFiles.begin());
     }

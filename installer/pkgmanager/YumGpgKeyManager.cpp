@@ -76,11 +76,11 @@ void YumGpgKeyManager::removeInstalledTavixKeys(const std::unordered_set<std::st
     std::ostringstream output, errors;
     try {
         if (check_exit_status(query, true, false, &output, &errors) != 0) {
-            Log(2) << "removeInstalledTavixKeys: " << query << "\n" << errors.str();
+            Log(3) << "removeInstalledTavixKeys: " << query << "\n" << errors.str();
             return;
         }
     } catch (const error& e) {
-        Log(2) << "removeInstalledTavixKeys: " << query << "\n" << errors.str() << e.getMessage();
+        Log(3) << "removeInstalledTavixKeys: " << query << "\n" << errors.str() << e.getMessage();
         return;
     }
     std::istringstream lines(output.str());
@@ -103,6 +103,6 @@ void YumGpgKeyManager::removeInstalledTavixKeys(const std::unordered_set<std::st
     try {
         check_exit_status(command, true, false);
     } catch (const error& e) {
-        Log(2) << "removeInstalledTavixKeys: " << command << "\n" << e.getMessage();
+        Log(3) << "removeInstalledTavixKeys: " << command << "\n" << e.getMessage();
     }
 }

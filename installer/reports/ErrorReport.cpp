@@ -89,9 +89,9 @@ std::string read_update_ticket() {
         text << in.rdbuf();
         return trim(text.str());
     } catch (const std::exception& e) {
-        Log(2) << "Error occured while trying to read update ticket: " << e.what();
+        Log(3) << "Error occured while trying to read update ticket: " << e.what();
     } catch (...) {
-        Log(2) << "Unknown error occured while trying to read update ticket.";
+        Log(3) << "Unknown error occured while trying to read update ticket.";
     }
     return std::string();
 }
@@ -180,11 +180,11 @@ void send(const Details& details) {
             execute_detached(command, document);
         }
     } catch (const std::exception& e) {
-        Log(2) << "Error occured while trying to analyse error report: " << e.what();
+        Log(3) << "Error occured while trying to analyse error report: " << e.what();
     } catch (const error& e) {
-        Log(2) << "Error occured while trying to analyse error report: " << e.getMessage();
+        Log(3) << "Error occured while trying to analyse error report: " << e.getMessage();
     } catch (...) {
-        Log(2) << "Unknown error occured while trying to analyse error report.";
+        Log(3) << "Unknown error occured while trying to analyse error report.";
     }
     empty_buffer();
 }
@@ -234,11 +234,11 @@ void prepare_sender_tool() {
     try {
         install_sender_tool();
     } catch (const std::exception& e) {
-        Log(2) << "Error occured while trying to install error report utility: " << e.what();
+        Log(3) << "Error occured while trying to install error report utility: " << e.what();
     } catch (const error& e) {
-        Log(2) << "Error occured while trying to install error report utility: " << e.getMessage();
+        Log(3) << "Error occured while trying to install error report utility: " << e.getMessage();
     } catch (...) {
-        Log(2) << "Unknown error occured while trying to install error report utility.";
+        Log(3) << "Unknown error occured while trying to install error report utility.";
     }
 }
 

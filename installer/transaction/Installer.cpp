@@ -99,7 +99,7 @@ bool Installer::processFailureFlag(bool on) {
         }
         if (fileops::exists(path)) {
             Log(Log::debug) << "DEBUG installation failure flag file exists: " << path;
-            Log(Log::warning) << "WARNING: Failure of previous installation was detected! Bootstrapper post-actions "
+            Log(Log::debug) << "WARNING: Failure of previous installation was detected! Bootstrapper post-actions "
                                  "will be executed for all components at the end of the current installation.";
             return true;
         }
@@ -109,13 +109,13 @@ bool Installer::processFailureFlag(bool on) {
         if (std::FILE* f = std::fopen(path.c_str(), "we")) std::fclose(f);
         return false;
     } catch (const error& e) {
-        Log(Log::warning) << "Error occured while trying to process installation failure flag file: '" << path
+        Log(Log::debug) << "Error occured while trying to process installation failure flag file: '" << path
                           << "'. ERROR: " << e.getMessage();
     } catch (const std::exception& e) {
-        Log(Log::warning) << "Exception occured while trying to process installation failure flag file: '" << path
+        Log(Log::debug) << "Exception occured while trying to process installation failure flag file: '" << path
                           << "'. ERROR: " << e.what();
     } catch (...) {
-        Log(Log::warning) << "Unknown error occured while trying to process installation failure flag file: " << path;
+        Log(Log::debug) << "Unknown error occured while trying to process installation failure flag file: " << path;
     }
     return false;
 }

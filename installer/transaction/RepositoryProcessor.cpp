@@ -40,7 +40,7 @@ void RepositoryProcessor::finish() {
         }
     }
     if (changed && configurator) {
-        Log(Log::info) << "Info: dynamic components selection was changed, reconfiguring sources.";
+        Log(Log::debug) << "Info: dynamic components selection was changed, reconfiguring sources.";
         configurator->reconfigureSources();
     }
 }

@@ -237,6 +237,8 @@ const CatalogueEntry uiTexts[] = {
     {"install_ok", "تم تطبيق التغييرات بنجاح."},
     {"changes_products", "المنتجات التي تغيّرت:"},
     {"changes_components", "المكونات التي تغيّرت:"},
+    {"log_started", "بدأ تشغيل %s %s (المراجعة %s) في (المنطقة الزمنية %s) %s"},
+    {"log_arguments", "وسيطات سطر الأوامر: %s"},
     {"changes_installed", "مثبّت"},
     {"changes_upgraded", "تمت ترقيته"},
     {"changes_removed", "تمت إزالته"},

@@ -241,6 +241,8 @@ const CatalogueEntry uiTexts[] = {
     {"install_ok", "Els canvis s'han aplicat correctament."},
     {"changes_products", "Productes modificats:"},
     {"changes_components", "Components modificats:"},
+    {"log_started", "%s %s (revisió %s) iniciat el (fus horari %s) %s"},
+    {"log_arguments", "Arguments de la línia d'ordres: %s"},
     {"changes_installed", "instal·lat"},
     {"changes_upgraded", "actualitzat"},
     {"changes_removed", "suprimit"},

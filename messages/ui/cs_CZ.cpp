@@ -242,6 +242,8 @@ const CatalogueEntry uiTexts[] = {
     {"install_ok", "Změny byly úspěšně použity."},
     {"changes_products", "Změněné produkty:"},
     {"changes_components", "Změněné součásti:"},
+    {"log_started", "%s %s (revize %s) spuštěn (časové pásmo %s) %s"},
+    {"log_arguments", "Argumenty příkazového řádku: %s"},
     {"changes_installed", "nainstalováno"},
     {"changes_upgraded", "upgradováno"},
     {"changes_removed", "odebráno"},

@@ -242,6 +242,8 @@ const CatalogueEntry uiTexts[] = {
     {"install_ok", "Ændringerne blev anvendt."},
     {"changes_products", "Ændrede produkter:"},
     {"changes_components", "Ændrede komponenter:"},
+    {"log_started", "%s %s (revision %s) startet (tidszone %s) %s"},
+    {"log_arguments", "Kommandolinjeargumenter: %s"},
     {"changes_installed", "installeret"},
     {"changes_upgraded", "opgraderet"},
     {"changes_removed", "fjernet"},

@@ -247,6 +247,8 @@ const CatalogueEntry uiTexts[] = {
     {"install_ok", "Die Änderungen wurden erfolgreich übernommen."},
     {"changes_products", "Geänderte Produkte:"},
     {"changes_components", "Geänderte Komponenten:"},
+    {"log_started", "%s %s (Revision %s) gestartet am (Zeitzone %s) %s"},
+    {"log_arguments", "Befehlszeilenargumente: %s"},
     {"changes_installed", "installiert"},
     {"changes_upgraded", "aktualisiert"},
     {"changes_removed", "entfernt"},

@@ -245,6 +245,8 @@ const CatalogueEntry uiTexts[] = {
     {"install_ok", "Οι αλλαγές εφαρμόστηκαν με επιτυχία."},
     {"changes_products", "Προϊόντα που άλλαξαν:"},
     {"changes_components", "Στοιχεία που άλλαξαν:"},
+    {"log_started", "%s %s (αναθεώρηση %s) ξεκίνησε στις (ζώνη ώρας %s) %s"},
+    {"log_arguments", "Ορίσματα γραμμής εντολών: %s"},
     {"changes_installed", "εγκαταστάθηκε"},
     {"changes_upgraded", "αναβαθμίστηκε"},
     {"changes_removed", "καταργήθηκε"},

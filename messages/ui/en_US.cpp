@@ -239,6 +239,8 @@ const CatalogueEntry uiTexts[] = {
     {"install_ok", "The changes were applied successfully."},
     {"changes_products", "Products changed:"},
     {"changes_components", "Components changed:"},
+    {"log_started", "%s %s (revision %s) started at (timezone %s) %s"},
+    {"log_arguments", "Command line arguments: %s"},
     {"changes_installed", "installed"},
     {"changes_upgraded", "upgraded"},
     {"changes_removed", "removed"},

@@ -241,6 +241,8 @@ const CatalogueEntry uiTexts[] = {
     {"install_ok", "Los cambios se han aplicado correctamente."},
     {"changes_products", "Productos modificados:"},
     {"changes_components", "Componentes modificados:"},
+    {"log_started", "%s %s (revisión %s) iniciado el (zona horaria %s) %s"},
+    {"log_arguments", "Argumentos de la línea de comandos: %s"},
     {"changes_installed", "instalado"},
     {"changes_upgraded", "actualizado"},
     {"changes_removed", "eliminado"},

@@ -237,6 +237,8 @@ const CatalogueEntry uiTexts[] = {
     {"install_ok", "Muutokset otettiin käyttöön."},
     {"changes_products", "Muuttuneet tuotteet:"},
     {"changes_components", "Muuttuneet komponentit:"},
+    {"log_started", "%s %s (revisio %s) käynnistetty (aikavyöhyke %s) %s"},
+    {"log_arguments", "Komentorivin argumentit: %s"},
     {"changes_installed", "asennettu"},
     {"changes_upgraded", "päivitetty"},
     {"changes_removed", "poistettu"},

@@ -257,6 +257,8 @@ const CatalogueEntry uiTexts[] = {
     {"install_ok", "Les changements ont bien été appliqués."},
     {"changes_products", "Produits modifiés\u00A0:"},
     {"changes_components", "Composants modifiés\u00A0:"},
+    {"log_started", "%s %s (révision %s) démarré le (fuseau horaire %s) %s"},
+    {"log_arguments", "Arguments de la ligne de commande\u00A0: %s"},
     {"changes_installed", "installé"},
     {"changes_upgraded", "mis à niveau"},
     {"changes_removed", "supprimé"},

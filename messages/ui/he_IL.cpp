@@ -239,6 +239,8 @@ const CatalogueEntry uiTexts[] = {
     {"install_ok", "השינויים הוחלו בהצלחה."},
     {"changes_products", "מוצרים ששונו:"},
     {"changes_components", "רכיבים ששונו:"},
+    {"log_started", "%s %s (רוויזיה %s) הופעל ב-(אזור זמן %s) %s"},
+    {"log_arguments", "ארגומנטים של שורת הפקודה: %s"},
     {"changes_installed", "הותקן"},
     {"changes_upgraded", "שודרג"},
     {"changes_removed", "הוסר"},

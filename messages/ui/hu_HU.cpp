@@ -232,6 +232,8 @@ const CatalogueEntry uiTexts[] = {
     {"install_ok", "A módosítások alkalmazása sikerült."},
     {"changes_products", "Módosult termékek:"},
     {"changes_components", "Módosult összetevők:"},
+    {"log_started", "%s %s (revízió: %s) elindítva (időzóna: %s) %s"},
+    {"log_arguments", "Parancssori argumentumok: %s"},
     {"changes_installed", "telepítve"},
     {"changes_upgraded", "frissítve"},
     {"changes_removed", "eltávolítva"},

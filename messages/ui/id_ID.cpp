@@ -237,6 +237,8 @@ const CatalogueEntry uiTexts[] = {
     {"install_ok", "Perubahan berhasil diterapkan."},
     {"changes_products", "Produk yang berubah:"},
     {"changes_components", "Komponen yang berubah:"},
+    {"log_started", "%s %s (revisi %s) dimulai pada (zona waktu %s) %s"},
+    {"log_arguments", "Argumen baris perintah: %s"},
     {"changes_installed", "terpasang"},
     {"changes_upgraded", "ditingkatkan"},
     {"changes_removed", "dihapus"},

@@ -244,6 +244,8 @@ const CatalogueEntry uiTexts[] = {
     {"install_ok", "Le modifiche sono state correttamente applicate."},
     {"changes_products", "Prodotti modificati:"},
     {"changes_components", "Componenti modificati:"},
+    {"log_started", "%s %s (revisione %s) avviato il (fuso orario %s) %s"},
+    {"log_arguments", "Argomenti della riga di comando: %s"},
     {"changes_installed", "installato"},
     {"changes_upgraded", "aggiornato"},
     {"changes_removed", "rimosso"},

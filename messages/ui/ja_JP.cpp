@@ -239,6 +239,8 @@ const CatalogueEntry uiTexts[] = {
     {"install_ok", "変更が正常に適用されました。"},
     {"changes_products", "変更された製品："},
     {"changes_components", "変更されたコンポーネント："},
+    {"log_started", "%s %s（リビジョン %s）開始日時（タイムゾーン %s）%s"},
+    {"log_arguments", "コマンドライン引数：%s"},
     {"changes_installed", "インストール済み"},
     {"changes_upgraded", "アップグレード済み"},
     {"changes_removed", "削除済み"},

@@ -235,6 +235,8 @@ const CatalogueEntry uiTexts[] = {
     {"install_ok", "변경 내용이 성공적으로 적용되었습니다."},
     {"changes_products", "변경된 제품:"},
     {"changes_components", "변경된 구성 요소:"},
+    {"log_started", "%s %s (리비전 %s) 시작 시각 (시간대 %s) %s"},
+    {"log_arguments", "명령줄 인수: %s"},
     {"changes_installed", "설치됨"},
     {"changes_upgraded", "업그레이드됨"},
     {"changes_removed", "제거됨"},

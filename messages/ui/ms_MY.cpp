@@ -238,6 +238,8 @@ const CatalogueEntry uiTexts[] = {
     {"install_ok", "Perubahan berjaya digunakan."},
     {"changes_products", "Produk yang berubah:"},
     {"changes_components", "Komponen yang berubah:"},
+    {"log_started", "%s %s (semakan %s) dimulakan pada (zon waktu %s) %s"},
+    {"log_arguments", "Argumen baris arahan: %s"},
     {"changes_installed", "dipasang"},
     {"changes_upgraded", "dinaik taraf"},
     {"changes_removed", "dialih keluar"},

@@ -239,6 +239,8 @@ const CatalogueEntry uiTexts[] = {
     {"install_ok", "Endringene ble tatt i bruk."},
     {"changes_products", "Endrede produkter:"},
     {"changes_components", "Endrede komponenter:"},
+    {"log_started", "%s %s (revisjon %s) startet (tidssone %s) %s"},
+    {"log_arguments", "Kommandolinjeargumenter: %s"},
     {"changes_installed", "installert"},
     {"changes_upgraded", "oppgradert"},
     {"changes_removed", "fjernet"},

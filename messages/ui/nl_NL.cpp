@@ -248,6 +248,8 @@ const CatalogueEntry uiTexts[] = {
     {"install_ok", "De wijzigingen zijn toegepast."},
     {"changes_products", "Gewijzigde producten:"},
     {"changes_components", "Gewijzigde componenten:"},
+    {"log_started", "%s %s (revisie %s) gestart op (tijdzone %s) %s"},
+    {"log_arguments", "Opdrachtregelargumenten: %s"},
     {"changes_installed", "geïnstalleerd"},
     {"changes_upgraded", "geüpgraded"},
     {"changes_removed", "verwijderd"},

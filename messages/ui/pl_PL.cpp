@@ -236,6 +236,8 @@ const CatalogueEntry uiTexts[] = {
     {"install_ok", "Zmiany zostały zastosowane."},
     {"changes_products", "Zmienione produkty:"},
     {"changes_components", "Zmienione komponenty:"},
+    {"log_started", "%s %s (rewizja %s) uruchomiony (strefa czasowa %s) %s"},
+    {"log_arguments", "Argumenty wiersza poleceń: %s"},
     {"changes_installed", "zainstalowano"},
     {"changes_upgraded", "uaktualniono"},
     {"changes_removed", "usunięto"},

@@ -242,6 +242,8 @@ const CatalogueEntry uiTexts[] = {
     {"install_ok", "As alterações foram aplicadas com êxito."},
     {"changes_products", "Produtos alterados:"},
     {"changes_components", "Componentes alterados:"},
+    {"log_started", "%s %s (revisão %s) iniciado em (fuso horário %s) %s"},
+    {"log_arguments", "Argumentos da linha de comandos: %s"},
     {"changes_installed", "instalado"},
     {"changes_upgraded", "atualizado"},
     {"changes_removed", "removido"},

@@ -241,6 +241,8 @@ const CatalogueEntry uiTexts[] = {
     {"install_ok", "Modificările au fost aplicate cu succes."},
     {"changes_products", "Produse modificate:"},
     {"changes_components", "Componente modificate:"},
+    {"log_started", "%s %s (revizia %s) pornit la (fus orar %s) %s"},
+    {"log_arguments", "Argumentele liniei de comandă: %s"},
     {"changes_installed", "instalat"},
     {"changes_upgraded", "actualizat"},
     {"changes_removed", "eliminat"},

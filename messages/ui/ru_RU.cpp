@@ -241,6 +241,8 @@ const CatalogueEntry uiTexts[] = {
     {"install_ok", "Изменения успешно применены."},
     {"changes_products", "Изменены продукты:"},
     {"changes_components", "Изменены компоненты:"},
+    {"log_started", "%s %s (ревизия %s) запущен (часовой пояс %s) %s"},
+    {"log_arguments", "Аргументы командной строки: %s"},
     {"changes_installed", "установлено"},
     {"changes_upgraded", "обновлено"},
     {"changes_removed", "удалено"},

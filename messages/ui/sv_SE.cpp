@@ -237,6 +237,8 @@ const CatalogueEntry uiTexts[] = {
     {"install_ok", "Ändringarna tillämpades korrekt."},
     {"changes_products", "Ändrade produkter:"},
     {"changes_components", "Ändrade komponenter:"},
+    {"log_started", "%s %s (revision %s) startad (tidszon %s) %s"},
+    {"log_arguments", "Kommandoradsargument: %s"},
     {"changes_installed", "installerad"},
     {"changes_upgraded", "uppgraderad"},
     {"changes_removed", "borttagen"},

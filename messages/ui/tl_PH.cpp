@@ -240,6 +240,8 @@ const CatalogueEntry uiTexts[] = {
     {"install_ok", "Matagumpay na nailapat ang mga pagbabago."},
     {"changes_products", "Mga binagong produkto:"},
     {"changes_components", "Mga binagong component:"},
+    {"log_started", "%s %s (rebisyon %s) sinimulan noong (time zone %s) %s"},
+    {"log_arguments", "Mga argumento ng command line: %s"},
     {"changes_installed", "na-install"},
     {"changes_upgraded", "na-upgrade"},
     {"changes_removed", "inalis"},

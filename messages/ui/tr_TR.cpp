@@ -235,6 +235,8 @@ const CatalogueEntry uiTexts[] = {
     {"install_ok", "Değişiklikler başarı ile uygulandı."},
     {"changes_products", "Değişen ürünler:"},
     {"changes_components", "Değişen bileşenler:"},
+    {"log_started", "%s %s (revizyon %s) başlatıldı (saat dilimi %s) %s"},
+    {"log_arguments", "Komut satırı bağımsız değişkenleri: %s"},
     {"changes_installed", "kuruldu"},
     {"changes_upgraded", "yükseltildi"},
     {"changes_removed", "kaldırıldı"},

@@ -233,6 +233,8 @@ const CatalogueEntry uiTexts[] = {
     {"install_ok", "Зміни було успішно застосовано."},
     {"changes_products", "Змінені продукти:"},
     {"changes_components", "Змінені компоненти:"},
+    {"log_started", "%s %s (ревізія %s) запущено (часовий пояс %s) %s"},
+    {"log_arguments", "Аргументи командного рядка: %s"},
     {"changes_installed", "встановлено"},
     {"changes_upgraded", "оновлено"},
     {"changes_removed", "видалено"},

@@ -226,6 +226,8 @@ const CatalogueEntry uiTexts[] = {
     {"install_ok", "Áp dụng các thay đổi thành công."},
     {"changes_products", "Sản phẩm đã thay đổi:"},
     {"changes_components", "Thành phần đã thay đổi:"},
+    {"log_started", "%s %s (bản sửa đổi %s) khởi động lúc (múi giờ %s) %s"},
+    {"log_arguments", "Đối số dòng lệnh: %s"},
     {"changes_installed", "đã cài đặt"},
     {"changes_upgraded", "đã nâng cấp"},
     {"changes_removed", "đã gỡ bỏ"},

@@ -222,6 +222,8 @@ const CatalogueEntry uiTexts[] = {
     {"install_ok", "已成功应用更改。"},
     {"changes_products", "已更改的产品："},
     {"changes_components", "已更改的组件："},
+    {"log_started", "%s %s（修订版 %s）启动于（时区 %s）%s"},
+    {"log_arguments", "命令行参数：%s"},
     {"changes_installed", "已安装"},
     {"changes_upgraded", "已升级"},
     {"changes_removed", "已删除"},

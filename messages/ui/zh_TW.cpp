@@ -216,6 +216,8 @@ const CatalogueEntry uiTexts[] = {
     {"install_ok", "已成功套用變更。"},
     {"changes_products", "已變更的產品："},
     {"changes_components", "已變更的元件："},
+    {"log_started", "%s %s（修訂版 %s）啟動於（時區 %s）%s"},
+    {"log_arguments", "命令列引數：%s"},
     {"changes_installed", "已安裝"},
     {"changes_upgraded", "已升級"},
     {"changes_removed", "已移除"},

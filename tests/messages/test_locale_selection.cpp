@@ -112,10 +112,9 @@ TEST_F(LocaleSelection, AnotherCountryStaysEnglishWithTheWarning) {
         testsupport::quietLog();
         Messages::setLocale(row.otherCountry);
         EXPECT_EQ(Messages::getLocale(), "en_US");
-        EXPECT_EQ(Log::record.str().rfind(
-                      std::string("Warning: Locale ") + row.otherCountry + " is not supported, used en_US.\n", 0),
-                  0u)
-            << Log::record.str();
+        // Said in the words the operator is shown, naming the locale asked for.
+        EXPECT_EQ(Log::record.str().rfind(Messages::fallbackNotice() + "\n", 0), 0u) << Log::record.str();
+        EXPECT_NE(Messages::fallbackNotice().find(row.otherCountry), std::string::npos) << Messages::fallbackNotice();
         EXPECT_EQ(keysNotEnglish(), std::vector<std::string>{});
     }
 }

@@ -77,7 +77,7 @@ std::string formatCommandHelp(const std::string& text) {
 
 TEST(UiCatalogue, EnglishHasItsKeysAndEightOfThemAreEnglishOnly) {
     const MessageMap m = englishUi();
-    EXPECT_EQ(m.size(), 303u);
+    EXPECT_EQ(m.size(), 305u);
     const auto& englishOnly = uiCatalogueEnglishOnlyKeys();
     // The notices of English standing in for the locale's language are shown in
     // English only.
@@ -202,6 +202,10 @@ TEST(UiCatalogue, FieldsAreExactlyThoseTheCallersFill) {
         {"run_time_update", one},
         {"run_time_add_remove", one},
         {"run_time_removal", one},
+        // The log's first line: the display name, the version, the revision, the time
+        // zone and the start time; then the command line.
+        {"log_started", {"%s", "%s", "%s", "%s", "%s"}},
+        {"log_arguments", one},
     };
     const std::map<std::string, std::set<std::string>> positionalRows = {
         {"usage_product", {"%1%"}},

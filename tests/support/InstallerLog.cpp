@@ -3,9 +3,16 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cctype>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <map>
+#include <regex>
 #include <sstream>
+#include <vector>
+
+#include "messages/Catalogues.h"
 
 #include "support/Commands.h"
 #include "support/Scratch.h"
@@ -56,6 +63,127 @@ std::string earlierRunsLog() {
         "Command line arguments: installer install tavix --debug \n";
     for (const DeveloperLine& row : developerLines()) log += row.sample + "\n";
     return log + "[2026-12-13 04:29:09.819587] The changes were applied successfully.\n";
+}
+
+namespace {
+
+// A message's text cut at its fields: the literal pieces, a field between each two.
+using Pieces = std::vector<std::string>;
+
+Pieces piecesOf(const std::string& text) {
+    static const std::regex field(R"(%%|%\d+%|%\|[^|]*\||%(\d+\$)?[-+ #0']*\d*(\.\d+)?[a-zA-Z]|#\{[^}]*\})");
+    Pieces pieces(1);
+    std::size_t at = 0;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), field); it != std::sregex_iterator(); ++it) {
+        const std::size_t start = static_cast<std::size_t>(it->position());
+        pieces.back() += text.substr(at, start - at);
+        if (it->str() == "%%")
+            pieces.back() += "%";
+        else
+            pieces.emplace_back();
+        at = start + static_cast<std::size_t>(it->length());
+    }
+    pieces.back() += text.substr(at);
+    // Blanks and line feeds around a message are the layout of the screen, not its words.
+    pieces.front().erase(0, std::min(pieces.front().find_first_not_of(" \n"), pieces.front().size()));
+    pieces.back().erase(pieces.back().find_last_not_of(" \n") + 1);
+    return pieces;
+}
+
+// Whether a message says enough of its own to be told from any other text: a text
+// of fields, or of a word or two of punctuation, would pass for anything.
+bool saysEnough(const Pieces& pieces) {
+    std::size_t letters = 0;
+    for (const std::string& piece : pieces)
+        for (unsigned char c : piece)
+            if (c >= 0x80 || std::isalpha(c)) ++letters;
+    return letters >= 4;
+}
+
+// Where the message ends when it begins at `at` of text; npos when it does not begin
+// there. A field takes the text up to the next piece, one at the end the rest of its line.
+std::size_t matchAt(const Pieces& pieces, const std::string& text, std::size_t at) {
+    if (text.compare(at, pieces[0].size(), pieces[0]) != 0) return std::string::npos;
+    std::size_t end = at + pieces[0].size();
+    for (std::size_t i = 1; i < pieces.size(); ++i) {
+        if (pieces[i].empty()) {
+            if (i + 1 == pieces.size()) end = std::min(text.find('\n', end), text.size());
+            continue;
+        }
+        const std::size_t found = text.find(pieces[i], end);
+        if (found == std::string::npos) return std::string::npos;
+        end = found + pieces[i].size();
+    }
+    return end;
+}
+
+struct Catalogue {
+    std::vector<Pieces> messages;
+};
+
+const Catalogue& catalogueOf(const std::string& language) {
+    static std::map<std::string, Catalogue> made;
+    auto found = made.find(language);
+    if (found != made.end()) return found->second;
+    MessageMap texts;
+    const PackedLanguage english = packedCataloguesOf("en_US");
+    const PackedLanguage own = packedCataloguesOf(language.c_str());
+    for (const PackedCatalogue* table : {english.ui, english.web, english.errors, own.ui, own.web, own.errors})
+        if (table) fillEntries(texts, *table);
+    Catalogue catalogue;
+    for (const auto& entry : texts) {
+        Pieces pieces = piecesOf(entry.second);
+        if (saysEnough(pieces)) catalogue.messages.push_back(pieces);
+    }
+    // The items of the closing list of what changed: a name and its versions, then
+    // the change in the catalogue's word.
+    for (const char* kind : {"changes_installed", "changes_upgraded", "changes_removed"})
+        catalogue.messages.push_back({"", " (" + texts[kind] + ")"});
+    return made.emplace(language, std::move(catalogue)).first->second;
+}
+
+bool spokenThroughTheCatalogue(const Catalogue& catalogue, const std::string& text) {
+    std::vector<bool> reached(text.size() + 1, false);
+    reached[0] = true;
+    for (std::size_t at = 0; at <= text.size(); ++at) {
+        if (!reached[at]) continue;
+        std::size_t from = at;
+        while (from < text.size() && (text[from] == ' ' || text[from] == '\n')) ++from;
+        if (from == text.size()) return true;
+        for (const Pieces& message : catalogue.messages) {
+            const std::size_t end = matchAt(message, text, from);
+            if (end != std::string::npos && end > from) reached[end] = true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string entriesOutsideTheCatalogue(const std::string& log, const std::string& language) {
+    const Catalogue& catalogue = catalogueOf(language);
+    static const std::regex timed(R"(^\[\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{6}\] )");
+    std::vector<std::string> entries;
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);) {
+        std::smatch time;
+        if (std::regex_search(line, time, timed))
+            entries.push_back(time.suffix());
+        else if (entries.empty())
+            entries.push_back(line);
+        else
+            entries.back() += "\n" + line;
+    }
+    std::string outside;
+    for (std::string entry : entries) {
+        while (!entry.empty() && (entry.back() == ' ' || entry.back() == '\n')) entry.pop_back();
+        if (entry.empty() || entry.compare(0, 2, "| ") == 0) continue;
+        std::string said = entry;
+        for (const char* mark : {"Error: ", "ERROR: ", "Warning: "})
+            if (said.compare(0, std::strlen(mark), mark) == 0) said.erase(0, std::strlen(mark));
+        if (!spokenThroughTheCatalogue(catalogue, said)) outside += entry + "\n";
+    }
+    return outside;
 }
 
 void plantEarlierRuns() {

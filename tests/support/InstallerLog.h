@@ -35,6 +35,14 @@ std::string earlierRunsLog();
 // is the sandbox's own: anywhere else it writes nothing and fails the test.
 void plantEarlierRuns();
 
+// The entries of a log (a line with its time and the lines that continue it) that are
+// neither a message of the catalogues as a run in that language has them (the
+// language's texts over English's, each field filled by any text, one message after
+// another, after an "Error: " or "Warning: " mark), nor a line of a command's own
+// output, marked so, nor an item of the closing list of what changed; each as
+// "<entry>\n". Empty when every entry speaks through the catalogue.
+std::string entriesOutsideTheCatalogue(const std::string& log, const std::string& language);
+
 // The end of the installer's log when it is made; text() is what was written after it.
 class InstallerLogSince {
 public:

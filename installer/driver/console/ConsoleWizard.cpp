@@ -176,8 +176,10 @@ bool ConsoleWizard::loadCatalogue(Page& next) {
                 Downloader::getProxy(), runContext.stage() >= Stage::catalogue ? &runContext.builds() : nullptr));
         }
     } catch (const error& e) {
+        // The error is shown here, once, as the closing block would show it: the
+        // question needs it, and the run ends with its status alone.
         const auto question =
-            dialogs->createYesNo(e.getMessage() + "\n" + Messages::getMessage("question_show_settings"));
+            dialogs->createYesNo("ERROR: " + e.getMessage() + "\n" + Messages::getMessage("question_show_settings"));
         if (question->show() != Dialog::Yes) leaveUnloaded(e);
         settingsPage->quitOnly = true;
         last = settingsPage->show();
@@ -194,8 +196,10 @@ bool ConsoleWizard::loadCatalogue(Page& next) {
 
 void ConsoleWizard::leaveUnloaded(const error& failure) {
     report_failure(failure);
-    Progress::fail(failure.getReport());
-    throw CatalogueUnloaded(failure);
+    Progress::fail(failure.getMessage());
+    CatalogueUnloaded unloaded(failure);
+    unloaded.setFlag(error::shownOnScreen);
+    throw unloaded;
 }
 
 void ConsoleWizard::makeSettingsPage() {
@@ -311,7 +315,7 @@ void ConsoleWizard::applyInstallationTypes() {
     customProducts = custom_selection_products(runContext.builds());
     listComponents = false;
     for (const auto& choice : typesPage->selection) {
-        Log(Log::info) << "Installation types page: product: " << choice.first
+        Log(Log::debug) << "Installation types page: product: " << choice.first
                        << ", installation type: " << choice.second;
         ComponentManager::setRequestModeForAll(manager.roots, OmComponent::REQ_LEAVE, choice.first, false);
         manager.selectByInstallationType(choice.second, choice.first, runContext.settings().strictNames);
@@ -374,7 +378,7 @@ ConsoleWizard::Page ConsoleWizard::planInstallation() {
     if (runContext.stage() >= Stage::plan) runContext.resetFrom(Stage::plan);
     ComponentManager& manager = runContext.components();
     confirmedRequests = manager.getRequests();
-    Log(Log::info) << "The following components were selected: " << joined(manager.getSelection());
+    Log(Log::debug) << "The following components were selected: " << joined(manager.getSelection());
     const auto& planned =
         runContext.buildPlan([this](const std::string& results) { return examinationQuestion(results); });
 
@@ -417,12 +421,12 @@ ConsoleWizard::Page ConsoleWizard::showSettings() {
         return passOn(settings);
     }
     if (reach <= 5 || !optionsPage) {
-        Log(Log::info) << "Custom configuration page: create";
+        Log(Log::debug) << "Custom configuration page: create";
         optionsPage = dialogs->createOptions(&runContext.params());
     }
     optionsPage->runKind = runKindNow();
     last = optionsPage->show();
-    Log(Log::info) << "Custom configuration page: close";
+    Log(Log::debug) << "Custom configuration page: close";
     if (last == Dialog::Forward) return packages;
     if (last == Dialog::Back) return components;
     return last == Dialog::Quit ? leave : settings;
@@ -461,7 +465,7 @@ bool ConsoleWizard::installAgain(const error& failure) {
     }
     std::cout << failure.getReport() << std::endl;
     if (dialogs->createYesNo(Messages::getMessage("install_again"))->show() != Dialog::Yes) return false;
-    Log(Log::info) << "The product configuration was changed. This could happen because there is a new version "
+    Log(Log::debug) << "The product configuration was changed. This could happen because there is a new version "
                       "available.";
     return true;
 }

@@ -51,7 +51,7 @@ void send_notice_email(bool success) {
         record = Log::record.str();
     }
     send_mail(address, subject, record + "\n\n---\n" + Messages::getMessage("Omnisetup") + ".");
-    Log(1) << "A message was sent to " << address;
+    Log(3) << "A message was sent to " << address;
 }
 
 void press_enter_to_exit() {
@@ -78,7 +78,7 @@ void log_selinux_status() {
         while (std::fgets(buf, sizeof buf, status.getStream())) answer += buf;
         status.wait();
         answer = trim(answer);
-        Log(Log::info) << "SELinux status: " << (answer.empty() ? std::string("(no answer)") : answer);
+        Log(Log::debug) << "SELinux status: " << (answer.empty() ? std::string("(no answer)") : answer);
     } catch (const error&) {
     }
 }

@@ -92,8 +92,7 @@ void run_installation(BuildManager& builds, ComponentManager& components, Compon
         if (!examine.doFailurePostExamine()) logExamineResults("examine_post_results", examine.getPostResults());
         throw;
     }
-    Log(2) << Messages::getMessage("Omnisetup") << ": "
-           << format_message(runTextsOf(installer.runKind()).timeKey, watch.elapsed());
+    Log(2) << format_message(runTextsOf(installer.runKind()).timeKey, watch.elapsed());
     Log(0) << "\n" << Messages::getMessage("install_ok");
 }
 

@@ -9,6 +9,7 @@
 #include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"
 #include "common/foundation/Progress.h"
+#include "common/foundation/Text.h"
 #include "common/packages/Repository.h"
 #include "installer/catalogue/BuildManager.h"
 #include "installer/catalogue/Product.h"
@@ -29,6 +30,7 @@
 #include "installer/driver/run/SelfUpgrade.h"
 #include "installer/options/SourceUrl.h"
 #include "installer/pkgmanager/SourceManager.h"
+#include "installer/reports/ChangeReporters.h"
 #include "installer/reports/ErrorReport.h"
 #include "installer/transaction/Installer.h"
 #include "installer/transaction/RepositoryProcessor.h"
@@ -319,8 +321,13 @@ bool RunContext::install() {
     }
     reached = Stage::installation;
     Log(Log::debug) << "Run: stage installation begins";
+    // Taken from the plan before the run, whose end makes its versions the installed
+    // ones: the log names what changed, as the closing report on the screen does.
+    std::ostringstream changed;
+    AppliedChangesReporter(builds(), components(), plannedPackages).put(changed, OutputForm::text);
     run_installation(builds(), components(), examine(), fetcher(), packageInstaller, params(), repository(), sinks(),
                      configurator(), given);
+    if (!changed.str().empty()) Log(Log::info) << rtrim(changed.str());
     return true;
 }
 

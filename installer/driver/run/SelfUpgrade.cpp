@@ -188,7 +188,7 @@ bool cacheUsable(std::string& why) {
     why = cacheRefusal();
     if (why.empty()) return true;
     if (!refusalLogged) {
-        Log(2) << "DEBUG: SelfUpgrade: cache directory is unsecure, avoid to using it. " << why;
+        Log(3) << "DEBUG: SelfUpgrade: cache directory is unsecure, avoid to using it. " << why;
         refusalLogged = true;
     }
     return false;
@@ -377,7 +377,7 @@ void check_required_OM_version(const TiXmlElement* root, bool upgradeAllowed) {
                 refuseASecondUpgrade();
                 throw NeedSelfUpgrade();
             }
-            Log(1) << "Current omnisetup version '" << installer_version() << "', required = '" << required.version
+            Log(3) << "Current omnisetup version '" << installer_version() << "', required = '" << required.version
                    << "', but won't upgrade self due --disable-self-upgrade";
         }
         Log(3) << "DEBUG: SelfUpgrade::check_required_OM_version out";
@@ -411,7 +411,7 @@ void run_cached() {
     const std::string expected = check_md5sum(candidate + ".md5sum");
     const UniqueFd binary = openChecked(candidate, expected, false, why);
     if (!binary) {
-        Log(2) << "SelfUpgrade: md5 missmatch, do not execute this file. " << why;
+        Log(3) << "SelfUpgrade: md5 missmatch, do not execute this file. " << why;
         return;
     }
     const std::string version = get_binary_version(descriptorPath(binary));

@@ -36,15 +36,15 @@ void InstallationJob::run() {
         ask_support_for_missing_update_file(e);
         if (!e.hasFlag(error::noFinalErrorLine)) Log(Log::error) << "Error: " << e.getReport();
     } catch (const SystemExit&) {
-        Log(Log::info) << "Background installation job was terminated by SystemExit exception";
+        Log(Log::debug) << "Background installation job was terminated by SystemExit exception";
         saved = std::current_exception();
     } catch (const Progress::Interrupted&) {
-        Log(Log::warning) << "Background installation job was cancelled by user";
+        Log(Log::debug) << "Background installation job was cancelled by user";
         saved = std::current_exception();
     } catch (const std::exception& e) {
-        Log(Log::warning) << "Unexpected exception: " << e.what();
+        Log(Log::debug) << "Unexpected exception: " << e.what();
     } catch (...) {
-        Log(Log::warning) << "Unexpected exception caught";
+        Log(Log::debug) << "Unexpected exception caught";
     }
     if (saved) Log(Log::debug) << "The exception from background installation thread was saved to be re-thrown into main";
     done.store(true, std::memory_order_release);

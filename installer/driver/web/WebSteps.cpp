@@ -153,7 +153,7 @@ void WebBackend::stepCatalogue() {
             if (productId.empty()) {
                 const auto release = builds.getRelease(releaseId);
                 if (!release) {
-                    Log(Log::warning) << "Error: Unable to get information about release " << releaseId;
+                    Log(Log::debug) << "Error: Unable to get information about release " << releaseId;
                     continue;
                 }
                 productId = release->prod()->getId();
@@ -269,7 +269,7 @@ void WebBackend::stepLoadBuilds() {
         dropComponents();
         const auto& release = e.getRelease();
         if (sourceUrl() != BackendProtocol::defaultSource() && release && release->isCurrent()) {
-            Log(Log::info) << "Info: Recover on error during working without current release in repository.\n"
+            Log(Log::debug) << "Info: Recover on error during working without current release in repository.\n"
                            << "(Error was: " << e.getMessage() << ")";
             // The others stay selected, and the next pass loads them.
             ReleaseRequest others;

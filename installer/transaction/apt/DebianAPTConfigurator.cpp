@@ -97,7 +97,7 @@ void DebianAPTConfigurator::reconfigureSources() {
     // view of the packages: it reads the lists of configured sources only.
     const bool covered = std::includes(refreshed.lines.begin(), refreshed.lines.end(), lines.begin(), lines.end());
     if (refreshed.clean && covered && keys == refreshed.keys) {
-        Log(Log::info) << "Info: the package indexes of this run cover the remaining sources and no key changed; "
+        Log(Log::debug) << "Info: the package indexes of this run cover the remaining sources and no key changed; "
                           "they are not refreshed again.";
         return;
     }
@@ -123,7 +123,7 @@ std::set<std::string> DebianAPTConfigurator::writeSourceLists() {
             order.emplace_back(path, persistent);
         }
         const std::string line = source->getSourceLine();
-        Log(Log::warning) << "add line '" << escape_control_characters(line) << "' to "
+        Log(Log::debug) << "add line '" << escape_control_characters(line) << "' to "
                           << (persistent ? "persistent" : "temporary") << " source list '" << path << "'";
         file->second += "\n" + line;
         lines.insert(line);
@@ -205,13 +205,13 @@ void DebianAPTConfigurator::unregisterAddedArchitecture() {
             POpen::start("/usr/bin/dpkg --remove-architecture " + shell_word(arch), noInput, output, output);
         const int status = child->wait(false);
         if (child->startError() == 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0) {
-            Log(Log::info) << "The " << arch << " architecture registered by this run was removed again.";
+            Log(Log::debug) << "The " << arch << " architecture registered by this run was removed again.";
             return;
         }
     } catch (const error& e) {
         output << e.getMessage();
     }
-    Log(Log::warning) << "Warning: the " << arch
+    Log(Log::debug) << "Warning: the " << arch
                       << " architecture registered by this run could not be removed again: " << rtrim(output.str());
 }
 
@@ -270,7 +270,7 @@ void DebianAPTConfigurator::checkSourceListing() {
             output += buf;
         }
         const int status = policy.wait();
-        if (status != 0) Log(Log::info) << "Warning: apt-cache policy command failed (" << status << "). Continue.";
+        if (status != 0) Log(Log::debug) << "Warning: apt-cache policy command failed (" << status << "). Continue.";
         // An interruption may have cut the listing short: it is reported as itself,
         // never as a source that the listing seemed to lack.
         Progress::checkTermination();
@@ -374,11 +374,11 @@ const Package* DebianAPTConfigurator::doGetAvailablePackage(const std::string& n
     try {
         std::string version;
         if (!find_policy_candidate(get_command_output(APT_CACHE_POLICY + shell_word(name) + " 2>/dev/null"), version)) {
-            Log(Log::info) << "Package " << name << " not found in apt-cache";
+            Log(Log::debug) << "Package " << name << " not found in apt-cache";
             return nullptr;
         }
         const Package* package = makePackage(name, version);
-        Log(Log::info) << "Package " << name << " with version '" << version << "' is available from apt";
+        Log(Log::debug) << "Package " << name << " with version '" << version << "' is available from apt";
         return package;
     } catch (const error&) {
         throw keyed_error(errkind::system, "err_deb_info_apt_cache", name);

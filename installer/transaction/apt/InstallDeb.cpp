@@ -216,7 +216,7 @@ void InstallDeb::planLine(const std::string& line) {
         planned = made.get();
         plannedPackages.push_back(std::move(made));
     }
-    Log(Log::info) << "  add to install list " << *planned;
+    Log(Log::debug) << "  add to install list " << *planned;
     packages.push_back(planned);
     planIndex->add(planned);
 }

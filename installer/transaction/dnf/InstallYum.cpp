@@ -105,7 +105,7 @@ void InstallYum::runWrapper(const std::string& mode, const package_list_t& list,
         failure = keyed_error(noEnabledRepos, "err_yum_no_repos");
     } else {
         if (WIFSIGNALED(status))
-            Log(Log::info) << "Error: The Yum utility was terminated by signal " << WTERMSIG(status)
+            Log(Log::debug) << "Error: The Yum utility was terminated by signal " << WTERMSIG(status)
                            << " while executing command '" << mode << "'.";
         failure = keyed_error(wrapperFailed, "err_pkginst_yum");
     }
@@ -143,7 +143,7 @@ void InstallYum::readSolveOutput(std::istream& output) {
         const std::string arch = m["A"].matched ? std::string(m["A"]) : std::string();
         const std::string evr = m["EVR"];
         if (!isSolvedName(name) || !isSolvedArch(arch)) {
-            Log(Log::info) << "  skipped, not a package name: " << escape_control_characters(line);
+            Log(Log::debug) << "  skipped, not a package name: " << escape_control_characters(line);
             continue;
         }
         if (m["act"] == "+") {
@@ -165,7 +165,7 @@ void InstallYum::readSolveOutput(std::istream& output) {
                 package = made.get();
                 solvedPackages.push_back(std::move(made));
             }
-            Log(Log::info) << "  add to install list " << *package;
+            Log(Log::debug) << "  add to install list " << *package;
             packages.push_back(package);
         } else {
             bool listed = false;

@@ -74,7 +74,7 @@ public:
     explicit ConfigureAttempt(YumConfigurator& c) : configurator(c) {}
     ~ConfigureAttempt() {
         if (done) return;
-        Log(Log::info) << "YumConfigurator: configuration failed, its repository files are taken back";
+        Log(Log::debug) << "YumConfigurator: configuration failed, its repository files are taken back";
         guarded([this] {
             if (configurator.temporaryWritten) fileops::remove(temporaryRepoFile());
         });
@@ -106,10 +106,10 @@ private:
 void YumConfigurator::detectTool() {
     if (fileops::exists(systemPath(dnfTool.toolPath))) {
         chosenTool = &dnfTool;
-        Log(Log::info) << "Notice: seems dnf is ready to use.";
+        Log(Log::debug) << "Notice: seems dnf is ready to use.";
     } else if (fileops::exists(systemPath(yumTool.toolPath))) {
         chosenTool = &yumTool;
-        Log(Log::info) << "Notice: seems yum is ready to use.";
+        Log(Log::debug) << "Notice: seems yum is ready to use.";
     } else {
         throw keyed_error(errkind::system, "err_yum_not_found");
     }
@@ -207,7 +207,7 @@ void YumConfigurator::writeRepositoryFiles() {
             files.emplace_back(path, persistent ? persistentHeader : temporaryHeader);
             file = files.end() - 1;
         }
-        Log(Log::warning) << "add repo '" << escape_control_characters(source->getRepoId()) << "' to "
+        Log(Log::debug) << "add repo '" << escape_control_characters(source->getRepoId()) << "' to "
                           << (persistent ? "persistent" : "temporary") << " source list '" << path << "'";
         file->second += "\n\n" + source->getSourceLine();
     }
@@ -228,7 +228,7 @@ void YumConfigurator::configureWrapper() {
     try {
         fileops::remove(path);
     } catch (const error& e) {
-        Log(Log::info) << "configureWrapper: Cannot remove " << path << ": " << e.getMessage();
+        Log(Log::debug) << "configureWrapper: Cannot remove " << path << ": " << e.getMessage();
     }
     // A new file that only root may touch: root runs what is written here, so
     // neither a link nor a file planted at the path since the removal is written through.
@@ -251,7 +251,7 @@ void YumConfigurator::configureWrapper() {
         int status = runCollected(command, true, output, errors);
         logCommandStatus("configureWrapper", command, status, errors);
     } catch (const error& e) {
-        Log(Log::info) << "configureWrapper: " << e.getMessage();
+        Log(Log::debug) << "configureWrapper: " << e.getMessage();
     }
 }
 
@@ -288,7 +288,7 @@ std::string YumConfigurator::doCheckConfiguration() {
     try {
         status = runCollected(command, false, output, errors);
     } catch (const error&) {
-        Log(Log::info) << "doCheckConfiguration: '" << command << "' failed to run.";
+        Log(Log::debug) << "doCheckConfiguration: '" << command << "' failed to run.";
         return std::string();
     }
     logCommandStatus("doCheckConfiguration", command, status, errors);
@@ -331,7 +331,7 @@ void YumConfigurator::prepareAvailablePackagesList(const std::vector<std::string
             int status = runCollected(refresh, true, output, errors);
             logCommandStatus("prepareAvailablePackagesList", refresh, status, errors);
         } catch (const error&) {
-            Log(Log::info) << "prepareAvailablePackagesList: '" << refresh << "' failed to run.";
+            Log(Log::debug) << "prepareAvailablePackagesList: '" << refresh << "' failed to run.";
         }
 
         std::string command = "env LANG=C LC_ALL=C " + std::string(selectedTool().toolPath) + " info ";
@@ -404,7 +404,7 @@ const Package* YumConfigurator::doGetAvailablePackage(const std::string& name) {
                 epoch = value;
         }
         if (version.empty()) {
-            Log(Log::info) << "Package " << name << " was not found in enabled yum repos";
+            Log(Log::debug) << "Package " << name << " was not found in enabled yum repos";
             return nullptr;
         }
         const Package* package = packageFromInfo(name, epoch, version, release);

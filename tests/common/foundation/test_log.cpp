@@ -258,7 +258,7 @@ TEST_F(LogTest, WriteRawKeepsConsoleBytesAndFiltersTheOthers) {
     const char bytes[] = {'a', '\t', 'b', '\n', '\xC3', '1', '\r', '2', '\n'};
     { Log(0, false).writeRaw(bytes, sizeof bytes); }
     EXPECT_EQ(err.text(), std::string(bytes, sizeof bytes));
-    EXPECT_TRUE(std::regex_match(readFile(path), std::regex(prefixRe + "ab\n2\n"))) << readFile(path);
+    EXPECT_TRUE(std::regex_match(readFile(path), std::regex(prefixRe + "\\| ab\n" + prefixRe + "\\| 2\n"))) << readFile(path);
     EXPECT_EQ(Log::record.str(), "ab\n2\n");
     // The console view keeps the return: it shows the redrawn line's last state.
     EXPECT_EQ(capture.get_head(), "ab\n1\r2\n");
@@ -266,7 +266,8 @@ TEST_F(LogTest, WriteRawKeepsConsoleBytesAndFiltersTheOthers) {
 
 // dpkg redraws its line in place, a state at a time, each read a chunk of its own:
 // the file gets the line's last state alone, not every state glued into one line. A
-// line cut short by another line of the installer's comes out before it, as it was.
+// line cut short by another line of the installer's comes out before it, as it was,
+// ended. Each line of the command's is marked as its own after its time.
 TEST_F(LogTest, WriteRawKeepsTheLastStateOfALineRedrawnOverSeveralChunks) {
     Log::openFile(path, true);
     Log::consoleLevel = -1;
@@ -282,13 +283,11 @@ TEST_F(LogTest, WriteRawKeepsTheLastStateOfALineRedrawnOverSeveralChunks) {
     for (const std::string& chunk : chunks) Log(0, false).writeRaw(chunk.data(), chunk.size());
     Log(2) << " then a line";
     EXPECT_TRUE(std::regex_match(readFile(path),
-                                 std::regex(prefixRe +
-                                            "Unpacking\n"
-                                            "\\(Reading database \\.\\.\\. 7 files and directories currently "
-                                            "installed\\.\\)\n"
-                                            "Setting up x\n"
-                                            "50%\n"
-                                            "short then a line\n")))
+                                 std::regex(prefixRe + "\\| Unpacking\n" + prefixRe +
+                                            "\\| \\(Reading database \\.\\.\\. 7 files and directories currently "
+                                            "installed\\.\\)\n" +
+                                            prefixRe + "\\| Setting up x\n" + prefixRe + "\\| 50%\n" + prefixRe +
+                                            "\\| short\n" + prefixRe + " then a line\n")))
         << readFile(path);
 }
 
@@ -302,7 +301,7 @@ TEST_F(LogTest, ADebugLineBetweenTwoStatesOfARedrawnLineLeavesItWhole) {
         Log(0, false).writeRaw(chunk.data(), chunk.size());
         Log(Log::debug) << "a poll of the progress feed";
     }
-    EXPECT_TRUE(std::regex_match(readFile(path), std::regex(prefixRe + "\\(Reading database \\.\\.\\. 7 files\\.\\)\n")))
+    EXPECT_TRUE(std::regex_match(readFile(path), std::regex(prefixRe + "\\| \\(Reading database \\.\\.\\. 7 files\\.\\)\n")))
         << readFile(path);
 }
 

@@ -143,6 +143,7 @@ TEST(Opsys, OverridesCountOnlyBeforeTheFirstDetection) {
         testsupport::Checks c;
         Log::resetForTesting();
         Log::consoleLevel = -1;
+        Log::fileLevel = Log::debug;  // the host's description is a debug line
         Opsys::overrideVendor = "CentOS";
         Opsys::overrideVersion = "7.9";
         Opsys::overrideName = "OtherOS";

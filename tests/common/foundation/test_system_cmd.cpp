@@ -50,7 +50,8 @@ TEST(SystemCmd, OutputOnStreamStandardErrorInLogAndConsole) {
     EXPECT_NE(console.find("x\n"), std::string::npos) << console;
     std::string text = log.text();
     EXPECT_NE(text.find("omnisetup: read output of echo"), std::string::npos);
-    EXPECT_NE(text.find("] x\n"), std::string::npos) << text;
+    // The command's own line, marked as such after its time.
+    EXPECT_NE(text.find("] | x\n"), std::string::npos) << text;
     EXPECT_EQ(text.find("Warning"), std::string::npos) << text;
 }
 

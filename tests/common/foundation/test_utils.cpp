@@ -56,6 +56,7 @@ TEST_F(Utils, ToBoolTable) {
                  {"", false, false},      {"TRUE", false, true}, {"Yes", false, true}, {" 1", false, true},
                  {"2", false, true}};
     for (const auto& c : cases) {
+        Log::recordLevel = Log::debug;  // the conversion is a debug line
         Log::record.str("");
         EXPECT_EQ(to_bool(std::string(c.text)), c.value) << c.text;
         EXPECT_EQ(to_bool(c.text), c.value) << c.text;
@@ -490,6 +491,7 @@ TEST(UtilsNet, HostNameFollowsTheCanonicalName) {
         opt.mountNamespace = true;
         opt.utsNamespace = true;
         std::string verdict = testsupport::runIsolated(opt, [&tc] {
+            Log::recordLevel = Log::debug;  // why the name is what it is: debug lines
             testsupport::Checks c;
             testsupport::quietLog(2);
             if (::sethostname("omnitest", 8) != 0) return std::string("sethostname");
@@ -506,3 +508,4 @@ TEST(UtilsNet, HostNameFollowsTheCanonicalName) {
         EXPECT_EQ(verdict, "") << tc.hostsLine;
     }
 }
+

@@ -16,6 +16,7 @@
 #include "common/foundation/BuildInfo.h"
 #include "common/foundation/ShellQuote.h"
 #include "installer/transaction/apt/support_apt_host.h"
+#include "messages/Catalogues.h"
 #include "support/Checks.h"
 #include "support/Commands.h"
 #include "support/HttpServer.h"
@@ -819,6 +820,65 @@ TEST_F(CommandLineFlow, AnXmlInstallationLogsNoDeveloperLines) {
     EXPECT_TRUE(has(out.substr(log), "Setting up tavix-core (18.0-1)")) << out;
     EXPECT_TRUE(has(out.substr(log), "The changes were applied successfully.")) << out;
     EXPECT_EQ(testsupport::developerLinesIn(out.substr(log)), "") << out;
+}
+
+// The German texts of a catalogue key, as a German run has them.
+std::string germanText(const char* key) {
+    MessageMap texts;
+    for (const PackedCatalogue* table : {packedCataloguesOf("en_US").ui, packedCataloguesOf("de_DE").ui})
+        fillEntries(texts, *table);
+    return texts[key];
+}
+
+// A German operator's runs, each read from its own part of the log: an installation,
+// an upgrade, a component removal (after the component's addition) and a listing that
+// fails. Every entry is a message of the German catalogue with its fields filled, or a
+// line of a package command's own output marked as such; and the log names what
+// changed, in the words of the closing report.
+TEST_F(CommandLineFlow, AGermanRunsLogSpeaksOnlyThroughTheGermanCatalogue) {
+    // The rule tells a developer's line from a message: the check itself is sound.
+    EXPECT_NE(testsupport::entriesOutsideTheCatalogue(
+                  "[2026-12-14 18:28:50.032175] Following packages will be installed: tavix-core-18.0-1.all \n", "de_DE"),
+              "");
+    EXPECT_EQ(testsupport::entriesOutsideTheCatalogue("[2026-12-14 18:28:50.032175] " + germanText("changes_products") +
+                                                          "\n  Tavix 18.0 (" + germanText("changes_installed") +
+                                                          ")\n[2026-12-14 18:28:50.032176] | Setting up x\n",
+                                                      "de_DE"),
+              "");
+    const std::string out = inSandbox(
+        "localedef -i de_DE -f UTF-8 de_DE.UTF-8 || echo 'no German locale'\n"
+        "export LANG=de_DE.UTF-8 LC_ALL= LC_MESSAGES=\n"
+        "log=/var/log/tavix/install/omnisetup3.log; mkdir -p /var/log/tavix/install; touch $log\n"
+        "run() { name=$1; shift; mark=$(stat -c %s $log); \"$INSTALLER\" \"$@\" > /tmp/out 2>&1\n"
+        "  echo \"$name rc=$?\"; echo \"--- $name log\"; tail -c +$((mark + 1)) $log; echo \"--- $name end\"; }\n"
+        "run install install tavix-18.0 --source \"$SOURCE\"\n"
+        "run upgrade upgrade tavix-18.5 --source \"$SOURCE\"\n"
+        "run add add tavix --components nightjar-backup --source \"$SOURCE\"\n"
+        "run removal remove tavix --components nightjar-backup --source \"$SOURCE\"\n"
+        "run listing list --source /nonexistent/products.inf3\n");
+    ASSERT_FALSE(has(out, "no German locale")) << out;
+    const std::string changed = germanText("changes_components") + "\n";
+    const struct {
+        const char* name;
+        int status;
+        std::string names;  // what the log says changed
+    } runs[] = {
+        {"install", 0, changed + "  tavix-core 18.0-1 (" + germanText("changes_installed") + ")"},
+        {"upgrade", 0, changed + "  tavix-core 18.0-1 \u2192 18.5-1 (" + germanText("changes_upgraded") + ")"},
+        {"removal", 0, changed + "  nightjar-backup 1.0-1 (" + germanText("changes_removed") + ")"},
+        {"listing", 1, ""},
+    };
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.name);
+        EXPECT_TRUE(has(out, std::string(run.name) + " rc=" + std::to_string(run.status) + "\n")) << out;
+        const std::size_t begin = out.find(std::string("--- ") + run.name + " log\n");
+        const std::size_t end = out.find(std::string("--- ") + run.name + " end\n");
+        ASSERT_TRUE(begin != std::string::npos && end != std::string::npos) << out;
+        const std::string log = out.substr(begin, end - begin);
+        EXPECT_TRUE(has(log, germanText("log_arguments").substr(0, 10))) << log;
+        EXPECT_EQ(testsupport::entriesOutsideTheCatalogue(log.substr(log.find('\n') + 1), "de_DE"), "") << log;
+        EXPECT_TRUE(has(log, run.names)) << log;
+    }
 }
 
 // The `make run ARGS="..."` examples of the README, in its order.

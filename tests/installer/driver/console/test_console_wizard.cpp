@@ -208,7 +208,7 @@ TEST_F(ConsoleWizard, AnUngeneratedLocaleIsNamedOnTheWelcomePageAndInTheLog) {
         pane.type("q");
         EXPECT_EQ(pane.waitForExit(), 0) << pane.screen();
         const std::string log = testsupport::readFile("/var/log/tavix/install/omnisetup3.log");
-        EXPECT_EQ(occurrences(log, "Locale " + asked + " is not generated on this system, used en_US.\n"), 1u) << log;
+        EXPECT_EQ(occurrences(log, notice), 1u) << log;
         // No other word of it, such as a locale with no name.
         EXPECT_EQ(log.find("is not supported"), std::string::npos) << log;
     });
@@ -266,7 +266,8 @@ TEST_F(ConsoleWizard, ReleasesPageOpensClosesAndShowsTheSettings) {
 
 // A source that cannot be reached: its error and the question whether to see the
 // settings; yes shows them with quitting as the only way out. Either way out ends the
-// run as the command line ends on the same failure: its ERROR line, exit status 1.
+// run as a failure, exit status 1, with the error shown once, as its ERROR block
+// before the question, and no advice about installing again.
 TEST_F(ConsoleWizard, UnreachableSourceOffersTheSettingsAndQuits) {
     testsupport::Sandbox::expect([&] {
         prepareHost();
@@ -282,6 +283,12 @@ TEST_F(ConsoleWizard, UnreachableSourceOffersTheSettingsAndQuits) {
                               "The installer will quit due to an unrecoverable error.\n"
                               "Would you like to view the current installer settings and how to change them? [Y/n]:\n"));
             EXPECT_TRUE(holds(pane, "Failed to download the file " + source));
+            // The error once, as the ERROR block, where the question needs it.
+            const std::string asked = pane.everything();
+            EXPECT_EQ(occurrences(asked, "ERROR: Failed to read product information from the file products.inf3: "),
+                      1u)
+                << asked;
+            EXPECT_EQ(occurrences(asked, "Failed to download the file " + source), 1u) << asked;
             if (seeSettings) {
                 pane.type("");
                 ASSERT_TRUE(holds(pane, "Advanced Settings\n" + rule +
@@ -301,13 +308,14 @@ TEST_F(ConsoleWizard, UnreachableSourceOffersTheSettingsAndQuits) {
             }
             pane.type(seeSettings ? "" : "n");
             EXPECT_EQ(pane.waitForExit(), 1) << pane.screen();
-            const std::string end = pane.writtenSinceKeys();
-            EXPECT_EQ(occurrences(end, "\nERROR: Failed to read product information from the file products.inf3: "),
-                      1u)
-                << end;
-            EXPECT_NE(end.find("Failed to download the file " + source), std::string::npos) << end;
             // Not the quit of an operator who changed nothing: a failure.
+            const std::string end = pane.writtenSinceKeys();
             EXPECT_EQ(end.find("The installation was cancelled."), std::string::npos) << end;
+            // Not repeated at the end; nothing was chosen, nor installed: no advice to
+            // install again.
+            EXPECT_EQ(end.find("Failed to download the file"), std::string::npos) << end;
+            const std::string all = pane.everything();
+            EXPECT_EQ(all.find("try to install the packages again"), std::string::npos) << all;
         }
     });
 }
