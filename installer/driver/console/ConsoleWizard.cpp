@@ -173,7 +173,7 @@ bool ConsoleWizard::loadCatalogue(Page& next) {
             SelfUpgrade::download(runContext.settings().sourceUrl, runContext.settings().downloads);
             SelfUpgrade::restart(SelfUpgrade::get_arguments_with_state(
                 "textUI", SourceUrl(runContext.settings().sourceUrl), runContext.settings().target,
-                Downloader::getProxy(), runContext.stage() >= Stage::catalogue ? &runContext.builds() : nullptr));
+                runContext.settings().downloads.proxy, runContext.stage() >= Stage::catalogue ? &runContext.builds() : nullptr));
         }
     } catch (const error& e) {
         const auto question =
@@ -201,7 +201,7 @@ void ConsoleWizard::leaveUnloaded(const error& failure) {
 void ConsoleWizard::makeSettingsPage() {
     const RunSettings& run = runContext.settings();
     settingsPage = dialogs->createAdvSettings(
-        DownloadSettings{run.sourceUrl, run.target, Downloader::getProxy(), run.downloads, given.configFile});
+        DownloadSettings{run.sourceUrl, run.target, run.downloads, given.configFile});
 }
 
 void ConsoleWizard::makeReleasesPage() {
@@ -262,7 +262,7 @@ ConsoleWizard::Page ConsoleWizard::loadBuilds() {
     } catch (const SelfUpgrade::NeedSelfUpgrade&) {
         SelfUpgrade::download(runContext.settings().sourceUrl, runContext.settings().downloads);
         SelfUpgrade::restart(SelfUpgrade::get_arguments_with_state("textUI", SourceUrl(runContext.settings().sourceUrl),
-                                                                   runContext.settings().target, Downloader::getProxy(),
+                                                                   runContext.settings().target, runContext.settings().downloads.proxy,
                                                                    &runContext.builds()));
     }
     ConsoleCautions cautions(*dialogs);
