@@ -627,7 +627,8 @@ TEST_F(DownloaderTest, SilentIconHostCostsOneSilenceForTheRun) {
 // and a margin, with what the operator can act on: the silence's own words for an
 // icon (the page shows its default icon), the source's hint for a file. In a
 // network of the row's own. The silence passes on the downloader's clock, which
-// moves on by it once the silent host has the connection (for the later file, once
+// moves on by it once the silent host has the connection (for the icon, once it has
+// the client's first bytes, sent after the proxy's answer; for the later file, once
 // it has the request); libcurl's own time-outs, which that clock does not drive,
 // are left long enough not to come first.
 TEST_F(DownloaderTest, ASilentHostCostsOneSilenceWhateverAnsweredOnTheWay) {
@@ -672,6 +673,12 @@ TEST_F(DownloaderTest, ASilentHostCostsOneSilenceWhateverAnsweredOnTheWay) {
                 if (row.way == laterFile)
                     timing.now = [start, silence, &laterAsked] {
                         return laterAsked.load() == 0 ? start : start + silence;
+                    };
+                else if (row.way == iconThroughProxy)
+                    // Once the host has the handshake's first message: the client
+                    // has read the proxy's answer by then.
+                    timing.now = [start, silence, &silent] {
+                        return silent.bytesReceived() == 0 ? start : start + silence;
                     };
                 else
                     timing.now = silent.clockMovingBy(silence);
