@@ -138,7 +138,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(downloader->getAttempts()->value <= policy.retryCount);
 
     try {
-        const std::vector<char> icon = downloadUrl(server + "/icon.png");
+        const std::vector<char> icon = downloadUrl(server + "/icon.png", policy.proxy);
         FUZZ_CHECK(icon.size() <= 1048576 + CURL_MAX_WRITE_SIZE);
     } catch (const error& e) {
         fuzz::refuse_internal(e);

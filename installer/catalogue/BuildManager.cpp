@@ -109,15 +109,13 @@ private:
         if (!failures.empty()) failures.pop_back();
         std::string text = Messages::getMessage("err_read_prodsinfo") + asked + ": " + failures;
         // A source that does not serve is said to be the source, with what fits the
-        // cause: a host that stayed silent wants its address and what stands on the
-        // way looked at, one that did not answer another address, a slow one more
-        // tries; for other failures both.
-        if (!isLocal(sourceDirectory())) {
+        // cause: one that did not answer wants another address, a slow one more
+        // tries; for other failures both. A host that stayed silent has its hint
+        // from the fetcher already, with the file it kept silent for.
+        if (!isLocal(sourceDirectory()) && !silent) {
             const std::string where = sourceDirectory() + fileName;
             const char* tries = manager.given.commandSyntax ? "--tries" : "--download-retry-count";
-            if (silent)
-                text += "\n" + format_message("err_source_silent", where);
-            else if (noAnswer)
+            if (noAnswer)
                 text += "\n" + format_message("err_source_no_answer", where);
             else if (timedOut)
                 text += "\n" + format_message("err_source_too_slow", where, tries, tries);

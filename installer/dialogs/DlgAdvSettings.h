@@ -5,7 +5,6 @@
 
 #include "installer/dialogs/Dialog.h"
 #include "installer/download/DownloadPolicy.h"
-#include "installer/download/Downloader.h"
 
 // The download settings as the flow hands them to the advanced settings page, each
 // the value the run uses, whole, when the page is made: the page shows them and
@@ -13,8 +12,7 @@
 struct DownloadSettings {
     std::string source;  // a URL or an absolute path
     std::string target;  // where downloaded files are stored
-    // Its password is never shown.
-    Downloader::Proxy proxy;
+    // Its proxy's password is never shown.
     DownloadPolicy downloads;
     // The configuration file the operator may edit to change them.
     std::string configFile;

@@ -27,10 +27,10 @@ void TextDlgAdvSettings::printPage() {
         os << text(local ? "source_from_local" : "source_from_network") << " " << settings.source << "\n";
     if (!local) {
         os << text("source_target_dir") << settings.target << "\n";
-        if (!settings.proxy.host.empty()) {
-            os << text("proxy_proxy_host") << settings.proxy.host << ':' << settings.proxy.port << "\n";
-            if (!settings.proxy.user.empty())
-                os << text("proxy_auth") << settings.proxy.user << "\n";
+        if (!settings.downloads.proxy.host.empty()) {
+            os << text("proxy_proxy_host") << settings.downloads.proxy.host << ':' << settings.downloads.proxy.port << "\n";
+            if (!settings.downloads.proxy.user.empty())
+                os << text("proxy_auth") << settings.downloads.proxy.user << "\n";
             else
                 os << text("proxy_no_auth") << "\n";
         } else {

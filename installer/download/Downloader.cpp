@@ -52,6 +52,18 @@ int makeDirectoryWithParents(const std::string& dir) {
     return S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
 }
 
+// The run's proxy for one transfer; without one, libcurl takes the environment's,
+// as the package manager does.
+void applyProxy(CURL* handle, const DownloadProxy& proxy) {
+    if (proxy.host.empty()) return;
+    set_curl_option(handle, CURLOPT_PROXY, proxy.host.c_str());
+    set_curl_option(handle, CURLOPT_PROXYPORT, static_cast<long>(proxy.port));
+    if (!proxy.user.empty()) {
+        const std::string pair = proxy.user + ":" + proxy.password;
+        set_curl_option(handle, CURLOPT_PROXYUSERPWD, pair.c_str());
+    }
+}
+
 }  // namespace
 
 class ConnectionPool {
@@ -166,10 +178,6 @@ private:
     // Whether the silence has run out; until then, the waiting notice with the
     // seconds left.
     bool silenceRanOut();
-    // Mirrors on hosts that did not answer earlier in the run go; when none is left,
-    // the download fails at once as the last of them failed.
-    void skipSilentHosts();
-    [[noreturn]] void raise(const std::string& url, const SilentHosts::Failure& failure);
 
     // Outlives the handle: the handle is cleaned up first, in the destructor's body.
     std::shared_ptr<ConnectionPool> pool;
@@ -181,9 +189,7 @@ private:
     std::exception_ptr callbackFailure;
     // The current try's host: its address, its silence, whether it has answered.
     HostWatch host;
-    // The host the current try waits for, as the waiting notice names it, and the
-    // seconds that notice gave last.
-    std::string awaitedHost;
+    // The seconds the waiting notice gave last.
     long secondsShown = -1;
 };
 
@@ -202,9 +208,6 @@ CurlDownloader::CurlDownloader(const std::string& t, const DownloadPolicy& setti
         set_curl_option(handle, CURLOPT_XFERINFOFUNCTION, &CurlDownloader::onTransferInfo);
         set_curl_option(handle, CURLOPT_XFERINFODATA, static_cast<void*>(this));
         host.attach(handle);
-        // A proxy's answer to the tunnel it opens is no answer of the host: only the
-        // host's own lines reach the header callback.
-        set_curl_option(handle, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
         set_curl_option(handle, CURLOPT_FOLLOWLOCATION, 1L);
         set_curl_option(handle, CURLOPT_MAXREDIRS, 1L);
         // A mirror may be reached over ftp, but a redirect must not lead elsewhere
@@ -264,7 +267,7 @@ bool CurlDownloader::silenceRanOut() {
     const long left = silence - waited;
     if (waited >= kWaitNoticeAfterSeconds && left != secondsShown) {
         secondsShown = left;
-        bytes->label = format_message("download_waiting_host", awaitedHost, left);
+        bytes->label = format_message("download_waiting_host", host.awaitedHost(), left);
     }
     return false;
 }
@@ -294,14 +297,7 @@ void CurlDownloader::applyCredentialsAndProxy() {
         set_curl_option(handle, CURLOPT_USERPWD, pair.c_str());
         set_curl_option(handle, CURLOPT_HTTPAUTH, static_cast<long>(CURLAUTH_ANY));
     }
-    if (!proxy.host.empty()) {
-        set_curl_option(handle, CURLOPT_PROXY, proxy.host.c_str());
-        set_curl_option(handle, CURLOPT_PROXYPORT, static_cast<long>(proxy.port));
-        if (!proxy.user.empty()) {
-            std::string pair = proxy.user + ":" + proxy.password;
-            set_curl_option(handle, CURLOPT_PROXYUSERPWD, pair.c_str());
-        }
-    }
+    applyProxy(handle, proxy);
 }
 
 bool isRefusal(long code) { return code == 401 || code == 402 || code == 403 || code == 404 || code == 418; }
@@ -319,23 +315,32 @@ DownloadCause causeOf(CURLcode result) {
     }
 }
 
-void CurlDownloader::raise(const std::string& url, const SilentHosts::Failure& failure) {
-    const std::string line = format_message("err_pkg_dwnld", url + " (" + failure.peerAddress + ")", failure.reason);
+// The line names the address the try's connection went to; a URL whose host was
+// not asked names none.
+[[noreturn]] void raise(const std::string& url, const SilentHosts::Failure& failure, bool notAsked = false) {
+    const std::string line =
+        notAsked ? format_message("err_pkg_dwnld", url,
+                                  format_message("err_host_not_asked_again", SilentHosts::hostOf(url)))
+                 : format_message("err_pkg_dwnld", url + " (" + failure.peerAddress + ")", failure.reason);
     if (failure.statusRead && failure.status >= 0) {
         http_error e(errkind::mirrorRefused);
         e << line;
         e.url = url;
         e.code = failure.status;
         e.cause = failure.cause;
+        e.notAsked = notAsked;
         throw e;
     }
     download_error e(errkind::system);
     e << line;
     e.cause = failure.cause;
+    e.notAsked = notAsked;
     throw e;
 }
 
-void CurlDownloader::skipSilentHosts() {
+}  // namespace
+
+void Downloader::skipSilentHosts() {
     if (!silentHosts) return;
     std::optional<SilentHosts::Failure> last;
     std::string lastUrl;
@@ -350,9 +355,11 @@ void CurlDownloader::skipSilentHosts() {
     }
     if (mirrors.empty() && last) {
         SilentHosts::noteNotAsked(lastUrl);
-        raise(lastUrl, *last);
+        raise(lastUrl, *last, true);
     }
 }
+
+namespace {
 
 void CurlDownloader::download(std::ostream& stream) {
     if (mirrors.empty()) throw keyed_error(errkind::internal, "err_srcs_empty");
@@ -383,7 +390,6 @@ void CurlDownloader::download(std::ostream& stream) {
         bytes->notifyObservers(false);
         errorText[0] = '\0';
         callbackFailure = nullptr;
-        awaitedHost = SilentHosts::hostOf(url);
         secondsShown = -1;
         const CURLcode result = curl_library().easy_perform(handle);
         // Gone without a line of its own: what follows (the next try, its wait, the
@@ -415,7 +421,7 @@ void CurlDownloader::download(std::ostream& stream) {
             }
             // A silent host will not answer for the run's next file either.
             if (silentHosts && silent)
-                silentHosts->remember(url, {cause, host.peerAddress(), errText, statusRead, status});
+                host.rememberSilence(*silentHosts, url, {cause, host.peerAddress(), errText, statusRead, status});
             if (dropMirror) {
                 mirrors.erase(mirrors.begin() + static_cast<std::ptrdiff_t>(index));
                 if (mirrors.empty()) giveUp = true;
@@ -431,7 +437,7 @@ void CurlDownloader::download(std::ostream& stream) {
             const SilentHosts::Failure failure{cause, host.peerAddress(), errText, statusRead, status};
             // One that could not be reached through all the tries of this file is
             // not tried again for the next.
-            if (silentHosts && cause == DownloadCause::hostDidNotAnswer) silentHosts->remember(url, failure);
+            if (silentHosts && cause == DownloadCause::hostDidNotAnswer) host.rememberSilence(*silentHosts, url, failure);
             raise(url, failure);
         }
 
@@ -454,12 +460,11 @@ void CurlDownloader::download(std::ostream& stream) {
 
 }  // namespace
 
-Downloader::Proxy Downloader::proxy;
-
 Downloader::Downloader(const std::string& t, const DownloadPolicy& settings)
     : target(t),
       attempts(std::make_shared<Value>(0, settings.retryCount, std::string())),
-      bytes(std::make_shared<Value>(0, 0, std::string())) {}
+      bytes(std::make_shared<Value>(0, 0, std::string())),
+      proxy(settings.proxy) {}
 
 Downloader::~Downloader() = default;
 
@@ -479,18 +484,6 @@ void Downloader::setAuth(const std::string& u, const std::string& p) {
     user = u;
     password = p;
 }
-
-void Downloader::setProxy(const std::string& host, int port) {
-    proxy.host = host;
-    proxy.port = port;
-}
-
-void Downloader::setProxyAuth(const std::string& u, const std::string& p) {
-    proxy.user = u;
-    proxy.password = p;
-}
-
-const Downloader::Proxy& Downloader::getProxy() { return proxy; }
 
 void Downloader::downloadToFile(const std::string& path) {
     const std::string dir = path_dirname(path);
@@ -544,11 +537,12 @@ SilentHosts& silentUrlHosts() {
 }
 }  // namespace
 
-std::vector<char> downloadUrl(const std::string& url) {
+std::vector<char> downloadUrl(const std::string& url, const DownloadProxy& proxy) {
     if (url.empty()) throw OM_INTERNAL_ERROR();
-    if (const auto failure = silentUrlHosts().find(url)) {
+    if (silentUrlHosts().find(url)) {
         SilentHosts::noteNotAsked(url);
-        throw keyed_error(errkind::system, "err_pkg_dwnld", url, failure->reason);
+        throw keyed_error(errkind::system, "err_pkg_dwnld", url,
+                          format_message("err_host_not_asked_again", SilentHosts::hostOf(url)));
     }
     CURL* handle = curl_library().easy_init();
     if (!handle) throw keyed_error(errkind::system, "err_curl_init");
@@ -580,6 +574,7 @@ std::vector<char> downloadUrl(const std::string& url) {
     set_curl_option(handle, CURLOPT_CONNECTTIMEOUT, timing.connectTimeoutSeconds);
     set_curl_option(handle, CURLOPT_LOW_SPEED_LIMIT, timing.lowSpeedLimitBytes);
     set_curl_option(handle, CURLOPT_LOW_SPEED_TIME, timing.lowSpeedTimeSeconds);
+    applyProxy(handle, proxy);
     const CURLcode result = curl_library().easy_perform(handle);
     if (result == CURLE_OK) return std::move(sink.data);
     if (result == CURLE_WRITE_ERROR) throw keyed_error(errkind::system, "err_no_space2");
@@ -588,11 +583,6 @@ std::vector<char> downloadUrl(const std::string& url) {
     // A host that did not answer will not answer the next icon either; one that
     // answered, if only with a refusal, may.
     if (host.silent(result))
-        silentUrlHosts().remember(url, {DownloadCause::hostSilent, host.peerAddress(), text, false, 0});
+        host.rememberSilence(silentUrlHosts(), url, {DownloadCause::hostSilent, host.peerAddress(), text, false, 0});
     throw keyed_error(errkind::system, "err_pkg_dwnld", url, text);
-}
-
-downloader_internal::Timing& downloader_internal::timing() {
-    static Timing t;
-    return t;
 }

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <chrono>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -11,15 +9,7 @@
 #include "common/foundation/Error.h"
 #include "common/packages/DownloadProgress.h"
 #include "installer/download/DownloadPolicy.h"
-
-// Why the last try of a failed download failed, as far as it tells the operator
-// what to do: a host that did not answer at all (a refused connection, a name no
-// resolver knows, no route to it) will not serve the next file either; nor will one
-// that stayed silent until the time-out (it took the connection, or never finished
-// taking it, and sent nothing back: a wrong address, a proxy or a firewall holding
-// the connection); while one that answered, but too slowly, may finish when tried
-// more often.
-enum class DownloadCause { other, hostDidNotAnswer, hostSilent, timedOut };
+#include "installer/download/DownloadTiming.h"
 
 // A download that failed after its tries, with the cause of its last try.
 class download_error : public error {
@@ -27,6 +17,8 @@ public:
     explicit download_error(const ErrorKind& kind) : error(kind) {}
 
     DownloadCause cause = DownloadCause::other;
+    // The host did not answer earlier in the run, and was not asked this time.
+    bool notAsked = false;
 };
 
 // A download that failed with an HTTP answer (code 0: no answer arrived). The
@@ -61,13 +53,6 @@ class Downloader {
 public:
     using Value = ProgressValue<unsigned long>;
 
-    struct Proxy {
-        std::string host;  // empty: no proxy
-        int port = 0;
-        std::string user;  // empty: no proxy credentials
-        std::string password;
-    };
-
     static std::unique_ptr<Downloader> create(const std::string& target, const DownloadPolicy& settings,
                                               std::shared_ptr<ConnectionPool> pool = nullptr);
     virtual ~Downloader();
@@ -82,11 +67,11 @@ public:
     // The run's record of hosts that did not answer: a mirror on one of them is not
     // asked, and one found not to answer now is added to it.
     void rememberSilentHostsIn(std::shared_ptr<SilentHosts> hosts) { silentHosts = std::move(hosts); }
-
-    // The process-wide proxy record, read by every transfer that starts afterwards.
-    static void setProxy(const std::string& host, int port);
-    static void setProxyAuth(const std::string& user, const std::string& password);
-    static const Proxy& getProxy();
+    // Drops the mirrors on hosts of that record; when none is left, raises at once,
+    // without a connection, that the last of their hosts did not answer earlier in
+    // the run. The download does so itself; a caller that shows the file's progress
+    // asks first, so that a file never asked shows no line.
+    void skipSilentHosts();
 
     // Writes the whole file into the stream from its current put position, or raises.
     virtual void download(std::ostream& stream) = 0;
@@ -109,33 +94,12 @@ protected:
     std::shared_ptr<Value> bytes;
     bool singleTry = false;
     std::shared_ptr<SilentHosts> silentHosts;
-
-    static Proxy proxy;
+    DownloadProxy proxy;
 };
 
 // The body of one GET of an absolute http or https URL, bounded to about 1 MiB. A
 // host that stays silent (see `Timing::silenceSeconds`) is given up after that
 // silence, and for the rest of the process: a later URL of its host and port fails
 // at once with the same reason, without a connection. One that answered, if only
-// with a refusal, is asked again.
-std::vector<char> downloadUrl(const std::string& url);
-
-namespace downloader_internal {
-// Timing of transfers and retry waits. The program never changes it; tests shorten
-// the waits and the stall detection so that they run in seconds, and count the waits.
-struct Timing {
-    long connectTimeoutSeconds = 120;
-    long lowSpeedLimitBytes = 500;                // bytes per second ...
-    long lowSpeedTimeSeconds = 30;                // ... for this long, or the transfer is aborted
-    // A host from which no answer has begun this long after the connection to it
-    // was begun (its connect, a proxy's tunnel and the TLS handshake count) is given
-    // up as silent.
-    long silenceSeconds = 30;
-    std::function<void(unsigned seconds)> sleep;  // empty: really sleep
-    // The clock the silence is measured by; empty: the steady clock. libcurl looks at
-    // a transfer about once a second while it waits, so a test's clock that jumps
-    // ends a silent try there without waiting the time-out out.
-    std::function<std::chrono::steady_clock::time_point()> now;
-};
-Timing& timing();
-}  // namespace downloader_internal
+// with a refusal, is asked again. Through the run's proxy, as every other download.
+std::vector<char> downloadUrl(const std::string& url, const DownloadProxy& proxy);

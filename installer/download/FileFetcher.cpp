@@ -129,27 +129,38 @@ std::string FileFetcher::fetch(const std::string& path, const std::string& md5, 
         result = mirrors.front() + rel;
         toCheck = result;
     } else {
-        scope.reset(new DownloadProgressRenderer::FileScope(DownloadProgressRenderer::beginFile(renderer, rel)));
         if (!md5.empty()) {
             Log(3) << "FileFetcher: calculate md5sum of " << escape_control_characters(result);
             if (get_file_md5(result) == md5) {
-                scope->completed = true;
+                auto kept = DownloadProgressRenderer::beginFile(renderer, rel);
+                kept.completed = true;
                 return result;
             }
         }
         toCheck = result + ".tmp";
-        {
-            auto downloader = Downloader::create(rel, downloads, connections);
-            renderer->attachValues(downloader->getBytes(), downloader->getAttempts());
-            for (const auto& mirror : mirrors) downloader->addMirror(mirror);
-            downloader->rememberSilentHostsIn(silentHosts);
-            if (once) downloader->setSingleTry();
-            if (!user.empty()) {
-                Log(3) << "FileFetcher: set auth for downloader: user=" << user;
-                downloader->setAuth(user, password);
-            }
-            downloader->downloadToFile(toCheck);
+        auto downloader = Downloader::create(rel, downloads, connections);
+        for (const auto& mirror : mirrors) downloader->addMirror(mirror);
+        downloader->rememberSilentHostsIn(silentHosts);
+        // A file whose hosts did not answer earlier in the run is not asked, and
+        // shows no line of progress that would never move.
+        downloader->skipSilentHosts();
+        scope.reset(new DownloadProgressRenderer::FileScope(DownloadProgressRenderer::beginFile(renderer, rel)));
+        renderer->attachValues(downloader->getBytes(), downloader->getAttempts());
+        if (once) downloader->setSingleTry();
+        if (!user.empty()) {
+            Log(3) << "FileFetcher: set auth for downloader: user=" << user;
+            downloader->setAuth(user, password);
         }
+        try {
+            downloader->downloadToFile(toCheck);
+        } catch (download_error& e) {
+            // The host that kept silent for this file is the source's: what the
+            // operator can look at goes with the error, whichever file found it.
+            if (e.cause == DownloadCause::hostSilent && !e.notAsked)
+                e << "\n" << format_message("err_source_silent", mirrors.front());
+            throw;
+        }
+        downloader.reset();
     }
 
     if (!fileops::is_file(toCheck)) {

@@ -7,7 +7,7 @@
 #include "common/foundation/Error.h"
 #include "common/foundation/Hosts.h"
 #include "common/foundation/Log.h"
-#include "installer/download/Downloader.h"
+#include "installer/download/DownloadTiming.h"
 
 namespace {
 
@@ -19,6 +19,8 @@ std::chrono::steady_clock::time_point silenceClockNow() {
 }  // namespace
 
 void HostWatch::attach(CURL* handle) {
+    transfer = handle;
+    set_curl_option(handle, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
     set_curl_option(handle, CURLOPT_OPENSOCKETFUNCTION, &HostWatch::onOpenSocket);
     set_curl_option(handle, CURLOPT_OPENSOCKETDATA, static_cast<void*>(this));
     set_curl_option(handle, CURLOPT_PREREQFUNCTION, &HostWatch::onRequestReady);
@@ -27,15 +29,33 @@ void HostWatch::attach(CURL* handle) {
 
 void HostWatch::reset() {
     peer = "unknown IP";
+    awaited.clear();
     started = false;
     hasAnswered = false;
     expired = false;
 }
 
-void HostWatch::startClock() {
+void HostWatch::requestBegins() {
+    // An answered request before this one, of the same try: a redirect followed, or
+    // credentials sent after a refusal. This request waits for an answer of its own.
+    if (hasAnswered) {
+        hasAnswered = false;
+        started = false;
+    }
     if (started) return;
     startedAt = silenceClockNow();
     started = true;
+    char* url = nullptr;
+    if (transfer && curl_library().easy_getinfo(transfer, CURLINFO_EFFECTIVE_URL, &url) == CURLE_OK && url)
+        awaited = SilentHosts::hostOf(url);
+}
+
+void HostWatch::rememberSilence(SilentHosts& hosts, const std::string& url, const SilentHosts::Failure& failure) const {
+    hosts.remember(url, failure);
+    char* last = nullptr;
+    if (transfer && curl_library().easy_getinfo(transfer, CURLINFO_EFFECTIVE_URL, &last) == CURLE_OK && last &&
+        url != last)
+        hosts.remember(last, failure);
 }
 
 long HostWatch::silentSeconds() const {
@@ -77,7 +97,7 @@ int HostWatch::onTransferInfo(void* watch, curl_off_t, curl_off_t, curl_off_t, c
 curl_socket_t HostWatch::onOpenSocket(void* watch, curlsocktype, struct curl_sockaddr* address) {
     auto* w = static_cast<HostWatch*>(watch);
     try {
-        w->startClock();
+        w->requestBegins();
     } catch (...) {
     }
     try {
@@ -101,7 +121,7 @@ int HostWatch::onRequestReady(void* watch, char* peer, char*, int, int) {
     auto* w = static_cast<HostWatch*>(watch);
     try {
         if (peer && *peer) w->peer = peer;
-        w->startClock();
+        w->requestBegins();
     } catch (...) {
     }
     return CURL_PREREQFUNC_OK;

@@ -4,22 +4,28 @@
 #include <string>
 
 #include "installer/download/CurlLibrary.h"
+#include "installer/download/SilentHosts.h"
 
 // The host one try of a transfer waits for: the address its connection went to,
 // and how long the host has kept silent. The silence is counted from the opening of
 // the socket for the connect (on a connection taken from a pool, from the request
 // going out), so that a host that drops the connection attempt, or takes it and
 // never finishes the TLS handshake, is as silent as one that takes the request and
-// sends nothing back; the first line of an answer ends it. After
-// `downloader_internal::timing().silenceSeconds` of it, on that timing's clock, the
-// host is given up. The file downloader and the one-URL fetch watch their hosts
-// through it, so both give a silent host up alike.
+// sends nothing back; the first line of an answer ends it. Each request of a try
+// waits for its own answer: one that follows a redirect, or asks again with
+// credentials, starts a silence of its own, so that a mirror's quick 302 does not
+// stand for the silent host it leads to. A proxy's answer to the tunnel it opens is
+// the proxy's, not the host's, and is not taken for one. After
+// `downloader_internal::timing().silenceSeconds` of silence, on that timing's clock,
+// the host is given up. Every transfer of the installer watches its host through it,
+// so each gives a silent host up alike.
 class HostWatch {
 public:
     // Opens the transfer's sockets through this watch (close-on-exec, so that a
     // child started while a download runs on another thread does not inherit the
-    // connection) and has it told when a request is about to go out. The watch must
-    // outlive the transfer's use of the handle.
+    // connection), has it told when a request is about to go out, and keeps a
+    // proxy's own answer from the header callback. The watch must outlive the
+    // transfer's use of the handle.
     void attach(CURL* handle);
     // A new try: no address, no clock, no answer yet.
     void reset();
@@ -42,6 +48,14 @@ public:
     std::string silenceReason() const;
     // The address the try's connection went to, as error texts name it.
     const std::string& peerAddress() const { return peer; }
+    // "host:port" of the request the try waits for now: after a redirect, the host
+    // it led to. Empty before the first request.
+    const std::string& awaitedHost() const { return awaited; }
+
+    // A try that failed for its host's silence, or because its host could not be
+    // reached: the host asked for the URL, and the one a redirect led to, are added
+    // to the record, and their later URLs are not asked.
+    void rememberSilence(SilentHosts& hosts, const std::string& url, const SilentHosts::Failure& failure) const;
 
     // The header and progress callbacks of a transfer that needs nothing else of
     // them, their data the watch.
@@ -51,9 +65,13 @@ public:
 private:
     static curl_socket_t onOpenSocket(void* watch, curlsocktype purpose, struct curl_sockaddr* address);
     static int onRequestReady(void* watch, char* peer, char* local, int peerPort, int localPort);
-    void startClock();
+    // A new request of the try: its silence starts now, unless it has started
+    // already for this request.
+    void requestBegins();
 
+    CURL* transfer = nullptr;
     std::string peer = "unknown IP";
+    std::string awaited;
     bool started = false;
     std::chrono::steady_clock::time_point startedAt;
     bool hasAnswered = false;

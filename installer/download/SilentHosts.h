@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "installer/download/Downloader.h"
+#include "installer/download/DownloadTiming.h"
 
 // The hosts of one run that did not answer (nothing came back before the silence
 // ran out, or the connection could not be made at all), by host and port. A later

@@ -413,7 +413,6 @@ void work_locked(std::time_t start) {
         Progress::begin();
         background::announce_started();
         open_log_file(start);
-        setup_proxy_environment(options.proxyHost, options.proxyPort, options.proxyUser, options.proxyPassword);
         Progress progress;
         install_signal_handlers();
         run_flow(options.workMode);

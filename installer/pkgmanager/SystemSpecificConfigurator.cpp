@@ -138,7 +138,7 @@ void SystemSpecificConfigurator::rollbackPersistentFiles() {
 }
 
 void SystemSpecificConfigurator::setProxyEnvironment() {
-    const Downloader::Proxy& proxy = Downloader::getProxy();
+    const DownloadProxy& proxy = downloads.proxy;
     if (proxy.host.empty()) return;
     const std::string value = proxy_url(proxy.host, proxy.port, proxy.user, proxy.password);
     if (::setenv("http_proxy", value.c_str(), 1) != 0) Log(0) << Messages::getMessage("err_set_proxyvar");

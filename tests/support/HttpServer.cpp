@@ -136,6 +136,7 @@ void SilentListener::serve() {
                 connections.erase(fd);
                 continue;
             }
+            received += static_cast<std::size_t>(got);
             std::string& pending = connections[fd];
             pending.append(chunk, static_cast<std::size_t>(got));
             // A request without a body ends with its headers.

@@ -66,6 +66,9 @@ public:
     std::size_t connectionCount() const { return accepted.load(); }
     // The requests read whole so far (their headers ended).
     std::size_t requestCount() const { return requests.load(); }
+    // The bytes read so far on all connections: whether a client has sent anything
+    // at all, a TLS handshake's first message as well as a request.
+    std::size_t bytesReceived() const { return received.load(); }
     // A clock for the downloader's silence time-out that moves on by `silence` with
     // each connection taken: a try waiting for an answer, whether to its connect,
     // its handshake or its request, sees the time-out passed as soon as the host
@@ -81,6 +84,7 @@ private:
     int wake[2] = {-1, -1};
     std::atomic<std::size_t> accepted{0};
     std::atomic<std::size_t> requests{0};
+    std::atomic<std::size_t> received{0};
     std::thread thread;
 };
 

@@ -173,7 +173,7 @@ bool ConsoleWizard::loadCatalogue(Page& next) {
             SelfUpgrade::download(runContext.settings().sourceUrl, runContext.settings().downloads);
             SelfUpgrade::restart(SelfUpgrade::get_arguments_with_state(
                 "textUI", SourceUrl(runContext.settings().sourceUrl), runContext.settings().target,
-                Downloader::getProxy(), runContext.stage() >= Stage::catalogue ? &runContext.builds() : nullptr));
+                runContext.settings().downloads.proxy, runContext.stage() >= Stage::catalogue ? &runContext.builds() : nullptr));
         }
     } catch (const error& e) {
         // The error is shown here, once, as the closing block would show it: the
@@ -205,7 +205,7 @@ void ConsoleWizard::leaveUnloaded(const error& failure) {
 void ConsoleWizard::makeSettingsPage() {
     const RunSettings& run = runContext.settings();
     settingsPage = dialogs->createAdvSettings(
-        DownloadSettings{run.sourceUrl, run.target, Downloader::getProxy(), run.downloads, given.configFile});
+        DownloadSettings{run.sourceUrl, run.target, run.downloads, given.configFile});
 }
 
 void ConsoleWizard::makeReleasesPage() {
@@ -266,7 +266,7 @@ ConsoleWizard::Page ConsoleWizard::loadBuilds() {
     } catch (const SelfUpgrade::NeedSelfUpgrade&) {
         SelfUpgrade::download(runContext.settings().sourceUrl, runContext.settings().downloads);
         SelfUpgrade::restart(SelfUpgrade::get_arguments_with_state("textUI", SourceUrl(runContext.settings().sourceUrl),
-                                                                   runContext.settings().target, Downloader::getProxy(),
+                                                                   runContext.settings().target, runContext.settings().downloads.proxy,
                                                                    &runContext.builds()));
     }
     ConsoleCautions cautions(*dialogs);

@@ -289,15 +289,16 @@ void ask_support_for_missing_update_file(error& e) {
 
 namespace driver {
 
-void setup_proxy_environment(const std::string& host, int port, const std::string& user, const std::string& password) {
-    // Kept across calls: the web wizard calls again when its proxy settings change.
+void setup_proxy_environment(const DownloadProxy& proxy) {
+    const std::string& host = proxy.host;
+    const std::string& user = proxy.user;
+    // Kept across calls: the web wizard starts a new run when its proxy settings change.
     static bool environmentSet = false;
     static bool credentialsGiven = false;
     static bool proxyGiven = false;
     if (!host.empty()) {
         proxyGiven = true;
-        Downloader::setProxy(host, port);
-        const std::string value = host + ":" + std::to_string(port);
+        const std::string value = host + ":" + std::to_string(proxy.port);
         if (environmentSet || (!std::getenv("FTP_PROXY") && !std::getenv("HTTP_PROXY"))) {
             set_env("FTP_PROXY", value);
             set_env("HTTP_PROXY", value);
@@ -305,11 +306,9 @@ void setup_proxy_environment(const std::string& host, int port, const std::strin
         }
         if (!user.empty()) {
             credentialsGiven = true;
-            Downloader::setProxyAuth(user, password);
-            if (environmentSet) set_env("HTTP_PROXY_AUTH", user + ":" + password);
+            if (environmentSet) set_env("HTTP_PROXY_AUTH", user + ":" + proxy.password);
         } else if (credentialsGiven) {
             if (environmentSet) unset_env("HTTP_PROXY_AUTH");
-            Downloader::setProxyAuth("", "");
         }
     } else if (proxyGiven || credentialsGiven) {
         if (environmentSet) {
@@ -318,8 +317,6 @@ void setup_proxy_environment(const std::string& host, int port, const std::strin
             unset_env("HTTP_PROXY_AUTH");
             environmentSet = false;
         }
-        Downloader::setProxyAuth("", "");
-        Downloader::setProxy("", 0);
     }
 }
 

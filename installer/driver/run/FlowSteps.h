@@ -71,10 +71,10 @@ void resolve_selection(ComponentManager& components, const std::string& productI
                        const std::vector<std::string>& install, const std::vector<std::string>& remove,
                        bool strictNames);
 
-// Proxy settings for the downloader and, unless the environment names a proxy of
-// its own, for the package-manager commands (FTP_PROXY, HTTP_PROXY, HTTP_PROXY_AUTH).
-// Called again by the web wizard when its proxy settings change.
-void setup_proxy_environment(const std::string& host, int port, const std::string& user, const std::string& password);
+// The run's proxy for the commands the installer starts, unless the environment
+// names a proxy of its own (FTP_PROXY, HTTP_PROXY, HTTP_PROXY_AUTH). Each run sets
+// it from its settings as it starts: the web wizard's new proxy comes with a new run.
+void setup_proxy_environment(const DownloadProxy& proxy);
 
 // A file the default update server does not have is the vendor's to mend: the
 // error then asks for support.

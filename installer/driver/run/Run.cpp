@@ -97,6 +97,12 @@ RunSettings RunSettings::fromOptions(const Options& options) {
     s.sourceUrl = options.source.url;
     s.target = options.target;
     s.downloads.retryCount = options.downloadRetryCount;
+    if (!options.proxyHost.empty()) {
+        s.downloads.proxy.host = options.proxyHost;
+        s.downloads.proxy.port = options.proxyPort;
+        s.downloads.proxy.user = options.proxyUser;
+        s.downloads.proxy.password = options.proxyPassword;
+    }
     s.packageManager.skipGpgCheck = options.skipGpgCheck;
     s.packageManager.verbose = options.debug;
     s.catalogue.skipExtensionFeed = options.skipExtCatalog();
@@ -144,6 +150,7 @@ struct RunContext::Held {
 RunContext::RunContext(RunSettings settings) : given(std::move(settings)), held(std::make_unique<Held>()) {
     // A report tells the source of the run it comes from, whichever front end made it.
     ReportError::set_source_url(given.sourceUrl);
+    setup_proxy_environment(given.downloads.proxy);
 }
 
 RunContext::~RunContext() { resetFrom(Stage::catalogue); }

@@ -482,7 +482,7 @@ void download(const std::string& sourceUrl, const DownloadPolicy& downloads) {
 }
 
 char** get_arguments_with_state(const std::string& state, const SourceUrl& source, const std::string& target,
-                                const Downloader::Proxy& proxy, BuildManager* builds) {
+                                const DownloadProxy& proxy, BuildManager* builds) {
     Log(3) << "DEBUG: SelfUpgrade::get_arguments_with_state entry.";
     restartArguments.clear();
     for (int i = 0; i < saved_argc; ++i) addArgument(saved_argv[i]);

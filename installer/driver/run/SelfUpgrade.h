@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "installer/download/Downloader.h"
+#include "installer/download/DownloadPolicy.h"
 
 class BuildManager;
 class SourceUrl;
@@ -31,7 +31,7 @@ void check_required_OM_version(const TiXmlElement* root, bool upgradeAllowed = t
 void download(const std::string& sourceUrl, const DownloadPolicy& downloads);
 // The saved command line with the state of the wizard appended; null-terminated.
 char** get_arguments_with_state(const std::string& state, const SourceUrl& source, const std::string& target,
-                                const Downloader::Proxy& proxy, BuildManager* builds);
+                                const DownloadProxy& proxy, BuildManager* builds);
 // Runs the cached binary through the descriptor its checks read; an error when the
 // cache or the binary does not pass them, or when a termination was asked for.
 [[noreturn]] void restart(char** arguments);

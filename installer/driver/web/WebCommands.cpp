@@ -34,7 +34,7 @@ namespace {
 constexpr ErrorKind refusedNow{ErrorClass::internal, RetryAdvice::none, SystemState::stable, SupportAdvice::need};
 constexpr ErrorKind noIcon{ErrorClass::internal, RetryAdvice::none, SystemState::stable, SupportAdvice::none};
 
-bool sameProxy(const Downloader::Proxy& a, const Downloader::Proxy& b) {
+bool sameProxy(const DownloadProxy& a, const DownloadProxy& b) {
     return a.host == b.host && a.port == b.port && a.user == b.user && a.password == b.password;
 }
 
@@ -89,7 +89,7 @@ const std::vector<WebBackend::Command>& WebBackend::commands() {
         {getPreferences,
          {},
          [](WebBackend& b, const TiXmlElement*) {
-             b.proto.sendPreferences(b.sourceUrl(), b.sourceLocked(), b.target(), Downloader::getProxy());
+             b.proto.sendPreferences(b.sourceUrl(), b.sourceLocked(), b.target(), b.runContext->settings().downloads.proxy);
          }},
         {setPreferences, {Need::noJob}, [](WebBackend& b, const TiXmlElement* root) { b.applyPreferences(root); }},
         {productSelection,
@@ -237,7 +237,7 @@ void WebBackend::dispatch(const std::string& command, const TiXmlElement* root) 
 
 void WebBackend::applyPreferences(const TiXmlElement* root) {
     const tinybind::element element = tinybind::get_required_child(root, "preferences");
-    BackendProtocol::Preferences preferences{sourceUrl(), target(), Downloader::getProxy()};
+    BackendProtocol::Preferences preferences{sourceUrl(), target(), runContext->settings().downloads.proxy};
     if (preferences.proxy.host.empty()) preferences.proxy.port = 3128;
     if (!proto.parsePreferences(preferences, element.elem)) return;
     bool changed = false;
@@ -251,18 +251,17 @@ void WebBackend::applyPreferences(const TiXmlElement* root) {
         where = preferences.target;
         changed = true;
     }
-    if (changed || !sameProxy(preferences.proxy, Downloader::getProxy())) {
-        // The run's source and target are fixed when it is made: a new one is made,
-        // with every other value as the run had it.
+    if (changed || !sameProxy(preferences.proxy, runContext->settings().downloads.proxy)) {
+        // The run's source, target and proxy are fixed when it is made: a new one is
+        // made, with every other value as the run had it.
         RunSettings next = runContext->settings();
         next.sourceUrl = source;
         next.target = where;
+        next.downloads.proxy = preferences.proxy;
         runContext.reset();
         runContext = std::make_unique<RunContext>(std::move(next));
         preExaminePassed = false;
     }
-    setup_proxy_environment(preferences.proxy.host, preferences.proxy.port, preferences.proxy.user,
-                            preferences.proxy.password);
     pages.reset();
 }
 
@@ -315,7 +314,7 @@ void WebBackend::productIcon(const TiXmlElement* root) {
     if (!product) throw text_error(noIcon, "Unknown product '" + request.prod_id + "'");
     const std::string& url = request.enabled ? product->getActiveIcon() : product->getDisabledIcon();
     if (url.empty()) throw text_error(noIcon, "A URL for a product icon is not defined.");
-    proto.sendProductIcon(downloadUrl(url));
+    proto.sendProductIcon(downloadUrl(url, runContext->settings().downloads.proxy));
 }
 
 }  // namespace driver

@@ -158,7 +158,7 @@ void WebBackend::restartAsNewInstaller() {
         pageServer.reset();
     }
     char** arguments =
-        SelfUpgrade::get_arguments_with_state("webUI", SourceUrl(sourceUrl()), target(), Downloader::getProxy(),
+        SelfUpgrade::get_arguments_with_state("webUI", SourceUrl(sourceUrl()), target(), runContext->settings().downloads.proxy,
                                               hasCatalogue() ? &runContext->builds() : nullptr);
     SelfUpgrade::restart(arguments);
 }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "installer/download/Downloader.h"
+#include "installer/download/DownloadPolicy.h"
 
 class BuildManager;
 class ComponentManager;
@@ -40,7 +40,7 @@ public:
     struct Preferences {
         std::string source;
         std::string target;
-        Downloader::Proxy proxy;
+        DownloadProxy proxy;
     };
     struct ProductIconRequest {
         std::string prod_id;
@@ -113,7 +113,7 @@ public:
                                    const ComponentManager* components);
     void sendBestwithInfo(const std::vector<BestwithProduct>& products);
     void sendPreferences(const std::string& source, bool locked, const std::string& target,
-                         const Downloader::Proxy& proxy);
+                         const DownloadProxy& proxy);
     bool parsePreferences(Preferences& preferences, const TiXmlElement* element);
     std::vector<ProductSelection> parseProductSelection(const TiXmlElement* root) const;
     ProductIconRequest parseProductIconRequest(const TiXmlElement* root) const;

@@ -147,7 +147,7 @@ void BackendProtocol::sendBestwithInfo(const std::vector<BestwithProduct>& produ
 }
 
 void BackendProtocol::sendPreferences(const std::string& source, bool locked, const std::string& target,
-                                      const Downloader::Proxy& proxy) {
+                                      const DownloadProxy& proxy) {
     TiXmlElement* preferences = appendElement(*rootElement(), "preferences");
     TiXmlElement* sourceElement = appendElement(*preferences, "source");
     if (source == defaultSource()) {
@@ -218,7 +218,7 @@ bool BackendProtocol::parsePreferences(Preferences& preferences, const TiXmlElem
         try {
             // Unticking a box is the operator's "no proxy" or "no credentials": the
             // values behind it go, rather than staying in use while the page says done.
-            result.proxy = Downloader::Proxy();
+            result.proxy = DownloadProxy();
             if (tinybind::get_attribute(proxy, "use") == "true") {
                 result.proxy.host = tinybind::get_attribute(proxy, "host");
                 result.proxy.port = static_cast<int>(to_long(tinybind::get_attribute(proxy, "port")));

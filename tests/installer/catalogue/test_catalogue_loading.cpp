@@ -20,6 +20,7 @@
 #include "installer/catalogue/Product.h"
 #include "installer/catalogue/Release.h"
 #include "installer/download/FileFetcher.h"
+#include "installer/download/SilentHosts.h"
 #include "support/CatalogueFiles.h"
 #include "support/CatalogueTest.h"
 #include "support/ConnectProxy.h"
@@ -176,7 +177,9 @@ TEST_F(SilentSources, UnknownHostTriesTheFallbackOnce) {
         const std::string source = "http://mirror.example.invalid/cat/";
         const Outcome outcome = load(source, 1);
         EXPECT_EQ(outcome.waitedSeconds, 3u);
-        EXPECT_EQ(count(outcome.message, "Could not resolve host: mirror.example.invalid"), 2u) << outcome.message;
+        EXPECT_EQ(count(outcome.message, "Could not resolve host: mirror.example.invalid"), 1u) << outcome.message;
+        EXPECT_EQ(count(outcome.message, format_message("err_host_not_asked_again", "mirror.example.invalid:80")), 1u)
+            << outcome.message;
         expectBothFilesThenHint(outcome, format_message("err_source_no_answer", source));
     });
 }
@@ -187,8 +190,8 @@ TEST_F(SilentSources, UnknownHostTriesTheFallbackOnce) {
 // the tunnel at once (its "200 Connection established" is the proxy's word, not the
 // host's) and the host behind it says nothing. The catalogue file costs one silence,
 // counted from the connect, whatever the count of retries; the fallback file is not
-// asked of that host again, and fails with the same error; the hint names the
-// silence. The time passes on the downloader's clock, which moves on by the silence
+// asked of that host again: its line says so, and it shows no progress of its own;
+// the hint names the silence, once, with the file that found it. The time passes on the downloader's clock, which moves on by the silence
 // with each connection the host takes, so nothing waits it out; libcurl's own
 // time-outs, which that clock does not drive, are left long enough not to come first.
 TEST_F(SilentSources, SilentHostCostsOneSilenceHoweverItIsReached) {
@@ -210,7 +213,7 @@ TEST_F(SilentSources, SilentHostCostsOneSilenceHoweverItIsReached) {
                 std::string source = row.reach == plain ? silent.base("cat/") : silent.secureBase("cat/");
                 if (row.reach == proxied) {
                     proxy = std::make_unique<testsupport::ConnectProxy>(silent.port);
-                    Downloader::setProxy("127.0.0.1", proxy->port);
+                    downloads.proxy = {"127.0.0.1", proxy->port, "", ""};
                     // A name only the proxy knows the way to.
                     source = "https://mirror.example.test/cat/";
                 }
@@ -232,8 +235,18 @@ TEST_F(SilentSources, SilentHostCostsOneSilenceHoweverItIsReached) {
                 const std::string noAnswer = "Operation timed out after " +
                                              std::to_string(timing.silenceSeconds * 1000) +
                                              " milliseconds with 0 bytes received";
-                EXPECT_EQ(count(outcome.message, noAnswer), 2u) << outcome.message;
-                expectBothFilesThenHint(outcome, format_message("err_source_silent", source));
+                const std::string notAsked =
+                    "Can't process versions.inf3: " +
+                    format_message("err_pkg_dwnld", source + "versions.inf3",
+                                   format_message("err_host_not_asked_again", SilentHosts::hostOf(source)));
+                const std::string ending =
+                    noAnswer + "\n" + format_message("err_source_silent", source) + "\n" + notAsked + "\n";
+                EXPECT_EQ(count(outcome.message, "Can't process products.inf3: "), 1u) << outcome.message;
+                ASSERT_GE(outcome.message.size(), ending.size()) << outcome.message;
+                EXPECT_EQ(outcome.message.substr(outcome.message.size() - ending.size()), ending) << outcome.message;
+                EXPECT_EQ(Log::record.str().find(Messages::getMessage("download_file") + "versions.inf3"),
+                          std::string::npos)
+                    << Log::record.str();
             },
             testsupport::SandboxNetwork::ownLoopback);
     }

@@ -55,9 +55,9 @@ const std::string networkLines =
 
 TEST(AdvancedSettingsPage, ShowsWhereProductsComeFrom) {
     DownloadSettings proxied = settings("http://mirror.example/tavix/");
-    proxied.proxy = {"proxy.example", 3128, "alice", "pr0xy-secret"};
+    proxied.downloads.proxy = {"proxy.example", 3128, "alice", "pr0xy-secret"};
     DownloadSettings anonymous = settings("http://mirror.example/tavix/");
-    anonymous.proxy = {"10.0.0.1", 8080, "", ""};
+    anonymous.downloads.proxy = {"10.0.0.1", 8080, "", ""};
     const struct {
         DownloadSettings settings;
         std::string lines;

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <regex>
 #include <sstream>
+#include <thread>
 
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
@@ -20,8 +21,11 @@
 #include "common/foundation/Progress.h"
 #include "installer/download/DownloadProgressRenderer.h"
 #include "installer/download/Downloader.h"
+#include "installer/download/FileFetcher.h"
+#include "installer/download/SilentHosts.h"
 #include "installer/options/Options.h"
 #include "support/CatalogueTest.h"
+#include "support/ConnectProxy.h"
 #include "support/DroppingListener.h"
 #include "support/ErrorChecks.h"
 #include "support/HttpServer.h"
@@ -491,6 +495,7 @@ TEST_F(DownloaderTest, NoMirrorIsInternalSetupError) {
 }
 
 TEST_F(DownloaderTest, DownloadUrlBoundsBodyAndStall) {
+    const DownloadProxy noProxy;
     const std::string big = pattern(1048576 + 65536);
     server.server.Get("/small",
                       [](const httplib::Request&, httplib::Response& res) { res.set_content("icon", "image/png"); });
@@ -500,22 +505,22 @@ TEST_F(DownloaderTest, DownloadUrlBoundsBodyAndStall) {
         server.stallAfter(res, 1000, "x", "image/png");
     });
     server.start();
-    auto small = downloadUrl(server.base("small"));
+    auto small = downloadUrl(server.base("small"), noProxy);
     EXPECT_EQ(std::string(small.begin(), small.end()), "icon");
     // The server's error page is no icon.
-    EXPECT_RAISES(downloadUrl(server.base("missing")), errkind::system,
+    EXPECT_RAISES(downloadUrl(server.base("missing"), noProxy), errkind::system,
                   downloadFailed(server.base("missing"), "The requested URL returned error: 404"));
     // The text of the key ends in a line break of its own.
-    EXPECT_RAISES(downloadUrl(server.base("big")), errkind::system, Messages::getMessage("err_no_space2") + "\n");
+    EXPECT_RAISES(downloadUrl(server.base("big"), noProxy), errkind::system, Messages::getMessage("err_no_space2") + "\n");
     const auto begin = std::chrono::steady_clock::now();
-    EXPECT_RAISES(downloadUrl(server.base("stall")), errkind::system, downloadFailed(server.base("stall"), tooSlow()));
+    EXPECT_RAISES(downloadUrl(server.base("stall"), noProxy), errkind::system, downloadFailed(server.base("stall"), tooSlow()));
     EXPECT_LT(std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - begin).count(), 8);
     server.stopping = true;
     // Only the web's own schemes: no local files through a catalogue-supplied icon URL.
-    EXPECT_RAISES(downloadUrl("file:///etc/hostname"), errkind::system,
+    EXPECT_RAISES(downloadUrl("file:///etc/hostname", noProxy), errkind::system,
                   downloadFailed("file:///etc/hostname", "Protocol \"file\" not supported or disabled in libcurl"));
     // The place is part of the text operators report, so it is pinned here.
-    EXPECT_RAISES(downloadUrl(""), errkind::internal, testsupport::internalErrorAt("installer/Downloader"));
+    EXPECT_RAISES(downloadUrl("", noProxy), errkind::internal, testsupport::internalErrorAt("installer/Downloader"));
 }
 
 // The web wizard waits while a product icon is fetched, and a summary page asks one
@@ -523,7 +528,7 @@ TEST_F(DownloaderTest, DownloadUrlBoundsBodyAndStall) {
 // connection and never answers the request, or never answers the TLS handshake, or
 // its connection attempts are dropped unanswered; or the connect times out first),
 // costs one silence, counted from the opening of the socket; a later icon of that
-// host fails at once, with the same reason, without a connection. A host that
+// host fails at once, saying so, without a connection. A host that
 // answers, if only with a 404 or a refusal, is asked again. In a network of the
 // row's own. Where the silence ends the try, it passes on the downloader's clock,
 // which moves on by it with each connection the host takes (or, where it takes
@@ -579,7 +584,7 @@ TEST_F(DownloaderTest, SilentIconHostCostsOneSilenceForTheRun) {
                 // The error's text, or empty for an icon.
                 auto ask = [](const std::string& url) {
                     try {
-                        downloadUrl(url);
+                        downloadUrl(url, DownloadProxy());
                     } catch (const error& e) {
                         return e.getMessage();
                     }
@@ -598,9 +603,8 @@ TEST_F(DownloaderTest, SilentIconHostCostsOneSilenceForTheRun) {
                 if (row.silent) {
                     ASSERT_FALSE(firstError.empty());
                     EXPECT_EQ(testsupport::connectionsBegun(), begun + 1);
-                    std::string sameReason = firstError;
-                    sameReason.replace(sameReason.find(first), first.size(), second);
-                    EXPECT_EQ(secondError, sameReason);
+                    EXPECT_EQ(secondError, downloadFailed(second, format_message("err_host_not_asked_again",
+                                                                                 SilentHosts::hostOf(second))));
                 } else {
                     EXPECT_EQ(testsupport::connectionsBegun(), begun + 2) << "not asked again";
                 }
@@ -610,6 +614,113 @@ TEST_F(DownloaderTest, SilentIconHostCostsOneSilenceForTheRun) {
                 if (row.host == mute || row.host == noHandshake) {
                     EXPECT_EQ(silentHost.connectionCount(), 1u);
                 }
+            },
+            testsupport::SandboxNetwork::ownLoopback);
+    }
+}
+
+// A host that stays silent costs one silence and is asked once, whatever answered
+// on the way to it: a product icon through a proxy that opens the tunnel at once
+// (its "200 Connection established" is the proxy's word, not the host's), a file
+// whose mirror answers at once with a redirect to it, a later file of a source that
+// served the one before it and then keeps silent. Each fails within the silence
+// and a margin, with what the operator can act on: the silence's own words for an
+// icon (the page shows its default icon), the source's hint for a file. In a
+// network of the row's own. The silence passes on the downloader's clock, which
+// moves on by it once the silent host has the connection (for the icon, once it has
+// the client's first bytes, sent after the proxy's answer; for the later file, once
+// it has the request); libcurl's own time-outs, which that clock does not drive,
+// are left long enough not to come first.
+TEST_F(DownloaderTest, ASilentHostCostsOneSilenceWhateverAnsweredOnTheWay) {
+    enum Way { iconThroughProxy, redirectedFile, laterFile };
+    const struct Row {
+        const char* name;
+        Way way;
+    } rows[] = {
+        {"a product icon through a proxy", iconThroughProxy},
+        {"a file redirected to a silent host", redirectedFile},
+        {"a later file of a source gone silent", laterFile},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        testsupport::Sandbox::expect(
+            [this, &row] {
+                testsupport::SilentListener silent;
+                testsupport::ConnectProxy proxy(silent.port);
+                testsupport::TestHttpServer mirror;
+                std::atomic<unsigned> laterAsked{0};
+                mirror.server.Get("/cat/file", [&silent](const httplib::Request&, httplib::Response& res) {
+                    res.set_redirect(silent.base("elsewhere/file"));
+                });
+                mirror.server.Get("/cat/first.inf3", [](const httplib::Request&, httplib::Response& res) {
+                    res.set_content("<vendors/>", "application/xml");
+                });
+                // Takes the request and sends nothing back until the test is over.
+                mirror.server.Get("/cat/later.inf3", [&mirror, &laterAsked](const httplib::Request&,
+                                                                            httplib::Response& res) {
+                    ++laterAsked;
+                    for (int i = 0; i < 100 && !mirror.stopping; ++i)
+                        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                    res.status = 500;
+                });
+                mirror.start();
+
+                auto& timing = downloader_internal::timing();
+                timing.connectTimeoutSeconds = 10;
+                timing.lowSpeedTimeSeconds = 10;
+                const std::chrono::seconds silence(timing.silenceSeconds);
+                const auto start = std::chrono::steady_clock::now();
+                if (row.way == laterFile)
+                    timing.now = [start, silence, &laterAsked] {
+                        return laterAsked.load() == 0 ? start : start + silence;
+                    };
+                else if (row.way == iconThroughProxy)
+                    // Once the host has the handshake's first message: the client
+                    // has read the proxy's answer by then.
+                    timing.now = [start, silence, &silent] {
+                        return silent.bytesReceived() == 0 ? start : start + silence;
+                    };
+                else
+                    timing.now = silent.clockMovingBy(silence);
+                const auto begun = timing.now();
+                downloads.retryCount = 3;
+                const std::string silenceWords = "Operation timed out after " +
+                                                 std::to_string(silence.count() * 1000) +
+                                                 " milliseconds with 0 bytes received";
+
+                std::string failure;
+                std::string expected;
+                std::size_t asked = 0;
+                if (row.way == iconThroughProxy) {
+                    // A name only the proxy knows the way to.
+                    const std::string icon = "https://icons.example.test/tavix.png";
+                    try {
+                        downloadUrl(icon, {"127.0.0.1", proxy.port, "", ""});
+                    } catch (const error& e) {
+                        failure = e.getMessage();
+                    }
+                    expected = downloadFailed(icon, silenceWords);
+                    EXPECT_EQ(proxy.tunnels(), std::vector<std::string>{"icons.example.test:443"});
+                    asked = silent.connectionCount();
+                } else {
+                    FileFetcher fetcher(mirror.base("cat/"), (home / "target").string(), downloads);
+                    const std::string file = row.way == laterFile ? "later.inf3" : "file";
+                    if (row.way == laterFile) fetcher.getFile("first.inf3");
+                    try {
+                        fetcher.getFile(file);
+                    } catch (const error& e) {
+                        failure = e.getMessage();
+                    }
+                    expected = format_message("err_pkg_dwnld", mirror.base("cat/" + file) + " (127.0.0.1)",
+                                              silenceWords) +
+                               "\n" + format_message("err_source_silent", mirror.base("cat/")) + "\n";
+                    asked = row.way == laterFile ? laterAsked.load() : silent.connectionCount();
+                }
+                mirror.stopping = true;
+                EXPECT_EQ(failure, expected);
+                EXPECT_LE(timing.now() - begun, silence + std::chrono::seconds(5));
+                EXPECT_EQ(asked, 1u);
+                EXPECT_TRUE(sleeps.empty());
             },
             testsupport::SandboxNetwork::ownLoopback);
     }

@@ -256,10 +256,11 @@ TEST_F(FileFetcherTest, CopyGetsItsOwnRenderer) {
 
 // A host that stayed silent for one file is not asked for the next, by the fetcher
 // or by a copy of it (the package sources download through copies, on threads of
-// their own): the later file fails at once, with the first one's error and cause,
-// and the host has taken one connection in all. In a network of the test's own; the
-// silence passes on the downloader's clock, which moves on by it with each
-// connection the host takes.
+// their own): the first file's error carries the hint for the source's silence; a
+// later file fails at once with the first one's cause, saying that its host did not
+// answer earlier, shows no progress line, and the host has taken one connection in
+// all. In a network of the test's own; the silence passes on the downloader's clock,
+// which moves on by it with each connection the host takes.
 TEST_F(FileFetcherTest, ASilentHostIsNotAskedAgainByTheFetcherOrItsCopies) {
     testsupport::Sandbox::expect(
         [this] {
@@ -270,20 +271,28 @@ TEST_F(FileFetcherTest, ASilentHostIsNotAskedAgainByTheFetcherOrItsCopies) {
             const FileFetcher copy(fetcher);
             const std::string silence = "Operation timed out after " + std::to_string(timing.silenceSeconds * 1000) +
                                         " milliseconds with 0 bytes received";
-            const auto failure = [&silent, &silence](FileFetcher& f, const std::string& file) {
+            const auto failure = [](FileFetcher& f, const std::string& file, const std::string& text, bool notAsked) {
                 http_error raised(errkind::unclassified);
-                EXPECT_RAISES_INTO(raised, f.getFile(file), errkind::mirrorRefused,
-                                   format_message("err_pkg_dwnld", silent.base("cat/" + file) + " (127.0.0.1)",
-                                                  silence) +
-                                       "\n");
+                EXPECT_RAISES_INTO(raised, f.getFile(file), errkind::mirrorRefused, text + "\n");
                 EXPECT_EQ(raised.cause, DownloadCause::hostSilent) << file;
                 EXPECT_EQ(raised.code, 0) << file;
+                EXPECT_EQ(raised.notAsked, notAsked) << file;
             };
-            failure(fetcher, "products.inf3");
-            failure(fetcher, "versions.inf3");
+            failure(fetcher, "products.inf3",
+                    format_message("err_pkg_dwnld", silent.base("cat/products.inf3") + " (127.0.0.1)", silence) + "\n" +
+                        format_message("err_source_silent", silent.base("cat/")),
+                    false);
+            const std::string host = "127.0.0.1:" + std::to_string(silent.port);
+            const auto notAsked = [&silent, &host](const std::string& file) {
+                return format_message("err_pkg_dwnld", silent.base("cat/" + file),
+                                      format_message("err_host_not_asked_again", host));
+            };
+            failure(fetcher, "versions.inf3", notAsked("versions.inf3"), true);
             FileFetcher later(copy);
-            failure(later, "dir/p.inf3");
+            failure(later, "dir/p.inf3", notAsked("dir/p.inf3"), true);
             EXPECT_EQ(silent.connectionCount(), 1u);
+            // One file was begun; the two never asked show nothing.
+            EXPECT_EQ(fetcher.getRenderer()->files->value + later.getRenderer()->files->value, 1u);
         },
         testsupport::SandboxNetwork::ownLoopback);
 }

@@ -23,6 +23,7 @@ using testsupport::writeFile;
 // A configurator that writes one persistent repository file at its fixed place.
 class FileConfigurator : public SystemSpecificConfigurator {
 public:
+    using SystemSpecificConfigurator::SystemSpecificConfigurator;
     static std::string repoFile() { return systemPath("/etc/yum.repos.d/omnisetup-persistent.repo"); }
 
     void write(const std::string& text) { writePersistentFile(repoFile(), text); }
@@ -325,12 +326,12 @@ protected:
             ::setenv("http_proxy", saved.c_str(), 1);
         else
             ::unsetenv("http_proxy");
-        Downloader::setProxy("", 0);
-        Downloader::setProxyAuth("", "");
         ConfiguratorTest::TearDown();
     }
-    std::string configuredProxy() {
-        FileConfigurator c;
+    std::string configuredProxy(const DownloadProxy& proxy) {
+        DownloadPolicy downloads;
+        downloads.proxy = proxy;
+        FileConfigurator c(PackageManagerSettings(), downloads);
         c.proxy = true;
         c.configure();
         const char* value = std::getenv("http_proxy");
@@ -340,16 +341,12 @@ protected:
     bool hadValue = false;
 };
 
-TEST_F(ProxyEnvironmentTest, SetFromTheDownloadersProxy) {
+TEST_F(ProxyEnvironmentTest, SetFromTheRunsProxy) {
     ::setenv("http_proxy", "http://earlier:1", 1);
-    Downloader::setProxy("", 3128);
-    EXPECT_EQ(configuredProxy(), "http://earlier:1");
-
-    Downloader::setProxy("proxy.example", 3128);
-    EXPECT_EQ(configuredProxy(), "http://proxy.example:3128");
-
-    Downloader::setProxyAuth("al ice", "p@ss:w/rd%");
-    EXPECT_EQ(configuredProxy(), "http://al%20ice:p%40ss%3Aw%2Frd%25@proxy.example:3128");
+    EXPECT_EQ(configuredProxy({"", 3128, "", ""}), "http://earlier:1");
+    EXPECT_EQ(configuredProxy({"proxy.example", 3128, "", ""}), "http://proxy.example:3128");
+    EXPECT_EQ(configuredProxy({"proxy.example", 3128, "al ice", "p@ss:w/rd%"}),
+              "http://al%20ice:p%40ss%3Aw%2Frd%25@proxy.example:3128");
 }
 
 }  // namespace

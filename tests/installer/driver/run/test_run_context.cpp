@@ -7,6 +7,8 @@
 
 #include <atomic>
 #include <cstdint>
+#include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,7 @@
 #include "installer/reports/ErrorReport.h"
 #include "installer/transaction/apt/DebianAPTConfigurator.h"
 #include "installer/transaction/apt/support_apt_host.h"
+#include "support/ConnectProxy.h"
 #include "support/ErrorChecks.h"
 #include "support/HttpServer.h"
 #include "support/LogCapture.h"
@@ -181,6 +184,73 @@ TEST_F(RunStages, TheRunsRetryCountReachesTheDownloadsAndThePackageManager) {
         EXPECT_THAT(log.text(), ::testing::HasSubstr("Acquire::Retries=7"));
         EXPECT_THAT(log.text(), ::testing::Not(::testing::HasSubstr("Acquire::Retries=3")));
     });
+}
+
+// The proxy the operator gives is read once, into the run, and every download of the
+// run goes through it: a product icon's fetch, a file of a fetcher the run's policy
+// reaches, the package manager's (`http_proxy`, set by the configurator) and the other
+// commands the run starts (`HTTP_PROXY`). The proxy opens every tunnel to a loopback
+// server that speaks no TLS, so each of the installer's own transfers fails at once,
+// once it has asked the proxy for its host. In a network of the test's own.
+TEST_F(RunStages, EveryDownloadOfTheRunGoesThroughTheRunsProxy) {
+    testsupport::Sandbox::expect(
+        [] {
+            apttest::prepareHost("12.12");
+            apttest::Session session;
+            testsupport::TestHttpServer plain;
+            plain.start();
+            testsupport::ConnectProxy proxy(plain.port);
+            ::unsetenv("http_proxy");
+            ::unsetenv("HTTP_PROXY");
+            ::unsetenv("FTP_PROXY");
+            Options& options = Options::instance();
+            options.proxyHost = "127.0.0.1";
+            options.proxyPort = proxy.port;
+            testsupport::ScratchDir target("run-proxy-target");
+            driver::RunSettings settings = driver::RunSettings::fromOptions(options);
+            settings.sourceUrl = sampleSettings(target.path).sourceUrl;
+            settings.target = target.path;
+            RunContext run(settings);
+            run.buildCatalogue();
+            run.buildSelection(releaseRequest("tavix", "tavix-18.0"));
+            run.buildComponents();
+            run.buildConfigurator();
+
+            // The proxy's address, when the proxy was asked for the host; else "directly".
+            const std::string through = "127.0.0.1:" + std::to_string(proxy.port);
+            const auto tunnelledTo = [&proxy, &through](const std::string& host) -> std::string {
+                const std::vector<std::string> asked = proxy.tunnels();
+                return !asked.empty() && asked.back() == host ? through : "directly";
+            };
+            const auto environment = [](const char* name) -> std::string {
+                const char* value = std::getenv(name);
+                if (!value) return "directly";
+                const std::string text = value;
+                return text.compare(0, 7, "http://") == 0 ? text.substr(7) : text;
+            };
+            const struct Row {
+                const char* name;
+                std::function<std::string()> wentThrough;
+            } rows[] = {
+                {"a product icon",
+                 [&] {
+                     EXPECT_THROW(downloadUrl("https://icons.example.test/tavix.png", run.settings().downloads.proxy),
+                                  error);
+                     return tunnelledTo("icons.example.test:443");
+                 }},
+                {"a file of the run's downloads",
+                 [&] {
+                     FileFetcher remote("https://mirror.example.test/cat/", target.path,
+                                        run.fetcher().getDownloadPolicy());
+                     EXPECT_THROW(remote.getFile("products.inf3"), error);
+                     return tunnelledTo("mirror.example.test:443");
+                 }},
+                {"the package manager", [&] { return environment("http_proxy"); }},
+                {"the other commands of the run", [&] { return environment("HTTP_PROXY"); }},
+            };
+            for (const Row& row : rows) EXPECT_EQ(row.wentThrough(), through) << row.name;
+        },
+        testsupport::SandboxNetwork::ownLoopback);
 }
 
 // An error report tells the source of the run it comes from, not the option store's;

@@ -478,7 +478,7 @@ TEST_F(SelfUpgradeTest, RestartArgumentsRepeatTheCommandLineThenTheSelection) {
     char** savedArgv = saved_argv;
     saved_argc = 3;
     saved_argv = argv;
-    Downloader::Proxy proxy;
+    DownloadProxy proxy;
     proxy.host = "proxy.example";
     proxy.port = 8080;
     char** args = SelfUpgrade::get_arguments_with_state("webUI", SourceUrl("http://mirror.example/products.inf3"),

@@ -278,7 +278,7 @@ TEST(BackendProtocolPreferences, SentPreferencesReadBackUnchanged) {
         SCOPED_TRACE(source);
         BackendProtocol proto;
         proto.reset();
-        Downloader::Proxy proxy;
+        DownloadProxy proxy;
         proxy.host = "proxy.invalid";
         proxy.port = 3129;
         proto.sendPreferences(source, false, "/var/tmp/t", proxy);
