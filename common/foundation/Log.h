@@ -56,6 +56,12 @@ public:
     static int consoleColumns;
     // The text laid out that way in that many columns (0: unchanged).
     static std::string wrapForConsole(const std::string& text, int columns);
+    // A status line stands on the console for work still under way: the next status
+    // line takes its place, and any other line written to the console wipes it first,
+    // all its rows. These end it otherwise: kept, it stays where it is and the console
+    // goes on below it; cleared, its rows go and the console goes on where it began.
+    static void keepStatusLine();
+    static void clearStatusLine();
     static int recordLevel;
     static int fileLevel;
     static bool statusLineEnabled;
@@ -94,13 +100,15 @@ private:
     void writeOthers(const std::string& part);
     void writeConsole(const char* bytes, std::size_t length);
     void endOfLine();
+    void drawStatus();
 
     int level;
     Kind kind;
     // Decided when the line begins; a status line always formats, its width erases the last one.
     bool reaching = true;
     std::uint64_t width = 0;
-    // A whole line for the console, kept until it ends when consoleColumns lays it out.
+    // A whole line for the console, kept until it ends when consoleColumns lays it out
+    // or when it is a status line, drawn whole in place.
     std::string consoleLine;
     bool layingOut = false;
     std::unique_lock<std::recursive_mutex> lock;
