@@ -30,12 +30,47 @@ std::unique_ptr<std::string> Log::capture;
 
 namespace {
 bool atLineStart = true;
-std::uint64_t lastStatusWidth = 0;
+// The rows of the status line that stands on the console, 0 when none does; the
+// cursor stands at its end.
+std::size_t statusRows = 0;
 // The message store's locale as the store last told it; empty until a store exists.
 std::string messageLocale;
 std::string statusLocaleCache;
 bool statusLocaleVerdict = false;
 bool statusLocaleCached = false;
+
+void to_console(const std::string& text) {
+    if (text.empty()) return;
+    std::fwrite(text.data(), 1, text.size(), stderr);
+    std::fflush(stderr);
+}
+
+// The rows a text takes on a console of that many columns: a row wider than that (a
+// word too long to break) goes on in the rows below it.
+std::size_t rows_of(const std::string& shown, int columns) {
+    std::size_t rows = 0;
+    std::size_t at = 0;
+    for (;;) {
+        const std::size_t end = std::min(shown.find('\n', at), shown.size());
+        const std::size_t width = displayWidth(shown.substr(at, end - at));
+        const std::size_t across = columns > 0 ? static_cast<std::size_t>(columns) : 0;
+        rows += across && width > across ? (width + across - 1) / across : 1;
+        if (end == shown.size()) return rows;
+        at = end + 1;
+    }
+}
+
+// Back to where the standing status line began, all its rows wiped: a backspace
+// cannot climb to the row above, so a line the terminal's width broke in two would
+// leave its first row behind.
+std::string wipe_status() {
+    if (statusRows == 0) return std::string();
+    std::string wipe = "\r";
+    for (std::size_t row = 1; row < statusRows; ++row) wipe += "\x1b[A";
+    wipe += "\x1b[J";
+    statusRows = 0;
+    return wipe;
+}
 
 std::string time_prefix() {
     struct timeval tv;
@@ -184,15 +219,38 @@ void Log::writeFile(const std::string& part) {
 }
 
 void Log::writeConsole(const char* bytes, std::size_t length) {
-    if (kind == console_status && !isStatusLineSupported()) return;
+    const bool statusKind = kind == console_status || kind == status;
+    if (statusKind && isStatusLineSupported()) {
+        // Drawn whole when it ends, in the rows it is laid out in.
+        consoleLine.append(bytes, length);
+        return;
+    }
+    if (kind == console_status) return;
     if (layingOut) {
         consoleLine.append(bytes, length);
         return;
     }
-    if (level <= consoleLevel) {
-        std::fwrite(bytes, 1, length, stderr);
-        std::fflush(stderr);
-    }
+    if (level <= consoleLevel) to_console(wipe_status() + std::string(bytes, length));
+}
+
+void Log::drawStatus() {
+    if (level > consoleLevel) return;
+    const std::string shown = wrapForConsole(consoleLine, consoleColumns);
+    const std::string wipe = wipe_status();
+    to_console(wipe + shown);
+    statusRows = rows_of(shown, consoleColumns);
+}
+
+void Log::keepStatusLine() {
+    std::lock_guard<std::recursive_mutex> guard(mutex());
+    if (statusRows == 0) return;
+    statusRows = 0;
+    to_console("\n");
+}
+
+void Log::clearStatusLine() {
+    std::lock_guard<std::recursive_mutex> guard(mutex());
+    to_console(wipe_status());
 }
 
 std::string Log::wrapForConsole(const std::string& text, int columns) {
@@ -277,12 +335,8 @@ Log::~Log() {
             const std::string laidOut = wrapForConsole(consoleLine, consoleColumns);
             writeConsole(laidOut.data(), laidOut.size());
         }
-    } else if (kind == console_status || kind == status) {
-        std::uint64_t pad = lastStatusWidth > width ? lastStatusWidth - width : 0;
-        lastStatusWidth = width;
-        std::string erase(static_cast<std::size_t>(pad), ' ');
-        erase.append(static_cast<std::size_t>(width + pad), '\b');
-        writeConsole(erase.data(), erase.size());
+    } else if (supported) {
+        drawStatus();
         if (kind == status) {
             writeOthers("\n");
             endOfLine();
@@ -358,7 +412,7 @@ void Log::resetForTesting() {
     nesting = 0;
     rawLineHeld.clear();
     atLineStart = true;
-    lastStatusWidth = 0;
+    statusRows = 0;
     statusLocaleCached = false;
 }
 

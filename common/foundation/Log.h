@@ -56,6 +56,12 @@ public:
     static int consoleColumns;
     // The text laid out that way in that many columns (0: unchanged).
     static std::string wrapForConsole(const std::string& text, int columns);
+    // A status line stands on the console for work still under way: the next status
+    // line takes its place, and any other line written to the console wipes it first,
+    // all its rows. These end it otherwise: kept, it stays where it is and the console
+    // goes on below it; cleared, its rows go and the console goes on where it began.
+    static void keepStatusLine();
+    static void clearStatusLine();
     static int recordLevel;
     static int fileLevel;
     static bool statusLineEnabled;
@@ -95,6 +101,7 @@ private:
     void writeFile(const std::string& part);
     void writeConsole(const char* bytes, std::size_t length);
     void endOfLine();
+    void drawStatus();
 
     int level;
     Kind kind;
@@ -103,7 +110,8 @@ private:
     std::uint64_t width = 0;
     // Whether the file has this line's time and first text yet.
     bool fileBegun = false;
-    // A whole line for the console, kept until it ends when consoleColumns lays it out.
+    // A whole line for the console, kept until it ends when consoleColumns lays it out
+    // or when it is a status line, drawn whole in place.
     std::string consoleLine;
     bool layingOut = false;
     std::unique_lock<std::recursive_mutex> lock;

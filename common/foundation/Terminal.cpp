@@ -29,11 +29,13 @@
 #include "common/foundation/ShellQuote.h"
 #include "common/foundation/UniqueFd.h"
 
-int get_terminal_width() {
+int terminal_columns(int fd) {
     struct winsize ws;
-    if (!::isatty(STDOUT_FILENO) || ::ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) != 0) return 0;
+    if (!::isatty(fd) || ::ioctl(fd, TIOCGWINSZ, &ws) != 0) return 0;
     return ws.ws_col;
 }
+
+int get_terminal_width() { return terminal_columns(STDOUT_FILENO); }
 
 int get_terminal_height() {
     struct winsize ws;

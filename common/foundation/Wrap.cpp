@@ -32,6 +32,17 @@ bool within(char32_t c, const Range (&ranges)[N]) {
     return false;
 }
 
+// A list item's mark: a bullet, or a number that counts the items.
+bool isItemMark(const std::string& word) {
+    if (word == "*" || word == "-" || word == "\xE2\x80\xA2") return true;
+    if (word.size() < 2 || word.size() > 4) return false;
+    const char last = word.back();
+    if (last != '.' && last != ')') return false;
+    for (std::size_t i = 0; i + 1 < word.size(); ++i)
+        if (word[i] < '0' || word[i] > '9') return false;
+    return true;
+}
+
 bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 
 std::size_t sequenceLength(unsigned char lead) {
@@ -86,6 +97,7 @@ void LineBreaker::restart(const Rules& given) {
     if (rules.columns < 0) rules.columns = 0;
     column = 0;
     lineStarted = false;
+    itemMarked = false;
     indent = 0;
 }
 
@@ -118,6 +130,7 @@ void LineBreaker::put(char c) {
         blanks = 0;
         newRow();
         lineStarted = false;
+        itemMarked = false;
         indent = 0;
     } else if (c == ' ') {
         flushWord();
@@ -166,13 +179,19 @@ void LineBreaker::putCharacter(const std::string& bytes, int width) {
 
 void LineBreaker::flushWord() {
     if (word.empty()) return;
-    // The first word of a line sets the indent its continuation rows keep.
+    const bool passesEdge = rules.columns && column > 0 && column + blanks + wordWidth > rules.columns;
+    // The first word of a line sets the indent its continuation rows keep; that of a
+    // list item, the word after its mark.
     if (!lineStarted) {
         lineStarted = true;
         indent = column + blanks;
+        itemMarked = isItemMark(word);
+    } else if (itemMarked) {
+        itemMarked = false;
+        if (!passesEdge) indent = column + blanks;
     }
     // The word goes to the next row, and the blanks before it with the row they end.
-    if (rules.columns && column > 0 && column + blanks + wordWidth > rules.columns) {
+    if (passesEdge) {
         newRow();
         const int continuation = indent + rules.hangingIndent;
         // A word that fits a row only from its start (an address of nearly the

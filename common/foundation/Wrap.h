@@ -23,7 +23,9 @@ std::size_t displayWidth(const std::string& text);
 // character. A row a line goes on in starts at the column of the line's first word,
 // plus the hanging indent; where the word would not fit after that, at the hanging
 // indent alone, and where not even there, at the row's start: a word that fits a row
-// is never cut by the edge.
+// is never cut by the edge. A line that is an item of a list (its first word a
+// bullet, "*", "-" or "•", or a number ending in "." or ")") goes on under the
+// item's text instead, so that the marks stand out on their own.
 class LineBreaker {
 public:
     struct Rules {
@@ -78,6 +80,8 @@ private:
     // word: a row the line continues on starts there.
     bool lineStarted = false;
     int indent = 0;
+    // The line's first word marks an item of a list: its second word sets the indent.
+    bool itemMarked = false;
 };
 
 // The text laid out in the rules at once: each row it breaks ends in a line feed.

@@ -1,5 +1,6 @@
 #include "installer/dialogs/Screen.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -23,7 +24,8 @@ void ScreenBuf::newScreen() {
     held.clear();
     screen = size ? size() : Size();
     if (screen.columns < 0) screen.columns = 0;
-    if (screen.rows < fewestHeldRows) screen.rows = 0;
+    if (screen.waitRows < 1) screen.waitRows = 1;
+    if (screen.rows < fewestHeldRows + screen.waitRows - 1) screen.rows = 0;
     row = 0;
     lastRowShown = false;
     holding = true;
@@ -60,8 +62,12 @@ void ScreenBuf::put(char c) {
     breaker.put(c);
 }
 
+bool ScreenBuf::inHeldRows() const {
+    return screen.rows && holding && row >= screen.rows - screen.waitRows && !lastRowShown;
+}
+
 void ScreenBuf::onRow(const std::string& text) {
-    if (screen.rows && holding && row == screen.rows - 1 && !lastRowShown) {
+    if (inHeldRows()) {
         held += text;
         return;
     }
@@ -70,21 +76,23 @@ void ScreenBuf::onRow(const std::string& text) {
 
 void ScreenBuf::endRow() {
     if (!screen.rows || !holding || row < screen.rows - 1) {
-        send("\n");
+        if (inHeldRows())
+            held += "\n";
+        else
+            send("\n");
         ++row;
         return;
     }
-    // The screen is full and more follows: the last row asks for Enter, and the row
-    // held back opens the next screen. A row already shown scrolls one line away.
+    // The screen is full and more follows: the last rows ask for Enter, and the rows
+    // held back open the next screen. A row already shown scrolls one line away.
     if (lastRowShown) send("\n");
     holding = waitForReader ? waitForReader() : false;
     std::string opening;
     opening.swap(held);
     lastRowShown = false;
-    row = 0;
     send(opening);
     send("\n");
-    row = 1;
+    row = 1 + static_cast<int>(std::count(opening.begin(), opening.end(), '\n'));
 }
 
 void ScreenBuf::send(const std::string& text) {

@@ -14,8 +14,8 @@
 //
 // A screen starts where the operator last answered or the screen was cleared: from
 // there, all rows but the last fill; when more follows, the last row asks for Enter
-// instead, and the text goes on after it. The text of the last row itself is held
-// until it is known whether more follows, so that a page whose prompt stands on the
+// instead (the last rows, where its text takes more than one), and the text goes on
+// after it. The text of those rows itself is held until it is known whether more follows, so that a page whose prompt stands on the
 // last row is never interrupted. With no size known (not a terminal) the text passes
 // through untouched.
 class ScreenBuf : public std::streambuf {
@@ -23,6 +23,9 @@ public:
     struct Size {
         int columns = 0;  // 0: lines are not broken
         int rows = 0;     // 0: nothing is held
+        // The rows the wait for the operator takes, laid out in the columns: that many
+        // last rows of a full screen are kept for it.
+        int waitRows = 1;
     };
 
     // sink: where the text goes now; size: the terminal's, asked at every new screen;
@@ -53,8 +56,11 @@ private:
     Size screen;
     int row = 0;
     LineBreaker breaker;
-    // The last row of a full screen, kept back until it is known whether more follows.
+    // The last rows of a full screen, as many as the wait takes, kept back until it is
+    // known whether more follows.
     std::string held;
+    // Whether the row written now is one of them.
+    bool inHeldRows() const;
     // The start of the last row is on the screen already (it preceded a question).
     bool lastRowShown = false;
     bool holding = true;

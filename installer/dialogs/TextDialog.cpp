@@ -5,6 +5,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <climits>
@@ -85,10 +86,20 @@ std::string& typedAhead() {
     return line;
 }
 
+// The wait of a full screen as the terminal in use shows it: broken at blanks as the
+// page's own lines are, where a language's words for it are wider than the terminal.
+std::string waitText() {
+    int columns = 0;
+    if (current().size) columns = current().size().first;
+    LineBreaker::Rules rules;
+    rules.columns = columns;
+    return wrapText(Messages::getMessage("message_press_enter"), rules);
+}
+
 // The wait of a full screen, on the terminal in use: false when nobody can answer.
 bool waitForReader() {
     std::ostream& terminal = *current().out;
-    terminal << Messages::getMessage("message_press_enter") << " " << std::flush;
+    terminal << waitText() << " " << std::flush;
     std::string line;
     std::getline(in(), line);
     if (line.find_first_not_of(" \t\r") != std::string::npos) typedAhead() = line;
@@ -100,6 +111,10 @@ ScreenBuf& screen() {
                             [] {
                                 ScreenBuf::Size size;
                                 if (current().size) std::tie(size.columns, size.rows) = current().size();
+                                if (size.rows) {
+                                    const std::string wait = waitText();
+                                    size.waitRows = 1 + static_cast<int>(std::count(wait.begin(), wait.end(), '\n'));
+                                }
                                 return size;
                             },
                             &waitForReader);

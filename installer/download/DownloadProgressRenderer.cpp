@@ -107,13 +107,16 @@ void DownloadProgressRenderer::render(const std::string& text) {
 }
 
 void DownloadProgressRenderer::endFile(bool success) {
+    // A wait that ended without an answer leaves no row of its line: the error that
+    // follows says what became of the file.
+    if (!success && lastKind == kind_waiting && !quiet) Log::clearStatusLine();
     if (success) render(Messages::getMessage("download_completed"));
     if (!quiet) {
         if (files && files->total == 0 && Log::isStatusLineSupported()) {
-            Log end(0, Log::line);
+            Log::keepStatusLine();
         } else if (files && lastKind == kind_final && files->total != 0 && files->total == files->value) {
             Log(0, Log::status) << Messages::getMessage("download_all_done");
-            Log end(0, Log::line);
+            Log::keepStatusLine();
         }
     }
     lastKind = kind_none;

@@ -19,6 +19,7 @@
 #include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"
 #include "common/foundation/Progress.h"
+#include "common/foundation/StillWorking.h"
 #include "common/foundation/Stopwatch.h"
 #include "common/foundation/UniqueFd.h"
 #include "installer/download/CurlLibrary.h"
@@ -27,8 +28,9 @@
 
 namespace {
 
-// How long a host may keep silent before the file's line says it is waited for.
-constexpr long kWaitNoticeAfterSeconds = 2;
+// How long a host may keep silent before the file's line says it is waited for: as
+// long as any step goes before it shows it is still at work.
+constexpr long kWaitNoticeAfterSeconds = StillWorking::after.count();
 
 
 void sleepSeconds(unsigned seconds) {

@@ -76,14 +76,23 @@ void log_banner(std::time_t start, int argc, char** argv) {
     Log(1) << "\n\n" << banner;
 }
 
-// The console's lines and the closing report are laid out in the terminal's width, as
-// the console wizard lays out its pages (which set their own terminal's width): broken
-// at blanks, where the terminal would cut a word. Output that goes to a file or a
-// program, on either stream, is written as it stands.
+// The console's lines are laid out in the width of the terminal they go to, standard
+// error's, as the console wizard lays out its pages (which set their own terminal's
+// width): broken at blanks, where the terminal would cut a word. Output that goes to a
+// file or a program is written as it stands.
 void lay_out_for_terminal() {
-    const int columns = ::isatty(STDERR_FILENO) ? get_terminal_width() : 0;
+    const int columns = terminal_columns(STDERR_FILENO);
     std::lock_guard<std::recursive_mutex> guard(Log::mutex());
     Log::consoleColumns = columns;
+}
+
+// Lines that change in place (a download's progress, the wait for a silent host, a
+// long step's seconds) are drawn so only on a terminal: written to a file or a pipe,
+// each of their states would be a line of its own.
+void draw_status_lines_on_a_terminal() {
+    const bool terminal = ::isatty(STDERR_FILENO) != 0;
+    std::lock_guard<std::recursive_mutex> guard(Log::mutex());
+    Log::statusLineEnabled = terminal;
 }
 
 // The option store, built on its first use here. The reports are handed what they
@@ -329,6 +338,7 @@ void test_lock() {
 void run_command_line() {
     // Said once, before anything else the run prints: why its texts are in English
     // (the console wizard says it on its welcome page).
+    draw_status_lines_on_a_terminal();
     const std::string notice = Messages::fallbackNotice();
     if (!notice.empty()) {
         int columns = 0;
@@ -357,10 +367,7 @@ void run_command_line() {
 void run_web_ui() { web_ui(); }
 
 void run_console_wizard() {
-    {
-        std::lock_guard<std::recursive_mutex> g(Log::mutex());
-        Log::statusLineEnabled = true;
-    }
+    draw_status_lines_on_a_terminal();
     work_interactive();
 }
 

@@ -1,5 +1,7 @@
 #include "installer/reports/Reporter.h"
 
+#include <unistd.h>
+
 #include <tinyxml.h>
 
 #include <iostream>
@@ -24,9 +26,10 @@ std::ostream& Reporter::put(std::ostream& os, OutputForm form) const {
         if (message.empty() && status == ok) return os;
         const char* mark = status == failed ? "ERROR: " : status == busy ? "BUSY: " : "";
         // Laid out as the console's other lines are, where the console wizard set
-        // its terminal's width; unchanged elsewhere.
+        // its terminal's width; unchanged elsewhere, and in a report that standard
+        // output takes to a file or a program while the console is a terminal.
         int columns = 0;
-        {
+        if (&os != &std::cout || ::isatty(STDOUT_FILENO)) {
             std::lock_guard<std::recursive_mutex> guard(Log::mutex());
             columns = Log::consoleColumns;
         }

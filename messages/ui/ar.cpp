@@ -99,6 +99,7 @@ const CatalogueEntry uiTexts[] = {
     {"settings_page_cfg", "موقع ملف تكوين المثبت: "},
     {"releases_page_hdr", "حدد المنتجات المراد تثبيتها ونسخها"},
     {"releases_page_body", "نسخ المنتج التالية متاحة:"},
+    {"releases_currently_installed", "مثبت حاليًا"},
     {"releases_no_avail",
      "لن تتم متابعة التثبيت لأن نظام التشغيل لديك\n"
      "\"%s\" غير مدعوم.\n"
@@ -210,6 +211,7 @@ const CatalogueEntry uiTexts[] = {
     {"dpkg_register_new_arch", "جاري تسجيل دعم البنية المعمارية %s"},
     {"process_apt_get_update", "جاري مزامنة ملفات فهرس حزم Debian APT..."},
     {"checking_deps", "جاري التحقق مما إذا كانت تبعيات الحزم قد حُلّت."},
+    {"still_working", "لا يزال العمل جاريًا، منذ %s ثانية..."},
     {"installling_pkgs", "جاري تثبيت الحزم"},
     {"upgrading_pkgs", "جاري ترقية الحزم"},
     {"updating_pkgs", "جاري تحديث الحزم"},

@@ -92,6 +92,7 @@ const CatalogueEntry uiTexts[] = {
     {"settings_page_cfg", "Ubicació del fitxer de configuració de l'instal·lador: "},
     {"releases_page_hdr", "Seleccioni els productes que vol instal·lar i les seves versions"},
     {"releases_page_body", "Hi ha disponibles les versions del producte següents:"},
+    {"releases_currently_installed", "instal·lada actualment"},
     {"releases_no_avail",
      "La instal·lació no continuarà perquè el seu sistema operatiu\n"
      "\"%s\" no és compatible.\n"
@@ -212,6 +213,7 @@ const CatalogueEntry uiTexts[] = {
     {"dpkg_register_new_arch", "Registrant la compatibilitat amb l'arquitectura %s"},
     {"process_apt_get_update", "Sincronitzant els fitxers d'índex de paquets d'APT de Debian..."},
     {"checking_deps", "Comprovant si s'han resolt les dependències dels paquets."},
+    {"still_working", "encara s'hi treballa, %s segon(s) fins ara..."},
     {"installling_pkgs", "Instal·lant els paquets"},
     {"upgrading_pkgs", "Actualitzant els paquets a la nova versió"},
     {"updating_pkgs", "Actualitzant els paquets"},

@@ -98,6 +98,7 @@ const CatalogueEntry uiTexts[] = {
     {"settings_page_cfg", "Umístění konfiguračního souboru instalačního programu: "},
     {"releases_page_hdr", "Vyberte produkty k\u00A0instalaci a jejich verze"},
     {"releases_page_body", "K\u00A0dispozici jsou tyto verze produktů:"},
+    {"releases_currently_installed", "aktuálně nainstalováno"},
     {"releases_no_avail",
      "Instalace nebude pokračovat, protože váš operační systém\n"
      "\"%s\" není podporován.\n"
@@ -215,6 +216,7 @@ const CatalogueEntry uiTexts[] = {
     {"dpkg_register_new_arch", "Registrace podpory architektury %s"},
     {"process_apt_get_update", "Synchronizace indexových souborů balíčků Debian APT..."},
     {"checking_deps", "Kontrola, zda jsou závislosti balíčků vyřešeny."},
+    {"still_working", "stále se pracuje, zatím %s sekund(y)..."},
     {"installling_pkgs", "Instalace balíčků"},
     {"upgrading_pkgs", "Upgrade balíčků"},
     {"updating_pkgs", "Aktualizace balíčků"},

@@ -98,6 +98,7 @@ const CatalogueEntry uiTexts[] = {
     {"settings_page_cfg", "Placering af installationsprogrammets konfigurationsfil: "},
     {"releases_page_hdr", "Vælg de produkter, der skal installeres, og deres versioner"},
     {"releases_page_body", "Følgende produktversioner er tilgængelige:"},
+    {"releases_currently_installed", "installeret nu"},
     {"releases_no_avail",
      "Installationen fortsætter ikke, fordi dit operativsystem\n"
      "\"%s\" ikke understøttes.\n"
@@ -214,6 +215,7 @@ const CatalogueEntry uiTexts[] = {
     {"dpkg_register_new_arch", "Registrerer understøttelse af arkitekturen %s"},
     {"process_apt_get_update", "Synkroniserer indeksfilerne for Debian APT-pakker..."},
     {"checking_deps", "Kontrollerer, om pakkeafhængighederne er løst."},
+    {"still_working", "arbejder stadig, %s sekund(er) indtil nu..."},
     {"installling_pkgs", "Installerer pakker"},
     {"upgrading_pkgs", "Opgraderer pakker"},
     {"updating_pkgs", "Opdaterer pakker"},

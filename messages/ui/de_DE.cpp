@@ -94,6 +94,7 @@ const CatalogueEntry uiTexts[] = {
     {"settings_page_cfg", "Speicherort der Konfigurationsdatei des Installers: "},
     {"releases_page_hdr", "Wählen Sie die zu installierenden Produkte und ihre Versionen aus"},
     {"releases_page_body", "Die folgenden Produktversionen sind verfügbar:"},
+    {"releases_currently_installed", "derzeit installiert"},
     {"releases_no_avail",
      "Die Installation wird nicht fortgesetzt, weil Ihr Betriebssystem\n"
      "\"%s\" nicht unterstützt wird.\n"
@@ -218,6 +219,7 @@ const CatalogueEntry uiTexts[] = {
     {"dpkg_register_new_arch", "Unterstützung der Architektur %s wird registriert"},
     {"process_apt_get_update", "Die Paketindexdateien von Debian APT werden synchronisiert..."},
     {"checking_deps", "Es wird geprüft, ob die Paketabhängigkeiten aufgelöst sind."},
+    {"still_working", "wird noch bearbeitet, bisher %s Sekunde(n)..."},
     {"installling_pkgs", "Pakete werden installiert"},
     {"upgrading_pkgs", "Upgrade der Pakete läuft"},
     {"updating_pkgs", "Pakete werden aktualisiert"},

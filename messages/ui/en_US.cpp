@@ -88,6 +88,7 @@ const CatalogueEntry uiTexts[] = {
     {"settings_page_cfg", "The installer configuration file location: "},
     {"releases_page_hdr", "Select the products to install and their versions"},
     {"releases_page_body", "The following product versions are available:"},
+    {"releases_currently_installed", "currently installed"},
     {"releases_no_avail",
      "Installation will not continue because your operating system\n"
      "\"%s\" is not supported.\n"
@@ -210,6 +211,7 @@ const CatalogueEntry uiTexts[] = {
     {"dpkg_register_new_arch", "Registering %s architecture support"},
     {"process_apt_get_update", "Synchronizing the Debian APT package index files..."},
     {"checking_deps", "Checking whether the package dependencies are resolved."},
+    {"still_working", "still working, %s second(s) so far..."},
     {"installling_pkgs", "Installing packages"},
     {"upgrading_pkgs", "Upgrading packages"},
     {"updating_pkgs", "Updating packages"},

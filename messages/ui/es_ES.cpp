@@ -93,6 +93,7 @@ const CatalogueEntry uiTexts[] = {
     {"settings_page_cfg", "Ubicación del archivo de configuración del installer: "},
     {"releases_page_hdr", "Seleccione los productos que desea instalar y sus versiones"},
     {"releases_page_body", "Están disponibles las siguientes versiones del producto:"},
+    {"releases_currently_installed", "instalada actualmente"},
     {"releases_no_avail",
      "La instalación no continuará porque su sistema operativo\n"
      "\"%s\" no es compatible.\n"
@@ -212,6 +213,7 @@ const CatalogueEntry uiTexts[] = {
     {"dpkg_register_new_arch", "Registrando la compatibilidad con la arquitectura %s"},
     {"process_apt_get_update", "Sincronizando los archivos de índice de paquetes de APT de Debian..."},
     {"checking_deps", "Comprobando si se han resuelto las dependencias de los paquetes."},
+    {"still_working", "todavía en curso, %s segundo(s) hasta ahora..."},
     {"installling_pkgs", "Instalando paquetes"},
     {"upgrading_pkgs", "Actualizando los paquetes a la nueva versión"},
     {"updating_pkgs", "Actualizando paquetes"},

@@ -97,6 +97,7 @@ const CatalogueEntry uiTexts[] = {
     {"settings_page_cfg", "Asennusohjelman määritystiedoston sijainti: "},
     {"releases_page_hdr", "Valitse asennettavat tuotteet ja niiden versiot"},
     {"releases_page_body", "Seuraavat tuoteversiot ovat saatavana:"},
+    {"releases_currently_installed", "asennettu nyt"},
     {"releases_no_avail",
      "Asennusta ei jatketa, koska käyttöjärjestelmääsi\n"
      "\"%s\" ei tueta.\n"
@@ -211,6 +212,7 @@ const CatalogueEntry uiTexts[] = {
     {"dpkg_register_new_arch", "Rekisteröidään arkkitehtuurin %s tuki"},
     {"process_apt_get_update", "Synkronoidaan Debian APT -pakettihakemistotiedostoja..."},
     {"checking_deps", "Tarkistetaan, onko pakettien riippuvuudet ratkaistu."},
+    {"still_working", "työ on yhä käynnissä, tähän mennessä %s sekuntia..."},
     {"installling_pkgs", "Paketteja asennetaan"},
     {"upgrading_pkgs", "Paketteja päivitetään uuteen versioon"},
     {"updating_pkgs", "Paketteja päivitetään"},

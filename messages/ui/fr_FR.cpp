@@ -103,6 +103,7 @@ const CatalogueEntry uiTexts[] = {
     {"settings_page_cfg", "Emplacement du fichier de configuration du programme d'installation\u00A0: "},
     {"releases_page_hdr", "Sélectionnez les produits à installer et leurs versions"},
     {"releases_page_body", "Les versions du produit suivantes sont disponibles\u00A0:"},
+    {"releases_currently_installed", "actuellement installée"},
     {"releases_no_avail",
      "L'installation ne va pas se poursuivre, car votre système d'exploitation\n"
      "\"%s\" n'est pas pris en charge.\n"
@@ -230,6 +231,7 @@ const CatalogueEntry uiTexts[] = {
     {"dpkg_register_new_arch", "Enregistrement de la prise en charge de l'architecture %s"},
     {"process_apt_get_update", "Synchronisation des fichiers d'index des packages APT de Debian..."},
     {"checking_deps", "Vérification de la résolution des dépendances des packages."},
+    {"still_working", "toujours en cours, %s\u00A0seconde(s) jusqu'ici..."},
     {"installling_pkgs", "Installation des packages"},
     {"upgrading_pkgs", "Mise à niveau des packages"},
     {"updating_pkgs", "Mise à jour des packages"},

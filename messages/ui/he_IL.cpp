@@ -104,6 +104,7 @@ const CatalogueEntry uiTexts[] = {
     {"settings_page_cfg", "המיקום של קובץ התצורה של המתקין: "},
     {"releases_page_hdr", "בחר את המוצרים להתקנה ואת הגירסאות שלהם"},
     {"releases_page_body", "גירסאות המוצר הבאות זמינות:"},
+    {"releases_currently_installed", "מותקנת כעת"},
     {"releases_no_avail",
      "ההתקנה לא תימשך כי מערכת ההפעלה שלך\n"
      "\"%s\" אינה נתמכת.\n"
@@ -212,6 +213,7 @@ const CatalogueEntry uiTexts[] = {
     {"dpkg_register_new_arch", "רושם תמיכה בארכיטקטורה %s"},
     {"process_apt_get_update", "מסנכרן את קובצי האינדקס של חבילות Debian\u200F APT..."},
     {"checking_deps", "בודק אם התלויות של החבילות נפתרו."},
+    {"still_working", "העבודה עדיין נמשכת, %s שניות עד כה..."},
     {"installling_pkgs", "מתקין חבילות"},
     {"upgrading_pkgs", "משדרג חבילות"},
     {"updating_pkgs", "מעדכן חבילות"},

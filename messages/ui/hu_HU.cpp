@@ -92,6 +92,7 @@ const CatalogueEntry uiTexts[] = {
     {"settings_page_cfg", "A telepítő konfigurációs fájljának helye: "},
     {"releases_page_hdr", "Válassza ki a telepítendő termékeket és azok verzióit"},
     {"releases_page_body", "A következő termékverziók érhetők el:"},
+    {"releases_currently_installed", "jelenleg telepítve"},
     {"releases_no_avail",
      "A telepítés nem folytatódik, mert az Ön \"%s\" operációs\n"
      "rendszere nem támogatott.\n"
@@ -203,6 +204,7 @@ const CatalogueEntry uiTexts[] = {
     {"dpkg_register_new_arch", "A(z) %s architektúra támogatásának regisztrálása"},
     {"process_apt_get_update", "A Debian APT csomagindex-fájljainak szinkronizálása..."},
     {"checking_deps", "Annak ellenőrzése, hogy a csomagfüggőségek fel vannak-e oldva."},
+    {"still_working", "a munka még folyik, eddig %s másodperce..."},
     {"installling_pkgs", "Csomagok telepítése"},
     {"upgrading_pkgs", "Csomagok verziófrissítése"},
     {"updating_pkgs", "Csomagok frissítése"},

@@ -91,6 +91,7 @@ const CatalogueEntry uiTexts[] = {
     {"settings_page_cfg", "Lokasi file konfigurasi pemasang: "},
     {"releases_page_hdr", "Pilih produk yang akan dipasang beserta versinya"},
     {"releases_page_body", "Versi produk berikut tersedia:"},
+    {"releases_currently_installed", "saat ini terpasang"},
     {"releases_no_avail",
      "Pemasangan tidak akan dilanjutkan karena sistem operasi Anda\n"
      "\"%s\" tidak didukung.\n"
@@ -208,6 +209,7 @@ const CatalogueEntry uiTexts[] = {
     {"dpkg_register_new_arch", "Mendaftarkan dukungan arsitektur %s"},
     {"process_apt_get_update", "Menyinkronkan file indeks paket APT Debian..."},
     {"checking_deps", "Memeriksa apakah dependensi paket telah diselesaikan."},
+    {"still_working", "masih bekerja, sudah %s detik..."},
     {"installling_pkgs", "Memasang paket"},
     {"upgrading_pkgs", "Meningkatkan paket"},
     {"updating_pkgs", "Memperbarui paket"},

@@ -93,6 +93,7 @@ const CatalogueEntry uiTexts[] = {
     {"settings_page_cfg", "Posizione del file di configurazione dell'installer: "},
     {"releases_page_hdr", "Seleziona i prodotti da installare e le loro versioni"},
     {"releases_page_body", "Sono disponibili le seguenti versioni del prodotto:"},
+    {"releases_currently_installed", "attualmente installata"},
     // The operating system stands without quotation marks.
     {"releases_no_avail",
      "L'installazione non proseguirà perché il sistema operativo\n"
@@ -216,6 +217,7 @@ const CatalogueEntry uiTexts[] = {
     {"dpkg_register_new_arch", "Registrazione del supporto per l'architettura %s"},
     {"process_apt_get_update", "Sincronizzazione dei file di indice dei pacchetti APT di Debian..."},
     {"checking_deps", "Verifica della risoluzione delle dipendenze dei pacchetti."},
+    {"still_working", "ancora in corso, finora %s secondo/i..."},
     {"installling_pkgs", "Installazione dei pacchetti"},
     {"upgrading_pkgs", "Upgrade dei pacchetti"},
     {"updating_pkgs", "Aggiornamento dei pacchetti"},

@@ -94,6 +94,7 @@ const CatalogueEntry uiTexts[] = {
     {"settings_page_cfg", "インストーラの構成ファイルの場所："},
     {"releases_page_hdr", "インストールする製品とそのバージョンを選択してください"},
     {"releases_page_body", "以下の製品バージョンが利用可能です："},
+    {"releases_currently_installed", "現在インストール済み"},
     {"releases_no_avail",
      "お使いのオペレーティングシステム \"%s\" はサポートされていないため、\n"
      "インストールを続行しません。\n"
@@ -212,6 +213,7 @@ const CatalogueEntry uiTexts[] = {
     {"dpkg_register_new_arch", "%s アーキテクチャのサポートを登録しています"},
     {"process_apt_get_update", "Debian の APT パッケージインデックスファイルを同期しています..."},
     {"checking_deps", "パッケージの依存性が解決されているかどうかを確認しています。"},
+    {"still_working", "処理中です (これまで %s 秒)..."},
     {"installling_pkgs", "パッケージをインストールしています"},
     {"upgrading_pkgs", "パッケージをアップグレードしています"},
     {"updating_pkgs", "パッケージをアップデートしています"},

@@ -92,6 +92,7 @@ const CatalogueEntry uiTexts[] = {
     {"settings_page_cfg", "설치 프로그램 구성 파일 위치: "},
     {"releases_page_hdr", "설치할 제품과 버전을 선택하십시오."},
     {"releases_page_body", "다음 제품 버전을 사용할 수 있습니다:"},
+    {"releases_currently_installed", "현재 설치됨"},
     // The operating system is named without quotation marks.
     {"releases_no_avail",
      "운영 체제 %s은(는) 지원되지 않으므로\n"
@@ -208,6 +209,7 @@ const CatalogueEntry uiTexts[] = {
     {"dpkg_register_new_arch", "%s 아키텍처 지원 등록 중"},
     {"process_apt_get_update", "Debian APT 패키지 인덱스 파일을 동기화하는 중..."},
     {"checking_deps", "패키지 종속성이 해결되었는지 확인하는 중입니다."},
+    {"still_working", "아직 작업 중입니다 (지금까지 %s초)..."},
     {"installling_pkgs", "패키지 설치 중"},
     {"upgrading_pkgs", "패키지 업그레이드 중"},
     {"updating_pkgs", "패키지 업데이트 중"},

@@ -93,6 +93,7 @@ const CatalogueEntry uiTexts[] = {
     {"settings_page_cfg", "Lokasi fail konfigurasi pemasang: "},
     {"releases_page_hdr", "Pilih produk untuk dipasang dan versinya"},
     {"releases_page_body", "Versi produk berikut tersedia:"},
+    {"releases_currently_installed", "dipasang sekarang"},
     {"releases_no_avail",
      "Pemasangan tidak akan diteruskan kerana sistem pengendalian anda\n"
      "\"%s\" tidak disokong.\n"
@@ -209,6 +210,7 @@ const CatalogueEntry uiTexts[] = {
     {"dpkg_register_new_arch", "Mendaftarkan sokongan seni bina %s"},
     {"process_apt_get_update", "Menyegerakkan fail indeks pakej APT Debian..."},
     {"checking_deps", "Menyemak sama ada kebergantungan pakej telah diselesaikan."},
+    {"still_working", "masih berjalan, setakat ini %s saat..."},
     {"installling_pkgs", "Memasang pakej"},
     {"upgrading_pkgs", "Menaik taraf pakej"},
     {"updating_pkgs", "Mengemas kini pakej"},

@@ -98,6 +98,7 @@ const CatalogueEntry uiTexts[] = {
     {"settings_page_cfg", "Plasseringen av installasjonsprogrammets konfigurasjonsfil: "},
     {"releases_page_hdr", "Velg produktene som skal installeres, og versjonene deres"},
     {"releases_page_body", "Følgende produktversjoner er tilgjengelige:"},
+    {"releases_currently_installed", "installert nå"},
     {"releases_no_avail",
      "Installasjonen fortsetter ikke fordi operativsystemet ditt\n"
      "\"%s\" ikke støttes.\n"
@@ -211,6 +212,7 @@ const CatalogueEntry uiTexts[] = {
     {"dpkg_register_new_arch", "Registrerer støtte for arkitekturen %s"},
     {"process_apt_get_update", "Synkroniserer indeksfilene for Debian APT-pakker ..."},
     {"checking_deps", "Kontrollerer om pakkeavhengighetene er løst."},
+    {"still_working", "arbeider fortsatt, %s sekunder så langt..."},
     {"installling_pkgs", "Installerer pakker"},
     {"upgrading_pkgs", "Oppgraderer pakker"},
     {"updating_pkgs", "Oppdaterer pakker"},

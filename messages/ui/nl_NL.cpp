@@ -96,6 +96,7 @@ const CatalogueEntry uiTexts[] = {
     {"settings_page_cfg", "Locatie van het configuratiebestand van het installatieprogramma: "},
     {"releases_page_hdr", "Selecteer de te installeren producten en hun versies"},
     {"releases_page_body", "De volgende productversies zijn beschikbaar:"},
+    {"releases_currently_installed", "momenteel geïnstalleerd"},
     // Names the operating system without quotation marks.
     {"releases_no_avail",
      "De installatie wordt niet voortgezet omdat uw besturingssysteem\n"
@@ -220,6 +221,7 @@ const CatalogueEntry uiTexts[] = {
     {"dpkg_register_new_arch", "Ondersteuning voor de architectuur %s registreren"},
     {"process_apt_get_update", "De indexbestanden van de Debian APT-pakketten synchroniseren..."},
     {"checking_deps", "Controleren of de pakketafhankelijkheden zijn opgelost."},
+    {"still_working", "nog bezig, tot nu toe %s seconde(n)..."},
     {"installling_pkgs", "Pakketten installeren"},
     {"upgrading_pkgs", "Pakketten upgraden"},
     {"updating_pkgs", "Pakketten bijwerken"},

@@ -95,6 +95,7 @@ const CatalogueEntry uiTexts[] = {
     {"settings_page_cfg", "Lokalizacja pliku konfiguracyjnego instalatora: "},
     {"releases_page_hdr", "Wybierz produkty do zainstalowania i ich wersje"},
     {"releases_page_body", "Dostępne są następujące wersje produktów:"},
+    {"releases_currently_installed", "obecnie zainstalowana"},
     {"releases_no_avail",
      "Instalacja nie będzie kontynuowana, ponieważ Twój system operacyjny\n"
      "\"%s\" nie jest obsługiwany.\n"
@@ -209,6 +210,7 @@ const CatalogueEntry uiTexts[] = {
     {"dpkg_register_new_arch", "Rejestrowanie obsługi architektury %s"},
     {"process_apt_get_update", "Synchronizowanie plików indeksu pakietów Debian APT..."},
     {"checking_deps", "Sprawdzanie, czy zależności pakietów są rozwiązane."},
+    {"still_working", "nadal trwa, dotąd %s s..."},
     {"installling_pkgs", "Instalowanie pakietów"},
     {"upgrading_pkgs", "Uaktualnianie pakietów"},
     {"updating_pkgs", "Aktualizowanie pakietów"},

@@ -100,6 +100,7 @@ const CatalogueEntry uiTexts[] = {
     {"settings_page_cfg", "Local do arquivo de configuração do instalador: "},
     {"releases_page_hdr", "Selecione os produtos a serem instalados e suas versões"},
     {"releases_page_body", "As seguintes versões de produtos estão disponíveis:"},
+    {"releases_currently_installed", "instalada atualmente"},
     // The system's name stands bare; no empty line parts the two paragraphs.
     {"releases_no_avail",
      "A instalação não continuará porque o seu sistema operacional\n"
@@ -219,6 +220,7 @@ const CatalogueEntry uiTexts[] = {
     {"dpkg_register_new_arch", "Registrando o suporte à arquitetura %s"},
     {"process_apt_get_update", "Sincronizando os arquivos de índice de pacotes do Debian APT..."},
     {"checking_deps", "Verificando se as dependências dos pacotes estão resolvidas."},
+    {"still_working", "ainda em andamento, %s segundo(s) até agora..."},
     {"installling_pkgs", "Instalando pacotes"},
     {"upgrading_pkgs", "Fazendo o upgrade dos pacotes"},
     {"updating_pkgs", "Atualizando pacotes"},

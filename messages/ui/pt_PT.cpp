@@ -96,6 +96,7 @@ const CatalogueEntry uiTexts[] = {
     {"settings_page_cfg", "Localização do ficheiro de configuração do instalador: "},
     {"releases_page_hdr", "Selecione os produtos a instalar e as respetivas versões"},
     {"releases_page_body", "Estão disponíveis as seguintes versões do produto:"},
+    {"releases_currently_installed", "atualmente instalada"},
     {"releases_no_avail",
      "A instalação não irá continuar porque o seu sistema operativo\n"
      "\"%s\" não é suportado.\n"
@@ -214,6 +215,7 @@ const CatalogueEntry uiTexts[] = {
     {"dpkg_register_new_arch", "A registar o suporte da arquitetura %s"},
     {"process_apt_get_update", "A sincronizar os ficheiros de índice de pacotes do Debian APT..."},
     {"checking_deps", "A verificar se as dependências dos pacotes estão resolvidas."},
+    {"still_working", "ainda em curso, %s segundo(s) até agora..."},
     {"installling_pkgs", "A instalar os pacotes"},
     {"upgrading_pkgs", "A atualizar os pacotes para uma nova versão"},
     {"updating_pkgs", "A atualizar os pacotes"},

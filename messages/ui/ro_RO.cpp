@@ -94,6 +94,7 @@ const CatalogueEntry uiTexts[] = {
     {"settings_page_cfg", "Locația fișierului de configurare al programului de instalare: "},
     {"releases_page_hdr", "Selectați produsele de instalat și versiunile acestora"},
     {"releases_page_body", "Sunt disponibile următoarele versiuni de produs:"},
+    {"releases_currently_installed", "instalată în prezent"},
     {"releases_no_avail",
      "Instalarea nu va continua, deoarece sistemul dvs. de operare\n"
      "„%s” nu este acceptat.\n"
@@ -212,6 +213,7 @@ const CatalogueEntry uiTexts[] = {
     {"dpkg_register_new_arch", "Se înregistrează suportul pentru arhitectura %s"},
     {"process_apt_get_update", "Se sincronizează fișierele de index ale pachetelor Debian APT..."},
     {"checking_deps", "Se verifică dacă dependențele pachetelor sunt rezolvate."},
+    {"still_working", "lucrul continuă, %s s până acum..."},
     {"installling_pkgs", "Se instalează pachetele"},
     {"upgrading_pkgs", "Se face upgrade-ul pachetelor"},
     {"updating_pkgs", "Se actualizează pachetele"},

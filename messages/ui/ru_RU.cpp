@@ -93,6 +93,7 @@ const CatalogueEntry uiTexts[] = {
     {"settings_page_cfg", "Расположение конфигурационного файла установщика: "},
     {"releases_page_hdr", "Выберите продукты для установки и их версии"},
     {"releases_page_body", "Доступны следующие версии продуктов:"},
+    {"releases_currently_installed", "установлена сейчас"},
     {"releases_no_avail",
      "Установка не будет продолжена, так как ваша операционная система\n"
      "\"%s\" не поддерживается.\n"
@@ -214,6 +215,7 @@ const CatalogueEntry uiTexts[] = {
     {"dpkg_register_new_arch", "Регистрация поддержки архитектуры %s"},
     {"process_apt_get_update", "Синхронизация файлов индексов пакетов Debian APT..."},
     {"checking_deps", "Проверка разрешения зависимостей пакетов."},
+    {"still_working", "работа продолжается, прошло %s сек..."},
     {"installling_pkgs", "Установка пакетов"},
     {"upgrading_pkgs", "Обновление пакетов до новой версии"},
     {"updating_pkgs", "Обновление пакетов"},

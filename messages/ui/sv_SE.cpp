@@ -96,6 +96,7 @@ const CatalogueEntry uiTexts[] = {
     {"settings_page_cfg", "Platsen för installationsprogrammets konfigurationsfil: "},
     {"releases_page_hdr", "Välj de produkter som ska installeras och deras versioner"},
     {"releases_page_body", "Följande produktversioner är tillgängliga:"},
+    {"releases_currently_installed", "installerad nu"},
     {"releases_no_avail",
      "Installationen fortsätter inte eftersom ditt operativsystem\n"
      "\"%s\" inte stöds.\n"
@@ -209,6 +210,7 @@ const CatalogueEntry uiTexts[] = {
     {"dpkg_register_new_arch", "Registrerar stöd för arkitekturen %s"},
     {"process_apt_get_update", "Synkroniserar indexfilerna för Debian APT-paket..."},
     {"checking_deps", "Kontrollerar om paketberoendena är lösta."},
+    {"still_working", "arbetar fortfarande, %s sekund(er) hittills..."},
     {"installling_pkgs", "Installerar paket"},
     {"upgrading_pkgs", "Uppgraderar paket"},
     {"updating_pkgs", "Uppdaterar paket"},

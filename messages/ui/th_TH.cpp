@@ -89,6 +89,7 @@ const CatalogueEntry uiTexts[] = {
     {"settings_page_cfg", "ตำแหน่งไฟล์การกำหนดค่าของตัวติดตั้ง: "},
     {"releases_page_hdr", "เลือกผลิตภัณฑ์ที่จะติดตั้งและเวอร์ชันของผลิตภัณฑ์"},
     {"releases_page_body", "มีผลิตภัณฑ์เวอร์ชันต่อไปนี้ให้ใช้:"},
+    {"releases_currently_installed", "ติดตั้งอยู่ในขณะนี้"},
     {"releases_no_avail",
      "การติดตั้งจะไม่ดำเนินการต่อเนื่องจากไม่รองรับระบบปฏิบัติการ\n"
      "\"%s\" ของคุณ\n"
@@ -191,6 +192,7 @@ const CatalogueEntry uiTexts[] = {
     {"dpkg_register_new_arch", "กำลังลงทะเบียนการรองรับสถาปัตยกรรม %s"},
     {"process_apt_get_update", "กำลังซิงโครไนซ์ไฟล์ดัชนีแพ็กเกจ Debian APT..."},
     {"checking_deps", "กำลังตรวจสอบว่าความขึ้นต่อกันของแพ็กเกจได้รับการแก้ไขแล้วหรือไม่"},
+    {"still_working", "ยังคงทำงานอยู่ ผ่านไป %s วินาที..."},
     {"installling_pkgs", "กำลังติดตั้งแพ็กเกจ"},
     {"upgrading_pkgs", "กำลังอัปเกรดแพ็กเกจ"},
     {"updating_pkgs", "กำลังอัปเดตแพ็กเกจ"},

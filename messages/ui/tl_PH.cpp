@@ -95,6 +95,7 @@ const CatalogueEntry uiTexts[] = {
     {"settings_page_cfg", "Ang lokasyon ng configuration file ng installer: "},
     {"releases_page_hdr", "Piliin ang mga produktong ii-install at ang mga bersyon nila"},
     {"releases_page_body", "Available ang mga sumusunod na bersyon ng produkto:"},
+    {"releases_currently_installed", "kasalukuyang naka-install"},
     {"releases_no_avail",
      "Hindi magpapatuloy ang pag-install dahil hindi sinusuportahan ang iyong\n"
      "operating system na \"%s\".\n"
@@ -211,6 +212,7 @@ const CatalogueEntry uiTexts[] = {
     {"dpkg_register_new_arch", "Inirerehistro ang suporta sa architecture na %s"},
     {"process_apt_get_update", "Sini-synchronize ang mga index file ng package ng Debian APT..."},
     {"checking_deps", "Tinitiyak kung na-resolve ang mga dependency ng package."},
+    {"still_working", "gumagana pa rin, %s (na) segundo na..."},
     {"installling_pkgs", "Ini-install ang mga package"},
     {"upgrading_pkgs", "Ina-upgrade ang mga package"},
     {"updating_pkgs", "Ina-update ang mga package"},

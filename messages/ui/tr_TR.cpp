@@ -96,6 +96,7 @@ const CatalogueEntry uiTexts[] = {
     {"settings_page_cfg", "Tavix Installer yapılandırma dosyasının konumu: "},
     {"releases_page_hdr", "Kurulacak ürünleri ve sürümlerini seçin"},
     {"releases_page_body", "Aşağıdaki ürün sürümleri kullanılabilir:"},
+    {"releases_currently_installed", "şu anda yüklü"},
     {"releases_no_avail",
      "İşletim sisteminiz \"%s\" desteklenmediği için\n"
      "kuruluma devam edilmeyecek.\n"
@@ -208,6 +209,7 @@ const CatalogueEntry uiTexts[] = {
     {"dpkg_register_new_arch", "%s mimarisi desteği kaydediliyor"},
     {"process_apt_get_update", "Debian APT paket dizini dosyaları eşitleniyor..."},
     {"checking_deps", "Paket bağımlılıklarının çözümlenip çözümlenmediği denetleniyor."},
+    {"still_working", "hâlâ çalışılıyor, şu ana kadar %s saniye..."},
     {"installling_pkgs", "Paketler kuruluyor"},
     {"upgrading_pkgs", "Paketler yükseltiliyor"},
     {"updating_pkgs", "Paketler güncelleniyor"},

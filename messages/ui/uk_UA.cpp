@@ -92,6 +92,7 @@ const CatalogueEntry uiTexts[] = {
     {"settings_page_cfg", "Розташування файлу конфігурації інсталятора: "},
     {"releases_page_hdr", "Виберіть продукти для встановлення та їхні версії"},
     {"releases_page_body", "Доступні такі версії продуктів:"},
+    {"releases_currently_installed", "встановлено зараз"},
     // No empty line between the two paragraphs.
     {"releases_no_avail",
      "Встановлення не буде продовжено, оскільки ваша операційна система\n"
@@ -207,6 +208,7 @@ const CatalogueEntry uiTexts[] = {
     {"dpkg_register_new_arch", "Реєстрація підтримки архітектури %s"},
     {"process_apt_get_update", "Синхронізація індексних файлів пакунків Debian APT..."},
     {"checking_deps", "Перевірка, чи розв'язано залежності пакунків."},
+    {"still_working", "робота триває, минуло %s с..."},
     {"installling_pkgs", "Встановлення пакунків"},
     {"upgrading_pkgs", "Модернізація пакунків"},
     {"updating_pkgs", "Оновлення пакунків"},

@@ -90,6 +90,7 @@ const CatalogueEntry uiTexts[] = {
     {"settings_page_cfg", "Vị trí tập tin cấu hình của bộ cài: "},
     {"releases_page_hdr", "Chọn các sản phẩm cần cài đặt và phiên bản của chúng"},
     {"releases_page_body", "Có sẵn các phiên bản sản phẩm sau:"},
+    {"releases_currently_installed", "hiện đã cài đặt"},
     {"releases_no_avail",
      "Quá trình cài đặt sẽ không tiếp tục vì hệ điều hành của bạn\n"
      "\"%s\" không được hỗ trợ.\n"
@@ -199,6 +200,7 @@ const CatalogueEntry uiTexts[] = {
     {"dpkg_register_new_arch", "Đang đăng ký hỗ trợ kiến trúc %s"},
     {"process_apt_get_update", "Đang đồng bộ các tập tin chỉ mục gói APT của Debian..."},
     {"checking_deps", "Đang kiểm tra xem quan hệ phụ thuộc của các gói đã được giải quyết chưa."},
+    {"still_working", "vẫn đang xử lý, đã %s giây..."},
     {"installling_pkgs", "Đang cài đặt các gói"},
     {"upgrading_pkgs", "Đang nâng cấp các gói"},
     {"updating_pkgs", "Đang cập nhật các gói"},

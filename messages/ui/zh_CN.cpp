@@ -89,6 +89,7 @@ const CatalogueEntry uiTexts[] = {
     {"settings_page_cfg", "安装程序配置文件位置："},
     {"releases_page_hdr", "选择要安装的产品及其版本"},
     {"releases_page_body", "以下产品版本可用："},
+    {"releases_currently_installed", "当前已安装"},
     {"releases_no_avail",
      "由于不支持您的操作系统\n"
      "\"%s\"，安装将不会继续。\n"
@@ -197,6 +198,7 @@ const CatalogueEntry uiTexts[] = {
     {"dpkg_register_new_arch", "正在注册 %s 架构支持"},
     {"process_apt_get_update", "正在同步 Debian APT 程序包索引文件..."},
     {"checking_deps", "正在检查程序包依赖项是否已解析。"},
+    {"still_working", "仍在处理中 (已 %s 秒)..."},
     {"installling_pkgs", "正在安装程序包"},
     {"upgrading_pkgs", "正在升级程序包"},
     {"updating_pkgs", "正在更新程序包"},

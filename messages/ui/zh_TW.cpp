@@ -86,6 +86,7 @@ const CatalogueEntry uiTexts[] = {
     {"settings_page_cfg", "安裝程式設定檔位置："},
     {"releases_page_hdr", "選擇要安裝的產品及其版本"},
     {"releases_page_body", "以下產品版本可用："},
+    {"releases_currently_installed", "目前已安裝"},
     {"releases_no_avail",
      "由於不支援您的作業系統\n"
      "\"%s\"，安裝將不會繼續。\n"
@@ -192,6 +193,7 @@ const CatalogueEntry uiTexts[] = {
     {"dpkg_register_new_arch", "正在註冊 %s 架構支援"},
     {"process_apt_get_update", "正在同步 Debian APT 套件索引檔..."},
     {"checking_deps", "正在檢查套件相依項目是否已解析。"},
+    {"still_working", "仍在處理中 (已 %s 秒)..."},
     {"installling_pkgs", "正在安裝套件"},
     {"upgrading_pkgs", "正在升級套件"},
     {"updating_pkgs", "正在更新套件"},

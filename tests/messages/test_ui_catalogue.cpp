@@ -175,6 +175,7 @@ TEST(UiCatalogue, FieldsAreExactlyThoseTheCallersFill) {
         {"download_retry_progress", two},
         {"download_retry", two},
         {"download_waiting_host", two},
+        {"still_working", one},
         {"err_dep_from_pkg_unresolved", two},
         {"err_pkg_clash", two},
         {"err_pkg_depconfl", two},

@@ -1,5 +1,7 @@
 #include "installer/driver/cli/CommandLineFlow.h"
 
+#include <unistd.h>
+
 #include <iostream>
 #include <string>
 #include <vector>
@@ -8,6 +10,7 @@
 #include "common/foundation/Log.h"
 #include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"
+#include "common/foundation/Terminal.h"
 #include "common/packages/Repository.h"
 #include "common/packages/Version.h"
 #include "installer/catalogue/BuildManager.h"
@@ -85,6 +88,12 @@ const Answer answers[] = {
      [](RunContext& run, OutputForm form) { print_packages(run.planned(), run.repository(), form); }},
 };
 
+// A closing sentence as standard output shows it: laid out as the console's lines are
+// where that is a terminal, as it stands where it is a file or a program.
+std::string forStandardOutput(const std::string& text) {
+    return Log::wrapForConsole(text, terminal_columns(STDOUT_FILENO));
+}
+
 // A listing that configured the package manager for its answer (the sources, the
 // foreign architecture) takes that back now, and says so in one line; a dry run
 // says last that it installed nothing.
@@ -95,13 +104,14 @@ void endAnswer(RunContext& run, OutputForm form) {
         const std::string architecture = configurator.registeredArchitecture();
         run.configurator().finish();
         if (configured && form == OutputForm::text) {
-            std::cout << (architecture.empty() ? Messages::getMessage("answer_sources_removed")
+            std::cout << forStandardOutput(architecture.empty()
+                                               ? Messages::getMessage("answer_sources_removed")
                                                : format_message("answer_sources_arch_removed", architecture))
                       << std::endl;
         }
     }
     if (Options::instance().isSwitchOn("dry-run") && form == OutputForm::text)
-        std::cout << Messages::getMessage("dry_run_nothing_installed") << std::endl;
+        std::cout << forStandardOutput(Messages::getMessage("dry_run_nothing_installed")) << std::endl;
 }
 
 const Answer* answerFor(command_t kind) {

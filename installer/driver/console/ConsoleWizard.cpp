@@ -453,7 +453,8 @@ ConsoleWizard::Page ConsoleWizard::install() {
     // Taken from the plan before the run, whose end makes its versions the
     // installed ones; told after the success text, as the command line tells it.
     const AppliedChangesReporter changes(runContext.builds(), runContext.components(), runContext.planned());
-    if (runContext.install()) changes.put(std::cout, OutputForm::text) << std::flush;
+    // Through the pages' own output, laid out in the terminal's width as they are.
+    if (runContext.install()) changes.put(TextDialog::out(), OutputForm::text) << std::flush;
     return leave;
 }
 
@@ -463,7 +464,7 @@ bool ConsoleWizard::installAgain(const error& failure) {
         Progress::fail(failure.getReport());
         return false;
     }
-    std::cout << failure.getReport() << std::endl;
+    TextDialog::out() << failure.getReport() << std::endl;
     if (dialogs->createYesNo(Messages::getMessage("install_again"))->show() != Dialog::Yes) return false;
     Log(Log::debug) << "The product configuration was changed. This could happen because there is a new version "
                       "available.";

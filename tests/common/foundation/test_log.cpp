@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <regex>
 #include <sstream>
 
@@ -198,16 +199,44 @@ TEST_F(LogTest, ConsoleStatusLinesEraseThemselves) {
     StderrCapture err;
     { Log(0, Log::console_status) << "0123456789"; }
     { Log(0, Log::console_status) << "abcd"; }
-    EXPECT_EQ(err.text(), "0123456789" + std::string(10, '\b') + "abcd" + std::string(6, ' ') + std::string(10, '\b'));
+    EXPECT_EQ(err.text(), "0123456789\r\x1b[Jabcd");
     EXPECT_EQ(readFile(path), "");  // kind 2 never reaches the file
     EXPECT_EQ(Log::record.str(), "");
 }
 
-TEST_F(LogTest, StatusLineWidthCountsUtf8Characters) {
-    Log::statusLineEnabled = true;
-    StderrCapture err;
-    { Log(0, Log::console_status) << "\xC3\xA4\xC3\xB6"; }  // two characters, four bytes
-    EXPECT_EQ(err.text(), "\xC3\xA4\xC3\xB6\b\b");
+// A status line wider than the console (the wait for a silent host names the host and
+// its seconds): laid out at blanks as the console's lines are, and wiped whole, every
+// row of it, by the next status line, by any other line, or when cleared. A word too
+// long for a row goes on in the rows the terminal wraps it to, and those go too. Kept,
+// it stays, and the console goes on below it.
+TEST_F(LogTest, StatusLinesWiderThanTheConsoleGoWhole) {
+    const std::string waiting = "Downloading file a: waiting for host to answer";
+    const std::string shown = "Downloading file a:\n  waiting for host\n  to answer";
+    const std::string threeRowsUp = "\r\x1b[A\x1b[A\x1b[J";
+    const struct {
+        const char* what;
+        std::string status;
+        std::string laidOut;
+        std::function<void()> after;
+        std::string then;
+    } rows[] = {
+        {"another status line", waiting, shown, [] { Log(0, Log::console_status) << "short"; }, threeRowsUp + "short"},
+        {"a line", waiting, shown, [] { Log(0) << "next"; }, threeRowsUp + "next\n"},
+        {"a program's output", waiting, shown, [] { Log(0, false).writeRaw("out\n", 4); }, threeRowsUp + "out\n"},
+        {"cleared", waiting, shown, [] { Log::clearStatusLine(); }, threeRowsUp},
+        {"kept", waiting, shown, [] { Log::keepStatusLine(); Log(0) << "next"; }, "\nnext\n"},
+        {"a word wider than a row", std::string(45, 'w'), std::string(45, 'w'), [] { Log::clearStatusLine(); },
+         threeRowsUp},
+    };
+    for (const auto& row : rows) {
+        Log::resetForTesting();
+        Log::statusLineEnabled = true;
+        Log::consoleColumns = 20;
+        StderrCapture err;
+        { Log(0, Log::console_status) << row.status; }
+        row.after();
+        EXPECT_EQ(err.text(), row.laidOut + row.then) << row.what;
+    }
 }
 
 TEST_F(LogTest, StatusLineSupportFollowsTheMessageLocale) {
@@ -247,7 +276,7 @@ TEST_F(LogTest, SupportedStatusLineIsErasedOnConsoleAndKeptInFile) {
     StderrCapture err;
     { Log(0, Log::status) << "abc"; }
     Log(0) << "x";
-    EXPECT_EQ(err.text(), "abc\b\b\bx\n");
+    EXPECT_EQ(err.text(), "abc\r\x1b[Jx\n");
     EXPECT_TRUE(std::regex_match(readFile(path), std::regex(prefixRe + "abc\n" + prefixRe + "x\n")));
 }
 

@@ -66,6 +66,18 @@ TEST(WelcomePage, SaysWhyThePagesAreInEnglish) {
     EXPECT_EQ(t.printed(), expected);
 }
 
+// The welcome page in German at 40 columns: each bullet's text goes on under its
+// text, not under the bullet.
+TEST(WelcomePage, InANarrowTerminalBulletsGoOnUnderTheirText) {
+    ScriptedTerminal t("q\n", {}, {40, 0});
+    Messages::setLocale("de_DE");
+    EXPECT_EQ(DlgMaker::create()->createHello()->show(), Dialog::Quit);
+    Messages::setLocale("en_US");
+    for (const char* bullet : {"\n* Neuinstallationen von Produkten\n  sollten nur auf sauberen Servern\n  erfolgen.\n",
+                               "\n* Sichern Sie Ihre Daten, bevor Sie ein\n  Upgrade von Tavix durchf\xC3\xBChren.\n"})
+        EXPECT_NE(t.printed().find(bullet), std::string::npos) << bullet << "\n" << t.printed();
+}
+
 TEST(YesNoPage, AnswersByDefault) {
     const struct {
         bool defaultYes;

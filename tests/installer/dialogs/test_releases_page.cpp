@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "common/foundation/Messages.h"
 #include "common/foundation/Opsys.h"
 #include "common/packages/Repository.h"
 #include "installer/catalogue/BuildManager.h"
@@ -52,6 +53,14 @@ protected:
                   cataloguetest::productFile("a", release("a-1", "one", "1.0") + release("a-2", "two", "2.0")));
         dir.write("b.inf3",
                   cataloguetest::productFile("b", release("b-1", "uno", "3.0") + release("b-2", "dos", "4.0")));
+    }
+    // Product "a" with its release 1.0 installed and 2.0 to upgrade to.
+    void installedAlphaAndItsUpgrade() {
+        products({{"a", "Alpha"}});
+        dir.write("a.inf3", cataloguetest::productFile("a", release("a-1", "one", "1.0") +
+                                                                 release("a-2", "two", "2.0", true,
+                                                                         " nokeyupdate_from=\"1.5\"")));
+        cataloguetest::install(repository, "a-core", "1.0");
     }
     void products(const std::vector<std::pair<std::string, std::string>>& list) {
         std::string entries;
@@ -224,11 +233,7 @@ TEST_F(ReleasesPage, TwoSelectedReleasesOfOneProductAreAnInternalError) {
 
 // An upgrade of the installed product is confirmed first; no keeps the operator on the page.
 TEST_F(ReleasesPage, UpgradeIsConfirmedBeforeGoingOn) {
-    products({{"a", "Alpha"}});
-    dir.write("a.inf3",
-              cataloguetest::productFile(
-                  "a", release("a-1", "one", "1.0") + release("a-2", "two", "2.0", true, " nokeyupdate_from=\"1.5\"")));
-    cataloguetest::install(repository, "a-core", "1.0");
+    installedAlphaAndItsUpgrade();
     ScriptedTerminal t("2\nf\nn\nq\n");
     EXPECT_EQ(page().show(), Dialog::Quit);
     EXPECT_EQ(selected(), std::vector<std::string>{"a-2"});
@@ -240,6 +245,19 @@ TEST_F(ReleasesPage, UpgradeIsConfirmedBeforeGoingOn) {
                   "1. (*) Alpha one 1.0 (currently installed)\n2. ( ) Alpha two 2.0 (stable)\n\n" + releasesLegend +
                   " [F/b/q/s/1-2]: " + chosen +
                   "\nYou have the product version Alpha 1.0 installed.\nDo you want to upgrade it? [Y/n]: " + chosen);
+}
+
+// In German at 40 columns: the installed release is named in German, and its line
+// goes on under its text rather than at the row's start.
+TEST_F(ReleasesPage, TheInstalledReleaseIsNamedInTheOperatorsWords) {
+    installedAlphaAndItsUpgrade();
+    ScriptedTerminal t("q\n", {}, {40, 0});
+    Messages::setLocale("de_DE");
+    EXPECT_EQ(page().show(), Dialog::Quit);
+    Messages::setLocale("en_US");
+    EXPECT_NE(t.printed().find("\n1. (*) Alpha one 1.0 (derzeit\n   installiert)\n2. ( ) Alpha two 2.0 (stable)\n"),
+              std::string::npos)
+        << t.printed();
 }
 
 // The check asks through the maker that made the page: the upgrade of the

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/foundation/Messages.h"
 #include "installer/dialogs/TextDialog.h"
 #include "support_dialogs.h"
 
@@ -36,8 +37,11 @@ TEST(Screen, LinesBreakAtBlanksWithinTheWidth) {
         {"a blank at the edge ends the row instead", "aaaa bbbb cc\n", 9, "aaaa bbbb\ncc\n"},
         {"a word wider than a row breaks where the row ends", "x https://www.tavix.example/legal\n", 12,
          "x\nhttps://www.\ntavix.exampl\ne/legal\n"},
-        {"indents and empty lines stay; a continuation keeps the indent", "\n  * item one two\n\n", 10,
-         "\n  * item\n  one two\n\n"},
+        {"indents and empty lines stay; a continuation keeps the indent", "\n  item one two\n\n", 10,
+         "\n  item one\n  two\n\n"},
+        // The marks of a list stand out on their own, the continuation under the item's text.
+        {"a bullet's item goes on under its text", "\n  * item one two\n\n", 10, "\n  * item\n    one\n    two\n\n"},
+        {"and a numbered one's", "12. (*) Alpha one two\n", 14, "12. (*) Alpha\n    one two\n"},
         {"an indent the next word does not fit after is dropped", "      aaa bbbbbb\n", 9, "      aaa\nbbbbbb\n"},
         {"a new line starts at its own indent", " aa bb\ncc dd\n", 5, " aa\n bb\ncc dd\n"},
         {"letters of two bytes take one column", "\xC3\xBC\xC3\xBC\xC3\xBC \xC3\xA4\xC3\xA4\n", 5,
@@ -63,8 +67,22 @@ TEST(Screen, AFullScreenWaitsForEnter) {
     EXPECT_EQ(written(lines(1, 9) + "Select: ", 0, 5, "\n\n"),
               lines(1, 4) + pause + lines(5, 8) + pause + lines(9, 9) + "Select: ");
     // Broken rows count as the rows they take.
-    EXPECT_EQ(written("one two three four five six\nSelect: ", 10, 3, "\n"),
-              "one two\nthree four\n" + pause + "five six\nSelect: ");
+    EXPECT_EQ(written("one two three four five six seven eight nine ten eleven twelve\nSelect: ", 25, 3, "\n"),
+              "one two three four five\nsix seven eight nine ten\n" + pause + "eleven twelve\nSelect: ");
+}
+
+// The wait in words wider than the terminal (German at 40 columns): broken at a blank
+// as the page's own lines are, never cut inside a word, and the rows it takes kept for
+// it, so that no row of the page above it scrolls away unread.
+TEST(Screen, AWaitWiderThanTheTerminalBreaksAtABlankAndHasItsRows) {
+    ScriptedTerminal t("\n\n\n", {}, {40, 5});
+    Messages::setLocale("de_DE");
+    // An answer starts the screen the German wait is measured for.
+    TextDialog::readLine();
+    TextDialog::out() << lines(1, 9) << std::flush;
+    Messages::setLocale("en_US");
+    const std::string wait = "(dr\xC3\xBC" "cken Sie zum Fortfahren die\nEingabetaste) ";
+    EXPECT_EQ(t.printed(), lines(1, 3) + wait + lines(4, 6) + wait + lines(7, 9));
 }
 
 // What the operator answers starts a new screen: the text before it was read.

@@ -14,6 +14,7 @@
 #include "common/foundation/Wrap.h"
 #include "installer/driver/console/support_tmux.h"
 #include "support/Commands.h"
+#include "support/HttpServer.h"
 #include "support/SampleCatalogue.h"
 #include "support/Sandbox.h"
 
@@ -88,6 +89,45 @@ TEST(CommandLineTerminal, ClosingErrorLinesBreakAtBlanksAtFortyColumns) {
                                                          << expected;
         }
     });
+}
+
+// A source whose host never answers: in a terminal of 80 or 40 columns the file's line
+// counts its seconds down in place, in rows broken at blanks, and goes whole when the
+// host is given up; with standard output taken to a file, standard error (still the
+// terminal) does the same. With standard error taken to a file, the wait is written
+// once, not once a second.
+TEST(CommandLineTerminal, TheWaitForASilentHostCountsDownOnATerminalOnly) {
+    testsupport::Sandbox::expect(
+        [&] {
+            testsupport::SilentListener silent;
+            const std::string command = shell_quote(tmuxtest::installerProgram) + " list --tries 1" +
+                                        " --source " + shell_quote(silent.base("cat/") + "products.inf3");
+            const struct {
+                int columns;
+                const char* redirect;
+            } rows[] = {{80, ""}, {40, ""}, {40, " > /tmp/listed"}};
+            for (const auto& row : rows) {
+                SCOPED_TRACE(std::to_string(row.columns) + " columns" + row.redirect);
+                tmuxtest::Pane pane(command + row.redirect, row.columns, 60);
+                const tmuxtest::ShownWait first = tmuxtest::nextWait(pane, -1);
+                ASSERT_GE(first.seconds, 0) << pane.screen();
+                const tmuxtest::ShownWait later = tmuxtest::nextWait(pane, first.seconds);
+                ASSERT_GE(later.seconds, 0) << pane.screen();
+                EXPECT_LT(later.seconds, first.seconds);
+                EXPECT_EQ(pane.waitForExit(), 1) << pane.screen();
+                const std::string screen = pane.screen();
+                for (const char* part : {"waiting", "to answer", "second(s)"})
+                    EXPECT_EQ(screen.find(part), std::string::npos) << part << "\n" << screen;
+            }
+            int status = 0;
+            const std::string toFile = testsupport::commandOutput(command + " 2>&1", &status);
+            std::size_t waits = 0;
+            for (std::size_t at = toFile.find("more second(s)"); at != std::string::npos;
+                 at = toFile.find("more second(s)", at + 1))
+                ++waits;
+            EXPECT_EQ(waits, 1u) << toFile;
+        },
+        testsupport::SandboxNetwork::ownLoopback);
 }
 
 // LANG names a locale the host has not generated: the command line says once, on

@@ -1,11 +1,14 @@
 #include "support_tmux.h"
 
+#include <gtest/gtest.h>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <sstream>
 #include <stdexcept>
 #include <thread>
 
@@ -89,6 +92,54 @@ std::string asShown(const std::string& raw) {
 int panesMade = 0;
 
 }  // namespace
+
+ShownWait shownWait(const std::string& screen) {
+    std::vector<std::string> rows;
+    std::istringstream lines(screen);
+    for (std::string row; std::getline(lines, row);) rows.push_back(row);
+    ShownWait shown;
+    for (std::size_t begin = 0; begin < rows.size(); ++begin) {
+        if (rows[begin].find("Downloading file") == std::string::npos) continue;
+        std::string text;
+        for (std::size_t end = begin; end < rows.size(); ++end) {
+            // A row the terminal's edge ended goes on without a blank; one laid out
+            // at a blank, with the blanks of its indent.
+            text += rows[end];
+            const std::size_t more = text.find(" more second(s)...");
+            if (more == std::string::npos) continue;
+            const std::size_t most = text.rfind("at most ", more);
+            if (most == std::string::npos) break;
+            shown.rows.assign(rows.begin() + static_cast<long>(begin), rows.begin() + static_cast<long>(end) + 1);
+            shown.text = text;
+            shown.seconds = std::atol(text.c_str() + most + 8);
+            return shown;
+        }
+    }
+    return shown;
+}
+
+ShownWait nextWait(const Pane& pane, long after) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (std::chrono::steady_clock::now() < end) {
+        const std::string screen = pane.screen();
+        const ShownWait shown = shownWait(screen);
+        if (shown.seconds >= 0) {
+            std::string rows;
+            for (const std::string& row : shown.rows) rows += row + "\n";
+            EXPECT_EQ(wordsOf(rows), wordsOf(shown.text)) << screen;
+            if (shown.seconds != after) return shown;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return ShownWait();
+}
+
+std::vector<std::string> wordsOf(const std::string& text) {
+    std::vector<std::string> words;
+    std::istringstream in(text);
+    for (std::string word; in >> word;) words.push_back(word);
+    return words;
+}
 
 Pane::Pane(const std::string& command, int columns, int rows)
     : socket("wizard-test-" + std::to_string(::getpid()) + "-" + std::to_string(++panesMade)),

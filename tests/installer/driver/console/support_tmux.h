@@ -70,4 +70,25 @@ private:
     mutable std::size_t keysMark = 0;
 };
 
+// The line of a download that waits for a silent host as a screen shows it: the rows
+// from the one where the file's line begins to the one where its seconds end, the
+// text of those rows joined as the terminal broke them (at its edge, or at blanks
+// where the line was laid out), and the seconds it gives; -1 while the screen shows
+// no whole line of it.
+struct ShownWait {
+    std::vector<std::string> rows;
+    std::string text;
+    long seconds = -1;
+};
+ShownWait shownWait(const std::string& screen);
+
+// Waits until the pane's screen shows the waiting line whole with other seconds than
+// those given (-1: any); each whole line seen on the way is checked to stand in rows
+// that break at blanks, never inside a word (a number cut in two reads as two). No
+// rows when the time is up.
+ShownWait nextWait(const Pane& pane, long after);
+
+// The words of a text, split at blanks and line breaks.
+std::vector<std::string> wordsOf(const std::string& text);
+
 }  // namespace tmuxtest

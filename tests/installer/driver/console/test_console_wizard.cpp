@@ -19,6 +19,7 @@
 #include "common/foundation/ShellQuote.h"
 #include "installer/transaction/apt/support_apt_host.h"
 #include "support/Commands.h"
+#include "support/HttpServer.h"
 #include "support/InstallerCopies.h"
 #include "support/Sandbox.h"
 #include "support/Scratch.h"
@@ -422,6 +423,41 @@ TEST_F(ConsoleWizard, PasswordIsNeitherShownNorLeftWithoutEcho) {
     });
 }
 
+// A source whose host takes the connection and never answers, in terminals of 80 and
+// 40 columns: the file's line says whom it waits for and counts the seconds down in
+// place, in rows broken at blanks within the terminal's width; when the host is given
+// up, the line goes whole: no row of it stays above the error and the question.
+TEST_F(ConsoleWizard, TheWaitForASilentHostCountsDownFitsAndGoesWhole) {
+    testsupport::Sandbox::expect(
+        [&] {
+            prepareHost();
+            testsupport::SilentListener silent;
+            const std::string source = silent.base("cat/") + "products.inf3";
+            for (const int columns : {80, 40}) {
+                SCOPED_TRACE(std::to_string(columns) + " columns");
+                tmuxtest::Pane pane(wizard(source, " --download-retry-count 1"), columns, 60);
+                ASSERT_TRUE(holds(pane, "Select an action [F/q]:"));
+                pane.type("f");
+                const tmuxtest::ShownWait first = tmuxtest::nextWait(pane, -1);
+                ASSERT_GE(first.seconds, 0) << pane.screen();
+                EXPECT_EQ(tmuxtest::wordsOf(first.text),
+                          tmuxtest::wordsOf("Downloading file products.inf3: waiting for 127.0.0.1:" +
+                                            std::to_string(silent.port) + " to answer, at most " +
+                                            std::to_string(first.seconds) + " more second(s)..."));
+                const tmuxtest::ShownWait later = tmuxtest::nextWait(pane, first.seconds);
+                ASSERT_GE(later.seconds, 0) << pane.screen();
+                EXPECT_LT(later.seconds, first.seconds);
+                ASSERT_TRUE(holds(pane, "Would you like to view"));
+                const std::string screen = pane.screen();
+                for (const char* part : {"waiting", "to answer", "second(s)"})
+                    EXPECT_EQ(screen.find(part), std::string::npos) << part << "\n" << screen;
+                pane.type("n");
+                EXPECT_EQ(pane.waitForExit(), 1) << pane.screen();
+            }
+        },
+        testsupport::SandboxNetwork::ownLoopback);
+}
+
 // The widest line of a text, in characters (the texts here are English).
 std::size_t widest(const std::string& text) {
     std::size_t widest = 0;
@@ -467,8 +503,8 @@ TEST_F(ConsoleWizard, ANarrowLowTerminalGetsWholeWordsAndHeldScreens) {
         }
         for (const char* line : {"The Tavix Installation and Upgrade\nWizard will guide you through\nthe installation "
                                  "or upgrade process.\n",
-                                 "* New installation of product(s) should\n", "be performed on clean servers only.\n",
-                                 "* By using this Wizard you agree to the\nterms and conditions described at\n"})
+                                 "* New installation of product(s) should\n  be performed on clean servers only.\n",
+                                 "* By using this Wizard you agree to the\n  terms and conditions described at\n"})
             EXPECT_NE(shown.find(line), std::string::npos) << line << "\n" << shown;
 
         pane.type("");

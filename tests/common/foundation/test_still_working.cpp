@@ -1,0 +1,98 @@
+// A long step's sign of work, on a clock the test moves: nothing before it has gone on
+// for two seconds, then a status line with the seconds since it began, a new count as
+// the clock moves, and no row of it left once the step ends.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <thread>
+
+#include "common/foundation/Log.h"
+#include "common/foundation/Messages.h"
+#include "common/foundation/StillWorking.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Standard error into a file that the test reads while the sign still writes.
+class ConsoleFile {
+public:
+    ConsoleFile() : file(std::tmpfile()), saved(::dup(2)) {
+        std::fflush(stderr);
+        ::dup2(::fileno(file), 2);
+    }
+    ~ConsoleFile() {
+        std::fflush(stderr);
+        ::dup2(saved, 2);
+        ::close(saved);
+        std::fclose(file);
+    }
+    std::string text() const {
+        std::string out;
+        char buffer[4096];
+        off_t at = 0;
+        for (ssize_t n; (n = ::pread(::fileno(file), buffer, sizeof buffer, at)) > 0; at += n) out.append(buffer, n);
+        return out;
+    }
+    // Waits until the console holds the text: the sign's thread draws it on its own time.
+    bool waitFor(const std::string& part) const {
+        const auto end = Clock::now() + std::chrono::seconds(30);
+        while (text().find(part) == std::string::npos) {
+            if (Clock::now() > end) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return true;
+    }
+
+private:
+    FILE* file;
+    int saved;
+};
+
+class StillWorkingTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Messages::setLocale("en_US");
+        Log::resetForTesting();
+        Log::statusLineEnabled = true;
+        StillWorking::clockForTesting() = [this] { return start + std::chrono::seconds(seconds.load()); };
+    }
+    void TearDown() override {
+        StillWorking::clockForTesting() = nullptr;
+        Log::resetForTesting();
+    }
+    void moveTo(int at) {
+        seconds = at;
+        StillWorking::tickForTesting();
+    }
+    const Clock::time_point start = Clock::now();
+    std::atomic<int> seconds{0};
+};
+
+TEST_F(StillWorkingTest, CountsTheSecondsAfterTwoAndGoesWithTheStep) {
+    ConsoleFile console;
+    {
+        const StillWorking working;
+        moveTo(1);
+        moveTo(3);
+        ASSERT_TRUE(console.waitFor("still working, 3 second(s) so far...")) << console.text();
+        // A second that had not passed two showed nothing before it.
+        EXPECT_EQ(console.text(), "still working, 3 second(s) so far...");
+        moveTo(7);
+        ASSERT_TRUE(console.waitFor("7 second(s)")) << console.text();
+        // The new count takes the old one's place.
+        EXPECT_EQ(console.text(),
+                  "still working, 3 second(s) so far...\r\x1b[Jstill working, 7 second(s) so far...");
+    }
+    // The step is over: its line is wiped, and the next line stands where it stood.
+    Log(Log::error) << "Done.";
+    EXPECT_EQ(console.text(),
+              "still working, 3 second(s) so far...\r\x1b[Jstill working, 7 second(s) so far...\r\x1b[JDone.\n");
+}
+
+}  // namespace
