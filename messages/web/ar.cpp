@@ -127,6 +127,7 @@ const CatalogueEntry webTexts[] = {
     {"web_products_allready_installed", "لديك بالفعل أحدث نسخ المنتجات مثبتة. لن تتم متابعة التثبيت."},
     {"web_continue", "استمرار"},
     {"web_examining_choice", "جاري فحص اختيارك..."},
+    {"web_saving_preferences", "جاري حفظ الإعدادات..."},
     {"web_cancel_installation", "إلغاء التثبيت"},
     // Shown by the browser's confirmation dialog from inside onclick="...": "\\n" is the
     // script's line-break escape, not a line break.

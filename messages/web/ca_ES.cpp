@@ -138,6 +138,7 @@ const CatalogueEntry webTexts[] = {
      "Ja té instal·lades les versions més recents dels productes. La instal·lació no continuarà."},
     {"web_continue", "Continuar"},
     {"web_examining_choice", "S'està examinant la seva selecció..."},
+    {"web_saving_preferences", "S'està desant la configuració..."},
     {"web_cancel_installation", "Cancel·lar la instal·lació"},
     // Shown by the browser's confirmation dialog from inside onclick="...": "\\n" is the
     // script's line-break escape, not a line break, and "\\'" an apostrophe.

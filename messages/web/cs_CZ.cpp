@@ -131,6 +131,7 @@ const CatalogueEntry webTexts[] = {
      "Nejnovější verze produktů již máte nainstalovány. Instalace nebude pokračovat."},
     {"web_continue", "Pokračovat"},
     {"web_examining_choice", "Probíhá kontrola vašeho výběru..."},
+    {"web_saving_preferences", "Ukládání nastavení..."},
     {"web_cancel_installation", "Zrušit instalaci"},
     {"web_iup_cancel_confirm", "Instalace produktu nebyla dokončena.\\nPřesto ji zrušit?"},
 

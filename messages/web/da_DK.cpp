@@ -130,6 +130,7 @@ const CatalogueEntry webTexts[] = {
      "Du har allerede de nyeste produktversioner installeret. Installationen fortsætter ikke."},
     {"web_continue", "Fortsæt"},
     {"web_examining_choice", "Dit valg undersøges..."},
+    {"web_saving_preferences", "Indstillingerne gemmes..."},
     {"web_cancel_installation", "Annuller installation"},
     {"web_iup_cancel_confirm", "Installationen af produktet blev ikke fuldført.\\nVil du annullere alligevel?"},
 

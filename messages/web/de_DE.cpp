@@ -135,6 +135,7 @@ const CatalogueEntry webTexts[] = {
      "Die neuesten Produktversionen sind bereits installiert. Die Installation wird nicht fortgesetzt."},
     {"web_continue", "Fortfahren"},
     {"web_examining_choice", "Ihre Auswahl wird geprüft..."},
+    {"web_saving_preferences", "Einstellungen werden gespeichert..."},
     {"web_cancel_installation", "Installation abbrechen"},
     {"web_iup_cancel_confirm", "Die Installation des Produkts wurde nicht abgeschlossen.\\nTrotzdem abbrechen?"},
 

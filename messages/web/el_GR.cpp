@@ -134,6 +134,7 @@ const CatalogueEntry webTexts[] = {
      "Έχετε ήδη εγκατεστημένες τις τελευταίες εκδόσεις προϊόντων. Η εγκατάσταση δεν θα συνεχιστεί."},
     {"web_continue", "Συνέχεια"},
     {"web_examining_choice", "Εξέταση της επιλογής σας..."},
+    {"web_saving_preferences", "Αποθήκευση των ρυθμίσεων..."},
     {"web_cancel_installation", "Ακύρωση εγκατάστασης"},
     // Shown by the browser's confirmation dialog from inside onclick="...": "\\n" is the
     // script's line-break escape, not a line break.

@@ -129,6 +129,7 @@ const CatalogueEntry webTexts[] = {
      "You already have the latest product versions installed. Installation will not continue."},
     {"web_continue", "Continue"},
     {"web_examining_choice", "Examining your choice..."},
+    {"web_saving_preferences", "Saving the settings..."},
     {"web_cancel_installation", "Cancel installation"},
     // Shown by the browser's confirmation dialog from inside onclick="...": "\\n" is the
     // script's line-break escape, not a line break.

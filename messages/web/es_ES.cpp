@@ -136,6 +136,7 @@ const CatalogueEntry webTexts[] = {
      "Ya tiene instaladas las versiones más recientes de los productos. La instalación no continuará."},
     {"web_continue", "Continuar"},
     {"web_examining_choice", "Examinando su selección..."},
+    {"web_saving_preferences", "Guardando la configuración..."},
     {"web_cancel_installation", "Cancelar la instalación"},
     // Shown by the browser's confirmation dialog from inside onclick="...": "\\n" is the
     // script's line-break escape, not a line break.

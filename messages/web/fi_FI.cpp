@@ -130,6 +130,7 @@ const CatalogueEntry webTexts[] = {
     {"web_products_allready_installed", "Sinulla on jo uusimmat tuoteversiot asennettuina. Asennusta ei jatketa."},
     {"web_continue", "Jatka"},
     {"web_examining_choice", "Valintaasi tarkistetaan..."},
+    {"web_saving_preferences", "Asetuksia tallennetaan..."},
     {"web_cancel_installation", "Peruuta asennus"},
     // Shown by the browser's confirmation dialog from inside onclick="...": "\\n" is the
     // script's line-break escape, not a line break.

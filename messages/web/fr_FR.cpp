@@ -140,6 +140,7 @@ const CatalogueEntry webTexts[] = {
      "Les dernières versions des produits sont déjà installées. L'installation ne va pas se poursuivre."},
     {"web_continue", "Continuer"},
     {"web_examining_choice", "Examen de votre choix..."},
+    {"web_saving_preferences", "Enregistrement des paramètres..."},
     {"web_cancel_installation", "Annuler l'installation"},
     {"web_iup_cancel_confirm", "L\\'installation du produit n\\'est pas terminée.\\nAnnuler quand même ?"},
 

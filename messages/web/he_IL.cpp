@@ -125,6 +125,7 @@ const CatalogueEntry webTexts[] = {
     {"web_products_allready_installed", "כבר מותקנות אצלך הגירסאות האחרונות של המוצרים. ההתקנה לא תימשך."},
     {"web_continue", "\u200F\u200Fהמשך"},
     {"web_examining_choice", "בודק את הבחירה שלך..."},
+    {"web_saving_preferences", "שומר את ההגדרות..."},
     {"web_cancel_installation", "בטל התקנה"},
     // Shown by the browser's confirmation dialog from inside onclick="...": "\\n" is the
     // script's line-break escape, not a line break.

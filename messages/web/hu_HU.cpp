@@ -136,6 +136,7 @@ const CatalogueEntry webTexts[] = {
     {"web_products_allready_installed", "Már a legújabb termékverziók vannak telepítve. A telepítés nem folytatódik."},
     {"web_continue", "Folytatás"},
     {"web_examining_choice", "A választás ellenőrzése folyamatban"},
+    {"web_saving_preferences", "A beállítások mentése folyamatban"},
     {"web_cancel_installation", "Telepítés megszakítása"},
     // Shown by the browser's confirmation dialog from inside onclick="...": "\\n" is the
     // script's line-break escape, not a line break.

@@ -132,6 +132,7 @@ const CatalogueEntry webTexts[] = {
     {"web_products_allready_installed", "Anda sudah memasang versi produk terbaru. Pemasangan tidak akan dilanjutkan."},
     {"web_continue", "Lanjutkan"},
     {"web_examining_choice", "Memeriksa pilihan Anda..."},
+    {"web_saving_preferences", "Menyimpan pengaturan..."},
     {"web_cancel_installation", "Batalkan pemasangan"},
     // Shown by the browser's confirmation dialog from inside onclick="...": "\\n" is the
     // script's line-break escape, not a line break.

@@ -139,6 +139,7 @@ const CatalogueEntry webTexts[] = {
      "Hai già installato le versioni più recenti dei prodotti. L'installazione non proseguirà."},
     {"web_continue", "Continua"},
     {"web_examining_choice", "Verifica della tua scelta in corso..."},
+    {"web_saving_preferences", "Salvataggio delle impostazioni in corso..."},
     {"web_cancel_installation", "Annulla l'installazione"},
     // Shown by the browser's confirmation dialog from inside onclick="...": "\\n" is the
     // script's line-break escape, not a line break, and "\\'" an apostrophe.

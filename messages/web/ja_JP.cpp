@@ -129,6 +129,7 @@ const CatalogueEntry webTexts[] = {
      "最新の製品バージョンが既にインストールされています。インストールを続行しません。"},
     {"web_continue", "続ける"},
     {"web_examining_choice", "選択内容を確認しています..."},
+    {"web_saving_preferences", "設定を保存しています..."},
     {"web_cancel_installation", "インストールのキャンセル"},
     // Shown by the browser's confirmation dialog from inside onclick="...": "\\n" is the
     // script's line-break escape, not a line break.

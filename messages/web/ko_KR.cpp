@@ -125,6 +125,7 @@ const CatalogueEntry webTexts[] = {
     {"web_products_allready_installed", "최신 제품 버전이 이미 설치되어 있습니다. 설치를 계속하지 않습니다."},
     {"web_continue", "계속"},
     {"web_examining_choice", "선택 사항을 확인하는 중..."},
+    {"web_saving_preferences", "설정을 저장하는 중..."},
     {"web_cancel_installation", "설치 취소"},
     // Shown by the browser's confirmation dialog from inside onclick="...": "\\n" is the
     // script's line-break escape, not a line break.

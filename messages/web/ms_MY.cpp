@@ -133,6 +133,7 @@ const CatalogueEntry webTexts[] = {
     {"web_products_allready_installed", "Anda sudah memasang versi produk terkini. Pemasangan tidak akan diteruskan."},
     {"web_continue", "Teruskan"},
     {"web_examining_choice", "Memeriksa pilihan anda..."},
+    {"web_saving_preferences", "Menyimpan tetapan..."},
     {"web_cancel_installation", "Batalkan pemasangan"},
     // Shown by the browser's confirmation dialog from inside onclick="...": "\\n" is the
     // script's line-break escape, not a line break.

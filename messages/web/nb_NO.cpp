@@ -130,6 +130,7 @@ const CatalogueEntry webTexts[] = {
      "Du har allerede installert de nyeste produktversjonene. Installasjonen fortsetter ikke."},
     {"web_continue", "Fortsett"},
     {"web_examining_choice", "Valget ditt kontrolleres..."},
+    {"web_saving_preferences", "Innstillingene lagres..."},
     {"web_cancel_installation", "Avbryt installasjon"},
     {"web_iup_cancel_confirm", "Produktinstallasjonen ble ikke fullført.\\nVil du avbryte likevel?"},
 

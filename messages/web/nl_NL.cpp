@@ -133,6 +133,7 @@ const CatalogueEntry webTexts[] = {
      "U hebt de nieuwste productversies al geïnstalleerd. De installatie wordt niet voortgezet."},
     {"web_continue", "Verder"},
     {"web_examining_choice", "Uw keuze wordt gecontroleerd..."},
+    {"web_saving_preferences", "De instellingen worden opgeslagen..."},
     {"web_cancel_installation", "Installatie annuleren"},
     {"web_iup_cancel_confirm", "De installatie van het product is niet voltooid.\\nToch annuleren?"},
 

@@ -128,6 +128,7 @@ const CatalogueEntry webTexts[] = {
      "Masz już zainstalowane najnowsze wersje produktów. Instalacja nie będzie kontynuowana."},
     {"web_continue", "Kontynuuj"},
     {"web_examining_choice", "Trwa sprawdzanie wyboru..."},
+    {"web_saving_preferences", "Trwa zapisywanie ustawień..."},
     {"web_cancel_installation", "Anuluj instalację"},
     // One line: the dialog shows the statement and the question together.
     {"web_iup_cancel_confirm", "Instalacja produktu nie została zakończona. Anulować pomimo to?"},

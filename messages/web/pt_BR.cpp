@@ -132,6 +132,7 @@ const CatalogueEntry webTexts[] = {
      "Você já tem as últimas versões dos produtos instaladas. A instalação não continuará."},
     {"web_continue", "Continuar"},
     {"web_examining_choice", "Examinando a sua escolha..."},
+    {"web_saving_preferences", "Salvando as configurações..."},
     {"web_cancel_installation", "Cancelar a instalação"},
     {"web_iup_cancel_confirm", "A instalação do produto não foi concluída.\\nCancelar mesmo assim?"},
 

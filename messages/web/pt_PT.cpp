@@ -133,6 +133,7 @@ const CatalogueEntry webTexts[] = {
      "Já tem instaladas as versões mais recentes dos produtos. A instalação não irá continuar."},
     {"web_continue", "Continuar"},
     {"web_examining_choice", "A examinar a sua escolha..."},
+    {"web_saving_preferences", "A guardar as definições..."},
     {"web_cancel_installation", "Cancelar a instalação"},
     {"web_iup_cancel_confirm", "A instalação do produto não foi concluída.\\nCancelar mesmo assim?"},
 

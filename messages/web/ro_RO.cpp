@@ -131,6 +131,7 @@ const CatalogueEntry webTexts[] = {
      "Aveți deja instalate cele mai recente versiuni ale produselor. Instalarea nu va continua."},
     {"web_continue", "Continuare"},
     {"web_examining_choice", "Se verifică selecția dumneavoastră..."},
+    {"web_saving_preferences", "Se salvează setările..."},
     {"web_cancel_installation", "Revocare instalare"},
     {"web_iup_cancel_confirm", "Instalarea produsului nu s-a încheiat.\\nRevocați oricum?"},
 

@@ -132,6 +132,7 @@ const CatalogueEntry webTexts[] = {
      "У вас уже установлены последние версии продуктов. Установка не будет продолжена."},
     {"web_continue", "Продолжить"},
     {"web_examining_choice", "Проверка вашего выбора..."},
+    {"web_saving_preferences", "Сохранение параметров..."},
     {"web_cancel_installation", "Отменить установку"},
     // Shown by the browser's confirmation dialog from inside onclick="...": "\\n" is the
     // script's line-break escape, not a line break.

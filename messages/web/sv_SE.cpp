@@ -130,6 +130,7 @@ const CatalogueEntry webTexts[] = {
      "Du har redan de senaste produktversionerna installerade. Installationen fortsätter inte."},
     {"web_continue", "Fortsätt"},
     {"web_examining_choice", "Ditt val kontrolleras..."},
+    {"web_saving_preferences", "Inställningarna sparas..."},
     {"web_cancel_installation", "Avbryt installationen"},
     {"web_iup_cancel_confirm", "Produktinstallationen slutfördes inte.\\nVill du avbryta ändå?"},
 

@@ -125,6 +125,7 @@ const CatalogueEntry webTexts[] = {
     {"web_products_allready_installed", "คุณได้ติดตั้งผลิตภัณฑ์เวอร์ชันล่าสุดแล้ว การติดตั้งจะไม่ดำเนินการต่อ"},
     {"web_continue", "ดำเนินการต่อไป"},
     {"web_examining_choice", "กำลังตรวจสอบตัวเลือกของคุณ..."},
+    {"web_saving_preferences", "กำลังบันทึกการตั้งค่า..."},
     {"web_cancel_installation", "ยกเลิกการติดตั้ง"},
     // Shown by the browser's confirmation dialog from inside onclick="...": "\\n" is the
     // script's line-break escape, not a line break.

@@ -134,6 +134,7 @@ const CatalogueEntry webTexts[] = {
      "Naka-install na sa iyo ang pinakabagong mga bersyon ng produkto. Hindi magpapatuloy ang pag-install."},
     {"web_continue", "Magpatuloy"},
     {"web_examining_choice", "Sinusuri ang iyong pinili..."},
+    {"web_saving_preferences", "Sine-save ang mga setting..."},
     {"web_cancel_installation", "Kanselahin ang pag-i-install"},
     // Shown by the browser's confirmation dialog from inside onclick="...": "\\n" is the
     // script's line-break escape, not a line break.

@@ -130,6 +130,7 @@ const CatalogueEntry webTexts[] = {
     {"web_products_allready_installed", "En son ürün sürümleri zaten yüklü. Kuruluma devam edilmeyecek."},
     {"web_continue", "Devam"},
     {"web_examining_choice", "Seçiminiz inceleniyor..."},
+    {"web_saving_preferences", "Ayarlar kaydediliyor..."},
     {"web_cancel_installation", "Kurulumu iptal et"},
     // Shown by the browser's confirmation dialog from inside onclick="...": "\\n" is the
     // script's line-break escape, not a line break.

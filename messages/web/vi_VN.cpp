@@ -132,6 +132,7 @@ const CatalogueEntry webTexts[] = {
      "Bạn đã cài đặt các phiên bản sản phẩm mới nhất. Quá trình cài đặt sẽ không tiếp tục."},
     {"web_continue", "Tiếp tục"},
     {"web_examining_choice", "Đang kiểm tra lựa chọn của bạn..."},
+    {"web_saving_preferences", "Đang lưu thiết lập..."},
     {"web_cancel_installation", "Hủy cài đặt"},
     // Shown by the browser's confirmation dialog from inside onclick="...": "\\n" is the
     // script's line-break escape, not a line break.
