@@ -158,12 +158,10 @@ const CatalogueEntry uiTexts[] = {
     {"packages_page_body_install_one",
      "C'è %s pacchetto necessario al corretto funzionamento del prodotto che\n"
      "non è stato trovato nel sistema.\n"},
-    {"packages_page_body_upgrade",
-     "Ci sono %s pacchetti di cui eseguire l'upgrade\n"
-     "per installare il prodotto.\n"},
-    {"packages_page_body_upgrade_one",
-     "C'è %s pacchetto di cui eseguire l'upgrade\n"
-     "per installare il prodotto.\n"},
+    {"packages_page_body_upgrade", "Ci sono %s pacchetti di cui verrà eseguito l'upgrade.\n"},
+    {"packages_page_body_upgrade_one", "C'è %s pacchetto di cui verrà eseguito l'upgrade.\n"},
+    {"packages_page_body_update", "Ci sono %s pacchetti che verranno aggiornati.\n"},
+    {"packages_page_body_update_one", "C'è %s pacchetto che verrà aggiornato.\n"},
     {"packages_page_body_remove", "Ci sono %s pacchetti installati che verranno rimossi.\n"},
     {"packages_page_body_remove_one", "C'è %s pacchetto installato che verrà rimosso.\n"},
     {"packages_no_reqpackages",
@@ -245,7 +243,8 @@ const CatalogueEntry uiTexts[] = {
     {"changes_products", "Prodotti modificati:"},
     {"changes_components", "Componenti modificati:"},
     {"changes_installed", "installato"},
-    {"changes_upgraded", "aggiornato"},
+    {"changes_upgraded", "upgrade eseguito"},
+    {"changes_updated", "aggiornato"},
     {"changes_removed", "rimosso"},
     {"err_send_mail", "Attenzione: impossibile inviare il rapporto di installazione via email."},
     {"examine_perform", "Avvio dei checker dei componenti e del prodotto..."},

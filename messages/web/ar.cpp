@@ -112,7 +112,7 @@ const CatalogueEntry webTexts[] = {
     {"web_select_products_install", "حدد المنتجات التي تريد تثبيتها:"},
     {"web_select_products_upgrade", "حدد المنتجات التي تريد ترقيتها:"},
     {"web_select_installation_types", "حدد أنواع التثبيت للمنتجات:"},
-    {"web_upgrade_to", "التحديث إلى:"},
+    {"web_upgrade_to", "الترقية إلى:"},
     {"web_install_version", "تثبيت النسخة:"},
     {"web_installation_type", "نوع التثبيت:"},
     {"web_preview_components", "معاينة تحديد المكونات"},

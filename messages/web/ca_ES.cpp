@@ -119,7 +119,7 @@ const CatalogueEntry webTexts[] = {
     {"web_select_products_install", "Seleccioni els productes que vol instal·lar:"},
     {"web_select_products_upgrade", "Seleccioni els productes que vol actualitzar a una nova versió:"},
     {"web_select_installation_types", "Seleccioni els tipus d'instal·lació dels productes:"},
-    {"web_upgrade_to", "Actualitzar a:"},
+    {"web_upgrade_to", "Actualitzar a la versió nova:"},
     {"web_install_version", "Instal·lar la versió:"},
     {"web_installation_type", "Tipus d'instal·lació:"},
     {"web_preview_components", "Previsualitzar la selecció de components"},

@@ -113,7 +113,7 @@ const CatalogueEntry webTexts[] = {
     {"web_select_products_install", "Vyberte produkty, které chcete nainstalovat:"},
     {"web_select_products_upgrade", "Vyberte produkty, které chcete převést na vyšší verzi:"},
     {"web_select_installation_types", "Vyberte typy instalace produktů:"},
-    {"web_upgrade_to", "Aktualizovat na:"},
+    {"web_upgrade_to", "Upgrade na:"},
     {"web_install_version", "Instalovat verzi:"},
     {"web_installation_type", "Typ instalace:"},
     {"web_preview_components", "Zobrazit náhled výběru součástí"},

@@ -116,7 +116,7 @@ const CatalogueEntry webTexts[] = {
     {"web_select_products_install", "Wählen Sie die Produkte aus, die Sie installieren möchten:"},
     {"web_select_products_upgrade", "Wählen Sie die Produkte aus, für die Sie ein Upgrade durchführen möchten:"},
     {"web_select_installation_types", "Wählen Sie die Installationstypen für die Produkte aus:"},
-    {"web_upgrade_to", "Aktualisieren auf:"},
+    {"web_upgrade_to", "Upgrade auf:"},
     {"web_install_version", "Zu installierende Version:"},
     {"web_installation_type", "Installationstyp:"},
     {"web_preview_components", "Komponentenauswahl vorab anzeigen"},

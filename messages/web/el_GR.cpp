@@ -115,7 +115,7 @@ const CatalogueEntry webTexts[] = {
     {"web_select_products_install", "Επιλέξτε τα προϊόντα που θέλετε να εγκαταστήσετε:"},
     {"web_select_products_upgrade", "Επιλέξτε τα προϊόντα που θέλετε να αναβαθμίσετε:"},
     {"web_select_installation_types", "Επιλέξτε τύπους εγκατάστασης για τα προϊόντα:"},
-    {"web_upgrade_to", "Ενημέρωση σε:"},
+    {"web_upgrade_to", "Αναβάθμιση σε:"},
     {"web_install_version", "Έκδοση για εγκατάσταση:"},
     {"web_installation_type", "Τύπος εγκατάστασης:"},
     {"web_preview_components", "Προεπισκόπηση επιλογής στοιχείων"},

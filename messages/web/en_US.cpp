@@ -111,7 +111,7 @@ const CatalogueEntry webTexts[] = {
     {"web_select_products_install", "Select the products you want to install:"},
     {"web_select_products_upgrade", "Select the products you want to upgrade:"},
     {"web_select_installation_types", "Select installation types for the products:"},
-    {"web_upgrade_to", "Update to:"},
+    {"web_upgrade_to", "Upgrade to:"},
     {"web_install_version", "Install version:"},
     {"web_installation_type", "Installation type:"},
     {"web_preview_components", "Preview components selection"},

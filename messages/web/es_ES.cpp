@@ -117,7 +117,7 @@ const CatalogueEntry webTexts[] = {
     {"web_select_products_install", "Seleccione los productos que desea instalar:"},
     {"web_select_products_upgrade", "Seleccione los productos que desea actualizar a una nueva versión:"},
     {"web_select_installation_types", "Seleccione los tipos de instalación de los productos:"},
-    {"web_upgrade_to", "Actualizar a:"},
+    {"web_upgrade_to", "Actualizar a la nueva versión:"},
     {"web_install_version", "Instalar la versión:"},
     {"web_installation_type", "Tipo de instalación:"},
     {"web_preview_components", "Vista previa de la selección de componentes"},

@@ -113,7 +113,7 @@ const CatalogueEntry webTexts[] = {
     {"web_select_products_install", "Valitse tuotteet, jotka haluat asentaa:"},
     {"web_select_products_upgrade", "Valitse tuotteet, joille haluat tehdä versiopäivityksen:"},
     {"web_select_installation_types", "Valitse tuotteiden asennustyypit:"},
-    {"web_upgrade_to", "Päivitä versioon:"},
+    {"web_upgrade_to", "Päivitä uuteen versioon:"},
     {"web_install_version", "Asenna versio:"},
     {"web_installation_type", "Asennustyyppi:"},
     {"web_preview_components", "Esikatsele komponenttien valintaa"},

@@ -111,7 +111,7 @@ const CatalogueEntry webTexts[] = {
     {"web_select_products_install", "בחר את המוצרים שברצונך להתקין:"},
     {"web_select_products_upgrade", "בחר את המוצרים שברצונך לשדרג:"},
     {"web_select_installation_types", "בחר סוגי התקנה עבור המוצרים:"},
-    {"web_upgrade_to", "עדכון אל:"},
+    {"web_upgrade_to", "שדרוג אל:"},
     {"web_install_version", "התקן גירסה:"},
     {"web_installation_type", "סוג ההתקנה:"},
     {"web_preview_components", "תצוגה מקדימה של בחירת הרכיבים"},

@@ -117,7 +117,7 @@ const CatalogueEntry webTexts[] = {
     {"web_select_products_install", "Válassza ki a telepíteni kívánt termékeket:"},
     {"web_select_products_upgrade", "Válassza ki azokat a termékeket, amelyek verzióját frissíteni kívánja:"},
     {"web_select_installation_types", "Válassza ki a termékek telepítési típusát:"},
-    {"web_upgrade_to", "Frissítés erre:"},
+    {"web_upgrade_to", "Frissítés magasabb verzióra:"},
     {"web_install_version", "Telepítendő verzió:"},
     {"web_installation_type", "Telepítési típus:"},
     {"web_preview_components", "Összetevők kiválasztásának előnézete"},

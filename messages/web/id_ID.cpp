@@ -115,7 +115,7 @@ const CatalogueEntry webTexts[] = {
     {"web_select_products_install", "Pilih produk yang ingin Anda pasang:"},
     {"web_select_products_upgrade", "Pilih produk yang ingin Anda tingkatkan:"},
     {"web_select_installation_types", "Pilih tipe pemasangan untuk produk:"},
-    {"web_upgrade_to", "Perbarui ke:"},
+    {"web_upgrade_to", "Tingkatkan ke:"},
     {"web_install_version", "Pasang versi:"},
     {"web_installation_type", "Tipe pemasangan:"},
     {"web_preview_components", "Pratinjau pilihan komponen"},

@@ -120,7 +120,7 @@ const CatalogueEntry webTexts[] = {
     {"web_select_products_install", "Seleziona i prodotti che vuoi installare:"},
     {"web_select_products_upgrade", "Seleziona i prodotti di cui vuoi fare l'upgrade:"},
     {"web_select_installation_types", "Seleziona le tipologie d'installazione dei prodotti:"},
-    {"web_upgrade_to", "Aggiorna a:"},
+    {"web_upgrade_to", "Esegui l'upgrade a:"},
     {"web_install_version", "Installa la versione:"},
     {"web_installation_type", "Tipologia d'installazione:"},
     {"web_preview_components", "Anteprima della selezione dei componenti"},

@@ -110,7 +110,7 @@ const CatalogueEntry webTexts[] = {
     {"web_select_products_install", "インストールする製品を選択してください："},
     {"web_select_products_upgrade", "アップグレードする製品を選択してください："},
     {"web_select_installation_types", "製品のインストールタイプを選択してください:"},
-    {"web_upgrade_to", "更新先:"},
+    {"web_upgrade_to", "アップグレード先:"},
     {"web_install_version", "インストールするバージョン："},
     {"web_installation_type", "インストールタイプ:"},
     {"web_preview_components", "コンポーネントの選択をプレビュー"},

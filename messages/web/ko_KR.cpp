@@ -110,7 +110,7 @@ const CatalogueEntry webTexts[] = {
     {"web_select_products_install", "설치할 제품을 선택하십시오:"},
     {"web_select_products_upgrade", "업그레이드할 제품을 선택하십시오:"},
     {"web_select_installation_types", "제품의 설치 유형을 선택하십시오:"},
-    {"web_upgrade_to", "업데이트 대상:"},
+    {"web_upgrade_to", "업그레이드 대상:"},
     {"web_install_version", "설치할 버전:"},
     {"web_installation_type", "설치 유형:"},
     {"web_preview_components", "구성 요소 선택 미리 보기"},

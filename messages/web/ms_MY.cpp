@@ -116,7 +116,7 @@ const CatalogueEntry webTexts[] = {
     {"web_select_products_install", "Pilih produk yang anda ingin pasang:"},
     {"web_select_products_upgrade", "Pilih produk yang anda ingin naik taraf:"},
     {"web_select_installation_types", "Pilih jenis pemasangan untuk produk:"},
-    {"web_upgrade_to", "Kemas kini ke:"},
+    {"web_upgrade_to", "Naik taraf ke:"},
     {"web_install_version", "Pasang versi:"},
     {"web_installation_type", "Jenis pemasangan:"},
     {"web_preview_components", "Pratonton pemilihan komponen"},

@@ -112,7 +112,7 @@ const CatalogueEntry webTexts[] = {
     {"web_select_products_install", "Velg produktene du vil installere:"},
     {"web_select_products_upgrade", "Velg produktene du vil oppgradere:"},
     {"web_select_installation_types", "Velg installasjonstyper for produktene:"},
-    {"web_upgrade_to", "Oppdater til:"},
+    {"web_upgrade_to", "Oppgrader til:"},
     {"web_install_version", "Installer versjon:"},
     {"web_installation_type", "Installasjonstype:"},
     {"web_preview_components", "Forhåndsvis utvalget av komponenter"},

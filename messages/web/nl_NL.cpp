@@ -115,7 +115,7 @@ const CatalogueEntry webTexts[] = {
     {"web_select_products_install", "Selecteer de producten die u wilt installeren:"},
     {"web_select_products_upgrade", "Selecteer de producten die u wilt upgraden:"},
     {"web_select_installation_types", "Selecteer installatietypen voor de producten:"},
-    {"web_upgrade_to", "Bijwerken naar:"},
+    {"web_upgrade_to", "Upgraden naar:"},
     {"web_install_version", "Versie installeren:"},
     {"web_installation_type", "Installatietype:"},
     {"web_preview_components", "Voorbeeld van de componentselectie"},

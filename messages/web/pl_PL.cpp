@@ -110,7 +110,7 @@ const CatalogueEntry webTexts[] = {
     {"web_select_products_install", "Wybierz produkty, które chcesz zainstalować:"},
     {"web_select_products_upgrade", "Wybierz produkty, które chcesz uaktualnić:"},
     {"web_select_installation_types", "Wybierz typy instalacji produktów:"},
-    {"web_upgrade_to", "Aktualizuj do:"},
+    {"web_upgrade_to", "Uaktualnij do:"},
     {"web_install_version", "Instaluj wersję:"},
     {"web_installation_type", "Typ instalacji:"},
     {"web_preview_components", "Podgląd wyboru komponentów"},

@@ -114,7 +114,7 @@ const CatalogueEntry webTexts[] = {
     {"web_select_products_install", "Selecione os produtos que pretende instalar:"},
     {"web_select_products_upgrade", "Selecione os produtos que pretende atualizar para uma nova versão:"},
     {"web_select_installation_types", "Selecione os tipos de instalação dos produtos:"},
-    {"web_upgrade_to", "Atualizar para:"},
+    {"web_upgrade_to", "Atualizar para a nova versão:"},
     {"web_install_version", "Instalar a versão:"},
     {"web_installation_type", "Tipo de instalação:"},
     {"web_preview_components", "Pré-visualizar a seleção de componentes"},

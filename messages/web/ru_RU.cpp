@@ -114,7 +114,7 @@ const CatalogueEntry webTexts[] = {
     {"web_select_products_install", "Выберите продукты, которые вы хотите установить:"},
     {"web_select_products_upgrade", "Выберите продукты, которые вы хотите обновить до новой версии:"},
     {"web_select_installation_types", "Выберите типы установки для продуктов:"},
-    {"web_upgrade_to", "Обновить до:"},
+    {"web_upgrade_to", "Обновить до новой версии:"},
     {"web_install_version", "Установить версию:"},
     {"web_installation_type", "Тип установки:"},
     {"web_preview_components", "Просмотреть выбор компонентов"},

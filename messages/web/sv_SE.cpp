@@ -112,7 +112,7 @@ const CatalogueEntry webTexts[] = {
     {"web_select_products_install", "Välj de produkter som du vill installera:"},
     {"web_select_products_upgrade", "Välj de produkter som du vill uppgradera:"},
     {"web_select_installation_types", "Välj installationstyper för produkterna:"},
-    {"web_upgrade_to", "Uppdatera till:"},
+    {"web_upgrade_to", "Uppgradera till:"},
     {"web_install_version", "Installera version:"},
     {"web_installation_type", "Installationstyp:"},
     {"web_preview_components", "Förhandsgranska komponentvalet"},

@@ -108,7 +108,7 @@ const CatalogueEntry webTexts[] = {
     {"web_select_products_install", "เลือกผลิตภัณฑ์ที่คุณต้องการติดตั้ง:"},
     {"web_select_products_upgrade", "เลือกผลิตภัณฑ์ที่คุณต้องการอัปเกรด:"},
     {"web_select_installation_types", "เลือกประเภทการติดตั้งสำหรับผลิตภัณฑ์:"},
-    {"web_upgrade_to", "อัปเดตเป็น:"},
+    {"web_upgrade_to", "อัปเกรดเป็น:"},
     {"web_install_version", "ติดตั้งเวอร์ชัน:"},
     {"web_installation_type", "ประเภทการติดตั้ง:"},
     {"web_preview_components", "แสดงตัวอย่างการเลือกคอมโพเนนต์"},

@@ -115,7 +115,7 @@ const CatalogueEntry webTexts[] = {
     {"web_select_products_install", "Piliin ang mga produktong gusto mong i-install:"},
     {"web_select_products_upgrade", "Piliin ang mga produktong gusto mong i-upgrade:"},
     {"web_select_installation_types", "Piliin ang mga uri ng pag-i-install para sa mga produkto:"},
-    {"web_upgrade_to", "I-update sa:"},
+    {"web_upgrade_to", "I-upgrade sa:"},
     {"web_install_version", "I-install ang bersyon:"},
     {"web_installation_type", "Uri ng pag-i-install:"},
     {"web_preview_components", "I-preview ang pagpili ng mga component"},

@@ -113,7 +113,7 @@ const CatalogueEntry webTexts[] = {
     {"web_select_products_install", "Kurmak istediğiniz ürünleri seçin:"},
     {"web_select_products_upgrade", "Yükseltmek istediğiniz ürünleri seçin:"},
     {"web_select_installation_types", "Ürünler için kurulum tiplerini seçin:"},
-    {"web_upgrade_to", "Güncellenecek sürüm:"},
+    {"web_upgrade_to", "Yükseltilecek sürüm:"},
     {"web_install_version", "Kurulacak sürüm:"},
     {"web_installation_type", "Kurulum tipi:"},
     {"web_preview_components", "Bileşen seçimini önizle"},

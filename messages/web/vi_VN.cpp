@@ -114,7 +114,7 @@ const CatalogueEntry webTexts[] = {
     {"web_select_products_install", "Chọn các sản phẩm bạn muốn cài đặt:"},
     {"web_select_products_upgrade", "Chọn các sản phẩm bạn muốn nâng cấp:"},
     {"web_select_installation_types", "Chọn kiểu cài đặt cho các sản phẩm:"},
-    {"web_upgrade_to", "Cập nhật lên:"},
+    {"web_upgrade_to", "Nâng cấp lên:"},
     {"web_install_version", "Cài đặt phiên bản:"},
     {"web_installation_type", "Kiểu cài đặt:"},
     {"web_preview_components", "Xem trước lựa chọn thành phần"},

@@ -272,7 +272,7 @@ const std::vector<CatalogueRules>& catalogues() {
         {"console and usage",
          &Language::ui,
          uiCatalogueKeys,
-         303,
+         306,
          {""},
          {uiCatalogueEnglishOnlyKeys().begin(), uiCatalogueEnglishOnlyKeys().end()},
          false,
