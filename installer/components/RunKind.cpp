@@ -39,8 +39,10 @@ RunKind runKindFrom(const RunChanges& changes) {
     // licence key: the operator moves the product to another release either way.
     if (has(Release::MODE_UPGRADE) || has(Release::MODE_UPDATE)) return RunKind::upgrade;
     if (changes.removals && !changes.adds && !changes.updates) return RunKind::removal;
-    if (changes.adds || changes.removals) return RunKind::addRemove;
-    return RunKind::update;
+    if (changes.updates && !changes.adds && !changes.removals) return RunKind::update;
+    // Components added or removed, or nothing asked yet: what the operator is about is
+    // changing the product's components, and nothing is being updated.
+    return RunKind::addRemove;
 }
 
 RunKind currentRunKind(const BuildManager& builds, const ComponentManager& components) {

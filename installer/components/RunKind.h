@@ -29,7 +29,8 @@ RunChanges runChangesOf(const std::vector<std::shared_ptr<Release>>& releases, c
 
 // A product not installed makes an installation, a new release of an installed one
 // (major or minor) an upgrade. With the installed releases kept, removals alone make
-// a removal, added or removed components an add/remove run, and the rest an update.
+// a removal, updates alone an update, and anything else (nothing requested yet among
+// it) an add/remove run.
 RunKind runKindFrom(const RunChanges& changes);
 
 // The run that the catalogue's selected releases and the components' requests make

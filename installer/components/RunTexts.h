@@ -15,6 +15,10 @@ struct RunTexts {
     const char* quitLegendKey;     // the legend's line for Q
     const char* productChoiceKey;  // the components page's request, its field the product
     const char* groupChoiceKey;    // the same inside a group of components
+    // A newer version of what is installed is an upgrade only in an upgrade; in every
+    // other run it is an update, so that the run's pages and its result agree.
+    const char* newerPackagesKey;  // the packages page's paragraph, its field the count
+    const char* newerComponentKey; // the result's word for a component given a newer version
 };
 
 const RunTexts& runTextsOf(RunKind kind);

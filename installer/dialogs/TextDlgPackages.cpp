@@ -48,7 +48,7 @@ void TextDlgPackages::printPage() {
         if (count > 0) paragraphs.push_back(format_message(counted_key(key, count).c_str(), count));
     };
     counted("packages_page_body_install", installCount);
-    counted("packages_page_body_upgrade", upgradeCount);
+    counted(words.newerPackagesKey, upgradeCount);
     counted("packages_page_body_remove", removeCount);
     if (paragraphs.empty()) paragraphs.push_back(text("packages_no_reqpackages"));
     for (std::string& paragraph : paragraphs) {

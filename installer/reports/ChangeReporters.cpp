@@ -14,6 +14,8 @@
 #include "installer/catalogue/Release.h"
 #include "installer/components/ComponentManager.h"
 #include "installer/components/OmComponent.h"
+#include "installer/components/RunKind.h"
+#include "installer/components/RunTexts.h"
 
 namespace {
 
@@ -148,12 +150,14 @@ public:
     void visitBuild(Build&) override {}
 };
 
-const char* kindKey(Change::Kind kind) {
-    static const char* const keys[] = {"changes_installed", "changes_upgraded", "changes_removed"};
-    return keys[kind];
+// newerKey: the word for a newer version, which depends on who got it and in which run.
+const char* kindKey(Change::Kind kind, const char* newerKey) {
+    static const char* const keys[] = {"changes_installed", nullptr, "changes_removed"};
+    return kind == Change::upgraded ? newerKey : keys[kind];
 }
 
-void writeChanges(std::ostream& os, const char* headingKey, const std::vector<Change>& changes) {
+void writeChanges(std::ostream& os, const char* headingKey, const std::vector<Change>& changes,
+                  const char* newerKey) {
     if (changes.empty()) return;
     os << Messages::getMessage(headingKey) << "\n";
     for (const Change& c : changes) {
@@ -162,7 +166,7 @@ void writeChanges(std::ostream& os, const char* headingKey, const std::vector<Ch
             os << c.from << " \u2192 " << c.to;
         else
             os << (c.kind == Change::removed ? c.from : c.to);
-        os << " (" << Messages::getMessage(kindKey(c.kind)) << ")\n";
+        os << " (" << Messages::getMessage(kindKey(c.kind, newerKey)) << ")\n";
     }
 }
 
@@ -170,7 +174,7 @@ void writeChanges(std::ostream& os, const char* headingKey, const std::vector<Ch
 
 AppliedChangesReporter::AppliedChangesReporter(BuildManager& catalogue, const ComponentManager& components,
                                                const std::vector<const Package*>& planned)
-    : Reporter(ok) {
+    : Reporter(ok), newerComponentKey(runTextsOf(currentRunKind(catalogue, components)).newerComponentKey) {
     ComponentChanges walk(planned);
     components.accept(walk);
     componentChanges = walk.changes;
@@ -194,7 +198,9 @@ AppliedChangesReporter::AppliedChangesReporter(BuildManager& catalogue, const Co
 }
 
 std::ostream& AppliedChangesReporter::put(std::ostream& os, OutputForm) const {
-    writeChanges(os, "changes_products", productChanges);
-    writeChanges(os, "changes_components", componentChanges);
+    // A product given a newer release is upgraded; its components are upgraded with it,
+    // or updated within the release they are of.
+    writeChanges(os, "changes_products", productChanges, "changes_upgraded");
+    writeChanges(os, "changes_components", componentChanges, newerComponentKey);
     return os;
 }

@@ -60,4 +60,5 @@ public:
 private:
     std::vector<Change> productChanges;
     std::vector<Change> componentChanges;
+    const char* newerComponentKey;  // the run's word for a component's newer version
 };

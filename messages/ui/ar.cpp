@@ -159,12 +159,10 @@ const CatalogueEntry uiTexts[] = {
     {"packages_page_body_install_one",
      "هناك حزمة واحدة (%s) مطلوبة لكي يعمل المنتج بشكل صحيح\n"
      "ولم يتم العثور عليها في نظامك.\n"},
-    {"packages_page_body_upgrade",
-     "هناك %s من الحزم التي يجب ترقيتها\n"
-     "من أجل تثبيت المنتج.\n"},
-    {"packages_page_body_upgrade_one",
-     "هناك %s من الحزم التي يجب ترقيتها\n"
-     "من أجل تثبيت المنتج.\n"},
+    {"packages_page_body_upgrade", "هناك %s من الحزم التي ستتم ترقيتها.\n"},
+    {"packages_page_body_upgrade_one", "هناك %s من الحزم التي ستتم ترقيتها.\n"},
+    {"packages_page_body_update", "هناك %s من الحزم التي سيتم تحديثها.\n"},
+    {"packages_page_body_update_one", "هناك %s من الحزم التي سيتم تحديثها.\n"},
     {"packages_page_body_remove", "هناك %s من الحزم المثبتة التي ستتم إزالتها.\n"},
     {"packages_page_body_remove_one", "هناك %s من الحزم المثبتة التي ستتم إزالتها.\n"},
     {"packages_no_reqpackages", "لا حاجة إلى حزم إضافية لتثبيت المكونات المحددة."},
@@ -243,6 +241,7 @@ const CatalogueEntry uiTexts[] = {
     {"log_arguments", "وسيطات سطر الأوامر: %s"},
     {"changes_installed", "مثبّت"},
     {"changes_upgraded", "تمت ترقيته"},
+    {"changes_updated", "تم تحديثه"},
     {"changes_removed", "تمت إزالته"},
     {"err_send_mail", "تحذير: فشل إرسال تقرير التثبيت عبر البريد الإلكتروني."},
     {"examine_perform", "جاري تشغيل برامج فحص المكونات والمنتج..."},

@@ -156,12 +156,10 @@ const CatalogueEntry uiTexts[] = {
     {"packages_page_body_install_one",
      "Hi ha %s paquet necessari per al funcionament correcte del producte que\n"
      "no s'ha trobat al seu sistema.\n"},
-    {"packages_page_body_upgrade",
-     "Hi ha %s paquets que cal actualitzar\n"
-     "per a instal·lar el producte.\n"},
-    {"packages_page_body_upgrade_one",
-     "Hi ha %s paquet que cal actualitzar\n"
-     "per a instal·lar el producte.\n"},
+    {"packages_page_body_upgrade", "Hi ha %s paquets que s'actualitzaran a una versió nova.\n"},
+    {"packages_page_body_upgrade_one", "Hi ha %s paquet que s'actualitzarà a una versió nova.\n"},
+    {"packages_page_body_update", "Hi ha %s paquets que s'actualitzaran.\n"},
+    {"packages_page_body_update_one", "Hi ha %s paquet que s'actualitzarà.\n"},
     {"packages_page_body_remove", "Hi ha %s paquets instal·lats que s'eliminaran.\n"},
     {"packages_page_body_remove_one", "Hi ha %s paquet instal·lat que s'eliminarà.\n"},
     {"packages_no_reqpackages", "No calen paquets addicionals per a instal·lar els components seleccionats."},
@@ -246,7 +244,8 @@ const CatalogueEntry uiTexts[] = {
     {"log_started", "%s %s (revisió %s) iniciat el (fus horari %s) %s"},
     {"log_arguments", "Arguments de la línia d'ordres: %s"},
     {"changes_installed", "instal·lat"},
-    {"changes_upgraded", "actualitzat"},
+    {"changes_upgraded", "actualitzat a una versió nova"},
+    {"changes_updated", "actualitzat"},
     {"changes_removed", "suprimit"},
     {"err_send_mail", "No ha estat possible enviar l'informe d'instal·lació per correu electrònic."},
     {"examine_perform", "Iniciant les comprovacions de components i productes..."},

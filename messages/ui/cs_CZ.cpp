@@ -164,12 +164,10 @@ const CatalogueEntry uiTexts[] = {
     {"packages_page_body_install_one",
      "Počet balíčků, které produkt potřebuje ke správné funkci a které\n"
      "ve vašem systému nebyly nalezeny: %s.\n"},
-    {"packages_page_body_upgrade",
-     "Počet balíčků, které je třeba kvůli instalaci produktu\n"
-     "aktualizovat na vyšší verzi: %s.\n"},
-    {"packages_page_body_upgrade_one",
-     "Počet balíčků, které je třeba kvůli instalaci produktu\n"
-     "aktualizovat na vyšší verzi: %s.\n"},
+    {"packages_page_body_upgrade", "Počet balíčků, které budou upgradovány: %s.\n"},
+    {"packages_page_body_upgrade_one", "Počet balíčků, které budou upgradovány: %s.\n"},
+    {"packages_page_body_update", "Počet balíčků, které budou aktualizovány: %s.\n"},
+    {"packages_page_body_update_one", "Počet balíčků, které budou aktualizovány: %s.\n"},
     {"packages_page_body_remove", "Počet nainstalovaných balíčků, které budou odebrány: %s.\n"},
     {"packages_page_body_remove_one", "Počet nainstalovaných balíčků, které budou odebrány: %s.\n"},
     {"packages_no_reqpackages", "K\u00A0instalaci vybraných součástí nejsou potřeba žádné další balíčky."},
@@ -248,6 +246,7 @@ const CatalogueEntry uiTexts[] = {
     {"log_arguments", "Argumenty příkazového řádku: %s"},
     {"changes_installed", "nainstalováno"},
     {"changes_upgraded", "upgradováno"},
+    {"changes_updated", "aktualizováno"},
     {"changes_removed", "odebráno"},
     {"err_send_mail", "Varování: Zprávu o\u00A0instalaci se nepodařilo odeslat e-mailem."},
     {"examine_perform", "Spouštění kontrol součástí a produktů..."},

@@ -161,12 +161,10 @@ const CatalogueEntry uiTexts[] = {
     {"packages_page_body_install_one",
      "Der er %s pakke, som produktet kræver for at fungere korrekt, og som\n"
      "ikke blev fundet på dit system.\n"},
-    {"packages_page_body_upgrade",
-     "Der er %s pakker, som skal opgraderes,\n"
-     "for at produktet kan installeres.\n"},
-    {"packages_page_body_upgrade_one",
-     "Der er %s pakke, som skal opgraderes,\n"
-     "for at produktet kan installeres.\n"},
+    {"packages_page_body_upgrade", "Der er %s pakker, som vil blive opgraderet.\n"},
+    {"packages_page_body_upgrade_one", "Der er %s pakke, som vil blive opgraderet.\n"},
+    {"packages_page_body_update", "Der er %s pakker, som vil blive opdateret.\n"},
+    {"packages_page_body_update_one", "Der er %s pakke, som vil blive opdateret.\n"},
     {"packages_page_body_remove", "Der er %s pakker, som er installeret, men vil blive fjernet.\n"},
     {"packages_page_body_remove_one", "Der er %s pakke, som er installeret, men vil blive fjernet.\n"},
     {"packages_no_reqpackages", "Der kræves ingen yderligere pakker til installation af de valgte komponenter."},
@@ -248,6 +246,7 @@ const CatalogueEntry uiTexts[] = {
     {"log_arguments", "Kommandolinjeargumenter: %s"},
     {"changes_installed", "installeret"},
     {"changes_upgraded", "opgraderet"},
+    {"changes_updated", "opdateret"},
     {"changes_removed", "fjernet"},
     {"err_send_mail", "Advarsel: Kunne ikke sende installationsrapporten med e-mail."},
     {"examine_perform", "Starter kontrol af komponenter og produkt..."},

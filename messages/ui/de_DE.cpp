@@ -158,12 +158,10 @@ const CatalogueEntry uiTexts[] = {
     {"packages_page_body_install_one",
      "Es gibt %s Paket, das für das ordnungsgemäße Funktionieren des Produkts\n"
      "erforderlich ist und auf Ihrem System nicht gefunden wurde.\n"},
-    {"packages_page_body_upgrade",
-     "Es gibt %s Pakete, die für die Installation des Produkts\n"
-     "ein Upgrade benötigen.\n"},
-    {"packages_page_body_upgrade_one",
-     "Es gibt %s Paket, das für die Installation des Produkts\n"
-     "ein Upgrade benötigt.\n"},
+    {"packages_page_body_upgrade", "Es gibt %s Pakete, für die ein Upgrade durchgeführt wird.\n"},
+    {"packages_page_body_upgrade_one", "Es gibt %s Paket, für das ein Upgrade durchgeführt wird.\n"},
+    {"packages_page_body_update", "Es gibt %s Pakete, die aktualisiert werden.\n"},
+    {"packages_page_body_update_one", "Es gibt %s Paket, das aktualisiert wird.\n"},
     {"packages_page_body_remove", "Es gibt %s installierte Pakete, die entfernt werden.\n"},
     {"packages_page_body_remove_one", "Es gibt %s installiertes Paket, das entfernt wird.\n"},
     {"packages_no_reqpackages",
@@ -252,7 +250,8 @@ const CatalogueEntry uiTexts[] = {
     {"log_started", "%s %s (Revision %s) gestartet am (Zeitzone %s) %s"},
     {"log_arguments", "Befehlszeilenargumente: %s"},
     {"changes_installed", "installiert"},
-    {"changes_upgraded", "aktualisiert"},
+    {"changes_upgraded", "Upgrade durchgeführt"},
+    {"changes_updated", "aktualisiert"},
     {"changes_removed", "entfernt"},
     {"err_send_mail", "Warnung: Der Installationsbericht konnte nicht per E-Mail gesendet werden."},
     {"examine_perform", "Prüfprogramme für Komponenten und Produkte werden gestartet..."},

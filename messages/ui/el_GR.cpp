@@ -164,12 +164,10 @@ const CatalogueEntry uiTexts[] = {
     {"packages_page_body_install_one",
      "Υπάρχει %s πακέτο που απαιτείται για τη σωστή λειτουργία του προϊόντος και\n"
      "δεν βρέθηκε στο σύστημά σας.\n"},
-    {"packages_page_body_upgrade",
-     "Υπάρχουν %s πακέτα που πρέπει να αναβαθμιστούν\n"
-     "για να εγκατασταθεί το προϊόν.\n"},
-    {"packages_page_body_upgrade_one",
-     "Υπάρχει %s πακέτο που πρέπει να αναβαθμιστεί\n"
-     "για να εγκατασταθεί το προϊόν.\n"},
+    {"packages_page_body_upgrade", "Υπάρχουν %s πακέτα που θα αναβαθμιστούν.\n"},
+    {"packages_page_body_upgrade_one", "Υπάρχει %s πακέτο που θα αναβαθμιστεί.\n"},
+    {"packages_page_body_update", "Υπάρχουν %s πακέτα που θα ενημερωθούν.\n"},
+    {"packages_page_body_update_one", "Υπάρχει %s πακέτο που θα ενημερωθεί.\n"},
     {"packages_page_body_remove", "Υπάρχουν %s πακέτα που είναι εγκατεστημένα, αλλά θα καταργηθούν.\n"},
     {"packages_page_body_remove_one", "Υπάρχει %s πακέτο που είναι εγκατεστημένο, αλλά θα καταργηθεί.\n"},
     {"packages_no_reqpackages", "Δεν απαιτούνται επιπλέον πακέτα για την εγκατάσταση των επιλεγμένων στοιχείων."},
@@ -251,6 +249,7 @@ const CatalogueEntry uiTexts[] = {
     {"log_arguments", "Ορίσματα γραμμής εντολών: %s"},
     {"changes_installed", "εγκαταστάθηκε"},
     {"changes_upgraded", "αναβαθμίστηκε"},
+    {"changes_updated", "ενημερώθηκε"},
     {"changes_removed", "καταργήθηκε"},
     {"err_send_mail", "Προειδοποίηση: Αποτυχία αποστολής της αναφοράς εγκατάστασης μέσω email."},
     {"examine_perform", "Εκκίνηση ελέγχων στοιχείων και προϊόντος..."},

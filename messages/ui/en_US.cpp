@@ -151,12 +151,10 @@ const CatalogueEntry uiTexts[] = {
     {"packages_page_body_install_one",
      "There is %s package required for the product to function properly which\n"
      "was not found in your system.\n"},
-    {"packages_page_body_upgrade",
-     "There are %s packages that need to be upgraded\n"
-     "in order to install the product.\n"},
-    {"packages_page_body_upgrade_one",
-     "There is %s package that needs to be upgraded\n"
-     "in order to install the product.\n"},
+    {"packages_page_body_upgrade", "There are %s packages that will be upgraded.\n"},
+    {"packages_page_body_upgrade_one", "There is %s package that will be upgraded.\n"},
+    {"packages_page_body_update", "There are %s packages that will be updated.\n"},
+    {"packages_page_body_update_one", "There is %s package that will be updated.\n"},
     {"packages_page_body_remove", "There are %s packages that are installed, but will be removed.\n"},
     {"packages_page_body_remove_one", "There is %s package that is installed, but will be removed.\n"},
     {"packages_no_reqpackages", "No additional packages are required for installation of the selected components."},
@@ -245,6 +243,7 @@ const CatalogueEntry uiTexts[] = {
     {"log_arguments", "Command line arguments: %s"},
     {"changes_installed", "installed"},
     {"changes_upgraded", "upgraded"},
+    {"changes_updated", "updated"},
     {"changes_removed", "removed"},
     {"err_send_mail", "Warning: Failed to send the installation report by email."},
     {"examine_perform", "Launching component and product checkers..."},

@@ -156,12 +156,10 @@ const CatalogueEntry uiTexts[] = {
     {"packages_page_body_install_one",
      "Hay %s paquete necesario para el correcto funcionamiento del producto que\n"
      "no se ha encontrado en su sistema.\n"},
-    {"packages_page_body_upgrade",
-     "Hay %s paquetes que deben actualizarse\n"
-     "para instalar el producto.\n"},
-    {"packages_page_body_upgrade_one",
-     "Hay %s paquete que debe actualizarse\n"
-     "para instalar el producto.\n"},
+    {"packages_page_body_upgrade", "Hay %s paquetes que se actualizarán a una nueva versión.\n"},
+    {"packages_page_body_upgrade_one", "Hay %s paquete que se actualizará a una nueva versión.\n"},
+    {"packages_page_body_update", "Hay %s paquetes que se actualizarán.\n"},
+    {"packages_page_body_update_one", "Hay %s paquete que se actualizará.\n"},
     {"packages_page_body_remove", "Hay %s paquetes instalados que se eliminarán.\n"},
     {"packages_page_body_remove_one", "Hay %s paquete instalado que se eliminará.\n"},
     {"packages_no_reqpackages", "No se requieren paquetes adicionales para instalar los componentes seleccionados."},
@@ -246,7 +244,8 @@ const CatalogueEntry uiTexts[] = {
     {"log_started", "%s %s (revisión %s) iniciado el (zona horaria %s) %s"},
     {"log_arguments", "Argumentos de la línea de comandos: %s"},
     {"changes_installed", "instalado"},
-    {"changes_upgraded", "actualizado"},
+    {"changes_upgraded", "actualizado a una nueva versión"},
+    {"changes_updated", "actualizado"},
     {"changes_removed", "eliminado"},
     {"err_send_mail", "Advertencia: no se pudo enviar el informe de instalación por email."},
     {"examine_perform", "Iniciando las comprobaciones de componentes y productos..."},

@@ -159,12 +159,10 @@ const CatalogueEntry uiTexts[] = {
     {"packages_page_body_install_one",
      "Tuotteen moitteeton toiminta edellyttää %s pakettia, jota\n"
      "ei löytynyt järjestelmästäsi.\n"},
-    {"packages_page_body_upgrade",
-     "%s pakettia on päivitettävä,\n"
-     "jotta tuote voidaan asentaa.\n"},
-    {"packages_page_body_upgrade_one",
-     "%s paketti on päivitettävä,\n"
-     "jotta tuote voidaan asentaa.\n"},
+    {"packages_page_body_upgrade", "%s pakettia päivitetään uuteen versioon.\n"},
+    {"packages_page_body_upgrade_one", "%s paketti päivitetään uuteen versioon.\n"},
+    {"packages_page_body_update", "%s pakettia päivitetään.\n"},
+    {"packages_page_body_update_one", "%s paketti päivitetään.\n"},
     {"packages_page_body_remove", "%s pakettia on asennettu, mutta ne poistetaan.\n"},
     {"packages_page_body_remove_one", "%s paketti on asennettu, mutta se poistetaan.\n"},
     {"packages_no_reqpackages", "Valittujen komponenttien asennus ei edellytä lisäpaketteja."},
@@ -242,7 +240,8 @@ const CatalogueEntry uiTexts[] = {
     {"log_started", "%s %s (revisio %s) käynnistetty (aikavyöhyke %s) %s"},
     {"log_arguments", "Komentorivin argumentit: %s"},
     {"changes_installed", "asennettu"},
-    {"changes_upgraded", "päivitetty"},
+    {"changes_upgraded", "päivitetty uuteen versioon"},
+    {"changes_updated", "päivitetty"},
     {"changes_removed", "poistettu"},
     {"err_send_mail", "Varoitus: Asennusraportin lähettäminen sähköpostitse epäonnistui."},
     {"examine_perform", "Käynnistetään komponenttien ja tuotteen tarkistukset..."},

@@ -169,12 +169,10 @@ const CatalogueEntry uiTexts[] = {
     {"packages_page_body_install_one",
      "Il y a %s package nécessaire au bon fonctionnement du produit\n"
      "qui n'a pas été trouvé sur votre système.\n"},
-    {"packages_page_body_upgrade",
-     "Il y a %s packages qui doivent être mis à niveau\n"
-     "pour installer le produit.\n"},
-    {"packages_page_body_upgrade_one",
-     "Il y a %s package qui doit être mis à niveau\n"
-     "pour installer le produit.\n"},
+    {"packages_page_body_upgrade", "Il y a %s packages qui vont être mis à niveau.\n"},
+    {"packages_page_body_upgrade_one", "Il y a %s package qui va être mis à niveau.\n"},
+    {"packages_page_body_update", "Il y a %s packages qui vont être mis à jour.\n"},
+    {"packages_page_body_update_one", "Il y a %s package qui va être mis à jour.\n"},
     {"packages_page_body_remove", "Il y a %s packages installés qui vont être supprimés.\n"},
     {"packages_page_body_remove_one", "Il y a %s package installé qui va être supprimé.\n"},
     {"packages_no_reqpackages",
@@ -263,6 +261,7 @@ const CatalogueEntry uiTexts[] = {
     {"log_arguments", "Arguments de la ligne de commande\u00A0: %s"},
     {"changes_installed", "installé"},
     {"changes_upgraded", "mis à niveau"},
+    {"changes_updated", "mis à jour"},
     {"changes_removed", "supprimé"},
     {"err_send_mail", "Avertissement\u00A0: impossible d'envoyer le rapport d'installation par e-mail."},
     {"examine_perform", "Lancement des vérificateurs des composants et du produit..."},

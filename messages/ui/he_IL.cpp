@@ -162,12 +162,10 @@ const CatalogueEntry uiTexts[] = {
     {"packages_page_body_install_one",
      "יש %s חבילה שנדרשת לפעולה תקינה של המוצר\n"
      "ושלא נמצאה במערכת שלך.\n"},
-    {"packages_page_body_upgrade",
-     "יש %s חבילות שיש לשדרג\n"
-     "כדי להתקין את המוצר.\n"},
-    {"packages_page_body_upgrade_one",
-     "יש %s חבילה שיש לשדרג\n"
-     "כדי להתקין את המוצר.\n"},
+    {"packages_page_body_upgrade", "יש %s חבילות שישודרגו.\n"},
+    {"packages_page_body_upgrade_one", "יש %s חבילה שתשודרג.\n"},
+    {"packages_page_body_update", "יש %s חבילות שיעודכנו.\n"},
+    {"packages_page_body_update_one", "יש %s חבילה שתעודכן.\n"},
     {"packages_page_body_remove", "יש %s חבילות מותקנות שיוסרו.\n"},
     {"packages_page_body_remove_one", "יש %s חבילה מותקנת שתוסר.\n"},
     {"packages_no_reqpackages", "אין צורך בחבילות נוספות להתקנת הרכיבים שנבחרו."},
@@ -245,6 +243,7 @@ const CatalogueEntry uiTexts[] = {
     {"log_arguments", "ארגומנטים של שורת הפקודה: %s"},
     {"changes_installed", "הותקן"},
     {"changes_upgraded", "שודרג"},
+    {"changes_updated", "עודכן"},
     {"changes_removed", "הוסר"},
     {"err_send_mail", "אזהרה: שליחת דוח ההתקנה בדוא\"ל נכשלה."},
     {"examine_perform", "מפעיל את בודקי הרכיבים והמוצר..."},

@@ -153,12 +153,10 @@ const CatalogueEntry uiTexts[] = {
     {"packages_page_body_install_one",
      "Ada %s paket yang diperlukan agar produk berfungsi dengan baik yang\n"
      "tidak ditemukan di sistem Anda.\n"},
-    {"packages_page_body_upgrade",
-     "Ada %s paket yang perlu ditingkatkan\n"
-     "untuk memasang produk.\n"},
-    {"packages_page_body_upgrade_one",
-     "Ada %s paket yang perlu ditingkatkan\n"
-     "untuk memasang produk.\n"},
+    {"packages_page_body_upgrade", "Ada %s paket yang akan ditingkatkan.\n"},
+    {"packages_page_body_upgrade_one", "Ada %s paket yang akan ditingkatkan.\n"},
+    {"packages_page_body_update", "Ada %s paket yang akan diperbarui.\n"},
+    {"packages_page_body_update_one", "Ada %s paket yang akan diperbarui.\n"},
     {"packages_page_body_remove", "Ada %s paket yang terpasang, tetapi akan dihapus.\n"},
     {"packages_page_body_remove_one", "Ada %s paket yang terpasang, tetapi akan dihapus.\n"},
     {"packages_no_reqpackages", "Tidak ada paket tambahan yang diperlukan untuk pemasangan komponen yang dipilih."},
@@ -243,6 +241,7 @@ const CatalogueEntry uiTexts[] = {
     {"log_arguments", "Argumen baris perintah: %s"},
     {"changes_installed", "terpasang"},
     {"changes_upgraded", "ditingkatkan"},
+    {"changes_updated", "diperbarui"},
     {"changes_removed", "dihapus"},
     {"err_send_mail", "Peringatan: Gagal mengirim laporan pemasangan melalui surel."},
     {"examine_perform", "Menjalankan pemeriksa komponen dan produk..."},

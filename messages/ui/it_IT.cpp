@@ -159,12 +159,10 @@ const CatalogueEntry uiTexts[] = {
     {"packages_page_body_install_one",
      "C'è %s pacchetto necessario al corretto funzionamento del prodotto che\n"
      "non è stato trovato nel sistema.\n"},
-    {"packages_page_body_upgrade",
-     "Ci sono %s pacchetti di cui eseguire l'upgrade\n"
-     "per installare il prodotto.\n"},
-    {"packages_page_body_upgrade_one",
-     "C'è %s pacchetto di cui eseguire l'upgrade\n"
-     "per installare il prodotto.\n"},
+    {"packages_page_body_upgrade", "Ci sono %s pacchetti di cui verrà eseguito l'upgrade.\n"},
+    {"packages_page_body_upgrade_one", "C'è %s pacchetto di cui verrà eseguito l'upgrade.\n"},
+    {"packages_page_body_update", "Ci sono %s pacchetti che verranno aggiornati.\n"},
+    {"packages_page_body_update_one", "C'è %s pacchetto che verrà aggiornato.\n"},
     {"packages_page_body_remove", "Ci sono %s pacchetti installati che verranno rimossi.\n"},
     {"packages_page_body_remove_one", "C'è %s pacchetto installato che verrà rimosso.\n"},
     {"packages_no_reqpackages",
@@ -249,7 +247,8 @@ const CatalogueEntry uiTexts[] = {
     {"log_started", "%s %s (revisione %s) avviato il (fuso orario %s) %s"},
     {"log_arguments", "Argomenti della riga di comando: %s"},
     {"changes_installed", "installato"},
-    {"changes_upgraded", "aggiornato"},
+    {"changes_upgraded", "upgrade eseguito"},
+    {"changes_updated", "aggiornato"},
     {"changes_removed", "rimosso"},
     {"err_send_mail", "Attenzione: impossibile inviare il rapporto di installazione via email."},
     {"examine_perform", "Avvio dei checker dei componenti e del prodotto..."},

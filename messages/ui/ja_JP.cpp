@@ -159,12 +159,10 @@ const CatalogueEntry uiTexts[] = {
     {"packages_page_body_install_one",
      "製品が正しく機能するために必要なパッケージのうち、%s 個がシステムに\n"
      "見つかりませんでした。\n"},
-    {"packages_page_body_upgrade",
-     "製品をインストールするには、%s 個のパッケージを\n"
-     "アップグレードする必要があります。\n"},
-    {"packages_page_body_upgrade_one",
-     "製品をインストールするには、%s 個のパッケージを\n"
-     "アップグレードする必要があります。\n"},
+    {"packages_page_body_upgrade", "%s 個のパッケージがアップグレードされます。\n"},
+    {"packages_page_body_upgrade_one", "%s 個のパッケージがアップグレードされます。\n"},
+    {"packages_page_body_update", "%s 個のパッケージがアップデートされます。\n"},
+    {"packages_page_body_update_one", "%s 個のパッケージがアップデートされます。\n"},
     {"packages_page_body_remove", "%s 個のパッケージはインストールされていますが、削除されます。\n"},
     {"packages_page_body_remove_one", "%s 個のパッケージはインストールされていますが、削除されます。\n"},
     {"packages_no_reqpackages", "選択したコンポーネントのインストールに追加のパッケージは必要ありません。"},
@@ -245,6 +243,7 @@ const CatalogueEntry uiTexts[] = {
     {"log_arguments", "コマンドライン引数：%s"},
     {"changes_installed", "インストール済み"},
     {"changes_upgraded", "アップグレード済み"},
+    {"changes_updated", "アップデート済み"},
     {"changes_removed", "削除済み"},
     {"err_send_mail", "警告：インストールレポートをメールで送信できませんでした。"},
     {"examine_perform", "コンポーネントと製品のチェッカーを起動しています..."},

@@ -157,12 +157,10 @@ const CatalogueEntry uiTexts[] = {
     {"packages_page_body_install_one",
      "제품이 제대로 작동하는 데 필요한 패키지 중 %s개를 시스템에서\n"
      "찾을 수 없습니다.\n"},
-    {"packages_page_body_upgrade",
-     "제품을 설치하려면 %s개의 패키지를\n"
-     "업그레이드해야 합니다.\n"},
-    {"packages_page_body_upgrade_one",
-     "제품을 설치하려면 %s개의 패키지를\n"
-     "업그레이드해야 합니다.\n"},
+    {"packages_page_body_upgrade", "%s개의 패키지가 업그레이드됩니다.\n"},
+    {"packages_page_body_upgrade_one", "%s개의 패키지가 업그레이드됩니다.\n"},
+    {"packages_page_body_update", "%s개의 패키지가 업데이트됩니다.\n"},
+    {"packages_page_body_update_one", "%s개의 패키지가 업데이트됩니다.\n"},
     {"packages_page_body_remove", "%s개의 패키지가 설치되어 있지만 제거됩니다.\n"},
     {"packages_page_body_remove_one", "%s개의 패키지가 설치되어 있지만 제거됩니다.\n"},
     {"packages_no_reqpackages", "선택한 구성 요소를 설치하는 데 추가 패키지가 필요하지 않습니다."},
@@ -241,6 +239,7 @@ const CatalogueEntry uiTexts[] = {
     {"log_arguments", "명령줄 인수: %s"},
     {"changes_installed", "설치됨"},
     {"changes_upgraded", "업그레이드됨"},
+    {"changes_updated", "업데이트됨"},
     {"changes_removed", "제거됨"},
     {"err_send_mail", "경고: 설치 보고서를 이메일로 보내지 못했습니다."},
     {"examine_perform", "구성 요소 및 제품 검사기를 시작하는 중..."},

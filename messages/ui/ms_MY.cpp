@@ -154,12 +154,10 @@ const CatalogueEntry uiTexts[] = {
     {"packages_page_body_install_one",
      "Terdapat %s pakej yang diperlukan supaya produk berfungsi dengan betul yang\n"
      "tidak dijumpai dalam sistem anda.\n"},
-    {"packages_page_body_upgrade",
-     "Terdapat %s pakej yang perlu dinaik taraf\n"
-     "untuk memasang produk.\n"},
-    {"packages_page_body_upgrade_one",
-     "Terdapat %s pakej yang perlu dinaik taraf\n"
-     "untuk memasang produk.\n"},
+    {"packages_page_body_upgrade", "Terdapat %s pakej yang akan dinaik taraf.\n"},
+    {"packages_page_body_upgrade_one", "Terdapat %s pakej yang akan dinaik taraf.\n"},
+    {"packages_page_body_update", "Terdapat %s pakej yang akan dikemas kini.\n"},
+    {"packages_page_body_update_one", "Terdapat %s pakej yang akan dikemas kini.\n"},
     {"packages_page_body_remove", "Terdapat %s pakej yang dipasang, tetapi akan dialihkan keluar.\n"},
     {"packages_page_body_remove_one", "Terdapat %s pakej yang dipasang, tetapi akan dialihkan keluar.\n"},
     {"packages_no_reqpackages", "Tiada pakej tambahan diperlukan untuk pemasangan komponen yang dipilih."},
@@ -244,6 +242,7 @@ const CatalogueEntry uiTexts[] = {
     {"log_arguments", "Argumen baris arahan: %s"},
     {"changes_installed", "dipasang"},
     {"changes_upgraded", "dinaik taraf"},
+    {"changes_updated", "dikemas kini"},
     {"changes_removed", "dialih keluar"},
     {"err_send_mail", "Amaran: Gagal menghantar laporan pemasangan melalui e-mel."},
     {"examine_perform", "Melancarkan penyemak komponen dan produk..."},

@@ -159,12 +159,10 @@ const CatalogueEntry uiTexts[] = {
     {"packages_page_body_install_one",
      "Det finnes %s pakke som produktet trenger for å fungere riktig, og som\n"
      "ikke ble funnet på systemet ditt.\n"},
-    {"packages_page_body_upgrade",
-     "Det finnes %s pakker som må oppgraderes\n"
-     "for at produktet skal kunne installeres.\n"},
-    {"packages_page_body_upgrade_one",
-     "Det finnes %s pakke som må oppgraderes\n"
-     "for at produktet skal kunne installeres.\n"},
+    {"packages_page_body_upgrade", "Det finnes %s pakker som vil bli oppgradert.\n"},
+    {"packages_page_body_upgrade_one", "Det finnes %s pakke som vil bli oppgradert.\n"},
+    {"packages_page_body_update", "Det finnes %s pakker som vil bli oppdatert.\n"},
+    {"packages_page_body_update_one", "Det finnes %s pakke som vil bli oppdatert.\n"},
     {"packages_page_body_remove", "Det finnes %s pakker som er installert, men som vil bli fjernet.\n"},
     {"packages_page_body_remove_one", "Det finnes %s pakke som er installert, men som vil bli fjernet.\n"},
     {"packages_no_reqpackages", "Ingen flere pakker er nødvendige for installasjon av de valgte komponentene."},
@@ -245,6 +243,7 @@ const CatalogueEntry uiTexts[] = {
     {"log_arguments", "Kommandolinjeargumenter: %s"},
     {"changes_installed", "installert"},
     {"changes_upgraded", "oppgradert"},
+    {"changes_updated", "oppdatert"},
     {"changes_removed", "fjernet"},
     {"err_send_mail", "Advarsel: Klarte ikke å sende installasjonsrapporten på e-post."},
     {"examine_perform", "Starter kontroll av komponenter og produkt ..."},

@@ -161,12 +161,10 @@ const CatalogueEntry uiTexts[] = {
     {"packages_page_body_install_one",
      "Er is %s pakket dat het product nodig heeft om goed te werken en dat\n"
      "niet op uw systeem is gevonden.\n"},
-    {"packages_page_body_upgrade",
-     "Er zijn %s pakketten waarvan een upgrade nodig is\n"
-     "om het product te installeren.\n"},
-    {"packages_page_body_upgrade_one",
-     "Er is %s pakket waarvan een upgrade nodig is\n"
-     "om het product te installeren.\n"},
+    {"packages_page_body_upgrade", "Er zijn %s pakketten waarvan een upgrade wordt uitgevoerd.\n"},
+    {"packages_page_body_upgrade_one", "Er is %s pakket waarvan een upgrade wordt uitgevoerd.\n"},
+    {"packages_page_body_update", "Er zijn %s pakketten die worden bijgewerkt.\n"},
+    {"packages_page_body_update_one", "Er is %s pakket dat wordt bijgewerkt.\n"},
     {"packages_page_body_remove", "Er zijn %s pakketten die geïnstalleerd zijn, maar worden verwijderd.\n"},
     {"packages_page_body_remove_one", "Er is %s pakket dat geïnstalleerd is, maar wordt verwijderd.\n"},
     {"packages_no_reqpackages",
@@ -254,6 +252,7 @@ const CatalogueEntry uiTexts[] = {
     {"log_arguments", "Opdrachtregelargumenten: %s"},
     {"changes_installed", "geïnstalleerd"},
     {"changes_upgraded", "geüpgraded"},
+    {"changes_updated", "bijgewerkt"},
     {"changes_removed", "verwijderd"},
     {"err_send_mail", "Waarschuwing: Kan het installatierapport niet per e-mail versturen."},
     {"examine_perform", "Controles van componenten en product starten..."},

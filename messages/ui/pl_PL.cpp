@@ -157,12 +157,10 @@ const CatalogueEntry uiTexts[] = {
     {"packages_page_body_install_one",
      "Liczba pakietów wymaganych do poprawnego działania produktu, których\n"
      "nie znaleziono w Twoim systemie: %s.\n"},
-    {"packages_page_body_upgrade",
-     "Liczba pakietów, które trzeba uaktualnić,\n"
-     "aby zainstalować produkt: %s.\n"},
-    {"packages_page_body_upgrade_one",
-     "Liczba pakietów, które trzeba uaktualnić,\n"
-     "aby zainstalować produkt: %s.\n"},
+    {"packages_page_body_upgrade", "Liczba pakietów, które zostaną uaktualnione: %s.\n"},
+    {"packages_page_body_upgrade_one", "Liczba pakietów, które zostaną uaktualnione: %s.\n"},
+    {"packages_page_body_update", "Liczba pakietów, które zostaną zaktualizowane: %s.\n"},
+    {"packages_page_body_update_one", "Liczba pakietów, które zostaną zaktualizowane: %s.\n"},
     {"packages_page_body_remove", "Liczba zainstalowanych pakietów, które zostaną usunięte: %s.\n"},
     {"packages_page_body_remove_one", "Liczba zainstalowanych pakietów, które zostaną usunięte: %s.\n"},
     {"packages_no_reqpackages", "Do instalacji wybranych komponentów nie są potrzebne żadne dodatkowe pakiety."},
@@ -242,6 +240,7 @@ const CatalogueEntry uiTexts[] = {
     {"log_arguments", "Argumenty wiersza poleceń: %s"},
     {"changes_installed", "zainstalowano"},
     {"changes_upgraded", "uaktualniono"},
+    {"changes_updated", "zaktualizowano"},
     {"changes_removed", "usunięto"},
     {"err_send_mail", "Ostrzeżenie: Nie udało się wysłać raportu z instalacji e-mailem."},
     {"examine_perform", "Uruchamianie sprawdzania komponentów i produktów..."},

@@ -163,12 +163,10 @@ const CatalogueEntry uiTexts[] = {
     {"packages_page_body_install_one",
      "Há %s pacote necessário para o funcionamento correto do produto que\n"
      "não foi encontrado no seu sistema.\n"},
-    {"packages_page_body_upgrade",
-     "Há %s pacotes que precisam de upgrade\n"
-     "para que o produto possa ser instalado.\n"},
-    {"packages_page_body_upgrade_one",
-     "Há %s pacote que precisa de upgrade\n"
-     "para que o produto possa ser instalado.\n"},
+    {"packages_page_body_upgrade", "Há %s pacotes que passarão por upgrade.\n"},
+    {"packages_page_body_upgrade_one", "Há %s pacote que passará por upgrade.\n"},
+    {"packages_page_body_update", "Há %s pacotes que serão atualizados.\n"},
+    {"packages_page_body_update_one", "Há %s pacote que será atualizado.\n"},
     {"packages_page_body_remove", "Há %s pacotes que estão instalados, mas serão removidos.\n"},
     {"packages_page_body_remove_one", "Há %s pacote que está instalado, mas será removido.\n"},
     {"packages_no_reqpackages", "Nenhum pacote adicional é necessário para a instalação dos componentes selecionados."},
@@ -254,7 +252,8 @@ const CatalogueEntry uiTexts[] = {
     {"log_started", "%s %s (revisão %s) iniciado em (fuso horário %s) %s"},
     {"log_arguments", "Argumentos da linha de comando: %s"},
     {"changes_installed", "instalado"},
-    {"changes_upgraded", "atualizado"},
+    {"changes_upgraded", "upgrade concluído"},
+    {"changes_updated", "atualizado"},
     {"changes_removed", "removido"},
     {"err_send_mail", "Advertência: Falha ao enviar o relatório de instalação por e-mail."},
     {"examine_perform", "Iniciando os verificadores de componentes e do produto..."},

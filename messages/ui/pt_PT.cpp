@@ -159,12 +159,10 @@ const CatalogueEntry uiTexts[] = {
     {"packages_page_body_install_one",
      "Existe %s pacote necessário ao bom funcionamento do produto que\n"
      "não foi encontrado no seu sistema.\n"},
-    {"packages_page_body_upgrade",
-     "Existem %s pacotes que têm de ser atualizados\n"
-     "para que o produto possa ser instalado.\n"},
-    {"packages_page_body_upgrade_one",
-     "Existe %s pacote que tem de ser atualizado\n"
-     "para que o produto possa ser instalado.\n"},
+    {"packages_page_body_upgrade", "Existem %s pacotes que serão atualizados para uma nova versão.\n"},
+    {"packages_page_body_upgrade_one", "Existe %s pacote que será atualizado para uma nova versão.\n"},
+    {"packages_page_body_update", "Existem %s pacotes que serão atualizados.\n"},
+    {"packages_page_body_update_one", "Existe %s pacote que será atualizado.\n"},
     {"packages_page_body_remove", "Existem %s pacotes que estão instalados, mas que serão removidos.\n"},
     {"packages_page_body_remove_one", "Existe %s pacote que está instalado, mas que será removido.\n"},
     {"packages_no_reqpackages", "Não são necessários pacotes adicionais para instalar os componentes selecionados."},
@@ -247,7 +245,8 @@ const CatalogueEntry uiTexts[] = {
     {"log_started", "%s %s (revisão %s) iniciado em (fuso horário %s) %s"},
     {"log_arguments", "Argumentos da linha de comandos: %s"},
     {"changes_installed", "instalado"},
-    {"changes_upgraded", "atualizado"},
+    {"changes_upgraded", "atualizado para uma nova versão"},
+    {"changes_updated", "atualizado"},
     {"changes_removed", "removido"},
     {"err_send_mail", "Aviso: Falha ao enviar o relatório da instalação por e-mail."},
     {"examine_perform", "A iniciar os verificadores de componentes e do produto..."},

@@ -157,12 +157,10 @@ const CatalogueEntry uiTexts[] = {
     {"packages_page_body_install_one",
      "Pachete necesare pentru funcționarea corectă a produsului care nu au fost\n"
      "găsite în sistem: %s.\n"},
-    {"packages_page_body_upgrade",
-     "Pachete la care trebuie să se facă upgrade\n"
-     "pentru a instala produsul: %s.\n"},
-    {"packages_page_body_upgrade_one",
-     "Pachete la care trebuie să se facă upgrade\n"
-     "pentru a instala produsul: %s.\n"},
+    {"packages_page_body_upgrade", "Pachete la care se va face upgrade: %s.\n"},
+    {"packages_page_body_upgrade_one", "Pachete la care se va face upgrade: %s.\n"},
+    {"packages_page_body_update", "Pachete care vor fi actualizate: %s.\n"},
+    {"packages_page_body_update_one", "Pachete care vor fi actualizate: %s.\n"},
     {"packages_page_body_remove", "Pachete instalate care vor fi eliminate: %s.\n"},
     {"packages_page_body_remove_one", "Pachete instalate care vor fi eliminate: %s.\n"},
     {"packages_no_reqpackages", "Pentru instalarea componentelor selectate nu sunt necesare pachete suplimentare."},
@@ -246,7 +244,8 @@ const CatalogueEntry uiTexts[] = {
     {"log_started", "%s %s (revizia %s) pornit la (fus orar %s) %s"},
     {"log_arguments", "Argumentele liniei de comandă: %s"},
     {"changes_installed", "instalat"},
-    {"changes_upgraded", "actualizat"},
+    {"changes_upgraded", "upgrade efectuat"},
+    {"changes_updated", "actualizat"},
     {"changes_removed", "eliminat"},
     {"err_send_mail", "Avertisment: Trimiterea prin e-mail a raportului de instalare nu a reușit."},
     {"examine_perform", "Se lansează verificările componentelor și ale produsului..."},

@@ -161,12 +161,10 @@ const CatalogueEntry uiTexts[] = {
     {"packages_page_body_install_one",
      "Пакетов, необходимых для правильной работы продукта, но не найденных\n"
      "в вашей системе: %s.\n"},
-    {"packages_page_body_upgrade",
-     "Пакетов, которые необходимо обновить\n"
-     "для установки продукта: %s.\n"},
-    {"packages_page_body_upgrade_one",
-     "Пакетов, которые необходимо обновить\n"
-     "для установки продукта: %s.\n"},
+    {"packages_page_body_upgrade", "Пакетов, которые будут обновлены до новой версии: %s.\n"},
+    {"packages_page_body_upgrade_one", "Пакетов, которые будут обновлены до новой версии: %s.\n"},
+    {"packages_page_body_update", "Пакетов, которые будут обновлены: %s.\n"},
+    {"packages_page_body_update_one", "Пакетов, которые будут обновлены: %s.\n"},
     {"packages_page_body_remove", "Установленных пакетов, которые будут удалены: %s.\n"},
     {"packages_page_body_remove_one", "Установленных пакетов, которые будут удалены: %s.\n"},
     {"packages_no_reqpackages", "Для установки выбранных компонентов не требуется дополнительных пакетов."},
@@ -246,7 +244,8 @@ const CatalogueEntry uiTexts[] = {
     {"log_started", "%s %s (ревизия %s) запущен (часовой пояс %s) %s"},
     {"log_arguments", "Аргументы командной строки: %s"},
     {"changes_installed", "установлено"},
-    {"changes_upgraded", "обновлено"},
+    {"changes_upgraded", "обновлено до новой версии"},
+    {"changes_updated", "обновлено"},
     {"changes_removed", "удалено"},
     {"err_send_mail", "Предупреждение: не удалось отправить отчет об установке по электронной почте."},
     {"examine_perform", "Запуск средств проверки компонентов и продуктов..."},

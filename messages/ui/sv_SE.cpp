@@ -156,12 +156,10 @@ const CatalogueEntry uiTexts[] = {
     {"packages_page_body_install_one",
      "Det finns %s paket som produkten behöver för att fungera korrekt och som\n"
      "inte hittades i systemet.\n"},
-    {"packages_page_body_upgrade",
-     "Det finns %s paket som måste uppgraderas\n"
-     "för att produkten ska kunna installeras.\n"},
-    {"packages_page_body_upgrade_one",
-     "Det finns %s paket som måste uppgraderas\n"
-     "för att produkten ska kunna installeras.\n"},
+    {"packages_page_body_upgrade", "Det finns %s paket som kommer att uppgraderas.\n"},
+    {"packages_page_body_upgrade_one", "Det finns %s paket som kommer att uppgraderas.\n"},
+    {"packages_page_body_update", "Det finns %s paket som kommer att uppdateras.\n"},
+    {"packages_page_body_update_one", "Det finns %s paket som kommer att uppdateras.\n"},
     {"packages_page_body_remove", "Det finns %s paket som är installerade men kommer att tas bort.\n"},
     {"packages_page_body_remove_one", "Det finns %s paket som är installerade men kommer att tas bort.\n"},
     {"packages_no_reqpackages", "Inga ytterligare paket krävs för installation av de valda komponenterna."},
@@ -243,6 +241,7 @@ const CatalogueEntry uiTexts[] = {
     {"log_arguments", "Kommandoradsargument: %s"},
     {"changes_installed", "installerad"},
     {"changes_upgraded", "uppgraderad"},
+    {"changes_updated", "uppdaterad"},
     {"changes_removed", "borttagen"},
     {"err_send_mail", "Varning: Kunde inte skicka installationsrapporten via e-post."},
     {"examine_perform", "Startar kontroller av komponenter och produkt..."},

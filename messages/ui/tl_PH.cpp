@@ -158,8 +158,10 @@ const CatalogueEntry uiTexts[] = {
      "May %s (na) package na kinakailangan para gumana nang maayos ang produkto na\n"
      "hindi nakita sa iyong system.\n"},
     // One line.
-    {"packages_page_body_upgrade", "May %s (na) package na kailangang i-upgrade para ma-install ang produkto.\n"},
-    {"packages_page_body_upgrade_one", "May %s (na) package na kailangang i-upgrade para ma-install ang produkto.\n"},
+    {"packages_page_body_upgrade", "May %s (na) package na ia-upgrade.\n"},
+    {"packages_page_body_upgrade_one", "May %s (na) package na ia-upgrade.\n"},
+    {"packages_page_body_update", "May %s (na) package na ia-update.\n"},
+    {"packages_page_body_update_one", "May %s (na) package na ia-update.\n"},
     {"packages_page_body_remove", "May %s (na) package na naka-install, pero aalisin.\n"},
     {"packages_page_body_remove_one", "May %s (na) package na naka-install, pero aalisin.\n"},
     {"packages_no_reqpackages",
@@ -246,6 +248,7 @@ const CatalogueEntry uiTexts[] = {
     {"log_arguments", "Mga argumento ng command line: %s"},
     {"changes_installed", "na-install"},
     {"changes_upgraded", "na-upgrade"},
+    {"changes_updated", "na-update"},
     {"changes_removed", "inalis"},
     {"err_send_mail", "Babala: Hindi naipadala sa email ang ulat ng pag-install."},
     {"examine_perform", "Inilulunsad ang mga checker ng component at produkto..."},

@@ -156,12 +156,10 @@ const CatalogueEntry uiTexts[] = {
     {"packages_page_body_install_one",
      "Ürünün düzgün çalışması için gereken ve sisteminizde bulunamayan\n"
      "%s paket var.\n"},
-    {"packages_page_body_upgrade",
-     "Ürünü kurmak için yükseltilmesi gereken\n"
-     "%s paket var.\n"},
-    {"packages_page_body_upgrade_one",
-     "Ürünü kurmak için yükseltilmesi gereken\n"
-     "%s paket var.\n"},
+    {"packages_page_body_upgrade", "Yükseltilecek %s paket var.\n"},
+    {"packages_page_body_upgrade_one", "Yükseltilecek %s paket var.\n"},
+    {"packages_page_body_update", "Güncellenecek %s paket var.\n"},
+    {"packages_page_body_update_one", "Güncellenecek %s paket var.\n"},
     {"packages_page_body_remove", "Yüklü olan ancak kaldırılacak %s paket var.\n"},
     {"packages_page_body_remove_one", "Yüklü olan ancak kaldırılacak %s paket var.\n"},
     {"packages_no_reqpackages", "Seçilen bileşenlerin kurulumu için ek paket gerekmiyor."},
@@ -241,6 +239,7 @@ const CatalogueEntry uiTexts[] = {
     {"log_arguments", "Komut satırı bağımsız değişkenleri: %s"},
     {"changes_installed", "kuruldu"},
     {"changes_upgraded", "yükseltildi"},
+    {"changes_updated", "güncellendi"},
     {"changes_removed", "kaldırıldı"},
     {"err_send_mail", "Uyarı: Kurulum raporu e-postayla gönderilemedi."},
     {"examine_perform", "Bileşen ve ürün denetleyicileri başlatılıyor..."},

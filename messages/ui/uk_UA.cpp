@@ -154,12 +154,10 @@ const CatalogueEntry uiTexts[] = {
     {"packages_page_body_install_one",
      "Кількість пакунків, потрібних для належної роботи продукту, які не було\n"
      "знайдено у вашій системі: %s.\n"},
-    {"packages_page_body_upgrade",
-     "Кількість пакунків, які потрібно модернізувати\n"
-     "для встановлення продукту: %s.\n"},
-    {"packages_page_body_upgrade_one",
-     "Кількість пакунків, які потрібно модернізувати\n"
-     "для встановлення продукту: %s.\n"},
+    {"packages_page_body_upgrade", "Кількість пакунків, які буде модернізовано: %s.\n"},
+    {"packages_page_body_upgrade_one", "Кількість пакунків, які буде модернізовано: %s.\n"},
+    {"packages_page_body_update", "Кількість пакунків, які буде оновлено: %s.\n"},
+    {"packages_page_body_update_one", "Кількість пакунків, які буде оновлено: %s.\n"},
     {"packages_page_body_remove", "Кількість встановлених пакунків, які буде видалено: %s.\n"},
     {"packages_page_body_remove_one", "Кількість встановлених пакунків, які буде видалено: %s.\n"},
     {"packages_no_reqpackages", "Для встановлення вибраних компонентів додаткові пакунки не потрібні."},
@@ -238,7 +236,8 @@ const CatalogueEntry uiTexts[] = {
     {"log_started", "%s %s (ревізія %s) запущено (часовий пояс %s) %s"},
     {"log_arguments", "Аргументи командного рядка: %s"},
     {"changes_installed", "встановлено"},
-    {"changes_upgraded", "оновлено"},
+    {"changes_upgraded", "модернізовано"},
+    {"changes_updated", "оновлено"},
     {"changes_removed", "видалено"},
     {"err_send_mail", "Попередження: Не вдалося надіслати звіт про встановлення електронною поштою."},
     {"examine_perform", "Запуск перевірок компонентів і продуктів..."},

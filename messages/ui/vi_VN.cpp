@@ -151,8 +151,10 @@ const CatalogueEntry uiTexts[] = {
      "Có %s gói cần thiết để sản phẩm hoạt động đúng nhưng\n"
      "không tìm thấy trong hệ thống của bạn.\n"},
     // One line.
-    {"packages_page_body_upgrade", "Có %s gói cần được nâng cấp để cài đặt sản phẩm.\n"},
-    {"packages_page_body_upgrade_one", "Có %s gói cần được nâng cấp để cài đặt sản phẩm.\n"},
+    {"packages_page_body_upgrade", "Có %s gói sẽ được nâng cấp.\n"},
+    {"packages_page_body_upgrade_one", "Có %s gói sẽ được nâng cấp.\n"},
+    {"packages_page_body_update", "Có %s gói sẽ được cập nhật.\n"},
+    {"packages_page_body_update_one", "Có %s gói sẽ được cập nhật.\n"},
     {"packages_page_body_remove", "Có %s gói đã được cài đặt nhưng sẽ bị gỡ bỏ.\n"},
     {"packages_page_body_remove_one", "Có %s gói đã được cài đặt nhưng sẽ bị gỡ bỏ.\n"},
     {"packages_no_reqpackages", "Không cần thêm gói nào để cài đặt các thành phần đã chọn."},
@@ -232,6 +234,7 @@ const CatalogueEntry uiTexts[] = {
     {"log_arguments", "Đối số dòng lệnh: %s"},
     {"changes_installed", "đã cài đặt"},
     {"changes_upgraded", "đã nâng cấp"},
+    {"changes_updated", "đã cập nhật"},
     {"changes_removed", "đã gỡ bỏ"},
     {"err_send_mail", "Cảnh báo: Không gửi được báo cáo cài đặt qua email."},
     {"examine_perform", "Đang khởi chạy các trình kiểm tra thành phần và sản phẩm..."},

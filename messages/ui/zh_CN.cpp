@@ -148,12 +148,10 @@ const CatalogueEntry uiTexts[] = {
     {"packages_page_body_install_one",
      "有 %s 个产品正常运行所需的程序包\n"
      "在您的系统中未找到。\n"},
-    {"packages_page_body_upgrade",
-     "有 %s 个程序包需要升级\n"
-     "才能安装该产品。\n"},
-    {"packages_page_body_upgrade_one",
-     "有 %s 个程序包需要升级\n"
-     "才能安装该产品。\n"},
+    {"packages_page_body_upgrade", "有 %s 个程序包将被升级。\n"},
+    {"packages_page_body_upgrade_one", "有 %s 个程序包将被升级。\n"},
+    {"packages_page_body_update", "有 %s 个程序包将被更新。\n"},
+    {"packages_page_body_update_one", "有 %s 个程序包将被更新。\n"},
     {"packages_page_body_remove", "有 %s 个程序包已安装，但将被移除。\n"},
     {"packages_page_body_remove_one", "有 %s 个程序包已安装，但将被移除。\n"},
     {"packages_no_reqpackages", "安装所选组件不需要其他程序包。"},
@@ -228,6 +226,7 @@ const CatalogueEntry uiTexts[] = {
     {"log_arguments", "命令行参数：%s"},
     {"changes_installed", "已安装"},
     {"changes_upgraded", "已升级"},
+    {"changes_updated", "已更新"},
     {"changes_removed", "已删除"},
     {"err_send_mail", "警告：通过电子邮件发送安装报告失败。"},
     {"examine_perform", "正在启动组件和产品检查程序..."},

@@ -145,12 +145,10 @@ const CatalogueEntry uiTexts[] = {
     {"packages_page_body_install_one",
      "有 %s 個產品正常執行所需的套件\n"
      "在您的系統中未找到。\n"},
-    {"packages_page_body_upgrade",
-     "有 %s 個套件需要升級\n"
-     "才能安裝該產品。\n"},
-    {"packages_page_body_upgrade_one",
-     "有 %s 個套件需要升級\n"
-     "才能安裝該產品。\n"},
+    {"packages_page_body_upgrade", "有 %s 個套件將被升級。\n"},
+    {"packages_page_body_upgrade_one", "有 %s 個套件將被升級。\n"},
+    {"packages_page_body_update", "有 %s 個套件將被更新。\n"},
+    {"packages_page_body_update_one", "有 %s 個套件將被更新。\n"},
     {"packages_page_body_remove", "有 %s 個套件已安裝，但將被移除。\n"},
     {"packages_page_body_remove_one", "有 %s 個套件已安裝，但將被移除。\n"},
     {"packages_no_reqpackages", "安裝所選元件不需要其他套件。"},
@@ -222,6 +220,7 @@ const CatalogueEntry uiTexts[] = {
     {"log_arguments", "命令列引數：%s"},
     {"changes_installed", "已安裝"},
     {"changes_upgraded", "已升級"},
+    {"changes_updated", "已更新"},
     {"changes_removed", "已移除"},
     {"err_send_mail", "警告：透過電子郵件發送安裝報告失敗。"},
     {"examine_perform", "正在啟動元件和產品檢查程式..."},

@@ -125,7 +125,7 @@ const CatalogueEntry webTexts[] = {
     {"web_select_products_install", "حدد المنتجات التي تريد تثبيتها:"},
     {"web_select_products_upgrade", "حدد المنتجات التي تريد ترقيتها:"},
     {"web_select_installation_types", "حدد أنواع التثبيت للمنتجات:"},
-    {"web_upgrade_to", "التحديث إلى:"},
+    {"web_upgrade_to", "الترقية إلى:"},
     {"web_install_version", "تثبيت النسخة:"},
     {"web_installation_type", "نوع التثبيت:"},
     {"web_preview_components", "معاينة تحديد المكونات"},
@@ -140,6 +140,7 @@ const CatalogueEntry webTexts[] = {
     {"web_products_allready_installed", "لديك بالفعل أحدث نسخ المنتجات مثبتة. لن تتم متابعة التثبيت."},
     {"web_continue", "استمرار"},
     {"web_examining_choice", "جاري فحص اختيارك..."},
+    {"web_saving_preferences", "جاري حفظ الإعدادات..."},
     {"web_cancel_installation", "إلغاء التثبيت"},
     // Shown by the browser's confirmation dialog from inside onclick="...": "\\n" is the
     // script's line-break escape, not a line break.

@@ -135,7 +135,7 @@ const CatalogueEntry webTexts[] = {
     {"web_select_products_install", "Seleccioni els productes que vol instal·lar:"},
     {"web_select_products_upgrade", "Seleccioni els productes que vol actualitzar a una nova versió:"},
     {"web_select_installation_types", "Seleccioni els tipus d'instal·lació dels productes:"},
-    {"web_upgrade_to", "Actualitzar a:"},
+    {"web_upgrade_to", "Actualitzar a la versió nova:"},
     {"web_install_version", "Instal·lar la versió:"},
     {"web_installation_type", "Tipus d'instal·lació:"},
     {"web_preview_components", "Previsualitzar la selecció de components"},
@@ -154,6 +154,7 @@ const CatalogueEntry webTexts[] = {
      "Ja té instal·lades les versions més recents dels productes. La instal·lació no continuarà."},
     {"web_continue", "Continuar"},
     {"web_examining_choice", "S'està examinant la seva selecció..."},
+    {"web_saving_preferences", "S'està desant la configuració..."},
     {"web_cancel_installation", "Cancel·lar la instal·lació"},
     // Shown by the browser's confirmation dialog from inside onclick="...": "\\n" is the
     // script's line-break escape, not a line break, and "\\'" an apostrophe.

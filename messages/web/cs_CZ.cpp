@@ -128,7 +128,7 @@ const CatalogueEntry webTexts[] = {
     {"web_select_products_install", "Vyberte produkty, které chcete nainstalovat:"},
     {"web_select_products_upgrade", "Vyberte produkty, které chcete převést na vyšší verzi:"},
     {"web_select_installation_types", "Vyberte typy instalace produktů:"},
-    {"web_upgrade_to", "Aktualizovat na:"},
+    {"web_upgrade_to", "Upgrade na:"},
     {"web_install_version", "Instalovat verzi:"},
     {"web_installation_type", "Typ instalace:"},
     {"web_preview_components", "Zobrazit náhled výběru součástí"},
@@ -146,6 +146,7 @@ const CatalogueEntry webTexts[] = {
      "Nejnovější verze produktů již máte nainstalovány. Instalace nebude pokračovat."},
     {"web_continue", "Pokračovat"},
     {"web_examining_choice", "Probíhá kontrola vašeho výběru..."},
+    {"web_saving_preferences", "Ukládání nastavení..."},
     {"web_cancel_installation", "Zrušit instalaci"},
     {"web_iup_cancel_confirm", "Instalace produktu nebyla dokončena.\\nPřesto ji zrušit?"},
 

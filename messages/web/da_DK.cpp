@@ -127,7 +127,7 @@ const CatalogueEntry webTexts[] = {
     {"web_select_products_install", "Vælg de produkter, du vil installere:"},
     {"web_select_products_upgrade", "Vælg de produkter, du vil opgradere:"},
     {"web_select_installation_types", "Vælg installationstyper for produkterne:"},
-    {"web_upgrade_to", "Opdater til:"},
+    {"web_upgrade_to", "Opgrader til:"},
     {"web_install_version", "Installer version:"},
     {"web_installation_type", "Installationstype:"},
     {"web_preview_components", "Vis et eksempel på valget af komponenter"},
@@ -145,6 +145,7 @@ const CatalogueEntry webTexts[] = {
      "Du har allerede de nyeste produktversioner installeret. Installationen fortsætter ikke."},
     {"web_continue", "Fortsæt"},
     {"web_examining_choice", "Dit valg undersøges..."},
+    {"web_saving_preferences", "Indstillingerne gemmes..."},
     {"web_cancel_installation", "Annuller installation"},
     {"web_iup_cancel_confirm", "Installationen af produktet blev ikke fuldført.\\nVil du annullere alligevel?"},
 

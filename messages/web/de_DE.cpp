@@ -134,7 +134,7 @@ const CatalogueEntry webTexts[] = {
     {"web_select_products_install", "Wählen Sie die Produkte aus, die Sie installieren möchten:"},
     {"web_select_products_upgrade", "Wählen Sie die Produkte aus, für die Sie ein Upgrade durchführen möchten:"},
     {"web_select_installation_types", "Wählen Sie die Installationstypen für die Produkte aus:"},
-    {"web_upgrade_to", "Aktualisieren auf:"},
+    {"web_upgrade_to", "Upgrade auf:"},
     {"web_install_version", "Zu installierende Version:"},
     {"web_installation_type", "Installationstyp:"},
     {"web_preview_components", "Komponentenauswahl vorab anzeigen"},
@@ -153,6 +153,7 @@ const CatalogueEntry webTexts[] = {
      "Die neuesten Produktversionen sind bereits installiert. Die Installation wird nicht fortgesetzt."},
     {"web_continue", "Fortfahren"},
     {"web_examining_choice", "Ihre Auswahl wird geprüft..."},
+    {"web_saving_preferences", "Einstellungen werden gespeichert..."},
     {"web_cancel_installation", "Installation abbrechen"},
     {"web_iup_cancel_confirm", "Die Installation des Produkts wurde nicht abgeschlossen.\\nTrotzdem abbrechen?"},
 

@@ -133,7 +133,7 @@ const CatalogueEntry webTexts[] = {
     {"web_select_products_install", "Επιλέξτε τα προϊόντα που θέλετε να εγκαταστήσετε:"},
     {"web_select_products_upgrade", "Επιλέξτε τα προϊόντα που θέλετε να αναβαθμίσετε:"},
     {"web_select_installation_types", "Επιλέξτε τύπους εγκατάστασης για τα προϊόντα:"},
-    {"web_upgrade_to", "Ενημέρωση σε:"},
+    {"web_upgrade_to", "Αναβάθμιση σε:"},
     {"web_install_version", "Έκδοση για εγκατάσταση:"},
     {"web_installation_type", "Τύπος εγκατάστασης:"},
     {"web_preview_components", "Προεπισκόπηση επιλογής στοιχείων"},
@@ -152,6 +152,7 @@ const CatalogueEntry webTexts[] = {
      "Έχετε ήδη εγκατεστημένες τις τελευταίες εκδόσεις προϊόντων. Η εγκατάσταση δεν θα συνεχιστεί."},
     {"web_continue", "Συνέχεια"},
     {"web_examining_choice", "Εξέταση της επιλογής σας..."},
+    {"web_saving_preferences", "Αποθήκευση των ρυθμίσεων..."},
     {"web_cancel_installation", "Ακύρωση εγκατάστασης"},
     // Shown by the browser's confirmation dialog from inside onclick="...": "\\n" is the
     // script's line-break escape, not a line break.

@@ -126,7 +126,7 @@ const CatalogueEntry webTexts[] = {
     {"web_select_products_install", "Select the products you want to install:"},
     {"web_select_products_upgrade", "Select the products you want to upgrade:"},
     {"web_select_installation_types", "Select installation types for the products:"},
-    {"web_upgrade_to", "Update to:"},
+    {"web_upgrade_to", "Upgrade to:"},
     {"web_install_version", "Install version:"},
     {"web_installation_type", "Installation type:"},
     {"web_preview_components", "Preview components selection"},
@@ -144,6 +144,7 @@ const CatalogueEntry webTexts[] = {
      "You already have the latest product versions installed. Installation will not continue."},
     {"web_continue", "Continue"},
     {"web_examining_choice", "Examining your choice..."},
+    {"web_saving_preferences", "Saving the settings..."},
     {"web_cancel_installation", "Cancel installation"},
     // Shown by the browser's confirmation dialog from inside onclick="...": "\\n" is the
     // script's line-break escape, not a line break.

@@ -135,7 +135,7 @@ const CatalogueEntry webTexts[] = {
     {"web_select_products_install", "Seleccione los productos que desea instalar:"},
     {"web_select_products_upgrade", "Seleccione los productos que desea actualizar a una nueva versión:"},
     {"web_select_installation_types", "Seleccione los tipos de instalación de los productos:"},
-    {"web_upgrade_to", "Actualizar a:"},
+    {"web_upgrade_to", "Actualizar a la nueva versión:"},
     {"web_install_version", "Instalar la versión:"},
     {"web_installation_type", "Tipo de instalación:"},
     {"web_preview_components", "Vista previa de la selección de componentes"},
@@ -154,6 +154,7 @@ const CatalogueEntry webTexts[] = {
      "Ya tiene instaladas las versiones más recientes de los productos. La instalación no continuará."},
     {"web_continue", "Continuar"},
     {"web_examining_choice", "Examinando su selección..."},
+    {"web_saving_preferences", "Guardando la configuración..."},
     {"web_cancel_installation", "Cancelar la instalación"},
     // Shown by the browser's confirmation dialog from inside onclick="...": "\\n" is the
     // script's line-break escape, not a line break.

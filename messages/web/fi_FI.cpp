@@ -129,7 +129,7 @@ const CatalogueEntry webTexts[] = {
     {"web_select_products_install", "Valitse tuotteet, jotka haluat asentaa:"},
     {"web_select_products_upgrade", "Valitse tuotteet, joille haluat tehdä versiopäivityksen:"},
     {"web_select_installation_types", "Valitse tuotteiden asennustyypit:"},
-    {"web_upgrade_to", "Päivitä versioon:"},
+    {"web_upgrade_to", "Päivitä uuteen versioon:"},
     {"web_install_version", "Asenna versio:"},
     {"web_installation_type", "Asennustyyppi:"},
     {"web_preview_components", "Esikatsele komponenttien valintaa"},
@@ -146,6 +146,7 @@ const CatalogueEntry webTexts[] = {
     {"web_products_allready_installed", "Sinulla on jo uusimmat tuoteversiot asennettuina. Asennusta ei jatketa."},
     {"web_continue", "Jatka"},
     {"web_examining_choice", "Valintaasi tarkistetaan..."},
+    {"web_saving_preferences", "Asetuksia tallennetaan..."},
     {"web_cancel_installation", "Peruuta asennus"},
     // Shown by the browser's confirmation dialog from inside onclick="...": "\\n" is the
     // script's line-break escape, not a line break.

@@ -137,7 +137,7 @@ const CatalogueEntry webTexts[] = {
     {"web_select_products_install", "Sélectionnez les produits à installer\u00A0:"},
     {"web_select_products_upgrade", "Sélectionnez les produits à mettre à niveau\u00A0:"},
     {"web_select_installation_types", "Sélectionnez les types d'installation des produits\u00A0:"},
-    {"web_upgrade_to", "Mettre à jour vers\u00A0:"},
+    {"web_upgrade_to", "Mettre à niveau vers\u00A0:"},
     {"web_install_version", "Version à installer\u00A0:"},
     {"web_installation_type", "Type d'installation\u00A0:"},
     {"web_preview_components", "Prévisualiser la sélection des composants"},
@@ -156,6 +156,7 @@ const CatalogueEntry webTexts[] = {
      "Les dernières versions des produits sont déjà installées. L'installation ne va pas se poursuivre."},
     {"web_continue", "Continuer"},
     {"web_examining_choice", "Examen de votre choix..."},
+    {"web_saving_preferences", "Enregistrement des paramètres..."},
     {"web_cancel_installation", "Annuler l'installation"},
     {"web_iup_cancel_confirm", "L\\'installation du produit n\\'est pas terminée.\\nAnnuler quand même ?"},
 

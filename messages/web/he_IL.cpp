@@ -124,7 +124,7 @@ const CatalogueEntry webTexts[] = {
     {"web_select_products_install", "בחר את המוצרים שברצונך להתקין:"},
     {"web_select_products_upgrade", "בחר את המוצרים שברצונך לשדרג:"},
     {"web_select_installation_types", "בחר סוגי התקנה עבור המוצרים:"},
-    {"web_upgrade_to", "עדכון אל:"},
+    {"web_upgrade_to", "שדרוג אל:"},
     {"web_install_version", "התקן גירסה:"},
     {"web_installation_type", "סוג ההתקנה:"},
     {"web_preview_components", "תצוגה מקדימה של בחירת הרכיבים"},
@@ -138,6 +138,7 @@ const CatalogueEntry webTexts[] = {
     {"web_products_allready_installed", "כבר מותקנות אצלך הגירסאות האחרונות של המוצרים. ההתקנה לא תימשך."},
     {"web_continue", "\u200F\u200Fהמשך"},
     {"web_examining_choice", "בודק את הבחירה שלך..."},
+    {"web_saving_preferences", "שומר את ההגדרות..."},
     {"web_cancel_installation", "בטל התקנה"},
     // Shown by the browser's confirmation dialog from inside onclick="...": "\\n" is the
     // script's line-break escape, not a line break.

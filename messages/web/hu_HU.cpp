@@ -133,7 +133,7 @@ const CatalogueEntry webTexts[] = {
     {"web_select_products_install", "Válassza ki a telepíteni kívánt termékeket:"},
     {"web_select_products_upgrade", "Válassza ki azokat a termékeket, amelyek verzióját frissíteni kívánja:"},
     {"web_select_installation_types", "Válassza ki a termékek telepítési típusát:"},
-    {"web_upgrade_to", "Frissítés erre:"},
+    {"web_upgrade_to", "Frissítés magasabb verzióra:"},
     {"web_install_version", "Telepítendő verzió:"},
     {"web_installation_type", "Telepítési típus:"},
     {"web_preview_components", "Összetevők kiválasztásának előnézete"},
@@ -152,6 +152,7 @@ const CatalogueEntry webTexts[] = {
     {"web_products_allready_installed", "Már a legújabb termékverziók vannak telepítve. A telepítés nem folytatódik."},
     {"web_continue", "Folytatás"},
     {"web_examining_choice", "A választás ellenőrzése folyamatban"},
+    {"web_saving_preferences", "A beállítások mentése folyamatban"},
     {"web_cancel_installation", "Telepítés megszakítása"},
     // Shown by the browser's confirmation dialog from inside onclick="...": "\\n" is the
     // script's line-break escape, not a line break.

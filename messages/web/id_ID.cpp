@@ -131,7 +131,7 @@ const CatalogueEntry webTexts[] = {
     {"web_select_products_install", "Pilih produk yang ingin Anda pasang:"},
     {"web_select_products_upgrade", "Pilih produk yang ingin Anda tingkatkan:"},
     {"web_select_installation_types", "Pilih tipe pemasangan untuk produk:"},
-    {"web_upgrade_to", "Perbarui ke:"},
+    {"web_upgrade_to", "Tingkatkan ke:"},
     {"web_install_version", "Pasang versi:"},
     {"web_installation_type", "Tipe pemasangan:"},
     {"web_preview_components", "Pratinjau pilihan komponen"},
@@ -148,6 +148,7 @@ const CatalogueEntry webTexts[] = {
     {"web_products_allready_installed", "Anda sudah memasang versi produk terbaru. Pemasangan tidak akan dilanjutkan."},
     {"web_continue", "Lanjutkan"},
     {"web_examining_choice", "Memeriksa pilihan Anda..."},
+    {"web_saving_preferences", "Menyimpan pengaturan..."},
     {"web_cancel_installation", "Batalkan pemasangan"},
     // Shown by the browser's confirmation dialog from inside onclick="...": "\\n" is the
     // script's line-break escape, not a line break.

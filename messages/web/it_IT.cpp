@@ -136,7 +136,7 @@ const CatalogueEntry webTexts[] = {
     {"web_select_products_install", "Seleziona i prodotti che vuoi installare:"},
     {"web_select_products_upgrade", "Seleziona i prodotti di cui vuoi fare l'upgrade:"},
     {"web_select_installation_types", "Seleziona le tipologie d'installazione dei prodotti:"},
-    {"web_upgrade_to", "Aggiorna a:"},
+    {"web_upgrade_to", "Esegui l'upgrade a:"},
     {"web_install_version", "Installa la versione:"},
     {"web_installation_type", "Tipologia d'installazione:"},
     {"web_preview_components", "Anteprima della selezione dei componenti"},
@@ -155,6 +155,7 @@ const CatalogueEntry webTexts[] = {
      "Hai già installato le versioni più recenti dei prodotti. L'installazione non proseguirà."},
     {"web_continue", "Continua"},
     {"web_examining_choice", "Verifica della tua scelta in corso..."},
+    {"web_saving_preferences", "Salvataggio delle impostazioni in corso..."},
     {"web_cancel_installation", "Annulla l'installazione"},
     // Shown by the browser's confirmation dialog from inside onclick="...": "\\n" is the
     // script's line-break escape, not a line break, and "\\'" an apostrophe.

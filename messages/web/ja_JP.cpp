@@ -123,7 +123,7 @@ const CatalogueEntry webTexts[] = {
     {"web_select_products_install", "インストールする製品を選択してください："},
     {"web_select_products_upgrade", "アップグレードする製品を選択してください："},
     {"web_select_installation_types", "製品のインストールタイプを選択してください:"},
-    {"web_upgrade_to", "更新先:"},
+    {"web_upgrade_to", "アップグレード先:"},
     {"web_install_version", "インストールするバージョン："},
     {"web_installation_type", "インストールタイプ:"},
     {"web_preview_components", "コンポーネントの選択をプレビュー"},
@@ -142,6 +142,7 @@ const CatalogueEntry webTexts[] = {
      "最新の製品バージョンが既にインストールされています。インストールを続行しません。"},
     {"web_continue", "続ける"},
     {"web_examining_choice", "選択内容を確認しています..."},
+    {"web_saving_preferences", "設定を保存しています..."},
     {"web_cancel_installation", "インストールのキャンセル"},
     // Shown by the browser's confirmation dialog from inside onclick="...": "\\n" is the
     // script's line-break escape, not a line break.

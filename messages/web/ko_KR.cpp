@@ -123,7 +123,7 @@ const CatalogueEntry webTexts[] = {
     {"web_select_products_install", "설치할 제품을 선택하십시오:"},
     {"web_select_products_upgrade", "업그레이드할 제품을 선택하십시오:"},
     {"web_select_installation_types", "제품의 설치 유형을 선택하십시오:"},
-    {"web_upgrade_to", "업데이트 대상:"},
+    {"web_upgrade_to", "업그레이드 대상:"},
     {"web_install_version", "설치할 버전:"},
     {"web_installation_type", "설치 유형:"},
     {"web_preview_components", "구성 요소 선택 미리 보기"},
@@ -138,6 +138,7 @@ const CatalogueEntry webTexts[] = {
     {"web_products_allready_installed", "최신 제품 버전이 이미 설치되어 있습니다. 설치를 계속하지 않습니다."},
     {"web_continue", "계속"},
     {"web_examining_choice", "선택 사항을 확인하는 중..."},
+    {"web_saving_preferences", "설정을 저장하는 중..."},
     {"web_cancel_installation", "설치 취소"},
     // Shown by the browser's confirmation dialog from inside onclick="...": "\\n" is the
     // script's line-break escape, not a line break.

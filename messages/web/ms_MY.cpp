@@ -132,7 +132,7 @@ const CatalogueEntry webTexts[] = {
     {"web_select_products_install", "Pilih produk yang anda ingin pasang:"},
     {"web_select_products_upgrade", "Pilih produk yang anda ingin naik taraf:"},
     {"web_select_installation_types", "Pilih jenis pemasangan untuk produk:"},
-    {"web_upgrade_to", "Kemas kini ke:"},
+    {"web_upgrade_to", "Naik taraf ke:"},
     {"web_install_version", "Pasang versi:"},
     {"web_installation_type", "Jenis pemasangan:"},
     {"web_preview_components", "Pratonton pemilihan komponen"},
@@ -149,6 +149,7 @@ const CatalogueEntry webTexts[] = {
     {"web_products_allready_installed", "Anda sudah memasang versi produk terkini. Pemasangan tidak akan diteruskan."},
     {"web_continue", "Teruskan"},
     {"web_examining_choice", "Memeriksa pilihan anda..."},
+    {"web_saving_preferences", "Menyimpan tetapan..."},
     {"web_cancel_installation", "Batalkan pemasangan"},
     // Shown by the browser's confirmation dialog from inside onclick="...": "\\n" is the
     // script's line-break escape, not a line break.

@@ -127,7 +127,7 @@ const CatalogueEntry webTexts[] = {
     {"web_select_products_install", "Velg produktene du vil installere:"},
     {"web_select_products_upgrade", "Velg produktene du vil oppgradere:"},
     {"web_select_installation_types", "Velg installasjonstyper for produktene:"},
-    {"web_upgrade_to", "Oppdater til:"},
+    {"web_upgrade_to", "Oppgrader til:"},
     {"web_install_version", "Installer versjon:"},
     {"web_installation_type", "Installasjonstype:"},
     {"web_preview_components", "Forhåndsvis utvalget av komponenter"},
@@ -145,6 +145,7 @@ const CatalogueEntry webTexts[] = {
      "Du har allerede installert de nyeste produktversjonene. Installasjonen fortsetter ikke."},
     {"web_continue", "Fortsett"},
     {"web_examining_choice", "Valget ditt kontrolleres..."},
+    {"web_saving_preferences", "Innstillingene lagres..."},
     {"web_cancel_installation", "Avbryt installasjon"},
     {"web_iup_cancel_confirm", "Produktinstallasjonen ble ikke fullført.\\nVil du avbryte likevel?"},
 

@@ -132,7 +132,7 @@ const CatalogueEntry webTexts[] = {
     {"web_select_products_install", "Selecteer de producten die u wilt installeren:"},
     {"web_select_products_upgrade", "Selecteer de producten die u wilt upgraden:"},
     {"web_select_installation_types", "Selecteer installatietypen voor de producten:"},
-    {"web_upgrade_to", "Bijwerken naar:"},
+    {"web_upgrade_to", "Upgraden naar:"},
     {"web_install_version", "Versie installeren:"},
     {"web_installation_type", "Installatietype:"},
     {"web_preview_components", "Voorbeeld van de componentselectie"},
@@ -150,6 +150,7 @@ const CatalogueEntry webTexts[] = {
      "U hebt de nieuwste productversies al geïnstalleerd. De installatie wordt niet voortgezet."},
     {"web_continue", "Verder"},
     {"web_examining_choice", "Uw keuze wordt gecontroleerd..."},
+    {"web_saving_preferences", "De instellingen worden opgeslagen..."},
     {"web_cancel_installation", "Installatie annuleren"},
     {"web_iup_cancel_confirm", "De installatie van het product is niet voltooid.\\nToch annuleren?"},
 

@@ -126,7 +126,7 @@ const CatalogueEntry webTexts[] = {
     {"web_select_products_install", "Wybierz produkty, które chcesz zainstalować:"},
     {"web_select_products_upgrade", "Wybierz produkty, które chcesz uaktualnić:"},
     {"web_select_installation_types", "Wybierz typy instalacji produktów:"},
-    {"web_upgrade_to", "Aktualizuj do:"},
+    {"web_upgrade_to", "Uaktualnij do:"},
     {"web_install_version", "Instaluj wersję:"},
     {"web_installation_type", "Typ instalacji:"},
     {"web_preview_components", "Podgląd wyboru komponentów"},
@@ -144,6 +144,7 @@ const CatalogueEntry webTexts[] = {
      "Masz już zainstalowane najnowsze wersje produktów. Instalacja nie będzie kontynuowana."},
     {"web_continue", "Kontynuuj"},
     {"web_examining_choice", "Trwa sprawdzanie wyboru..."},
+    {"web_saving_preferences", "Trwa zapisywanie ustawień..."},
     {"web_cancel_installation", "Anuluj instalację"},
     // One line: the dialog shows the statement and the question together.
     {"web_iup_cancel_confirm", "Instalacja produktu nie została zakończona. Anulować pomimo to?"},

@@ -128,7 +128,7 @@ const CatalogueEntry webTexts[] = {
     {"web_select_products_install", "Selecione os produtos que você deseja instalar:"},
     {"web_select_products_upgrade", "Selecione os produtos dos quais você deseja fazer o upgrade:"},
     {"web_select_installation_types", "Selecione os tipos de instalação dos produtos:"},
-    {"web_upgrade_to", "Atualizar para:"},
+    {"web_upgrade_to", "Fazer upgrade para:"},
     {"web_install_version", "Instalar a versão:"},
     {"web_installation_type", "Tipo de instalação:"},
     {"web_preview_components", "Visualizar a seleção de componentes"},
@@ -147,6 +147,7 @@ const CatalogueEntry webTexts[] = {
      "Você já tem as últimas versões dos produtos instaladas. A instalação não continuará."},
     {"web_continue", "Continuar"},
     {"web_examining_choice", "Examinando a sua escolha..."},
+    {"web_saving_preferences", "Salvando as configurações..."},
     {"web_cancel_installation", "Cancelar a instalação"},
     {"web_iup_cancel_confirm", "A instalação do produto não foi concluída.\\nCancelar mesmo assim?"},
 

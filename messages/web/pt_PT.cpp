@@ -130,7 +130,7 @@ const CatalogueEntry webTexts[] = {
     {"web_select_products_install", "Selecione os produtos que pretende instalar:"},
     {"web_select_products_upgrade", "Selecione os produtos que pretende atualizar para uma nova versão:"},
     {"web_select_installation_types", "Selecione os tipos de instalação dos produtos:"},
-    {"web_upgrade_to", "Atualizar para:"},
+    {"web_upgrade_to", "Atualizar para a nova versão:"},
     {"web_install_version", "Instalar a versão:"},
     {"web_installation_type", "Tipo de instalação:"},
     {"web_preview_components", "Pré-visualizar a seleção de componentes"},
@@ -149,6 +149,7 @@ const CatalogueEntry webTexts[] = {
      "Já tem instaladas as versões mais recentes dos produtos. A instalação não irá continuar."},
     {"web_continue", "Continuar"},
     {"web_examining_choice", "A examinar a sua escolha..."},
+    {"web_saving_preferences", "A guardar as definições..."},
     {"web_cancel_installation", "Cancelar a instalação"},
     {"web_iup_cancel_confirm", "A instalação do produto não foi concluída.\\nCancelar mesmo assim?"},
 

@@ -129,7 +129,7 @@ const CatalogueEntry webTexts[] = {
     {"web_select_products_install", "Selectați produsele pe care doriți să le instalați:"},
     {"web_select_products_upgrade", "Selectați produsele pentru care doriți să faceți upgrade:"},
     {"web_select_installation_types", "Selectați tipurile de instalare pentru produse:"},
-    {"web_upgrade_to", "Actualizare la:"},
+    {"web_upgrade_to", "Upgrade la:"},
     {"web_install_version", "Versiunea de instalat:"},
     {"web_installation_type", "Tipul instalării:"},
     {"web_preview_components", "Previzualizarea selecției de componente"},
@@ -148,6 +148,7 @@ const CatalogueEntry webTexts[] = {
      "Aveți deja instalate cele mai recente versiuni ale produselor. Instalarea nu va continua."},
     {"web_continue", "Continuare"},
     {"web_examining_choice", "Se verifică selecția dumneavoastră..."},
+    {"web_saving_preferences", "Se salvează setările..."},
     {"web_cancel_installation", "Revocare instalare"},
     {"web_iup_cancel_confirm", "Instalarea produsului nu s-a încheiat.\\nRevocați oricum?"},
 

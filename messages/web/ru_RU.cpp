@@ -129,7 +129,7 @@ const CatalogueEntry webTexts[] = {
     {"web_select_products_install", "Выберите продукты, которые вы хотите установить:"},
     {"web_select_products_upgrade", "Выберите продукты, которые вы хотите обновить до новой версии:"},
     {"web_select_installation_types", "Выберите типы установки для продуктов:"},
-    {"web_upgrade_to", "Обновить до:"},
+    {"web_upgrade_to", "Обновить до новой версии:"},
     {"web_install_version", "Установить версию:"},
     {"web_installation_type", "Тип установки:"},
     {"web_preview_components", "Просмотреть выбор компонентов"},
@@ -147,6 +147,7 @@ const CatalogueEntry webTexts[] = {
      "У вас уже установлены последние версии продуктов. Установка не будет продолжена."},
     {"web_continue", "Продолжить"},
     {"web_examining_choice", "Проверка вашего выбора..."},
+    {"web_saving_preferences", "Сохранение параметров..."},
     {"web_cancel_installation", "Отменить установку"},
     // Shown by the browser's confirmation dialog from inside onclick="...": "\\n" is the
     // script's line-break escape, not a line break.

@@ -127,7 +127,7 @@ const CatalogueEntry webTexts[] = {
     {"web_select_products_install", "Välj de produkter som du vill installera:"},
     {"web_select_products_upgrade", "Välj de produkter som du vill uppgradera:"},
     {"web_select_installation_types", "Välj installationstyper för produkterna:"},
-    {"web_upgrade_to", "Uppdatera till:"},
+    {"web_upgrade_to", "Uppgradera till:"},
     {"web_install_version", "Installera version:"},
     {"web_installation_type", "Installationstyp:"},
     {"web_preview_components", "Förhandsgranska komponentvalet"},
@@ -145,6 +145,7 @@ const CatalogueEntry webTexts[] = {
      "Du har redan de senaste produktversionerna installerade. Installationen fortsätter inte."},
     {"web_continue", "Fortsätt"},
     {"web_examining_choice", "Ditt val kontrolleras..."},
+    {"web_saving_preferences", "Inställningarna sparas..."},
     {"web_cancel_installation", "Avbryt installationen"},
     {"web_iup_cancel_confirm", "Produktinstallationen slutfördes inte.\\nVill du avbryta ändå?"},
 

@@ -122,7 +122,7 @@ const CatalogueEntry webTexts[] = {
     {"web_select_products_install", "เลือกผลิตภัณฑ์ที่คุณต้องการติดตั้ง:"},
     {"web_select_products_upgrade", "เลือกผลิตภัณฑ์ที่คุณต้องการอัปเกรด:"},
     {"web_select_installation_types", "เลือกประเภทการติดตั้งสำหรับผลิตภัณฑ์:"},
-    {"web_upgrade_to", "อัปเดตเป็น:"},
+    {"web_upgrade_to", "อัปเกรดเป็น:"},
     {"web_install_version", "ติดตั้งเวอร์ชัน:"},
     {"web_installation_type", "ประเภทการติดตั้ง:"},
     {"web_preview_components", "แสดงตัวอย่างการเลือกคอมโพเนนต์"},
@@ -139,6 +139,7 @@ const CatalogueEntry webTexts[] = {
     {"web_products_allready_installed", "คุณได้ติดตั้งผลิตภัณฑ์เวอร์ชันล่าสุดแล้ว การติดตั้งจะไม่ดำเนินการต่อ"},
     {"web_continue", "ดำเนินการต่อไป"},
     {"web_examining_choice", "กำลังตรวจสอบตัวเลือกของคุณ..."},
+    {"web_saving_preferences", "กำลังบันทึกการตั้งค่า..."},
     {"web_cancel_installation", "ยกเลิกการติดตั้ง"},
     // Shown by the browser's confirmation dialog from inside onclick="...": "\\n" is the
     // script's line-break escape, not a line break.

@@ -132,7 +132,7 @@ const CatalogueEntry webTexts[] = {
     {"web_select_products_install", "Piliin ang mga produktong gusto mong i-install:"},
     {"web_select_products_upgrade", "Piliin ang mga produktong gusto mong i-upgrade:"},
     {"web_select_installation_types", "Piliin ang mga uri ng pag-i-install para sa mga produkto:"},
-    {"web_upgrade_to", "I-update sa:"},
+    {"web_upgrade_to", "I-upgrade sa:"},
     {"web_install_version", "I-install ang bersyon:"},
     {"web_installation_type", "Uri ng pag-i-install:"},
     {"web_preview_components", "I-preview ang pagpili ng mga component"},
@@ -151,6 +151,7 @@ const CatalogueEntry webTexts[] = {
      "Naka-install na sa iyo ang pinakabagong mga bersyon ng produkto. Hindi magpapatuloy ang pag-install."},
     {"web_continue", "Magpatuloy"},
     {"web_examining_choice", "Sinusuri ang iyong pinili..."},
+    {"web_saving_preferences", "Sine-save ang mga setting..."},
     {"web_cancel_installation", "Kanselahin ang pag-i-install"},
     // Shown by the browser's confirmation dialog from inside onclick="...": "\\n" is the
     // script's line-break escape, not a line break.

@@ -129,7 +129,7 @@ const CatalogueEntry webTexts[] = {
     {"web_select_products_install", "Kurmak istediğiniz ürünleri seçin:"},
     {"web_select_products_upgrade", "Yükseltmek istediğiniz ürünleri seçin:"},
     {"web_select_installation_types", "Ürünler için kurulum tiplerini seçin:"},
-    {"web_upgrade_to", "Güncellenecek sürüm:"},
+    {"web_upgrade_to", "Yükseltilecek sürüm:"},
     {"web_install_version", "Kurulacak sürüm:"},
     {"web_installation_type", "Kurulum tipi:"},
     {"web_preview_components", "Bileşen seçimini önizle"},
@@ -146,6 +146,7 @@ const CatalogueEntry webTexts[] = {
     {"web_products_allready_installed", "En son ürün sürümleri zaten yüklü. Kuruluma devam edilmeyecek."},
     {"web_continue", "Devam"},
     {"web_examining_choice", "Seçiminiz inceleniyor..."},
+    {"web_saving_preferences", "Ayarlar kaydediliyor..."},
     {"web_cancel_installation", "Kurulumu iptal et"},
     // Shown by the browser's confirmation dialog from inside onclick="...": "\\n" is the
     // script's line-break escape, not a line break.

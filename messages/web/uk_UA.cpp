@@ -127,7 +127,7 @@ const CatalogueEntry webTexts[] = {
     {"web_select_products_install", "Виберіть продукти, які потрібно встановити:"},
     {"web_select_products_upgrade", "Виберіть продукти, які потрібно модернізувати:"},
     {"web_select_installation_types", "Виберіть типи встановлення для продуктів:"},
-    {"web_upgrade_to", "Оновити до:"},
+    {"web_upgrade_to", "Модернізувати до:"},
     {"web_install_version", "Встановити версію:"},
     {"web_installation_type", "Тип встановлення:"},
     {"web_preview_components", "Попередній перегляд вибору компонентів"},
@@ -145,6 +145,7 @@ const CatalogueEntry webTexts[] = {
      "У вас уже встановлено останні версії продуктів. Встановлення не буде продовжено."},
     {"web_continue", "Продовжити"},
     {"web_examining_choice", "Перевірка вашого вибору..."},
+    {"web_saving_preferences", "Збереження параметрів..."},
     {"web_cancel_installation", "Скасувати встановлення"},
     {"web_iup_cancel_confirm", "Встановлення продукту не завершено.\\nСкасувати все одно?"},
 

@@ -130,7 +130,7 @@ const CatalogueEntry webTexts[] = {
     {"web_select_products_install", "Chọn các sản phẩm bạn muốn cài đặt:"},
     {"web_select_products_upgrade", "Chọn các sản phẩm bạn muốn nâng cấp:"},
     {"web_select_installation_types", "Chọn kiểu cài đặt cho các sản phẩm:"},
-    {"web_upgrade_to", "Cập nhật lên:"},
+    {"web_upgrade_to", "Nâng cấp lên:"},
     {"web_install_version", "Cài đặt phiên bản:"},
     {"web_installation_type", "Kiểu cài đặt:"},
     {"web_preview_components", "Xem trước lựa chọn thành phần"},
@@ -148,6 +148,7 @@ const CatalogueEntry webTexts[] = {
      "Bạn đã cài đặt các phiên bản sản phẩm mới nhất. Quá trình cài đặt sẽ không tiếp tục."},
     {"web_continue", "Tiếp tục"},
     {"web_examining_choice", "Đang kiểm tra lựa chọn của bạn..."},
+    {"web_saving_preferences", "Đang lưu thiết lập..."},
     {"web_cancel_installation", "Hủy cài đặt"},
     // Shown by the browser's confirmation dialog from inside onclick="...": "\\n" is the
     // script's line-break escape, not a line break.

@@ -126,6 +126,7 @@ const CatalogueEntry webTexts[] = {
     {"web_products_allready_installed", "您已安装了最新的产品版本。安装将不会继续。"},
     {"web_continue", "继续"},
     {"web_examining_choice", "正在检查您的选择..."},
+    {"web_saving_preferences", "正在保存设置..."},
     {"web_cancel_installation", "取消安装"},
     // Shown by the browser's confirmation dialog from inside onclick="...": "\\n" is the
     // script's line-break escape, not a line break.

@@ -126,6 +126,7 @@ const CatalogueEntry webTexts[] = {
     {"web_products_allready_installed", "您已安裝了最新的產品版本。安裝將不會繼續。"},
     {"web_continue", "繼續"},
     {"web_examining_choice", "正在檢查您的選擇..."},
+    {"web_saving_preferences", "正在儲存設定..."},
     {"web_cancel_installation", "取消安裝"},
     // Shown by the browser's confirmation dialog from inside onclick="...": "\\n" is the
     // script's line-break escape, not a line break.

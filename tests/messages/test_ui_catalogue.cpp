@@ -77,7 +77,7 @@ std::string formatCommandHelp(const std::string& text) {
 
 TEST(UiCatalogue, EnglishHasItsKeysAndEightOfThemAreEnglishOnly) {
     const MessageMap m = englishUi();
-    EXPECT_EQ(m.size(), 305u);
+    EXPECT_EQ(m.size(), 310u);
     const auto& englishOnly = uiCatalogueEnglishOnlyKeys();
     // The notices of English standing in for the locale's language are shown in
     // English only.
@@ -162,6 +162,7 @@ TEST(UiCatalogue, FieldsAreExactlyThoseTheCallersFill) {
         {"options_page_body5", one},
         {"packages_page_body_install", one},
         {"packages_page_body_upgrade", one},
+        {"packages_page_body_update", one},
         {"packages_page_body_remove", one},
         {"confirm_uninstallation", one},
         {"confirm_uninstallation_title", one},
@@ -192,6 +193,7 @@ TEST(UiCatalogue, FieldsAreExactlyThoseTheCallersFill) {
         {"options_page_body2_one", one},
         {"packages_page_body_install_one", one},
         {"packages_page_body_upgrade_one", one},
+        {"packages_page_body_update_one", one},
         {"packages_page_body_remove_one", one},
         {"status_lock_holder", two},
         {"warn_apt_sections_missing", two},

@@ -75,7 +75,8 @@ void componentsPage(PageServerState& state, HandlerArg& arg, ComponentPageKind k
             addDependencyLists(*info, variables);
     // The page of the products chosen serves a first installation and an upgrade alike:
     // once the back end names the run, its words head the page and cancel it.
-    RunWords words = {nullptr, row.introKey, row.headerClass, nullptr, row.cancelKey, row.cancelConfirmKey, nullptr};
+    RunWords words = {nullptr, row.introKey, row.headerClass, nullptr, row.cancelKey, row.cancelConfirmKey, nullptr,
+                      nullptr};
     if (kind == ComponentPageKind::select && !answer.runKind.empty()) words = runWordsOf(answer.runKind);
     variables["select_components_intro"] = Messages::getMessage(words.headingKey);
     variables["back_button_visibility"] = row.backButtonVisibility;

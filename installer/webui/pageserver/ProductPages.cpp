@@ -209,7 +209,8 @@ ProductOffer appendProductChoice(const TiXmlElement& product, TemplateVariables&
     row +=
         "            </div>\n            <div class=\"select-product-install\">\n              <table "
         "cellspacing=\"0\">\n                <tr>\n                  <th id=\"relhead_" +
-        html(id) + "\">" + Messages::getMessage(installed ? "web_upgrade_to" : "web_install_version") +
+        html(id) + "\">" +
+        Messages::getMessage(runWordsOf(installed ? protocol::runKind::upgrade : protocol::runKind::install).releaseKey) +
         "</th>\n                  <td colspan=\"2\">\n";
     if (labelOnly) {
         row += "                    <label>" + html(releaseTitle(chosen)) + "</label>\n";

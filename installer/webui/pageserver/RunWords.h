@@ -17,6 +17,9 @@ struct RunWords {
     const char* cancelKey;
     const char* cancelConfirmKey;
     const char* choiceKey;  // the product page's caption over its rows
+    // The product page's heading over a row's releases: a product not installed is
+    // installed, an installed one upgraded. nullptr in the kinds that keep the releases.
+    const char* releaseKey;
 };
 
 // The row of that kind; an answer without one (an error, an older back end) gets the

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/foundation/Error.h"
+#include "common/foundation/Messages.h"
 #include "installer/catalogue/BuildManager.h"
 #include "installer/components/ComponentManager.h"
 #include "installer/components/OmGroup.h"
@@ -251,6 +252,39 @@ TEST_F(ComponentsPage, ForwardNeedsSomethingToChange) {
                                "(press Enter to continue) " +
                                header("Main components list for Prod")),
               std::string::npos);
+}
+
+// An installed product's page names in its line for Q the run its requests make: with
+// nothing asked yet that is a change of components, not an update; once the page has
+// marked a newer build, an update. In English and German.
+TEST_F(ComponentsPage, TheCancelLineOfAnInstalledProductNamesTheRunAskedFor) {
+    w.installed("prod-core", "1.0");
+    catalogue->detectInstalledReleases(w.repository);
+    add(M::INSTALL, "mail");
+    const struct {
+        const char* locale;
+        const char* nothingAsked;
+        const char* updating;
+    } languages[] = {
+        {"en_US", "(Q) Cancel modifying", "(Q) Cancel updating"},
+        {"de_DE", "(Q) \u00c4nderung abbrechen", "(Q) Aktualisierung abbrechen"},
+    };
+    C newer;
+    for (const bool withNewerBuild : {false, true}) {
+        if (withNewerBuild) newer = add(M::UPGRADE, "web");
+        for (const auto& language : languages) {
+            SCOPED_TRACE(std::string(language.locale) + (withNewerBuild ? ", a newer build" : ", nothing asked"));
+            Messages::setLocale(language.locale);
+            ScriptedTerminal t("q\n");
+            EXPECT_EQ(page({"prod"}).show(), Dialog::Quit);
+            const std::string cancel = withNewerBuild ? language.updating : language.nothingAsked;
+            const std::string other = withNewerBuild ? language.nothingAsked : language.updating;
+            EXPECT_NE(t.printed().find("\n" + cancel + "\n"), std::string::npos) << t.printed();
+            EXPECT_EQ(t.printed().find(other), std::string::npos) << t.printed();
+        }
+    }
+    EXPECT_EQ(newer->getRequestMode(), R::REQ_INSTALL) << "the page marked the newer build";
+    Messages::setLocale("en_US");
 }
 
 TEST_F(ComponentsPage, NothingToDoQuitsAtOnce) {

@@ -9,6 +9,7 @@
 #include "common/foundation/Messages.h"
 #include "common/packages/Package.h"
 #include "common/packages/Repository.h"
+#include "installer/components/RunTexts.h"
 #include "installer/dialogs/TextDlgPackages.h"
 #include "support_components.h"
 #include "support_dialogs.h"
@@ -19,10 +20,12 @@ namespace {
 
 const std::string installLine =
     "There are %d packages required for the product to function properly which\nwere not found in your system.\n";
-const std::string upgradeLine = "There are %d packages that need to be upgraded\nin order to install the product.\n";
+// An installation gives installed packages newer versions as an update; only an
+// upgrade of the product calls them upgraded.
+const std::string upgradeLine = "There are %d packages that will be updated.\n";
 const std::string installOne =
     "There is 1 package required for the product to function properly which\nwas not found in your system.\n\n";
-const std::string upgradeOne = "There is 1 package that needs to be upgraded\nin order to install the product.\n\n";
+const std::string upgradeOne = "There is 1 package that will be updated.\n\n";
 const std::string removeOne = "There is 1 package that is installed, but will be removed.\n\n";
 
 // The text with its count, and the empty line the page writes after it.
@@ -96,32 +99,42 @@ TEST_F(PackagesPage, CountsWhatTheListingShows) {
     }
 }
 
-// The page names the run the plan carries out, in its title and in the legend's line
-// for Q, in every kind of run and in the operator's language; no kind borrows another's.
-TEST_F(PackagesPage, TheTitleAndTheCancelLineNameTheRun) {
+// The page names the run the plan carries out, in its title, in the legend's line for Q
+// and in the paragraph of the packages it gives newer versions (one sentence, which
+// the terminal breaks where it must), in every kind of run and in the operator's
+// language; no kind borrows another's words. The upgrade-only plan is one package.
+TEST_F(PackagesPage, TheTitleTheCancelLineAndTheNewerVersionsNameTheRun) {
+    const char* const updated = "There is 1 package that will be updated.";
+    const char* const aktualisiert = "Es gibt 1 Paket, das aktualisiert wird.";
     const struct {
         RunKind kind;
         const char* title;
         const char* cancel;
+        const char* newer;
         const char* germanTitle;
         const char* germanCancel;
+        const char* germanNewer;
     } rows[] = {
-        {RunKind::install, "Preparing Your System for Product Installation", "(Q) Cancel installation",
-         "Vorbereitung Ihres Systems auf die Produktinstallation", "(Q) Installation abbrechen"},
+        {RunKind::install, "Preparing Your System for Product Installation", "(Q) Cancel installation", updated,
+         "Vorbereitung Ihres Systems auf die Produktinstallation", "(Q) Installation abbrechen", aktualisiert},
         {RunKind::upgrade, "Preparing Your System for Product Upgrade", "(Q) Cancel upgrade",
-         "Vorbereitung Ihres Systems auf das Produkt-Upgrade", "(Q) Upgrade abbrechen"},
-        {RunKind::update, "Preparing Your System for Component Updates", "(Q) Cancel updating",
-         "Vorbereitung Ihres Systems auf die Komponentenaktualisierung", "(Q) Aktualisierung abbrechen"},
+         "There is 1 package that will be upgraded.", "Vorbereitung Ihres Systems auf das Produkt-Upgrade",
+         "(Q) Upgrade abbrechen", "Es gibt 1 Paket, für das ein Upgrade durchgeführt wird."},
+        {RunKind::update, "Preparing Your System for Component Updates", "(Q) Cancel updating", updated,
+         "Vorbereitung Ihres Systems auf die Komponentenaktualisierung", "(Q) Aktualisierung abbrechen", aktualisiert},
         {RunKind::addRemove, "Preparing Your System for Adding and Removing Components", "(Q) Cancel modifying",
-         "Vorbereitung Ihres Systems auf das Hinzufügen und Entfernen von Komponenten", "(Q) Änderung abbrechen"},
-        {RunKind::removal, "Preparing Your System for Component Removal", "(Q) Cancel removal",
-         "Vorbereitung Ihres Systems auf das Entfernen von Komponenten", "(Q) Entfernen abbrechen"},
+         updated, "Vorbereitung Ihres Systems auf das Hinzufügen und Entfernen von Komponenten",
+         "(Q) Änderung abbrechen", aktualisiert},
+        {RunKind::removal, "Preparing Your System for Component Removal", "(Q) Cancel removal", updated,
+         "Vorbereitung Ihres Systems auf das Entfernen von Komponenten", "(Q) Entfernen abbrechen", aktualisiert},
     };
-    const std::vector<const Package*> plan = {offer('b', "c", "1.0")};
+    installed("b", "1.0");
+    const std::vector<const Package*> plan = {offer('b', "b", "2.0")};
     for (const bool german : {false, true}) {
         for (const auto& row : rows) {
             const std::string title = german ? row.germanTitle : row.title;
             const std::string cancel = german ? row.germanCancel : row.cancel;
+            const std::string newer = german ? row.germanNewer : row.newer;
             SCOPED_TRACE(title);
             ScriptedTerminal t("q\n");
             Messages::setLocale(german ? "de_DE" : "en_US");
@@ -131,10 +144,41 @@ TEST_F(PackagesPage, TheTitleAndTheCancelLineNameTheRun) {
             const std::string printed = t.printed();
             EXPECT_EQ(printed.rfind(dialogtest::header(title), 0), 0u) << printed;
             EXPECT_NE(printed.find("\n" + cancel + "\n"), std::string::npos) << printed;
+            EXPECT_NE(printed.find("\n" + newer + "\n\n"), std::string::npos) << printed;
             for (const auto& other : rows) {
                 if (&other == &row) continue;
                 EXPECT_EQ(printed.find(german ? other.germanCancel : other.cancel), std::string::npos) << printed;
+                if (std::string(german ? other.germanNewer : other.newer) != newer) {
+                    EXPECT_EQ(printed.find(german ? other.germanNewer : other.newer), std::string::npos) << printed;
+                }
             }
+        }
+    }
+    Messages::setLocale("en_US");
+}
+
+// An upgrade and an update are told apart in every language: wherever the words of a
+// run differ between the two kinds by key, they differ by text, the newer versions on
+// the packages page and in the result among them.
+TEST_F(PackagesPage, AnUpgradeAndAnUpdateAreToldApartInEveryLanguage) {
+    const RunTexts& upgrade = runTextsOf(RunKind::upgrade);
+    const RunTexts& update = runTextsOf(RunKind::update);
+    const std::vector<std::pair<const char*, const char*>> pairs = {
+        {upgrade.startedKey, update.startedKey},
+        {upgrade.packagesKey, update.packagesKey},
+        {upgrade.timeKey, update.timeKey},
+        {upgrade.packagesPageKey, update.packagesPageKey},
+        {upgrade.quitLegendKey, update.quitLegendKey},
+        {upgrade.newerPackagesKey, update.newerPackagesKey},
+        {"packages_page_body_upgrade_one", "packages_page_body_update_one"},
+        {upgrade.newerComponentKey, update.newerComponentKey},
+    };
+    for (const auto& language : Messages::getLanguageList()) {
+        Messages::setLocale(language.first);
+        for (const auto& [one, other] : pairs) {
+            SCOPED_TRACE(language.first + ": " + one + " and " + other);
+            EXPECT_STRNE(one, other);
+            EXPECT_NE(Messages::getMessage(one), Messages::getMessage(other));
         }
     }
     Messages::setLocale("en_US");

@@ -219,9 +219,11 @@ LANGUAGE_TEST(ar, RowsInEnglishLines) {
     }
     EXPECT_EQ(m.at("error_supp_maybe"), m.at("error_supp_none") + "\n" + m.at("error_supp_need"));
     // The page texts end on English's line break: the legend follows without an empty line.
-    for (const char* key : {"packages_page_body_upgrade", "packages_page_body_remove"})
+    for (const char* key : {"packages_page_body_upgrade", "packages_page_body_update", "packages_page_body_remove"})
         EXPECT_EQ(m.at(key).back(), '\n') << key;
-    EXPECT_EQ(lines(m.at("packages_page_body_upgrade")).size(), 2u);
+    // One sentence each, which the terminal breaks where it must.
+    EXPECT_EQ(lines(m.at("packages_page_body_upgrade")).size(), 1u);
+    EXPECT_EQ(lines(m.at("packages_page_body_update")).size(), 1u);
     // The welcome page names the vendor's terms page by its address.
     EXPECT_NE(m.at("hello_page_body").find(OM_LEGAL_TERMS_URL), std::string::npos);
     // Tavix is the product the operator helps to improve, not a company with products.

@@ -224,8 +224,8 @@ LANGUAGE_TEST(cs_CZ, RowsWithTheirOwnLayout) {
             }
     }
     // Counts come before a colon or after "z", never before a fixed plural form.
-    for (const char* key : {"packages_page_body_install", "packages_page_body_upgrade", "packages_page_body_remove",
-                            "options_page_body2"})
+    for (const char* key : {"packages_page_body_install", "packages_page_body_upgrade", "packages_page_body_update",
+                            "packages_page_body_remove", "options_page_body2"})
         EXPECT_NE(m.at(key).find(": %s."), std::string::npos) << key;
 }
 

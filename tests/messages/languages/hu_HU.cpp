@@ -190,8 +190,7 @@ LANGUAGE_TEST(hu_HU, ConsoleRowsOnOneLine) {
         EXPECT_NE(inner(m.at(key)).find('\n'), std::string::npos) << key;
         expectBrokenWithin(key, m.at(key));
     }
-    for (const char* key : {"hello_page_body", "packages_page_body_upgrade"})
-        EXPECT_EQ(count(m.at(key), "\n") + 1, count(english().ui.at(key), "\n")) << key;
+    EXPECT_EQ(count(m.at("hello_page_body"), "\n") + 1, count(english().ui.at("hello_page_body"), "\n"));
     for (const char* key :
          {"need_also_message", "need_also_remove_message", "options_page_body1", "options_page_body2",
           "options_page_body3", "options_page_body4", "deps_long_report", "err_dep_from_pkg_unresolved",

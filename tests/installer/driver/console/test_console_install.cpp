@@ -179,8 +179,9 @@ Scenario fullInstallation(const std::string& release) {
 // An installed product offers no installation types: its components page follows
 // the releases page, where the web component is toggled from one mark to another
 // and the packages page shows the plan. The components page offers every change an
-// installed product may have; after the toggle it and the packages page name the run
-// the toggle made, in the packages page's title and in the line for Q.
+// installed product may have; before the toggle it names a change of components, after
+// it it and the packages page name the run the toggle made, in the packages page's
+// title and in the line for Q.
 Scenario toggleWeb(const std::string& markBefore, const std::string& markAfter, const std::string& plan,
                    const std::string& title, const std::string& cancel) {
     return chooseRelease(debian.release) +
@@ -188,6 +189,8 @@ Scenario toggleWeb(const std::string& markBefore, const std::string& markAfter, 
                type("", "Main components list for Tavix"),
                see("Please select the components of Tavix you want to install, upgrade or remove:"),
                see("[" + markBefore + "] tavix-web"),
+               // Nothing asked yet: nothing is being updated.
+               see("(Q) Cancel modifying"),
                choose("] tavix-web", "[" + markAfter + "] tavix-web"),
                see(cancel),
                type("", packagesPrompt),

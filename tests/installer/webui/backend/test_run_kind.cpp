@@ -39,7 +39,9 @@ TEST(RunKind, FromTheReleasesFirstThenFromTheComponentsChanges) {
         {{up2date}, false, true, true, "add_remove"},
         {{up2date}, false, false, true, "removal"},
         {{up2date, up2date}, false, false, true, "removal"},
-        {{up2date}, false, false, false, "update"},
+        // Nothing asked yet of an installed product: nothing is being updated.
+        {{up2date}, false, false, false, "add_remove"},
+        {{up2date, up2date}, false, false, false, "add_remove"},
     };
     for (const auto& row : rows) {
         RunChanges changes;

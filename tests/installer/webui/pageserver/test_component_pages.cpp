@@ -146,7 +146,7 @@ TEST_F(WebComponentsPage, HostileNamesReachTheScriptAsTheSameTextAndNeverAsMarku
     // Only the template's own script elements open or close.
     std::size_t closes = 0;
     for (std::size_t p = 0; (p = page.find("</script>", p)) != std::string::npos; ++p) ++closes;
-    EXPECT_EQ(3u, closes);
+    EXPECT_EQ(4u, closes);
     EXPECT_EQ(std::string::npos, page.find("<script>alert"));
     EXPECT_EQ(std::string::npos, page.find("<b>bold"));
 

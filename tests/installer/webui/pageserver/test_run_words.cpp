@@ -12,6 +12,7 @@
 #include "installer/webui/pageserver/PageSteps.h"
 #include "installer/webui/pageserver/ProductPages.h"
 #include "installer/webui/pageserver/ProgressPage.h"
+#include "installer/webui/pageserver/RunWords.h"
 #include "support/LogCapture.h"
 #include "messages/Addresses.h"
 #include "support_page_handlers.h"
@@ -217,6 +218,46 @@ TEST_F(RunWordsOfThePages, TheProductPageBeforeTheChoiceNamesWhatItsRowsOffer) {
             expectCancelLink(page, words);
             EXPECT_NE(std::string::npos, page.find("<caption>" + text(row.captionKey) + "</caption>")) << page;
         }
+    }
+    Messages::setLocale("en_US");
+}
+
+// A product's row on the product page heads its releases with the run it makes: an
+// installed product is upgraded to one of them, another installed. In English and
+// German, by the kinds' table, and no row borrows the other's words.
+TEST_F(RunWordsOfThePages, TheProductRowsHeadTheirReleasesWithTheirRun) {
+    const std::string rows =
+        "<product id=\"tavix\" name=\"Tavix\" current_version=\"18.0\"><releases>"
+        "<release id=\"tavix-19.0\" version=\"19.0\" codename=\"b\"/></releases></product>"
+        "<product id=\"mail\" name=\"Mail\"><releases><release id=\"mail-1\" version=\"1.0\" codename=\"c\"/>"
+        "</releases></product>";
+    const struct {
+        const char* locale;
+        const char* upgradeTo;
+        const char* installVersion;
+    } languages[] = {
+        {"en_US", "Upgrade to:", "Install version:"},
+        {"de_DE", "Upgrade auf:", "Zu installierende Version:"},
+    };
+    pages.currentPage = "releases";
+    for (const auto& language : languages) {
+        SCOPED_TRACE(language.locale);
+        Messages::setLocale(language.locale);
+        EXPECT_EQ(text(runWordsOf("upgrade").releaseKey), language.upgradeTo);
+        EXPECT_EQ(text(runWordsOf("install").releaseKey), language.installVersion);
+        pages.answer = [&rows](const std::string&) {
+            return "<omnisetup status=\"ok\"><products>" + rows + "</products></omnisetup>";
+        };
+        const std::string page = bodyOf(pages.get(handleProductSelection));
+        EXPECT_NE(std::string::npos, page.find("id=\"relhead_tavix\">" + std::string(language.upgradeTo) + "</th>"))
+            << page;
+        EXPECT_NE(std::string::npos, page.find("id=\"relhead_mail\">" + std::string(language.installVersion) + "</th>"))
+            << page;
+    }
+    for (const auto& language : Messages::getLanguageList()) {
+        SCOPED_TRACE(language.first);
+        Messages::setLocale(language.first);
+        EXPECT_NE(text(runWordsOf("upgrade").releaseKey), text(runWordsOf("install").releaseKey));
     }
     Messages::setLocale("en_US");
 }
