@@ -24,7 +24,7 @@ const CatalogueEntry uiTexts[] = {
     {"wizard_legend_b_back", "(B) Ugrás vissza"},
     {"wizard_legend_q_quit", "(Q) Telepítés megszakítása"},
     {"wizard_legend_q_quit_upgrade", "(Q) Verziófrissítés megszakítása"},
-    {"wizard_legend_q_quit_update", "(Q) Frissítés törlése"},
+    {"wizard_legend_q_quit_update", "(Q) Frissítés megszakítása"},
     {"wizard_legend_q_quit_add_remove", "(Q) Módosítás megszakítása"},
     {"wizard_legend_q_quit_removal", "(Q) Eltávolítás megszakítása"},
     {"wizard_legend_s_advanced_settings", "(S) Speciális beállítások megjelenítése"},
