@@ -24,7 +24,7 @@ const CatalogueEntry uiTexts[] = {
     {"wizard_legend_b_back", "(B) Ugrás vissza"},
     {"wizard_legend_q_quit", "(Q) Telepítés megszakítása"},
     {"wizard_legend_q_quit_upgrade", "(Q) Verziófrissítés megszakítása"},
-    {"wizard_legend_q_quit_update", "(Q) Frissítés törlése"},
+    {"wizard_legend_q_quit_update", "(Q) Frissítés megszakítása"},
     {"wizard_legend_q_quit_add_remove", "(Q) Módosítás megszakítása"},
     {"wizard_legend_q_quit_removal", "(Q) Eltávolítás megszakítása"},
     {"wizard_legend_s_advanced_settings", "(S) Speciális beállítások megjelenítése"},
@@ -103,8 +103,8 @@ const CatalogueEntry uiTexts[] = {
     {"releases_upgrade_request1", "Az Ön rendszerén a(z) "},
     {"releases_upgrade_request2", " termékverzió van telepítve. Szeretné magasabb verzióra frissíteni?"},
     {"ask_customer_feedback",
-     "Szeretné segíteni a Tavixot jobb termékek készítésében a felmerült problémákról, \n"
-     "köztük a telepítési és frissítési problémákról szóló információk küldésével?"},
+     "Szeretné a felmerült problémák – köztük a telepítési és verziófrissítési \n"
+     "hibák – adatainak küldésével segíteni a Tavixot jobb termékek készítésében?"},
     {"insttypes_page_hdr", "Telepítési típus kiválasztása"},
     {"insttypes_page_hdr1", "Telepítési típus kiválasztása ehhez: %s"},
     {"insttypes_page_body", "A termék telepítési típusai:"},
@@ -631,7 +631,8 @@ const CatalogueEntry uiTexts[] = {
      "                         egy olyan könyvtár abszolút elérési útja, amely a\n"
      "                         legfelső szintű products.inf3 fájlt tartalmazza.\n"
      "                         Mintaértékek:\n"
-     "                         " OM_UPDATE_SERVER_URL " /root/helvarine/\n"
+     "                         " OM_UPDATE_SERVER_URL "\n"
+     "                         /root/helvarine/\n"
      "                         " OM_UPDATE_SERVER_WINDOWS_URL "\n"
      "                         C:\\HelvarineInstaller\\helvarine\n"
      "\n"

@@ -95,7 +95,7 @@ const CatalogueEntry uiTexts[] = {
      "\"%s\"，安装将不会继续。\n"
      "\n"
      "有关受支持操作系统的完整列表，\n"
-     "请参阅 Tavix 发行版说明。\n"},
+     "请参阅 Tavix 发行说明。\n"},
     {"releases_no_selected", "未选择任何产品版本。"},
     // The product and version stand between the two pieces, against the characters.
     {"releases_upgrade_request1", "您已安装产品版本 "},
@@ -143,10 +143,10 @@ const CatalogueEntry uiTexts[] = {
     {"packages_page_hdr_add_remove", "正在为添加和移除组件准备您的系统"},
     {"packages_page_hdr_removal", "正在为移除组件准备您的系统"},
     {"packages_page_body_install",
-     "有 %s 个产品正常运行所需的程序包\n"
+     "产品正常运行所需的 %s 个程序包\n"
      "在您的系统中未找到。\n"},
     {"packages_page_body_install_one",
-     "有 %s 个产品正常运行所需的程序包\n"
+     "产品正常运行所需的 %s 个程序包\n"
      "在您的系统中未找到。\n"},
     {"packages_page_body_upgrade", "有 %s 个程序包将被升级。\n"},
     {"packages_page_body_upgrade_one", "有 %s 个程序包将被升级。\n"},
@@ -580,7 +580,8 @@ const CatalogueEntry uiTexts[] = {
      "                         C:\\HelvarineInstaller\\helvarine\n"
      "\n"
      "    --target <目录>      存储临时下载文件的目录。\n"
-     "                         样本值：/root/helvarine/\n"
+     "                         样本值：\n"
+     "                         /root/helvarine/\n"
      "\n"
      "    --download-retry-count <次数>\n"
      "                         下载操作的最大重试次数。\n"

@@ -92,7 +92,7 @@ const CatalogueEntry uiTexts[] = {
      "\"%s\"，安裝將不會繼續。\n"
      "\n"
      "有關受支援作業系統的完整清單，\n"
-     "請參閱 Tavix 發行版本說明。\n"},
+     "請參閱 Tavix 發行說明。\n"},
     {"releases_no_selected", "未選擇任何產品版本。"},
     // The product and version stand between the two pieces, against the characters.
     {"releases_upgrade_request1", "您已安裝產品版本 "},
@@ -140,10 +140,10 @@ const CatalogueEntry uiTexts[] = {
     {"packages_page_hdr_add_remove", "正在為新增和移除元件準備您的系統"},
     {"packages_page_hdr_removal", "正在為移除元件準備您的系統"},
     {"packages_page_body_install",
-     "有 %s 個產品正常執行所需的套件\n"
+     "產品正常執行所需的 %s 個套件\n"
      "在您的系統中未找到。\n"},
     {"packages_page_body_install_one",
-     "有 %s 個產品正常執行所需的套件\n"
+     "產品正常執行所需的 %s 個套件\n"
      "在您的系統中未找到。\n"},
     {"packages_page_body_upgrade", "有 %s 個套件將被升級。\n"},
     {"packages_page_body_upgrade_one", "有 %s 個套件將被升級。\n"},
@@ -230,7 +230,7 @@ const CatalogueEntry uiTexts[] = {
     {"read_system_packages", "正在檢索有關已安裝套件的資訊... "},
     {"checking_comps_status", "正在檢測已安裝的產品元件。"},
     {"components_allready_installed", "您已安裝了最新版本的產品和所有選定元件。安裝將不會繼續。"},
-    {"err_chk_md5", "計算以下檔案的校驗和失敗："},
+    {"err_chk_md5", "計算以下檔案的總和檢查碼失敗："},
     {"new_build_avail", "警告：伺服器上有新的產品內部版本可用。"},
     {"err_read_prodsinfo", "從以下檔案讀取產品資訊失敗"},
     {"status_not_locked", "Tavix Installer 未在執行。"},
@@ -305,7 +305,7 @@ const CatalogueEntry uiTexts[] = {
     {"deps_report_head", "以下情況可能導致安裝失敗:"},
     {"deps_long_report",
      "還遇到了其他問題。有關詳細資訊，\n"
-     "參考日誌檔: %s.\n"},
+     "參考記錄檔: %s.\n"},
     {"examine_presetup", "更新前檢查元件"},
     {"examine_postsetup", "更新後檢查元件"},
 
@@ -404,9 +404,9 @@ const CatalogueEntry uiTexts[] = {
     {"usage_opt_no_self_upgrade", "不允許 Tavix Installer 自我升級或自我降級"},
     {"usage_opt_help", "顯示此說明訊息"},
     {"usage_opt_xml", "以 XML 格式輸出。在此模式下，結束代碼始終為零，所有錯誤都作為 XML 的一部分報告"},
-    {"usage_opt_debug", "使日誌檔的詳細程度最大化"},
-    {"usage_opt_truncate_log", "每次啟動 Tavix Installer 時清空日誌檔"},
-    {"usage_opt_separate_log", "每次啟動 Tavix Installer 時使用新的日誌檔"},
+    {"usage_opt_debug", "使記錄檔的詳細程度最大化"},
+    {"usage_opt_truncate_log", "每次啟動 Tavix Installer 時清空記錄檔"},
+    {"usage_opt_separate_log", "每次啟動 Tavix Installer 時使用新的記錄檔"},
     {"usage_opt_email", "Tavix Installer 完成後接收報告的電子郵件地址"},
     {"usage_opt_verbose", "使說明訊息更加詳細"},
     {"usage_opt_completion", "輸出機器可讀的選項清單，而不是命令的說明訊息"},
@@ -576,7 +576,8 @@ const CatalogueEntry uiTexts[] = {
      "                         C:\\HelvarineInstaller\\helvarine\n"
      "\n"
      "    --target <目錄>      儲存暫存下載檔案的目錄。\n"
-     "                         樣本值：/root/helvarine/\n"
+     "                         樣本值：\n"
+     "                         /root/helvarine/\n"
      "\n"
      "    --download-retry-count <次數>\n"
      "                         下載操作的最大重試次數。\n"
@@ -703,14 +704,14 @@ const CatalogueEntry uiTexts[] = {
      "                         此選項已棄用，將被忽略。\n"
      "\n"},
     {"usage_logging",
-     " 日誌控制選項：\n"
+     " 記錄控制選項：\n"
      "    --notify-email <電子郵件>\n"
      "                         Tavix Installer 完成任務後接收報告的電子郵件\n"
      "                         地址。\n"
-     "    --truncate-log       每次啟動 Tavix Installer 時清空日誌檔。\n"
-     "    --separate-log       每次啟動 Tavix Installer 時使用新的日誌檔。\n"
+     "    --truncate-log       每次啟動 Tavix Installer 時清空記錄檔。\n"
+     "    --separate-log       每次啟動 Tavix Installer 時使用新的記錄檔。\n"
      "\n"
-     "    --debug              使日誌檔的詳細程度最大化。\n"
+     "    --debug              使記錄檔的詳細程度最大化。\n"
      "\n"},
     {"usage_help",
      " 用於取得有關 Tavix Installer 資訊的選項：\n"

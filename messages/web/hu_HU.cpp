@@ -209,7 +209,7 @@ const CatalogueEntry webTexts[] = {
      "egy vagy több felsorolt összetevő kijelölését. Az ütközés megoldása és a Folytatás gombra kattintás után "
      "további ütközések derülhetnek ki."},
     {"web_back", "Vissza"},
-    {"web_cancel_updating", "Frissítés törlése"},
+    {"web_cancel_updating", "Frissítés megszakítása"},
     {"web_cancel_modifying", "Módosítás megszakítása"},
     {"web_uc_cancel_confirm", "Az összetevők frissítése nem fejeződött be.\\nMégis megszakítja?"},
     {"web_ac_cancel_confirm", "Az összetevők hozzáadása vagy eltávolítása nem fejeződött be.\\nMégis megszakítja?"},
@@ -239,7 +239,7 @@ const CatalogueEntry webTexts[] = {
     // Examine page ("examine.html")
     {"web_confirm_continue_setup_ignore_issues", "Megerősítem, hogy a talált problémák ellenére folytatni szeretném."},
     {"web_select_checkbox_to_continue", "A telepítés folytatásához jelölje be a jelölőnégyzetet."},
-    {"web_cancel_upgrade", "Frissítés törlése"},
+    {"web_cancel_upgrade", "Frissítés megszakítása"},
     {"web_examine_before_installing", "Összetevők ellenőrzése telepítés előtt"},
     {"web_examine_before_changing", "Összetevők ellenőrzése módosítás előtt"},
     {"web_examine_before_removing", "Összetevők ellenőrzése eltávolítás előtt"},

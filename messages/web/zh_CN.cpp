@@ -215,7 +215,7 @@ const CatalogueEntry webTexts[] = {
 
     // Errors of the page server's reply checks
     {"web_err_pl_responce_no_root", "后端响应错误：无根元素。"},
-    {"web_err_pl_responce_wrong_root", "后端响应错误：root元素错误。"},
+    {"web_err_pl_responce_wrong_root", "后端响应错误：根元素错误。"},
     {"web_err_pl_responce_no_status", "后端响应错误：缺少 status 属性。"},
 };
 

@@ -213,7 +213,7 @@ const CatalogueEntry webTexts[] = {
 
     // Errors of the page server's reply checks
     {"web_err_pl_responce_no_root", "後端回應錯誤：無根項目。"},
-    {"web_err_pl_responce_wrong_root", "後端回應錯誤：root項目錯誤。"},
+    {"web_err_pl_responce_wrong_root", "後端回應錯誤：根項目錯誤。"},
     {"web_err_pl_responce_no_status", "後端回應錯誤：缺少 status 屬性。"},
 };
 

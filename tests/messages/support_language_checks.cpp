@@ -118,9 +118,15 @@ std::string proseOf(const std::string& english) {
     return std::regex_replace(english, literals, " ");
 }
 
-bool usesTerm(const std::string& english, const std::string& term) {
-    const std::string prose = lowerAscii(proseOf(english));
-    const std::string t = lowerAscii(term);
+}  // namespace
+
+bool usesTerm(const std::string& english, const Term& term) {
+    std::string prose = lowerAscii(proseOf(english));
+    for (const auto& compound : term.compounds) {
+        const std::string c = lowerAscii(compound);
+        for (auto p = prose.find(c); p != std::string::npos; p = prose.find(c, p + 1)) prose.replace(p, c.size(), " ");
+    }
+    const std::string t = lowerAscii(term.english);
     for (auto p = prose.find(t); p != std::string::npos; p = prose.find(t, p + 1)) {
         size_t end = p + t.size();
         if (end < prose.size() && prose[end] == 's') ++end;  // the plural
@@ -129,13 +135,11 @@ bool usesTerm(const std::string& english, const std::string& term) {
     return false;
 }
 
-}  // namespace
-
 std::vector<std::string> keysMissingTerm(const MessageMap& translation, const MessageMap& english, const Term& term) {
     std::vector<std::string> out;
     for (const auto& [key, text] : translation) {
         auto en = english.find(key);
-        if (en == english.end() || !usesTerm(en->second, term.english)) continue;
+        if (en == english.end() || !usesTerm(en->second, term)) continue;
         // A term the usage flows over two lines is still the term.
         static const std::regex lineBreak("\n *");
         const std::string lower = lowerAscii(std::regex_replace(text, lineBreak, " "));
@@ -204,8 +208,7 @@ std::vector<std::string> usageLinesWiderThan(const MessageMap& translation, cons
         if (en != english.end())
             for (const auto& line : lines(commandHelp(en->second))) samples.insert(trimmed(line));
         for (const auto& line : shown) {
-            const std::string visible = line.substr(0, line.find_last_not_of(' ') + 1);
-            if (columns(visible) <= limit || samples.count(trimmed(line))) continue;
+            if (columns(line) <= limit || samples.count(trimmed(line))) continue;
             out.push_back(key + ": " + line);
         }
     }

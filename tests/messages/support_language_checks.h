@@ -34,7 +34,7 @@ size_t columns(const std::string& line);
 // The lines of the usage and help texts (the "usage_" keys but the one-line option
 // descriptions and group headings that the option table lays out) that are wider than
 // `limit` columns, as "<key>: <line>". The command help is measured filled with its
-// example values; blanks at a line's end show nothing and do not count. A text of one
+// example values; blanks at a line's end count, for one past the last column wraps. A text of one
 // line is printed as it stands and is not measured, nor is a line that stands as it is
 // in the English text of the key, at whatever depth (a sample command line).
 std::vector<std::string> usageLinesWiderThan(const MessageMap& translation, const MessageMap& english, size_t limit);
@@ -64,7 +64,13 @@ std::set<std::string> sameAsEnglish(const MessageMap& translation, const Message
 struct Term {
     std::string english;
     std::vector<std::string> renderings;
+    // Longer terms that hold this one ("release notes" beside "release"), with renderings of
+    // their own: where English uses one of them, this term's rendering is not asked for.
+    std::vector<std::string> compounds = {};
 };
+
+// Whether the English text uses the term, outside its compounds.
+bool usesTerm(const std::string& english, const Term& term);
 
 // The keys whose English text uses the term while the translation uses none of its
 // renderings.

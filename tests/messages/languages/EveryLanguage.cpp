@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <boost/format.hpp>
+#include <map>
 #include <regex>
 #include <set>
 
@@ -72,9 +73,9 @@ Table tableOf(const std::string& text) {
     return t;
 }
 
-// The first word of a cell, without the marks of writing direction a right-to-left
-// language sets around Latin text.
-std::string firstWord(const std::string& text) {
+// The text without the marks of writing direction a right-to-left language sets around
+// Latin text; they take no cell.
+std::string withoutDirectionMarks(const std::string& text) {
     std::string bare;
     for (size_t i = 0; i < text.size(); ++i) {
         if (text.compare(i, 3, "\xE2\x80\x8E") == 0 || text.compare(i, 3, "\xE2\x80\x8F") == 0) {
@@ -83,6 +84,12 @@ std::string firstWord(const std::string& text) {
         }
         bare += text[i];
     }
+    return bare;
+}
+
+// The first word of a cell, without the marks of writing direction.
+std::string firstWord(const std::string& text) {
+    const std::string bare = withoutDirectionMarks(text);
     return bare.substr(0, bare.find(' '));
 }
 
@@ -115,9 +122,6 @@ std::vector<BrokenLine> brokenLines(const std::string& text) {
 // A blank before a line break shows nothing: it is kept only where English has it.
 bool blankAtBreak(const BrokenLine& line) { return line.broken && !line.text.empty() && line.text.back() == ' '; }
 
-// The cells of a line but the blanks at its end, which show nothing.
-size_t visibleCells(const std::string& line) { return cells(line.substr(0, line.find_last_not_of(' ') + 1)); }
-
 // The depths of two blanks or more at which a text sets its lines in, but the column
 // where a usage section or the command list goes on with a wrapped description (a
 // translation wraps its own descriptions where its words end) and the rows of a table,
@@ -131,6 +135,45 @@ std::set<size_t> depthsSetIn(const std::string& key, const std::vector<BrokenLin
             line.text.find('|') == std::string::npos)
             out.insert(indent(line.text));
     return out;
+}
+
+// A sample the operator copies from a usage text, and whether English shows it after a
+// caption on its line ("For example: --tier stable,release,testing") or alone.
+struct ShownSample {
+    std::string text;
+    bool afterCaption;
+};
+
+// The samples of an English usage text as the help prints it: its sample command lines,
+// the values under a caption that ends in a colon ("Sample values:"), one word a line at
+// the caption's depth, and an option with its value after a caption's colon.
+std::vector<ShownSample> shownSamples(const std::string& key, const std::string& english) {
+    std::vector<ShownSample> out;
+    for (auto& sample : samplesIn(key, english)) out.push_back({std::move(sample), false});
+    size_t captionDepth = std::string::npos;
+    for (const auto& line : lines(english)) {
+        const std::string t = trimmed(line);
+        const bool value = indent(line) == captionDepth && !t.empty() && t.find(' ') == std::string::npos;
+        if (value) out.push_back({t, false});
+        if (!value) captionDepth = !t.empty() && t.back() == ':' ? indent(line) : std::string::npos;
+        const auto colon = t.find(": --");
+        if (colon != std::string::npos) out.push_back({t.substr(colon + 2), true});
+    }
+    return out;
+}
+
+// Whether the lines from `at` on show the sample whole: alone on the line, or where English
+// sets it after a caption, after one that ends in a colon (a full-width one too). A sample
+// command may go on over the next lines after a blank and a backslash, as the shell reads it.
+bool showsWhole(const std::vector<BrokenLine>& all, size_t at, const std::string& sample, bool afterCaption) {
+    std::string t = trimmed(withoutDirectionMarks(all[at].text));
+    for (size_t next = at + 1; t != sample && endsWith(t, " \\") && next < all.size(); ++next)
+        t = t.substr(0, t.size() - 1) + trimmed(withoutDirectionMarks(all[next].text));
+    if (t == sample) return true;
+    t = trimmed(withoutDirectionMarks(all[at].text));
+    if (!afterCaption || !endsWith(t, sample)) return false;
+    const std::string caption = trimmed(t.substr(0, t.size() - sample.size()));
+    return endsWith(caption, ":") || endsWith(caption, "\xEF\xBC\x9A");
 }
 
 std::string listed(const std::set<size_t>& depths) {
@@ -203,7 +246,7 @@ std::vector<std::string> settingsTableFaults(const std::string& key, const std::
         if (barCells(line) != bars) out.push_back(key + ": bars out of line: " + line);
         const bool carriesOn = trimmed(line).rfind('|', 0) == 0;
         if (!carriesOn && indent(line) != depth) out.push_back(key + ": not " + std::to_string(depth) + " blank in: " + line);
-        if (visibleCells(line) > 80) out.push_back(key + ": wider than 80 cells: " + line);
+        if (cells(line) > 80) out.push_back(key + ": wider than 80 cells: " + line);
     }
     if (ours.rows.size() != en.rows.size()) {
         out.push_back(key + ": " + std::to_string(ours.rows.size()) + " rows, English has " +
@@ -288,10 +331,31 @@ std::vector<std::string> lineLayoutFaults(const MessageMap& translation, const M
         const auto ours = brokenLines(usage ? filled(text) : text), theirs = brokenLines(englishShown);
         // A sample command stands on lines of its own, to be copied whole.
         const auto samples = usage ? samplesIn(key, englishShown) : std::vector<std::string>{};
+        std::set<std::string> afterText;
         for (const auto& sample : std::set<std::string>(samples.begin(), samples.end()))
             for (const auto& line : ours)
-                if (trimmed(line.text) != sample && endsWith(line.text, sample))
+                if (trimmed(line.text) != sample && endsWith(line.text, sample)) {
                     out.push_back(key + ": a sample line after other text: " + line.text);
+                    afterText.insert(sample);
+                }
+        // So does every other sample English shows on a line of its own, a value under its
+        // caption or an option with its value after a caption's colon: split from its value,
+        // or sharing its line with the next sample, it is copied as something else.
+        std::map<std::string, size_t> shownByEnglish;
+        std::map<std::string, bool> afterCaption;
+        if (usage)
+            for (const auto& sample : shownSamples(key, englishShown)) {
+                ++shownByEnglish[sample.text];
+                afterCaption[sample.text] = sample.afterCaption;
+            }
+        for (const auto& [sample, times] : shownByEnglish) {
+            if (afterText.count(sample)) continue;
+            size_t shown = 0;
+            for (size_t i = 0; i < ours.size(); ++i) shown += showsWhole(ours, i, sample, afterCaption[sample]);
+            if (shown < times)
+                out.push_back(key + ": the sample \"" + sample + "\" on a line of its own " + std::to_string(shown) +
+                              " times, English " + std::to_string(times));
+        }
         // Lines stand for one another where the texts have as many, and in a usage text the
         // same kinds of line in the same order (a sample, an option, an empty line, words):
         // a usage text that wraps a description otherwise may have English's count by chance.
@@ -308,7 +372,8 @@ std::vector<std::string> lineLayoutFaults(const MessageMap& translation, const M
         if (text.find('\t') != std::string::npos && en->second.find('\t') == std::string::npos)
             out.push_back(key + ": a tab where English aligns with blanks");
         // A line of one the console flows into the terminal's width; a text English breaks
-        // into lines itself, or one the help prints as it stands, keeps each line within it.
+        // into lines itself, or one the help prints as it stands, keeps each line within it,
+        // the blanks at its end too: one past the last column wraps to a row that looks empty.
         const bool laidOut = usage || theirs.size() > 1;
         if (kinds(ours) != kinds(theirs)) {
             const auto blanks = [](const std::vector<BrokenLine>& all) {
@@ -321,14 +386,12 @@ std::vector<std::string> lineLayoutFaults(const MessageMap& translation, const M
                                       " blanks before a line break, English " + std::to_string(blanks(theirs)) + ": " +
                                       line.text);
             // Lines joined or broken anew still fit where every line of English's fits...
-            const bool englishFits = std::all_of(theirs.begin(), theirs.end(), [&](const BrokenLine& line) {
-                return visibleCells(line.text) <= limit;
-            });
+            const bool englishFits = std::all_of(theirs.begin(), theirs.end(),
+                                                 [&](const BrokenLine& line) { return cells(line.text) <= limit; });
             for (size_t i = 0; laidOut && englishFits && i < ours.size(); ++i)
-                if (visibleCells(ours[i].text) > limit)
-                    out.push_back(key + ": line " + std::to_string(i + 1) + " " +
-                                  std::to_string(visibleCells(ours[i].text)) + " cells, English's lines fit: " +
-                                  ours[i].text);
+                if (cells(ours[i].text) > limit)
+                    out.push_back(key + ": line " + std::to_string(i + 1) + " " + std::to_string(cells(ours[i].text)) +
+                                  " cells, English's lines fit: " + ours[i].text);
             // ...and set their lines in as English does: a line English sets apart by its
             // indent (a version, an address, a point of a list) stays apart.
             const auto depths = depthsSetIn(key, ours), englishDepths = depthsSetIn(key, theirs);
@@ -349,10 +412,10 @@ std::vector<std::string> lineLayoutFaults(const MessageMap& translation, const M
             if (setIn && !trimmed(line).empty() && !trimmed(englishLine).empty() && indent(line) != indent(englishLine))
                 out.push_back(at + std::to_string(indent(line)) + " blanks in, English " +
                               std::to_string(indent(englishLine)) + ": " + line);
-            const size_t width = visibleCells(line);
-            if (laidOut && width > limit && visibleCells(englishLine) <= limit)
-                out.push_back(at + std::to_string(width) + " cells, English " +
-                              std::to_string(visibleCells(englishLine)) + ": " + line);
+            const size_t width = cells(line);
+            if (laidOut && width > limit && cells(englishLine) <= limit)
+                out.push_back(at + std::to_string(width) + " cells, English " + std::to_string(cells(englishLine)) +
+                              ": " + line);
             if (blankAtBreak(ours[i]) && !blankAtBreak(theirs[i]))
                 out.push_back(at + "ends in a blank before its break: " + line);
         }
@@ -395,8 +458,8 @@ std::vector<std::string> linesWiderThanEnglish(const MessageMap& translation, co
         std::set<std::string> englishLines;
         for (const auto& line : lines(filled(en->second))) englishLines.insert(trimmed(line));
         for (const auto& line : shown)
-            if (visibleCells(line) > limit && !englishLines.count(trimmed(line)))
-                out.push_back(key + ": " + std::to_string(visibleCells(line)) + " cells: " + line);
+            if (cells(line) > limit && !englishLines.count(trimmed(line)))
+                out.push_back(key + ": " + std::to_string(cells(line)) + " cells: " + line);
     }
     return out;
 }

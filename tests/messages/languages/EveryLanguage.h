@@ -49,7 +49,10 @@ std::vector<std::string> blanksBeforeBreaks(const MessageMap& translation, const
 // English's fits, in a text laid out as above; other depths of two blanks or more than
 // English sets its lines in by (but the column where a usage text goes on with a wrapped
 // description). In every text, a tab where English has none. In a usage text, a sample
-// command line of English's after other text on its line.
+// command line of English's after other text on its line, and a sample English shows on a
+// line of its own (a command line, a value under "Sample values:", an option with its
+// value after "For example:") shown whole on its line fewer times than English shows it.
+// A line's width counts the blanks at its end: one past the last column wraps.
 std::vector<std::string> lineLayoutFaults(const MessageMap& translation, const MessageMap& english, size_t limit = 80);
 
 // Where the ends of a text leave English's, as "<key>: <what>": the raisers and the console

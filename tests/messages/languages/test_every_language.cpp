@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "messages/languages/EveryLanguage.h"
+#include "messages/support_language_checks.h"
 
 namespace langcheck {
 namespace {
@@ -194,7 +195,7 @@ TEST(EveryLanguageChecks, LinesAsEnglish) {
          {{"usage_install",
            " Valinnat:\n    --installation-type <tyyppi>\n                         1) Asenna suositeltu\n"
            "                         joukko:\n                           --select-product-id tavix \\\n"}},
-         {}},
+         {"usage_install: the sample \"--tier stable\" on a line of its own 0 times, English 1"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -261,6 +262,83 @@ TEST(EveryLanguageChecks, EndsAsEnglish) {
     }
 }
 
+// Every sample English shows on a line of its own stays whole on a line of its own: the
+// values under "Sample values:", an option with its value after "For example:", a
+// sample command line; a caption's colon may stand before the option where English's does.
+TEST(EveryLanguageChecks, SamplesOnLinesOfTheirOwn) {
+    const std::string column(25, ' ');
+    const MessageMap english = {
+        {"usage_download", " Download:\n    --source <URL>\n" + column + "Sample values:\n" + column +
+                               "https://a.example/\n" + column + "/root/h/\n\n    --target <dir>       Dir.\n" +
+                               column + "Sample value:\n" + column + "/root/h/\n\n"},
+        {"usage_selectors", " Select:\n    --tier <tiers>       Tiers, with commas.\n" + column +
+                                "For example: --tier stable,release,testing\n\n"},
+        {"usage_remove", " Remove:\n    --remove-everything  All.\n" + column + "Example:\n" + column +
+                             "  --select-product-id tavix --remove-everything\n\n"},
+    };
+    struct Case {
+        const char* what;
+        MessageMap ours;
+        std::vector<std::string> faults;
+    };
+    const std::vector<Case> cases = {
+        {"English itself", english, {}},
+        {"values a line each, the option alone under its caption, a full-width colon before it",
+         {{"usage_download", " Letöltés:\n    --source <URL>\n" + column + "Mintaértékek:\n" + column +
+                                 "https://a.example/\n" + column + "/root/h/\n\n    --target <dir>       Könyvtár.\n" +
+                                 column + "Mintaérték:\n" + column + "/root/h/\n\n"},
+          {"usage_selectors", " ตัวเลือก:\n    --tier <tiers>       ระดับ ตัวอย่าง:\n" + column +
+                                  "--tier stable,release,testing\n\n"},
+          {"usage_remove", " 移除：\n    --remove-everything  全部。\n" + column + "示例：\n" + column +
+                               "  --select-product-id tavix --remove-everything\n\n"}},
+         {}},
+        {"two values on one line",
+         {{"usage_download", " Baixar:\n    --source <URL>\n" + column + "Valores de exemplo:\n" + column +
+                                 "https://a.example/ /root/h/\n\n    --target <dir>       Dir.\n" + column +
+                                 "Valor de exemplo:\n" + column + "/root/h/\n\n"}},
+         {"usage_download: the sample \"/root/h/\" on a line of its own 1 times, English 2",
+          "usage_download: the sample \"https://a.example/\" on a line of its own 0 times, English 1"}},
+        {"a mark of writing direction before the option",
+         {{"usage_selectors", " בחירה:\n    --tier <tiers>       רמות, בפסיקים.\n" + column +
+                                  "לדוגמה: \u200E--tier stable,release,testing\n\n"}},
+         {}},
+        {"a value on its caption's line",
+         {{"usage_download", " 下载：\n    --source <URL>\n" + column + "样本值：\n" + column + "https://a.example/\n" +
+                                 column + "/root/h/\n\n    --target <dir>       目录。\n" + column +
+                                 "样本值：/root/h/\n\n"}},
+         {"usage_download: the sample \"/root/h/\" on a line of its own 1 times, English 2"}},
+        {"an option split from its value",
+         {{"usage_selectors", " בחירה:\n    --tier <tiers>       רמות. לדוגמה: --tier\n" + column +
+                                  "stable,release,testing\n\n"}},
+         {"usage_selectors: the sample \"--tier stable,release,testing\" on a line of its own 0 times, English 1"}},
+        {"an option after words that are no caption",
+         {{"usage_selectors", " Auswahl:\n    --tier <tiers>       Stufen, etwa --tier stable,release,testing\n\n"}},
+         {"usage_selectors: the sample \"--tier stable,release,testing\" on a line of its own 0 times, English 1"}},
+        {"a sample command the shell reads on over a backslash",
+         {{"usage_remove", " 移除：\n    --remove-everything  全部。\n" + column + "示例：\n" + column +
+                               "  --select-product-id tavix \\\n" + column + "  --remove-everything\n\n"}},
+         {}},
+        {"a sample command split over two lines",
+         {{"usage_remove", " Eltávolítás:\n    --remove-everything  Mind.\n" + column + "Példa:\n" + column +
+                               "  --select-product-id tavix\n" + column + "  --remove-everything\n\n"}},
+         {"usage_remove: the sample \"--select-product-id tavix --remove-everything\" on a line of its own 0 "
+          "times, English 1"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(lineLayoutFaults(c.ours, english), c.faults);
+    }
+}
+
+// A blank after the 80th cell wraps on an 80-column terminal: it counts.
+TEST(EveryLanguageChecks, WidthCountsTheBlanksAtALinesEnd) {
+    const MessageMap english = {{"ask_customer_feedback", std::string(73, 'e') + " \nmore words\n"}};
+    const MessageMap ours = {{"ask_customer_feedback", std::string(80, 'h') + " \ntöbb szó\n"}};
+    EXPECT_EQ(lineLayoutFaults(ours, english),
+              std::vector<std::string>{"ask_customer_feedback: line 1 81 cells, English 74: " + std::string(80, 'h') +
+                                       " "});
+}
+
 TEST(EveryLanguageChecks, WidthInCellsWhereEnglishFits) {
     const std::string sample = "    --select-product-id tavix --select-release-id TAVIX_12_5_30 --tier stable x\n";
     const MessageMap english = {{"usage_list", " List:\n" + sample}, {"usage_opt_x", std::string(90, 'e')}};
@@ -274,6 +352,16 @@ TEST(EveryLanguageChecks, WidthInCellsWhereEnglishFits) {
     EXPECT_EQ(linesWiderThanEnglish(ours, english, 58),
               (std::vector<std::string>{"usage_list: 59 cells:  " + std::string(36, 'a') + std::string(22, 'x'),
                                         "usage_list: 59 cells: " + std::string(53, 'a') + "日本語"}));
+}
+
+// A compound of the glossary ("release notes") takes the place of the shorter term in it,
+// wherever English uses it.
+TEST(EveryLanguageChecks, GlossaryCompounds) {
+    const MessageMap english = {{"a", "Refer to Tavix release notes."}, {"b", "Select a release."}};
+    const MessageMap ours = {{"a", "请参阅 Tavix 发行说明。"}, {"b", "选择发行版。"}};
+    EXPECT_EQ(keysMissingTerm(ours, english, {"release", {"发行版"}}), std::vector<std::string>{"a"});
+    EXPECT_EQ(keysMissingTerm(ours, english, {"release", {"发行版"}, {"release notes"}}), std::vector<std::string>{});
+    EXPECT_EQ(keysMissingTerm(ours, english, {"release notes", {"发行说明"}}), std::vector<std::string>{});
 }
 
 TEST(EveryLanguageChecks, RetiredTermsAndProgramName) {

@@ -169,9 +169,14 @@ void quotedLiterals(const Context& c, const RuleSection& s) {
     EXPECT_EQ(literalsMissing(c.written->*catalogue, english().*catalogue), missing);
 }
 
-// "english" "rendering"... [except key...]
+// "english" "rendering"... [except key...]; a longer term of the section that holds a
+// shorter one ("release notes", "release") is a compound with its own renderings, and
+// where English uses it the shorter term's rendering is not asked for.
 void glossary(const Context& c, const RuleSection& s) {
     const auto catalogues = cataloguesNamed(s.args);
+    std::vector<std::string> terms;
+    for (const auto& e : s.entries)
+        if (!e.tokens.empty()) terms.push_back(e.tokens[0].text);
     for (const auto& e : s.entries) {
         Term term;
         std::set<std::string> exempt;
@@ -191,6 +196,8 @@ void glossary(const Context& c, const RuleSection& s) {
                 throw std::runtime_error(where(c, e) + ": a word among the renderings: " + token.text);
             }
         }
+        for (const auto& other : terms)
+            if (other != term.english && usesTerm(other, Term{term.english, {}})) term.compounds.push_back(other);
         SCOPED_TRACE(where(c, e));
         for (auto catalogue : catalogues) {
             std::vector<std::string> missing;
@@ -302,13 +309,15 @@ void mends(const Context& c, const RuleSection& s) {
     }
 }
 
-// "old" "new"... [except key...]: a term the language replaced stands in no text of the
-// catalogues but the keys after `except`; the renderings that replaced it are named
-// for the reader of the file.
+// "old" "new"... [where "english"] [except key...]: a term the language replaced stands in
+// no text of the catalogues (with `where`, in no text whose English uses the English term)
+// but the keys after `except`; the renderings that replaced it are named for the reader
+// of the file.
 void retiredTerms(const Context& c, const RuleSection& s) {
     const auto catalogues = cataloguesNamed(s.args);
     for (const auto& e : s.entries) {
         std::vector<std::string> exempt;
+        std::string scope;
         size_t renderings = 0;
         bool excepting = false;
         for (size_t i = 1; i < e.tokens.size(); ++i) {
@@ -317,7 +326,10 @@ void retiredTerms(const Context& c, const RuleSection& s) {
                 excepting = true;
             } else if (excepting) {
                 exempt.push_back(token.text);
-            } else if (token.quoted) {
+            } else if (!token.quoted && token.text == "where" && scope.empty() && i + 1 < e.tokens.size() &&
+                       e.tokens[i + 1].quoted) {
+                scope = e.tokens[++i].text;
+            } else if (token.quoted && scope.empty()) {
                 ++renderings;
             } else {
                 throw std::runtime_error(where(c, e) + ": a word among the renderings: " + token.text);
@@ -326,8 +338,13 @@ void retiredTerms(const Context& c, const RuleSection& s) {
         if (e.tokens.empty() || !e.tokens[0].quoted || renderings == 0)
             throw std::runtime_error(where(c, e) + ": a retired term is a text followed by what replaced it");
         SCOPED_TRACE(where(c, e));
-        for (auto catalogue : catalogues)
-            EXPECT_EQ(keysUsing(c.written->*catalogue, e.tokens[0].text, exempt), std::vector<std::string>{});
+        for (auto catalogue : catalogues) {
+            std::vector<std::string> beyond = exempt;
+            if (!scope.empty())
+                for (const auto& [key, text] : english().*catalogue)
+                    if (!usesTerm(text, Term{scope, {}})) beyond.push_back(key);
+            EXPECT_EQ(keysUsing(c.written->*catalogue, e.tokens[0].text, beyond), std::vector<std::string>{});
+        }
     }
 }
 

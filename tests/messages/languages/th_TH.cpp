@@ -149,8 +149,7 @@ LANGUAGE_TEST(th_TH, ErrorTextsSetLatinApartAndEndWithoutFullStops) {
 
 LANGUAGE_TEST(th_TH, ErrorTextsKeepTheirOwnLines) {
     const MessageMap& e = thai().errors;
-    const std::map<std::string, size_t> own = {
-        {"err_cmd_override", 1}, {"err_rc_eqsign", 1}, {"err_opt_unknown_command", 0}, {"err_pkg_dwnld", 0}};
+    const std::map<std::string, size_t> own = {{"err_cmd_override", 1}, {"err_rc_eqsign", 1}, {"err_pkg_dwnld", 0}};
     size_t breaks = 0;
     for (const auto& [key, text] : e) {
         const auto it = own.find(key);
@@ -161,7 +160,7 @@ LANGUAGE_TEST(th_TH, ErrorTextsKeepTheirOwnLines) {
         // No line after a line break begins with a blank.
         EXPECT_EQ(text.find("\n "), std::string::npos) << key;
     }
-    EXPECT_EQ(breaks, 37u);
+    EXPECT_EQ(breaks, 38u);
     for (const char* key : {"err_ext_package_install", "err_ext_package_remove"})
         EXPECT_NE(e.at(key).find(":\n%s"), std::string::npos) << key;
     EXPECT_EQ(lines(e.at("err_bool_val"))[1].rfind("'yes'", 0), 0u);

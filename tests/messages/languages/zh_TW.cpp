@@ -51,7 +51,7 @@ std::string skeleton(const std::string& text) {
 // exceptions are the texts the Traditional catalogue words or lays out its own way.
 LANGUAGE_TEST(zh_TW, TextsAreTheSimplifiedOnesInTraditionalCharacters) {
     const std::set<std::string> own = {
-        "err_bad_match_arg",                   // 內部安裝程式錯誤 for "Internal Installer error"
+        "err_md5_pre",                         // 總和檢查碼 where the Simplified text keeps "checksum"
         "err_rcfile_open",                     // 安裝程式 for "Installer"
         "err_ext_package_remove",              // the details on the line of "失敗："
         "err_no_command",                      // one line
