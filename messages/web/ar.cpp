@@ -242,6 +242,21 @@ const CatalogueEntry webTexts[] = {
     {"web_err_pl_responce_no_root", "استجابة غير صالحة من الواجهة الخلفية: لا يوجد عنصر جذر."},
     {"web_err_pl_responce_wrong_root", "استجابة غير صالحة من الواجهة الخلفية: عنصر جذر خاطئ."},
     {"web_err_pl_responce_no_status", "استجابة غير صالحة من الواجهة الخلفية: السمة status مفقودة."},
+
+    // Lines of the page server's log, read by the administrator: one line each.
+    {"web_log_form_used", "تسجيل الدخول عبر الويب: رُفض نموذج تسجيل دخول سبق استخدامه، أُرسل من %s."},
+    {"web_log_no_token", "تسجيل الدخول عبر الويب: رُفض نموذج تسجيل دخول بلا رمزه المميز، أُرسل من %s."},
+    {"web_log_wrong_password", "تسجيل الدخول عبر الويب: كلمة مرور خاطئة من %s."},
+    {"web_log_check_unfinished",
+     "تسجيل الدخول عبر الويب: لم ينتهِ التحقق من كلمة المرور لـ %s في الوقت المحدد."},
+    {"web_log_not_answering",
+     "تسجيل الدخول عبر الويب: لا يستجيب نظام التحقق من كلمة المرور؛ لم يُتحقق من تسجيل دخول من %s."},
+    {"web_log_locked",
+     "تسجيل الدخول عبر الويب: %s محاولات دخول فاشلة من %s؛ تُرفض محاولات الدخول من هناك لمدة %s ثانية."},
+    {"web_log_held_back", "تسجيل الدخول عبر الويب: حُجب %s سطرًا إضافيًا عن تسجيلات الدخول في آخر %s ثانية."},
+    {"web_log_connections_full",
+     "خادم الصفحات: لدى %s عدد %s من الاتصالات المفتوحة، و%s إجمالًا؛ تُرفض الاتصالات الإضافية."},
+    {"web_log_accept_failed", "خادم الصفحات: تعذّر قبول اتصال: %s"},
 };
 
 const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);

@@ -275,6 +275,24 @@ const CatalogueEntry webTexts[] = {
     {"web_err_pl_responce_no_root", "Resposta incorrecta del backend: no hi ha element arrel."},
     {"web_err_pl_responce_wrong_root", "Resposta incorrecta del backend: element arrel incorrecte."},
     {"web_err_pl_responce_no_status", "Resposta incorrecta del backend: falta l'atribut d'estat."},
+
+    // Lines of the page server's log, read by the administrator: one line each.
+    {"web_log_form_used",
+     "Inici de sessió web: s'ha rebutjat un formulari d'inici de sessió ja utilitzat, enviat des de %s."},
+    {"web_log_no_token",
+     "Inici de sessió web: s'ha rebutjat un formulari d'inici de sessió sense el seu testimoni, enviat des de %s."},
+    {"web_log_wrong_password", "Inici de sessió web: contrasenya incorrecta des de %s."},
+    {"web_log_check_unfinished",
+     "Inici de sessió web: la comprovació de la contrasenya per a %s no ha acabat a temps."},
+    {"web_log_not_answering",
+     "Inici de sessió web: la comprovació de la contrasenya del sistema no respon; no s'ha comprovat un inici de sessió des de %s."},
+    {"web_log_locked",
+     "Inici de sessió web: %s inicis de sessió fallits des de %s; es rebutgen els inicis de sessió des d'aquesta adreça durant %s segons."},
+    {"web_log_held_back",
+     "Inici de sessió web: s'han retingut %s línies més sobre inicis de sessió en els darrers %s segons."},
+    {"web_log_connections_full",
+     "Servidor de pàgines: %s té %s connexions obertes, %s en total; se'n rebutgen més."},
+    {"web_log_accept_failed", "Servidor de pàgines: no s'ha pogut acceptar una connexió: %s"},
 };
 
 const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);

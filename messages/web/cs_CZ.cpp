@@ -257,6 +257,23 @@ const CatalogueEntry webTexts[] = {
     {"web_err_pl_responce_no_root", "Chybná odpověď back-endu: chybí kořenový prvek."},
     {"web_err_pl_responce_wrong_root", "Chybná odpověď back-endu: nesprávný kořenový prvek."},
     {"web_err_pl_responce_no_status", "Chybná odpověď back-endu: chybí atribut status."},
+
+    // Lines of the page server's log, read by the administrator: one line each.
+    {"web_log_form_used",
+     "Webové přihlášení: byl odmítnut již použitý přihlašovací formulář odeslaný z\u00A0%s."},
+    {"web_log_no_token",
+     "Webové přihlášení: byl odmítnut přihlašovací formulář bez svého tokenu odeslaný z\u00A0%s."},
+    {"web_log_wrong_password", "Webové přihlášení: chybné heslo z\u00A0%s."},
+    {"web_log_check_unfinished", "Webové přihlášení: ověření hesla pro %s neskončilo včas."},
+    {"web_log_not_answering",
+     "Webové přihlášení: ověření hesla v\u00A0systému neodpovídá; přihlášení z\u00A0%s nebylo ověřeno."},
+    {"web_log_locked",
+     "Webové přihlášení: %s neúspěšných přihlášení z\u00A0%s; přihlášení odtud se odmítají po dobu %s\u00A0s."},
+    {"web_log_held_back",
+     "Webové přihlášení: %s dalších řádků o\u00A0přihlášeních bylo zadrženo za posledních %s\u00A0s."},
+    {"web_log_connections_full",
+     "Server stránek: %s má otevřeno spojení: %s, celkem: %s; další se odmítají."},
+    {"web_log_accept_failed", "Server stránek: spojení nebylo možné přijmout: %s"},
 };
 
 const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);

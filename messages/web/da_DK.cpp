@@ -257,6 +257,18 @@ const CatalogueEntry webTexts[] = {
     {"web_err_pl_responce_no_root", "Ugyldigt svar fra backend: intet rodelement."},
     {"web_err_pl_responce_wrong_root", "Ugyldigt svar fra backend: forkert rodelement."},
     {"web_err_pl_responce_no_status", "Ugyldigt svar fra backend: attributten status mangler."},
+
+    // Lines of the page server's log, read by the administrator: one line each.
+    {"web_log_form_used", "Weblogin: en loginformular, der allerede var brugt, sendt fra %s, blev afvist."},
+    {"web_log_no_token", "Weblogin: en loginformular uden sit token, sendt fra %s, blev afvist."},
+    {"web_log_wrong_password", "Weblogin: forkert adgangskode fra %s."},
+    {"web_log_check_unfinished", "Weblogin: kontrollen af adgangskoden for %s blev ikke færdig i tide."},
+    {"web_log_not_answering",
+     "Weblogin: systemets kontrol af adgangskoder svarer ikke; et login fra %s blev ikke kontrolleret."},
+    {"web_log_locked", "Weblogin: %s mislykkede login fra %s; login derfra afvises i %s sekunder."},
+    {"web_log_held_back", "Weblogin: %s linjer mere om login blev holdt tilbage i de sidste %s sekunder."},
+    {"web_log_connections_full", "Sideserver: %s har %s forbindelser åbne, %s i alt; flere afvises."},
+    {"web_log_accept_failed", "Sideserver: en forbindelse kunne ikke accepteres: %s"},
 };
 
 const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);

@@ -273,6 +273,23 @@ const CatalogueEntry webTexts[] = {
     {"web_err_pl_responce_no_root", "Ungültige Antwort des Back-Ends: kein Wurzelelement."},
     {"web_err_pl_responce_wrong_root", "Ungültige Antwort des Back-Ends: falsches Wurzelelement."},
     {"web_err_pl_responce_no_status", "Ungültige Antwort des Back-Ends: Das Attribut status fehlt."},
+
+    // Lines of the page server's log, read by the administrator: one line each.
+    {"web_log_form_used",
+     "Web-Anmeldung: Ein bereits benutztes Anmeldeformular, gesendet von %s, wurde abgewiesen."},
+    {"web_log_no_token",
+     "Web-Anmeldung: Ein Anmeldeformular ohne sein Token, gesendet von %s, wurde abgewiesen."},
+    {"web_log_wrong_password", "Web-Anmeldung: Falsches Passwort von %s."},
+    {"web_log_check_unfinished", "Web-Anmeldung: Die Passwortprüfung für %s wurde nicht rechtzeitig fertig."},
+    {"web_log_not_answering",
+     "Web-Anmeldung: Die Passwortprüfung des Systems antwortet nicht; eine Anmeldung von %s wurde nicht geprüft."},
+    {"web_log_locked",
+     "Web-Anmeldung: %s fehlgeschlagene Anmeldungen von %s; Anmeldungen von dort werden %s Sekunden lang abgewiesen."},
+    {"web_log_held_back",
+     "Web-Anmeldung: %s weitere Zeilen über Anmeldungen wurden in den letzten %s Sekunden zurückgehalten."},
+    {"web_log_connections_full",
+     "Seitenserver: %s hat %s Verbindungen offen, insgesamt %s; weitere werden abgewiesen."},
+    {"web_log_accept_failed", "Seitenserver: Eine Verbindung konnte nicht angenommen werden: %s"},
 };
 
 const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);

@@ -262,6 +262,18 @@ const CatalogueEntry webTexts[] = {
     {"web_err_pl_responce_no_root", "Bad response from backend: no root element."},
     {"web_err_pl_responce_wrong_root", "Bad response from backend: wrong root element."},
     {"web_err_pl_responce_no_status", "Bad response from backend: the status attribute is missing."},
+
+    // Lines of the page server's log, read by the administrator: one line each.
+    {"web_log_form_used", "Web login: a login form that was used already, sent from %s, was refused."},
+    {"web_log_no_token", "Web login: a login form without its token, sent from %s, was refused."},
+    {"web_log_wrong_password", "Web login: wrong password from %s."},
+    {"web_log_check_unfinished", "Web login: the password check for %s did not finish in time."},
+    {"web_log_not_answering",
+     "Web login: the system's password check does not answer; a login from %s was not checked."},
+    {"web_log_locked", "Web login: %s failed logins from %s; logins from there are refused for %s seconds."},
+    {"web_log_held_back", "Web login: %s more lines about logins were held back in the last %s seconds."},
+    {"web_log_connections_full", "Page server: %s has %s connections open, %s in all; more are refused."},
+    {"web_log_accept_failed", "Page server: a connection could not be accepted: %s"},
 };
 
 const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);

@@ -278,6 +278,24 @@ const CatalogueEntry webTexts[] = {
     {"web_err_pl_responce_no_root", "Respuesta incorrecta del backend: no hay elemento raíz."},
     {"web_err_pl_responce_wrong_root", "Respuesta incorrecta del backend: elemento raíz incorrecto."},
     {"web_err_pl_responce_no_status", "Respuesta incorrecta del backend: falta el atributo de estado."},
+
+    // Lines of the page server's log, read by the administrator: one line each.
+    {"web_log_form_used",
+     "Inicio de sesión web: se ha rechazado un formulario de inicio de sesión ya usado, enviado desde %s."},
+    {"web_log_no_token",
+     "Inicio de sesión web: se ha rechazado un formulario de inicio de sesión sin su token, enviado desde %s."},
+    {"web_log_wrong_password", "Inicio de sesión web: contraseña incorrecta desde %s."},
+    {"web_log_check_unfinished",
+     "Inicio de sesión web: la comprobación de la contraseña para %s no terminó a tiempo."},
+    {"web_log_not_answering",
+     "Inicio de sesión web: la comprobación de contraseñas del sistema no responde; no se ha comprobado un inicio de sesión desde %s."},
+    {"web_log_locked",
+     "Inicio de sesión web: %s inicios de sesión fallidos desde %s; se rechazan los inicios de sesión desde esa dirección durante %s segundos."},
+    {"web_log_held_back",
+     "Inicio de sesión web: se han retenido %s líneas más sobre inicios de sesión en los últimos %s segundos."},
+    {"web_log_connections_full",
+     "Servidor de páginas: %s tiene %s conexiones abiertas, %s en total; se rechazan las demás."},
+    {"web_log_accept_failed", "Servidor de páginas: no se ha podido aceptar una conexión: %s"},
 };
 
 const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);

@@ -260,6 +260,24 @@ const CatalogueEntry webTexts[] = {
     {"web_err_pl_responce_no_root", "Virheellinen vastaus taustajärjestelmältä: juurielementti puuttuu."},
     {"web_err_pl_responce_wrong_root", "Virheellinen vastaus taustajärjestelmältä: väärä juurielementti."},
     {"web_err_pl_responce_no_status", "Virheellinen vastaus taustajärjestelmältä: tila-attribuutti puuttuu."},
+
+    // Lines of the page server's log, read by the administrator: one line each.
+    {"web_log_form_used",
+     "Verkkokirjautuminen: jo käytetty kirjautumislomake, lähetetty osoitteesta %s, hylättiin."},
+    {"web_log_no_token",
+     "Verkkokirjautuminen: kirjautumislomake ilman tunnistettaan, lähetetty osoitteesta %s, hylättiin."},
+    {"web_log_wrong_password", "Verkkokirjautuminen: väärä salasana osoitteesta %s."},
+    {"web_log_check_unfinished",
+     "Verkkokirjautuminen: salasanan tarkistus osoitteelle %s ei valmistunut ajoissa."},
+    {"web_log_not_answering",
+     "Verkkokirjautuminen: järjestelmän salasanan tarkistus ei vastaa; kirjautumista osoitteesta %s ei tarkistettu."},
+    {"web_log_locked",
+     "Verkkokirjautuminen: %s epäonnistunutta kirjautumista osoitteesta %s; sieltä tulevat kirjautumiset hylätään %s sekunnin ajan."},
+    {"web_log_held_back",
+     "Verkkokirjautuminen: %s muuta kirjautumisia koskevaa riviä jätettiin pois viimeisten %s sekunnin aikana."},
+    {"web_log_connections_full",
+     "Sivupalvelin: osoitteella %s on %s yhteyttä auki, kaikkiaan %s; uudet hylätään."},
+    {"web_log_accept_failed", "Sivupalvelin: yhteyttä ei voitu hyväksyä: %s"},
 };
 
 const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);

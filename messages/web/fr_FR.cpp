@@ -269,6 +269,24 @@ const CatalogueEntry webTexts[] = {
     {"web_err_pl_responce_no_root", "Réponse incorrecte du back-end\u00A0: aucun élément racine."},
     {"web_err_pl_responce_wrong_root", "Réponse incorrecte du back-end\u00A0: élément racine incorrect."},
     {"web_err_pl_responce_no_status", "Réponse incorrecte du back-end\u00A0: l'attribut status est absent."},
+
+    // Lines of the page server's log, read by the administrator: one line each.
+    {"web_log_form_used",
+     "Connexion Web\u00A0: un formulaire de connexion déjà utilisé, envoyé depuis %s, a été refusé."},
+    {"web_log_no_token",
+     "Connexion Web\u00A0: un formulaire de connexion sans son jeton, envoyé depuis %s, a été refusé."},
+    {"web_log_wrong_password", "Connexion Web\u00A0: mot de passe erroné depuis %s."},
+    {"web_log_check_unfinished",
+     "Connexion Web\u00A0: la vérification du mot de passe pour %s ne s'est pas terminée à temps."},
+    {"web_log_not_answering",
+     "Connexion Web\u00A0: la vérification des mots de passe du système ne répond pas\u00A0; une connexion depuis %s n'a pas été vérifiée."},
+    {"web_log_locked",
+     "Connexion Web\u00A0: %s connexions échouées depuis %s\u00A0; les connexions depuis cette adresse sont refusées pendant %s\u00A0secondes."},
+    {"web_log_held_back",
+     "Connexion Web\u00A0: %s lignes de plus sur les connexions ont été retenues au cours des %s\u00A0dernières secondes."},
+    {"web_log_connections_full",
+     "Serveur de pages\u00A0: %s a %s connexions ouvertes, %s au total\u00A0; les suivantes sont refusées."},
+    {"web_log_accept_failed", "Serveur de pages\u00A0: une connexion n'a pas pu être acceptée\u00A0: %s"},
 };
 
 const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);

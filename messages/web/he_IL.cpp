@@ -241,6 +241,19 @@ const CatalogueEntry webTexts[] = {
     {"web_err_pl_responce_no_root", "תגובה שגויה מהשרת האחורי: אין אלמנט שורש."},
     {"web_err_pl_responce_wrong_root", "תגובה שגויה מהשרת האחורי: אלמנט שורש שגוי."},
     {"web_err_pl_responce_no_status", "תגובה שגויה מהשרת האחורי: המאפיין status חסר."},
+
+    // Lines of the page server's log, read by the administrator: one line each.
+    {"web_log_form_used", "כניסה דרך האינטרנט: טופס כניסה שכבר נעשה בו שימוש, שנשלח מהכתובת %s, נדחה."},
+    {"web_log_no_token", "כניסה דרך האינטרנט: טופס כניסה ללא האסימון שלו, שנשלח מהכתובת %s, נדחה."},
+    {"web_log_wrong_password", "כניסה דרך האינטרנט: סיסמה שגויה מהכתובת %s."},
+    {"web_log_check_unfinished", "כניסה דרך האינטרנט: בדיקת הסיסמה עבור %s לא הסתיימה בזמן."},
+    {"web_log_not_answering",
+     "כניסה דרך האינטרנט: בדיקת הסיסמאות של המערכת אינה מגיבה; כניסה מהכתובת %s לא נבדקה."},
+    {"web_log_locked", "כניסה דרך האינטרנט: %s כניסות שנכשלו מהכתובת %s; כניסות משם נדחות למשך %s שניות."},
+    {"web_log_held_back", "כניסה דרך האינטרנט: %s שורות נוספות על כניסות הושמטו במשך %s השניות האחרונות."},
+    {"web_log_connections_full",
+     "שרת הדפים: לכתובת %s יש %s חיבורים פתוחים, %s בסך הכול; חיבורים נוספים נדחים."},
+    {"web_log_accept_failed", "שרת הדפים: לא ניתן היה לקבל חיבור: %s"},
 };
 
 const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);

@@ -268,6 +268,24 @@ const CatalogueEntry webTexts[] = {
     {"web_err_pl_responce_no_root", "Hibás válasz a háttérrendszertől: nincs gyökérelem."},
     {"web_err_pl_responce_wrong_root", "Hibás válasz a háttérrendszertől: hibás gyökérelem."},
     {"web_err_pl_responce_no_status", "Hibás válasz a háttérrendszertől: hiányzik az állapotattribútum."},
+
+    // Lines of the page server's log, read by the administrator: one line each.
+    {"web_log_form_used",
+     "Webes bejelentkezés: egy már felhasznált bejelentkezési űrlap érkezett innen: %s; elutasítva."},
+    {"web_log_no_token",
+     "Webes bejelentkezés: token nélküli bejelentkezési űrlap érkezett innen: %s; elutasítva."},
+    {"web_log_wrong_password", "Webes bejelentkezés: hibás jelszó innen: %s."},
+    {"web_log_check_unfinished",
+     "Webes bejelentkezés: a(z) %s címről érkezett bejelentkezés jelszó-ellenőrzése nem fejeződött be időben."},
+    {"web_log_not_answering",
+     "Webes bejelentkezés: a rendszer jelszó-ellenőrzése nem válaszol; a(z) %s címről érkezett bejelentkezés nincs ellenőrizve."},
+    {"web_log_locked",
+     "Webes bejelentkezés: %s sikertelen bejelentkezés innen: %s; az onnan érkező bejelentkezések %s másodpercig elutasítva."},
+    {"web_log_held_back",
+     "Webes bejelentkezés: további %s, bejelentkezésekről szóló sor visszatartva az utolsó %s másodpercben."},
+    {"web_log_connections_full",
+     "Oldalkiszolgáló: a(z) %s címről %s kapcsolat van nyitva, összesen %s; a további kapcsolatok elutasítva."},
+    {"web_log_accept_failed", "Oldalkiszolgáló: egy kapcsolatot nem sikerült fogadni: %s"},
 };
 
 const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);

@@ -263,6 +263,19 @@ const CatalogueEntry webTexts[] = {
     {"web_err_pl_responce_no_root", "Respons buruk dari backend: tidak ada elemen root."},
     {"web_err_pl_responce_wrong_root", "Respons buruk dari backend: elemen root salah."},
     {"web_err_pl_responce_no_status", "Respons buruk dari backend: atribut status tidak ada."},
+
+    // Lines of the page server's log, read by the administrator: one line each.
+    {"web_log_form_used", "Login web: formulir login yang sudah pernah dipakai, dikirim dari %s, ditolak."},
+    {"web_log_no_token", "Login web: formulir login tanpa tokennya, dikirim dari %s, ditolak."},
+    {"web_log_wrong_password", "Login web: kata sandi salah dari %s."},
+    {"web_log_check_unfinished", "Login web: pemeriksaan kata sandi untuk %s tidak selesai tepat waktu."},
+    {"web_log_not_answering",
+     "Login web: pemeriksaan kata sandi sistem tidak menjawab; login dari %s tidak diperiksa."},
+    {"web_log_locked", "Login web: %s login gagal dari %s; login dari sana ditolak selama %s detik."},
+    {"web_log_held_back", "Login web: %s baris lagi tentang login ditahan dalam %s detik terakhir."},
+    {"web_log_connections_full",
+     "Server halaman: %s memiliki %s koneksi terbuka, total %s; koneksi berikutnya ditolak."},
+    {"web_log_accept_failed", "Server halaman: sebuah koneksi tidak dapat diterima: %s"},
 };
 
 const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);

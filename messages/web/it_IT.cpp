@@ -273,6 +273,22 @@ const CatalogueEntry webTexts[] = {
     {"web_err_pl_responce_no_root", "Risposta non valida dal backend: nessun elemento root."},
     {"web_err_pl_responce_wrong_root", "Risposta non valida dal backend: elemento root errato."},
     {"web_err_pl_responce_no_status", "Risposta non valida dal backend: manca l'attributo di stato."},
+
+    // Lines of the page server's log, read by the administrator: one line each.
+    {"web_log_form_used", "Accesso web: un modulo di accesso già usato, inviato da %s, è stato rifiutato."},
+    {"web_log_no_token",
+     "Accesso web: un modulo di accesso senza il suo token, inviato da %s, è stato rifiutato."},
+    {"web_log_wrong_password", "Accesso web: password errata da %s."},
+    {"web_log_check_unfinished", "Accesso web: la verifica della password per %s non è terminata in tempo."},
+    {"web_log_not_answering",
+     "Accesso web: la verifica delle password del sistema non risponde; un accesso da %s non è stato verificato."},
+    {"web_log_locked",
+     "Accesso web: %s accessi non riusciti da %s; gli accessi da quell'indirizzo vengono rifiutati per %s secondi."},
+    {"web_log_held_back",
+     "Accesso web: altre %s righe sugli accessi sono state trattenute negli ultimi %s secondi."},
+    {"web_log_connections_full",
+     "Server delle pagine: %s ha %s connessioni aperte, %s in tutto; le altre vengono rifiutate."},
+    {"web_log_accept_failed", "Server delle pagine: impossibile accettare una connessione: %s"},
 };
 
 const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);

@@ -254,6 +254,17 @@ const CatalogueEntry webTexts[] = {
     {"web_err_pl_responce_no_root", "バックエンドからの応答が不正です: ルート要素がありません。"},
     {"web_err_pl_responce_wrong_root", "バックエンドからの応答が不正です: ルート要素が正しくありません。"},
     {"web_err_pl_responce_no_status", "バックエンドからの応答が不正です: status 属性がありません。"},
+
+    // Lines of the page server's log, read by the administrator: one line each.
+    {"web_log_form_used", "ウェブログイン: 使用済みのログインフォームが %s から送信されたため、拒否しました。"},
+    {"web_log_no_token", "ウェブログイン: トークンのないログインフォームが %s から送信されたため、拒否しました。"},
+    {"web_log_wrong_password", "ウェブログイン: %s からのログインのパスワードが誤っています。"},
+    {"web_log_check_unfinished", "ウェブログイン: %s のパスワード確認が時間内に終わりませんでした。"},
+    {"web_log_not_answering", "ウェブログイン: システムのパスワード確認が応答しません。%s からのログインは確認されていません。"},
+    {"web_log_locked", "ウェブログイン: ログインの失敗が %s 回 (%s から)。このアドレスからのログインを %s 秒間拒否します。"},
+    {"web_log_held_back", "ウェブログイン: ログインに関するさらに %s 行を過去 %s 秒間に保留しました。"},
+    {"web_log_connections_full", "ページサーバー: %s の接続が %s 個開いています (全体で %s 個)。これ以上は拒否します。"},
+    {"web_log_accept_failed", "ページサーバー: 接続を受け付けられませんでした: %s"},
 };
 
 const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);

@@ -264,6 +264,20 @@ const CatalogueEntry webTexts[] = {
     {"web_err_pl_responce_no_root", "Respons buruk daripada bahagian belakang: tiada elemen akar."},
     {"web_err_pl_responce_wrong_root", "Respons buruk daripada bahagian belakang: elemen akar salah."},
     {"web_err_pl_responce_no_status", "Respons buruk daripada bahagian belakang: atribut status tiada."},
+
+    // Lines of the page server's log, read by the administrator: one line each.
+    {"web_log_form_used", "Log masuk web: borang log masuk yang telah digunakan, dihantar dari %s, ditolak."},
+    {"web_log_no_token", "Log masuk web: borang log masuk tanpa tokennya, dihantar dari %s, ditolak."},
+    {"web_log_wrong_password", "Log masuk web: kata laluan salah dari %s."},
+    {"web_log_check_unfinished", "Log masuk web: semakan kata laluan untuk %s tidak selesai dalam masa."},
+    {"web_log_not_answering",
+     "Log masuk web: semakan kata laluan sistem tidak menjawab; log masuk dari %s tidak disemak."},
+    {"web_log_locked",
+     "Log masuk web: %s log masuk gagal dari %s; log masuk dari situ ditolak selama %s saat."},
+    {"web_log_held_back", "Log masuk web: %s lagi baris tentang log masuk ditahan dalam %s saat yang lalu."},
+    {"web_log_connections_full",
+     "Pelayan halaman: %s mempunyai %s sambungan terbuka, %s kesemuanya; sambungan lain ditolak."},
+    {"web_log_accept_failed", "Pelayan halaman: sambungan tidak dapat diterima: %s"},
 };
 
 const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);

@@ -257,6 +257,21 @@ const CatalogueEntry webTexts[] = {
     {"web_err_pl_responce_no_root", "Ugyldig svar fra serverdelen: ingen rotelement."},
     {"web_err_pl_responce_wrong_root", "Ugyldig svar fra serverdelen: feil rotelement."},
     {"web_err_pl_responce_no_status", "Ugyldig svar fra serverdelen: statusattributten mangler."},
+
+    // Lines of the page server's log, read by the administrator: one line each.
+    {"web_log_form_used",
+     "Nettpålogging: et påloggingsskjema som allerede var brukt, sendt fra %s, ble avvist."},
+    {"web_log_no_token", "Nettpålogging: et påloggingsskjema uten tokenet sitt, sendt fra %s, ble avvist."},
+    {"web_log_wrong_password", "Nettpålogging: feil passord fra %s."},
+    {"web_log_check_unfinished", "Nettpålogging: kontrollen av passordet for %s ble ikke ferdig i tide."},
+    {"web_log_not_answering",
+     "Nettpålogging: systemets kontroll av passord svarer ikke; en pålogging fra %s ble ikke kontrollert."},
+    {"web_log_locked",
+     "Nettpålogging: %s mislykkede pålogginger fra %s; pålogginger derfra avvises i %s sekunder."},
+    {"web_log_held_back",
+     "Nettpålogging: %s linjer til om pålogginger ble holdt tilbake de siste %s sekundene."},
+    {"web_log_connections_full", "Sideserver: %s har %s tilkoblinger åpne, %s i alt; flere avvises."},
+    {"web_log_accept_failed", "Sideserver: en tilkobling kunne ikke godtas: %s"},
 };
 
 const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);

@@ -262,6 +262,23 @@ const CatalogueEntry webTexts[] = {
     {"web_err_pl_responce_no_root", "Onjuist antwoord van de back-end: geen hoofdelement."},
     {"web_err_pl_responce_wrong_root", "Onjuist antwoord van de back-end: verkeerd hoofdelement."},
     {"web_err_pl_responce_no_status", "Onjuist antwoord van de back-end: het attribuut status ontbreekt."},
+
+    // Lines of the page server's log, read by the administrator: one line each.
+    {"web_log_form_used",
+     "Webaanmelding: een aanmeldformulier dat al gebruikt was, verzonden vanaf %s, is geweigerd."},
+    {"web_log_no_token",
+     "Webaanmelding: een aanmeldformulier zonder zijn token, verzonden vanaf %s, is geweigerd."},
+    {"web_log_wrong_password", "Webaanmelding: onjuist wachtwoord vanaf %s."},
+    {"web_log_check_unfinished", "Webaanmelding: de wachtwoordcontrole voor %s was niet op tijd klaar."},
+    {"web_log_not_answering",
+     "Webaanmelding: de wachtwoordcontrole van het systeem antwoordt niet; een aanmelding vanaf %s is niet gecontroleerd."},
+    {"web_log_locked",
+     "Webaanmelding: %s mislukte aanmeldingen vanaf %s; aanmeldingen vandaar worden %s seconden geweigerd."},
+    {"web_log_held_back",
+     "Webaanmelding: %s regels meer over aanmeldingen zijn in de laatste %s seconden achtergehouden."},
+    {"web_log_connections_full",
+     "Paginaserver: %s heeft %s verbindingen open, %s in totaal; meer worden geweigerd."},
+    {"web_log_accept_failed", "Paginaserver: een verbinding kon niet worden aangenomen: %s"},
 };
 
 const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);

@@ -257,6 +257,21 @@ const CatalogueEntry webTexts[] = {
     {"web_err_pl_responce_no_root", "Błędna odpowiedź zaplecza: brak elementu głównego."},
     {"web_err_pl_responce_wrong_root", "Błędna odpowiedź zaplecza: nieprawidłowy element główny."},
     {"web_err_pl_responce_no_status", "Błędna odpowiedź zaplecza: brak atrybutu status."},
+
+    // Lines of the page server's log, read by the administrator: one line each.
+    {"web_log_form_used", "Logowanie WWW: odrzucono użyty już formularz logowania wysłany z %s."},
+    {"web_log_no_token", "Logowanie WWW: odrzucono formularz logowania bez tokenu wysłany z %s."},
+    {"web_log_wrong_password", "Logowanie WWW: błędne hasło z %s."},
+    {"web_log_check_unfinished", "Logowanie WWW: sprawdzanie hasła dla %s nie zakończyło się na czas."},
+    {"web_log_not_answering",
+     "Logowanie WWW: sprawdzanie haseł w systemie nie odpowiada; nie sprawdzono logowania z %s."},
+    {"web_log_locked",
+     "Logowanie WWW: %s nieudanych logowań z %s; logowania stamtąd są odrzucane przez %s s."},
+    {"web_log_held_back",
+     "Logowanie WWW: wstrzymano %s kolejnych wierszy o logowaniach w ciągu ostatnich %s s."},
+    {"web_log_connections_full",
+     "Serwer stron: %s ma otwartych połączeń: %s, łącznie: %s; kolejne są odrzucane."},
+    {"web_log_accept_failed", "Serwer stron: nie można przyjąć połączenia: %s"},
 };
 
 const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);

@@ -260,6 +260,21 @@ const CatalogueEntry webTexts[] = {
     {"web_err_pl_responce_no_root", "Resposta inválida do backend: nenhum elemento raiz."},
     {"web_err_pl_responce_wrong_root", "Resposta inválida do backend: elemento raiz incorreto."},
     {"web_err_pl_responce_no_status", "Resposta inválida do backend: o atributo de status está ausente."},
+
+    // Lines of the page server's log, read by the administrator: one line each.
+    {"web_log_form_used", "Login na Web: um formulário de login já usado, enviado de %s, foi recusado."},
+    {"web_log_no_token",
+     "Login na Web: um formulário de login sem o seu token, enviado de %s, foi recusado."},
+    {"web_log_wrong_password", "Login na Web: senha incorreta de %s."},
+    {"web_log_check_unfinished", "Login na Web: a verificação da senha de %s não terminou a tempo."},
+    {"web_log_not_answering",
+     "Login na Web: a verificação de senhas do sistema não responde; um login de %s não foi verificado."},
+    {"web_log_locked",
+     "Login na Web: %s logins com falha de %s; logins desse endereço serão recusados por %s segundos."},
+    {"web_log_held_back", "Login na Web: mais %s linhas sobre logins foram retidas nos últimos %s segundos."},
+    {"web_log_connections_full",
+     "Servidor de páginas: %s tem %s conexões abertas, %s no total; as demais serão recusadas."},
+    {"web_log_accept_failed", "Servidor de páginas: não foi possível aceitar uma conexão: %s"},
 };
 
 const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);

@@ -262,6 +262,24 @@ const CatalogueEntry webTexts[] = {
     {"web_err_pl_responce_no_root", "Resposta inválida do backend: não existe elemento raiz."},
     {"web_err_pl_responce_wrong_root", "Resposta inválida do backend: elemento raiz incorreto."},
     {"web_err_pl_responce_no_status", "Resposta inválida do backend: falta o atributo de estado."},
+
+    // Lines of the page server's log, read by the administrator: one line each.
+    {"web_log_form_used",
+     "Início de sessão web: um formulário de início de sessão já utilizado, enviado de %s, foi recusado."},
+    {"web_log_no_token",
+     "Início de sessão web: um formulário de início de sessão sem o respetivo token, enviado de %s, foi recusado."},
+    {"web_log_wrong_password", "Início de sessão web: palavra-passe errada de %s."},
+    {"web_log_check_unfinished",
+     "Início de sessão web: a verificação da palavra-passe de %s não terminou a tempo."},
+    {"web_log_not_answering",
+     "Início de sessão web: a verificação de palavras-passe do sistema não responde; um início de sessão de %s não foi verificado."},
+    {"web_log_locked",
+     "Início de sessão web: %s inícios de sessão falhados de %s; os inícios de sessão desse endereço são recusados durante %s segundos."},
+    {"web_log_held_back",
+     "Início de sessão web: mais %s linhas sobre inícios de sessão foram retidas nos últimos %s segundos."},
+    {"web_log_connections_full",
+     "Servidor de páginas: %s tem %s ligações abertas, %s no total; as restantes são recusadas."},
+    {"web_log_accept_failed", "Servidor de páginas: não foi possível aceitar uma ligação: %s"},
 };
 
 const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);

@@ -259,6 +259,23 @@ const CatalogueEntry webTexts[] = {
     {"web_err_pl_responce_no_root", "Răspuns greșit de la backend: niciun element rădăcină."},
     {"web_err_pl_responce_wrong_root", "Răspuns greșit de la backend: element rădăcină greșit."},
     {"web_err_pl_responce_no_status", "Răspuns greșit de la backend: lipsește atributul de stare."},
+
+    // Lines of the page server's log, read by the administrator: one line each.
+    {"web_log_form_used",
+     "Conectare web: un formular de conectare deja folosit, trimis de la %s, a fost refuzat."},
+    {"web_log_no_token",
+     "Conectare web: un formular de conectare fără tokenul său, trimis de la %s, a fost refuzat."},
+    {"web_log_wrong_password", "Conectare web: parolă greșită de la %s."},
+    {"web_log_check_unfinished", "Conectare web: verificarea parolei pentru %s nu s-a încheiat la timp."},
+    {"web_log_not_answering",
+     "Conectare web: sistemul de verificare a parolelor nu răspunde; o conectare de la %s nu a fost verificată."},
+    {"web_log_locked",
+     "Conectare web: %s conectări eșuate de la %s; conectările de acolo sunt refuzate timp de %s secunde."},
+    {"web_log_held_back",
+     "Conectare web: încă %s rânduri despre conectări au fost reținute în ultimele %s secunde."},
+    {"web_log_connections_full",
+     "Serverul de pagini: %s are %s conexiuni deschise, %s în total; celelalte sunt refuzate."},
+    {"web_log_accept_failed", "Serverul de pagini: o conexiune nu a putut fi acceptată: %s"},
 };
 
 const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);

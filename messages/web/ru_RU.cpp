@@ -262,6 +262,19 @@ const CatalogueEntry webTexts[] = {
     {"web_err_pl_responce_no_root", "Неверный ответ серверной части: отсутствует корневой элемент."},
     {"web_err_pl_responce_wrong_root", "Неверный ответ серверной части: неверный корневой элемент."},
     {"web_err_pl_responce_no_status", "Неверный ответ серверной части: отсутствует атрибут status."},
+
+    // Lines of the page server's log, read by the administrator: one line each.
+    {"web_log_form_used", "Веб-вход: отклонена уже использованная форма входа, отправленная с %s."},
+    {"web_log_no_token", "Веб-вход: отклонена форма входа без токена, отправленная с %s."},
+    {"web_log_wrong_password", "Веб-вход: неверный пароль с %s."},
+    {"web_log_check_unfinished", "Веб-вход: проверка пароля для %s не завершилась вовремя."},
+    {"web_log_not_answering", "Веб-вход: проверка паролей в системе не отвечает; вход с %s не проверен."},
+    {"web_log_locked",
+     "Веб-вход: %s неудачных входов с %s; входы с этого адреса отклоняются в течение %s с."},
+    {"web_log_held_back", "Веб-вход: не выведено строк о входах: %s за последние %s с."},
+    {"web_log_connections_full",
+     "Сервер страниц: у %s открыто соединений: %s, всего: %s; новые отклоняются."},
+    {"web_log_accept_failed", "Сервер страниц: не удалось принять соединение: %s"},
 };
 
 const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);

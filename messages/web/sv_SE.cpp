@@ -256,6 +256,22 @@ const CatalogueEntry webTexts[] = {
     {"web_err_pl_responce_no_root", "Felaktigt svar från serverdelen: inget rotelement."},
     {"web_err_pl_responce_wrong_root", "Felaktigt svar från serverdelen: fel rotelement."},
     {"web_err_pl_responce_no_status", "Felaktigt svar från serverdelen: statusattributet saknas."},
+
+    // Lines of the page server's log, read by the administrator: one line each.
+    {"web_log_form_used",
+     "Webbinloggning: ett inloggningsformulär som redan använts, skickat från %s, avvisades."},
+    {"web_log_no_token",
+     "Webbinloggning: ett inloggningsformulär utan sin token, skickat från %s, avvisades."},
+    {"web_log_wrong_password", "Webbinloggning: fel lösenord från %s."},
+    {"web_log_check_unfinished", "Webbinloggning: kontrollen av lösenordet för %s blev inte klar i tid."},
+    {"web_log_not_answering",
+     "Webbinloggning: systemets kontroll av lösenord svarar inte; en inloggning från %s kontrollerades inte."},
+    {"web_log_locked",
+     "Webbinloggning: %s misslyckade inloggningar från %s; inloggningar därifrån avvisas i %s sekunder."},
+    {"web_log_held_back",
+     "Webbinloggning: ytterligare %s rader om inloggningar hölls tillbaka de senaste %s sekunderna."},
+    {"web_log_connections_full", "Sidserver: %s har %s anslutningar öppna, %s totalt; fler avvisas."},
+    {"web_log_accept_failed", "Sidserver: en anslutning kunde inte tas emot: %s"},
 };
 
 const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);

@@ -268,6 +268,24 @@ const CatalogueEntry webTexts[] = {
     {"web_err_pl_responce_no_root", "Hindi wastong tugon mula sa backend: walang root element."},
     {"web_err_pl_responce_wrong_root", "Hindi wastong tugon mula sa backend: maling root element."},
     {"web_err_pl_responce_no_status", "Hindi wastong tugon mula sa backend: walang status attribute."},
+
+    // Lines of the page server's log, read by the administrator: one line each.
+    {"web_log_form_used",
+     "Pag-log in sa web: tinanggihan ang isang login form na nagamit na, na ipinadala mula sa %s."},
+    {"web_log_no_token",
+     "Pag-log in sa web: tinanggihan ang isang login form na walang token, na ipinadala mula sa %s."},
+    {"web_log_wrong_password", "Pag-log in sa web: maling password mula sa %s."},
+    {"web_log_check_unfinished",
+     "Pag-log in sa web: hindi natapos sa oras ang pagsusuri ng password para sa %s."},
+    {"web_log_not_answering",
+     "Pag-log in sa web: hindi sumasagot ang pagsusuri ng password ng system; hindi nasuri ang isang pag-log in mula sa %s."},
+    {"web_log_locked",
+     "Pag-log in sa web: %s nabigong pag-log in mula sa %s; tatanggihan ang mga pag-log in mula roon nang %s segundo."},
+    {"web_log_held_back",
+     "Pag-log in sa web: %s pang linya tungkol sa mga pag-log in ang pinigil sa nakaraang %s segundo."},
+    {"web_log_connections_full",
+     "Server ng mga pahina: ang %s ay may %s bukas na koneksyon, %s lahat-lahat; tinatanggihan ang mga karagdagan."},
+    {"web_log_accept_failed", "Server ng mga pahina: hindi matanggap ang isang koneksyon: %s"},
 };
 
 const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);

@@ -259,6 +259,23 @@ const CatalogueEntry webTexts[] = {
     {"web_err_pl_responce_no_root", "Arka uçtan hatalı yanıt: kök öğe yok."},
     {"web_err_pl_responce_wrong_root", "Arka uçtan hatalı yanıt: yanlış kök öğe."},
     {"web_err_pl_responce_no_status", "Arka uçtan hatalı yanıt: durum özniteliği eksik."},
+
+    // Lines of the page server's log, read by the administrator: one line each.
+    {"web_log_form_used",
+     "Web oturum açma: %s adresinden gönderilen, daha önce kullanılmış bir oturum açma formu reddedildi."},
+    {"web_log_no_token",
+     "Web oturum açma: %s adresinden gönderilen, belirteci olmayan bir oturum açma formu reddedildi."},
+    {"web_log_wrong_password", "Web oturum açma: %s adresinden yanlış parola."},
+    {"web_log_check_unfinished", "Web oturum açma: %s için parola denetimi zamanında bitmedi."},
+    {"web_log_not_answering",
+     "Web oturum açma: sistemin parola denetimi yanıt vermiyor; %s adresinden gelen bir oturum açma denetlenmedi."},
+    {"web_log_locked",
+     "Web oturum açma: %s başarısız oturum açma (%s adresinden); oradan gelen oturum açma istekleri %s saniye boyunca reddedilecek."},
+    {"web_log_held_back",
+     "Web oturum açma: oturum açmalarla ilgili %s satır daha son %s saniye içinde geri tutuldu."},
+    {"web_log_connections_full",
+     "Sayfa sunucusu: %s için %s bağlantı açık, toplam %s; yenileri reddediliyor."},
+    {"web_log_accept_failed", "Sayfa sunucusu: bir bağlantı kabul edilemedi: %s"},
 };
 
 const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);

@@ -256,6 +256,19 @@ const CatalogueEntry webTexts[] = {
     {"web_err_pl_responce_no_root", "Неправильна відповідь серверної частини: відсутній кореневий елемент."},
     {"web_err_pl_responce_wrong_root", "Неправильна відповідь серверної частини: неправильний кореневий елемент."},
     {"web_err_pl_responce_no_status", "Неправильна відповідь серверної частини: відсутній атрибут status."},
+
+    // Lines of the page server's log, read by the administrator: one line each.
+    {"web_log_form_used", "Веб-вхід: відхилено вже використану форму входу, надіслану з %s."},
+    {"web_log_no_token", "Веб-вхід: відхилено форму входу без токена, надіслану з %s."},
+    {"web_log_wrong_password", "Веб-вхід: неправильний пароль з %s."},
+    {"web_log_check_unfinished", "Веб-вхід: перевірка пароля для %s не завершилася вчасно."},
+    {"web_log_not_answering",
+     "Веб-вхід: перевірка паролів у системі не відповідає; вхід з %s не перевірено."},
+    {"web_log_locked", "Веб-вхід: %s невдалих входів з %s; входи з цієї адреси відхиляються протягом %s с."},
+    {"web_log_held_back", "Веб-вхід: не виведено рядків про входи: %s за останні %s с."},
+    {"web_log_connections_full",
+     "Сервер сторінок: у %s відкрито з'єднань: %s, усього: %s; нові відхиляються."},
+    {"web_log_accept_failed", "Сервер сторінок: не вдалося прийняти з'єднання: %s"},
 };
 
 const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);

@@ -260,6 +260,20 @@ const CatalogueEntry webTexts[] = {
     {"web_err_pl_responce_no_root", "Phản hồi sai từ phần phụ trợ: không có phần tử gốc."},
     {"web_err_pl_responce_wrong_root", "Phản hồi sai từ phần phụ trợ: phần tử gốc sai."},
     {"web_err_pl_responce_no_status", "Phản hồi sai từ phần phụ trợ: thiếu thuộc tính status."},
+
+    // Lines of the page server's log, read by the administrator: one line each.
+    {"web_log_form_used", "Đăng nhập web: đã từ chối một biểu mẫu đăng nhập đã được dùng, gửi từ %s."},
+    {"web_log_no_token", "Đăng nhập web: đã từ chối một biểu mẫu đăng nhập thiếu mã thông báo, gửi từ %s."},
+    {"web_log_wrong_password", "Đăng nhập web: sai mật khẩu từ %s."},
+    {"web_log_check_unfinished", "Đăng nhập web: việc kiểm tra mật khẩu cho %s không hoàn tất kịp thời."},
+    {"web_log_not_answering",
+     "Đăng nhập web: việc kiểm tra mật khẩu của hệ thống không phản hồi; một lần đăng nhập từ %s chưa được kiểm tra."},
+    {"web_log_locked",
+     "Đăng nhập web: %s lần đăng nhập thất bại từ %s; các lần đăng nhập từ đó bị từ chối trong %s giây."},
+    {"web_log_held_back", "Đăng nhập web: đã giữ lại thêm %s dòng về đăng nhập trong %s giây qua."},
+    {"web_log_connections_full",
+     "Máy chủ trang: %s có %s kết nối đang mở, tổng cộng %s; các kết nối khác bị từ chối."},
+    {"web_log_accept_failed", "Máy chủ trang: không thể chấp nhận một kết nối: %s"},
 };
 
 const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);

@@ -217,6 +217,17 @@ const CatalogueEntry webTexts[] = {
     {"web_err_pl_responce_no_root", "后端响应错误：无根元素。"},
     {"web_err_pl_responce_wrong_root", "后端响应错误：根元素错误。"},
     {"web_err_pl_responce_no_status", "后端响应错误：缺少 status 属性。"},
+
+    // Lines of the page server's log, read by the administrator: one line each.
+    {"web_log_form_used", "Web 登录：已拒绝来自 %s 的一个已被使用过的登录表单。"},
+    {"web_log_no_token", "Web 登录：已拒绝来自 %s 的一个缺少令牌的登录表单。"},
+    {"web_log_wrong_password", "Web 登录：来自 %s 的密码错误。"},
+    {"web_log_check_unfinished", "Web 登录：%s 的密码检查未能及时完成。"},
+    {"web_log_not_answering", "Web 登录：系统的密码检查没有响应；来自 %s 的登录未经检查。"},
+    {"web_log_locked", "Web 登录：%s 次登录失败，来自 %s；在 %s 秒内将拒绝来自该地址的登录。"},
+    {"web_log_held_back", "Web 登录：另有 %s 行登录相关日志在最近 %s 秒内被暂缓输出。"},
+    {"web_log_connections_full", "页面服务器：%s 打开了 %s 个连接，总计 %s 个；将拒绝更多连接。"},
+    {"web_log_accept_failed", "页面服务器：无法接受连接：%s"},
 };
 
 const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);

@@ -215,6 +215,17 @@ const CatalogueEntry webTexts[] = {
     {"web_err_pl_responce_no_root", "後端回應錯誤：無根項目。"},
     {"web_err_pl_responce_wrong_root", "後端回應錯誤：根項目錯誤。"},
     {"web_err_pl_responce_no_status", "後端回應錯誤：缺少 status 屬性。"},
+
+    // Lines of the page server's log, read by the administrator: one line each.
+    {"web_log_form_used", "Web 登入：已拒絕來自 %s 的一個已使用過的登入表單。"},
+    {"web_log_no_token", "Web 登入：已拒絕來自 %s 的一個缺少權杖的登入表單。"},
+    {"web_log_wrong_password", "Web 登入：來自 %s 的密碼錯誤。"},
+    {"web_log_check_unfinished", "Web 登入：%s 的密碼檢查未能及時完成。"},
+    {"web_log_not_answering", "Web 登入：系統的密碼檢查沒有回應；來自 %s 的登入未經檢查。"},
+    {"web_log_locked", "Web 登入：%s 次登入失敗，來自 %s；在 %s 秒內將拒絕來自該位址的登入。"},
+    {"web_log_held_back", "Web 登入：另有 %s 行登入相關記錄在最近 %s 秒內暫緩輸出。"},
+    {"web_log_connections_full", "頁面伺服器：%s 開啟了 %s 個連線，總計 %s 個；將拒絕更多連線。"},
+    {"web_log_accept_failed", "頁面伺服器：無法接受連線：%s"},
 };
 
 const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);

@@ -390,7 +390,7 @@ const std::vector<CatalogueRules>& catalogues() {
         {"web",
          &Language::web,
          webCatalogueKeys,
-         165,
+         174,
          {"web_"},
          {},
          false,
