@@ -2,8 +2,10 @@
 # The layering check against small planted trees, each with the may-use lists of its
 # folders: each must be refused with exactly the complaint shown, and the clean tree
 # (a list over two lines, a forward declaration of a type it may use, a nested one)
-# accepted. Units of one folder that include each other are refused unless their
-# circle is recorded, and a recorded circle that is closed must leave the record.
+# accepted. A folder may use only what its own list names, not what the folders it
+# names may use: pages whose list names the login reach the kit only by naming it too.
+# Units of one folder that include each other are refused unless their circle is
+# recorded, and a recorded circle that is closed must leave the record.
 set -u
 checker=$1
 fixtures=$2
@@ -23,6 +25,7 @@ expect() {
 
 expect clean 0 ''
 expect upward 1 'common/foundation/Log.cpp:1: includes installer/options/Options.h of installer/options, which common/foundation may not use'
+expect transitive 1 'installer/webui/pageserver/SummaryPage.cpp:2: includes installer/webui/kit/HttpKit.h of installer/webui/kit, which installer/webui/pageserver may not use'
 expect sibling 1 'installer/transaction/apt/Apt.cpp:2: includes installer/transaction/dnf/Dnf.h of installer/transaction/dnf, which installer/transaction/apt may not use'
 expect stray 1 'installer/gadgets/Gadget.h: folder has no library (give it a CMakeLists.txt with its may-use list, and its row in ARCHITECTURE.md)'
 expect forward 1 'common/foundation/Use.h:3: forward-declares Installer of installer/transaction, which common/foundation may not use'

@@ -10,8 +10,8 @@
 #include "installer/webui/pageserver/FormVariables.h"
 #include "installer/webui/pageserver/PageRender.h"
 #include "installer/webui/pageserver/PageSteps.h"
+#include "installer/webui/pageserver/RefusalPages.h"
 #include "installer/webui/pageserver/RunWords.h"
-#include "installer/webui/pageserver/Responses.h"
 #include "installer/webui/protocol/PageServerNames.h"
 
 namespace pageserver {

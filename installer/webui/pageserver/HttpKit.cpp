@@ -38,13 +38,11 @@
 #include "common/foundation/Log.h"
 #include "common/foundation/UniqueFd.h"
 #include "installer/webui/pageserver/ClientKey.h"
-#include "installer/webui/pageserver/Fragments.h"
 #include "installer/webui/pageserver/KitRequest.h"
 #include "installer/webui/pageserver/KitSeats.h"
 #include "installer/webui/pageserver/PlainHttpOnTlsPort.h"
 #include "installer/webui/pageserver/PortHolder.h"
 #include "installer/webui/pageserver/RedirectTarget.h"
-#include "installer/webui/pageserver/Responses.h"
 #include "installer/webui/pageserver/WebLibraries.h"
 
 namespace pageserver {
@@ -225,6 +223,7 @@ public:
     const HttpLimits limits;
     // Set before the kit starts, read only afterwards: no lock.
     HttpKit::RefusalPage refusalPage;
+    HttpKit::ErrorPage errorPage;
 
     // Filled before the kit starts, read only afterwards: no lock.
     void add(const std::string& uri, KitHandler handler) { handlers[uri] = std::move(handler); }
@@ -493,20 +492,27 @@ private:
             ran = true;
         } catch (const error& e) {
             Log(Log::error) << "ERROR: page " << path << ": " << e.getMessage();
-            arg.written = 0;
-            writeInternalErrorPage(arg, escapeHtmlLines(e.getMessage()));
+            answerFailure(arg, e.getMessage());
         } catch (const std::exception& e) {
             Log(Log::error) << "ERROR: page " << path << ": " << e.what();
-            arg.written = 0;
-            writeInternalErrorPage(arg, escapeHtmlLines(e.what()));
+            answerFailure(arg, e.what());
         } catch (...) {
             Log(Log::error) << "ERROR: page " << path << ": unknown exception";
-            arg.written = 0;
-            writeInternalErrorPage(arg, "Unknown exception.");
+            answerFailure(arg, "Unknown exception.");
         }
         // The gate found the operator's session: room is kept for this client.
         if (arg.clientLoggedIn) core.operatorSeen(admission.text());
         return ran;
+    }
+
+    void answerFailure(HandlerArg& arg, const std::string& message) {
+        arg.written = 0;
+        if (core.errorPage) {
+            core.errorPage(arg, message);
+            return;
+        }
+        kitPrintf(arg, "HTTP/1.1 500 Internal Server Error\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+        arg.flags |= HandlerArg::endOfOutput;
     }
 
     void respond() { send(record->out.data(), record->written); }
@@ -866,6 +872,11 @@ void HttpKit::registerUri(const std::string& uri, Handler handler, HandlerPlace 
 void HttpKit::setRefusalPage(RefusalPage page) {
     if (started) throw std::logic_error("refusal page set after the HTTP kit started");
     if (engine->core) engine->core->refusalPage = std::move(page);
+}
+
+void HttpKit::setErrorPage(ErrorPage page) {
+    if (started) throw std::logic_error("error page set after the HTTP kit started");
+    if (engine->core) engine->core->errorPage = std::move(page);
 }
 
 int HttpKit::listeningPort() const {

@@ -111,6 +111,12 @@ public:
     // refusals have no body. Before start() only (std::logic_error after it).
     using RefusalPage = std::function<std::string(int status, const std::string& cookies)>;
     void setRefusalPage(RefusalPage page);
+    // The answer to a request whose handler threw: the handler's record, its output
+    // emptied, and the failure's text as it is (not HTML). The pages above the kit write
+    // it as their error page; the kit knows no page. It runs on the worker that ran the
+    // handler. Unset: a bare 500. Before start() only (std::logic_error after it).
+    using ErrorPage = std::function<void(HandlerArg& arg, const std::string& message)>;
+    void setErrorPage(ErrorPage page);
     // The port the first listener has (the one asked for, or the one given for 0).
     int listeningPort() const;
     // Closes the listeners and connections.

@@ -31,12 +31,7 @@ bool isLowerHex(const std::string& text) { return text.find_first_not_of("012345
 
 }  // namespace
 
-LoginForms::LoginForms()
-    : LoginForms([] {
-          timeval now{};
-          ::gettimeofday(&now, nullptr);
-          return now;
-      }) {}
+LoginForms::LoginForms() : LoginForms(systemWallClock) {}
 
 LoginForms::LoginForms(Clock clock) : clock(std::move(clock)) { secureRandomBytes(key, sizeof key); }
 

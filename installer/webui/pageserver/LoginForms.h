@@ -1,11 +1,10 @@
 #pragma once
 
-#include <sys/time.h>
-
 #include <cstddef>
-#include <functional>
 #include <map>
 #include <string>
+
+#include "installer/webui/pageserver/WallClock.h"
 
 namespace pageserver {
 
@@ -28,7 +27,7 @@ public:
 
     enum class Check { valid, forged, expired, used };
 
-    using Clock = std::function<timeval()>;
+    using Clock = WallClock;
     LoginForms();
     // Internal seam for tests: the time tokens run out against.
     explicit LoginForms(Clock clock);

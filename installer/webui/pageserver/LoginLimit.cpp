@@ -15,12 +15,7 @@ constexpr std::size_t keptOperatorAddresses = 8;
 
 }  // namespace
 
-LoginLimit::LoginLimit()
-    : clock([] {
-          timeval now{};
-          ::gettimeofday(&now, nullptr);
-          return now;
-      }) {}
+LoginLimit::LoginLimit() : clock(systemWallClock) {}
 
 LoginLimit::LoginLimit(Clock clock) : clock(std::move(clock)) {}
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <sys/time.h>
-
 #include <cstddef>
 #include <deque>
 #include <functional>
@@ -11,6 +9,7 @@
 #include <vector>
 
 #include "installer/webui/pageserver/LogThrottle.h"
+#include "installer/webui/pageserver/WallClock.h"
 
 namespace pageserver {
 
@@ -48,7 +47,7 @@ public:
     // Lines about one client's posts: one a minute, then a count of those held back.
     static constexpr long logPeriodSeconds = 60;
 
-    using Clock = std::function<timeval()>;
+    using Clock = WallClock;
     LoginLimit();
     // Internal seam for tests: the time locks run out against.
     explicit LoginLimit(Clock clock);

@@ -163,6 +163,7 @@ int runWebServer(const PageServerSettings& settings) {
     registerPages(kit, state);
     registerAssets(kit);
     kit.setRefusalPage(kitRefusalPages(Messages::getLocale()));
+    kit.setErrorPage(kitErrorPage());
     if (!kit.start()) {
         reportReady(settings.readyFd, 0);
         ::_exit(1);

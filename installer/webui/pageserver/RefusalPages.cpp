@@ -107,10 +107,18 @@ void writeRefusal(HandlerArg& arg, int status, const std::string& locale, const 
     arg.flags |= HandlerArg::endOfOutput;
 }
 
+void writeInternalErrorPage(HandlerArg& arg, const std::string& message) {
+    writeRefusal(arg, 200, Messages::getLocale(), message);
+}
+
 HttpKit::RefusalPage kitRefusalPages(const std::string& fallback) {
     return [fallback](int status, const std::string& cookies) {
         return refusalPage(status, refusalLocale(cookies, fallback));
     };
+}
+
+HttpKit::ErrorPage kitErrorPage() {
+    return [](HandlerArg& arg, const std::string& message) { writeInternalErrorPage(arg, escapeHtmlLines(message)); };
 }
 
 }  // namespace pageserver

@@ -26,8 +26,16 @@ std::string refusalLocale(const std::string& cookieHeader, const std::string& fa
 // internal error shown as a page) is written with 200.
 void writeRefusal(HandlerArg& arg, int status, const std::string& locale, const std::string& detail = std::string());
 
+// The page of an error inside the page server (status 200), in the current language.
+// The message goes in as it is: callers pass fixed or escaped texts.
+void writeInternalErrorPage(HandlerArg& arg, const std::string& message);
+
 // The pages the HTTP kit gives its own refusals (HttpKit::setRefusalPage): in the
 // language of the browser's cookie, else in fallback (the page server's first).
 HttpKit::RefusalPage kitRefusalPages(const std::string& fallback);
+
+// The page the HTTP kit gives a handler's failure (HttpKit::setErrorPage): the internal
+// error page with the failure's text, escaped.
+HttpKit::ErrorPage kitErrorPage();
 
 }  // namespace pageserver

@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "common/foundation/Messages.h"
-#include "installer/webui/pageserver/RefusalPages.h"
 
 namespace pageserver {
 namespace {
@@ -78,10 +77,6 @@ void writeRefreshToSummary(HandlerArg& arg) {
     kitPrintf(arg, "</head><body>\r\n");
     kitPrintf(arg, "</body></html>\r\n");
     arg.flags |= HandlerArg::endOfOutput;
-}
-
-void writeInternalErrorPage(HandlerArg& arg, const std::string& message) {
-    writeRefusal(arg, 200, Messages::getLocale(), message);
 }
 
 }  // namespace pageserver

@@ -28,8 +28,5 @@ void writeAttachmentHeader(HandlerArg& arg, const std::string& fileName, const s
 
 // After a header block: a document that sends the browser to "/summary.html".
 void writeRefreshToSummary(HandlerArg& arg);
-// The page of an error inside the page server (status 200), in the current language
-// (RefusalPages.h). The message goes in as it is: callers pass fixed or escaped texts.
-void writeInternalErrorPage(HandlerArg& arg, const std::string& message);
 
 }  // namespace pageserver

@@ -6,12 +6,6 @@
 namespace pageserver {
 namespace {
 
-timeval systemNow() {
-    timeval now{};
-    ::gettimeofday(&now, nullptr);
-    return now;
-}
-
 bool before(const timeval& a, const timeval& b) {
     return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_usec < b.tv_usec);
 }
@@ -56,7 +50,7 @@ bool parseCookieHeader(const std::string& header, std::map<std::string, std::str
     }
 }
 
-SessionStore::SessionStore() : clock(systemNow) {}
+SessionStore::SessionStore() : clock(systemWallClock) {}
 SessionStore::SessionStore(Clock clock) : clock(std::move(clock)) {}
 
 Session* SessionStore::find(const std::string& id) {

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <sys/time.h>
-
 #include <cstddef>
-#include <functional>
 #include <map>
 #include <string>
+
+#include "installer/webui/pageserver/WallClock.h"
 
 namespace pageserver {
 
@@ -43,7 +42,7 @@ public:
     static constexpr long lifetimeSeconds = 3600;
     static constexpr std::size_t maxCookieLength = 5000;
 
-    using Clock = std::function<timeval()>;
+    using Clock = WallClock;
     SessionStore();
     // Internal seam for tests: the time sessions expire against.
     explicit SessionStore(Clock clock);

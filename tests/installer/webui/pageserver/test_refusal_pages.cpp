@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <functional>
 #include <mutex>
+#include <stdexcept>
 #include <string>
 
 #include "common/foundation/Messages.h"
@@ -40,6 +41,35 @@ void expectWizardRefusal(const pagetest::HttpResponse& answer, int status, const
         << page;
     EXPECT_NE(Messages::getMessageIn(locale, titleKey), Messages::getMessageIn("en_US", titleKey))
         << "a language of its own";
+}
+
+// A page that throws: the kit answers with the page the pages gave it for a failure,
+// the failure's text escaped on it; with none given, a bare 500 and no page.
+TEST(RefusalPages, AFailingPageIsAnsweredByThePagesErrorPage) {
+    testsupport::expectIsolated(testsupport::Isolation{}, [] {
+        testsupport::enterPrivateNetwork();
+        testsupport::quietLog();
+        ::signal(SIGPIPE, SIG_IGN);
+        Messages::setLocale("de_DE");
+        for (const bool withPage : {true, false}) {
+            SCOPED_TRACE(withPage ? "the pages' error page" : "no error page");
+            HttpKit kit({"omnisetup", "-ports", "0"}, "127.0.0.1");
+            kit.registerUri("/", [](HandlerArg&) { throw std::runtime_error("a <broken> page"); });
+            if (withPage) kit.setErrorPage(kitErrorPage());
+            ASSERT_TRUE(kit.start());
+            const pagetest::HttpResponse answer = pagetest::rawRequestFrom(
+                "127.0.0.1", kit.listeningPort(), "GET / HTTP/1.1\r\nHost: localhost\r\nConnection: close\r\n\r\n");
+            if (withPage) {
+                expectWizardRefusal(answer, 200, "web_refused_internal", "de_DE", "de");
+                EXPECT_NE(std::string::npos, answer.body.find("a &lt;broken&gt; page")) << answer.body;
+            } else {
+                EXPECT_EQ(500, answer.status);
+                EXPECT_EQ("", answer.body);
+            }
+            kit.finish();
+        }
+        Messages::setLocale("en_US");
+    });
 }
 
 // Each refusal the HTTP kit writes itself, asked by a browser whose language cookie is

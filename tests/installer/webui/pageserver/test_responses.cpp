@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "installer/webui/pageserver/RefusalPages.h"
 #include "installer/webui/pageserver/Responses.h"
 #include "support/LogCapture.h"
 
