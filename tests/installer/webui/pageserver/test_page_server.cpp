@@ -269,7 +269,9 @@ TEST(PageServerLogin, SecretGateCsrfAndHandedOverId) {
 
     const HttpResponse noToken = post(plainPort(), "/", "a=1", "sessionID=" + id);
     EXPECT_EQ(403, noToken.status);
-    EXPECT_NE(std::string::npos, noToken.body.find("You do not have permission to access this document"));
+    // The refusal is the wizard's own page, in its words, with the way back.
+    EXPECT_NE(std::string::npos, noToken.body.find("The form was not accepted"));
+    EXPECT_NE(std::string::npos, noToken.body.find("href=\"/\""));
     EXPECT_EQ(403, post(plainPort(), "/", "csrf_token=00000000-0000-4000-8000-000000000000", "sessionID=" + id).status);
     EXPECT_EQ(303, get(plainPort(), "/", "sessionID=" + id).status) << "the session stays valid after a 403";
 
