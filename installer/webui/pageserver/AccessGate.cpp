@@ -20,6 +20,7 @@
 #include "installer/webui/pageserver/RefusalPages.h"
 #include "installer/webui/pageserver/Responses.h"
 #include "installer/webui/pageserver/Sessions.h"
+#include "installer/webui/pageserver/ServerLog.h"
 #include "installer/webui/protocol/ProtocolNames.h"
 
 namespace pageserver {
@@ -161,7 +162,7 @@ void answerLoginPost(PageServerState& state, HandlerArg& arg, const LoginPost& p
     // A form logs in once: another post of it (sent twice, or copied) was checked
     // meanwhile too, and finds its token taken now.
     if (loggedIn && !state.forms.use(post.token, post.browser.id)) {
-        Log(Log::info) << "web login: a login form used already from " << arg.remoteAddress << " refused";
+        Log(Log::info) << serverLogText("web_log_form_used", arg.remoteAddress);
         TemplateVariables variables = loginVariables(post.linkRefused);
         variables["login_refused"] = escapeHtmlLines(Messages::getMessage("web_login_form_expired"));
         writeLoginPage(state, arg, post.browser, variables, "login-error.html", 0);
@@ -223,14 +224,13 @@ void afterPasswordCheck(PageServerState& state, HandlerArg& arg, const LoginPost
         // PAM did not answer: nothing was learnt about the password.
         state.logins.cancel(arg.remoteAddress, post.browser.id);
         if (outcome.notAnswering) return answerLoginPost(state, arg, post, false, {Unchecked::notAnswering, 0});
-        Log(Log::warning) << "WARNING: web login: the password check for " << arg.remoteAddress
-                          << " did not finish in time";
+        Log(Log::warning) << "Warning: " << serverLogText("web_log_check_unfinished", arg.remoteAddress);
         return answerLoginPost(state, arg, post, false, {Unchecked::unfinished, 0});
     }
     const bool ok = outcome.ok && !outcome.failure;
     state.logins.finish(arg.remoteAddress, ok, post.browser.id);
     if (outcome.failure) std::rethrow_exception(outcome.failure);
-    if (!ok) Log(Log::info) << "web login: wrong password from " << arg.remoteAddress;
+    if (!ok) Log(Log::info) << serverLogText("web_log_wrong_password", arg.remoteAddress);
     answerLoginPost(state, arg, post, ok);
 }
 
@@ -249,9 +249,7 @@ void checkLogin(PageServerState& state, HandlerArg& arg, const LoginPost& post) 
     // While as many checks as may be given up still hang in PAM, another would only join
     // them: the post is told so at once, and costs its address nothing.
     if (!state.passwordChecks.answering()) {
-        state.logins.log("hung", arg.remoteAddress,
-                         "web login: the password check does not answer; a post from " + arg.remoteAddress +
-                             " was not checked");
+        state.logins.log("hung", arg.remoteAddress, serverLogText("web_log_not_answering", arg.remoteAddress));
         return answerLoginPost(state, arg, post, false, {Unchecked::notAnswering, 0});
     }
     // Only the pages submit checks, one page at a time under the state's lock: a place
@@ -412,8 +410,7 @@ void loginPage(PageServerState& state, HandlerArg& arg, bool linkRefused) {
     // earlier page server, too).
     const std::string token = hasFormVariable(arg.body, "csrf_token") ? wholeFormValue(arg.body, "csrf_token") : "";
     if (state.forms.check(token, browser.id) != LoginForms::Check::valid) {
-        state.logins.log("token", arg.remoteAddress,
-                         "web login: a login form without its token from " + arg.remoteAddress + " refused");
+        state.logins.log("token", arg.remoteAddress, serverLogText("web_log_no_token", arg.remoteAddress));
         TemplateVariables variables = loginVariables(linkRefused);
         variables["login_refused"] = escapeHtmlLines(Messages::getMessage("web_login_form_expired"));
         writeLoginPage(state, arg, browser, variables, "login-error.html", 0);

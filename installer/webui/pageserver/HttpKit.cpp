@@ -44,6 +44,7 @@
 #include "installer/webui/pageserver/PortHolder.h"
 #include "installer/webui/pageserver/RedirectTarget.h"
 #include "installer/webui/pageserver/WebLibraries.h"
+#include "installer/webui/pageserver/ServerLog.h"
 
 namespace pageserver {
 namespace {
@@ -301,8 +302,7 @@ private:
             if (refusalsNoted.size() >= static_cast<std::size_t>(limits.connections)) refusalsNoted.clear();
         }
         refusalsNoted[key] = now;
-        Log(Log::info) << "page server: " << addressKey(address) << " has " << held << " connections open, " << open
-                       << " are open in all; more are refused";
+        Log(Log::info) << serverLogText("web_log_connections_full", addressKey(address), held, open);
     }
 
     std::map<std::string, KitHandler> handlers;
@@ -695,7 +695,7 @@ struct HttpKit::Engine {
                 if (errno == EAGAIN || errno == EWOULDBLOCK) break;
                 // Out of descriptors or memory: the waiting connections stay queued
                 // in the kernel until some close.
-                Log(Log::warning) << "page server: accept: " << std::strerror(errno);
+                Log(Log::warning) << "Warning: " << serverLogText("web_log_accept_failed", std::strerror(errno));
                 listener.retry.expires_after(std::chrono::milliseconds(100));
                 listener.retry.async_wait([this, &listener](const kitBeast::error_code& waited) {
                     if (!waited) acceptNext(listener);

@@ -4,6 +4,7 @@
 
 #include "common/foundation/Log.h"
 #include "installer/webui/pageserver/ClientKey.h"
+#include "installer/webui/pageserver/ServerLog.h"
 
 namespace pageserver {
 namespace {
@@ -128,8 +129,7 @@ bool LoginLimit::fail(const std::string& key, unsigned limit, Entry& entry, long
     entry.lastFailure = at;
     if (++entry.failures < limit || entry.lockedUntil > at) return false;
     entry.lockedUntil = at + lockSeconds;
-    Log(Log::warning) << "WARNING: web login: " << entry.failures << " failed logins from " << key
-                      << ": its logins are refused for " << lockSeconds << " seconds";
+    Log(Log::warning) << "Warning: " << serverLogText("web_log_locked", entry.failures, key, lockSeconds);
     return true;
 }
 
@@ -170,8 +170,7 @@ void LoginLimit::log(const char* kind, const std::string& address, const std::st
     const std::string client = operatorLine ? addressKey(address) : clientKey(address);
     if (lines.allow(std::string(kind) + " " + client, at, operatorLine)) Log(Log::info) << line;
     if (const unsigned long held = lines.heldBack(at))
-        Log(Log::info) << "web login: " << held << " more lines about login posts held back in the last "
-                       << lines.periodSeconds() << " seconds";
+        Log(Log::info) << serverLogText("web_log_held_back", held, lines.periodSeconds());
 }
 
 }  // namespace pageserver

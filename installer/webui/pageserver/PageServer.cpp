@@ -25,6 +25,7 @@
 #include "installer/webui/pageserver/RefusalPages.h"
 #include "installer/webui/pageserver/Responses.h"
 #include "installer/webui/pageserver/SummaryPage.h"
+#include "installer/webui/pageserver/ServerLog.h"
 #include "installer/webui/protocol/PageServerNames.h"
 
 namespace pageserver {
@@ -162,6 +163,7 @@ int runWebServer(const PageServerSettings& settings) {
     // Before the listener opens: its first request finds its page.
     registerPages(kit, state);
     registerAssets(kit);
+    setServerLogLocale(Messages::getLocale());
     kit.setRefusalPage(kitRefusalPages(Messages::getLocale()));
     kit.setErrorPage(kitErrorPage());
     if (!kit.start()) {

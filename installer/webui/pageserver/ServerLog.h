@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "common/foundation/MessageFormat.h"
+#include "common/foundation/Messages.h"
+
+namespace pageserver {
+
+// The page server's log lines are read by the administrator, in the installer's
+// language: not in whatever language the browser that caused them is shown its pages
+// in, which a guesser's cookie picks. The language is set once, before the listener
+// opens, and only read afterwards, so the kit's threads need no lock for it.
+void setServerLogLocale(const std::string& locale);
+std::string serverLogLocale();
+
+// The text of a key of the web catalogue in the log's language, filled with values.
+template <typename... A>
+std::string serverLogText(const char* key, const A&... args) {
+    return format_text(Messages::getMessageIn(serverLogLocale(), key), args...);
+}
+
+}  // namespace pageserver
