@@ -91,11 +91,11 @@ export async function goOnToInstallation(page, fillSettings = async () => false)
 // The words each kind of run is told in, in English: the progress console's first line,
 // its line as the package manager starts, and the log's line of the run's time.
 export const runWords = {
-  install: { started: 'Installation started in background', packages: 'Installing packages', time: /: installation time \d+ sec\.$/m },
-  upgrade: { started: 'Upgrade started in background', packages: 'Upgrading packages', time: /: upgrade time \d+ sec\.$/m },
-  update: { started: 'Component update started in background', packages: 'Updating packages', time: /: update time \d+ sec\.$/m },
+  install: { started: 'Installation started in background', packages: 'Installing packages', time: /\] installation time \d+ sec\.$/m },
+  upgrade: { started: 'Upgrade started in background', packages: 'Upgrading packages', time: /\] upgrade time \d+ sec\.$/m },
+  update: { started: 'Component update started in background', packages: 'Updating packages', time: /\] update time \d+ sec\.$/m },
   addRemove: { started: 'Adding and removing components started in background', packages: 'Installing and removing packages',
-    time: /: time to add and remove components \d+ sec\.$/m },
+    time: /\] time to add and remove components \d+ sec\.$/m },
   removal: { started: 'Removal of components started in background', packages: 'Removing packages', time: /: removal time \d+ sec\.$/m },
 };
 
