@@ -160,9 +160,9 @@ const CatalogueEntry uiTexts[] = {
      "هناك حزمة واحدة (%s) مطلوبة لكي يعمل المنتج بشكل صحيح\n"
      "ولم يتم العثور عليها في نظامك.\n"},
     {"packages_page_body_upgrade", "هناك %s من الحزم التي ستتم ترقيتها.\n"},
-    {"packages_page_body_upgrade_one", "هناك %s من الحزم التي ستتم ترقيتها.\n"},
+    {"packages_page_body_upgrade_one", "هناك حزمة واحدة (%s) ستتم ترقيتها.\n"},
     {"packages_page_body_update", "هناك %s من الحزم التي سيتم تحديثها.\n"},
-    {"packages_page_body_update_one", "هناك %s من الحزم التي سيتم تحديثها.\n"},
+    {"packages_page_body_update_one", "هناك حزمة واحدة (%s) سيتم تحديثها.\n"},
     {"packages_page_body_remove", "هناك %s من الحزم المثبتة التي ستتم إزالتها.\n"},
     {"packages_page_body_remove_one", "هناك %s من الحزم المثبتة التي ستتم إزالتها.\n"},
     {"packages_no_reqpackages", "لا حاجة إلى حزم إضافية لتثبيت المكونات المحددة."},

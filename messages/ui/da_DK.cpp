@@ -98,7 +98,7 @@ const CatalogueEntry uiTexts[] = {
     {"settings_page_cfg", "Placering af installationsprogrammets konfigurationsfil: "},
     {"releases_page_hdr", "Vælg de produkter, der skal installeres, og deres versioner"},
     {"releases_page_body", "Følgende produktversioner er tilgængelige:"},
-    {"releases_currently_installed", "installeret nu"},
+    {"releases_currently_installed", "installeret i øjeblikket"},
     {"releases_no_avail",
      "Installationen fortsætter ikke, fordi dit operativsystem\n"
      "\"%s\" ikke understøttes.\n"

@@ -97,7 +97,7 @@ const CatalogueEntry uiTexts[] = {
     {"settings_page_cfg", "Asennusohjelman määritystiedoston sijainti: "},
     {"releases_page_hdr", "Valitse asennettavat tuotteet ja niiden versiot"},
     {"releases_page_body", "Seuraavat tuoteversiot ovat saatavana:"},
-    {"releases_currently_installed", "asennettu nyt"},
+    {"releases_currently_installed", "tällä hetkellä asennettu"},
     {"releases_no_avail",
      "Asennusta ei jatketa, koska käyttöjärjestelmääsi\n"
      "\"%s\" ei tueta.\n"

@@ -206,7 +206,7 @@ const CatalogueEntry uiTexts[] = {
     {"dpkg_register_new_arch", "A(z) %s architektúra támogatásának regisztrálása"},
     {"process_apt_get_update", "A Debian APT csomagindex-fájljainak szinkronizálása..."},
     {"checking_deps", "Annak ellenőrzése, hogy a csomagfüggőségek fel vannak-e oldva."},
-    {"still_working", "a munka még folyik, eddig %s másodperce..."},
+    {"still_working", "a munka még folyik, eddig %s másodperc telt el..."},
     {"installling_pkgs", "Csomagok telepítése"},
     {"upgrading_pkgs", "Csomagok verziófrissítése"},
     {"updating_pkgs", "Csomagok frissítése"},

@@ -211,7 +211,7 @@ const CatalogueEntry uiTexts[] = {
     {"dpkg_register_new_arch", "%s アーキテクチャのサポートを登録しています"},
     {"process_apt_get_update", "Debian の APT パッケージインデックスファイルを同期しています..."},
     {"checking_deps", "パッケージの依存性が解決されているかどうかを確認しています。"},
-    {"still_working", "処理中です (これまで %s 秒)..."},
+    {"still_working", "まだ処理中です (経過 %s 秒)..."},
     {"installling_pkgs", "パッケージをインストールしています"},
     {"upgrading_pkgs", "パッケージをアップグレードしています"},
     {"updating_pkgs", "パッケージをアップデートしています"},

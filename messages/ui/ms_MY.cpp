@@ -93,7 +93,7 @@ const CatalogueEntry uiTexts[] = {
     {"settings_page_cfg", "Lokasi fail konfigurasi pemasang: "},
     {"releases_page_hdr", "Pilih produk untuk dipasang dan versinya"},
     {"releases_page_body", "Versi produk berikut tersedia:"},
-    {"releases_currently_installed", "dipasang sekarang"},
+    {"releases_currently_installed", "dipasang pada masa ini"},
     {"releases_no_avail",
      "Pemasangan tidak akan diteruskan kerana sistem pengendalian anda\n"
      "\"%s\" tidak disokong.\n"

@@ -98,7 +98,7 @@ const CatalogueEntry uiTexts[] = {
     {"settings_page_cfg", "Plasseringen av installasjonsprogrammets konfigurasjonsfil: "},
     {"releases_page_hdr", "Velg produktene som skal installeres, og versjonene deres"},
     {"releases_page_body", "Følgende produktversjoner er tilgjengelige:"},
-    {"releases_currently_installed", "installert nå"},
+    {"releases_currently_installed", "installert for øyeblikket"},
     {"releases_no_avail",
      "Installasjonen fortsetter ikke fordi operativsystemet ditt\n"
      "\"%s\" ikke støttes.\n"

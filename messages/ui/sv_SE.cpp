@@ -96,7 +96,7 @@ const CatalogueEntry uiTexts[] = {
     {"settings_page_cfg", "Platsen för installationsprogrammets konfigurationsfil: "},
     {"releases_page_hdr", "Välj de produkter som ska installeras och deras versioner"},
     {"releases_page_body", "Följande produktversioner är tillgängliga:"},
-    {"releases_currently_installed", "installerad nu"},
+    {"releases_currently_installed", "för närvarande installerad"},
     {"releases_no_avail",
      "Installationen fortsätter inte eftersom ditt operativsystem\n"
      "\"%s\" inte stöds.\n"

@@ -223,7 +223,7 @@ const CatalogueEntry uiTexts[] = {
     {"install_ok", "นำการเปลี่ยนแปลงมาใช้งานเรียบร้อยแล้ว"},
     {"changes_products", "ผลิตภัณฑ์ที่เปลี่ยนแปลง:"},
     {"changes_components", "คอมโพเนนต์ที่เปลี่ยนแปลง:"},
-    {"log_started", "%s %s (รุ่นแก้ไข %s) เริ่มทำงานเมื่อ (เขตเวลา %s) %s"},
+    {"log_started", "%s %s (รีวิชัน %s) เริ่มทำงานเมื่อ (เขตเวลา %s) %s"},
     {"log_arguments", "อาร์กิวเมนต์บรรทัดคำสั่ง: %s"},
     {"changes_installed", "ติดตั้งแล้ว"},
     {"changes_upgraded", "อัปเกรดแล้ว"},

@@ -196,7 +196,7 @@ const CatalogueEntry uiTexts[] = {
     {"dpkg_register_new_arch", "正在注册 %s 架构支持"},
     {"process_apt_get_update", "正在同步 Debian APT 程序包索引文件..."},
     {"checking_deps", "正在检查程序包依赖项是否已解析。"},
-    {"still_working", "仍在处理中 (已 %s 秒)..."},
+    {"still_working", "仍在处理中，已用时 %s 秒..."},
     {"installling_pkgs", "正在安装程序包"},
     {"upgrading_pkgs", "正在升级程序包"},
     {"updating_pkgs", "正在更新程序包"},

@@ -191,7 +191,7 @@ const CatalogueEntry uiTexts[] = {
     {"dpkg_register_new_arch", "正在註冊 %s 架構支援"},
     {"process_apt_get_update", "正在同步 Debian APT 套件索引檔..."},
     {"checking_deps", "正在檢查套件相依項目是否已解析。"},
-    {"still_working", "仍在處理中 (已 %s 秒)..."},
+    {"still_working", "仍在處理中，已經過 %s 秒..."},
     {"installling_pkgs", "正在安裝套件"},
     {"upgrading_pkgs", "正在升級套件"},
     {"updating_pkgs", "正在更新套件"},

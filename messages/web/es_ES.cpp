@@ -45,7 +45,7 @@ const CatalogueEntry webTexts[] = {
     {"web_logged_out_by_another", "Otro navegador ha iniciado sesión; vuelva a iniciar sesión para continuar."},
     {"web_refused_bad_request", "No se ha entendido la solicitud"},
     {"web_refused_bad_request_text",
-     "El navegador ha enviado una solicitud que este servidor no responde. Vuelva atrás e inténtelo de nuevo."},
+     "El navegador ha enviado una solicitud a la que este servidor no responde. Vuelva atrás e inténtelo de nuevo."},
     {"web_refused_forbidden", "No se ha aceptado el formulario"},
     {"web_refused_forbidden_text",
      "El formulario procede de una página obsoleta o de otro sitio. No se ha cambiado nada. Vuelva atrás e inténtelo de nuevo."},

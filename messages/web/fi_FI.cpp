@@ -51,7 +51,7 @@ const CatalogueEntry webTexts[] = {
     {"web_refused_not_found_text", "Tässä osoitteessa ei ole sivua."},
     {"web_refused_too_large", "Pyyntö on liian suuri"},
     {"web_refused_too_large_text", "Selain lähetti enemmän tietoja kuin tämä palvelin hyväksyy. Mitään ei muutettu."},
-    {"web_refused_busy", "Palvelin on varattu"},
+    {"web_refused_busy", "Palvelin on ruuhkautunut"},
     {"web_refused_busy_text",
      "Avoimia yhteyksiä on juuri nyt liian monta. Yritä uudelleen muutaman sekunnin kuluttua."},
     {"web_refused_internal", "Sisäinen virhe"},

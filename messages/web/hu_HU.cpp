@@ -47,7 +47,7 @@ const CatalogueEntry webTexts[] = {
     {"web_refused_bad_request", "A kérés nem értelmezhető"},
     {"web_refused_bad_request_text",
      "A böngésző olyan kérést küldött, amelyre ez a kiszolgáló nem válaszol. Lépjen vissza, és próbálja újra."},
-    {"web_refused_forbidden", "Az űrlapot nem fogadtuk el"},
+    {"web_refused_forbidden", "A kiszolgáló nem fogadta el az űrlapot"},
     {"web_refused_forbidden_text",
      "Az űrlap egy elavult oldalról vagy egy másik webhelyről származik. Semmi sem változott. Lépjen vissza, és próbálja újra."},
     {"web_refused_not_found", "Az oldal nem található"},

@@ -42,7 +42,7 @@ const CatalogueEntry webTexts[] = {
     {"web_logged_out_by_another", "Outro navegador fez login; faça login novamente para continuar."},
     {"web_refused_bad_request", "A solicitação não foi entendida"},
     {"web_refused_bad_request_text",
-     "O navegador enviou uma solicitação que este servidor não responde. Volte e tente novamente."},
+     "O navegador enviou uma solicitação à qual este servidor não responde. Volte e tente novamente."},
     {"web_refused_forbidden", "O formulário não foi aceito"},
     {"web_refused_forbidden_text",
      "O formulário veio de uma página desatualizada ou de outro site. Nada foi alterado. Volte e tente novamente."},

@@ -54,7 +54,7 @@ const CatalogueEntry webTexts[] = {
      "Tarayıcı, bu sunucunun kabul ettiğinden daha fazla veri gönderdi. Hiçbir şey değiştirilmedi."},
     {"web_refused_busy", "Sunucu meşgul"},
     {"web_refused_busy_text", "Şu anda çok fazla bağlantı açık. Birkaç saniye sonra yeniden deneyin."},
-    {"web_refused_internal", "İç hata"},
+    {"web_refused_internal", "Dahili hata"},
     {"web_refused_back", "Tavix Installer'a dön"},
 
     // Summary page: template texts

@@ -354,11 +354,11 @@ LANGUAGE_TEST_F(ar, ArabicStore, ANameOutsideThePatternStaysEnglishWithTheWarnin
     for (const char* name : {"ar_EGY.UTF-8", "ar_EG.ISO-8859-6"}) {
         SCOPED_TRACE(name);
         Log::resetForTesting();
-        testsupport::quietLog();
+        testsupport::quietLog(Log::debug);  // the warning is a developer's line, kept at the debug level
         Messages::setLocale(name);
         EXPECT_EQ(Messages::getLocale(), "en_US");
-        EXPECT_EQ(
-            Log::record.str().rfind(std::string("Warning: Locale ") + name + " is not supported, used en_US.\n", 0), 0u)
+        EXPECT_NE(Log::record.str().find(std::string("Warning: Locale ") + name + " is not supported, used en_US.\n"),
+                  std::string::npos)
             << Log::record.str();
         EXPECT_EQ(Messages::getMessage("install_ok"), english().ui.at("install_ok"));
     }
