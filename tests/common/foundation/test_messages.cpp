@@ -237,13 +237,16 @@ TEST_F(MessagesTest, ExactEnglishNamesLoadNoWarning) {
 // language's store is built once (its warnings written once), and the switch that
 // shows it leaves the environment alone.
 TEST_F(MessagesTest, ShowingALanguageAgainBuildsNothingAndLeavesTheEnvironment) {
-    Log::recordLevel = 2;
+    Log::recordLevel = Log::debug;  // the store's warnings are developer's lines
     const std::string before = std::string(getenv("LC_ALL") ? getenv("LC_ALL") : "") + "|" +
                                (getenv("LANG") ? getenv("LANG") : "");
     for (int i = 0; i < 100; ++i) Messages::showLocale(i % 2 ? "de_DE" : "xx_YY");
     EXPECT_EQ(Messages::getLocale(), "de_DE.UTF-8");
-    EXPECT_EQ(Log::record.str(), "Warning: Locale xx_YY.UTF-8 is not supported, used en_US.\n" + supportedLine)
-        << "once for the name no catalogue has";
+    const std::string record = Log::record.str();
+    const std::string warning = "Warning: Locale xx_YY.UTF-8 is not supported, used en_US.\n" + supportedLine;
+    const std::size_t first = record.find(warning);
+    EXPECT_NE(first, std::string::npos) << record;
+    EXPECT_EQ(record.find(warning, first + 1), std::string::npos) << "once for the name no catalogue has";
     EXPECT_EQ(before, std::string(getenv("LC_ALL") ? getenv("LC_ALL") : "") + "|" +
                           (getenv("LANG") ? getenv("LANG") : ""));
     EXPECT_EQ(Messages::getMessageIn("fr_FR", "web_password"), "Mot de passe");

@@ -491,9 +491,8 @@ TEST(UtilsNet, HostNameFollowsTheCanonicalName) {
         opt.mountNamespace = true;
         opt.utsNamespace = true;
         std::string verdict = testsupport::runIsolated(opt, [&tc] {
-            Log::recordLevel = Log::debug;  // why the name is what it is: debug lines
             testsupport::Checks c;
-            testsupport::quietLog(2);
+            testsupport::quietLog(Log::debug);  // why the name is what it is: debug lines
             if (::sethostname("omnitest", 8) != 0) return std::string("sethostname");
             std::ofstream("/tmp/hosts") << tc.hostsLine << "\n";
             if (::mount("/tmp/hosts", "/etc/hosts", nullptr, MS_BIND, nullptr) != 0) return std::string("bind hosts");
