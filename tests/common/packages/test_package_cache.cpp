@@ -283,7 +283,7 @@ TEST(PackageCache, DumpSkipsPackagesOfNoType) {
     EXPECT_EQ(cacheRecord(*p), "");
 }
 
-// The log lines that tell the operator which record went wrong and why.
+// The debug log's lines that tell which record went wrong and why.
 TEST(PackageCache, DiagnosticLogLines) {
     struct Case {
         std::string input;
@@ -302,7 +302,7 @@ TEST(PackageCache, DiagnosticLogLines) {
         {"N:foo\n", true, {"createFromCache(): package must terminated with 'X'\n"}},
     };
     const int savedLevel = Log::fileLevel;
-    Log::fileLevel = 2;
+    Log::fileLevel = Log::debug;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.input);
         Log::preOpenBuffer.str("");
