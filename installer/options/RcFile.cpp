@@ -180,7 +180,7 @@ void Options::readComponentSettings() {
         // first lookup of a run writes log lines of its own.
         const std::string reason =
             format_text_list(Messages::getMessage("err_fileread2"), {path, std::strerror(failure)});
-        Log(3) << "ERROR: " << reason;
+        Log(1) << "Error: " << reason;
         return;
     }
     std::istringstream in(text);

@@ -429,6 +429,7 @@ TEST_F(CatalogueLoading, AddonsAreKeptInVersionOrderAndNeedCompatibilityInfo) {
 }
 
 TEST_F(CatalogueLoading, ReleaseDetailsAreRead) {
+    Log::recordLevel = Log::debug;  // a release without builds is noted for the developer
     CatalogueDir dir;
     dir.write("products.inf3",
               vendorsFile("<product id=\"p\" name=\"Pe\" reference=\"prod.inf3\" hidden_to_install=\"true\">"

@@ -279,7 +279,7 @@ TEST_F(BootstrapperRun, PackagesFailureRunsThePkgsRollbackStage) {
 }
 
 TEST_F(BootstrapperRun, ActionOutputReachesTheLogAndItsSummary) {
-    testsupport::quietLog(2);
+    testsupport::quietLog(3);  // the debug level: the action's summary is a developer's line
     Bootstrapper::Action_ExecCmd a;
     a.sequence = "prep";
     a.parent_name = "rel-1";

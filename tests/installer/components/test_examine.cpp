@@ -136,7 +136,7 @@ TEST_F(ExamineChoice, EqualExaminationIsAddedOnceWithTheFirstContext) {
     b->examinations = {examination("pre_any", "same", "check.sh", "-x"),
                        examination("pre_any", "same", "check.sh", "-y"),
                        examination("pre_any", "same", "/prod/check.sh", "-x")};
-    testsupport::quietLog(2);
+    testsupport::quietLog(3);
     ComponentsExamine examine(&manager, &fetcher);
     EXPECT_EQ(describedRecords(examine.getPreList()), (std::vector<std::string>{"same@a", "same@b"}));
     EXPECT_EQ(
@@ -197,7 +197,7 @@ struct ScriptWorld {
 
 TEST(ExamineRun, ExitCodesBecomeResults) {
     expectIsolated(privateTmpAndIpc, [] {
-        testsupport::quietLog(2);
+        testsupport::quietLog(3);
         ScriptWorld s;
         ComponentsExamine examine(&s.manager, &s.fetcher);
         for (int code : {0, 1, 2}) {
@@ -219,9 +219,10 @@ TEST(ExamineRun, ExitCodesBecomeResults) {
         EXPECT_NE(log.find("Launching component and product checkers...\n"), std::string::npos) << log;
         EXPECT_NE(log.find("] with code 0\n Output:\nout 0\n\n Error:\nerr 0\n\n"), std::string::npos) << log;
 
-        // A second request reports the results of the first run and runs nothing.
+        // A second request reports the results of the first run and runs nothing: its
+        // one line is the developer's, at the debug level.
         EXPECT_FALSE(examine.doPreExamine(false));
-        EXPECT_EQ(takeLog(), "") << "the operator's log holds no developer's line";
+        EXPECT_EQ(takeLog(), "ComponentsExamine::doPreExamine: already has results\n");
         // The catalogue's files stay as they were, and no private copy is left behind.
         struct stat st {};
         ASSERT_EQ(::stat((s.catalogue + "/prod/exit.sh").c_str(), &st), 0);
@@ -237,7 +238,7 @@ TEST(ExamineRun, ExitCodesBecomeResults) {
 // start that failed is a launch failure.
 TEST(ExamineRun, EveryExitCodeOfAScriptThatRanIsItsOwn) {
     expectIsolated(privateTmpAndIpc, [] {
-        testsupport::quietLog(2);
+        testsupport::quietLog(3);
         ScriptWorld s;
         ComponentsExamine examine(&s.manager, &s.fetcher);
         const int codes[] = {1, 2, 126, 127, 250, 251, 252, 255};

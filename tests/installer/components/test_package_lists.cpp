@@ -202,8 +202,8 @@ TEST_F(PackageLists, RemovalsAreScheduledAsRemoversOnce) {
 }
 
 // A removal's list holds removers, the installer's own empty packages that take the
-// installed ones away: the operator asked for the removal, never for them, so the
-// operator's log names the packages installed and only the debug log the removers.
+// installed ones away: the operator asked for the removal, never for them, so only
+// the debug log names them, beside the packages installed.
 TEST_F(PackageLists, RemoversAreNamedOnlyInTheDebugLog) {
     add(M::UP2DATE, "gone", R::REQ_REMOVE);
     add(M::INSTALL, "web");
@@ -218,7 +218,9 @@ TEST_F(PackageLists, RemoversAreNamedOnlyInTheDebugLog) {
         std::ostringstream remover;
         remover << *list.front();
         const std::string log = takeLog();
-        EXPECT_THAT(log, HasSubstr("Following packages will be installed: prod-web-2.0 \n"));
+        // The list is a developer's line too now: the operator's log names neither.
+        EXPECT_EQ(log.find("Following packages will be installed: prod-web-2.0 \n") != std::string::npos,
+                  level == Log::debug) << log;
         EXPECT_EQ(log.find(remover.str()) != std::string::npos, level == Log::debug) << log;
         if (level == Log::debug) {
             EXPECT_THAT(log, HasSubstr("DEBUG: removers in the list: " + remover.str() + " \n"));

@@ -274,8 +274,9 @@ TEST_F(ComponentsPage, TheCancelLineOfAnInstalledProductNamesTheRunAskedFor) {
         if (withNewerBuild) newer = add(M::UPGRADE, "web");
         for (const auto& language : languages) {
             SCOPED_TRACE(std::string(language.locale) + (withNewerBuild ? ", a newer build" : ", nothing asked"));
-            Messages::setLocale(language.locale);
             ScriptedTerminal t("q\n");
+            // After the terminal, which sets its own quiet log in English.
+            Messages::setLocale(language.locale);
             EXPECT_EQ(page({"prod"}).show(), Dialog::Quit);
             const std::string cancel = withNewerBuild ? language.updating : language.nothingAsked;
             const std::string other = withNewerBuild ? language.nothingAsked : language.updating;

@@ -366,7 +366,7 @@ TEST_F(CommandLineFlow, FailedPostActionLeavesTheFlagForTheNextRun) {
         "cp /tmp/original.inf3 " +
         shell_quote(description) +
         "\n"
-        "inst add tavix --components nightjar-backup > /tmp/run 2>&1; echo \"second=$?\"\n"
+        "inst add tavix --components nightjar-backup --debug > /tmp/run 2>&1; echo \"second=$?\"\n"
         "grep -c 'Failure of previous installation was detected' /var/log/tavix/install/omnisetup3.log | "
         "sed 's/^/noticed=/'\n"
         "[ -e /var/helvarine/omnisetup-installation-failure.flag ] && echo flag-left\n"
@@ -788,7 +788,8 @@ TEST_F(CommandLineFlow, MainJobWorksFromAClosedCloneAndWaitsForABackgroundRun) {
     EXPECT_FALSE(has(out, "foreground: Waiting")) << out;
     // The end of the log is the installation's, not that of the status probes.
     EXPECT_TRUE(has(out, "background: The end of its log:\n")) << out;
-    EXPECT_TRUE(has(out, "background: The changes were applied successfully.\n")) << out;
+    // The log's lines, each after its time stamp.
+    EXPECT_TRUE(has(out, "] The changes were applied successfully.\n")) << out;
     EXPECT_FALSE(has(out, "--query-status")) << out;
 }
 

@@ -167,9 +167,8 @@ TEST(DriverRun, SignalAtASafePointInterruptsTheRun) {
                       c.eq(exitStatus(pid), 2, "status");
                       c.eq(testsupport::readFile("/tmp/driver.out"), k.out, "out");
                       const std::string log = testsupport::readFile("/var/log/tavix/install/omnisetup3.log");
-                      c.yes(log.find("termination signal and will stop working (signal number " +
-                                     std::to_string(k.signal) + ").") != std::string::npos,
-                            "log names the signal");
+                      // The operator's log says the run was stopped, in the operator's words.
+                      c.yes(log.find(messageText("user_canceled")) != std::string::npos, "log says the stop");
                       return c.failures;
                   }),
                   "")
@@ -409,7 +408,8 @@ TEST(DriverRun, EscapedOutcomesAreReportedByName) {
                       else
                           c.eq(out, k.out, "out");
                       const std::string log = testsupport::readFile("/var/log/tavix/install/omnisetup3.log");
-                      c.eq(log.find("SELinux status: Permissive\n") != std::string::npos, k.selinuxLogged,
+                      // The system's details are the developer's: never at the operator's level.
+                      c.eq(log.find("SELinux status: Permissive\n") != std::string::npos, false,
                            "SELinux status in the log");
                       c.eq(log.find(k.logLine) != std::string::npos, k.selinuxLogged,
                            std::string("log line '") + k.logLine + "'");

@@ -46,7 +46,8 @@ TEST(EntryModes, BannerGoesToTheLogFileInAPrivateFolder) {
                        "out");
                   c.eq(r.err, "", "err");
                   const std::string log = testsupport::readFile(logDir + "/omnisetup3.log");
-                  const std::string head = "\n\n" + messageText("Omnisetup") + " " + build::version + " (revision " +
+                  // The banner opens its own line of the file, after its time stamp.
+                  const std::string head = "] " + messageText("Omnisetup") + " " + build::version + " (revision " +
                                            build::revision + ") started at (timezone ";
                   c.yes(log.find(head) != std::string::npos, "banner head in [" + log + "]");
                   c.yes(log.find("Command line arguments: /tmp/installer-under-test --proxy-host two words -v \n") !=

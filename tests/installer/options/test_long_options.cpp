@@ -219,6 +219,7 @@ TEST_F(LongOptionsTest, DeprecatedOptionConsumesItsArgumentAndWarns) {
 
 TEST_F(LongOptionsTest, ServiceModeIgnoredUnderWebSecret) {
     setenv("WEB_SECRET", "x", 1);
+    Log::fileLevel = Log::debug;  // why an option was passed over is for the developer
     EXPECT_EQ(parse({"--service-mode=components"}).workMode, WM_CONSOLE);
     EXPECT_THAT(logText(), HasSubstr("DEBUG: ignore option --service-mode because environment variable WEB_SECRET "
                                      "is already set."));

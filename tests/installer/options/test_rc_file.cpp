@@ -221,6 +221,7 @@ TEST_F(RcFileTest, SavedSettingsRoundTripKeepsEveryByte) {
 }
 
 TEST_F(RcFileTest, SavedSettingsSectionsAndOverrides) {
+    Log::fileLevel = Log::debug;  // each value read is named for the developer
     writeHomeFile(settings_file::relativePath,
                   "[ tavix ]  trailing words\nport=\"1\"\nport = \"2\"\n\n\n\n"
                   "# a comment before a section\n[other]\n  x-y = a b # c\n[last");
@@ -260,7 +261,7 @@ TEST_F(RcFileTest, UnreadableSavedSettingsAreOnlyReported) {
     Options& o = parse({"--debug"});
     EXPECT_TRUE(o.debug);
     EXPECT_TRUE(o.componentSettings.empty());
-    EXPECT_THAT(logText(), HasSubstr("ERROR: " + format_text_list(Messages::getMessage("err_fileread2"),
+    EXPECT_THAT(logText(), HasSubstr("Error: " + format_text_list(Messages::getMessage("err_fileread2"),
                                                                   {path, std::strerror(EISDIR)})));
 }
 
@@ -273,6 +274,6 @@ TEST_F(RcFileTest, OversizedSavedSettingsAreOnlyReported) {
     Options& o = parse({"--debug"});
     EXPECT_TRUE(o.debug);
     EXPECT_TRUE(o.componentSettings.empty());
-    EXPECT_THAT(logText(), HasSubstr("ERROR: " + format_text_list(Messages::getMessage("err_fileread2"),
+    EXPECT_THAT(logText(), HasSubstr("Error: " + format_text_list(Messages::getMessage("err_fileread2"),
                                                                   {path, std::strerror(EFBIG)})));
 }

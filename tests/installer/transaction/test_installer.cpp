@@ -177,6 +177,7 @@ TEST(InstallerEngine, RunsTheStepsInOrderAroundTheFailureFlag) {
 TEST(InstallerEngine, EarlierFailureRunsThePostActionsOfEveryInstalledComponent) {
     inIsolatedHost(true, [] {
         EngineWorld w;
+        Log::recordLevel = Log::debug;  // the failure flag's lines are the developer's
         auto kept = w.component("kept", true);
         w.manager.roots.push_back(kept);
         kept->actions = {EngineWorld::action("kept-post", "post")};
@@ -246,6 +247,7 @@ TEST(InstallerEngine, MissingFlagFolderLosesOnlyTheRecoveryMark) {
 TEST(InstallerEngine, FlagTroubleIsLoggedNeverRaised) {
     inIsolatedHost(true, [] {
         EngineWorld w;
+        Log::recordLevel = Log::debug;  // the failure flag's lines are the developer's
         // A folder in the flag's place cannot be removed as a file.
         fs::create_directories(flag + "/inside");
         takeLog();

@@ -154,7 +154,7 @@ TEST(PageServerStart, ServesOnTheAnnouncedAddress) {
 TEST(PageServerStart, AnnouncesTheAddressThenKeepsTheLogOffTheConsole) {
     testsupport::LogFile log;
     Servers::plain->announce();
-    EXPECT_NE(std::string::npos, log.text().find("\nWeb interface is now started.\n  Please visit " +
+    EXPECT_NE(std::string::npos, log.text().find("] Web interface is now started.\n  Please visit " +
                                                  Servers::plain->address() + " in your browser.\n"))
         << log.text();
     EXPECT_EQ(-1, Log::consoleLevel);
