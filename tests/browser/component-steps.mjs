@@ -96,7 +96,7 @@ export const runWords = {
   update: { started: 'Component update started in background', packages: 'Updating packages', time: /\] update time \d+ sec\.$/m },
   addRemove: { started: 'Adding and removing components started in background', packages: 'Installing and removing packages',
     time: /\] time to add and remove components \d+ sec\.$/m },
-  removal: { started: 'Removal of components started in background', packages: 'Removing packages', time: /: removal time \d+ sec\.$/m },
+  removal: { started: 'Removal of components started in background', packages: 'Removing packages', time: /\] removal time \d+ sec\.$/m },
 };
 
 // The progress console's lines as the operator reads them, the empty ones left out.

@@ -67,7 +67,7 @@ const languages = [
     cancel: 'Upgrade abbrechen',
     question: 'Das Upgrade des Produkts wurde nicht abgeschlossen.\nTrotzdem abbrechen?',
     examining: 'Ihre Auswahl wird geprüft...',
-    run: { started: 'Upgrade im Hintergrund gestartet', packages: 'Upgrade der Pakete läuft', time: /: Dauer des Upgrades \d+ Sek\.$/m },
+    run: { started: 'Upgrade im Hintergrund gestartet', packages: 'Upgrade der Pakete läuft', time: /\] Dauer des Upgrades \d+ Sek\.$/m },
   },
 ];
 

@@ -553,10 +553,9 @@ private:
 
     // The connection counts against its client until its socket is closed: a client
     // that never takes its end of a closing connection holds a place of its own for
-    // that time, not one of somebody else's. Its answer is out from here on: at the
-    // room's end it may be cut for a newcomer, losing nobody anything.
+    // that time, not one of somebody else's.
     void close() {
-        admission.advance(KitStage::answered);
+        admission.advance(KitStage::closing);
         const auto closingTime = std::chrono::milliseconds(core.limits.closingMs);
         if constexpr (secure) {
             kitBeast::get_lowest_layer(stream).expires_after(closingTime);

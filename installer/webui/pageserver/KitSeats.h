@@ -27,9 +27,6 @@ struct KitCaps {
     int connections = 512;
     // Of those, the ones only loopback and the logged-in session's clients may take.
     int keptForOperator = 64;
-    // A connection's grace for its first bytes and its handshake: a browser a round
-    // trip away (a tunnel, a slow link) is silent that long after its connect.
-    std::chrono::milliseconds firstBytes{1000};
 };
 
 // How far a connection has come.
@@ -38,9 +35,8 @@ enum class KitStage {
     spoke,     // bytes arrived, the request is not complete: part of a head, or a head
                // and part of its body
     complete,  // the whole request is in: it is being answered
-    closing,   // it was answered (or refused): its answer is on its way
-    answered,  // its answer is out; its socket is still open for a moment, waiting for
-               // the client's end of it
+    closing,   // its answer is out (or it was refused); its socket is still open for a
+               // moment, waiting for the client's end of it
 };
 
 // A connection as the choice sees it. Ids grow in the order the connections came.
@@ -49,19 +45,8 @@ struct KitSeatView {
     std::string_view address;  // addressKey
     std::string_view client;   // clientKey
     bool kept;                 // loopback, or a client of the logged-in session
-    bool apart;                // the logged-in session's own address: not counted in its client
     KitStage stage;
-    KitTime arrived;  // the accept
-    KitTime heard;    // the accept, or the last time the connection was seen to make progress
-};
-
-// The connection to be let in, as the choice sees it.
-struct KitNewcomer {
-    std::string_view address;  // addressKey
-    std::string_view client;   // clientKey
-    bool kept;
-    bool apart;
-    KitTime now;
+    KitTime heard;  // the accept, or the last time the connection was seen to make progress
 };
 
 struct KitChoice {
@@ -70,25 +55,18 @@ struct KitChoice {
     std::uint64_t close = 0;
 };
 
-// Whether a newcomer is let in, and whom it replaces. Every seat counts, a closing one
-// too (its descriptor is still open); the logged-in session's own address counts apart
-// from its client (an IPv6 /64 that neighbours share), against its own cap alone.
-//
-// At its address's cap, or its client's, the newcomer takes the place of that
-// address's (or client's) own connection without a complete request: first one past
-// its grace for first bytes, heard from longest ago (a browser that sends its request
-// at once gets in; a crowd's idle connections go), and only when there is none of
-// those, one still silent in its grace. So a crowd whose connections have spoken (a TLS
-// handshake, part of a head) and that opens another for each one closed closes its
-// own, not a browser a round trip away whose bytes have not come yet.
-//
-// Otherwise, below the room it may use (all of it for a kept client, all but the part
-// kept for the operator for the others) it is let in beside the others; at the room's
-// end it takes the place of a connection of a client that is not kept, of the client
-// holding the most: one whose answer is out and that waits only for the client's end
-// of it, else the one without a complete request heard from longest ago. With no such
-// connection it is refused.
-KitChoice chooseKitAdmission(const std::vector<KitSeatView>& seats, const KitNewcomer& newcomer, const KitCaps& caps);
+// Whether a newcomer of this address and client is let in, and whom it replaces. Every
+// seat counts, a closing one too (its descriptor is still open). At its address's cap,
+// or its client's, the newcomer takes the place of that address's (or client's) own
+// connection without a complete request that was heard from longest ago: a browser on
+// an address a crowd shares (127.0.0.1, a LAN's /64), which sends its request at once,
+// gets in, and the crowd only closes its own. Otherwise, below the room it may use (all
+// of it for a kept client, all but the part kept for the operator for the others) it is
+// let in beside the others; at the room's end it takes the place of a connection
+// without a complete request of a client that is not kept: of the client holding the
+// most, the one heard from longest ago. With no such connection it is refused.
+KitChoice chooseKitAdmission(const std::vector<KitSeatView>& seats, std::string_view address, std::string_view client,
+                             bool kept, const KitCaps& caps);
 
 // The kit's connections, counted from the accept until their socket is closed. Not
 // locked: the kit holds its own lock around every call.
@@ -119,8 +97,7 @@ public:
     void release(std::uint64_t seat);
     // A request of the address belonged to the logged-in session.
     void operatorSeen(const std::string& address);
-    // The address's client (an IPv6 /64 whole) is one the logged-in session was used
-    // from of late.
+    // The address is one the logged-in session was used from of late.
     bool isOperator(const std::string& address);
     int open() const { return static_cast<int>(seats.size()); }
 
@@ -131,21 +108,17 @@ private:
         int fd;
         bool loopback;
         KitStage stage;
-        Time arrived;
         Time heard;
     };
     Time now() const;
-    // Whether the client (or the address) was one the logged-in session was used from.
-    static bool recent(const std::map<std::string, Time>& seen, const std::string& key, Time now);
-    static void remember(std::map<std::string, Time>& seen, const std::string& key, Time now);
+    bool isOperatorClient(const std::string& client, Time now) const;
 
     const KitCaps caps;
     const Clock clock;
     const Heard heard;
     std::uint64_t lastSeat = 0;
     std::map<std::uint64_t, Seat> seats;
-    std::map<std::string, Time> operators;          // by clientKey
-    std::map<std::string, Time> operatorAddresses;  // by addressKey
+    std::map<std::string, Time> operators;
     std::vector<KitSeatView> view;
 };
 

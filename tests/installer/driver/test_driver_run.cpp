@@ -389,8 +389,9 @@ TEST(DriverRun, EscapedOutcomesAreReportedByName) {
              throw e;
          },
          commandLine, 1, "\nERROR: flow failed\n\n", true, "Error: flow failed"},
-        {"std::exception", [] { throw std::runtime_error("broken"); }, commandLine, 1, "", true, "' caught: broken"},
-        {"anything else", [] { throw 42; }, commandLine, 1, "\nERROR: Unexpected exception caught\n", true,
+        // What was caught is the developer's line: the operator's log does not hold it.
+        {"std::exception", [] { throw std::runtime_error("broken"); }, commandLine, 1, "", false, "' caught: broken"},
+        {"anything else", [] { throw 42; }, commandLine, 1, "\nERROR: Unexpected exception caught\n", false,
          "Unexpected exception caught"},
     };
     for (const Case& k : cases) {

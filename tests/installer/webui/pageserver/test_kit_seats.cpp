@@ -2,11 +2,10 @@
 // small table of connections with small caps and a clock of the test's own (a tick
 // each time it is read): a crowd on one address or one /64 closes its own, the
 // connection heard from longest ago goes first (unread bytes count as heard from now),
-// one still silent in its grace for first bytes goes only when no other may, a connection waiting for its body is as closable as one without a head, a
-// complete or closing one never goes but at the room's end one whose answer is out,
-// the client holding the most gives at the room's end, the operator's own address
-// counts apart from its /64, and loopback and the operator's client keep their room for
-// as long as the session may live.
+// a connection waiting for its body is as closable as one without a head, a complete or
+// closing one never goes, the client holding the most gives at the room's end, and
+// loopback and the operator's client keep their room for as long as the session may
+// live.
 
 #include <gtest/gtest.h>
 
@@ -35,7 +34,7 @@ struct Step {
     int closes = -1;  // admit: the descriptor closed for it; -1: none
     bool admitted = true;
     KitStage stage = KitStage::silent;
-    std::chrono::milliseconds later{};
+    std::chrono::minutes later{};
 };
 
 Step in(const std::string& address, int fd) { return {Step::admit, address, fd}; }
@@ -44,20 +43,16 @@ Step refused(const std::string& address, int fd) { return {Step::admit, address,
 Step to(int fd, KitStage stage) { return {Step::advance, "", fd, -1, true, stage}; }
 Step gone(int fd) { return {Step::release, "", fd}; }
 Step loggedInFrom(const std::string& address) { return {Step::seen, address}; }
-Step after(std::chrono::milliseconds later) { return {Step::wait, "", 0, -1, true, KitStage::silent, later}; }
-
-// perAddress 2, perClient 3, 6 in all of which 2 kept: a non-kept client has room for 4.
-// No grace for first bytes: every connection is past it.
-KitCaps smallCaps() { return KitCaps{2, 3, 6, 2, std::chrono::milliseconds(0)}; }
-// The same with a grace for first bytes of 100 ms (the clock ticks 1 ms a reading).
-KitCaps graceCaps() { return KitCaps{2, 3, 6, 2, std::chrono::milliseconds(100)}; }
+Step after(std::chrono::minutes minutes) { return {Step::wait, "", 0, -1, true, KitStage::silent, minutes}; }
 
 struct Scenario {
     const char* name;
     std::vector<Step> steps;
     std::set<int> unread = {};  // descriptors with bytes from the client waiting unread
-    KitCaps caps = smallCaps();
 };
+
+// perAddress 2, perClient 3, 6 in all of which 2 kept: a non-kept client has room for 4.
+KitCaps smallCaps() { return KitCaps{2, 3, 6, 2}; }
 
 bool isLoopback(const std::string& address) { return address == "127.0.0.1" || address == "::1"; }
 
@@ -65,8 +60,6 @@ TEST(KitSeats, WhomTheKitLetsInAndWhomItCloses) {
     const auto spoke = KitStage::spoke;
     const auto complete = KitStage::complete;
     const auto closing = KitStage::closing;
-    const auto answered = KitStage::answered;
-    const auto later = std::chrono::milliseconds(200);
     const Scenario scenarios[] = {
         {"a browser on an address a crowd holds whole replaces the crowd's oldest",
          {in("127.0.0.1", 1), in("127.0.0.1", 2), replacing("127.0.0.1", 3, 1), replacing("127.0.0.1", 4, 2),
@@ -82,36 +75,9 @@ TEST(KitSeats, WhomTheKitLetsInAndWhomItCloses) {
         {"a complete request, or one closing, is never closed; at its cap the address is refused",
          {in("192.0.2.1", 1), to(1, complete), in("192.0.2.1", 2), to(2, closing), refused("192.0.2.1", 3),
           in("192.0.2.2", 4), gone(2), in("192.0.2.1", 5)}},
-        {"a closing connection still counts until it is gone, its answer out or not",
-         {in("192.0.2.1", 1), to(1, closing), in("192.0.2.1", 2), to(2, answered), refused("192.0.2.1", 3), gone(1),
+        {"a closing connection still counts until it is gone",
+         {in("192.0.2.1", 1), to(1, closing), in("192.0.2.1", 2), to(2, closing), refused("192.0.2.1", 3), gone(1),
           in("192.0.2.1", 4)}},
-        {"a crowd that has spoken and reopens each connection closed closes its own, not a newcomer awaiting its "
-         "first bytes, until the newcomer's grace is over",
-         {in("127.0.0.1", 1), in("127.0.0.1", 2), to(1, spoke), to(2, spoke), replacing("127.0.0.1", 3, 1),
-          replacing("127.0.0.1", 4, 2), to(4, spoke), replacing("127.0.0.1", 5, 4), to(5, spoke), after(later),
-          replacing("127.0.0.1", 6, 3)},
-         {},
-         graceCaps()},
-        {"with every connection's first bytes awaited, the one heard from longest ago goes",
-         {in("127.0.0.1", 1), in("127.0.0.1", 2), replacing("127.0.0.1", 3, 1), replacing("127.0.0.1", 4, 2)},
-         {},
-         graceCaps()},
-        {"past its grace a newcomer that never spoke goes as a crowd's connection does",
-         {in("127.0.0.1", 1), in("127.0.0.1", 2), after(later), replacing("127.0.0.1", 3, 1),
-          replacing("127.0.0.1", 4, 2), after(later), replacing("127.0.0.1", 5, 3)},
-         {},
-         graceCaps()},
-        {"the logged-in session's own address counts apart from its /64, which the neighbours fill",
-         {loggedInFrom("2001:db8::7"), in("2001:db8::2", 1), in("2001:db8::2", 2), in("2001:db8::3", 3),
-          in("2001:db8::7", 4), in("2001:db8::7", 5), replacing("2001:db8::4", 6, 1), replacing("2001:db8::5", 7, 2),
-          replacing("2001:db8::6", 8, 3), replacing("2001:db8::7", 9, 4)}},
-        {"at the room's end, of the client holding the most, one whose answer is out goes first",
-         {in("192.0.2.1", 1), in("192.0.2.2", 2), in("192.0.2.2", 3), to(3, answered), in("192.0.2.3", 4),
-          replacing("192.0.2.4", 5, 3)}},
-        {"at the room's end one whose answer is on its way is not cut short",
-         {in("192.0.2.1", 1), to(1, closing), in("192.0.2.2", 2), to(2, closing), in("192.0.2.3", 3),
-          to(3, complete), in("192.0.2.4", 4), to(4, answered), replacing("192.0.2.5", 5, 4),
-          to(5, complete), refused("192.0.2.6", 6)}},
         {"addresses of one /64 each have their own cap and share the /64's",
          {in("2001:db8::1", 1), in("2001:db8::1", 2), in("2001:db8::2", 3), replacing("2001:db8::3", 4, 1),
           in("2001:db8:0:1::1", 5)}},
@@ -137,7 +103,7 @@ TEST(KitSeats, WhomTheKitLetsInAndWhomItCloses) {
     for (const Scenario& scenario : scenarios) {
         Time now{};
         KitSeats seats(
-            scenario.caps, [&now] { return now += std::chrono::milliseconds(1); },
+            smallCaps(), [&now] { return now += std::chrono::milliseconds(1); },
             [&scenario](int fd) { return scenario.unread.count(fd) != 0; });
         std::map<int, std::uint64_t> seatOf;
         std::size_t index = 0;

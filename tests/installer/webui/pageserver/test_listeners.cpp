@@ -24,7 +24,6 @@
 #include <cstdio>
 #include <cstring>
 #include <condition_variable>
-#include <deque>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -130,15 +129,12 @@ void boundWaits(int fd, int seconds = 30) {
     ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &bound, sizeof bound);
 }
 
-// One request from the address given, over TLS or plain HTTP, answered to its end. A
-// client a round trip away (an SSH tunnel, a slow link) sends its first bytes, the TLS
-// greeting or the request, firstBytesAfter after its connect: the link's own pace.
+// One request from the address given, over TLS or plain HTTP, answered to its end.
 pagetest::HttpResponse requestFrom(const std::string& from, int port, const std::string& request, bool tls,
-                                   int seconds = 30, std::chrono::milliseconds firstBytesAfter = {}) {
+                                   int seconds = 30) {
     UniqueFd fd(pagetest::connectFrom(from, port));
     if (!fd) return {};
     boundWaits(fd.get(), seconds);
-    if (firstBytesAfter.count() > 0) std::this_thread::sleep_for(firstBytesAfter);
     std::string raw;
     if (tls) {
         TlsClient client(fd.get());
@@ -195,9 +191,6 @@ public:
         std::string opening;  // sent once connected; empty: nothing
         bool tls = false;
         int maxOpens = 1000000;
-        // Keeps each connection the server answered open, never taking its end of it
-        // (a few of the latest for each member), and opens another beside it.
-        bool holdAnswered = false;
     };
     Crowd(std::vector<std::string> addresses, int each, int port) : Crowd(std::move(addresses), each, port, Manner()) {}
     Crowd(std::vector<std::string> addresses, int each, int port, Manner manner) : port(port), manner(std::move(manner)) {
@@ -229,7 +222,6 @@ private:
         std::string address;
         UniqueFd fd;
         std::unique_ptr<TlsClient> tls;
-        std::deque<UniqueFd> answered;
     };
     // Connects, shakes hands and sends the opening; the member stays closed when any of
     // it fails (the server closed or refused it).
@@ -283,15 +275,8 @@ private:
             }
             // Woken by a close or a refusal; now and then to see whether to stop.
             if (::poll(watched.data(), watched.size(), 100) <= 0) continue;
-            for (std::size_t i = 0; i < members.size(); ++i) {
-                Member& member = *members[i];
-                if (watched[i].revents == 0 || !closedByServer(member)) continue;
-                if (manner.holdAnswered && !member.tls) {
-                    member.answered.push_back(std::move(member.fd));
-                    if (member.answered.size() > 4) member.answered.pop_front();
-                }
-                close(member);
-            }
+            for (std::size_t i = 0; i < members.size(); ++i)
+                if (watched[i].revents != 0 && closedByServer(*members[i])) close(*members[i]);
         }
     }
     const int port;
@@ -576,41 +561,26 @@ TEST(Listeners, ManyAddressesOrOnePrefixDoNotShutTheOperatorOut) {
 }
 
 // A neighbour in the operator's IPv6 /64, or a local user on 127.0.0.1, holding all the
-// connections its address may hold, and four neighbours holding all the /64 may hold,
-// each opening another as soon as one is closed, leave the wizard to the operator: the
-// logged-in operator's pages from its own address of that /64, and the login page to a
-// browser on the very address of the local user (the browser's connection takes the
-// place of the oldest of that address's idle ones), answer in time on at least 9 of 10
-// tries, over plain HTTP and over TLS; so they do for a client whose first bytes come
-// 100 ms after its connect, as through an SSH tunnel, beside a crowd whose connections
-// have spoken (a TLS handshake) or beside the operator's own /64 (the crowd's reopened
-// connections close their own rather than the client before its bytes come, and the
-// logged-in operator's address counts apart from its /64).
+// connections its address may hold, leaves the wizard to the operator: the logged-in
+// operator's pages from its own address of that /64, and the login page to a browser
+// on the very address of the local user (the browser's connection takes the place of
+// the oldest of that address's idle ones), answer in time on at least 9 of 10 tries,
+// over plain HTTP and over TLS.
 TEST(Listeners, ANeighbourOrALocalUserHoldingTheirShareDoNotShutTheOperatorOut) {
     inOwnNetworkWithCertificate([](const std::string& certificate) {
-        addLoopbackAddresses({"fd00:2::1", "fd00:2::2", "fd00:2::3", "fd00:2::4", "fd00:2::5"});
+        addLoopbackAddresses({"fd00:2::1", "fd00:2::2"});
         const HttpLimits limits;
-        const std::vector<std::string> neighbour = {"fd00:2::2"};
-        const std::vector<std::string> neighbours = {"fd00:2::2", "fd00:2::3", "fd00:2::4", "fd00:2::5"};
-        const std::vector<std::string> localUser = {"127.0.0.1"};
-        const std::chrono::milliseconds tunnel(100);
         const struct {
             std::string name;
-            const std::vector<std::string>* crowd;
+            std::string crowd;
             std::string client;
             bool loggedIn;  // the operator's pages; else a browser asking for the login page
             bool tls;
-            std::chrono::milliseconds firstBytesAfter;
         } cases[] = {
-            {"a neighbour in the operator's /64, plain HTTP", &neighbour, "fd00:2::1", true, false, {}},
-            {"a neighbour in the operator's /64, TLS", &neighbour, "fd00:2::1", true, true, {}},
-            {"a local user, plain HTTP", &localUser, "127.0.0.1", false, false, {}},
-            {"a local user, TLS", &localUser, "127.0.0.1", false, true, {}},
-            {"a local user, TLS, bytes 100 ms late", &localUser, "127.0.0.1", false, true, tunnel},
-            {"four neighbours in the operator's /64, plain HTTP, bytes 100 ms late", &neighbours, "fd00:2::1", true,
-             false, tunnel},
-            {"four neighbours in the operator's /64, TLS, bytes 100 ms late", &neighbours, "fd00:2::1", true, true,
-             tunnel},
+            {"a neighbour in the operator's /64, plain HTTP", "fd00:2::2", "fd00:2::1", true, false},
+            {"a neighbour in the operator's /64, TLS", "fd00:2::2", "fd00:2::1", true, true},
+            {"a local user, plain HTTP", "127.0.0.1", "127.0.0.1", false, false},
+            {"a local user, TLS", "127.0.0.1", "127.0.0.1", false, true},
         };
         for (const auto& c : cases) {
             WizardPages wizard(c.tls, certificate);
@@ -625,78 +595,64 @@ TEST(Listeners, ANeighbourOrALocalUserHoldingTheirShareDoNotShutTheOperatorOut) 
                 request = getRequest("/summary.html", "sessionID=" + session);
             }
             ASSERT_EQ(200, requestFrom(c.client, port, request, c.tls).status) << c.name;
-            const int held = limits.perAddress * static_cast<int>(c.crowd->size());
             Tries tries;
             int opened = 0;
             {
-                Crowd crowd(*c.crowd, limits.perAddress, port, Crowd::Manner{"", c.tls});
+                Crowd crowd({c.crowd}, limits.perAddress, port, Crowd::Manner{"", c.tls});
                 // The server has counted the crowd: one more connection of its address is
                 // refused, or takes the place of one of the crowd's.
-                UniqueFd probe(pagetest::connectFrom(c.crowd->front(), port));
+                UniqueFd probe(pagetest::connectFrom(c.crowd, port));
                 ASSERT_TRUE(probe) << c.name;
                 const auto giveUp = SteadyClock::now() + std::chrono::seconds(30);
                 pollfd spoken{probe.get(), POLLIN, 0};
-                while (crowd.opened() == held && ::poll(&spoken, 1, 10) == 0 && SteadyClock::now() < giveUp) {
+                while (crowd.opened() == limits.perAddress && ::poll(&spoken, 1, 10) == 0 &&
+                       SteadyClock::now() < giveUp) {
                 }
                 ASSERT_TRUE(SteadyClock::now() < giveUp) << c.name;
-                probe.reset();
-                tries = tenTries(
-                    [&] { return requestFrom(c.client, port, request, c.tls, 5, c.firstBytesAfter); }, 200);
+                tries = tenTries([&] { return requestFrom(c.client, port, request, c.tls, 5); }, 200);
                 opened = crowd.opened();
             }
             EXPECT_GE(tries.answered, 9) << c.name;
             std::printf("beside %s holding %d connections (%d opened): %d of 10 answered 200 within 2 s, median "
                         "%ld ms, slowest %ld ms\n",
-                        c.name.c_str(), held, opened, tries.answered, tries.median(), tries.slowest());
+                        c.name.c_str(), limits.perAddress, opened, tries.answered, tries.median(), tries.slowest());
             kit.finish();
         }
     });
 }
 
-// Forty addresses, each with all the connections it may hold, are more than the
-// server's connections in all: every one of their connections has sent a whole request
-// head announcing a body that never comes (a connection waiting for its body is closed
-// to make room as one without a head is), or a bad request, answered and closed and
-// opened again at once while the answered one is kept open (a connection whose refusal
-// is out is cut to make room while it waits for the client's end of it). A browser that
-// has not logged in yet still gets the login page in time on at least 9 of 10 tries.
-TEST(Listeners, CrowdsThatSendWholeHeadsOrBadRequestsAreClosedToMakeRoom) {
+// Forty addresses, each with all the connections it may hold, every one of which has
+// sent a whole request head announcing a body that never comes, are more than the
+// server's connections in all: a browser that has not logged in yet still gets the
+// login page in time on at least 9 of 10 tries (a connection waiting for its body is
+// closed to make room as one without a head is), over plain HTTP and over TLS.
+TEST(Listeners, CrowdsThatSendWholeHeadsAreClosedToMakeRoom) {
     inOwnNetworkWithCertificate([](const std::string& certificate) {
         std::vector<std::string> crowdAddresses;
         for (int i = 0; i < 40; ++i) crowdAddresses.push_back("127.0.0." + std::to_string(10 + i));
         const HttpLimits limits;
         const std::string head = "POST / HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: "
                                  "application/x-www-form-urlencoded\r\nContent-Length: 1000000\r\n\r\n";
-        const std::string bad = "GET / HTTP/1.1\r\nHost 127.0.0.1\r\n\r\n";
-        const struct {
-            std::string name;
-            const std::string* opening;
-            bool tls;
-            bool holdAnswered;
-        } cases[] = {
-            {"whole heads over plain HTTP", &head, false, false},
-            {"whole heads over TLS", &head, true, false},
-            {"bad requests over plain HTTP", &bad, false, true},
-        };
-        for (const auto& c : cases) {
-            WizardPages wizard(c.tls, certificate);
+        for (const bool tls : {false, true}) {
+            const std::string name = tls ? "TLS" : "plain HTTP";
+            WizardPages wizard(tls, certificate);
             HttpKit& kit = wizard.kit;
             ASSERT_TRUE(kit.start());
             const int port = kit.listeningPort();
             Tries tries;
             int opened = 0;
             {
-                Crowd crowd(crowdAddresses, limits.perAddress, port, Crowd::Manner{*c.opening, c.tls, 1000000, c.holdAnswered});
+                Crowd crowd(crowdAddresses, limits.perAddress, port, Crowd::Manner{head, tls});
                 ASSERT_TRUE(crowd.waitUntilTurnedAway(40 * limits.perAddress -
                                                       (limits.connections - limits.keptForOperator)))
-                    << c.name;
-                tries = tenTries([&] { return requestFrom("127.0.1.2", port, getRequest("/", ""), c.tls, 5); }, 200);
+                    << name;
+                tries = tenTries([&] { return requestFrom("127.0.1.2", port, getRequest("/", ""), tls, 5); }, 200);
                 opened = crowd.opened();
             }
-            EXPECT_GE(tries.answered, 9) << c.name;
-            std::printf("beside 40 addresses x %d connections with %s (%d opened): %d of 10 login pages within 2 s, "
-                        "median %ld ms, slowest %ld ms\n",
-                        limits.perAddress, c.name.c_str(), opened, tries.answered, tries.median(), tries.slowest());
+            EXPECT_GE(tries.answered, 9) << name;
+            std::printf("beside 40 addresses x %d connections with whole heads over %s (%d opened): %d of 10 login "
+                        "pages within 2 s, median %ld ms, slowest %ld ms\n",
+                        limits.perAddress, name.c_str(), opened, tries.answered, tries.median(), tries.slowest());
             kit.finish();
         }
     });
