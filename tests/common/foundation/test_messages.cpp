@@ -166,7 +166,9 @@ TEST_P(SetLocale, RewritesTheNameAndRecordsTheStore) {
     // language at all; the supported names are a debug line.
     const std::string notice = Messages::fallbackNotice();
     EXPECT_EQ(Log::record.str(), c.warnsUnsupported && !notice.empty() ? notice + "\n" : std::string());
-    if (!notice.empty()) EXPECT_NE(notice.find(c.rewritten.substr(0, 2)), std::string::npos) << notice;
+    if (!notice.empty()) {
+        EXPECT_NE(notice.find(c.rewritten.substr(0, 2)), std::string::npos) << notice;
+    }
     const std::string env = system_knows(c.rewritten) ? c.rewritten : "C";
     EXPECT_EQ(std::string(std::getenv("LC_ALL")), env);
     EXPECT_EQ(std::string(std::getenv("LANG")), env);

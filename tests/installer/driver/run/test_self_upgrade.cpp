@@ -276,7 +276,7 @@ TEST_F(SelfUpgradeTest, TheFetchTriesAsOftenAsTheRunSays) {
         } catch (const SelfUpgrade::NeedSelfUpgrade&) {
         }
         try {
-            SelfUpgrade::download(source, DownloadPolicy{1});
+            SelfUpgrade::download(source, DownloadPolicy{1, {}});
         } catch (const error&) {
             return std::string();
         }

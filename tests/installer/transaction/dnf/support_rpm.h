@@ -52,7 +52,7 @@ protected:
     SourceManager sources{&repository, std::string(), {true}};
     // Unsigned, with one retry: the sample catalogue's packages carry no signatures.
     PackageManagerSettings packageManager{true, false};
-    DownloadPolicy downloads{1};
+    DownloadPolicy downloads{1, {}};
     std::unique_ptr<testsupport::LogFile> log;
 };
 

@@ -123,7 +123,7 @@ TEST_F(WrapperCommand, CommandOfAList) {
         SCOPED_TRACE(c.name);
         // The run's settings reach the wrapper through the configurator it is paired with.
         YumConfigurator asked(&sources, &repository, PackageManagerSettings{true, c.debug},
-                              DownloadPolicy{c.tries});
+                              DownloadPolicy{c.tries, {}});
         asked.configure();
         SelectionInstaller installer(&repository, &asked, {});
         std::string expected = head + c.tail;
