@@ -89,10 +89,6 @@ std::string HttpResponse::header(const std::string& name) const {
     return found == headers.end() ? std::string() : found->second;
 }
 
-namespace {
-
-// The socket address of an IPv4 or IPv6 address text and a port; its length, or 0 when
-// the text is no address.
 socklen_t socketAddress(const std::string& address, int port, sockaddr_storage& where) {
     where = sockaddr_storage{};
     auto* v4 = reinterpret_cast<sockaddr_in*>(&where);
@@ -109,8 +105,6 @@ socklen_t socketAddress(const std::string& address, int port, sockaddr_storage& 
     }
     return 0;
 }
-
-}  // namespace
 
 int connectTo(int port, const std::string& address) {
     sockaddr_storage where{};

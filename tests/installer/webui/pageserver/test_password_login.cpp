@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <sstream>
@@ -31,6 +32,8 @@
 #include "installer/webui/pageserver/PasswordCheck.h"
 #include "support/Isolated.h"
 #include "support/LogCapture.h"
+#include "support_crowd.h"
+#include "support_delayed_link.h"
 #include "support_page_server.h"
 
 using namespace pageserver;
@@ -1016,23 +1019,36 @@ TEST(PasswordLogin, TheOperatorsAddressesAreNotHeldToTheCeiling) {
     }
 }
 
-// The login page of a browser, fetched from an address of the test's choosing: its
-// session cookie and the token of its form.
+// How a browser's requests reach the page server: each one on a connection of its own,
+// answered to its end.
+using Sender = std::function<pagetest::HttpResponse(const std::string& request)>;
+
+// From an address of the test's choosing.
+Sender sentFrom(const std::string& from, int port) {
+    return [from, port](const std::string& request) { return pagetest::rawRequestFrom(from, port, request); };
+}
+
+// The login page of a browser: its session cookie and the token of its form.
 struct LoginForm {
     std::string cookies, token;
 };
-LoginForm loginFormFrom(const std::string& from, int port, bool expected = true) {
-    const pagetest::HttpResponse page = pagetest::getFrom(from, port, "/");
+LoginForm loginFormBy(const Sender& send, bool expected = true) {
+    const pagetest::HttpResponse page = send("GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
     return {pagetest::cookiesAfter("", page), tokenOf(page.body, expected)};
 }
+LoginForm loginFormFrom(const std::string& from, int port, bool expected = true) {
+    return loginFormBy(sentFrom(from, port), expected);
+}
 
-// The form posted back from that address with the login and password given.
+// The form posted back with the login and password given.
+pagetest::HttpResponse postLoginBy(const Sender& send, const LoginForm& form, const std::string& password) {
+    const std::string body = ::form(currentUserName(), password) + "&csrf_token=" + form.token;
+    return send("POST / HTTP/1.1\r\nHost: 127.0.0.1\r\nCookie: " + form.cookies +
+                "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body);
+}
 pagetest::HttpResponse postLoginFrom(const std::string& from, int port, const LoginForm& form,
                                      const std::string& password) {
-    const std::string body = ::form(currentUserName(), password) + "&csrf_token=" + form.token;
-    return pagetest::rawRequestFrom(from, port,
-                                    "POST / HTTP/1.1\r\nHost: 127.0.0.1\r\nCookie: " + form.cookies +
-                                        "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body);
+    return postLoginBy(sentFrom(from, port), form, password);
 }
 
 // A page server as the wizard runs it, over a back end that is at the summary page,
@@ -1342,16 +1358,28 @@ TEST(PasswordLogin, TheOperatorLogsInWhileGuessersKeepTheCheckerBusy) {
 // of them posting wrong passwords as fast as they are answered, from a pool of 40
 // IPv4 addresses or from a thousand IPv6 /64s, while PAM takes a second a check. The
 // operator posts the right password with a fresh form, again at each Retry-After it is
-// told, and logs in within a minute: a client that obeys Retry-After keeps its turn.
+// told, and logs in within a minute: a client that obeys Retry-After keeps its turn. So
+// it does a round trip of 100 ms away (its form and its posts over a link whose far end
+// connects from its address, as an SSH tunnel's does) while a neighbour holds every
+// connection its address may hold, or four neighbours every connection its /64 may
+// hold, each opening another as soon as one is closed; none of its pages is lost.
 TEST(PasswordLogin, AnOperatorAtANewAddressLogsInWhileGuessersRaceForEveryFreedPlace) {
     const struct {
         const char* name;
         bool ipv6;
         unsigned pool;  // the guessers' addresses, taken in turn
         const char* operatorAddress;
+        std::vector<std::string> neighbours;  // each holding all its address may hold
+        std::chrono::milliseconds oneWay;     // the operator's link; 0: direct
+        double within;                        // seconds the operator waits at most
     } attacks[] = {
-        {"24 guessers over 40 IPv4 addresses", false, 40, "127.0.5.1"},
-        {"24 guessers over a thousand IPv6 /64s", true, 1000, "fd00:65:0:1::1"},
+        {"24 guessers over 40 IPv4 addresses", false, 40, "127.0.5.1", {}, {}, 45},
+        {"24 guessers over a thousand IPv6 /64s", true, 1000, "fd00:65:0:1::1", {}, {}, 45},
+        {"24 guessers over 40 IPv4 addresses, the operator 100 ms away beside a neighbour on its address", false, 40,
+         "127.0.5.1", {"127.0.5.1"}, std::chrono::milliseconds(50), 60},
+        {"24 guessers over a thousand IPv6 /64s, the operator 100 ms away beside four neighbours in its /64", true,
+         1000, "fd00:65:0:1::1", {"fd00:65:0:1::2", "fd00:65:0:1::3", "fd00:65:0:1::4", "fd00:65:0:1::5"},
+         std::chrono::milliseconds(50), 60},
     };
     for (const auto& attack : attacks) {
         SCOPED_TRACE(attack.name);
@@ -1366,12 +1394,24 @@ TEST(PasswordLogin, AnOperatorAtANewAddressLogsInWhileGuessersRaceForEveryFreedP
             if (attack.ipv6) {
                 std::vector<std::string> addresses{attack.operatorAddress};
                 for (unsigned a = 0; a < attack.pool; ++a) addresses.push_back(guesserAddress(a));
+                addresses.insert(addresses.end(), attack.neighbours.begin(), attack.neighbours.end());
                 ASSERT_EQ("", pagetest::addLoopbackAddresses(addresses));
             }
             const int pamSeconds = 1;
             std::ofstream(testDir() + "/delay") << pamSeconds << "\n";
             ServedPages pages("");
             ASSERT_TRUE(pages.started);
+            std::unique_ptr<pagetest::DelayedLink> link;
+            Sender send = sentFrom(attack.operatorAddress, pages.port);
+            if (attack.oneWay.count() > 0) {
+                link = std::make_unique<pagetest::DelayedLink>("127.0.0.2", pages.port, attack.operatorAddress,
+                                                               attack.oneWay);
+                send = [&link](const std::string& request) { return link->request(request); };
+            }
+            const HttpLimits limits;
+            std::unique_ptr<pagetest::Crowd> neighbours;
+            if (!attack.neighbours.empty())
+                neighbours = std::make_unique<pagetest::Crowd>(attack.neighbours, limits.perAddress, pages.port);
             const std::size_t checksBefore = pamChecks();
             std::atomic<bool> stop{false};
             std::atomic<unsigned> posts{0};
@@ -1392,9 +1432,15 @@ TEST(PasswordLogin, AnOperatorAtANewAddressLogsInWhileGuessersRaceForEveryFreedP
             };
             std::vector<std::string> told;
             pagetest::HttpResponse login;
-            while (seconds() < 45) {
-                login = postLoginFrom(attack.operatorAddress, pages.port,
-                                      loginFormFrom(attack.operatorAddress, pages.port), rightPassword);
+            std::string lost;  // what the operator asked for and never got
+            while (seconds() < attack.within) {
+                const LoginForm form = loginFormBy(send, false);
+                if (form.token.empty()) {
+                    lost = "the login page";
+                    break;
+                }
+                login = postLoginBy(send, form, rightPassword);
+                if (login.status == 0) lost = "the answer to its post";
                 if (login.status != 429) break;
                 told.push_back(login.header("retry-after"));
                 const long wait = std::atol(told.back().c_str());
@@ -1402,19 +1448,24 @@ TEST(PasswordLogin, AnOperatorAtANewAddressLogsInWhileGuessersRaceForEveryFreedP
                 std::this_thread::sleep_for(std::chrono::seconds(wait));
             }
             const double loginSeconds = seconds();
+            const int neighbourOpens = neighbours ? neighbours->opened() : 0;
+            neighbours.reset();
             stop = true;
             pages.kit.finish();  // the guesses still waiting are dropped
             for (std::thread& g : guessers) g.join();
             ::unlink((testDir() + "/delay").c_str());
             std::string toldText;
             for (const std::string& wait : told) toldText += " " + wait;
-            std::printf("%s: %u guesses, %zu checked by PAM; the operator at %s logged in after %.2f s "
-                        "(Retry-After:%s)\n",
-                        attack.name, posts.load(), pamChecks() - checksBefore, attack.operatorAddress, loginSeconds,
-                        toldText.c_str());
+            const bool loggedIn = login.status == 200 && login.body.find("url=/summary.html") != std::string::npos;
+            std::printf("%s: %u guesses, %zu checked by PAM; the operator at %s %s after %.2f s (Retry-After:%s); "
+                        "the neighbours opened %d connections\n",
+                        attack.name, posts.load(), pamChecks() - checksBefore, attack.operatorAddress,
+                        !lost.empty() ? ("lost " + lost).c_str() : loggedIn ? "logged in" : "did not log in",
+                        loginSeconds, toldText.c_str(), neighbourOpens);
+            EXPECT_EQ("", lost) << "after " << told.size() << " posts told to wait";
             EXPECT_EQ(200, login.status) << told.size() << " posts told to wait";
             EXPECT_NE(std::string::npos, login.body.find("url=/summary.html"));
-            EXPECT_LT(loginSeconds, 45.0) << "well within the minute an operator waits";
+            EXPECT_LT(loginSeconds, attack.within) << "well within the minute an operator waits";
             for (const std::string& wait : told)
                 EXPECT_NE(std::to_string(LoginLimit::lockSeconds), wait) << "the operator's address is never locked";
         });
