@@ -4,6 +4,7 @@
 // 127.0.0.1 and a port the system picks, a back end that answers its requests over the
 // local socket in a private /tmp, and the HTTP clients the tests talk to it with.
 
+#include <future>
 #include <map>
 #include <mutex>
 #include <string>
@@ -26,7 +27,7 @@ public:
     std::string currentPage = "summary";
 
 private:
-    void serve();
+    void serve(std::promise<void>& listening);
     std::thread thread;
     std::mutex lock;
     std::vector<std::string> received;
