@@ -240,8 +240,10 @@ TEST_F(MessagesTest, ExactEnglishNamesLoadNoWarning) {
 // shows it leaves the environment alone.
 TEST_F(MessagesTest, ShowingALanguageAgainBuildsNothingAndLeavesTheEnvironment) {
     Log::recordLevel = Log::debug;  // the store's warnings are developer's lines
-    const std::string before = std::string(getenv("LC_ALL") ? getenv("LC_ALL") : "") + "|" +
-                               (getenv("LANG") ? getenv("LANG") : "");
+    const auto environment = [] {
+        return std::string(getenv("LC_ALL") ? getenv("LC_ALL") : "") + "|" + (getenv("LANG") ? getenv("LANG") : "");
+    };
+    const std::string before = environment();
     for (int i = 0; i < 100; ++i) Messages::showLocale(i % 2 ? "de_DE" : "xx_YY");
     EXPECT_EQ(Messages::getLocale(), "de_DE.UTF-8");
     const std::string record = Log::record.str();
@@ -249,8 +251,7 @@ TEST_F(MessagesTest, ShowingALanguageAgainBuildsNothingAndLeavesTheEnvironment) 
     const std::size_t first = record.find(warning);
     EXPECT_NE(first, std::string::npos) << record;
     EXPECT_EQ(record.find(warning, first + 1), std::string::npos) << "once for the name no catalogue has";
-    EXPECT_EQ(before, std::string(getenv("LC_ALL") ? getenv("LC_ALL") : "") + "|" +
-                          (getenv("LANG") ? getenv("LANG") : ""));
+    EXPECT_EQ(before, environment());
     EXPECT_EQ(Messages::getMessageIn("fr_FR", "web_password"), "Mot de passe");
     EXPECT_EQ(Messages::getLocale(), "de_DE.UTF-8") << "a text of another language switches nothing";
 }

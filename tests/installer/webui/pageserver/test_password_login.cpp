@@ -1196,6 +1196,44 @@ bool eventually(Condition holds) {
     return true;
 }
 
+// The operator at a browser posting the right password from `address` with a fresh
+// form, and again at each Retry-After it is told, for at most `limit` seconds. Where
+// `formsMayExpire`, a form the guessers' sessions pushed out of the store (not these
+// tests' matter) is loaded again rather than taken for the answer.
+struct OperatorLogin {
+    pagetest::HttpResponse answer;  // the last one
+    std::vector<std::string> told;  // each Retry-After, in turn
+    unsigned expired = 0;           // forms loaded again
+    double seconds = 0;             // from the first post to the last answer
+    std::string toldText() const {  // " 1 2 1", for the report
+        std::string text;
+        for (const std::string& wait : told) text += " " + wait;
+        return text;
+    }
+};
+OperatorLogin operatorLogsIn(const std::string& address, int port, double limit, bool formsMayExpire) {
+    const auto start = std::chrono::steady_clock::now();
+    const auto seconds = [&start] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    OperatorLogin login;
+    while (seconds() < limit) {
+        login.answer = postLoginFrom(address, port, loginFormFrom(address, port), rightPassword);
+        if (formsMayExpire && login.answer.status == 200 &&
+            login.answer.body.find(Messages::getMessage("web_login_form_expired")) != std::string::npos) {
+            ++login.expired;
+            continue;
+        }
+        if (login.answer.status != 429) break;
+        login.told.push_back(login.answer.header("retry-after"));
+        const long wait = std::atol(login.told.back().c_str());
+        if (wait <= 0 || wait >= LoginLimit::lockSeconds) break;
+        std::this_thread::sleep_for(std::chrono::seconds(wait));
+    }
+    login.seconds = seconds();
+    return login;
+}
+
 // While a password is checked, a post from another address waits its turn. A post of
 // that address while its own waits is told at once to come back, with the wait it
 // really is, what happened, and its login name still in the form; it asks nothing of
@@ -1296,42 +1334,19 @@ TEST(PasswordLogin, TheOperatorLogsInWhileGuessersKeepTheCheckerBusy) {
                 });
             ASSERT_TRUE(eventually([&] { return pamChecks() >= checksBefore + 2; })) << "the guessers keep PAM busy";
 
-            const auto start = std::chrono::steady_clock::now();
-            const auto seconds = [&start] {
-                return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            };
-            std::vector<std::string> told;
-            pagetest::HttpResponse login;
-            unsigned expired = 0;
-            while (seconds() < 20) {
-                login = postLoginFrom("127.0.0.1", pages.port, loginFormFrom("127.0.0.1", pages.port), rightPassword);
-                // The guessers' sessions may push the operator's form out of the store
-                // (not this test's matter): the operator loads the page again.
-                if (login.status == 200 &&
-                    login.body.find(Messages::getMessage("web_login_form_expired")) != std::string::npos) {
-                    ++expired;
-                    continue;
-                }
-                if (login.status != 429) break;
-                told.push_back(login.header("retry-after"));
-                const long wait = std::atol(told.back().c_str());
-                if (wait <= 0 || wait >= LoginLimit::lockSeconds) break;
-                std::this_thread::sleep_for(std::chrono::seconds(wait));
-            }
-            const double loginSeconds = seconds();
+            const OperatorLogin login = operatorLogsIn("127.0.0.1", pages.port, 20, true);
             stop = true;
             pages.kit.finish();  // the guesses still waiting are dropped
             for (std::thread& g : guessers) g.join();
             ::unlink((testDir() + "/delay").c_str());
-            std::string toldText;
-            for (const std::string& wait : told) toldText += " " + wait;
             std::printf("%s: %u guesses, %zu checked by PAM; the operator logged in after %.2f s (Retry-After:%s; "
                         "%u forms expired)\n",
-                        attack.name, posts.load(), pamChecks() - checksBefore, loginSeconds, toldText.c_str(), expired);
-            EXPECT_EQ(200, login.status) << "Retry-After:" << toldText;
-            EXPECT_NE(std::string::npos, login.body.find("url=/summary.html"));
-            EXPECT_LT(loginSeconds, 2 * pamSeconds + 3.0) << "within the check running and its own, and a little";
-            for (const std::string& wait : told)
+                        attack.name, posts.load(), pamChecks() - checksBefore, login.seconds, login.toldText().c_str(),
+                        login.expired);
+            EXPECT_EQ(200, login.answer.status) << "Retry-After:" << login.toldText();
+            EXPECT_NE(std::string::npos, login.answer.body.find("url=/summary.html"));
+            EXPECT_LT(login.seconds, 2 * pamSeconds + 3.0) << "within the check running and its own, and a little";
+            for (const std::string& wait : login.told)
                 EXPECT_NE(std::to_string(LoginLimit::lockSeconds), wait) << "the operator's address is never locked";
         });
     }
@@ -1386,36 +1401,19 @@ TEST(PasswordLogin, AnOperatorAtANewAddressLogsInWhileGuessersRaceForEveryFreedP
                 });
             ASSERT_TRUE(eventually([&] { return pamChecks() >= checksBefore + 2; })) << "the guessers keep PAM busy";
 
-            const auto start = std::chrono::steady_clock::now();
-            const auto seconds = [&start] {
-                return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            };
-            std::vector<std::string> told;
-            pagetest::HttpResponse login;
-            while (seconds() < 45) {
-                login = postLoginFrom(attack.operatorAddress, pages.port,
-                                      loginFormFrom(attack.operatorAddress, pages.port), rightPassword);
-                if (login.status != 429) break;
-                told.push_back(login.header("retry-after"));
-                const long wait = std::atol(told.back().c_str());
-                if (wait <= 0 || wait >= LoginLimit::lockSeconds) break;
-                std::this_thread::sleep_for(std::chrono::seconds(wait));
-            }
-            const double loginSeconds = seconds();
+            const OperatorLogin login = operatorLogsIn(attack.operatorAddress, pages.port, 45, false);
             stop = true;
             pages.kit.finish();  // the guesses still waiting are dropped
             for (std::thread& g : guessers) g.join();
             ::unlink((testDir() + "/delay").c_str());
-            std::string toldText;
-            for (const std::string& wait : told) toldText += " " + wait;
             std::printf("%s: %u guesses, %zu checked by PAM; the operator at %s logged in after %.2f s "
                         "(Retry-After:%s)\n",
-                        attack.name, posts.load(), pamChecks() - checksBefore, attack.operatorAddress, loginSeconds,
-                        toldText.c_str());
-            EXPECT_EQ(200, login.status) << told.size() << " posts told to wait";
-            EXPECT_NE(std::string::npos, login.body.find("url=/summary.html"));
-            EXPECT_LT(loginSeconds, 45.0) << "well within the minute an operator waits";
-            for (const std::string& wait : told)
+                        attack.name, posts.load(), pamChecks() - checksBefore, attack.operatorAddress, login.seconds,
+                        login.toldText().c_str());
+            EXPECT_EQ(200, login.answer.status) << login.told.size() << " posts told to wait";
+            EXPECT_NE(std::string::npos, login.answer.body.find("url=/summary.html"));
+            EXPECT_LT(login.seconds, 45.0) << "well within the minute an operator waits";
+            for (const std::string& wait : login.told)
                 EXPECT_NE(std::to_string(LoginLimit::lockSeconds), wait) << "the operator's address is never locked";
         });
     }
