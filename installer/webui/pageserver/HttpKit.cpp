@@ -670,6 +670,12 @@ struct KitListener {
     kitAsio::ip::tcp::acceptor acceptor;
     kitAsio::steady_timer retry;
     bool tls;
+    // An accept that fails for want of descriptors or memory is tried again every
+    // 100 ms for as long as the want lasts: its first failure is written, then one line
+    // a minute at most. Touched only by the listener's own wait, one at a time: no lock.
+    static constexpr auto failureNoteTime = std::chrono::seconds(60);
+    std::optional<std::chrono::steady_clock::time_point> failureNoted;
+    unsigned long failuresUnwritten = 0;
 };
 
 }  // namespace
@@ -699,7 +705,7 @@ struct HttpKit::Engine {
                 if (errno == EAGAIN || errno == EWOULDBLOCK) break;
                 // Out of descriptors or memory: the waiting connections stay queued
                 // in the kernel until some close.
-                Log(Log::warning) << "Warning: " << serverLogText("web_log_accept_failed", std::strerror(errno));
+                noteAcceptFailure(listener, errno);
                 listener.retry.expires_after(std::chrono::milliseconds(100));
                 listener.retry.async_wait([this, &listener](const kitBeast::error_code& waited) {
                     if (!waited) acceptNext(listener);
@@ -708,6 +714,22 @@ struct HttpKit::Engine {
             }
             acceptNext(listener);
         });
+    }
+
+    void noteAcceptFailure(KitListener& listener, int problem) {
+        const auto now = core->limits.clock ? core->limits.clock() : std::chrono::steady_clock::now();
+        if (listener.failureNoted && now >= *listener.failureNoted &&
+            now - *listener.failureNoted < KitListener::failureNoteTime) {
+            ++listener.failuresUnwritten;
+            return;
+        }
+        Log(Log::warning) << "Warning: " << serverLogText("web_log_accept_failed", std::strerror(problem));
+        // How many went unwritten is for the developer: the operator's line says what failed.
+        if (listener.failuresUnwritten > 0)
+            Log(Log::debug) << "page server: " << listener.failuresUnwritten
+                            << " more failed accepts since the line before";
+        listener.failureNoted = now;
+        listener.failuresUnwritten = 0;
     }
 
     void accepted(KitListener& listener, UniqueFd fd, const sockaddr_storage& peer) {

@@ -226,6 +226,24 @@ TEST_F(MessagesTest, TheFallbackToEnglishSaysWhy) {
     }
 }
 
+// A language's store is kept for the run, and a wizard sets the language again at
+// every switch: the notice that English stands in is written once per language, at
+// its first setting, however often it is set again between others; the operator can
+// still be shown it at any time.
+TEST_F(MessagesTest, TheFallbackNoticeIsWrittenOncePerLanguage) {
+    const std::string notUtf8 = "The texts are shown in English: the locale de_DE.ISO-8859-1 does not use UTF-8.";
+    const std::string noCatalogue =
+        "The texts are shown in English: Tavix Installer has no translation for the locale xx_YY.UTF-8.";
+    Log::record.str("");
+    for (int round = 0; round < 4; ++round)
+        for (const char* name : {"xx_YY.UTF-8", "de_DE", "de_DE.ISO-8859-1", "xx_YY.UTF-8", "en_US"})
+            Messages::setLocale(name);
+    EXPECT_EQ(Log::record.str(), noCatalogue + "\n" + notUtf8 + "\n");
+    Messages::setLocale("xx_YY.UTF-8");
+    EXPECT_EQ(Messages::fallbackNotice(), noCatalogue);
+    EXPECT_EQ(Log::record.str(), noCatalogue + "\n" + notUtf8 + "\n");
+}
+
 TEST_F(MessagesTest, ExactEnglishNamesLoadNoWarning) {
     for (const char* name : {"en_US", "en_US.UTF-8"}) {
         Log::record.str("");
