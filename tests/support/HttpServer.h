@@ -27,7 +27,8 @@ public:
     void stop();
 
     std::string base(const std::string& dir = "") const;
-    // Request targets (path and query) in the order they arrived.
+    // Request targets (path and query) in the order they arrived, counted before a
+    // handler runs: a test that reads what its handler recorded waits for that record.
     std::vector<std::string> requests();
     size_t requestCount();
 
