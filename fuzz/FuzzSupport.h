@@ -10,6 +10,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -27,6 +28,18 @@
             std::fprintf(stderr, "%s:%d: broken: %s\n", __FILE__, __LINE__, #condition); \
             std::abort();                                                                \
         }                                                                                \
+    } while (0)
+
+// The same for a system call of the harness's own: errno names why it failed, which
+// tells a server that refused from a harness that was interrupted or ran out of
+// descriptors.
+#define FUZZ_CHECK_CALL(condition)                                                                                    \
+    do {                                                                                                              \
+        if (!(condition)) {                                                                                           \
+            const int failure = errno;                                                                                \
+            std::fprintf(stderr, "%s:%d: broken: %s (%s)\n", __FILE__, __LINE__, #condition, std::strerror(failure)); \
+            std::abort();                                                                                             \
+        }                                                                                                             \
     } while (0)
 
 // The pools of file provides and digests hand out objects from blocks they never

@@ -6,10 +6,14 @@
 // the kit's reader of bytes in memory takes the request whole for a registered path,
 // and it sees the very record that reader makes; a 400 or 413 is the answer to what
 // that reader refuses as such or finds cut short, and a 404 to a path no handler has.
+// A connection the kit closed unanswered once its deadline for the request may have
+// run out (a loaded machine) is made again (fuzz::loopback_exchange_patient); a fault
+// of the kit's repeats on every try and is judged.
 //
 // Input: the bytes of the connection.
 
 #include <atomic>
+#include <chrono>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -81,7 +85,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const int before = handled.load();
-    std::string answer = fuzz::loopback_exchange(port, bytes);
+    std::string answer =
+        fuzz::loopback_exchange_patient(port, bytes, std::chrono::milliseconds(HttpLimits().requestDeadlineMs)).bytes;
     const bool ran = handled.load() != before;
 
     static HandlerArg expected;

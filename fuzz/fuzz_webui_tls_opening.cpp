@@ -7,8 +7,13 @@
 // takes the same bytes in memory) it gets exactly the redirect to the HTTPS address
 // made of its Host header, and otherwise no answer at all. Any other client is taken
 // for TLS: never an HTTP answer, only TLS records (an alert, or the server's greeting).
-// A plain head left unanswered because the kit's own deadline ran out first (a loaded
-// machine) is no finding.
+//
+// Only one outcome depends on the machine's speed: the kit's deadline for the head runs
+// from its accept, so on a loaded machine it may run out before a whole plain head is
+// read, and the kit closes without an answer, as it must. Such an exchange is made
+// again (fuzz::loopback_exchange_patient): a fault of the kit's repeats on every try
+// and is judged. A TLS client's answer is judged the same either way: no records, or
+// records cut short, are still TLS.
 //
 // Input: the bytes of the connection.
 
@@ -81,19 +86,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    const auto start = std::chrono::steady_clock::now();
-    const std::string answer = fuzz::loopback_exchange(port, bytes);
-    // A machine so loaded that the kit's deadline for the head ran out before the head
-    // was read: the kit closed the connection as it must, without an answer. That is
-    // no fault of the kit; every other answer is judged.
-    const bool deadlinePassed =
-        std::chrono::steady_clock::now() - start >= std::chrono::milliseconds(HttpLimits().requestDeadlineMs);
+    const std::string answer =
+        fuzz::loopback_exchange_patient(port, bytes, std::chrono::milliseconds(HttpLimits().requestDeadlineMs)).bytes;
     if (bytes.empty()) {
         FUZZ_CHECK(answer.empty());
         return 0;
     }
     if (startsPlainHttp(static_cast<unsigned char>(bytes[0]))) {
-        if (answer.empty() && deadlinePassed) return 0;
         FUZZ_CHECK(answer == expectedRedirect(bytes));
         return 0;
     }

@@ -172,6 +172,26 @@ std::unique_ptr<Messages::messages_rep> englishForUngenerated(const std::string&
     return rep;
 }
 
+// The notice of a store (see Messages::fallbackNotice).
+std::string noticeOf(Messages::messages_rep& rep) {
+    std::string requested;
+    Messages::messages_rep::Fallback fallback;
+    {
+        std::shared_lock<std::shared_mutex> lock(storeMutex);
+        requested = rep.requested;
+        fallback = rep.fallback;
+    }
+    using Fallback = Messages::messages_rep::Fallback;
+    if (fallback == Fallback::none) return std::string();
+    const char* key = fallback == Fallback::notUtf8        ? "locale_not_utf8"
+                      : fallback == Fallback::notGenerated ? "locale_not_generated"
+                                                           : "locale_no_catalogue";
+    std::string text = rep.getMessage(key);
+    const std::size_t at = text.find("%s");
+    if (at != std::string::npos) text.replace(at, 2, requested);
+    return text;
+}
+
 Messages::messages_rep& ensure() {
     {
         std::shared_lock<std::shared_mutex> lock(storeMutex);
@@ -286,7 +306,14 @@ void Messages::setLocale(const std::string& requested) {
            << (requested.empty() || requested.find('.') != std::string::npos ? requested : requested + ".UTF-8");
     messages_rep& store = keptStore(name);
     install(store);
-    const std::string notice = fallbackNotice();
+    bool unwritten;
+    {
+        std::lock_guard<std::mutex> building(buildMutex);
+        unwritten = !store.noticeWritten;
+        store.noticeWritten = true;
+    }
+    // Once per store: the operator learns it at the first switch, not at every page.
+    const std::string notice = unwritten ? noticeOf(store) : std::string();
     if (!notice.empty()) Log(Log::warning) << notice;
 
     std::string envName;
@@ -327,24 +354,7 @@ std::string Messages::getLocale() {
     return rep.localeName;
 }
 
-std::string Messages::fallbackNotice() {
-    Messages::messages_rep& rep = ensure();
-    std::string requested;
-    messages_rep::Fallback fallback;
-    {
-        std::shared_lock<std::shared_mutex> lock(storeMutex);
-        requested = rep.requested;
-        fallback = rep.fallback;
-    }
-    if (fallback == messages_rep::Fallback::none) return std::string();
-    const char* key = fallback == messages_rep::Fallback::notUtf8        ? "locale_not_utf8"
-                      : fallback == messages_rep::Fallback::notGenerated ? "locale_not_generated"
-                                                                         : "locale_no_catalogue";
-    std::string text = rep.getMessage(key);
-    const std::size_t at = text.find("%s");
-    if (at != std::string::npos) text.replace(at, 2, requested);
-    return text;
-}
+std::string Messages::fallbackNotice() { return noticeOf(ensure()); }
 
 std::vector<std::pair<std::string, std::string>> Messages::getLanguageList() {
     std::vector<std::pair<std::string, std::string>> out;

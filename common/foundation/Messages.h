@@ -35,6 +35,9 @@ public:
         // The name the environment gets for this store (the name, or "C" where the
         // system lacks the locale); empty until first asked, so it is checked once.
         std::string systemName;
+        // Whether setLocale has written the fallback notice of this store: a store is
+        // kept for the run, and a wizard sets its language again at every switch.
+        bool noticeWritten = false;
     };
 
     static const std::string& getMessage(const char* key);

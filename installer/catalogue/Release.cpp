@@ -4,6 +4,7 @@
 
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
+#include "common/foundation/Messages.h"
 #include "common/foundation/Opsys.h"
 #include "common/packages/Repository.h"
 #include "installer/catalogue/Build.h"
@@ -143,6 +144,10 @@ std::string Release::getStatusLabel() const {
     std::string label;
     for (const std::string& tier : tags.items()) label += (label.empty() ? "" : ",") + tier;
     return label;
+}
+
+std::string Release::getShownLabel() const {
+    return isCurrent() ? Messages::getMessage("releases_currently_installed") : getStatusLabel();
 }
 
 void Release::addBestWith(const std::string& productId, const std::string& versionText) {

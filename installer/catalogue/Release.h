@@ -91,8 +91,12 @@ public:
     // Whether the release's tier is shown in that interface (an interface_t) in a run
     // with those settings: its hide tags name interfaces and the runs they hide in.
     bool isVisible(int interfaceKind, const CatalogueSettings& run) const;
-    // "currently installed", the crop tag, or the tags as text.
+    // "currently installed", the crop tag, or the tags as text: the command line's
+    // `list` prints it as it is, and scripts read those English words there.
     std::string getStatusLabel() const;
+    // The label as the wizards show it to the operator: the installed release in the
+    // run's language; tiers and crop tags are the catalogue's own words.
+    std::string getShownLabel() const;
 
     const best_with_t& getBestWith() const { return bestWith; }
     void addBestWith(const std::string& productId, const std::string& versionText);

@@ -125,12 +125,8 @@ void TextDlgReleases::printPage(bool singleUpdate, bool singleProduct) {
                     if (!release.getCodename().empty()) os << " " << release.getCodename();
                     os << " " << release.getVersion();
                 }
-                // The installed release is named in the operator's language; tiers
-                // and crop tags are the catalogue's own words.
                 if (release.isVisible(consoleInterface, builds.settings()))
-                    os << " ("
-                       << (release.isCurrent() ? text("releases_currently_installed") : release.getStatusLabel())
-                       << ")";
+                    os << " (" << release.getShownLabel() << ")";
             }
             os << "\n";
         }

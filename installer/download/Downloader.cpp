@@ -321,8 +321,7 @@ DownloadCause causeOf(CURLcode result) {
 // not asked names none.
 [[noreturn]] void raise(const std::string& url, const SilentHosts::Failure& failure, bool notAsked = false) {
     const std::string line =
-        notAsked ? format_message("err_pkg_dwnld", url,
-                                  format_message("err_host_not_asked_again", SilentHosts::hostOf(url)))
+        notAsked ? format_message("err_pkg_dwnld", url, SilentHosts::notAskedAgain(url))
                  : format_message("err_pkg_dwnld", url + " (" + failure.peerAddress + ")", failure.reason);
     if (failure.statusRead && failure.status >= 0) {
         http_error e(errkind::mirrorRefused);
@@ -355,10 +354,7 @@ void Downloader::skipSilentHosts() {
             ++mirror;
         }
     }
-    if (mirrors.empty() && last) {
-        SilentHosts::noteNotAsked(lastUrl);
-        raise(lastUrl, *last, true);
-    }
+    if (mirrors.empty() && last) raise(lastUrl, *last, true);
 }
 
 namespace {
@@ -541,11 +537,8 @@ SilentHosts& silentUrlHosts() {
 
 std::vector<char> downloadUrl(const std::string& url, const DownloadProxy& proxy) {
     if (url.empty()) throw OM_INTERNAL_ERROR();
-    if (silentUrlHosts().find(url)) {
-        SilentHosts::noteNotAsked(url);
-        throw keyed_error(errkind::system, "err_pkg_dwnld", url,
-                          format_message("err_host_not_asked_again", SilentHosts::hostOf(url)));
-    }
+    if (silentUrlHosts().find(url))
+        throw keyed_error(errkind::system, "err_pkg_dwnld", url, SilentHosts::notAskedAgain(url));
     CURL* handle = curl_library().easy_init();
     if (!handle) throw keyed_error(errkind::system, "err_curl_init");
     struct Cleanup {

@@ -45,17 +45,20 @@ void HostWatch::requestBegins() {
     if (started) return;
     startedAt = silenceClockNow();
     started = true;
+    const std::string url = effectiveUrl();
+    if (!url.empty()) awaited = SilentHosts::hostOf(url);
+}
+
+std::string HostWatch::effectiveUrl() const {
     char* url = nullptr;
-    if (transfer && curl_library().easy_getinfo(transfer, CURLINFO_EFFECTIVE_URL, &url) == CURLE_OK && url)
-        awaited = SilentHosts::hostOf(url);
+    if (transfer && curl_library().easy_getinfo(transfer, CURLINFO_EFFECTIVE_URL, &url) == CURLE_OK && url) return url;
+    return std::string();
 }
 
 void HostWatch::rememberSilence(SilentHosts& hosts, const std::string& url, const SilentHosts::Failure& failure) const {
     hosts.remember(url, failure);
-    char* last = nullptr;
-    if (transfer && curl_library().easy_getinfo(transfer, CURLINFO_EFFECTIVE_URL, &last) == CURLE_OK && last &&
-        url != last)
-        hosts.remember(last, failure);
+    const std::string last = effectiveUrl();
+    if (!last.empty() && last != url) hosts.remember(last, failure);
 }
 
 long HostWatch::silentSeconds() const {

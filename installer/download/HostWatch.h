@@ -68,6 +68,9 @@ private:
     // A new request of the try: its silence starts now, unless it has started
     // already for this request.
     void requestBegins();
+    // The URL the transfer asks now (after a redirect, the one it led to); empty
+    // before its first request.
+    std::string effectiveUrl() const;
 
     CURL* transfer = nullptr;
     std::string peer = "unknown IP";

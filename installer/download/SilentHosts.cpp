@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "common/foundation/Log.h"
+#include "common/foundation/MessageFormat.h"
 
 namespace {
 
@@ -59,6 +60,7 @@ std::optional<SilentHosts::Failure> SilentHosts::find(const std::string& url) co
     return found->second;
 }
 
-void SilentHosts::noteNotAsked(const std::string& url) {
+std::string SilentHosts::notAskedAgain(const std::string& url) {
     Log(3) << "Not asking " << hostOf(url) << " again: it did not answer earlier in this run";
+    return format_message("err_host_not_asked_again", hostOf(url));
 }

@@ -9,9 +9,9 @@
 
 // The hosts of one run that did not answer (nothing came back before the silence
 // ran out, or the connection could not be made at all), by host and port. A later
-// file from one of them fails at once with the error its host gave before, instead
-// of waiting the whole silence, or the connect time-out, out again. Shared by the
-// copies of a file fetcher, which may download on two threads at once.
+// file from one of them fails at once, saying so, with the cause its host gave
+// before, instead of waiting the whole silence, or the connect time-out, out again.
+// Shared by the copies of a file fetcher, which may download on two threads at once.
 class SilentHosts {
 public:
     // How the host failed, to fail the later files of it the same way.
@@ -30,8 +30,9 @@ public:
     // Only a host that did not answer is kept: any other failure may pass.
     void remember(const std::string& url, const Failure& failure);
     std::optional<Failure> find(const std::string& url) const;
-    // The log's line for a URL whose host is not asked again.
-    static void noteNotAsked(const std::string& url);
+    // Why a URL whose host is not asked again fails, in the operator's words; the
+    // debug log notes it too.
+    static std::string notAskedAgain(const std::string& url);
 
 private:
     mutable std::mutex lock;

@@ -150,4 +150,8 @@ void SilentListener::serve() {
     for (const auto& c : connections) ::close(c.first);
 }
 
+std::string silenceWords(long seconds) {
+    return "Operation timed out after " + std::to_string(seconds * 1000) + " milliseconds with 0 bytes received";
+}
+
 }  // namespace testsupport

@@ -27,7 +27,8 @@ public:
     void stop();
 
     std::string base(const std::string& dir = "") const;
-    // Request targets (path and query) in the order they arrived.
+    // Request targets (path and query) in the order they arrived, counted before a
+    // handler runs: a test that reads what its handler recorded waits for that record.
     std::vector<std::string> requests();
     size_t requestCount();
 
@@ -87,5 +88,9 @@ private:
     std::atomic<std::size_t> received{0};
     std::thread thread;
 };
+
+// libcurl's text for a try whose host sent nothing back for that many seconds (the
+// downloader's silence), as the download's error line carries it.
+std::string silenceWords(long seconds);
 
 }  // namespace testsupport

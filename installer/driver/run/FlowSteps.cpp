@@ -290,23 +290,21 @@ void ask_support_for_missing_update_file(error& e) {
 namespace driver {
 
 void setup_proxy_environment(const DownloadProxy& proxy) {
-    const std::string& host = proxy.host;
-    const std::string& user = proxy.user;
     // Kept across calls: the web wizard starts a new run when its proxy settings change.
     static bool environmentSet = false;
     static bool credentialsGiven = false;
     static bool proxyGiven = false;
-    if (!host.empty()) {
+    if (!proxy.host.empty()) {
         proxyGiven = true;
-        const std::string value = host + ":" + std::to_string(proxy.port);
+        const std::string value = proxy.host + ":" + std::to_string(proxy.port);
         if (environmentSet || (!std::getenv("FTP_PROXY") && !std::getenv("HTTP_PROXY"))) {
             set_env("FTP_PROXY", value);
             set_env("HTTP_PROXY", value);
             environmentSet = true;
         }
-        if (!user.empty()) {
+        if (!proxy.user.empty()) {
             credentialsGiven = true;
-            if (environmentSet) set_env("HTTP_PROXY_AUTH", user + ":" + proxy.password);
+            if (environmentSet) set_env("HTTP_PROXY_AUTH", proxy.user + ":" + proxy.password);
         } else if (credentialsGiven) {
             if (environmentSet) unset_env("HTTP_PROXY_AUTH");
         }

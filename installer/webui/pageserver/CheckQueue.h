@@ -67,7 +67,6 @@ public:
             for (auto it = checks.begin(); it != checks.end();)
                 it = it->second.since + lately <= now ? checks.erase(it) : std::next(it);
     }
-    bool holds(const std::string& client) const { return turns.count(client) != 0; }
 
 private:
     struct Turn {
@@ -95,7 +94,6 @@ private:
     std::map<std::string, Count> checks;  // checks lately by client
     unsigned long long next = 0;
 };
-
 
 // The password checks waiting for their turn. Each client has one place at most, so
 // taking the checks in the order they came serves the clients in turn: a client whose

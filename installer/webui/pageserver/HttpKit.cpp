@@ -218,7 +218,7 @@ public:
     explicit KitCore(HttpLimits limits)
         : limits(std::move(limits)),
           seats(KitCaps{this->limits.perAddress, this->limits.perClient, this->limits.connections,
-                        this->limits.keptForOperator},
+                        this->limits.keptForOperator, this->limits.onTrial},
                 this->limits.clock, kitBytesWaiting) {}
 
     const HttpLimits limits;
@@ -243,9 +243,14 @@ public:
         if (admission.seat == 0) noteRefusal(address, admission.held, admission.open);
         return admission.seat;
     }
-    void advance(std::uint64_t seat, KitStage stage) {
+    // A connection let in on trial that takes its place closes another here, as admit
+    // does; false when it has no place to take and is to be refused.
+    bool advance(std::uint64_t seat, KitStage stage, const std::string& address) {
         std::lock_guard<std::mutex> guard(countLock);
-        seats.advance(seat, stage);
+        const KitSeats::Admission progress = seats.advance(seat, stage);
+        if (progress.close >= 0) ::shutdown(progress.close, SHUT_RDWR);
+        if (progress.seat == 0) noteRefusal(address, progress.held, progress.open);
+        return progress.seat != 0;
     }
     // Gives the seat back, before the descriptor closes (unless it was closed to make
     // room already).
@@ -329,9 +334,8 @@ public:
     }
     KitAdmission& operator=(KitAdmission&&) = delete;
     ~KitAdmission() { release(); }
-    void advance(KitStage stage) {
-        if (core) core->advance(seat, stage);
-    }
+    // False: the connection, let in on trial, is refused now that it is heard from.
+    bool advance(KitStage stage) { return !core || core->advance(seat, stage, address); }
     void release() {
         if (core) core->release(seat);
         core = nullptr;
@@ -373,7 +377,7 @@ public:
                                    [self = this->shared_from_this()](const kitBeast::error_code& ec, std::size_t n) {
                                        if (ec) return self->logDropped("request head", ec);
                                        self->buffer.commit(n);
-                                       self->admission.advance(KitStage::spoke);
+                                       if (!self->admission.advance(KitStage::spoke)) return self->refuse(kitBusy);
                                        self->readHead();
                                    });
         }
@@ -555,7 +559,7 @@ private:
     // that never takes its end of a closing connection holds a place of its own for
     // that time, not one of somebody else's.
     void close() {
-        admission.advance(KitStage::closing);
+        admission.advance(KitStage::lingering);
         const auto closingTime = std::chrono::milliseconds(core.limits.closingMs);
         if constexpr (secure) {
             kitBeast::get_lowest_layer(stream).expires_after(closingTime);
@@ -612,7 +616,8 @@ public:
                                [self = shared_from_this()](const kitBeast::error_code& ec, std::size_t n) {
                                    if (ec) return;
                                    self->buffer.commit(n);
-                                   self->admission.advance(KitStage::spoke);
+                                   // Refused: closed without a word, as at the accept.
+                                   if (!self->admission.advance(KitStage::spoke)) return;
                                    self->decide();
                                });
     }
@@ -665,6 +670,12 @@ struct KitListener {
     kitAsio::ip::tcp::acceptor acceptor;
     kitAsio::steady_timer retry;
     bool tls;
+    // An accept that fails for want of descriptors or memory is tried again every
+    // 100 ms for as long as the want lasts: its first failure is written, then one line
+    // a minute at most. Touched only by the listener's own wait, one at a time: no lock.
+    static constexpr auto failureNoteTime = std::chrono::seconds(60);
+    std::optional<std::chrono::steady_clock::time_point> failureNoted;
+    unsigned long failuresUnwritten = 0;
 };
 
 }  // namespace
@@ -694,7 +705,7 @@ struct HttpKit::Engine {
                 if (errno == EAGAIN || errno == EWOULDBLOCK) break;
                 // Out of descriptors or memory: the waiting connections stay queued
                 // in the kernel until some close.
-                Log(Log::warning) << "Warning: " << serverLogText("web_log_accept_failed", std::strerror(errno));
+                noteAcceptFailure(listener, errno);
                 listener.retry.expires_after(std::chrono::milliseconds(100));
                 listener.retry.async_wait([this, &listener](const kitBeast::error_code& waited) {
                     if (!waited) acceptNext(listener);
@@ -703,6 +714,22 @@ struct HttpKit::Engine {
             }
             acceptNext(listener);
         });
+    }
+
+    void noteAcceptFailure(KitListener& listener, int problem) {
+        const auto now = core->limits.clock ? core->limits.clock() : std::chrono::steady_clock::now();
+        if (listener.failureNoted && now >= *listener.failureNoted &&
+            now - *listener.failureNoted < KitListener::failureNoteTime) {
+            ++listener.failuresUnwritten;
+            return;
+        }
+        Log(Log::warning) << "Warning: " << serverLogText("web_log_accept_failed", std::strerror(problem));
+        // How many went unwritten is for the developer: the operator's line says what failed.
+        if (listener.failuresUnwritten > 0)
+            Log(Log::debug) << "page server: " << listener.failuresUnwritten
+                            << " more failed accepts since the line before";
+        listener.failureNoted = now;
+        listener.failuresUnwritten = 0;
     }
 
     void accepted(KitListener& listener, UniqueFd fd, const sockaddr_storage& peer) {

@@ -20,11 +20,13 @@ struct HttpLimits {
     // session was used from: that body gets as long again.
     int requestDeadlineMs = 5000;
     // Open connections of one address (an IPv6 address whole), and of one client (an
-    // IPv6 client by its /64). At either cap a newcomer takes the place of that
-    // address's (or client's) own oldest connection without a complete request, or is
-    // refused when there is none.
+    // IPv6 client by its /64). At either cap a newcomer is let in on trial, and once it
+    // is heard from takes the place of that address's (or client's) own connection
+    // without a complete request heard from longest ago.
     int perAddress = 16;
     int perClient = 64;
+    // A client's newcomers on trial at once, beyond its caps.
+    int onTrial = 4;
     // Open connections of all clients together.
     int connections = 512;
     // Of those, the ones only the operator's clients may take: loopback and the
@@ -53,18 +55,23 @@ struct HttpLimits {
 // buffer, never a worker. Each connection is counted (KitSeats) from the moment it is
 // accepted until its socket is closed, the moment after its answer included, against
 // its address and its client (an IPv6 client by its /64, which any host on an IPv6
-// network holds whole). At its address's cap (HttpLimits::perAddress) or its client's
-// (HttpLimits::perClient) a new connection takes the place of that address's (or
-// client's) own connection without a complete request heard from longest ago (the
-// accept, or its last progress), so that a browser on an
-// address a crowd shares (127.0.0.1, a LAN's /64) gets in; with none to close it is
-// refused at once (plain HTTP gets a 503) without a byte of it read. Many clients
+// network holds whole; an address the logged-in session was used from counts apart from
+// its /64). At its address's cap (HttpLimits::perAddress) or its client's
+// (HttpLimits::perClient) a new connection is let in on trial, closing nobody, and
+// once its first bytes come it takes the place of that address's (or client's) own
+// connection without a complete request heard from longest ago (the accept, or its
+// last progress): a browser on an address a crowd shares (127.0.0.1, a LAN's /64) gets
+// in, however far away its bytes are, and a crowd reconnecting what is closed never
+// closes it. When its client's few places on trial are taken (HttpLimits::onTrial) it
+// is refused at once (plain HTTP gets a 503) without a byte of it read. Many clients
 // together cannot shut the operator out: part of HttpLimits::connections is kept for
 // loopback and for the clients the logged-in session was used from (a handler that
 // accepted the session says so in its record), and when the rest is taken, a
 // connection without a complete request (no head yet, or a head and a body still to
-// come) of the client holding the most is closed to make room, rather than the newest
-// refused; of such connections the one heard from longest ago goes first. The request
+// come), or one whose answer is written and waits for the client's end of it, of the
+// client holding the most is closed to make room, rather than the newest refused; of
+// such connections one that lingers after its answer goes first, then the one heard
+// from longest ago. The request
 // head has one deadline for the whole of it, counted from the accept; one request is
 // served per connection, so no connection idles between requests. A client on IPv4
 // reaching the dual-stack listener is seen by its IPv4 address, the same as on an IPv4

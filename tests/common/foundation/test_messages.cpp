@@ -226,6 +226,24 @@ TEST_F(MessagesTest, TheFallbackToEnglishSaysWhy) {
     }
 }
 
+// A language's store is kept for the run, and a wizard sets the language again at
+// every switch: the notice that English stands in is written once per language, at
+// its first setting, however often it is set again between others; the operator can
+// still be shown it at any time.
+TEST_F(MessagesTest, TheFallbackNoticeIsWrittenOncePerLanguage) {
+    const std::string notUtf8 = "The texts are shown in English: the locale de_DE.ISO-8859-1 does not use UTF-8.";
+    const std::string noCatalogue =
+        "The texts are shown in English: Tavix Installer has no translation for the locale xx_YY.UTF-8.";
+    Log::record.str("");
+    for (int round = 0; round < 4; ++round)
+        for (const char* name : {"xx_YY.UTF-8", "de_DE", "de_DE.ISO-8859-1", "xx_YY.UTF-8", "en_US"})
+            Messages::setLocale(name);
+    EXPECT_EQ(Log::record.str(), noCatalogue + "\n" + notUtf8 + "\n");
+    Messages::setLocale("xx_YY.UTF-8");
+    EXPECT_EQ(Messages::fallbackNotice(), noCatalogue);
+    EXPECT_EQ(Log::record.str(), noCatalogue + "\n" + notUtf8 + "\n");
+}
+
 TEST_F(MessagesTest, ExactEnglishNamesLoadNoWarning) {
     for (const char* name : {"en_US", "en_US.UTF-8"}) {
         Log::record.str("");
@@ -240,8 +258,10 @@ TEST_F(MessagesTest, ExactEnglishNamesLoadNoWarning) {
 // shows it leaves the environment alone.
 TEST_F(MessagesTest, ShowingALanguageAgainBuildsNothingAndLeavesTheEnvironment) {
     Log::recordLevel = Log::debug;  // the store's warnings are developer's lines
-    const std::string before = std::string(getenv("LC_ALL") ? getenv("LC_ALL") : "") + "|" +
-                               (getenv("LANG") ? getenv("LANG") : "");
+    const auto environment = [] {
+        return std::string(getenv("LC_ALL") ? getenv("LC_ALL") : "") + "|" + (getenv("LANG") ? getenv("LANG") : "");
+    };
+    const std::string before = environment();
     for (int i = 0; i < 100; ++i) Messages::showLocale(i % 2 ? "de_DE" : "xx_YY");
     EXPECT_EQ(Messages::getLocale(), "de_DE.UTF-8");
     const std::string record = Log::record.str();
@@ -249,8 +269,7 @@ TEST_F(MessagesTest, ShowingALanguageAgainBuildsNothingAndLeavesTheEnvironment) 
     const std::size_t first = record.find(warning);
     EXPECT_NE(first, std::string::npos) << record;
     EXPECT_EQ(record.find(warning, first + 1), std::string::npos) << "once for the name no catalogue has";
-    EXPECT_EQ(before, std::string(getenv("LC_ALL") ? getenv("LC_ALL") : "") + "|" +
-                          (getenv("LANG") ? getenv("LANG") : ""));
+    EXPECT_EQ(before, environment());
     EXPECT_EQ(Messages::getMessageIn("fr_FR", "web_password"), "Mot de passe");
     EXPECT_EQ(Messages::getLocale(), "de_DE.UTF-8") << "a text of another language switches nothing";
 }

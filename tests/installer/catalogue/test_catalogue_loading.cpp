@@ -25,6 +25,7 @@
 #include "support/CatalogueTest.h"
 #include "support/ConnectProxy.h"
 #include "support/ErrorChecks.h"
+#include "support/HttpServer.h"
 #include "support/Sandbox.h"
 #include "support/Scratch.h"
 
@@ -232,9 +233,7 @@ TEST_F(SilentSources, SilentHostCostsOneSilenceHoweverItIsReached) {
                 }
                 // One silence and a margin for the host, nothing for the fallback file.
                 EXPECT_LE(spent, silence + std::chrono::seconds(5));
-                const std::string noAnswer = "Operation timed out after " +
-                                             std::to_string(timing.silenceSeconds * 1000) +
-                                             " milliseconds with 0 bytes received";
+                const std::string noAnswer = testsupport::silenceWords(timing.silenceSeconds);
                 const std::string notAsked =
                     "Can't process versions.inf3: " +
                     format_message("err_pkg_dwnld", source + "versions.inf3",

@@ -396,10 +396,9 @@ TEST_F(DownloaderTest, SilentMirrorIsDroppedAfterOneTry) {
             auto alone = Downloader::create("file", downloads);
             alone->addMirror(silent.base("m"));
             http_error raised(errkind::unclassified);
-            EXPECT_RAISES_INTO(raised, fetch(*alone), mirrorFailed,
-                               downloadFailed(silent.base("m/file") + " (127.0.0.1)",
-                                              "Operation timed out after " + std::to_string(silence.count() * 1000) +
-                                                  " milliseconds with 0 bytes received"));
+            EXPECT_RAISES_INTO(
+                raised, fetch(*alone), mirrorFailed,
+                downloadFailed(silent.base("m/file") + " (127.0.0.1)", testsupport::silenceWords(silence.count())));
             EXPECT_EQ(raised.cause, DownloadCause::hostSilent);
             EXPECT_EQ(raised.code, 0);
             EXPECT_EQ(silent.connectionCount(), 1u);
@@ -595,9 +594,7 @@ TEST_F(DownloaderTest, SilentIconHostCostsOneSilenceForTheRun) {
                 const std::string firstError = ask(first);
                 EXPECT_EQ(testsupport::connectionsBegun(), begun + 1);
                 if (row.silenceRunsOut) {
-                    EXPECT_EQ(firstError, downloadFailed(first, "Operation timed out after " +
-                                                                    std::to_string(silence.count() * 1000) +
-                                                                    " milliseconds with 0 bytes received"));
+                    EXPECT_EQ(firstError, downloadFailed(first, testsupport::silenceWords(silence.count())));
                 }
                 const std::string secondError = ask(second);
                 if (row.silent) {
@@ -684,9 +681,7 @@ TEST_F(DownloaderTest, ASilentHostCostsOneSilenceWhateverAnsweredOnTheWay) {
                     timing.now = silent.clockMovingBy(silence);
                 const auto begun = timing.now();
                 downloads.retryCount = 3;
-                const std::string silenceWords = "Operation timed out after " +
-                                                 std::to_string(silence.count() * 1000) +
-                                                 " milliseconds with 0 bytes received";
+                const std::string silenceText = testsupport::silenceWords(silence.count());
 
                 std::string failure;
                 std::string expected;
@@ -699,7 +694,7 @@ TEST_F(DownloaderTest, ASilentHostCostsOneSilenceWhateverAnsweredOnTheWay) {
                     } catch (const error& e) {
                         failure = e.getMessage();
                     }
-                    expected = downloadFailed(icon, silenceWords);
+                    expected = downloadFailed(icon, silenceText);
                     EXPECT_EQ(proxy.tunnels(), std::vector<std::string>{"icons.example.test:443"});
                     asked = silent.connectionCount();
                 } else {
@@ -711,9 +706,9 @@ TEST_F(DownloaderTest, ASilentHostCostsOneSilenceWhateverAnsweredOnTheWay) {
                     } catch (const error& e) {
                         failure = e.getMessage();
                     }
-                    expected = format_message("err_pkg_dwnld", mirror.base("cat/" + file) + " (127.0.0.1)",
-                                              silenceWords) +
-                               "\n" + format_message("err_source_silent", mirror.base("cat/")) + "\n";
+                    expected =
+                        format_message("err_pkg_dwnld", mirror.base("cat/" + file) + " (127.0.0.1)", silenceText) +
+                        "\n" + format_message("err_source_silent", mirror.base("cat/")) + "\n";
                     asked = row.way == laterFile ? laterAsked.load() : silent.connectionCount();
                 }
                 mirror.stopping = true;

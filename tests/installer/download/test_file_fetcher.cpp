@@ -269,8 +269,7 @@ TEST_F(FileFetcherTest, ASilentHostIsNotAskedAgainByTheFetcherOrItsCopies) {
             timing.now = silent.clockMovingBy(std::chrono::seconds(timing.silenceSeconds));
             FileFetcher fetcher(silent.base("cat/"), target(), downloads);
             const FileFetcher copy(fetcher);
-            const std::string silence = "Operation timed out after " + std::to_string(timing.silenceSeconds * 1000) +
-                                        " milliseconds with 0 bytes received";
+            const std::string silence = testsupport::silenceWords(timing.silenceSeconds);
             const auto failure = [](FileFetcher& f, const std::string& file, const std::string& text, bool notAsked) {
                 http_error raised(errkind::unclassified);
                 EXPECT_RAISES_INTO(raised, f.getFile(file), errkind::mirrorRefused, text + "\n");

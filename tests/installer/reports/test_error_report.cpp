@@ -255,7 +255,11 @@ TEST(ErrorReport, SenderPostsTheDocument) {
                       return c.failures;
                   }),
                   "");
-        ASSERT_TRUE(drivertest::waitFor([&] { return server.requestCount() > 0; })) << "no report arrived";
+        // The handler's own record, not the server's count, which comes before the handler runs.
+        ASSERT_TRUE(drivertest::waitFor([&] {
+            std::lock_guard<std::mutex> g(mutex);
+            return !contentType.empty();
+        })) << "no report arrived";
         std::lock_guard<std::mutex> g(mutex);
         EXPECT_EQ(productVersion, k.versionHeader);
         EXPECT_EQ(contentType, "application/xml; charset=UTF-8");
@@ -297,7 +301,10 @@ TEST(ErrorReport, DisabledFeedbackSendsNothingButEmptiesTheBuffer) {
                   return c.failures;
               }),
               "");
-    ASSERT_TRUE(drivertest::waitFor([&] { return server.requestCount() > 0; })) << "the allowed report did not arrive";
+    ASSERT_TRUE(drivertest::waitFor([&] {
+        std::lock_guard<std::mutex> g(mutex);
+        return !bodies.empty();
+    })) << "the allowed report did not arrive";
     std::lock_guard<std::mutex> g(mutex);
     ASSERT_EQ(bodies.size(), 1u);
     EXPECT_THAT(bodies[0], ::testing::HasSubstr("<summary><![CDATA[allowed]]></summary>"));

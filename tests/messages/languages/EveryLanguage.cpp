@@ -166,13 +166,13 @@ std::vector<ShownSample> shownSamples(const std::string& key, const std::string&
 // sets it after a caption, after one that ends in a colon (a full-width one too). A sample
 // command may go on over the next lines after a blank and a backslash, as the shell reads it.
 bool showsWhole(const std::vector<BrokenLine>& all, size_t at, const std::string& sample, bool afterCaption) {
-    std::string t = trimmed(withoutDirectionMarks(all[at].text));
+    const std::string line = trimmed(withoutDirectionMarks(all[at].text));
+    std::string t = line;
     for (size_t next = at + 1; t != sample && endsWith(t, " \\") && next < all.size(); ++next)
         t = t.substr(0, t.size() - 1) + trimmed(withoutDirectionMarks(all[next].text));
     if (t == sample) return true;
-    t = trimmed(withoutDirectionMarks(all[at].text));
-    if (!afterCaption || !endsWith(t, sample)) return false;
-    const std::string caption = trimmed(t.substr(0, t.size() - sample.size()));
+    if (!afterCaption || !endsWith(line, sample)) return false;
+    const std::string caption = trimmed(line.substr(0, line.size() - sample.size()));
     return endsWith(caption, ":") || endsWith(caption, "\xEF\xBC\x9A");
 }
 

@@ -18,6 +18,21 @@ const std::string englishTable =
     " --target <dir>  | TARGET = <dir>     | target\n"
     "\n";
 
+// A language's texts, and the faults a check should find in them against English's.
+struct FaultCase {
+    const char* what;
+    MessageMap ours;
+    std::vector<std::string> faults;
+};
+
+template <typename FaultsOf>
+void expectFaults(const std::vector<FaultCase>& cases, FaultsOf faultsOf) {
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(faultsOf(c.ours), c.faults);
+    }
+}
+
 TEST(EveryLanguageChecks, SettingsTableFaults) {
     struct Case {
         const char* what;
@@ -136,12 +151,7 @@ TEST(EveryLanguageChecks, LinesAsEnglish) {
         {"usage_selector", "Each SELECTOR is one of:\n  product ID,       e.g. '%1%'\n  release ID,       e.g. '%3%'\n"},
         {"goto_webinterface_url", "To go on in the web interface,\n  please visit %s\n"},
     };
-    struct Case {
-        const char* what;
-        MessageMap ours;
-        std::vector<std::string> faults;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<FaultCase> cases = {
         {"English itself", english, {}},
         {"the blank between two words before the break, none in a script without them, none to join",
          {{"err_deps", "Die Abhängigkeit \"%s\", die\ndas Paket \"%s\" braucht, ist nicht auflösbar."},
@@ -197,10 +207,7 @@ TEST(EveryLanguageChecks, LinesAsEnglish) {
            "                         joukko:\n                           --select-product-id tavix \\\n"}},
          {"usage_install: the sample \"--tier stable\" on a line of its own 0 times, English 1"}},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        EXPECT_EQ(lineLayoutFaults(c.ours, english), c.faults);
-    }
+    expectFaults(cases, [&english](const MessageMap& ours) { return lineLayoutFaults(ours, english); });
 }
 
 // Each fault of a text's ends planted once, and the ends a script or a sentence may set
@@ -215,12 +222,7 @@ TEST(EveryLanguageChecks, EndsAsEnglish) {
         {"packages_page_body_install", "There are %s packages required.\n"},
         {"error_rep_none", ""},
     };
-    struct Case {
-        const char* what;
-        MessageMap ours;
-        std::vector<std::string> faults;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<FaultCase> cases = {
         {"English itself", english, {}},
         {"Han and Hangul against what is joined, a closing mark, a hyphened prefix, a no-break space, one "
          "blank after the break",
@@ -256,10 +258,7 @@ TEST(EveryLanguageChecks, EndsAsEnglish) {
          {"err_unkn_arg: a blank at the end that English does not have",
           "packages_page_body_install: a blank at the start that English does not have"}},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        EXPECT_EQ(endFaults(c.ours, english), c.faults);
-    }
+    expectFaults(cases, [&english](const MessageMap& ours) { return endFaults(ours, english); });
 }
 
 // Every sample English shows on a line of its own stays whole on a line of its own: the
@@ -276,12 +275,7 @@ TEST(EveryLanguageChecks, SamplesOnLinesOfTheirOwn) {
         {"usage_remove", " Remove:\n    --remove-everything  All.\n" + column + "Example:\n" + column +
                              "  --select-product-id tavix --remove-everything\n\n"},
     };
-    struct Case {
-        const char* what;
-        MessageMap ours;
-        std::vector<std::string> faults;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<FaultCase> cases = {
         {"English itself", english, {}},
         {"values a line each, the option alone under its caption, a full-width colon before it",
          {{"usage_download", " Letöltés:\n    --source <URL>\n" + column + "Mintaértékek:\n" + column +
@@ -324,10 +318,7 @@ TEST(EveryLanguageChecks, SamplesOnLinesOfTheirOwn) {
          {"usage_remove: the sample \"--select-product-id tavix --remove-everything\" on a line of its own 0 "
           "times, English 1"}},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        EXPECT_EQ(lineLayoutFaults(c.ours, english), c.faults);
-    }
+    expectFaults(cases, [&english](const MessageMap& ours) { return lineLayoutFaults(ours, english); });
 }
 
 // A blank after the 80th cell wraps on an 80-column terminal: it counts.

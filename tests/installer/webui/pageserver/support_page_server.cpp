@@ -1,5 +1,6 @@
 #include "support_page_server.h"
 
+#include <future>
 #include <arpa/inet.h>
 #include <net/if.h>
 #include <netinet/in.h>
@@ -19,7 +20,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <future>
 #include <map>
+#include <memory>
 #include <stdexcept>
 
 #include "common/foundation/ShellQuote.h"
@@ -38,11 +41,29 @@ void privateTmp() {
 
 void FakeBackend::start() {
     WebUiTransport::setWaitLimitForTesting(std::chrono::milliseconds(600000));
-    thread = std::thread([this] { serve(); });
+    // Listening before start returns: a stop that comes at once (a test that asks the
+    // back end nothing, on a loaded machine) finds the socket to send its stop to.
+    std::promise<void> listening;
+    std::future<void> ready = listening.get_future();
+    thread = std::thread([this, &listening] { serve(listening); });
+    try {
+        ready.get();
+    } catch (...) {
+        thread.join();
+        throw;
+    }
 }
 
-void FakeBackend::serve() {
-    WebUiTransport transport(WebUiTransport::server);
+void FakeBackend::serve(std::promise<void>& listening) {
+    std::unique_ptr<WebUiTransport> opened;
+    try {
+        opened = std::make_unique<WebUiTransport>(WebUiTransport::server);
+    } catch (...) {
+        listening.set_exception(std::current_exception());
+        return;
+    }
+    listening.set_value();
+    WebUiTransport& transport = *opened;
     for (;;) {
         try {
             transport.wait();

@@ -6,6 +6,7 @@
 
 #include <sys/socket.h>
 
+#include <future>
 #include <map>
 #include <mutex>
 #include <string>
@@ -28,7 +29,7 @@ public:
     std::string currentPage = "summary";
 
 private:
-    void serve();
+    void serve(std::promise<void>& listening);
     std::thread thread;
     std::mutex lock;
     std::vector<std::string> received;

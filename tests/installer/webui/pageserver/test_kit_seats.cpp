@@ -1,11 +1,12 @@
 // The HTTP kit's choice of whom it lets in and whom it closes to make room, over a
 // small table of connections with small caps and a clock of the test's own (a tick
-// each time it is read): a crowd on one address or one /64 closes its own, the
-// connection heard from longest ago goes first (unread bytes count as heard from now),
-// a connection waiting for its body is as closable as one without a head, a complete or
-// closing one never goes, the client holding the most gives at the room's end, and
-// loopback and the operator's client keep their room for as long as the session may
-// live.
+// each time it is read): a newcomer beyond its address's or its client's cap is let in
+// on trial and closes its own crowd's connection heard from longest ago only once it
+// is heard from (unread bytes count as heard from now), a connection waiting for its
+// body is as closable as one without a head, a complete or closing one never goes, the
+// client holding the most gives at the room's end (what lingers after its answer
+// first), and loopback and the operator's client keep their room for as long as the
+// session may live.
 
 #include <gtest/gtest.h>
 
@@ -31,19 +32,23 @@ struct Step {
     enum Kind { admit, advance, release, seen, wait } kind;
     std::string address;
     int fd = 0;
-    int closes = -1;  // admit: the descriptor closed for it; -1: none
+    int closes = -1;  // admit or advance: the descriptor closed for it; -1: none
     bool admitted = true;
     KitStage stage = KitStage::silent;
-    std::chrono::minutes later{};
+    std::chrono::milliseconds later{};
 };
 
 Step in(const std::string& address, int fd) { return {Step::admit, address, fd}; }
 Step replacing(const std::string& address, int fd, int closed) { return {Step::admit, address, fd, closed}; }
 Step refused(const std::string& address, int fd) { return {Step::admit, address, fd, -1, false}; }
 Step to(int fd, KitStage stage) { return {Step::advance, "", fd, -1, true, stage}; }
+// The newcomer on trial on fd is heard from and takes the place of `closed`.
+Step heard(int fd, int closed) { return {Step::advance, "", fd, closed, true, KitStage::spoke}; }
+// The newcomer on trial on fd is heard from and has no place to take.
+Step turnedAway(int fd) { return {Step::advance, "", fd, -1, false, KitStage::spoke}; }
 Step gone(int fd) { return {Step::release, "", fd}; }
 Step loggedInFrom(const std::string& address) { return {Step::seen, address}; }
-Step after(std::chrono::minutes minutes) { return {Step::wait, "", 0, -1, true, KitStage::silent, minutes}; }
+Step after(std::chrono::milliseconds time) { return {Step::wait, "", 0, -1, true, KitStage::silent, time}; }
 
 struct Scenario {
     const char* name;
@@ -51,8 +56,9 @@ struct Scenario {
     std::set<int> unread = {};  // descriptors with bytes from the client waiting unread
 };
 
-// perAddress 2, perClient 3, 6 in all of which 2 kept: a non-kept client has room for 4.
-KitCaps smallCaps() { return KitCaps{2, 3, 6, 2}; }
+// perAddress 2, perClient 3, 6 in all of which 2 kept (a non-kept client has room for
+// 4), one newcomer of a client on trial.
+KitCaps smallCaps() { return KitCaps{2, 3, 6, 2, 1}; }
 
 bool isLoopback(const std::string& address) { return address == "127.0.0.1" || address == "::1"; }
 
@@ -60,35 +66,54 @@ TEST(KitSeats, WhomTheKitLetsInAndWhomItCloses) {
     const auto spoke = KitStage::spoke;
     const auto complete = KitStage::complete;
     const auto closing = KitStage::closing;
+    const auto lingering = KitStage::lingering;
+    const auto grace = kitTrialGrace;
     const Scenario scenarios[] = {
-        {"a browser on an address a crowd holds whole replaces the crowd's oldest",
-         {in("127.0.0.1", 1), in("127.0.0.1", 2), replacing("127.0.0.1", 3, 1), replacing("127.0.0.1", 4, 2),
-          replacing("127.0.0.1", 5, 3)}},
+        {"beyond its address's cap a newcomer closes nobody until it is heard from, then the crowd's oldest",
+         {in("127.0.0.1", 1), in("127.0.0.1", 2), in("127.0.0.1", 3), heard(3, 1), in("127.0.0.1", 4),
+          heard(4, 2)}},
+        {"a crowd reconnecting what is closed is refused while the newcomer on trial waits for its bytes",
+         {in("127.0.0.1", 1), in("127.0.0.1", 2), in("127.0.0.1", 3), refused("127.0.0.1", 4),
+          after(grace / 2), refused("127.0.0.1", 5), heard(3, 1), in("127.0.0.1", 6), refused("127.0.0.1", 7)}},
+        {"a newcomer on trial silent past its grace gives its place to the next",
+         {in("127.0.0.1", 1), in("127.0.0.1", 2), in("127.0.0.1", 3), after(grace), replacing("127.0.0.1", 4, 3),
+          heard(4, 1)}},
+        {"a request that came with the connection takes its place at once",
+         {in("192.0.2.1", 1), in("192.0.2.1", 2), replacing("192.0.2.1", 3, 1)},
+         {3}},
+        {"a request that came with the connection, with no place to take, is refused at once",
+         {in("192.0.2.1", 1), to(1, complete), in("192.0.2.1", 2), to(2, complete), refused("192.0.2.1", 3),
+          in("192.0.2.1", 4)},
+         {3}},
         {"a connection heard from of late goes after one quiet for longer, however young",
-         {in("192.0.2.1", 1), in("192.0.2.1", 2), to(1, spoke), replacing("192.0.2.1", 3, 2)}},
+         {in("192.0.2.1", 1), in("192.0.2.1", 2), to(1, spoke), in("192.0.2.1", 3), heard(3, 2)}},
         {"bytes waiting unread count as heard from now",
-         {in("192.0.2.1", 1), in("192.0.2.1", 2), replacing("192.0.2.1", 3, 2)},
+         {in("192.0.2.1", 1), in("192.0.2.1", 2), in("192.0.2.1", 3), heard(3, 2)},
          {1}},
         {"every connection has bytes waiting: the one looked at first goes",
-         {in("192.0.2.1", 1), in("192.0.2.1", 2), replacing("192.0.2.1", 3, 1)},
+         {in("192.0.2.1", 1), in("192.0.2.1", 2), in("192.0.2.1", 3), heard(3, 1)},
          {1, 2}},
-        {"a complete request, or one closing, is never closed; at its cap the address is refused",
-         {in("192.0.2.1", 1), to(1, complete), in("192.0.2.1", 2), to(2, closing), refused("192.0.2.1", 3),
-          in("192.0.2.2", 4), gone(2), in("192.0.2.1", 5)}},
+        {"a complete request, or one closing, is never closed: the newcomer heard from is refused",
+         {in("192.0.2.1", 1), to(1, complete), in("192.0.2.1", 2), to(2, closing), in("192.0.2.1", 3), turnedAway(3),
+          to(3, closing), to(3, lingering), refused("192.0.2.1", 4), in("192.0.2.2", 5), gone(2), in("192.0.2.1", 6)}},
         {"a closing connection still counts until it is gone",
-         {in("192.0.2.1", 1), to(1, closing), in("192.0.2.1", 2), to(2, closing), refused("192.0.2.1", 3), gone(1),
-          in("192.0.2.1", 4)}},
+         {in("192.0.2.1", 1), to(1, closing), in("192.0.2.1", 2), to(2, lingering), in("192.0.2.1", 3),
+          refused("192.0.2.1", 4), gone(1), in("192.0.2.1", 5)}},
         {"addresses of one /64 each have their own cap and share the /64's",
-         {in("2001:db8::1", 1), in("2001:db8::1", 2), in("2001:db8::2", 3), replacing("2001:db8::3", 4, 1),
+         {in("2001:db8::1", 1), in("2001:db8::1", 2), in("2001:db8::2", 3), in("2001:db8::3", 4), heard(4, 1),
           in("2001:db8:0:1::1", 5)}},
         {"the same IPv6 address in two spellings is one address",
-         {in("2001:db8::1", 1), in("2001:db8:0:0:0:0:0:1", 2), replacing("2001:db8::0001", 3, 1)}},
+         {in("2001:db8::1", 1), in("2001:db8:0:0:0:0:0:1", 2), in("2001:db8::0001", 3), heard(3, 1)}},
         {"at the room's end the client holding the most gives its oldest",
          {in("192.0.2.1", 1), in("192.0.2.2", 2), in("192.0.2.2", 3), in("192.0.2.3", 4),
           replacing("192.0.2.4", 5, 2)}},
         {"a connection waiting for its body is as closable as one without a head",
          {in("192.0.2.1", 1), in("192.0.2.2", 2), to(2, spoke), in("192.0.2.2", 3), to(3, complete), in("192.0.2.3", 4),
           replacing("192.0.2.4", 5, 2)}},
+        {"at the room's end one lingering after its answer goes first; one still being answered never",
+         {in("192.0.2.1", 1), in("192.0.2.2", 2), in("192.0.2.2", 3), to(3, lingering), in("192.0.2.3", 4),
+          replacing("192.0.2.4", 5, 3), to(5, closing), to(2, complete), to(1, complete), to(4, complete),
+          refused("192.0.2.5", 6)}},
         {"at the room's end with every request complete, a newcomer is refused",
          {in("192.0.2.1", 1), to(1, complete), in("192.0.2.2", 2), to(2, complete), in("192.0.2.3", 3), to(3, complete),
           in("192.0.2.4", 4), to(4, complete), refused("192.0.2.5", 5)}},
@@ -96,9 +121,12 @@ TEST(KitSeats, WhomTheKitLetsInAndWhomItCloses) {
          {in("192.0.2.1", 1), in("192.0.2.2", 2), in("192.0.2.3", 3), in("127.0.0.1", 4), in("127.0.0.1", 5),
           in("::1", 6), replacing("::1", 7, 1), replacing("192.0.2.4", 8, 2)}},
         {"the operator's /64 keeps its room for an hour after its last page, then is one of the others",
-         {loggedInFrom("2001:db8::7"), in("192.0.2.1", 1), in("192.0.2.2", 2), in("192.0.2.3", 3), in("192.0.2.4", 4),
-          in("2001:db8::7", 5), after(std::chrono::minutes(59)), in("2001:db8::8", 6), replacing("192.0.2.5", 7, 1),
-          after(std::chrono::minutes(2)), replacing("192.0.2.6", 8, 5)}},
+         {loggedInFrom("2001:db8::7"), in("192.0.2.1", 1), in("192.0.2.2", 2), in("2001:db8::8", 3),
+          in("2001:db8::8", 4), in("2001:db8::7", 5), after(std::chrono::minutes(59)), in("2001:db8::9", 6),
+          replacing("192.0.2.5", 7, 1), after(std::chrono::minutes(2)), replacing("192.0.2.6", 8, 3)}},
+        {"the operator's address counts apart from the neighbours holding its /64 whole",
+         {loggedInFrom("2001:db8::7"), in("2001:db8::1", 1), in("2001:db8::1", 2), in("2001:db8::2", 3),
+          in("2001:db8::7", 4), in("2001:db8::7", 5), in("2001:db8::3", 6), refused("2001:db8::3", 7)}},
     };
     for (const Scenario& scenario : scenarios) {
         Time now{};
@@ -117,9 +145,12 @@ TEST(KitSeats, WhomTheKitLetsInAndWhomItCloses) {
                     if (admission.seat != 0) seatOf[step.fd] = admission.seat;
                     break;
                 }
-                case Step::advance:
-                    seats.advance(seatOf.at(step.fd), step.stage);
+                case Step::advance: {
+                    const KitSeats::Admission progress = seats.advance(seatOf.at(step.fd), step.stage);
+                    EXPECT_EQ(step.closes, progress.close) << where;
+                    EXPECT_EQ(step.admitted, progress.seat != 0) << where;
                     break;
+                }
                 case Step::release:
                     seats.release(seatOf.at(step.fd));
                     break;
@@ -134,9 +165,10 @@ TEST(KitSeats, WhomTheKitLetsInAndWhomItCloses) {
     }
 }
 
-// Whatever comes and goes, no address holds more than its cap, no /64 more than its
-// own, and no more connections are open than the room; a newcomer let in at its
-// address's cap replaced one of that address's own.
+// Whatever comes and goes, no address holds more than its cap and its client's places
+// on trial, no /64 more than its own and those, and no more connections are open than
+// the room; a newcomer beyond all its address's places replaced one of its own
+// client's, and a newcomer on trial heard from closes only one of its own client's.
 TEST(KitSeats, NoSequenceOfClientsPassesTheCaps) {
     const KitCaps caps = smallCaps();
     const std::string addresses[] = {"127.0.0.1",   "192.0.2.1",   "192.0.2.2",   "2001:db8::1",
@@ -161,8 +193,8 @@ TEST(KitSeats, NoSequenceOfClientsPassesTheCaps) {
             const KitSeats::Admission admission = seats.admit(address, fd, address == "127.0.0.1");
             if (admission.close != -1) {
                 ASSERT_EQ(1u, open.count(admission.close)) << round;
-                if (ofAddress >= caps.perAddress) {
-                    EXPECT_EQ(addressKey(address), addressKey(open.at(admission.close).address)) << round;
+                if (ofAddress >= caps.perAddress + caps.onTrial) {
+                    EXPECT_EQ(clientKey(address), clientKey(open.at(admission.close).address)) << round;
                 }
                 open.erase(admission.close);
             }
@@ -171,7 +203,12 @@ TEST(KitSeats, NoSequenceOfClientsPassesTheCaps) {
             auto it = open.begin();
             std::advance(it, static_cast<long>(random() % open.size()));
             if (roll < 9) {
-                seats.advance(it->second.seat, static_cast<KitStage>(1 + random() % 3));
+                const int closed = seats.advance(it->second.seat, static_cast<KitStage>(1 + random() % 4)).close;
+                if (closed != -1) {
+                    ASSERT_EQ(1u, open.count(closed)) << round;
+                    EXPECT_EQ(clientKey(it->second.address), clientKey(open.at(closed).address)) << round;
+                    open.erase(closed);
+                }
             } else {
                 seats.release(it->second.seat);
                 open.erase(it);
@@ -183,10 +220,92 @@ TEST(KitSeats, NoSequenceOfClientsPassesTheCaps) {
             ++perAddress[addressKey(held.address)];
             ++perClient[clientKey(held.address)];
         }
-        for (const auto& [address, count] : perAddress) ASSERT_LE(count, caps.perAddress) << address << ", " << round;
-        for (const auto& [client, count] : perClient) ASSERT_LE(count, caps.perClient) << client << ", " << round;
+        for (const auto& [address, count] : perAddress)
+            ASSERT_LE(count, caps.perAddress + caps.onTrial) << address << ", " << round;
+        for (const auto& [client, count] : perClient)
+            ASSERT_LE(count, caps.perClient + caps.onTrial) << client << ", " << round;
         ASSERT_LE(static_cast<int>(open.size()), caps.connections) << round;
         ASSERT_EQ(static_cast<int>(open.size()), seats.open()) << round;
+    }
+}
+
+// A crowd that holds all its address (or its /64) may hold, reopens at once whatever is
+// closed and tries one more connection every millisecond, beside a browser whose first
+// bytes come late (a round trip away, over a tunnel, or after a slow handshake): the
+// browser is never closed for the crowd, and once heard from it takes a place of the
+// crowd's. Time is the test's own, a millisecond a step.
+TEST(KitSeats, ACrowdReconnectingWhatIsClosedNeverClosesANewcomerWaitingForItsBytes) {
+    const struct {
+        const char* name;
+        std::vector<std::string> crowd;  // each holds perAddress
+        std::string browser;
+        bool loggedIn;  // the browser's address is one the session was used from
+        std::chrono::milliseconds late;
+    } cases[] = {
+        {"a local user on 127.0.0.1, bytes 100 ms late", {"127.0.0.1"}, "127.0.0.1", false,
+         std::chrono::milliseconds(100)},
+        {"a local user on 127.0.0.1, bytes 1 s late", {"127.0.0.1"}, "127.0.0.1", false, std::chrono::seconds(1)},
+        {"four neighbours in the operator's /64", {"fd00:2::2", "fd00:2::3", "fd00:2::4", "fd00:2::5"}, "fd00:2::1",
+         true, std::chrono::milliseconds(100)},
+        {"four neighbours in a newcomer's /64", {"fd00:2::2", "fd00:2::3", "fd00:2::4", "fd00:2::5"}, "fd00:2::1",
+         false, std::chrono::milliseconds(100)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const KitCaps caps;
+        Time now{};
+        KitSeats seats(caps, [&now] { return now; }, nullptr);
+        if (c.loggedIn) seats.operatorSeen(c.browser);
+        int nextFd = 1;
+        std::map<int, std::string> crowd;  // open descriptors of the crowd, by address
+        std::vector<std::string> closedMembers;
+        const auto join = [&](const std::string& address) {
+            const int fd = nextFd++;
+            const KitSeats::Admission admission = seats.admit(address, fd, address == "127.0.0.1");
+            if (admission.seat == 0) return false;
+            crowd[fd] = address;
+            if (admission.close != -1) {
+                crowd.erase(admission.close);
+                closedMembers.push_back(address);
+            }
+            return true;
+        };
+        for (const std::string& address : c.crowd)
+            for (int i = 0; i < caps.perAddress; ++i) ASSERT_TRUE(join(address));
+        const int browserFd = nextFd++;
+        const KitSeats::Admission browser = seats.admit(c.browser, browserFd, c.browser == "127.0.0.1");
+        ASSERT_NE(0u, browser.seat);
+        int reopened = 0;
+        const auto crowdSteps = [&](std::chrono::milliseconds time) {
+            for (const auto end = now + time; now < end; now += std::chrono::milliseconds(1)) {
+                std::vector<std::string> again;
+                again.swap(closedMembers);
+                for (const std::string& address : again) {
+                    if (!join(address)) closedMembers.push_back(address);
+                    ++reopened;
+                }
+                for (const std::string& address : c.crowd) join(address);
+            }
+        };
+        crowdSteps(c.late);
+        const KitSeats::Admission heardFrom = seats.advance(browser.seat, KitStage::spoke);
+        EXPECT_NE(0u, heardFrom.seat) << "heard from, it is served";
+        const int closedForIt = heardFrom.close;
+        EXPECT_NE(browserFd, closedForIt);
+        EXPECT_EQ(0u, crowd.count(browserFd));
+        if (c.loggedIn) {
+            EXPECT_EQ(-1, closedForIt) << "the operator's address has a place of its own";
+        } else {
+            ASSERT_EQ(1u, crowd.count(closedForIt)) << "heard from, it takes the place of one of the crowd's";
+            closedMembers.push_back(crowd.at(closedForIt));
+            crowd.erase(closedForIt);
+        }
+        seats.advance(browser.seat, KitStage::complete);
+        crowdSteps(std::chrono::milliseconds(100));
+        // The crowd went on: the browser's seat is still there, counted once.
+        const int before = seats.open();
+        seats.release(browser.seat);
+        EXPECT_EQ(before - 1, seats.open()) << "the browser kept its seat through " << reopened << " reconnections";
     }
 }
 

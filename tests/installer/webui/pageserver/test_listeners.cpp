@@ -280,9 +280,9 @@ TEST(Listeners, IdleAndTricklingConnectionsDoNotDelayTheOperator) {
             idle.emplace_back(pagetest::connectFrom("127.0.0.9", port));
             ASSERT_TRUE(idle.back()) << i;
         }
-        // The ones beyond the share are answered as they are accepted: well before the
-        // deadline (5 s) would cut any of them.
-        const int share = HttpLimits().perAddress;
+        // The ones beyond the share and its places on trial are answered as they are
+        // accepted: well before the deadline (5 s) would cut any of them.
+        const int share = HttpLimits().perAddress + HttpLimits().onTrial;
         int refused = 0;
         while (SteadyClock::now() - firstIdle < std::chrono::seconds(4)) {
             refused = 0;
@@ -643,6 +643,8 @@ TEST(Listeners, AConnectionInItsClosingSecondStillCounts) {
         testsupport::quietLog();
         HttpLimits limits;
         limits.perAddress = 2;
+        // No newcomer let in on trial beyond the cap: the address's count alone decides.
+        limits.onTrial = 0;
         // The wait for the client's end, drawn out so that no pace of the machine ends it
         // before the test has looked.
         limits.closingMs = 600000;

@@ -1212,6 +1212,64 @@ bool eventually(Condition holds) {
     return true;
 }
 
+// The operator at a browser posting the right password with a fresh form, and again at
+// each Retry-After it is told, for at most `limit` seconds. Where `formsMayExpire`, a
+// form the guessers' sessions pushed out of the store (not these tests' matter) is
+// loaded again rather than taken for the answer. A page it never gets ends it: a
+// browser shows the operator an error, not a form.
+struct OperatorLogin {
+    pagetest::HttpResponse answer;  // the last one
+    std::vector<std::string> told;  // each Retry-After, in turn
+    unsigned expired = 0;           // forms loaded again
+    double seconds = 0;             // from the first post to the last answer
+    std::string lost;               // what it asked for and never got; empty: nothing
+    std::string toldText() const {  // " 1 2 1", for the report
+        std::string text;
+        for (const std::string& wait : told) text += " " + wait;
+        return text;
+    }
+    // For the report: "logged in", "lost the login page", ...
+    std::string outcome() const {
+        if (!lost.empty()) return "lost " + lost;
+        return answer.status == 200 && answer.body.find("url=/summary.html") != std::string::npos ? "logged in"
+                                                                                                  : "did not log in";
+    }
+};
+OperatorLogin operatorLogsIn(const Sender& send, double limit, bool formsMayExpire) {
+    const auto start = std::chrono::steady_clock::now();
+    const auto seconds = [&start] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    OperatorLogin login;
+    while (seconds() < limit) {
+        const LoginForm form = loginFormBy(send);
+        if (form.token.empty()) {
+            login.lost = "the login page";
+            break;
+        }
+        login.answer = postLoginBy(send, form, rightPassword);
+        if (login.answer.status == 0) {
+            login.lost = "the answer to its post";
+            break;
+        }
+        if (formsMayExpire && login.answer.status == 200 &&
+            login.answer.body.find(Messages::getMessage("web_login_form_expired")) != std::string::npos) {
+            ++login.expired;
+            continue;
+        }
+        if (login.answer.status != 429) break;
+        login.told.push_back(login.answer.header("retry-after"));
+        const long wait = std::atol(login.told.back().c_str());
+        if (wait <= 0 || wait >= LoginLimit::lockSeconds) break;
+        std::this_thread::sleep_for(std::chrono::seconds(wait));
+    }
+    login.seconds = seconds();
+    return login;
+}
+OperatorLogin operatorLogsIn(const std::string& address, int port, double limit, bool formsMayExpire) {
+    return operatorLogsIn(sentFrom(address, port), limit, formsMayExpire);
+}
+
 // While a password is checked, a post from another address waits its turn. A post of
 // that address while its own waits is told at once to come back, with the wait it
 // really is, what happened, and its login name still in the form; it asks nothing of
@@ -1312,42 +1370,19 @@ TEST(PasswordLogin, TheOperatorLogsInWhileGuessersKeepTheCheckerBusy) {
                 });
             ASSERT_TRUE(eventually([&] { return pamChecks() >= checksBefore + 2; })) << "the guessers keep PAM busy";
 
-            const auto start = std::chrono::steady_clock::now();
-            const auto seconds = [&start] {
-                return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            };
-            std::vector<std::string> told;
-            pagetest::HttpResponse login;
-            unsigned expired = 0;
-            while (seconds() < 20) {
-                login = postLoginFrom("127.0.0.1", pages.port, loginFormFrom("127.0.0.1", pages.port), rightPassword);
-                // The guessers' sessions may push the operator's form out of the store
-                // (not this test's matter): the operator loads the page again.
-                if (login.status == 200 &&
-                    login.body.find(Messages::getMessage("web_login_form_expired")) != std::string::npos) {
-                    ++expired;
-                    continue;
-                }
-                if (login.status != 429) break;
-                told.push_back(login.header("retry-after"));
-                const long wait = std::atol(told.back().c_str());
-                if (wait <= 0 || wait >= LoginLimit::lockSeconds) break;
-                std::this_thread::sleep_for(std::chrono::seconds(wait));
-            }
-            const double loginSeconds = seconds();
+            const OperatorLogin login = operatorLogsIn("127.0.0.1", pages.port, 20, true);
             stop = true;
             pages.kit.finish();  // the guesses still waiting are dropped
             for (std::thread& g : guessers) g.join();
             ::unlink((testDir() + "/delay").c_str());
-            std::string toldText;
-            for (const std::string& wait : told) toldText += " " + wait;
             std::printf("%s: %u guesses, %zu checked by PAM; the operator logged in after %.2f s (Retry-After:%s; "
                         "%u forms expired)\n",
-                        attack.name, posts.load(), pamChecks() - checksBefore, loginSeconds, toldText.c_str(), expired);
-            EXPECT_EQ(200, login.status) << "Retry-After:" << toldText;
-            EXPECT_NE(std::string::npos, login.body.find("url=/summary.html"));
-            EXPECT_LT(loginSeconds, 2 * pamSeconds + 3.0) << "within the check running and its own, and a little";
-            for (const std::string& wait : told)
+                        attack.name, posts.load(), pamChecks() - checksBefore, login.seconds, login.toldText().c_str(),
+                        login.expired);
+            EXPECT_EQ(200, login.answer.status) << "Retry-After:" << login.toldText();
+            EXPECT_NE(std::string::npos, login.answer.body.find("url=/summary.html"));
+            EXPECT_LT(login.seconds, 2 * pamSeconds + 3.0) << "within the check running and its own, and a little";
+            for (const std::string& wait : login.told)
                 EXPECT_NE(std::to_string(LoginLimit::lockSeconds), wait) << "the operator's address is never locked";
         });
     }
@@ -1426,47 +1461,22 @@ TEST(PasswordLogin, AnOperatorAtANewAddressLogsInWhileGuessersRaceForEveryFreedP
                 });
             ASSERT_TRUE(eventually([&] { return pamChecks() >= checksBefore + 2; })) << "the guessers keep PAM busy";
 
-            const auto start = std::chrono::steady_clock::now();
-            const auto seconds = [&start] {
-                return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            };
-            std::vector<std::string> told;
-            pagetest::HttpResponse login;
-            std::string lost;  // what the operator asked for and never got
-            while (seconds() < attack.within) {
-                const LoginForm form = loginFormBy(send, false);
-                if (form.token.empty()) {
-                    lost = "the login page";
-                    break;
-                }
-                login = postLoginBy(send, form, rightPassword);
-                if (login.status == 0) lost = "the answer to its post";
-                if (login.status != 429) break;
-                told.push_back(login.header("retry-after"));
-                const long wait = std::atol(told.back().c_str());
-                if (wait <= 0 || wait >= LoginLimit::lockSeconds) break;
-                std::this_thread::sleep_for(std::chrono::seconds(wait));
-            }
-            const double loginSeconds = seconds();
+            const OperatorLogin login = operatorLogsIn(send, attack.within, false);
             const int neighbourOpens = neighbours ? neighbours->opened() : 0;
             neighbours.reset();
             stop = true;
             pages.kit.finish();  // the guesses still waiting are dropped
             for (std::thread& g : guessers) g.join();
             ::unlink((testDir() + "/delay").c_str());
-            std::string toldText;
-            for (const std::string& wait : told) toldText += " " + wait;
-            const bool loggedIn = login.status == 200 && login.body.find("url=/summary.html") != std::string::npos;
             std::printf("%s: %u guesses, %zu checked by PAM; the operator at %s %s after %.2f s (Retry-After:%s); "
                         "the neighbours opened %d connections\n",
                         attack.name, posts.load(), pamChecks() - checksBefore, attack.operatorAddress,
-                        !lost.empty() ? ("lost " + lost).c_str() : loggedIn ? "logged in" : "did not log in",
-                        loginSeconds, toldText.c_str(), neighbourOpens);
-            EXPECT_EQ("", lost) << "after " << told.size() << " posts told to wait";
-            EXPECT_EQ(200, login.status) << told.size() << " posts told to wait";
-            EXPECT_NE(std::string::npos, login.body.find("url=/summary.html"));
-            EXPECT_LT(loginSeconds, attack.within) << "well within the minute an operator waits";
-            for (const std::string& wait : told)
+                        login.outcome().c_str(), login.seconds, login.toldText().c_str(), neighbourOpens);
+            EXPECT_EQ("", login.lost) << "after " << login.told.size() << " posts told to wait";
+            EXPECT_EQ(200, login.answer.status) << login.told.size() << " posts told to wait";
+            EXPECT_NE(std::string::npos, login.answer.body.find("url=/summary.html"));
+            EXPECT_LT(login.seconds, attack.within) << "well within the minute an operator waits";
+            for (const std::string& wait : login.told)
                 EXPECT_NE(std::to_string(LoginLimit::lockSeconds), wait) << "the operator's address is never locked";
         });
     }
