@@ -481,9 +481,10 @@ TEST(Listeners, ANeighbourOrALocalUserHoldingTheirShareDoNotShutTheOperatorOut) 
             const Reach client(c.client, port, c.oneWay);
             std::string request = getRequest("/", "");
             if (c.loggedIn) {
-                const std::string session =
-                    pagetest::sessionCookieOf(client.request(getRequest("/?secret=abcdefghijklmnopqrst", ""), c.tls));
-                ASSERT_FALSE(session.empty()) << c.name;
+                const pagetest::HttpResponse login =
+                    client.request(getRequest("/?secret=abcdefghijklmnopqrst", ""), c.tls);
+                const std::string session = pagetest::sessionCookieOf(login);
+                ASSERT_FALSE(session.empty()) << c.name << ": " << login.statusLine;
                 request = getRequest("/summary.html", "sessionID=" + session);
             }
             ASSERT_EQ(200, client.request(request, c.tls).status) << c.name;
@@ -493,9 +494,11 @@ TEST(Listeners, ANeighbourOrALocalUserHoldingTheirShareDoNotShutTheOperatorOut) 
             {
                 Crowd crowd(*c.crowd, limits.perAddress, port, Crowd::Manner{"", c.tls});
                 // The server has counted the crowd: one more connection of its address is
-                // refused, or takes the place of one of the crowd's.
+                // refused, or takes the place of one of the crowd's (its first byte makes
+                // it take one, where a silent newcomer is let in on trial and left there).
                 UniqueFd probe(pagetest::connectFrom(c.crowd->front(), port));
                 ASSERT_TRUE(probe) << c.name;
+                ASSERT_EQ(1, ::send(probe.get(), "G", 1, MSG_NOSIGNAL)) << c.name;
                 const auto giveUp = SteadyClock::now() + std::chrono::seconds(30);
                 pollfd spoken{probe.get(), POLLIN, 0};
                 while (crowd.opened() == held && ::poll(&spoken, 1, 10) == 0 && SteadyClock::now() < giveUp) {
