@@ -7,7 +7,7 @@
 
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { withWizard, follow, installLimitMs } from './support.mjs';
+import { withWizard, follow, installLimitMs, logInBySecret } from './support.mjs';
 import { treeItem, field, pick, fillPort, dependencySettingsAndCheck as setup } from './component-steps.mjs';
 
 // The forms of the page that post and have a button to press, as locators.
@@ -101,5 +101,83 @@ test('every form that posts to the back end is pressed for good and says so unti
     for (const kind of ['/preferences.html', '/iup.html', '/installation_types.html', '/select_components.html',
       '/examine.html', '/cp.html', '/add_components.html'])
       assert.ok(checked.includes(kind), `the walk pressed the form of ${kind}: ${checked.join(' ')}`);
+  });
+});
+
+// Marks the page so that it tells, once shown again, whether it came back from the
+// browser's back/forward cache: the listener set here is there only then.
+async function watchReturn(page) {
+  await page.evaluate(() => {
+    window.returnWatched = true;
+    window.addEventListener('pageshow', (event) => { window.shownAgain = event.persisted; });
+  });
+}
+
+// Goes back to the page the last press left and reads it once the browser shows it
+// again: whether it came from the cache, whether its buttons are live, which notes show.
+async function goBackAndRead(page) {
+  await page.goBack({ waitUntil: 'commit' });
+  await page.waitForFunction(() => document.readyState === 'complete' &&
+    (!window.returnWatched || window.shownAgain !== undefined));
+  return page.evaluate(() => {
+    const buttons = [...document.querySelectorAll('form button[type="submit"], form input[type="submit"]')];
+    return {
+      restored: window.shownAgain === true,
+      passwordFields: document.querySelectorAll('input[type="password"]').length,
+      live: buttons.length > 0 && buttons.every((b) => !b.disabled),
+      notes: [...document.querySelectorAll('[role="status"], .progress-indicator')]
+        .filter((n) => getComputedStyle(n).display !== 'none').map((n) => n.innerText.trim()),
+    };
+  });
+}
+
+// The login form waits like every other form, on the login page and on the page after
+// a failed login alike, and Back brings either page back as it was before the press:
+// its button live, no note. Chromium keeps a page in its back/forward cache, which
+// restores it with the state its script left (the pressed button and the shown note
+// among it), only when it was got by GET and the next page is at another address. A
+// login post is answered at its own address, except when the browser has logged in
+// meanwhile in another tab: then it leads to the wizard's page. So the test logs in
+// there, with the cache on, as an operator's browser has it, and the login page comes
+// back from the cache. The page after a failed login answered a post, and is loaded
+// again (before the login: after it, the post sent again leads to the wizard).
+test('the login form is pressed until its answer comes, and live again after going back to it', async () => {
+  await withWizard({ backForwardCache: true }, async ({ wizard, page }) => {
+    const base = wizard.base;
+    // Presses the form of the tab's page and goes back to the page: the answer's address
+    // is answeredAt, and the page comes back from the cache where cached.
+    const pressAndGoBack = async (which, tab, answeredAt, cached) => {
+      await watchReturn(tab);
+      const [form] = await postingForms(tab);
+      const seen = await pressAndRead(tab, form);
+      assert.equal(seen.live, true, `${which}: the button is live before the press`);
+      assert.equal(seen.notesBefore, 0, `${which}: no note before the press`);
+      assert.equal(seen.pressed, true, `${which}: the button stays pressed`);
+      assert.deepEqual(seen.notes, ['Loading your system configuration... It might take several minutes'],
+        `${which}: the note says what goes on`);
+      assert.equal(new URL(tab.url()).pathname, answeredAt, `${which}: answered`);
+
+      const back = await goBackAndRead(tab);
+      if (cached) assert.equal(back.restored, true, `${which}: the browser brought the page back from its cache`);
+      assert.equal(back.passwordFields, 1, `${which}: back on the login page`);
+      assert.equal(back.live, true, `${which}: the button is live again after going back`);
+      assert.deepEqual(back.notes, [], `${which}: no note after going back`);
+    };
+
+    await page.goto(`${base}/`);
+    const failed = await page.context().newPage();
+    await failed.goto(`${base}/`);
+    // A login the installer does not take is answered at once, without a password check.
+    await failed.fill('input[name="login"]', 'no-such-user');
+    await failed.fill('input[name="password"]', 'wrong');
+    await Promise.all([failed.waitForNavigation(), failed.click('#submitter')]);
+    assert.equal(await failed.locator('.msg-error').count(), 1, 'the failed login says so');
+    await failed.fill('input[name="password"]', 'wrong again');
+    await pressAndGoBack('the login page after a failed login', failed, '/', false);
+
+    const loggingIn = await page.context().newPage();
+    await logInBySecret(loggingIn, wizard);
+    await loggingIn.close();
+    await pressAndGoBack('the login page', page, '/summary.html', true);
   });
 });

@@ -101,14 +101,16 @@ export function startWizard(setup = '') {
 
 // A headless browser with a page that fails the test on anything unexpected, a request
 // for any address outside the wizard among them (refused, so no network is reached).
-// Returns { browser, page, problems, expectDialog(fn), expectStatus(path, status),
-// checkClean(), close() }.
-export async function openBrowser(wizard) {
+// Playwright turns chromium's back/forward cache off; backForwardCache keeps it on, as
+// an operator's browser has it, for a test of what Back brings back. Returns { browser,
+// page, problems, expectDialog(fn), expectStatus(path, status), checkClean(), close() }.
+export async function openBrowser(wizard, { backForwardCache = false } = {}) {
   const browser = await chromium.launch({
     executablePath: chromiumPath,
     headless: true,
     // The tests run as root, where chromium's own sandbox cannot start.
     args: ['--no-sandbox', '--disable-dev-shm-usage'],
+    ignoreDefaultArgs: backForwardCache ? ['--disable-back-forward-cache'] : [],
   });
   const context = await browser.newContext({ viewport: { width: 1100, height: 800 } });
   const page = await context.newPage();
@@ -184,12 +186,13 @@ export async function logInBySecret(page, wizard) {
 }
 
 // The wizard and a browser around one test body; both end whatever happens, and the
-// test fails on every problem the browser saw.
+// test fails on every problem the browser saw. options: setup (startWizard's) and
+// backForwardCache (openBrowser's).
 export async function withWizard(options, body) {
   const wizard = await startWizard(options.setup || '');
   let session;
   try {
-    session = await openBrowser(wizard);
+    session = await openBrowser(wizard, { backForwardCache: Boolean(options.backForwardCache) });
     await body({ wizard, session, page: session.page });
     session.checkClean();
   } catch (e) {

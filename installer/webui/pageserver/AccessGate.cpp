@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
-#include <future>
 #include <map>
-#include <memory>
+#include <stdexcept>
 #include <vector>
 
 #include "common/foundation/Log.h"
@@ -93,10 +92,14 @@ struct LoginPost {
     LoginBrowser browser;
 };
 
-// The login page's template variables before anything posted is looked at.
+// The login page's template variables before anything posted is looked at: the page
+// of a first visit. A login post that did not log in sets login_failed, which shows the
+// page's message (login_refused, login_notice, or the wrong password's) instead of its
+// notices.
 TemplateVariables loginVariables(bool linkRefused) {
     TemplateVariables variables;
     setVersionVariable(variables);
+    variables["login_failed"] = "";
     // A link that no longer logs in says so: the secret works once, and only the
     // running page server's.
     variables["link_refused"] = linkRefused ? "true" : "";
@@ -105,13 +108,14 @@ TemplateVariables loginVariables(bool linkRefused) {
     variables["current_password"] = "";
     variables["logged_out_by_another"] = "";
     variables["login_notice"] = "";
+    variables["login_refused"] = "";
     return variables;
 }
 
 // The login page with its variables and a new form token for the browser, whose cookies
 // it sets; refusedFor > 0: a 429 that tells when to try again.
 void writeLoginPage(PageServerState& state, HandlerArg& arg, const LoginBrowser& browser, TemplateVariables& variables,
-                    const char* templateName, long refusedFor) {
+                    long refusedFor) {
     variables["csrf_token"] = state.forms.issue(browser.id);
     if (refusedFor > 0) {
         kitPrintf(arg, "HTTP/1.1 429 Too Many Requests\r\n");
@@ -123,7 +127,7 @@ void writeLoginPage(PageServerState& state, HandlerArg& arg, const LoginBrowser&
     writeCookie(arg, "browserID", browser.id);
     if (!browser.locale.empty()) writeCookie(arg, "locale", browser.locale);
     kitPrintf(arg, "\r\n\r\n");
-    renderTemplate(arg, templateName, variables);
+    renderTemplate(arg, "login.html", variables);
     arg.flags |= HandlerArg::endOfOutput;
 }
 
@@ -164,8 +168,9 @@ void answerLoginPost(PageServerState& state, HandlerArg& arg, const LoginPost& p
     if (loggedIn && !state.forms.use(post.token, post.browser.id)) {
         Log(Log::info) << serverLogText("web_log_form_used", arg.remoteAddress);
         TemplateVariables variables = loginVariables(post.linkRefused);
+        variables["login_failed"] = "true";
         variables["login_refused"] = escapeHtmlLines(Messages::getMessage("web_login_form_expired"));
-        writeLoginPage(state, arg, post.browser, variables, "login-error.html", 0);
+        writeLoginPage(state, arg, post.browser, variables, 0);
         return;
     }
     if (loggedIn) {
@@ -184,7 +189,7 @@ void answerLoginPost(PageServerState& state, HandlerArg& arg, const LoginPost& p
     TemplateVariables variables = loginVariables(post.linkRefused);
     variables["current_login"] = escapeHtmlLines(post.login);
     variables["current_password"] = "";
-    const char* templateName = "login-error.html";
+    variables["login_failed"] = "true";
     if (refusal.why != Unchecked::no) {
         for (const UncheckedText& text : uncheckedTexts) {
             if (text.why != refusal.why) continue;
@@ -200,9 +205,9 @@ void answerLoginPost(PageServerState& state, HandlerArg& arg, const LoginPost& p
         state.backend.showLocaleOf(browser.locale);
         buildLanguageSelector(variables["language_selector"], true);
         variables["current_password"] = escapeHtmlLines(post.password);
-        templateName = "login.html";
+        variables["login_failed"] = "";
     }
-    writeLoginPage(state, arg, browser, variables, templateName, refusal.wait);
+    writeLoginPage(state, arg, browser, variables, refusal.wait);
 }
 
 // A post whose check found no place after all (the checker stopping): told to come
@@ -239,8 +244,10 @@ void afterPasswordCheck(PageServerState& state, HandlerArg& arg, const LoginPost
 // to come back. Otherwise the check waits its turn (one place per client, the
 // operator's addresses first) and runs on the state's checking thread, never on the
 // page's worker: the page answers once it is done, from another worker (the kit's
-// answerLater), and the worker serves other pages meanwhile.
+// answerLater), and the worker serves other pages meanwhile. There is no other way to
+// wait: a login page run where nothing can answer later is a fault of its caller.
 void checkLogin(PageServerState& state, HandlerArg& arg, const LoginPost& post) {
+    if (!arg.answerLater) throw std::logic_error("A login was posted to a page that cannot answer later.");
     // A place of the first lane is the address's own: a neighbour of the operator's /64
     // waiting among the others takes none of the operator's.
     const auto placeOf = [&arg](bool firstLane) {
@@ -266,21 +273,6 @@ void checkLogin(PageServerState& state, HandlerArg& arg, const LoginPost& post) 
             state, arg, post, false,
             {verdict.locked ? Unchecked::locked : Unchecked::busy,
              verdict.locked ? verdict.wait : std::max(verdict.wait, state.passwordChecks.secondsUntilAPlace(client))});
-    if (!arg.answerLater) {
-        // Nowhere to wait but here (a handler called directly): the state is let go meanwhile.
-        // Shared: the checking thread may still be inside set_value when the wait ends.
-        const auto checked = std::make_shared<std::promise<PasswordCheckThread::Outcome>>();
-        std::future<PasswordCheckThread::Outcome> outcome = checked->get_future();
-        if (!state.passwordChecks.submit(client, verdict.firstLane, post.login, post.password,
-                                         [checked](const PasswordCheckThread::Outcome& o) { checked->set_value(o); }))
-            return refuseBusy(state, arg, post);
-        PasswordCheckThread::Outcome known;
-        {
-            StateUnlocked unlocked(state);
-            known = outcome.get();
-        }
-        return afterPasswordCheck(state, arg, post, known);
-    }
     const HandlerArg::Finish finish = arg.answerLater();
     const bool queued = state.passwordChecks.submit(
         client, verdict.firstLane, post.login, post.password,
@@ -399,7 +391,7 @@ void loginPage(PageServerState& state, HandlerArg& arg, bool linkRefused) {
     if (arg.method != "POST" || replaced) {
         TemplateVariables variables = loginVariables(linkRefused);
         variables["logged_out_by_another"] = replaced ? "true" : "";
-        writeLoginPage(state, arg, browser, variables, "login.html", 0);
+        writeLoginPage(state, arg, browser, variables, 0);
         return;
     }
     // A login post carries the token of the login page it came from, made for this
@@ -412,8 +404,9 @@ void loginPage(PageServerState& state, HandlerArg& arg, bool linkRefused) {
     if (state.forms.check(token, browser.id) != LoginForms::Check::valid) {
         state.logins.log("token", arg.remoteAddress, serverLogText("web_log_no_token", arg.remoteAddress));
         TemplateVariables variables = loginVariables(linkRefused);
+        variables["login_failed"] = "true";
         variables["login_refused"] = escapeHtmlLines(Messages::getMessage("web_login_form_expired"));
-        writeLoginPage(state, arg, browser, variables, "login-error.html", 0);
+        writeLoginPage(state, arg, browser, variables, 0);
         return;
     }
     LoginPost post;

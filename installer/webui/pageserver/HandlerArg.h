@@ -62,8 +62,10 @@ struct HandlerArg {
     // and returns. Finish (callable from any thread, once) takes the rest of the work,
     // which then runs on a worker with this record, like a handler; the response leaves
     // after it. Until then the connection waits without a worker; a kit that stops
-    // first drops the rest. Empty where nothing can wait (a handler called directly, as
-    // the tests do, and the rest itself): the handler waits where it is.
+    // first drops the rest. Empty in the rest itself and in the quick handlers (the
+    // assets), which never wait: a handler that must wait and finds it empty was run
+    // where nothing can answer later, a fault of its caller, and throws (the tests run
+    // handlers through pagetest::answerAsTheKit, which gives them one).
     using Rest = std::function<void(HandlerArg&)>;
     using Finish = std::function<void(Rest)>;
     std::function<Finish()> answerLater;

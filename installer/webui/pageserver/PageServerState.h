@@ -26,8 +26,6 @@ struct PageServerState {
     Backend backend;
 
     std::mutex mutex;
-    // The lock of the page running now, for StateUnlocked; only its holder touches it.
-    std::unique_lock<std::mutex>* heldLock = nullptr;
 
     // Last, so that it goes first: the checks running and waiting are given up (their
     // pages told so) before the rest goes.
@@ -39,39 +37,17 @@ struct PageServerState {
         : sessions(clock), forms(clock), logins(clock), backend(std::move(sender)) {}
 };
 
-// Holds the state for one page.
+// Holds the state for one page. A page that waits on something slow (a password check)
+// does not wait under it: it answers later (HandlerArg::answerLater), and the rest of
+// its work takes the lock again.
 class StateLock {
 public:
-    explicit StateLock(PageServerState& state) : state(state), lock(state.mutex) { state.heldLock = &lock; }
-    ~StateLock() { state.heldLock = nullptr; }
+    explicit StateLock(PageServerState& state) : lock(state.mutex) {}
     StateLock(const StateLock&) = delete;
     StateLock& operator=(const StateLock&) = delete;
 
 private:
-    PageServerState& state;
-    std::unique_lock<std::mutex> lock;
-};
-
-// Lets the state go while the page waits on something slow outside it (PAM), and takes
-// it again afterwards: other requests may have changed the sessions meanwhile, so the
-// page finds its session again by id. Without a StateLock (a handler called directly,
-// as the tests do) it does nothing.
-class StateUnlocked {
-public:
-    explicit StateUnlocked(PageServerState& state) : state(state), lock(state.heldLock) {
-        state.heldLock = nullptr;
-        if (lock != nullptr) lock->unlock();
-    }
-    ~StateUnlocked() {
-        if (lock != nullptr) lock->lock();
-        state.heldLock = lock;
-    }
-    StateUnlocked(const StateUnlocked&) = delete;
-    StateUnlocked& operator=(const StateUnlocked&) = delete;
-
-private:
-    PageServerState& state;
-    std::unique_lock<std::mutex>* lock;
+    std::lock_guard<std::mutex> lock;
 };
 
 }  // namespace pageserver

@@ -1,11 +1,83 @@
 #include "support_page_handlers.h"
 
+#include <condition_variable>
+#include <exception>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <utility>
+
 #include "common/foundation/Environment.h"
 #include "installer/webui/pageserver/AccessGate.h"
 
 using namespace pageserver;
 
 namespace pagetest {
+namespace {
+
+// Where the rest of a handler's work meets the test waiting for it. The Finish that
+// hands it over is called from any thread, before or after the handler returns, and
+// may outlive the call (the handler failed after asking for it): it shares this.
+struct LaterAnswer {
+    std::mutex lock;
+    std::condition_variable came;
+    HandlerArg::Rest rest;
+};
+
+// The record leaves the call without an answerLater, whatever the handler did.
+class AnswerLaterScope {
+public:
+    AnswerLaterScope(HandlerArg& arg, std::function<HandlerArg::Finish()> answerLater) : arg(arg) {
+        arg.answerLater = std::move(answerLater);
+    }
+    ~AnswerLaterScope() { arg.answerLater = nullptr; }
+    AnswerLaterScope(const AnswerLaterScope&) = delete;
+    AnswerLaterScope& operator=(const AnswerLaterScope&) = delete;
+
+private:
+    HandlerArg& arg;
+};
+
+}  // namespace
+
+void answerAsTheKit(PageServerState& state, HandlerArg& arg, const PageHandler& handler) {
+    std::shared_ptr<LaterAnswer> later;
+    {
+        AnswerLaterScope scope(arg, [&later] {
+            later = std::make_shared<LaterAnswer>();
+            return HandlerArg::Finish([later](HandlerArg::Rest rest) {
+                std::lock_guard<std::mutex> guard(later->lock);
+                later->rest = std::move(rest);
+                later->came.notify_all();
+            });
+        });
+        StateLock lock(state);
+        handler(state, arg);
+    }
+    if (!later) return;
+    HandlerArg::Rest rest;
+    {
+        std::unique_lock<std::mutex> guard(later->lock);
+        later->came.wait(guard, [&later] { return static_cast<bool>(later->rest); });
+        rest = std::move(later->rest);
+    }
+    std::exception_ptr failed;
+    std::thread worker([&] {
+        try {
+            rest(arg);
+        } catch (...) {
+            failed = std::current_exception();
+        }
+    });
+    worker.join();
+    if (failed) std::rethrow_exception(failed);
+}
+
+Session* checkAccessAsTheKit(PageServerState& state, HandlerArg& arg) {
+    Session* accepted = nullptr;
+    answerAsTheKit(state, arg, [&accepted](PageServerState& s, HandlerArg& a) { accepted = checkAccess(s, a); });
+    return accepted;
+}
 
 ScriptedPages::ScriptedPages()
     : state(
@@ -24,7 +96,7 @@ ScriptedPages::ScriptedPages()
     login.method = "GET";
     login.hasQuery = true;
     login.query = "secret=abcdefghijabcdefghij";
-    checkAccess(state, login);
+    checkAccessAsTheKit(state, login);
     cookie = "sessionID=" + state.sessions.current()->id();
 }
 
@@ -39,7 +111,7 @@ HandlerArg ScriptedPages::request(const std::string& method, const std::string& 
 
 HandlerArg ScriptedPages::get(const Handler& handler) {
     HandlerArg arg = request("GET", "");
-    handler(state, arg);
+    answerAsTheKit(state, arg, handler);
     return arg;
 }
 
@@ -47,7 +119,7 @@ HandlerArg ScriptedPages::post(const Handler& handler, const std::string& fields
     // Its own session's token, whoever asked last.
     const Session* own = state.sessions.find(cookie.substr(cookie.find('=') + 1));
     HandlerArg arg = request("POST", "csrf_token=" + (own ? own->csrfToken : std::string()) + "&" + fields);
-    handler(state, arg);
+    answerAsTheKit(state, arg, handler);
     return arg;
 }
 

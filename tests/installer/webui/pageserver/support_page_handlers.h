@@ -10,8 +10,22 @@
 
 #include "installer/webui/pageserver/HandlerArg.h"
 #include "installer/webui/pageserver/PageServerState.h"
+#include "installer/webui/pageserver/Sessions.h"
 
 namespace pagetest {
+
+using PageHandler = std::function<void(pageserver::PageServerState&, pageserver::HandlerArg&)>;
+
+// Runs a page handler as the kit runs a page: under the state's lock, with an
+// answerLater. When the handler answers later, the rest of its work runs once it has
+// come and the handler has returned, on another thread (as on a worker of the kit),
+// without answerLater (the rest takes the lock itself, as it must in the kit); this
+// returns after it, so that the response is whole. What the handler or the rest
+// throws comes out here.
+void answerAsTheKit(pageserver::PageServerState& state, pageserver::HandlerArg& arg, const PageHandler& handler);
+
+// The gate (checkAccess) run so; its verdict.
+pageserver::Session* checkAccessAsTheKit(pageserver::PageServerState& state, pageserver::HandlerArg& arg);
 
 class ScriptedPages {
 public:
@@ -23,7 +37,8 @@ public:
     std::vector<std::string> requests;  // all but the current-page questions
     pageserver::PageServerState state;
 
-    using Handler = std::function<void(pageserver::PageServerState&, pageserver::HandlerArg&)>;
+    // The handler runs as the kit runs it (answerAsTheKit).
+    using Handler = PageHandler;
     pageserver::HandlerArg get(const Handler& handler);
     // The fields are posted after the session's form token.
     pageserver::HandlerArg post(const Handler& handler, const std::string& fields);

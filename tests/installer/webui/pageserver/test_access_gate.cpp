@@ -7,6 +7,8 @@
 #include "common/foundation/Messages.h"
 #include "installer/webui/pageserver/AccessGate.h"
 #include "support/LogCapture.h"
+#include "support_page_handlers.h"
+#include "support_page_server.h"
 
 using namespace pageserver;
 
@@ -36,7 +38,7 @@ protected:
     // Logs a browser in by the secret and returns its cookie.
     std::string loggedIn() {
         HandlerArg arg = request("GET", "", "secret=abcdefghijabcdefghij");
-        EXPECT_FALSE(checkAccess(state, arg));
+        EXPECT_FALSE(pagetest::checkAccessAsTheKit(state, arg));
         return "sessionID=" + state.sessions.current()->id();
     }
 
@@ -53,12 +55,12 @@ protected:
 TEST_F(Gate, LoggedInGetPassesAndPostNeedsTheToken) {
     const std::string cookie = loggedIn();
     HandlerArg get = request("GET", cookie);
-    EXPECT_TRUE(checkAccess(state, get));
+    EXPECT_TRUE(pagetest::checkAccessAsTheKit(state, get));
     EXPECT_EQ(0u, get.written);
 
     const std::string token = state.sessions.current()->csrfToken;
     HandlerArg right = request("POST", cookie, "", "a=1&csrf_token=" + token);
-    EXPECT_TRUE(checkAccess(state, right));
+    EXPECT_TRUE(pagetest::checkAccessAsTheKit(state, right));
     EXPECT_EQ(0u, right.written);
 
     // The whole decoded value is the token: a NUL or anything else after it is no token.
@@ -66,11 +68,11 @@ TEST_F(Gate, LoggedInGetPassesAndPostNeedsTheToken) {
                                     "csrf_token=" + token + "%00junk", "csrf_token=" + token + "%00",
                                     "csrf_token=" + token + "x"}) {
         HandlerArg wrong = request("POST", cookie, "", body);
-        EXPECT_FALSE(checkAccess(state, wrong)) << body;
+        EXPECT_FALSE(pagetest::checkAccessAsTheKit(state, wrong)) << body;
         EXPECT_EQ(0u, wrong.output().find("HTTP/1.1 403 Forbidden\r\n")) << body;
     }
     HandlerArg still = request("GET", cookie);
-    EXPECT_TRUE(checkAccess(state, still)) << "a refused post leaves the session valid";
+    EXPECT_TRUE(pagetest::checkAccessAsTheKit(state, still)) << "a refused post leaves the session valid";
 }
 
 // The session id and the form token are the keys of the logged-in browser: the log
@@ -81,9 +83,9 @@ TEST_F(Gate, TheLogNamesNeitherTheSessionIdNorTheToken) {
     const std::string id = cookie.substr(cookie.find('=') + 1);
     const std::string token = state.sessions.current()->csrfToken;
     HandlerArg right = request("POST", cookie, "", "csrf_token=" + token);
-    EXPECT_TRUE(checkAccess(state, right));
+    EXPECT_TRUE(pagetest::checkAccessAsTheKit(state, right));
     HandlerArg wrong = request("POST", cookie, "", "csrf_token=" + token.substr(1));
-    EXPECT_FALSE(checkAccess(state, wrong));
+    EXPECT_FALSE(pagetest::checkAccessAsTheKit(state, wrong));
     const std::string text = log.text();
     EXPECT_NE(text.find("Get csrf_token for session with id: ********; token: ********"), std::string::npos) << text;
     EXPECT_NE(text.find("Invalid csrf_token: '********' != '********'"), std::string::npos) << text;
@@ -97,7 +99,7 @@ TEST_F(Gate, SecretLoginRedirectsWithTheNewCookie) {
     state.sessions.clearCurrent();
     state.sessions.renewAndAuthenticate();
     HandlerArg arg = request("GET", "sessionID=" + oldId, "x=1&secret=abcdefghijabcdefghij");
-    EXPECT_FALSE(checkAccess(state, arg));
+    EXPECT_FALSE(pagetest::checkAccessAsTheKit(state, arg));
     const std::string newId = state.sessions.current()->id();
     EXPECT_NE(oldId, newId);
     EXPECT_EQ("HTTP/1.1 303 See Other\r\nLocation: /examine.html\r\nSet-Cookie: sessionID=" + newId +
@@ -111,20 +113,20 @@ TEST_F(Gate, SecretLoginRedirectsWithTheNewCookie) {
 TEST_F(Gate, SecureCookieOnHttps) {
     HandlerArg arg = request("GET", "");
     arg.https = true;
-    checkAccess(state, arg);
+    pagetest::checkAccessAsTheKit(state, arg);
     EXPECT_NE(std::string::npos, arg.output().find("; secure; HttpOnly; SameSite=Strict\r\n"));
 }
 
 TEST_F(Gate, HandedOverIdRedirectsAndLogsIn) {
     set_env("OM_WEB_UI_SESSION_ID", "handedoverhandedoverhand");
     HandlerArg arg = request("GET", "sessionID=handedoverhandedoverhand", "locale=de_DE");
-    EXPECT_FALSE(checkAccess(state, arg));
+    EXPECT_FALSE(pagetest::checkAccessAsTheKit(state, arg));
     EXPECT_EQ(0u, arg.output().find("HTTP/1.1 303 See Other\r\nLocation: /examine.html\r\n"
                                     "Set-Cookie: sessionID=handedoverhandedoverhand; HttpOnly"));
     ASSERT_FALSE(requests.empty());
     EXPECT_NE(std::string::npos, requests.back().find("<locale name=\"de_DE\" />"));
     HandlerArg next = request("GET", "sessionID=handedoverhandedoverhand", "locale=en_US");
-    EXPECT_TRUE(checkAccess(state, next));
+    EXPECT_TRUE(pagetest::checkAccessAsTheKit(state, next));
 }
 
 // A browser logged out by another one's login is told why on its next request, a form
@@ -138,22 +140,69 @@ TEST_F(Gate, ABrowserLoggedOutByAnotherLoginIsToldWhyOnce) {
         const std::string token = state.sessions.current()->csrfToken;
         set_env("OM_WEB_UI_SESSION_ID", "handedoverhandedoverhand" + std::string(method));
         HandlerArg second = request("GET", "sessionID=handedoverhandedoverhand" + std::string(method));
-        checkAccess(state, second);
+        pagetest::checkAccessAsTheKit(state, second);
         requests.clear();
 
         HandlerArg next = request(method, first, "", "csrf_token=" + token + "&login=x&password=y");
-        EXPECT_FALSE(checkAccess(state, next));
+        EXPECT_FALSE(pagetest::checkAccessAsTheKit(state, next));
         EXPECT_NE(std::string::npos, next.output().find(told)) << next.output();
         EXPECT_EQ(std::string::npos, next.output().find("msg-error"));
         EXPECT_TRUE(requests.empty()) << requests.front();
         HandlerArg after = request("GET", first);
-        EXPECT_FALSE(checkAccess(state, after));
+        EXPECT_FALSE(pagetest::checkAccessAsTheKit(state, after));
         EXPECT_EQ(std::string::npos, after.output().find(told)) << "told once";
         EXPECT_NE(std::string::npos, after.output().find("name=\"password\""));
     }
     HandlerArg fresh = request("GET", "");
-    checkAccess(state, fresh);
+    pagetest::checkAccessAsTheKit(state, fresh);
     EXPECT_EQ(std::string::npos, fresh.output().find(told)) << "a browser never logged in is told nothing";
+}
+
+// One login page serves a visit and the answer to a post that did not log in: a visit
+// shows the page's notices (here: that the login link followed no longer works), the
+// answer shows why the post did not log in instead; a change of language is no failure.
+TEST_F(Gate, TheLoginPageShowsItsNoticesOnAVisitAndWhyAPostDidNotLogIn) {
+    const std::string deadLink = "secret=wrongwrongwrongwrong";
+    const std::string wrongLogin = "login_locale=en_US&login=no-such-user&password=x";
+    const struct {
+        const char* name;
+        bool post;
+        std::string fields;
+        bool withToken;
+        const char* messageKey;  // the text of the message block, or nullptr for none
+        bool linkNotice;
+    } rows[] = {
+        {"a visit", false, "", false, nullptr, true},
+        {"a login nobody may use", true, wrongLogin, true, "web_bad_login", false},
+        {"a form without its token", true, wrongLogin, false, "web_login_form_expired", false},
+        {"a change of language", true, "login_locale=de_DE&login=&password=", true, nullptr, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        HandlerArg visit = request("GET", "", deadLink);
+        EXPECT_FALSE(pagetest::checkAccessAsTheKit(state, visit));
+        std::string page = visit.output();
+        if (row.post) {
+            const std::string field = "name=\"csrf_token\" value=\"";
+            const std::size_t found = page.find(field);
+            ASSERT_NE(std::string::npos, found);
+            const std::size_t at = found + field.size();
+            const std::string token = page.substr(at, page.find('"', at) - at);
+            HandlerArg post = request("POST", pagetest::cookiesAfter("", pagetest::parseResponse(page)), deadLink,
+                                      row.fields + (row.withToken ? "&csrf_token=" + token : ""));
+            EXPECT_FALSE(pagetest::checkAccessAsTheKit(state, post));
+            page = post.output();
+        }
+        const std::string message = row.messageKey ? Messages::getMessage(row.messageKey) : "";
+        Messages::setLocale("en_US");
+        EXPECT_EQ(0u, page.find("HTTP/1.1 200 OK\r\n"));
+        EXPECT_NE(std::string::npos, page.find("name=\"password\""));
+        if (row.messageKey)
+            EXPECT_NE(std::string::npos, page.find("<div class=\"msg-error\">" + message + "</div>")) << page;
+        else
+            EXPECT_EQ(std::string::npos, page.find("msg-error")) << page;
+        EXPECT_EQ(row.linkNotice, page.find("<p class=\"msg-warning\">") != std::string::npos) << page;
+    }
 }
 
 // Arabic and Hebrew read from right to left: their pages say so, the others' say left
@@ -175,7 +224,7 @@ TEST(PageLanguage, TheDirectionAndLanguageOfEveryPageFollowTheLocale) {
                               [](const std::string&) { return std::string("<omnisetup status=\"ok\"/>"); });
         HandlerArg arg;
         arg.method = "GET";
-        checkAccess(state, arg);
+        pagetest::checkAccessAsTheKit(state, arg);
         EXPECT_NE(std::string::npos, arg.output().find(c.html)) << c.locale << "\n" << arg.output().substr(0, 400);
     }
     Messages::setLocale("en_US");
@@ -184,7 +233,7 @@ TEST(PageLanguage, TheDirectionAndLanguageOfEveryPageFollowTheLocale) {
 TEST_F(Gate, PostStillArrivingWritesNothing) {
     HandlerArg arg = request("POST", "");
     arg.flags = HandlerArg::morePostData;
-    EXPECT_FALSE(checkAccess(state, arg));
+    EXPECT_FALSE(pagetest::checkAccessAsTheKit(state, arg));
     EXPECT_EQ(0u, arg.written);
     EXPECT_EQ(0u, state.sessions.size());
 }
@@ -198,12 +247,12 @@ TEST_F(Gate, AFullStoreStillShowsTheLoginPageAndLogsIn) {
     }
     for (const char* cookie : {"", "sessionID=zzz"}) {
         HandlerArg arg = request("GET", cookie);
-        EXPECT_FALSE(checkAccess(state, arg));
+        EXPECT_FALSE(pagetest::checkAccessAsTheKit(state, arg));
         EXPECT_NE(std::string::npos, arg.output().find("name=\"password\"")) << cookie;
         EXPECT_EQ(std::string::npos, arg.output().find("Too many sessions.")) << cookie;
     }
     HandlerArg login = request("GET", "", "secret=abcdefghijabcdefghij");
-    EXPECT_FALSE(checkAccess(state, login));
+    EXPECT_FALSE(pagetest::checkAccessAsTheKit(state, login));
     EXPECT_EQ(0u, login.output().find("HTTP/1.1 303 See Other\r\n"));
     EXPECT_EQ(SessionStore::capacity, state.sessions.size());
 }
@@ -212,17 +261,17 @@ TEST_F(Gate, LocaleQueryNamesOnlyALanguageOfTheTable) {
     const std::string cookie = loggedIn();
     requests.clear();
     HandlerArg bad = request("GET", cookie, "locale=de_DE\"/><x");
-    EXPECT_TRUE(checkAccess(state, bad));
+    EXPECT_TRUE(pagetest::checkAccessAsTheKit(state, bad));
     EXPECT_TRUE(requests.empty());
     HandlerArg good = request("GET", cookie, "locale=fr_FR");
-    EXPECT_TRUE(checkAccess(state, good));
+    EXPECT_TRUE(pagetest::checkAccessAsTheKit(state, good));
     ASSERT_EQ(1u, requests.size());
     EXPECT_EQ(
         "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?>"
         "<request><command value=\"set_locale\" /><locale name=\"fr_FR\" /></request>\n",
         requests[0]);
     HandlerArg back = request("GET", cookie, "locale=en_US");
-    checkAccess(state, back);
+    pagetest::checkAccessAsTheKit(state, back);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <memory>
 #include <mutex>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -34,6 +35,7 @@
 #include "support/LogCapture.h"
 #include "support_crowd.h"
 #include "support_delayed_link.h"
+#include "support_page_handlers.h"
 #include "support_page_server.h"
 
 using namespace pageserver;
@@ -145,7 +147,7 @@ struct Browser {
         arg.remoteAddress = from;
         if (!cookies.empty()) arg.headers["Cookie"] = cookies;
         arg.body = body;
-        checkAccess(state, arg);
+        pagetest::checkAccessAsTheKit(state, arg);
         cookies = pagetest::cookiesAfter(cookies, pagetest::parseResponse(arg.output()));
         return arg;
     }
@@ -234,6 +236,25 @@ TEST(PasswordLogin, RightPasswordLogsInUnderANewId) {
     EXPECT_TRUE(f.state.sessions.current()->authenticated);
     EXPECT_NE(f.cookie, f.state.sessions.current()->id());
     EXPECT_NE(std::string::npos, out.find("sessionID=" + f.state.sessions.current()->id() + ";"));
+}
+
+// The kit gives every page a way to answer later; a login page run without one (the
+// kit's quick handlers, or the rest of a page's work) is a fault of the code that runs
+// it, told at once: no password is checked, nobody logged in, no other way of waiting.
+TEST(PasswordLogin, ALoginPostWhereNothingCanAnswerLaterIsAFault) {
+    Fixture f;
+    const std::size_t before = pamChecks();
+    const std::string token = tokenOf(f.loginPage(f.browser).output());
+    HandlerArg arg;
+    arg.method = "POST";
+    arg.remoteAddress = "192.0.2.1";
+    arg.headers["Cookie"] = f.browser.cookies;
+    arg.body = form(currentUserName(), rightPassword) + "&csrf_token=" + token;
+    EXPECT_THROW(checkAccess(f.state, arg), std::logic_error);
+    EXPECT_EQ(before, pamChecks());
+    EXPECT_FALSE(loggedIn(f.state));
+    // The same post through the kit's way logs in: the form was good.
+    EXPECT_NE(std::string::npos, f.browser.send(f.state, "POST", arg.body).output().find("url=/summary.html"));
 }
 
 TEST(PasswordLogin, WrongPasswordOrAnotherUserIsRefused) {
@@ -348,7 +369,7 @@ TEST(PasswordLogin, TheLoginLinkAndAHandedOverSessionPassALockedAddress) {
             set_env("OM_WEB_UI_SESSION_ID", "handedoverhandedoverhand");
             arg.headers["Cookie"] = "sessionID=handedoverhandedoverhand";
         }
-        checkAccess(f.state, arg);
+        pagetest::checkAccessAsTheKit(f.state, arg);
         unset_env("OM_WEB_UI_SESSION_ID");
         EXPECT_EQ(0u, arg.output().find("HTTP/1.1 303 See Other\r\nLocation: /summary.html\r\n"))
             << arg.output().substr(0, 60);
@@ -423,7 +444,7 @@ TEST(PasswordLogin, ALanguageChosenBeforeLoginBelongsToThatBrowser) {
     operatorLogin.method = "GET";
     operatorLogin.hasQuery = true;
     operatorLogin.query = "secret=abcdefghijabcdefghij";
-    checkAccess(f.state, operatorLogin);
+    pagetest::checkAccessAsTheKit(f.state, operatorLogin);
     const std::string operatorId = f.state.sessions.current()->id();
     const std::string english = Messages::getMessage("web_login");
 
@@ -436,7 +457,7 @@ TEST(PasswordLogin, ALanguageChosenBeforeLoginBelongsToThatBrowser) {
     HandlerArg operatorPage;
     operatorPage.method = "GET";
     operatorPage.headers["Cookie"] = "sessionID=" + operatorId;
-    ASSERT_NE(nullptr, checkAccess(f.state, operatorPage));
+    ASSERT_NE(nullptr, pagetest::checkAccessAsTheKit(f.state, operatorPage));
     EXPECT_EQ("en_US", cut_at_first_dot(Messages::getLocale())) << "the operator's pages stay English";
 
     const std::string again = f.browser.send(f.state, "GET").output();

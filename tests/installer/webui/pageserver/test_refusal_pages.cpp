@@ -19,6 +19,7 @@
 #include "installer/webui/pageserver/Responses.h"
 #include "support/Isolated.h"
 #include "support/LogCapture.h"
+#include "support_page_handlers.h"
 #include "support_page_server.h"
 
 using namespace pageserver;
@@ -164,7 +165,7 @@ TEST(RefusalPages, EveryRefusalOfTheGateIsAWizardPageInTheInstallersLanguage) {
         arg.query = query;
         arg.headers["Cookie"] = cookies;
         arg.body = body;
-        checkAccess(state, arg);
+        pagetest::checkAccessAsTheKit(state, arg);
         return pagetest::parseResponse(arg.output());
     };
     const pagetest::HttpResponse in = ask("GET", "secret=abcdefghijklmnopqrst", "locale=de_DE");

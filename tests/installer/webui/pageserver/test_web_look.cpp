@@ -27,13 +27,12 @@ std::string embedded(const char* name) {
 }
 
 // The templates, and which of them carry the terms line in their footer (the login
-// pages and the component settings page carry the copyright line alone).
+// page and the component settings page carry the copyright line alone).
 const struct {
     const char* name;
     bool terms;
 } templates[] = {
     {"login.html", false},
-    {"login-error.html", false},
     {"summary.html", true},
     {"preferences.html", true},
     {"iup.html", true},

@@ -8,19 +8,12 @@ function doRevOnOff(box, id) {
   document.getElementById(id).style.display = box.checked ? 'none' : 'block';
 }
 
-// A form whose answer the back end takes long to give: its button stays pressed and
-// the note says what is going on, so that nobody sends the form twice or thinks it
-// lost. Called from the form's submit handler; the next page ends the wait.
-function waitForBackend(buttonId, noteId) {
-  document.getElementById(buttonId).disabled = true;
-  document.getElementById(noteId).style.display = 'block';
-}
-
-// Every form that posts to the back end waits for its answer alike: from the press on
-// its submit buttons stay pressed and its note (the element marked data-wait-note in
-// it) is shown, whichever page it is on. A submission that a page's own handler
-// stopped is left alone. A page the browser brings back from its history (Back after
-// the form went) has its buttons as they were before the press and its note hidden.
+// Every form that posts waits for its answer alike, a page's for the back end and the
+// login form for the password check: from the press on its submit buttons stay pressed
+// and its note (the element marked data-wait-note in it) is shown, whichever page it is
+// on. A submission that a page's own handler stopped is left alone. A page the browser
+// brings back from its history (Back after the form went) has its buttons as they were
+// before the press and its note hidden.
 (function () {
   var submitControls = 'button[type="submit"], button:not([type]), input[type="submit"], input[type="image"]';
 
