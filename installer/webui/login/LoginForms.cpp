@@ -1,4 +1,4 @@
-#include "installer/webui/pageserver/LoginForms.h"
+#include "installer/webui/login/LoginForms.h"
 
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
@@ -7,7 +7,7 @@
 #include <cstdio>
 
 #include "common/foundation/Error.h"
-#include "installer/webui/pageserver/SecureRandom.h"
+#include "installer/webui/kit/SecureRandom.h"
 
 namespace pageserver {
 namespace {

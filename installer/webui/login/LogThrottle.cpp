@@ -1,4 +1,4 @@
-#include "installer/webui/pageserver/LogThrottle.h"
+#include "installer/webui/login/LogThrottle.h"
 
 #include <iterator>
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "installer/webui/pageserver/HandlerArg.h"
+#include "installer/webui/kit/HandlerArg.h"
 
 namespace pageserver {
 

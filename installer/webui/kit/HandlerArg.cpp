@@ -1,4 +1,4 @@
-#include "installer/webui/pageserver/HandlerArg.h"
+#include "installer/webui/kit/HandlerArg.h"
 
 #include <strings.h>
 

@@ -1,7 +1,7 @@
-#include "installer/webui/pageserver/Sessions.h"
+#include "installer/webui/login/Sessions.h"
 
 #include "common/foundation/Environment.h"
-#include "installer/webui/pageserver/SecureRandom.h"
+#include "installer/webui/kit/SecureRandom.h"
 
 namespace pageserver {
 namespace {

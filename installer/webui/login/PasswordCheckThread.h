@@ -10,7 +10,7 @@
 #include <string>
 #include <thread>
 
-#include "installer/webui/pageserver/CheckQueue.h"
+#include "installer/webui/login/CheckQueue.h"
 
 namespace pageserver {
 

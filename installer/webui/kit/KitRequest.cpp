@@ -1,4 +1,4 @@
-#include "installer/webui/pageserver/KitRequest.h"
+#include "installer/webui/kit/KitRequest.h"
 
 #include <boost/beast/http/error.hpp>
 

@@ -1,4 +1,4 @@
-#include "installer/webui/pageserver/ServerLog.h"
+#include "installer/webui/kit/ServerLog.h"
 
 namespace pageserver {
 

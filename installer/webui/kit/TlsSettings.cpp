@@ -1,4 +1,4 @@
-#include "installer/webui/pageserver/TlsSettings.h"
+#include "installer/webui/kit/TlsSettings.h"
 
 #include <openssl/bio.h>
 #include <openssl/err.h>

@@ -1,4 +1,4 @@
-#include "installer/webui/pageserver/HttpKit.h"
+#include "installer/webui/kit/HttpKit.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -37,14 +37,14 @@
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
 #include "common/foundation/UniqueFd.h"
-#include "installer/webui/pageserver/ClientKey.h"
-#include "installer/webui/pageserver/KitRequest.h"
-#include "installer/webui/pageserver/KitSeats.h"
-#include "installer/webui/pageserver/PlainHttpOnTlsPort.h"
-#include "installer/webui/pageserver/PortHolder.h"
-#include "installer/webui/pageserver/RedirectTarget.h"
-#include "installer/webui/pageserver/WebLibraries.h"
-#include "installer/webui/pageserver/ServerLog.h"
+#include "installer/webui/kit/ClientKey.h"
+#include "installer/webui/kit/KitRequest.h"
+#include "installer/webui/kit/KitSeats.h"
+#include "installer/webui/kit/PlainHttpOnTlsPort.h"
+#include "installer/webui/kit/PortHolder.h"
+#include "installer/webui/kit/RedirectTarget.h"
+#include "installer/webui/kit/ServerLog.h"
+#include "installer/webui/kit/WebLibraries.h"
 
 namespace pageserver {
 namespace {

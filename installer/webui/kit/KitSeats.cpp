@@ -1,9 +1,9 @@
-#include "installer/webui/pageserver/KitSeats.h"
+#include "installer/webui/kit/KitSeats.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "installer/webui/pageserver/ClientKey.h"
+#include "installer/webui/kit/ClientKey.h"
 
 namespace pageserver {
 

@@ -1,4 +1,4 @@
-#include "installer/webui/pageserver/RedirectTarget.h"
+#include "installer/webui/kit/RedirectTarget.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>

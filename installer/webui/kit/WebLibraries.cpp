@@ -1,4 +1,4 @@
-#include "installer/webui/pageserver/WebLibraries.h"
+#include "installer/webui/kit/WebLibraries.h"
 
 #include <unistd.h>
 
@@ -13,7 +13,8 @@
 #include "common/foundation/SharedLibrary.h"
 
 #if OMNISETUP_WEB_LIBRARY_STUBS
-// The stubs' tables, written by cmake/WebLibraryStubs.cmake into this library's archive.
+// The stubs' tables, written by cmake/WebLibraryStubs.cmake into the stubs' own archive
+// (webui_library_stubs), linked after every archive that calls the libraries.
 extern "C" {
 extern const std::uint32_t omnisetup_web_stub_count __attribute__((visibility("hidden")));
 extern const unsigned char omnisetup_web_stub_libraries[] __attribute__((visibility("hidden")));

@@ -1,10 +1,10 @@
-#include "installer/webui/pageserver/PasswordCheckThread.h"
+#include "installer/webui/login/PasswordCheckThread.h"
 
 #include <algorithm>
 #include <vector>
 #include <utility>
 
-#include "installer/webui/pageserver/PasswordCheck.h"
+#include "installer/webui/login/PasswordCheck.h"
 
 namespace pageserver {
 

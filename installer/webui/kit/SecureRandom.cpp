@@ -1,4 +1,4 @@
-#include "installer/webui/pageserver/SecureRandom.h"
+#include "installer/webui/kit/SecureRandom.h"
 
 #include <sys/random.h>
 

@@ -1,10 +1,10 @@
-#include "installer/webui/pageserver/LoginLimit.h"
+#include "installer/webui/login/LoginLimit.h"
 
 #include <algorithm>
 
 #include "common/foundation/Log.h"
-#include "installer/webui/pageserver/ClientKey.h"
-#include "installer/webui/pageserver/ServerLog.h"
+#include "installer/webui/kit/ClientKey.h"
+#include "installer/webui/kit/ServerLog.h"
 
 namespace pageserver {
 namespace {

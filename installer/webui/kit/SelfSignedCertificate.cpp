@@ -1,4 +1,4 @@
-#include "installer/webui/pageserver/SelfSignedCertificate.h"
+#include "installer/webui/kit/SelfSignedCertificate.h"
 
 #include <openssl/bn.h>
 #include <openssl/err.h>
@@ -15,8 +15,8 @@
 #include "common/foundation/FileOps.h"
 #include "common/foundation/Log.h"
 #include "common/foundation/MessageFormat.h"
-#include "installer/webui/pageserver/SecureRandom.h"
-#include "installer/webui/pageserver/WebLibraries.h"
+#include "installer/webui/kit/SecureRandom.h"
+#include "installer/webui/kit/WebLibraries.h"
 
 namespace pageserver {
 namespace {

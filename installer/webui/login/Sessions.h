@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "installer/webui/pageserver/WallClock.h"
+#include "installer/webui/login/WallClock.h"
 
 namespace pageserver {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "installer/webui/pageserver/HandlerArg.h"
-#include "installer/webui/pageserver/TlsSettings.h"
+#include "installer/webui/kit/HandlerArg.h"
+#include "installer/webui/kit/TlsSettings.h"
 
 namespace pageserver {
 

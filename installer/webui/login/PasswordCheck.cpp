@@ -1,4 +1,4 @@
-#include "installer/webui/pageserver/PasswordCheck.h"
+#include "installer/webui/login/PasswordCheck.h"
 
 #include <pwd.h>
 #include <security/pam_appl.h>

@@ -1,4 +1,4 @@
-#include "installer/webui/pageserver/PortHolder.h"
+#include "installer/webui/kit/PortHolder.h"
 
 #include <arpa/inet.h>
 #include <dirent.h>

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "installer/webui/pageserver/LogThrottle.h"
-#include "installer/webui/pageserver/WallClock.h"
+#include "installer/webui/login/LogThrottle.h"
+#include "installer/webui/login/WallClock.h"
 
 namespace pageserver {
 

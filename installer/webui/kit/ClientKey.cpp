@@ -1,4 +1,4 @@
-#include "installer/webui/pageserver/ClientKey.h"
+#include "installer/webui/kit/ClientKey.h"
 
 #include <arpa/inet.h>
 

@@ -1,4 +1,4 @@
-#include "installer/webui/pageserver/PlainHttpOnTlsPort.h"
+#include "installer/webui/kit/PlainHttpOnTlsPort.h"
 
 namespace pageserver {
 
