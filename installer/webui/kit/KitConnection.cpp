@@ -298,8 +298,9 @@ public:
                                [self = shared_from_this()](const kitBeast::error_code& ec, std::size_t n) {
                                    if (ec) return;
                                    self->buffer.commit(n);
-                                   // Refused: closed without a word, as at the accept.
-                                   if (!self->admission.advance(KitStage::spoke)) return;
+                                   // Refused: closed without a word, as at the accept. A
+                                   // plain request on the TLS port is as far as a greeting.
+                                   if (!self->admission.advance(KitStage::greeting)) return;
                                    self->decide();
                                });
     }

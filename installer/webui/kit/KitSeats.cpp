@@ -16,8 +16,14 @@ const auto seatOperatorTime = std::chrono::hours(1);
 const std::size_t seatOperatorClients = 16;
 
 // A connection without a complete request: closing it loses nobody an answer it was
-// about to get. One that is answered goes by itself.
-bool seatClosable(KitStage stage) { return stage == KitStage::silent || stage == KitStage::spoke; }
+// about to get. One that is answered goes by itself. A TLS handshake under way is left
+// its round trip: a crowd of its address that reconnects whatever is closed, each
+// reconnection closing the next, would otherwise reach a browser a round trip away
+// before its next flight comes, however briefly it waits.
+bool seatClosable(const KitSeatView& seat, KitTime now) {
+    return seat.stage == KitStage::silent || seat.stage == KitStage::spoke ||
+           (seat.stage == KitStage::greeting && now - seat.heard >= kitTrialGrace);
+}
 
 // Of two connections that may be closed, the one to close first: the one heard from
 // longer ago (a browser sends its request, or its TLS greeting, at once; a crowd's
@@ -39,9 +45,9 @@ const KitSeatView* seatFirstToClose(const std::vector<KitSeatView>& seats, Passe
 // A seat among its address's or its client's own, one that may be closed to make room
 // for one of them.
 template <class Same>
-const KitSeatView* seatOwnToClose(const std::vector<KitSeatView>& seats, Same same) {
-    return seatFirstToClose(seats,
-                            [&same](const KitSeatView& seat) { return !seat.trial && seatClosable(seat.stage) && same(seat); });
+const KitSeatView* seatOwnToClose(const std::vector<KitSeatView>& seats, KitTime now, Same same) {
+    return seatFirstToClose(
+        seats, [&same, now](const KitSeatView& seat) { return !seat.trial && seatClosable(seat, now) && same(seat); });
 }
 
 struct SeatCounts {
@@ -68,14 +74,14 @@ SeatCounts seatCounts(const std::vector<KitSeatView>& seats, std::string_view ad
 // At the room's end: a seat of the client holding the most that is not kept; of its
 // seats, one lingering after its answer first, then the one without a complete request
 // heard from longest ago.
-const KitSeatView* seatAtTheRoomsEnd(const std::vector<KitSeatView>& seats) {
+const KitSeatView* seatAtTheRoomsEnd(const std::vector<KitSeatView>& seats, KitTime now) {
     std::map<std::string_view, int> held;
     for (const KitSeatView& seat : seats) ++held[seat.client];
     const KitSeatView* chosen = nullptr;
     int most = 0;
     const auto lingers = [](const KitSeatView& seat) { return seat.stage == KitStage::lingering; };
     for (const KitSeatView& seat : seats) {
-        if (seat.kept || !(seatClosable(seat.stage) || lingers(seat))) continue;
+        if (seat.kept || !(seatClosable(seat, now) || lingers(seat))) continue;
         const int count = held[seat.client];
         const bool before = !chosen || count > most ||
                             (count == most && (lingers(seat) != lingers(*chosen) ? lingers(seat)
@@ -103,11 +109,12 @@ KitChoice chooseKitAdmission(const std::vector<KitSeatView>& seats, std::string_
     }
     const int room = kept ? caps.connections : caps.connections - caps.keptForOperator;
     if (static_cast<int>(seats.size()) < room) return KitChoice{true, 0, trial};
-    const KitSeatView* given = seatAtTheRoomsEnd(seats);
+    const KitSeatView* given = seatAtTheRoomsEnd(seats, now);
     return given ? KitChoice{true, given->id, trial} : KitChoice{};
 }
 
-KitPromotion chooseKitPromotion(const std::vector<KitSeatView>& seats, std::uint64_t seat, const KitCaps& caps) {
+KitPromotion chooseKitPromotion(const std::vector<KitSeatView>& seats, std::uint64_t seat, KitTime now,
+                                const KitCaps& caps) {
     const auto self = std::find_if(seats.begin(), seats.end(), [seat](const KitSeatView& s) { return s.id == seat; });
     if (self == seats.end() || !self->trial) return KitPromotion{true, 0};
     const std::string_view address = self->address;
@@ -115,11 +122,11 @@ KitPromotion chooseKitPromotion(const std::vector<KitSeatView>& seats, std::uint
     const SeatCounts counts = seatCounts(seats, address, client, seat);
     const KitSeatView* given = nullptr;
     if (counts.ofAddress >= caps.perAddress) {
-        given = seatOwnToClose(seats, [address](const KitSeatView& s) { return s.address == address; });
+        given = seatOwnToClose(seats, now, [address](const KitSeatView& s) { return s.address == address; });
         // Its address gives the place; its client may still be at its own cap.
         if (given && counts.ofClient - (given->client == client ? 1 : 0) >= caps.perClient) given = nullptr;
     } else if (counts.ofClient >= caps.perClient) {
-        given = seatOwnToClose(seats, [client](const KitSeatView& s) { return s.client == client; });
+        given = seatOwnToClose(seats, now, [client](const KitSeatView& s) { return s.client == client; });
     } else {
         return KitPromotion{true, 0};
     }
@@ -211,7 +218,7 @@ KitSeats::Admission KitSeats::advance(std::uint64_t seat, KitStage stage) {
     fillView(moved.heard);
     KitPromotion promotion;
     const std::uint64_t closed = closeUnheard([&] {
-        promotion = chooseKitPromotion(view, seat, caps);
+        promotion = chooseKitPromotion(view, seat, moved.heard, caps);
         return promotion.close;
     });
     if (!promotion.takes) {

@@ -32,12 +32,14 @@ struct KitCaps {
 };
 
 // How long a newcomer on trial keeps its place against the next newcomers of its
-// client: a round trip and a TLS handshake over a slow link, with room to spare.
+// client, and a TLS handshake under way its connection against any newcomer: a round
+// trip and a handshake over a slow link, with room to spare.
 inline constexpr std::chrono::milliseconds kitTrialGrace{1500};
 
 // How far a connection has come.
 enum class KitStage {
     silent,    // nothing arrived since the accept
+    greeting,  // the client began a TLS handshake: its next flight is a round trip away
     spoke,     // bytes arrived, the request is not complete: part of a head, or a head
                // and part of its body
     complete,  // the whole request is in: it is being answered
@@ -91,7 +93,8 @@ struct KitPromotion {
     bool takes = false;
     std::uint64_t close = 0;  // 0: none
 };
-KitPromotion chooseKitPromotion(const std::vector<KitSeatView>& seats, std::uint64_t seat, const KitCaps& caps);
+KitPromotion chooseKitPromotion(const std::vector<KitSeatView>& seats, std::uint64_t seat, KitTime now,
+                                const KitCaps& caps);
 
 // The kit's connections, counted from the accept until their socket is closed. Not
 // locked: the kit holds its own lock around every call.

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cctype>
 #include <cerrno>
 #include <cstdint>
@@ -24,6 +25,7 @@
 #include <map>
 #include <memory>
 #include <stdexcept>
+#include <thread>
 
 #include "common/foundation/ShellQuote.h"
 #include "common/foundation/UniqueFd.h"
@@ -110,10 +112,6 @@ std::string HttpResponse::header(const std::string& name) const {
     return found == headers.end() ? std::string() : found->second;
 }
 
-namespace {
-
-// The socket address of an IPv4 or IPv6 address text and a port; its length, or 0 when
-// the text is no address.
 socklen_t socketAddress(const std::string& address, int port, sockaddr_storage& where) {
     where = sockaddr_storage{};
     auto* v4 = reinterpret_cast<sockaddr_in*>(&where);
@@ -130,8 +128,6 @@ socklen_t socketAddress(const std::string& address, int port, sockaddr_storage& 
     }
     return 0;
 }
-
-}  // namespace
 
 int connectTo(int port, const std::string& address) {
     sockaddr_storage where{};
@@ -254,10 +250,25 @@ std::string addLoopbackAddresses(const std::vector<std::string>& addresses) {
     UniqueFd fd(::socket(AF_INET6, SOCK_DGRAM | SOCK_CLOEXEC, 0));
     request.prefixLength = 64;
     request.index = static_cast<int>(::if_nametoindex("lo"));
-    // Loopback does no duplicate address detection: they are usable at once.
     for (const std::string& address : addresses) {
         if (::inet_pton(AF_INET6, address.c_str(), &request.address) != 1) return address + ": not an IPv6 address";
         if (::ioctl(fd.get(), SIOCSIFADDR, &request) != 0) return address + ": " + std::strerror(errno);
+    }
+    // Loopback does no duplicate address detection, yet an address stays tentative (a
+    // bind to it fails) until the kernel's work queue has marked it done, which on a
+    // loaded machine comes a moment later: each one is usable once it can be bound to (a
+    // generous bound, never a pace).
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    for (const std::string& address : addresses) {
+        sockaddr_storage where{};
+        const socklen_t length = socketAddress(address, 0, where);
+        for (;;) {
+            UniqueFd probe(::socket(AF_INET6, SOCK_STREAM | SOCK_CLOEXEC, 0));
+            if (::bind(probe.get(), reinterpret_cast<sockaddr*>(&where), length) == 0) break;
+            if (errno != EADDRNOTAVAIL || std::chrono::steady_clock::now() > giveUp)
+                return address + ": " + std::strerror(errno);
+            std::this_thread::yield();
+        }
     }
     return "";
 }

@@ -4,6 +4,8 @@
 // 127.0.0.1 and a port the system picks, a back end that answers its requests over the
 // local socket in a private /tmp, and the HTTP clients the tests talk to it with.
 
+#include <sys/socket.h>
+
 #include <future>
 #include <map>
 #include <mutex>
@@ -57,6 +59,10 @@ std::string sessionCookieOf(const HttpResponse& response);
 
 // Runs curl with these arguments (quoted here) and returns its standard output.
 std::string curl(const std::vector<std::string>& arguments, int* exitCode = nullptr);
+
+// The socket address of an IPv4 or IPv6 address text and a port; its length, or 0 when
+// the text is no address.
+socklen_t socketAddress(const std::string& address, int port, sockaddr_storage& where);
 
 // A connected socket to 127.0.0.1:port, or to the address given (owned by the caller).
 int connectTo(int port, const std::string& address = "127.0.0.1");

@@ -85,6 +85,10 @@ TEST(KitSeats, WhomTheKitLetsInAndWhomItCloses) {
          {in("192.0.2.1", 1), to(1, complete), in("192.0.2.1", 2), to(2, complete), refused("192.0.2.1", 3),
           in("192.0.2.1", 4)},
          {3}},
+        {"a TLS handshake under way keeps its connection for a round trip, then is as closable as any",
+         {in("192.0.2.1", 1), in("192.0.2.1", 2), to(2, KitStage::greeting), in("192.0.2.1", 3), heard(3, 1),
+          to(3, complete), in("192.0.2.1", 4), turnedAway(4), gone(4), after(grace), in("192.0.2.1", 5),
+          heard(5, 2)}},
         {"a connection heard from of late goes after one quiet for longer, however young",
          {in("192.0.2.1", 1), in("192.0.2.1", 2), to(1, spoke), in("192.0.2.1", 3), heard(3, 2)}},
         {"bytes waiting unread count as heard from now",
@@ -203,7 +207,7 @@ TEST(KitSeats, NoSequenceOfClientsPassesTheCaps) {
             auto it = open.begin();
             std::advance(it, static_cast<long>(random() % open.size()));
             if (roll < 9) {
-                const int closed = seats.advance(it->second.seat, static_cast<KitStage>(1 + random() % 4)).close;
+                const int closed = seats.advance(it->second.seat, static_cast<KitStage>(1 + random() % 5)).close;
                 if (closed != -1) {
                     ASSERT_EQ(1u, open.count(closed)) << round;
                     EXPECT_EQ(clientKey(it->second.address), clientKey(open.at(closed).address)) << round;
@@ -231,24 +235,30 @@ TEST(KitSeats, NoSequenceOfClientsPassesTheCaps) {
 
 // A crowd that holds all its address (or its /64) may hold, reopens at once whatever is
 // closed and tries one more connection every millisecond, beside a browser whose first
-// bytes come late (a round trip away, over a tunnel, or after a slow handshake): the
-// browser is never closed for the crowd, and once heard from it takes a place of the
-// crowd's. Time is the test's own, a millisecond a step.
+// bytes come late (a round trip away, over a tunnel). Over TLS the crowd shakes hands
+// at once, each reconnection taking the place of another, while the browser's next
+// flight is a round trip behind its greeting. The browser is never closed for the
+// crowd, and once heard from it takes a place of the crowd's. Time is the test's own, a
+// millisecond a step.
 TEST(KitSeats, ACrowdReconnectingWhatIsClosedNeverClosesANewcomerWaitingForItsBytes) {
+    const std::vector<std::string> neighbours{"fd00:2::2", "fd00:2::3", "fd00:2::4", "fd00:2::5"};
+    const std::chrono::milliseconds roundTrip(100);
     const struct {
         const char* name;
         std::vector<std::string> crowd;  // each holds perAddress
         std::string browser;
         bool loggedIn;  // the browser's address is one the session was used from
+        bool tls;
         std::chrono::milliseconds late;
     } cases[] = {
-        {"a local user on 127.0.0.1, bytes 100 ms late", {"127.0.0.1"}, "127.0.0.1", false,
-         std::chrono::milliseconds(100)},
-        {"a local user on 127.0.0.1, bytes 1 s late", {"127.0.0.1"}, "127.0.0.1", false, std::chrono::seconds(1)},
-        {"four neighbours in the operator's /64", {"fd00:2::2", "fd00:2::3", "fd00:2::4", "fd00:2::5"}, "fd00:2::1",
-         true, std::chrono::milliseconds(100)},
-        {"four neighbours in a newcomer's /64", {"fd00:2::2", "fd00:2::3", "fd00:2::4", "fd00:2::5"}, "fd00:2::1",
-         false, std::chrono::milliseconds(100)},
+        {"a local user on 127.0.0.1, bytes a round trip late", {"127.0.0.1"}, "127.0.0.1", false, false, roundTrip},
+        {"a local user on 127.0.0.1, bytes 1 s late", {"127.0.0.1"}, "127.0.0.1", false, false,
+         std::chrono::seconds(1)},
+        {"a local user on 127.0.0.1, over TLS", {"127.0.0.1"}, "127.0.0.1", false, true, roundTrip},
+        {"four neighbours in the operator's /64", neighbours, "fd00:2::1", true, false, roundTrip},
+        {"four neighbours in the operator's /64, over TLS", neighbours, "fd00:2::1", true, true, roundTrip},
+        {"four neighbours in a newcomer's /64", neighbours, "fd00:2::1", false, false, roundTrip},
+        {"four neighbours in a newcomer's /64, over TLS", neighbours, "fd00:2::1", false, true, roundTrip},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -257,25 +267,43 @@ TEST(KitSeats, ACrowdReconnectingWhatIsClosedNeverClosesANewcomerWaitingForItsBy
         KitSeats seats(caps, [&now] { return now; }, nullptr);
         if (c.loggedIn) seats.operatorSeen(c.browser);
         int nextFd = 1;
+        int browserFd = -1;
+        bool browserClosed = false;
         std::map<int, std::string> crowd;  // open descriptors of the crowd, by address
         std::vector<std::string> closedMembers;
+        int reopened = 0;
+        const auto lose = [&](int fd) {
+            if (fd == -1) return;
+            if (fd == browserFd) browserClosed = true;
+            const auto member = crowd.find(fd);
+            if (member == crowd.end()) return;
+            closedMembers.push_back(member->second);
+            crowd.erase(member);
+        };
         const auto join = [&](const std::string& address) {
             const int fd = nextFd++;
             const KitSeats::Admission admission = seats.admit(address, fd, address == "127.0.0.1");
             if (admission.seat == 0) return false;
+            lose(admission.close);
             crowd[fd] = address;
-            if (admission.close != -1) {
-                crowd.erase(admission.close);
-                closedMembers.push_back(address);
+            if (!c.tls) return true;
+            for (const KitStage stage : {KitStage::greeting, KitStage::spoke}) {
+                const KitSeats::Admission progress = seats.advance(admission.seat, stage);
+                lose(progress.close);
+                if (progress.seat == 0) {
+                    // Refused once heard from: its socket goes, and the crowd comes again.
+                    seats.release(admission.seat);
+                    lose(fd);
+                    return false;
+                }
             }
             return true;
         };
         for (const std::string& address : c.crowd)
             for (int i = 0; i < caps.perAddress; ++i) ASSERT_TRUE(join(address));
-        const int browserFd = nextFd++;
+        browserFd = nextFd++;
         const KitSeats::Admission browser = seats.admit(c.browser, browserFd, c.browser == "127.0.0.1");
         ASSERT_NE(0u, browser.seat);
-        int reopened = 0;
         const auto crowdSteps = [&](std::chrono::milliseconds time) {
             for (const auto end = now + time; now < end; now += std::chrono::milliseconds(1)) {
                 std::vector<std::string> again;
@@ -288,20 +316,24 @@ TEST(KitSeats, ACrowdReconnectingWhatIsClosedNeverClosesANewcomerWaitingForItsBy
             }
         };
         crowdSteps(c.late);
-        const KitSeats::Admission heardFrom = seats.advance(browser.seat, KitStage::spoke);
+        // Its first bytes: its request, or its greeting and a round trip later the rest.
+        const KitSeats::Admission heardFrom = seats.advance(browser.seat, c.tls ? KitStage::greeting : KitStage::spoke);
+        ASSERT_FALSE(browserClosed) << "closed before its first bytes came";
         EXPECT_NE(0u, heardFrom.seat) << "heard from, it is served";
-        const int closedForIt = heardFrom.close;
-        EXPECT_NE(browserFd, closedForIt);
-        EXPECT_EQ(0u, crowd.count(browserFd));
         if (c.loggedIn) {
-            EXPECT_EQ(-1, closedForIt) << "the operator's address has a place of its own";
+            EXPECT_EQ(-1, heardFrom.close) << "the operator's address has a place of its own";
         } else {
-            ASSERT_EQ(1u, crowd.count(closedForIt)) << "heard from, it takes the place of one of the crowd's";
-            closedMembers.push_back(crowd.at(closedForIt));
-            crowd.erase(closedForIt);
+            ASSERT_EQ(1u, crowd.count(heardFrom.close)) << "heard from, it takes the place of one of the crowd's";
+        }
+        lose(heardFrom.close);
+        if (c.tls) {
+            crowdSteps(roundTrip);
+            ASSERT_FALSE(browserClosed) << "closed during its handshake";
+            seats.advance(browser.seat, KitStage::spoke);
         }
         seats.advance(browser.seat, KitStage::complete);
-        crowdSteps(std::chrono::milliseconds(100));
+        crowdSteps(roundTrip);
+        EXPECT_FALSE(browserClosed) << "closed while it was answered";
         // The crowd went on: the browser's seat is still there, counted once.
         const int before = seats.open();
         seats.release(browser.seat);

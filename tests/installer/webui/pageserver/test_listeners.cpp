@@ -1,20 +1,19 @@
 // The page server's listener on every address, as the wizard runs it: IPv6 and IPv4
 // clients alike, a host whose IPv6 is switched off, one address that opens hundreds of
 // connections while others trickle, many addresses or one IPv6 prefix that hold every
-// connection they can, beside the operator, and a chunked body whose lines never end.
-// Each test runs in a network of its own.
+// connection they can or send bad requests as fast as they are answered, beside an
+// operator whose bytes come straight or a round trip away, and a chunked body whose
+// lines never end. Each test runs in a network of its own.
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <net/if.h>
 #include <netinet/in.h>
-#include <openssl/ssl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/time.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -40,9 +39,14 @@
 #include "support/Isolated.h"
 #include "support/LogCapture.h"
 #include "support/Scratch.h"
+#include "support_crowd.h"
+#include "support_delayed_link.h"
 #include "support_page_server.h"
 
 using namespace pageserver;
+using pagetest::boundWaits;
+using pagetest::Crowd;
+using pagetest::TlsClient;
 
 namespace {
 
@@ -82,57 +86,8 @@ long statusKiB(const std::string& name) {
 }
 long residentKiB() { return statusKiB("VmRSS"); }
 
-// A TLS client connection that takes any certificate (the page server's own is
-// self-signed), over a socket the caller opened; empty when the handshake fails.
-struct TlsClient {
-    explicit TlsClient(int fd) : context(SSL_CTX_new(TLS_client_method())) {
-        SSL_CTX_set_verify(context, SSL_VERIFY_NONE, nullptr);
-        ssl = SSL_new(context);
-        SSL_set_fd(ssl, fd);
-        if (SSL_connect(ssl) != 1) {
-            SSL_free(ssl);
-            ssl = nullptr;
-        }
-    }
-    ~TlsClient() {
-        if (ssl) SSL_free(ssl);
-        SSL_CTX_free(context);
-    }
-    TlsClient(const TlsClient&) = delete;
-    TlsClient& operator=(const TlsClient&) = delete;
-    bool writeAll(const char* data, std::size_t size) {
-        while (ssl && size > 0) {
-            const int n = SSL_write(ssl, data, static_cast<int>(std::min<std::size_t>(size, 1 << 20)));
-            if (n <= 0) return false;
-            data += n;
-            size -= static_cast<std::size_t>(n);
-        }
-        return ssl != nullptr;
-    }
-    // Reads to the end; false when the wait for the server's next byte ran out first.
-    bool readToEnd(std::string& into) {
-        char buffer[16384];
-        int n = 0;
-        while (ssl && (errno = 0, n = SSL_read(ssl, buffer, sizeof buffer)) > 0)
-            into.append(buffer, static_cast<std::size_t>(n));
-        return !(errno == EAGAIN || errno == EWOULDBLOCK);
-    }
-    SSL_CTX* context;
-    SSL* ssl = nullptr;
-};
-
-// A generous bound on every wait for the server (never a pace): a server that stops
-// answering fails the test instead of hanging it.
-void boundWaits(int fd, int seconds = 30) {
-    timeval bound{seconds, 0};
-    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &bound, sizeof bound);
-    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &bound, sizeof bound);
-}
-
-// One request from the address given, over TLS or plain HTTP, answered to its end.
-pagetest::HttpResponse requestFrom(const std::string& from, int port, const std::string& request, bool tls,
-                                   int seconds = 30) {
-    UniqueFd fd(pagetest::connectFrom(from, port));
+// One request on the connection given, over TLS or plain HTTP, answered to its end.
+pagetest::HttpResponse requestOn(UniqueFd fd, const std::string& request, bool tls, int seconds) {
     if (!fd) return {};
     boundWaits(fd.get(), seconds);
     std::string raw;
@@ -146,6 +101,28 @@ pagetest::HttpResponse requestFrom(const std::string& from, int port, const std:
     }
     return pagetest::parseResponse(raw);
 }
+
+// One request from the address given, over TLS or plain HTTP, answered to its end.
+pagetest::HttpResponse requestFrom(const std::string& from, int port, const std::string& request, bool tls,
+                                   int seconds = 30) {
+    return requestOn(UniqueFd(pagetest::connectFrom(from, port)), request, tls, seconds);
+}
+
+// A client the server sees at an address of its own, its bytes coming straight or a
+// round trip away (over a link whose far end connects from that address, as an SSH
+// tunnel's does).
+struct Reach {
+    Reach(const std::string& address, int port, std::chrono::milliseconds oneWay) : address(address), port(port) {
+        if (oneWay.count() > 0) link = std::make_unique<pagetest::DelayedLink>("127.0.0.2", port, address, oneWay);
+    }
+    pagetest::HttpResponse request(const std::string& request, bool tls, int seconds = 30) const {
+        if (!link) return requestFrom(address, port, request, tls, seconds);
+        return requestOn(UniqueFd(link->connect()), request, tls, seconds);
+    }
+    const std::string address;
+    const int port;
+    std::unique_ptr<pagetest::DelayedLink> link;
+};
 
 // Runs body in a network of its own with a fresh self-signed certificate, the log quiet,
 // and a write to a connection the server closed failing rather than raising a signal.
@@ -181,118 +158,11 @@ struct WizardPages {
     HttpKit kit;
 };
 
-// Clients that each hold as many connections as the server lets them, idle or after
-// sending the opening given (over TLS when asked), and open another as soon as one is
-// closed or refused, until they are stopped or have opened maxOpens in all (a bound on
-// the test's traffic, never reached in a run that passes).
-class Crowd {
-public:
-    struct Manner {
-        std::string opening;  // sent once connected; empty: nothing
-        bool tls = false;
-        int maxOpens = 1000000;
-    };
-    Crowd(std::vector<std::string> addresses, int each, int port) : Crowd(std::move(addresses), each, port, Manner()) {}
-    Crowd(std::vector<std::string> addresses, int each, int port, Manner manner) : port(port), manner(std::move(manner)) {
-        for (const std::string& address : addresses)
-            for (int i = 0; i < each; ++i) {
-                members.push_back(std::make_unique<Member>());
-                members.back()->address = address;
-                open(*members.back());
-            }
-        thread = std::thread([this] { holdOn(); });
-    }
-    ~Crowd() {
-        stopped = true;
-        thread.join();
-    }
-    // Waits until the server has closed or refused this many of the crowd's connections
-    // (a generous bound, never a pace): it has taken in the crowd and is turning it away.
-    bool waitUntilTurnedAway(int count) {
-        std::unique_lock<std::mutex> guard(lock);
-        return reopenedMore.wait_for(guard, std::chrono::seconds(60), [&] { return reopens >= count; });
-    }
-    int opened() {
-        std::lock_guard<std::mutex> guard(lock);
-        return reopens + static_cast<int>(members.size());
-    }
-
-private:
-    struct Member {
-        std::string address;
-        UniqueFd fd;
-        std::unique_ptr<TlsClient> tls;
-    };
-    // Connects, shakes hands and sends the opening; the member stays closed when any of
-    // it fails (the server closed or refused it).
-    void open(Member& member) {
-        member.tls.reset();
-        member.fd.reset(pagetest::connectFrom(member.address, port));
-        if (!member.fd) return;
-        boundWaits(member.fd.get());
-        const std::string& opening = manner.opening;
-        if (manner.tls) {
-            member.tls = std::make_unique<TlsClient>(member.fd.get());
-            if (!member.tls->writeAll(opening.data(), opening.size())) return close(member);
-            // What the server sends from now on (a session ticket) is read without waiting.
-            ::fcntl(member.fd.get(), F_SETFL, ::fcntl(member.fd.get(), F_GETFL) | O_NONBLOCK);
-        } else if (!opening.empty() &&
-                   ::send(member.fd.get(), opening.data(), opening.size(), MSG_NOSIGNAL) !=
-                       static_cast<ssize_t>(opening.size())) {
-            close(member);
-        }
-    }
-    void close(Member& member) {
-        member.tls.reset();
-        member.fd.reset();
-    }
-    // The server spoke: over TLS perhaps only a session ticket; anything else is the
-    // end of the connection (an answer before the close, or the close itself).
-    bool closedByServer(Member& member) {
-        if (!member.tls || !member.tls->ssl) return true;
-        char buffer[4096];
-        for (;;) {
-            const int n = SSL_read(member.tls->ssl, buffer, sizeof buffer);
-            if (n > 0) return true;
-            return SSL_get_error(member.tls->ssl, n) != SSL_ERROR_WANT_READ;
-        }
-    }
-    void holdOn() {
-        std::vector<pollfd> watched(members.size());
-        while (!stopped) {
-            for (std::size_t i = 0; i < members.size(); ++i) {
-                Member& member = *members[i];
-                if (!member.fd) {
-                    {
-                        std::lock_guard<std::mutex> guard(lock);
-                        if (reopens + static_cast<int>(members.size()) >= manner.maxOpens) continue;
-                        ++reopens;
-                        reopenedMore.notify_all();
-                    }
-                    open(member);
-                }
-                watched[i] = pollfd{member.fd ? member.fd.get() : -1, POLLIN, 0};
-            }
-            // Woken by a close or a refusal; now and then to see whether to stop.
-            if (::poll(watched.data(), watched.size(), 100) <= 0) continue;
-            for (std::size_t i = 0; i < members.size(); ++i)
-                if (watched[i].revents != 0 && closedByServer(*members[i])) close(*members[i]);
-        }
-    }
-    const int port;
-    const Manner manner;
-    std::vector<std::unique_ptr<Member>> members;
-    std::atomic<bool> stopped{false};
-    std::mutex lock;
-    std::condition_variable reopenedMore;
-    int reopens = 0;
-    std::thread thread;
-};
-
 // How often a client got its answer in time, and how long each try took.
 struct Tries {
     int answered = 0;
     std::vector<long> times;  // ms, sorted once all are in
+    std::string missed;       // what each of the others got (0: the connection closed unanswered), and when
     long median() const { return times.empty() ? -1 : times[times.size() / 2]; }
     long slowest() const { return times.empty() ? -1 : times.back(); }
 };
@@ -307,7 +177,10 @@ Tries tenTries(const std::function<pagetest::HttpResponse()>& request, int statu
         const long ms = static_cast<long>(
             std::chrono::duration_cast<std::chrono::milliseconds>(SteadyClock::now() - start).count());
         tries.times.push_back(ms);
-        if (got == status && ms < 2000) ++tries.answered;
+        if (got == status && ms < 2000)
+            ++tries.answered;
+        else
+            tries.missed += " " + std::to_string(got) + " after " + std::to_string(ms) + " ms;";
     }
     std::sort(tries.times.begin(), tries.times.end());
     return tries;
@@ -560,99 +433,151 @@ TEST(Listeners, ManyAddressesOrOnePrefixDoNotShutTheOperatorOut) {
     });
 }
 
-// A neighbour in the operator's IPv6 /64, or a local user on 127.0.0.1, holding all the
-// connections its address may hold, leaves the wizard to the operator: the logged-in
-// operator's pages from its own address of that /64, and the login page to a browser
-// on the very address of the local user (the browser's connection takes the place of
-// the oldest of that address's idle ones), answer in time on at least 9 of 10 tries,
-// over plain HTTP and over TLS.
+// A neighbour in the operator's IPv6 /64, four neighbours holding all that /64 may
+// hold, or a local user on 127.0.0.1 holding all the connections its address may hold,
+// each opening another as soon as one is closed, leave the wizard to the operator: the
+// logged-in operator's pages from its own address of that /64, and the login page to a
+// browser on the very address of the local user (the browser's connection takes the
+// place of the oldest of that address's idle ones), answer in time on at least 9 of 10
+// tries, over plain HTTP and over TLS; so they do for a client whose bytes come over a
+// link with a round trip of 100 ms (an SSH tunnel's far end, which connects at once and
+// stays silent until the client's first bytes have crossed the link).
 TEST(Listeners, ANeighbourOrALocalUserHoldingTheirShareDoNotShutTheOperatorOut) {
     inOwnNetworkWithCertificate([](const std::string& certificate) {
-        addLoopbackAddresses({"fd00:2::1", "fd00:2::2"});
+        ASSERT_EQ("",
+                  pagetest::addLoopbackAddresses({"fd00:2::1", "fd00:2::2", "fd00:2::3", "fd00:2::4", "fd00:2::5"}));
         const HttpLimits limits;
+        const std::vector<std::string> neighbour{"fd00:2::2"};
+        const std::vector<std::string> neighbours{"fd00:2::2", "fd00:2::3", "fd00:2::4", "fd00:2::5"};
+        const std::vector<std::string> localUser{"127.0.0.1"};
+        const std::chrono::milliseconds direct{0};
+        const std::chrono::milliseconds tunnel{50};  // each way
         const struct {
             std::string name;
-            std::string crowd;
+            const std::vector<std::string>* crowd;
             std::string client;
             bool loggedIn;  // the operator's pages; else a browser asking for the login page
             bool tls;
+            std::chrono::milliseconds oneWay;  // the client's link; 0: direct
         } cases[] = {
-            {"a neighbour in the operator's /64, plain HTTP", "fd00:2::2", "fd00:2::1", true, false},
-            {"a neighbour in the operator's /64, TLS", "fd00:2::2", "fd00:2::1", true, true},
-            {"a local user, plain HTTP", "127.0.0.1", "127.0.0.1", false, false},
-            {"a local user, TLS", "127.0.0.1", "127.0.0.1", false, true},
+            {"a neighbour in the operator's /64, plain HTTP", &neighbour, "fd00:2::1", true, false, direct},
+            {"a neighbour in the operator's /64, TLS", &neighbour, "fd00:2::1", true, true, direct},
+            {"a local user, plain HTTP", &localUser, "127.0.0.1", false, false, direct},
+            {"a local user, TLS", &localUser, "127.0.0.1", false, true, direct},
+            {"a local user, plain HTTP, the browser 100 ms away", &localUser, "127.0.0.1", false, false, tunnel},
+            {"a local user, TLS, the browser 100 ms away", &localUser, "127.0.0.1", false, true, tunnel},
+            {"four neighbours in the operator's /64, plain HTTP", &neighbours, "fd00:2::1", true, false, direct},
+            {"four neighbours in the operator's /64, TLS", &neighbours, "fd00:2::1", true, true, direct},
+            {"four neighbours in the operator's /64, plain HTTP, the operator 100 ms away", &neighbours, "fd00:2::1",
+             true, false, tunnel},
+            {"four neighbours in the operator's /64, TLS, the operator 100 ms away", &neighbours, "fd00:2::1", true,
+             true, tunnel},
         };
         for (const auto& c : cases) {
             WizardPages wizard(c.tls, certificate);
             HttpKit& kit = wizard.kit;
             ASSERT_TRUE(kit.start());
             const int port = kit.listeningPort();
+            const Reach client(c.client, port, c.oneWay);
             std::string request = getRequest("/", "");
             if (c.loggedIn) {
-                const std::string session = pagetest::sessionCookieOf(
-                    requestFrom(c.client, port, getRequest("/?secret=abcdefghijklmnopqrst", ""), c.tls));
-                ASSERT_FALSE(session.empty()) << c.name;
+                const pagetest::HttpResponse login =
+                    client.request(getRequest("/?secret=abcdefghijklmnopqrst", ""), c.tls);
+                const std::string session = pagetest::sessionCookieOf(login);
+                ASSERT_FALSE(session.empty()) << c.name << ": " << login.statusLine;
                 request = getRequest("/summary.html", "sessionID=" + session);
             }
-            ASSERT_EQ(200, requestFrom(c.client, port, request, c.tls).status) << c.name;
+            ASSERT_EQ(200, client.request(request, c.tls).status) << c.name;
+            const int held = limits.perAddress * static_cast<int>(c.crowd->size());
             Tries tries;
             int opened = 0;
             {
-                Crowd crowd({c.crowd}, limits.perAddress, port, Crowd::Manner{"", c.tls});
+                Crowd crowd(*c.crowd, limits.perAddress, port, Crowd::Manner{"", c.tls});
                 // The server has counted the crowd: one more connection of its address is
-                // refused, or takes the place of one of the crowd's.
-                UniqueFd probe(pagetest::connectFrom(c.crowd, port));
+                // refused, or takes the place of one of the crowd's (its first byte makes
+                // it take one, where a silent newcomer is let in on trial and left there).
+                UniqueFd probe(pagetest::connectFrom(c.crowd->front(), port));
                 ASSERT_TRUE(probe) << c.name;
+                ASSERT_EQ(1, ::send(probe.get(), "G", 1, MSG_NOSIGNAL)) << c.name;
                 const auto giveUp = SteadyClock::now() + std::chrono::seconds(30);
                 pollfd spoken{probe.get(), POLLIN, 0};
-                while (crowd.opened() == limits.perAddress && ::poll(&spoken, 1, 10) == 0 &&
-                       SteadyClock::now() < giveUp) {
+                while (crowd.opened() == held && ::poll(&spoken, 1, 10) == 0 && SteadyClock::now() < giveUp) {
                 }
                 ASSERT_TRUE(SteadyClock::now() < giveUp) << c.name;
-                tries = tenTries([&] { return requestFrom(c.client, port, request, c.tls, 5); }, 200);
+                tries = tenTries([&] { return client.request(request, c.tls, 5); }, 200);
                 opened = crowd.opened();
             }
             EXPECT_GE(tries.answered, 9) << c.name;
             std::printf("beside %s holding %d connections (%d opened): %d of 10 answered 200 within 2 s, median "
-                        "%ld ms, slowest %ld ms\n",
-                        c.name.c_str(), limits.perAddress, opened, tries.answered, tries.median(), tries.slowest());
+                        "%ld ms, slowest %ld ms%s%s\n",
+                        c.name.c_str(), held, opened, tries.answered, tries.median(), tries.slowest(),
+                        tries.missed.empty() ? "" : "; missed:", tries.missed.c_str());
             kit.finish();
         }
     });
 }
 
-// Forty addresses, each with all the connections it may hold, every one of which has
-// sent a whole request head announcing a body that never comes, are more than the
-// server's connections in all: a browser that has not logged in yet still gets the
-// login page in time on at least 9 of 10 tries (a connection waiting for its body is
-// closed to make room as one without a head is), over plain HTTP and over TLS.
-TEST(Listeners, CrowdsThatSendWholeHeadsAreClosedToMakeRoom) {
+// Forty addresses, each with all the connections it may hold, are more than the
+// server's connections in all: every one of their connections has sent a whole request
+// head announcing a body that never comes (a connection waiting for its body is closed
+// to make room as one without a head is), or a bad request, whose 400 it reads to the
+// server's close before it opens another at once, or, opening another as soon as it has
+// read the 400, leaves the answered one open (the server waits a moment for its end). A
+// browser at an address of its own
+// that has not logged in yet still gets the login page in time on at least 9 of 10
+// tries, over plain HTTP and over TLS, its bytes coming straight or over a link with a
+// round trip of 100 ms.
+TEST(Listeners, CrowdsThatSendWholeHeadsOrBadRequestsLeaveRoomForTheLoginPage) {
     inOwnNetworkWithCertificate([](const std::string& certificate) {
         std::vector<std::string> crowdAddresses;
         for (int i = 0; i < 40; ++i) crowdAddresses.push_back("127.0.0." + std::to_string(10 + i));
         const HttpLimits limits;
         const std::string head = "POST / HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: "
                                  "application/x-www-form-urlencoded\r\nContent-Length: 1000000\r\n\r\n";
-        for (const bool tls : {false, true}) {
-            const std::string name = tls ? "TLS" : "plain HTTP";
-            WizardPages wizard(tls, certificate);
+        const std::string bad = "GET / HTTP/1.1\r\nHost 127.0.0.1\r\n\r\n";  // a header line without its colon
+        const std::chrono::milliseconds direct{0};
+        const std::chrono::milliseconds tunnel{50};  // each way
+        const struct {
+            std::string name;
+            const std::string* opening;
+            bool tls;
+            bool answered;                     // each of the crowd's requests is answered (and read) at once
+            int leftOpen;                      // answered connections each member leaves open (Crowd::Manner)
+            std::chrono::milliseconds oneWay;  // the browser's link; 0: direct
+        } cases[] = {
+            {"whole heads over plain HTTP", &head, false, false, 0, direct},
+            {"whole heads over TLS", &head, true, false, 0, direct},
+            {"bad requests over plain HTTP", &bad, false, true, 0, direct},
+            {"bad requests over plain HTTP, the browser 100 ms away", &bad, false, true, 0, tunnel},
+            {"bad requests over plain HTTP, the answered ones left open", &bad, false, true, 4, direct},
+            {"bad requests over plain HTTP, the answered ones left open, the browser 100 ms away", &bad, false, true, 4,
+             tunnel},
+        };
+        for (const auto& c : cases) {
+            WizardPages wizard(c.tls, certificate);
             HttpKit& kit = wizard.kit;
             ASSERT_TRUE(kit.start());
             const int port = kit.listeningPort();
+            if (c.answered) {
+                ASSERT_EQ(400, requestFrom(crowdAddresses.front(), port, *c.opening, c.tls).status) << c.name;
+            }
+            const Reach browser("127.0.1.2", port, c.oneWay);
             Tries tries;
             int opened = 0;
             {
-                Crowd crowd(crowdAddresses, limits.perAddress, port, Crowd::Manner{head, tls});
+                Crowd crowd(crowdAddresses, limits.perAddress, port,
+                            Crowd::Manner{*c.opening, c.tls, 1000000, c.answered, c.leftOpen});
                 ASSERT_TRUE(crowd.waitUntilTurnedAway(40 * limits.perAddress -
                                                       (limits.connections - limits.keptForOperator)))
-                    << name;
-                tries = tenTries([&] { return requestFrom("127.0.1.2", port, getRequest("/", ""), tls, 5); }, 200);
+                    << c.name;
+                tries = tenTries([&] { return browser.request(getRequest("/", ""), c.tls, 5); }, 200);
                 opened = crowd.opened();
             }
-            EXPECT_GE(tries.answered, 9) << name;
-            std::printf("beside 40 addresses x %d connections with whole heads over %s (%d opened): %d of 10 login "
-                        "pages within 2 s, median %ld ms, slowest %ld ms\n",
-                        limits.perAddress, name.c_str(), opened, tries.answered, tries.median(), tries.slowest());
+            EXPECT_GE(tries.answered, 9) << c.name;
+            std::printf("beside 40 addresses x %d connections with %s (%d opened): %d of 10 login pages within 2 s, "
+                        "median %ld ms, slowest %ld ms%s%s\n",
+                        limits.perAddress, c.name.c_str(), opened, tries.answered, tries.median(), tries.slowest(),
+                        tries.missed.empty() ? "" : "; missed:", tries.missed.c_str());
             kit.finish();
         }
     });

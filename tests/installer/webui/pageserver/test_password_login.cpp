@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <sstream>
@@ -31,6 +32,8 @@
 #include "installer/webui/pageserver/PageServer.h"
 #include "support/Isolated.h"
 #include "support/LogCapture.h"
+#include "support_crowd.h"
+#include "support_delayed_link.h"
 #include "support_page_server.h"
 
 using namespace pageserver;
@@ -1016,23 +1019,36 @@ TEST(PasswordLogin, TheOperatorsAddressesAreNotHeldToTheCeiling) {
     }
 }
 
-// The login page of a browser, fetched from an address of the test's choosing: its
-// session cookie and the token of its form.
+// How a browser's requests reach the page server: each one on a connection of its own,
+// answered to its end.
+using Sender = std::function<pagetest::HttpResponse(const std::string& request)>;
+
+// From an address of the test's choosing.
+Sender sentFrom(const std::string& from, int port) {
+    return [from, port](const std::string& request) { return pagetest::rawRequestFrom(from, port, request); };
+}
+
+// The login page of a browser: its session cookie and the token of its form.
 struct LoginForm {
     std::string cookies, token;
 };
-LoginForm loginFormFrom(const std::string& from, int port, bool expected = true) {
-    const pagetest::HttpResponse page = pagetest::getFrom(from, port, "/");
+LoginForm loginFormBy(const Sender& send, bool expected = true) {
+    const pagetest::HttpResponse page = send("GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
     return {pagetest::cookiesAfter("", page), tokenOf(page.body, expected)};
 }
+LoginForm loginFormFrom(const std::string& from, int port, bool expected = true) {
+    return loginFormBy(sentFrom(from, port), expected);
+}
 
-// The form posted back from that address with the login and password given.
+// The form posted back with the login and password given.
+pagetest::HttpResponse postLoginBy(const Sender& send, const LoginForm& form, const std::string& password) {
+    const std::string body = ::form(currentUserName(), password) + "&csrf_token=" + form.token;
+    return send("POST / HTTP/1.1\r\nHost: 127.0.0.1\r\nCookie: " + form.cookies +
+                "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body);
+}
 pagetest::HttpResponse postLoginFrom(const std::string& from, int port, const LoginForm& form,
                                      const std::string& password) {
-    const std::string body = ::form(currentUserName(), password) + "&csrf_token=" + form.token;
-    return pagetest::rawRequestFrom(from, port,
-                                    "POST / HTTP/1.1\r\nHost: 127.0.0.1\r\nCookie: " + form.cookies +
-                                        "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body);
+    return postLoginBy(sentFrom(from, port), form, password);
 }
 
 // A page server as the wizard runs it, over a back end that is at the summary page,
@@ -1196,29 +1212,46 @@ bool eventually(Condition holds) {
     return true;
 }
 
-// The operator at a browser posting the right password from `address` with a fresh
-// form, and again at each Retry-After it is told, for at most `limit` seconds. Where
-// `formsMayExpire`, a form the guessers' sessions pushed out of the store (not these
-// tests' matter) is loaded again rather than taken for the answer.
+// The operator at a browser posting the right password with a fresh form, and again at
+// each Retry-After it is told, for at most `limit` seconds. Where `formsMayExpire`, a
+// form the guessers' sessions pushed out of the store (not these tests' matter) is
+// loaded again rather than taken for the answer. A page it never gets ends it: a
+// browser shows the operator an error, not a form.
 struct OperatorLogin {
     pagetest::HttpResponse answer;  // the last one
     std::vector<std::string> told;  // each Retry-After, in turn
     unsigned expired = 0;           // forms loaded again
     double seconds = 0;             // from the first post to the last answer
+    std::string lost;               // what it asked for and never got; empty: nothing
     std::string toldText() const {  // " 1 2 1", for the report
         std::string text;
         for (const std::string& wait : told) text += " " + wait;
         return text;
     }
+    // For the report: "logged in", "lost the login page", ...
+    std::string outcome() const {
+        if (!lost.empty()) return "lost " + lost;
+        return answer.status == 200 && answer.body.find("url=/summary.html") != std::string::npos ? "logged in"
+                                                                                                  : "did not log in";
+    }
 };
-OperatorLogin operatorLogsIn(const std::string& address, int port, double limit, bool formsMayExpire) {
+OperatorLogin operatorLogsIn(const Sender& send, double limit, bool formsMayExpire) {
     const auto start = std::chrono::steady_clock::now();
     const auto seconds = [&start] {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     };
     OperatorLogin login;
     while (seconds() < limit) {
-        login.answer = postLoginFrom(address, port, loginFormFrom(address, port), rightPassword);
+        const LoginForm form = loginFormBy(send);
+        if (form.token.empty()) {
+            login.lost = "the login page";
+            break;
+        }
+        login.answer = postLoginBy(send, form, rightPassword);
+        if (login.answer.status == 0) {
+            login.lost = "the answer to its post";
+            break;
+        }
         if (formsMayExpire && login.answer.status == 200 &&
             login.answer.body.find(Messages::getMessage("web_login_form_expired")) != std::string::npos) {
             ++login.expired;
@@ -1232,6 +1265,9 @@ OperatorLogin operatorLogsIn(const std::string& address, int port, double limit,
     }
     login.seconds = seconds();
     return login;
+}
+OperatorLogin operatorLogsIn(const std::string& address, int port, double limit, bool formsMayExpire) {
+    return operatorLogsIn(sentFrom(address, port), limit, formsMayExpire);
 }
 
 // While a password is checked, a post from another address waits its turn. A post of
@@ -1357,16 +1393,28 @@ TEST(PasswordLogin, TheOperatorLogsInWhileGuessersKeepTheCheckerBusy) {
 // of them posting wrong passwords as fast as they are answered, from a pool of 40
 // IPv4 addresses or from a thousand IPv6 /64s, while PAM takes a second a check. The
 // operator posts the right password with a fresh form, again at each Retry-After it is
-// told, and logs in within a minute: a client that obeys Retry-After keeps its turn.
+// told, and logs in within a minute: a client that obeys Retry-After keeps its turn. So
+// it does a round trip of 100 ms away (its form and its posts over a link whose far end
+// connects from its address, as an SSH tunnel's does) while a neighbour holds every
+// connection its address may hold, or four neighbours every connection its /64 may
+// hold, each opening another as soon as one is closed; none of its pages is lost.
 TEST(PasswordLogin, AnOperatorAtANewAddressLogsInWhileGuessersRaceForEveryFreedPlace) {
     const struct {
         const char* name;
         bool ipv6;
         unsigned pool;  // the guessers' addresses, taken in turn
         const char* operatorAddress;
+        std::vector<std::string> neighbours;  // each holding all its address may hold
+        std::chrono::milliseconds oneWay;     // the operator's link; 0: direct
+        double within;                        // seconds the operator waits at most
     } attacks[] = {
-        {"24 guessers over 40 IPv4 addresses", false, 40, "127.0.5.1"},
-        {"24 guessers over a thousand IPv6 /64s", true, 1000, "fd00:65:0:1::1"},
+        {"24 guessers over 40 IPv4 addresses", false, 40, "127.0.5.1", {}, {}, 45},
+        {"24 guessers over a thousand IPv6 /64s", true, 1000, "fd00:65:0:1::1", {}, {}, 45},
+        {"24 guessers over 40 IPv4 addresses, the operator 100 ms away beside a neighbour on its address", false, 40,
+         "127.0.5.1", {"127.0.5.1"}, std::chrono::milliseconds(50), 60},
+        {"24 guessers over a thousand IPv6 /64s, the operator 100 ms away beside four neighbours in its /64", true,
+         1000, "fd00:65:0:1::1", {"fd00:65:0:1::2", "fd00:65:0:1::3", "fd00:65:0:1::4", "fd00:65:0:1::5"},
+         std::chrono::milliseconds(50), 60},
     };
     for (const auto& attack : attacks) {
         SCOPED_TRACE(attack.name);
@@ -1381,12 +1429,24 @@ TEST(PasswordLogin, AnOperatorAtANewAddressLogsInWhileGuessersRaceForEveryFreedP
             if (attack.ipv6) {
                 std::vector<std::string> addresses{attack.operatorAddress};
                 for (unsigned a = 0; a < attack.pool; ++a) addresses.push_back(guesserAddress(a));
+                addresses.insert(addresses.end(), attack.neighbours.begin(), attack.neighbours.end());
                 ASSERT_EQ("", pagetest::addLoopbackAddresses(addresses));
             }
             const int pamSeconds = 1;
             std::ofstream(testDir() + "/delay") << pamSeconds << "\n";
             ServedPages pages("");
             ASSERT_TRUE(pages.started);
+            std::unique_ptr<pagetest::DelayedLink> link;
+            Sender send = sentFrom(attack.operatorAddress, pages.port);
+            if (attack.oneWay.count() > 0) {
+                link = std::make_unique<pagetest::DelayedLink>("127.0.0.2", pages.port, attack.operatorAddress,
+                                                               attack.oneWay);
+                send = [&link](const std::string& request) { return link->request(request); };
+            }
+            const HttpLimits limits;
+            std::unique_ptr<pagetest::Crowd> neighbours;
+            if (!attack.neighbours.empty())
+                neighbours = std::make_unique<pagetest::Crowd>(attack.neighbours, limits.perAddress, pages.port);
             const std::size_t checksBefore = pamChecks();
             std::atomic<bool> stop{false};
             std::atomic<unsigned> posts{0};
@@ -1401,18 +1461,21 @@ TEST(PasswordLogin, AnOperatorAtANewAddressLogsInWhileGuessersRaceForEveryFreedP
                 });
             ASSERT_TRUE(eventually([&] { return pamChecks() >= checksBefore + 2; })) << "the guessers keep PAM busy";
 
-            const OperatorLogin login = operatorLogsIn(attack.operatorAddress, pages.port, 45, false);
+            const OperatorLogin login = operatorLogsIn(send, attack.within, false);
+            const int neighbourOpens = neighbours ? neighbours->opened() : 0;
+            neighbours.reset();
             stop = true;
             pages.kit.finish();  // the guesses still waiting are dropped
             for (std::thread& g : guessers) g.join();
             ::unlink((testDir() + "/delay").c_str());
-            std::printf("%s: %u guesses, %zu checked by PAM; the operator at %s logged in after %.2f s "
-                        "(Retry-After:%s)\n",
-                        attack.name, posts.load(), pamChecks() - checksBefore, attack.operatorAddress, login.seconds,
-                        login.toldText().c_str());
+            std::printf("%s: %u guesses, %zu checked by PAM; the operator at %s %s after %.2f s (Retry-After:%s); "
+                        "the neighbours opened %d connections\n",
+                        attack.name, posts.load(), pamChecks() - checksBefore, attack.operatorAddress,
+                        login.outcome().c_str(), login.seconds, login.toldText().c_str(), neighbourOpens);
+            EXPECT_EQ("", login.lost) << "after " << login.told.size() << " posts told to wait";
             EXPECT_EQ(200, login.answer.status) << login.told.size() << " posts told to wait";
             EXPECT_NE(std::string::npos, login.answer.body.find("url=/summary.html"));
-            EXPECT_LT(login.seconds, 45.0) << "well within the minute an operator waits";
+            EXPECT_LT(login.seconds, attack.within) << "well within the minute an operator waits";
             for (const std::string& wait : login.told)
                 EXPECT_NE(std::to_string(LoginLimit::lockSeconds), wait) << "the operator's address is never locked";
         });
