@@ -13,6 +13,19 @@ function(omnisetup_tree_library name)
   _omnisetup_library(${name} "${_srcs}" ${ARGN})
 endfunction()
 
+# omnisetup_public_headers(NAME HEADER...): the headers of the folder of library NAME that
+# other folders may include (or forward-declare a type of); the others are the folder's
+# own, however far down the layers it is. scripts/check-layering reads the list; the
+# build checks that each header named is there.
+function(omnisetup_public_headers name)
+  foreach(_header ${ARGN})
+    if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${_header})
+      message(FATAL_ERROR "${name}: the public header ${_header} is not in ${CMAKE_CURRENT_SOURCE_DIR}")
+    endif()
+  endforeach()
+  set_property(TARGET ${name} PROPERTY OMNISETUP_PUBLIC_HEADERS ${ARGN})
+endfunction()
+
 function(_omnisetup_library name _srcs)
   if(_srcs)
     add_library(${name} STATIC ${_srcs})

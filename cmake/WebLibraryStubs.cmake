@@ -1,23 +1,27 @@
-# Run after the page-server library is archived (cmake -P): gives every function the
-# library calls from the web wizard's own shared libraries (TLS, crypto, PAM) a stub
-# of the same name, and adds the stubs to the archive. A stub jumps through a slot
-# that installer/webui/pageserver/WebLibraries.cpp fills from the opened libraries;
-# so the program does not link them, and only a run that serves the wizard maps them.
+# Run once the archives that call the web wizard's own shared libraries (TLS, crypto,
+# PAM) are made (cmake -P): gives every function they call from them a stub of the
+# same name, in one object of its own, made once for all of them: two archives that
+# call one function share its one stub instead of each defining it. A stub jumps
+# through a slot that installer/webui/kit/WebLibraries.cpp fills from the opened
+# libraries; so the program does not link them, and only a run that serves the
+# wizard maps them.
 #
-# The list is what the archive itself leaves undefined (nm -u) and the libraries
-# define, so it follows the code, Asio's header-only TLS layer included, by itself.
+# The list is what the archives leave undefined (nm -u) and the libraries define, so
+# it follows the code, Asio's header-only TLS layer included, by itself.
 #
-# Variables: ARCHIVE, LIBRARIES (the library files, in the order of WebLibraries.cpp's
-# sonames), OUTPUT (the stub source to write), COMPILER, AR, RANLIB, NM.
+# Variables: ARCHIVES (the archives, separated by "|"), LIBRARIES (the library files,
+# in the order of WebLibraries.cpp's sonames), OUTPUT (the stub source to write; the
+# object is written beside it, with the suffix .o), COMPILER, NM.
 
 cmake_minimum_required(VERSION 3.16)
 
-foreach(_var ARCHIVE LIBRARIES OUTPUT COMPILER AR RANLIB NM)
+foreach(_var ARCHIVES LIBRARIES OUTPUT COMPILER NM)
   if(NOT DEFINED ${_var})
     message(FATAL_ERROR "WebLibraryStubs.cmake: ${_var} is not set")
   endif()
 endforeach()
 string(REPLACE "|" ";" LIBRARIES "${LIBRARIES}")
+string(REPLACE "|" ";" ARCHIVES "${ARCHIVES}")
 
 function(_run out)
   execute_process(COMMAND ${ARGN} OUTPUT_VARIABLE _text RESULT_VARIABLE _rc ERROR_VARIABLE _err)
@@ -27,10 +31,10 @@ function(_run out)
   set(${out} "${_text}" PARENT_SCOPE)
 endfunction()
 
-# What the archive needs from outside and what it defines itself (a stub object of an
-# earlier run, say): names in POSIX form, "name type ...".
-_run(_undefined ${NM} -u --format=posix ${ARCHIVE})
-_run(_defined ${NM} --defined-only --format=posix ${ARCHIVE})
+# What the archives need from outside and what they define themselves (one archive
+# may call what another defines): names in POSIX form, "name type ...".
+_run(_undefined ${NM} -u --format=posix ${ARCHIVES})
+_run(_defined ${NM} --defined-only --format=posix ${ARCHIVES})
 string(REGEX MATCHALL "(^|\n)[A-Za-z_][A-Za-z0-9_]* U" _undefinedRows "${_undefined}")
 set(_needed "")
 foreach(_row ${_undefinedRows})
@@ -79,7 +83,7 @@ list(LENGTH _names _count)
 # x86-64. A stub jumps to the bound function with every argument register untouched;
 # until the slot is filled it hands its number to the common path, which keeps the
 # argument registers, asks WebLibraries.cpp for the address and jumps there.
-set(_s "// Made by cmake/WebLibraryStubs.cmake from ${ARCHIVE}: do not edit.\n")
+set(_s "// Made by cmake/WebLibraryStubs.cmake: do not edit.\n")
 string(APPEND _s "    .text\n")
 set(_i 0)
 foreach(_name ${_names})
@@ -163,5 +167,3 @@ get_filename_component(_object ${OUTPUT} NAME_WE)
 get_filename_component(_dir ${OUTPUT} DIRECTORY)
 set(_object ${_dir}/${_object}.o)
 _run(_ignored ${COMPILER} -c -x assembler ${OUTPUT} -o ${_object})
-_run(_ignored ${AR} r ${ARCHIVE} ${_object})
-_run(_ignored ${RANLIB} ${ARCHIVE})

@@ -15,7 +15,7 @@
 
 #include "FuzzSupport.h"
 #include "installer/driver/Driver.h"
-#include "installer/webui/pageserver/PortHolder.h"
+#include "installer/webui/kit/PortHolder.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "FuzzSupport.h"
-#include "installer/webui/pageserver/RedirectTarget.h"
+#include "installer/webui/kit/RedirectTarget.h"
 
 namespace {
 

@@ -17,9 +17,9 @@
 #include <string>
 
 #include "FuzzSupport.h"
+#include "installer/webui/login/LoginForms.h"
+#include "installer/webui/login/Sessions.h"
 #include "installer/webui/pageserver/BackendRequests.h"
-#include "installer/webui/pageserver/LoginForms.h"
-#include "installer/webui/pageserver/Sessions.h"
 
 using namespace pageserver;
 

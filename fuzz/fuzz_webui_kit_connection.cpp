@@ -20,8 +20,8 @@
 
 #include "FuzzSupport.h"
 #include "LoopbackExchange.h"
-#include "installer/webui/pageserver/HttpKit.h"
-#include "installer/webui/pageserver/KitRequest.h"
+#include "installer/webui/kit/HttpKit.h"
+#include "installer/webui/kit/KitRequest.h"
 
 using namespace pageserver;
 

@@ -14,7 +14,7 @@
 #include <string_view>
 
 #include "FuzzSupport.h"
-#include "installer/webui/pageserver/KitRequest.h"
+#include "installer/webui/kit/KitRequest.h"
 
 using namespace pageserver;
 

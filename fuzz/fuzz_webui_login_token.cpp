@@ -14,7 +14,7 @@
 #include <string>
 
 #include "FuzzSupport.h"
-#include "installer/webui/pageserver/LoginForms.h"
+#include "installer/webui/login/LoginForms.h"
 
 using namespace pageserver;
 

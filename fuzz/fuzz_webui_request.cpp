@@ -7,9 +7,9 @@
 #include <string>
 
 #include "FuzzSupport.h"
+#include "installer/webui/login/Sessions.h"
 #include "installer/webui/pageserver/FormVariables.h"
 #include "installer/webui/pageserver/Fragments.h"
-#include "installer/webui/pageserver/Sessions.h"
 #include "installer/webui/pageserver/Templates.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {

@@ -30,11 +30,11 @@
 
 #include "FuzzSupport.h"
 #include "LoopbackExchange.h"
-#include "installer/webui/pageserver/HttpKit.h"
-#include "installer/webui/pageserver/KitRequest.h"
-#include "installer/webui/pageserver/PlainHttpOnTlsPort.h"
-#include "installer/webui/pageserver/RedirectTarget.h"
-#include "installer/webui/pageserver/SelfSignedCertificate.h"
+#include "installer/webui/kit/HttpKit.h"
+#include "installer/webui/kit/KitRequest.h"
+#include "installer/webui/kit/PlainHttpOnTlsPort.h"
+#include "installer/webui/kit/RedirectTarget.h"
+#include "installer/webui/kit/SelfSignedCertificate.h"
 
 using namespace pageserver;
 

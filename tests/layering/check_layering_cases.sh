@@ -5,7 +5,10 @@
 # accepted. A folder may use only what its own list names, not what the folders it
 # names may use: pages whose list names the login reach the kit only by naming it too.
 # Units of one folder that include each other are refused unless their circle is
-# recorded, and a recorded circle that is closed must leave the record.
+# recorded, and a recorded circle that is closed must leave the record. A folder that
+# names its public headers (the kit) keeps the others to itself: a page that includes
+# one, or forward-declares a type of one, is refused beside its includes and
+# declarations of the public ones, while the kit's own sources include them freely.
 set -u
 checker=$1
 fixtures=$2
@@ -33,4 +36,6 @@ expect circle 1 'circle of may-use lists: common/a -> common/b -> common/a'
 expect unit-circle 1 'include circle between units: installer/download/Fetch <-> installer/download/Mirror (close it: scripts/include-circles may only shrink)'
 expect recorded-circle 0 ''
 expect closed-circle 1 'scripts/include-circles records installer/download/Fetch installer/download/Mirror, which is no longer a circle: remove its line'
+expect internal 1 'installer/webui/pageserver/PageServer.cpp:3: includes installer/webui/kit/KitSeats.h, which is internal to installer/webui/kit (not one of its public headers)'
+expect internal-forward 1 'installer/webui/pageserver/PageServer.h:6: forward-declares KitSeats of installer/webui/kit/KitSeats.h, which is internal to installer/webui/kit (not one of its public headers)'
 exit $failed

@@ -7,8 +7,8 @@
 #include "installer/driver/run/FlowSteps.h"
 #include "installer/options/Options.h"
 #include "installer/reports/Reporter.h"
-#include "installer/webui/pageserver/PortHolder.h"
-#include "installer/webui/pageserver/SelfSignedCertificate.h"
+#include "installer/webui/kit/PortHolder.h"
+#include "installer/webui/kit/SelfSignedCertificate.h"
 #include "installer/webui/pageserver/WebInterface.h"
 
 namespace driver {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "installer/webui/kit/HandlerArg.h"
 #include "installer/webui/pageserver/Fragments.h"
-#include "installer/webui/pageserver/HandlerArg.h"
 
 class TiXmlElement;
 namespace tinybind {

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "installer/webui/kit/HandlerArg.h"
 #include "installer/webui/pageserver/Fragments.h"
-#include "installer/webui/pageserver/HandlerArg.h"
 #include "installer/webui/pageserver/PageServerState.h"
 
 class TiXmlElement;

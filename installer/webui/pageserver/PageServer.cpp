@@ -12,12 +12,13 @@
 #include "common/foundation/Error.h"
 #include "common/foundation/Messages.h"
 #include "common/foundation/TinyBind.h"
+#include "installer/webui/kit/HttpKit.h"
+#include "installer/webui/kit/ServerLog.h"
 #include "installer/webui/pageserver/AccessGate.h"
 #include "installer/webui/pageserver/ComponentPages.h"
 #include "installer/webui/pageserver/ComponentSettingsPage.h"
 #include "installer/webui/pageserver/EmbeddedFiles.h"
 #include "installer/webui/pageserver/ExaminationPage.h"
-#include "installer/webui/pageserver/HttpKit.h"
 #include "installer/webui/pageserver/PreferencesPage.h"
 #include "installer/webui/pageserver/ProductIcons.h"
 #include "installer/webui/pageserver/ProductPages.h"
@@ -25,7 +26,6 @@
 #include "installer/webui/pageserver/RefusalPages.h"
 #include "installer/webui/pageserver/Responses.h"
 #include "installer/webui/pageserver/SummaryPage.h"
-#include "installer/webui/pageserver/ServerLog.h"
 #include "installer/webui/protocol/PageServerNames.h"
 
 namespace pageserver {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "installer/webui/pageserver/HandlerArg.h"
+#include "installer/webui/kit/HandlerArg.h"
+#include "installer/webui/kit/TlsSettings.h"
 #include "installer/webui/pageserver/PageServerState.h"
-#include "installer/webui/pageserver/TlsSettings.h"
 
 namespace pageserver {
 

@@ -3,11 +3,11 @@
 #include <mutex>
 #include <string>
 
+#include "installer/webui/login/LoginForms.h"
+#include "installer/webui/login/LoginLimit.h"
+#include "installer/webui/login/PasswordCheckThread.h"
+#include "installer/webui/login/Sessions.h"
 #include "installer/webui/pageserver/BackendRequests.h"
-#include "installer/webui/pageserver/LoginForms.h"
-#include "installer/webui/pageserver/LoginLimit.h"
-#include "installer/webui/pageserver/PasswordCheckThread.h"
-#include "installer/webui/pageserver/Sessions.h"
 
 namespace pageserver {
 

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "common/foundation/TinyBind.h"
+#include "installer/webui/kit/HandlerArg.h"
 #include "installer/webui/pageserver/BackendRequests.h"
 #include "installer/webui/pageserver/FormVariables.h"
 #include "installer/webui/pageserver/Fragments.h"
-#include "installer/webui/pageserver/HandlerArg.h"
 #include "installer/webui/pageserver/PageServerState.h"
 
 class TiXmlElement;

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "installer/webui/pageserver/HandlerArg.h"
+#include "installer/webui/kit/HandlerArg.h"
 #include "installer/webui/pageserver/PageServerState.h"
 
 class TiXmlElement;

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "installer/webui/kit/HandlerArg.h"
 #include "installer/webui/pageserver/Fragments.h"
-#include "installer/webui/pageserver/HandlerArg.h"
 #include "installer/webui/pageserver/PageServerState.h"
 
 class TiXmlElement;

@@ -4,10 +4,10 @@
 
 #include "common/foundation/BuildInfo.h"
 #include "common/foundation/Messages.h"
+#include "installer/webui/login/Sessions.h"
 #include "installer/webui/pageserver/BackendRequests.h"
 #include "installer/webui/pageserver/Fragments.h"
 #include "installer/webui/pageserver/Responses.h"
-#include "installer/webui/pageserver/Sessions.h"
 
 namespace pageserver {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "installer/webui/pageserver/HandlerArg.h"
-#include "installer/webui/pageserver/HttpKit.h"
+#include "installer/webui/kit/HandlerArg.h"
+#include "installer/webui/kit/HttpKit.h"
 
 namespace pageserver {
 

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string>
 
-#include "installer/webui/pageserver/HandlerArg.h"
+#include "installer/webui/kit/HandlerArg.h"
 
 namespace pageserver {
 

@@ -2,8 +2,8 @@
 
 #include <cstddef>
 
+#include "installer/webui/kit/HandlerArg.h"
 #include "installer/webui/pageserver/Fragments.h"
-#include "installer/webui/pageserver/HandlerArg.h"
 
 namespace pageserver {
 

@@ -19,7 +19,7 @@
 #include "common/foundation/Process.h"
 #include "common/foundation/ShellQuote.h"
 #include "common/foundation/UniqueFd.h"
-#include "installer/webui/pageserver/WebLibraries.h"
+#include "installer/webui/kit/WebLibraries.h"
 
 namespace pageserver {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "installer/webui/pageserver/HandlerArg.h"
+#include "installer/webui/kit/HandlerArg.h"
 #include "installer/webui/pageserver/PageServerState.h"
 #include "installer/webui/pageserver/Sessions.h"
 

@@ -25,7 +25,7 @@
 
 #include "common/foundation/Log.h"
 #include "common/foundation/UniqueFd.h"
-#include "installer/webui/pageserver/HttpKit.h"
+#include "installer/webui/kit/HttpKit.h"
 #include "support/Isolated.h"
 #include "support/LogCapture.h"
 #include "support_page_server.h"

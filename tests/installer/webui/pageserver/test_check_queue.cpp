@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "installer/webui/pageserver/CheckQueue.h"
+#include "installer/webui/login/CheckQueue.h"
 
 using namespace pageserver;
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "installer/webui/pageserver/ClientKey.h"
+#include "installer/webui/kit/ClientKey.h"
 
 using namespace pageserver;
 

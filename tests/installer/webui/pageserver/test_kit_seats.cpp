@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "installer/webui/pageserver/ClientKey.h"
-#include "installer/webui/pageserver/KitSeats.h"
+#include "installer/webui/kit/ClientKey.h"
+#include "installer/webui/kit/KitSeats.h"
 
 using namespace pageserver;
 

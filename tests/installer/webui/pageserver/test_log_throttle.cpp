@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "installer/webui/pageserver/LogThrottle.h"
+#include "installer/webui/login/LogThrottle.h"
 
 using namespace pageserver;
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "installer/webui/pageserver/LoginForms.h"
+#include "installer/webui/login/LoginForms.h"
 
 using namespace pageserver;
 

@@ -9,7 +9,7 @@
 
 #include "common/foundation/Error.h"
 #include "common/foundation/UniqueFd.h"
-#include "installer/webui/pageserver/PortHolder.h"
+#include "installer/webui/kit/PortHolder.h"
 
 using namespace pageserver;
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "installer/webui/pageserver/RedirectTarget.h"
+#include "installer/webui/kit/RedirectTarget.h"
 
 using namespace pageserver;
 

@@ -10,9 +10,9 @@
 
 #include "common/foundation/Messages.h"
 #include "common/foundation/UniqueFd.h"
+#include "installer/webui/kit/HttpKit.h"
 #include "installer/webui/pageserver/AccessGate.h"
 #include "installer/webui/pageserver/Fragments.h"
-#include "installer/webui/pageserver/HttpKit.h"
 #include "installer/webui/pageserver/PageServer.h"
 #include "installer/webui/pageserver/PageServerState.h"
 #include "installer/webui/pageserver/RefusalPages.h"

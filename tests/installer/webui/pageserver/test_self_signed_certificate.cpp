@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "common/foundation/Error.h"
-#include "installer/webui/pageserver/SelfSignedCertificate.h"
+#include "installer/webui/kit/SelfSignedCertificate.h"
 #include "support/ErrorChecks.h"
 #include "support/LogCapture.h"
 #include "support/Scratch.h"

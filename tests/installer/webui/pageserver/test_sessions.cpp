@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "common/foundation/Environment.h"
-#include "installer/webui/pageserver/Sessions.h"
+#include "installer/webui/login/Sessions.h"
 
 using namespace pageserver;
 

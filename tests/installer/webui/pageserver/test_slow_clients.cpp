@@ -19,10 +19,10 @@
 #include <vector>
 
 #include "common/foundation/UniqueFd.h"
-#include "installer/webui/pageserver/HttpKit.h"
+#include "installer/webui/kit/HttpKit.h"
+#include "installer/webui/kit/SelfSignedCertificate.h"
 #include "installer/webui/pageserver/PageServer.h"
 #include "installer/webui/pageserver/Responses.h"
-#include "installer/webui/pageserver/SelfSignedCertificate.h"
 #include "support/Isolated.h"
 #include "support/LogCapture.h"
 #include "support/Scratch.h"

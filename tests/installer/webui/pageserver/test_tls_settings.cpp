@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "installer/webui/pageserver/HttpKit.h"
+#include "installer/webui/kit/HttpKit.h"
+#include "installer/webui/kit/TlsSettings.h"
 #include "installer/webui/pageserver/PageServer.h"
-#include "installer/webui/pageserver/TlsSettings.h"
 
 using namespace pageserver;
 

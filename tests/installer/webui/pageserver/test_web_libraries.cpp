@@ -10,7 +10,7 @@
 #include <string>
 
 #include "common/foundation/Error.h"
-#include "installer/webui/pageserver/WebLibraries.h"
+#include "installer/webui/kit/WebLibraries.h"
 
 namespace {
 

@@ -1,0 +1,362 @@
+#include "installer/webui/kit/KitConnection.h"
+
+#include <boost/asio/post.hpp>
+#include <boost/asio/write.hpp>
+#include <chrono>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <type_traits>
+
+#include "common/foundation/Error.h"
+#include "common/foundation/Log.h"
+#include "installer/webui/kit/KitRequest.h"
+#include "installer/webui/kit/PlainHttpOnTlsPort.h"
+#include "installer/webui/kit/RedirectTarget.h"
+
+namespace pageserver {
+namespace {
+
+// How long a response may take to leave.
+const auto kitWriteTime = std::chrono::seconds(30);
+// The most a connection's read buffer holds: a whole head and body and a read more. A
+// request whose framing would take more (none the kit accepts does) fails the read.
+const std::size_t kitReadLimit = kitHeadLimit + kitBodyLimit + 65536;
+// The first read of a plain HTTP connection: enough for most request heads.
+const std::size_t kitFirstRead = 4096;
+
+const char kitNotFound[] =
+    "HTTP/1.1 404 Not Found\r\nContent-Type: text/plain\r\nContent-Length: 14\r\nConnection: close\r\n\r\n"
+    "404 Not Found\n";
+const char kitContinue[] = "HTTP/1.1 100 Continue\r\n\r\n";
+
+// One connection from its first byte to its close: the TLS handshake (on a TLS port),
+// the request head and body, the handler on a worker, the response, the close.
+template <class Stream>
+class KitConnection : public std::enable_shared_from_this<KitConnection<Stream>> {
+public:
+    static constexpr bool secure = std::is_same<Stream, KitTlsStream>::value;
+
+    KitConnection(KitCore& core, Stream stream, KitAdmission admission, kitBeast::flat_buffer buffer)
+        : core(core), stream(std::move(stream)), admission(std::move(admission)), buffer(std::move(buffer)) {}
+
+    ~KitConnection() { core.giveBack(std::move(record)); }
+
+    void start() {
+        if constexpr (secure) {
+            // The bytes already read to tell TLS from plain HTTP begin the handshake.
+            stream.async_handshake(kitAsio::ssl::stream_base::server, buffer.data(),
+                                   [self = this->shared_from_this()](const kitBeast::error_code& ec, std::size_t) {
+                                       if (ec) return self->logDropped("TLS handshake", ec);
+                                       self->admission.advance(KitStage::spoke);
+                                       self->buffer.consume(self->buffer.size());
+                                       self->readHead();
+                                   });
+        } else {
+            // The first bytes are read on their own: the connection is heard from then,
+            // and goes after its client's crowd when room is made.
+            stream.async_read_some(buffer.prepare(kitFirstRead),
+                                   [self = this->shared_from_this()](const kitBeast::error_code& ec, std::size_t n) {
+                                       if (ec) return self->logDropped("request head", ec);
+                                       self->buffer.commit(n);
+                                       if (!self->admission.advance(KitStage::spoke)) return self->refuse(kitBusy);
+                                       self->readHead();
+                                   });
+        }
+    }
+
+private:
+    void logDropped(const char* stage, const kitBeast::error_code& ec) {
+        Log(Log::debug) << "page server: " << admission.text() << ": " << stage << ": " << ec.message();
+    }
+
+    void readHead() {
+        parser.emplace();
+        limitKitParser(*parser);
+        // The deadline set at the accept runs on: the head has one for the whole of it.
+        kitHttp::async_read_header(stream, buffer, *parser,
+                                   [self = this->shared_from_this()](const kitBeast::error_code& ec, std::size_t) {
+                                       self->onHead(ec);
+                                   });
+    }
+
+    void onHead(const kitBeast::error_code& ec) {
+        if (ec == kitHttp::error::body_limit) return refuse(kitRefusal(KitRead::tooLarge));
+        if (kitClientGone(ec)) return logDropped("request head", ec);
+        if (ec) return refuse(kitRefusal(KitRead::bad));
+        admission.advance(KitStage::spoke);
+        const KitRead verdict = kitHeadVerdict(*parser);
+        if (verdict != KitRead::complete) return refuse(kitRefusal(verdict));
+        const kitBeast::string_view target = parser->get().target();
+        path = kitRequestPath(std::string_view(target.data(), target.size()));
+        handler = core.find(path);
+        if (handler == nullptr) return refuse(kitNotFound);
+        if (parser->is_done()) return dispatch();
+        // The logged-in session's clients get the body a deadline of its own; any other
+        // body has what is left of the one counted from the accept, not a fresh one for
+        // every head a crowd sends and then holds.
+        if (core.isOperator(admission.text()))
+            kitBeast::get_lowest_layer(stream).expires_after(std::chrono::milliseconds(core.limits.requestDeadlineMs));
+        const auto expect = parser->get().find(kitHttp::field::expect);
+        if (expect != parser->get().end() && kitBeast::iequals(expect->value(), "100-continue")) {
+            kitAsio::async_write(stream, kitAsio::buffer(kitContinue, sizeof kitContinue - 1),
+                                 [self = this->shared_from_this()](const kitBeast::error_code& ec, std::size_t) {
+                                     if (ec) return self->logDropped("continue", ec);
+                                     self->readBody();
+                                 });
+            return;
+        }
+        readBody();
+    }
+
+    void readBody() {
+        kitHttp::async_read(stream, buffer, *parser,
+                            [self = this->shared_from_this()](const kitBeast::error_code& ec, std::size_t) {
+                                if (ec == kitHttp::error::body_limit || ec == kitHttp::error::buffer_overflow)
+                                    return self->refuse(kitRefusal(KitRead::tooLarge));
+                                if (kitParserRefused(ec)) return self->refuse(kitRefusal(KitRead::bad));
+                                if (ec) return self->logDropped("request body", ec);
+                                self->dispatch();
+                            });
+    }
+
+    void dispatch() {
+        kitBeast::get_lowest_layer(stream).expires_never();
+        admission.advance(KitStage::complete);
+        record = core.takeRecord();
+        fillKitRecord(parser->get(), secure, admission.text(), *record);
+        parser.reset();
+        if (handler->quick) {
+            // Already on the connection's strand: answered without a hand-over to a
+            // worker and back, two thread wake-ups that a loaded machine may delay.
+            runHandler(handler->run);
+            return respond();
+        }
+        kitAsio::post(*core.workers, [self = this->shared_from_this()]() mutable {
+            const KitHandler& run = *self->handler;
+            work(std::move(self), run.run, true);
+        });
+    }
+
+    // On a worker: the handler, or the rest of its work, then the response, unless the
+    // handler answers later (HandlerArg::answerLater): then the connection waits, holding
+    // no worker, until the rest comes.
+    static void work(std::shared_ptr<KitConnection> self, const HandlerArg::Rest& part, bool mayWait) {
+        KitCore& core = self->core;
+        std::uint64_t waiting = 0;
+        if (mayWait)
+            self->record->answerLater = [&core, &waiting] {
+                waiting = core.waitingRoom->reserve();
+                return HandlerArg::Finish([room = core.waitingRoom, key = waiting](HandlerArg::Rest rest) {
+                    room->finish(key, std::move(rest));
+                });
+            };
+        const bool ran = self->runHandler(part);
+        self->record->answerLater = nullptr;
+        if (waiting != 0 && ran) {
+            core.waitingRoom->park(waiting, [self](HandlerArg::Rest rest) mutable {
+                KitCore& kit = self->core;
+                kitAsio::post(*kit.workers, [self = std::move(self), rest = std::move(rest)]() mutable {
+                    work(std::move(self), rest, false);
+                });
+            });
+            return;
+        }
+        if (waiting != 0) core.waitingRoom->cancel(waiting);
+        // Back on the connection's own strand for the response.
+        const auto executor = self->stream.get_executor();
+        kitAsio::post(executor, [self = std::move(self)] { self->respond(); });
+    }
+
+    // On a worker: the record is this connection's alone until the response is out.
+    // False when the handler failed (its response is the error page).
+    bool runHandler(const HandlerArg::Rest& part) {
+        HandlerArg& arg = *record;
+        bool ran = false;
+        try {
+            part(arg);
+            ran = true;
+        } catch (const error& e) {
+            Log(Log::error) << "ERROR: page " << path << ": " << e.getMessage();
+            answerFailure(arg, e.getMessage());
+        } catch (const std::exception& e) {
+            Log(Log::error) << "ERROR: page " << path << ": " << e.what();
+            answerFailure(arg, e.what());
+        } catch (...) {
+            Log(Log::error) << "ERROR: page " << path << ": unknown exception";
+            answerFailure(arg, "Unknown exception.");
+        }
+        // The gate found the operator's session: room is kept for this client.
+        if (arg.clientLoggedIn) core.operatorSeen(admission.text());
+        return ran;
+    }
+
+    void answerFailure(HandlerArg& arg, const std::string& message) {
+        arg.written = 0;
+        if (core.errorPage) {
+            core.errorPage(arg, message);
+            return;
+        }
+        kitPrintf(arg, "HTTP/1.1 500 Internal Server Error\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+        arg.flags |= HandlerArg::endOfOutput;
+    }
+
+    void respond() { send(record->out.data(), record->written); }
+
+    // An answer before the request is all in: what the client still sends is read and
+    // dropped for a moment after it, so that the close does not reset the connection
+    // before the client has read the answer. The connection is closing from here on, not
+    // from the end of the write: the client may have the answer before the write's
+    // completion runs, and a newcomer of its address must not take the place of a
+    // connection that has been answered.
+    void answerAndClose(std::string answer) {
+        lingering = true;
+        admission.advance(KitStage::closing);
+        refusal = std::move(answer);
+        send(refusal.data(), refusal.size());
+    }
+
+    // A refusal of the kit's, with the page of the pages above it in the language of the
+    // cookies of the head read so far.
+    void refuse(const char* bare) {
+        std::string cookies;
+        if (parser) {
+            const auto cookie = parser->get().find(kitHttp::field::cookie);
+            if (cookie != parser->get().end()) cookies = std::string(cookie->value());
+        }
+        answerAndClose(kitRefusalWithPage(bare, core.refusalPage, cookies));
+    }
+
+    void send(const char* data, std::size_t size) {
+        if (size == 0) return close();
+        kitBeast::get_lowest_layer(stream).expires_after(kitWriteTime);
+        kitAsio::async_write(stream, kitAsio::buffer(data, size),
+                             [self = this->shared_from_this()](const kitBeast::error_code& ec, std::size_t) {
+                                 if (ec) self->logDropped("response", ec);
+                                 self->close();
+                             });
+    }
+
+    // The connection counts against its client until its socket is closed: a client
+    // that never takes its end of a closing connection holds a place of its own for
+    // that time, not one of somebody else's.
+    void close() {
+        admission.advance(KitStage::lingering);
+        const auto closingTime = std::chrono::milliseconds(core.limits.closingMs);
+        if constexpr (secure) {
+            kitBeast::get_lowest_layer(stream).expires_after(closingTime);
+            stream.async_shutdown(
+                [self = this->shared_from_this()](const kitBeast::error_code&) { self->closeSocket(); });
+        } else {
+            kitBeast::error_code ignored;
+            stream.socket().shutdown(kitAsio::ip::tcp::socket::shutdown_send, ignored);
+            if (lingering) {
+                stream.expires_after(closingTime);
+                return drain();
+            }
+            closeSocket();
+        }
+    }
+
+    void drain() {
+        buffer.consume(buffer.size());
+        stream.async_read_some(buffer.prepare(16384),
+                               [self = this->shared_from_this()](const kitBeast::error_code& ec, std::size_t) {
+                                   if (!ec) return self->drain();
+                                   self->closeSocket();
+                               });
+    }
+
+    // The seat goes first: while it is counted, its descriptor is this socket's.
+    void closeSocket() {
+        admission.release();
+        kitBeast::error_code ignored;
+        kitBeast::get_lowest_layer(stream).socket().close(ignored);
+    }
+
+    KitCore& core;
+    Stream stream;
+    KitAdmission admission;
+    kitBeast::flat_buffer buffer;
+    std::optional<kitHttp::request_parser<kitHttp::string_body>> parser;
+    std::string path;
+    const KitHandler* handler = nullptr;
+    std::unique_ptr<HandlerArg> record;
+    bool lingering = false;
+    std::string refusal;  // the answer of a refused request, until it is written
+};
+
+// The first bytes on a TLS port: a TLS client goes on to the handshake, a browser that
+// speaks plain HTTP gets the redirect to HTTPS once its request head is in.
+class KitTlsOpening : public std::enable_shared_from_this<KitTlsOpening> {
+public:
+    KitTlsOpening(KitCore& core, KitPlainStream stream, KitAdmission admission)
+        : core(core), stream(std::move(stream)), admission(std::move(admission)) {}
+
+    void start() {
+        stream.async_read_some(buffer.prepare(1024),
+                               [self = shared_from_this()](const kitBeast::error_code& ec, std::size_t n) {
+                                   if (ec) return;
+                                   self->buffer.commit(n);
+                                   // Refused: closed without a word, as at the accept. A
+                                   // plain request on the TLS port is as far as a greeting.
+                                   if (!self->admission.advance(KitStage::greeting)) return;
+                                   self->decide();
+                               });
+    }
+
+private:
+    void decide() {
+        const auto* first = static_cast<const unsigned char*>(buffer.data().data());
+        if (!startsPlainHttp(first[0])) {
+            std::make_shared<KitConnection<KitTlsStream>>(core, KitTlsStream(std::move(stream), *core.tls),
+                                                          std::move(admission), std::move(buffer))
+                ->start();
+            return;
+        }
+        parser.header_limit(kitHeadLimit);
+        kitHttp::async_read_header(stream, buffer, parser,
+                                   [self = shared_from_this()](const kitBeast::error_code& ec, std::size_t) {
+                                       if (!ec) self->redirect();
+                                   });
+    }
+
+    void redirect() {
+        const auto host = parser.get().find(kitHttp::field::host);
+        int port = 0;
+        const std::string local = kitLocalAddress(stream.socket().native_handle(), port);
+        const std::string url =
+            redirectTarget(host == parser.get().end() ? std::string() : std::string(host->value()), local, port);
+        if (url.empty()) return;
+        answer = plainHttpRedirect(url);
+        // Answered: no newcomer takes its place while the redirect is on its way.
+        admission.advance(KitStage::closing);
+        kitAsio::async_write(stream, kitAsio::buffer(answer),
+                             [self = shared_from_this()](const kitBeast::error_code&, std::size_t) {
+                                 self->admission.release();
+                                 kitBeast::error_code ignored;
+                                 self->stream.socket().shutdown(kitAsio::ip::tcp::socket::shutdown_send, ignored);
+                                 self->stream.socket().close(ignored);
+                             });
+    }
+
+    KitCore& core;
+    KitPlainStream stream;
+    KitAdmission admission;
+    kitBeast::flat_buffer buffer{kitReadLimit};
+    kitHttp::request_parser<kitHttp::empty_body> parser;
+    std::string answer;
+};
+
+}  // namespace
+
+void startKitConnection(KitCore& kit, KitPlainStream stream, KitAdmission admission, bool tls) {
+    if (tls)
+        std::make_shared<KitTlsOpening>(kit, std::move(stream), std::move(admission))->start();
+    else
+        std::make_shared<KitConnection<KitPlainStream>>(kit, std::move(stream), std::move(admission),
+                                                        kitBeast::flat_buffer(kitReadLimit))
+            ->start();
+}
+
+}  // namespace pageserver

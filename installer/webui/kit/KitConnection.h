@@ -1,0 +1,47 @@
+#pragma once
+
+// One connection of the HTTP kit from its first byte to its close, apart from the
+// engine that accepts it (HttpKit.cpp): its seat in its client's count (KitAdmission)
+// and, behind startKitConnection, the TLS opening, the request, the handler, the
+// answer and the close. Internal to the kit.
+
+#include <cstdint>
+#include <string>
+#include <utility>
+
+#include "installer/webui/kit/KitCore.h"
+
+namespace pageserver {
+
+// A connection's seat in its client's count: how far it has come, given back once,
+// before its socket closes (the socket's owner declares it after the socket, so that it
+// goes first).
+class KitAdmission {
+public:
+    KitAdmission(KitCore& core, std::uint64_t seat, std::string address)
+        : core(&core), seat(seat), address(std::move(address)) {}
+    KitAdmission(KitAdmission&& other) noexcept
+        : core(other.core), seat(other.seat), address(std::move(other.address)) {
+        other.core = nullptr;
+    }
+    KitAdmission& operator=(KitAdmission&&) = delete;
+    ~KitAdmission() { release(); }
+    // False: the connection, let in on trial, is refused now that it is heard from.
+    bool advance(KitStage stage) { return !core || core->advance(seat, stage, address); }
+    void release() {
+        if (core) core->release(seat);
+        core = nullptr;
+    }
+    const std::string& text() const { return address; }
+
+private:
+    KitCore* core;
+    std::uint64_t seat;
+    std::string address;
+};
+
+// Serves an accepted connection, its admission counted: on a TLS port its first bytes
+// tell TLS from plain HTTP (KitTlsOpening), on a plain port its request is read at once.
+void startKitConnection(KitCore& core, KitPlainStream stream, KitAdmission admission, bool tls);
+
+}  // namespace pageserver

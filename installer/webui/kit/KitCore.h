@@ -1,0 +1,200 @@
+#pragma once
+
+// What the HTTP kit's engine (HttpKit.cpp) and its connections (KitConnection.cpp)
+// share: the kit's core, its constants and its small helpers. Internal to the kit: the
+// pages see HttpKit.h.
+
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/asio/thread_pool.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/ssl.hpp>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "common/foundation/Log.h"
+#include "installer/webui/kit/ClientKey.h"
+#include "installer/webui/kit/HandlerArg.h"
+#include "installer/webui/kit/HttpLimits.h"
+#include "installer/webui/kit/KitSeats.h"
+#include "installer/webui/kit/KitWaitingRoom.h"
+#include "installer/webui/kit/ServerLog.h"
+
+namespace pageserver {
+
+namespace kitAsio = boost::asio;
+namespace kitBeast = boost::beast;
+namespace kitHttp = boost::beast::http;
+using KitPlainStream = kitBeast::tcp_stream;
+using KitTlsStream = kitBeast::ssl_stream<kitBeast::tcp_stream>;
+// A handler and where it runs: a quick one (bytes the program carries, copied out)
+// on the connection's own I/O thread, any other on a worker.
+struct KitHandler {
+    std::function<void(HandlerArg&)> run;
+    bool quick = false;
+};
+
+// The pages' answers to the kit's own refusals and to a handler that threw (the types
+// of HttpKit::RefusalPage and HttpKit::ErrorPage, which HttpKit.cpp pins to these).
+using KitRefusalPage = std::function<std::string(int status, const std::string& cookies)>;
+using KitErrorPage = std::function<void(HandlerArg& arg, const std::string& message)>;
+
+// Threads that serve the connections (each connection on one of them at a time).
+const int kitIoThreads = 4;
+// Request records kept for the next requests. The assets are answered on the I/O
+// threads, each connection holding a record until its answer is out, so a burst of
+// clients holds as many records as it has connections: a record made afresh maps
+// its megabyte of buffer, faults in each page the answer touches and unmaps it when
+// dropped (a pause of every thread of the process). Only touched pages take memory.
+const std::size_t kitSpareRecords = 64;
+// One log line per client for its refused connections in this time, however many come.
+const auto kitRefusalNoteTime = std::chrono::seconds(60);
+
+const char kitBusy[] = "HTTP/1.1 503 Service Unavailable\r\nRetry-After: 5\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+
+// A refusal of the kit's (a whole answer) with the page the pages above the kit give it
+// in place of its body, in their style and the browser's language; as it is when they
+// give none.
+std::string kitRefusalWithPage(const std::string& bare, const KitRefusalPage& page, const std::string& cookies);
+
+// An address as the limits and the log see it: an IPv4 client of the dual-stack
+// listener arrives as ::ffff:a.b.c.d and is given as a.b.c.d.
+std::string kitAddressText(const sockaddr_storage& address, int* port = nullptr);
+
+// The address a connection came in on (IPv4 as such, not mapped) and its port.
+std::string kitLocalAddress(int fd, int& port);
+
+// A browser on this machine opening "localhost".
+bool kitLoopback(const std::string& address);
+
+// The client has gone, or took too long: nobody is left to read an answer.
+bool kitClientGone(const kitBeast::error_code& ec);
+
+// The parser refused what the client sent (rather than the socket failing under it).
+bool kitParserRefused(const kitBeast::error_code& ec);
+
+// What the kit shares between its I/O threads, its workers and the connections. The
+// I/O context is the last member: it goes first, and the connections it still holds
+// give their counts back to the members that are still there.
+class KitCore {
+public:
+    using Time = std::chrono::steady_clock::time_point;
+
+    explicit KitCore(HttpLimits limits)
+        : limits(std::move(limits)),
+          seats(KitCaps{this->limits.perAddress, this->limits.perClient, this->limits.connections,
+                        this->limits.keptForOperator, this->limits.onTrial},
+                this->limits.clock, kitBytesWaiting) {}
+
+    const HttpLimits limits;
+    // Set before the kit starts, read only afterwards: no lock.
+    KitRefusalPage refusalPage;
+    KitErrorPage errorPage;
+
+    // Filled before the kit starts, read only afterwards: no lock.
+    void add(const std::string& uri, KitHandler handler) { handlers[uri] = std::move(handler); }
+    const KitHandler* find(const std::string& path) const {
+        const auto found = handlers.find(path);
+        return found == handlers.end() ? nullptr : &found->second;
+    }
+
+    // Counts the connection on fd of the address: its seat, or 0 when it is refused.
+    // A connection closed to make room for it is shut down here, under the lock its
+    // seat's release takes too: its descriptor is still its own.
+    std::uint64_t admit(const std::string& address, int fd) {
+        std::lock_guard<std::mutex> guard(countLock);
+        const KitSeats::Admission admission = seats.admit(address, fd, kitLoopback(address));
+        if (admission.close >= 0) ::shutdown(admission.close, SHUT_RDWR);
+        if (admission.seat == 0) noteRefusal(address, admission.held, admission.open);
+        return admission.seat;
+    }
+    // A connection let in on trial that takes its place closes another here, as admit
+    // does; false when it has no place to take and is to be refused.
+    bool advance(std::uint64_t seat, KitStage stage, const std::string& address) {
+        std::lock_guard<std::mutex> guard(countLock);
+        const KitSeats::Admission progress = seats.advance(seat, stage);
+        if (progress.close >= 0) ::shutdown(progress.close, SHUT_RDWR);
+        if (progress.seat == 0) noteRefusal(address, progress.held, progress.open);
+        return progress.seat != 0;
+    }
+    // Gives the seat back, before the descriptor closes (unless it was closed to make
+    // room already).
+    void release(std::uint64_t seat) {
+        std::lock_guard<std::mutex> guard(countLock);
+        seats.release(seat);
+    }
+    // A request of the address belonged to the logged-in session.
+    void operatorSeen(const std::string& address) {
+        std::lock_guard<std::mutex> guard(countLock);
+        seats.operatorSeen(address);
+    }
+    bool isOperator(const std::string& address) {
+        std::lock_guard<std::mutex> guard(countLock);
+        return seats.isOperator(address);
+    }
+
+    // Request records, each with its 1 MiB output buffer, kept for the next request.
+    std::unique_ptr<HandlerArg> takeRecord() {
+        std::lock_guard<std::mutex> guard(recordLock);
+        if (spare.empty()) return std::make_unique<HandlerArg>();
+        std::unique_ptr<HandlerArg> record = std::move(spare.back());
+        spare.pop_back();
+        return record;
+    }
+    void giveBack(std::unique_ptr<HandlerArg> record) {
+        std::lock_guard<std::mutex> guard(recordLock);
+        if (record && spare.size() < kitSpareRecords) spare.push_back(std::move(record));
+    }
+
+    std::unique_ptr<kitAsio::ssl::context> tls;
+    std::unique_ptr<kitAsio::thread_pool> workers;
+    const std::shared_ptr<KitWaitingRoom> waitingRoom = std::make_shared<KitWaitingRoom>();
+
+private:
+    Time clockNow() const { return limits.clock ? limits.clock() : std::chrono::steady_clock::now(); }
+
+    // Bytes from the client wait unread: the connection the choice would close is heard
+    // from now.
+    static bool kitBytesWaiting(int fd) {
+        int unread = 0;
+        return ::ioctl(fd, FIONREAD, &unread) == 0 && unread > 0;
+    }
+
+    // Once per client in a while: a flood of connections does not flood the log.
+    void noteRefusal(const std::string& address, int held, int open) {
+        const Time now = clockNow();
+        const std::string key = clientKey(address);
+        const auto found = refusalsNoted.find(key);
+        if (found != refusalsNoted.end() && now - found->second < kitRefusalNoteTime) return;
+        if (refusalsNoted.size() >= static_cast<std::size_t>(limits.connections)) {
+            for (auto it = refusalsNoted.begin(); it != refusalsNoted.end();)
+                it = now - it->second < kitRefusalNoteTime ? std::next(it) : refusalsNoted.erase(it);
+            if (refusalsNoted.size() >= static_cast<std::size_t>(limits.connections)) refusalsNoted.clear();
+        }
+        refusalsNoted[key] = now;
+        Log(Log::info) << serverLogText("web_log_connections_full", addressKey(address), held, open);
+    }
+
+    std::map<std::string, KitHandler> handlers;
+    std::mutex countLock;
+    KitSeats seats;
+    std::map<std::string, Time> refusalsNoted;
+    std::mutex recordLock;
+    std::vector<std::unique_ptr<HandlerArg>> spare;
+
+public:
+    kitAsio::io_context io{kitIoThreads};
+};
+
+}  // namespace pageserver

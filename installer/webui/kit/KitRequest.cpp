@@ -1,0 +1,109 @@
+#include "installer/webui/kit/KitRequest.h"
+
+#include <boost/beast/http/error.hpp>
+
+namespace pageserver {
+
+namespace {
+
+int kitHexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+}  // namespace
+
+void limitKitParser(KitRequestParser& parser) {
+    parser.header_limit(kitHeadLimit);
+    parser.body_limit(kitBodyLimit);
+}
+
+KitRead kitHeadVerdict(const KitRequestParser& parser) {
+    if (parser.get().method() == boost::beast::http::verb::trace) return KitRead::methodNotAllowed;
+    if (parser.chunked()) return KitRead::lengthRequired;
+    // Any other coding leaves the body's end unknown (the library would read none, and
+    // take what follows for the next request): refused, with or without a length.
+    if (parser.get().find(boost::beast::http::field::transfer_encoding) != parser.get().end()) return KitRead::bad;
+    const auto length = parser.content_length();
+    return !length || *length <= kitBodyLimit ? KitRead::complete : KitRead::tooLarge;
+}
+
+const char* kitRefusal(KitRead verdict) {
+    switch (verdict) {
+        case KitRead::tooLarge:
+            return "HTTP/1.1 413 Request Entity Too Large\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+        case KitRead::lengthRequired:
+            return "HTTP/1.1 411 Length Required\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+        case KitRead::methodNotAllowed:
+            return "HTTP/1.1 405 Method Not Allowed\r\nAllow: GET, POST\r\nContent-Length: 0\r\nConnection: "
+                   "close\r\n\r\n";
+        default:
+            return "HTTP/1.1 400 Bad Request\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+    }
+}
+
+std::string kitRequestPath(std::string_view target) {
+    const std::string_view path = target.substr(0, target.find('?'));
+    std::string decoded;
+    decoded.reserve(path.size());
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        if (path[i] == '%' && i + 2 < path.size() && kitHexDigit(path[i + 1]) >= 0 && kitHexDigit(path[i + 2]) >= 0) {
+            decoded += static_cast<char>(kitHexDigit(path[i + 1]) * 16 + kitHexDigit(path[i + 2]));
+            i += 2;
+        } else {
+            decoded += path[i];
+        }
+    }
+    return decoded;
+}
+
+void fillKitRecord(KitRequestParser::value_type& request, bool secure, const std::string& address,
+                   HandlerArg& arg) {
+    arg.clear();
+    const std::string_view target(request.target().data(), request.target().size());
+    const std::size_t question = target.find('?');
+    arg.method = std::string(request.method_string());
+    arg.path = kitRequestPath(target);
+    arg.hasQuery = question != std::string_view::npos;
+    if (arg.hasQuery) arg.query = std::string(target.substr(question + 1));
+    arg.https = secure;
+    arg.remoteAddress = address;
+    for (const auto& field : request)
+        arg.headers.emplace(std::string(field.name_string()), std::string(field.value()));
+    arg.body = std::move(request.body());
+}
+
+KitRead readKitRequest(std::string_view bytes, bool secure, const std::string& address, HandlerArg& arg) {
+    namespace http = boost::beast::http;
+    KitRequestParser parser;
+    limitKitParser(parser);
+    boost::beast::error_code ec;
+    bool headChecked = false;
+    while (!parser.is_done()) {
+        if (parser.is_header_done() && !headChecked) {
+            const KitRead verdict = kitHeadVerdict(parser);
+            if (verdict != KitRead::complete) return verdict;
+            headChecked = true;
+        }
+        if (bytes.empty()) return KitRead::incomplete;
+        const std::size_t used = parser.put(boost::asio::buffer(bytes.data(), bytes.size()), ec);
+        if (ec == http::error::need_more) {
+            // The parser takes no partial line: with nothing more to come, it is not all here.
+            if (used == 0) return KitRead::incomplete;
+            ec = {};
+        }
+        if (ec == http::error::body_limit) return KitRead::tooLarge;
+        if (ec) return KitRead::bad;
+        bytes.remove_prefix(used);
+    }
+    if (!headChecked) {
+        const KitRead verdict = kitHeadVerdict(parser);
+        if (verdict != KitRead::complete) return verdict;
+    }
+    fillKitRecord(parser.get(), secure, address, arg);
+    return KitRead::complete;
+}
+
+}  // namespace pageserver

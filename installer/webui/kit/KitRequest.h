@@ -1,0 +1,61 @@
+#pragma once
+
+// How the HTTP kit reads one request and turns it into the record a handler gets,
+// apart from its sockets: the parser's limits, the check of a head before its body is
+// read, the handler's path and the record itself. The kit's connections read through
+// exactly these; readKitRequest strings them together over bytes in memory, the way a
+// connection does over its socket.
+
+#include <boost/beast/http/parser.hpp>
+#include <boost/beast/http/string_body.hpp>
+#include <string>
+#include <string_view>
+
+#include "installer/webui/kit/HandlerArg.h"
+
+namespace pageserver {
+
+using KitRequestParser = boost::beast::http::request_parser<boost::beast::http::string_body>;
+
+// The longest request head taken: a long cookie fits, a flood of headers does not.
+constexpr std::size_t kitHeadLimit = 16384;
+// The longest body taken; one above it is refused with 413 before any handler sees it.
+constexpr std::size_t kitBodyLimit = HandlerArg::outputCapacity;
+
+// Sets the kit's limits on a new parser: the head's length and the body's.
+void limitKitParser(KitRequestParser& parser);
+
+// The path the handlers are registered under: the target up to its "?", percent
+// escapes decoded; one that is not two hexadecimal digits stays as it is.
+std::string kitRequestPath(std::string_view target);
+
+// The handler's record of a parsed request (arg cleared first; the body is moved).
+void fillKitRecord(KitRequestParser::value_type& request, bool secure, const std::string& address,
+                   HandlerArg& arg);
+
+// How reading one request ended.
+enum class KitRead {
+    complete,          // arg holds the request
+    incomplete,        // the bytes end before the request does
+    bad,               // answered 400
+    tooLarge,          // answered 413
+    lengthRequired,    // answered 411
+    methodNotAllowed,  // answered 405
+};
+
+// What becomes of a request whose head is in: complete when it may go on, else the
+// refusal it gets before a byte of its body is read. Refused: a length announced above
+// the kit's limit; a chunked body, whose chunk lines and trailers would take memory
+// beside the body's limit (browsers send a form with its length); any other transfer
+// coding (bad: its body has no end the kit could find); TRACE, which no page answers.
+KitRead kitHeadVerdict(const KitRequestParser& parser);
+inline bool kitHeadAcceptable(const KitRequestParser& parser) { return kitHeadVerdict(parser) == KitRead::complete; }
+
+// The whole answer to a request refused as bad, tooLarge, lengthRequired or
+// methodNotAllowed; the connection closes after it.
+const char* kitRefusal(KitRead verdict);
+
+// One request read from bytes as a connection reads it from its socket.
+KitRead readKitRequest(std::string_view bytes, bool secure, const std::string& address, HandlerArg& arg);
+
+}  // namespace pageserver

@@ -1,0 +1,149 @@
+#include "installer/webui/kit/SelfSignedCertificate.h"
+
+#include <openssl/bn.h>
+#include <openssl/err.h>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/x509.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "common/foundation/Environment.h"
+#include "common/foundation/Error.h"
+#include "common/foundation/FileOps.h"
+#include "common/foundation/Log.h"
+#include "common/foundation/MessageFormat.h"
+#include "installer/webui/kit/SecureRandom.h"
+#include "installer/webui/kit/WebLibraries.h"
+
+namespace pageserver {
+namespace {
+
+// Every failure of generation: the next run may well succeed.
+constexpr ErrorKind certificateFailure = errkind::systemTransient;
+
+constexpr std::size_t serialBytes = 16;
+
+error certificateError(const std::string& text) { return text_error(certificateFailure, text); }
+
+// Restores the creation mask on every way out of generation, a failure included.
+class CreationMask {
+public:
+    explicit CreationMask(mode_t mask) : previous(::umask(mask)) {}
+    ~CreationMask() { ::umask(previous); }
+    CreationMask(const CreationMask&) = delete;
+    CreationMask& operator=(const CreationMask&) = delete;
+
+private:
+    mode_t previous;
+};
+
+// One step of building the certificate; OpenSSL says no by a zero or null result.
+void require(bool done, const std::string& what) {
+    if (!done) throw certificateError("Error certificate creation: unable to set the " + what + ".");
+}
+
+void addNameEntry(X509_NAME* name, const char* field, const char* value) {
+    require(X509_NAME_add_entry_by_txt(name, field, MBSTRING_ASC, reinterpret_cast<const unsigned char*>(value), -1,
+                                       -1, 0) == 1,
+            std::string("subject entry ") + field);
+}
+
+// Browsers refuse a second certificate with the issuer and serial of one they have
+// seen, and every installer's certificate has the same issuer: the serial must not
+// repeat between servers. 127 random bits, positive and never zero, as X.509 asks.
+void setRandomSerial(X509* certificate) {
+    unsigned char bytes[serialBytes];
+    do {
+        secureRandomBytes(bytes, sizeof bytes);
+        bytes[0] &= 0x7f;
+    } while (std::all_of(bytes, bytes + sizeof bytes, [](unsigned char b) { return b == 0; }));
+    std::unique_ptr<BIGNUM, decltype(&BN_free)> number(BN_bin2bn(bytes, sizeof bytes, nullptr), BN_free);
+    require(number && BN_to_ASN1_INTEGER(number.get(), X509_get_serialNumber(certificate)) != nullptr,
+            "serial number");
+}
+
+}  // namespace
+
+SelfSignedCertificate::SelfSignedCertificate() : SelfSignedCertificate(get_home_dir() + "/.omnisetup/omnisetup.pem") {}
+
+SelfSignedCertificate::SelfSignedCertificate(std::string path) : filePath(std::move(path)) {
+    const std::string directory = path_dirname(filePath);
+    if (!fileops::exists(directory)) fileops::create_directory(directory);
+}
+
+SelfSignedCertificate::~SelfSignedCertificate() {
+    EVP_PKEY_free(key);
+    X509_free(certificate);
+    if (file != nullptr) std::fclose(file);
+    if (halfWritten) {
+        try {
+            fileops::remove(filePath);
+        } catch (...) {
+            Log(Log::error) << "Cannot remove certificate file " << filePath;
+        }
+    }
+}
+
+std::string SelfSignedCertificate::ensure() {
+    if (!fileops::exists(filePath)) generate();
+    return filePath;
+}
+
+void SelfSignedCertificate::generate() {
+    load_web_libraries();
+    Log(Log::debug) << "Generate self-signed certificate for access to web interface to " << filePath;
+    CreationMask mask(077);
+    file = std::fopen(filePath.c_str(), "wb");
+    if (file == nullptr) throw keyed_error(certificateFailure, "err_file_create", filePath);
+    halfWritten = true;
+    // An existing file keeps its mode when truncated: the key is for the owner only.
+    ::fchmod(::fileno(file), 0600);
+
+    Log(Log::debug) << "Generating private key ";
+    generateKey();
+    Log(Log::debug) << "Generating x509 certificate ";
+    createX509();
+
+    Log(Log::debug) << "Writing private key to " << filePath;
+    if (PEM_write_PrivateKey(file, key, nullptr, nullptr, 0, nullptr, nullptr) != 1)
+        throw keyed_error(certificateFailure, "err_filewrite2", filePath, "private key");
+    Log(Log::debug) << "Writing certificate to " << filePath;
+    if (PEM_write_X509(file, certificate) != 1)
+        throw keyed_error(certificateFailure, "err_filewrite2", filePath, "x509 certificate");
+    std::FILE* written = file;
+    file = nullptr;
+    if (std::fclose(written) != 0) throw keyed_error(certificateFailure, "err_file_create", filePath);
+    halfWritten = false;
+}
+
+void SelfSignedCertificate::generateKey() {
+    key = EVP_PKEY_Q_keygen(nullptr, nullptr, "RSA", static_cast<size_t>(keyBits));
+    if (key == nullptr)
+        throw certificateError("Error certificate creation: unable to generate " + std::to_string(keyBits) +
+                               "-bits RSA key: " + std::to_string(ERR_get_error()));
+}
+
+void SelfSignedCertificate::createX509() {
+    certificate = X509_new();
+    if (certificate == nullptr) throw certificateError("Error certificate creation: unable to create X509 structure.");
+    require(X509_set_version(certificate, 2) == 1, "version");
+    setRandomSerial(certificate);
+    require(X509_gmtime_adj(X509_getm_notBefore(certificate), 0) != nullptr, "start of validity");
+    require(X509_gmtime_adj(X509_getm_notAfter(certificate), validSeconds) != nullptr, "end of validity");
+    require(X509_set_pubkey(certificate, key) == 1, "public key");
+    X509_NAME* name = X509_get_subject_name(certificate);
+    require(name != nullptr, "subject");
+    addNameEntry(name, "C", "DE");
+    addNameEntry(name, "L", "Tavix");
+    addNameEntry(name, "O", "Tavix");
+    addNameEntry(name, "CN", "Tavix Installer");
+    addNameEntry(name, "emailAddress", "support@tavix.example");
+    require(X509_set_issuer_name(certificate, name) == 1, "issuer");
+    if (X509_sign(certificate, key, EVP_sha256()) == 0)
+        throw certificateError("Error certificate creation: unable to sign certificate");
+}
+
+}  // namespace pageserver

@@ -1,0 +1,19 @@
+#include "installer/webui/kit/ServerLog.h"
+
+namespace pageserver {
+
+namespace {
+std::string& logLocale() {
+    static std::string locale;
+    return locale;
+}
+}  // namespace
+
+void setServerLogLocale(const std::string& locale) { logLocale() = locale; }
+
+std::string serverLogLocale() {
+    // Before the server sets it (a test that makes a kit alone): the current language.
+    return logLocale().empty() ? Messages::getLocale() : logLocale();
+}
+
+}  // namespace pageserver

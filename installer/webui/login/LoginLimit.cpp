@@ -1,0 +1,176 @@
+#include "installer/webui/login/LoginLimit.h"
+
+#include <algorithm>
+
+#include "common/foundation/Log.h"
+#include "installer/webui/kit/ClientKey.h"
+#include "installer/webui/kit/ServerLog.h"
+
+namespace pageserver {
+namespace {
+
+// Entries kept at most; beyond it those neither locked nor checking are forgotten.
+constexpr std::size_t keptEntries = 4096;
+// Addresses of logged-in sessions remembered for the first lane.
+constexpr std::size_t keptOperatorAddresses = 8;
+
+}  // namespace
+
+LoginLimit::LoginLimit() : clock(systemWallClock) {}
+
+LoginLimit::LoginLimit(Clock clock) : clock(std::move(clock)) {}
+
+std::vector<std::pair<std::string, unsigned>> LoginLimit::keysOf(const std::string& address,
+                                                                 const std::string& browser) const {
+    if (firstLane(address)) return {{addressKey(address) + " browser " + browser, maxFailures}};
+    std::vector<std::pair<std::string, unsigned>> keys{{addressKey(address), maxFailures}};
+    std::string network = clientKey(address);
+    if (network != keys.front().first) keys.emplace_back(std::move(network), maxNetworkFailures);
+    return keys;
+}
+
+LoginLimit::Budget* LoginLimit::sharedBudget(const std::string& address, long at) {
+    if (!firstLane(address)) return nullptr;
+    Budget& budget = budgets[addressKey(address)];
+    while (!budget.failures.empty() && (budget.failures.front() + 60 <= at || budget.failures.front() > at))
+        budget.failures.pop_front();
+    return &budget;
+}
+
+void LoginLimit::forgetOldEntries(long at) {
+    if (entries.size() < keptEntries) return;
+    for (auto it = entries.begin(); it != entries.end();) {
+        if (it->second.running == 0 && it->second.lockedUntil <= at)
+            it = entries.erase(it);
+        else
+            ++it;
+    }
+}
+
+long long LoginLimit::nowMicroseconds() const {
+    const timeval at = clock();
+    return static_cast<long long>(at.tv_sec) * 1000000 + at.tv_usec;
+}
+
+bool LoginLimit::takeGlobalCheck() {
+    const long long at = nowMicroseconds();
+    if (recentChecks.size() >= checksPerSecond) {
+        // A clock set back must not hold the checks up for as long as it went back.
+        if (at >= recentChecks.front() && at - recentChecks.front() < 1000000) return false;
+        recentChecks.pop_front();
+    }
+    recentChecks.push_back(at);
+    return true;
+}
+
+void LoginLimit::loggedInFrom(const std::string& address) {
+    const std::string key = addressKey(address);
+    if (!operatorAddresses.empty() && operatorAddresses.back() == key) return;
+    operatorAddresses.erase(std::remove(operatorAddresses.begin(), operatorAddresses.end(), key),
+                            operatorAddresses.end());
+    operatorAddresses.push_back(key);
+    if (operatorAddresses.size() > keptOperatorAddresses) operatorAddresses.pop_front();
+}
+
+bool LoginLimit::firstLane(const std::string& address) const {
+    const std::string key = addressKey(address);
+    return key == "127.0.0.1" || key == "::1" ||
+           std::find(operatorAddresses.begin(), operatorAddresses.end(), key) != operatorAddresses.end();
+}
+
+LoginLimit::Verdict LoginLimit::begin(const std::string& address, const PlaceWait& placeWait,
+                                      const std::string& browser) {
+    const long at = now();
+    const auto keys = keysOf(address, browser);
+    Verdict verdict;
+    verdict.firstLane = firstLane(address);
+    for (const auto& [key, limit] : keys) {
+        const auto found = entries.find(key);
+        if (found == entries.end()) continue;
+        Entry& entry = found->second;
+        if (entry.lockedUntil > at) {
+            verdict.wait = std::max(verdict.wait, entry.lockedUntil - at);
+            continue;
+        }
+        // A lock that ran out, or failures long ago, start the count afresh.
+        if (entry.lockedUntil != 0 || entry.lastFailure + lockSeconds <= at) {
+            entry.failures = 0;
+            entry.lockedUntil = 0;
+        }
+        if (entry.failures + entry.running >= limit) verdict.wait = std::max(verdict.wait, lockSeconds);
+    }
+    Budget* budget = sharedBudget(address, at);
+    if (budget != nullptr && budget->failures.size() + budget->running >= sharedFailuresPerMinute)
+        verdict.wait = std::max(verdict.wait, budget->failures.empty() ? 60 : budget->failures.front() + 60 - at);
+    if (verdict.wait > 0) {
+        verdict.locked = true;
+        log("refused", address,
+            "web login: refused for " + address + ", " + std::to_string(verdict.wait) + " seconds left");
+        return verdict;
+    }
+    // Refused for want of a place, or by the ceiling: nothing checked, nothing counted.
+    if (placeWait && (verdict.wait = placeWait(verdict.firstLane)) > 0) {
+        log("busy", address,
+            "web login: checks are waiting, " + address + " told to come back in " + std::to_string(verdict.wait) +
+                " seconds");
+        return verdict;
+    }
+    if (!verdict.firstLane && !takeGlobalCheck()) {
+        verdict.wait = 1;
+        return verdict;
+    }
+    forgetOldEntries(at);
+    for (const auto& key : keys) ++entries[key.first].running;
+    if (budget != nullptr) ++budget->running;
+    return verdict;
+}
+
+bool LoginLimit::fail(const std::string& key, unsigned limit, Entry& entry, long at) {
+    entry.lastFailure = at;
+    if (++entry.failures < limit || entry.lockedUntil > at) return false;
+    entry.lockedUntil = at + lockSeconds;
+    Log(Log::warning) << "Warning: " << serverLogText("web_log_locked", entry.failures, key, lockSeconds);
+    return true;
+}
+
+void LoginLimit::finish(const std::string& address, bool succeeded, const std::string& browser) {
+    const long at = now();
+    if (Budget* budget = sharedBudget(address, at)) {
+        if (budget->running > 0) --budget->running;
+        if (!succeeded) budget->failures.push_back(at);
+    }
+    const auto keys = keysOf(address, browser);
+    for (const auto& [key, limit] : keys) {
+        const auto found = entries.find(key);
+        if (found == entries.end()) continue;
+        Entry& entry = found->second;
+        if (entry.running > 0) --entry.running;
+        if (!succeeded)
+            fail(key, limit, entry, at);
+        else if (key == keys.front().first && entry.running == 0)
+            entries.erase(found);  // the address proved itself; its /64 keeps the others' failures
+    }
+    if (succeeded) loggedInFrom(address);
+}
+
+void LoginLimit::cancel(const std::string& address, const std::string& browser) {
+    if (Budget* budget = sharedBudget(address, now()))
+        if (budget->running > 0) --budget->running;
+    for (const auto& key : keysOf(address, browser)) {
+        const auto found = entries.find(key.first);
+        if (found != entries.end() && found->second.running > 0) --found->second.running;
+    }
+}
+
+void LoginLimit::log(const char* kind, const std::string& address, const std::string& line) {
+    const long at = now();
+    // The operator's address counts apart from its /64, whose neighbours' lines would
+    // otherwise hold its own back.
+    const bool operatorLine = firstLane(address);
+    const std::string client = operatorLine ? addressKey(address) : clientKey(address);
+    if (lines.allow(std::string(kind) + " " + client, at, operatorLine)) Log(Log::info) << line;
+    if (const unsigned long held = lines.heldBack(at))
+        Log(Log::info) << serverLogText("web_log_held_back", held, lines.periodSeconds());
+}
+
+}  // namespace pageserver

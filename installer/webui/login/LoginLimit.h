@@ -1,0 +1,120 @@
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "installer/webui/login/LogThrottle.h"
+#include "installer/webui/login/WallClock.h"
+
+namespace pageserver {
+
+// Failed password logins by client. After maxFailures failures an address (addressKey:
+// an IPv4 address, one IPv6 address) is refused for lockSeconds without PAM being asked
+// at all; its IPv6 /64 (clientKey) only after maxNetworkFailures failures of all its
+// addresses together, so that a host cannot escape the limit with addresses of its own
+// /64, while its neighbours on the same LAN, the operator among them, keep their own
+// five tries. A login that succeeds clears its address. A check still running counts
+// as a failure until it is known, so that guesses sent side by side cannot pass the
+// limit together.
+//
+// An address the operator shares (loopback: every local account and SSH tunnel; an
+// address a logged-in session came from) counts failures by browser instead (the login
+// form's browser id), so that a guesser there locks its own browser, not the operator's,
+// and not the /64 around it; fresh browsers buy no more tries, as the address as a whole
+// has sharedFailuresPerMinute failures within any minute, past which it is refused
+// without a check until the oldest is a minute old.
+//
+// All clients together start at most checksPerSecond checks within any second, so that
+// guessers gain nothing by rotating their address; the first lane (the operator's
+// addresses, PasswordCheckThread) is not held to it. A post refused by that ceiling, or
+// because no check could wait for it, checked nothing and costs its client nothing: a
+// refusal counted as a failure would let guessers lock the operator's address with the
+// operator's own retries. Many people may share an address (a NAT, a tunnel, a proxy):
+// the one-time login link and the handed-over session never pass this limit, so that
+// the operator always has a way in.
+class LoginLimit {
+public:
+    static constexpr unsigned maxFailures = 5;
+    static constexpr unsigned maxNetworkFailures = 20;
+    static constexpr long lockSeconds = 300;
+    static constexpr unsigned sharedFailuresPerMinute = 10;
+    static constexpr unsigned checksPerSecond = 2;
+    // Lines about one client's posts: one a minute, then a count of those held back.
+    static constexpr long logPeriodSeconds = 60;
+
+    using Clock = WallClock;
+    LoginLimit();
+    // Internal seam for tests: the time locks run out against.
+    explicit LoginLimit(Clock clock);
+
+    // Whether the address may try now: wait 0, and the attempt counts as running until
+    // finish or cancel. Otherwise the seconds until it may try again, and whether that
+    // is a lock (failures) rather than a refusal that checked nothing. firstLane: the
+    // address is the operator's (below), not held to the ceiling. placeWait (the
+    // lane's given): 0 when a check could wait for its turn now, else the seconds until
+    // one could; asked before the ceiling, so that a post with no place takes none of
+    // the second's checks from the others.
+    struct Verdict {
+        long wait = 0;
+        bool locked = false;
+        bool firstLane = false;
+    };
+    using PlaceWait = std::function<long(bool firstLane)>;
+    // browser: the login form's browser id, which counts on the operator's addresses.
+    Verdict begin(const std::string& address, const PlaceWait& placeWait = PlaceWait(),
+                  const std::string& browser = std::string());
+    void finish(const std::string& address, bool succeeded, const std::string& browser = std::string());
+    // An attempt begun that checked nothing (no check could wait for it, or PAM did not
+    // answer in time): neither a failure nor a success.
+    void cancel(const std::string& address, const std::string& browser = std::string());
+
+    // The operator's addresses: loopback (a browser on this machine, or a tunnel to it)
+    // and the last few that a logged-in session came from. Their checks go first.
+    void loggedInFrom(const std::string& address);
+    bool firstLane(const std::string& address) const;
+
+    // Writes line, about a login post of address, unless a line of the same kind about
+    // the same client was written within the last logPeriodSeconds; those held back are
+    // counted, and the count written at most once a period.
+    void log(const char* kind, const std::string& address, const std::string& line);
+
+private:
+    struct Entry {
+        unsigned failures = 0;
+        unsigned running = 0;
+        long lastFailure = 0;
+        long lockedUntil = 0;
+    };
+    // The entries an address counts under: its own, then its /64's (IPv6 only), each
+    // with the failures that lock it.
+    std::vector<std::pair<std::string, unsigned>> keysOf(const std::string& address, const std::string& browser) const;
+    // The failures of a shared address within the last minute, oldest first, and its checks running.
+    struct Budget {
+        std::deque<long> failures;
+        unsigned running = 0;
+    };
+    // The budget of address when it is one the operator shares, else none.
+    Budget* sharedBudget(const std::string& address, long at);
+    long now() const { return clock().tv_sec; }
+    long long nowMicroseconds() const;
+    void forgetOldEntries(long at);
+    // Counts a failure under key; whether that locked it.
+    bool fail(const std::string& key, unsigned limit, Entry& entry, long at);
+    // Whether all addresses together may start another check now (it is then counted).
+    bool takeGlobalCheck();
+
+    Clock clock;
+    std::map<std::string, Entry> entries;
+    // When the last checksPerSecond checks started, oldest first, in microseconds.
+    std::deque<long long> recentChecks;
+    LogThrottle lines{logPeriodSeconds};
+    std::deque<std::string> operatorAddresses;  // addressKey, the latest last
+    std::map<std::string, Budget> budgets;      // by addressKey
+};
+
+}  // namespace pageserver

@@ -1,0 +1,100 @@
+#include "installer/webui/login/PasswordCheck.h"
+
+#include <pwd.h>
+#include <security/pam_appl.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "common/foundation/Error.h"
+#include "common/foundation/FileOps.h"
+#include "common/foundation/Log.h"
+
+namespace pageserver {
+namespace {
+
+// Answers PAM's prompts: the password to the hidden one, nothing to the others.
+int pamConversation(int count, const struct pam_message** messages, struct pam_response** responses,
+                    void* password) {
+    auto* answers = static_cast<pam_response*>(std::calloc(static_cast<std::size_t>(count), sizeof(pam_response)));
+    if (answers == nullptr) {
+        Log(Log::error) << "ERROR: PAM memory allocation error";
+        *responses = nullptr;
+        return PAM_CONV_ERR;
+    }
+    for (int i = 0; i < count; ++i) {
+        switch (messages[i]->msg_style) {
+            case PAM_PROMPT_ECHO_OFF:
+                answers[i].resp = ::strdup(static_cast<const char*>(password));
+                break;
+            case PAM_PROMPT_ECHO_ON:
+            case PAM_BINARY_PROMPT:
+                break;
+            case PAM_ERROR_MSG:
+                Log(Log::error) << "ERROR: PAM Error: " << messages[i]->msg;
+                break;
+            case PAM_TEXT_INFO:
+                Log(Log::error) << "Notice: PAM Message: " << messages[i]->msg;
+                break;
+            default:
+                for (int j = 0; j < count; ++j) std::free(answers[j].resp);
+                std::free(answers);
+                *responses = nullptr;
+                return PAM_CONV_ERR;
+        }
+    }
+    *responses = answers;
+    return PAM_SUCCESS;
+}
+
+std::string pamService() {
+    if (fileops::exists("/etc/pam.d/system-auth")) return "system-auth";
+    if (fileops::exists("/etc/pam.d/common-auth")) return "common-auth";
+    return "other";
+}
+
+}  // namespace
+
+std::string currentUserName() {
+    const uid_t uid = ::getuid();
+    std::vector<char> buffer(16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (::getpwuid_r(uid, &entry, buffer.data(), buffer.size(), &found) != 0 || found == nullptr) {
+        error e(ErrorKind{ErrorClass::system, RetryAdvice::unset, SystemState::unset, SupportAdvice::need});
+        e << "Can't get user info for pid=" << uid;
+        throw e;
+    }
+    return found->pw_name;
+}
+
+bool isCurrentUser(const std::string& name) { return name == currentUserName(); }
+
+bool checkPassword(const std::string& user, const std::string& password) {
+    const std::string service = pamService();
+    std::string secret = password;
+    const pam_conv conversation{pamConversation, secret.data()};
+    pam_handle_t* handle = nullptr;
+    int rc = ::pam_start(service.c_str(), user.c_str(), &conversation, &handle);
+    if (rc != PAM_SUCCESS) {
+        error e(ErrorKind{ErrorClass::system, RetryAdvice::none, SystemState::stable, SupportAdvice::need});
+        e << "unable to start PAM facility " << service << ": " << rc << " - " << ::pam_strerror(handle, rc);
+        throw e;
+    }
+    rc = ::pam_authenticate(handle, 0);
+    if (rc != PAM_SUCCESS)
+        Log(Log::debug) << "DEBUG: pam_authenticate failed. facility=" << service << ": " << rc << " - "
+                       << ::pam_strerror(handle, rc);
+    const bool ok = rc == PAM_SUCCESS;
+    const int endRc = ::pam_end(handle, rc);
+    if (endRc == PAM_SYSTEM_ERR) {
+        Log(Log::error) << "ERROR: pam_end() return error";
+    } else if (endRc != PAM_SUCCESS) {
+        throw OM_INTERNAL_ERROR();
+    }
+    return ok;
+}
+
+}  // namespace pageserver
