@@ -10,7 +10,7 @@
 
 #include "installer/webui/kit/HandlerArg.h"
 #include "installer/webui/pageserver/PageServerState.h"
-#include "installer/webui/pageserver/Sessions.h"
+#include "installer/webui/login/Sessions.h"
 
 namespace pagetest {
 
