@@ -1238,6 +1238,38 @@ bool eventually(Condition holds) {
 // form the guessers' sessions pushed out of the store (not these tests' matter) is
 // loaded again rather than taken for the answer. A page it never gets ends it: a
 // browser shows the operator an error, not a form.
+// Guessers posting wrong passwords with fresh forms as fast as they are answered, guesser
+// g from the address `from(g, n)` at its n-th post, until they are stopped. Joined when
+// they go: after the server's finish has dropped the guesses still waiting, or, when a
+// test ends early, while it still answers them.
+class Guessers {
+public:
+    using From = std::function<std::string(int guesser, unsigned n)>;
+    Guessers(int count, int port, From from) {
+        for (int g = 0; g < count; ++g)
+            threads.emplace_back([this, g, port, from] {
+                for (unsigned n = 0; !stopped; ++n) {
+                    const std::string address = from(g, n);
+                    const LoginForm form = loginFormFrom(address, port, false);
+                    if (!form.token.empty() && postLoginFrom(address, port, form, "guess").status != 0) ++sent;
+                }
+            });
+    }
+    ~Guessers() { join(); }
+    void stop() { stopped = true; }
+    void join() {
+        stop();
+        for (std::thread& thread : threads)
+            if (thread.joinable()) thread.join();
+    }
+    unsigned posts() const { return sent.load(); }
+
+private:
+    std::atomic<bool> stopped{false};
+    std::atomic<unsigned> sent{0};
+    std::vector<std::thread> threads;
+};
+
 struct OperatorLogin {
     pagetest::HttpResponse answer;  // the last one
     std::vector<std::string> told;  // each Retry-After, in turn
@@ -1376,29 +1408,21 @@ TEST(PasswordLogin, TheOperatorLogsInWhileGuessersKeepTheCheckerBusy) {
             ServedPages pages;
             ASSERT_TRUE(pages.started);
             const std::size_t checksBefore = pamChecks();
-            std::atomic<bool> stop{false};
-            std::atomic<unsigned> posts{0};
-            std::vector<std::thread> guessers;
-            for (int g = 0; g < attack.guessers; ++g)
-                guessers.emplace_back([&, g] {
-                    for (unsigned n = 0; !stop; ++n) {
-                        const unsigned a = attack.addresses == 0 ? n : n % attack.addresses;
-                        const std::string from = "127." + std::to_string(10 + g) + "." +
-                                                 std::to_string(a / 250 % 250) + "." + std::to_string(1 + a % 250);
-                        const LoginForm form = loginFormFrom(from, pages.port, false);
-                        if (!form.token.empty() && postLoginFrom(from, pages.port, form, "guess").status != 0) ++posts;
-                    }
-                });
+            Guessers guessers(attack.guessers, pages.port, [&attack](int g, unsigned n) {
+                const unsigned a = attack.addresses == 0 ? n : n % attack.addresses;
+                return "127." + std::to_string(10 + g) + "." + std::to_string(a / 250 % 250) + "." +
+                       std::to_string(1 + a % 250);
+            });
             ASSERT_TRUE(eventually([&] { return pamChecks() >= checksBefore + 2; })) << "the guessers keep PAM busy";
 
             const OperatorLogin login = operatorLogsIn("127.0.0.1", pages.port, 20, true);
-            stop = true;
+            guessers.stop();
             pages.kit.finish();  // the guesses still waiting are dropped
-            for (std::thread& g : guessers) g.join();
+            guessers.join();
             ::unlink((testDir() + "/delay").c_str());
             std::printf("%s: %u guesses, %zu checked by PAM; the operator logged in after %.2f s (Retry-After:%s; "
                         "%u forms expired)\n",
-                        attack.name, posts.load(), pamChecks() - checksBefore, login.seconds, login.toldText().c_str(),
+                        attack.name, guessers.posts(), pamChecks() - checksBefore, login.seconds, login.toldText().c_str(),
                         login.expired);
             EXPECT_EQ(200, login.answer.status) << "Retry-After:" << login.toldText();
             EXPECT_NE(std::string::npos, login.answer.body.find("url=/summary.html"));
@@ -1469,29 +1493,21 @@ TEST(PasswordLogin, AnOperatorAtANewAddressLogsInWhileGuessersRaceForEveryFreedP
             if (!attack.neighbours.empty())
                 neighbours = std::make_unique<pagetest::Crowd>(attack.neighbours, limits.perAddress, pages.port);
             const std::size_t checksBefore = pamChecks();
-            std::atomic<bool> stop{false};
-            std::atomic<unsigned> posts{0};
-            std::vector<std::thread> guessers;
-            for (unsigned g = 0; g < 24; ++g)
-                guessers.emplace_back([&, g] {
-                    for (unsigned n = g; !stop; n += 24) {
-                        const std::string from = guesserAddress(n);
-                        const LoginForm form = loginFormFrom(from, pages.port, false);
-                        if (!form.token.empty() && postLoginFrom(from, pages.port, form, "guess").status != 0) ++posts;
-                    }
-                });
+            Guessers guessers(24, pages.port, [&guesserAddress](int g, unsigned n) {
+                return guesserAddress(static_cast<unsigned>(g) + 24 * n);
+            });
             ASSERT_TRUE(eventually([&] { return pamChecks() >= checksBefore + 2; })) << "the guessers keep PAM busy";
 
             const OperatorLogin login = operatorLogsIn(send, attack.within, false);
             const int neighbourOpens = neighbours ? neighbours->opened() : 0;
             neighbours.reset();
-            stop = true;
+            guessers.stop();
             pages.kit.finish();  // the guesses still waiting are dropped
-            for (std::thread& g : guessers) g.join();
+            guessers.join();
             ::unlink((testDir() + "/delay").c_str());
             std::printf("%s: %u guesses, %zu checked by PAM; the operator at %s %s after %.2f s (Retry-After:%s); "
                         "the neighbours opened %d connections\n",
-                        attack.name, posts.load(), pamChecks() - checksBefore, attack.operatorAddress,
+                        attack.name, guessers.posts(), pamChecks() - checksBefore, attack.operatorAddress,
                         login.outcome().c_str(), login.seconds, login.toldText().c_str(), neighbourOpens);
             EXPECT_EQ("", login.lost) << "after " << login.told.size() << " posts told to wait";
             EXPECT_EQ(200, login.answer.status) << login.told.size() << " posts told to wait";
@@ -1656,18 +1672,10 @@ TEST(PasswordLogin, GuessersFromRotatingAddressesStallNeitherPagesNorTheOperator
             "sessionID=" + pagetest::sessionCookieOf(pagetest::get(pages.port, "/?secret=abcdefghijklmnopqrst"));
         const std::size_t checksBefore = pamChecks();
 
-        std::atomic<bool> stop{false};
-        std::atomic<unsigned> posts{0};
-        std::vector<std::thread> guessers;
-        for (int g = 0; g < 24; ++g)
-            guessers.emplace_back([&, g] {
-                for (unsigned n = 0; !stop; ++n) {
-                    const std::string from = "127." + std::to_string(10 + g) + "." + std::to_string(n / 250 % 250) +
-                                             "." + std::to_string(1 + n % 250);
-                    const LoginForm form = loginFormFrom(from, pages.port, false);
-                    if (!form.token.empty() && postLoginFrom(from, pages.port, form, "guess").status != 0) ++posts;
-                }
-            });
+        Guessers guessers(24, pages.port, [](int g, unsigned n) {
+            return "127." + std::to_string(10 + g) + "." + std::to_string(n / 250 % 250) + "." +
+                   std::to_string(1 + n % 250);
+        });
         std::vector<double> seconds;
         const auto end = std::chrono::steady_clock::now() + guessing;
         while (std::chrono::steady_clock::now() < end) {
@@ -1676,7 +1684,7 @@ TEST(PasswordLogin, GuessersFromRotatingAddressesStallNeitherPagesNorTheOperator
             seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count());
             EXPECT_EQ(200, page.status);
         }
-        stop = true;
+        guessers.stop();
         const std::size_t guessedChecks = pamChecks() - checksBefore;
 
         // The operator's check goes before the guesses still waiting for theirs.
@@ -1685,7 +1693,7 @@ TEST(PasswordLogin, GuessersFromRotatingAddressesStallNeitherPagesNorTheOperator
             postLoginFrom("127.0.0.1", pages.port, loginFormFrom("127.0.0.1", pages.port), rightPassword);
         const double loginSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count();
         pages.kit.finish();  // the guesses still waiting are dropped
-        for (std::thread& g : guessers) g.join();
+        guessers.join();
         ::unlink((testDir() + "/delay").c_str());
 
         std::sort(seconds.begin(), seconds.end());
@@ -1693,7 +1701,7 @@ TEST(PasswordLogin, GuessersFromRotatingAddressesStallNeitherPagesNorTheOperator
         const double median = seconds[seconds.size() / 2], longest = seconds.back();
         std::printf("operator's summary page under %u guesses (%zu checked by PAM): %zu fetches, median %.3f s, "
                     "longest %.3f s; the right password afterwards %.3f s\n",
-                    posts.load(), guessedChecks, seconds.size(), median, longest, loginSeconds);
+                    guessers.posts(), guessedChecks, seconds.size(), median, longest, loginSeconds);
         EXPECT_GE(guessedChecks, 2u) << "the guessers kept PAM busy";
         EXPECT_LT(median, 1.0);
         EXPECT_LT(longest, 3.0);
