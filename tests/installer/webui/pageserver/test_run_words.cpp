@@ -204,7 +204,9 @@ TEST_F(RunWordsOfThePages, TheProductPageBeforeTheChoiceNamesWhatItsRowsOffer) {
     };
     pages.currentPage = "releases";
     for (const char* locale : {"en_US", "ja_JP"}) {
-        Messages::setLocale(locale);
+        // As the operator switches it: the page server shows a logged-in browser the
+        // installer's language, whatever the message store was left in.
+        ASSERT_TRUE(pages.state.backend.switchLocale(locale));
         for (const auto& row : rows) {
             SCOPED_TRACE(std::string(locale) + ": " + row.what);
             const KindRow& words = kinds[row.words];
@@ -214,6 +216,8 @@ TEST_F(RunWordsOfThePages, TheProductPageBeforeTheChoiceNamesWhatItsRowsOffer) {
             };
             const std::string page =
                 bodyOf(pages.get(row.typesPage ? handleInstallationTypeSelection : handleProductSelection));
+            // In the language switched to, or the texts below would be compared in another.
+            EXPECT_NE(std::string::npos, page.find("<html lang=\"" + std::string(locale, 2) + "\"")) << page;
             expectHeader(page, words, words.headingKey);
             expectCancelLink(page, words);
             EXPECT_NE(std::string::npos, page.find("<caption>" + text(row.captionKey) + "</caption>")) << page;
@@ -242,7 +246,7 @@ TEST_F(RunWordsOfThePages, TheProductRowsHeadTheirReleasesWithTheirRun) {
     pages.currentPage = "releases";
     for (const auto& language : languages) {
         SCOPED_TRACE(language.locale);
-        Messages::setLocale(language.locale);
+        ASSERT_TRUE(pages.state.backend.switchLocale(language.locale));
         EXPECT_EQ(text(runWordsOf("upgrade").releaseKey), language.upgradeTo);
         EXPECT_EQ(text(runWordsOf("install").releaseKey), language.installVersion);
         pages.answer = [&rows](const std::string&) {
