@@ -157,7 +157,9 @@ std::uint64_t KitSeats::closeUnheard(Choose choose) {
             return chosen;
         looked.push_back(chosen);
         victim->second.heard = now();
-        victim->second.stage = std::max(victim->second.stage, KitStage::spoke);
+        // One on trial stays silent until the kit reads its bytes: that is when it takes
+        // its place.
+        if (!victim->second.trial) victim->second.stage = std::max(victim->second.stage, KitStage::spoke);
         const auto entry = std::lower_bound(view.begin(), view.end(), chosen,
                                             [](const KitSeatView& seat, std::uint64_t id) { return seat.id < id; });
         entry->heard = victim->second.heard;

@@ -29,7 +29,7 @@ using Time = KitSeats::Time;
 
 // One step of a scenario. Connections are named by their descriptor.
 struct Step {
-    enum Kind { admit, advance, release, seen, wait } kind;
+    enum Kind { admit, advance, release, seen, wait, bytes } kind;
     std::string address;
     int fd = 0;
     int closes = -1;  // admit or advance: the descriptor closed for it; -1: none
@@ -47,6 +47,8 @@ Step heard(int fd, int closed) { return {Step::advance, "", fd, closed, true, Ki
 // The newcomer on trial on fd is heard from and has no place to take.
 Step turnedAway(int fd) { return {Step::advance, "", fd, -1, false, KitStage::spoke}; }
 Step gone(int fd) { return {Step::release, "", fd}; }
+// Bytes of the client come on fd, and wait unread from then on.
+Step bytesCome(int fd) { return {Step::bytes, "", fd}; }
 Step loggedInFrom(const std::string& address) { return {Step::seen, address}; }
 Step after(std::chrono::milliseconds time) { return {Step::wait, "", 0, -1, true, KitStage::silent, time}; }
 
@@ -75,6 +77,9 @@ TEST(KitSeats, WhomTheKitLetsInAndWhomItCloses) {
         {"a crowd reconnecting what is closed is refused while the newcomer on trial waits for its bytes",
          {in("127.0.0.1", 1), in("127.0.0.1", 2), in("127.0.0.1", 3), refused("127.0.0.1", 4),
           after(grace / 2), refused("127.0.0.1", 5), heard(3, 1), in("127.0.0.1", 6), refused("127.0.0.1", 7)}},
+        {"a newcomer on trial whose bytes wait unread keeps its place, and takes one once they are read",
+         {in("127.0.0.1", 1), in("127.0.0.1", 2), in("127.0.0.1", 3), after(grace), bytesCome(3),
+          refused("127.0.0.1", 4), heard(3, 1)}},
         {"a newcomer on trial silent past its grace gives its place to the next",
          {in("127.0.0.1", 1), in("127.0.0.1", 2), in("127.0.0.1", 3), after(grace), replacing("127.0.0.1", 4, 3),
           heard(4, 1)}},
@@ -134,9 +139,10 @@ TEST(KitSeats, WhomTheKitLetsInAndWhomItCloses) {
     };
     for (const Scenario& scenario : scenarios) {
         Time now{};
+        std::set<int> unread = scenario.unread;
         KitSeats seats(
             smallCaps(), [&now] { return now += std::chrono::milliseconds(1); },
-            [&scenario](int fd) { return scenario.unread.count(fd) != 0; });
+            [&unread](int fd) { return unread.count(fd) != 0; });
         std::map<int, std::uint64_t> seatOf;
         std::size_t index = 0;
         for (const Step& step : scenario.steps) {
@@ -163,6 +169,9 @@ TEST(KitSeats, WhomTheKitLetsInAndWhomItCloses) {
                     break;
                 case Step::wait:
                     now += step.later;
+                    break;
+                case Step::bytes:
+                    unread.insert(step.fd);
                     break;
             }
         }
