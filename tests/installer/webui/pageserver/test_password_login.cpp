@@ -1447,19 +1447,23 @@ TEST(PasswordLogin, AnOperatorAtANewAddressLogsInWhileGuessersRaceForEveryFreedP
     const struct {
         const char* name;
         bool ipv6;
-        unsigned pool;  // the guessers' addresses, taken in turn
+        unsigned pool;    // the guessers' addresses, taken in turn
+        bool onePrefix;   // IPv6: all of them in one /64, else each a /64 of its own
         const char* operatorAddress;
         std::vector<std::string> neighbours;  // each holding all its address may hold
         std::chrono::milliseconds oneWay;     // the operator's link; 0: direct
         double within;                        // seconds the operator waits at most
     } attacks[] = {
-        {"24 guessers over 40 IPv4 addresses", false, 40, "127.0.5.1", {}, {}, 45},
-        {"24 guessers over a thousand IPv6 /64s", true, 1000, "fd00:65:0:1::1", {}, {}, 45},
+        {"24 guessers over 40 IPv4 addresses", false, 40, false, "127.0.5.1", {}, {}, 45},
+        {"24 guessers over a thousand IPv6 /64s", true, 1000, false, "fd00:65:0:1::1", {}, {}, 45},
         {"24 guessers over 40 IPv4 addresses, the operator 100 ms away beside a neighbour on its address", false, 40,
-         "127.0.5.1", {"127.0.5.1"}, std::chrono::milliseconds(50), 60},
+         false, "127.0.5.1", {"127.0.5.1"}, std::chrono::milliseconds(50), 60},
         {"24 guessers over a thousand IPv6 /64s, the operator 100 ms away beside four neighbours in its /64", true,
-         1000, "fd00:65:0:1::1", {"fd00:65:0:1::2", "fd00:65:0:1::3", "fd00:65:0:1::4", "fd00:65:0:1::5"},
+         1000, false, "fd00:65:0:1::1", {"fd00:65:0:1::2", "fd00:65:0:1::3", "fd00:65:0:1::4", "fd00:65:0:1::5"},
          std::chrono::milliseconds(50), 60},
+        {"24 guessers over a thousand addresses of one IPv6 /64, the operator 100 ms away beside a neighbour in its "
+         "/64",
+         true, 1000, true, "fd00:65:0:1::1", {"fd00:65:0:1::2"}, std::chrono::milliseconds(50), 60},
     };
     for (const auto& attack : attacks) {
         SCOPED_TRACE(attack.name);
@@ -1468,8 +1472,9 @@ TEST(PasswordLogin, AnOperatorAtANewAddressLogsInWhileGuessersRaceForEveryFreedP
             testsupport::quietLog();
             const auto guesserAddress = [&attack](unsigned n) {
                 const unsigned a = n % attack.pool;
-                return attack.ipv6 ? "fd00:64:0:" + std::to_string(1 + a) + "::1"
-                                   : "127.0.6." + std::to_string(1 + a);
+                if (!attack.ipv6) return "127.0.6." + std::to_string(1 + a);
+                return attack.onePrefix ? "fd00:64::" + std::to_string(1 + a)
+                                        : "fd00:64:0:" + std::to_string(1 + a) + "::1";
             };
             if (attack.ipv6) {
                 std::vector<std::string> addresses{attack.operatorAddress};
