@@ -95,7 +95,7 @@ struct HttpKit::Engine {
     }
 
     void noteAcceptFailure(KitListener& listener, int problem) {
-        const auto now = core->limits.clock ? core->limits.clock() : std::chrono::steady_clock::now();
+        const auto now = core->clockNow();
         if (listener.failureNoted && now >= *listener.failureNoted &&
             now - *listener.failureNoted < KitListener::failureNoteTime) {
             ++listener.failuresUnwritten;

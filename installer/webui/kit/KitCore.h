@@ -161,9 +161,10 @@ public:
     std::unique_ptr<kitAsio::thread_pool> workers;
     const std::shared_ptr<KitWaitingRoom> waitingRoom = std::make_shared<KitWaitingRoom>();
 
-private:
+    // The time the kit's notes are written against: the limits' seam, else the steady clock.
     Time clockNow() const { return limits.clock ? limits.clock() : std::chrono::steady_clock::now(); }
 
+private:
     // Bytes from the client wait unread: the connection the choice would close is heard
     // from now.
     static bool kitBytesWaiting(int fd) {
