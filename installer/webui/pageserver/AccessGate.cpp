@@ -41,8 +41,10 @@ std::string trimmedField(const std::string& body, const char* name, std::size_t 
 Session& logIn(PageServerState& state) { return state.sessions.renewAndAuthenticate(); }
 
 // A browser not logged in, as its cookies show it: its id, which its login form's token
-// is bound to (a new one when it has none that is well formed), and the language it
-// chose on the login page (empty when none, or one not of the language table).
+// is bound to (empty when it has none that is well formed: every token is forged for
+// it, and its login page gives it a new one), and the language it chose on the login
+// page (empty when none, or one not of the language table). Read on every request that
+// is not logged in: a new id is drawn only where a page gives it.
 struct LoginBrowser {
     std::string id;
     std::string locale;
@@ -58,7 +60,6 @@ LoginBrowser loginBrowserOf(const HandlerArg& arg) {
         const std::string& locale = cookies["locale"];
         if (Backend::isLocale(locale)) browser.locale = locale;
     }
-    if (browser.id.empty()) browser.id = LoginForms::newBrowserId();
     return browser;
 }
 
@@ -113,10 +114,12 @@ TemplateVariables loginVariables(bool linkRefused) {
 }
 
 // The login page with its variables and a new form token for the browser, whose cookies
-// it sets; refusedFor > 0: a 429 that tells when to try again.
+// it sets (a new id for a browser without one); refusedFor > 0: a 429 that tells when
+// to try again.
 void writeLoginPage(PageServerState& state, HandlerArg& arg, const LoginBrowser& browser, TemplateVariables& variables,
                     long refusedFor) {
-    variables["csrf_token"] = state.forms.issue(browser.id);
+    const std::string id = browser.id.empty() ? LoginForms::newBrowserId() : browser.id;
+    variables["csrf_token"] = state.forms.issue(id);
     if (refusedFor > 0) {
         kitPrintf(arg, "HTTP/1.1 429 Too Many Requests\r\n");
         kitPrintf(arg, "Retry-After: %ld\r\n", refusedFor);
@@ -124,11 +127,20 @@ void writeLoginPage(PageServerState& state, HandlerArg& arg, const LoginBrowser&
         kitPrintf(arg, "HTTP/1.1 200 OK\r\n");
     }
     kitPrintf(arg, "Content-Type: text/html\r\n");
-    writeCookie(arg, "browserID", browser.id);
+    writeCookie(arg, "browserID", id);
     if (!browser.locale.empty()) writeCookie(arg, "locale", browser.locale);
     kitPrintf(arg, "\r\n\r\n");
     renderTemplate(arg, "login.html", variables);
     arg.flags |= HandlerArg::endOfOutput;
+}
+
+// The login page again for a post whose form cannot log in (not this browser's, run
+// out, or logged in already): it says so, with a new form.
+void writeFormExpiredPage(PageServerState& state, HandlerArg& arg, const LoginBrowser& browser, bool linkRefused) {
+    TemplateVariables variables = loginVariables(linkRefused);
+    variables["login_failed"] = "true";
+    variables["login_refused"] = escapeHtmlLines(Messages::getMessage("web_login_form_expired"));
+    writeLoginPage(state, arg, browser, variables, 0);
 }
 
 // Why a login post was answered without a verdict on its password.
@@ -167,11 +179,7 @@ void answerLoginPost(PageServerState& state, HandlerArg& arg, const LoginPost& p
     // meanwhile too, and finds its token taken now.
     if (loggedIn && !state.forms.use(post.token, post.browser.id)) {
         Log(Log::info) << serverLogText("web_log_form_used", arg.remoteAddress);
-        TemplateVariables variables = loginVariables(post.linkRefused);
-        variables["login_failed"] = "true";
-        variables["login_refused"] = escapeHtmlLines(Messages::getMessage("web_login_form_expired"));
-        writeLoginPage(state, arg, post.browser, variables, 0);
-        return;
+        return writeFormExpiredPage(state, arg, post.browser, post.linkRefused);
     }
     if (loggedIn) {
         state.backend.switchLocale(post.locale);
@@ -403,11 +411,7 @@ void loginPage(PageServerState& state, HandlerArg& arg, bool linkRefused) {
     const std::string token = hasFormVariable(arg.body, "csrf_token") ? wholeFormValue(arg.body, "csrf_token") : "";
     if (state.forms.check(token, browser.id) != LoginForms::Check::valid) {
         state.logins.log("token", arg.remoteAddress, serverLogText("web_log_no_token", arg.remoteAddress));
-        TemplateVariables variables = loginVariables(linkRefused);
-        variables["login_failed"] = "true";
-        variables["login_refused"] = escapeHtmlLines(Messages::getMessage("web_login_form_expired"));
-        writeLoginPage(state, arg, browser, variables, 0);
-        return;
+        return writeFormExpiredPage(state, arg, browser, linkRefused);
     }
     LoginPost post;
     post.locale = trimmedField(arg.body, "login_locale", 20);

@@ -12,21 +12,21 @@
 
 namespace pageserver {
 
-void setLanguageVariables(TemplateVariables& variables) {
-    // "ar", "he_IL.UTF-8": the language is what comes before "_" and ".".
-    const std::string locale = Messages::getLocale();
-    std::string language = locale.substr(0, locale.find_first_of("_."));
+PageLanguage pageLanguageOf(const std::string& localeName) {
+    std::string language = localeName.substr(0, localeName.find_first_of("_."));
     for (char& c : language)
         if (!std::isalpha(static_cast<unsigned char>(c))) c = 'x';
     if (language.empty()) language = "en";
-    variables["html_lang"] = language;
     // Arabic and Hebrew read from right to left: the page's direction follows, and with
     // it the layout, the alignment and the arrows (the style sheet mirrors them).
-    variables["html_dir"] = language == "ar" || language == "he" ? "rtl" : "ltr";
+    const char* direction = language == "ar" || language == "he" ? "rtl" : "ltr";
+    return {language, direction};
 }
 
 void renderTemplate(HandlerArg& arg, const char* name, TemplateVariables& variables) {
-    setLanguageVariables(variables);
+    const PageLanguage page = pageLanguageOf(Messages::getLocale());
+    variables["html_lang"] = page.language;
+    variables["html_dir"] = page.direction;
     const EmbeddedFile& file = embeddedFile(name);
     send_html_chunk(arg, reinterpret_cast<const char*>(file.bytes), file.size, variables);
 }

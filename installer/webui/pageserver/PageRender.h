@@ -13,9 +13,18 @@ class TiXmlElement;
 
 namespace pageserver {
 
+// The language and the direction of a page's <html> element for a store's locale name
+// ("ar", "he_IL.UTF-8"): the language is what comes before "_" and ".", "en" when
+// nothing does; Arabic and Hebrew read from right to left ("rtl"), the others "ltr".
+struct PageLanguage {
+    std::string language;
+    const char* direction;
+};
+PageLanguage pageLanguageOf(const std::string& localeName);
+
 // Renders an embedded template after what the output already holds.
 // Renders a page template; the variables html_lang and html_dir are set to the current
-// language and its direction ("rtl" for Arabic and Hebrew, "ltr" otherwise).
+// language and its direction (pageLanguageOf).
 void renderTemplate(HandlerArg& arg, const char* name, TemplateVariables& variables);
 
 // The end of a page: the message blocks, the 200 header, the template, the end of output.

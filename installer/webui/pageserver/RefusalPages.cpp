@@ -7,6 +7,7 @@
 #include "installer/webui/login/Sessions.h"
 #include "installer/webui/pageserver/BackendRequests.h"
 #include "installer/webui/pageserver/Fragments.h"
+#include "installer/webui/pageserver/PageRender.h"
 #include "installer/webui/pageserver/Responses.h"
 
 namespace pageserver {
@@ -47,18 +48,12 @@ std::string refusalPage(int status, const std::string& locale, const std::string
     // Looked up in the browser's language without switching the store: the kit's I/O
     // threads ask while a page may be showing another browser its own.
     const auto text = [&locale](const char* key) { return escapeHtmlLines(Messages::getMessageIn(locale, key)); };
-    // "ar", "he_IL.UTF-8": the language is what comes before "_" and ".".
-    const std::string name = Messages::localeNameIn(locale);
-    std::string language = name.substr(0, name.find_first_of("_."));
-    for (char& c : language)
-        if (c < 'a' || c > 'z') c = 'x';
-    if (language.empty()) language = "en";
-    const bool rightToLeft = language == "ar" || language == "he";
+    const PageLanguage page = pageLanguageOf(Messages::localeNameIn(locale));
     const std::string title = text(kind.title);
     std::string message = kind.sentence ? text(kind.sentence) : std::string();
     if (!detail.empty()) message += (message.empty() ? "" : "<br/>\n") + detail;
     // Absolute addresses: a refusal may answer any path.
-    return "<!DOCTYPE html>\n<html lang=\"" + language + "\" dir=\"" + (rightToLeft ? "rtl" : "ltr") +
+    return "<!DOCTYPE html>\n<html lang=\"" + page.language + "\" dir=\"" + page.direction +
            "\">\n<head>\n  <meta charset=\"utf-8\">\n"
            "  <meta name=\"viewport\" content=\"width=device-width, initial-scale=1.0, maximum-scale=1.0\">\n"
            "  <title>" +
