@@ -62,6 +62,10 @@ class PamWrapper : public ::testing::Environment {
 public:
     void SetUp() override {
         if (get_env("PAM_WRAPPER") == "1") return;
+        // The wrapper keeps its configuration in /tmp/pam.<letter> and clears such folders
+        // it takes for stale: two test programs on one /tmp take each other's and remove
+        // them half made. Each program gets a /tmp of its own (the exec below keeps it).
+        pagetest::privateTmp();
         char dir[] = "/tmp/omnisetup-pam-XXXXXX";
         if (::mkdtemp(dir) == nullptr) std::abort();
         const std::string user = currentUserName();
