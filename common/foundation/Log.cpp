@@ -200,12 +200,13 @@ Log::Log(int lvl, Kind k) : level(lvl), kind(k), lock(mutex()) {
 }
 
 void Log::writeFile(const std::string& part) {
-    if (kind == console_status || level > fileLevel) return;
-    std::string text = part;
+    if (kind == console_status || level > fileLevel || part.empty()) return;
+    // Every part of every line passes here: it is copied only to drop the line feeds
+    // that open a line.
+    std::size_t first = 0;
     if (!fileBegun) {
-        const std::size_t first = text.find_first_not_of('\n');
+        first = part.find_first_not_of('\n');
         if (first == std::string::npos) return;
-        text.erase(0, first);
         if (atLineStart) {
             to_file(time_prefix());
             atLineStart = false;
@@ -213,9 +214,12 @@ void Log::writeFile(const std::string& part) {
         if (stream && nesting > 0) *stream << std::string(static_cast<std::size_t>(nesting), '#');
         fileBegun = true;
     }
-    to_file(text);
+    if (first == 0)
+        to_file(part);
+    else
+        to_file(part.substr(first));
     // Raw text that ends its line lets the next line open with its time.
-    if (kind == raw && text.back() == '\n') atLineStart = true;
+    if (kind == raw && part.back() == '\n') atLineStart = true;
 }
 
 void Log::writeConsole(const char* bytes, std::size_t length) {

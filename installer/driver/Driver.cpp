@@ -336,9 +336,9 @@ void test_lock() {
 // The command-line flow records its failure for the error report and the status
 // block before the handlers of the locked stretch report it.
 void run_command_line() {
+    draw_status_lines_on_a_terminal();
     // Said once, before anything else the run prints: why its texts are in English
     // (the console wizard says it on its welcome page).
-    draw_status_lines_on_a_terminal();
     const std::string notice = Messages::fallbackNotice();
     if (!notice.empty()) {
         int columns = 0;

@@ -136,8 +136,9 @@ const Catalogue& catalogueOf(const std::string& language) {
         if (saysEnough(pieces)) catalogue.messages.push_back(pieces);
     }
     // The items of the closing list of what changed: a name and its versions, then
-    // the change in the catalogue's word.
-    for (const char* kind : {"changes_installed", "changes_upgraded", "changes_removed"})
+    // the change in the catalogue's word (a component given a newer version within its
+    // release is updated, not upgraded).
+    for (const char* kind : {"changes_installed", "changes_upgraded", "changes_updated", "changes_removed"})
         catalogue.messages.push_back({"", " (" + texts[kind] + ")"});
     return made.emplace(language, std::move(catalogue)).first->second;
 }

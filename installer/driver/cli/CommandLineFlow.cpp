@@ -23,7 +23,6 @@
 #include "installer/driver/run/Run.h"
 #include "installer/driver/run/SelfUpgrade.h"
 #include "installer/driver/run/SystemExit.h"
-#include "installer/reports/ChangeReporters.h"
 #include "installer/reports/Feedback.h"
 
 namespace driver {
@@ -285,11 +284,9 @@ void work_non_interactive() {
     run.buildPlan();
     answerAfter(Stage::plan);
 
-    // Taken from the plan before the run, whose end makes its versions the installed
-    // ones; told after the success text, on standard output, where the XML document
-    // would tell the end instead.
-    const AppliedChangesReporter changes(run.builds(), run.components(), run.planned());
-    if (run.install() && form == OutputForm::text) changes.put(std::cout, form) << std::flush;
+    // Told after the success text, on standard output, where the XML document would
+    // tell the end instead.
+    if (run.install() && form == OutputForm::text) std::cout << run.appliedChanges() << std::flush;
 }
 
 }  // namespace driver

@@ -31,7 +31,6 @@
 #include "installer/driver/run/SelfUpgrade.h"
 #include "installer/driver/run/SystemExit.h"
 #include "installer/driver/run/WizardSteps.h"
-#include "installer/reports/ChangeReporters.h"
 #include "installer/reports/ErrorReport.h"
 
 namespace driver {
@@ -450,11 +449,9 @@ ConsoleWizard::Page ConsoleWizard::install() {
     // An installation that failed before is tried again on the same plan.
     if (runContext.stage() == Stage::installation) runContext.resetFrom(Stage::installation);
     reach = installation;
-    // Taken from the plan before the run, whose end makes its versions the
-    // installed ones; told after the success text, as the command line tells it.
-    const AppliedChangesReporter changes(runContext.builds(), runContext.components(), runContext.planned());
-    // Through the pages' own output, laid out in the terminal's width as they are.
-    if (runContext.install()) changes.put(TextDialog::out(), OutputForm::text) << std::flush;
+    // Told after the success text, as the command line tells it, through the pages'
+    // own output, laid out in the terminal's width as they are.
+    if (runContext.install()) TextDialog::out() << runContext.appliedChanges() << std::flush;
     return leave;
 }
 

@@ -312,6 +312,7 @@ const std::vector<const Package*>& RunContext::resolvePlan() {
 
 bool RunContext::install() {
     require(Stage::plan, Stage::installation);
+    changesText.clear();
     if (plannedPackages.empty()) {
         Log(0) << Messages::getMessage("components_allready_installed");
         return false;
@@ -332,9 +333,10 @@ bool RunContext::install() {
     // ones: the log names what changed, as the closing report on the screen does.
     std::ostringstream changed;
     AppliedChangesReporter(builds(), components(), plannedPackages).put(changed, OutputForm::text);
+    changesText = changed.str();
     run_installation(builds(), components(), examine(), fetcher(), packageInstaller, params(), repository(), sinks(),
                      configurator(), given);
-    if (!changed.str().empty()) Log(Log::info) << rtrim(changed.str());
+    if (!changesText.empty()) Log(Log::info) << rtrim(changesText);
     return true;
 }
 

@@ -152,6 +152,10 @@ public:
     const std::vector<const Package*>& resolvePlan();
     // Installs the plan. False, with the log line that says so, when it changes nothing.
     bool install();
+    // What the last installation changed, as its closing report says it (empty when it
+    // changed nothing): taken from the plan before the run, whose end makes its
+    // versions the installed ones.
+    const std::string& appliedChanges() const { return changesText; }
 
     // Destroys the objects of that stage and of every later one, the latest first,
     // and goes back to the stage before it.
@@ -185,6 +189,7 @@ private:
     std::atomic<Stage> reached{Stage::none};
     std::unique_ptr<Held> held;
     std::vector<const Package*> plannedPackages;
+    std::string changesText;
 };
 
 }  // namespace driver
