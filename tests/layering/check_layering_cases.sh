@@ -9,6 +9,11 @@
 # names its public headers (the kit) keeps the others to itself: a page that includes
 # one, or forward-declares a type of one, is refused beside its includes and
 # declarations of the public ones, while the kit's own sources include them freely.
+# An include is read as the compiler reads it: in angle brackets, by a bare name of
+# the same folder, by a relative path; one spelt by a macro is refused, and with a
+# build tree a header the compiler's dependency output names that the check's reading
+# does not reach is refused too. The record of circles only shrinks, in history and
+# in the working tree.
 set -u
 checker=$1
 fixtures=$2
@@ -38,4 +43,61 @@ expect recorded-circle 0 ''
 expect closed-circle 1 'scripts/include-circles records installer/download/Fetch installer/download/Mirror, which is no longer a circle: remove its line'
 expect internal 1 'installer/webui/pageserver/PageServer.cpp:3: includes installer/webui/kit/KitSeats.h, which is internal to installer/webui/kit (not one of its public headers)'
 expect internal-forward 1 'installer/webui/pageserver/PageServer.h:6: forward-declares KitSeats of installer/webui/kit/KitSeats.h, which is internal to installer/webui/kit (not one of its public headers)'
+expect internal-angle 1 'installer/webui/pageserver/PageServer.cpp:2: includes installer/webui/kit/KitSeats.h, which is internal to installer/webui/kit (not one of its public headers)'
+expect internal-relative 1 'installer/webui/pageserver/PageServer.cpp:2: includes installer/webui/kit/KitSeats.h, which is internal to installer/webui/kit (not one of its public headers)'
+expect upward-angle 1 'installer/webui/kit/KitCore.cpp:2: includes installer/webui/login/Sessions.h of installer/webui/login, which installer/webui/kit may not use'
+expect unit-circle-bare 1 'include circle between units: installer/download/Fetch <-> installer/download/Mirror (close it: scripts/include-circles may only shrink)'
+expect unit-circle-angle 1 'include circle between units: installer/download/Fetch <-> installer/download/Mirror (close it: scripts/include-circles may only shrink)'
+expect macro 1 'installer/download/Mirror.cpp:2: #include FETCH_HEADER: an include spelt by a macro, which this check cannot follow'
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# The compiler's own dependency output: a header reached through an include that a
+# line splice hides from the text is named by the depfile, and refused.
+tree=$work/spliced
+cp -r "$fixtures/spliced" "$tree"
+mkdir -p "$tree/build"
+c++ -I"$tree" -MD -MF "$tree/build/fetch.o.d" -c "$tree/installer/download/Fetch.cpp" -o "$tree/build/fetch.o"
+printf '[{"directory": "%s", "command": "c++ -I%s -o fetch.o -c %s", "file": "%s"}]\n' \
+    "$tree/build" "$tree" "$tree/installer/download/Fetch.cpp" "$tree/installer/download/Fetch.cpp" \
+    > "$tree/build/compile_commands.json"
+out=$(python3 "$checker" "$tree" --build "$tree/build" 2>&1); rc=$?
+want='installer/download/Fetch.cpp: the compiler read installer/download/Hidden.h, which no include this check read leads to'
+if [ "$rc" -ne 1 ] || [ "$out" != "$want" ]; then
+    printf 'FAIL spliced: rc %s\n--- got\n%s\n--- want\n%s\n' "$rc" "$out" "$want"; failed=1
+else
+    printf 'ok spliced\n'
+fi
+# Without the build tree the splice is not seen: the dependency output is what catches it.
+expect spliced 0 ''
+
+# A new circle written into the record beside it: refused in the working tree against
+# the last commit, and in history once committed.
+tree=$work/record
+cp -r "$fixtures/unit-circle" "$tree"
+mkdir -p "$tree/scripts"
+printf '# circles\n' > "$tree/scripts/include-circles"
+printf '#include "installer/download/Mirror.h"\nvoid mirror() {}\n' > "$tree/installer/download/Mirror.cpp"
+cp "$checker" "$work/check-layering"
+git_in() { git -C "$tree" -c user.name=check -c user.email=check@localhost "$@" >/dev/null; }
+git_in init -q && git_in add -A && git_in commit -q -m 'no circle'
+cp "$fixtures/unit-circle/installer/download/Mirror.cpp" "$tree/installer/download/Mirror.cpp"
+printf '# circles\ninstaller/download/Fetch installer/download/Mirror\n' > "$tree/scripts/include-circles"
+out=$(python3 "$checker" "$tree" 2>&1); rc=$?
+want='scripts/include-circles adds installer/download/Fetch installer/download/Mirror to the last commit'"'"'s record, which may only shrink'
+if [ "$rc" -ne 1 ] || [ "$out" != "$want" ]; then
+    printf 'FAIL record-grows: rc %s\n--- got\n%s\n--- want\n%s\n' "$rc" "$out" "$want"; failed=1
+else
+    printf 'ok record-grows\n'
+fi
+git_in commit -q -a -m 'a circle, recorded'
+commit=$(git -C "$tree" rev-parse HEAD | cut -c1-12)
+out=$(python3 "$checker" "$tree" 2>&1); rc=$?
+want="commit $commit adds installer/download/Fetch installer/download/Mirror to scripts/include-circles, which may only shrink"
+if [ "$rc" -ne 1 ] || [ "$out" != "$want" ]; then
+    printf 'FAIL record-grew: rc %s\n--- got\n%s\n--- want\n%s\n' "$rc" "$out" "$want"; failed=1
+else
+    printf 'ok record-grew\n'
+fi
 exit $failed
