@@ -23,7 +23,7 @@
 #include "installer/options/Options.h"
 #include "installer/options/SourceUrl.h"
 #include "installer/pkgmanager/ProductsProgress.h"
-#include "installer/webui/backend/RunKind.h"
+#include "installer/webui/backend/ProtocolRunKind.h"
 #include "installer/webui/pageserver/Fragments.h"
 #include "installer/webui/protocol/ProtocolNames.h"
 

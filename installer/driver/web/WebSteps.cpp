@@ -31,7 +31,7 @@
 #include "installer/options/Options.h"
 #include "installer/reports/ErrorReport.h"
 #include "installer/transaction/Installer.h"
-#include "installer/webui/backend/RunKind.h"
+#include "installer/webui/backend/ProtocolRunKind.h"
 #include "installer/webui/protocol/ProtocolNames.h"
 #include "messages/Addresses.h"
 

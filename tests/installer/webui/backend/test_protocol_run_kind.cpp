@@ -9,7 +9,7 @@
 #include "installer/catalogue/Release.h"
 #include "installer/components/ComponentManager.h"
 #include "installer/webui/backend/BackendProtocol.h"
-#include "installer/webui/backend/RunKind.h"
+#include "installer/webui/backend/ProtocolRunKind.h"
 #include "support_components.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "installer/webui/backend/RunKind.h"
+#include "installer/webui/backend/ProtocolRunKind.h"
 
 #include "installer/webui/protocol/ProtocolNames.h"
 
