@@ -288,7 +288,7 @@ public:
             const int cause = errno;
             if (cause == EAGAIN || cause == EINPROGRESS)
                 throw no_answer("Can't connect to backend: the installer did not take the connection within " +
-                                std::to_string(seconds_of(connectMs)) + " seconds");
+                                std::to_string(seconds_of(connectMs)) + " s");
             throw no_answer(std::string("Can't connect to backend: ") + std::strerror(cause),
                             cause == ENOENT || cause == ECONNREFUSED);
         }
@@ -299,7 +299,7 @@ public:
             const long long left = left_ms(writeDeadline);
             if (left <= 0 || !set_send_timeout(fd.get(), left))
                 throw no_answer("Can't write request portion: the installer did not read the request within " +
-                                std::to_string(seconds_of(writeMs)) + " seconds");
+                                std::to_string(seconds_of(writeMs)) + " s");
             const ssize_t n = ::send(fd.get(), bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
             if (n < 0 && errno == EINTR) continue;
             if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) continue;  // the deadline decides
@@ -319,8 +319,7 @@ public:
         for (;;) {
             const long long left = left_ms(answerDeadline);
             if (left <= 0)
-                throw no_answer("The installer did not answer within " + std::to_string(seconds_of(answerMs)) +
-                                " seconds");
+                throw no_answer("The installer did not answer within " + std::to_string(seconds_of(answerMs)) + " s");
             pollfd pfd{fd.get(), POLLIN, 0};
             const int ready = ::poll(&pfd, 1, static_cast<int>(std::min<long long>(left, 60000)));
             if (ready < 0 && errno == EINTR) continue;
