@@ -225,7 +225,7 @@ private:
             if (cookie != parser->get().end()) cookies = std::string(cookie->value());
         }
         // A request line the parser could not read leaves no fields: the head's bytes tell.
-        if (cookies.empty())
+        if (cookies.empty() && parser)
             cookies = kitRawCookieHeader(std::string_view(static_cast<const char*>(buffer.data().data()), buffer.size()));
         answerAndClose(kitRefusalWithPage(bare, core.refusalPage, cookies));
     }

@@ -128,9 +128,9 @@ void Backend::letGoWhileAsking(PagesLock* lock, Remember rememberPages) {
     remember = std::move(rememberPages);
 }
 
-bool Backend::installerGone() const {
-    return (installerPid > 0 && ::getppid() != installerPid) || nobodyListened.load();
-}
+bool Backend::installerEnded() const { return installerPid > 0 && ::getppid() != installerPid; }
+
+bool Backend::installerGone() const { return installerEnded() || nobodyListened.load(); }
 
 std::string Backend::exchange(const std::string& request) {
     std::unique_lock<std::timed_mutex> myTurn(turn, std::defer_lock);
@@ -147,7 +147,9 @@ std::string Backend::exchange(const std::string& request) {
 }
 
 std::string Backend::sendToBackend(const std::string& request) {
-    if (installerGone()) throw InstallerNotAnswering("the installer has ended");
+    // Nobody listening at the last request is tried again: a refused connection costs
+    // nothing, and an answer shows the installer back.
+    if (installerEnded()) throw InstallerNotAnswering("the installer has ended");
     if (pagesLock == nullptr || !pagesLock->heldHere()) return exchange(request);
     // What the pages share is put back as this page had it: the sessions' current one
     // (by remember) and the language the message store shows.

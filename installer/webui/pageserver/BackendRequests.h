@@ -120,6 +120,7 @@ private:
     std::atomic<bool> nobodyListened{false};
     // The back end's turn: one exchange at a time.
     std::timed_mutex turn;
+    bool installerEnded() const;
     std::string exchange(const std::string& request);
     // The installer's language as both processes have it; empty until first needed.
     std::string installerLocale;

@@ -174,7 +174,14 @@ int runWebServer(const PageServerSettings& settings) {
     registerPages(kit, state);
     registerAssets(kit);
     setServerLogLocale(Messages::getLocale());
-    kit.setRefusalPage(kitRefusalPages(Messages::getLocale()));
+    // A refusal of the kit's to the logged-in operator keeps the wizard's look: its
+    // session is looked up under the pages' lock, which no page holds for long (never
+    // across the back end's answer nor a password check).
+    kit.setRefusalPage(kitRefusalPages(Messages::getLocale(), [&state](const std::string& id) {
+        StateLock lock(state);
+        const Session* session = state.sessions.find(id);
+        return session != nullptr && session->authenticated;
+    }));
     kit.setErrorPage(kitErrorPage());
     if (!kit.start()) {
         reportReady(settings.readyFd, 0);

@@ -128,13 +128,21 @@ std::string refusalPage(Refusal refusal, const std::string& locale, RefusalViewe
            footerOf(viewer, text) + "</div>\n</body>\n</html>\n";
 }
 
-std::string refusalLocale(const std::string& cookieHeader, const std::string& fallback) {
+namespace {
+
+// A cookie of the header, or empty.
+std::string cookieOf(const std::string& cookieHeader, const char* name) {
     std::map<std::string, std::string> cookies;
-    if (!cookieHeader.empty() && parseCookieHeader(cookieHeader, cookies)) {
-        const auto found = cookies.find("locale");
-        if (found != cookies.end() && Backend::isLocale(found->second)) return found->second;
-    }
-    return fallback;
+    if (cookieHeader.empty() || !parseCookieHeader(cookieHeader, cookies)) return std::string();
+    const auto found = cookies.find(name);
+    return found == cookies.end() ? std::string() : found->second;
+}
+
+}  // namespace
+
+std::string refusalLocale(const std::string& cookieHeader, const std::string& fallback) {
+    const std::string locale = cookieOf(cookieHeader, "locale");
+    return Backend::isLocale(locale) ? locale : fallback;
 }
 
 void writeRefusal(HandlerArg& arg, Refusal refusal, const std::string& locale, const std::string& detail) {
@@ -163,9 +171,12 @@ void writeInstallerStopped(HandlerArg& arg) {
     writeRefusal(arg, Refusal::installerStopped, locale);
 }
 
-HttpKit::RefusalPage kitRefusalPages(const std::string& fallback) {
-    return [fallback](int status, const std::string& cookies) {
-        return refusalPage(refusalOfStatus(status), refusalLocale(cookies, fallback));
+HttpKit::RefusalPage kitRefusalPages(const std::string& fallback, LoggedInSession loggedIn) {
+    return [fallback, loggedIn](int status, const std::string& cookies) {
+        const std::string session = cookieOf(cookies, "sessionID");
+        const bool in = loggedIn && !session.empty() && loggedIn(session);
+        return refusalPage(refusalOfStatus(status), refusalLocale(cookies, fallback),
+                           in ? RefusalViewer::loggedIn : RefusalViewer::visitor);
     };
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "installer/webui/kit/HandlerArg.h"
@@ -59,9 +60,13 @@ void writeInternalErrorPage(HandlerArg& arg, const std::string& message);
 // once the back end is gone, the login page too.
 void writeInstallerStopped(HandlerArg& arg);
 
+// Whether a session id names the logged-in session (asked by the kit's threads).
+using LoggedInSession = std::function<bool(const std::string& sessionId)>;
+
 // The pages the HTTP kit gives its own refusals (HttpKit::setRefusalPage): in the
-// language of the browser's cookie, else in fallback (the page server's first).
-HttpKit::RefusalPage kitRefusalPages(const std::string& fallback);
+// language of the browser's cookie, else in fallback (the page server's first); in the
+// wizard's look for a browser whose session cookie loggedIn accepts.
+HttpKit::RefusalPage kitRefusalPages(const std::string& fallback, LoggedInSession loggedIn = LoggedInSession());
 
 // The page the HTTP kit gives a handler's failure (HttpKit::setErrorPage): the internal
 // error page with the failure's text; the page that says the installer stopped when the

@@ -107,15 +107,19 @@ TEST(RefusalPages, EveryRefusalOfTheKitIsAWizardPageInTheBrowsersLanguage) {
             kitPrintf(arg, "HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n");
         });
         kit.registerUri("/", [](HandlerArg& arg) { kitPrintf(arg, "HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n"); });
-        kit.setRefusalPage(kitRefusalPages("fr_FR"));
+        kit.setRefusalPage(
+            kitRefusalPages("fr_FR", [](const std::string& id) { return id == "theoperatorslogginginsession"; }));
         ASSERT_TRUE(kit.start());
         const int port = kit.listeningPort();
         const std::string german = "Host: localhost\r\nCookie: browserID=x; locale=de_DE\r\nConnection: close\r\n";
+        const std::string operators = "Host: localhost\r\nCookie: sessionID=theoperatorslogginginsession; "
+                                      "locale=de_DE\r\nConnection: close\r\n";
         const struct {
             const char* name;
             std::string request;
             int status;
             const char* titleKey;
+            RefusalViewer viewer = RefusalViewer::visitor;
         } rows[] = {
             {"a transfer coding the kit cannot end", "GET / HTTP/1.1\r\n" + german + "Transfer-Encoding: gzip\r\n\r\n",
              400, "web_refused_bad_request"},
@@ -125,6 +129,8 @@ TEST(RefusalPages, EveryRefusalOfTheKitIsAWizardPageInTheBrowsersLanguage) {
              "web_refused_length"},
             {"an unreadable request line", "GET / HTTP/1.1 and more\r\n" + german + "\r\n", 400,
              "web_refused_bad_request"},
+            {"no page at the path, for the logged-in operator", "GET /missing HTTP/1.1\r\n" + operators + "\r\n",
+             404, "web_refused_not_found", RefusalViewer::loggedIn},
             {"a body above the limit", "POST / HTTP/1.1\r\n" + german + "Content-Length: 99999999\r\n\r\n", 413,
              "web_refused_too_large"},
         };
@@ -135,7 +141,7 @@ TEST(RefusalPages, EveryRefusalOfTheKitIsAWizardPageInTheBrowsersLanguage) {
             SCOPED_TRACE(row.name);
             const pagetest::HttpResponse answer =
                 pagetest::rawRequestFrom("127.0.0." + std::to_string(from++), port, row.request);
-            expectWizardRefusal(answer, row.status, row.titleKey, "de_DE", "de");
+            expectWizardRefusal(answer, row.status, row.titleKey, "de_DE", "de", row.viewer);
             EXPECT_EQ("close", answer.header("connection"));
         }
 
