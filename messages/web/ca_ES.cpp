@@ -59,6 +59,15 @@ const CatalogueEntry webTexts[] = {
     {"web_refused_busy_text", "Ara mateix hi ha massa connexions obertes. Torni-ho a provar d'aquí a uns segons."},
     {"web_refused_internal", "Error intern"},
     {"web_refused_back", "Torna a Tavix Installer"},
+    {"web_refused_method", "Aquí no es respon aquest tipus de sol·licitud"},
+    {"web_refused_length", "La sol·licitud no ha indicat la seva longitud"},
+    {"web_installer_stopped", "L'instal·lador s'ha aturat"},
+    {"web_installer_stopped_text",
+     "L'instal·lador ha acabat o no respon, per això aquesta pàgina no es pot mostrar. Torni a iniciar "
+     "l'instal·lador a l'ordinador on s'executava i després obri l'adreça que mostra."},
+    {"web_wizard_restarted",
+     "L'assistent s'ha reiniciat després de carregar aquesta pàgina: el formulari no s'ha enviat i no "
+     "s'ha canviat res. Torni a iniciar la sessió i després repeteixi el pas."},
 
     // Summary page: template texts
     {"web_short_intro", "Instal·lar i actualitzar Tavix"},

@@ -53,6 +53,16 @@ const CatalogueEntry webTexts[] = {
     {"web_refused_busy_text", "Der er for mange åbne forbindelser lige nu. Prøv igen om et par sekunder."},
     {"web_refused_internal", "Intern fejl"},
     {"web_refused_back", "Tilbage til Tavix Installer"},
+    {"web_refused_method", "Denne type anmodning besvares ikke her"},
+    {"web_refused_length", "Anmodningen angav ikke sin længde"},
+    {"web_installer_stopped", "Installationsprogrammet er stoppet"},
+    {"web_installer_stopped_text",
+     "Installationsprogrammet er afsluttet eller svarer ikke, så denne side kan ikke vises. Start "
+     "installationsprogrammet igen på den computer, det kørte på, og åbn derefter den adresse, det "
+     "viser."},
+    {"web_wizard_restarted",
+     "Guiden blev genstartet, efter at denne side blev indlæst: Formularen blev ikke sendt, og intet "
+     "blev ændret. Log på igen, og gentag derefter trinnet."},
 
     // Summary page: template texts
     {"web_short_intro", "Installer og opdater Tavix"},

@@ -59,6 +59,16 @@ const CatalogueEntry webTexts[] = {
      "Hay demasiadas conexiones abiertas en este momento. Inténtelo de nuevo dentro de unos segundos."},
     {"web_refused_internal", "Error interno"},
     {"web_refused_back", "Volver a Tavix Installer"},
+    {"web_refused_method", "Aquí no se responde a este tipo de solicitud"},
+    {"web_refused_length", "La solicitud no ha indicado su longitud"},
+    {"web_installer_stopped", "El instalador se ha detenido"},
+    {"web_installer_stopped_text",
+     "El instalador ha terminado o no responde, por lo que esta página no se puede mostrar. Vuelva a "
+     "iniciar el instalador en el equipo en el que se ejecutaba y, a continuación, abra la dirección "
+     "que muestra."},
+    {"web_wizard_restarted",
+     "El asistente se ha reiniciado después de cargar esta página: el formulario no se ha enviado y no "
+     "se ha cambiado nada. Vuelva a iniciar sesión y, a continuación, repita el paso."},
 
     // Summary page: template texts
     {"web_short_intro", "Instalar y actualizar Tavix"},

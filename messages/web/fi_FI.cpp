@@ -56,6 +56,16 @@ const CatalogueEntry webTexts[] = {
      "Avoimia yhteyksiä on juuri nyt liian monta. Yritä uudelleen muutaman sekunnin kuluttua."},
     {"web_refused_internal", "Sisäinen virhe"},
     {"web_refused_back", "Takaisin Tavix Installer -ohjelmaan"},
+    {"web_refused_method", "Tämänlaiseen pyyntöön ei vastata täällä"},
+    {"web_refused_length", "Pyyntö ei ilmoittanut pituuttaan"},
+    {"web_installer_stopped", "Asennusohjelma on pysähtynyt"},
+    {"web_installer_stopped_text",
+     "Asennusohjelma on päättynyt tai ei vastaa, joten tätä sivua ei voi näyttää. Käynnistä "
+     "asennusohjelma uudelleen tietokoneessa, jossa se oli käynnissä, ja avaa sitten sen näyttämä "
+     "osoite."},
+    {"web_wizard_restarted",
+     "Ohjattu toiminto käynnistettiin uudelleen tämän sivun latauksen jälkeen: lomaketta ei lähetetty "
+     "eikä mitään muutettu. Kirjaudu uudelleen ja toista sitten vaihe."},
 
     // Summary page: template texts
     {"web_short_intro", "Asenna ja päivitä Tavix"},

@@ -58,6 +58,16 @@ const CatalogueEntry webTexts[] = {
     {"web_refused_busy_text", "Trop de connexions sont ouvertes en ce moment. Réessayez dans quelques secondes."},
     {"web_refused_internal", "Erreur interne"},
     {"web_refused_back", "Retour au programme d'installation de Tavix"},
+    {"web_refused_method", "Ce type de requête n'est pas traité ici"},
+    {"web_refused_length", "La requête n'a pas indiqué sa longueur"},
+    {"web_installer_stopped", "Le programme d'installation s'est arrêté"},
+    {"web_installer_stopped_text",
+     "Le programme d'installation s'est arrêté ou ne répond pas. Cette page ne peut donc pas être "
+     "affichée. Redémarrez le programme d'installation sur l'ordinateur où il s'exécutait, puis ouvrez "
+     "l'adresse qu'il affiche."},
+    {"web_wizard_restarted",
+     "L'assistant a été redémarré après le chargement de cette page. Le formulaire n'a pas été envoyé "
+     "et rien n'a été modifié. Connectez-vous à nouveau, puis répétez l'étape."},
 
     // Summary page: template texts
     {"web_short_intro", "Installer et mettre à jour Tavix"},

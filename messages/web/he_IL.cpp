@@ -51,6 +51,15 @@ const CatalogueEntry webTexts[] = {
     {"web_refused_busy_text", "כרגע פתוחים יותר מדי חיבורים. נסה שוב בעוד כמה שניות."},
     {"web_refused_internal", "שגיאה פנימית"},
     {"web_refused_back", "חזרה אל Tavix Installer"},
+    {"web_refused_method", "סוג בקשה זה אינו נענה כאן"},
+    {"web_refused_length", "הבקשה לא ציינה את האורך שלה"},
+    {"web_installer_stopped", "המתקין נעצר"},
+    {"web_installer_stopped_text",
+     "המתקין הסתיים או שאינו עונה, ולכן לא ניתן להציג דף זה. הפעל שוב את המתקין במחשב שבו הוא פעל, "
+     "ולאחר מכן פתח את הכתובת שהוא מציג."},
+    {"web_wizard_restarted",
+     "האשף הופעל מחדש לאחר שהדף הזה נטען: הטופס לא נשלח ודבר לא שונה. התחבר שוב, ולאחר מכן חזור על "
+     "השלב."},
 
     // Summary page: template texts
     {"web_short_intro", "התקנה ועדכון של Tavix"},

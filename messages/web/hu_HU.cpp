@@ -59,6 +59,15 @@ const CatalogueEntry webTexts[] = {
     {"web_refused_busy_text", "Jelenleg túl sok kapcsolat van nyitva. Néhány másodperc múlva próbálja újra."},
     {"web_refused_internal", "Belső hiba"},
     {"web_refused_back", "Vissza a Tavix Installerhez"},
+    {"web_refused_method", "Az ilyen kérésre itt nem érkezik válasz"},
+    {"web_refused_length", "A kérés nem adta meg a hosszát"},
+    {"web_installer_stopped", "A telepítő leállt"},
+    {"web_installer_stopped_text",
+     "A telepítő befejeződött vagy nem válaszol, ezért ez az oldal nem jeleníthető meg. Indítsa újra a "
+     "telepítőt azon a számítógépen, amelyen futott, majd nyissa meg az általa megjelenített címet."},
+    {"web_wizard_restarted",
+     "A varázsló újraindult az oldal betöltése után: az űrlap nem lett elküldve, és semmi sem "
+     "változott. Jelentkezzen be újra, majd ismételje meg a lépést."},
 
     // Summary page: template texts
     {"web_short_intro", "A Tavix telepítése és frissítése"},

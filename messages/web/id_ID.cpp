@@ -57,6 +57,16 @@ const CatalogueEntry webTexts[] = {
     {"web_refused_busy_text", "Saat ini terlalu banyak koneksi yang terbuka. Coba lagi dalam beberapa detik."},
     {"web_refused_internal", "Kesalahan internal"},
     {"web_refused_back", "Kembali ke Pemasang Tavix"},
+    {"web_refused_method", "Jenis permintaan ini tidak dijawab di sini"},
+    {"web_refused_length", "Permintaan tidak menyebutkan panjangnya"},
+    {"web_installer_stopped", "Pemasang telah berhenti"},
+    {"web_installer_stopped_text",
+     "Pemasang telah berakhir atau tidak menjawab, sehingga halaman ini tidak dapat ditampilkan. "
+     "Jalankan lagi pemasang di komputer tempat pemasang berjalan, lalu buka alamat yang "
+     "ditampilkannya."},
+    {"web_wizard_restarted",
+     "Wizard telah dimulai ulang setelah halaman ini dimuat: formulir tidak dikirim dan tidak ada yang "
+     "diubah. Masuk lagi, lalu ulangi langkah tersebut."},
 
     // Summary page: template texts
     {"web_short_intro", "Pasang dan Perbarui Tavix"},

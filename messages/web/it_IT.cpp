@@ -60,6 +60,15 @@ const CatalogueEntry webTexts[] = {
     {"web_refused_busy_text", "Al momento ci sono troppe connessioni aperte. Riprova tra qualche secondo."},
     {"web_refused_internal", "Errore interno"},
     {"web_refused_back", "Torna a Tavix Installer"},
+    {"web_refused_method", "Questo tipo di richiesta non riceve risposta qui"},
+    {"web_refused_length", "La richiesta non ha indicato la propria lunghezza"},
+    {"web_installer_stopped", "L'installer si è arrestato"},
+    {"web_installer_stopped_text",
+     "L'installer è terminato o non risponde, quindi questa pagina non può essere visualizzata. Avvia "
+     "di nuovo l'installer sul computer su cui era in esecuzione, quindi apri l'indirizzo che mostra."},
+    {"web_wizard_restarted",
+     "La procedura guidata è stata riavviata dopo il caricamento di questa pagina: il modulo non è "
+     "stato inviato e non è stato modificato nulla. Accedi di nuovo, quindi ripeti il passaggio."},
 
     // Summary page: template texts
     {"web_short_intro", "Installa e aggiorna Tavix"},

@@ -57,6 +57,15 @@ const CatalogueEntry webTexts[] = {
     {"web_refused_busy_text", "Terlalu banyak sambungan dibuka pada masa ini. Cuba lagi dalam beberapa saat."},
     {"web_refused_internal", "Ralat dalaman"},
     {"web_refused_back", "Kembali ke Pemasang Tavix"},
+    {"web_refused_method", "Jenis permintaan ini tidak dijawab di sini"},
+    {"web_refused_length", "Permintaan tidak menyatakan panjangnya"},
+    {"web_installer_stopped", "Pemasang telah berhenti"},
+    {"web_installer_stopped_text",
+     "Pemasang telah tamat atau tidak menjawab, jadi halaman ini tidak dapat dipaparkan. Mulakan "
+     "semula pemasang pada komputer tempat ia dijalankan, kemudian buka alamat yang dipaparkannya."},
+    {"web_wizard_restarted",
+     "Wizard telah dimulakan semula selepas halaman ini dimuatkan: borang tidak dihantar dan tiada "
+     "apa-apa yang diubah. Log masuk semula, kemudian ulangi langkah tersebut."},
 
     // Summary page: template texts
     {"web_short_intro", "Pasang dan Kemas Kini Tavix"},

@@ -53,6 +53,16 @@ const CatalogueEntry webTexts[] = {
     {"web_refused_busy_text", "For mange tilkoblinger er åpne akkurat nå. Prøv igjen om noen sekunder."},
     {"web_refused_internal", "Intern feil"},
     {"web_refused_back", "Tilbake til Tavix Installer"},
+    {"web_refused_method", "Denne typen forespørsel besvares ikke her"},
+    {"web_refused_length", "Forespørselen oppga ikke lengden sin"},
+    {"web_installer_stopped", "Installasjonsprogrammet har stoppet"},
+    {"web_installer_stopped_text",
+     "Installasjonsprogrammet er avsluttet eller svarer ikke, så denne siden kan ikke vises. Start "
+     "installasjonsprogrammet på nytt på datamaskinen det kjørte på, og åpne deretter adressen det "
+     "viser."},
+    {"web_wizard_restarted",
+     "Veiviseren ble startet på nytt etter at denne siden ble lastet inn: Skjemaet ble ikke sendt, og "
+     "ingenting ble endret. Logg på igjen, og gjenta deretter trinnet."},
 
     // Summary page: template texts
     {"web_short_intro", "Installer og oppdater Tavix"},

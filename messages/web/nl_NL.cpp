@@ -57,6 +57,16 @@ const CatalogueEntry webTexts[] = {
      "Er zijn op dit moment te veel verbindingen open. Probeer het over een paar seconden opnieuw."},
     {"web_refused_internal", "Interne fout"},
     {"web_refused_back", "Terug naar Tavix Installer"},
+    {"web_refused_method", "Dit soort verzoek wordt hier niet beantwoord"},
+    {"web_refused_length", "Het verzoek heeft zijn lengte niet opgegeven"},
+    {"web_installer_stopped", "Het installatieprogramma is gestopt"},
+    {"web_installer_stopped_text",
+     "Het installatieprogramma is beëindigd of reageert niet, zodat deze pagina niet kan worden "
+     "weergegeven. Start het installatieprogramma opnieuw op de computer waarop het draaide en open "
+     "daarna het adres dat het toont."},
+    {"web_wizard_restarted",
+     "De wizard is opnieuw gestart nadat deze pagina was geladen: het formulier is niet verzonden en "
+     "er is niets gewijzigd. Meld u opnieuw aan en herhaal daarna de stap."},
 
     // Summary page: template texts
     {"web_short_intro", "Tavix installeren en bijwerken"},

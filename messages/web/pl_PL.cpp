@@ -55,6 +55,16 @@ const CatalogueEntry webTexts[] = {
     {"web_refused_busy_text", "W tej chwili otwartych jest zbyt wiele połączeń. Spróbuj ponownie za kilka sekund."},
     {"web_refused_internal", "Błąd wewnętrzny"},
     {"web_refused_back", "Powrót do Instalatora Tavix"},
+    {"web_refused_method", "Ten rodzaj żądania nie jest tutaj obsługiwany"},
+    {"web_refused_length", "Żądanie nie podało swojej długości"},
+    {"web_installer_stopped", "Instalator zatrzymał się"},
+    {"web_installer_stopped_text",
+     "Instalator zakończył działanie lub nie odpowiada, dlatego nie można wyświetlić tej strony. "
+     "Uruchom instalator ponownie na komputerze, na którym działał, a następnie otwórz wyświetlany "
+     "przez niego adres."},
+    {"web_wizard_restarted",
+     "Kreator został ponownie uruchomiony po wczytaniu tej strony: formularz nie został wysłany i nic "
+     "nie zostało zmienione. Zaloguj się ponownie, a następnie powtórz ten krok."},
 
     // Summary page: template texts
     {"web_short_intro", "Instaluj i aktualizuj Tavix"},

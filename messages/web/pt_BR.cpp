@@ -54,6 +54,16 @@ const CatalogueEntry webTexts[] = {
     {"web_refused_busy_text", "Há conexões demais abertas no momento. Tente novamente em alguns segundos."},
     {"web_refused_internal", "Erro interno"},
     {"web_refused_back", "Voltar ao Instalador do Tavix"},
+    {"web_refused_method", "Este tipo de solicitação não é respondido aqui"},
+    {"web_refused_length", "A solicitação não informou seu tamanho"},
+    {"web_installer_stopped", "O instalador parou"},
+    {"web_installer_stopped_text",
+     "O instalador foi encerrado ou não responde, por isso esta página não pode ser exibida. Inicie o "
+     "instalador novamente no computador em que ele estava sendo executado e, em seguida, abra o "
+     "endereço que ele mostra."},
+    {"web_wizard_restarted",
+     "O assistente foi reiniciado depois que esta página foi carregada: o formulário não foi enviado e "
+     "nada foi alterado. Faça login novamente e, em seguida, repita a etapa."},
 
     // Summary page: template texts
     {"web_short_intro", "Instalar e Atualizar o Tavix"},

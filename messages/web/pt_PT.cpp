@@ -58,6 +58,16 @@ const CatalogueEntry webTexts[] = {
     {"web_refused_busy_text", "De momento, há demasiadas ligações abertas. Tente novamente dentro de alguns segundos."},
     {"web_refused_internal", "Erro interno"},
     {"web_refused_back", "Voltar ao Tavix Installer"},
+    {"web_refused_method", "Este tipo de pedido não é respondido aqui"},
+    {"web_refused_length", "O pedido não indicou o respetivo comprimento"},
+    {"web_installer_stopped", "O instalador parou"},
+    {"web_installer_stopped_text",
+     "O instalador terminou ou não responde, pelo que esta página não pode ser apresentada. Inicie "
+     "novamente o instalador no computador em que estava a ser executado e, em seguida, abra o "
+     "endereço que este apresenta."},
+    {"web_wizard_restarted",
+     "O assistente foi reiniciado depois de esta página ter sido carregada: o formulário não foi "
+     "enviado e nada foi alterado. Inicie sessão novamente e, em seguida, repita o passo."},
 
     // Summary page: template texts
     {"web_short_intro", "Instalar e atualizar o Tavix"},

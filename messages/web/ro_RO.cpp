@@ -57,6 +57,16 @@ const CatalogueEntry webTexts[] = {
      "În acest moment sunt deschise prea multe conexiuni. Încercați din nou peste câteva secunde."},
     {"web_refused_internal", "Eroare internă"},
     {"web_refused_back", "Înapoi la Tavix Installer"},
+    {"web_refused_method", "Acest tip de cerere nu primește răspuns aici"},
+    {"web_refused_length", "Cererea nu și-a indicat lungimea"},
+    {"web_installer_stopped", "Programul de instalare s-a oprit"},
+    {"web_installer_stopped_text",
+     "Programul de instalare s-a încheiat sau nu răspunde, așa că această pagină nu poate fi afișată. "
+     "Porniți din nou programul de instalare pe computerul pe care rula, apoi deschideți adresa pe "
+     "care o afișează."},
+    {"web_wizard_restarted",
+     "Expertul a fost repornit după încărcarea acestei pagini: formularul nu a fost trimis și nu s-a "
+     "modificat nimic. Autentificați-vă din nou, apoi repetați pasul."},
 
     // Summary page: template texts
     {"web_short_intro", "Instalare și actualizare Tavix"},

@@ -57,6 +57,16 @@ const CatalogueEntry webTexts[] = {
      "Masyadong maraming koneksyon ang bukas sa ngayon. Subukang muli pagkalipas ng ilang segundo."},
     {"web_refused_internal", "Internal na error"},
     {"web_refused_back", "Bumalik sa Tavix Installer"},
+    {"web_refused_method", "Hindi sinasagot dito ang ganitong uri ng kahilingan"},
+    {"web_refused_length", "Hindi sinabi ng kahilingan ang haba nito"},
+    {"web_installer_stopped", "Huminto ang installer"},
+    {"web_installer_stopped_text",
+     "Natapos na o hindi sumasagot ang installer, kaya hindi maipapakita ang pahinang ito. Simulan "
+     "muli ang installer sa computer kung saan ito tumakbo, pagkatapos ay buksan ang address na "
+     "ipinapakita nito."},
+    {"web_wizard_restarted",
+     "Na-restart ang wizard matapos i-load ang pahinang ito: hindi naipadala ang form at walang "
+     "binago. Mag-log in muli, pagkatapos ay ulitin ang hakbang."},
 
     // Summary page: template texts
     {"web_short_intro", "I-install at I-update ang Tavix"},

@@ -56,6 +56,15 @@ const CatalogueEntry webTexts[] = {
     {"web_refused_busy_text", "Şu anda çok fazla bağlantı açık. Birkaç saniye sonra yeniden deneyin."},
     {"web_refused_internal", "Dahili hata"},
     {"web_refused_back", "Tavix Installer'a dön"},
+    {"web_refused_method", "Bu tür bir istek burada yanıtlanmaz"},
+    {"web_refused_length", "İstek uzunluğunu belirtmedi"},
+    {"web_installer_stopped", "Kurulum programı durdu"},
+    {"web_installer_stopped_text",
+     "Kurulum programı sona erdi veya yanıt vermiyor, bu nedenle bu sayfa gösterilemiyor. Kurulum "
+     "programını çalıştığı bilgisayarda yeniden başlatın, ardından gösterdiği adresi açın."},
+    {"web_wizard_restarted",
+     "Bu sayfa yüklendikten sonra sihirbaz yeniden başlatıldı: form gönderilmedi ve hiçbir şey "
+     "değiştirilmedi. Yeniden oturum açın, ardından adımı tekrarlayın."},
 
     // Summary page: template texts
     {"web_short_intro", "Tavix'i Kur ve Güncelle"},
