@@ -378,7 +378,7 @@ const CatalogueEntry uiTexts[] = {
      "    install %3% --preset Full --without java horde\n"},
     {"usage_cmd_upgrade", "Actualice un producto instalado."},
     {"usage_cmd_upgrade_tail",
-     "Ejemplos:\n  Actualizar a Tavix %2% (seleccionado por ID de producto y versión):\n"
+     "Ejemplos:\n  Actualizar a Tavix %2% (por ID de producto y número de versión):\n"
      "    upgrade %1% %2%\n"
      "  Actualizar a Tavix %2% (seleccionado por ID de versión):\n"
      "    upgrade %3%\n  Actualizar a la versión estable de Tavix más reciente disponible:\n"
