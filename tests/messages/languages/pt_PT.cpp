@@ -209,6 +209,8 @@ LANGUAGE_TEST(pt_PT, ConsoleTextsKeepTheirLayout) {
     for (const auto& [key, text] : m) {
         if (key.rfind("usage_", 0) != 0 || key.rfind("usage_opt_", 0) == 0 || key.rfind("usage_hdr_", 0) == 0) continue;
         for (const auto& line : lines(commandHelp(text))) {
+            // A sample command line stands as English sets it, however long.
+            if (englishSampleLines(key).count(trimmed(line))) continue;
             EXPECT_LE(columns(line), 80u) << key << ": " << line;
         }
     }
