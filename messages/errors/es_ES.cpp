@@ -118,15 +118,15 @@ const CatalogueEntry errorTexts[] = {
     {"err_opt_conflict", "Las opciones '--%s' y '--%s' no pueden indicarse juntas"},
     {"err_opt_requires", "La opción '--%s' requiere que se indique también la opción '--%s'"},
     {"err_opt_list_requires_exact_release",
-     "Las opciones --presets, --components y --options requieren que se indique una versión exacta, "
-     "ya sea mediante el ID de versión o mediante el ID de producto y el número de versión"},
+     "Las opciones --presets, --components y --options requieren que se indique una release exacta, "
+     "ya sea mediante el ID de release o mediante el ID de producto y el número de versión"},
     {"err_opt_list_option_requires_release",
-     "La opción '--%s' requiere una versión exacta: un ID de versión, o un ID de producto y un número "
-     "de versión. ID de versión: %s."},
+     "La opción '--%s' requiere una release exacta: un ID de release, o un ID de producto y un número "
+     "de versión. ID de release: %s."},
     {"err_opt_version_requires_prod_id",
-     "Para seleccionar una versión debe indicarse un ID de producto junto con la versión '%s'"},
-    {"err_opt_no_rel_for_version_in_prod_id", "No se encuentra la versión '%s' en el producto '%s'"},
-    {"err_opt_no_rel_id", "No se encuentra la versión con ID '%s'"},
+     "Para seleccionar una release debe indicarse un ID de producto junto con la versión '%s'"},
+    {"err_opt_no_rel_for_version_in_prod_id", "No se encuentra la release con la versión '%s' en el producto '%s'"},
+    {"err_opt_no_rel_id", "No se encuentra la release con ID '%s'"},
     {"err_opt_only_prod_id_selector", "Con el comando '%s' solo se admite el selector de ID de producto."},
     {"err_opt_no_installed_prods",
      "Todavía no hay ningún producto instalado. Use primero el comando 'install' para instalar uno."},
@@ -139,15 +139,15 @@ const CatalogueEntry errorTexts[] = {
      "Comando desconocido: %s\n"
      "Use el comando 'help' sin argumentos para ver la lista de comandos disponibles."},
     {"err_opt_selector_no_match",
-     "El selector '%s' no coincide con ningún ID de producto, ID de versión, nivel de versión ni "
+     "El selector '%s' no coincide con ningún ID de producto, ID de release, nivel de release ni "
      "número de versión. "},
     {"err_opt_selector_ambigous", "El selector '%s' es ambiguo. "},
     {"err_opt_selector_use_list", "Use el comando 'list' o 'list-all' para ver los elementos conocidos."},
     {"err_opt_selector_multiple_prod_ids", "No se pueden seleccionar varios productos a la vez: %s. "},
-    {"err_opt_selector_multiple_rel_ids", "No se pueden seleccionar varios ID de versión a la vez: %s. "},
+    {"err_opt_selector_multiple_rel_ids", "No se pueden seleccionar varios ID de release a la vez: %s. "},
     {"err_opt_selector_multiple_versions", "No se pueden seleccionar varias versiones a la vez: %s. "},
     {"err_opt_selector_rel_id_and_version",
-     "No se pueden seleccionar a la vez el ID de versión '%s' y el número de versión '%s'. "},
+     "No se pueden seleccionar a la vez el ID de release '%s' y el número de versión '%s'. "},
     {"err_opt_selector_only_one", "Indique solo un valor en la línea de comandos."},
     {"err_opt_show_options_wo_components", "La opción --show-options solo se usa junto con --show-components"},
     {"err_opt_int_uninst_wo_rm_everything",
@@ -244,11 +244,11 @@ const CatalogueEntry errorTexts[] = {
     {"err_rel_notsupp", "La versión que ha seleccionado no está disponible para su sistema operativo."},
     {"err_no_prod_rel_id_advice",
      "Ejecute Tavix Installer con la opción --show-releases o el comando 'list' para obtener la lista "
-     "de productos y sus versiones más recientes disponibles para la instalación. Use la opción "
+     "de productos y sus releases más recientes disponibles para la instalación. Use la opción "
      "--show-all-releases o el comando 'list-all' para obtener la lista de todos los productos y sus "
-     "versiones en el origen de instalación."},
+     "releases en el origen de instalación."},
     {"err_no_product_id", "No hay ningún producto con el ID '%s' en el origen de instalación."},
-    {"err_no_release_id", "No hay ninguna versión con el ID '%s' del producto '%s' en el origen de instalación."},
+    {"err_no_release_id", "No hay ninguna release con el ID '%s' del producto '%s' en el origen de instalación."},
     {"err_no_space2", "No se pudo descargar el archivo, probablemente por falta de espacio libre en el disco.\n"},
     {"err_md5_pre", "No se puede calcular la suma de comprobación MD5 del archivo %s."},
     {"err_bad_keypackages", "No se pudo crear la lista de paquetes clave del componente del producto '%s'."},
@@ -368,13 +368,13 @@ const CatalogueEntry errorTexts[] = {
     {"err_user_lost", "Acaba de finalizar su sesión al pulsar Ctrl + D."},
     {"err_show_pkglist", "No se puede mostrar la lista de paquetes."},
     {"err_passwds_missmatch", "Las contraseñas indicadas no coinciden"},
-    {"err_cmd_upgrade_no_smth", "El comando 'upgrade' requiere que la versión se indique explícitamente. "},
+    {"err_cmd_upgrade_no_smth", "El comando 'upgrade' requiere que la release se indique explícitamente. "},
     {"err_cmd_upgrade_no_product",
      "Empiece por añadir a la línea de comandos el ID del producto al que desea actualizar, tomado "
      "de la tabla anterior o de la salida del comando 'list'."},
     {"err_cmd_upgrade_no_release",
      "Asegúrese de que la línea de comandos contenga el ID de producto y el número de versión, o "
-     "bien el ID de versión. Consulte la tabla anterior o la salida del comando 'list' para ver los "
+     "bien el ID de release. Consulte la tabla anterior o la salida del comando 'list' para ver los "
      "valores posibles."},
 
     // Kept for compatibility; nothing raises them at present
