@@ -250,7 +250,7 @@ const CatalogueEntry errorTexts[] = {
      "--show-all-releases ou o comando \"list-all\" para obter a lista de todos os produtos e dos seus "
      "lançamentos na origem da instalação."},
     {"err_no_product_id", "Não existe nenhum produto com a ID '%s' na origem de transferência."},
-    {"err_no_release_id", "Não existe nenhuma versão com a ID '%s' do produto '%s' na origem da instalação."},
+    {"err_no_release_id", "Não existe nenhum lançamento com a ID '%s' do produto '%s' na origem da instalação."},
     {"err_no_space2", "Não foi possível transferir o ficheiro, provavelmente por falta de espaço livre em disco.\n"},
     {"err_md5_pre", "Impossível calcular a soma de verificação MD5 do ficheiro %s."},
     {"err_bad_keypackages", "Falha ao elaborar uma lista de pacotes principais do componente de produto '%s'."},

@@ -340,10 +340,10 @@ const CatalogueEntry uiTexts[] = {
     {"usage_cmd_prefix", "Utilização: installer "},
     {"usage_cmd_version", "Mostrar as informações da versão do Tavix Installer."},
     {"usage_cmd_help", "Mostrar a ajuda de um comando ou listar todos os comandos."},
-    {"usage_cmd_list_all", "Listar todos os produtos e versões disponíveis na origem da instalação."},
+    {"usage_cmd_list_all", "Listar todos os produtos e lançamentos disponíveis na origem da instalação."},
     {"usage_cmd_list",
      "Listar as entidades disponíveis para o sistema operativo instalado: produtos,\n"
-     "versões, componentes ou predefinições."},
+     "lançamentos, componentes ou predefinições."},
     {"usage_cmd_list_tail",
      "Exemplos:\n"
      "  Listar os produtos disponíveis:\n"
@@ -363,15 +363,15 @@ const CatalogueEntry uiTexts[] = {
     {"usage_cmd_install", "Instalar um produto com um conjunto específico de componentes."},
     {"usage_cmd_install_tail",
      "Exemplos:\n"
-     "  Instalar o conjunto recomendado de componentes da versão mais recente do Tavix\n"
-     "  disponível para todos:\n"
+     "  Instalar o conjunto recomendado de componentes do lançamento mais recente do\n"
+     "  Tavix disponível para todos:\n"
      "    install\n"
-     "  Instalar a versão de pré-visualização mais recente do Tavix:\n"
+     "  Instalar o lançamento de pré-visualização mais recente do Tavix:\n"
      "    install testing\n"
      "  Instalar o Tavix %2% (selecionado pela versão):\n"
      "    install %1% %2%\n"
      "  Instalar o conjunto completo de componentes do Tavix %2%, exceto 'java' e\n"
-     "  'horde' (a versão é selecionada pela ID):\n"
+     "  'horde' (o lançamento é selecionado pela ID):\n"
      "    install %3% --preset Full --without java horde\n"},
     {"usage_cmd_upgrade", "Atualizar um produto instalado para outra versão."},
     {"usage_cmd_upgrade_tail",
@@ -490,11 +490,11 @@ const CatalogueEntry uiTexts[] = {
      "                         uma versão dele.\n"
      "                         Exemplos:\n"
      "                         1) Instalar o conjunto recomendado de componentes da\n"
-     "                         versão mais recente do Tavix disponível para todos:\n"
+     "                         lançamento mais recente do Tavix disponível para todos:\n"
      "                           --select-product-id tavix \\\n"
      "                           --select-release-latest --installation-type Recommended\n"
-     "                         2) Instalar todos os componentes da versão estável mais\n"
-     "                         recente do Tavix:\n"
+     "                         2) Instalar todos os componentes do lançamento estável\n"
+     "                         mais recente do Tavix:\n"
      "                           --select-product-id tavix --select-release-latest \\\n"
      "                           --tier stable --installation-type Full\n"
      "\n"
@@ -586,14 +586,14 @@ const CatalogueEntry uiTexts[] = {
      "\n"},
     {"usage_list",
      " Opções para listar as entidades disponíveis na origem da instalação:\n"
-     "    --show-releases      Mostrar as versões disponíveis para este sistema\n"
+     "    --show-releases      Mostrar os lançamentos disponíveis para este sistema\n"
      "                         operativo com os respetivos identificadores, descrições\n"
      "                         e níveis. A primeira coluna é o identificador do\n"
-     "                         produto e a segunda o identificador da versão, a\n"
+     "                         produto e a segunda o identificador do lançamento, a\n"
      "                         utilizar com as opções --select-product-id,\n"
      "                         --select-release-id e --tier.\n"
      "\n"
-     "    --show-all-releases  Mostrar todas as versões disponíveis na\n"
+     "    --show-all-releases  Mostrar todos os lançamentos disponíveis na\n"
      "                         origem da instalação, no mesmo formato.\n"
      "\n"
      "    --show-os-list       Mostrar os sistemas operativos suportados pela versão\n"
@@ -704,8 +704,9 @@ const CatalogueEntry uiTexts[] = {
      "                         1 - o Tavix Installer está em execução e ocupado),\n"
      "                         ou como XML quando --enable-xml-output é indicado.\n"
      "\n"
-     "    --check-updates      Mostrar as versões para as quais a versão do produto\n"
-     "                         instalada pode ser atualizada.\n"
+     "    --check-updates      Mostrar os lançamentos para os quais a versão\n"
+     "                         instalada do produto pode ser atualizada, ou\n"
+     "                         atualizada para uma nova versão.\n"
      "                         Exemplo:\n"
      "                           --select-product-id tavix --check-updates\n"
      "\n"
@@ -771,8 +772,8 @@ const CatalogueEntry uiTexts[] = {
      "    --disable-major-updates\n"
      "                         Esta opção foi descontinuada e será ignorada.\n"
      "                         As atualizações que contêm apenas patches já não são\n"
-     "                         suportadas; cada atualização é instalada como uma\n"
-     "                         versão completa.\n"
+     "                         suportadas; cada atualização é instalada como um\n"
+     "                         lançamento completo.\n"
      "\n"
      "    --reinstall-patch\n"
      "                         Esta opção foi descontinuada e será ignorada.\n"
@@ -818,9 +819,9 @@ const CatalogueEntry uiTexts[] = {
      "interativo.\n"
      "\n"
      "Comandos:\n"
-     "    list      Mostrar os produtos, versões, componentes ou predefinições\n"
+     "    list      Mostrar os produtos, lançamentos, componentes ou predefinições\n"
      "              disponíveis\n"
-     "    list-all  Mostrar todos os produtos e versões\n"
+     "    list-all  Mostrar todos os produtos e lançamentos\n"
      "    install   Instalar um produto\n"
      "    update    Atualizar um produto instalado\n"
      "    add       Adicionar componentes a um produto instalado\n"

@@ -25,13 +25,13 @@ const CatalogueEntry webTexts[] = {
      "Esta ligação de início de sessão já foi utilizada ou não é válida: uma ligação inicia sessão "
      "apenas uma vez. Inicie sessão com a sua palavra-passe ou inicie novamente a interface web para "
      "obter uma nova ligação."},
-    {"web_login", "Nome de acesso"},
+    {"web_login", "Nome de utilizador"},
     {"web_password", "Palavra-passe"},
     // The button logs the user in; it registers nothing.
     {"web_submit_user", "Iniciar sessão"},
     {"web_wait_note", "A carregar a configuração do seu sistema... Pode demorar vários minutos"},
     {"web_bad_login",
-     "Não foi possível iniciar a sessão. Verifique se introduziu o nome de acesso e a palavra-passe corretos "
+     "Não foi possível iniciar a sessão. Verifique se introduziu o nome de utilizador e a palavra-passe corretos "
      "e se a conta de utilizador existe no sistema."},
     {"web_login_busy",
      "Está a ser verificado outro início de sessão; tente novamente daqui a pouco (%s s)."},

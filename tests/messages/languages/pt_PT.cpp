@@ -59,7 +59,7 @@ LANGUAGE_TEST(pt_PT, ErrorTextsUseTheTerminology) {
         {"err_prod_nocurrent", "produto"},
         {"err_opt_no_rel_id", "ID de lançamento"},
         {"err_inf3_relver", "versão de lançamento"},
-        {"err_no_release_id", "versão"},
+        {"err_no_release_id", "nenhum lançamento"},
         {"err_opt_selector_no_match", "nível de lançamento"},
         {"err_inf3_osarch", "atributo de compilação"},
         {"err_build_incomp", "versão de compilação"},
