@@ -4,7 +4,7 @@
 // the "%s" fields of its English twin in number and order, and the blanks and line
 // breaks at either end where a raiser joins it to another text. The user is addressed
 // as "usted"; quotation marks are the plain ASCII ones; the installer keeps its name
-// "Tavix Installer".
+// "Tavix Installer", and in running text is "el instalador".
 namespace catalogue_es_ES {
 const CatalogueEntry errorTexts[] = {
     // Foundation: commands, locks, regular expressions, files
@@ -27,7 +27,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_non_digit", "Formato de número no válido."},
     {"err_bad_regexp", "No se puede compilar la expresión regular '%s': %s"},
     {"err_bad_match_arg",
-     "Error interno del installer: se ha indicado el argumento NULL en lugar de una cadena de texto "
+     "Error interno del instalador: se ha indicado el argumento NULL en lugar de una cadena de texto "
      "(Regexp:match(), línea 31)."},
     {"err_regexp_nomem", "Durante la búsqueda con una expresión regular, el sistema se ha quedado sin memoria."},
     {"err_bad_subexpr",
@@ -56,7 +56,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_fileread2", "No se pudo leer el archivo %s: %s."},
     {"err_filewrite2", "No se pudo escribir en el archivo %s: %s."},
     {"err_misfile", "No se ha encontrado el archivo %s."},
-    {"err_rcfile_open", "No se puede leer el archivo de configuración del installer %s."},
+    {"err_rcfile_open", "No se puede leer el archivo de configuración del instalador %s."},
     {"err_unkn_option",
      "Se ha indicado una opción desconocida. Ejecute Tavix Installer con la opción --help-options "
      "para ver las opciones disponibles en la interfaz basada en opciones que está utilizando."},
@@ -67,7 +67,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_cmd_override",
      "Se ha indicado una combinación de opciones incorrecta.\n"
      "Las opciones %s y %s no pueden usarse juntas.\n"
-     "Consulte la página de ayuda del installer para obtener más detalles (ejecute Tavix Installer "
+     "Consulte la página de ayuda del instalador para obtener más detalles (ejecute Tavix Installer "
      "con la opción --help-options)."},
     {"err_bool_val",
      "Se ha indicado el valor incorrecto '%s' para el parámetro '%s'.\n"
@@ -291,7 +291,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_downgrade",
      "Tiene instalada en su sistema una versión más reciente del paquete %s.\n"
      "La instalación no continuará."},
-    {"err_unkn_pkgtype", "Error interno en Installer, línea 251: tipo de paquete desconocido."},
+    {"err_unkn_pkgtype", "Error interno en el instalador, línea 251: tipo de paquete desconocido."},
     {"err_prep_group",
      "No se pueden instalar los paquetes solicitados porque hay problemas de dependencias de paquetes."},
     {"err_syscache_open", "No se pudo abrir el archivo %s."},

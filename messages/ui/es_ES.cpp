@@ -87,10 +87,10 @@ const CatalogueEntry uiTexts[] = {
      " --proxy-password <pass>    | PROXY_PASSWORD = <pass>    | contraseña del proxy\n"
      " --download-retry-count <N> | DOWNLOAD_RETRY_COUNT = <N> | máx. de reintentos\n"
      "\n"
-     "Para cambiar esta configuración, debe salir del installer e iniciarlo de\n"
+     "Para cambiar esta configuración, debe salir del instalador e iniciarlo de\n"
      "nuevo con la nueva configuración. Para obtener más detalles sobre las opciones\n"
-     "de la línea de comandos, ejecute el installer con la opción '--help-options'.\n"},
-    {"settings_page_cfg", "Ubicación del archivo de configuración del installer: "},
+     "de la línea de comandos, ejecute el instalador con la opción '--help-options'.\n"},
+    {"settings_page_cfg", "Ubicación del archivo de configuración del instalador: "},
     {"releases_page_hdr", "Seleccione los productos que desea instalar y sus versiones"},
     {"releases_page_body", "Están disponibles las siguientes versiones del producto:"},
     {"releases_currently_installed", "instalada actualmente"},
@@ -170,8 +170,8 @@ const CatalogueEntry uiTexts[] = {
      " encontrados puede dañar sus datos.\n"},
     {"question_show_settings",
      "Puede deberse a un problema con el origen de instalación, con su conexión o con la configuración\n"
-     "del installer. El installer se cerrará debido a un error irrecuperable.\n"
-     "¿Desea ver la configuración actual del installer y cómo cambiarla?"},
+     "del instalador. El instalador se cerrará debido a un error irrecuperable.\n"
+     "¿Desea ver la configuración actual del instalador y cómo cambiarla?"},
     {"need_also_message",
      "Los componentes que ha seleccionado requieren instalar paquetes de los siguientes "
      "componentes: \n"},
