@@ -3,7 +3,8 @@
 // The Spanish texts of the web wizard, laid over the English ones under "es_ES.UTF-8".
 // They go into the pages where the English ones go: pieces joined by the page keep
 // their blanks at either end. The user is addressed formally; buttons are named by
-// their labels without quotation marks. The installer keeps its name "Tavix Installer".
+// their labels without quotation marks. The installer keeps its name "Tavix Installer";
+// in running text it is "el instalador".
 namespace catalogue_es_ES {
 const CatalogueEntry webTexts[] = {
     // Head and footer of every page
@@ -132,7 +133,7 @@ const CatalogueEntry webTexts[] = {
     {"web_proxy_using", "Conectarse mediante un servidor proxy"},
     {"web_proxy_address", "Dirección y puerto del proxy"},
     {"web_proxy_auth", "Requerir autenticación"},
-    {"web_installer_settings", "Configuración del Installer"},
+    {"web_installer_settings", "Configuración del instalador"},
     {"web_interface_language", "Idioma de la interfaz"},
     {"web_required_preferences", " - campos obligatorios"},
     {"web_save_preferences", "Guardar"},
@@ -282,7 +283,7 @@ const CatalogueEntry webTexts[] = {
     {"web_download_error_log", "Descargar el registro de errores"},
     {"web_progress_inactivity",
      "Nota: Tavix Installer se cierra automáticamente tras 30 minutos de inactividad. En ese caso, "
-     "para seguir trabajando con el Installer, deberá volver a iniciar el Installer."},
+     "para seguir trabajando, deberá volver a iniciarlo."},
 
     // Errors of the page server's reply checks
     {"web_err_pl_responce_no_root", "Respuesta incorrecta del backend: no hay elemento raíz."},

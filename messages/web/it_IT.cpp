@@ -43,8 +43,8 @@ const CatalogueEntry webTexts[] = {
     {"web_login_refused",
      "Troppi accessi non riusciti dal tuo indirizzo: gli accessi da questo indirizzo vengono "
      "rifiutati per i prossimi %s minuti."},
-    {"web_login_form_expired", "Il modulo di accesso è scaduto. Accedere di nuovo."},
-    {"web_logged_out_by_another", "Un altro browser ha effettuato l'accesso; accedere di nuovo per continuare."},
+    {"web_login_form_expired", "Il modulo di accesso è scaduto. Accedi di nuovo."},
+    {"web_logged_out_by_another", "Un altro browser ha effettuato l'accesso; accedi di nuovo per continuare."},
     {"web_refused_bad_request", "La richiesta non è stata compresa"},
     {"web_refused_bad_request_text",
      "Il browser ha inviato una richiesta a cui questo server non risponde. Torna indietro e riprova."},
@@ -210,7 +210,7 @@ const CatalogueEntry webTexts[] = {
      "I seguenti componenti dipendono dai componenti che stai per rimuovere o sono in conflitto con i "
      "componenti che stai per installare, ma non possono essere rimossi implicitamente:"},
     {"web_components_deps_denied_remove_outro",
-     "Conferma di consentire la rimozione di questi componenti selezionando l'opzione corrispondente "
+     "Conferma che consenti la rimozione di questi componenti selezionando l'opzione corrispondente "
      "nell'elenco delle azioni, oppure assicurati che non vengano rimossi altri componenti da cui questi "
      "dipendono né installati componenti in conflitto con essi, quindi fai clic su Continua. Per "
      "rinunciare alla rimozione dei componenti, fai clic su Annulla la modifica."},

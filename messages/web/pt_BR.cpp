@@ -24,12 +24,12 @@ const CatalogueEntry webTexts[] = {
     {"web_login_link_refused",
      "Este link de login já foi usado ou não é válido: um link faz login apenas uma vez. Faça login "
      "com sua senha ou inicie a interface da Web novamente para obter um novo link."},
-    {"web_login", "Nome do login"},
+    {"web_login", "Nome de usuário"},
     {"web_password", "Senha"},
     {"web_submit_user", "Efetuar o login"},
     {"web_wait_note", "Carregando a configuração do seu sistema... Isso pode levar vários minutos"},
     {"web_bad_login",
-     "Não foi possível fazer o seu login. Verifique se você digitou o nome do login e a senha corretos e se a "
+     "Não foi possível fazer o seu login. Verifique se você digitou o nome de usuário e a senha corretos e se a "
      "conta de usuário existe no sistema."},
     {"web_login_busy", "Outro login está sendo verificado; tente novamente em instantes (%s s)."},
     {"web_login_unfinished",
@@ -69,7 +69,7 @@ const CatalogueEntry webTexts[] = {
     {"web_short_intro", "Instalar e Atualizar o Tavix"},
     {"web_summary_page", "Resumo"},
     {"web_preferences_page", "Origem das atualizações e configurações da instalação"},
-    {"web_ins_upg_product", "Instalar ou Efetuar Upgrade do Produto"},
+    {"web_ins_upg_product", "Instalar ou Atualizar Produto"},
     {"web_ins_upg_product_rem", "Instalar um novo produto ou atualizar um produto existente para uma nova versão"},
     {"web_update_components", "Atualizar Componentes"},
     {"web_update_components_rem", "Atualizar os componentes para os quais há atualizações disponíveis"},
