@@ -79,11 +79,11 @@ LANGUAGE_TEST(ru_RU, ErrorTextsUseTheTerminology) {
         {"err_mispkg", "репозитори"},
         {"err_bad_deps", "зависимост"},
         {"err_opt_requires", "опция"},
-        {"err_custom_installation_in_non_interactive_mode", "параметр"},
+        {"err_custom_installation_in_non_interactive_mode", "опци"},
         {"err_opt_unknown_command", "команда"},
         {"err_rc_syntax", "конфигурационном файле"},
         {"err_mk5check", "файле конфигурации"},
-        {"err_cmd_upgrade_no_product", "обновлени"},
+        {"err_cmd_upgrade_no_product", "обновить верси"},
         {"err_prod_ver_already_installed", "обновить"},
         {"err_download_mkdir", "каталог"},
         {"param_path_not_directory", "папкой"},
@@ -426,7 +426,7 @@ LANGUAGE_TEST_F(ru_RU, RussianStore, TextsReadAsTheOperatorSeesThem) {
 
     EXPECT_EQ(Messages::getMessage("releases_upgrade_request1") + "Tavix 12.5.30" +
                   Messages::getMessage("releases_upgrade_request2"),
-              "У вас установлена версия продукта Tavix 12.5.30.\nОбновить эту версию?");
+              "У вас установлена версия продукта Tavix 12.5.30.\nОбновить её до новой версии?");
     EXPECT_EQ(joined({"components_page_num_selected"}, {"3", "12"}), "Выбрано компонентов: 3 из 12");
     EXPECT_EQ(Messages::getMessage("download_file") + "a.rpm", "Скачивается файл a.rpm");
 }
