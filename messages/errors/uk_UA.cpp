@@ -16,7 +16,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_exec_execfail", "Не вдалося виконати зовнішню команду: помилка операції exec()."},
     {"err_exec_signal", "Виконуваний процес було завершено через необроблений сигнал, отриманий від системи."},
     {"err_exec_cmd_not_found", "Не вдалося виконати зовнішню команду %s: команду не знайдено."},
-    {"err_exec_non_zero", "Зовнішня команда '%s' завершилася з ненульовим статусом %s."},
+    {"err_exec_non_zero", "Зовнішня команда '%s' завершилася з ненульовим кодом виходу %s."},
     {"err_empty_output", "Від утиліти %s не отримано жодних даних."},
     {"err_lock_get", "Не вдалося заблокувати файл &lt;file name&gt; через системну помилку."},
     {"err_lock_locked", "Tavix Installer вже запущено."},
@@ -229,8 +229,8 @@ const CatalogueEntry errorTexts[] = {
     {"err_source_dir_missing",
      "Каталог %s джерела встановлення не знайдено. Зазначте наявний каталог за допомогою --source."},
     {"err_mk5check",
-     "Контрольна сума MD5 файлу %s не відповідає значенню, зазначеному в файлі конфігурації. "
-     "Очікувана: %s, реальна: %s."},
+     "Контрольна сума MD5 файлу %s не відповідає значенню, зазначеному у файлі конфігурації. "
+     "Очікувана: %s, фактична: %s."},
     {"err_rel_notsupp", "Вибрана версія випуску недоступна для вашої операційної системи."},
     {"err_no_prod_rel_id_advice",
      "Запустіть Tavix Installer з опцією --show-releases або командою 'list', щоб отримати список "
@@ -288,7 +288,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_pkginst_yum", "Утиліті Yum не вдалося встановити потрібні пакунки."},
     {"err_installation_stopped", "Встановлення не буде продовжено"},
     // The raiser has logged apt-get's own output on the lines before this one.
-    {"err_installation_stopped_apt_error", "Збій apt-get з таким повідомленням:"},
+    {"err_installation_stopped_apt_error", "Утиліті 'apt' не вдалося встановити потрібні пакунки."},
     {"err_prodpkg_read", "Не вдалося прочитати інформацію про пакунки продукту."},
     {"err_sysconf_init", "Внутрішня помилка: неправильна послідовність викликаних функцій."},
     {"err_prep_actions_failed",
