@@ -47,14 +47,14 @@ const CatalogueEntry uiTexts[] = {
     {"message_press_enter", "(Nyomja meg az Enter billentyűt a folytatáshoz.)"},
     {"retype_password", "Írja be újra a jelszót: "},
     {"hello_page_hdr",
-     "A Tavix telepítő és frissítő varázslója végigvezeti Önt\n"
-     "a telepítés vagy a frissítés folyamatán."},
+     "A Tavix telepítő és verziófrissítő varázslója végigvezeti Önt\n"
+     "a telepítés vagy a verziófrissítés folyamatán."},
     {"hello_page_body",
      "------ FONTOS ------\n"
      "\n"
      "* A termék(ek) új telepítését csak tiszta kiszolgálókon végezze.\n"
      "\n"
-     "* A Tavix magasabb verzióra frissítése előtt készítsen biztonsági mentést.\n"
+     "* A Tavix verziófrissítése előtt készítsen biztonsági mentést.\n"
      "\n"
      "* A varázsló használatával elfogadja a(z) " OM_LEGAL_TERMS_URL "\n"
      "  címen leírt feltételeket és a Tavix végfelhasználói licencszerződését.\n"},
@@ -101,7 +101,7 @@ const CatalogueEntry uiTexts[] = {
      "kiadási megjegyzéseiben találja.\n"},
     {"releases_no_selected", "Nincs kiválasztva termékverzió."},
     {"releases_upgrade_request1", "Az Ön rendszerén a(z) "},
-    {"releases_upgrade_request2", " termékverzió van telepítve. Szeretné magasabb verzióra frissíteni?"},
+    {"releases_upgrade_request2", " termékverzió van telepítve. Szeretné elvégezni a verziófrissítését?"},
     {"ask_customer_feedback",
      "Szeretné a felmerült problémák – köztük a telepítési és verziófrissítési \n"
      "hibák – adatainak küldésével segíteni a Tavixot jobb termékek készítésében?"},
@@ -115,8 +115,10 @@ const CatalogueEntry uiTexts[] = {
     {"components_page_num_selected_one", "%s / %s összetevő van kiválasztva."},
     {"components_page_body2", "Válassza ki a(z) %s telepíteni kívánt összetevőit:"},
     {"components_page_body3", "Válassza ki a telepíteni kívánt összetevőket:"},
-    {"components_page_body2_change", "Válassza ki a(z) %s telepíteni, frissíteni vagy eltávolítani kívánt összetevőit:"},
-    {"components_page_body3_change", "Válassza ki a telepíteni, frissíteni vagy eltávolítani kívánt összetevőket:"},
+    {"components_page_body2_change",
+     "Válassza ki a(z) %s telepíteni, verziófrissíteni vagy eltávolítani kívánt összetevőit:"},
+    {"components_page_body3_change",
+     "Válassza ki a telepíteni, verziófrissíteni vagy eltávolítani kívánt összetevőket:"},
     {"components_page_bottom_toggle_components", "Az adott összetevő állapotának váltásához írja be a számát."},
     {"components_page_bottom_toggle_groups",
      "Az adott összetevő állapotának váltásához vagy a (<+> jellel jelölt) csoport megtekintéséhez írja be "
@@ -124,7 +126,7 @@ const CatalogueEntry uiTexts[] = {
     {"components_atleast_one", "A folytatáshoz legalább egy összetevőt ki kell választania."},
     {"components_toggle_also", "Az összetevő állapotának váltásához a következőt is el kell végeznie:"},
     {"components_group_toggle_also", "Ezen összetevők állapotának váltásához a következőt is el kell végeznie:"},
-    {"components_install_also", "a következő összetevők telepítése vagy magasabb verzióra frissítése: "},
+    {"components_install_also", "a következő összetevők telepítése vagy verziófrissítése: "},
     {"components_remove_also", "a következő összetevők eltávolítása: "},
     {"components_unmark_also", "a következő összetevők kijelölésének megszüntetése: "},
     {"components_install_remove_them", "Szeretné ezt elvégezni?"},
@@ -153,8 +155,8 @@ const CatalogueEntry uiTexts[] = {
     {"packages_page_body_install_one",
      "A termék megfelelő működéséhez %s olyan csomag szükséges, amely\n"
      "nem található a rendszerben.\n"},
-    {"packages_page_body_upgrade", "%s csomag magasabb verzióra frissül.\n"},
-    {"packages_page_body_upgrade_one", "%s csomag magasabb verzióra frissül.\n"},
+    {"packages_page_body_upgrade", "%s csomag verziófrissítése történik meg.\n"},
+    {"packages_page_body_upgrade_one", "%s csomag verziófrissítése történik meg.\n"},
     {"packages_page_body_update", "%s csomag frissül.\n"},
     {"packages_page_body_update_one", "%s csomag frissül.\n"},
     {"packages_page_body_remove", "%s csomag telepítve van, de eltávolításra kerül.\n"},
@@ -164,7 +166,7 @@ const CatalogueEntry uiTexts[] = {
     {"question_continue", "Szeretné folytatni?"},
     {"examine_skip_yesno",
      "Ha a talált problémák megoldása nélkül folytatja a telepítést vagy a\n"
-     "frissítést, az adatai megsérülhetnek.\n"},
+     "verziófrissítést, az adatai megsérülhetnek.\n"},
     {"question_show_settings",
      "Ezt a telepítési forrás, a kapcsolat vagy a telepítő beállításainak problémája okozhatja.\n"
      "A telepítő helyrehozhatatlan hiba miatt kilép.\n"
@@ -217,11 +219,11 @@ const CatalogueEntry uiTexts[] = {
     {"run_started_update", "Az összetevők frissítése elindult a háttérben"},
     {"run_started_add_remove", "Az összetevők hozzáadása és eltávolítása elindult a háttérben"},
     {"run_started_removal", "Az összetevők eltávolítása elindult a háttérben"},
-    {"run_time_install", "telepítési idő %s mp."},
-    {"run_time_upgrade", "verziófrissítési idő %s mp."},
-    {"run_time_update", "frissítési idő %s mp."},
-    {"run_time_add_remove", "összetevők hozzáadásának és eltávolításának ideje %s mp."},
-    {"run_time_removal", "eltávolítási idő %s mp."},
+    {"run_time_install", "telepítési idő %s másodperc."},
+    {"run_time_upgrade", "verziófrissítési idő %s másodperc."},
+    {"run_time_update", "frissítési idő %s másodperc."},
+    {"run_time_add_remove", "összetevők hozzáadásának és eltávolításának ideje %s másodperc."},
+    {"run_time_removal", "eltávolítási idő %s másodperc."},
     {"install_remove", "Csomag eltávolítása: "},
     {"install_install_package", "Csomag telepítése: "},
     {"warn_apt_cdrom_in_source",
@@ -239,7 +241,7 @@ const CatalogueEntry uiTexts[] = {
     {"log_started", "%s %s (revízió: %s) elindítva (időzóna: %s) %s"},
     {"log_arguments", "Parancssori argumentumok: %s"},
     {"changes_installed", "telepítve"},
-    {"changes_upgraded", "magasabb verzióra frissítve"},
+    {"changes_upgraded", "verziófrissítve"},
     {"changes_updated", "frissítve"},
     {"changes_removed", "eltávolítva"},
     {"err_send_mail", "Figyelmeztetés: Nem sikerült e-mailben elküldeni a telepítési jelentést."},
@@ -301,7 +303,7 @@ const CatalogueEntry uiTexts[] = {
     {"webinterface_exit_by_timeout", " A Tavix Installer segédprogram hosszú tétlenség miatt bezárult."},
     {"webinterface_stopped", "A webes felület leállt."},
     {"upgrade_from_not_supported_versions",
-     "A(z) %s magasabb verzióra frissítése csak a(z) %s vagy korábbi verzióig lehetséges. Ha a legújabb "
+     "A(z) %s verziófrissítése csak a(z) %s vagy korábbi verzióig lehetséges. Ha a legújabb "
      "verzióra szeretne frissíteni, olvassa el a következő cikket: %s"},
     {"os_win2003_not_supported",
      "A Tavix már nem támogatja a Windows Server 2003 rendszert. Javasoljuk, hogy életciklus-szabályzatunknak "
@@ -366,14 +368,16 @@ const CatalogueEntry uiTexts[] = {
      "  A Tavix %2% teljes összetevőkészletének telepítése a „java” és a „horde”\n"
      "  kivételével (a kiadás azonosító alapján):\n"
      "    install %3% --preset Full --without java horde\n"},
-    {"usage_cmd_upgrade", "Egy telepített termék magasabb verzióra frissítése."},
+    {"usage_cmd_upgrade", "Egy telepített termék verziófrissítése."},
     {"usage_cmd_upgrade_tail",
-     "Példák:\n  A Tavix magasabb, %2% verzióra frissítése\n"
+     "Példák:\n"
+     "  A Tavix verziófrissítése a(z) %2% verzióra\n"
      "  (termékazonosító és verzió alapján):\n"
      "    upgrade %1% %2%\n"
-     "  A Tavix magasabb, %2% verzióra frissítése\n"
+     "  A Tavix verziófrissítése a(z) %2% verzióra\n"
      "  (kiadásazonosító alapján):\n"
-     "    upgrade %3%\n  Magasabb verzióra frissítés a legújabb elérhető stabil Tavix-kiadásra:\n"
+     "    upgrade %3%\n"
+     "  Verziófrissítés a legújabb elérhető stabil Tavix-kiadásra:\n"
      "    upgrade %1% stable\n"},
     {"usage_cmd_update", "Egy telepített termék frissítése."},
     {"usage_cmd_update_tail",
@@ -385,10 +389,10 @@ const CatalogueEntry uiTexts[] = {
      "    update --panel-only\n"},
     {"usage_cmd_add", "Összetevők hozzáadása egy telepített termékhez."},
     {"usage_cmd_remove", "Összetevők eltávolítása egy telepített termékből."},
-    {"usage_cmd_add_remove_tail", "A TERMÉK megadása kötelező, kivéve ha csak egy termék van telepítve.\n"},
+    {"usage_cmd_add_remove_tail", "A PRODUCT megadása kötelező, kivéve ha csak egy termék van telepítve.\n"},
     {"usage_cmd_stop", "Egy már futó Tavix Installer segédprogram leállítása."},
     {"usage_selector",
-     "Minden VÁLASZTÓ a következők egyike:\n"
+     "Minden SELECTOR a következők egyike:\n"
      "  termékazonosító,  pl. '%1%'\n"
      "  kiadási szint,    pl. 'stable', vagy 'all', ha nincs szintszűrés\n"
      "  kiadási verzió,   pl. '%2%'\n"
@@ -396,13 +400,13 @@ const CatalogueEntry uiTexts[] = {
      "\n"
      "Az érvényes választókat a „list” paranccsal ellenőrizheti.\n"},
     {"usage_components",
-     "Az ÖSSZETEVŐKET fogadó beállítások több értéket is elfogadnak.\n"
+     "A COMPONENTS értéket fogadó beállítások több értéket is elfogadnak.\n"
      "Az alábbiak mind érvényes használati példák:\n"
      "  --components java --components horde\n"
      "  --components java horde\n"
      "  --components java,horde\n"},
     {"usage_product",
-     "A TERMÉK egy termékazonosító választó, pl. '%1%'.\n"
+     "A PRODUCT egy termékazonosító-választó, pl. '%1%'.\n"
      "Az érvényes termékazonosítókat a „list” paranccsal ellenőrizheti.\n"},
     {"usage_verbose",
      "Az elérhető beállítások teljes listájához adja hozzá a parancssorhoz a '--verbose' vagy a '-v' "
@@ -427,7 +431,8 @@ const CatalogueEntry uiTexts[] = {
     {"usage_opt_skip_gpg", "Nem ellenőrzi a csomagok GPG-aláírását"},
     {"usage_opt_skip_cleanup", "Kilépéskor nem tisztítja meg a csomagtárolókat"},
     {"usage_opt_no_self_upgrade",
-     "Nem engedi, hogy a Tavix Installer segédprogram magasabb vagy alacsonyabb verzióra frissítse magát"},
+     "Nem engedi, hogy a Tavix Installer segédprogram saját magán verziófrissítést vagy "
+     "visszaállítást végezzen"},
     {"usage_opt_help", "Megjeleníti ezt a súgóüzenetet"},
     {"usage_opt_xml",
      "XML formátumban adja meg a kimenetet. Ebben a módban a kilépési kód mindig nulla, és minden hiba az "
@@ -461,9 +466,9 @@ const CatalogueEntry uiTexts[] = {
     {"usage_opt_update_panel_only", "Csak a Tavix csomagjait frissíti, a külső szolgáltatásokat lehetőség szerint nem"},
     {"usage_opt_addremove_components", "A megadott összetevőket adja hozzá vagy távolítja el"},
     {"usage_opt_stop_terminate",
-     "A futó Tavix Installer segédprogramot a lehető leghamarabb leállítja, akkor is, ha telepítés, frissítés "
-     "vagy magasabb verzióra frissítés van folyamatban (FIGYELMEZTETÉS: ez inkonzisztens állapotban "
-     "hagyhatja a rendszert)"},
+     "A futó Tavix Installer segédprogramot a lehető leghamarabb leállítja, akkor is, ha "
+     "telepítés, frissítés vagy verziófrissítés van folyamatban (FIGYELMEZTETÉS: ez inkonzisztens "
+     "állapotban hagyhatja a rendszert)"},
 
     // The extended option help: usage_header, the sections from usage_install to
     // usage_help and usage_end are printed back to back, so each section opens with
@@ -532,16 +537,17 @@ const CatalogueEntry uiTexts[] = {
      "                           --select-product-id tavix --remove-everything\n"
      "\n"},
     {"usage_upgrade",
-     " Termékfrissítési és magasabb verzióra frissítési beállítások:\n"
+     " A termék frissítésének és verziófrissítésének beállításai:\n"
      "    --upgrade-installed-components\n"
      "                         A kiválasztott termékverzió összes telepített\n"
-     "                         összetevőjét frissíti vagy magasabb verzióra frissíti.\n"
+     "                         összetevőjét frissíti, vagy elvégzi a\n"
+     "                         verziófrissítésüket.\n"
      "                         Példák:\n"
      "                         1) A Tavix telepített verziójához tartozó legújabb\n"
      "                         frissítések telepítése:\n"
      "                           --select-product-id tavix --select-release-current \\\n"
      "                           --upgrade-installed-components\n"
-     "                         2) A Tavix magasabb, 12.5.30-as verzióra frissítése:\n"
+     "                         2) A Tavix verziófrissítése a 12.5.30-as verzióra:\n"
      "                           --select-product-id tavix \\\n"
      "                           --select-release-id TAVIX_12_5_30 \\\n"
      "                           --upgrade-installed-components\n"
@@ -614,13 +620,15 @@ const CatalogueEntry uiTexts[] = {
      "\n"},
     {"usage_feedback",
      " Visszajelzés-kezelési beállítások:\n"
-     "    --enable-feedback    Elindítja a telepítési és frissítési problémákról szóló\n"
-     "                         jelentések automatikus küldését a Tavix részére.\n"
+     "    --enable-feedback    Elindítja a telepítési és verziófrissítési problémákról\n"
+     "                         szóló jelentések automatikus küldését a Tavix\n"
+     "                         részére.\n"
      "                         Fontos: Ez a beállítás a Tavixszal végzett összes\n"
      "                         további műveletre vonatkozik.\n"
      "\n"
-     "    --disable-feedback   Leállítja a telepítési és frissítési problémákról szóló\n"
-     "                         jelentések automatikus küldését a Tavix részére.\n"
+     "    --disable-feedback   Leállítja a telepítési és verziófrissítési problémákról\n"
+     "                         szóló jelentések automatikus küldését a Tavix\n"
+     "                         részére.\n"
      "                         Fontos: Ez a beállítás a Tavixszal végzett összes\n"
      "                         további műveletre vonatkozik.\n"
      "\n"},
@@ -683,7 +691,7 @@ const CatalogueEntry uiTexts[] = {
      " Figyelmeztetések letiltására szolgáló beállítások:\n"
      "    --skip-components-check\n"
      "                         Nem futtatja a környezet állapotát ellenőrző\n"
-     "                         parancsfájlokat, a magasabb verzióra frissítés előtti\n"
+     "                         parancsfájlokat, a verziófrissítés előtti\n"
      "                         ellenőrzést sem. Ez a beállítás felügyelet nélküli\n"
      "                         módhoz készült, más esetben nem ajánlott.\n"
      "\n"},
@@ -816,7 +824,7 @@ const CatalogueEntry uiTexts[] = {
     {"usage_commands",
      "Használat: installer PARANCS [BEÁLLÍTÁSOK]\n"
      "\n"
-     "A Tavix telepítése, frissítése vagy magasabb verzióra frissítése.\n"
+     "A Tavix telepítése, frissítése vagy verziófrissítése.\n"
      "Ha nincs megadva parancs, a Tavix Installer segédprogram interaktív módban\n"
      "indul el.\n"
      "\n"
@@ -828,7 +836,7 @@ const CatalogueEntry uiTexts[] = {
      "    update    Egy telepített termék frissítése\n"
      "    add       Összetevők hozzáadása egy telepített termékhez\n"
      "    remove    Összetevők eltávolítása egy telepített termékből\n"
-     "    upgrade   Egy telepített termék magasabb verzióra frissítése\n"
+     "    upgrade   Egy telepített termék verziófrissítése\n"
      "    stop      Egy már futó Tavix Installer segédprogram leállítása\n"
      "    version   A Tavix Installer segédprogram verzióadatainak megjelenítése\n"
      "    help      Egy adott parancs súgójának megjelenítése vagy az összes parancs\n"

@@ -131,9 +131,10 @@ const CatalogueEntry webTexts[] = {
     {"web_short_or_intro", "A Tavix telepítése vagy frissítése"},
     {"web_select_products", "Válassza ki a telepíteni vagy frissíteni kívánt termékeket:"},
     {"web_select_products_install", "Válassza ki a telepíteni kívánt termékeket:"},
-    {"web_select_products_upgrade", "Válassza ki azokat a termékeket, amelyek verzióját frissíteni kívánja:"},
+    {"web_select_products_upgrade",
+     "Válassza ki azokat a termékeket, amelyeknek a verziófrissítését el kívánja végezni:"},
     {"web_select_installation_types", "Válassza ki a termékek telepítési típusát:"},
-    {"web_upgrade_to", "Frissítés magasabb verzióra:"},
+    {"web_upgrade_to", "Verziófrissítés erre:"},
     {"web_install_version", "Telepítendő verzió:"},
     {"web_installation_type", "Telepítési típus:"},
     {"web_preview_components", "Összetevők kiválasztásának előnézete"},
@@ -230,8 +231,8 @@ const CatalogueEntry webTexts[] = {
 
     // Component settings page ("cp.html")
     {"web_components_params",
-     "Néhány telepítésre vagy frissítésre kiválasztott összetevőhöz bizonyos paramétereket meg kell adnia. "
-     "Minden mező kitöltése kötelező."},
+     "Néhány telepítésre vagy verziófrissítésre kiválasztott összetevőhöz bizonyos paramétereket "
+     "meg kell adnia. Minden mező kitöltése kötelező."},
     {"web_params_note", "Minden mező kitöltése kötelező"},
     {"web_install_cancel_confirm", "A termék telepítése nem fejeződött be.\\nMégis megszakítja?"},
     {"web_err_pl_responce_no_prodname", "Hibás válasz a háttérrendszertől: hiányzik a termék neve."},
@@ -244,7 +245,7 @@ const CatalogueEntry webTexts[] = {
     {"web_examine_before_changing", "Összetevők ellenőrzése módosítás előtt"},
     {"web_examine_before_removing", "Összetevők ellenőrzése eltávolítás előtt"},
     {"web_install_heading", "A Tavix telepítése"},
-    {"web_upgrade_heading", "A Tavix frissítése magasabb verzióra"},
+    {"web_upgrade_heading", "A Tavix verziófrissítése"},
     {"web_remove_components_heading", "Termékösszetevők eltávolítása"},
     {"web_cancel_product_upgrade", "Verziófrissítés megszakítása"},
     {"web_cancel_removal", "Eltávolítás megszakítása"},
