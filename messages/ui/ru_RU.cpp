@@ -104,7 +104,7 @@ const CatalogueEntry uiTexts[] = {
     // The product's name, a blank and the version stand between the two halves; the
     // full stop follows the version directly.
     {"releases_upgrade_request1", "У вас установлена версия продукта "},
-    {"releases_upgrade_request2", ".\nОбновить её до новой версии?"},
+    {"releases_upgrade_request2", ".\nОбновить ее до новой версии?"},
     {"ask_customer_feedback",
      "Хотите помочь Tavix улучшить продукты, отправляя информацию о возникших \n"
      "проблемах, в том числе о проблемах при установке и обновлении версии?"},
@@ -650,9 +650,9 @@ const CatalogueEntry uiTexts[] = {
      "                         к каталогу, содержащему файл products.inf3 верхнего\n"
      "                         уровня.\n"
      "                         Примеры значений:\n"
-     "                         \n"
+     "                         " OM_UPDATE_SERVER_URL "\n"
      "                         /root/helvarine/\n"
-     "                         \n"
+     "                         " OM_UPDATE_SERVER_WINDOWS_URL "\n"
      "                         C:\\HelvarineInstaller\\helvarine\n"
      "\n"
      "    --target <dir>       Каталог для хранения временных скачанных файлов.\n"
@@ -718,7 +718,7 @@ const CatalogueEntry uiTexts[] = {
      "                         --enable-xml-output.\n"
      "\n"
      "    --check-updates      Показать выпуски, до которых можно обновить\n"
-     "                         установленную версию продукта или обновить её до\n"
+     "                         установленную версию продукта или обновить ее до\n"
      "                         новой версии.\n"
      "                         Пример:\n"
      "                           --select-product-id tavix --check-updates\n"

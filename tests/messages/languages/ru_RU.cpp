@@ -426,7 +426,7 @@ LANGUAGE_TEST_F(ru_RU, RussianStore, TextsReadAsTheOperatorSeesThem) {
 
     EXPECT_EQ(Messages::getMessage("releases_upgrade_request1") + "Tavix 12.5.30" +
                   Messages::getMessage("releases_upgrade_request2"),
-              "У вас установлена версия продукта Tavix 12.5.30.\nОбновить её до новой версии?");
+              "У вас установлена версия продукта Tavix 12.5.30.\nОбновить ее до новой версии?");
     EXPECT_EQ(joined({"components_page_num_selected"}, {"3", "12"}), "Выбрано компонентов: 3 из 12");
     EXPECT_EQ(Messages::getMessage("download_file") + "a.rpm", "Скачивается файл a.rpm");
 }
