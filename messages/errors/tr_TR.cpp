@@ -18,7 +18,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_exec_cmd_not_found", "'%s' harici komutu çalıştırılamadı: komut bulunamadı."},
     {"err_exec_non_zero", "'%s' harici komutu sıfır olmayan %s durum koduyla sonlandı."},
     {"err_empty_output", "%s programından veri alınamadı."},
-    {"err_lock_get", "Sistem hatasından dolayı &lt; dosya adı&gt; dosyası kilitlenemedi."},
+    {"err_lock_get", "Sistem hatasından dolayı &lt;dosya adı&gt; dosyası kilitlenemedi."},
     {"err_lock_locked", "Tavix Installer zaten çalışıyor."},
     {"err_lock_file", "Sistem hatası nedeniyle %s dosyası kilitlenemedi: %s"},
     {"err_lock_shutdown", "%s dosyasının kilidi açılamıyor"},
@@ -148,7 +148,7 @@ const CatalogueEntry errorTexts[] = {
      "--interactive-uninstall seçeneği yalnızca --remove-everything ile birlikte kullanılır"},
 
     // Package model, versions, package cache and installed packages
-    {"err_no_debpartver", "DebVersion, &lt; satır numarası&gt;. satırda dahili bir hata oluştu"},
+    {"err_no_debpartver", "DebVersion, &lt;satır numarası&gt;. satırda dahili bir hata oluştu"},
     {"err_bad_pkgtag", "Tavix Installer'ın yapılandırma dosyasında bir hata var."},
     {"err_basepkg_noread", "Dahili hata: readInfo() yöntemi Package sınıfı tarafından desteklenmiyor"},
     {"err_cache_pkgvers", "Paket açıklamasında sürüm numarası eksik."},
