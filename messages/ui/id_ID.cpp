@@ -207,7 +207,7 @@ const CatalogueEntry uiTexts[] = {
     {"dpkg_register_new_arch", "Mendaftarkan dukungan arsitektur %s"},
     {"process_apt_get_update", "Menyinkronkan file indeks paket APT Debian..."},
     {"checking_deps", "Memeriksa apakah dependensi paket telah diselesaikan."},
-    {"still_working", "masih bekerja, sudah %s detik..."},
+    {"still_working", "masih berjalan, sudah %s detik..."},
     {"installling_pkgs", "Memasang paket"},
     {"upgrading_pkgs", "Meningkatkan paket"},
     {"updating_pkgs", "Memperbarui paket"},
@@ -266,8 +266,9 @@ const CatalogueEntry uiTexts[] = {
     {"stop_sent", "Penghentian Pemasang Tavix telah diminta."},
     {"interrupted_nothing_changed", "Tidak ada yang diubah."},
     {"dry_run_nothing_installed", "Tidak ada yang dipasang (uji coba)."},
-    {"answer_sources_removed", "Sumber paket yang didaftarkan untuk jawaban ini telah dihapus lagi."},
-    {"answer_sources_arch_removed", "Sumber paket dan arsitektur %s yang didaftarkan untuk jawaban ini telah dihapus lagi."},
+    {"answer_sources_removed", "Sumber paket yang didaftarkan untuk jawaban ini telah dihapus."},
+    {"answer_sources_arch_removed",
+     "Sumber paket dan arsitektur %s yang didaftarkan untuk jawaban ini telah dihapus."},
     {"tries_count_note", "--tries 1 berarti dua kali percobaan seluruhnya"},
     {"user_canceled", "Dihentikan oleh pengguna"},
     {"error_sys_stable", "Tidak semua paket terpasang."},
@@ -276,9 +277,9 @@ const CatalogueEntry uiTexts[] = {
      "Harap periksa apakah layanan sistem Anda dapat beroperasi."},
     {"error_sys_broken", "Perhatian! Perangkat lunak Anda mungkin tidak dapat beroperasi."},
     {"error_rep_again", "Harap coba pasang paket lagi nanti."},
-    {"error_supp_none", "Harap pecahkan masalah ini dan coba pasang paket lagi."},
+    {"error_supp_none", "Harap selesaikan masalah ini dan coba pasang paket lagi."},
     {"error_supp_maybe",
-     "Harap pecahkan masalah ini dan coba pasang paket lagi.\n"
+     "Harap selesaikan masalah ini dan coba pasang paket lagi.\n"
      "Kunjungi " OM_SUPPORT_URL " untuk mencari solusi."},
     {"error_supp_need", "Kunjungi " OM_SUPPORT_URL " untuk mencari solusi."},
     // No value of the retry field selects this row; it stays empty in every language.
