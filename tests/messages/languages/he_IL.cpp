@@ -116,7 +116,7 @@ LANGUAGE_TEST(he_IL, TextsFixedWordForWord) {
 LANGUAGE_TEST(he_IL, OnlyTheNamedTextsEqualTheirEnglishTwins) {
     for (auto catalogue : {&Written::ui, &Written::web, &Written::errors})
         for (const auto& [key, text] : hebrew().*catalogue)
-            if (text != (english().*catalogue).at(key)) {
+            if (text != englishTwin(english().*catalogue, key)) {
                 EXPECT_TRUE(holdsHebrewLetter(text)) << key;
             }
 }
@@ -199,7 +199,7 @@ LANGUAGE_TEST(he_IL, ConsoleTextsUseTheGlossary) {
     // installer object) in any of the three catalogues.
     for (auto catalogue : {&Written::ui, &Written::web, &Written::errors})
         for (const auto& [key, text] : hebrew().*catalogue) {
-            const std::string& en = (english().*catalogue).at(key);
+            const std::string& en = englishTwin(english().*catalogue, key);
             if (text.find("רכיב") != std::string::npos) {
                 EXPECT_NE(en.find("omponent"), std::string::npos) << key;
             }
