@@ -306,9 +306,10 @@ const CatalogueEntry errorTexts[] = {
     {"err_yum_not_found", "Hindi naka-install sa iyong system ang utility na Yum."},
     {"err_yum_no_repos", "Walang naka-enable na Yum repository. Hindi posible ang pag-install."},
     {"err_pkginst_yum", "Hindi na-install ng utility na Yum ang mga kinakailangang package."},
-    {"err_installation_stopped", "Hindi magpapatuloy ang pag-i-install"},
+    {"err_installation_stopped", "Hindi magpapatuloy ang pag-install"},
     // The raiser appends nothing: the package manager's output stands in the log, above the error.
-    {"err_installation_stopped_apt_error", "Hindi naisagawa ang apt-get at nakakuha ito ng ganitong mensahe:"},
+    {"err_installation_stopped_apt_error",
+     "Hindi na-install ng utility na 'apt' ang mga kinakailangang package."},
     {"err_prodpkg_read", "Hindi na-read ang impormasyon tungkol sa mga package ng produkto."},
     {"err_sysconf_init",
      "Nagkaroon ng internal na error: hindi wastong pagkakasunod-sunod ng mga na-call na function."},
@@ -330,12 +331,13 @@ const CatalogueEntry errorTexts[] = {
      "mangyari dahil sa error sa configuration sa source ng installation."},
     {"err_self_upgrade_failed", "Hindi makuha ang kinakailangang bersyon ng Tavix Installer: "},
     {"err_deps_conflict",
-     "Nagkakaproblema sa isa't isa ang mga kahilingan sa pag-i-install o pag-aalis ng mga sumusunod na "
-     "component: "},
+     "Nagkakaproblema sa isa't isa ang mga kahilingan sa pag-install o pag-aalis ng mga sumusunod "
+     "na component: "},
     {"err_deps_deny_implicit_remove",
      "Para maalis ang ilan sa mga hiniling na component, kailangan mo ring tahasang tanggalin ang mga "
      "sumusunod na component: "},
-    {"err_no_inst_types", "Hindi ka maaaring pumili ng uri ng pag-i-install para sa mga produktong naka-install na."},
+    {"err_no_inst_types",
+     "Hindi ka maaaring pumili ng uri ng pag-install para sa mga produktong naka-install na."},
     {"err_undef_wmode", "Internal na error sa main, line 348: hindi kilalang mode ng operasyon."},
     {"err_rel_nocurrent",
      "Hindi na available mula sa source ng installation ang kasalukuyang naka-install na bersyon ng "
