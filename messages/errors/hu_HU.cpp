@@ -60,15 +60,16 @@ const CatalogueEntry errorTexts[] = {
     {"err_misfile", "A(z) %s fájl nem található."},
     {"err_rcfile_open", "Nem olvasható a telepítő %s konfigurációs fájlja."},
     {"err_unkn_option",
-     "Ismeretlen beállítás került megadásra. A --help-options beállítással futtassa a Tavix Installer "
-     "segédprogramot a használt beállításalapú felületen rendelkezésre álló beállítások megtekintéséhez."},
+     "Ismeretlen kapcsoló került megadásra. A --help-options kapcsolóval futtassa a Tavix "
+     "Installer segédprogramot a használt kapcsolóalapú felületen rendelkezésre álló kapcsolók "
+     "megtekintéséhez."},
     {"err_unkn_arg",
-     "Parancssor elemzési hiba: Nem szerepelhet több argumentum a beállítások után.\n"
-     "A következő argumentumok szerepeltek az utolsó beállítás után:\n"},
+     "Parancssor elemzési hiba: Nem szerepelhet több argumentum a kapcsolók után.\n"
+     "A következő argumentumok szerepeltek az utolsó kapcsoló után:\n"},
     {"err_cmd_override",
-     "Helytelen beállításkombinációt adtak meg.\n"
-     "A(z) %s és a(z) %s beállítás nem használható együtt.\n"
-     "A telepítő súgóoldalát nézze meg a részletekért (a --help-options beállítás segítségével "
+     "Helytelen kapcsolókombinációt adtak meg.\n"
+     "A(z) %s és a(z) %s kapcsoló nem használható együtt.\n"
+     "A telepítő súgóoldalát nézze meg a részletekért (a --help-options kapcsoló segítségével "
      "futtassa a Tavix Installer segédprogramot)."},
     {"err_bool_val",
      "Helytelen a megadott '%s' érték a(z) '%s' paraméterhez.\n"
@@ -114,14 +115,14 @@ const CatalogueEntry errorTexts[] = {
     {"param_password_too_long", "A megadott jelszó túl hosszú. A jelszó legfeljebb %s karakterből állhat."},
     {"param_password_contains_invalid_characters", "A megadott jelszó nem támogatott jeleket tartalmaz."},
     {"param_password_validation_failed", "A megadott jelszót ismeretlen okból nem sikerült ellenőrizni."},
-    {"err_retry_arg", "Helytelen argumentum a(z) %s beállításhoz: pozitív egész számnak kell lennie."},
-    {"err_opt_conflict", "A(z) '--%s' és a(z) '--%s' beállítás nem adható meg együtt."},
-    {"err_opt_requires", "A(z) '--%s' beállítás megadásához a(z) '--%s' beállítást is meg kell adni."},
+    {"err_retry_arg", "Helytelen argumentum a(z) %s kapcsolóhoz: pozitív egész számnak kell lennie."},
+    {"err_opt_conflict", "A(z) '--%s' és a(z) '--%s' kapcsoló nem adható meg együtt."},
+    {"err_opt_requires", "A(z) '--%s' kapcsoló megadásához a(z) '--%s' kapcsolót is meg kell adni."},
     {"err_opt_list_requires_exact_release",
-     "A --presets, a --components és az --options beállításhoz pontosan meg kell adni a kiadást, vagy "
-     "kiadásazonosítóval, vagy termékazonosítóval és verzióval."},
+     "A --presets, a --components és az --options kapcsolóhoz pontosan meg kell adni a kiadást, "
+     "vagy kiadásazonosítóval, vagy termékazonosítóval és verzióval."},
     {"err_opt_list_option_requires_release",
-     "A(z) '--%s' beállításhoz pontosan meg kell adni a kiadást: kiadásazonosítóval, vagy "
+     "A(z) '--%s' kapcsolóhoz pontosan meg kell adni a kiadást: kiadásazonosítóval, vagy "
      "termékazonosítóval és verzióval. Kiadásazonosítók: %s."},
     {"err_opt_version_requires_prod_id",
      "A kiadás megadásához a(z) '%s' verzió mellett termékazonosítót is meg kell adni."},
@@ -130,7 +131,8 @@ const CatalogueEntry errorTexts[] = {
     {"err_opt_only_prod_id_selector", "A(z) '%s' parancsnál csak a termékazonosító-választó engedélyezett."},
     {"err_opt_no_installed_prods", "Még nincs telepített termék. Először telepítsen egyet az „install” paranccsal."},
     {"err_opt_panel_only_requires_tavix",
-     "A --panel-only beállításhoz a termékazonosító választónak „%s” értékűnek kell lennie, megadott érték: „%s”."},
+     "A --panel-only kapcsolóhoz a termékazonosító választónak „%s” értékűnek kell lennie, "
+     "megadott érték: „%s”."},
     {"err_opt_need_prod_id",
      "Adja meg a módosítandó terméket a termékazonosító választó parancssorhoz adásával. Jelenleg a "
      "következő termékek vannak telepítve: %s."},
@@ -149,9 +151,10 @@ const CatalogueEntry errorTexts[] = {
      "Nem lehet egyszerre kiválasztani a(z) '%s' kiadásazonosítót és a(z) '%s' verziót. "},
     {"err_opt_selector_only_one", "Ezek közül csak egyet adjon meg a parancssorban."},
     {"err_opt_show_options_wo_components",
-     "A --show-options beállítás csak a --show-components beállítással együtt használható."},
+     "A --show-options kapcsoló csak a --show-components kapcsolóval együtt használható."},
     {"err_opt_int_uninst_wo_rm_everything",
-     "Az --interactive-uninstall beállítás csak a --remove-everything beállítással együtt használható."},
+     "Az --interactive-uninstall kapcsoló csak a --remove-everything kapcsolóval együtt "
+     "használható."},
 
     // Package model, versions, package cache and installed packages
     {"err_no_debpartver", "Belső hiba történt a DebVersion fájlban, &lt;sor száma/. sor&gt;"},
@@ -230,10 +233,10 @@ const CatalogueEntry errorTexts[] = {
      "tényleges: %s."},
     {"err_rel_notsupp", "A kiválasztott kiadás nem érhető el az Ön operációs rendszeréhez."},
     {"err_no_prod_rel_id_advice",
-     "A --show-releases beállítással vagy a „list” paranccsal futtassa a Tavix Installer segédprogramot a "
-     "termékek és a telepíthető legújabb kiadásaik listájának lekéréséhez. A telepítési forrásban lévő "
-     "összes termék és kiadásaik listájához használja a --show-all-releases beállítást vagy a „list-all” "
-     "parancsot."},
+     "A --show-releases kapcsolóval vagy a „list” paranccsal futtassa a Tavix Installer "
+     "segédprogramot a termékek és a telepíthető legújabb kiadásaik listájának lekéréséhez. A "
+     "telepítési forrásban lévő összes termék és kiadásaik listájához használja a "
+     "--show-all-releases kapcsolót vagy a „list-all” parancsot."},
     {"err_no_product_id", "Nincs '%s' azonosítójú termék a telepítési forrásban."},
     {"err_no_release_id", "Nincs '%s' azonosítójú kiadása a(z) '%s' terméknek a telepítési forrásban."},
     {"err_no_space2", "A fájl nem tölthető le, valószínűleg azért, mert nincs elég szabad lemezterület.\n"},
@@ -316,8 +319,8 @@ const CatalogueEntry errorTexts[] = {
      "termékverzióra."},
     {"err_prod_nocurrent", "A(z) '%s' termék még nincs telepítve."},
     {"err_no_command",
-     "Nem lett megadva parancsbeállítás.\n"
-     "A parancsbeállítások listájához a --help-options beállítással futtassa a Tavix Installer "
+     "Nem lett megadva parancskapcsoló.\n"
+     "A parancskapcsolók listájához a --help-options kapcsolóval futtassa a Tavix Installer "
      "segédprogramot."},
     {"err_stopped_by_user", "A telepítés a felhasználó kérésére leállt. "},
     {"err_chk_exclusive", "Nem sikerült ellenőrizni, hogy fut-e már a Tavix Installer segédprogram."},
@@ -326,13 +329,13 @@ const CatalogueEntry errorTexts[] = {
      " Küszöbölje ki az összes talált problémát, majd futtassa ismét\n"
      " a Tavix Installer segédprogramot."},
     {"err_custom_installation_in_non_interactive_mode",
-     "Az --installation-type Custom nem engedélyezett nem interaktív módban. Egyéni telepítéshez használja "
-     "az --install-component beállítást."},
+     "Az --installation-type Custom nem engedélyezett nem interaktív módban. Egyéni telepítéshez "
+     "használja az --install-component kapcsolót."},
     {"err_not_root", "A Tavix Installer segédprogramot root jogosultságokkal kell futtatni."},
     {"err_not_root_hint", "Futtassa root felhasználóként, például a sudo segítségével."},
     {"err_opt_parse_add",
-     "A 'help %s -v' beállításokkal futtassa a Tavix Installer segédprogramot e parancs estén "
-     "rendelkezésre álló beállításokra vonatkozó részletekért."},
+     "A 'help %s -v' kapcsolókkal futtassa a Tavix Installer segédprogramot e parancs estén "
+     "rendelkezésre álló kapcsolókra vonatkozó részletekért."},
     {"err_prod_ver_already_installed",
      "A(z) %s verzió a(z) '%s' termékből már telepítve van. A frissítéshez használja az „update” parancsot, "
      "további összetevők telepítéséhez pedig az „add” parancsot."},
@@ -340,7 +343,7 @@ const CatalogueEntry errorTexts[] = {
     // Console pages and reports
     {"err_comp_instalr", "A(z) %s összetevő már telepítve van."},
     {"err_comp_uninstall_not_supported", "A(z) %s összetevő nem távolítható el."},
-    {"err_src_xmlblist", "Az --enable-xml-output és a --show-os-list beállítás nem használható egyszerre."},
+    {"err_src_xmlblist", "Az --enable-xml-output és a --show-os-list kapcsoló nem használható egyszerre."},
     {"err_user_lost", "A Ctrl + D lenyomásával befejezte a munkamenetét."},
     {"err_show_pkglist", "Nem sikerült megjeleníteni a csomagok listáját."},
     {"err_passwds_missmatch", "A megadott jelszavak nem egyeznek."},

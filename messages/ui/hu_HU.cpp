@@ -88,7 +88,7 @@ const CatalogueEntry uiTexts[] = {
      " --download-retry-count <N> | DOWNLOAD_RETRY_COUNT = <N> | max. újrapróbálkozás\n"
      "\n"
      "A módosításukhoz lépjen ki a telepítőből, és indítsa újra az új beállításokkal.\n"
-     "Részletek: futtassa a telepítőt a '--help-options' beállítással.\n"},
+     "Részletek: futtassa a telepítőt a '--help-options' kapcsolóval.\n"},
     {"settings_page_cfg", "A telepítő konfigurációs fájljának helye: "},
     {"releases_page_hdr", "Válassza ki a telepítendő termékeket és azok verzióit"},
     {"releases_page_body", "A következő termékverziók érhetők el:"},
@@ -400,7 +400,7 @@ const CatalogueEntry uiTexts[] = {
      "\n"
      "Az érvényes választókat a „list” paranccsal ellenőrizheti.\n"},
     {"usage_components",
-     "A COMPONENTS értéket fogadó beállítások több értéket is elfogadnak.\n"
+     "A COMPONENTS értéket fogadó kapcsolók több értéket is elfogadnak.\n"
      "Az alábbiak mind érvényes használati példák:\n"
      "  --components java --components horde\n"
      "  --components java horde\n"
@@ -409,14 +409,14 @@ const CatalogueEntry uiTexts[] = {
      "A PRODUCT egy termékazonosító-választó, pl. '%1%'.\n"
      "Az érvényes termékazonosítókat a „list” paranccsal ellenőrizheti.\n"},
     {"usage_verbose",
-     "Az elérhető beállítások teljes listájához adja hozzá a parancssorhoz a '--verbose' vagy a '-v' "
-     "beállítást."},
-    {"usage_hdr_command_opts", "Parancsbeállítások"},
-    {"usage_hdr_general_opts", "Általános beállítások"},
-    {"usage_hdr_download_opts", "Letöltési beállítások"},
-    {"usage_hdr_proxy_opts", "Proxybeállítások"},
-    {"usage_hdr_skip_opts", "A működés egyes részeit letiltó beállítások"},
-    {"usage_hdr_env_opts", "Az észlelt operációsrendszer-környezet felülbírálására szolgáló beállítások"},
+     "Az elérhető kapcsolók teljes listájához adja hozzá a parancssorhoz a '--verbose' vagy a '-v' "
+     "kapcsolót."},
+    {"usage_hdr_command_opts", "Parancskapcsolók"},
+    {"usage_hdr_general_opts", "Általános kapcsolók"},
+    {"usage_hdr_download_opts", "Letöltési kapcsolók"},
+    {"usage_hdr_proxy_opts", "Proxykapcsolók"},
+    {"usage_hdr_skip_opts", "A működés egyes részeit letiltó kapcsolók"},
+    {"usage_hdr_env_opts", "Az észlelt operációsrendszer-környezet felülbírálására szolgáló kapcsolók"},
     {"usage_opt_source",
      "Telepítési forrás: egy tükörkiszolgáló URL-címe vagy egy olyan könyvtár abszolút elérési útja, amely a "
      "legfelső szintű products.inf3 fájlt tartalmazza"},
@@ -442,7 +442,7 @@ const CatalogueEntry uiTexts[] = {
     {"usage_opt_separate_log", "A Tavix Installer segédprogram minden indításakor új naplófájlt használ"},
     {"usage_opt_email", "Az az e-mail-cím, amelyre a Tavix Installer segédprogram a befejezése után jelentést küld"},
     {"usage_opt_verbose", "Részletesebbé teszi a súgóüzenetet"},
-    {"usage_opt_completion", "Egy parancs súgóüzenete helyett géppel olvasható beállításlistát ad ki"},
+    {"usage_opt_completion", "Egy parancs súgóüzenete helyett géppel olvasható kapcsolólistát ad ki"},
     {"usage_opt_override_os_name", "Felülbírálja az észlelt operációs rendszer nevét"},
     {"usage_opt_override_os_vendor", "Felülbírálja az észlelt operációs rendszer gyártóját"},
     {"usage_opt_override_os_version", "Felülbírálja az észlelt operációs rendszer verzióját"},
@@ -455,14 +455,14 @@ const CatalogueEntry uiTexts[] = {
      "Ténylegesen nem hajtja végre a műveletet, hanem megjeleníti a telepítendő, frissítendő vagy eltávolítandó "
      "csomagokat, rendre [I], [U] és [R] jelöléssel"},
     {"usage_opt_install_preset",
-     "Előre meghatározott összetevőkészletet telepít. Az elérhető előbeállításokat a 'list' parancs "
-     "'--presets' beállításával ellenőrizheti"},
+     "Előre meghatározott összetevőkészletet telepít. Az elérhető előbeállításokat a 'list' "
+     "parancs '--presets' kapcsolójával ellenőrizheti"},
     {"usage_opt_install_with", "Összetevőket ad a kiválasztott előbeállításhoz"},
     {"usage_opt_install_without", "Összetevőket vesz ki a kiválasztott előbeállításból"},
     {"usage_opt_install_components", "A megadott összetevőket telepíti"},
     {"usage_opt_install_options",
-     "A termékösszetevők beállításait módosítja. Az elérhető beállításokat a 'list' parancs '--options' "
-     "beállításával ellenőrizheti"},
+     "A termékösszetevők beállításait módosítja. Az elérhető beállításokat a 'list' parancs "
+     "'--options' kapcsolójával ellenőrizheti"},
     {"usage_opt_update_panel_only", "Csak a Tavix csomagjait frissíti, a külső szolgáltatásokat lehetőség szerint nem"},
     {"usage_opt_addremove_components", "A megadott összetevőket adja hozzá vagy távolítja el"},
     {"usage_opt_stop_terminate",
@@ -474,16 +474,16 @@ const CatalogueEntry uiTexts[] = {
     // usage_help and usage_end are printed back to back, so each section opens with
     // a blank before its title and closes with an empty line.
     {"usage_header",
-     "Használat: installer [BEÁLLÍTÁSOK]\n"
+     "Használat: installer [KAPCSOLÓK]\n"
      "\n"
-     "Ha beállítások nélkül futtatja a Tavix Installer segédprogramot, interaktív\n"
+     "Ha kapcsolók nélkül futtatja a Tavix Installer segédprogramot, interaktív\n"
      "varázslóként indul el.\n"
      "\n"},
     {"usage_install",
-     " Termék- és összetevő-telepítési beállítások:\n"
+     " Termék- és összetevő-telepítési kapcsolók:\n"
      "    --installation-type <típus neve>\n"
      "                         Előre meghatározott összetevőkészletet (telepítési\n"
-     "                         típust) telepít. Ez a beállítás csak egy termék\n"
+     "                         típust) telepít. Ez a kapcsoló csak egy termék\n"
      "                         telepítésekor használható, akkor nem, ha a termék\n"
      "                         valamelyik verziója már telepítve van.\n"
      "                         Példák:\n"
@@ -498,7 +498,7 @@ const CatalogueEntry uiTexts[] = {
      "\n"
      "    --install-component <összetevő-azonosító>\n"
      "                         A megadott azonosítójú összetevőt telepíti. Ez a\n"
-     "                         beállítás egy termék első telepítésekor és egy\n"
+     "                         kapcsoló egy termék első telepítésekor és egy\n"
      "                         telepített termék összetevőkkel való bővítésekor is\n"
      "                         használható.\n"
      "                         Példák:\n"
@@ -515,11 +515,11 @@ const CatalogueEntry uiTexts[] = {
      "\n"
      "    --set-option <beállítás_neve>=<beállítás_értéke>\n"
      "                         Egy összetevő-beállítás értékét módosítja. Az összes\n"
-     "                         elérhető beállítás listáját a --show-options beállítás\n"
+     "                         elérhető beállítás listáját a --show-options kapcsoló\n"
      "                         jeleníti meg.\n"
      "\n"},
     {"usage_remove",
-     " Termék- és összetevő-eltávolítási beállítások:\n"
+     " Termék- és összetevő-eltávolítási kapcsolók:\n"
      "    --remove-component <összetevő-azonosító>\n"
      "                         A megadott azonosítójú összetevőt távolítja el.\n"
      "                         Példák:\n"
@@ -537,7 +537,7 @@ const CatalogueEntry uiTexts[] = {
      "                           --select-product-id tavix --remove-everything\n"
      "\n"},
     {"usage_upgrade",
-     " A termék frissítésének és verziófrissítésének beállításai:\n"
+     " A termék frissítésének és verziófrissítésének kapcsolói:\n"
      "    --upgrade-installed-components\n"
      "                         A kiválasztott termékverzió összes telepített\n"
      "                         összetevőjét frissíti, vagy elvégzi a\n"
@@ -553,12 +553,12 @@ const CatalogueEntry uiTexts[] = {
      "                           --upgrade-installed-components\n"
      "\n"},
     {"usage_selectors",
-     " Termék és verziója kiválasztására szolgáló beállítások:\n"
+     " Termék és verziója kiválasztására szolgáló kapcsolók:\n"
      "    --select-product-id <termékazonosító>\n"
      "                         Terméket választ ki az azonosítója alapján. A\n"
-     "                         termékazonosítókat a --show-all-releases beállítás\n"
-     "                         jeleníti meg. Ennél a beállításnál számít a sorrend: a\n"
-     "                         kiadást kiválasztó beállítások előtt kell megadni.\n"
+     "                         termékazonosítókat a --show-all-releases kapcsoló\n"
+     "                         jeleníti meg. Ennél a kapcsolónál számít a sorrend: a\n"
+     "                         kiadást kiválasztó kapcsolók előtt kell megadni.\n"
      "\n"
      "    --select-release-id <kiadásazonosító>\n"
      "                         Egy termékkiadást választ ki az azonosítója alapján.\n"
@@ -582,12 +582,12 @@ const CatalogueEntry uiTexts[] = {
      "                         valamint a telepített verzió jelennek meg.\n"
      "\n"},
     {"usage_list",
-     " A telepítési forrásban elérhető elemek listázására szolgáló beállítások:\n"
+     " A telepítési forrásban elérhető elemek listázására szolgáló kapcsolók:\n"
      "    --show-releases      Az operációs rendszerhez elérhető kiadásokat jeleníti\n"
      "                         meg azonosítóikkal, leírásukkal és kiadási szintjükkel.\n"
      "                         Az első oszlop a termékazonosító, a második a\n"
      "                         kiadásazonosító; ezek a --select-product-id, a\n"
-     "                         --select-release-id és a --tier beállítással\n"
+     "                         --select-release-id és a --tier kapcsolóval\n"
      "                         használhatók.\n"
      "\n"
      "    --show-all-releases  A telepítési forrásban elérhető összes kiadást jeleníti\n"
@@ -608,9 +608,9 @@ const CatalogueEntry uiTexts[] = {
      "                         Azokat a telepített összetevőket jeleníti meg,\n"
      "                         amelyekhez frissítés érhető el.\n"
      "\n"
-     "    --show-options       Az összetevők beállításait jeleníti meg. Ez a beállítás\n"
+     "    --show-options       Az összetevők beállításait jeleníti meg. Ez a kapcsoló\n"
      "                         csak a --show-components vagy a\n"
-     "                         --show-upgradable-components beállítással együtt\n"
+     "                         --show-upgradable-components kapcsolóval együtt\n"
      "                         használható.\n"
      "\n"
      "    --show-packages      Semmit sem telepít, frissít vagy távolít el, hanem\n"
@@ -619,21 +619,21 @@ const CatalogueEntry uiTexts[] = {
      "                         [U] és [R] jelöléssel.\n"
      "\n"},
     {"usage_feedback",
-     " Visszajelzés-kezelési beállítások:\n"
+     " Visszajelzés-kezelési kapcsolók:\n"
      "    --enable-feedback    Elindítja a telepítési és verziófrissítési problémákról\n"
      "                         szóló jelentések automatikus küldését a Tavix\n"
      "                         részére.\n"
-     "                         Fontos: Ez a beállítás a Tavixszal végzett összes\n"
+     "                         Fontos: Ez a kapcsoló a Tavixszal végzett összes\n"
      "                         további műveletre vonatkozik.\n"
      "\n"
      "    --disable-feedback   Leállítja a telepítési és verziófrissítési problémákról\n"
      "                         szóló jelentések automatikus küldését a Tavix\n"
      "                         részére.\n"
-     "                         Fontos: Ez a beállítás a Tavixszal végzett összes\n"
+     "                         Fontos: Ez a kapcsoló a Tavixszal végzett összes\n"
      "                         további műveletre vonatkozik.\n"
      "\n"},
     {"usage_download",
-     " Letöltési beállítások:\n"
+     " Letöltési kapcsolók:\n"
      "    --source <URL vagy abszolút elérési út>\n"
      "                         Telepítési forrás: egy tükörkiszolgáló URL-címe vagy\n"
      "                         egy olyan könyvtár abszolút elérési útja, amely a\n"
@@ -654,7 +654,7 @@ const CatalogueEntry uiTexts[] = {
      "                         száma.\n"
      "\n"},
     {"usage_proxy",
-     " Proxykiszolgáló-beállítások:\n"
+     " Proxykiszolgáló-kapcsolók:\n"
      "    --proxy-host <gazdagép>\n"
      "                         A HTTP(S)-proxykiszolgáló tartományneve vagy IP-címe.\n"
      "\n"
@@ -669,7 +669,7 @@ const CatalogueEntry uiTexts[] = {
      "                         meg.\n"
      "\n"},
     {"usage_override",
-     " Az észlelt operációsrendszer-környezet felülbírálására szolgáló beállítások:\n"
+     " Az észlelt operációsrendszer-környezet felülbírálására szolgáló kapcsolók:\n"
      "    --override-os-name <argumentum>\n"
      "                         Felülbírálja az észlelt operációs rendszer nevét.\n"
      "\n"
@@ -688,11 +688,11 @@ const CatalogueEntry uiTexts[] = {
      "                         értékek: 'dedicated', 'kq').\n"
      "\n"},
     {"usage_no_warn",
-     " Figyelmeztetések letiltására szolgáló beállítások:\n"
+     " Figyelmeztetések letiltására szolgáló kapcsolók:\n"
      "    --skip-components-check\n"
      "                         Nem futtatja a környezet állapotát ellenőrző\n"
      "                         parancsfájlokat, a verziófrissítés előtti\n"
-     "                         ellenőrzést sem. Ez a beállítás felügyelet nélküli\n"
+     "                         ellenőrzést sem. Ez a kapcsoló felügyelet nélküli\n"
      "                         módhoz készült, más esetben nem ajánlott.\n"
      "\n"},
     {"usage_automation",
@@ -706,7 +706,7 @@ const CatalogueEntry uiTexts[] = {
      "                         0 - a Tavix Installer segédprogram tétlen,\n"
      "                         1 - a Tavix Installer segédprogram fut és foglalt),\n"
      "                         vagy XML formátumban, ha az --enable-xml-output\n"
-     "                         beállítás meg van adva.\n"
+     "                         kapcsoló meg van adva.\n"
      "\n"
      "    --check-updates      Azokat a kiadásokat jeleníti meg, amelyekre a\n"
      "                         telepített termékverzió frissíthető vagy magasabb\n"
@@ -717,7 +717,7 @@ const CatalogueEntry uiTexts[] = {
      "    --no-daemon          A telepítési folyamatot az előtérben hajtja végre.\n"
      "\n"},
     {"usage_web",
-     " Webes felület beállításai:\n"
+     " Webes felület kapcsolói:\n"
      "    --web-interface      Megnyitja a webes telepítővarázslót egy böngészőben.\n"
      "\n"
      "    --ssl-cert <fájl.pem>\n"
@@ -728,12 +728,12 @@ const CatalogueEntry uiTexts[] = {
      "                         kapcsolatokat.\n"
      "\n"},
     {"usage_console",
-     " Interaktív konzolos felület beállításai:\n"
+     " Interaktív konzolos felület kapcsolói:\n"
      "    --no-clear           Nem törli a képernyőt a varázsló oldalai közötti\n"
      "                         váltáskor.\n"
      "\n"},
     {"usage_obsolete",
-     " Elavult beállítások:\n"
+     " Elavult kapcsolók:\n"
      "    --disable-tavix-sys-updates\n"
      "                         Nem használja a Tavixszal és más termékekkel szállított\n"
      "                         operációsrendszer-frissítéseket.\n"
@@ -742,58 +742,58 @@ const CatalogueEntry uiTexts[] = {
      "                         A kiválasztott termékverzió összes összetevőjét\n"
      "                         telepíti. Ha a termék kínálja ezt a telepítési típust,\n"
      "                         helyette használja a '--installation-type Full'\n"
-     "                         beállítást.\n"
+     "                         kapcsolót.\n"
      "\n"},
     {"usage_deprecated",
-     " Már nem használatos és figyelmen kívül hagyott beállítások:\n"
-     "    --source-type        Ez a beállítás már nem használatos, és figyelmen kívül\n"
-     "                         marad. A forrás típusa a --source beállítás értékéből\n"
+     " Már nem használatos és figyelmen kívül hagyott kapcsolók:\n"
+     "    --source-type        Ez a kapcsoló már nem használatos, és figyelmen kívül\n"
+     "                         marad. A forrás típusa a --source kapcsoló értékéből\n"
      "                         derül ki.\n"
      "\n"
-     "    --no-space-check     Ez a beállítás már nem használatos, és figyelmen kívül\n"
+     "    --no-space-check     Ez a kapcsoló már nem használatos, és figyelmen kívül\n"
      "                         marad. A lemezterület ellenőrzésének kihagyásához\n"
-     "                         használja a --skip-components-check beállítást.\n"
+     "                         használja a --skip-components-check kapcsolót.\n"
      "\n"
-     "    --add-source         Ez a beállítás már nem használatos, és figyelmen kívül\n"
+     "    --add-source         Ez a kapcsoló már nem használatos, és figyelmen kívül\n"
      "                         marad. A csomagtárolókat a rendszer csomagkezelőjével\n"
      "                         (apt vagy yum) adja hozzá.\n"
      "\n"
      "    --show-additional-source-types\n"
-     "                         Ez a beállítás már nem használatos, és figyelmen kívül\n"
+     "                         Ez a kapcsoló már nem használatos, és figyelmen kívül\n"
      "                         marad.\n"
      "\n"
      "    --show-additional-sources\n"
-     "                         Ez a beállítás már nem használatos, és figyelmen kívül\n"
+     "                         Ez a kapcsoló már nem használatos, és figyelmen kívül\n"
      "                         marad.\n"
      "\n"
      "    --allow-kernel-install\n"
-     "                         Ez a beállítás már nem használatos, és figyelmen kívül\n"
+     "                         Ez a kapcsoló már nem használatos, és figyelmen kívül\n"
      "                         marad. A korszerű termékverziókhoz nincs szükség\n"
      "                         kernelfrissítésre.\n"
      "\n"
      "    --install-system-only\n"
-     "                         Ez a beállítás már nem használatos, és figyelmen kívül\n"
+     "                         Ez a kapcsoló már nem használatos, és figyelmen kívül\n"
      "                         marad. A termékcsomagok mindig telepítésre kerülnek.\n"
      "\n"
      "    --disable-major-updates\n"
-     "                         Ez a beállítás már nem használatos, és figyelmen kívül\n"
+     "                         Ez a kapcsoló már nem használatos, és figyelmen kívül\n"
      "                         marad. A csak javításokat tartalmazó frissítések már\n"
      "                         nem támogatottak; minden frissítés teljes kiadásként\n"
      "                         települ.\n"
      "\n"
-     "    --reinstall-patch    Ez a beállítás már nem használatos, és figyelmen kívül\n"
+     "    --reinstall-patch    Ez a kapcsoló már nem használatos, és figyelmen kívül\n"
      "                         marad. A Glarvant óta a javítások nincsenek\n"
      "                         használatban.\n"
      "\n"
-     "    --repatch            Ez a beállítás már nem használatos, és figyelmen kívül\n"
+     "    --repatch            Ez a kapcsoló már nem használatos, és figyelmen kívül\n"
      "                         marad. A Glarvant óta a javítások nincsenek\n"
      "                         használatban.\n"
      "\n"
-     "    --mirror-os          Ez a beállítás már nem használatos, és figyelmen kívül\n"
+     "    --mirror-os          Ez a kapcsoló már nem használatos, és figyelmen kívül\n"
      "                         marad.\n"
      "\n"},
     {"usage_logging",
-     " Naplózási beállítások:\n"
+     " Naplózási kapcsolók:\n"
      "    --notify-email <e-mail>\n"
      "                         Az az e-mail-cím, amelyre a Tavix Installer\n"
      "                         segédprogram egy feladat befejezése után jelentést\n"
@@ -808,7 +808,7 @@ const CatalogueEntry uiTexts[] = {
      "    --debug              A naplófájl részletességét a legnagyobbra állítja.\n"
      "\n"},
     {"usage_help",
-     " A Tavix Installer segédprogramról tájékoztató beállítások:\n"
+     " A Tavix Installer segédprogramról tájékoztató kapcsolók:\n"
      "    --version            A Tavix Installer segédprogram verzióját jeleníti meg.\n"
      "\n"
      "    --usage,\n"
@@ -822,7 +822,7 @@ const CatalogueEntry uiTexts[] = {
     // The command list in the English columns: four blanks, the command word, and its
     // description from the fifteenth column.
     {"usage_commands",
-     "Használat: installer PARANCS [BEÁLLÍTÁSOK]\n"
+     "Használat: installer PARANCS [KAPCSOLÓK]\n"
      "\n"
      "A Tavix telepítése, frissítése vagy verziófrissítése.\n"
      "Ha nincs megadva parancs, a Tavix Installer segédprogram interaktív módban\n"
@@ -843,13 +843,13 @@ const CatalogueEntry uiTexts[] = {
      "              listázása\n"
      "\n"
      "Egy adott parancsról az 'installer help COMMAND' ad további tájékoztatást.\n"
-     "A bővített, beállításalapú felületről az 'installer --help-options' ad\n"
+     "A bővített, kapcsolóalapú felületről az 'installer --help-options' ad\n"
      "tájékoztatást.\n"},
 
     {"wizard_cancelled", "A telepítés megszakadt. Semmi sem változott."},
 
     {"warn_deprecated_option",
-     "FIGYELMEZTETÉS: A(z) '%s' parancssori beállítás már nem használatos, és figyelmen kívül marad."},
+     "FIGYELMEZTETÉS: A(z) '%s' parancssori kapcsoló már nem használatos, és figyelmen kívül marad."},
 };
 
 const CatalogueTable uiTable = OM_CATALOGUE_TABLE(uiTexts);

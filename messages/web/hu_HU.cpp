@@ -109,8 +109,8 @@ const CatalogueEntry webTexts[] = {
     {"web_local_media", "Helyi adathordozó"},
     {"web_field_locked_by_vendor", "Ezt a mezőt a gyártó zárolta."},
     {"web_enable_source_edit_hint",
-     "A mező engedélyezéséhez távolítsa el a SOURCE beállítást a Tavix Installer segédprogram konfigurációs "
-     "fájljából."},
+     "A mező engedélyezéséhez távolítsa el a SOURCE beállítást a Tavix Installer segédprogram "
+     "konfigurációs fájljából."},
     {"web_mirror_url", "A .inf3 fájlt tartalmazó könyvtár URL-címe "},
     {"web_local_path", "A .inf3 fájl abszolút elérési útja "},
     {"web_source_change_hint",

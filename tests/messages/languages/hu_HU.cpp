@@ -46,12 +46,12 @@ LANGUAGE_TEST(hu_HU, TextsFixedWordForWord) {
         {"install_ok", "A módosítások alkalmazása sikerült."},
         {"user_canceled", "Felhasználó által megszakítva"},
         {"usage_cmd_prefix", "Használat: installer "},
-        {"usage_hdr_general_opts", "Általános beállítások"},
+        {"usage_hdr_general_opts", "Általános kapcsolók"},
         {"pkg_select_depend", "    \"%s\" / \"%s\""},
         {"error_rep_none", ""},
     };
-    EXPECT_EQ(lines(hungarian().ui.at("usage_header"))[0], "Használat: installer [BEÁLLÍTÁSOK]");
-    EXPECT_EQ(lines(hungarian().ui.at("usage_commands"))[0], "Használat: installer PARANCS [BEÁLLÍTÁSOK]");
+    EXPECT_EQ(lines(hungarian().ui.at("usage_header"))[0], "Használat: installer [KAPCSOLÓK]");
+    EXPECT_EQ(lines(hungarian().ui.at("usage_commands"))[0], "Használat: installer PARANCS [KAPCSOLÓK]");
     const std::string retry = hungarian().ui.at("wizard_prompt_action_or_number_retry");
     EXPECT_EQ(retry.substr(retry.size() - 5), " [N]:");
 }
@@ -322,11 +322,11 @@ LANGUAGE_TEST_F(hu_HU, HungarianStore, TextsReadAsTheOperatorSeesThem) {
     EXPECT_EQ(Messages::getMessage("err_deps_conflict") + "java, horde",
               "Ütköznek egymással a következő összetevők telepítési vagy eltávolítási kérelmei: java, horde");
     EXPECT_EQ(Messages::getMessage("err_unkn_arg") + "extra\n",
-              "Parancssor elemzési hiba: Nem szerepelhet több argumentum a beállítások után.\nA következő "
-              "argumentumok szerepeltek az utolsó beállítás után:\nextra\n");
+              "Parancssor elemzési hiba: Nem szerepelhet több argumentum a kapcsolók után.\nA következő "
+              "argumentumok szerepeltek az utolsó kapcsoló után:\nextra\n");
     const auto override = lines(joined({"err_cmd_override"}, {"--web-interface", "--no-daemon"}));
     ASSERT_EQ(override.size(), 3u);
-    EXPECT_EQ(override[1], "A(z) --web-interface és a(z) --no-daemon beállítás nem használható együtt.");
+    EXPECT_EQ(override[1], "A(z) --web-interface és a(z) --no-daemon kapcsoló nem használható együtt.");
     EXPECT_EQ(
         joined({"err_prod_ver_already_installed"}, {"12.5.30", "tavix"}).rfind("A(z) 12.5.30 verzió a(z) 'tavix'", 0),
         0u);
