@@ -389,23 +389,24 @@ const CatalogueEntry uiTexts[] = {
      "    update --panel-only\n"},
     {"usage_cmd_add", "Lisää komponentteja asennettuun tuotteeseen."},
     {"usage_cmd_remove", "Poista komponentteja asennetusta tuotteesta."},
-    {"usage_cmd_add_remove_tail", "TUOTE on annettava, ellei asennettuna ole vain yksi tuote.\n"},
+    {"usage_cmd_add_remove_tail", "PRODUCT on annettava, ellei asennettuna ole vain yksi tuote.\n"},
     {"usage_cmd_stop", "Pysäytä jo käynnissä oleva Tavix Installer -ohjelma."},
     {"usage_selector",
-     "Kukin VALITSIN on jokin seuraavista:\n"
+     "Kukin SELECTOR on jokin seuraavista:\n"
      "  tuotteen tunnus,   esim. '%1%'\n"
      "  julkaisutaso,      esim. 'stable' tai 'all', jos tasoja ei suodateta\n"
      "  julkaisuversio,    esim. '%2%'\n"
      "  julkaisun tunnus,  esim. '%3%'\n"
-     "\nTarkista kelvolliset valitsimet komennolla 'list'.\n"},
+     "\n"
+     "Tarkista kelvolliset valitsimet komennolla 'list'.\n"},
     {"usage_components",
-     "Valinnat, joille annetaan KOMPONENTTEJA, hyväksyvät useita arvoja.\n"
+     "Valinnat, joille annetaan COMPONENTS-arvoja, hyväksyvät useita arvoja.\n"
      "Kaikki seuraavat ovat kelvollisia käyttöesimerkkejä:\n"
      "  --components java --components horde\n"
      "  --components java horde\n"
      "  --components java,horde\n"},
     {"usage_product",
-     "TUOTE on tuotteen tunnuksen valitsin, esim. '%1%'.\n"
+     "PRODUCT on tuotteen tunnuksen valitsin, esim. '%1%'.\n"
      "Tarkista kelvolliset tuotteiden tunnukset komennolla 'list'.\n"},
     {"usage_verbose", "Saat kaikkien valintojen luettelon näkyviin lisäämällä komentoriville '--verbose' tai '-v'."},
     {"usage_hdr_command_opts", "Komennon valinnat"},

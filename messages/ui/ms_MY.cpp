@@ -382,23 +382,24 @@ const CatalogueEntry uiTexts[] = {
      "    update --panel-only\n"},
     {"usage_cmd_add", "Menambah komponen pada produk yang dipasang."},
     {"usage_cmd_remove", "Mengalih keluar komponen daripada produk yang dipasang."},
-    {"usage_cmd_add_remove_tail", "PRODUK mesti ditentukan melainkan hanya satu produk yang dipasang.\n"},
+    {"usage_cmd_add_remove_tail", "PRODUCT mesti ditentukan melainkan hanya satu produk yang dipasang.\n"},
     {"usage_cmd_stop", "Menghentikan Pemasang Tavix yang sedang berjalan."},
     {"usage_selector",
-     "Setiap PEMILIH ialah salah satu daripada yang berikut:\n"
+     "Setiap SELECTOR ialah salah satu daripada yang berikut:\n"
      "  ID produk,           cth. '%1%'\n"
      "  peringkat keluaran,  cth. 'stable', atau 'all' tanpa penapis peringkat\n"
      "  versi keluaran,      cth. '%2%'\n"
      "  ID keluaran,         cth. '%3%'\n"
-     "\nGunakan perintah 'list' untuk menyemak pemilih yang sah.\n"},
+     "\n"
+     "Gunakan perintah 'list' untuk menyemak pemilih yang sah.\n"},
     {"usage_components",
-     "Pilihan yang menerima KOMPONEN boleh menerima berbilang nilai.\n"
+     "Pilihan yang menerima COMPONENTS boleh menerima berbilang nilai.\n"
      "Semua yang berikut ialah contoh penggunaan yang sah:\n"
      "  --components java --components horde\n"
      "  --components java horde\n"
      "  --components java,horde\n"},
     {"usage_product",
-     "PRODUK ialah pemilih ID produk, cth. '%1%'.\n"
+     "PRODUCT ialah pemilih ID produk, cth. '%1%'.\n"
      "Gunakan perintah 'list' untuk menyemak ID produk yang sah.\n"},
     {"usage_verbose",
      "Untuk melihat senarai penuh pilihan yang tersedia, tambah '--verbose' atau '-v'\n"

@@ -399,7 +399,7 @@ const CatalogueEntry uiTexts[] = {
      "    update --panel-only\n"},
     {"usage_cmd_add", "Dodaje komponenty do zainstalowanego produktu."},
     {"usage_cmd_remove", "Usuwa komponenty z zainstalowanego produktu."},
-    {"usage_cmd_add_remove_tail", "PRODUKT trzeba podać, chyba że zainstalowany jest tylko jeden produkt.\n"},
+    {"usage_cmd_add_remove_tail", "PRODUCT trzeba podać, chyba że zainstalowany jest tylko jeden produkt.\n"},
     {"usage_cmd_stop", "Zatrzymuje już uruchomiony Instalator Tavix."},
     {"usage_selector",
      "Każdy selektor jest jednym z następujących:\n"
@@ -409,13 +409,13 @@ const CatalogueEntry uiTexts[] = {
      "  ID wydania, np. '%3%'\n"
      "\nUżyj polecenia 'list', aby sprawdzić, które selektory są prawidłowe.\n"},
     {"usage_components",
-     "Opcje przyjmujące KOMPONENTY mogą mieć wiele wartości.\n"
+     "Opcje przyjmujące COMPONENTS mogą mieć wiele wartości.\n"
      "Wszystkie poniższe przykłady użycia są prawidłowe:\n"
      "  --components java --components horde\n"
      "  --components java horde\n"
      "  --components java,horde\n"},
     {"usage_product",
-     "PRODUKT to selektor ID produktu, np. '%1%'.\n"
+     "PRODUCT to selektor ID produktu, np. '%1%'.\n"
      "Użyj polecenia 'list', aby sprawdzić, które ID produktów są prawidłowe.\n"},
     {"usage_verbose", "Aby zobaczyć pełną listę dostępnych opcji, dodaj do wiersza poleceń '--verbose' lub '-v'."},
     {"usage_hdr_command_opts", "Opcje polecenia"},

@@ -379,23 +379,24 @@ const CatalogueEntry uiTexts[] = {
      "    update --panel-only\n"},
     {"usage_cmd_add", "Yüklü bir ürüne bileşen ekle."},
     {"usage_cmd_remove", "Yüklü bir üründen bileşen kaldır."},
-    {"usage_cmd_add_remove_tail", "Yalnızca bir ürün yüklü değilse ÜRÜN belirtilmelidir.\n"},
+    {"usage_cmd_add_remove_tail", "Yalnızca bir ürün yüklü değilse PRODUCT belirtilmelidir.\n"},
     {"usage_cmd_stop", "Zaten çalışan bir Tavix Installer'ı durdur."},
     {"usage_selector",
-     "Her SEÇİCİ aşağıdakilerden biridir:\n"
+     "Her SELECTOR aşağıdakilerden biridir:\n"
      "  ürün kimliği,      ör. '%1%'\n"
      "  yayım katmanı,     ör. 'stable' veya katman filtresi olmaması için 'all'\n"
      "  yayım sürümü,      ör. '%2%'\n"
      "  yayım kimliği,     ör. '%3%'\n"
-     "\nHangi seçicilerin geçerli olduğunu denetlemek için 'list' komutunu kullanın.\n"},
+     "\n"
+     "Hangi seçicilerin geçerli olduğunu denetlemek için 'list' komutunu kullanın.\n"},
     {"usage_components",
-     "BİLEŞENLER alan seçenekler birden çok değer alır.\n"
+     "COMPONENTS alan seçenekler birden çok değer alır.\n"
      "Aşağıdakilerin tümü geçerli kullanım örnekleridir:\n"
      "  --components java --components horde\n"
      "  --components java horde\n"
      "  --components java,horde\n"},
     {"usage_product",
-     "ÜRÜN bir ürün kimliği seçicisidir, ör. '%1%'.\n"
+     "PRODUCT bir ürün kimliği seçicisidir, ör. '%1%'.\n"
      "Geçerli ürün kimliklerini denetlemek için 'list' komutunu kullanın.\n"},
     {"usage_verbose",
      "Kullanılabilir seçeneklerin tam listesini görmek için komut satırına '--verbose' veya '-v' ekleyin."},

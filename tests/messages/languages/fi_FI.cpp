@@ -143,7 +143,7 @@ LANGUAGE_TEST(fi_FI, RowsWithTheirOwnLayout) {
                 EXPECT_NE(m.at(key).find(name), std::string::npos) << key << ": " << name;
             }
         }
-    for (const char* word : {"TUOTE"}) EXPECT_NE(m.at("usage_cmd_add_remove_tail").find(word), std::string::npos);
+    for (const char* word : {"PRODUCT"}) EXPECT_NE(m.at("usage_cmd_add_remove_tail").find(word), std::string::npos);
 }
 
 LANGUAGE_TEST(fi_FI, WebTextsNameButtonsByTheirLabels) {

@@ -217,7 +217,7 @@ LANGUAGE_TEST(pl_PL, ConsoleTextsKeepWhatTheProgramReads) {
     EXPECT_NE(list.find("\n    list TAVIX_12_5_30 --presets\n"), std::string::npos) << list;
     EXPECT_EQ(commandHelp(m.at("usage_cmd_version")), m.at("usage_cmd_version"));
     EXPECT_EQ(commandHelp(m.at("usage_product")),
-              "PRODUKT to selektor ID produktu, np. 'tavix'.\n"
+              "PRODUCT to selektor ID produktu, np. 'tavix'.\n"
               "Użyj polecenia 'list', aby sprawdzić, które ID produktów są prawidłowe.\n");
 }
 

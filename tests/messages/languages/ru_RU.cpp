@@ -259,7 +259,7 @@ LANGUAGE_TEST(ru_RU, ConsoleTextsKeepWhatTheProgramReads) {
     const MessageMap& m = russian().ui;
 
     // The value names of the command help in Russian, the synopsis line in English.
-    EXPECT_EQ(lines(m.at("usage_selector"))[0], "Каждый СЕЛЕКТОР является одной из следующих сущностей:");
+    EXPECT_EQ(lines(m.at("usage_selector"))[0], "Каждый SELECTOR является одной из следующих сущностей:");
     EXPECT_EQ(lines(m.at("usage_header"))[0], "Использование: installer [ОПЦИИ]");
     EXPECT_EQ(lines(m.at("usage_commands"))[0], "Использование: installer COMMAND [OPTIONS]");
     const char* words[] = {"list",   "list-all", "install", "update",  "add",
@@ -272,7 +272,7 @@ LANGUAGE_TEST(ru_RU, ConsoleTextsKeepWhatTheProgramReads) {
     EXPECT_NE(list.find("\n    list tavix 12.5.30 --components\n"), std::string::npos) << list;
     EXPECT_NE(list.find("\n    list TAVIX_12_5_30 --presets\n"), std::string::npos) << list;
     EXPECT_EQ(commandHelp(m.at("usage_product")),
-              "ПРОДУКТ - это селектор кода продукта, например 'tavix'.\n"
+              "PRODUCT - это селектор кода продукта, например 'tavix'.\n"
               "Чтобы проверить, какие коды продуктов допустимы, используйте команду 'list'.\n");
     EXPECT_EQ(commandHelp(m.at("usage_cmd_version")), m.at("usage_cmd_version"));
 }
