@@ -224,9 +224,11 @@ const CatalogueEntry errorTexts[] = {
      "%s"},
     {"err_source_unreachable",
      "Asennuslähdettä %s ei voitu lukea. Tarkista sen osoite ja että se vastaa, anna toinen lähde "
-     "valinnalla --source tai anna jokaista tiedostoa yrittää useammin valinnalla %s."},
+     "valinnalla --source tai kasvata tiedostokohtaisten uusintayritysten määrää valinnalla %s."},
     {"err_source_no_answer", "Asennuslähde %s ei vastannut (yhteys torjuttiin, tai isäntä on tuntematon tai tavoittamattomissa). Tarkista sen osoite tai anna toinen lähde valinnalla --source."},
-    {"err_source_too_slow", "Asennuslähde %s ei vastannut ajoissa. Anna jokaista tiedostoa yrittää uudelleen useammin valinnalla %s."},
+    {"err_source_too_slow",
+     "Asennuslähde %s ei vastannut ajoissa. Kasvata tiedostokohtaisten uusintayritysten määrää "
+     "valinnalla %s."},
     {"err_source_silent", "Asennuslähde %s ei lähettänyt vastausta ennen aikakatkaisua. Tarkista sen osoite ja se, pidättääkö jokin välityspalvelin tai palomuuri matkalla yhteyttä, tai anna toinen lähde valinnalla --source."},
     {"err_host_not_asked_again", "Isäntä %s ei vastannut aiemmin tämän ajon aikana, eikä siltä kysytä uudelleen."},
     {"err_source_dir_missing",

@@ -220,14 +220,23 @@ const CatalogueEntry errorTexts[] = {
      "%s"},
     {"err_source_unreachable",
      "A(z) %s telepítési forrás nem olvasható. Ellenőrizze a címét, és hogy válaszol-e, adjon meg "
-     "másik forrást a --source beállítással, vagy engedje, hogy minden fájlt többször próbáljon a(z) "
-     "%s beállítással."},
-    {"err_source_no_answer", "A(z) %s telepítési forrás nem válaszolt (a kapcsolatot elutasította, vagy a gazdagép ismeretlen vagy elérhetetlen). Ellenőrizze a címét, vagy adjon meg másik forrást a --source beállítással."},
-    {"err_source_too_slow", "A(z) %s telepítési forrás nem válaszolt időben. Engedje, hogy minden fájlt többször próbáljon újra a(z) %s beállítással."},
-    {"err_source_silent", "A(z) %s telepítési forrás nem küldött választ az időkorlát lejárta előtt. Ellenőrizze a címét, és hogy nem tartja-e vissza a kapcsolatot útközben egy proxy vagy tűzfal, vagy adjon meg másik forrást a --source beállítással."},
+     "másik forrást a --source kapcsolóval, vagy a(z) %s kapcsolóval növelje a fájlonkénti "
+     "újrapróbálkozások számát."},
+    {"err_source_no_answer",
+     "A(z) %s telepítési forrás nem válaszolt (a kapcsolatot elutasította, vagy a gazdagép "
+     "ismeretlen vagy elérhetetlen). Ellenőrizze a címét, vagy adjon meg másik forrást a --source "
+     "kapcsolóval."},
+    {"err_source_too_slow",
+     "A(z) %s telepítési forrás nem válaszolt időben. A(z) %s kapcsolóval növelje a fájlonkénti "
+     "újrapróbálkozások számát."},
+    {"err_source_silent",
+     "A(z) %s telepítési forrás nem küldött választ az időkorlát lejárta előtt. Ellenőrizze a "
+     "címét, és hogy nem tartja-e vissza a kapcsolatot útközben egy proxy vagy tűzfal, vagy adjon "
+     "meg másik forrást a --source kapcsolóval."},
     {"err_host_not_asked_again", "A(z) %s gazdagép ebben a futásban korábban nem válaszolt, ezért nem kérdezzük újra."},
     {"err_source_dir_missing",
-     "A telepítési forrás %s könyvtára nem található. Adjon meg egy létező könyvtárat a --source beállítással."},
+     "A telepítési forrás %s könyvtára nem található. Adjon meg egy létező könyvtárat a --source "
+     "kapcsolóval."},
     {"err_mk5check",
      "A(z) %s fájl MD5 ellenőrzőösszege nem egyezik a konfigurációs fájlban megadott értékkel. Várható: %s, "
      "tényleges: %s."},

@@ -230,7 +230,7 @@ const CatalogueEntry errorTexts[] = {
      "%s"},
     {"err_source_unreachable",
      "Sumber pemasangan %s tidak dapat dibaca. Semak alamatnya dan sama ada ia menjawab, tentukan "
-     "sumber lain dengan --source, atau biarkan setiap fail dicuba lebih banyak kali dengan %s."},
+     "sumber lain dengan --source, atau tambah bilangan cubaan semula bagi setiap fail dengan %s."},
     {"err_source_no_answer", "Sumber pemasangan %s tidak menjawab (sambungan ditolak, atau hos tidak dikenali atau tidak dapat dicapai). Semak alamatnya, atau tentukan sumber lain dengan --source."},
     {"err_source_too_slow",
      "Sumber pemasangan %s tidak menjawab tepat pada masanya. Tambah bilangan cubaan semula bagi "

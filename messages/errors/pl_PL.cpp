@@ -222,10 +222,13 @@ const CatalogueEntry errorTexts[] = {
      "Nie udało się pobrać pliku %s:\n"
      "%s"},
     {"err_source_unreachable",
-     "Nie można odczytać źródła instalacji %s. Sprawdź jego adres i czy odpowiada, podaj inne źródło "
-     "za pomocą --source albo pozwól ponawiać pobieranie każdego pliku więcej razy za pomocą %s."},
+     "Nie można odczytać źródła instalacji %s. Sprawdź jego adres i czy odpowiada, podaj inne "
+     "źródło za pomocą --source albo zwiększ liczbę ponownych prób pobrania każdego pliku za "
+     "pomocą %s."},
     {"err_source_no_answer", "Źródło instalacji %s nie odpowiedziało (połączenie odrzucone albo host nieznany lub nieosiągalny). Sprawdź jego adres albo podaj inne źródło za pomocą --source."},
-    {"err_source_too_slow", "Źródło instalacji %s nie odpowiedziało na czas. Pozwól ponawiać pobieranie każdego pliku więcej razy za pomocą %s."},
+    {"err_source_too_slow",
+     "Źródło instalacji %s nie odpowiedziało na czas. Zwiększ liczbę ponownych prób pobrania "
+     "każdego pliku za pomocą %s."},
     {"err_source_silent", "Źródło instalacji %s nie wysłało żadnej odpowiedzi przed upływem limitu czasu. Sprawdź jego adres oraz czy serwer proxy lub zapora sieciowa po drodze nie wstrzymuje połączenia, albo podaj inne źródło za pomocą --source."},
     {"err_host_not_asked_again", "Host %s nie odpowiedział wcześniej w tym przebiegu i nie będzie ponownie odpytywany."},
     {"err_source_dir_missing",

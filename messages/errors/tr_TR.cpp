@@ -221,9 +221,11 @@ const CatalogueEntry errorTexts[] = {
      "%s"},
     {"err_source_unreachable",
      "%s kurulum kaynağı okunamadı. Adresini ve yanıt verip vermediğini denetleyin, --source ile "
-     "başka bir kaynak belirtin veya %s ile her dosyanın daha çok denenmesini sağlayın."},
+     "başka bir kaynak belirtin veya her dosya için yeniden deneme sayısını %s ile artırın."},
     {"err_source_no_answer", "%s kurulum kaynağı yanıt vermedi (bağlantı reddedildi ya da ana bilgisayar bilinmiyor veya erişilemiyor). Adresini denetleyin ya da --source ile başka bir kaynak belirtin."},
-    {"err_source_too_slow", "%s kurulum kaynağı zamanında yanıt vermedi. %s ile her dosyanın daha çok yeniden denenmesini sağlayın."},
+    {"err_source_too_slow",
+     "%s kurulum kaynağı zamanında yanıt vermedi. Her dosya için yeniden deneme sayısını %s ile "
+     "artırın."},
     {"err_source_silent", "%s kurulum kaynağı zaman aşımından önce hiçbir yanıt göndermedi. Adresini ve yol üzerindeki bir proxy ya da güvenlik duvarının bağlantıyı tutup tutmadığını denetleyin ya da --source ile başka bir kaynak belirtin."},
     {"err_host_not_asked_again", "%s ana bilgisayarı bu çalıştırmada daha önce yanıt vermedi ve yeniden sorgulanmıyor."},
     {"err_source_dir_missing",
