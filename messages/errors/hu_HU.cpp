@@ -366,11 +366,11 @@ const CatalogueEntry errorTexts[] = {
     {"err_no_such_inst_type", "Nincs '%s' telepítési típus a(z) '%s' termékhez. Telepítési típusok: %s."},
     {"err_pm_stopped_unchanged", "A csomagkezelőt leállították, mielőtt bármelyik csomagot módosította volna."},
     {"err_pm_let_finish_succeeded",
-     "A csomagkezelő már megkezdte a csomagok módosítását, ezért hagytuk befejezni: a "
+     "A csomagkezelő már megkezdte a csomagok módosítását, ezért a munkáját befejezhette: a "
      "tranzakciója sikeres volt. A telepítés utáni műveletek nem futottak le."},
     {"err_pm_let_finish_failed",
-     "A csomagkezelő már megkezdte a csomagok módosítását, ezért hagytuk "
-     "befejezni: a tranzakciója sikertelen volt (kilépési állapot: %s)."},
+     "A csomagkezelő már megkezdte a csomagok módosítását, ezért a munkáját befejezhette: a "
+     "tranzakciója sikertelen volt (kilépési állapot: %s)."},
     {"err_apt_policy_empty", "(az apt-cache policy semmit sem írt ki; kilépési állapot: %s)"},
 };
 

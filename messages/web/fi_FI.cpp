@@ -266,7 +266,7 @@ const CatalogueEntry webTexts[] = {
     {"web_log_form_used",
      "Verkkokirjautuminen: osoitteesta %s lähetetty, jo käytetty kirjautumislomake hylättiin."},
     {"web_log_no_token",
-     "Verkkokirjautuminen: kirjautumislomake ilman tunnistettaan, lähetetty osoitteesta %s, hylättiin."},
+     "Verkkokirjautuminen: osoitteesta %s lähetetty kirjautumislomake ilman tunnistetta hylättiin."},
     {"web_log_wrong_password", "Verkkokirjautuminen: väärä salasana osoitteesta %s."},
     {"web_log_check_unfinished",
      "Verkkokirjautuminen: salasanan tarkistus osoitteelle %s ei valmistunut ajoissa."},

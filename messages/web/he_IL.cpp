@@ -245,7 +245,7 @@ const CatalogueEntry webTexts[] = {
 
     // Lines of the page server's log, read by the administrator: one line each.
     {"web_log_form_used", "כניסה דרך האינטרנט: טופס כניסה שכבר נעשה בו שימוש, שנשלח מהכתובת %s, נדחה."},
-    {"web_log_no_token", "כניסה דרך האינטרנט: טופס כניסה ללא האסימון שלו, שנשלח מהכתובת %s, נדחה."},
+    {"web_log_no_token", "כניסה דרך האינטרנט: טופס כניסה ללא אסימון שנשלח מהכתובת %s נדחה."},
     {"web_log_wrong_password", "כניסה דרך האינטרנט: סיסמה שגויה מהכתובת %s."},
     {"web_log_check_unfinished", "כניסה דרך האינטרנט: בדיקת הסיסמה עבור %s לא הסתיימה בזמן."},
     {"web_log_not_answering",

@@ -267,7 +267,7 @@ const CatalogueEntry webTexts[] = {
 
     // Lines of the page server's log, read by the administrator: one line each.
     {"web_log_form_used", "Log masuk web: borang log masuk yang telah digunakan, dihantar dari %s, ditolak."},
-    {"web_log_no_token", "Log masuk web: borang log masuk tanpa tokennya, dihantar dari %s, ditolak."},
+    {"web_log_no_token", "Log masuk web: borang log masuk tanpa token yang dihantar dari %s telah ditolak."},
     {"web_log_wrong_password", "Log masuk web: kata laluan salah dari %s."},
     {"web_log_check_unfinished",
      "Log masuk web: semakan kata laluan untuk %s tidak selesai tepat pada masanya."},
