@@ -84,23 +84,19 @@ const CatalogueEntry uiTexts[] = {
      "\n"
      " שורת הפקודה                | קובץ התצורה                | סיכום\n"
      " ---------------------------+----------------------------+----------------------\n"
-     " \u200E--source \u200E<URL or path>\u200E     | SOURCE = \u200E<URL or path>\u200E     | מקור "
-     "ההתקנה\n"
-     " \u200E--target \u200E<dir>\u200E             | TARGET = \u200E<dir>\u200E             | ספריית "
-     "ההורדות\n"
-     " \u200E--proxy-host <מארח>\u200E        | PROXY_HOST = <מארח>\u200E        | תחום או IP של ה-proxy\n"
-     " \u200E--proxy-port <יציאה>\u200E       | PROXY_PORT = <יציאה>\u200E       | מספר היציאה של\n"
+     " ‎--source ‎<URL or path>‎     | SOURCE = ‎<URL or path>‎     | מקור ההתקנה\n"
+     " ‎--target ‎<dir>‎             | TARGET = ‎<dir>‎             | ספריית ההורדות\n"
+     " ‎--proxy-host <מארח>‎        | PROXY_HOST = <מארח>‎        | תחום או IP של ה-proxy\n"
+     " ‎--proxy-port <יציאה>‎       | PROXY_PORT = <יציאה>‎       | מספר היציאה של\n"
      "                            |                            | ה-proxy\n"
-     " \u200E--proxy-user <משתמש>\u200E       | PROXY_USER = <משתמש>\u200E       | משתמש ה-proxy\n"
-     " \u200E--proxy-password \u200E<pass>\u200E    | PROXY_PASSWORD = \u200E<pass>\u200E    | סיסמת המשתמש "
-     "של\n"
+     " ‎--proxy-user <משתמש>‎       | PROXY_USER = <משתמש>‎       | משתמש ה-proxy\n"
+     " ‎--proxy-password ‎<pass>‎    | PROXY_PASSWORD = ‎<pass>‎    | סיסמת המשתמש של\n"
      "                            |                            | ה-proxy\n"
-     " \u200E--download-retry-count \u200E<N>\u200E | DOWNLOAD_RETRY_COUNT = \u200E<N>\u200E | ניסיונות הורדה "
-     "חוזרים\n"
+     " ‎--download-retry-count ‎<N>‎ | DOWNLOAD_RETRY_COUNT = ‎<N>‎ | מקס׳ ניסיונות הורדה\n"
      "\n"
      "כדי לשנות הגדרות אלה עליך לצאת מהמתקין ולהפעיל אותו\n"
      "עם ההגדרות החדשות. לפרטים על האפשרויות של שורת הפקודה, הפעל\n"
-     "את המתקין עם האפשרות '\u200E--help-options'.\n"},
+     "את המתקין עם האפשרות '‎--help-options'.\n"},
     {"settings_page_cfg", "המיקום של קובץ התצורה של המתקין: "},
     {"releases_page_hdr", "בחר את המוצרים להתקנה ואת הגירסאות שלהם"},
     {"releases_page_body", "גירסאות המוצר הבאות זמינות:"},

@@ -93,7 +93,7 @@ const CatalogueEntry uiTexts[] = {
     {"settings_page_cfg", "Расположение конфигурационного файла установщика: "},
     {"releases_page_hdr", "Выберите продукты для установки и их версии"},
     {"releases_page_body", "Доступны следующие версии продуктов:"},
-    {"releases_currently_installed", "установлена сейчас"},
+    {"releases_currently_installed", "установлена в данный момент"},
     {"releases_no_avail",
      "Установка не будет продолжена, так как ваша операционная система\n"
      "\"%s\" не поддерживается.\n"

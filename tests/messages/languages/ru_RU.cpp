@@ -420,7 +420,7 @@ LANGUAGE_TEST_F(ru_RU, RussianStore, TextsReadAsTheOperatorSeesThem) {
               "Нельзя одновременно выбрать выпуск с кодом 'TAVIX_12_5_30' и версию '12.6.0'. Укажите в командной "
               "строке только один из них.");
     EXPECT_EQ(joined({"err_bool_val"}, {"maybe", "SKIP_CLEANUP"}),
-              "Неверное значение 'maybe' было указано для параметра 'SKIP_CLEANUP'.\n"
+              "Указано неверное значение 'maybe' для параметра 'SKIP_CLEANUP'.\n"
               "Можно использовать только значения 'yes' или 'no' для этого параметра.");
     EXPECT_EQ(joined({"err_no_product_id"}, {"пример"}), "В источнике для установки нет продукта с кодом 'пример'.");
 
