@@ -83,7 +83,7 @@ const CatalogueEntry uiTexts[] = {
      " --proxy-port <port>        | PROXY_PORT = <port>        | nomor port proxy\n"
      " --proxy-user <user>        | PROXY_USER = <user>        | pengguna proxy\n"
      " --proxy-password <pass>    | PROXY_PASSWORD = <pass>    | kata sandi proxy\n"
-     " --download-retry-count <N> | DOWNLOAD_RETRY_COUNT = <N> | maks. ulang unduhan\n"
+     " --download-retry-count <N> | DOWNLOAD_RETRY_COUNT = <N> | maks. percobaan ulang\n"
      "\n"
      "Untuk mengubah pengaturan ini, Anda harus keluar dari pemasang dan memulainya\n"
      "kembali dengan pengaturan baru. Untuk perincian opsi baris perintah, jalankan\n"
@@ -144,7 +144,7 @@ const CatalogueEntry uiTexts[] = {
     {"packages_page_hdr_add_remove", "Menyiapkan Sistem Anda untuk Penambahan dan Penghapusan Komponen"},
     {"packages_page_hdr_removal", "Menyiapkan Sistem Anda untuk Penghapusan Komponen"},
     {"packages_page_body_install",
-     "Ada %s paket yang diperlukan agar produk berfungsi dengan baik yang\n"
+     "Ada %s paket yang diperlukan agar produk berfungsi dengan baik, tetapi\n"
      "tidak ditemukan di sistem Anda.\n"},
     {"packages_page_body_upgrade", "Ada %s paket yang akan ditingkatkan.\n"},
     {"packages_page_body_update", "Ada %s paket yang akan diperbarui.\n"},

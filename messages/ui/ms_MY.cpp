@@ -146,7 +146,7 @@ const CatalogueEntry uiTexts[] = {
     {"packages_page_hdr_add_remove", "Menyediakan Sistem Anda untuk Penambahan dan Pengalihan Keluar Komponen"},
     {"packages_page_hdr_removal", "Menyediakan Sistem Anda untuk Pengalihan Keluar Komponen"},
     {"packages_page_body_install",
-     "Terdapat %s pakej yang diperlukan supaya produk berfungsi dengan betul yang\n"
+     "Terdapat %s pakej yang diperlukan supaya produk berfungsi dengan betul, tetapi\n"
      "tidak dijumpai dalam sistem anda.\n"},
     {"packages_page_body_upgrade", "Terdapat %s pakej yang akan dinaik taraf.\n"},
     {"packages_page_body_update", "Terdapat %s pakej yang akan dikemas kini.\n"},
