@@ -73,7 +73,7 @@ const CatalogueEntry webTexts[] = {
     {"web_add_remove_components_rem", "Yüklü bir ürüne bileşen ekleyin veya üründen bileşen kaldırın"},
     {"web_products_summary", "Ürün özeti:"},
     {"web_product_version", "Sürüm"},
-    {"web_product_not_installed", "Kurulu değil"},
+    {"web_product_not_installed", "Yüklü değil"},
     {"web_product_upgrade_avail", "Kullanılabilir en son sürüm:"},
     {"web_prodversion_details", "Ayrıntılar"},
     {"web_product_update_avail", "Bileşen güncellemeleri var"},
@@ -167,7 +167,7 @@ const CatalogueEntry webTexts[] = {
     {"web_install_product_legend1", "Bileşenlerin durumu: "},
     {"web_install_product_legend2", "yüklü"},
     {"web_install_product_legend3", "güncelleme var"},
-    {"web_install_product_legend4", "kurulu değil"},
+    {"web_install_product_legend4", "yüklü değil"},
     {"web_components_deps_intro1",
      "Seçilen bileşenlerin kurulumu, aşağıdaki bileşenlerin de kurulmasını gerektiriyor:"},
     {"web_components_deps_outtro",
@@ -208,7 +208,7 @@ const CatalogueEntry webTexts[] = {
     // Components page script. These texts, like the confirmation questions above, stand
     // between single quotes in the page's script: an apostrophe only as \' and a line
     // break only as the two characters \n.
-    {"web_show_only_installed", "Yalnızca kurulu olmayan bileşenleri göster"},
+    {"web_show_only_installed", "Yalnızca yüklü olmayan bileşenleri göster"},
     {"web_components_to_be_installed", "kurulacak"},
     {"web_components_to_be_removed", "kaldırılacak"},
     {"web_components_dropdown_to_install", "Kur"},
