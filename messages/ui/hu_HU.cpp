@@ -88,7 +88,8 @@ const CatalogueEntry uiTexts[] = {
      " --download-retry-count <N> | DOWNLOAD_RETRY_COUNT = <N> | max. újrapróbálkozás\n"
      "\n"
      "A módosításukhoz lépjen ki a telepítőből, és indítsa újra az új beállításokkal.\n"
-     "Részletek: futtassa a telepítőt a '--help-options' kapcsolóval.\n"},
+     "A parancssori kapcsolók részleteiért futtassa a telepítőt\n"
+     "a '--help-options' kapcsolóval.\n"},
     {"settings_page_cfg", "A telepítő konfigurációs fájljának helye: "},
     {"releases_page_hdr", "Válassza ki a telepítendő termékeket és azok verzióit"},
     {"releases_page_body", "A következő termékverziók érhetők el:"},
@@ -696,7 +697,7 @@ const CatalogueEntry uiTexts[] = {
      "                         módhoz készült, más esetben nem ajánlott.\n"
      "\n"},
     {"usage_automation",
-     " Más szoftverekkel való együttműködés és a frissítések automatizálása:\n"
+     " Együttműködési és frissítés-automatizálási kapcsolók:\n"
      "    --enable-xml-output  Minden kimenetet XML formátumban állít elő. A hibák az\n"
      "                         XML-kimenet részeként jelennek meg. Ebben a módban a\n"
      "                         kilépési kód mindig nulla.\n"

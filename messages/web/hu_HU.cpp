@@ -90,7 +90,7 @@ const CatalogueEntry webTexts[] = {
      "telepített termékekről és frissítésekről, és semmilyen művelet nem hajtható végre."},
     {"web_try_reconnect", "Újracsatlakozás"},
     {"web_warn_server_or", ", vagy"},
-    {"web_check_settings", "a frissítési kiszolgáló beállításainak ellenőrzése"},
+    {"web_check_settings", "ellenőrizze a frissítési kiszolgáló beállításait"},
     {"web_warn_server_end", "."},
 
     // Self-upgrade notice (the summary page while the installer upgrades itself)

@@ -203,8 +203,9 @@ LANGUAGE_TEST(hu_HU, ConsoleRowsOnOneLine) {
     // The settings table: Hungarian cells only; that its bars line up is the check of every
     // language.
     EXPECT_NE(m.at("settings_page_body").find("telepítési forrás"), std::string::npos);
-    // The closing paragraph has one line fewer; the text ends on English's line break.
-    EXPECT_EQ(count(m.at("settings_page_body"), "\n") + 1, count(english().ui.at("settings_page_body"), "\n"));
+    // The closing paragraph names the command-line options as English's does, on as many
+    // lines; the text ends on English's line break.
+    EXPECT_EQ(count(m.at("settings_page_body"), "\n"), count(english().ui.at("settings_page_body"), "\n"));
 
     // Console texts hold no character references; their quotation marks are plain.
     for (const auto& [key, text] : m)
