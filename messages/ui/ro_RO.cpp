@@ -115,6 +115,7 @@ const CatalogueEntry uiTexts[] = {
     // "Ați selectat %s componente" needs "de" before the noun from twenty on.
     {"components_page_num_selected", "%s din %s de componente selectate"},
     {"components_page_num_selected_one", "%s din %s componentă selectată"},
+    {"components_page_num_selected_few", "%s din %s componente selectate"},
     {"components_page_body2", "Selectați componentele %s pe care doriți să le instalați:"},
     {"components_page_body3", "Selectați componentele pe care doriți să le instalați:"},
     {"components_page_body2_change", "Selectați componentele %s pentru instalare, upgrade sau eliminare:"},
@@ -140,9 +141,11 @@ const CatalogueEntry uiTexts[] = {
     // Follows a count: "5 dintre componentele ..." reads right for every number.
     {"options_page_body1", " de componente selectate pentru instalare necesită să specificați anumite setări.\n"},
     {"options_page_body1_one", " componentă selectată pentru instalare necesită să specificați anumite setări.\n"},
+    {"options_page_body1_few", " componente selectate pentru instalare necesită să specificați anumite setări.\n"},
     {"options_page_body3", "Acum trebuie să definiți fiecare parametru care vi se solicită.\n"},
     {"options_page_body2", "Parametrii pentru %s de componente trebuie specificați.\n"},
     {"options_page_body2_one", "Parametrii pentru %s componentă trebuie specificați.\n"},
+    {"options_page_body2_few", "Parametrii pentru %s componente trebuie specificați.\n"},
     {"options_page_body4", "Parametrii pentru toate componentele au fost deja definiți.\n"},
     {"options_page_body5", "\nComponenta „%s”: toți parametrii necesari au fost definiți.\n"},
     {"packages_page_hdr", "Pregătirea sistemului pentru instalarea produsului"},
@@ -156,12 +159,18 @@ const CatalogueEntry uiTexts[] = {
     {"packages_page_body_install_one",
      "Există %s pachet necesar pentru funcționarea corectă a produsului care nu a\n"
      "fost găsit în sistem.\n"},
+    {"packages_page_body_install_few",
+     "Există %s pachete necesare pentru funcționarea corectă a produsului care nu\n"
+     "au fost găsite în sistem.\n"},
     {"packages_page_body_upgrade", "Există %s de pachete la care se va face upgrade.\n"},
     {"packages_page_body_upgrade_one", "Există %s pachet la care se va face upgrade.\n"},
+    {"packages_page_body_upgrade_few", "Există %s pachete la care se va face upgrade.\n"},
     {"packages_page_body_update", "Există %s de pachete care vor fi actualizate.\n"},
     {"packages_page_body_update_one", "Există %s pachet care va fi actualizat.\n"},
+    {"packages_page_body_update_few", "Există %s pachete care vor fi actualizate.\n"},
     {"packages_page_body_remove", "Există %s de pachete instalate care vor fi eliminate.\n"},
     {"packages_page_body_remove_one", "Există %s pachet instalat care va fi eliminat.\n"},
+    {"packages_page_body_remove_few", "Există %s pachete instalate care vor fi eliminate.\n"},
     {"packages_no_reqpackages", "Pentru instalarea componentelor selectate nu sunt necesare pachete suplimentare."},
     {"err_no_pagers", "Avertisment: Imposibil de găsit utilitarele „less” sau „more”."},
     {"question_continue", "Continuați?"},
