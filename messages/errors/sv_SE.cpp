@@ -65,7 +65,7 @@ const CatalogueEntry errorTexts[] = {
     // The arguments found are arguments, not subjects.
     {"err_unkn_arg",
      "Kommandoradens parsefel: det får inte finnas fler argument efter alternativen.\n"
-     "Följande argument hittades efter det senaste alternativet:\n"},
+     "Följande argument hittades efter det sista alternativet:\n"},
     {"err_cmd_override",
      "En felaktig kombination av alternativ angavs.\n"
      "Alternativen %s och %s kan inte användas tillsammans.\n"

@@ -434,8 +434,8 @@ const CatalogueEntry uiTexts[] = {
     {"usage_opt_no_self_upgrade", "Låt inte Tavix Installer uppgradera eller nedgradera sig själv"},
     {"usage_opt_help", "Visa det här hjälpmeddelandet"},
     {"usage_opt_xml",
-     "Formatera utdata som XML. Slutkoden är alltid noll och alla fel rapporteras som en del av XML-utdata "
-     "i det här läget"},
+     "Formatera utdata som XML. Avslutningskoden är alltid noll och alla fel rapporteras som en del av "
+     "XML-utdata i det här läget"},
     {"usage_opt_debug", "Gör loggfilen så utförlig som möjligt"},
     {"usage_opt_truncate_log", "Töm loggfilen vid varje start av Tavix Installer"},
     {"usage_opt_separate_log", "Använd en ny loggfil vid varje start av Tavix Installer"},
@@ -684,8 +684,8 @@ const CatalogueEntry uiTexts[] = {
     {"usage_automation",
      " Alternativ för samverkan med andra program och för automatiska uppdateringar:\n"
      "    --enable-xml-output  Skriv alla utdata i XML-format. Fel rapporteras som en\n"
-     "                         del av XML-utdata. Slutkoden är alltid noll i det här\n"
-     "                         läget.\n"
+     "                         del av XML-utdata. Avslutningskoden är alltid noll i\n"
+     "                         det här läget.\n"
      "\n"
      "    --query-status       Kontrollera om Tavix Installer är aktiv. Statusen\n"
      "                         returneras som slutkod (\n"
