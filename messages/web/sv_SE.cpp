@@ -269,8 +269,7 @@ const CatalogueEntry webTexts[] = {
     // Lines of the page server's log, read by the administrator: one line each.
     {"web_log_form_used",
      "Webbinloggning: ett inloggningsformulär som redan använts, skickat från %s, avvisades."},
-    {"web_log_no_token",
-     "Webbinloggning: ett inloggningsformulär utan sin token, skickat från %s, avvisades."},
+    {"web_log_no_token", "Webbinloggning: ett inloggningsformulär utan token, skickat från %s, avvisades."},
     {"web_log_wrong_password", "Webbinloggning: fel lösenord från %s."},
     {"web_log_check_unfinished", "Webbinloggning: kontrollen av lösenordet för %s blev inte klar i tid."},
     {"web_log_not_answering",

@@ -457,7 +457,7 @@ std::string readFile(const std::string& path) {
 // The languages whose counted texts are still being given the forms of their plural
 // rule: the rule itself is checked, their rows and what a count reads through them are
 // not yet. Each language leaves the list when its rows are written.
-const std::set<std::string> pluralRowsPending = {"ro_RO"};
+const std::set<std::string> pluralRowsPending = {};
 
 // The counts every language is read at: both ends of each category of the rules below.
 const unsigned long long pluralCounts[] = {0, 1, 2, 3, 4, 5, 6, 9, 11, 14, 21, 22, 25, 101, 111};
