@@ -42,7 +42,7 @@ const std::vector<Language>& languages() {
          catalogue_ko_KR::fillErrorCatalogue},
         {"ms_MY", "Malay", catalogue_ms_MY::fillUiCatalogue, catalogue_ms_MY::fillWebCatalogue,
          catalogue_ms_MY::fillErrorCatalogue},
-        {"nb_NO", "Norweigian", catalogue_nb_NO::fillUiCatalogue, catalogue_nb_NO::fillWebCatalogue,
+        {"nb_NO", "Norwegian", catalogue_nb_NO::fillUiCatalogue, catalogue_nb_NO::fillWebCatalogue,
          catalogue_nb_NO::fillErrorCatalogue},
         {"nl_NL", "Dutch", catalogue_nl_NL::fillUiCatalogue, catalogue_nl_NL::fillWebCatalogue,
          catalogue_nl_NL::fillErrorCatalogue},

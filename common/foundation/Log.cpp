@@ -96,6 +96,8 @@ public:
         if (buf.is_open()) fd.release();
     }
 
+    int descriptor() { return buf.is_open() ? buf.fd() : -1; }
+
 private:
     __gnu_cxx::stdio_filebuf<char> buf;
 };
@@ -367,6 +369,12 @@ void Log::openFile(const std::string& path, bool truncate) {
     preOpenBuffer.str("");
     preOpenBuffer.clear();
     umask(old);
+}
+
+int Log::fileDescriptor() {
+    std::lock_guard<std::recursive_mutex> guard(mutex());
+    auto* file = dynamic_cast<LogFileStream*>(stream.get());
+    return file ? file->descriptor() : -1;
 }
 
 std::string Log::getFileName() {

@@ -40,6 +40,9 @@ public:
 
     static void openFile(const std::string& path, bool truncate);
     static std::string getFileName();
+    // The open log file's descriptor, -1 without one: a child forked to go on without
+    // exec (the page server) keeps it, and writes its lines into the same file.
+    static int fileDescriptor();
     // Whether the message locale writes status lines in place: some scripts are drawn
     // wider than their characters count. Without a message store yet, they are not.
     static bool isStatusLineSupported();

@@ -1,5 +1,12 @@
 #include "common/foundation/MessageFormat.h"
 
+#include "common/foundation/PluralRules.h"
+
+std::string counted_key(const char* key, long long count) {
+    const PluralRule& rule = pluralRuleFor(Messages::getLocale());
+    return std::string(key) + rule.rowSuffix(rule.category(count));
+}
+
 std::string error::getReport() const {
     std::string out = getMessage();
     if (e_class == 2) return out;

@@ -34,12 +34,12 @@ inline std::string format_text_list(const std::string& text, const std::vector<s
     return f.str();
 }
 
-// The key of a text that counts things, for that count: the key's "_one" row for
-// exactly one thing, which every catalogue writes in its language's words for one
-// ("1 package", not "1 packages"), else the key itself.
-inline std::string counted_key(const char* key, long long count) {
-    return count == 1 ? std::string(key) + "_one" : std::string(key);
-}
+// The key of a text that counts things, for that count: the row of the plural form the
+// current language's rule gives the count (PluralRules.h: "_one", "_two", "_few",
+// "_many", or the key itself for the language's last category). Every language writes
+// exactly the rows its rule names, so no count falls back to English's words; the
+// one place a count chooses its text.
+std::string counted_key(const char* key, long long count);
 
 // The current-language text of a key, filled with values.
 template <typename... A>

@@ -8,9 +8,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <dirent.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <istream>
 #include <ostream>
@@ -123,6 +127,30 @@ int make_pipe(UniqueFd fds[2]) {
     }
     fds[0] = std::move(ends[0]);
     fds[1] = std::move(ends[1]);
+    return 0;
+}
+
+int close_inherited_except(std::vector<int> keep) {
+    keep.push_back(0);
+    keep.push_back(1);
+    keep.push_back(2);
+    keep.erase(std::remove_if(keep.begin(), keep.end(), [](int fd) { return fd < 0; }), keep.end());
+    std::sort(keep.begin(), keep.end());
+    // The numbers are read first and closed after: closing while the folder is read
+    // would change what it lists, its own descriptor among them.
+    DIR* folder = ::opendir("/proc/self/fd");
+    if (folder == nullptr) return -1;
+    std::vector<int> open;
+    const int own = ::dirfd(folder);
+    while (const dirent* entry = ::readdir(folder)) {
+        char* end = nullptr;
+        const long fd = std::strtol(entry->d_name, &end, 10);
+        if (end == entry->d_name || *end != '\0' || fd == own) continue;
+        open.push_back(static_cast<int>(fd));
+    }
+    ::closedir(folder);
+    for (const int fd : open)
+        if (!std::binary_search(keep.begin(), keep.end(), fd)) ::close(fd);
     return 0;
 }
 

@@ -187,6 +187,13 @@ private:
 // the standard descriptors in a child never overwrites one another. fds[0] gets the
 // read end, fds[1] the write end; -1 with errno, and nothing left open, on failure.
 int make_pipe(UniqueFd fds[2]);
+// In a child forked to go on without exec (the page server): closes every descriptor it
+// inherited but 0, 1, 2 and those of keep (negative entries are ignored), so that it
+// holds nothing of its parent's that would outlive the parent in it: a listening
+// socket, a connection, a lock file. What the child still uses of its parent's must be
+// on keep; an object of the parent's that owns a closed descriptor must not be used in
+// the child. 0, or -1 with errno.
+int close_inherited_except(std::vector<int> keep);
 // Starts a child that runs inChild, which must end in execve or _exit, without
 // copying the installer's address space: a fork write-protects every page of the
 // caller, which then takes a fault on its next write of each, and by the time

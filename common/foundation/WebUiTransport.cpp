@@ -8,7 +8,10 @@
 #include <tinyxml.h>
 #include <unistd.h>
 
+#include <sys/time.h>
+
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -39,6 +42,8 @@ error WebUiTransport::requestTooDense() {
                                          " elements and attributes the installer reads from a page.");
 }
 
+WebUiTransport::noAnswer::noAnswer(bool nobodyListens) : error(errkind::systemTransient), nobodyListens(nobodyListens) {}
+
 namespace {
 
 WebUiTransport::rep* instance = nullptr;
@@ -52,6 +57,35 @@ error setup_error(const char* text) {
     error e(errkind::systemTransient);
     e << text << std::strerror(errno);
     return e;
+}
+
+// Set once before the page server's threads start, read by each request.
+std::atomic<long long> connectDeadlineMs{WebUiTransport::Deadlines().connect.count()};
+std::atomic<long long> writeDeadlineMs{WebUiTransport::Deadlines().write.count()};
+std::atomic<long long> answerDeadlineMs{WebUiTransport::Deadlines().answer.count()};
+
+using Clock = std::chrono::steady_clock;
+
+WebUiTransport::noAnswer no_answer(const std::string& text, bool nobodyListens = false) {
+    WebUiTransport::noAnswer e(nobodyListens);
+    e << text;
+    return e;
+}
+
+long long seconds_of(long long ms) { return (ms + 999) / 1000; }
+
+// What is left of a deadline, at least a millisecond while it has not passed.
+long long left_ms(Clock::time_point deadline) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+}
+
+// A blocking connect or send on the socket waits at most this long (a connect to a
+// listener whose backlog is full, a send to a back end that does not read).
+bool set_send_timeout(int fd, long long ms) {
+    timeval tv{};
+    tv.tv_sec = static_cast<time_t>(ms / 1000);
+    tv.tv_usec = static_cast<suseconds_t>((ms % 1000) * 1000);
+    return ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv) == 0;
 }
 
 enum class Frame { incomplete, complete, bad, tooLong };
@@ -244,56 +278,79 @@ public:
     }
 
     std::string request(const std::string& text) override {
+        const long long connectMs = connectDeadlineMs.load(), writeMs = writeDeadlineMs.load(),
+                        answerMs = answerDeadlineMs.load();
         UniqueFd fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
         if (!fd) throw setup_error("BackendProtocol: create socket failed: ");
         sockaddr_un addr = socket_address();
+        set_send_timeout(fd.get(), connectMs);
         if (::connect(fd.get(), reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
-            error e = setup_error("Can't connect to backend: ");
-            throw e;
+            const int cause = errno;
+            if (cause == EAGAIN || cause == EINPROGRESS)
+                throw no_answer("Can't connect to backend: the installer did not take the connection within " +
+                                std::to_string(seconds_of(connectMs)) + " s");
+            throw no_answer(std::string("Can't connect to backend: ") + std::strerror(cause),
+                            cause == ENOENT || cause == ECONNREFUSED);
         }
         const std::string bytes = frame(text);
+        const Clock::time_point writeDeadline = Clock::now() + std::chrono::milliseconds(writeMs);
         std::size_t sent = 0;
         while (sent < bytes.size()) {
+            const long long left = left_ms(writeDeadline);
+            if (left <= 0 || !set_send_timeout(fd.get(), left))
+                throw no_answer("Can't write request portion: the installer did not read the request within " +
+                                std::to_string(seconds_of(writeMs)) + " s");
             const ssize_t n = ::send(fd.get(), bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
             if (n < 0 && errno == EINTR) continue;
+            if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) continue;  // the deadline decides
             // A server that refuses a request by its length answers before reading it
             // and closes: its answer waits to be read.
             if (n < 0 && (errno == EPIPE || errno == ECONNRESET) && sent > 0) break;
-            if (n <= 0) {
-                error e = setup_error("Can't write request portion: ");
-                throw e;
-            }
+            if (n <= 0) throw no_answer(std::string("Can't write request portion: ") + std::strerror(errno));
             sent += static_cast<std::size_t>(n);
         }
-        if (sent == bytes.size() && ::shutdown(fd.get(), SHUT_WR) != 0) {
-            error e = setup_error("Can't complete write request portion: ");
-            throw e;
-        }
-        buffer.clear();
+        if (sent == bytes.size() && ::shutdown(fd.get(), SHUT_WR) != 0)
+            throw no_answer(std::string("Can't complete write request portion: ") + std::strerror(errno));
+        // The answer's own buffer: the page server asks from several threads at once.
+        std::string answerBytes;
+        const Clock::time_point answerDeadline = Clock::now() + std::chrono::milliseconds(answerMs);
         // The page server asks from its HTTP library's threads, whose stacks are small.
         char buf[4096];
         for (;;) {
+            const long long left = left_ms(answerDeadline);
+            if (left <= 0)
+                throw no_answer("The installer did not answer within " + std::to_string(seconds_of(answerMs)) + " s");
+            pollfd pfd{fd.get(), POLLIN, 0};
+            const int ready = ::poll(&pfd, 1, static_cast<int>(std::min<long long>(left, 60000)));
+            if (ready < 0 && errno == EINTR) continue;
+            if (ready < 0) throw no_answer(std::string("ERROR reading from socket: ") + std::strerror(errno));
+            if (ready == 0) continue;
             ssize_t got = ::read(fd.get(), buf, sizeof buf);
             if (got < 0 && errno == EINTR) continue;
             if (got < 0) {
                 // After a refused request the reset follows the answer.
-                if (errno != ECONNRESET || sent == bytes.size() || buffer.empty())
+                if (errno != ECONNRESET || sent == bytes.size() || answerBytes.empty())
                     std::fprintf(stderr, "ERROR reading from socket: %s\n", std::strerror(errno));
                 break;
             }
             if (got == 0) break;
-            buffer.append(buf, static_cast<std::size_t>(got));
+            answerBytes.append(buf, static_cast<std::size_t>(got));
         }
-        if (buffer.empty()) {
-            throw OM_INTERNAL_ERROR();
-        }
-        std::string answer = payload_of(buffer);
+        // The installer ended (or dropped the connection) before it answered.
+        if (answerBytes.empty()) throw no_answer("The installer closed the connection without an answer");
+        std::string answer = payload_of(answerBytes);
         if (::shutdown(fd.get(), SHUT_RD) != 0 && errno != ENOTCONN) {
             error e = setup_error("Can't complete reading from socket: ");
             throw e;
         }
         if (fd.closeChecked() != 0) throw setup_error("Can't close connection: ");
         return answer;
+    }
+
+    void dropServer() override {
+        connection.reset();
+        // The socket file stays: it is the serving process's (see the destructor).
+        listener.reset();
     }
 
 private:
@@ -423,3 +480,21 @@ bool WebUiTransport::isMessageComplete(const std::string& buffer) {
 }
 
 void WebUiTransport::setWaitLimitForTesting(std::chrono::milliseconds limit) { waitLimit = limit; }
+
+void WebUiTransport::setClientDeadlines(const Deadlines& deadlines) {
+    connectDeadlineMs = deadlines.connect.count();
+    writeDeadlineMs = deadlines.write.count();
+    answerDeadlineMs = deadlines.answer.count();
+}
+
+WebUiTransport::Deadlines WebUiTransport::clientDeadlines() {
+    Deadlines deadlines;
+    deadlines.connect = std::chrono::milliseconds(connectDeadlineMs.load());
+    deadlines.write = std::chrono::milliseconds(writeDeadlineMs.load());
+    deadlines.answer = std::chrono::milliseconds(answerDeadlineMs.load());
+    return deadlines;
+}
+
+void WebUiTransport::dropInheritedServer() {
+    if (instance) instance->dropServer();
+}

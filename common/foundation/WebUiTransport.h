@@ -4,8 +4,9 @@
 #include <cstddef>
 #include <string>
 
+#include "common/foundation/Error.h"
+
 class TiXmlNode;
-class error;
 
 // The local stream socket "/tmp/omnisetup_webui_socket" between the web wizard's
 // page server (client) and the installer process (server). One request per
@@ -21,6 +22,38 @@ public:
 
     // Raised by wait() when nothing happens for the wait limit (1,800 seconds).
     struct timeout {};
+
+    // What request() raises when the installer cannot be reached, or does not take the
+    // request or answer it within its deadline (a transient system error whose text says
+    // which). nobodyListens: no process listens on the socket at all (its file is gone,
+    // or the connection was refused), which only an installer that ended leaves behind;
+    // otherwise it may still be at work.
+    class noAnswer : public error {
+    public:
+        explicit noAnswer(bool nobodyListens);
+        bool nobodyListens;
+    };
+
+    // How long a client's request may take at each step. The back end serves one
+    // request at a time, and a page's request may wait for one before it that reads a
+    // catalogue over the network: the answer's deadline covers such work; connecting
+    // and writing take the back end's loop a moment when it is alive.
+    struct Deadlines {
+        std::chrono::milliseconds connect{10000};
+        std::chrono::milliseconds write{10000};
+        std::chrono::milliseconds answer{90000};
+    };
+    // The deadlines of every client request of this process from now on; set before
+    // any thread asks (the page server sets them once at its start).
+    static void setClientDeadlines(const Deadlines& deadlines);
+    static Deadlines clientDeadlines();
+
+    // In a child forked from the process that serves (the page server): closes the
+    // server side it inherited, the listening socket and a connection being answered,
+    // without removing the socket file, so that a connection to the installer never
+    // lands in a backlog that nobody will accept from once the installer has ended.
+    // The transport stays a client; without a server side this does nothing.
+    static void dropInheritedServer();
 
     explicit WebUiTransport(int mode);
     WebUiTransport(const WebUiTransport&);
@@ -38,7 +71,10 @@ public:
     // Server: prints the document without indentation and sends it as the answer. The
     // answer is not logged here: only its sender knows what in it is secret.
     void sendAnswer(const TiXmlNode& document);
-    // Client: sends text as one request on a new connection and returns the answer's payload.
+    // Client: sends text as one request on a new connection and returns the answer's
+    // payload; safe to call from several threads at once. Every step has its deadline
+    // (clientDeadlines); a back end that cannot be reached, or ends or stops without an
+    // answer, raises noAnswer.
     std::string request(const std::string& text);
 
     class rep {
@@ -48,6 +84,7 @@ public:
         virtual std::string getRequest() = 0;
         virtual void sendAnswer(const std::string& text) = 0;
         virtual std::string request(const std::string& text) = 0;
+        virtual void dropServer() {}
     };
     class tcp;
 

@@ -116,15 +116,15 @@ const CatalogueEntry errorTexts[] = {
     {"err_opt_conflict", "Les opcions '--%s' i '--%s' no es poden indicar juntes"},
     {"err_opt_requires", "L'opció '--%s' requereix que també s'indiqui l'opció '--%s'"},
     {"err_opt_list_requires_exact_release",
-     "Les opcions --presets, --components i --options requereixen que s'indiqui una versió exacta, "
-     "ja sigui amb l'ID de versió o amb l'ID de producte i el número de versió"},
+     "Les opcions --presets, --components i --options requereixen que s'indiqui un llançament exacte, ja "
+     "sigui amb l'ID de llançament o amb l'ID de producte i el número de versió"},
     {"err_opt_list_option_requires_release",
-     "L'opció '--%s' requereix una versió exacta: un ID de versió, o un ID de producte i un número de "
-     "versió. ID de versió: %s."},
+     "L'opció '--%s' requereix un llançament exacte: un ID de llançament, o un ID de producte i un número "
+     "de versió. ID de llançament: %s."},
     {"err_opt_version_requires_prod_id",
-     "Per a seleccionar una versió cal indicar un ID de producte juntament amb la versió '%s'"},
-    {"err_opt_no_rel_for_version_in_prod_id", "No es troba la versió '%s' al producte '%s'"},
-    {"err_opt_no_rel_id", "No es troba la versió amb l'ID '%s'"},
+     "Per a seleccionar un llançament cal indicar un ID de producte juntament amb la versió '%s'"},
+    {"err_opt_no_rel_for_version_in_prod_id", "No es troba cap llançament amb la versió '%s' al producte '%s'"},
+    {"err_opt_no_rel_id", "No es troba el llançament amb l'ID '%s'"},
     {"err_opt_only_prod_id_selector", "Amb l'ordre '%s' només s'admet el selector d'ID de producte."},
     {"err_opt_no_installed_prods",
      "Encara no hi ha cap producte instal·lat. Utilitzi primer l'ordre 'install' per a instal·lar-ne un."},
@@ -137,14 +137,14 @@ const CatalogueEntry errorTexts[] = {
      "Ordre desconeguda: %s\n"
      "Utilitzi l'ordre 'help' sense arguments per veure les ordres disponibles."},
     {"err_opt_selector_no_match",
-     "El selector '%s' no coincideix amb cap ID de producte, ID de versió, nivell de versió ni "
+     "El selector '%s' no coincideix amb cap ID de producte, ID de llançament, nivell de llançament ni "
      "número de versió. "},
     {"err_opt_selector_ambigous", "El selector '%s' és ambigu. "},
     {"err_opt_selector_use_list", "Utilitzi l'ordre 'list' o 'list-all' per a veure els elements coneguts."},
     {"err_opt_selector_multiple_prod_ids", "No es poden seleccionar diversos productes alhora: %s. "},
-    {"err_opt_selector_multiple_rel_ids", "No es poden seleccionar diversos ID de versió alhora: %s. "},
+    {"err_opt_selector_multiple_rel_ids", "No es poden seleccionar diversos ID de llançament alhora: %s. "},
     {"err_opt_selector_multiple_versions", "No es poden seleccionar diverses versions alhora: %s. "},
-    {"err_opt_selector_rel_id_and_version", "No es poden seleccionar alhora l'ID de versió '%s' i la versió '%s'. "},
+    {"err_opt_selector_rel_id_and_version", "No es poden seleccionar alhora l'ID de llançament '%s' i la versió '%s'. "},
     {"err_opt_selector_only_one", "Indiqui només un d'aquests valors a la línia d'ordres."},
     {"err_opt_show_options_wo_components", "L'opció --show-options només s'utilitza juntament amb --show-components"},
     {"err_opt_int_uninst_wo_rm_everything",
@@ -199,11 +199,12 @@ const CatalogueEntry errorTexts[] = {
      "el nom de l'element arrel és incorrecte."},
     {"err_inf3_noid", "No s'ha trobat l'atribut 'id' de l'element arrel al fitxer %s"},
     {"err_prod_keypkg", "No s'ha trobat la llista de paquets clau del producte al fitxer %s"},
-    {"err_inf3_norel", "No hi ha cap llista de versions del producte al fitxer %s"},
-    {"err_inf3_relid", "No s'ha trobat l'atribut de versió 'id' al fitxer %s, posició %s"},
-    {"err_inf3_relname", "No s'ha trobat l'atribut de versió 'name' al fitxer %s, posició %s"},
-    {"err_inf3_relver", "No s'ha trobat l'atribut de versió 'version' al fitxer %s, posició %s"},
-    {"err_inf3_upgalw", "No s'ha trobat l'atribut de versió 'upgrade_allowed_from' al fitxer %s, posició %s"},
+    {"err_inf3_norel", "No hi ha cap llista de versions dels llançaments del producte al fitxer %s"},
+    {"err_inf3_relid", "No s'ha trobat l'atribut de versió del llançament 'id' al fitxer %s, posició %s"},
+    {"err_inf3_relname", "No s'ha trobat l'atribut de versió del llançament 'name' al fitxer %s, posició %s"},
+    {"err_inf3_relver", "No s'ha trobat l'atribut de versió del llançament 'version' al fitxer %s, posició %s"},
+    {"err_inf3_upgalw",
+     "No s'ha trobat l'atribut de versió del llançament 'upgrade_allowed_from' al fitxer %s, posició %s"},
     {"err_inf3_vndr", "No s'ha trobat l'atribut de build 'os_vendor' al fitxer %s, posició %s"},
     {"err_inf3_osname", "No s'ha trobat l'atribut de build 'os_name' al fitxer %s, posició %s"},
     {"err_inf3_osver", "No s'ha trobat l'atribut de build 'os_version' al fitxer %s, posició %s"},
@@ -237,14 +238,14 @@ const CatalogueEntry errorTexts[] = {
     {"err_mk5check",
      "La suma de verificació MD5 del fitxer %s no coincideix amb el valor indicat al fitxer de "
      "configuració. Esperada: %s, real: %s."},
-    {"err_rel_notsupp", "La versió que ha seleccionat no està disponible per al seu sistema operatiu."},
+    {"err_rel_notsupp", "La versió del llançament que ha seleccionat no està disponible per al seu sistema operatiu."},
     {"err_no_prod_rel_id_advice",
      "Executi Tavix Installer amb l'opció --show-releases o l'ordre 'list' per a obtenir la llista de "
-     "productes i les seves versions més recents disponibles per a la instal·lació. Utilitzi l'opció "
-     "--show-all-releases o l'ordre 'list-all' per a obtenir la llista de tots els productes i les seves "
-     "versions a l'origen d'instal·lació."},
+     "productes i els seus llançaments més recents disponibles per a la instal·lació. Utilitzi l'opció "
+     "--show-all-releases o l'ordre 'list-all' per a obtenir la llista de tots els productes i els seus "
+     "llançaments a l'origen d'instal·lació."},
     {"err_no_product_id", "No hi ha cap producte amb l'ID '%s' a l'origen d'instal·lació."},
-    {"err_no_release_id", "No hi ha cap versió amb l'ID '%s' del producte '%s' a l'origen d'instal·lació."},
+    {"err_no_release_id", "No hi ha cap llançament amb l'ID '%s' del producte '%s' a l'origen d'instal·lació."},
     {"err_no_space2", "No s'ha pogut descarregar el fitxer, probablement per manca d'espai lliure al disc.\n"},
     {"err_md5_pre", "No es pot calcular la suma de verificació MD5 del fitxer %s."},
     {"err_bad_keypackages", "No s'ha pogut crear la llista de paquets clau del component del producte '%s'."},
@@ -276,7 +277,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_exec_dpkg_arch_register", "No s'ha pogut executar l'ordre `/usr/bin/dpkg --add-architecture %s`"},
     {"err_dpkg_arch_register",
      "No es pot afegir l'arquitectura %s. Executi manualment l'ordre `/usr/bin/dpkg --add-architecture "
-     "%s` i reiniciï la instal·lació o l'actualització."},
+     "%s` i reiniciï la instal·lació o l'actualització de versió."},
     {"err_aptget_update_exec", "No s'ha pogut actualitzar la memòria cau d'apt."},
     {"err_no_apt", "No s'ha trobat la utilitat 'apt' al sistema."},
     {"err_debinstall", "S'ha produït un error en intentar instal·lar els paquets."},
@@ -361,13 +362,14 @@ const CatalogueEntry errorTexts[] = {
     {"err_user_lost", "Acaba de finalitzar la sessió en prémer Ctrl + D."},
     {"err_show_pkglist", "No es pot mostrar la llista de paquets."},
     {"err_passwds_missmatch", "Les contrasenyes indicades no coincideixen"},
-    {"err_cmd_upgrade_no_smth", "L'ordre 'upgrade' requereix que la versió s'indiqui explícitament. "},
+    {"err_cmd_upgrade_no_smth", "L'ordre 'upgrade' requereix que el llançament s'indiqui explícitament. "},
     {"err_cmd_upgrade_no_product",
-     "Comenci per afegir a la línia d'ordres l'ID del producte al qual vol actualitzar, de la taula "
-     "anterior o de la sortida de l'ordre 'list'."},
+     "Comenci per afegir a la línia d'ordres l'ID del producte que vol actualitzar a una versió nova, de "
+     "la taula anterior o de la sortida de l'ordre 'list'."},
     {"err_cmd_upgrade_no_release",
      "Asseguri's que la línia d'ordres contingui l'ID de producte i el número de versió, o bé l'ID de "
-     "versió. Consulti la taula anterior o la sortida de l'ordre 'list' per a veure els valors possibles."},
+     "llançament. Consulti la taula anterior o la sortida de l'ordre 'list' per a veure els valors "
+     "possibles."},
 
     // Kept for compatibility; nothing raises them at present
     {"err_msi_info_brief",

@@ -59,16 +59,15 @@ const CatalogueEntry errorTexts[] = {
     {"err_misfile", "Filen %s blev ikke fundet."},
     {"err_rcfile_open", "Kan ikke læse installationsprogrammets konfigurationsfil %s."},
     {"err_unkn_option",
-     "Der blev angivet en ukendt indstilling. Kør Tavix Installer med indstillingen --help-options "
-     "for at se de indstillinger, der findes i den indstillingsbaserede grænseflade, du bruger."},
+     "Der blev angivet et ukendt tilvalg. Kør Tavix Installer med tilvalget --help-options for at se de "
+     "tilvalg, der findes i den tilvalgsbaserede grænseflade, du bruger."},
     {"err_unkn_arg",
-     "Fortolkningsfejl i kommandolinjen: ingen argumenter må følge indstillingerne.\n"
-     "Følgende argumenter blev fundet efter den sidste indstilling:\n"},
+     "Fortolkningsfejl i kommandolinjen: ingen argumenter må følge tilvalgene.\n"
+     "Følgende argumenter blev fundet efter det sidste tilvalg:\n"},
     {"err_cmd_override",
-     "Der blev angivet en forkert kombination af indstillinger.\n"
-     "Indstillingerne %s og %s kan ikke bruges sammen.\n"
-     "Se installationsprogrammets hjælpeside for at få flere oplysninger (kør Tavix Installer med "
-     "indstillingen --help-options)."},
+     "Der blev angivet en forkert kombination af tilvalg.\n"
+     "Tilvalgene %s og %s kan ikke bruges sammen.\n"
+     "Se installationsprogrammets hjælpeside for at få flere oplysninger (kør Tavix Installer med tilvalget --help-options)."},
     {"err_bool_val",
      "Den forkerte værdi '%s' blev angivet for parameteren '%s'.\n"
      "Du kan kun bruge værdierne 'yes' eller 'no' med denne parameter."},
@@ -113,15 +112,15 @@ const CatalogueEntry errorTexts[] = {
     {"param_password_contains_invalid_characters",
      "Den angivne adgangskode indeholder symboler, der ikke understøttes."},
     {"param_password_validation_failed", "Den angivne adgangskode kunne ikke valideres af en ukendt årsag."},
-    {"err_retry_arg", "Forkert argument til indstillingen %s: det skal være et positivt heltal."},
-    {"err_opt_conflict", "Indstillingerne '--%s' og '--%s' kan ikke angives sammen"},
-    {"err_opt_requires", "Indstillingen '--%s' kræver, at indstillingen '--%s' også angives"},
+    {"err_retry_arg", "Forkert argument til tilvalget %s: det skal være et positivt heltal."},
+    {"err_opt_conflict", "Tilvalgene '--%s' og '--%s' kan ikke angives sammen"},
+    {"err_opt_requires", "Tilvalget '--%s' kræver, at tilvalget '--%s' også angives"},
     {"err_opt_list_requires_exact_release",
-     "Indstillingerne --presets, --components og --options kræver, at der angives en bestemt release, "
-     "enten som release-id eller som produkt-id og version"},
+     "Tilvalgene --presets, --components og --options kræver, at der angives en bestemt release, enten "
+     "som release-id eller som produkt-id og version"},
     {"err_opt_list_option_requires_release",
-     "Indstillingen '--%s' kræver en bestemt release: et release-id eller et produkt-id og en "
-     "version. Release-id'er: %s."},
+     "Tilvalget '--%s' kræver en bestemt release: et release-id eller et produkt-id og en version. "
+     "Release-id'er: %s."},
     {"err_opt_version_requires_prod_id",
      "Der skal angives et produkt-id sammen med versionen '%s' for at angive en release"},
     {"err_opt_no_rel_for_version_in_prod_id", "Kan ikke finde releasen med versionen '%s' i produktet '%s'"},
@@ -130,7 +129,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_opt_no_installed_prods",
      "Der er endnu ikke installeret nogen produkter. Brug først kommandoen 'install' til at installere et."},
     {"err_opt_panel_only_requires_tavix",
-     "Indstillingen --panel-only kræver, at vælgeren produkt-id er '%s', angivet: '%s'"},
+     "Tilvalget --panel-only kræver, at vælgeren produkt-id er '%s', angivet: '%s'"},
     {"err_opt_need_prod_id",
      "Angiv det produkt, der skal ændres, ved at tilføje vælgeren produkt-id på kommandolinjen. Følgende "
      "produkter er installeret i øjeblikket: %s."},
@@ -146,9 +145,9 @@ const CatalogueEntry errorTexts[] = {
     {"err_opt_selector_multiple_versions", "Kan ikke vælge flere versioner på én gang: %s. "},
     {"err_opt_selector_rel_id_and_version", "Kan ikke vælge release-id '%s' og version '%s' på én gang. "},
     {"err_opt_selector_only_one", "Angiv kun én af dem på kommandolinjen."},
-    {"err_opt_show_options_wo_components", "Indstillingen --show-options bruges kun sammen med --show-components"},
+    {"err_opt_show_options_wo_components", "Tilvalget --show-options bruges kun sammen med --show-components"},
     {"err_opt_int_uninst_wo_rm_everything",
-     "Indstillingen --interactive-uninstall bruges kun sammen med --remove-everything"},
+     "Tilvalget --interactive-uninstall bruges kun sammen med --remove-everything"},
 
     // Package model, versions, package cache and installed packages
     {"err_no_debpartver", "Der opstod en intern fejl i DebVersion, linje &lt;linjenummer&gt;"},
@@ -236,9 +235,9 @@ const CatalogueEntry errorTexts[] = {
      "Forventet: %s, faktisk: %s."},
     {"err_rel_notsupp", "Den release-version, du har valgt, er ikke tilgængelig for dit operativsystem."},
     {"err_no_prod_rel_id_advice",
-     "Kør Tavix Installer med indstillingen --show-releases eller kommandoen 'list' for at få listen over "
-     "produkter og deres nyeste releases, der kan installeres. Brug indstillingen --show-all-releases "
-     "eller kommandoen 'list-all' for at få listen over alle produkter og deres releases fra "
+     "Kør Tavix Installer med tilvalget --show-releases eller kommandoen 'list' for at få listen over "
+     "produkter og deres nyeste releases, der kan installeres. Brug tilvalget --show-all-releases eller "
+     "kommandoen 'list-all' for at få listen over alle produkter og deres releases fra "
      "installationskilden."},
     {"err_no_product_id", "Der er intet produkt med id'et '%s' på installationskilden."},
     {"err_no_release_id", "Der er ingen release med id'et '%s' af produktet '%s' på installationskilden."},
@@ -328,21 +327,21 @@ const CatalogueEntry errorTexts[] = {
      "Opgrader til den næste tilgængelige produktversion for at modtage softwareopdateringer."},
     {"err_prod_nocurrent", "Produktet '%s' er ikke installeret endnu."},
     {"err_no_command",
-     "Der blev ikke angivet nogen kommandoindstilling.\n"
-     "Kør Tavix Installer med indstillingen --help-options for at få listen over kommandoindstillinger."},
+     "Der blev ikke angivet noget kommandotilvalg.\n"
+     "Kør Tavix Installer med tilvalget --help-options for at få listen over kommandotilvalg."},
     {"err_stopped_by_user", "Installationen blev stoppet efter anmodning fra en bruger. "},
     {"err_chk_exclusive", "Kunne ikke kontrollere, om Tavix Installer allerede kører."},
     {"err_examine_stopped",
      "\n"
      " Løs alle fundne problemer, og kør Tavix Installer igen."},
     {"err_custom_installation_in_non_interactive_mode",
-     "--installation-type Custom er ikke tilladt i ikke-interaktiv tilstand. Brug indstillingen "
+     "--installation-type Custom er ikke tilladt i ikke-interaktiv tilstand. Brug tilvalget "
      "--install-component for at udføre en brugerdefineret installation."},
     {"err_not_root", "Tavix Installer skal køres med root-rettigheder."},
     {"err_not_root_hint", "Kør den som root, for eksempel med sudo."},
     {"err_opt_parse_add",
-     "Kør Tavix Installer med indstillingerne 'help %s -v' for at få oplysninger om de indstillinger, "
-     "der findes til denne kommando."},
+     "Kør Tavix Installer med tilvalgene 'help %s -v' for at få oplysninger om de tilvalg, der findes til "
+     "denne kommando."},
     {"err_prod_ver_already_installed",
      "Version %s af produktet '%s' er allerede installeret. Brug kommandoen 'update' til at opdatere det "
      "eller kommandoen 'add' til at installere flere komponenter."},
@@ -350,7 +349,7 @@ const CatalogueEntry errorTexts[] = {
     // Console pages and reports
     {"err_comp_instalr", "Komponenten %s er allerede installeret."},
     {"err_comp_uninstall_not_supported", "Komponenten %s kan ikke fjernes."},
-    {"err_src_xmlblist", "Indstillingerne --enable-xml-output og --show-os-list kan ikke bruges samtidig."},
+    {"err_src_xmlblist", "Tilvalgene --enable-xml-output og --show-os-list kan ikke bruges samtidig."},
     {"err_user_lost", "Du har netop afsluttet din session ved at trykke på Ctrl + D."},
     {"err_show_pkglist", "Kan ikke vise en liste over pakker."},
     {"err_passwds_missmatch", "De angivne adgangskoder stemmer ikke overens"},

@@ -4,7 +4,7 @@
 // the "%s" fields of its English twin in number and order, and the blanks and line
 // breaks at either end where a raiser joins it to another text. The user is addressed
 // as "usted"; quotation marks are the plain ASCII ones; the installer keeps its name
-// "Tavix Installer".
+// "Tavix Installer", and in running text is "el instalador".
 namespace catalogue_es_ES {
 const CatalogueEntry errorTexts[] = {
     // Foundation: commands, locks, regular expressions, files
@@ -27,7 +27,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_non_digit", "Formato de número no válido."},
     {"err_bad_regexp", "No se puede compilar la expresión regular '%s': %s"},
     {"err_bad_match_arg",
-     "Error interno del installer: se ha indicado el argumento NULL en lugar de una cadena de texto "
+     "Error interno del instalador: se ha indicado el argumento NULL en lugar de una cadena de texto "
      "(Regexp:match(), línea 31)."},
     {"err_regexp_nomem", "Durante la búsqueda con una expresión regular, el sistema se ha quedado sin memoria."},
     {"err_bad_subexpr",
@@ -56,7 +56,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_fileread2", "No se pudo leer el archivo %s: %s."},
     {"err_filewrite2", "No se pudo escribir en el archivo %s: %s."},
     {"err_misfile", "No se ha encontrado el archivo %s."},
-    {"err_rcfile_open", "No se puede leer el archivo de configuración del installer %s."},
+    {"err_rcfile_open", "No se puede leer el archivo de configuración del instalador %s."},
     {"err_unkn_option",
      "Se ha indicado una opción desconocida. Ejecute Tavix Installer con la opción --help-options "
      "para ver las opciones disponibles en la interfaz basada en opciones que está utilizando."},
@@ -67,7 +67,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_cmd_override",
      "Se ha indicado una combinación de opciones incorrecta.\n"
      "Las opciones %s y %s no pueden usarse juntas.\n"
-     "Consulte la página de ayuda del installer para obtener más detalles (ejecute Tavix Installer "
+     "Consulte la página de ayuda del instalador para obtener más detalles (ejecute Tavix Installer "
      "con la opción --help-options)."},
     {"err_bool_val",
      "Se ha indicado el valor incorrecto '%s' para el parámetro '%s'.\n"
@@ -118,15 +118,15 @@ const CatalogueEntry errorTexts[] = {
     {"err_opt_conflict", "Las opciones '--%s' y '--%s' no pueden indicarse juntas"},
     {"err_opt_requires", "La opción '--%s' requiere que se indique también la opción '--%s'"},
     {"err_opt_list_requires_exact_release",
-     "Las opciones --presets, --components y --options requieren que se indique una versión exacta, "
-     "ya sea mediante el ID de versión o mediante el ID de producto y el número de versión"},
+     "Las opciones --presets, --components y --options requieren que se indique una release exacta, "
+     "ya sea mediante el ID de release o mediante el ID de producto y el número de versión"},
     {"err_opt_list_option_requires_release",
-     "La opción '--%s' requiere una versión exacta: un ID de versión, o un ID de producto y un número "
-     "de versión. ID de versión: %s."},
+     "La opción '--%s' requiere una release exacta: un ID de release, o un ID de producto y un número "
+     "de versión. ID de release: %s."},
     {"err_opt_version_requires_prod_id",
-     "Para seleccionar una versión debe indicarse un ID de producto junto con la versión '%s'"},
-    {"err_opt_no_rel_for_version_in_prod_id", "No se encuentra la versión '%s' en el producto '%s'"},
-    {"err_opt_no_rel_id", "No se encuentra la versión con ID '%s'"},
+     "Para seleccionar una release debe indicarse un ID de producto junto con la versión '%s'"},
+    {"err_opt_no_rel_for_version_in_prod_id", "No se encuentra la release con la versión '%s' en el producto '%s'"},
+    {"err_opt_no_rel_id", "No se encuentra la release con ID '%s'"},
     {"err_opt_only_prod_id_selector", "Con el comando '%s' solo se admite el selector de ID de producto."},
     {"err_opt_no_installed_prods",
      "Todavía no hay ningún producto instalado. Use primero el comando 'install' para instalar uno."},
@@ -139,16 +139,16 @@ const CatalogueEntry errorTexts[] = {
      "Comando desconocido: %s\n"
      "Use el comando 'help' sin argumentos para ver la lista de comandos disponibles."},
     {"err_opt_selector_no_match",
-     "El selector '%s' no coincide con ningún ID de producto, ID de versión, nivel de versión ni "
+     "El selector '%s' no coincide con ningún ID de producto, ID de release, nivel de release ni "
      "número de versión. "},
     {"err_opt_selector_ambigous", "El selector '%s' es ambiguo. "},
     {"err_opt_selector_use_list", "Use el comando 'list' o 'list-all' para ver los elementos conocidos."},
     {"err_opt_selector_multiple_prod_ids", "No se pueden seleccionar varios productos a la vez: %s. "},
-    {"err_opt_selector_multiple_rel_ids", "No se pueden seleccionar varios ID de versión a la vez: %s. "},
+    {"err_opt_selector_multiple_rel_ids", "No se pueden seleccionar varios ID de release a la vez: %s. "},
     {"err_opt_selector_multiple_versions", "No se pueden seleccionar varias versiones a la vez: %s. "},
     {"err_opt_selector_rel_id_and_version",
-     "No se pueden seleccionar a la vez el ID de versión '%s' y la versión '%s'. "},
-    {"err_opt_selector_only_one", "Indique solo uno de ellos en la línea de comandos."},
+     "No se pueden seleccionar a la vez el ID de release '%s' y el número de versión '%s'. "},
+    {"err_opt_selector_only_one", "Indique solo un valor en la línea de comandos."},
     {"err_opt_show_options_wo_components", "La opción --show-options solo se usa junto con --show-components"},
     {"err_opt_int_uninst_wo_rm_everything",
      "La opción --interactive-uninstall solo se usa junto con --remove-everything"},
@@ -233,7 +233,7 @@ const CatalogueEntry errorTexts[] = {
      "No se ha podido leer el origen de instalación %s. Compruebe su dirección y que responda, "
      "indique otro origen con --source o deje que cada archivo se intente más veces con %s."},
     {"err_source_no_answer", "El origen de instalación %s no ha respondido (conexión rechazada, o host desconocido o inaccesible). Compruebe su dirección o indique otro origen con --source."},
-    {"err_source_too_slow", "El origen de instalación %s no ha respondido a tiempo. Deje que cada archivo se reintente más veces con %s."},
+    {"err_source_too_slow", "El origen de instalación %s no ha respondido a tiempo. Aumente el número de reintentos por archivo con %s."},
     {"err_source_silent", "El origen de instalación %s no ha enviado ninguna respuesta antes de agotarse el tiempo de espera. Compruebe su dirección y si un proxy o un cortafuegos en el camino retiene la conexión, o indique otro origen con --source."},
     {"err_host_not_asked_again", "El host %s no ha respondido antes en esta ejecución y no se le vuelve a preguntar."},
     {"err_source_dir_missing",
@@ -244,11 +244,11 @@ const CatalogueEntry errorTexts[] = {
     {"err_rel_notsupp", "La versión que ha seleccionado no está disponible para su sistema operativo."},
     {"err_no_prod_rel_id_advice",
      "Ejecute Tavix Installer con la opción --show-releases o el comando 'list' para obtener la lista "
-     "de productos y sus versiones más recientes disponibles para la instalación. Use la opción "
+     "de productos y sus releases más recientes disponibles para la instalación. Use la opción "
      "--show-all-releases o el comando 'list-all' para obtener la lista de todos los productos y sus "
-     "versiones en el origen de instalación."},
+     "releases en el origen de instalación."},
     {"err_no_product_id", "No hay ningún producto con el ID '%s' en el origen de instalación."},
-    {"err_no_release_id", "No hay ninguna versión con el ID '%s' del producto '%s' en el origen de instalación."},
+    {"err_no_release_id", "No hay ninguna release con el ID '%s' del producto '%s' en el origen de instalación."},
     {"err_no_space2", "No se pudo descargar el archivo, probablemente por falta de espacio libre en el disco.\n"},
     {"err_md5_pre", "No se puede calcular la suma de comprobación MD5 del archivo %s."},
     {"err_bad_keypackages", "No se pudo crear la lista de paquetes clave del componente del producto '%s'."},
@@ -291,7 +291,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_downgrade",
      "Tiene instalada en su sistema una versión más reciente del paquete %s.\n"
      "La instalación no continuará."},
-    {"err_unkn_pkgtype", "Error interno en Installer, línea 251: tipo de paquete desconocido."},
+    {"err_unkn_pkgtype", "Error interno en el instalador, línea 251: tipo de paquete desconocido."},
     {"err_prep_group",
      "No se pueden instalar los paquetes solicitados porque hay problemas de dependencias de paquetes."},
     {"err_syscache_open", "No se pudo abrir el archivo %s."},
@@ -368,13 +368,13 @@ const CatalogueEntry errorTexts[] = {
     {"err_user_lost", "Acaba de finalizar su sesión al pulsar Ctrl + D."},
     {"err_show_pkglist", "No se puede mostrar la lista de paquetes."},
     {"err_passwds_missmatch", "Las contraseñas indicadas no coinciden"},
-    {"err_cmd_upgrade_no_smth", "El comando 'upgrade' requiere que la versión se indique explícitamente. "},
+    {"err_cmd_upgrade_no_smth", "El comando 'upgrade' requiere que la release se indique explícitamente. "},
     {"err_cmd_upgrade_no_product",
      "Empiece por añadir a la línea de comandos el ID del producto al que desea actualizar, tomado "
      "de la tabla anterior o de la salida del comando 'list'."},
     {"err_cmd_upgrade_no_release",
      "Asegúrese de que la línea de comandos contenga el ID de producto y el número de versión, o "
-     "bien el ID de versión. Consulte la tabla anterior o la salida del comando 'list' para ver los "
+     "bien el ID de release. Consulte la tabla anterior o la salida del comando 'list' para ver los "
      "valores posibles."},
 
     // Kept for compatibility; nothing raises them at present

@@ -224,9 +224,11 @@ const CatalogueEntry errorTexts[] = {
      "%s"},
     {"err_source_unreachable",
      "Asennuslähdettä %s ei voitu lukea. Tarkista sen osoite ja että se vastaa, anna toinen lähde "
-     "valinnalla --source tai anna jokaista tiedostoa yrittää useammin valinnalla %s."},
+     "valinnalla --source tai kasvata tiedostokohtaisten uusintayritysten määrää valinnalla %s."},
     {"err_source_no_answer", "Asennuslähde %s ei vastannut (yhteys torjuttiin, tai isäntä on tuntematon tai tavoittamattomissa). Tarkista sen osoite tai anna toinen lähde valinnalla --source."},
-    {"err_source_too_slow", "Asennuslähde %s ei vastannut ajoissa. Anna jokaista tiedostoa yrittää uudelleen useammin valinnalla %s."},
+    {"err_source_too_slow",
+     "Asennuslähde %s ei vastannut ajoissa. Kasvata tiedostokohtaisten uusintayritysten määrää "
+     "valinnalla %s."},
     {"err_source_silent", "Asennuslähde %s ei lähettänyt vastausta ennen aikakatkaisua. Tarkista sen osoite ja se, pidättääkö jokin välityspalvelin tai palomuuri matkalla yhteyttä, tai anna toinen lähde valinnalla --source."},
     {"err_host_not_asked_again", "Isäntä %s ei vastannut aiemmin tämän ajon aikana, eikä siltä kysytä uudelleen."},
     {"err_source_dir_missing",
@@ -273,8 +275,8 @@ const CatalogueEntry errorTexts[] = {
     {"err_deb_info_apt_cache", "Paketin %s tietojen hakeminen apt-pakettivarastosta epäonnistui."},
     {"err_exec_dpkg_arch_register", "Komentoa `/usr/bin/dpkg --add-architecture %s` ei voitu suorittaa"},
     {"err_dpkg_arch_register",
-     "Arkkitehtuuria %s ei voitu lisätä. Suorita komento `/usr/bin/dpkg --add-architecture %s` käsin ja "
-     "käynnistä asennus tai päivitys uudelleen."},
+     "Arkkitehtuuria %s ei voitu lisätä. Suorita komento `/usr/bin/dpkg --add-architecture %s` "
+     "käsin ja käynnistä asennus tai versiopäivitys uudelleen."},
     {"err_aptget_update_exec", "Apt-välimuistin päivitys epäonnistui."},
     {"err_no_apt", "Apuohjelmaa 'apt' ei löytynyt järjestelmästä."},
     {"err_debinstall", "Pakettien asennusyrityksessä tapahtui virhe."},
@@ -355,8 +357,8 @@ const CatalogueEntry errorTexts[] = {
     {"err_passwds_missmatch", "Annetut salasanat eivät täsmää"},
     {"err_cmd_upgrade_no_smth", "Komento 'upgrade' edellyttää, että julkaisu annetaan nimenomaisesti. "},
     {"err_cmd_upgrade_no_product",
-     "Lisää ensin komentoriville sen tuotteen tunnus, johon haluat päivittää, yllä olevasta taulukosta "
-     "tai komennon 'list' tulosteesta."},
+     "Lisää ensin komentoriville sen tuotteen tunnus, jonka versioon haluat päivittää, yllä "
+     "olevasta taulukosta tai komennon 'list' tulosteesta."},
     {"err_cmd_upgrade_no_release",
      "Varmista, että komentorivillä on joko sekä tuotteen tunnus että julkaisuversio tai julkaisun "
      "tunnus. Mahdolliset arvot näet yllä olevasta taulukosta tai komennon 'list' tulosteesta."},

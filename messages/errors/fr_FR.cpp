@@ -127,7 +127,7 @@ const CatalogueEntry errorTexts[] = {
      "une version. ID de révision\u00A0: %s."},
     {"err_opt_version_requires_prod_id",
      "Un ID de produit doit être indiqué avec la version '%s' pour désigner une révision"},
-    {"err_opt_no_rel_for_version_in_prod_id", "Impossible de trouver la révision en version '%s' dans le produit '%s'"},
+    {"err_opt_no_rel_for_version_in_prod_id", "Impossible de trouver une révision portant la version '%s' dans le produit '%s'"},
     {"err_opt_no_rel_id", "Impossible de trouver la révision d'ID '%s'"},
     {"err_opt_only_prod_id_selector", "Seul le sélecteur d'ID de produit est autorisé pour la commande '%s'."},
     {"err_opt_no_installed_prods",
@@ -150,7 +150,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_opt_selector_multiple_versions", "Impossible de sélectionner plusieurs versions à la fois\u00A0: %s. "},
     {"err_opt_selector_rel_id_and_version",
      "Impossible de sélectionner à la fois l'ID de révision '%s' et la version '%s'. "},
-    {"err_opt_selector_only_one", "Indiquez un seul d'entre eux sur la ligne de commande."},
+    {"err_opt_selector_only_one", "N'indiquez qu'une seule valeur sur la ligne de commande."},
     {"err_opt_show_options_wo_components", "L'option --show-options ne s'utilise qu'avec --show-components"},
     {"err_opt_int_uninst_wo_rm_everything",
      "L'option --interactive-uninstall ne s'utilise qu'avec --remove-everything"},
@@ -207,10 +207,10 @@ const CatalogueEntry errorTexts[] = {
      "l'élément racine est mal nommé."},
     {"err_inf3_noid", "L'attribut 'id' de l'élément racine est introuvable dans le fichier %s"},
     {"err_prod_keypkg", "La liste des packages clés du produit est introuvable dans le fichier %s"},
-    {"err_inf3_norel", "Le fichier %s ne contient aucune liste des versions de révision du produit"},
+    {"err_inf3_norel", "Le fichier %s ne contient aucune liste des versions des révisions du produit"},
     {"err_inf3_relid", "L'attribut de version de révision 'id' est introuvable dans le fichier %s, à %s"},
     {"err_inf3_relname", "L'attribut de version de révision 'name' est introuvable dans le fichier %s, à %s"},
-    {"err_inf3_relver", "L'attribut de version de révision 'version' est introuvable dans le fichier %s, à %s"},
+    {"err_inf3_relver", "L'attribut 'version' de la révision est introuvable dans le fichier %s, à %s"},
     {"err_inf3_upgalw",
      "L'attribut de version de révision 'upgrade_allowed_from' est introuvable dans le fichier %s, à %s"},
     {"err_inf3_vndr", "L'attribut de build 'os_vendor' est introuvable dans le fichier %s, à %s"},
@@ -239,7 +239,7 @@ const CatalogueEntry errorTexts[] = {
      "La source d'installation %s n'a pas pu être lue. Vérifiez son adresse et qu'elle répond, "
      "indiquez une autre source avec --source ou faites essayer chaque fichier plus de fois avec %s."},
     {"err_source_no_answer", "La source d'installation %s n'a pas répondu (connexion refusée, ou hôte inconnu ou injoignable). Vérifiez son adresse ou indiquez une autre source avec --source."},
-    {"err_source_too_slow", "La source d'installation %s n'a pas répondu à temps. Faites réessayer chaque fichier plus de fois avec %s."},
+    {"err_source_too_slow", "La source d'installation %s n'a pas répondu à temps. Augmentez le nombre de tentatives par fichier avec %s."},
     {"err_source_silent", "La source d'installation %s n'a envoyé aucune réponse avant l'expiration du délai. Vérifiez son adresse et si un proxy ou un pare-feu sur le chemin retient la connexion, ou indiquez une autre source avec --source."},
     {"err_host_not_asked_again", "L'hôte %s n'a pas répondu plus tôt dans cette exécution et n'est plus interrogé."},
     {"err_source_dir_missing",
@@ -422,15 +422,15 @@ const CatalogueEntry errorTexts[] = {
      "Une erreur interne s'est produite dans le programme d'installation de Tavix, Component, ligne 47."},
     {"err_no_such_inst_type",
      "Il n'existe pas de type d'installation '%s' du "
-     "produit '%s'. Types d'installation : %s."},
-    {"err_pm_stopped_unchanged", "Le gestionnaire de paquets a été arrêté avant de modifier le moindre paquet."},
+     "produit '%s'. Types d'installation\u00A0: %s."},
+    {"err_pm_stopped_unchanged", "Le gestionnaire de packages a été arrêté avant de modifier le moindre package."},
     {"err_pm_let_finish_succeeded",
-     "Le gestionnaire de paquets avait commencé à modifier des paquets et a été laissé terminer : sa "
+     "Le gestionnaire de packages avait commencé à modifier des packages\u00A0; on l'a laissé terminer\u00A0: sa "
      "transaction a réussi. Les actions postérieures à l'installation n'ont pas été exécutées."},
     {"err_pm_let_finish_failed",
-     "Le gestionnaire de paquets avait commencé à modifier des paquets et a été "
-     "laissé terminer : sa transaction a échoué (code de sortie %s)."},
-    {"err_apt_policy_empty", "(apt-cache policy n'a rien affiché ; code de sortie %s)"},
+     "Le gestionnaire de packages avait commencé à modifier des packages\u00A0; on l'a "
+     "laissé terminer\u00A0: sa transaction a échoué (code de sortie %s)."},
+    {"err_apt_policy_empty", "(apt-cache policy n'a rien affiché\u00A0; code de sortie %s)"},
 };
 
 const CatalogueTable errorTable = OM_CATALOGUE_TABLE(errorTexts);

@@ -16,10 +16,11 @@ const CatalogueEntry errorTexts[] = {
     {"err_exec_forkfail", "Nem sikerült végrehajtani egy külső parancsot: a fork() művelet sikertelen volt."},
     {"err_exec_execfail", "Nem sikerült végrehajtani egy külső parancsot: az exec() művelet sikertelen volt."},
     {"err_exec_signal", "A végrehajtott folyamat leállt, mert a rendszertől kezeletlen jelzést kapott."},
-    {"err_exec_cmd_not_found", "Nem sikerült végrehajtani a(z) '%s’ külső parancsot: a parancs nem található."},
+    {"err_exec_cmd_not_found",
+     "Nem sikerült végrehajtani a(z) '%s' külső parancsot: a parancs nem található."},
     {"err_exec_non_zero", "A(z) '%s' külső parancs nem nulla kilépési állapottal (%s) fejeződött be."},
     {"err_empty_output", "Nem érkezett adat a(z) %s segédprogramtól."},
-    {"err_lock_get", "Nem sikerült &lt;file name&gt; fájl zárolása rendszerhiba miatt:"},
+    {"err_lock_get", "Nem sikerült zárolni a(z) &lt;file name&gt; fájlt rendszerhiba miatt."},
     {"err_lock_locked", "Már fut a Tavix Installer segédprogram."},
     {"err_lock_file", "Nem sikerült zárolni a(z) %s fájlt rendszerhiba miatt: %s."},
     {"err_lock_shutdown", "Nem sikerült feloldani a(z) %s fájl zárolását."},
@@ -47,30 +48,31 @@ const CatalogueEntry errorTexts[] = {
      "Nem sikerült meghívni a getMatch függvényt: ez a függvény nem támogatja a részkifejezéseket. A "
      "részkifejezésekhez a matchSub függvényt kell használni."},
     {"err_spsepval", "Szintaktikai hiba a(z) '%s' sorban: az értékeket szóközökkel kell elválasztani."},
-    {"err_mkdir", "Nem sikerült létrehozni %s könyvtárat: %s."},
+    {"err_mkdir", "Nem sikerült létrehozni a(z) %s könyvtárat: %s."},
     {"err_rmfile2", "Nem sikerült törölni a(z) %s fájlt: %s."},
-    {"err_copy1", "%s fájl nem másolható, mivel nincs ilyen fájl."},
-    {"err_copy2", "%s fájl nem másolható, mivel %s egy könyvtár, nem pedig fájl."},
-    {"err_copy3", "%s fájl nem másolható %s helyre, mivel ilyen nevű fájl már létezik."},
+    {"err_copy1", "A(z) %s fájl nem másolható, mivel nincs ilyen fájl."},
+    {"err_copy2", "A(z) %s fájl nem másolható, mivel %s egy könyvtár, nem pedig fájl."},
+    {"err_copy3", "A(z) %s fájl nem másolható %s helyre, mivel ilyen nevű fájl már létezik."},
     {"err_fileread1", "Nem sikerült megnyitni a(z) %s fájlt: %s."},
     {"err_filewrite1", "Nem sikerült írásra megnyitni a(z) %s fájlt: %s."},
     {"err_fileread2", "Nem sikerült olvasni a(z) %s fájlt: %s."},
     {"err_filewrite2", "Nem sikerült írni a(z) %s fájlba: %s."},
-    {"err_misfile", "%s fájl nem található."},
+    {"err_misfile", "A(z) %s fájl nem található."},
     {"err_rcfile_open", "Nem olvasható a telepítő %s konfigurációs fájlja."},
     {"err_unkn_option",
-     "Ismeretlen beállítás került megadásra. A --help-options beállítással futtassa a Tavix Installer "
-     "segédprogramot a használt beállításalapú felületen rendelkezésre álló beállítások megtekintéséhez."},
+     "Ismeretlen kapcsoló került megadásra. A --help-options kapcsolóval futtassa a Tavix "
+     "Installer segédprogramot a használt kapcsolóalapú felületen rendelkezésre álló kapcsolók "
+     "megtekintéséhez."},
     {"err_unkn_arg",
-     "Parancssor elemzési hiba: Nem szerepelhet több argumentum a beállítások után.\n"
-     "A következő argumentumok szerepeltek az utolsó beállítás után:\n"},
+     "Parancssor elemzési hiba: Nem szerepelhet több argumentum a kapcsolók után.\n"
+     "A következő argumentumok szerepeltek az utolsó kapcsoló után:\n"},
     {"err_cmd_override",
-     "Helytelen beállításkombinációt adtak meg.\n"
-     "%s és %s beállítás nem használható együtt.\n"
-     "A telepítő súgóoldalát nézze meg a részletekért (a --help-options beállítás segítségével "
+     "Helytelen kapcsolókombinációt adtak meg.\n"
+     "A(z) %s és a(z) %s kapcsoló nem használható együtt.\n"
+     "A telepítő súgóoldalát nézze meg a részletekért (a --help-options kapcsoló segítségével "
      "futtassa a Tavix Installer segédprogramot)."},
     {"err_bool_val",
-     "Helytelen '%s’ érték került megadásra a(z) '%s’ paraméterhez.\n"
+     "Helytelen a megadott '%s' érték a(z) '%s' paraméterhez.\n"
      "Ennél a paraméternél csak a 'yes' vagy a 'no' érték használható."},
     {"err_rc_syntax", "Szintaktikai hiba a Tavix Installer segédprogram konfigurációs fájljában:"},
     {"err_rc_param", "FIGYELMEZTETÉS: Ismeretlen paraméter a Tavix Installer segédprogram konfigurációs fájljában: "},
@@ -113,23 +115,24 @@ const CatalogueEntry errorTexts[] = {
     {"param_password_too_long", "A megadott jelszó túl hosszú. A jelszó legfeljebb %s karakterből állhat."},
     {"param_password_contains_invalid_characters", "A megadott jelszó nem támogatott jeleket tartalmaz."},
     {"param_password_validation_failed", "A megadott jelszót ismeretlen okból nem sikerült ellenőrizni."},
-    {"err_retry_arg", "Helytelen argumentum a(z) %s beállításhoz: pozitív egész számnak kell lennie."},
-    {"err_opt_conflict", "A(z) '--%s' és a(z) '--%s' beállítás nem adható meg együtt."},
-    {"err_opt_requires", "A(z) '--%s’ beállítás megadásához a(z) '--%s' beállítást is meg kell adni."},
+    {"err_retry_arg", "Helytelen argumentum a(z) %s kapcsolóhoz: pozitív egész számnak kell lennie."},
+    {"err_opt_conflict", "A(z) '--%s' és a(z) '--%s' kapcsoló nem adható meg együtt."},
+    {"err_opt_requires", "A(z) '--%s' kapcsoló megadásához a(z) '--%s' kapcsolót is meg kell adni."},
     {"err_opt_list_requires_exact_release",
-     "A --presets, a --components és az --options beállításhoz pontosan meg kell adni a kiadást, vagy "
-     "kiadásazonosítóval, vagy termékazonosítóval és verzióval."},
+     "A --presets, a --components és az --options kapcsolóhoz pontosan meg kell adni a kiadást, "
+     "vagy kiadásazonosítóval, vagy termékazonosítóval és verzióval."},
     {"err_opt_list_option_requires_release",
-     "A(z) '--%s' beállításhoz pontosan meg kell adni a kiadást: kiadásazonosítóval, vagy "
+     "A(z) '--%s' kapcsolóhoz pontosan meg kell adni a kiadást: kiadásazonosítóval, vagy "
      "termékazonosítóval és verzióval. Kiadásazonosítók: %s."},
     {"err_opt_version_requires_prod_id",
-     "A kiadás megadásához a(z) '%s’ verzió mellett termékazonosítót is meg kell adni."},
-    {"err_opt_no_rel_for_version_in_prod_id", "Nem található '%s’ verziójú kiadás a(z) '%s' termékben."},
-    {"err_opt_no_rel_id", "Nem található '%s’ azonosítójú kiadás."},
-    {"err_opt_only_prod_id_selector", "A(z) '%s' parancsnál csak a termékazonosító választó engedélyezett."},
+     "A kiadás megadásához a(z) '%s' verzió mellett termékazonosítót is meg kell adni."},
+    {"err_opt_no_rel_for_version_in_prod_id", "Nem található '%s' verziójú kiadás a(z) '%s' termékben."},
+    {"err_opt_no_rel_id", "Nem található kiadás a(z) '%s' azonosítóval."},
+    {"err_opt_only_prod_id_selector", "A(z) '%s' parancsnál csak a termékazonosító-választó engedélyezett."},
     {"err_opt_no_installed_prods", "Még nincs telepített termék. Először telepítsen egyet az „install” paranccsal."},
     {"err_opt_panel_only_requires_tavix",
-     "A --panel-only beállításhoz a termékazonosító választónak „%s” értékűnek kell lennie, megadott érték: „%s”."},
+     "A --panel-only kapcsolóhoz a termékazonosító választónak „%s” értékűnek kell lennie, "
+     "megadott érték: „%s”."},
     {"err_opt_need_prod_id",
      "Adja meg a módosítandó terméket a termékazonosító választó parancssorhoz adásával. Jelenleg a "
      "következő termékek vannak telepítve: %s."},
@@ -137,20 +140,21 @@ const CatalogueEntry errorTexts[] = {
      "Ismeretlen parancs: %s\n"
      "Az elérhető parancsokat argumentumok nélkül a „help” parancs sorolja fel."},
     {"err_opt_selector_no_match",
-     "A(z) '%s’ választó egyetlen termékazonosítóval, kiadásazonosítóval, kiadási szinttel vagy kiadási "
-     "verzióval sem egyezik. "},
+     "A(z) '%s' választó egyetlen termékazonosítóval, kiadásazonosítóval, kiadási szinttel vagy "
+     "kiadási verzióval sem egyezik. "},
     {"err_opt_selector_ambigous", "A(z) '%s' választó nem egyértelmű. "},
     {"err_opt_selector_use_list", "Az ismert elemek listázásához használja a „list” vagy a „list-all” parancsot."},
     {"err_opt_selector_multiple_prod_ids", "Nem lehet egyszerre több terméket kiválasztani: %s. "},
     {"err_opt_selector_multiple_rel_ids", "Nem lehet egyszerre több kiadásazonosítót kiválasztani: %s. "},
     {"err_opt_selector_multiple_versions", "Nem lehet egyszerre több verziót kiválasztani: %s. "},
     {"err_opt_selector_rel_id_and_version",
-     "Nem lehet egyszerre kiválasztani a(z) '%s’ kiadásazonosítót és a(z) '%s' verziót. "},
+     "Nem lehet egyszerre kiválasztani a(z) '%s' kiadásazonosítót és a(z) '%s' verziót. "},
     {"err_opt_selector_only_one", "Ezek közül csak egyet adjon meg a parancssorban."},
     {"err_opt_show_options_wo_components",
-     "A --show-options beállítás csak a --show-components beállítással együtt használható."},
+     "A --show-options kapcsoló csak a --show-components kapcsolóval együtt használható."},
     {"err_opt_int_uninst_wo_rm_everything",
-     "Az --interactive-uninstall beállítás csak a --remove-everything beállítással együtt használható."},
+     "Az --interactive-uninstall kapcsoló csak a --remove-everything kapcsolóval együtt "
+     "használható."},
 
     // Package model, versions, package cache and installed packages
     {"err_no_debpartver", "Belső hiba történt a DebVersion fájlban, &lt;sor száma/. sor&gt;"},
@@ -164,8 +168,8 @@ const CatalogueEntry errorTexts[] = {
     {"err_cache_unexpend", "A fájl hiányos."},
     {"err_deps_nochance", "A kiválasztott összetevők csomagfüggőségi problémák miatt nem telepíthetők."},
     {"err_bad_deps", "A kiválasztott összetevők telepítése csomagfüggőségi problémák miatt nem lehetséges."},
-    {"err_deps_badpkg", "A telepítés nem folytatható, amíg %s csomag el nincs távolítva a rendszerből."},
-    {"err_deps_resolve_build", "Nem lehet „%s” csomagot telepíteni."},
+    {"err_deps_badpkg", "A telepítés nem folytatható, amíg a(z) %s csomag el nincs távolítva a rendszerből."},
+    {"err_deps_resolve_build", "Nem lehet telepíteni a(z) „%s” csomagot."},
     {"err_deps_install_build", "A(z) „%s” függőség, amelyet a(z) „%s” csomag igényel, nem oldható fel."},
     {"err_rpm_read_config", "Nem sikerült inicializálni az RPM-könyvtárat."},
     {"err_deb_info_brief",
@@ -182,7 +186,7 @@ const CatalogueEntry errorTexts[] = {
      "Nem sikerült lekérni a rendszerre telepített csomagok részletes adatait: Nem sikerült olvasni az "
      "RPM-segédprogram kimenetét."},
     {"err_empty_version", "Nincs megadva verzió. Hiba a Version fájlban."},
-    {"err_pkgread", "Nem sikerült olvasni %s csomagfájlt."},
+    {"err_pkgread", "Nem sikerült olvasni a(z) %s csomagfájlt."},
 
     // Product catalogue files and downloads
     {"err_inf3_parse", "Szintaktikai hiba a(z) %s fájlban: %s"},
@@ -200,14 +204,14 @@ const CatalogueEntry errorTexts[] = {
     {"err_inf3_osver", "A(z) %s fájlban nem található a build „os_version” attribútuma (hely: %s)."},
     {"err_inf3_osarch", "A(z) %s fájlban nem található a build „os_arch” attribútuma (hely: %s)."},
     {"err_inf3_bcfg", "A(z) %s fájlban nem található a build „config” attribútuma (hely: %s)."},
-    {"err_missing_attr", "%s attribútum nem található."},
-    {"err_inf_fname", "A „config” buildszám attribútum üres."},
+    {"err_missing_attr", "A(z) %s attribútum nem található."},
+    {"err_inf_fname", "A build „config” attribútuma üres."},
     {"err_config_parse", "Szintaktikai hiba a(z) %s fájlban: %s"},
     {"err_binf3_build", "A gyökérelem neve helytelen a(z) %s fájlban."},
     {"err_binf3_comps", "Nem található a termékösszetevők listája a(z) %s fájlban."},
-    {"err_binf3_compkey", "%s összetevő kulcscsomagjainak listája üres."},
+    {"err_binf3_compkey", "A(z) %s összetevő kulcscsomagjainak listája üres."},
     {"err_incompatible_products", "A(z) '%s' és a(z) '%s' termék nem telepíthető ugyanarra a kiszolgálóra."},
-    {"err_build_incomp", "A telepíteni kívánt alverziószám nem felel meg az operációs rendszerének."},
+    {"err_build_incomp", "A telepíteni kívánt build nem felel meg az operációs rendszerének."},
     {"err_curl_init", "Nem sikerült inicializálni a „curl” könyvtárat."},
     {"err_srcs_empty", "A csomagok nem kérhetők le, mert nem adta meg, honnan kell letölteni őket."},
     {"err_curl_setup", "Nem sikerült beállítani a „curl” könyvtárat."},
@@ -216,29 +220,38 @@ const CatalogueEntry errorTexts[] = {
      "%s"},
     {"err_source_unreachable",
      "A(z) %s telepítési forrás nem olvasható. Ellenőrizze a címét, és hogy válaszol-e, adjon meg "
-     "másik forrást a --source beállítással, vagy engedje, hogy minden fájlt többször próbáljon a(z) "
-     "%s beállítással."},
-    {"err_source_no_answer", "A(z) %s telepítési forrás nem válaszolt (a kapcsolatot elutasította, vagy a gazdagép ismeretlen vagy elérhetetlen). Ellenőrizze a címét, vagy adjon meg másik forrást a --source beállítással."},
-    {"err_source_too_slow", "A(z) %s telepítési forrás nem válaszolt időben. Engedje, hogy minden fájlt többször próbáljon újra a(z) %s beállítással."},
-    {"err_source_silent", "A(z) %s telepítési forrás nem küldött választ az időkorlát lejárta előtt. Ellenőrizze a címét, és hogy nem tartja-e vissza a kapcsolatot útközben egy proxy vagy tűzfal, vagy adjon meg másik forrást a --source beállítással."},
+     "másik forrást a --source kapcsolóval, vagy a(z) %s kapcsolóval növelje a fájlonkénti "
+     "újrapróbálkozások számát."},
+    {"err_source_no_answer",
+     "A(z) %s telepítési forrás nem válaszolt (a kapcsolatot elutasította, vagy a gazdagép "
+     "ismeretlen vagy elérhetetlen). Ellenőrizze a címét, vagy adjon meg másik forrást a --source "
+     "kapcsolóval."},
+    {"err_source_too_slow",
+     "A(z) %s telepítési forrás nem válaszolt időben. A(z) %s kapcsolóval növelje a fájlonkénti "
+     "újrapróbálkozások számát."},
+    {"err_source_silent",
+     "A(z) %s telepítési forrás nem küldött választ az időkorlát lejárta előtt. Ellenőrizze a "
+     "címét, és hogy nem tartja-e vissza a kapcsolatot útközben egy proxy vagy tűzfal, vagy adjon "
+     "meg másik forrást a --source kapcsolóval."},
     {"err_host_not_asked_again", "A(z) %s gazdagép ebben a futásban korábban nem válaszolt, ezért nem kérdezzük újra."},
     {"err_source_dir_missing",
-     "A telepítési forrás %s könyvtára nem található. Adjon meg egy létező könyvtárat a --source beállítással."},
+     "A telepítési forrás %s könyvtára nem található. Adjon meg egy létező könyvtárat a --source "
+     "kapcsolóval."},
     {"err_mk5check",
      "A(z) %s fájl MD5 ellenőrzőösszege nem egyezik a konfigurációs fájlban megadott értékkel. Várható: %s, "
      "tényleges: %s."},
     {"err_rel_notsupp", "A kiválasztott kiadás nem érhető el az Ön operációs rendszeréhez."},
     {"err_no_prod_rel_id_advice",
-     "A --show-releases beállítással vagy a „list” paranccsal futtassa a Tavix Installer segédprogramot a "
-     "termékek és a telepíthető legújabb kiadásaik listájának lekéréséhez. A telepítési forrásban lévő "
-     "összes termék és kiadásaik listájához használja a --show-all-releases beállítást vagy a „list-all” "
-     "parancsot."},
-    {"err_no_product_id", "Nincs '%s’ azonosítójú termék a telepítési forrásban."},
-    {"err_no_release_id", "Nincs '%s’ azonosítójú kiadása a(z) '%s’ terméknek a telepítési forrásban."},
+     "A --show-releases kapcsolóval vagy a „list” paranccsal futtassa a Tavix Installer "
+     "segédprogramot a termékek és a telepíthető legújabb kiadásaik listájának lekéréséhez. A "
+     "telepítési forrásban lévő összes termék és kiadásaik listájához használja a "
+     "--show-all-releases kapcsolót vagy a „list-all” parancsot."},
+    {"err_no_product_id", "Nincs '%s' azonosítójú termék a telepítési forrásban."},
+    {"err_no_release_id", "Nincs '%s' azonosítójú kiadása a(z) '%s' terméknek a telepítési forrásban."},
     {"err_no_space2", "A fájl nem tölthető le, valószínűleg azért, mert nincs elég szabad lemezterület.\n"},
     {"err_md5_pre", "Nem sikerült kiszámítani a(z) %s fájl MD5 ellenőrzőösszegét."},
     {"err_bad_keypackages", "Nem sikerült összeállítani a(z) '%s' termékösszetevő kulcscsomagjainak listáját."},
-    {"err_download_mkdir", "Nem sikerült létrehozni %s könyvtárat."},
+    {"err_download_mkdir", "Nem sikerült létrehozni a(z) %s könyvtárat."},
     {"err_ext_catalog_feed_parse", "Nem sikerült elemezni a bővítménykatalógus hírcsatornáját: %s."},
     {"err_ext_catalog_feed_parse_item", "Nem sikerült elemezni a bővítménykatalógus hírcsatornájának elemét: %s."},
     {"err_ext_catalog_collect_packages", "Nem sikerült összegyűjteni a bővítménykatalógus csomagjait: %s."},
@@ -247,29 +260,29 @@ const CatalogueEntry errorTexts[] = {
     {"err_bad_component", "Nem adta meg az összetevő nevét egy összetevő leírásában."},
     {"err_unkn_comp_status", "ismeretlen kód lett hozzárendelve a termékösszetevőhöz."},
     {"err_binf3_nocomps2", "A termékösszetevők listája üres."},
-    {"err_comp_notavail", "%s összetevő nem érhető el."},
-    {"err_comp_required", "%s összetevő nem zárható ki: kötelező összetevő."},
-    {"err_comprem_required", "%s összetevő nem távolítható el: kötelező összetevő."},
+    {"err_comp_notavail", "A(z) %s összetevő nem érhető el."},
+    {"err_comp_required", "A(z) %s összetevő nem zárható ki: kötelező összetevő."},
+    {"err_comprem_required", "A(z) %s összetevő nem távolítható el: kötelező összetevő."},
     {"err_misheaders",
      "A Tavix Installer segédprogram %s és %s konfigurációs fájlja egymással nem egyező csomaglistákat "
      "tartalmaz."},
-    {"err_mispkg", "%s csomag egyik csomagtárolóban sem található, ezért nem telepíthető."},
-    {"err_empty_comp", "%s összetevőben nincsenek csomagok."},
-    {"err_examine_launch_failed", "Nem sikerült elindítani %s’ ellenőrző parancsfájlt."},
+    {"err_mispkg", "A(z) %s csomag egyik csomagtárolóban sem található, ezért nem telepíthető."},
+    {"err_empty_comp", "A(z) %s összetevőben nincsenek csomagok."},
+    {"err_examine_launch_failed", "Nem sikerült elindítani a(z) '%s' ellenőrző parancsfájlt."},
     {"err_comps_not_found", "A következő termékösszetevők nem találhatók: %s. "},
-    {"err_comps_not_found_in_prod", "A következő összetevők nem találhatók a(z) '%s’ termékben: %s. "},
+    {"err_comps_not_found_in_prod", "A következő összetevők nem találhatók a(z) '%s' termékben: %s. "},
     {"err_comps_not_found_use_list", "Az elérhető összetevők nevének ellenőrzéséhez használja a „list” parancsot."},
-    {"err_deb_info_apt_cache", "Nem sikerült lekérni %s csomag adatait az apt adattárból."},
+    {"err_deb_info_apt_cache", "Nem sikerült lekérni a(z) %s csomag adatait az apt adattárból."},
     {"err_exec_dpkg_arch_register", "Nem sikerült végrehajtani a(z) `/usr/bin/dpkg --add-architecture %s` parancsot."},
     {"err_dpkg_arch_register",
-     "Nem sikerült hozzáadni %s architektúrát. Futtassa kézzel a(z) `/usr/bin/dpkg --add-architecture %s` "
-     "parancsot, majd indítsa újra a telepítést vagy a frissítést."},
+     "Nem sikerült hozzáadni a(z) %s architektúrát. Futtassa kézzel a(z) `/usr/bin/dpkg "
+     "--add-architecture %s` parancsot, majd indítsa újra a telepítést vagy a verziófrissítést."},
     {"err_aptget_update_exec", "Nem sikerült frissíteni az apt gyorsítótárat."},
     {"err_no_apt", "Az „apt” segédprogram nem található a rendszerben."},
     {"err_debinstall", "Hiba történt a csomagok telepítésének kísérlete közben."},
     {"err_deb_inst_exec", "Nem sikerült végrehajtani egy csomagtelepítési parancsot."},
     {"err_downgrade",
-     "%s csomag újabb verziója van telepítve a rendszerén.\n"
+     "A(z) %s csomag újabb verziója van telepítve a rendszerén.\n"
      "A telepítés nem folytatódik."},
     {"err_unkn_pkgtype", "Belső hiba az Installer fájlban, 251. sor: ismeretlen csomagtípus."},
     {"err_prep_group", "A kért csomagok nem telepíthetők, mert csomagfüggőségi problémák vannak."},
@@ -311,11 +324,12 @@ const CatalogueEntry errorTexts[] = {
     {"err_rel_nocurrent",
      "A(z) '%s' azonosítójú termék jelenleg telepített verziója már nem érhető el a telepítési "
      "forrásból.\n"
-     "A szoftverfrissítések fogadásához frissítsen magasabb verzióra, a következő elérhető termékverzióra."},
+     "A szoftverfrissítések fogadásához végezze el a verziófrissítést a következő elérhető "
+     "termékverzióra."},
     {"err_prod_nocurrent", "A(z) '%s' termék még nincs telepítve."},
     {"err_no_command",
-     "Nem lett megadva parancsbeállítás.\n"
-     "A parancsbeállítások listájához a --help-options beállítással futtassa a Tavix Installer "
+     "Nem lett megadva parancskapcsoló.\n"
+     "A parancskapcsolók listájához a --help-options kapcsolóval futtassa a Tavix Installer "
      "segédprogramot."},
     {"err_stopped_by_user", "A telepítés a felhasználó kérésére leállt. "},
     {"err_chk_exclusive", "Nem sikerült ellenőrizni, hogy fut-e már a Tavix Installer segédprogram."},
@@ -324,39 +338,39 @@ const CatalogueEntry errorTexts[] = {
      " Küszöbölje ki az összes talált problémát, majd futtassa ismét\n"
      " a Tavix Installer segédprogramot."},
     {"err_custom_installation_in_non_interactive_mode",
-     "Az --installation-type Custom nem engedélyezett nem interaktív módban. Egyéni telepítéshez használja "
-     "az --install-component beállítást."},
+     "Az --installation-type Custom nem engedélyezett nem interaktív módban. Egyéni telepítéshez "
+     "használja az --install-component kapcsolót."},
     {"err_not_root", "A Tavix Installer segédprogramot root jogosultságokkal kell futtatni."},
     {"err_not_root_hint", "Futtassa root felhasználóként, például a sudo segítségével."},
     {"err_opt_parse_add",
-     "A 'help %s -v' beállításokkal futtassa a Tavix Installer segédprogramot e parancs estén "
-     "rendelkezésre álló beállításokra vonatkozó részletekért."},
+     "A 'help %s -v' kapcsolókkal futtassa a Tavix Installer segédprogramot e parancs estén "
+     "rendelkezésre álló kapcsolókra vonatkozó részletekért."},
     {"err_prod_ver_already_installed",
      "A(z) %s verzió a(z) '%s' termékből már telepítve van. A frissítéshez használja az „update” parancsot, "
      "további összetevők telepítéséhez pedig az „add” parancsot."},
 
     // Console pages and reports
-    {"err_comp_instalr", "%s összetevő már telepítve van."},
-    {"err_comp_uninstall_not_supported", "%s összetevő nem távolítható el."},
-    {"err_src_xmlblist", "Az --enable-xml-output és a --show-os-list beállítás nem használható egyszerre."},
+    {"err_comp_instalr", "A(z) %s összetevő már telepítve van."},
+    {"err_comp_uninstall_not_supported", "A(z) %s összetevő nem távolítható el."},
+    {"err_src_xmlblist", "Az --enable-xml-output és a --show-os-list kapcsoló nem használható egyszerre."},
     {"err_user_lost", "A Ctrl + D lenyomásával befejezte a munkamenetét."},
     {"err_show_pkglist", "Nem sikerült megjeleníteni a csomagok listáját."},
     {"err_passwds_missmatch", "A megadott jelszavak nem egyeznek."},
     {"err_cmd_upgrade_no_smth", "Az „upgrade” parancshoz kifejezetten meg kell adni a kiadást. "},
     {"err_cmd_upgrade_no_product",
-     "Először adja hozzá a parancssorhoz annak a terméknek az azonosítóját, amelynek magasabb verziójára "
-     "frissíteni szeretne, a fenti táblázatból vagy a „list” parancs kimenetéből."},
+     "Először adja hozzá a parancssorhoz annak a terméknek az azonosítóját, amelyre a "
+     "verziófrissítést el szeretné végezni, a fenti táblázatból vagy a „list” parancs kimenetéből."},
     {"err_cmd_upgrade_no_release",
      "Győződjön meg róla, hogy a parancssorban szerepel vagy a termékazonosító és a kiadás verziója is, vagy a "
      "kiadásazonosító. A lehetséges értékeket lásd a fenti táblázatban vagy a „list” parancs kimenetében."},
     {"err_no_such_inst_type", "Nincs '%s' telepítési típus a(z) '%s' termékhez. Telepítési típusok: %s."},
     {"err_pm_stopped_unchanged", "A csomagkezelőt leállították, mielőtt bármelyik csomagot módosította volna."},
     {"err_pm_let_finish_succeeded",
-     "A csomagkezelő már megkezdte a csomagok módosítását, ezért hagytuk befejezni: a "
+     "A csomagkezelő már megkezdte a csomagok módosítását, ezért a munkáját befejezhette: a "
      "tranzakciója sikeres volt. A telepítés utáni műveletek nem futottak le."},
     {"err_pm_let_finish_failed",
-     "A csomagkezelő már megkezdte a csomagok módosítását, ezért hagytuk "
-     "befejezni: a tranzakciója sikertelen volt (kilépési állapot: %s)."},
+     "A csomagkezelő már megkezdte a csomagok módosítását, ezért a munkáját befejezhette: a "
+     "tranzakciója sikertelen volt (kilépési állapot: %s)."},
     {"err_apt_policy_empty", "(az apt-cache policy semmit sem írt ki; kilépési állapot: %s)"},
 };
 

@@ -225,9 +225,12 @@ const CatalogueEntry errorTexts[] = {
      "%s"},
     {"err_source_unreachable",
      "Sumber pemasangan %s tidak dapat dibaca. Periksa alamatnya dan apakah sumber itu merespons, "
-     "tentukan sumber lain dengan --source, atau biarkan setiap file dicoba lebih sering dengan %s."},
+     "tentukan sumber lain dengan --source, atau tambah jumlah percobaan ulang untuk setiap file "
+     "dengan %s."},
     {"err_source_no_answer", "Sumber pemasangan %s tidak merespons (koneksi ditolak, atau host tidak dikenal atau tidak terjangkau). Periksa alamatnya, atau tentukan sumber lain dengan --source."},
-    {"err_source_too_slow", "Sumber pemasangan %s tidak merespons tepat waktu. Biarkan setiap file dicoba ulang lebih sering dengan %s."},
+    {"err_source_too_slow",
+     "Sumber pemasangan %s tidak merespons tepat waktu. Tambah jumlah percobaan ulang untuk setiap "
+     "file dengan %s."},
     {"err_source_silent", "Sumber pemasangan %s tidak mengirim jawaban apa pun sebelum batas waktu habis. Periksa alamatnya dan apakah proxy atau firewall di tengah jalan menahan koneksi, atau tentukan sumber lain dengan --source."},
     {"err_host_not_asked_again", "Host %s tidak merespons sebelumnya dalam proses ini dan tidak dihubungi lagi."},
     {"err_source_dir_missing",
@@ -274,8 +277,8 @@ const CatalogueEntry errorTexts[] = {
     {"err_deb_info_apt_cache", "Gagal mengambil informasi tentang paket %s dari repositori apt."},
     {"err_exec_dpkg_arch_register", "Tidak dapat menjalankan perintah `/usr/bin/dpkg --add-architecture %s`"},
     {"err_dpkg_arch_register",
-     "Tidak dapat menambahkan arsitektur %s. Harap jalankan perintah `/usr/bin/dpkg --add-architecture "
-     "%s` secara manual dan mulai ulang pemasangan atau pembaruan."},
+     "Tidak dapat menambahkan arsitektur %s. Harap jalankan perintah `/usr/bin/dpkg "
+     "--add-architecture %s` secara manual dan mulai ulang pemasangan atau peningkatan."},
     {"err_aptget_update_exec", "Gagal memperbarui cache apt."},
     {"err_no_apt", "Utilitas 'apt' tidak ditemukan di sistem."},
     {"err_debinstall", "Terjadi kesalahan saat mencoba memasang paket."},
@@ -294,7 +297,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_pkginst_yum", "Utilitas Yum gagal memasang paket yang diperlukan."},
     {"err_installation_stopped", "Pemasangan tidak akan dilanjutkan"},
     // The raiser appends nothing: the package manager's output stands in the log, above the error.
-    {"err_installation_stopped_apt_error", "apt-get gagal disertai dengan pesan berikut:"},
+    {"err_installation_stopped_apt_error", "Utilitas 'apt' gagal memasang paket yang diperlukan."},
     {"err_prodpkg_read", "Gagal membaca informasi tentang paket produk."},
     {"err_sysconf_init", "Kesalahan internal: urutan pemanggilan fungsi tidak tepat."},
     {"err_prep_actions_failed",
@@ -335,7 +338,7 @@ const CatalogueEntry errorTexts[] = {
     // The blank before the line break ends the line of the text this one follows.
     {"err_examine_stopped",
      "\n"
-     " Pecahkan semua masalah yang ditemukan dan jalankan kembali Pemasang Tavix."},
+     " Selesaikan semua masalah yang ditemukan dan jalankan kembali Pemasang Tavix."},
     {"err_custom_installation_in_non_interactive_mode",
      "--installation-type Custom tidak diizinkan dalam mode non-interaktif. Untuk melakukan "
      "pemasangan kustom, gunakan opsi --install-component."},

@@ -17,7 +17,7 @@ const CatalogueEntry errorTexts[] = {
      "Il processo eseguito è stato terminato a causa di un segnale non gestito ricevuto dal sistema."},
     // The command stands without quotation marks and the text ends without a full stop.
     {"err_exec_cmd_not_found", "Non è stato possibile eseguire un comando esterno %s: comando non trovato"},
-    {"err_exec_non_zero", "Il comando esterno '%s' è terminato con lo stato diverso da zero %s."},
+    {"err_exec_non_zero", "Il comando esterno '%s' è terminato con uno stato di uscita diverso da zero (%s)."},
     {"err_empty_output", "Nessun dato ricevuto dall'utility %s."},
     {"err_lock_get", "Impossibile bloccare il file &lt;file name&gt; a causa di un errore di sistema."},
     {"err_lock_locked", "Tavix Installer è già in esecuzione."},
@@ -153,7 +153,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_opt_selector_multiple_versions", "Impossibile selezionare più versioni contemporaneamente: %s. "},
     {"err_opt_selector_rel_id_and_version",
      "Impossibile selezionare contemporaneamente l'ID release '%s' e la versione '%s'. "},
-    {"err_opt_selector_only_one", "Specificane solo uno nella riga di comando."},
+    {"err_opt_selector_only_one", "Specifica un solo valore nella riga di comando."},
     {"err_opt_show_options_wo_components", "L'opzione --show-options si usa solo insieme a --show-components"},
     {"err_opt_int_uninst_wo_rm_everything",
      "L'opzione --interactive-uninstall si usa solo insieme a --remove-everything"},
@@ -216,13 +216,13 @@ const CatalogueEntry errorTexts[] = {
      "L'attributo 'version' della versione di release non è stato trovato nel file %s, posizione %s"},
     {"err_inf3_upgalw",
      "L'attributo 'upgrade_allowed_from' della versione di release non è stato trovato nel file %s, posizione %s"},
-    {"err_inf3_vndr", "L'attributo della versione 'os_vendor' non è stato trovato nel file %s, posizione %s"},
-    {"err_inf3_osname", "L'attributo della versione 'os_name' non è stato trovato nel file %s, posizione %s"},
-    {"err_inf3_osver", "L'attributo della versione 'os_version' non è stato trovato nel file %s, posizione %s"},
-    {"err_inf3_osarch", "L'attributo della versione 'os_arch' non è stato trovato nel file %s, posizione %s"},
-    {"err_inf3_bcfg", "L'attributo della versione 'config' non è stato trovato nel file %s, posizione %s"},
+    {"err_inf3_vndr", "L'attributo 'os_vendor' della build non è stato trovato nel file %s, posizione %s"},
+    {"err_inf3_osname", "L'attributo 'os_name' della build non è stato trovato nel file %s, posizione %s"},
+    {"err_inf3_osver", "L'attributo 'os_version' della build non è stato trovato nel file %s, posizione %s"},
+    {"err_inf3_osarch", "L'attributo 'os_arch' della build non è stato trovato nel file %s, posizione %s"},
+    {"err_inf3_bcfg", "L'attributo 'config' della build non è stato trovato nel file %s, posizione %s"},
     {"err_missing_attr", "L'attributo %s non è stato trovato."},
-    {"err_inf_fname", "L'attributo della versione 'config' è vuoto."},
+    {"err_inf_fname", "L'attributo 'config' della build è vuoto."},
     {"err_config_parse",
      "Errore di sintassi nel file %s:\n"
      "%s"},
@@ -230,7 +230,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_binf3_comps", "Nel file %s non è stato trovato l'elenco dei componenti del prodotto"},
     {"err_binf3_compkey", "L'elenco dei pacchetti chiave del componente %s è vuoto."},
     {"err_incompatible_products", "I prodotti '%s' e '%s' non possono essere installati sullo stesso server."},
-    {"err_build_incomp", "La versione che hai provato a installare non è adatta al tuo sistema operativo."},
+    {"err_build_incomp", "La build che hai provato a installare non è adatta al tuo sistema operativo."},
     {"err_curl_init", "Impossibile inizializzare la libreria 'curl'."},
     {"err_srcs_empty", "Impossibile recuperare i pacchetti perché non hai specificato da dove scaricarli."},
     {"err_curl_setup", "Impossibile configurare la libreria 'curl'."},
@@ -241,7 +241,7 @@ const CatalogueEntry errorTexts[] = {
      "Impossibile leggere l'origine dell'installazione %s. Verifica il suo indirizzo e che risponda, "
      "specifica un'altra origine con --source oppure fai tentare ogni file più volte con %s."},
     {"err_source_no_answer", "L'origine dell'installazione %s non ha risposto (connessione rifiutata, oppure host sconosciuto o irraggiungibile). Verifica il suo indirizzo oppure specifica un'altra origine con --source."},
-    {"err_source_too_slow", "L'origine dell'installazione %s non ha risposto in tempo. Fai ritentare ogni file più volte con %s."},
+    {"err_source_too_slow", "L'origine dell'installazione %s non ha risposto in tempo. Aumenta il numero di tentativi per ogni file con %s."},
     {"err_source_silent", "L'origine dell'installazione %s non ha inviato alcuna risposta prima dello scadere del tempo. Verifica il suo indirizzo e se un proxy o un firewall lungo il percorso trattiene la connessione, oppure specifica un'altra origine con --source."},
     {"err_host_not_asked_again", "L'host %s non ha risposto in precedenza in questa esecuzione e non viene più interpellato."},
     {"err_source_dir_missing",
@@ -293,7 +293,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_exec_dpkg_arch_register", "Impossibile eseguire il comando `/usr/bin/dpkg --add-architecture %s`"},
     {"err_dpkg_arch_register",
      "Impossibile aggiungere l'architettura %s. Esegui manualmente il comando `/usr/bin/dpkg "
-     "--add-architecture %s` e riavvia l'installazione o l'aggiornamento."},
+     "--add-architecture %s` e riavvia l'installazione o l'upgrade."},
     {"err_aptget_update_exec", "Impossibile aggiornare la cache di apt."},
     {"err_no_apt", "L'utility 'apt' non è stata trovata nel sistema."},
     {"err_debinstall", "Si è verificato un errore durante il tentativo di installare i pacchetti."},
@@ -346,7 +346,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_rel_nocurrent",
      "La versione attualmente installata del prodotto con ID '%s' non è più disponibile nell'origine "
      "dell'installazione.\n"
-     "Aggiorna alla successiva versione disponibile del prodotto per continuare a ricevere gli "
+     "Esegui l'upgrade alla successiva versione disponibile del prodotto per continuare a ricevere gli "
      "aggiornamenti software."},
     {"err_prod_nocurrent", "Il prodotto '%s' non è ancora installato."},
     {"err_no_command",
@@ -379,15 +379,15 @@ const CatalogueEntry errorTexts[] = {
     {"err_passwds_missmatch", "Le password specificate non corrispondono"},
     {"err_cmd_upgrade_no_smth", "Il comando 'upgrade' richiede che la release sia specificata esplicitamente. "},
     {"err_cmd_upgrade_no_product",
-     "Inizia aggiungendo alla riga di comando l'ID del prodotto a cui aggiornare, preso dalla "
+     "Inizia aggiungendo alla riga di comando l'ID del prodotto di cui vuoi eseguire l'upgrade, preso dalla "
      "tabella precedente o dall'output del comando 'list'."},
     {"err_cmd_upgrade_no_release",
      "Assicurati che nella riga di comando siano presenti l'ID del prodotto e la versione di "
      "release, oppure l'ID della release. Consulta la tabella precedente o l'output del comando "
      "'list' per i valori possibili."},
     {"err_no_such_inst_type",
-     "Non esiste il tipo di installazione '%s' del "
-     "prodotto '%s'. Tipi di installazione: %s."},
+     "Non esiste la tipologia d'installazione '%s' del "
+     "prodotto '%s'. Tipologie d'installazione: %s."},
     {"err_pm_stopped_unchanged", "Il gestore dei pacchetti è stato fermato prima che modificasse alcun pacchetto."},
     {"err_pm_let_finish_succeeded",
      "Il gestore dei pacchetti aveva già iniziato a modificare i pacchetti ed è stato lasciato terminare: la sua "

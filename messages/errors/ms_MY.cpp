@@ -137,7 +137,7 @@ const CatalogueEntry errorTexts[] = {
      "Pilihan --panel-only memerlukan pemilih ID produk '%s', yang ditentukan: '%s'"},
     {"err_opt_need_prod_id",
      "Tentukan produk yang hendak diubah dengan menambah pemilih ID produk pada baris perintah. "
-     "Produk berikut sedang dipasang: %s."},
+     "Produk yang kini dipasang: %s."},
     {"err_opt_unknown_command",
      "Perintah tidak diketahui: %s\n"
      "Gunakan perintah 'help' tanpa argumen untuk senarai perintah yang tersedia."},
@@ -230,11 +230,14 @@ const CatalogueEntry errorTexts[] = {
      "%s"},
     {"err_source_unreachable",
      "Sumber pemasangan %s tidak dapat dibaca. Semak alamatnya dan sama ada ia menjawab, tentukan "
-     "sumber lain dengan --source, atau biarkan setiap fail dicuba lebih banyak kali dengan %s."},
+     "sumber lain dengan --source, atau tambah bilangan cubaan semula bagi setiap fail dengan %s."},
     {"err_source_no_answer", "Sumber pemasangan %s tidak menjawab (sambungan ditolak, atau hos tidak dikenali atau tidak dapat dicapai). Semak alamatnya, atau tentukan sumber lain dengan --source."},
-    {"err_source_too_slow", "Sumber pemasangan %s tidak menjawab dalam masa. Biarkan setiap fail dicuba semula lebih banyak kali dengan %s."},
+    {"err_source_too_slow",
+     "Sumber pemasangan %s tidak menjawab tepat pada masanya. Tambah bilangan cubaan semula bagi "
+     "setiap fail dengan %s."},
     {"err_source_silent", "Sumber pemasangan %s tidak menghantar sebarang jawapan sebelum tamat masa. Semak alamatnya dan sama ada proksi atau tembok api di sepanjang laluan menahan sambungan, atau tentukan sumber lain dengan --source."},
-    {"err_host_not_asked_again", "Hos %s tidak menjawab lebih awal dalam larian ini dan tidak dihubungi lagi."},
+    {"err_host_not_asked_again",
+     "Hos %s tidak menjawab lebih awal semasa pelaksanaan ini dan tidak dihubungi lagi."},
     {"err_source_dir_missing",
      "Direktori %s bagi sumber pemasangan tidak ditemui. Tentukan direktori yang wujud dengan --source."},
     {"err_mk5check",
@@ -299,20 +302,18 @@ const CatalogueEntry errorTexts[] = {
     {"err_pkginst_yum", "Utiliti Yum gagal memasang pakej yang diperlukan."},
     {"err_installation_stopped", "Pemasangan tidak akan diteruskan"},
     // The raiser appends nothing: the package manager's output stands in the log, above the error.
-    {"err_installation_stopped_apt_error", "apt-get gagal dengan mesej berikut:"},
+    {"err_installation_stopped_apt_error", "Utiliti 'apt' gagal memasang pakej yang diperlukan."},
     {"err_prodpkg_read", "Gagal membaca maklumat tentang pakej produk."},
     {"err_sysconf_init", "Ralat dalaman: urutan fungsi yang dipanggil tidak betul."},
     {"err_prep_actions_failed",
      "Ralat berlaku semasa melaksanakan tindakan PREP pemasangan (lihat log untuk butiran). "
-     "Pemasangan telah dikembalikan."},
+     "Pemasangan telah digulung balik."},
     {"err_post_actions_failed",
      "Ralat berlaku semasa melaksanakan tindakan POST pemasangan (lihat log untuk butiran)."},
     {"err_ext_package_install",
      "Gagal memasang sambungan '%s' (pakej: %s):\n"
      "%s"},
-    {"err_ext_package_remove",
-     "Gagal membuang pemasangan sambungan '%s' (pakej: %s):\n"
-     "%s"},
+    {"err_ext_package_remove", "Gagal membuang pemasangan sambungan '%s' (pakej: %s):\n%s"},
 
     // Start-up, run control and self-upgrade
     {"err_self_upgrade_no_md5sum",
@@ -364,8 +365,8 @@ const CatalogueEntry errorTexts[] = {
     {"err_passwds_missmatch", "Kata laluan yang ditentukan tidak sepadan"},
     {"err_cmd_upgrade_no_smth", "Perintah 'upgrade' memerlukan keluaran ditentukan secara eksplisit. "},
     {"err_cmd_upgrade_no_product",
-     "Mulakan dengan menambah pada baris perintah ID produk yang anda ingin naik taraf, daripada jadual di atas atau "
-     "daripada output perintah 'list'."},
+     "Mulakan dengan menambah pada baris perintah ID produk yang ingin anda naik tarafkan, "
+     "daripada jadual di atas atau daripada output perintah 'list'."},
     {"err_cmd_upgrade_no_release",
      "Pastikan sama ada ID produk dan versi keluaran, atau ID keluaran, terdapat pada baris perintah. "
      "Rujuk jadual di atas atau output perintah 'list' untuk nilai yang mungkin."},

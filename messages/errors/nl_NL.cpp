@@ -28,21 +28,22 @@ const CatalogueEntry errorTexts[] = {
     {"err_unlock_failed", "Kan de vergrendeling van het bestand %s niet opheffen: %s"},
     {"err_lock_test", "Kan niet controleren of het bestand %s vergrendeld is: %s"},
     {"err_non_digit", "Ongeldige getalnotatie."},
-    {"err_bad_regexp", "Kan de regular expression '%s' niet compileren: %s"},
+    {"err_bad_regexp", "Kan de reguliere expressie '%s' niet compileren: %s"},
     {"err_bad_match_arg",
      "Interne fout in Installer: het argument NULL is opgegeven in plaats van een tekenreeks "
      "(Regexp:match(), regel 31)."},
-    {"err_regexp_nomem", "Tijdens het zoeken met een regular expression had het systeem onvoldoende geheugen."},
+    {"err_regexp_nomem", "Tijdens het zoeken met een reguliere expressie had het systeem onvoldoende geheugen."},
     {"err_bad_subexpr",
-     "Kan de functie getNumSubexpr niet aanroepen: deze functie accepteert alleen regular expressions "
+     "Kan de functie getNumSubexpr niet aanroepen: deze functie accepteert alleen reguliere expressies "
      "met subexpressies."},
     {"err_bad_subexpr2",
-     "Kan de functie matchSub niet aanroepen: deze functie accepteert alleen regular expressions "
-     "met subexpressies."},
+     "Kan de functie matchSub niet aanroepen: deze functie accepteert alleen reguliere expressies met "
+     "subexpressies."},
     {"err_regexp_nomem2",
-     "Bij het uitvoeren van een zoekopdracht met een regular expression had het systeem onvoldoende geheugen."},
+     "Bij het uitvoeren van een zoekopdracht met een reguliere expressie had het systeem onvoldoende "
+     "geheugen."},
     {"err_bad_submatch",
-     "Kan de functie getMatch niet aanroepen: deze functie accepteert alleen regular expressions die "
+     "Kan de functie getMatch niet aanroepen: deze functie accepteert alleen reguliere expressies die "
      "submatches ondersteunen."},
     {"err_badmatch",
      "Kan de functie getMatch niet aanroepen: deze functie ondersteunt geen subexpressies. "
@@ -60,7 +61,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_fileread2", "Kan het bestand %s niet lezen: %s."},
     {"err_filewrite2", "Kan niet naar het bestand %s schrijven: %s."},
     {"err_misfile", "Het bestand %s is niet gevonden."},
-    {"err_rcfile_open", "Kan het configuratiebestand %s van Helvarine Products Installer niet lezen."},
+    {"err_rcfile_open", "Kan het configuratiebestand %s van het installatieprogramma niet lezen."},
     // The advice keeps its English wording.
     {"err_unkn_option",
      "Er is een onbekende optie opgegeven. Voer Tavix Installer uit met de optie --help-options om de beschikbare "
@@ -258,7 +259,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_md5_pre", "Kan de MD5-checksum van het bestand %s niet berekenen."},
     {"err_bad_keypackages", "Kan geen lijst met belangrijkste pakketten van het productcomponent '%s' samenstellen."},
     // No blank between the word and the directory name.
-    {"err_download_mkdir", "Kan de map%s niet maken."},
+    {"err_download_mkdir", "Kan de map %s niet maken."},
     {"err_ext_catalog_feed_parse", "Het parseren van de feed van de Uitbreidingscatalogus is mislukt: %s."},
     {"err_ext_catalog_feed_parse_item",
      "Het parseren van een item van de feed van de Uitbreidingscatalogus is mislukt: %s."},
@@ -278,16 +279,14 @@ const CatalogueEntry errorTexts[] = {
     {"err_misheaders",
      "De configuratiebestanden %s en %s van Tavix Installer bevatten lijsten met pakketten die niet "
      "overeenkomen."},
-    {"err_mispkg",
-     "Het pakket %s is in geen enkele opslaglocatie voor pakketten gevonden en kan daarom niet worden "
-     "geïnstalleerd."},
+    {"err_mispkg", "Het pakket %s is in geen enkele pakketbron gevonden en kan daarom niet worden geïnstalleerd."},
     {"err_empty_comp", "Er zijn geen pakketten in het component %s."},
     {"err_examine_launch_failed", "Kan het controlescript '%s' niet starten."},
     {"err_comps_not_found", "De volgende productcomponenten zijn niet gevonden: %s. "},
     {"err_comps_not_found_in_prod", "De volgende componenten zijn niet gevonden in het product '%s': %s. "},
     {"err_comps_not_found_use_list",
      "Gebruik de opdracht 'list' om de namen van de beschikbare componenten te controleren."},
-    {"err_deb_info_apt_cache", "Kan de gegevens over het pakket %s niet ophalen uit de apt-opslag."},
+    {"err_deb_info_apt_cache", "Kan de gegevens over het pakket %s niet ophalen uit de apt-pakketbron."},
     {"err_exec_dpkg_arch_register", "Kan de opdracht `/usr/bin/dpkg --add-architecture %s` niet uitvoeren"},
     {"err_dpkg_arch_register",
      "Kan de architectuur %s niet toevoegen. Voer de opdracht `/usr/bin/dpkg --add-architecture %s` "
@@ -308,11 +307,11 @@ const CatalogueEntry errorTexts[] = {
     {"err_no_cm", "Interne fout in SourceSysStd, regel 36: het object ComponentManager ontbreekt."},
     {"err_deb_initobj", "Interne fout: incompatibel type systeemconfigurator."},
     {"err_yum_not_found", "Het hulpprogramma Yum is niet op uw systeem geïnstalleerd."},
-    {"err_yum_no_repos", "Er zijn geen ingeschakelde Yum-opslagen. Installatie is niet mogelijk."},
+    {"err_yum_no_repos", "Er zijn geen ingeschakelde Yum-pakketbronnen. Installatie is niet mogelijk."},
     {"err_pkginst_yum", "Het hulpprogramma Yum kan de vereiste pakketten niet installeren."},
     {"err_installation_stopped", "De installatie wordt niet voortgezet"},
     // The package manager's output stands in the log just before this line.
-    {"err_installation_stopped_apt_error", "De opdracht apt-get is mislukt met de volgende melding:"},
+    {"err_installation_stopped_apt_error", "Het hulpprogramma 'apt' kan de vereiste pakketten niet installeren."},
     {"err_prodpkg_read", "Kan de gegevens over de productpakketten niet lezen."},
     {"err_sysconf_init", "Interne fout: onjuiste volgorde van aangeroepen functies."},
     {"err_prep_actions_failed",

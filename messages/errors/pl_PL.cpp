@@ -128,7 +128,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_opt_no_installed_prods",
      "Nie zainstalowano jeszcze żadnego produktu. Najpierw zainstaluj produkt poleceniem 'install'."},
     {"err_opt_panel_only_requires_tavix",
-     "--panel-only wymaga, aby selektor ID produktu miał wartość '%s', podano: '%s'"},
+     "Opcja --panel-only wymaga, aby selektor ID produktu miał wartość '%s', podano: '%s'"},
     {"err_opt_need_prod_id",
      "Wskaż produkt do zmiany, dodając selektor ID produktu do wiersza poleceń. Obecnie "
      "zainstalowane są następujące produkty: %s."},
@@ -222,10 +222,13 @@ const CatalogueEntry errorTexts[] = {
      "Nie udało się pobrać pliku %s:\n"
      "%s"},
     {"err_source_unreachable",
-     "Nie można odczytać źródła instalacji %s. Sprawdź jego adres i czy odpowiada, podaj inne źródło "
-     "za pomocą --source albo pozwól ponawiać pobieranie każdego pliku więcej razy za pomocą %s."},
+     "Nie można odczytać źródła instalacji %s. Sprawdź jego adres i czy odpowiada, podaj inne "
+     "źródło za pomocą --source albo zwiększ liczbę ponownych prób pobrania każdego pliku za "
+     "pomocą %s."},
     {"err_source_no_answer", "Źródło instalacji %s nie odpowiedziało (połączenie odrzucone albo host nieznany lub nieosiągalny). Sprawdź jego adres albo podaj inne źródło za pomocą --source."},
-    {"err_source_too_slow", "Źródło instalacji %s nie odpowiedziało na czas. Pozwól ponawiać pobieranie każdego pliku więcej razy za pomocą %s."},
+    {"err_source_too_slow",
+     "Źródło instalacji %s nie odpowiedziało na czas. Zwiększ liczbę ponownych prób pobrania "
+     "każdego pliku za pomocą %s."},
     {"err_source_silent", "Źródło instalacji %s nie wysłało żadnej odpowiedzi przed upływem limitu czasu. Sprawdź jego adres oraz czy serwer proxy lub zapora sieciowa po drodze nie wstrzymuje połączenia, albo podaj inne źródło za pomocą --source."},
     {"err_host_not_asked_again", "Host %s nie odpowiedział wcześniej w tym przebiegu i nie będzie ponownie odpytywany."},
     {"err_source_dir_missing",
@@ -233,7 +236,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_mk5check",
      "Suma kontrolna MD5 pliku %s nie pasuje do wartości określonej w pliku konfiguracyjnym. Oczekiwana: %s, "
      "rzeczywista: %s."},
-    {"err_rel_notsupp", "Wybrane wydanie nie jest dostępne dla Twojego systemu operacyjnego."},
+    {"err_rel_notsupp", "Wybrana wersja wydania nie jest dostępna dla Twojego systemu operacyjnego."},
     {"err_no_prod_rel_id_advice",
      "Uruchom Instalator Tavix z opcją --show-releases lub poleceniem 'list', aby uzyskać listę "
      "produktów i ich najnowszych wydań dostępnych do instalacji. Użyj opcji "
@@ -293,8 +296,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_pkginst_yum", "Narzędziu Yum nie udało się zainstalować wymaganych pakietów."},
     {"err_installation_stopped", "Instalacja nie będzie kontynuowana"},
     // The raiser has logged apt-get's own output on the lines before this one.
-    {"err_installation_stopped_apt_error",
-     "Narzędzie apt-get zakończyło działanie niepowodzeniem z następującym komunikatem:"},
+    {"err_installation_stopped_apt_error", "Narzędziu 'apt' nie udało się zainstalować wymaganych pakietów."},
     {"err_prodpkg_read", "Nie udało się odczytać informacji o pakietach produktu."},
     {"err_sysconf_init", "Błąd wewnętrzny: nieprawidłowa kolejność wywoływanych funkcji."},
     {"err_prep_actions_failed",

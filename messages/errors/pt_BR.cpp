@@ -115,16 +115,16 @@ const CatalogueEntry errorTexts[] = {
     {"err_opt_conflict", "As opções '--%s' e '--%s' não podem ser especificadas em conjunto."},
     {"err_opt_requires", "A opção '--%s' exige que a opção '--%s' seja especificada."},
     {"err_opt_list_requires_exact_release",
-     "As opções --presets, --components e --options exigem que a liberação exata seja especificada, seja como "
-     "ID de liberação, seja como ID do produto e versão."},
+     "As opções --presets, --components e --options exigem que a release exata seja especificada, seja como "
+     "ID de release, seja como ID do produto e versão."},
     {"err_opt_list_option_requires_release",
-     "A opção '--%s' exige uma liberação exata: um ID de liberação, ou um ID do produto e uma versão. "
-     "IDs de liberação: %s."},
+     "A opção '--%s' exige uma release exata: um ID de release, ou um ID do produto e uma versão. "
+     "IDs de release: %s."},
     {"err_opt_version_requires_prod_id",
-     "Um ID de produto deve ser especificado junto com a versão '%s' para especificar uma liberação"},
+     "Um ID de produto deve ser especificado junto com a versão '%s' para especificar uma release"},
     {"err_opt_no_rel_for_version_in_prod_id",
-     "Não é possível encontrar a liberação com a versão '%s' no produto '%s'."},
-    {"err_opt_no_rel_id", "Não é possível encontrar a liberação com o ID de liberação '%s'."},
+     "Não é possível encontrar a release com a versão '%s' no produto '%s'."},
+    {"err_opt_no_rel_id", "Não é possível encontrar a release com o ID de release '%s'."},
     {"err_opt_only_prod_id_selector", "Somente o seletor de ID do produto é permitido para o comando '%s'."},
     {"err_opt_no_installed_prods",
      "Nenhum produto está instalado ainda. Use o comando 'install' para instalar um produto primeiro."},
@@ -138,16 +138,16 @@ const CatalogueEntry errorTexts[] = {
      "Comando desconhecido: %s\n"
      "Use o comando 'help' sem argumentos para obter a lista de comandos disponíveis."},
     {"err_opt_selector_no_match",
-     "O seletor '%s' não corresponde a nenhum ID de produto, ID de liberação, nível de liberação ou versão de "
-     "liberação. "},
+     "O seletor '%s' não corresponde a nenhum ID de produto, ID de release, nível de release ou versão de "
+     "release. "},
     {"err_opt_selector_ambigous", "O seletor '%s' é ambíguo. "},
     {"err_opt_selector_use_list", "Use o comando 'list' ou 'list-all' para listar as entidades conhecidas."},
     {"err_opt_selector_multiple_prod_ids", "Não é possível selecionar vários produtos de uma vez: %s. "},
-    {"err_opt_selector_multiple_rel_ids", "Não é possível selecionar vários IDs de liberação de uma vez: %s. "},
+    {"err_opt_selector_multiple_rel_ids", "Não é possível selecionar vários IDs de release de uma vez: %s. "},
     {"err_opt_selector_multiple_versions", "Não é possível selecionar várias versões de uma vez: %s. "},
     {"err_opt_selector_rel_id_and_version",
-     "Não é possível selecionar o ID de liberação '%s' e a versão '%s' ao mesmo tempo. "},
-    {"err_opt_selector_only_one", "Especifique somente um deles na linha de comando."},
+     "Não é possível selecionar o ID de release '%s' e a versão '%s' ao mesmo tempo. "},
+    {"err_opt_selector_only_one", "Especifique somente um valor na linha de comando."},
     {"err_opt_show_options_wo_components", "A opção --show-options é usada somente com --show-components."},
     {"err_opt_int_uninst_wo_rm_everything", "A opção --interactive-uninstall é usada somente com --remove-everything"},
 
@@ -200,12 +200,12 @@ const CatalogueEntry errorTexts[] = {
      "o elemento raiz está nomeado incorretamente."},
     {"err_inf3_noid", "O atributo 'id' do elemento raiz não foi encontrado no arquivo %s"},
     {"err_prod_keypkg", "A lista de pacotes-chave do produto não foi encontrada no arquivo %s"},
-    {"err_inf3_norel", "Não há uma lista de versões de lançamento do produto no arquivo %s."},
-    {"err_inf3_relid", "O atributo 'id' da versão de lançamento não foi encontrado no arquivo %s, em %s"},
-    {"err_inf3_relname", "O atributo 'name' da versão de lançamento não foi encontrado no arquivo %s, em %s"},
-    {"err_inf3_relver", "O atributo 'version' da versão de lançamento não foi encontrado no arquivo %s, em %s"},
+    {"err_inf3_norel", "Não há uma lista de releases do produto no arquivo %s."},
+    {"err_inf3_relid", "O atributo 'id' da release não foi encontrado no arquivo %s, em %s"},
+    {"err_inf3_relname", "O atributo 'name' da release não foi encontrado no arquivo %s, em %s"},
+    {"err_inf3_relver", "O atributo 'version' da release não foi encontrado no arquivo %s, em %s"},
     {"err_inf3_upgalw",
-     "O atributo 'upgrade_allowed_from' da versão de lançamento não foi encontrado no arquivo %s, em %s"},
+     "O atributo 'upgrade_allowed_from' da release não foi encontrado no arquivo %s, em %s"},
     {"err_inf3_vndr", "O atributo da compilação 'os_vendor' não foi encontrado no arquivo %s, em %s"},
     {"err_inf3_osname", "O atributo da compilação 'os_name' não foi encontrado no arquivo %s, em %s"},
     {"err_inf3_osver", "O atributo da compilação 'os_version' não foi encontrado no arquivo %s, em %s"},
@@ -231,22 +231,22 @@ const CatalogueEntry errorTexts[] = {
      "Não foi possível ler a origem da instalação %s. Verifique o endereço e se ela responde, "
      "especifique outra origem com --source ou deixe que cada arquivo seja tentado mais vezes com %s."},
     {"err_source_no_answer", "A origem da instalação %s não respondeu (conexão recusada, ou host desconhecido ou inacessível). Verifique o endereço ou especifique outra origem com --source."},
-    {"err_source_too_slow", "A origem da instalação %s não respondeu a tempo. Deixe que cada arquivo seja tentado novamente mais vezes com %s."},
+    {"err_source_too_slow", "A origem da instalação %s não respondeu a tempo. Aumente o número de novas tentativas por arquivo com %s."},
     {"err_source_silent", "A origem da instalação %s não enviou nenhuma resposta antes do tempo limite. Verifique o endereço e se um proxy ou firewall no caminho está retendo a conexão, ou especifique outra origem com --source."},
     {"err_host_not_asked_again", "O host %s não respondeu antes nesta execução e não é consultado novamente."},
     {"err_source_dir_missing",
      "O diretório %s da origem da instalação não foi encontrado. Especifique um diretório existente com --source."},
     {"err_mk5check",
      "A soma de verificação MD5 do arquivo %s não corresponde ao valor especificado no arquivo de "
-     "configuração. Esperado: %s, atual: %s."},
-    {"err_rel_notsupp", "A versão de lançamento selecionada não está disponível para o seu sistema operacional."},
+     "configuração. Esperado: %s, obtido: %s."},
+    {"err_rel_notsupp", "A release selecionada não está disponível para o seu sistema operacional."},
     {"err_no_prod_rel_id_advice",
      "Execute o Instalador do Tavix com a opção --show-releases ou o comando 'list' para obter a lista de "
-     "produtos e das suas últimas liberações disponíveis para instalação. Use a opção --show-all-releases ou o "
-     "comando 'list-all' para obter a lista de todos os produtos e das suas liberações na origem da "
+     "produtos e das suas últimas releases disponíveis para instalação. Use a opção --show-all-releases ou o "
+     "comando 'list-all' para obter a lista de todos os produtos e das suas releases na origem da "
      "instalação."},
     {"err_no_product_id", "Não há nenhum produto com o ID '%s' na origem da instalação."},
-    {"err_no_release_id", "Não há nenhuma versão com o ID '%s' do produto '%s' na origem da instalação."},
+    {"err_no_release_id", "Não há nenhuma release com o ID '%s' do produto '%s' na origem da instalação."},
     {"err_no_space2",
      "Não foi possível efetuar o download do arquivo, provavelmente por falta de espaço livre em disco.\n"},
     {"err_md5_pre", "Não é possível calcular a soma de verificação MD5 do arquivo %s."},
@@ -281,7 +281,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_exec_dpkg_arch_register", "Não foi possível executar o comando `/usr/bin/dpkg --add-architecture %s`"},
     {"err_dpkg_arch_register",
      "Não é possível adicionar a arquitetura %s. Execute manualmente o comando "
-     "`/usr/bin/dpkg --add-architecture %s` e reinicie a instalação ou atualização."},
+     "`/usr/bin/dpkg --add-architecture %s` e reinicie a instalação ou o upgrade."},
     {"err_aptget_update_exec", "Falha ao atualizar o cache do apt."},
     {"err_no_apt", "O utilitário 'apt' não foi encontrado no sistema."},
     {"err_debinstall", "Ocorreu um erro na tentativa de instalar os pacotes."},
@@ -301,7 +301,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_pkginst_yum", "O utilitário Yum não conseguiu instalar os pacotes necessários."},
     {"err_installation_stopped", "A instalação não continuará"},
     // The raiser appends nothing: the package manager's output stands in the log, above the error.
-    {"err_installation_stopped_apt_error", "O apt-get falhou com a seguinte mensagem:"},
+    {"err_installation_stopped_apt_error", "O utilitário 'apt' não conseguiu instalar os pacotes necessários."},
     {"err_prodpkg_read", "Falha ao ler as informações sobre os pacotes do produto."},
     {"err_sysconf_init", "Erro interno: sequência imprópria de funções chamadas."},
     {"err_prep_actions_failed",
@@ -365,21 +365,21 @@ const CatalogueEntry errorTexts[] = {
     {"err_user_lost", "Você acabou de encerrar a sua sessão pressionando Ctrl + D."},
     {"err_show_pkglist", "Não é possível mostrar uma lista de pacotes."},
     {"err_passwds_missmatch", "As senhas especificadas não correspondem"},
-    {"err_cmd_upgrade_no_smth", "O comando 'upgrade' exige que a liberação seja especificada explicitamente. "},
+    {"err_cmd_upgrade_no_smth", "O comando 'upgrade' exige que a release seja especificada explicitamente. "},
     {"err_cmd_upgrade_no_product",
      "Comece adicionando à linha de comando o ID do produto para o qual você deseja fazer o upgrade, a partir "
      "da tabela acima ou da saída do comando \"list\"."},
     {"err_cmd_upgrade_no_release",
-     "Certifique-se de que a linha de comando contenha o ID do produto e a versão de lançamento, ou o ID de "
-     "liberação. Consulte a tabela acima ou a saída do comando \"list\" para ver os valores possíveis."},
+     "Certifique-se de que a linha de comando contenha o ID do produto e a versão da release, ou o ID de "
+     "release. Consulte a tabela acima ou a saída do comando \"list\" para ver os valores possíveis."},
     {"err_no_such_inst_type", "Não existe o tipo de instalação '%s' do produto '%s'. Tipos de instalação: %s."},
     {"err_pm_stopped_unchanged", "O gerenciador de pacotes foi interrompido antes de alterar qualquer pacote."},
     {"err_pm_let_finish_succeeded",
-     "O gerenciador de pacotes já tinha começado a alterar pacotes e foi deixado terminar: sua "
+     "O gerenciador de pacotes já tinha começado a alterar pacotes e pôde concluir: sua "
      "transação foi bem-sucedida. As ações posteriores à instalação não foram executadas."},
     {"err_pm_let_finish_failed",
-     "O gerenciador de pacotes já tinha começado a alterar pacotes e foi "
-     "deixado terminar: sua transação falhou (status de saída %s)."},
+     "O gerenciador de pacotes já tinha começado a alterar pacotes e pôde "
+     "concluir: sua transação falhou (status de saída %s)."},
     {"err_apt_policy_empty", "(apt-cache policy não imprimiu nada; status de saída %s)"},
 };
 

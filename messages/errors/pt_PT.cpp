@@ -138,7 +138,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_opt_panel_only_requires_tavix",
      "A opção --panel-only requer que o seletor de identificação do produto seja '%s', indicado: '%s'"},
     {"err_opt_need_prod_id",
-     "Especificar o produto a alterar, adicionando o seletor de identificação do produto à linha de comando. "
+     "Especifique o produto a alterar adicionando o seletor de identificação do produto à linha de comando. "
      "Os seguintes produtos estão instalados atualmente: %s."},
     {"err_opt_unknown_command",
      "Comando desconhecido: %s\n"
@@ -153,7 +153,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_opt_selector_multiple_versions", "Não é possível selecionar várias versões de uma vez: %s. "},
     {"err_opt_selector_rel_id_and_version",
      "Não é possível selecionar a ID de lançamento '%s' e a versão '%s' ao mesmo tempo. "},
-    {"err_opt_selector_only_one", "Por favor, especifique apenas um deles na linha de comando."},
+    {"err_opt_selector_only_one", "Especifique apenas um valor na linha de comando."},
     {"err_opt_show_options_wo_components", "A opção --show-options só é utilizada com --show-components."},
     {"err_opt_int_uninst_wo_rm_everything", "A opção --interactive-uninstall só é utilizada com --remove-everything"},
 
@@ -235,7 +235,7 @@ const CatalogueEntry errorTexts[] = {
      "Não foi possível ler a origem de transferência %s. Verifique o endereço e se responde, indique "
      "outra origem com --source ou deixe que cada ficheiro seja tentado mais vezes com %s."},
     {"err_source_no_answer", "A origem de transferência %s não respondeu (ligação recusada, ou anfitrião desconhecido ou inacessível). Verifique o endereço ou indique outra origem com --source."},
-    {"err_source_too_slow", "A origem de transferência %s não respondeu a tempo. Deixe que cada ficheiro seja tentado novamente mais vezes com %s."},
+    {"err_source_too_slow", "A origem de transferência %s não respondeu a tempo. Aumente o número de novas tentativas por ficheiro com %s."},
     {"err_source_silent", "A origem de transferência %s não enviou nenhuma resposta antes de esgotado o tempo limite. Verifique o endereço e se um proxy ou uma firewall no caminho está a reter a ligação, ou indique outra origem com --source."},
     {"err_host_not_asked_again", "O anfitrião %s não respondeu antes nesta execução e não volta a ser consultado."},
     {"err_source_dir_missing",
@@ -250,7 +250,7 @@ const CatalogueEntry errorTexts[] = {
      "--show-all-releases ou o comando \"list-all\" para obter a lista de todos os produtos e dos seus "
      "lançamentos na origem da instalação."},
     {"err_no_product_id", "Não existe nenhum produto com a ID '%s' na origem de transferência."},
-    {"err_no_release_id", "Não existe nenhuma versão com a ID '%s' do produto '%s' na origem da instalação."},
+    {"err_no_release_id", "Não existe nenhum lançamento com a ID '%s' do produto '%s' na origem da instalação."},
     {"err_no_space2", "Não foi possível transferir o ficheiro, provavelmente por falta de espaço livre em disco.\n"},
     {"err_md5_pre", "Impossível calcular a soma de verificação MD5 do ficheiro %s."},
     {"err_bad_keypackages", "Falha ao elaborar uma lista de pacotes principais do componente de produto '%s'."},
@@ -284,7 +284,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_exec_dpkg_arch_register", "Não foi possível executar o comando `/usr/bin/dpkg --add-architecture %s`"},
     {"err_dpkg_arch_register",
      "Impossível adicionar a arquitetura %s. Execute o comando `/usr/bin/dpkg --add-architecture %s` "
-     "manualmente e reinicie a instalação ou atualização."},
+     "manualmente e reinicie a instalação ou a atualização de versão."},
     {"err_aptget_update_exec", "Falha ao atualizar a cache apt."},
     {"err_no_apt", "O utilitário 'apt' não foi encontrado no sistema."},
     {"err_debinstall", "Ocorreu um erro ao tentar instalar os pacotes."},
@@ -303,7 +303,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_pkginst_yum", "O utilitário Yum não conseguiu instalar os pacotes necessários."},
     {"err_installation_stopped", "A instalação não irá continuar"},
     // The raiser appends nothing: the package manager's output stands in the log, above the error.
-    {"err_installation_stopped_apt_error", "O apt-get falhou com a seguinte mensagem:"},
+    {"err_installation_stopped_apt_error", "O utilitário 'apt' não conseguiu instalar os pacotes necessários."},
     {"err_prodpkg_read", "Falha ao ler as informações sobre os pacotes do produto."},
     {"err_sysconf_init", "Erro interno: sequência incorreta de funções chamadas."},
     {"err_prep_actions_failed",
@@ -335,7 +335,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_undef_wmode", "Erro interno em main, linha 348: modo de funcionamento desconhecido."},
     {"err_rel_nocurrent",
      "A versão atualmente instalada do produto com a ID '%s' já não está disponível na origem da instalação.\n"
-     "Atualize para a próxima versão disponível do produto para receber as atualizações de software."},
+     "Atualize para a próxima versão disponível do produto para continuar a receber as atualizações de software."},
     {"err_prod_nocurrent", "O produto '%s' ainda não está instalado."},
     {"err_no_command",
      "Não foi indicada nenhuma opção de comando.\n"
@@ -367,7 +367,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_passwds_missmatch", "As palavras-passe indicadas não coincidem."},
     {"err_cmd_upgrade_no_smth", "O comando \"upgrade\" requer que o lançamento seja indicado explicitamente. "},
     {"err_cmd_upgrade_no_product",
-     "Comece por adicionar à linha de comando a ID do produto para o qual pretende atualizar, a partir da "
+     "Comece por adicionar à linha de comando a ID do produto para o qual pretende fazer a atualização de versão, a partir da "
      "tabela acima ou da saída do comando \"list\"."},
     {"err_cmd_upgrade_no_release",
      "Certifique-se de que a linha de comando contém a ID do produto e a versão de lançamento, ou a ID de "
@@ -375,11 +375,11 @@ const CatalogueEntry errorTexts[] = {
     {"err_no_such_inst_type", "Não existe o tipo de instalação '%s' do produto '%s'. Tipos de instalação: %s."},
     {"err_pm_stopped_unchanged", "O gestor de pacotes foi parado antes de alterar qualquer pacote."},
     {"err_pm_let_finish_succeeded",
-     "O gestor de pacotes já tinha começado a alterar pacotes e foi deixado terminar: a sua "
+     "O gestor de pacotes já tinha começado a alterar pacotes e pôde concluir: a sua "
      "transação foi bem-sucedida. As ações posteriores à instalação não foram executadas."},
     {"err_pm_let_finish_failed",
-     "O gestor de pacotes já tinha começado a alterar pacotes e foi deixado "
-     "terminar: a sua transação falhou (estado de saída %s)."},
+     "O gestor de pacotes já tinha começado a alterar pacotes e pôde "
+     "concluir: a sua transação falhou (estado de saída %s)."},
     {"err_apt_policy_empty", "(apt-cache policy não apresentou nada; estado de saída %s)"},
 };
 

@@ -15,7 +15,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_exec_execfail", "Executarea unei comenzi externe nu a reușit: operațiunea exec() a eșuat."},
     {"err_exec_signal", "Procesul executat a fost încheiat din cauza unui semnal netratat primit de la sistem."},
     {"err_exec_cmd_not_found", "Executarea comenzii externe „%s” nu a reușit: comanda nu a fost găsită."},
-    {"err_exec_non_zero", "Comanda externă „%s” s-a încheiat cu starea diferită de zero %s."},
+    {"err_exec_non_zero", "Comanda externă „%s” s-a încheiat cu un cod de ieșire diferit de zero: %s."},
     {"err_empty_output", "Nu s-au primit date de la utilitarul %s."},
     {"err_lock_get", "Blocarea fișierului &lt;file name&gt; nu a reușit din cauza unei erori de sistem."},
     {"err_lock_locked", "Tavix Installer se execută deja."},
@@ -116,14 +116,16 @@ const CatalogueEntry errorTexts[] = {
     {"err_opt_conflict", "Opțiunile „--%s” și „--%s” nu se pot specifica împreună"},
     {"err_opt_requires", "Opțiunea „--%s” necesită specificarea opțiunii „--%s”"},
     {"err_opt_list_requires_exact_release",
-     "Opțiunile --presets, --components și --options necesită specificarea exactă a numărului de lansare, fie "
-     "ca ID de lansare, fie ca ID de produs și versiune"},
+     "Opțiunile --presets, --components și --options necesită specificarea exactă a versiunii de lansare, "
+     "fie ca ID de lansare, fie ca ID de produs și versiune"},
     {"err_opt_list_option_requires_release",
      "Opțiunea „--%s” necesită o lansare exactă: un ID de lansare sau un ID de produs și o versiune. "
      "ID-uri de lansare: %s."},
     {"err_opt_version_requires_prod_id",
-     "Pentru a specifica un nr. de lansare, trebuie specificat un ID de produs împreună cu versiunea „%s”"},
-    {"err_opt_no_rel_for_version_in_prod_id", "Imposibil de găsit nr. de lansare cu versiunea „%s” în produsul „%s”"},
+     "Pentru a specifica o versiune de lansare, trebuie specificat un ID de produs împreună cu versiunea "
+     "„%s”"},
+    {"err_opt_no_rel_for_version_in_prod_id",
+     "Imposibil de găsit versiunea de lansare cu versiunea „%s” în produsul „%s”"},
     {"err_opt_no_rel_id", "Versiunea de lansare cu ID-ul „%s” nu a fost găsită"},
     {"err_opt_only_prod_id_selector", "Pentru comanda „%s” este permis numai selectorul de ID de produs."},
     {"err_opt_no_installed_prods",
@@ -240,7 +242,7 @@ const CatalogueEntry errorTexts[] = {
      "opțiunea --show-all-releases sau comanda „list-all” pentru a obține lista tuturor produselor și a "
      "numerelor lor de lansare din sursa de instalare."},
     {"err_no_product_id", "Sursa de instalare nu conține niciun produs cu ID-ul „%s”."},
-    {"err_no_release_id", "Sursa de instalare nu conține niciun nr. de lansare cu ID-ul „%s” pentru produsul „%s”."},
+    {"err_no_release_id", "Sursa de instalare nu conține nicio versiune de lansare cu ID-ul „%s” pentru produsul „%s”."},
     {"err_no_space2", "Fișierul nu a putut fi descărcat, probabil din cauza spațiului liber insuficient pe disc.\n"},
     {"err_md5_pre", "Imposibil de calculat suma de control MD5 pentru fișierul %s."},
     {"err_bad_keypackages", "Alcătuirea listei de pachete-cheie ale componentei de produs „%s” nu a reușit."},
@@ -289,7 +291,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_pkginst_yum", "Utilitarul Yum nu a reușit să instaleze pachetele necesare."},
     {"err_installation_stopped", "Instalarea nu va continua"},
     // The raiser appends nothing: the package manager's output stands in the log, above the error.
-    {"err_installation_stopped_apt_error", "Utilitarul apt-get a eșuat cu următorul mesaj."},
+    {"err_installation_stopped_apt_error", "Utilitarul „apt” nu a reușit să instaleze pachetele necesare."},
     {"err_prodpkg_read", "Citirea informațiilor despre pachetele produsului nu a reușit."},
     {"err_sysconf_init", "Eroare internă: secvență necorespunzătoare a funcțiilor apelate."},
     {"err_prep_actions_failed",
@@ -353,7 +355,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_user_lost", "Tocmai v-ați încheiat sesiunea apăsând Ctrl + D."},
     {"err_show_pkglist", "Imposibil de afișat lista pachetelor."},
     {"err_passwds_missmatch", "Parolele specificate nu se potrivesc"},
-    {"err_cmd_upgrade_no_smth", "Comanda „upgrade” necesită specificarea explicită a numărului de lansare. "},
+    {"err_cmd_upgrade_no_smth", "Comanda „upgrade” necesită specificarea explicită a versiunii de lansare. "},
     {"err_cmd_upgrade_no_product",
      "Începeți prin a adăuga în linia de comandă ID-ul produsului la care doriți să faceți upgrade, din tabelul "
      "de mai sus sau din ieșirea comenzii „list”."},

@@ -28,7 +28,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_non_digit", "Ogiltigt talformat."},
     {"err_bad_regexp", "Kan inte kompilera det reguljära uttrycket '%s': %s"},
     {"err_bad_match_arg",
-     "Internfel i installationsprogrammet: argumentet NULL har angetts i stället för en textsträng "
+     "Internt fel i installationsprogrammet: argumentet NULL har angetts i stället för en textsträng "
      "(Regexp:match(), rad 31)."},
     {"err_regexp_nomem", "Under sökningen med ett reguljärt uttryck tog systemets minne slut."},
     {"err_bad_subexpr",
@@ -65,7 +65,7 @@ const CatalogueEntry errorTexts[] = {
     // The arguments found are arguments, not subjects.
     {"err_unkn_arg",
      "Kommandoradens parsefel: det får inte finnas fler argument efter alternativen.\n"
-     "Följande argument hittades efter det senaste alternativet:\n"},
+     "Följande argument hittades efter det sista alternativet:\n"},
     {"err_cmd_override",
      "En felaktig kombination av alternativ angavs.\n"
      "Alternativen %s och %s kan inte användas tillsammans.\n"
@@ -101,7 +101,7 @@ const CatalogueEntry errorTexts[] = {
      "certifikatutfärdare eller ett självsignerat SSL-certifikat. Om du förstår\n"
      "säkerhetsriskerna och inte vill använda en säker anslutning ska du köra\n"
      "kommandot installer_file_name --web-interface --without-ssl.\n"},
-    {"err_param_invalid", "Kunde inte tillämpa inställningen '%s på grund av felaktigt värde ('%s')"},
+    {"err_param_invalid", "Kunde inte tillämpa inställningen '%s' på grund av felaktigt värde ('%s')"},
     {"param_path_not_valid", "Den angivna sökvägen är ogiltig."},
     {"param_path_not_full", "Den angivna sökvägen är inte fullständig. Ange en fullständig sökväg."},
     {"param_path_not_directory", "Den angivna sökvägen är inte en katalog."},
@@ -117,15 +117,15 @@ const CatalogueEntry errorTexts[] = {
     {"err_opt_conflict", "Alternativen '--%s' och '--%s' kan inte anges tillsammans."},
     {"err_opt_requires", "Alternativet '--%s' kräver att alternativet '--%s' också anges"},
     {"err_opt_list_requires_exact_release",
-     "Alternativen --presets, --components och --options kräver att en exakt version anges, antingen som "
-     "versions-ID eller som produkt-ID och version"},
+     "Alternativen --presets, --components och --options kräver att en exakt utgåva anges, antingen som "
+     "utgåve-ID eller som produkt-ID och version"},
     {"err_opt_list_option_requires_release",
-     "Alternativet '--%s' kräver en exakt version: ett versions-ID, eller ett produkt-ID och en "
-     "version. Versions-ID: %s."},
+     "Alternativet '--%s' kräver en exakt utgåva: ett utgåve-ID, eller ett produkt-ID och en version. "
+     "Utgåve-ID: %s."},
     {"err_opt_version_requires_prod_id",
      "Ett produkt-ID måste anges tillsammans med versionen '%s' för att ange en utgåva"},
     {"err_opt_no_rel_for_version_in_prod_id", "Kan inte hitta utgåvan med versionen '%s' i produkten '%s'"},
-    {"err_opt_no_rel_id", "Kan inte hitta versionen med ID '%s'"},
+    {"err_opt_no_rel_id", "Kan inte hitta utgåvan med ID '%s'"},
     {"err_opt_only_prod_id_selector", "Endast väljaren för produkt-ID tillåts för kommandot '%s'."},
     {"err_opt_no_installed_prods",
      "Inga produkter är installerade ännu. Använd kommandot 'install' för att installera en först."},
@@ -138,22 +138,22 @@ const CatalogueEntry errorTexts[] = {
      "Okänt kommando: %s\n"
      "Använd kommandot 'help' utan argument för att lista tillgängliga kommandon."},
     {"err_opt_selector_no_match",
-     "Väljaren '%s' matchar inte något produkt-ID, versions-ID, någon versionstyp eller version. "},
+     "Väljaren '%s' matchar inte något produkt-ID, utgåve-ID, någon versionstyp eller version. "},
     {"err_opt_selector_ambigous", "Väljaren '%s' är tvetydig. "},
     {"err_opt_selector_use_list", "Använd kommandot 'list' eller 'list-all' för att visa kända enheter."},
     {"err_opt_selector_multiple_prod_ids", "Kan inte välja flera produkter på en gång: %s. "},
-    {"err_opt_selector_multiple_rel_ids", "Kan inte välja flera versions-ID:n på en gång: %s. "},
+    {"err_opt_selector_multiple_rel_ids", "Kan inte välja flera utgåve-ID:n på en gång: %s. "},
     {"err_opt_selector_multiple_versions", "Kan inte välja flera versioner på en gång: %s. "},
-    {"err_opt_selector_rel_id_and_version", "Kan inte välja versions-ID '%s' och versionen '%s'samtidigt. "},
+    {"err_opt_selector_rel_id_and_version", "Kan inte välja utgåve-ID '%s' och version '%s' samtidigt. "},
     {"err_opt_selector_only_one", "Ange endast en av dem på kommandoraden."},
     {"err_opt_show_options_wo_components", "Alternativet --show-options används bara med --show-components"},
     {"err_opt_int_uninst_wo_rm_everything",
      "Alternativet --interactive-uninstall används bara med --remove-everything"},
 
     // Package model, versions, package cache and installed packages
-    {"err_no_debpartver", "Ett internfel inträffade i DebVersion, rad &lt; line number&gt;"},
+    {"err_no_debpartver", "Ett internt fel inträffade i DebVersion, rad &lt; line number&gt;"},
     {"err_bad_pkgtag", "Det finns ett fel i Tavix Installers konfigurationsfil."},
-    {"err_basepkg_noread", "Internfel: readInfo()-metoden stöds inte av klassen Package"},
+    {"err_basepkg_noread", "Internt fel: readInfo()-metoden stöds inte av klassen Package"},
     {"err_cache_pkgvers", "Versionsnumret saknas i paketbeskrivningen."},
     {"err_cache_semicolon", "Felaktig post i paketbeskrivningen: det andra tecknet är inte ett kolon."},
     {"err_cache_shortline",
@@ -196,11 +196,11 @@ const CatalogueEntry errorTexts[] = {
      "Rotelementet har fel namn."},
     {"err_inf3_noid", "Rotelementets attribut 'id' hittades inte i filen %s"},
     {"err_prod_keypkg", "Listan över produktnyckelpaket hittades inte i filen %s"},
-    {"err_inf3_norel", "Det finns ingen lista över produktens versioner i filen %s"},
-    {"err_inf3_relid", "Versionsattributet 'id' hittades inte i filen %s, i %s"},
-    {"err_inf3_relname", "Versionsattributet 'name' hittades inte i filen %s, i %s"},
-    {"err_inf3_relver", "Versionsattributet 'version' hittades inte i filen %s, i %s"},
-    {"err_inf3_upgalw", "Versionsattributet 'upgrade_allowed_from' hittades inte i filen %s, i %s"},
+    {"err_inf3_norel", "Det finns ingen lista över versionerna av produktens utgåvor i filen %s"},
+    {"err_inf3_relid", "Attributet 'id' för utgåvans version hittades inte i filen %s, i %s"},
+    {"err_inf3_relname", "Attributet 'name' för utgåvans version hittades inte i filen %s, i %s"},
+    {"err_inf3_relver", "Attributet 'version' för utgåvans version hittades inte i filen %s, i %s"},
+    {"err_inf3_upgalw", "Attributet 'upgrade_allowed_from' för utgåvans version hittades inte i filen %s, i %s"},
     {"err_inf3_vndr", "Byggattributet 'os_vendor' hittades inte i filen %s, i %s"},
     {"err_inf3_osname", "Byggattributet 'os_name' hittades inte i filen %s, i %s"},
     {"err_inf3_osver", "Byggattributet 'os_version' hittades inte i filen %s, i %s"},
@@ -215,7 +215,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_binf3_comps", "Listan över produktkomponenter hittades inte i filen %s"},
     {"err_binf3_compkey", "Listan över nyckelpaket för komponenten %s är tom."},
     {"err_incompatible_products", "Produkterna '%s' och '%s' kan inte installeras på samma server."},
-    {"err_build_incomp", "Versionen du försökte installera passar inte ditt operativsystem."},
+    {"err_build_incomp", "Den build du försökte installera passar inte ditt operativsystem."},
     {"err_curl_init", "Det gick inte att initiera 'curl'-biblioteket."},
     {"err_srcs_empty", "Kan inte hämta paket eftersom du inte har angett varifrån paketen ska laddas ner."},
     {"err_curl_setup", "Kunde inte konfigurera 'curl'-biblioteket."},
@@ -234,14 +234,14 @@ const CatalogueEntry errorTexts[] = {
     {"err_mk5check",
      "MD5-checksumma för filen %s matchar inte värdet som har angetts i konfigurationsfilen. "
      "Förväntat: %s, faktiskt: %s."},
-    {"err_rel_notsupp", "Versionen du valde är inte tillgänglig för ditt operativsystem."},
+    {"err_rel_notsupp", "Den version av utgåvan som du valde är inte tillgänglig för ditt operativsystem."},
     {"err_no_prod_rel_id_advice",
-     "Kör Tavix Installer med alternativet --show-releases eller kommandot 'list' för att få en lista över "
-     "produkter och deras senaste versioner som kan installeras. Använd alternativet --show-all-releases "
-     "eller kommandot 'list-all' för att få en lista över alla produkter och deras versioner på "
-     "installationskällan."},
+     "Kör Tavix Installer med alternativet --show-releases eller kommandot 'list' för att få en lista "
+     "över produkter och deras senaste utgåvor som kan installeras. Använd alternativet "
+     "--show-all-releases eller kommandot 'list-all' för att få en lista över alla produkter och deras "
+     "utgåvor på installationskällan."},
     {"err_no_product_id", "Det finns ingen produkt med ID '%s' på installationskällan."},
-    {"err_no_release_id", "Det finns ingen version med ID '%s' av produkten '%s' på installationskällan."},
+    {"err_no_release_id", "Det finns ingen utgåva med ID '%s' av produkten '%s' på installationskällan."},
     {"err_no_space2", "Filen kunde inte laddas ner, troligen på grund av för lite ledigt diskutrymme.\n"},
     {"err_md5_pre", "Kunde inte beräkna MD5-checksumman för filen %s."},
     {"err_bad_keypackages", "Kunde inte sammanställa en lista över nyckelpaket för produktkomponenten '%s'."},
@@ -262,13 +262,13 @@ const CatalogueEntry errorTexts[] = {
      "Det går inte att ta bort komponenten %s\n"
      "det är en obligatorisk komponent."},
     {"err_misheaders", "Tavix Installers konfigurationsfiler %s och %s innehåller paketlistor som inte matchar."},
-    {"err_mispkg", "Paketet %s hittades inte i någon av paketkatalogerna och kan därför inte installeras."},
+    {"err_mispkg", "Paketet %s hittades inte i något av paketförråden och kan därför inte installeras."},
     {"err_empty_comp", "Det finns inga paket i komponenten %s."},
     {"err_examine_launch_failed", "Kunde inte starta kontrollskriptet '%s'."},
     {"err_comps_not_found", "Följande produktkomponent(er) hittades inte: %s. "},
     {"err_comps_not_found_in_prod", "Följande komponent(er) hittades inte i produkten '%s': %s. "},
     {"err_comps_not_found_use_list", "Använd kommandot 'list' för att kontrollera namnen på tillgängliga komponenter."},
-    {"err_deb_info_apt_cache", "Kunde inte hämta information om paketet %s från apt-katalogen."},
+    {"err_deb_info_apt_cache", "Kunde inte hämta information om paketet %s från apt-förrådet."},
     {"err_exec_dpkg_arch_register", "Kunde inte köra kommandot `/usr/bin/dpkg --add-architecture %s`"},
     {"err_dpkg_arch_register",
      "Kan inte lägga till arkitekturen %s. Kör kommandot `/usr/bin/dpkg --add-architecture %s` manuellt "
@@ -280,20 +280,20 @@ const CatalogueEntry errorTexts[] = {
     {"err_downgrade",
      "Du har en nyare version av paketet %s installerad i systemet.\n"
      "Installationen fortsätter inte."},
-    {"err_unkn_pkgtype", "Internfel i Installer, rad 251: okänd pakettyp."},
+    {"err_unkn_pkgtype", "Internt fel i Installer, rad 251: okänd pakettyp."},
     {"err_prep_group", "Kunde inte installera de begärda paketen eftersom det finns problem med paketberoenden."},
     {"err_syscache_open", "Det går inte att öppna filen %s."},
     {"err_syscache_read", "Kunde inte läsa en beskrivning av paket från filen %s."},
-    {"err_no_cm", "Internfel i SourceSysStd, rad 36: ComponentManager-objektet saknas."},
-    {"err_deb_initobj", "Internfel: inkompatibel typ av systemkonfigurator."},
+    {"err_no_cm", "Internt fel i SourceSysStd, rad 36: ComponentManager-objektet saknas."},
+    {"err_deb_initobj", "Internt fel: inkompatibel typ av systemkonfigurator."},
     {"err_yum_not_found", "Verktyget Yum är inte installerat i systemet."},
-    {"err_yum_no_repos", "Det finns inga aktiverade Yum-kataloger. Installationen är inte möjlig."},
+    {"err_yum_no_repos", "Det finns inga aktiverade Yum-förråd. Installationen är inte möjlig."},
     {"err_pkginst_yum", "Verktyget Yum kunde inte installera de paket som krävs."},
     {"err_installation_stopped", "Installationen fortsätter inte"},
     // The package manager's output stands in the log just before this line.
-    {"err_installation_stopped_apt_error", "apt-get misslyckades med följande meddelande:"},
+    {"err_installation_stopped_apt_error", "Verktyget 'apt' kunde inte installera de nödvändiga paketen."},
     {"err_prodpkg_read", "Kunde inte läsa informationen om produktpaketen."},
-    {"err_sysconf_init", "Internfel: felaktig ordning för anropade funktioner."},
+    {"err_sysconf_init", "Internt fel: felaktig ordning för anropade funktioner."},
     {"err_prep_actions_failed",
      "Ett fel inträffade när installationens PREP-åtgärder utfördes (se loggen för detaljer). "
      "Installationen återställdes."},
@@ -307,7 +307,7 @@ const CatalogueEntry errorTexts[] = {
      "%s"},
 
     // Start-up, run control and self-upgrade
-    {"err_self_upgrade_no_md5sum", "Kan inte ladda ner MD5-summan för nya Tavix Installer binär."},
+    {"err_self_upgrade_no_md5sum", "Kan inte ladda ner MD5-summan för den nya binärfilen för Tavix Installer."},
     {"err_selfupg_avail_ver_too_low",
      "Versionen %s som laddades ner passar inte för installation av den produkt du valde."},
     {"err_unable_to_satisfy_version",
@@ -320,7 +320,7 @@ const CatalogueEntry errorTexts[] = {
      "Om du vill ta bort några av de begärda komponenterna måste du också uttryckligen ta bort följande "
      "komponenter: "},
     {"err_no_inst_types", "Du kan inte välja installationstyp för produkter som redan är installerade."},
-    {"err_undef_wmode", "Internfel i main, rad 348: okänt driftläge."},
+    {"err_undef_wmode", "Internt fel i main, rad 348: okänt driftläge."},
     {"err_rel_nocurrent",
      "Den installerade versionen av produkten med ID '%s' är inte längre tillgänglig från "
      "installationskällan.\n"
@@ -353,12 +353,12 @@ const CatalogueEntry errorTexts[] = {
     {"err_user_lost", "Du avslutade nyss din session genom att trycka på Ctrl+D."},
     {"err_show_pkglist", "Kan inte visa en lista över paket."},
     {"err_passwds_missmatch", "De angivna lösenorden matchar inte"},
-    {"err_cmd_upgrade_no_smth", "Kommandot 'upgrade' kräver att versionen anges uttryckligen. "},
+    {"err_cmd_upgrade_no_smth", "Kommandot 'upgrade' kräver att utgåvan anges uttryckligen. "},
     {"err_cmd_upgrade_no_product",
      "Starta med att lägga till ID:t för den produkt som du vill uppgradera till på kommandoraden; se "
      "tabellen ovan eller utdata från kommandot 'list'."},
     {"err_cmd_upgrade_no_release",
-     "Se till att antingen både produkt-ID och programversion eller versions-ID finns på kommandoraden. "
+     "Se till att antingen både produkt-ID och utgåvans version eller utgåve-ID finns på kommandoraden. "
      "Se tabellen ovan eller utdata från kommandot 'list' för möjliga värden."},
     {"err_no_such_inst_type", "Det finns ingen installationstyp '%s' för produkten '%s'. Installationstyper: %s."},
     {"err_pm_stopped_unchanged", "Pakethanteraren stoppades innan den ändrade något paket."},

@@ -236,11 +236,13 @@ const CatalogueEntry errorTexts[] = {
      "Hindi na-download ang file na %s:\n"
      "%s"},
     {"err_source_unreachable",
-     "Hindi mabasa ang source ng installation na %s. Suriin ang address nito at kung sumasagot ito, "
-     "tumukoy ng ibang source gamit ang --source, o hayaang subukan nang mas maraming beses ang bawat "
-     "file gamit ang %s."},
+     "Hindi mabasa ang source ng installation na %s. Suriin ang address nito at kung sumasagot "
+     "ito, tumukoy ng ibang source gamit ang --source, o dagdagan ang bilang ng muling pagsubok "
+     "para sa bawat file gamit ang %s."},
     {"err_source_no_answer", "Hindi sumagot ang source ng installation na %s (tinanggihan ang koneksyon, o hindi kilala o hindi maabot ang host). Suriin ang address nito, o tumukoy ng ibang source gamit ang --source."},
-    {"err_source_too_slow", "Hindi sumagot sa oras ang source ng installation na %s. Hayaang subukang muli nang mas maraming beses ang bawat file gamit ang %s."},
+    {"err_source_too_slow",
+     "Hindi sumagot sa oras ang source ng installation na %s. Dagdagan ang bilang ng muling "
+     "pagsubok para sa bawat file gamit ang %s."},
     {"err_source_silent", "Walang ipinadalang sagot ang source ng installation na %s bago mag-time-out. Suriin ang address nito at kung may proxy o firewall sa daan na pumipigil sa koneksyon, o tumukoy ng ibang source gamit ang --source."},
     {"err_host_not_asked_again", "Hindi sumagot ang host na %s kanina sa run na ito at hindi na ito tatanungin muli."},
     {"err_source_dir_missing",
@@ -306,9 +308,10 @@ const CatalogueEntry errorTexts[] = {
     {"err_yum_not_found", "Hindi naka-install sa iyong system ang utility na Yum."},
     {"err_yum_no_repos", "Walang naka-enable na Yum repository. Hindi posible ang pag-install."},
     {"err_pkginst_yum", "Hindi na-install ng utility na Yum ang mga kinakailangang package."},
-    {"err_installation_stopped", "Hindi magpapatuloy ang pag-i-install"},
+    {"err_installation_stopped", "Hindi magpapatuloy ang pag-install"},
     // The raiser appends nothing: the package manager's output stands in the log, above the error.
-    {"err_installation_stopped_apt_error", "Hindi naisagawa ang apt-get at nakakuha ito ng ganitong mensahe:"},
+    {"err_installation_stopped_apt_error",
+     "Hindi na-install ng utility na 'apt' ang mga kinakailangang package."},
     {"err_prodpkg_read", "Hindi na-read ang impormasyon tungkol sa mga package ng produkto."},
     {"err_sysconf_init",
      "Nagkaroon ng internal na error: hindi wastong pagkakasunod-sunod ng mga na-call na function."},
@@ -330,12 +333,13 @@ const CatalogueEntry errorTexts[] = {
      "mangyari dahil sa error sa configuration sa source ng installation."},
     {"err_self_upgrade_failed", "Hindi makuha ang kinakailangang bersyon ng Tavix Installer: "},
     {"err_deps_conflict",
-     "Nagkakaproblema sa isa't isa ang mga kahilingan sa pag-i-install o pag-aalis ng mga sumusunod na "
-     "component: "},
+     "Nagkakaproblema sa isa't isa ang mga kahilingan sa pag-install o pag-aalis ng mga sumusunod "
+     "na component: "},
     {"err_deps_deny_implicit_remove",
      "Para maalis ang ilan sa mga hiniling na component, kailangan mo ring tahasang tanggalin ang mga "
      "sumusunod na component: "},
-    {"err_no_inst_types", "Hindi ka maaaring pumili ng uri ng pag-i-install para sa mga produktong naka-install na."},
+    {"err_no_inst_types",
+     "Hindi ka maaaring pumili ng uri ng pag-install para sa mga produktong naka-install na."},
     {"err_undef_wmode", "Internal na error sa main, line 348: hindi kilalang mode ng operasyon."},
     {"err_rel_nocurrent",
      "Hindi na available mula sa source ng installation ang kasalukuyang naka-install na bersyon ng "

@@ -18,7 +18,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_exec_cmd_not_found", "'%s' harici komutu çalıştırılamadı: komut bulunamadı."},
     {"err_exec_non_zero", "'%s' harici komutu sıfır olmayan %s durum koduyla sonlandı."},
     {"err_empty_output", "%s programından veri alınamadı."},
-    {"err_lock_get", "Sistem hatasından dolayı &lt; dosya adı&gt; dosyası kilitlenemedi."},
+    {"err_lock_get", "Sistem hatasından dolayı &lt;dosya adı&gt; dosyası kilitlenemedi."},
     {"err_lock_locked", "Tavix Installer zaten çalışıyor."},
     {"err_lock_file", "Sistem hatası nedeniyle %s dosyası kilitlenemedi: %s"},
     {"err_lock_shutdown", "%s dosyasının kilidi açılamıyor"},
@@ -148,7 +148,7 @@ const CatalogueEntry errorTexts[] = {
      "--interactive-uninstall seçeneği yalnızca --remove-everything ile birlikte kullanılır"},
 
     // Package model, versions, package cache and installed packages
-    {"err_no_debpartver", "DebVersion, &lt; satır numarası&gt;. satırda dahili bir hata oluştu"},
+    {"err_no_debpartver", "DebVersion, &lt;satır numarası&gt;. satırda dahili bir hata oluştu"},
     {"err_bad_pkgtag", "Tavix Installer'ın yapılandırma dosyasında bir hata var."},
     {"err_basepkg_noread", "Dahili hata: readInfo() yöntemi Package sınıfı tarafından desteklenmiyor"},
     {"err_cache_pkgvers", "Paket açıklamasında sürüm numarası eksik."},
@@ -221,9 +221,11 @@ const CatalogueEntry errorTexts[] = {
      "%s"},
     {"err_source_unreachable",
      "%s kurulum kaynağı okunamadı. Adresini ve yanıt verip vermediğini denetleyin, --source ile "
-     "başka bir kaynak belirtin veya %s ile her dosyanın daha çok denenmesini sağlayın."},
+     "başka bir kaynak belirtin veya her dosya için yeniden deneme sayısını %s ile artırın."},
     {"err_source_no_answer", "%s kurulum kaynağı yanıt vermedi (bağlantı reddedildi ya da ana bilgisayar bilinmiyor veya erişilemiyor). Adresini denetleyin ya da --source ile başka bir kaynak belirtin."},
-    {"err_source_too_slow", "%s kurulum kaynağı zamanında yanıt vermedi. %s ile her dosyanın daha çok yeniden denenmesini sağlayın."},
+    {"err_source_too_slow",
+     "%s kurulum kaynağı zamanında yanıt vermedi. Her dosya için yeniden deneme sayısını %s ile "
+     "artırın."},
     {"err_source_silent", "%s kurulum kaynağı zaman aşımından önce hiçbir yanıt göndermedi. Adresini ve yol üzerindeki bir proxy ya da güvenlik duvarının bağlantıyı tutup tutmadığını denetleyin ya da --source ile başka bir kaynak belirtin."},
     {"err_host_not_asked_again", "%s ana bilgisayarı bu çalıştırmada daha önce yanıt vermedi ve yeniden sorgulanmıyor."},
     {"err_source_dir_missing",

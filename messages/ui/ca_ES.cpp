@@ -46,8 +46,8 @@ const CatalogueEntry uiTexts[] = {
     {"message_press_enter", "(pressioni Enter per a continuar)"},
     {"retype_password", "Torni a escriure la contrasenya: "},
     {"hello_page_hdr",
-     "L'assistent d'instal·lació i actualització de Tavix el guiarà durant\n"
-     "el procés d'instal·lació o actualització."},
+     "L'assistent d'instal·lació i actualització de versió de Tavix el guiarà durant\n"
+     "el procés d'instal·lació o d'actualització de versió."},
     {"hello_page_body",
      "------ IMPORTANT ------\n"
      "\n"
@@ -102,10 +102,12 @@ const CatalogueEntry uiTexts[] = {
     // The sentence names the product and version the console inserts, and ends right after
     // them; the question follows on the next line.
     {"releases_upgrade_request1", "La versió instal·lada del producte és "},
-    {"releases_upgrade_request2", ".\nVol actualitzar-la?"},
+    {"releases_upgrade_request2",
+     ".\n"
+     "Vol actualitzar-la a una versió nova?"},
     {"ask_customer_feedback",
-     "Vol ajudar Tavix a millorar els seus productes enviant informació \n"
-     "sobre els problemes trobats, inclosos els d'instal·lació i actualització?"},
+     "Vol ajudar Tavix a millorar els seus productes enviant informació sobre els \n"
+     "problemes trobats, inclosos els d'instal·lació i d'actualització de versió?"},
     {"insttypes_page_hdr", "Seleccioni el tipus d'instal·lació"},
     {"insttypes_page_hdr1", "Seleccioni el tipus d'instal·lació de %s"},
     {"insttypes_page_body", "Tipus d'instal·lació del producte:"},
@@ -116,15 +118,17 @@ const CatalogueEntry uiTexts[] = {
     {"components_page_num_selected_one", "%s de %s component seleccionat"},
     {"components_page_body2", "Seleccioni els components de %s que vol instal·lar:"},
     {"components_page_body3", "Seleccioni els components que vol instal·lar:"},
-    {"components_page_body2_change", "Seleccioni els components de %s que vol instal·lar, actualitzar o eliminar:"},
-    {"components_page_body3_change", "Seleccioni els components que vol instal·lar, actualitzar o eliminar:"},
+    {"components_page_body2_change",
+     "Seleccioni els components de %s que vol instal·lar, actualitzar a una versió nova o eliminar:"},
+    {"components_page_body3_change",
+     "Seleccioni els components que vol instal·lar, actualitzar a una versió nova o eliminar:"},
     {"components_page_bottom_toggle_components", "Introdueixi un número per a canviar l'estat del component."},
     {"components_page_bottom_toggle_groups",
      "Introdueixi un número per a canviar l'estat del component o veure el grup (marcat amb <+>)."},
     {"components_atleast_one", "Per a continuar, ha de seleccionar almenys un component."},
     {"components_toggle_also", "Per a canviar l'estat d'aquest component, també ha de"},
     {"components_group_toggle_also", "Per a canviar l'estat d'aquests components, també ha de"},
-    {"components_install_also", "instal·lar o actualitzar els components següents: "},
+    {"components_install_also", "instal·lar o actualitzar a una versió nova els components següents: "},
     {"components_remove_also", "eliminar els components següents: "},
     {"components_unmark_also", "deseleccionar els components següents: "},
     {"components_install_remove_them", "Vol fer-ho?"},
@@ -136,10 +140,12 @@ const CatalogueEntry uiTexts[] = {
      "Per a eliminar aquest component o grup de components, primer ha d'eliminar els components "
      "que no es poden eliminar implícitament: "},
     {"options_page_hdr", "Indicació dels paràmetres dels components"},
-    {"options_page_body1", " components seleccionats per a la instal·lació requereixen que indiqui\ncertes opcions.\n"},
+    {"options_page_body1",
+     " components seleccionats per a la instal·lació requereixen que indiqui\n"
+     "certs paràmetres.\n"},
     {"options_page_body1_one",
      " component seleccionat per a la instal·lació requereix que indiqui\n"
-     "certes opcions.\n"},
+     "certs paràmetres.\n"},
     {"options_page_body3", "Ara ha de definir cada paràmetre que se li demani.\n"},
     {"options_page_body2", "Cal indicar els paràmetres dels components de %s.\n"},
     {"options_page_body2_one", "Cal indicar els paràmetres de %s component.\n"},
@@ -166,8 +172,8 @@ const CatalogueEntry uiTexts[] = {
     {"err_no_pagers", "No ha estat possible trobar cap de les utilitats 'less' i 'more'."},
     {"question_continue", "Vol continuar?"},
     {"examine_skip_yesno",
-     "Continuar amb la instal·lació o actualització sense resoldre els problemes\n"
-     "trobats pot malmetre les seves dades.\n"},
+     "Continuar amb la instal·lació o l'actualització de versió sense resoldre els\n"
+     "problemes trobats pot malmetre les seves dades.\n"},
     {"question_show_settings",
      "Pot ser degut a un problema amb l'origen d'instal·lació, amb la connexió o amb la configuració\n"
      "de l'instal·lador. L'instal·lador es tancarà a causa d'un error irrecuperable.\n"
@@ -187,7 +193,7 @@ const CatalogueEntry uiTexts[] = {
     {"removed_comps_by_deps",
      "S'eliminaran els components següents perquè entren en conflicte amb els components que ha "
      "seleccionat per a instal·lar o requereixen els components que ha seleccionat per a eliminar:"},
-    {"comps_no_options", "Cap dels components no té opcions d'instal·lació."},
+    {"comps_no_options", "Cap dels components no té paràmetres d'instal·lació."},
     {"options_select_all_IPs", "Utilitzar totes les adreces IP"},
     {"confirm_uninstallation", "Està segur que vol eliminar %s?"},
     {"confirm_uninstallation_title", "Eliminació de %s"},
@@ -211,7 +217,7 @@ const CatalogueEntry uiTexts[] = {
     {"dpkg_register_new_arch", "Registrant la compatibilitat amb l'arquitectura %s"},
     {"process_apt_get_update", "Sincronitzant els fitxers d'índex de paquets d'APT de Debian..."},
     {"checking_deps", "Comprovant si s'han resolt les dependències dels paquets."},
-    {"still_working", "encara s'hi treballa, %s segon(s) fins ara..."},
+    {"still_working", "encara en curs, %s segon(s) fins ara..."},
     {"installling_pkgs", "Instal·lant els paquets"},
     {"upgrading_pkgs", "Actualitzant els paquets a la nova versió"},
     {"updating_pkgs", "Actualitzant els paquets"},
@@ -246,7 +252,7 @@ const CatalogueEntry uiTexts[] = {
     {"changes_installed", "instal·lat"},
     {"changes_upgraded", "actualitzat a una versió nova"},
     {"changes_updated", "actualitzat"},
-    {"changes_removed", "suprimit"},
+    {"changes_removed", "eliminat"},
     {"err_send_mail", "No ha estat possible enviar l'informe d'instal·lació per correu electrònic."},
     {"examine_perform", "Iniciant les comprovacions de components i productes..."},
     {"examine_unpassed", "La validació de components i productes ha detectat almenys un problema important:"},
@@ -342,49 +348,49 @@ const CatalogueEntry uiTexts[] = {
     {"usage_cmd_prefix", "Ús: installer "},
     {"usage_cmd_version", "Mostrar la informació de la versió de Tavix Installer."},
     {"usage_cmd_help", "Mostrar l'ajuda d'una ordre determinada o la llista de totes les ordres."},
-    {"usage_cmd_list_all", "Llistar tots els productes i versions disponibles a l'origen d'instal·lació."},
+    {"usage_cmd_list_all", "Llistar tots els productes i llançaments disponibles a l'origen d'instal·lació."},
     {"usage_cmd_list",
      "Llistar els elements disponibles per al sistema operatiu instal·lat: productes,\n"
-     "versions, components o definicions d'instal·lació."},
+     "llançaments, components o definicions d'instal·lació."},
     {"usage_cmd_list_tail",
      "Exemples:\n"
      "  Llistar els productes disponibles:\n"
      "    list\n"
-     "  Llistar les versions de Tavix més recents disponibles amb els nivells de\n"
-     "  versió predeterminats:\n"
+     "  Llistar els llançaments de Tavix més recents disponibles amb els nivells\n"
+     "  predeterminats:\n"
      "    list %1%\n"
-     "  Llistar totes les versions de Tavix disponibles:\n"
+     "  Llistar tots els llançaments de Tavix disponibles:\n"
      "    list %1% all\n"
-     "  Mostrar la versió preliminar de Tavix més recent disponible (amb el nivell\n"
-     "  'testing'):\n"
+     "  Mostrar el llançament preliminar de Tavix més recent disponible (amb el\n"
+     "  nivell 'testing'):\n"
      "    list %1% testing\n"
-     "  Llistar els components de Tavix %2% (seleccionada per ID de producte i\n"
+     "  Llistar els components de Tavix %2% (seleccionat per ID de producte i\n"
      "  versió):\n"
      "    list %1% %2% --components\n"
-     "  Llistar les definicions d'instal·lació de Tavix %2% (seleccionada per ID\n"
-     "  de versió):\n"
+     "  Llistar les definicions d'instal·lació de Tavix %2% (seleccionat per ID\n"
+     "  de llançament):\n"
      "    list %3% --presets\n"},
     {"usage_cmd_install", "Instal·lar un producte amb un conjunt específic de components."},
     {"usage_cmd_install_tail",
      "Exemples:\n"
-     "  Instal·lar el conjunt recomanat de components de la versió més recent de Tavix\n"
-     "  disponible per al públic general:\n"
+     "  Instal·lar el conjunt recomanat de components del llançament més recent de\n"
+     "  Tavix disponible per al públic general:\n"
      "    install\n"
-     "  Instal·lar la versió preliminar més recent disponible de Tavix:\n"
+     "  Instal·lar el llançament preliminar més recent disponible de Tavix:\n"
      "    install testing\n"
-     "  Instal·lar Tavix %2% (seleccionada per versió):\n"
+     "  Instal·lar Tavix %2% (seleccionat per versió):\n"
      "    install %1% %2%\n"
      "  Instal·lar el conjunt complet de components de Tavix %2% excepte 'java'\n"
-     "  i 'horde' (la versió se selecciona per ID):\n"
+     "  i 'horde' (el llançament se selecciona per ID):\n"
      "    install %3% --preset Full --without java horde\n"},
     {"usage_cmd_upgrade", "Actualitzar un producte instal·lat a una altra versió."},
     {"usage_cmd_upgrade_tail",
      "Exemples:\n"
-     "  Actualitzar a Tavix %2% (seleccionada per ID de producte i versió):\n"
+     "  Actualitzar a Tavix %2% (seleccionat per ID de producte i versió):\n"
      "    upgrade %1% %2%\n"
-     "  Actualitzar a Tavix %2% (seleccionada per ID de versió):\n"
+     "  Actualitzar a Tavix %2% (seleccionat per ID de llançament):\n"
      "    upgrade %3%\n"
-     "  Actualitzar a la versió estable de Tavix més recent disponible:\n"
+     "  Actualitzar al llançament estable de Tavix més recent disponible:\n"
      "    upgrade %1% stable\n"},
     {"usage_cmd_update", "Actualitzar un producte instal·lat amb les seves actualitzacions més recents."},
     {"usage_cmd_update_tail",
@@ -403,11 +409,12 @@ const CatalogueEntry uiTexts[] = {
     {"usage_cmd_stop", "Aturar un Tavix Installer que ja s'està executant."},
     {"usage_selector",
      "Cada SELECTOR és un dels següents:\n"
-     "  ID de producte,     p. ex. '%1%'\n"
-     "  nivell de versió,   p. ex. 'stable', o 'all' per a no filtrar per nivell\n"
-     "  número de versió,   p. ex. '%2%'\n"
-     "  ID de versió,       p. ex. '%3%'\n"
-     "\nUtilitzi l'ordre 'list' per a comprovar quins selectors són vàlids.\n"},
+     "  ID de producte,       p. ex. '%1%'\n"
+     "  nivell de llançament, p. ex. 'stable', o 'all' per a no filtrar per nivell\n"
+     "  número de versió,     p. ex. '%2%'\n"
+     "  ID de llançament,     p. ex. '%3%'\n"
+     "\n"
+     "Utilitzi l'ordre 'list' per a comprovar quins selectors són vàlids.\n"},
     {"usage_components",
      "Les opcions que accepten COMPONENTS admeten diversos valors.\n"
      "Tots els següents són exemples d'ús vàlids:\n"
@@ -458,7 +465,7 @@ const CatalogueEntry uiTexts[] = {
     {"usage_opt_override_env", "Substituir l'entorn detectat (valors possibles: 'dedicated', 'kq')"},
     {"usage_opt_list_presets", "Mostrar els noms de les definicions d'instal·lació disponibles"},
     {"usage_opt_list_components", "Mostrar els components disponibles i el seu estat d'instal·lació"},
-    {"usage_opt_list_options", "Mostrar les opcions d'instal·lació disponibles de cada component"},
+    {"usage_opt_list_options", "Mostrar els paràmetres d'instal·lació disponibles de cada component"},
     {"usage_opt_dry_run",
      "No executar l'operació. En lloc d'això, mostrar els paquets que s'instal·larien, "
      "s'actualitzarien o s'eliminarien, marcats amb [I], [U] i [R] respectivament"},
@@ -469,15 +476,15 @@ const CatalogueEntry uiTexts[] = {
     {"usage_opt_install_without", "Treure components de la definició d'instal·lació seleccionada"},
     {"usage_opt_install_components", "Instal·lar els components indicats"},
     {"usage_opt_install_options",
-     "Canviar les opcions dels components del producte. Utilitzi l'ordre 'list' amb l'opció "
-     "'--options' per a comprovar les opcions disponibles"},
+     "Canviar els paràmetres dels components del producte. Utilitzi l'ordre 'list' amb l'opció "
+     "'--options' per a comprovar els paràmetres disponibles"},
     {"usage_opt_update_panel_only",
      "Actualitzar només els paquets de Tavix, sense actualitzar els serveis de tercers si és possible"},
     {"usage_opt_addremove_components", "Afegir o eliminar els components indicats"},
     {"usage_opt_stop_terminate",
-     "Finalitzar el Tavix Installer en execució tan aviat com sigui possible, encara que ja hi hagi "
-     "una instal·lació o actualització en curs (ATENCIÓ! Això pot deixar el sistema en un estat "
-     "incoherent)"},
+     "Finalitzar el Tavix Installer en execució tan aviat com sigui possible, encara que ja hi hagi una "
+     "instal·lació, una actualització o una actualització de versió en curs (ATENCIÓ! Això pot deixar el "
+     "sistema en un estat incoherent)"},
 
     // The extended option help: usage_header, the sections from usage_install to usage_help
     // and usage_end are printed back to back, so each section opens with a blank before its
@@ -495,13 +502,13 @@ const CatalogueEntry uiTexts[] = {
      "                         utilitzar per a instal·lar un producte, no quan ja n'hi\n"
      "                         ha una versió instal·lada.\n"
      "                         Exemples:\n"
-     "                         1) Instal·lar el conjunt recomanat de components de la\n"
-     "                         versió més recent de Tavix disponible per al públic\n"
-     "                         general:\n"
+     "                         1) Instal·lar el conjunt recomanat de components del\n"
+     "                         llançament més recent de Tavix disponible per al\n"
+     "                         públic general:\n"
      "                           --select-product-id tavix \\\n"
      "                           --select-release-latest --installation-type Recommended\n"
-     "                         2) Instal·lar tots els components de la versió estable\n"
-     "                         més recent de Tavix:\n"
+     "                         2) Instal·lar tots els components del llançament\n"
+     "                         estable més recent de Tavix:\n"
      "                           --select-product-id tavix --select-release-latest \\\n"
      "                           --tier stable --installation-type Full\n"
      "\n"
@@ -523,8 +530,8 @@ const CatalogueEntry uiTexts[] = {
      "                           --install-component java\n"
      "\n"
      "    --set-option <setting_name>=<setting_value>\n"
-     "                         Canviar el valor d'una opció d'un component. Per a\n"
-     "                         veure la llista de totes les opcions disponibles,\n"
+     "                         Canviar el valor d'un paràmetre d'un component. Per a\n"
+     "                         veure la llista de tots els paràmetres disponibles,\n"
      "                         utilitzi l'opció --show-options.\n"
      "\n"},
     {"usage_remove",
@@ -555,7 +562,7 @@ const CatalogueEntry uiTexts[] = {
      "                         versió instal·lada de Tavix:\n"
      "                           --select-product-id tavix --select-release-current \\\n"
      "                           --upgrade-installed-components\n"
-     "                         2) actualitzar a Tavix 12.5.30:\n"
+     "                         2) Actualitzar Tavix a la versió 12.5.30:\n"
      "                           --select-product-id tavix \\\n"
      "                           --select-release-id TAVIX_12_5_30 \\\n"
      "                           --upgrade-installed-components\n"
@@ -567,40 +574,42 @@ const CatalogueEntry uiTexts[] = {
      "                         veure els identificadors dels productes, utilitzi\n"
      "                         --show-all-releases. L'ordre d'aquesta opció és\n"
      "                         important: s'ha d'indicar abans de les opcions que\n"
-     "                         seleccionen una versió.\n"
+     "                         seleccionen un llançament.\n"
      "\n"
      "    --select-release-id <release id>\n"
-     "                         Seleccionar una versió del producte pel seu\n"
+     "                         Seleccionar un llançament del producte pel seu\n"
      "                         identificador.\n"
      "\n"
      "    --select-release-latest\n"
-     "                         Seleccionar la versió més recent disponible per a\n"
-     "                         aquest sistema operatiu dins dels nivells de versió\n"
+     "                         Seleccionar el llançament més recent disponible per\n"
+     "                         a aquest sistema operatiu dins dels nivells\n"
      "                         seleccionats.\n"
      "\n"
      "    --select-release-current\n"
-     "                         Seleccionar la versió instal·lada.\n"
+     "                         Seleccionar el llançament instal·lat.\n"
      "\n"
-     "    --tier <tiers>       Seleccionar les versions dels nivells indicats. Separi\n"
-     "                         diversos nivells amb comes.\n"
+     "    --tier <tiers>       Seleccionar els llançaments dels nivells indicats.\n"
+     "                         Separi diversos nivells amb comes.\n"
      "                         Per exemple: --tier stable,release,testing\n"
      "\n"
-     "    --all-versions       No filtrar les versions per nivells. Des de la versió\n"
-     "                         3.11 de Tavix Installer, cada versió del producte\n"
-     "                         pertany a un o més nivells i, per defecte, només es\n"
-     "                         mostren les versions més recents dels nivells\n"
-     "                         'stable,release,current' i la versió instal·lada.\n"
+     "    --all-versions       No filtrar els llançaments per nivells. Des de la\n"
+     "                         versió 3.11 de Tavix Installer, cada versió del\n"
+     "                         producte pertany a un o més nivells i, per defecte,\n"
+     "                         només es mostren les versions més recents dels\n"
+     "                         nivells 'stable,release,current' i la versió\n"
+     "                         instal·lada.\n"
      "\n"},
     {"usage_list",
      " Opcions per a llistar els elements disponibles a l'origen d'instal·lació:\n"
-     "    --show-releases      Mostrar les versions disponibles per a aquest sistema\n"
-     "                         operatiu amb els seus identificadors, descripcions i\n"
-     "                         nivells. La primera columna és un identificador de\n"
-     "                         producte i la segona un identificador de versió, que\n"
-     "                         s'utilitzen amb les opcions --select-product-id,\n"
-     "                         --select-release-id i --tier.\n"
+     "    --show-releases      Mostrar els llançaments disponibles per a aquest\n"
+     "                         sistema operatiu amb els seus identificadors,\n"
+     "                         descripcions i nivells. La primera columna és un\n"
+     "                         identificador de producte i la segona un identificador\n"
+     "                         de llançament, que s'utilitzen amb les opcions\n"
+     "                         --select-product-id, --select-release-id i\n"
+     "                         --tier.\n"
      "\n"
-     "    --show-all-releases  Mostrar totes les versions disponibles a l'origen\n"
+     "    --show-all-releases  Mostrar tots els llançaments disponibles a l'origen\n"
      "                         d'instal·lació, amb el mateix format.\n"
      "\n"
      "    --show-os-list       Mostrar els sistemes operatius compatibles amb la\n"
@@ -619,7 +628,7 @@ const CatalogueEntry uiTexts[] = {
      "                         Mostrar els components instal·lats que tenen\n"
      "                         actualitzacions.\n"
      "\n"
-     "    --show-options       Mostrar les opcions dels components. Aquesta opció\n"
+     "    --show-options       Mostrar els paràmetres dels components. Aquesta opció\n"
      "                         només es pot utilitzar juntament amb\n"
      "                         --show-components o --show-upgradable-components.\n"
      "\n"
@@ -631,14 +640,14 @@ const CatalogueEntry uiTexts[] = {
     {"usage_feedback",
      " Opcions de control del feedback:\n"
      "    --enable-feedback    Iniciar l'enviament automàtic a Tavix d'informes sobre\n"
-     "                         problemes d'instal·lació i actualització. Important!\n"
-     "                         Aquesta opció s'aplica a totes les operacions\n"
-     "                         posteriors amb Tavix.\n"
+     "                         problemes d'instal·lació i d'actualització de versió.\n"
+     "                         Important! Aquesta opció s'aplica a totes les\n"
+     "                         operacions posteriors amb Tavix.\n"
      "\n"
      "    --disable-feedback   Aturar l'enviament automàtic a Tavix d'informes sobre\n"
-     "                         problemes d'instal·lació i actualització. Important!\n"
-     "                         Aquesta opció s'aplica a totes les operacions\n"
-     "                         posteriors amb Tavix.\n"
+     "                         problemes d'instal·lació i d'actualització de versió.\n"
+     "                         Important! Aquesta opció s'aplica a totes les\n"
+     "                         operacions posteriors amb Tavix.\n"
      "\n"},
     {"usage_download",
      " Opcions de descàrrega:\n"
@@ -697,13 +706,13 @@ const CatalogueEntry uiTexts[] = {
      "    --skip-components-check\n"
      "                         No executar els scripts de validació de l'estat de\n"
      "                         l'entorn, inclosa la comprovació prèvia a\n"
-     "                         l'actualització. Aquesta opció està pensada per al mode\n"
-     "                         desatès i no es recomana en altres casos.\n"
+     "                         l'actualització de versió. Aquesta opció està pensada\n"
+     "                         per al mode desatès i no es recomana en altres casos.\n"
      "\n"},
     {"usage_automation",
      " Opcions d'interacció amb altre software i d'automatització d'actualitzacions:\n"
      "    --enable-xml-output  Produir tota la sortida en format XML. Els errors\n"
-     "                         s'informen com a part de la sortida XML. En aquest\n"
+     "                         s'indiquen com a part de la sortida XML. En aquest\n"
      "                         mode, el codi de sortida és sempre zero.\n"
      "\n"
      "    --query-status       Comprovar si Tavix Installer està actiu. L'estat es\n"
@@ -712,8 +721,9 @@ const CatalogueEntry uiTexts[] = {
      "                         1 - Tavix Installer s'està executant i està ocupat),\n"
      "                         o com a XML quan s'indica --enable-xml-output.\n"
      "\n"
-     "    --check-updates      Mostrar les versions a les quals es pot actualitzar la\n"
-     "                         versió instal·lada del producte.\n"
+     "    --check-updates      Mostrar els llançaments als quals es pot actualitzar la\n"
+     "                         versió instal·lada del producte, amb una actualització\n"
+     "                         o amb una actualització de versió.\n"
      "                         Exemple:\n"
      "                           --select-product-id tavix --check-updates\n"
      "\n"
@@ -779,8 +789,8 @@ const CatalogueEntry uiTexts[] = {
      "    --disable-major-updates\n"
      "                         Aquesta opció està en desús i s'ignorarà. Ja no\n"
      "                         s'admeten les actualitzacions que només contenen\n"
-     "                         patches; cada actualització s'instal·la com una versió\n"
-     "                         completa.\n"
+     "                         patches; cada actualització s'instal·la com un\n"
+     "                         llançament complet.\n"
      "\n"
      "    --reinstall-patch    Aquesta opció està en desús i s'ignorarà. Des de\n"
      "                         Glarvant no s'utilitzen patches.\n"
@@ -819,13 +829,13 @@ const CatalogueEntry uiTexts[] = {
     {"usage_commands",
      "Ús: installer COMMAND [OPTIONS]\n"
      "\n"
-     "Instal·li o actualitzi Tavix.\n"
+     "Instal·li Tavix, actualitzi'l o actualitzi'l a una versió nova.\n"
      "Si no s'indica cap ordre, Tavix Installer s'iniciarà en mode interactiu.\n"
      "\n"
      "Ordres:\n"
-     "    list      Mostrar els productes, versions, components o definicions\n"
+     "    list      Mostrar els productes, llançaments, components o definicions\n"
      "              d'instal·lació disponibles\n"
-     "    list-all  Mostrar tots els productes i versions\n"
+     "    list-all  Mostrar tots els productes i llançaments\n"
      "    install   Instal·lar un producte\n"
      "    update    Actualitzar un producte instal·lat amb les actualitzacions\n"
      "    add       Afegir components a un producte instal·lat\n"

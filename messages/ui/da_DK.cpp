@@ -93,8 +93,7 @@ const CatalogueEntry uiTexts[] = {
      "\n"
      "Hvis du vil ændre disse indstillinger, skal du afslutte installationsprogrammet\n"
      "og starte det med de nye indstillinger. Kør installationsprogrammet med\n"
-     "indstillingen '--help-options' for at få oplysninger om kommandolinjens\n"
-     "indstillinger.\n"},
+     "tilvalget '--help-options' for at få oplysninger om kommandolinjens tilvalg.\n"},
     {"settings_page_cfg", "Placering af installationsprogrammets konfigurationsfil: "},
     {"releases_page_hdr", "Vælg de produkter, der skal installeres, og deres versioner"},
     {"releases_page_body", "Følgende produktversioner er tilgængelige:"},
@@ -114,7 +113,7 @@ const CatalogueEntry uiTexts[] = {
     {"insttypes_page_hdr1", "Vælg installationstypen for %s"},
     {"insttypes_page_body", "Installationstyper for produktet:"},
     {"components_page_hdr", "Liste over primære komponenter"},
-    {"components_page_hdr1", "Hovedkomponenter-liste for "},
+    {"components_page_hdr1", "Liste over hovedkomponenter for "},
     {"components_page_body1", "Vis komponenter for produktet:"},
     {"components_page_num_selected", "%s af %s komponenter valgt"},
     {"components_page_num_selected_one", "%s af %s komponent valgt"},
@@ -265,7 +264,7 @@ const CatalogueEntry uiTexts[] = {
     {"status_locked_by_another", "Opdateringshandlingen blev låst af en anden opdateringsproces."},
     {"status_busy", "En anden forekomst af Tavix Installer kører allerede."},
     {"status_lock_holder", "Den holdes af processen %s (%s)."},
-    {"status_lock_advice", "Vent, til den afslutter, eller stop den med 'installer stop'."},
+    {"status_lock_advice", "Vent, til den er færdig, eller stop den med 'installer stop'."},
     {"status_daemon_launched", "Tavix Installer-daemonen blev startet."},
     {"stop_already_stopped", "Tavix Installer kører ikke."},
     {"stop_sent", "Der er anmodet om nedlukning af Tavix Installer."},
@@ -402,7 +401,7 @@ const CatalogueEntry uiTexts[] = {
      "\nBrug kommandoen 'list' til at kontrollere, hvilke vælgere der er gyldige.\n"},
     // Examples one blank in.
     {"usage_components",
-     "Indstillinger, der accepterer KOMPONENTER, kan have flere værdier.\n"
+     "Tilvalg, der accepterer KOMPONENTER, kan have flere værdier.\n"
      "Alle følgende er gyldige eksempler:\n"
      "  --components java --components horde\n"
      "  --components java horde\n"
@@ -411,14 +410,13 @@ const CatalogueEntry uiTexts[] = {
      "PRODUKT er en vælger af produkt-id, f.eks. '%1%'.\n"
      "Brug kommandoen 'list' til at kontrollere, hvilke produkt-id'er der er gyldige.\n"},
     {"usage_verbose",
-     "Tilføj '--verbose' eller '-v' på kommandolinjen for at se den fulde liste over tilgængelige "
-     "indstillinger."},
-    {"usage_hdr_command_opts", "Kommandoens indstillinger"},
-    {"usage_hdr_general_opts", "Generelle indstillinger"},
-    {"usage_hdr_download_opts", "Indstillinger for download"},
-    {"usage_hdr_proxy_opts", "Indstillinger for proxy"},
-    {"usage_hdr_skip_opts", "Indstillinger, der slår dele af adfærden fra"},
-    {"usage_hdr_env_opts", "Indstillinger, der tilsidesætter operativsystemets registrerede miljø"},
+     "Tilføj '--verbose' eller '-v' på kommandolinjen for at se den fulde liste over tilgængelige tilvalg."},
+    {"usage_hdr_command_opts", "Kommandoens tilvalg"},
+    {"usage_hdr_general_opts", "Generelle tilvalg"},
+    {"usage_hdr_download_opts", "Tilvalg for download"},
+    {"usage_hdr_proxy_opts", "Tilvalg for proxy"},
+    {"usage_hdr_skip_opts", "Tilvalg, der slår dele af adfærden fra"},
+    {"usage_hdr_env_opts", "Tilvalg, der tilsidesætter operativsystemets registrerede miljø"},
     {"usage_opt_source",
      "Installationskilde: en spejl-URL eller en absolut sti til en mappe, der indeholder filen products.inf3 "
      "på øverste niveau"},
@@ -443,7 +441,7 @@ const CatalogueEntry uiTexts[] = {
     {"usage_opt_email", "E-mailadresse, som en rapport sendes til, når Tavix Installer er færdig"},
     {"usage_opt_verbose", "Gør hjælpemeddelelsen mere detaljeret"},
     {"usage_opt_completion",
-     "Skriver en maskinlæsbar liste over indstillinger som output i stedet for hjælpen til en kommando"},
+     "Skriver en maskinlæsbar liste over tilvalg som output i stedet for hjælpen til en kommando"},
     {"usage_opt_override_os_name", "Tilsidesætter operativsystemets registrerede navn"},
     {"usage_opt_override_os_vendor", "Tilsidesætter operativsystemets registrerede leverandør"},
     {"usage_opt_override_os_version", "Tilsidesætter operativsystemets registrerede version"},
@@ -456,14 +454,14 @@ const CatalogueEntry uiTexts[] = {
      "Udfører ikke handlingen, men viser de pakker, der vil blive installeret, opdateret eller fjernet, "
      "markeret med henholdsvis [I], [U] og [R]"},
     {"usage_opt_install_preset",
-     "Installerer et foruddefineret sæt komponenter. Brug kommandoen 'list' med indstillingen '--presets' "
-     "for at se de tilgængelige præindstillinger"},
+     "Installerer et foruddefineret sæt komponenter. Brug kommandoen 'list' med tilvalget '--presets' for "
+     "at se de tilgængelige præindstillinger"},
     {"usage_opt_install_with", "Føjer komponenter til den valgte præindstilling"},
     {"usage_opt_install_without", "Trækker komponenter fra den valgte præindstilling"},
     {"usage_opt_install_components", "Installerer de angivne komponenter"},
     {"usage_opt_install_options",
-     "Ændrer produktkomponenternes indstillinger. Brug kommandoen 'list' med indstillingen '--options' for "
-     "at se de tilgængelige indstillinger"},
+     "Ændrer produktkomponenternes indstillinger. Brug kommandoen 'list' med tilvalget '--options' for at "
+     "se de tilgængelige indstillinger"},
     {"usage_opt_update_panel_only", "Opdaterer kun Tavix-pakker og om muligt ikke tredjepartstjenester"},
     {"usage_opt_addremove_components", "Tilføjer eller fjerner de angivne komponenter"},
     {"usage_opt_stop_terminate",
@@ -473,16 +471,16 @@ const CatalogueEntry uiTexts[] = {
 
     // The extended option help, printed section after section.
     {"usage_header",
-     "Anvendelse: installer [INDSTILLINGER]\n"
+     "Anvendelse: installer [TILVALG]\n"
      "\n"
-     "Kør Tavix Installer uden indstillinger for at bruge den interaktive guide.\n"
+     "Kør Tavix Installer uden tilvalg for at bruge den interaktive guide.\n"
      "\n"},
     // The first paragraph of --installation-type begins after one blank.
     {"usage_install",
-     " Indstillinger for installation af produkter og komponenter:\n"
+     " Tilvalg for installation af produkter og komponenter:\n"
      "    --installation-type <type name>\n"
      "                         Installerer et foruddefineret sæt komponenter (en\n"
-     "                         installationstype). Denne indstilling kan kun bruges\n"
+     "                         installationstype). Dette tilvalg kan kun bruges\n"
      "                         til at installere et produkt, ikke når en version af\n"
      "                         det allerede er installeret.\n"
      "                         Eksempler:\n"
@@ -496,8 +494,8 @@ const CatalogueEntry uiTexts[] = {
      "                           --tier stable --installation-type Full\n"
      "\n"
      "    --install-component <komponent-id>\n"
-     "                         Installerer komponenten med det angivne id. Denne\n"
-     "                         indstilling kan bruges både ved den første installation\n"
+     "                         Installerer komponenten med det angivne id. Dette\n"
+     "                         tilvalg kan bruges både ved den første installation\n"
      "                         af et produkt og til at føje komponenter til et\n"
      "                         installeret produkt.\n"
      "                         Eksempler:\n"
@@ -514,11 +512,11 @@ const CatalogueEntry uiTexts[] = {
      "\n"
      "    --set-option <setting_name>=<setting_value>\n"
      "                         Ændrer værdien af en komponentindstilling. Brug\n"
-     "                         indstillingen --show-options for at se en liste over\n"
+     "                         tilvalget --show-options for at se en liste over\n"
      "                         alle tilgængelige indstillinger.\n"
      "\n"},
     {"usage_remove",
-     " Indstillinger for fjernelse af produkter og komponenter:\n"
+     " Tilvalg for fjernelse af produkter og komponenter:\n"
      "    --remove-component <komponent-id>\n"
      "                         Fjerner komponenten med det angivne id.\n"
      "                         Eksempler:\n"
@@ -535,7 +533,7 @@ const CatalogueEntry uiTexts[] = {
      "                           --select-product-id tavix --remove-everything\n"
      "\n"},
     {"usage_upgrade",
-     " Indstillinger for opdatering og opgradering af et produkt:\n"
+     " Tilvalg for opdatering og opgradering af et produkt:\n"
      "    --upgrade-installed-components\n"
      "                         Opdaterer eller opgraderer alle installerede\n"
      "                         komponenter i den valgte produktversion.\n"
@@ -550,12 +548,12 @@ const CatalogueEntry uiTexts[] = {
      "                           --upgrade-installed-components\n"
      "\n"},
     {"usage_selectors",
-     " Indstillinger for valg af et produkt og dets version:\n"
+     " Tilvalg for valg af et produkt og dets version:\n"
      "    --select-product-id <produkt-id>\n"
      "                         Vælger et produkt efter dets id. Brug\n"
      "                         --show-all-releases for at se produkternes id'er.\n"
-     "                         Rækkefølgen har betydning for denne indstilling. Den\n"
-     "                         skal angives før de indstillinger, der vælger en\n"
+     "                         Rækkefølgen har betydning for dette tilvalg. Det\n"
+     "                         skal angives før de tilvalg, der vælger en\n"
      "                         release.\n"
      "\n"
      "    --select-release-id <release id>\n"
@@ -580,12 +578,12 @@ const CatalogueEntry uiTexts[] = {
      "\n"},
     // The continuation of --show-packages begins after one blank.
     {"usage_list",
-     " Indstillinger for visning af enheder, der findes på installationskilden:\n"
+     " Tilvalg for visning af enheder, der findes på installationskilden:\n"
      "    --show-releases      Viser de releases, der er tilgængelige for dette\n"
      "                         operativsystem, med deres id'er, beskrivelser og\n"
      "                         niveauer. Den første kolonne er et produkt-id, og den\n"
      "                         anden kolonne er et release-id, som kan bruges med\n"
-     "                         indstillingerne --select-product-id,\n"
+     "                         tilvalgene --select-product-id,\n"
      "                         --select-release-id og --tier.\n"
      "\n"
      "    --show-all-releases  Viser alle releases, der er tilgængelige på\n"
@@ -605,7 +603,7 @@ const CatalogueEntry uiTexts[] = {
      "                         Viser de installerede komponenter, der har\n"
      "                         opdateringer.\n"
      "\n"
-     "    --show-options       Viser komponenternes indstillinger. Denne indstilling\n"
+     "    --show-options       Viser komponenternes indstillinger. Dette tilvalg\n"
      "                         kan kun bruges sammen med --show-components eller\n"
      "                         --show-upgradable-components.\n"
      "\n"
@@ -615,19 +613,19 @@ const CatalogueEntry uiTexts[] = {
      "                         [U] og [R].\n"
      "\n"},
     {"usage_feedback",
-     " Indstillinger for feedback:\n"
+     " Tilvalg for feedback:\n"
      "    --enable-feedback    Starter automatisk afsendelse til Tavix af rapporter om\n"
      "                         problemer med installation og opgradering. Vigtigt:\n"
-     "                         Denne indstilling gælder for alle fremtidige handlinger\n"
+     "                         Dette tilvalg gælder for alle fremtidige handlinger\n"
      "                         med Tavix.\n"
      "\n"
      "    --disable-feedback   Stopper automatisk afsendelse til Tavix af rapporter om\n"
      "                         problemer med installation og opgradering. Vigtigt:\n"
-     "                         Denne indstilling gælder for alle fremtidige handlinger\n"
+     "                         Dette tilvalg gælder for alle fremtidige handlinger\n"
      "                         med Tavix.\n"
      "\n"},
     {"usage_download",
-     " Indstillinger for download:\n"
+     " Tilvalg for download:\n"
      "    --source <URL eller absolut sti>\n"
      "                         Installationskilde: en spejl-URL eller en absolut sti\n"
      "                         til en mappe, der indeholder filen products.inf3 på\n"
@@ -645,7 +643,7 @@ const CatalogueEntry uiTexts[] = {
      "                         Maksimalt antal nye forsøg ved download.\n"
      "\n"},
     {"usage_proxy",
-     " Indstillinger for proxyserver:\n"
+     " Tilvalg for proxyserver:\n"
      "    --proxy-host <host>  HTTP(S)-proxyserverens domænenavn eller IP-adresse.\n"
      "\n"
      "    --proxy-port <port>  Proxyserverens portnummer.\n"
@@ -656,7 +654,7 @@ const CatalogueEntry uiTexts[] = {
      "                         Angiver adgangskoden til godkendelse hos proxyserveren.\n"
      "\n"},
     {"usage_override",
-     " Indstillinger, der tilsidesætter operativsystemets registrerede miljø:\n"
+     " Tilvalg, der tilsidesætter operativsystemets registrerede miljø:\n"
      "    --override-os-name <arg>\n"
      "                         Tilsidesætter operativsystemets registrerede navn.\n"
      "\n"
@@ -676,19 +674,19 @@ const CatalogueEntry uiTexts[] = {
      "                         'dedicated', 'kq').\n"
      "\n"},
     {"usage_no_warn",
-     " Indstillinger, der undertrykker advarsler:\n"
+     " Tilvalg, der undertrykker advarsler:\n"
      "    --skip-components-check\n"
      "                         Kører ikke scripts, der validerer miljøets tilstand,\n"
-     "                         heller ikke kontrollen før opgradering. Denne\n"
-     "                         indstilling er beregnet til uovervåget tilstand og\n"
+     "                         heller ikke kontrollen før opgradering. Dette\n"
+     "                         tilvalg er beregnet til uovervåget tilstand og\n"
      "                         anbefales ikke ellers.\n"
      "\n"},
     // One column right of the other sections.
     {"usage_automation",
-     " Indstillinger for samspil med anden software og automatiske opdateringer:\n"
-     "    --enable-xml-output  Leverer al output i XML-format. Fejl rapporteres som en\n"
-     "                         del af XML-outputtet. Afslutningskoden er altid nul i\n"
-     "                         denne tilstand.\n"
+     " Tilvalg for samspil med anden software og automatiske opdateringer:\n"
+     "    --enable-xml-output  Leverer alt output i XML-format. Fejl rapporteres som\n"
+     "                         en del af XML-outputtet. Afslutningskoden er altid nul\n"
+     "                         i denne tilstand.\n"
      "\n"
      "    --query-status       Kontrollerer, om Tavix Installer er aktiv. Status\n"
      "                         returneres som afslutningskode (\n"
@@ -704,7 +702,7 @@ const CatalogueEntry uiTexts[] = {
      "    --no-daemon          Udfører installationsprocessen i forgrunden.\n"
      "\n"},
     {"usage_web",
-     " Indstillinger for webgrænsefladen:\n"
+     " Tilvalg for webgrænsefladen:\n"
      "    --web-interface      Åbner webinstallationsguiden i en browser.\n"
      "\n"
      "    --ssl-cert <file.pem>\n"
@@ -715,11 +713,11 @@ const CatalogueEntry uiTexts[] = {
      "\n"},
     // One column right of the other sections.
     {"usage_console",
-     " Indstillinger for den interaktive konsolbrugergrænseflade:\n"
+     " Tilvalg for den interaktive konsolbrugergrænseflade:\n"
      "    --no-clear           Rydder ikke skærmen ved skift mellem guidens sider.\n"
      "\n"},
     {"usage_obsolete",
-     " Forældede indstillinger:\n"
+     " Forældede tilvalg:\n"
      "    --disable-tavix-sys-updates\n"
      "                         Bruger ikke de opdateringer af operativsystemet, der\n"
      "                         leveres med Tavix og andre produkter.\n"
@@ -731,48 +729,48 @@ const CatalogueEntry uiTexts[] = {
      "                         denne installationstype.\n"
      "\n"},
     {"usage_deprecated",
-     " Udfasede og ignorerede indstillinger:\n"
-     "    --source-type        Denne indstilling er udfaset og ignoreres. Kildetypen\n"
-     "                         registreres ud fra værdien af indstillingen --source.\n"
+     " Udfasede og ignorerede tilvalg:\n"
+     "    --source-type        Dette tilvalg er udfaset og ignoreres. Kildetypen\n"
+     "                         registreres ud fra værdien af tilvalget --source.\n"
      "\n"
-     "    --no-space-check     Denne indstilling er udfaset og ignoreres. Brug\n"
-     "                         indstillingen --skip-components-check for at springe\n"
+     "    --no-space-check     Dette tilvalg er udfaset og ignoreres. Brug\n"
+     "                         tilvalget --skip-components-check for at springe\n"
      "                         kontrollen af diskplads over.\n"
      "\n"
-     "    --add-source         Denne indstilling er udfaset og ignoreres. Tilføj\n"
+     "    --add-source         Dette tilvalg er udfaset og ignoreres. Tilføj\n"
      "                         pakkearkiver med systemets pakkehåndtering (apt eller\n"
      "                         yum).\n"
      "\n"
      "    --show-additional-source-types\n"
-     "                         Denne indstilling er udfaset og ignoreres.\n"
+     "                         Dette tilvalg er udfaset og ignoreres.\n"
      "\n"
      "    --show-additional-sources\n"
-     "                         Denne indstilling er udfaset og ignoreres.\n"
+     "                         Dette tilvalg er udfaset og ignoreres.\n"
      "\n"
      "    --allow-kernel-install\n"
-     "                         Denne indstilling er udfaset og ignoreres. Moderne\n"
+     "                         Dette tilvalg er udfaset og ignoreres. Moderne\n"
      "                         produktversioner kræver ingen kerneopdatering.\n"
      "\n"
      "    --install-system-only\n"
-     "                         Denne indstilling er udfaset og ignoreres.\n"
+     "                         Dette tilvalg er udfaset og ignoreres.\n"
      "                         Produktpakker installeres altid.\n"
      "\n"
      "    --disable-major-updates\n"
-     "                         Denne indstilling er udfaset og ignoreres.\n"
+     "                         Dette tilvalg er udfaset og ignoreres.\n"
      "                         Opdateringer, der kun indeholder patches, understøttes\n"
      "                         ikke længere; hver opdatering installeres som en hel\n"
      "                         release.\n"
      "\n"
-     "    --reinstall-patch    Denne indstilling er udfaset og ignoreres. Patches\n"
+     "    --reinstall-patch    Dette tilvalg er udfaset og ignoreres. Patches\n"
      "                         bruges ikke siden Glarvant.\n"
      "\n"
-     "    --repatch            Denne indstilling er udfaset og ignoreres. Patches\n"
+     "    --repatch            Dette tilvalg er udfaset og ignoreres. Patches\n"
      "                         bruges ikke siden Glarvant.\n"
      "\n"
-     "    --mirror-os          Denne indstilling er udfaset og ignoreres.\n"
+     "    --mirror-os          Dette tilvalg er udfaset og ignoreres.\n"
      "\n"},
     {"usage_logging",
-     " Indstillinger for logning:\n"
+     " Tilvalg for logning:\n"
      "    --notify-email <email>\n"
      "                         E-mailadresse, som rapporter sendes til, når Tavix\n"
      "                         Installer har udført en opgave.\n"
@@ -784,7 +782,7 @@ const CatalogueEntry uiTexts[] = {
      "    --debug              Gør logfilen så detaljeret som muligt.\n"
      "\n"},
     {"usage_help",
-     " Indstillinger for oplysninger om Tavix Installer:\n"
+     " Tilvalg for oplysninger om Tavix Installer:\n"
      "    --version            Viser versionen af Tavix Installer.\n"
      "\n"
      "    --usage,\n"
@@ -798,7 +796,7 @@ const CatalogueEntry uiTexts[] = {
     // The command list in the English columns: four blanks, the command word, and its
     // description from the fifteenth column.
     {"usage_commands",
-     "Anvendelse: installer KOMMANDO [INDSTILLINGER]\n"
+     "Anvendelse: installer KOMMANDO [TILVALG]\n"
      "\n"
      "Installer, opdater eller opgrader Tavix.\n"
      "Uden en kommando starter Tavix Installer i interaktiv tilstand.\n"
@@ -818,11 +816,11 @@ const CatalogueEntry uiTexts[] = {
      "\n"
      "Se 'installer help KOMMANDO' for at læse mere om en bestemt kommando.\n"
      "Se 'installer --help-options' for at læse om den udvidede grænseflade\n"
-     "med indstillinger.\n"},
+     "med tilvalg.\n"},
 
     {"wizard_cancelled", "Installationen blev annulleret. Intet blev ændret."},
 
-    {"warn_deprecated_option", "ADVARSEL: Kommandolinjens indstilling '%s' er udfaset og ignoreres."},
+    {"warn_deprecated_option", "ADVARSEL: Kommandolinjens tilvalg '%s' er udfaset og ignoreres."},
 };
 
 const CatalogueTable uiTable = OM_CATALOGUE_TABLE(uiTexts);

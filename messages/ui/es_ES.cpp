@@ -87,10 +87,10 @@ const CatalogueEntry uiTexts[] = {
      " --proxy-password <pass>    | PROXY_PASSWORD = <pass>    | contraseña del proxy\n"
      " --download-retry-count <N> | DOWNLOAD_RETRY_COUNT = <N> | máx. de reintentos\n"
      "\n"
-     "Para cambiar esta configuración, debe salir del installer e iniciarlo de\n"
+     "Para cambiar esta configuración, debe salir del instalador e iniciarlo de\n"
      "nuevo con la nueva configuración. Para obtener más detalles sobre las opciones\n"
-     "de la línea de comandos, ejecute el installer con la opción '--help-options'.\n"},
-    {"settings_page_cfg", "Ubicación del archivo de configuración del installer: "},
+     "de la línea de comandos, ejecute el instalador con la opción '--help-options'.\n"},
+    {"settings_page_cfg", "Ubicación del archivo de configuración del instalador: "},
     {"releases_page_hdr", "Seleccione los productos que desea instalar y sus versiones"},
     {"releases_page_body", "Están disponibles las siguientes versiones del producto:"},
     {"releases_currently_installed", "instalada actualmente"},
@@ -170,8 +170,8 @@ const CatalogueEntry uiTexts[] = {
      " encontrados puede dañar sus datos.\n"},
     {"question_show_settings",
      "Puede deberse a un problema con el origen de instalación, con su conexión o con la configuración\n"
-     "del installer. El installer se cerrará debido a un error irrecuperable.\n"
-     "¿Desea ver la configuración actual del installer y cómo cambiarla?"},
+     "del instalador. El instalador se cerrará debido a un error irrecuperable.\n"
+     "¿Desea ver la configuración actual del instalador y cómo cambiarla?"},
     {"need_also_message",
      "Los componentes que ha seleccionado requieren instalar paquetes de los siguientes "
      "componentes: \n"},
@@ -341,20 +341,20 @@ const CatalogueEntry uiTexts[] = {
     {"usage_cmd_prefix", "Uso: installer "},
     {"usage_cmd_version", "Muestre la información de la versión de Tavix Installer."},
     {"usage_cmd_help", "Muestre la ayuda de un comando determinado o la lista de todos los comandos."},
-    {"usage_cmd_list_all", "Enumere todos los productos y versiones disponibles en el origen de instalación."},
+    {"usage_cmd_list_all", "Enumere todos los productos y releases disponibles en el origen de instalación."},
     {"usage_cmd_list",
      "Enumere los elementos disponibles para el sistema operativo instalado:\n"
-     "productos, versiones, componentes o definiciones de instalación."},
+     "productos, releases, componentes o definiciones de instalación."},
     {"usage_cmd_list_tail",
      "Ejemplos:\n"
      "  Enumerar los productos disponibles:\n"
      "    list\n"
-     "  Enumerar las versiones de Tavix más recientes disponibles con los niveles\n"
+     "  Enumerar las releases de Tavix más recientes disponibles con los niveles\n"
      "  predeterminados:\n"
      "    list %1%\n"
-     "  Enumerar todas las versiones de Tavix disponibles:\n"
+     "  Enumerar todas las releases de Tavix disponibles:\n"
      "    list %1% all\n"
-     "  Mostrar la versión preliminar de Tavix más reciente disponible (con el nivel\n"
+     "  Mostrar la release preliminar de Tavix más reciente disponible (con el nivel\n"
      "  'testing'):\n"
      "    list %1% testing\n"
      "  Enumerar los componentes de Tavix %2% (seleccionado por ID de producto\n"
@@ -366,22 +366,22 @@ const CatalogueEntry uiTexts[] = {
     {"usage_cmd_install", "Instale un producto mediante un grupo específico de componentes."},
     {"usage_cmd_install_tail",
      "Ejemplos:\n"
-     "  Instalar el grupo recomendado de componentes de la versión más reciente\n"
+     "  Instalar el grupo recomendado de componentes de la release más reciente\n"
      "  de Tavix disponible para el público general:\n"
      "    install\n"
-     "  Instalar la versión preliminar más reciente disponible de Tavix:\n"
+     "  Instalar la release preliminar más reciente disponible de Tavix:\n"
      "    install testing\n"
      "  Instalar Tavix %2% (seleccionado por versión):\n"
      "    install %1% %2%\n"
      "  Instalar el grupo completo de componentes de Tavix %2% excepto 'java'\n"
-     "  y 'horde' (la versión se selecciona por ID):\n"
+     "  y 'horde' (la release se selecciona por ID):\n"
      "    install %3% --preset Full --without java horde\n"},
     {"usage_cmd_upgrade", "Actualice un producto instalado."},
     {"usage_cmd_upgrade_tail",
      "Ejemplos:\n  Actualizar a Tavix %2% (seleccionado por ID de producto y versión):\n"
      "    upgrade %1% %2%\n"
-     "  Actualizar a Tavix %2% (seleccionado por ID de versión):\n"
-     "    upgrade %3%\n  Actualizar a la versión estable de Tavix más reciente disponible:\n"
+     "  Actualizar a Tavix %2% (seleccionado por ID de release):\n"
+     "    upgrade %3%\n  Actualizar a la release estable de Tavix más reciente disponible:\n"
      "    upgrade %1% stable\n"},
     {"usage_cmd_update", "Actualice un producto instalado con sus actualizaciones más recientes."},
     {"usage_cmd_update_tail",
@@ -397,9 +397,9 @@ const CatalogueEntry uiTexts[] = {
     {"usage_selector",
      "Cada SELECTOR es uno de los siguientes:\n"
      "  ID de producto, como '%1%'\n"
-     "  nivel de versión, como 'stable' o 'all' para no filtrar por nivel\n"
+     "  nivel de release, como 'stable' o 'all' para no filtrar por nivel\n"
      "  número de versión, como '%2%'\n"
-     "  ID de versión, como '%3%'\n"
+     "  ID de release, como '%3%'\n"
      "\nUse el comando 'list' para comprobar qué selectores son válidos.\n"},
     {"usage_components",
      "Las opciones que aceptan COMPONENTS admiten varios valores.\n"
@@ -488,11 +488,11 @@ const CatalogueEntry uiTexts[] = {
      "                         suya instalada.\n"
      "                         Ejemplos:\n"
      "                         1) Instalar el grupo recomendado de componentes de la\n"
-     "                         versión más reciente de Tavix disponible para el\n"
+     "                         release más reciente de Tavix disponible para el\n"
      "                         público general:\n"
      "                           --select-product-id tavix \\\n"
      "                           --select-release-latest --installation-type Recommended\n"
-     "                         2) Instalar todos los componentes de la versión\n"
+     "                         2) Instalar todos los componentes de la release\n"
      "                         estable más reciente de Tavix:\n"
      "                           --select-product-id tavix --select-release-latest \\\n"
      "                           --tier stable --installation-type Full\n"
@@ -559,25 +559,25 @@ const CatalogueEntry uiTexts[] = {
      "                         los identificadores de los productos, use\n"
      "                         --show-all-releases.\n"
      "                         El orden de esta opción es importante: debe indicarse\n"
-     "                         antes de las opciones que seleccionan una versión.\n"
+     "                         antes de las opciones que seleccionan una release.\n"
      "\n"
      "    --select-release-id <release id>\n"
-     "                         Seleccionar una versión del producto por su\n"
+     "                         Seleccionar una release del producto por su\n"
      "                         identificador.\n"
      "\n"
      "    --select-release-latest\n"
-     "                         Seleccionar la versión más reciente disponible para\n"
+     "                         Seleccionar la release más reciente disponible para\n"
      "                         este sistema operativo dentro de los niveles\n"
      "                         seleccionados.\n"
      "\n"
      "    --select-release-current\n"
-     "                         Seleccionar la versión instalada.\n"
+     "                         Seleccionar la release instalada.\n"
      "\n"
-     "    --tier <tiers>       Seleccionar las versiones de los niveles indicados.\n"
+     "    --tier <tiers>       Seleccionar las releases de los niveles indicados.\n"
      "                         Separe varios niveles con comas.\n"
      "                         Por ejemplo: --tier stable,release,testing\n"
      "\n"
-     "    --all-versions       No filtrar las versiones por niveles. Desde la versión\n"
+     "    --all-versions       No filtrar las releases por niveles. Desde la versión\n"
      "                         3.11 de Tavix Installer, cada versión del producto\n"
      "                         pertenece a uno o más niveles y, de forma\n"
      "                         predeterminada, solo se muestran las versiones más\n"
@@ -586,14 +586,14 @@ const CatalogueEntry uiTexts[] = {
      "\n"},
     {"usage_list",
      " Opciones para enumerar los elementos disponibles en el origen de instalación:\n"
-     "    --show-releases      Mostrar las versiones disponibles para este sistema\n"
+     "    --show-releases      Mostrar las releases disponibles para este sistema\n"
      "                         operativo con sus identificadores, descripciones y\n"
      "                         niveles. La primera columna es un identificador de\n"
-     "                         producto y la segunda un identificador de versión,\n"
+     "                         producto y la segunda un identificador de release,\n"
      "                         que se usan con las opciones --select-product-id,\n"
      "                         --select-release-id y --tier.\n"
      "\n"
-     "    --show-all-releases  Mostrar todas las versiones disponibles en el origen\n"
+     "    --show-all-releases  Mostrar todas las releases disponibles en el origen\n"
      "                         de instalación, con el mismo formato.\n"
      "\n"
      "    --show-os-list       Mostrar los sistemas operativos compatibles con la\n"
@@ -708,7 +708,7 @@ const CatalogueEntry uiTexts[] = {
      "                         1 - Tavix Installer se está ejecutando y está ocupado),\n"
      "                         o como XML cuando se indica --enable-xml-output.\n"
      "\n"
-     "    --check-updates      Mostrar las versiones a las que puede actualizarse la\n"
+     "    --check-updates      Mostrar las releases a las que puede actualizarse la\n"
      "                         versión instalada del producto.\n"
      "                         Ejemplo:\n"
      "                           --select-product-id tavix --check-updates\n"
@@ -776,7 +776,7 @@ const CatalogueEntry uiTexts[] = {
      "                         Esta opción está en desuso y se ignorará.\n"
      "                         Ya no se admiten las actualizaciones que solo\n"
      "                         contienen parches; cada actualización se instala\n"
-     "                         como una versión completa.\n"
+     "                         como una release completa.\n"
      "\n"
      "    --reinstall-patch\n"
      "                         Esta opción está en desuso y se ignorará.\n"
@@ -821,9 +821,9 @@ const CatalogueEntry uiTexts[] = {
      "Si no se indica ningún comando, Tavix Installer se iniciará en modo interactivo.\n"
      "\n"
      "Comandos:\n"
-     "    list      Mostrar los productos, versiones, componentes o definiciones\n"
+     "    list      Mostrar los productos, releases, componentes o definiciones\n"
      "              de instalación disponibles\n"
-     "    list-all  Mostrar todos los productos y versiones\n"
+     "    list-all  Mostrar todos los productos y releases\n"
      "    install   Instalar un producto\n"
      "    update    Instalar las actualizaciones de un producto instalado\n"
      "    add       Añadir componentes a un producto instalado\n"

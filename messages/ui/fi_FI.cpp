@@ -45,8 +45,8 @@ const CatalogueEntry uiTexts[] = {
     {"message_press_enter", "(Jatka painamalla Enter-näppäintä)"},
     {"retype_password", "Kirjoita salasana uudelleen: "},
     {"hello_page_hdr",
-     "Tavixin ohjattu asennus ja päivitys opastaa sinua\n"
-     " asennuksen tai päivityksen vaiheiden läpi."},
+     "Tavixin ohjattu asennus ja versiopäivitys opastaa sinua\n"
+     " asennuksen tai versiopäivityksen vaiheiden läpi."},
     {"hello_page_body",
      "------ TÄRKEÄÄ ------\n"
      "\n"
@@ -107,10 +107,10 @@ const CatalogueEntry uiTexts[] = {
     {"releases_no_selected", "Tuoteversiota ei valittu."},
     // The full stop follows the version directly; the question stands on its own line.
     {"releases_upgrade_request1", "Järjestelmääsi on asennettu tuoteversio "},
-    {"releases_upgrade_request2", ".\nHaluatko päivittää sen?"},
+    {"releases_upgrade_request2", ".\nHaluatko päivittää sen uudempaan versioon?"},
     {"ask_customer_feedback",
      "Haluatko auttaa Tavixia kehittämään parempia tuotteita lähettämällä tietoja \n"
-     "ilmenneistä ongelmista, myös asennus- ja päivitysongelmista?"},
+     "ilmenneistä ongelmista, myös asennus- ja versiopäivitysongelmista?"},
     {"insttypes_page_hdr", "Valitse asennustyyppi"},
     {"insttypes_page_hdr1", "Valitse asennustyyppi tuotteelle %s"},
     {"insttypes_page_body", "Tuotteen asennustyypit:"},
@@ -121,15 +121,18 @@ const CatalogueEntry uiTexts[] = {
     {"components_page_num_selected_one", "%s / %s komponentti valittu"},
     {"components_page_body2", "Valitse tuotteen %s komponentit, jotka haluat asentaa:"},
     {"components_page_body3", "Valitse komponentit, jotka haluat asentaa:"},
-    {"components_page_body2_change", "Valitse tuotteen %s komponentit, jotka haluat asentaa, päivittää tai poistaa:"},
-    {"components_page_body3_change", "Valitse komponentit, jotka haluat asentaa, päivittää tai poistaa:"},
+    {"components_page_body2_change",
+     "Valitse tuotteen %s komponentit, jotka haluat asentaa, päivittää uudempaan versioon tai "
+     "poistaa:"},
+    {"components_page_body3_change",
+     "Valitse komponentit, jotka haluat asentaa, päivittää uudempaan versioon tai poistaa:"},
     {"components_page_bottom_toggle_components", "Vaihda komponentin tila kirjoittamalla sen numero."},
     {"components_page_bottom_toggle_groups",
      "Vaihda komponentin tila tai näytä ryhmä (merkitty <+>) kirjoittamalla sen numero."},
     {"components_atleast_one", "Jotta voit jatkaa, sinun on valittava vähintään yksi komponentti."},
     {"components_toggle_also", "Jotta voit vaihtaa tämän komponentin tilan, sinun on myös"},
     {"components_group_toggle_also", "Jotta voit vaihtaa näiden komponenttien tilan, sinun on myös"},
-    {"components_install_also", "asennettava tai päivitettävä seuraavat komponentit: "},
+    {"components_install_also", "asennettava tai päivitettävä uudempaan versioon seuraavat komponentit: "},
     {"components_remove_also", "poistettava seuraavat komponentit: "},
     {"components_unmark_also", "poistettava seuraavien komponenttien valinta: "},
     {"components_install_remove_them", "Haluatko tehdä tämän?"},
@@ -169,7 +172,7 @@ const CatalogueEntry uiTexts[] = {
     {"err_no_pagers", "Varoitus: Apuohjelmia 'less' ja 'more' ei löytynyt."},
     {"question_continue", "Haluatko jatkaa?"},
     {"examine_skip_yesno",
-     "Asennuksen tai päivityksen jatkaminen ratkaisematta löydettyjä\n"
+     "Asennuksen tai versiopäivityksen jatkaminen ratkaisematta löydettyjä\n"
      "ongelmia voi vioittaa tietojasi.\n"},
     {"question_show_settings",
      "Syynä voi olla ongelma asennuslähteessä, yhteydessäsi tai asennusohjelman asetuksissa.\n"
@@ -199,7 +202,7 @@ const CatalogueEntry uiTexts[] = {
     {"download_completed", "valmis."},
     {"download_done", "valmistui."},
     {"download_retry", "%s. Yritetään uudelleen %s sekunnin kuluttua..."},
-    {"download_waiting_host", "odotetaan vastausta palvelimelta %s, enintään vielä %s sekuntia..."},
+    {"download_waiting_host", "odotetaan vastausta palvelimelta %s, enintään vielä %s sekunnin ajan..."},
     {"download_all_done", "Kaikki tiedostot ladattiin."},
     {"download_ext_catalog_feed", "Ladataan laajennusluettelon syötettä..."},
     {"progress_stage_init", "Tavix Installer -ohjelma käynnistettiin"},
@@ -210,7 +213,7 @@ const CatalogueEntry uiTexts[] = {
     {"dpkg_register_new_arch", "Rekisteröidään arkkitehtuurin %s tuki"},
     {"process_apt_get_update", "Synkronoidaan Debian APT -pakettihakemistotiedostoja..."},
     {"checking_deps", "Tarkistetaan, onko pakettien riippuvuudet ratkaistu."},
-    {"still_working", "työ on yhä käynnissä, tähän mennessä %s sekuntia..."},
+    {"still_working", "työ on yhä käynnissä, sitä on jatkunut %s sekunnin ajan..."},
     {"installling_pkgs", "Paketteja asennetaan"},
     {"upgrading_pkgs", "Paketteja päivitetään uuteen versioon"},
     {"updating_pkgs", "Paketteja päivitetään"},
@@ -253,7 +256,7 @@ const CatalogueEntry uiTexts[] = {
     {"components_allready_installed",
      "Sinulla on jo tuotteiden uusin versio ja kaikki valitut komponentit asennettuina. Asennusta ei "
      "jatketa."},
-    {"err_chk_md5", "Tarkistussumman laskeminen epäonnistui tiedostolle "},
+    {"err_chk_md5", "Tarkistussummaa ei voitu laskea tiedostosta "},
     {"new_build_avail", "Varoitus: Palvelimella on saatavana tuotteen uusi koontiversio."},
     {"err_read_prodsinfo", "Tuotetietojen lukeminen epäonnistui tiedostosta "},
     {"status_not_locked", "Tavix Installer -ohjelma ei ole käynnissä."},
@@ -265,7 +268,7 @@ const CatalogueEntry uiTexts[] = {
     {"stop_already_stopped", "Tavix Installer -ohjelma ei ole käynnissä."},
     {"stop_sent", "Tavix Installer -ohjelman pysäyttämistä pyydettiin."},
     {"interrupted_nothing_changed", "Mitään ei muutettu."},
-    {"dry_run_nothing_installed", "Mitään ei asennettu (kuivaharjoitus)."},
+    {"dry_run_nothing_installed", "Mitään ei asennettu (testiajo)."},
     {"answer_sources_removed", "Tätä vastausta varten rekisteröidyt pakettilähteet poistettiin jälleen."},
     {"answer_sources_arch_removed", "Tätä vastausta varten rekisteröidyt pakettilähteet ja arkkitehtuuri %s poistettiin jälleen."},
     {"tries_count_note", "--tries 1 tekee yhteensä kaksi yritystä"},
@@ -298,8 +301,8 @@ const CatalogueEntry uiTexts[] = {
     {"webinterface_exit_by_timeout", " Tavix Installer -ohjelma suljettiin pitkän käyttämättömyyden vuoksi."},
     {"webinterface_stopped", "Verkkokäyttöliittymä pysäytettiin."},
     {"upgrade_from_not_supported_versions",
-     "Tuotteen %s voi päivittää vain versioon %s tai sitä vanhempaan. Jos haluat päivittää uusimpaan "
-     "versioon, katso seuraava artikkeli: %s"},
+     "Tuotteen %s versiopäivitys on mahdollinen vain versioon %s tai sitä vanhempaan. Jos haluat "
+     "päivittää uusimpaan versioon, katso seuraava artikkeli: %s"},
     {"os_win2003_not_supported",
      "Tavix ei enää tue Windows Server 2003 -käyttöjärjestelmää. Suosittelemme uudempia "
      "käyttöjärjestelmäversioita elinkaarikäytäntömme mukaisesti (" OM_LIFECYCLE_POLICY_URL ")."},
@@ -367,13 +370,13 @@ const CatalogueEntry uiTexts[] = {
      "  Asenna Tavix %2% -version koko komponenttijoukko paitsi 'java' ja 'horde'\n"
      "  (julkaisu valittu tunnuksella):\n"
      "    install %3% --preset Full --without java horde\n"},
-    {"usage_cmd_upgrade", "Päivitä asennettu tuote."},
+    {"usage_cmd_upgrade", "Päivitä asennettu tuote uudempaan versioon."},
     // The example command lines stand three blanks in.
     {"usage_cmd_upgrade_tail",
      "Esimerkkejä:\n"
-     "  Päivitä versioon Tavix %2% (valittu tuotteen tunnuksella ja versiolla):\n"
+     "  Päivitä Tavix versioon %2% (valittu tuotteen tunnuksella ja versiolla):\n"
      "    upgrade %1% %2%\n"
-     "  Päivitä versioon Tavix %2% (valittu julkaisun tunnuksella):\n"
+     "  Päivitä Tavix versioon %2% (valittu julkaisun tunnuksella):\n"
      "    upgrade %3%\n"
      "  Päivitä Tavixin uusimpaan saatavana olevaan vakaaseen julkaisuun:\n"
      "    upgrade %1% stable\n"},
@@ -386,23 +389,24 @@ const CatalogueEntry uiTexts[] = {
      "    update --panel-only\n"},
     {"usage_cmd_add", "Lisää komponentteja asennettuun tuotteeseen."},
     {"usage_cmd_remove", "Poista komponentteja asennetusta tuotteesta."},
-    {"usage_cmd_add_remove_tail", "TUOTE on annettava, ellei asennettuna ole vain yksi tuote.\n"},
+    {"usage_cmd_add_remove_tail", "PRODUCT on annettava, ellei asennettuna ole vain yksi tuote.\n"},
     {"usage_cmd_stop", "Pysäytä jo käynnissä oleva Tavix Installer -ohjelma."},
     {"usage_selector",
-     "Kukin VALITSIN on jokin seuraavista:\n"
+     "Kukin SELECTOR on jokin seuraavista:\n"
      "  tuotteen tunnus,   esim. '%1%'\n"
      "  julkaisutaso,      esim. 'stable' tai 'all', jos tasoja ei suodateta\n"
      "  julkaisuversio,    esim. '%2%'\n"
      "  julkaisun tunnus,  esim. '%3%'\n"
-     "\nTarkista kelvolliset valitsimet komennolla 'list'.\n"},
+     "\n"
+     "Tarkista kelvolliset valitsimet komennolla 'list'.\n"},
     {"usage_components",
-     "Valinnat, joille annetaan KOMPONENTTEJA, hyväksyvät useita arvoja.\n"
+     "Valinnat, joille annetaan COMPONENTS-arvoja, hyväksyvät useita arvoja.\n"
      "Kaikki seuraavat ovat kelvollisia käyttöesimerkkejä:\n"
      "  --components java --components horde\n"
      "  --components java horde\n"
      "  --components java,horde\n"},
     {"usage_product",
-     "TUOTE on tuotteen tunnuksen valitsin, esim. '%1%'.\n"
+     "PRODUCT on tuotteen tunnuksen valitsin, esim. '%1%'.\n"
      "Tarkista kelvolliset tuotteiden tunnukset komennolla 'list'.\n"},
     {"usage_verbose", "Saat kaikkien valintojen luettelon näkyviin lisäämällä komentoriville '--verbose' tai '-v'."},
     {"usage_hdr_command_opts", "Komennon valinnat"},
@@ -424,7 +428,9 @@ const CatalogueEntry uiTexts[] = {
     {"usage_opt_skip_examine", "Jättää ympäristön ja tuotteen tilan tarkistuskomentosarjat suorittamatta"},
     {"usage_opt_skip_gpg", "Jättää pakettien GPG-allekirjoitukset tarkistamatta"},
     {"usage_opt_skip_cleanup", "Jättää pakettivarastot siivoamatta lopetettaessa"},
-    {"usage_opt_no_self_upgrade", "Estää Tavix Installer -ohjelmaa päivittämästä itseään uudempaan tai vanhempaan"},
+    {"usage_opt_no_self_upgrade",
+     "Estää Tavix Installer -ohjelmaa päivittämästä itseään uudempaan versioon tai palaamasta "
+     "vanhempaan"},
     {"usage_opt_help", "Näyttää tämän ohjeen"},
     {"usage_opt_xml",
      "Muotoilee tulosteen XML-muotoon. Tässä tilassa paluukoodi on aina nolla ja kaikki virheet "
@@ -459,8 +465,9 @@ const CatalogueEntry uiTexts[] = {
      "Päivittää vain Tavixin paketit eikä päivitä kolmannen osapuolen palveluja, jos mahdollista"},
     {"usage_opt_addremove_components", "Lisää tai poistaa annetut komponentit"},
     {"usage_opt_stop_terminate",
-     "Lopettaa käynnissä olevan Tavix Installer -ohjelman mahdollisimman pian, vaikka asennus tai "
-     "päivitys olisi jo käynnissä (VAROITUS: järjestelmä voi jäädä epäyhtenäiseen tilaan)"},
+     "Lopettaa käynnissä olevan Tavix Installer -ohjelman mahdollisimman pian, vaikka asennus, "
+     "päivitys tai versiopäivitys olisi jo käynnissä (VAROITUS: järjestelmä voi jäädä "
+     "epäyhtenäiseen tilaan)"},
 
     // The extended option help: usage_header, the sections from usage_install to
     // usage_help and usage_end are printed back to back, so each section opens with
@@ -529,16 +536,16 @@ const CatalogueEntry uiTexts[] = {
      "                           --select-product-id tavix --remove-everything\n"
      "\n"},
     {"usage_upgrade",
-     " Tuotteen päivitysvalinnat:\n"
+     " Tuotteen päivitys- ja versiopäivitysvalinnat:\n"
      "    --upgrade-installed-components\n"
      "                         Päivittää valitun tuoteversion kaikki asennetut\n"
-     "                         komponentit.\n"
+     "                         komponentit tai päivittää ne uudempaan versioon.\n"
      "                         Esimerkkejä:\n"
      "                         1) Asenna Tavixin asennetun version uusimmat\n"
      "                         päivitykset:\n"
      "                           --select-product-id tavix --select-release-current \\\n"
      "                           --upgrade-installed-components\n"
-     "                         2) Päivitä Tavix versioon 12.5.30:\n"
+     "                         2) Päivitä Tavix uudempaan versioon 12.5.30:\n"
      "                           --select-product-id tavix \\\n"
      "                           --select-release-id TAVIX_12_5_30 \\\n"
      "                           --upgrade-installed-components\n"
@@ -608,12 +615,12 @@ const CatalogueEntry uiTexts[] = {
      "\n"},
     {"usage_feedback",
      " Palautteen hallintavalinnat:\n"
-     "    --enable-feedback    Aloittaa asennus- ja päivitysongelmia koskevien\n"
+     "    --enable-feedback    Aloittaa asennus- ja versiopäivitysongelmia koskevien\n"
      "                         raporttien automaattisen lähettämisen Tavixille.\n"
      "                         Tärkeää: Valinta koskee kaikkia myöhempiä Tavixilla\n"
      "                         tehtäviä toimintoja.\n"
      "\n"
-     "    --disable-feedback   Lopettaa asennus- ja päivitysongelmia koskevien\n"
+     "    --disable-feedback   Lopettaa asennus- ja versiopäivitysongelmia koskevien\n"
      "                         raporttien automaattisen lähettämisen Tavixille.\n"
      "                         Tärkeää: Valinta koskee kaikkia myöhempiä Tavixilla\n"
      "                         tehtäviä toimintoja.\n"
@@ -671,9 +678,9 @@ const CatalogueEntry uiTexts[] = {
      " Varoitusten ohitusvalinnat:\n"
      "    --skip-components-check\n"
      "                         Ei suorita ympäristön tilan tarkistuskomentosarjoja, ei\n"
-     "                         myöskään päivitystä edeltävää tarkistusta. Valinta on\n"
-     "                         tarkoitettu valvomattomaan tilaan, eikä sitä suositella\n"
-     "                         muuhun käyttöön.\n"
+     "                         myöskään versiopäivitystä edeltävää tarkistusta.\n"
+     "                         Valinta on tarkoitettu valvomattomaan tilaan, eikä sitä\n"
+     "                         suositella muuhun käyttöön.\n"
      "\n"},
     {"usage_automation",
      " Valinnat muiden ohjelmien kanssa toimimiseen ja päivitysten automatisointiin:\n"
@@ -807,7 +814,7 @@ const CatalogueEntry uiTexts[] = {
      "    update    Asenna asennetun tuotteen päivitykset\n"
      "    add       Lisää komponentteja asennettuun tuotteeseen\n"
      "    remove    Poista komponentteja asennetusta tuotteesta\n"
-     "    upgrade   Päivitä asennettu tuote\n"
+     "    upgrade   Päivitä asennettu tuote uudempaan versioon\n"
      "    stop      Pysäytä jo käynnissä oleva Tavix Installer -ohjelma\n"
      "    version   Näytä Tavix Installer -ohjelman versiotiedot\n"
      "    help      Näytä annetun komennon ohje tai luettele kaikki komennot\n"

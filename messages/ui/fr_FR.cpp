@@ -43,7 +43,7 @@ const CatalogueEntry uiTexts[] = {
     {"wizard_prompt_action_or_number_retry", "Taper un numéro ou le caractère d'une action de la légende ci-dessus"},
     {"wizard_prompt_number", "Sélectionner un numéro"},
     {"wizard_prompt_number_retry", "Taper un numéro de la liste ci-dessus pour sélectionner un élément"},
-    {"yesno_retry", "Taper Y pour oui ou N pour Non"},
+    {"yesno_retry", "Tapez Y pour oui ou N pour non"},
     {"message_press_enter", "(appuyez sur la touche Entrée pour continuer)"},
     {"retype_password", "Confirmer le mot de passe\u00A0: "},
     {"hello_page_hdr",
@@ -827,7 +827,7 @@ const CatalogueEntry uiTexts[] = {
      "                         le programme d'installation de Tavix a terminé une\n"
      "                         tâche.\n"
      "\n"
-     "    --truncate-log       Vide le fichier de log à chaque démarrage du Programme\n"
+     "    --truncate-log       Vide le fichier de log à chaque démarrage du programme\n"
      "                         d'installation de Tavix.\n"
      "\n"
      "    --separate-log       Utilise un nouveau fichier de log à chaque démarrage du\n"

@@ -65,11 +65,11 @@ const CatalogueEntry uiTexts[] = {
     {"settings_page_hdr", "הגדרות מתקדמות"},
     {"wizard_current_settings", "הגדרות נוכחיות:"},
     // Ends with the prefix "from": the source follows it without a blank.
-    {"source_product_source", " התקן מוצרים מ-"},
+    {"source_product_source", " התקן מוצרים מהמקור: "},
     {"source_from_tavix", "שרת העדכונים הרשמי של Tavix"},
     {"source_from_local", "מדיה מקומית"},
     {"source_from_network", "אתר רשת אחר"},
-    {"source_target_dir", " אחסן את הקבצים שהורדו ב-: "},
+    {"source_target_dir", " אחסן את הקבצים שהורדו בספרייה: "},
     {"proxy_proxy_host", " השתמש ב-proxy בכתובת (host:port)\u200F "},
     {"proxy_auth", " בצע אימות מול ה-proxy כמשתמש "},
     {"proxy_no_auth", " אל תשתמש באימות מול ה-proxy"},
@@ -84,23 +84,19 @@ const CatalogueEntry uiTexts[] = {
      "\n"
      " שורת הפקודה                | קובץ התצורה                | סיכום\n"
      " ---------------------------+----------------------------+----------------------\n"
-     " \u200E--source \u200E<URL or path>\u200E     | SOURCE = \u200E<URL or path>\u200E     | מקור "
-     "ההתקנה\n"
-     " \u200E--target \u200E<dir>\u200E             | TARGET = \u200E<dir>\u200E             | ספריית "
-     "ההורדות\n"
-     " \u200E--proxy-host <מארח>\u200E        | PROXY_HOST = <מארח>\u200E        | תחום או IP של ה-proxy\n"
-     " \u200E--proxy-port <יציאה>\u200E       | PROXY_PORT = <יציאה>\u200E       | מספר היציאה של\n"
+     " ‎--source ‎<URL or path>‎     | SOURCE = ‎<URL or path>‎     | מקור ההתקנה\n"
+     " ‎--target ‎<dir>‎             | TARGET = ‎<dir>‎             | ספריית ההורדות\n"
+     " ‎--proxy-host <מארח>‎        | PROXY_HOST = <מארח>‎        | תחום או IP של ה-proxy\n"
+     " ‎--proxy-port <יציאה>‎       | PROXY_PORT = <יציאה>‎       | מספר היציאה של\n"
      "                            |                            | ה-proxy\n"
-     " \u200E--proxy-user <משתמש>\u200E       | PROXY_USER = <משתמש>\u200E       | משתמש ה-proxy\n"
-     " \u200E--proxy-password \u200E<pass>\u200E    | PROXY_PASSWORD = \u200E<pass>\u200E    | סיסמת המשתמש "
-     "של\n"
+     " ‎--proxy-user <משתמש>‎       | PROXY_USER = <משתמש>‎       | משתמש ה-proxy\n"
+     " ‎--proxy-password ‎<pass>‎    | PROXY_PASSWORD = ‎<pass>‎    | סיסמת המשתמש של\n"
      "                            |                            | ה-proxy\n"
-     " \u200E--download-retry-count \u200E<N>\u200E | DOWNLOAD_RETRY_COUNT = \u200E<N>\u200E | ניסיונות הורדה "
-     "חוזרים\n"
+     " ‎--download-retry-count ‎<N>‎ | DOWNLOAD_RETRY_COUNT = ‎<N>‎ | מקס׳ ניסיונות הורדה\n"
      "\n"
      "כדי לשנות הגדרות אלה עליך לצאת מהמתקין ולהפעיל אותו\n"
      "עם ההגדרות החדשות. לפרטים על האפשרויות של שורת הפקודה, הפעל\n"
-     "את המתקין עם האפשרות '\u200E--help-options'.\n"},
+     "את המתקין עם האפשרות '‎--help-options'.\n"},
     {"settings_page_cfg", "המיקום של קובץ התצורה של המתקין: "},
     {"releases_page_hdr", "בחר את המוצרים להתקנה ואת הגירסאות שלהם"},
     {"releases_page_body", "גירסאות המוצר הבאות זמינות:"},
@@ -124,6 +120,7 @@ const CatalogueEntry uiTexts[] = {
     {"components_page_body1", "הצג את הרכיבים של המוצר:"},
     {"components_page_num_selected", "נבחרו %s מתוך %s רכיבים"},
     {"components_page_num_selected_one", "נבחר %s מתוך %s רכיב"},
+    {"components_page_num_selected_two", "נבחרו %s מתוך %s רכיבים"},
     {"components_page_body2", "בחר את הרכיבים של %s שברצונך להתקין:"},
     {"components_page_body3", "בחר את הרכיבים שברצונך להתקין:"},
     {"components_page_body2_change", "בחר את הרכיבים של %s שברצונך להתקין, לשדרג או להסיר:"},
@@ -146,9 +143,11 @@ const CatalogueEntry uiTexts[] = {
     {"options_page_hdr", "ציון הפרמטרים של הרכיבים"},
     {"options_page_body1", " רכיבים שנבחרו להתקנה מחייבים ציון של הגדרות מסוימות.\n"},
     {"options_page_body1_one", " רכיב שנבחר להתקנה מחייב ציון של הגדרות מסוימות.\n"},
+    {"options_page_body1_two", " רכיבים שנבחרו להתקנה מחייבים ציון של הגדרות מסוימות.\n"},
     {"options_page_body3", "כעת עליך להגדיר כל פרמטר שתתבקש להזין.\n"},
     {"options_page_body2", "הפרמטרים של %s רכיבים מחייבים ציון.\n"},
     {"options_page_body2_one", "הפרמטרים של %s רכיב מחייבים ציון.\n"},
+    {"options_page_body2_two", "הפרמטרים של %s רכיבים מחייבים ציון.\n"},
     {"options_page_body4", "הפרמטרים של כל הרכיבים כבר הוגדרו.\n"},
     {"options_page_body5", "\nהרכיב '%s': כל הפרמטרים הנדרשים הוגדרו.\n"},
     {"packages_page_hdr", "הכנת המערכת שלך להתקנת המוצר"},
@@ -162,12 +161,18 @@ const CatalogueEntry uiTexts[] = {
     {"packages_page_body_install_one",
      "יש %s חבילה שנדרשת לפעולה תקינה של המוצר\n"
      "ושלא נמצאה במערכת שלך.\n"},
+    {"packages_page_body_install_two",
+     "יש %s חבילות שנדרשות לפעולה תקינה של המוצר\n"
+     "ושלא נמצאו במערכת שלך.\n"},
     {"packages_page_body_upgrade", "יש %s חבילות שישודרגו.\n"},
     {"packages_page_body_upgrade_one", "יש %s חבילה שתשודרג.\n"},
+    {"packages_page_body_upgrade_two", "יש %s חבילות שישודרגו.\n"},
     {"packages_page_body_update", "יש %s חבילות שיעודכנו.\n"},
     {"packages_page_body_update_one", "יש %s חבילה שתעודכן.\n"},
+    {"packages_page_body_update_two", "יש %s חבילות שיעודכנו.\n"},
     {"packages_page_body_remove", "יש %s חבילות מותקנות שיוסרו.\n"},
     {"packages_page_body_remove_one", "יש %s חבילה מותקנת שתוסר.\n"},
+    {"packages_page_body_remove_two", "יש %s חבילות מותקנות שיוסרו.\n"},
     {"packages_no_reqpackages", "אין צורך בחבילות נוספות להתקנת הרכיבים שנבחרו."},
     {"err_no_pagers", "אזהרה: לא ניתן למצוא את כלי השירות 'less' וגם לא את 'more'."},
     {"question_continue", "\u200F\u200Fהאם ברצונך להמשיך?"},
@@ -199,8 +204,8 @@ const CatalogueEntry uiTexts[] = {
     {"download_retry_progress", " (ניסיון חוזר %s מתוך %s)"},
     {"download_completed", "הושלם."},
     {"download_done", "הסתיים."},
-    {"download_retry", "%s. יתבצע ניסיון חוזר בעוד %s שניות..."},
-    {"download_waiting_host", "ממתין לתשובה מ-%s, לכל היותר עוד %s שניות..."},
+    {"download_retry", "%s. יתבצע ניסיון חוזר בעוד %s שנ׳..."},
+    {"download_waiting_host", "ממתין לתשובה מ-%s, לכל היותר עוד %s שנ׳..."},
     {"download_all_done", "כל הקבצים הורדו."},
     {"download_ext_catalog_feed", "מוריד את הזנת קטלוג ההרחבות..."},
     {"progress_stage_init", "Tavix Installer הופעל"},
@@ -211,7 +216,7 @@ const CatalogueEntry uiTexts[] = {
     {"dpkg_register_new_arch", "רושם תמיכה בארכיטקטורה %s"},
     {"process_apt_get_update", "מסנכרן את קובצי האינדקס של חבילות Debian\u200F APT..."},
     {"checking_deps", "בודק אם התלויות של החבילות נפתרו."},
-    {"still_working", "העבודה עדיין נמשכת, %s שניות עד כה..."},
+    {"still_working", "העבודה עדיין נמשכת, עברו עד כה %s שנ׳..."},
     {"installling_pkgs", "מתקין חבילות"},
     {"upgrading_pkgs", "משדרג חבילות"},
     {"updating_pkgs", "מעדכן חבילות"},
@@ -222,11 +227,11 @@ const CatalogueEntry uiTexts[] = {
     {"run_started_update", "עדכון הרכיבים החל ברקע"},
     {"run_started_add_remove", "ההוספה וההסרה של רכיבים החלו ברקע"},
     {"run_started_removal", "הסרת הרכיבים החלה ברקע"},
-    {"run_time_install", "זמן ההתקנה %s שניות."},
-    {"run_time_upgrade", "זמן השדרוג %s שניות."},
-    {"run_time_update", "זמן העדכון %s שניות."},
-    {"run_time_add_remove", "זמן ההוספה וההסרה של רכיבים %s שניות."},
-    {"run_time_removal", "זמן ההסרה %s שניות."},
+    {"run_time_install", "זמן ההתקנה %s שנ׳."},
+    {"run_time_upgrade", "זמן השדרוג %s שנ׳."},
+    {"run_time_update", "זמן העדכון %s שנ׳."},
+    {"run_time_add_remove", "זמן ההוספה וההסרה של רכיבים %s שנ׳."},
+    {"run_time_removal", "זמן ההסרה %s שנ׳."},
     {"install_remove", "מסיר את החבילה "},
     {"install_install_package", "מתקין את החבילה "},
     {"warn_apt_cdrom_in_source",
@@ -239,7 +244,7 @@ const CatalogueEntry uiTexts[] = {
     {"install_ok", "השינויים הוחלו בהצלחה."},
     {"changes_products", "מוצרים ששונו:"},
     {"changes_components", "רכיבים ששונו:"},
-    {"log_started", "%s %s (רוויזיה %s) הופעל ב-(אזור זמן %s) %s"},
+    {"log_started", "%s %s (רוויזיה %s) הופעל בשעה (אזור זמן %s) %s"},
     {"log_arguments", "ארגומנטים של שורת הפקודה: %s"},
     {"changes_installed", "הותקן"},
     {"changes_upgraded", "שודרג"},
@@ -253,7 +258,7 @@ const CatalogueEntry uiTexts[] = {
     {"read_system_packages", "מאחזר מידע על החבילות המותקנות... "},
     {"checking_comps_status", "מזהה רכיבי מוצר מותקנים."},
     {"components_allready_installed", "כבר מותקנת אצלך הגירסה האחרונה של המוצרים וכל הרכיבים שנבחרו. ההתקנה לא תימשך."},
-    {"err_chk_md5", "חישוב סכום ביקורת (checksum) נכשל עבור הקובץ "},
+    {"err_chk_md5", "חישוב סכום הביקורת נכשל עבור הקובץ "},
     {"new_build_avail", "אזהרה: build חדש של המוצר זמין בשרת."},
     {"err_read_prodsinfo", "לא ניתן לקרוא את מידע המוצר מהקובץ "},
     {"status_not_locked", "Tavix Installer אינו פועל."},
@@ -461,7 +466,10 @@ const CatalogueEntry uiTexts[] = {
     // usage_help and usage_end are printed back to back, so each section opens with
     // a blank before its title and closes with an empty line.
     {"usage_header",
-     "שימוש: installer [OPTIONS]\n\nהפעל את Tavix Installer ללא אפשרויות להפעיל אותו כאשף אינטראקטיבי.\n\n"},
+     "שימוש: installer [OPTIONS]\n"
+     "\n"
+     "הפעל את Tavix Installer ללא אפשרויות כדי לפתוח אותו כאשף אינטראקטיבי.\n"
+     "\n"},
     {"usage_install",
      " אפשרויות להתקנת מוצרים ורכיבים:\n"
      "    --installation-type <type name>\n"

@@ -47,14 +47,14 @@ const CatalogueEntry uiTexts[] = {
     {"message_press_enter", "(Nyomja meg az Enter billentyűt a folytatáshoz.)"},
     {"retype_password", "Írja be újra a jelszót: "},
     {"hello_page_hdr",
-     "A Tavix telepítő és frissítő varázslója végigvezeti Önt\n"
-     "a telepítés vagy a frissítés folyamatán."},
+     "A Tavix telepítő és verziófrissítő varázslója végigvezeti Önt\n"
+     "a telepítés vagy a verziófrissítés folyamatán."},
     {"hello_page_body",
      "------ FONTOS ------\n"
      "\n"
      "* A termék(ek) új telepítését csak tiszta kiszolgálókon végezze.\n"
      "\n"
-     "* A Tavix magasabb verzióra frissítése előtt készítsen biztonsági mentést.\n"
+     "* A Tavix verziófrissítése előtt készítsen biztonsági mentést.\n"
      "\n"
      "* A varázsló használatával elfogadja a(z) " OM_LEGAL_TERMS_URL "\n"
      "  címen leírt feltételeket és a Tavix végfelhasználói licencszerződését.\n"},
@@ -88,7 +88,8 @@ const CatalogueEntry uiTexts[] = {
      " --download-retry-count <N> | DOWNLOAD_RETRY_COUNT = <N> | max. újrapróbálkozás\n"
      "\n"
      "A módosításukhoz lépjen ki a telepítőből, és indítsa újra az új beállításokkal.\n"
-     "Részletek: futtassa a telepítőt a '--help-options' beállítással.\n"},
+     "A parancssori kapcsolók részleteiért futtassa a telepítőt\n"
+     "a '--help-options' kapcsolóval.\n"},
     {"settings_page_cfg", "A telepítő konfigurációs fájljának helye: "},
     {"releases_page_hdr", "Válassza ki a telepítendő termékeket és azok verzióit"},
     {"releases_page_body", "A következő termékverziók érhetők el:"},
@@ -101,7 +102,7 @@ const CatalogueEntry uiTexts[] = {
      "kiadási megjegyzéseiben találja.\n"},
     {"releases_no_selected", "Nincs kiválasztva termékverzió."},
     {"releases_upgrade_request1", "Az Ön rendszerén a(z) "},
-    {"releases_upgrade_request2", " termékverzió van telepítve. Szeretné magasabb verzióra frissíteni?"},
+    {"releases_upgrade_request2", " termékverzió van telepítve. Szeretné elvégezni a verziófrissítését?"},
     {"ask_customer_feedback",
      "Szeretné a felmerült problémák – köztük a telepítési és verziófrissítési \n"
      "hibák – adatainak küldésével segíteni a Tavixot jobb termékek készítésében?"},
@@ -115,8 +116,10 @@ const CatalogueEntry uiTexts[] = {
     {"components_page_num_selected_one", "%s / %s összetevő van kiválasztva."},
     {"components_page_body2", "Válassza ki a(z) %s telepíteni kívánt összetevőit:"},
     {"components_page_body3", "Válassza ki a telepíteni kívánt összetevőket:"},
-    {"components_page_body2_change", "Válassza ki a(z) %s telepíteni, frissíteni vagy eltávolítani kívánt összetevőit:"},
-    {"components_page_body3_change", "Válassza ki a telepíteni, frissíteni vagy eltávolítani kívánt összetevőket:"},
+    {"components_page_body2_change",
+     "Válassza ki a(z) %s telepíteni, verziófrissíteni vagy eltávolítani kívánt összetevőit:"},
+    {"components_page_body3_change",
+     "Válassza ki a telepíteni, verziófrissíteni vagy eltávolítani kívánt összetevőket:"},
     {"components_page_bottom_toggle_components", "Az adott összetevő állapotának váltásához írja be a számát."},
     {"components_page_bottom_toggle_groups",
      "Az adott összetevő állapotának váltásához vagy a (<+> jellel jelölt) csoport megtekintéséhez írja be "
@@ -124,7 +127,7 @@ const CatalogueEntry uiTexts[] = {
     {"components_atleast_one", "A folytatáshoz legalább egy összetevőt ki kell választania."},
     {"components_toggle_also", "Az összetevő állapotának váltásához a következőt is el kell végeznie:"},
     {"components_group_toggle_also", "Ezen összetevők állapotának váltásához a következőt is el kell végeznie:"},
-    {"components_install_also", "a következő összetevők telepítése vagy magasabb verzióra frissítése: "},
+    {"components_install_also", "a következő összetevők telepítése vagy verziófrissítése: "},
     {"components_remove_also", "a következő összetevők eltávolítása: "},
     {"components_unmark_also", "a következő összetevők kijelölésének megszüntetése: "},
     {"components_install_remove_them", "Szeretné ezt elvégezni?"},
@@ -153,8 +156,8 @@ const CatalogueEntry uiTexts[] = {
     {"packages_page_body_install_one",
      "A termék megfelelő működéséhez %s olyan csomag szükséges, amely\n"
      "nem található a rendszerben.\n"},
-    {"packages_page_body_upgrade", "%s csomag magasabb verzióra frissül.\n"},
-    {"packages_page_body_upgrade_one", "%s csomag magasabb verzióra frissül.\n"},
+    {"packages_page_body_upgrade", "%s csomag verziófrissítése történik meg.\n"},
+    {"packages_page_body_upgrade_one", "%s csomag verziófrissítése történik meg.\n"},
     {"packages_page_body_update", "%s csomag frissül.\n"},
     {"packages_page_body_update_one", "%s csomag frissül.\n"},
     {"packages_page_body_remove", "%s csomag telepítve van, de eltávolításra kerül.\n"},
@@ -164,7 +167,7 @@ const CatalogueEntry uiTexts[] = {
     {"question_continue", "Szeretné folytatni?"},
     {"examine_skip_yesno",
      "Ha a talált problémák megoldása nélkül folytatja a telepítést vagy a\n"
-     "frissítést, az adatai megsérülhetnek.\n"},
+     "verziófrissítést, az adatai megsérülhetnek.\n"},
     {"question_show_settings",
      "Ezt a telepítési forrás, a kapcsolat vagy a telepítő beállításainak problémája okozhatja.\n"
      "A telepítő helyrehozhatatlan hiba miatt kilép.\n"
@@ -217,11 +220,11 @@ const CatalogueEntry uiTexts[] = {
     {"run_started_update", "Az összetevők frissítése elindult a háttérben"},
     {"run_started_add_remove", "Az összetevők hozzáadása és eltávolítása elindult a háttérben"},
     {"run_started_removal", "Az összetevők eltávolítása elindult a háttérben"},
-    {"run_time_install", "telepítési idő %s mp."},
-    {"run_time_upgrade", "verziófrissítési idő %s mp."},
-    {"run_time_update", "frissítési idő %s mp."},
-    {"run_time_add_remove", "összetevők hozzáadásának és eltávolításának ideje %s mp."},
-    {"run_time_removal", "eltávolítási idő %s mp."},
+    {"run_time_install", "telepítési idő %s másodperc."},
+    {"run_time_upgrade", "verziófrissítési idő %s másodperc."},
+    {"run_time_update", "frissítési idő %s másodperc."},
+    {"run_time_add_remove", "összetevők hozzáadásának és eltávolításának ideje %s másodperc."},
+    {"run_time_removal", "eltávolítási idő %s másodperc."},
     {"install_remove", "Csomag eltávolítása: "},
     {"install_install_package", "Csomag telepítése: "},
     {"warn_apt_cdrom_in_source",
@@ -239,7 +242,7 @@ const CatalogueEntry uiTexts[] = {
     {"log_started", "%s %s (revízió: %s) elindítva (időzóna: %s) %s"},
     {"log_arguments", "Parancssori argumentumok: %s"},
     {"changes_installed", "telepítve"},
-    {"changes_upgraded", "magasabb verzióra frissítve"},
+    {"changes_upgraded", "verziófrissítve"},
     {"changes_updated", "frissítve"},
     {"changes_removed", "eltávolítva"},
     {"err_send_mail", "Figyelmeztetés: Nem sikerült e-mailben elküldeni a telepítési jelentést."},
@@ -301,7 +304,7 @@ const CatalogueEntry uiTexts[] = {
     {"webinterface_exit_by_timeout", " A Tavix Installer segédprogram hosszú tétlenség miatt bezárult."},
     {"webinterface_stopped", "A webes felület leállt."},
     {"upgrade_from_not_supported_versions",
-     "A(z) %s magasabb verzióra frissítése csak a(z) %s vagy korábbi verzióig lehetséges. Ha a legújabb "
+     "A(z) %s verziófrissítése csak a(z) %s vagy korábbi verzióig lehetséges. Ha a legújabb "
      "verzióra szeretne frissíteni, olvassa el a következő cikket: %s"},
     {"os_win2003_not_supported",
      "A Tavix már nem támogatja a Windows Server 2003 rendszert. Javasoljuk, hogy életciklus-szabályzatunknak "
@@ -366,14 +369,16 @@ const CatalogueEntry uiTexts[] = {
      "  A Tavix %2% teljes összetevőkészletének telepítése a „java” és a „horde”\n"
      "  kivételével (a kiadás azonosító alapján):\n"
      "    install %3% --preset Full --without java horde\n"},
-    {"usage_cmd_upgrade", "Egy telepített termék magasabb verzióra frissítése."},
+    {"usage_cmd_upgrade", "Egy telepített termék verziófrissítése."},
     {"usage_cmd_upgrade_tail",
-     "Példák:\n  A Tavix magasabb, %2% verzióra frissítése\n"
+     "Példák:\n"
+     "  A Tavix verziófrissítése a(z) %2% verzióra\n"
      "  (termékazonosító és verzió alapján):\n"
      "    upgrade %1% %2%\n"
-     "  A Tavix magasabb, %2% verzióra frissítése\n"
+     "  A Tavix verziófrissítése a(z) %2% verzióra\n"
      "  (kiadásazonosító alapján):\n"
-     "    upgrade %3%\n  Magasabb verzióra frissítés a legújabb elérhető stabil Tavix-kiadásra:\n"
+     "    upgrade %3%\n"
+     "  Verziófrissítés a legújabb elérhető stabil Tavix-kiadásra:\n"
      "    upgrade %1% stable\n"},
     {"usage_cmd_update", "Egy telepített termék frissítése."},
     {"usage_cmd_update_tail",
@@ -385,10 +390,10 @@ const CatalogueEntry uiTexts[] = {
      "    update --panel-only\n"},
     {"usage_cmd_add", "Összetevők hozzáadása egy telepített termékhez."},
     {"usage_cmd_remove", "Összetevők eltávolítása egy telepített termékből."},
-    {"usage_cmd_add_remove_tail", "A TERMÉK megadása kötelező, kivéve ha csak egy termék van telepítve.\n"},
+    {"usage_cmd_add_remove_tail", "A PRODUCT megadása kötelező, kivéve ha csak egy termék van telepítve.\n"},
     {"usage_cmd_stop", "Egy már futó Tavix Installer segédprogram leállítása."},
     {"usage_selector",
-     "Minden VÁLASZTÓ a következők egyike:\n"
+     "Minden SELECTOR a következők egyike:\n"
      "  termékazonosító,  pl. '%1%'\n"
      "  kiadási szint,    pl. 'stable', vagy 'all', ha nincs szintszűrés\n"
      "  kiadási verzió,   pl. '%2%'\n"
@@ -396,23 +401,23 @@ const CatalogueEntry uiTexts[] = {
      "\n"
      "Az érvényes választókat a „list” paranccsal ellenőrizheti.\n"},
     {"usage_components",
-     "Az ÖSSZETEVŐKET fogadó beállítások több értéket is elfogadnak.\n"
+     "A COMPONENTS értéket fogadó kapcsolók több értéket is elfogadnak.\n"
      "Az alábbiak mind érvényes használati példák:\n"
      "  --components java --components horde\n"
      "  --components java horde\n"
      "  --components java,horde\n"},
     {"usage_product",
-     "A TERMÉK egy termékazonosító választó, pl. '%1%'.\n"
+     "A PRODUCT egy termékazonosító-választó, pl. '%1%'.\n"
      "Az érvényes termékazonosítókat a „list” paranccsal ellenőrizheti.\n"},
     {"usage_verbose",
-     "Az elérhető beállítások teljes listájához adja hozzá a parancssorhoz a '--verbose' vagy a '-v' "
-     "beállítást."},
-    {"usage_hdr_command_opts", "Parancsbeállítások"},
-    {"usage_hdr_general_opts", "Általános beállítások"},
-    {"usage_hdr_download_opts", "Letöltési beállítások"},
-    {"usage_hdr_proxy_opts", "Proxybeállítások"},
-    {"usage_hdr_skip_opts", "A működés egyes részeit letiltó beállítások"},
-    {"usage_hdr_env_opts", "Az észlelt operációsrendszer-környezet felülbírálására szolgáló beállítások"},
+     "Az elérhető kapcsolók teljes listájához adja hozzá a parancssorhoz a '--verbose' vagy a '-v' "
+     "kapcsolót."},
+    {"usage_hdr_command_opts", "Parancskapcsolók"},
+    {"usage_hdr_general_opts", "Általános kapcsolók"},
+    {"usage_hdr_download_opts", "Letöltési kapcsolók"},
+    {"usage_hdr_proxy_opts", "Proxykapcsolók"},
+    {"usage_hdr_skip_opts", "A működés egyes részeit letiltó kapcsolók"},
+    {"usage_hdr_env_opts", "Az észlelt operációsrendszer-környezet felülbírálására szolgáló kapcsolók"},
     {"usage_opt_source",
      "Telepítési forrás: egy tükörkiszolgáló URL-címe vagy egy olyan könyvtár abszolút elérési útja, amely a "
      "legfelső szintű products.inf3 fájlt tartalmazza"},
@@ -427,7 +432,8 @@ const CatalogueEntry uiTexts[] = {
     {"usage_opt_skip_gpg", "Nem ellenőrzi a csomagok GPG-aláírását"},
     {"usage_opt_skip_cleanup", "Kilépéskor nem tisztítja meg a csomagtárolókat"},
     {"usage_opt_no_self_upgrade",
-     "Nem engedi, hogy a Tavix Installer segédprogram magasabb vagy alacsonyabb verzióra frissítse magát"},
+     "Nem engedi, hogy a Tavix Installer segédprogram saját magán verziófrissítést vagy "
+     "visszaállítást végezzen"},
     {"usage_opt_help", "Megjeleníti ezt a súgóüzenetet"},
     {"usage_opt_xml",
      "XML formátumban adja meg a kimenetet. Ebben a módban a kilépési kód mindig nulla, és minden hiba az "
@@ -437,7 +443,7 @@ const CatalogueEntry uiTexts[] = {
     {"usage_opt_separate_log", "A Tavix Installer segédprogram minden indításakor új naplófájlt használ"},
     {"usage_opt_email", "Az az e-mail-cím, amelyre a Tavix Installer segédprogram a befejezése után jelentést küld"},
     {"usage_opt_verbose", "Részletesebbé teszi a súgóüzenetet"},
-    {"usage_opt_completion", "Egy parancs súgóüzenete helyett géppel olvasható beállításlistát ad ki"},
+    {"usage_opt_completion", "Egy parancs súgóüzenete helyett géppel olvasható kapcsolólistát ad ki"},
     {"usage_opt_override_os_name", "Felülbírálja az észlelt operációs rendszer nevét"},
     {"usage_opt_override_os_vendor", "Felülbírálja az észlelt operációs rendszer gyártóját"},
     {"usage_opt_override_os_version", "Felülbírálja az észlelt operációs rendszer verzióját"},
@@ -450,35 +456,35 @@ const CatalogueEntry uiTexts[] = {
      "Ténylegesen nem hajtja végre a műveletet, hanem megjeleníti a telepítendő, frissítendő vagy eltávolítandó "
      "csomagokat, rendre [I], [U] és [R] jelöléssel"},
     {"usage_opt_install_preset",
-     "Előre meghatározott összetevőkészletet telepít. Az elérhető előbeállításokat a 'list' parancs "
-     "'--presets' beállításával ellenőrizheti"},
+     "Előre meghatározott összetevőkészletet telepít. Az elérhető előbeállításokat a 'list' "
+     "parancs '--presets' kapcsolójával ellenőrizheti"},
     {"usage_opt_install_with", "Összetevőket ad a kiválasztott előbeállításhoz"},
     {"usage_opt_install_without", "Összetevőket vesz ki a kiválasztott előbeállításból"},
     {"usage_opt_install_components", "A megadott összetevőket telepíti"},
     {"usage_opt_install_options",
-     "A termékösszetevők beállításait módosítja. Az elérhető beállításokat a 'list' parancs '--options' "
-     "beállításával ellenőrizheti"},
+     "A termékösszetevők beállításait módosítja. Az elérhető beállításokat a 'list' parancs "
+     "'--options' kapcsolójával ellenőrizheti"},
     {"usage_opt_update_panel_only", "Csak a Tavix csomagjait frissíti, a külső szolgáltatásokat lehetőség szerint nem"},
     {"usage_opt_addremove_components", "A megadott összetevőket adja hozzá vagy távolítja el"},
     {"usage_opt_stop_terminate",
-     "A futó Tavix Installer segédprogramot a lehető leghamarabb leállítja, akkor is, ha telepítés, frissítés "
-     "vagy magasabb verzióra frissítés van folyamatban (FIGYELMEZTETÉS: ez inkonzisztens állapotban "
-     "hagyhatja a rendszert)"},
+     "A futó Tavix Installer segédprogramot a lehető leghamarabb leállítja, akkor is, ha "
+     "telepítés, frissítés vagy verziófrissítés van folyamatban (FIGYELMEZTETÉS: ez inkonzisztens "
+     "állapotban hagyhatja a rendszert)"},
 
     // The extended option help: usage_header, the sections from usage_install to
     // usage_help and usage_end are printed back to back, so each section opens with
     // a blank before its title and closes with an empty line.
     {"usage_header",
-     "Használat: installer [BEÁLLÍTÁSOK]\n"
+     "Használat: installer [KAPCSOLÓK]\n"
      "\n"
-     "Ha beállítások nélkül futtatja a Tavix Installer segédprogramot, interaktív\n"
+     "Ha kapcsolók nélkül futtatja a Tavix Installer segédprogramot, interaktív\n"
      "varázslóként indul el.\n"
      "\n"},
     {"usage_install",
-     " Termék- és összetevő-telepítési beállítások:\n"
+     " Termék- és összetevő-telepítési kapcsolók:\n"
      "    --installation-type <típus neve>\n"
      "                         Előre meghatározott összetevőkészletet (telepítési\n"
-     "                         típust) telepít. Ez a beállítás csak egy termék\n"
+     "                         típust) telepít. Ez a kapcsoló csak egy termék\n"
      "                         telepítésekor használható, akkor nem, ha a termék\n"
      "                         valamelyik verziója már telepítve van.\n"
      "                         Példák:\n"
@@ -493,7 +499,7 @@ const CatalogueEntry uiTexts[] = {
      "\n"
      "    --install-component <összetevő-azonosító>\n"
      "                         A megadott azonosítójú összetevőt telepíti. Ez a\n"
-     "                         beállítás egy termék első telepítésekor és egy\n"
+     "                         kapcsoló egy termék első telepítésekor és egy\n"
      "                         telepített termék összetevőkkel való bővítésekor is\n"
      "                         használható.\n"
      "                         Példák:\n"
@@ -510,11 +516,11 @@ const CatalogueEntry uiTexts[] = {
      "\n"
      "    --set-option <beállítás_neve>=<beállítás_értéke>\n"
      "                         Egy összetevő-beállítás értékét módosítja. Az összes\n"
-     "                         elérhető beállítás listáját a --show-options beállítás\n"
+     "                         elérhető beállítás listáját a --show-options kapcsoló\n"
      "                         jeleníti meg.\n"
      "\n"},
     {"usage_remove",
-     " Termék- és összetevő-eltávolítási beállítások:\n"
+     " Termék- és összetevő-eltávolítási kapcsolók:\n"
      "    --remove-component <összetevő-azonosító>\n"
      "                         A megadott azonosítójú összetevőt távolítja el.\n"
      "                         Példák:\n"
@@ -532,27 +538,28 @@ const CatalogueEntry uiTexts[] = {
      "                           --select-product-id tavix --remove-everything\n"
      "\n"},
     {"usage_upgrade",
-     " Termékfrissítési és magasabb verzióra frissítési beállítások:\n"
+     " A termék frissítésének és verziófrissítésének kapcsolói:\n"
      "    --upgrade-installed-components\n"
      "                         A kiválasztott termékverzió összes telepített\n"
-     "                         összetevőjét frissíti vagy magasabb verzióra frissíti.\n"
+     "                         összetevőjét frissíti, vagy elvégzi a\n"
+     "                         verziófrissítésüket.\n"
      "                         Példák:\n"
      "                         1) A Tavix telepített verziójához tartozó legújabb\n"
      "                         frissítések telepítése:\n"
      "                           --select-product-id tavix --select-release-current \\\n"
      "                           --upgrade-installed-components\n"
-     "                         2) A Tavix magasabb, 12.5.30-as verzióra frissítése:\n"
+     "                         2) A Tavix verziófrissítése a 12.5.30-as verzióra:\n"
      "                           --select-product-id tavix \\\n"
      "                           --select-release-id TAVIX_12_5_30 \\\n"
      "                           --upgrade-installed-components\n"
      "\n"},
     {"usage_selectors",
-     " Termék és verziója kiválasztására szolgáló beállítások:\n"
+     " Termék és verziója kiválasztására szolgáló kapcsolók:\n"
      "    --select-product-id <termékazonosító>\n"
      "                         Terméket választ ki az azonosítója alapján. A\n"
-     "                         termékazonosítókat a --show-all-releases beállítás\n"
-     "                         jeleníti meg. Ennél a beállításnál számít a sorrend: a\n"
-     "                         kiadást kiválasztó beállítások előtt kell megadni.\n"
+     "                         termékazonosítókat a --show-all-releases kapcsoló\n"
+     "                         jeleníti meg. Ennél a kapcsolónál számít a sorrend: a\n"
+     "                         kiadást kiválasztó kapcsolók előtt kell megadni.\n"
      "\n"
      "    --select-release-id <kiadásazonosító>\n"
      "                         Egy termékkiadást választ ki az azonosítója alapján.\n"
@@ -576,12 +583,12 @@ const CatalogueEntry uiTexts[] = {
      "                         valamint a telepített verzió jelennek meg.\n"
      "\n"},
     {"usage_list",
-     " A telepítési forrásban elérhető elemek listázására szolgáló beállítások:\n"
+     " A telepítési forrásban elérhető elemek listázására szolgáló kapcsolók:\n"
      "    --show-releases      Az operációs rendszerhez elérhető kiadásokat jeleníti\n"
      "                         meg azonosítóikkal, leírásukkal és kiadási szintjükkel.\n"
      "                         Az első oszlop a termékazonosító, a második a\n"
      "                         kiadásazonosító; ezek a --select-product-id, a\n"
-     "                         --select-release-id és a --tier beállítással\n"
+     "                         --select-release-id és a --tier kapcsolóval\n"
      "                         használhatók.\n"
      "\n"
      "    --show-all-releases  A telepítési forrásban elérhető összes kiadást jeleníti\n"
@@ -602,9 +609,9 @@ const CatalogueEntry uiTexts[] = {
      "                         Azokat a telepített összetevőket jeleníti meg,\n"
      "                         amelyekhez frissítés érhető el.\n"
      "\n"
-     "    --show-options       Az összetevők beállításait jeleníti meg. Ez a beállítás\n"
+     "    --show-options       Az összetevők beállításait jeleníti meg. Ez a kapcsoló\n"
      "                         csak a --show-components vagy a\n"
-     "                         --show-upgradable-components beállítással együtt\n"
+     "                         --show-upgradable-components kapcsolóval együtt\n"
      "                         használható.\n"
      "\n"
      "    --show-packages      Semmit sem telepít, frissít vagy távolít el, hanem\n"
@@ -613,19 +620,21 @@ const CatalogueEntry uiTexts[] = {
      "                         [U] és [R] jelöléssel.\n"
      "\n"},
     {"usage_feedback",
-     " Visszajelzés-kezelési beállítások:\n"
-     "    --enable-feedback    Elindítja a telepítési és frissítési problémákról szóló\n"
-     "                         jelentések automatikus küldését a Tavix részére.\n"
-     "                         Fontos: Ez a beállítás a Tavixszal végzett összes\n"
+     " Visszajelzés-kezelési kapcsolók:\n"
+     "    --enable-feedback    Elindítja a telepítési és verziófrissítési problémákról\n"
+     "                         szóló jelentések automatikus küldését a Tavix\n"
+     "                         részére.\n"
+     "                         Fontos: Ez a kapcsoló a Tavixszal végzett összes\n"
      "                         további műveletre vonatkozik.\n"
      "\n"
-     "    --disable-feedback   Leállítja a telepítési és frissítési problémákról szóló\n"
-     "                         jelentések automatikus küldését a Tavix részére.\n"
-     "                         Fontos: Ez a beállítás a Tavixszal végzett összes\n"
+     "    --disable-feedback   Leállítja a telepítési és verziófrissítési problémákról\n"
+     "                         szóló jelentések automatikus küldését a Tavix\n"
+     "                         részére.\n"
+     "                         Fontos: Ez a kapcsoló a Tavixszal végzett összes\n"
      "                         további műveletre vonatkozik.\n"
      "\n"},
     {"usage_download",
-     " Letöltési beállítások:\n"
+     " Letöltési kapcsolók:\n"
      "    --source <URL vagy abszolút elérési út>\n"
      "                         Telepítési forrás: egy tükörkiszolgáló URL-címe vagy\n"
      "                         egy olyan könyvtár abszolút elérési útja, amely a\n"
@@ -646,7 +655,7 @@ const CatalogueEntry uiTexts[] = {
      "                         száma.\n"
      "\n"},
     {"usage_proxy",
-     " Proxykiszolgáló-beállítások:\n"
+     " Proxykiszolgáló-kapcsolók:\n"
      "    --proxy-host <gazdagép>\n"
      "                         A HTTP(S)-proxykiszolgáló tartományneve vagy IP-címe.\n"
      "\n"
@@ -661,7 +670,7 @@ const CatalogueEntry uiTexts[] = {
      "                         meg.\n"
      "\n"},
     {"usage_override",
-     " Az észlelt operációsrendszer-környezet felülbírálására szolgáló beállítások:\n"
+     " Az észlelt operációsrendszer-környezet felülbírálására szolgáló kapcsolók:\n"
      "    --override-os-name <argumentum>\n"
      "                         Felülbírálja az észlelt operációs rendszer nevét.\n"
      "\n"
@@ -680,15 +689,15 @@ const CatalogueEntry uiTexts[] = {
      "                         értékek: 'dedicated', 'kq').\n"
      "\n"},
     {"usage_no_warn",
-     " Figyelmeztetések letiltására szolgáló beállítások:\n"
+     " Figyelmeztetések letiltására szolgáló kapcsolók:\n"
      "    --skip-components-check\n"
      "                         Nem futtatja a környezet állapotát ellenőrző\n"
-     "                         parancsfájlokat, a magasabb verzióra frissítés előtti\n"
-     "                         ellenőrzést sem. Ez a beállítás felügyelet nélküli\n"
+     "                         parancsfájlokat, a verziófrissítés előtti\n"
+     "                         ellenőrzést sem. Ez a kapcsoló felügyelet nélküli\n"
      "                         módhoz készült, más esetben nem ajánlott.\n"
      "\n"},
     {"usage_automation",
-     " Más szoftverekkel való együttműködés és a frissítések automatizálása:\n"
+     " Együttműködési és frissítés-automatizálási kapcsolók:\n"
      "    --enable-xml-output  Minden kimenetet XML formátumban állít elő. A hibák az\n"
      "                         XML-kimenet részeként jelennek meg. Ebben a módban a\n"
      "                         kilépési kód mindig nulla.\n"
@@ -698,7 +707,7 @@ const CatalogueEntry uiTexts[] = {
      "                         0 - a Tavix Installer segédprogram tétlen,\n"
      "                         1 - a Tavix Installer segédprogram fut és foglalt),\n"
      "                         vagy XML formátumban, ha az --enable-xml-output\n"
-     "                         beállítás meg van adva.\n"
+     "                         kapcsoló meg van adva.\n"
      "\n"
      "    --check-updates      Azokat a kiadásokat jeleníti meg, amelyekre a\n"
      "                         telepített termékverzió frissíthető vagy magasabb\n"
@@ -709,7 +718,7 @@ const CatalogueEntry uiTexts[] = {
      "    --no-daemon          A telepítési folyamatot az előtérben hajtja végre.\n"
      "\n"},
     {"usage_web",
-     " Webes felület beállításai:\n"
+     " Webes felület kapcsolói:\n"
      "    --web-interface      Megnyitja a webes telepítővarázslót egy böngészőben.\n"
      "\n"
      "    --ssl-cert <fájl.pem>\n"
@@ -720,12 +729,12 @@ const CatalogueEntry uiTexts[] = {
      "                         kapcsolatokat.\n"
      "\n"},
     {"usage_console",
-     " Interaktív konzolos felület beállításai:\n"
+     " Interaktív konzolos felület kapcsolói:\n"
      "    --no-clear           Nem törli a képernyőt a varázsló oldalai közötti\n"
      "                         váltáskor.\n"
      "\n"},
     {"usage_obsolete",
-     " Elavult beállítások:\n"
+     " Elavult kapcsolók:\n"
      "    --disable-tavix-sys-updates\n"
      "                         Nem használja a Tavixszal és más termékekkel szállított\n"
      "                         operációsrendszer-frissítéseket.\n"
@@ -734,58 +743,58 @@ const CatalogueEntry uiTexts[] = {
      "                         A kiválasztott termékverzió összes összetevőjét\n"
      "                         telepíti. Ha a termék kínálja ezt a telepítési típust,\n"
      "                         helyette használja a '--installation-type Full'\n"
-     "                         beállítást.\n"
+     "                         kapcsolót.\n"
      "\n"},
     {"usage_deprecated",
-     " Már nem használatos és figyelmen kívül hagyott beállítások:\n"
-     "    --source-type        Ez a beállítás már nem használatos, és figyelmen kívül\n"
-     "                         marad. A forrás típusa a --source beállítás értékéből\n"
+     " Már nem használatos és figyelmen kívül hagyott kapcsolók:\n"
+     "    --source-type        Ez a kapcsoló már nem használatos, és figyelmen kívül\n"
+     "                         marad. A forrás típusa a --source kapcsoló értékéből\n"
      "                         derül ki.\n"
      "\n"
-     "    --no-space-check     Ez a beállítás már nem használatos, és figyelmen kívül\n"
+     "    --no-space-check     Ez a kapcsoló már nem használatos, és figyelmen kívül\n"
      "                         marad. A lemezterület ellenőrzésének kihagyásához\n"
-     "                         használja a --skip-components-check beállítást.\n"
+     "                         használja a --skip-components-check kapcsolót.\n"
      "\n"
-     "    --add-source         Ez a beállítás már nem használatos, és figyelmen kívül\n"
+     "    --add-source         Ez a kapcsoló már nem használatos, és figyelmen kívül\n"
      "                         marad. A csomagtárolókat a rendszer csomagkezelőjével\n"
      "                         (apt vagy yum) adja hozzá.\n"
      "\n"
      "    --show-additional-source-types\n"
-     "                         Ez a beállítás már nem használatos, és figyelmen kívül\n"
+     "                         Ez a kapcsoló már nem használatos, és figyelmen kívül\n"
      "                         marad.\n"
      "\n"
      "    --show-additional-sources\n"
-     "                         Ez a beállítás már nem használatos, és figyelmen kívül\n"
+     "                         Ez a kapcsoló már nem használatos, és figyelmen kívül\n"
      "                         marad.\n"
      "\n"
      "    --allow-kernel-install\n"
-     "                         Ez a beállítás már nem használatos, és figyelmen kívül\n"
+     "                         Ez a kapcsoló már nem használatos, és figyelmen kívül\n"
      "                         marad. A korszerű termékverziókhoz nincs szükség\n"
      "                         kernelfrissítésre.\n"
      "\n"
      "    --install-system-only\n"
-     "                         Ez a beállítás már nem használatos, és figyelmen kívül\n"
+     "                         Ez a kapcsoló már nem használatos, és figyelmen kívül\n"
      "                         marad. A termékcsomagok mindig telepítésre kerülnek.\n"
      "\n"
      "    --disable-major-updates\n"
-     "                         Ez a beállítás már nem használatos, és figyelmen kívül\n"
+     "                         Ez a kapcsoló már nem használatos, és figyelmen kívül\n"
      "                         marad. A csak javításokat tartalmazó frissítések már\n"
      "                         nem támogatottak; minden frissítés teljes kiadásként\n"
      "                         települ.\n"
      "\n"
-     "    --reinstall-patch    Ez a beállítás már nem használatos, és figyelmen kívül\n"
+     "    --reinstall-patch    Ez a kapcsoló már nem használatos, és figyelmen kívül\n"
      "                         marad. A Glarvant óta a javítások nincsenek\n"
      "                         használatban.\n"
      "\n"
-     "    --repatch            Ez a beállítás már nem használatos, és figyelmen kívül\n"
+     "    --repatch            Ez a kapcsoló már nem használatos, és figyelmen kívül\n"
      "                         marad. A Glarvant óta a javítások nincsenek\n"
      "                         használatban.\n"
      "\n"
-     "    --mirror-os          Ez a beállítás már nem használatos, és figyelmen kívül\n"
+     "    --mirror-os          Ez a kapcsoló már nem használatos, és figyelmen kívül\n"
      "                         marad.\n"
      "\n"},
     {"usage_logging",
-     " Naplózási beállítások:\n"
+     " Naplózási kapcsolók:\n"
      "    --notify-email <e-mail>\n"
      "                         Az az e-mail-cím, amelyre a Tavix Installer\n"
      "                         segédprogram egy feladat befejezése után jelentést\n"
@@ -800,7 +809,7 @@ const CatalogueEntry uiTexts[] = {
      "    --debug              A naplófájl részletességét a legnagyobbra állítja.\n"
      "\n"},
     {"usage_help",
-     " A Tavix Installer segédprogramról tájékoztató beállítások:\n"
+     " A Tavix Installer segédprogramról tájékoztató kapcsolók:\n"
      "    --version            A Tavix Installer segédprogram verzióját jeleníti meg.\n"
      "\n"
      "    --usage,\n"
@@ -814,9 +823,9 @@ const CatalogueEntry uiTexts[] = {
     // The command list in the English columns: four blanks, the command word, and its
     // description from the fifteenth column.
     {"usage_commands",
-     "Használat: installer PARANCS [BEÁLLÍTÁSOK]\n"
+     "Használat: installer PARANCS [KAPCSOLÓK]\n"
      "\n"
-     "A Tavix telepítése, frissítése vagy magasabb verzióra frissítése.\n"
+     "A Tavix telepítése, frissítése vagy verziófrissítése.\n"
      "Ha nincs megadva parancs, a Tavix Installer segédprogram interaktív módban\n"
      "indul el.\n"
      "\n"
@@ -828,20 +837,20 @@ const CatalogueEntry uiTexts[] = {
      "    update    Egy telepített termék frissítése\n"
      "    add       Összetevők hozzáadása egy telepített termékhez\n"
      "    remove    Összetevők eltávolítása egy telepített termékből\n"
-     "    upgrade   Egy telepített termék magasabb verzióra frissítése\n"
+     "    upgrade   Egy telepített termék verziófrissítése\n"
      "    stop      Egy már futó Tavix Installer segédprogram leállítása\n"
      "    version   A Tavix Installer segédprogram verzióadatainak megjelenítése\n"
      "    help      Egy adott parancs súgójának megjelenítése vagy az összes parancs\n"
      "              listázása\n"
      "\n"
      "Egy adott parancsról az 'installer help COMMAND' ad további tájékoztatást.\n"
-     "A bővített, beállításalapú felületről az 'installer --help-options' ad\n"
+     "A bővített, kapcsolóalapú felületről az 'installer --help-options' ad\n"
      "tájékoztatást.\n"},
 
     {"wizard_cancelled", "A telepítés megszakadt. Semmi sem változott."},
 
     {"warn_deprecated_option",
-     "FIGYELMEZTETÉS: A(z) '%s' parancssori beállítás már nem használatos, és figyelmen kívül marad."},
+     "FIGYELMEZTETÉS: A(z) '%s' parancssori kapcsoló már nem használatos, és figyelmen kívül marad."},
 };
 
 const CatalogueTable uiTable = OM_CATALOGUE_TABLE(uiTexts);

@@ -83,7 +83,7 @@ const CatalogueEntry uiTexts[] = {
      " --proxy-port <port>        | PROXY_PORT = <port>        | nomor port proxy\n"
      " --proxy-user <user>        | PROXY_USER = <user>        | pengguna proxy\n"
      " --proxy-password <pass>    | PROXY_PASSWORD = <pass>    | kata sandi proxy\n"
-     " --download-retry-count <N> | DOWNLOAD_RETRY_COUNT = <N> | maks. ulang unduhan\n"
+     " --download-retry-count <N> | DOWNLOAD_RETRY_COUNT = <N> | maks. percobaan ulang\n"
      "\n"
      "Untuk mengubah pengaturan ini, Anda harus keluar dari pemasang dan memulainya\n"
      "kembali dengan pengaturan baru. Untuk perincian opsi baris perintah, jalankan\n"
@@ -110,7 +110,6 @@ const CatalogueEntry uiTexts[] = {
     {"components_page_hdr1", "Daftar komponen utama untuk "},
     {"components_page_body1", "Tampilkan komponen untuk produk:"},
     {"components_page_num_selected", "%s dari %s komponen terpilih"},
-    {"components_page_num_selected_one", "%s dari %s komponen terpilih"},
     {"components_page_body2", "Harap pilih komponen %s yang ingin Anda pasang:"},
     {"components_page_body3", "Pilih komponen yang ingin Anda pasang:"},
     {"components_page_body2_change", "Harap pilih komponen %s yang ingin Anda pasang, tingkatkan, atau hapus:"},
@@ -135,11 +134,8 @@ const CatalogueEntry uiTexts[] = {
      "komponen yang tidak dapat dihapus secara implisit: "},
     {"options_page_hdr", "Penentuan Parameter Komponen"},
     {"options_page_body1", " komponen yang dipilih untuk dipasang mengharuskan Anda menentukan pengaturan tertentu.\n"},
-    {"options_page_body1_one",
-     " komponen yang dipilih untuk dipasang mengharuskan Anda menentukan pengaturan tertentu.\n"},
     {"options_page_body3", "Sekarang Anda perlu menentukan setiap parameter yang akan ditanyakan.\n"},
     {"options_page_body2", "Parameter untuk %s komponen perlu ditentukan.\n"},
-    {"options_page_body2_one", "Parameter untuk %s komponen perlu ditentukan.\n"},
     {"options_page_body4", "Parameter untuk semua komponen sudah ditentukan.\n"},
     {"options_page_body5", "\nKomponen '%s': semua parameter yang diperlukan telah ditentukan.\n"},
     {"packages_page_hdr", "Menyiapkan Sistem Anda untuk Pemasangan Produk"},
@@ -148,17 +144,11 @@ const CatalogueEntry uiTexts[] = {
     {"packages_page_hdr_add_remove", "Menyiapkan Sistem Anda untuk Penambahan dan Penghapusan Komponen"},
     {"packages_page_hdr_removal", "Menyiapkan Sistem Anda untuk Penghapusan Komponen"},
     {"packages_page_body_install",
-     "Ada %s paket yang diperlukan agar produk berfungsi dengan baik yang\n"
-     "tidak ditemukan di sistem Anda.\n"},
-    {"packages_page_body_install_one",
-     "Ada %s paket yang diperlukan agar produk berfungsi dengan baik yang\n"
+     "Ada %s paket yang diperlukan agar produk berfungsi dengan baik, tetapi\n"
      "tidak ditemukan di sistem Anda.\n"},
     {"packages_page_body_upgrade", "Ada %s paket yang akan ditingkatkan.\n"},
-    {"packages_page_body_upgrade_one", "Ada %s paket yang akan ditingkatkan.\n"},
     {"packages_page_body_update", "Ada %s paket yang akan diperbarui.\n"},
-    {"packages_page_body_update_one", "Ada %s paket yang akan diperbarui.\n"},
     {"packages_page_body_remove", "Ada %s paket yang terpasang, tetapi akan dihapus.\n"},
-    {"packages_page_body_remove_one", "Ada %s paket yang terpasang, tetapi akan dihapus.\n"},
     {"packages_no_reqpackages", "Tidak ada paket tambahan yang diperlukan untuk pemasangan komponen yang dipilih."},
     {"err_no_pagers", "Peringatan: Tidak dapat menemukan utilitas 'less' maupun 'more'."},
     {"question_continue", "Apakah Anda ingin melanjutkan?"},
@@ -207,7 +197,7 @@ const CatalogueEntry uiTexts[] = {
     {"dpkg_register_new_arch", "Mendaftarkan dukungan arsitektur %s"},
     {"process_apt_get_update", "Menyinkronkan file indeks paket APT Debian..."},
     {"checking_deps", "Memeriksa apakah dependensi paket telah diselesaikan."},
-    {"still_working", "masih bekerja, sudah %s detik..."},
+    {"still_working", "masih berjalan, sudah %s detik..."},
     {"installling_pkgs", "Memasang paket"},
     {"upgrading_pkgs", "Meningkatkan paket"},
     {"updating_pkgs", "Memperbarui paket"},
@@ -266,8 +256,9 @@ const CatalogueEntry uiTexts[] = {
     {"stop_sent", "Penghentian Pemasang Tavix telah diminta."},
     {"interrupted_nothing_changed", "Tidak ada yang diubah."},
     {"dry_run_nothing_installed", "Tidak ada yang dipasang (uji coba)."},
-    {"answer_sources_removed", "Sumber paket yang didaftarkan untuk jawaban ini telah dihapus lagi."},
-    {"answer_sources_arch_removed", "Sumber paket dan arsitektur %s yang didaftarkan untuk jawaban ini telah dihapus lagi."},
+    {"answer_sources_removed", "Sumber paket yang didaftarkan untuk jawaban ini telah dihapus."},
+    {"answer_sources_arch_removed",
+     "Sumber paket dan arsitektur %s yang didaftarkan untuk jawaban ini telah dihapus."},
     {"tries_count_note", "--tries 1 berarti dua kali percobaan seluruhnya"},
     {"user_canceled", "Dihentikan oleh pengguna"},
     {"error_sys_stable", "Tidak semua paket terpasang."},
@@ -276,9 +267,9 @@ const CatalogueEntry uiTexts[] = {
      "Harap periksa apakah layanan sistem Anda dapat beroperasi."},
     {"error_sys_broken", "Perhatian! Perangkat lunak Anda mungkin tidak dapat beroperasi."},
     {"error_rep_again", "Harap coba pasang paket lagi nanti."},
-    {"error_supp_none", "Harap pecahkan masalah ini dan coba pasang paket lagi."},
+    {"error_supp_none", "Harap selesaikan masalah ini dan coba pasang paket lagi."},
     {"error_supp_maybe",
-     "Harap pecahkan masalah ini dan coba pasang paket lagi.\n"
+     "Harap selesaikan masalah ini dan coba pasang paket lagi.\n"
      "Kunjungi " OM_SUPPORT_URL " untuk mencari solusi."},
     {"error_supp_need", "Kunjungi " OM_SUPPORT_URL " untuk mencari solusi."},
     // No value of the retry field selects this row; it stays empty in every language.

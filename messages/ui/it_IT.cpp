@@ -4,9 +4,9 @@
 // The Italian console and usage texts, laid over the English ones under "it_IT.UTF-8".
 // The seven English-only keys are not written here.
 //
-// Choices and questions address the user informally ("Seleziona", "Vuoi"); instructions
-// are impersonal infinitives ("Premere INVIO"); option and command descriptions are in
-// the third person ("Mostra", "Rimuove"). Quotation marks are the plain ASCII ones.
+// The user is addressed informally, in choices, questions and instructions alike
+// ("Seleziona", "Vuoi", "Premi INVIO", "usa l'opzione"), as in the web and error texts;
+// option and command descriptions are in the third person ("Mostra", "Rimuove"). Quotation marks are the plain ASCII ones.
 // "Release", "upgrade", "download", "patch", "proxy" and "daemon" stay English words.
 // Whatever the program reads or runs stays as in English: legend letters, the answers Y
 // and N, option names, command words, sample command lines, configuration keys and file
@@ -89,7 +89,7 @@ const CatalogueEntry uiTexts[] = {
      "\n"
      "Per modificare queste impostazioni è necessario uscire dall'installer e\n"
      "riavviarlo con le nuove impostazioni. Per i dettagli sulle opzioni della riga di\n"
-     "comando, eseguire l'installer con l'opzione '--help-options'.\n"},
+     "comando, esegui l'installer con l'opzione '--help-options'.\n"},
     {"settings_page_cfg", "Posizione del file di configurazione dell'installer: "},
     {"releases_page_hdr", "Seleziona i prodotti da installare e le loro versioni"},
     {"releases_page_body", "Sono disponibili le seguenti versioni del prodotto:"},
@@ -337,7 +337,7 @@ const CatalogueEntry uiTexts[] = {
     {"deps_report_head", "Le seguenti cause potrebbero far fallire l'installazione:"},
     {"deps_long_report",
      "Sono stati riscontrati anche altri problemi. Per i dettagli,\n"
-     "consultare il file di registro: %s.\n"},
+     "consulta il file di registro: %s.\n"},
     {"examine_presetup", "Verifica dei componenti prima dell'aggiornamento"},
     {"examine_postsetup", "Verifica dei componenti dopo l'aggiornamento"},
 
@@ -422,7 +422,7 @@ const CatalogueEntry uiTexts[] = {
      "PRODUCT (PRODOTTO) è un selettore dell'ID prodotto, ad es. '%1%'.\n"
      "Usa il comando 'list' per verificare quali ID prodotto sono validi.\n"},
     {"usage_verbose",
-     "Per visualizzare l'elenco completo delle opzioni disponibili, aggiungere\n"
+     "Per visualizzare l'elenco completo delle opzioni disponibili, aggiungi\n"
      "'--verbose' o '-v' alla riga di comando."},
     {"usage_hdr_command_opts", "Opzioni del comando"},
     {"usage_hdr_general_opts", "Opzioni generali"},
@@ -467,14 +467,14 @@ const CatalogueEntry uiTexts[] = {
      "Non esegue l'operazione, ma mostra i pacchetti che verrebbero installati, aggiornati o rimossi, "
      "contrassegnati rispettivamente con [I], [U] e [R]"},
     {"usage_opt_install_preset",
-     "Installa un insieme predefinito di componenti. Per verificare le preimpostazioni disponibili, usare "
+     "Installa un insieme predefinito di componenti. Per verificare le preimpostazioni disponibili, usa "
      "il comando 'list' con l'opzione '--presets'"},
     {"usage_opt_install_with", "Aggiunge componenti alla preimpostazione selezionata"},
     {"usage_opt_install_without", "Toglie componenti dalla preimpostazione selezionata"},
     {"usage_opt_install_components", "Installa i componenti specificati"},
     {"usage_opt_install_options",
      "Modifica le impostazioni dei componenti del prodotto. Per verificare le impostazioni disponibili, "
-     "usare il comando 'list' con l'opzione '--options'"},
+     "usa il comando 'list' con l'opzione '--options'"},
     {"usage_opt_update_panel_only",
      "Aggiorna solo i pacchetti di Tavix, senza aggiornare i servizi di terze parti se possibile"},
     {"usage_opt_addremove_components", "Aggiunge o rimuove i componenti specificati"},
@@ -528,7 +528,7 @@ const CatalogueEntry uiTexts[] = {
      "    --set-option <setting_name>=<setting_value>\n"
      "                         Modifica il valore di un'impostazione di un\n"
      "                         componente. Per visualizzare l'elenco di tutte le\n"
-     "                         impostazioni disponibili, usare l'opzione\n"
+     "                         impostazioni disponibili, usa l'opzione\n"
      "                         --show-options.\n"
      "\n"},
     {"usage_remove",
@@ -539,7 +539,7 @@ const CatalogueEntry uiTexts[] = {
      "                         1) Rimuovi il componente di webmail 'horde':\n"
      "                           --select-product-id tavix --select-release-current \\\n"
      "                           --remove-component horde\n"
-     "                         2) Sostituire il server di posta 'qmail' con 'postfix':\n"
+     "                         2) Passa dal server di posta 'qmail' a 'postfix':\n"
      "                           --select-product-id tavix --select-release-current \\\n"
      "                           --remove-component qmail --install-component postfix\n"
      "\n"
@@ -568,7 +568,7 @@ const CatalogueEntry uiTexts[] = {
      "    --select-product-id <product id>\n"
      "                         Seleziona un prodotto in base al suo identificatore.\n"
      "                         Per visualizzare gli identificatori dei prodotti,\n"
-     "                         usare --show-all-releases.\n"
+     "                         usa --show-all-releases.\n"
      "                         L'ordine di questa opzione conta: va specificata prima\n"
      "                         delle opzioni che selezionano una release.\n"
      "\n"
@@ -718,9 +718,9 @@ const CatalogueEntry uiTexts[] = {
      "                         1 - Tavix Installer è in esecuzione e occupato),\n"
      "                         o come XML se è specificata --enable-xml-output.\n"
      "\n"
-     "    --check-updates      Mostra le release a cui è possibile aggiornare o\n"
-     "                         eseguire l'upgrade della versione installata del\n"
-     "                         prodotto.\n"
+     "    --check-updates      Mostra le release a cui è possibile aggiornare la\n"
+     "                         versione installata del prodotto o eseguirne\n"
+     "                         l'upgrade.\n"
      "                         Esempio:\n"
      "                           --select-product-id tavix --check-updates\n"
      "\n"
@@ -753,7 +753,7 @@ const CatalogueEntry uiTexts[] = {
      "    --install-everything\n"
      "                         Installa tutti i componenti della versione del\n"
      "                         prodotto selezionata. Se il prodotto offre questa\n"
-     "                         tipologia d'installazione, usare invece\n"
+     "                         tipologia d'installazione, usa invece\n"
      "                         '--installation-type Full'.\n"
      "\n"},
     {"usage_deprecated",
@@ -763,7 +763,7 @@ const CatalogueEntry uiTexts[] = {
      "                         dell'opzione --source.\n"
      "\n"
      "    --no-space-check     Questa opzione è deprecata e verrà ignorata.\n"
-     "                         Per saltare la verifica dello spazio su disco, usare\n"
+     "                         Per saltare la verifica dello spazio su disco, usa\n"
      "                         l'opzione --skip-components-check.\n"
      "\n"
      "    --add-source         Questa opzione è deprecata e verrà ignorata.\n"

@@ -20,7 +20,7 @@ const CatalogueEntry uiTexts[] = {
     // Console wizard: page headers and bodies, legends, prompts, questions, and the
     // command line's notices about component dependencies.
     {"wizard_legend_header", "Tindakan yang tersedia:"},
-    {"wizard_legend_f_forward", "(F) Pergi ke hadapan"},
+    {"wizard_legend_f_forward", "(F) Seterusnya"},
     {"wizard_legend_b_back", "(B) Kembali"},
     {"wizard_legend_q_quit", "(Q) Batalkan pemasangan"},
     {"wizard_legend_q_quit_upgrade", "(Q) Batalkan naik taraf"},
@@ -30,10 +30,10 @@ const CatalogueEntry uiTexts[] = {
     {"wizard_legend_s_advanced_settings", "(S) Tunjukkan tetapan lanjutan"},
     {"wizard_legend_a_select_all", "(A) Pilih semua"},
     {"wizard_legend_d_deselect_all", "(D) Nyahpilih semua"},
-    {"wizard_legend_f_forward_specify_params", "(F) Pergi ke hadapan dan tentukan parameter untuk semua komponen"},
-    {"wizard_legend_f_forward_skip_params", "(F) Pergi ke hadapan dan langkau penentuan parameter"},
+    {"wizard_legend_f_forward_specify_params", "(F) Teruskan dan tentukan parameter untuk semua komponen"},
+    {"wizard_legend_f_forward_skip_params", "(F) Teruskan dan langkau penentuan parameter"},
     {"wizard_legend_u_specify_undefined_params",
-     "(U) Pergi ke hadapan dan tentukan parameter yang belum ditentukan sahaja"},
+     "(U) Teruskan dan tentukan parameter yang belum ditentukan sahaja"},
     {"wizard_legend_r_redefine_params_all", "(R) Tentukan semula parameter untuk semua komponen"},
     {"wizard_legend_r_redefine_params_one", "(R) Tentukan semula nilai yang baru saya masukkan"},
     {"wizard_legend_s_show_packages", "(S) Tunjukkan senarai pakej"},
@@ -112,10 +112,10 @@ const CatalogueEntry uiTexts[] = {
     {"components_page_hdr1", "Senarai komponen utama untuk "},
     {"components_page_body1", "Tunjukkan komponen untuk produk:"},
     {"components_page_num_selected", "%s daripada %s komponen dipilih"},
-    {"components_page_num_selected_one", "%s daripada %s komponen dipilih"},
     {"components_page_body2", "Sila pilih komponen %s yang ingin dipasang:"},
     {"components_page_body3", "Pilih komponen yang ingin anda pasang:"},
-    {"components_page_body2_change", "Sila pilih komponen %s yang ingin dipasang, dinaik taraf atau dialih keluar:"},
+    {"components_page_body2_change",
+     "Sila pilih komponen %s yang ingin dipasang, dinaik taraf atau dialihkan keluar:"},
     {"components_page_body3_change", "Pilih komponen yang ingin anda pasang, naik taraf atau alih keluar:"},
     {"components_page_bottom_toggle_components", "Masukkan nombor untuk menogol komponen berkenaan."},
     {"components_page_bottom_toggle_groups",
@@ -136,11 +136,8 @@ const CatalogueEntry uiTexts[] = {
      "keluar komponen yang tidak boleh dialihkan keluar secara tersirat: "},
     {"options_page_hdr", "Penentuan Parameter Komponen"},
     {"options_page_body1", " komponen yang dipilih untuk pemasangan memerlukan anda menentukan tetapan tertentu.\n"},
-    {"options_page_body1_one",
-     " komponen yang dipilih untuk pemasangan memerlukan anda menentukan tetapan tertentu.\n"},
     {"options_page_body3", "Sekarang anda perlu menentukan setiap parameter yang akan ditanya.\n"},
     {"options_page_body2", "Parameter untuk %s komponen perlu ditentukan.\n"},
-    {"options_page_body2_one", "Parameter untuk %s komponen perlu ditentukan.\n"},
     {"options_page_body4", "Parameter untuk semua komponen telah ditentukan.\n"},
     {"options_page_body5", "\nKomponen '%s': semua parameter yang diperlukan telah ditentukan.\n"},
     {"packages_page_hdr", "Menyediakan Sistem Anda untuk Pemasangan Produk"},
@@ -149,17 +146,11 @@ const CatalogueEntry uiTexts[] = {
     {"packages_page_hdr_add_remove", "Menyediakan Sistem Anda untuk Penambahan dan Pengalihan Keluar Komponen"},
     {"packages_page_hdr_removal", "Menyediakan Sistem Anda untuk Pengalihan Keluar Komponen"},
     {"packages_page_body_install",
-     "Terdapat %s pakej yang diperlukan supaya produk berfungsi dengan betul yang\n"
-     "tidak dijumpai dalam sistem anda.\n"},
-    {"packages_page_body_install_one",
-     "Terdapat %s pakej yang diperlukan supaya produk berfungsi dengan betul yang\n"
+     "Terdapat %s pakej yang diperlukan supaya produk berfungsi dengan betul, tetapi\n"
      "tidak dijumpai dalam sistem anda.\n"},
     {"packages_page_body_upgrade", "Terdapat %s pakej yang akan dinaik taraf.\n"},
-    {"packages_page_body_upgrade_one", "Terdapat %s pakej yang akan dinaik taraf.\n"},
     {"packages_page_body_update", "Terdapat %s pakej yang akan dikemas kini.\n"},
-    {"packages_page_body_update_one", "Terdapat %s pakej yang akan dikemas kini.\n"},
     {"packages_page_body_remove", "Terdapat %s pakej yang dipasang, tetapi akan dialihkan keluar.\n"},
-    {"packages_page_body_remove_one", "Terdapat %s pakej yang dipasang, tetapi akan dialihkan keluar.\n"},
     {"packages_no_reqpackages", "Tiada pakej tambahan diperlukan untuk pemasangan komponen yang dipilih."},
     {"err_no_pagers", "Amaran: Tidak dapat mencari utiliti 'less' mahupun 'more'."},
     {"question_continue", "Adakah anda mahu meneruskan?"},
@@ -239,11 +230,11 @@ const CatalogueEntry uiTexts[] = {
     {"changes_products", "Produk yang berubah:"},
     {"changes_components", "Komponen yang berubah:"},
     {"log_started", "%s %s (semakan %s) dimulakan pada (zon waktu %s) %s"},
-    {"log_arguments", "Argumen baris arahan: %s"},
+    {"log_arguments", "Argumen baris perintah: %s"},
     {"changes_installed", "dipasang"},
     {"changes_upgraded", "dinaik taraf"},
     {"changes_updated", "dikemas kini"},
-    {"changes_removed", "dialih keluar"},
+    {"changes_removed", "dialihkan keluar"},
     {"err_send_mail", "Amaran: Gagal menghantar laporan pemasangan melalui e-mel."},
     {"examine_perform", "Melancarkan penyemak komponen dan produk..."},
     {"examine_unpassed", "Pengesahan komponen dan produk mengesan sekurang-kurangnya satu isu penting:"},
@@ -267,10 +258,11 @@ const CatalogueEntry uiTexts[] = {
     {"stop_sent", "Penutupan Pemasang Tavix telah diminta."},
     {"interrupted_nothing_changed", "Tiada apa-apa yang diubah."},
     {"dry_run_nothing_installed", "Tiada apa-apa yang dipasang (larian cubaan)."},
-    {"answer_sources_removed", "Sumber pakej yang didaftarkan untuk jawapan ini telah dibuang semula."},
-    {"answer_sources_arch_removed", "Sumber pakej dan seni bina %s yang didaftarkan untuk jawapan ini telah dibuang semula."},
+    {"answer_sources_removed", "Sumber pakej yang didaftarkan untuk jawapan ini telah dialihkan keluar."},
+    {"answer_sources_arch_removed",
+     "Sumber pakej dan seni bina %s yang didaftarkan untuk jawapan ini telah dialihkan keluar."},
     {"tries_count_note", "--tries 1 bermaksud dua cubaan kesemuanya"},
-    {"user_canceled", "Diganggu oleh pengguna"},
+    {"user_canceled", "Dihentikan oleh pengguna"},
     {"error_sys_stable", "Bukan semua pakej telah dipasang."},
     {"error_sys_unsure",
      "Amaran! Bukan semua pakej telah dipasang.\n"
@@ -290,7 +282,7 @@ const CatalogueEntry uiTexts[] = {
     // The second line starts at the margin.
     {"err_pkg_downgrade",
      "Tidak dapat menurunkan taraf pakej '%s' ke versi %s:\n"
-     "  versi %s sedang dipasang."},
+     "  versi %s kini sudah dipasang."},
     {"err_pkg_clash", "Pakej \"%s\" dan \"%s\" tidak boleh dipasang pada masa yang sama"},
     {"err_pkg_fileconfl", "kerana percanggahan dengan fail \"%s\""},
     {"err_pkg_depconfl", "kerana \"%s\" bercanggah dengan \"%s\"."},
@@ -390,23 +382,24 @@ const CatalogueEntry uiTexts[] = {
      "    update --panel-only\n"},
     {"usage_cmd_add", "Menambah komponen pada produk yang dipasang."},
     {"usage_cmd_remove", "Mengalih keluar komponen daripada produk yang dipasang."},
-    {"usage_cmd_add_remove_tail", "PRODUK mesti ditentukan melainkan hanya satu produk yang dipasang.\n"},
+    {"usage_cmd_add_remove_tail", "PRODUCT mesti ditentukan melainkan hanya satu produk yang dipasang.\n"},
     {"usage_cmd_stop", "Menghentikan Pemasang Tavix yang sedang berjalan."},
     {"usage_selector",
-     "Setiap PEMILIH ialah salah satu daripada yang berikut:\n"
+     "Setiap SELECTOR ialah salah satu daripada yang berikut:\n"
      "  ID produk,           cth. '%1%'\n"
      "  peringkat keluaran,  cth. 'stable', atau 'all' tanpa penapis peringkat\n"
      "  versi keluaran,      cth. '%2%'\n"
      "  ID keluaran,         cth. '%3%'\n"
-     "\nGunakan perintah 'list' untuk menyemak pemilih yang sah.\n"},
+     "\n"
+     "Gunakan perintah 'list' untuk menyemak pemilih yang sah.\n"},
     {"usage_components",
-     "Pilihan yang menerima KOMPONEN boleh menerima berbilang nilai.\n"
+     "Pilihan yang menerima COMPONENTS boleh menerima berbilang nilai.\n"
      "Semua yang berikut ialah contoh penggunaan yang sah:\n"
      "  --components java --components horde\n"
      "  --components java horde\n"
      "  --components java,horde\n"},
     {"usage_product",
-     "PRODUK ialah pemilih ID produk, cth. '%1%'.\n"
+     "PRODUCT ialah pemilih ID produk, cth. '%1%'.\n"
      "Gunakan perintah 'list' untuk menyemak ID produk yang sah.\n"},
     {"usage_verbose",
      "Untuk melihat senarai penuh pilihan yang tersedia, tambah '--verbose' atau '-v'\n"

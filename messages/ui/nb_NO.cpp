@@ -51,7 +51,7 @@ const CatalogueEntry uiTexts[] = {
     {"message_press_enter", "(Trykk Enter for å fortsette)"},
     {"retype_password", "Skriv inn passordet på nytt: "},
     {"hello_page_hdr",
-     "Tavix Installation and Upgrade Wizard veileder deg gjennom\n"
+     "Veiviseren for installasjon og oppgradering av Tavix veileder deg gjennom\n"
      "installasjons- eller oppgraderingsprosessen."},
     {"hello_page_body",
      "------ VIKTIG ------\n"
@@ -198,8 +198,8 @@ const CatalogueEntry uiTexts[] = {
     {"download_retry_progress", " (nytt forsøk %s av %s)"},
     {"download_completed", "fullført."},
     {"download_done", "ble fullført."},
-    {"download_retry", "%s. Prøver igjen om %s sekunder..."},
-    {"download_waiting_host", "venter på svar fra %s, høyst %s sekunder til..."},
+    {"download_retry", "%s. Prøver igjen om %s sekund(er)..."},
+    {"download_waiting_host", "venter på svar fra %s, høyst %s sekund(er) til..."},
     {"download_all_done", "Alle filer ble lastet ned."},
     {"download_ext_catalog_feed", "Laster ned feed for Extension Catalog ..."},
     {"progress_stage_init", "Tavix Installer ble startet"},
@@ -210,7 +210,7 @@ const CatalogueEntry uiTexts[] = {
     {"dpkg_register_new_arch", "Registrerer støtte for arkitekturen %s"},
     {"process_apt_get_update", "Synkroniserer indeksfilene for Debian APT-pakker ..."},
     {"checking_deps", "Kontrollerer om pakkeavhengighetene er løst."},
-    {"still_working", "arbeider fortsatt, %s sekunder så langt..."},
+    {"still_working", "arbeider fortsatt, %s sekund(er) hittil..."},
     {"installling_pkgs", "Installerer pakker"},
     {"upgrading_pkgs", "Oppgraderer pakker"},
     {"updating_pkgs", "Oppdaterer pakker"},
@@ -554,25 +554,25 @@ const CatalogueEntry uiTexts[] = {
      "                         Rekkefølgen har betydning for dette alternativet. Det\n"
      "                         må angis før alternativene som velger en utgivelse.\n"
      "\n"
-     "    --select-release-id <versjon-id>\n"
+     "    --select-release-id <utgivelses-id>\n"
      "                         Velg en produktutgivelse etter identifikatoren.\n"
      "\n"
      "    --select-release-latest\n"
      "                         Velg den nyeste utgivelsen som er tilgjengelig for\n"
      "                         dette operativsystemet innenfor de valgte\n"
-     "                         versjonsnivåene.\n"
+     "                         utgivelsesnivåene.\n"
      "\n"
      "    --select-release-current\n"
      "                         Velg den installerte utgivelsen.\n"
      "\n"
-     "    --tier <versjonsnivåer>\n"
-     "                         Velg utgivelser fra de angitte versjonsnivåene.\n"
-     "                         Skill flere versjonsnivåer med komma.\n"
+     "    --tier <utgivelsesnivåer>\n"
+     "                         Velg utgivelser fra de angitte utgivelsesnivåene.\n"
+     "                         Skill flere utgivelsesnivåer med komma.\n"
      "                         For eksempel: --tier stable,release,testing\n"
      "\n"
-     "    --all-versions       Ikke filtrer utgivelser etter versjonsnivå. Siden\n"
+     "    --all-versions       Ikke filtrer utgivelser etter utgivelsesnivå. Siden\n"
      "                         versjon 3.11 av Tavix Installer tilhører hver\n"
-     "                         produktversjon ett eller flere versjonsnivåer, og som\n"
+     "                         produktversjon ett eller flere utgivelsesnivåer, og som\n"
      "                         standard vises bare de nyeste versjonene på nivåene\n"
      "                         'stable,release,current' og den installerte versjonen.\n"
      "\n"},
@@ -683,7 +683,7 @@ const CatalogueEntry uiTexts[] = {
      "\n"},
     {"usage_automation",
      " Alternativer for samhandling med annen programvare og automatisk oppdatering:\n"
-     "    --enable-xml-output  Lag alle utdata i XML-format. Feil rapporteres som en\n"
+     "    --enable-xml-output  Skriv alle utdata i XML-format. Feil rapporteres som en\n"
      "                         del av XML-utdataene. Avslutningskoden er alltid null\n"
      "                         i denne modusen.\n"
      "\n"

@@ -271,7 +271,7 @@ const CatalogueEntry uiTexts[] = {
     {"status_not_locked", "Tavix Installer wordt niet uitgevoerd."},
     {"status_locked_by_another", "De updatebewerking is vergrendeld door een ander updateproces."},
     {"status_busy", "Er wordt al een ander exemplaar van Tavix Installer uitgevoerd."},
-    {"status_lock_holder", "Deze wordt vastgehouden door proces %s (%s)."},
+    {"status_lock_holder", "De vergrendeling wordt vastgehouden door proces %s (%s)."},
     {"status_lock_advice", "Wacht tot het klaar is, of stop het met 'installer stop'."},
     {"status_daemon_launched", "De daemon van Tavix Installer is gestart."},
     {"stop_already_stopped", "Tavix Installer wordt niet uitgevoerd."},
@@ -443,7 +443,7 @@ const CatalogueEntry uiTexts[] = {
     {"usage_opt_proxy_pass", "Wachtwoord van de gebruiker van de proxyserver"},
     {"usage_opt_skip_examine", "Geen validatiescripts voor de omgeving en de productstatus uitvoeren"},
     {"usage_opt_skip_gpg", "GPG-handtekeningen van pakketten niet controleren"},
-    {"usage_opt_skip_cleanup", "Pakketopslagplaatsen bij het afsluiten niet opschonen"},
+    {"usage_opt_skip_cleanup", "Pakketbronnen bij het afsluiten niet opschonen"},
     {"usage_opt_no_self_upgrade", "Tavix Installer niet toestaan zichzelf te upgraden of te downgraden"},
     {"usage_opt_help", "Dit helpbericht tonen"},
     {"usage_opt_xml",
@@ -762,7 +762,7 @@ const CatalogueEntry uiTexts[] = {
      "                         schijfruimte over te slaan.\n"
      "\n"
      "    --add-source         Deze optie is verouderd en wordt genegeerd. Voeg\n"
-     "                         pakketopslagplaatsen toe met de pakketbeheerder van het\n"
+     "                         pakketbronnen toe met de pakketbeheerder van het\n"
      "                         systeem (apt of yum).\n"
      "\n"
      "    --show-additional-source-types\n"

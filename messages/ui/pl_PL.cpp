@@ -115,7 +115,8 @@ const CatalogueEntry uiTexts[] = {
     {"components_page_body1", "Pokaż komponenty produktu:"},
     {"components_page_num_selected", "wybrano %s z %s komponentów"},
     {"components_page_num_selected_one", "wybrano %s z %s komponentu"},
-    {"components_page_body2", "Proszę wybrać komponenty %s, które chcesz zainstalować:"},
+    {"components_page_num_selected_few", "wybrano %s z %s komponentów"},
+    {"components_page_body2", "Wybierz komponenty %s, które chcesz zainstalować:"},
     {"components_page_body3", "Wybierz komponenty, które chcesz zainstalować:"},
     {"components_page_body2_change", "Wybierz komponenty %s, które chcesz zainstalować, uaktualnić lub usunąć:"},
     {"components_page_body3_change", "Wybierz komponenty, które chcesz zainstalować, uaktualnić lub usunąć:"},
@@ -141,9 +142,12 @@ const CatalogueEntry uiTexts[] = {
      " - liczba komponentów wybranych do instalacji, które wymagają podania określonych ustawień.\n"},
     {"options_page_body1_one",
      " - liczba komponentów wybranych do instalacji, które wymagają podania określonych ustawień.\n"},
+    {"options_page_body1_few",
+     " - liczba komponentów wybranych do instalacji, które wymagają podania określonych ustawień.\n"},
     {"options_page_body3", "Teraz musisz określić każdy parametr, o który zostaniesz zapytany.\n"},
     {"options_page_body2", "Liczba komponentów, których parametry wymagają podania: %s.\n"},
     {"options_page_body2_one", "Liczba komponentów, których parametry wymagają podania: %s.\n"},
+    {"options_page_body2_few", "Liczba komponentów, których parametry wymagają podania: %s.\n"},
     {"options_page_body4", "Parametry wszystkich komponentów zostały już określone.\n"},
     {"options_page_body5", "\nKomponent '%s': wszystkie wymagane parametry zostały określone.\n"},
     {"packages_page_hdr", "Przygotowanie systemu do instalacji produktu"},
@@ -157,12 +161,18 @@ const CatalogueEntry uiTexts[] = {
     {"packages_page_body_install_one",
      "Liczba pakietów wymaganych do poprawnego działania produktu, których\n"
      "nie znaleziono w Twoim systemie: %s.\n"},
+    {"packages_page_body_install_few",
+     "Liczba pakietów wymaganych do poprawnego działania produktu, których\n"
+     "nie znaleziono w Twoim systemie: %s.\n"},
     {"packages_page_body_upgrade", "Liczba pakietów, które zostaną uaktualnione: %s.\n"},
     {"packages_page_body_upgrade_one", "Liczba pakietów, które zostaną uaktualnione: %s.\n"},
+    {"packages_page_body_upgrade_few", "Liczba pakietów, które zostaną uaktualnione: %s.\n"},
     {"packages_page_body_update", "Liczba pakietów, które zostaną zaktualizowane: %s.\n"},
     {"packages_page_body_update_one", "Liczba pakietów, które zostaną zaktualizowane: %s.\n"},
+    {"packages_page_body_update_few", "Liczba pakietów, które zostaną zaktualizowane: %s.\n"},
     {"packages_page_body_remove", "Liczba zainstalowanych pakietów, które zostaną usunięte: %s.\n"},
     {"packages_page_body_remove_one", "Liczba zainstalowanych pakietów, które zostaną usunięte: %s.\n"},
+    {"packages_page_body_remove_few", "Liczba zainstalowanych pakietów, które zostaną usunięte: %s.\n"},
     {"packages_no_reqpackages", "Do instalacji wybranych komponentów nie są potrzebne żadne dodatkowe pakiety."},
     {"err_no_pagers", "Ostrzeżenie: Nie można znaleźć narzędzi 'less' ani 'more'."},
     {"question_continue", "Czy chcesz kontynuować?"},
@@ -196,7 +206,7 @@ const CatalogueEntry uiTexts[] = {
     {"download_completed", "ukończono."},
     {"download_done", "zakończono."},
     // The unit symbol, since the ending of the word for seconds depends on the number.
-    {"download_retry", "%s. Spróbuję ponownie za %s s..."},
+    {"download_retry", "%s. Ponowna próba za %s s..."},
     {"download_waiting_host", "oczekiwanie na odpowiedź od %s, jeszcze najwyżej %s s..."},
     {"download_all_done", "Wszystkie pliki zostały pobrane."},
     {"download_ext_catalog_feed", "Pobieranie kanału Katalogu rozszerzeń..."},
@@ -208,7 +218,7 @@ const CatalogueEntry uiTexts[] = {
     {"dpkg_register_new_arch", "Rejestrowanie obsługi architektury %s"},
     {"process_apt_get_update", "Synchronizowanie plików indeksu pakietów Debian APT..."},
     {"checking_deps", "Sprawdzanie, czy zależności pakietów są rozwiązane."},
-    {"still_working", "nadal trwa, dotąd %s s..."},
+    {"still_working", "nadal trwa, upłynęło %s s..."},
     {"installling_pkgs", "Instalowanie pakietów"},
     {"upgrading_pkgs", "Uaktualnianie pakietów"},
     {"updating_pkgs", "Aktualizowanie pakietów"},
@@ -281,7 +291,8 @@ const CatalogueEntry uiTexts[] = {
      "Odwiedź " OM_SUPPORT_URL ", aby poszukać rozwiązania."},
     {"error_supp_need", "Odwiedź " OM_SUPPORT_URL ", aby poszukać rozwiązania."},
     {"error_rep_none", ""},
-    {"releases_reporter_no_updates", "Brak aktualizacji. Zainstalowane komponenty są aktualne."},
+    {"releases_reporter_no_updates",
+     "Brak aktualizacji. Zainstalowane komponenty są w najnowszych wersjach."},
     {"releases_reporter_list_empty", "Brak odpowiednich wersji produktów."},
     {"err_dep_from_pkg_unresolved", "%s: Nie znaleziono odpowiednich rozwiązań\ndla zależności \"%s\".\n"},
     // The second line is not indented.
@@ -388,7 +399,7 @@ const CatalogueEntry uiTexts[] = {
      "    update --panel-only\n"},
     {"usage_cmd_add", "Dodaje komponenty do zainstalowanego produktu."},
     {"usage_cmd_remove", "Usuwa komponenty z zainstalowanego produktu."},
-    {"usage_cmd_add_remove_tail", "PRODUKT trzeba podać, chyba że zainstalowany jest tylko jeden produkt.\n"},
+    {"usage_cmd_add_remove_tail", "PRODUCT trzeba podać, chyba że zainstalowany jest tylko jeden produkt.\n"},
     {"usage_cmd_stop", "Zatrzymuje już uruchomiony Instalator Tavix."},
     {"usage_selector",
      "Każdy selektor jest jednym z następujących:\n"
@@ -398,13 +409,13 @@ const CatalogueEntry uiTexts[] = {
      "  ID wydania, np. '%3%'\n"
      "\nUżyj polecenia 'list', aby sprawdzić, które selektory są prawidłowe.\n"},
     {"usage_components",
-     "Opcje przyjmujące KOMPONENTY mogą mieć wiele wartości.\n"
+     "Opcje przyjmujące COMPONENTS mogą mieć wiele wartości.\n"
      "Wszystkie poniższe przykłady użycia są prawidłowe:\n"
      "  --components java --components horde\n"
      "  --components java horde\n"
      "  --components java,horde\n"},
     {"usage_product",
-     "PRODUKT to selektor ID produktu, np. '%1%'.\n"
+     "PRODUCT to selektor ID produktu, np. '%1%'.\n"
      "Użyj polecenia 'list', aby sprawdzić, które ID produktów są prawidłowe.\n"},
     {"usage_verbose", "Aby zobaczyć pełną listę dostępnych opcji, dodaj do wiersza poleceń '--verbose' lub '-v'."},
     {"usage_hdr_command_opts", "Opcje polecenia"},
@@ -426,7 +437,7 @@ const CatalogueEntry uiTexts[] = {
     {"usage_opt_skip_examine", "Nie uruchamia skryptów sprawdzających stan środowiska i produktu"},
     {"usage_opt_skip_gpg", "Nie weryfikuje podpisów GPG pakietów"},
     {"usage_opt_skip_cleanup", "Nie czyści repozytoriów pakietów przy zakończeniu"},
-    {"usage_opt_no_self_upgrade", "Nie pozwala Instalatorowi Tavix podnieść ani obniżyć własnej wersji"},
+    {"usage_opt_no_self_upgrade", "Nie pozwala Instalatorowi Tavix uaktualniać ani obniżać własnej wersji"},
     {"usage_opt_help", "Wyświetla ten komunikat pomocy"},
     {"usage_opt_xml",
      "Formatuje wyjście jako XML. W tym trybie kod wyjścia jest zawsze zerowy, a wszystkie błędy są "
@@ -477,10 +488,10 @@ const CatalogueEntry uiTexts[] = {
     {"usage_install",
      " Opcje instalacji produktu i komponentów:\n"
      "    --installation-type <type name>\n"
-     "                         Instaluje wcześniej określone ustawienie, czyli zestaw\n"
-     "                         komponentów (typ instalacji). Tej opcji można użyć\n"
-     "                         tylko przy instalacji produktu, a nie wtedy, gdy jakaś\n"
-     "                         jego wersja jest już zainstalowana.\n"
+     "                         Instaluje wcześniej określony zestaw komponentów (typ\n"
+     "                         instalacji). Tej opcji można użyć tylko przy\n"
+     "                         instalacji produktu, a nie wtedy, gdy jakaś jego wersja\n"
+     "                         jest już zainstalowana.\n"
      "                         Przykłady:\n"
      "                         1) Zainstaluj zalecany zestaw komponentów najnowszego\n"
      "                         ogólnie dostępnego wydania Tavixa:\n"
@@ -491,7 +502,7 @@ const CatalogueEntry uiTexts[] = {
      "                           --select-product-id tavix --select-release-latest \\\n"
      "                           --tier stable --installation-type Full\n"
      "\n"
-     "    --install-component <komponent id>\n"
+     "    --install-component <id komponentu>\n"
      "                         Instaluje komponent o podanym identyfikatorze. Tej\n"
      "                         opcji można użyć zarówno przy pierwszej instalacji\n"
      "                         produktu, jak i przy dodawaniu komponentów do\n"
@@ -623,7 +634,7 @@ const CatalogueEntry uiTexts[] = {
      "\n"},
     {"usage_download",
      " Opcje pobierania:\n"
-     "    --source <URL lub ścieżka bezwględna>\n"
+     "    --source <URL lub ścieżka bezwzględna>\n"
      "                         Źródło instalacji: URL serwera lustrzanego lub ścieżka\n"
      "                         bezwzględna do katalogu, który zawiera plik\n"
      "                         products.inf3 najwyższego poziomu.\n"

@@ -241,7 +241,7 @@ const CatalogueEntry uiTexts[] = {
      "Isso pode fazer o Instalador do Tavix travar quando o APT tentar instalar algo\n"
      "do CD/DVD."},
     {"warn_apt_sections_missing",
-     "Advertência: As origens do APT da liberação deste sistema (%s) não têm as seções %s. Os "
+     "Advertência: As origens do APT da release deste sistema (%s) não têm as seções %s. Os "
      "componentes que precisam de pacotes dessas seções não podem ser instalados: adicione as seções "
      "a essas linhas das origens do APT."},
     {"err_set_proxyvar", "Advertência: Falha ao definir a variável de ambiente http_proxy."},
@@ -347,10 +347,10 @@ const CatalogueEntry uiTexts[] = {
     {"usage_cmd_prefix", "Uso: installer "},
     {"usage_cmd_version", "Mostrar as informações de versão do Instalador do Tavix."},
     {"usage_cmd_help", "Mostrar a ajuda de um comando ou listar todos os comandos."},
-    {"usage_cmd_list_all", "Listar todos os produtos e versões disponíveis na origem da instalação."},
+    {"usage_cmd_list_all", "Listar todos os produtos e releases disponíveis na origem da instalação."},
     {"usage_cmd_list",
      "Listar as entidades disponíveis para o sistema operacional instalado: produtos,\n"
-     "versões, componentes ou predefinições."},
+     "releases, componentes ou predefinições."},
     {"usage_cmd_list_tail",
      "Exemplos:\n"
      "  Listar os produtos disponíveis:\n"
@@ -359,12 +359,12 @@ const CatalogueEntry uiTexts[] = {
      "    list %1%\n"
      "  Listar todas as versões disponíveis do Tavix:\n"
      "    list %1% all\n"
-     "  Mostrar a última versão de prévia disponível do Tavix (com o nível 'testing'):\n"
+     "  Mostrar a última release de prévia do Tavix (com o nível 'testing'):\n"
      "    list %1% testing\n"
      "  Listar componentes do Tavix %2% (selecionado pelo ID do produto e versão):\n"
      "    list %1% %2% --components\n"
      "  Listar as predefinições de instalação do Tavix %2%\n"
-     "  (selecionado pelo ID de liberação):\n"
+     "  (selecionado pelo ID de release):\n"
      "    list %3% --presets\n"},
     {"usage_cmd_install", "Instalar um produto usando um conjunto específico de componentes."},
     {"usage_cmd_install_tail",
@@ -372,7 +372,7 @@ const CatalogueEntry uiTexts[] = {
      "  Instalar o conjunto recomendado de componentes da última versão do Tavix\n"
      "  disponível para todos:\n"
      "    install\n"
-     "  Instalar a última versão de prévia disponível do Tavix:\n"
+     "  Instalar a última release de prévia disponível do Tavix:\n"
      "    install testing\n"
      "  Instalar o Tavix %2% (selecionado pela versão):\n"
      "    install %1% %2%\n"
@@ -385,7 +385,7 @@ const CatalogueEntry uiTexts[] = {
      "  Fazer o upgrade para o Tavix %2% (selecionado pelo ID do produto e\n"
      "  versão):\n"
      "    upgrade %1% %2%\n"
-     "  Fazer o upgrade para o Tavix %2% (selecionado pelo ID de liberação):\n"
+     "  Fazer o upgrade para o Tavix %2% (selecionado pelo ID de release):\n"
      "    upgrade %3%\n"
      "  Fazer o upgrade para a última versão estável disponível do Tavix:\n"
      "    upgrade %1% stable\n"},
@@ -406,9 +406,9 @@ const CatalogueEntry uiTexts[] = {
     {"usage_selector",
      "Cada SELETOR é um dos seguintes:\n"
      "  ID do produto,         por exemplo '%1%'\n"
-     "  nível de liberação,    por exemplo 'stable', ou 'all' sem filtro de nível\n"
+     "  nível de release,    por exemplo 'stable', ou 'all' sem filtro de nível\n"
      "  versão,                por exemplo '%2%'\n"
-     "  ID de liberação,       por exemplo '%3%'\n"
+     "  ID de release,       por exemplo '%3%'\n"
      "\nUse o comando 'list' para verificar quais seletores são válidos.\n"},
     {"usage_components",
      "As opções que aceitam COMPONENTES aceitam vários valores.\n"
@@ -575,20 +575,19 @@ const CatalogueEntry uiTexts[] = {
      "\n"
      "    --select-release-latest\n"
      "                         Selecionar a última versão disponível para este sistema\n"
-     "                         operacional dentro dos níveis de liberação\n"
+     "                         operacional dentro dos níveis de release\n"
      "                         selecionados.\n"
      "\n"
      "    --select-release-current\n"
      "                         Selecionar a versão instalada.\n"
      "\n"
-     "    --tier <tiers>       Selecionar as versões dos níveis de liberação\n"
+     "    --tier <tiers>       Selecionar as versões dos níveis de release\n"
      "                         especificados. Separe vários níveis com vírgulas.\n"
      "                         Por exemplo: --tier stable,release,testing\n"
      "\n"
-     "    --all-versions       Não filtrar as versões por níveis de liberação. Desde a\n"
-     "                         versão\n"
+     "    --all-versions       Não filtrar as releases por níveis. Desde a versão\n"
      "                         3.11 do Instalador do Tavix, cada versão do produto\n"
-     "                         pertence a um ou mais níveis de liberação e, por\n"
+     "                         pertence a um ou mais níveis de release e, por\n"
      "                         padrão, são mostradas somente as últimas versões dos\n"
      "                         níveis 'stable,release,current' e a versão instalada.\n"
      "\n"},
@@ -596,7 +595,7 @@ const CatalogueEntry uiTexts[] = {
      " Opções para listar as entidades disponíveis na origem da instalação:\n"
      "    --show-releases      Mostrar as versões disponíveis para este sistema\n"
      "                         operacional com os seus identificadores, descrições e\n"
-     "                         níveis de liberação. A primeira coluna é o\n"
+     "                         níveis de release. A primeira coluna é o\n"
      "                         identificador do produto e a segunda, o identificador\n"
      "                         da versão, a serem usados com as opções\n"
      "                         --select-product-id,\n"
@@ -712,7 +711,7 @@ const CatalogueEntry uiTexts[] = {
      "                         1 - o Instalador do Tavix está em execução e ocupado),\n"
      "                         ou como XML quando --enable-xml-output é especificado.\n"
      "\n"
-     "    --check-updates      Mostrar as versões para as quais a versão instalada do\n"
+     "    --check-updates      Mostrar as releases para as quais a versão instalada do\n"
      "                         produto pode ser atualizada ou receber upgrade.\n"
      "                         Exemplo:\n"
      "                           --select-product-id tavix --check-updates\n"
@@ -779,7 +778,7 @@ const CatalogueEntry uiTexts[] = {
      "                         Esta opção foi descontinuada e será ignorada. As\n"
      "                         atualizações que contêm somente patches não são mais\n"
      "                         suportadas; cada atualização é instalada como uma\n"
-     "                         versão completa.\n"
+     "                         release completa.\n"
      "\n"
      "    --reinstall-patch    Esta opção foi descontinuada e será ignorada. Os\n"
      "                         patches não são usados desde o Glarvant.\n"
@@ -825,9 +824,9 @@ const CatalogueEntry uiTexts[] = {
      "interativo.\n"
      "\n"
      "Comandos:\n"
-     "    list      Mostrar os produtos, versões, componentes ou predefinições\n"
+     "    list      Mostrar os produtos, releases, componentes ou predefinições\n"
      "              disponíveis\n"
-     "    list-all  Mostrar todos os produtos e versões\n"
+     "    list-all  Mostrar todos os produtos e releases\n"
      "    install   Instalar um produto\n"
      "    update    Atualizar um produto instalado\n"
      "    add       Adicionar componentes a um produto instalado\n"

@@ -49,8 +49,8 @@ const CatalogueEntry uiTexts[] = {
     {"message_press_enter", "(Pressione Enter para continuar)"},
     {"retype_password", "Introduza novamente a palavra-passe: "},
     {"hello_page_hdr",
-     "O Assistente de Instalação e Atualização do Tavix irá guiá-lo ao longo\n"
-     "do processo de instalação ou atualização."},
+     "O Assistente de Instalação e Atualização de Versão do Tavix irá guiá-lo\n"
+     "ao longo do processo de instalação ou atualização de versão."},
     {"hello_page_body",
      "------ IMPORTANTE ------\n"
      "\n"
@@ -105,10 +105,10 @@ const CatalogueEntry uiTexts[] = {
      "de sistemas operativos suportados.\n"},
     {"releases_no_selected", "Não foi selecionada nenhuma versão do produto."},
     {"releases_upgrade_request1", "Tem a versão do produto "},
-    {"releases_upgrade_request2", " instalada.\nQuer atualizá-la?"},
+    {"releases_upgrade_request2", " instalada.\nQuer atualizá-la para uma nova versão?"},
     {"ask_customer_feedback",
      "Quer ajudar o Tavix a criar melhores produtos enviando informações \n"
-     "sobre os problemas ocorridos, incluindo problemas de instalação e atualização?"},
+     "sobre os problemas de instalação e de atualização de versão ocorridos?"},
     {"insttypes_page_hdr", "Selecione o tipo de instalação"},
     {"insttypes_page_hdr1", "Selecione o tipo de instalação para %s"},
     {"insttypes_page_body", "Tipos de instalação do produto:"},
@@ -119,15 +119,15 @@ const CatalogueEntry uiTexts[] = {
     {"components_page_num_selected_one", "%s de %s componente selecionado"},
     {"components_page_body2", "Por favor, selecione os componentes de %s que pretende instalar:"},
     {"components_page_body3", "Selecione os componentes que pretende instalar:"},
-    {"components_page_body2_change", "Selecione os componentes de %s que pretende instalar, atualizar ou remover:"},
-    {"components_page_body3_change", "Selecione os componentes que pretende instalar, atualizar ou remover:"},
+    {"components_page_body2_change", "Selecione os componentes de %s que pretende instalar, atualizar para uma nova versão ou remover:"},
+    {"components_page_body3_change", "Selecione os componentes que pretende instalar, atualizar para uma nova versão ou remover:"},
     {"components_page_bottom_toggle_components", "Introduza um número para alternar o respetivo componente."},
     {"components_page_bottom_toggle_groups",
      "Introduza um número para alternar o respetivo componente ou ver o grupo (assinalado com <+>)."},
     {"components_atleast_one", "Para continuar, tem de selecionar pelo menos um componente."},
     {"components_toggle_also", "Para alternar o estado deste componente, também tem de"},
     {"components_group_toggle_also", "Para alternar o estado destes componentes, também tem de"},
-    {"components_install_also", "instalar ou atualizar os seguintes componentes: "},
+    {"components_install_also", "instalar ou atualizar para uma nova versão os seguintes componentes: "},
     {"components_remove_also", "remover os seguintes componentes: "},
     {"components_unmark_also", "desmarcar os seguintes componentes: "},
     {"components_install_remove_them", "Quer fazê-lo?"},
@@ -169,7 +169,7 @@ const CatalogueEntry uiTexts[] = {
     {"err_no_pagers", "Aviso: Não foi possível encontrar os utilitários 'less' nem 'more'."},
     {"question_continue", "Quer continuar?"},
     {"examine_skip_yesno",
-     "Continuar com a instalação ou atualização sem resolver os problemas\n"
+     "Continuar com a instalação ou a atualização de versão sem resolver os problemas\n"
      "encontrados pode corromper os seus dados.\n"},
     {"question_show_settings",
      "Isto pode ter sido causado por um problema na origem da instalação, na sua ligação ou nas definições do "
@@ -299,7 +299,7 @@ const CatalogueEntry uiTexts[] = {
     {"err_pkg_depconfl", "porque \"%s\" entra em conflito com \"%s\"."},
     {"pkg_select_reason", "O pacote \"%s\" foi escolhido devido às seguintes dependências:"},
     {"pkg_select_depend", "    \"%s\" de \"%s\""},
-    {"goto_webinterface_url", "\nA interface web foi iniciada.\n  Por favor, visite %s no seu navegador.\n\n"},
+    {"goto_webinterface_url", "\nA interface web foi iniciada.\n  Por favor, visite %s no seu browser.\n\n"},
     {"webinterface_exit_by_timeout", " O Tavix Installer foi fechado devido a um longo período de inatividade."},
     {"webinterface_stopped", "A interface web foi parada."},
     {"upgrade_from_not_supported_versions",
@@ -340,10 +340,10 @@ const CatalogueEntry uiTexts[] = {
     {"usage_cmd_prefix", "Utilização: installer "},
     {"usage_cmd_version", "Mostrar as informações da versão do Tavix Installer."},
     {"usage_cmd_help", "Mostrar a ajuda de um comando ou listar todos os comandos."},
-    {"usage_cmd_list_all", "Listar todos os produtos e versões disponíveis na origem da instalação."},
+    {"usage_cmd_list_all", "Listar todos os produtos e lançamentos disponíveis na origem da instalação."},
     {"usage_cmd_list",
      "Listar as entidades disponíveis para o sistema operativo instalado: produtos,\n"
-     "versões, componentes ou predefinições."},
+     "lançamentos, componentes ou predefinições."},
     {"usage_cmd_list_tail",
      "Exemplos:\n"
      "  Listar os produtos disponíveis:\n"
@@ -363,15 +363,15 @@ const CatalogueEntry uiTexts[] = {
     {"usage_cmd_install", "Instalar um produto com um conjunto específico de componentes."},
     {"usage_cmd_install_tail",
      "Exemplos:\n"
-     "  Instalar o conjunto recomendado de componentes da versão mais recente do Tavix\n"
-     "  disponível para todos:\n"
+     "  Instalar o conjunto recomendado de componentes do lançamento mais recente do\n"
+     "  Tavix disponível para todos:\n"
      "    install\n"
-     "  Instalar a versão de pré-visualização mais recente do Tavix:\n"
+     "  Instalar o lançamento de pré-visualização mais recente do Tavix:\n"
      "    install testing\n"
      "  Instalar o Tavix %2% (selecionado pela versão):\n"
      "    install %1% %2%\n"
      "  Instalar o conjunto completo de componentes do Tavix %2%, exceto 'java' e\n"
-     "  'horde' (a versão é selecionada pela ID):\n"
+     "  'horde' (o lançamento é selecionado pela ID):\n"
      "    install %3% --preset Full --without java horde\n"},
     {"usage_cmd_upgrade", "Atualizar um produto instalado para outra versão."},
     {"usage_cmd_upgrade_tail",
@@ -434,7 +434,7 @@ const CatalogueEntry uiTexts[] = {
     {"usage_opt_skip_examine", "Não executar os scripts de validação do ambiente e do estado do produto"},
     {"usage_opt_skip_gpg", "Não verificar as assinaturas GPG dos pacotes"},
     {"usage_opt_skip_cleanup", "Não limpar os repositórios de pacotes ao sair"},
-    {"usage_opt_no_self_upgrade", "Não permitir que o Tavix Installer se atualize ou reverta a si próprio"},
+    {"usage_opt_no_self_upgrade", "Não permitir que o Tavix Installer mude a si próprio para uma nova versão ou uma versão anterior"},
     {"usage_opt_help", "Mostrar esta mensagem de ajuda"},
     {"usage_opt_xml",
      "Formatar a saída em XML. Neste modo, o código de saída é sempre zero e todos os erros são comunicados "
@@ -471,7 +471,7 @@ const CatalogueEntry uiTexts[] = {
     {"usage_opt_addremove_components", "Adicionar ou remover os componentes especificados"},
     {"usage_opt_stop_terminate",
      "Terminar o Tavix Installer em execução o mais depressa possível, mesmo que já esteja em curso uma "
-     "instalação ou atualização (AVISO: isto pode deixar o sistema num estado inconsistente)"},
+     "instalação, atualização ou atualização de versão (AVISO: isto pode deixar o sistema num estado inconsistente)"},
 
     // The extended option help: usage_header, the sections from usage_install to
     // usage_help and usage_end are printed back to back, so each section opens with
@@ -490,11 +490,11 @@ const CatalogueEntry uiTexts[] = {
      "                         uma versão dele.\n"
      "                         Exemplos:\n"
      "                         1) Instalar o conjunto recomendado de componentes da\n"
-     "                         versão mais recente do Tavix disponível para todos:\n"
+     "                         lançamento mais recente do Tavix disponível para todos:\n"
      "                           --select-product-id tavix \\\n"
-     "                         --select-release-latest --installation-type Recommended\n"
-     "                         2) Instalar todos os componentes da versão estável mais\n"
-     "                         recente do Tavix:\n"
+     "                           --select-release-latest --installation-type Recommended\n"
+     "                         2) Instalar todos os componentes do lançamento estável\n"
+     "                         mais recente do Tavix:\n"
      "                           --select-product-id tavix --select-release-latest \\\n"
      "                           --tier stable --installation-type Full\n"
      "\n"
@@ -539,10 +539,11 @@ const CatalogueEntry uiTexts[] = {
      "                           --select-product-id tavix --remove-everything\n"
      "\n"},
     {"usage_upgrade",
-     " Opções para atualizar um produto:\n"
+     " Opções para atualizar um produto ou mudá-lo para outra versão:\n"
      "    --upgrade-installed-components\n"
      "                         Atualizar todos os componentes instalados da versão\n"
-     "                         do produto selecionada.\n"
+     "                         do produto selecionada, ou mudá-los para uma nova\n"
+     "                         versão.\n"
      "                         Exemplos:\n"
      "                         1) Instalar as atualizações mais recentes da versão\n"
      "                         instalada do Tavix:\n"
@@ -585,14 +586,14 @@ const CatalogueEntry uiTexts[] = {
      "\n"},
     {"usage_list",
      " Opções para listar as entidades disponíveis na origem da instalação:\n"
-     "    --show-releases      Mostrar as versões disponíveis para este sistema\n"
+     "    --show-releases      Mostrar os lançamentos disponíveis para este sistema\n"
      "                         operativo com os respetivos identificadores, descrições\n"
      "                         e níveis. A primeira coluna é o identificador do\n"
-     "                         produto e a segunda o identificador da versão, a\n"
+     "                         produto e a segunda o identificador do lançamento, a\n"
      "                         utilizar com as opções --select-product-id,\n"
      "                         --select-release-id e --tier.\n"
      "\n"
-     "    --show-all-releases  Mostrar todas as versões disponíveis na\n"
+     "    --show-all-releases  Mostrar todos os lançamentos disponíveis na\n"
      "                         origem da instalação, no mesmo formato.\n"
      "\n"
      "    --show-os-list       Mostrar os sistemas operativos suportados pela versão\n"
@@ -621,12 +622,12 @@ const CatalogueEntry uiTexts[] = {
     {"usage_feedback",
      " Opções de controlo do envio de comentários:\n"
      "    --enable-feedback    Iniciar o envio automático ao Tavix de relatórios sobre\n"
-     "                         problemas de instalação e atualização.\n"
+     "                         problemas de instalação e atualização de versão.\n"
      "                         Importante: esta opção aplica-se a todas as operações\n"
      "                         seguintes com o Tavix.\n"
      "\n"
      "    --disable-feedback   Parar o envio automático ao Tavix de relatórios sobre\n"
-     "                         problemas de instalação e atualização.\n"
+     "                         problemas de instalação e atualização de versão.\n"
      "                         Importante: esta opção aplica-se a todas as operações\n"
      "                         seguintes com o Tavix.\n"
      "\n"},
@@ -688,8 +689,8 @@ const CatalogueEntry uiTexts[] = {
      "    --skip-components-check\n"
      "                         Não executar os scripts de validação do estado do\n"
      "                         ambiente, incluindo a verificação anterior à\n"
-     "                         atualização. Esta opção destina-se ao modo automático\n"
-     "                         e não é recomendada noutros casos.\n"
+     "                         atualização de versão. Esta opção destina-se ao\n"
+     "                         modo automático e não é recomendada noutros casos.\n"
      "\n"},
     {"usage_automation",
      " Opções de interação com outro software e de automatização das atualizações:\n"
@@ -703,8 +704,9 @@ const CatalogueEntry uiTexts[] = {
      "                         1 - o Tavix Installer está em execução e ocupado),\n"
      "                         ou como XML quando --enable-xml-output é indicado.\n"
      "\n"
-     "    --check-updates      Mostrar as versões para as quais a versão do produto\n"
-     "                         instalada pode ser atualizada.\n"
+     "    --check-updates      Mostrar os lançamentos para os quais a versão\n"
+     "                         instalada do produto pode ser atualizada, ou\n"
+     "                         atualizada para uma nova versão.\n"
      "                         Exemplo:\n"
      "                           --select-product-id tavix --check-updates\n"
      "\n"
@@ -713,7 +715,7 @@ const CatalogueEntry uiTexts[] = {
     // The section title stays in English; the option texts below it are Portuguese.
     {"usage_web",
      " Opções da interface web:\n"
-     "    --web-interface      Abrir o assistente de instalação web num navegador.\n"
+     "    --web-interface      Abrir o assistente de instalação web num browser.\n"
      "\n"
      "    --ssl-cert <file.pem>\n"
      "                         O ficheiro de certificado utilizado para proteger as\n"
@@ -770,8 +772,8 @@ const CatalogueEntry uiTexts[] = {
      "    --disable-major-updates\n"
      "                         Esta opção foi descontinuada e será ignorada.\n"
      "                         As atualizações que contêm apenas patches já não são\n"
-     "                         suportadas; cada atualização é instalada como uma\n"
-     "                         versão completa.\n"
+     "                         suportadas; cada atualização é instalada como um\n"
+     "                         lançamento completo.\n"
      "\n"
      "    --reinstall-patch\n"
      "                         Esta opção foi descontinuada e será ignorada.\n"
@@ -817,9 +819,9 @@ const CatalogueEntry uiTexts[] = {
      "interativo.\n"
      "\n"
      "Comandos:\n"
-     "    list      Mostrar os produtos, versões, componentes ou predefinições\n"
+     "    list      Mostrar os produtos, lançamentos, componentes ou predefinições\n"
      "              disponíveis\n"
-     "    list-all  Mostrar todos os produtos e versões\n"
+     "    list-all  Mostrar todos os produtos e lançamentos\n"
      "    install   Instalar um produto\n"
      "    update    Atualizar um produto instalado\n"
      "    add       Adicionar componentes a um produto instalado\n"

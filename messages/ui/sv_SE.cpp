@@ -161,7 +161,7 @@ const CatalogueEntry uiTexts[] = {
     {"packages_page_body_update", "Det finns %s paket som kommer att uppdateras.\n"},
     {"packages_page_body_update_one", "Det finns %s paket som kommer att uppdateras.\n"},
     {"packages_page_body_remove", "Det finns %s paket som är installerade men kommer att tas bort.\n"},
-    {"packages_page_body_remove_one", "Det finns %s paket som är installerade men kommer att tas bort.\n"},
+    {"packages_page_body_remove_one", "Det finns %s paket som är installerat men kommer att tas bort.\n"},
     {"packages_no_reqpackages", "Inga ytterligare paket krävs för installation av de valda komponenterna."},
     {"err_no_pagers", "Varning: Hittar varken verktyget 'less' eller 'more'."},
     {"question_continue", "Vill du fortsätta?"},
@@ -204,7 +204,7 @@ const CatalogueEntry uiTexts[] = {
     {"progress_stage_prep", "Förbereder systemet"},
     {"progress_stage_resolv", "Löser paket"},
     {"progress_stage_download", "Laddar ner paket"},
-    {"install_start", "Tillämpa ändringar i systemet"},
+    {"install_start", "Tillämpar ändringar i systemet"},
     {"dpkg_register_new_arch", "Registrerar stöd för arkitekturen %s"},
     {"process_apt_get_update", "Synkroniserar indexfilerna för Debian APT-paket..."},
     {"checking_deps", "Kontrollerar om paketberoendena är lösta."},
@@ -224,8 +224,8 @@ const CatalogueEntry uiTexts[] = {
     {"run_time_update", "uppdateringstid %s s."},
     {"run_time_add_remove", "tid för tillägg och borttagning av komponenter %s s."},
     {"run_time_removal", "tid för borttagning %s s."},
-    {"install_remove", "Ta bort paketet "},
-    {"install_install_package", "Installera paketet "},
+    {"install_remove", "Tar bort paketet "},
+    {"install_install_package", "Installerar paketet "},
     {"warn_apt_cdrom_in_source",
      "Varning: CD/DVD-källor hittades i listan över APT-källor.\n"
      "Det kan få Tavix Installer att hänga sig när APT försöker installera något från CD/DVD-skivan."},
@@ -254,7 +254,7 @@ const CatalogueEntry uiTexts[] = {
      "Du har redan den senaste versionen av produkten/produkterna och alla valda komponenter installerade. "
      "Installationen fortsätter inte."},
     {"err_chk_md5", "Kunde inte beräkna en checksumma för filen "},
-    {"new_build_avail", "Varning: En ny version av produkten finns på servern."},
+    {"new_build_avail", "Varning: En ny build av produkten finns på servern."},
     {"err_read_prodsinfo", "Kunde inte läsa produktinformation från filen "},
     {"status_not_locked", "Tavix Installer körs inte."},
     {"status_locked_by_another", "Uppdateringen låstes av en annan uppdateringsprocess."},
@@ -339,40 +339,46 @@ const CatalogueEntry uiTexts[] = {
     {"usage_cmd_prefix", "Användning: installer "},
     {"usage_cmd_version", "Visa versionsinformation för Tavix Installer."},
     {"usage_cmd_help", "Visa hjälp för ett visst kommando eller lista alla kommandon."},
-    {"usage_cmd_list_all", "Lista alla produkter och versioner som finns på installationskällan."},
+    {"usage_cmd_list_all", "Lista alla produkter och utgåvor som finns på installationskällan."},
     {"usage_cmd_list",
-     "Lista enheter som är tillgängliga för det installerade operativsystemet: produkter, versioner, "
+     "Lista enheter som är tillgängliga för det installerade operativsystemet: produkter, utgåvor, "
      "komponenter eller förinställningar."},
     {"usage_cmd_list_tail",
-     "Exempel:\n  Lista tillgängliga produkter:\n"
-     "    list\n  Lista de senaste versionerna av Tavix med standardversionstyperna:\n"
-     "    list %1%\n  Lista alla tillgängliga versioner av Tavix:\n"
-     "    list %1% all\n  Visa den senaste förhandsversionen av Tavix (med versionstypen 'testing'):\n"
+     "Exempel:\n"
+     "  Lista tillgängliga produkter:\n"
+     "    list\n"
+     "  Lista de senaste utgåvorna av Tavix med standardversionstyperna:\n"
+     "    list %1%\n"
+     "  Lista alla tillgängliga utgåvor av Tavix:\n"
+     "    list %1% all\n"
+     "  Visa den senaste förhandsutgåvan av Tavix (med versionstypen 'testing'):\n"
      "    list %1% testing\n"
      "  Lista komponenterna i Tavix %2% (valda efter produkt-ID och version):\n"
      "    list %1% %2% --components\n"
      "  Lista installationsförinställningarna i Tavix %2% (valda efter\n"
-     "  versions-ID):\n"
+     "  utgåve-ID):\n"
      "    list %3% --presets\n"},
     {"usage_cmd_install", "Installera en produkt med en viss uppsättning komponenter."},
     {"usage_cmd_install_tail",
      "Exempel:\n"
      "  Installera den rekommenderade uppsättningen komponenter från den senaste\n"
-     "  allmänt tillgängliga versionen av Tavix:\n"
+     "  allmänt tillgängliga utgåvan av Tavix:\n"
      "    install\n"
-     "  Installera den senaste tillgängliga förhandsversionen av Tavix:\n"
+     "  Installera den senaste tillgängliga förhandsutgåvan av Tavix:\n"
      "    install testing\n"
      "  Installera Tavix %2% (vald efter version):\n"
      "    install %1% %2%\n"
      "  Installera hela uppsättningen komponenter i Tavix %2% utom 'java' och\n"
-     "  'horde' (versionen väljs efter ID):\n"
+     "  'horde' (utgåvan väljs efter ID):\n"
      "    install %3% --preset Full --without java horde\n"},
     {"usage_cmd_upgrade", "Uppgradera en installerad produkt."},
     {"usage_cmd_upgrade_tail",
-     "Exempel:\n  Uppgradera till Tavix %2% (vald efter produkt-ID och version):\n"
+     "Exempel:\n"
+     "  Uppgradera till Tavix %2% (vald efter produkt-ID och version):\n"
      "    upgrade %1% %2%\n"
-     "  Uppgradera till Tavix %2% (vald efter versions-ID):\n"
-     "    upgrade %3%\n  Uppgradera till den senaste tillgängliga stabila versionen av Tavix:\n"
+     "  Uppgradera till Tavix %2% (vald efter utgåve-ID):\n"
+     "    upgrade %3%\n"
+     "  Uppgradera till den senaste tillgängliga stabila utgåvan av Tavix:\n"
      "    upgrade %1% stable\n"},
     {"usage_cmd_update", "Uppdatera en installerad produkt."},
     {"usage_cmd_update_tail",
@@ -390,8 +396,9 @@ const CatalogueEntry uiTexts[] = {
      "  produkt-ID,       t.ex. '%1%'\n"
      "  versionstyp,      t.ex. 'stable' eller 'all' för inget versionstypfilter\n"
      "  version,          t.ex. '%2%'\n"
-     "  versions-ID,      t.ex. '%3%'\n"
-     "\nAnvänd kommandot 'list' för att kontrollera vilka väljare som är giltiga.\n"},
+     "  utgåve-ID,      t.ex. '%3%'\n"
+     "\n"
+     "Använd kommandot 'list' för att kontrollera vilka väljare som är giltiga.\n"},
     // Examples four blanks in.
     {"usage_components",
      "Alternativ som accepterar KOMPONENTER kan ha flera värden.\n"
@@ -423,12 +430,12 @@ const CatalogueEntry uiTexts[] = {
     {"usage_opt_proxy_pass", "Lösenord för proxyserverns användare"},
     {"usage_opt_skip_examine", "Kör inte skript som validerar miljön och produktens tillstånd"},
     {"usage_opt_skip_gpg", "Verifiera inte paketens GPG-signaturer"},
-    {"usage_opt_skip_cleanup", "Rensa inte paketkataloger vid avslut"},
+    {"usage_opt_skip_cleanup", "Rensa inte paketförråd vid avslut"},
     {"usage_opt_no_self_upgrade", "Låt inte Tavix Installer uppgradera eller nedgradera sig själv"},
     {"usage_opt_help", "Visa det här hjälpmeddelandet"},
     {"usage_opt_xml",
-     "Formatera utdata som XML. Slutkoden är alltid noll och alla fel rapporteras som en del av XML-utdata "
-     "i det här läget"},
+     "Formatera utdata som XML. Avslutningskoden är alltid noll och alla fel rapporteras som en del av "
+     "XML-utdata i det här läget"},
     {"usage_opt_debug", "Gör loggfilen så utförlig som möjligt"},
     {"usage_opt_truncate_log", "Töm loggfilen vid varje start av Tavix Installer"},
     {"usage_opt_separate_log", "Använd en ny loggfil vid varje start av Tavix Installer"},
@@ -479,11 +486,11 @@ const CatalogueEntry uiTexts[] = {
      "                         Exempel:\n"
      "                         1) Installera den rekommenderade uppsättningen\n"
      "                         komponenter från den senaste allmänt tillgängliga\n"
-     "                         versionen av Tavix:\n"
+     "                         utgåvan av Tavix:\n"
      "                           --select-product-id tavix \\\n"
      "                           --select-release-latest --installation-type Recommended\n"
      "                         2) Installera alla komponenter från den senaste stabila\n"
-     "                         versionen av Tavix:\n"
+     "                         utgåvan av Tavix:\n"
      "                           --select-product-id tavix --select-release-latest \\\n"
      "                           --tier stable --installation-type Full\n"
      "\n"
@@ -548,23 +555,23 @@ const CatalogueEntry uiTexts[] = {
      "                         Välj en produkt efter dess identifierare. Använd\n"
      "                         --show-all-releases för att se produktidentifierarna.\n"
      "                         Ordningen är viktig för det här alternativet. Det måste\n"
-     "                         anges före de alternativ som väljer en version.\n"
+     "                         anges före de alternativ som väljer en utgåva.\n"
      "\n"
      "    --select-release-id <release id>\n"
-     "                         Välj en produktversion efter dess identifierare.\n"
+     "                         Välj en produktutgåva efter dess identifierare.\n"
      "\n"
      "    --select-release-latest\n"
-     "                         Välj den senaste versionen som är tillgänglig för det\n"
+     "                         Välj den senaste utgåvan som är tillgänglig för det\n"
      "                         här operativsystemet inom de valda versionstyperna.\n"
      "\n"
      "    --select-release-current\n"
-     "                         Välj den installerade versionen.\n"
+     "                         Välj den installerade utgåvan.\n"
      "\n"
-     "    --tier <tiers>       Välj versioner av de angivna versionstyperna.\n"
+     "    --tier <tiers>       Välj utgåvor av de angivna versionstyperna.\n"
      "                         Avgränsa flera versionstyper med kommatecken.\n"
      "                         Till exempel: --tier stable,release,testing\n"
      "\n"
-     "    --all-versions       Filtrera inte versioner efter versionstyp. Sedan\n"
+     "    --all-versions       Filtrera inte utgåvor efter versionstyp. Sedan\n"
      "                         version 3.11 av Tavix Installer tillhör varje\n"
      "                         produktversion en eller flera versionstyper, och som\n"
      "                         standard visas bara de senaste versionerna av\n"
@@ -573,14 +580,14 @@ const CatalogueEntry uiTexts[] = {
      "\n"},
     {"usage_list",
      " Alternativ för att lista enheter som finns på installationskällan:\n"
-     "    --show-releases      Visa de versioner som är tillgängliga för det här\n"
+     "    --show-releases      Visa de utgåvor som är tillgängliga för det här\n"
      "                         operativsystemet med deras identifierare, beskrivningar\n"
      "                         och versionstyper. Den första kolumnen är en\n"
      "                         produktidentifierare och den andra kolumnen är en\n"
-     "                         versionsidentifierare som används med alternativen\n"
+     "                         utgåveidentifierare som används med alternativen\n"
      "                         --select-product-id, --select-release-id och --tier.\n"
      "\n"
-     "    --show-all-releases  Visa alla versioner som finns på installationskällan,\n"
+     "    --show-all-releases  Visa alla utgåvor som finns på installationskällan,\n"
      "                         i samma format.\n"
      "\n"
      "    --show-os-list       Visa de operativsystem som den valda produktversionen\n"
@@ -677,8 +684,8 @@ const CatalogueEntry uiTexts[] = {
     {"usage_automation",
      " Alternativ för samverkan med andra program och för automatiska uppdateringar:\n"
      "    --enable-xml-output  Skriv alla utdata i XML-format. Fel rapporteras som en\n"
-     "                         del av XML-utdata. Slutkoden är alltid noll i det här\n"
-     "                         läget.\n"
+     "                         del av XML-utdata. Avslutningskoden är alltid noll i\n"
+     "                         det här läget.\n"
      "\n"
      "    --query-status       Kontrollera om Tavix Installer är aktiv. Statusen\n"
      "                         returneras som slutkod (\n"
@@ -686,7 +693,7 @@ const CatalogueEntry uiTexts[] = {
      "                         1 - Tavix Installer körs och är upptagen),\n"
      "                         eller som XML när --enable-xml-output har angetts.\n"
      "\n"
-     "    --check-updates      Visa de versioner som den installerade produktversionen\n"
+     "    --check-updates      Visa de utgåvor som den installerade produktversionen\n"
      "                         kan uppdateras eller uppgraderas till.\n"
      "                         Exempel:\n"
      "                           --select-product-id tavix --check-updates\n"
@@ -731,7 +738,7 @@ const CatalogueEntry uiTexts[] = {
      "                         hoppa över kontrollen av diskutrymmet.\n"
      "\n"
      "    --add-source         Det här alternativet är föråldrat och ignoreras.\n"
-     "                         Lägg till paketkataloger med systemets pakethanterare\n"
+     "                         Lägg till paketförråd med systemets pakethanterare\n"
      "                         (apt eller yum).\n"
      "\n"
      "    --show-additional-source-types\n"
@@ -752,7 +759,7 @@ const CatalogueEntry uiTexts[] = {
      "                         Det här alternativet är föråldrat och ignoreras.\n"
      "                         Uppdateringar som bara innehåller korrigeringar stöds\n"
      "                         inte längre; varje uppdatering installeras som en hel\n"
-     "                         version.\n"
+     "                         utgåva.\n"
      "\n"
      "    --reinstall-patch\n"
      "                         Det här alternativet är föråldrat och ignoreras.\n"
@@ -798,8 +805,8 @@ const CatalogueEntry uiTexts[] = {
      "Om inget kommando anges startar Tavix Installer i interaktivt läge.\n"
      "\n"
      "Kommandon:\n"
-     "    list      Visa produkter, versioner, komponenter eller förinställningar\n"
-     "    list-all  Visa alla produkter och versioner\n"
+     "    list      Visa produkter, utgåvor, komponenter eller förinställningar\n"
+     "    list-all  Visa alla produkter och utgåvor\n"
      "    install   Installera en produkt\n"
      "    update    Uppdatera en installerad produkt\n"
      "    add       Lägg till komponenter i en installerad produkt\n"

@@ -107,9 +107,9 @@ const CatalogueEntry uiTexts[] = {
     {"ask_customer_feedback",
      "Gusto mo bang tumulong na mapahusay ang mga produkto ng Tavix sa pagpapadala \n"
      "ng impormasyon tungkol sa mga isyu, pati sa pag-install at pag-upgrade?"},
-    {"insttypes_page_hdr", "Piliin ang uri ng pag-i-install"},
-    {"insttypes_page_hdr1", "Piliin ang uri ng pag-i-install para sa %s"},
-    {"insttypes_page_body", "Mga uri ng pag-i-install para sa produkto:"},
+    {"insttypes_page_hdr", "Piliin ang uri ng pag-install"},
+    {"insttypes_page_hdr1", "Piliin ang uri ng pag-install para sa %s"},
+    {"insttypes_page_body", "Mga uri ng pag-install para sa produkto:"},
     {"components_page_hdr", "Listahan ng mga pangunahing component"},
     {"components_page_hdr1", "Listahan ng mga pangunahing component para sa "},
     {"components_page_body1", "Ipakita ang mga component para sa produkto:"},
@@ -152,11 +152,11 @@ const CatalogueEntry uiTexts[] = {
     {"packages_page_hdr_add_remove", "Inihahanda ang Iyong System para sa Pagdagdag at Pag-alis ng mga Component"},
     {"packages_page_hdr_removal", "Inihahanda ang Iyong System para sa Pag-alis ng mga Component"},
     {"packages_page_body_install",
-     "May %s (na) package na kinakailangan para gumana nang maayos ang produkto na\n"
-     "hindi nakita sa iyong system.\n"},
+     "May %s (na) package na kailangan para gumana nang maayos ang produkto,\n"
+     "pero hindi nakita ang mga ito sa iyong system.\n"},
     {"packages_page_body_install_one",
-     "May %s (na) package na kinakailangan para gumana nang maayos ang produkto na\n"
-     "hindi nakita sa iyong system.\n"},
+     "May %s (na) package na kailangan para gumana nang maayos ang produkto,\n"
+     "pero hindi nakita ang mga ito sa iyong system.\n"},
     // One line.
     {"packages_page_body_upgrade", "May %s (na) package na ia-upgrade.\n"},
     {"packages_page_body_upgrade_one", "May %s (na) package na ia-upgrade.\n"},
@@ -214,7 +214,7 @@ const CatalogueEntry uiTexts[] = {
     {"dpkg_register_new_arch", "Inirerehistro ang suporta sa architecture na %s"},
     {"process_apt_get_update", "Sini-synchronize ang mga index file ng package ng Debian APT..."},
     {"checking_deps", "Tinitiyak kung na-resolve ang mga dependency ng package."},
-    {"still_working", "gumagana pa rin, %s (na) segundo na..."},
+    {"still_working", "tumatakbo pa rin, %s (na) segundo na..."},
     {"installling_pkgs", "Ini-install ang mga package"},
     {"upgrading_pkgs", "Ina-upgrade ang mga package"},
     {"updating_pkgs", "Ina-update ang mga package"},
@@ -245,7 +245,7 @@ const CatalogueEntry uiTexts[] = {
     {"changes_products", "Mga binagong produkto:"},
     {"changes_components", "Mga binagong component:"},
     {"log_started", "%s %s (rebisyon %s) sinimulan noong (time zone %s) %s"},
-    {"log_arguments", "Mga argumento ng command line: %s"},
+    {"log_arguments", "Mga argument ng command line: %s"},
     {"changes_installed", "na-install"},
     {"changes_upgraded", "na-upgrade"},
     {"changes_updated", "na-update"},
@@ -258,8 +258,8 @@ const CatalogueEntry uiTexts[] = {
     {"read_system_packages", "Kinukuha ang impormasyon tungkol sa mga naka-install na package... "},
     {"checking_comps_status", "Tinutukoy ang mga naka-install na component ng produkto."},
     {"components_allready_installed",
-     "Naka-install na sa iyo ang pinakabagong bersyon ng (mga) produkto at ang lahat ng napiling component. "
-     "Hindi magpapatuloy ang pag-install."},
+     "Naka-install na ang pinakabagong bersyon ng (mga) produkto at ang lahat ng napiling "
+     "component. Hindi magpapatuloy ang pag-install."},
     {"err_chk_md5", "Hindi nakalkula ang checksum para sa file na "},
     {"new_build_avail", "Babala: May available na bagong build ng produkto sa server."},
     {"err_read_prodsinfo", "Hindi na-read ang impormasyon ng produkto mula sa file na "},
@@ -277,9 +277,9 @@ const CatalogueEntry uiTexts[] = {
     {"answer_sources_arch_removed", "Inalis muli ang mga source ng package at ang arkitekturang %s na inirehistro para sa sagot na ito."},
     {"tries_count_note", "ang --tries 1 ay dalawang subok sa kabuuan"},
     {"user_canceled", "Naantala ng user"},
-    {"error_sys_stable", "Hindi na-install ang lahat ng package."},
+    {"error_sys_stable", "Hindi lahat ng package ay na-install."},
     {"error_sys_unsure",
-     "Babala! Hindi na-install ang lahat ng package.\n"
+     "Babala! Hindi lahat ng package ay na-install.\n"
      "Mangyaring tingnan kung gumagana ang mga serbisyo ng iyong system."},
     {"error_sys_broken", "Pansin! Maaaring hindi gumagana ang iyong software."},
     {"error_rep_again", "Mangyaring subukang i-install muli ang mga package mamaya."},
@@ -489,7 +489,7 @@ const CatalogueEntry uiTexts[] = {
      " Mga opsyon sa pag-install ng produkto at mga component:\n"
      "    --installation-type <type name>\n"
      "                         Nag-i-install ng paunang natukoy na hanay ng mga\n"
-     "                         component (isang uri ng pag-i-install). Magagamit lang\n"
+     "                         component (isang uri ng pag-install). Magagamit lang\n"
      "                         ang opsyong ito sa pag-install ng isang produkto, hindi\n"
      "                         kapag may naka-install nang bersyon nito.\n"
      "                         Mga halimbawa:\n"
@@ -606,7 +606,7 @@ const CatalogueEntry uiTexts[] = {
      "\n"
      "    --show-installation-types\n"
      "                         Ipinapakita ang mga pangalan ng mga paunang natukoy na\n"
-     "                         hanay ng mga component (mga uri ng pag-i-install) ng\n"
+     "                         hanay ng mga component (mga uri ng pag-install) ng\n"
      "                         napiling bersyon ng produkto.\n"
      "\n"
      "    --show-components    Ipinapakita ang mga component ng napiling bersyon ng\n"
@@ -643,7 +643,8 @@ const CatalogueEntry uiTexts[] = {
      "    --source <URL or absolute path>\n"
      "                         Source ng installation: URL ng mirror o absolute path\n"
      "                         papunta sa directory na naglalaman ng top-level na file\n"
-     "                         na products.inf3. Mga halimbawang value:\n"
+     "                         na products.inf3.\n"
+     "                         Mga halimbawang value:\n"
      "                         " OM_UPDATE_SERVER_URL "\n"
      "                         /root/helvarine/\n"
      "                         " OM_UPDATE_SERVER_WINDOWS_URL "\n"
@@ -745,7 +746,7 @@ const CatalogueEntry uiTexts[] = {
      "                         Ini-install ang lahat ng component ng napiling bersyon\n"
      "                         ng produkto. Gamitin sa halip ang\n"
      "                         '--installation-type Full' kung iniaalok ng produkto\n"
-     "                         ang uri ng pag-i-install na ito.\n"
+     "                         ang uri ng pag-install na ito.\n"
      "\n"},
     {"usage_deprecated",
      " Mga opsyong hindi na ginagamit at binabalewala:\n"

@@ -207,7 +207,7 @@ const CatalogueEntry uiTexts[] = {
     {"dpkg_register_new_arch", "%s mimarisi desteği kaydediliyor"},
     {"process_apt_get_update", "Debian APT paket dizini dosyaları eşitleniyor..."},
     {"checking_deps", "Paket bağımlılıklarının çözümlenip çözümlenmediği denetleniyor."},
-    {"still_working", "hâlâ çalışılıyor, şu ana kadar %s saniye..."},
+    {"still_working", "hâlâ çalışıyor, şu ana kadar %s saniye..."},
     {"installling_pkgs", "Paketler kuruluyor"},
     {"upgrading_pkgs", "Paketler yükseltiliyor"},
     {"updating_pkgs", "Paketler güncelleniyor"},
@@ -236,7 +236,7 @@ const CatalogueEntry uiTexts[] = {
     {"changes_products", "Değişen ürünler:"},
     {"changes_components", "Değişen bileşenler:"},
     {"log_started", "%s %s (revizyon %s) başlatıldı (saat dilimi %s) %s"},
-    {"log_arguments", "Komut satırı bağımsız değişkenleri: %s"},
+    {"log_arguments", "Komut satırı argümanları: %s"},
     {"changes_installed", "kuruldu"},
     {"changes_upgraded", "yükseltildi"},
     {"changes_updated", "güncellendi"},
@@ -250,7 +250,7 @@ const CatalogueEntry uiTexts[] = {
     {"checking_comps_status", "Yüklü ürün bileşenleri algılanıyor."},
     {"components_allready_installed",
      "Ürünlerin en son sürümü ve seçilen tüm bileşenler zaten yüklü. Kuruluma devam edilmeyecek."},
-    {"err_chk_md5", "Sağlama toplamı hesaplanamayan dosya: "},
+    {"err_chk_md5", "Kontrol toplamı hesaplanamayan dosya: "},
     {"new_build_avail", "Uyarı: Sunucuda yeni bir ürün yapısı var."},
     {"err_read_prodsinfo", "Ürün bilgileri okunamayan dosya: "},
     {"status_not_locked", "Tavix Installer çalışmıyor."},
@@ -379,23 +379,24 @@ const CatalogueEntry uiTexts[] = {
      "    update --panel-only\n"},
     {"usage_cmd_add", "Yüklü bir ürüne bileşen ekle."},
     {"usage_cmd_remove", "Yüklü bir üründen bileşen kaldır."},
-    {"usage_cmd_add_remove_tail", "Yalnızca bir ürün yüklü değilse ÜRÜN belirtilmelidir.\n"},
+    {"usage_cmd_add_remove_tail", "Yalnızca bir ürün yüklü değilse PRODUCT belirtilmelidir.\n"},
     {"usage_cmd_stop", "Zaten çalışan bir Tavix Installer'ı durdur."},
     {"usage_selector",
-     "Her SEÇİCİ aşağıdakilerden biridir:\n"
+     "Her SELECTOR aşağıdakilerden biridir:\n"
      "  ürün kimliği,      ör. '%1%'\n"
      "  yayım katmanı,     ör. 'stable' veya katman filtresi olmaması için 'all'\n"
      "  yayım sürümü,      ör. '%2%'\n"
      "  yayım kimliği,     ör. '%3%'\n"
-     "\nHangi seçicilerin geçerli olduğunu denetlemek için 'list' komutunu kullanın.\n"},
+     "\n"
+     "Hangi seçicilerin geçerli olduğunu denetlemek için 'list' komutunu kullanın.\n"},
     {"usage_components",
-     "BİLEŞENLER alan seçenekler birden çok değer alır.\n"
+     "COMPONENTS alan seçenekler birden çok değer alır.\n"
      "Aşağıdakilerin tümü geçerli kullanım örnekleridir:\n"
      "  --components java --components horde\n"
      "  --components java horde\n"
      "  --components java,horde\n"},
     {"usage_product",
-     "ÜRÜN bir ürün kimliği seçicisidir, ör. '%1%'.\n"
+     "PRODUCT bir ürün kimliği seçicisidir, ör. '%1%'.\n"
      "Geçerli ürün kimliklerini denetlemek için 'list' komutunu kullanın.\n"},
     {"usage_verbose",
      "Kullanılabilir seçeneklerin tam listesini görmek için komut satırına '--verbose' veya '-v' ekleyin."},

@@ -113,6 +113,7 @@ const CatalogueEntry uiTexts[] = {
     {"components_page_body1", "Показати компоненти продукту:"},
     {"components_page_num_selected", "вибрано %s з %s компонентів"},
     {"components_page_num_selected_one", "вибрано %s з %s компонента"},
+    {"components_page_num_selected_few", "вибрано %s з %s компонентів"},
     {"components_page_body2", "Виберіть компоненти %s, які потрібно встановити:"},
     {"components_page_body3", "Виберіть компоненти, які потрібно встановити:"},
     {"components_page_body2_change", "Виберіть компоненти %s, які потрібно встановити, модернізувати або видалити:"},
@@ -138,9 +139,13 @@ const CatalogueEntry uiTexts[] = {
      " - кількість компонентів, вибраних для встановлення, для яких потрібно зазначити певні параметри.\n"},
     {"options_page_body1_one",
      " - кількість компонентів, вибраних для встановлення, для яких потрібно зазначити певні параметри.\n"},
+    {"options_page_body1_few",
+     " - кількість компонентів, вибраних для встановлення, для яких потрібно зазначити певні "
+     "параметри.\n"},
     {"options_page_body3", "Тепер потрібно визначити кожен параметр, який буде запитано.\n"},
     {"options_page_body2", "Кількість компонентів, параметри яких потрібно зазначити: %s.\n"},
     {"options_page_body2_one", "Кількість компонентів, параметри яких потрібно зазначити: %s.\n"},
+    {"options_page_body2_few", "Кількість компонентів, параметри яких потрібно зазначити: %s.\n"},
     {"options_page_body4", "Параметри всіх компонентів уже визначено.\n"},
     {"options_page_body5", "\nКомпонент '%s': усі обов'язкові параметри визначено.\n"},
     {"packages_page_hdr", "Підготовка системи до встановлення продукту"},
@@ -154,12 +159,18 @@ const CatalogueEntry uiTexts[] = {
     {"packages_page_body_install_one",
      "Кількість пакунків, потрібних для належної роботи продукту, які не було\n"
      "знайдено у вашій системі: %s.\n"},
+    {"packages_page_body_install_few",
+     "Кількість пакунків, потрібних для належної роботи продукту, які не було\n"
+     "знайдено у вашій системі: %s.\n"},
     {"packages_page_body_upgrade", "Кількість пакунків, які буде модернізовано: %s.\n"},
     {"packages_page_body_upgrade_one", "Кількість пакунків, які буде модернізовано: %s.\n"},
+    {"packages_page_body_upgrade_few", "Кількість пакунків, які буде модернізовано: %s.\n"},
     {"packages_page_body_update", "Кількість пакунків, які буде оновлено: %s.\n"},
     {"packages_page_body_update_one", "Кількість пакунків, які буде оновлено: %s.\n"},
+    {"packages_page_body_update_few", "Кількість пакунків, які буде оновлено: %s.\n"},
     {"packages_page_body_remove", "Кількість встановлених пакунків, які буде видалено: %s.\n"},
     {"packages_page_body_remove_one", "Кількість встановлених пакунків, які буде видалено: %s.\n"},
+    {"packages_page_body_remove_few", "Кількість встановлених пакунків, які буде видалено: %s.\n"},
     {"packages_no_reqpackages", "Для встановлення вибраних компонентів додаткові пакунки не потрібні."},
     {"err_no_pagers", "Попередження: Не вдалося знайти утиліти 'less' або 'more'."},
     {"question_continue", "Ви бажаєте продовжити?"},
@@ -391,23 +402,24 @@ const CatalogueEntry uiTexts[] = {
      "    update --panel-only\n"},
     {"usage_cmd_add", "Додати компоненти до встановленого продукту."},
     {"usage_cmd_remove", "Видалити компоненти зі встановленого продукту."},
-    {"usage_cmd_add_remove_tail", "ПРОДУКТ потрібно зазначити, якщо встановлено більше одного продукту.\n"},
+    {"usage_cmd_add_remove_tail", "PRODUCT потрібно зазначити, якщо встановлено більше одного продукту.\n"},
     {"usage_cmd_stop", "Зупинити вже запущений Tavix Installer."},
     {"usage_selector",
-     "Кожен СЕЛЕКТОР - це одне з такого:\n"
+     "Кожен SELECTOR - це одне з такого:\n"
      "  ID продукту, наприклад '%1%'\n"
      "  рівень випуску, наприклад 'stable' або 'all' без фільтра за рівнями\n"
      "  версія випуску, наприклад '%2%'\n"
      "  ID випуску, наприклад '%3%'\n"
-     "\nЩоб перевірити, які селектори дійсні, використовуйте команду 'list'.\n"},
+     "\n"
+     "Щоб перевірити, які селектори дійсні, використовуйте команду 'list'.\n"},
     {"usage_components",
-     "Опції, що приймають КОМПОНЕНТИ, мають кілька значень.\n"
+     "Опції, що приймають COMPONENTS, мають кілька значень.\n"
      "Усі наведені нижче приклади використання правильні:\n"
      "  --components java --components horde\n"
      "  --components java horde\n"
      "  --components java,horde\n"},
     {"usage_product",
-     "ПРОДУКТ - це селектор ID продукту, наприклад '%1%'.\n"
+     "PRODUCT - це селектор ID продукту, наприклад '%1%'.\n"
      "Щоб перевірити, які ID продуктів дійсні, використовуйте команду 'list'.\n"},
     {"usage_verbose",
      "Щоб переглянути повний список доступних опцій, додайте до командного рядка '--verbose' або '-v'."},
@@ -473,7 +485,8 @@ const CatalogueEntry uiTexts[] = {
     // usage_help and usage_end are printed back to back, so each section opens with
     // a blank before its title and closes with an empty line.
     {"usage_header",
-     "Використання: installer [ОПЦІЇ]\n"
+     "Використання: installer [OPTIONS]\n"
+     "\n"
      "Запустіть Tavix Installer без опцій, щоб відкрити інтерактивний майстер.\n"
      "\n"},
     {"usage_install",
@@ -687,7 +700,7 @@ const CatalogueEntry uiTexts[] = {
      "\n"
      "    --query-status       Перевірити, чи активний Tavix Installer. Стан\n"
      "                         повертається як код виходу (\n"
-     "                         0 - Tavix Installer не працює,\n"
+     "                         0 - Tavix Installer простоює,\n"
      "                         1 - Tavix Installer запущено і він зайнятий),\n"
      "                         або як XML, якщо зазначено --enable-xml-output.\n"
      "\n"

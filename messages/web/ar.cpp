@@ -54,6 +54,15 @@ const CatalogueEntry webTexts[] = {
     {"web_refused_busy_text", "توجد اتصالات مفتوحة كثيرة جدًا في الوقت الحالي. حاول مرة أخرى بعد بضع ثوانٍ."},
     {"web_refused_internal", "خطأ داخلي"},
     {"web_refused_back", "العودة إلى Tavix Installer"},
+    {"web_refused_method", "لا يُجاب هنا عن هذا النوع من الطلبات"},
+    {"web_refused_length", "لم يذكر الطلب طوله"},
+    {"web_installer_stopped", "توقّف المثبت"},
+    {"web_installer_stopped_text",
+     "انتهى المثبت أو أنه لا يستجيب، لذا لا يمكن عرض هذه الصفحة. ابدأ تشغيل المثبت مرة أخرى على "
+     "الحاسوب الذي كان يعمل عليه، ثم افتح العنوان الذي يعرضه."},
+    {"web_wizard_restarted",
+     "أُعيد تشغيل المعالج بعد تحميل هذه الصفحة: لم يُرسَل النموذج ولم يُغيَّر شيء. سجّل الدخول مرة "
+     "أخرى، ثم كرّر الخطوة."},
 
     // Summary page: template texts
     {"web_short_intro", "تثبيت Tavix وتحديثه"},

@@ -42,8 +42,8 @@ const CatalogueEntry webTexts[] = {
     {"web_login_refused",
      "Hi ha hagut massa inicis de sessió fallits des de la seva adreça: es rebutjaran els "
      "inicis de sessió des d'aquesta adreça durant els propers %s minuts."},
-    {"web_login_form_expired", "El formulari d'inici de sessió ha caducat. Torneu a iniciar la sessió."},
-    {"web_logged_out_by_another", "Un altre navegador ha iniciat la sessió; torneu a iniciar la sessió per continuar."},
+    {"web_login_form_expired", "El formulari d'inici de sessió ha caducat. Torni a iniciar la sessió."},
+    {"web_logged_out_by_another", "Un altre navegador ha iniciat la sessió; torni a iniciar la sessió per a continuar."},
     {"web_refused_bad_request", "No s'ha entès la sol·licitud"},
     {"web_refused_bad_request_text",
      "El navegador ha enviat una sol·licitud a la qual aquest servidor no respon. Torni enrere i torni-ho a provar."},
@@ -58,7 +58,16 @@ const CatalogueEntry webTexts[] = {
     {"web_refused_busy", "El servidor està ocupat"},
     {"web_refused_busy_text", "Ara mateix hi ha massa connexions obertes. Torni-ho a provar d'aquí a uns segons."},
     {"web_refused_internal", "Error intern"},
-    {"web_refused_back", "Torna a Tavix Installer"},
+    {"web_refused_back", "Tornar a Tavix Installer"},
+    {"web_refused_method", "Aquí no es respon aquest tipus de sol·licitud"},
+    {"web_refused_length", "La sol·licitud no ha indicat la seva longitud"},
+    {"web_installer_stopped", "L'instal·lador s'ha aturat"},
+    {"web_installer_stopped_text",
+     "L'instal·lador ha acabat o no respon, per això aquesta pàgina no es pot mostrar. Torni a iniciar "
+     "l'instal·lador a l'ordinador on s'executava i després obri l'adreça que mostra."},
+    {"web_wizard_restarted",
+     "L'assistent s'ha reiniciat després de carregar aquesta pàgina: el formulari no s'ha enviat i no "
+     "s'ha canviat res. Torni a iniciar la sessió i després repeteixi el pas."},
 
     // Summary page: template texts
     {"web_short_intro", "Instal·lar i actualitzar Tavix"},
@@ -236,8 +245,8 @@ const CatalogueEntry webTexts[] = {
 
     // Component settings page ("cp.html")
     {"web_components_params",
-     "Alguns components seleccionats per a la instal·lació o l'actualització requereixen que indiqui "
-     "determinats paràmetres. Tots els camps són obligatoris."},
+     "Alguns components seleccionats per a la instal·lació o l'actualització de versió requereixen que "
+     "indiqui determinats paràmetres. Tots els camps són obligatoris."},
     {"web_params_note", "Tots els camps són obligatoris"},
     {"web_install_cancel_confirm", "La instal·lació del producte no s\\'ha acabat.\\nVol cancel·lar-la igualment?"},
     {"web_err_pl_responce_no_prodname", "Resposta incorrecta del backend: falta el nom del producte."},

@@ -54,6 +54,16 @@ const CatalogueEntry webTexts[] = {
     {"web_refused_busy_text", "V\u00A0tuto chvíli je otevřeno příliš mnoho spojení. Zkuste to znovu za několik sekund."},
     {"web_refused_internal", "Interní chyba"},
     {"web_refused_back", "Zpět do programu Tavix Installer"},
+    {"web_refused_method", "Tento druh požadavku zde není zodpovězen"},
+    {"web_refused_length", "Požadavek neuvedl svou délku"},
+    {"web_installer_stopped", "Instalační program skončil"},
+    {"web_installer_stopped_text",
+     "Instalační program skončil nebo neodpovídá, proto tuto stránku nelze zobrazit. Spusťte "
+     "instalační program znovu na počítači, na kterém běžel, a\u00A0potom otevřete adresu, kterou "
+     "zobrazí."},
+    {"web_wizard_restarted",
+     "Průvodce byl po načtení této stránky restartován: formulář nebyl odeslán a\u00A0nic nebylo "
+     "změněno. Přihlaste se znovu a\u00A0potom krok zopakujte."},
 
     // Summary page: template texts
     {"web_short_intro", "Instalace a aktualizace prostředí Tavix"},

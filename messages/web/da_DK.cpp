@@ -37,7 +37,7 @@ const CatalogueEntry webTexts[] = {
     {"web_login_refused",
      "For mange mislykkede forsøg på at logge på fra din adresse: forsøg derfra afvises i de "
      "næste %s minutter."},
-    {"web_login_form_expired", "Logonformularen er udløbet. Log på igen."},
+    {"web_login_form_expired", "Loginformularen er udløbet. Log på igen."},
     {"web_logged_out_by_another", "En anden browser har logget på; log på igen for at fortsætte."},
     {"web_refused_bad_request", "Anmodningen blev ikke forstået"},
     {"web_refused_bad_request_text",
@@ -53,6 +53,16 @@ const CatalogueEntry webTexts[] = {
     {"web_refused_busy_text", "Der er for mange åbne forbindelser lige nu. Prøv igen om et par sekunder."},
     {"web_refused_internal", "Intern fejl"},
     {"web_refused_back", "Tilbage til Tavix Installer"},
+    {"web_refused_method", "Denne type anmodning besvares ikke her"},
+    {"web_refused_length", "Anmodningen angav ikke sin længde"},
+    {"web_installer_stopped", "Installationsprogrammet er stoppet"},
+    {"web_installer_stopped_text",
+     "Installationsprogrammet er afsluttet eller svarer ikke, så denne side kan ikke vises. Start "
+     "installationsprogrammet igen på den computer, det kørte på, og åbn derefter den adresse, det "
+     "viser."},
+    {"web_wizard_restarted",
+     "Guiden blev genstartet, efter at denne side blev indlæst: Formularen blev ikke sendt, og intet "
+     "blev ændret. Log på igen, og gentag derefter trinnet."},
 
     // Summary page: template texts
     {"web_short_intro", "Installer og opdater Tavix"},
@@ -211,7 +221,7 @@ const CatalogueEntry webTexts[] = {
     {"web_components_to_be_removed", "fjern"},
     {"web_components_dropdown_to_install", "Installer"},
     {"web_components_dropdown_delete", "Fjern"},
-    {"web_components_dropdown_leave_installed", "Lad være installeret"},
+    {"web_components_dropdown_leave_installed", "Behold installeret"},
     {"web_components_dropdown_do_not_install", "Installer ikke"},
     {"web_components_uninstall_not_supported", "Kan ikke fjernes"},
     {"web_components_actions", "Handlinger"},
@@ -260,7 +270,7 @@ const CatalogueEntry webTexts[] = {
 
     // Lines of the page server's log, read by the administrator: one line each.
     {"web_log_form_used", "Weblogin: en loginformular, der allerede var brugt, sendt fra %s, blev afvist."},
-    {"web_log_no_token", "Weblogin: en loginformular uden sit token, sendt fra %s, blev afvist."},
+    {"web_log_no_token", "Weblogin: en loginformular uden token, sendt fra %s, blev afvist."},
     {"web_log_wrong_password", "Weblogin: forkert adgangskode fra %s."},
     {"web_log_check_unfinished", "Weblogin: kontrollen af adgangskoden for %s blev ikke færdig i tide."},
     {"web_log_not_answering",

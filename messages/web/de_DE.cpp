@@ -59,6 +59,17 @@ const CatalogueEntry webTexts[] = {
      "Im Moment sind zu viele Verbindungen offen. Versuchen Sie es in einigen Sekunden erneut."},
     {"web_refused_internal", "Interner Fehler"},
     {"web_refused_back", "Zurück zum Tavix Installer"},
+    {"web_refused_method", "Diese Art von Anfrage wird hier nicht beantwortet"},
+    {"web_refused_length", "Die Anfrage hat ihre Länge nicht angegeben"},
+    {"web_installer_stopped", "Der Installer wurde beendet"},
+    {"web_installer_stopped_text",
+     "Der Installer wurde beendet oder antwortet nicht, daher kann diese Seite nicht angezeigt werden. "
+     "Starten Sie den Installer auf dem Computer, auf dem er lief, erneut und öffnen Sie dann die "
+     "Adresse, die er anzeigt."},
+    {"web_wizard_restarted",
+     "Der Assistent wurde neu gestartet, nachdem diese Seite geladen wurde: Das Formular wurde nicht "
+     "gesendet, und es wurde nichts geändert. Melden Sie sich erneut an und wiederholen Sie dann den "
+     "Schritt."},
 
     // Summary page: template texts
     {"web_short_intro", "Tavix installieren und aktualisieren"},

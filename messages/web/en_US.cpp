@@ -51,6 +51,15 @@ const CatalogueEntry webTexts[] = {
     {"web_refused_busy_text", "Too many connections are open at the moment. Try again in a few seconds."},
     {"web_refused_internal", "Internal error"},
     {"web_refused_back", "Back to Tavix Installer"},
+    {"web_refused_method", "This kind of request is not answered here"},
+    {"web_refused_length", "The request did not give its length"},
+    {"web_installer_stopped", "The installer has stopped"},
+    {"web_installer_stopped_text",
+     "The installer has ended or does not answer, so this page cannot be shown. Start the installer "
+     "again on the computer it ran on, then open the address it shows."},
+    {"web_wizard_restarted",
+     "The wizard was restarted after this page was loaded: the form was not sent and nothing was "
+     "changed. Log in again, then repeat the step."},
 
     // Summary page: template texts
     {"web_short_intro", "Install and Update Tavix"},

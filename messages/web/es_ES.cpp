@@ -3,7 +3,8 @@
 // The Spanish texts of the web wizard, laid over the English ones under "es_ES.UTF-8".
 // They go into the pages where the English ones go: pieces joined by the page keep
 // their blanks at either end. The user is addressed formally; buttons are named by
-// their labels without quotation marks. The installer keeps its name "Tavix Installer".
+// their labels without quotation marks. The installer keeps its name "Tavix Installer";
+// in running text it is "el instalador".
 namespace catalogue_es_ES {
 const CatalogueEntry webTexts[] = {
     // Head and footer of every page
@@ -59,6 +60,16 @@ const CatalogueEntry webTexts[] = {
      "Hay demasiadas conexiones abiertas en este momento. Inténtelo de nuevo dentro de unos segundos."},
     {"web_refused_internal", "Error interno"},
     {"web_refused_back", "Volver a Tavix Installer"},
+    {"web_refused_method", "Aquí no se responde a este tipo de solicitud"},
+    {"web_refused_length", "La solicitud no ha indicado su longitud"},
+    {"web_installer_stopped", "El instalador se ha detenido"},
+    {"web_installer_stopped_text",
+     "El instalador ha terminado o no responde, por lo que esta página no se puede mostrar. Vuelva a "
+     "iniciar el instalador en el equipo en el que se ejecutaba y, a continuación, abra la dirección "
+     "que muestra."},
+    {"web_wizard_restarted",
+     "El asistente se ha reiniciado después de cargar esta página: el formulario no se ha enviado y no "
+     "se ha cambiado nada. Vuelva a iniciar sesión y, a continuación, repita el paso."},
 
     // Summary page: template texts
     {"web_short_intro", "Instalar y actualizar Tavix"},
@@ -122,7 +133,7 @@ const CatalogueEntry webTexts[] = {
     {"web_proxy_using", "Conectarse mediante un servidor proxy"},
     {"web_proxy_address", "Dirección y puerto del proxy"},
     {"web_proxy_auth", "Requerir autenticación"},
-    {"web_installer_settings", "Configuración del Installer"},
+    {"web_installer_settings", "Configuración del instalador"},
     {"web_interface_language", "Idioma de la interfaz"},
     {"web_required_preferences", " - campos obligatorios"},
     {"web_save_preferences", "Guardar"},
@@ -272,7 +283,7 @@ const CatalogueEntry webTexts[] = {
     {"web_download_error_log", "Descargar el registro de errores"},
     {"web_progress_inactivity",
      "Nota: Tavix Installer se cierra automáticamente tras 30 minutos de inactividad. En ese caso, "
-     "para seguir trabajando con el Installer, deberá volver a iniciar el Installer."},
+     "para seguir trabajando, deberá volver a iniciarlo."},
 
     // Errors of the page server's reply checks
     {"web_err_pl_responce_no_root", "Respuesta incorrecta del backend: no hay elemento raíz."},

@@ -56,6 +56,16 @@ const CatalogueEntry webTexts[] = {
      "Avoimia yhteyksiä on juuri nyt liian monta. Yritä uudelleen muutaman sekunnin kuluttua."},
     {"web_refused_internal", "Sisäinen virhe"},
     {"web_refused_back", "Takaisin Tavix Installer -ohjelmaan"},
+    {"web_refused_method", "Tämänlaiseen pyyntöön ei vastata täällä"},
+    {"web_refused_length", "Pyyntö ei ilmoittanut pituuttaan"},
+    {"web_installer_stopped", "Asennusohjelma on pysähtynyt"},
+    {"web_installer_stopped_text",
+     "Asennusohjelma on päättynyt tai ei vastaa, joten tätä sivua ei voi näyttää. Käynnistä "
+     "asennusohjelma uudelleen tietokoneessa, jossa se oli käynnissä, ja avaa sitten sen näyttämä "
+     "osoite."},
+    {"web_wizard_restarted",
+     "Ohjattu toiminto käynnistettiin uudelleen tämän sivun latauksen jälkeen: lomaketta ei lähetetty "
+     "eikä mitään muutettu. Kirjaudu uudelleen ja toista sitten vaihe."},
 
     // Summary page: template texts
     {"web_short_intro", "Asenna ja päivitä Tavix"},
@@ -106,7 +116,8 @@ const CatalogueEntry webTexts[] = {
     {"web_local_media", "Paikallinen tallennusväline"},
     {"web_field_locked_by_vendor", "Toimittaja on lukinnut tämän kentän."},
     {"web_enable_source_edit_hint",
-     "Ota kenttä käyttöön poistamalla SOURCE-valinnan Tavix Installer -ohjelman määritystiedostosta."},
+     "Ota kenttä käyttöön poistamalla SOURCE-asetuksen Tavix Installer -ohjelman "
+     "määritystiedostosta."},
     {"web_mirror_url", "URL-osoite hakemistoon, jossa on .inf3-tiedosto "},
     {"web_local_path", "Absoluuttinen polku .inf3-tiedostoon "},
     {"web_source_change_hint",
@@ -221,8 +232,8 @@ const CatalogueEntry webTexts[] = {
 
     // Component settings page ("cp.html")
     {"web_components_params",
-     "Jotkin asennettaviksi tai päivitettäviksi valitut komponentit edellyttävät, että määrität tietyt "
-     "parametrit. Kaikki kentät ovat pakollisia."},
+     "Jotkin asennettaviksi tai uudempaan versioon päivitettäviksi valitut komponentit "
+     "edellyttävät, että määrität tietyt parametrit. Kaikki kentät ovat pakollisia."},
     {"web_params_note", "Kaikki kentät ovat pakollisia"},
     {"web_install_cancel_confirm", "Tuotteen asennus jäi kesken.\\nPeruutetaanko silti?"},
     {"web_err_pl_responce_no_prodname", "Virheellinen vastaus taustajärjestelmältä: tuotteen nimi puuttuu."},
@@ -263,9 +274,9 @@ const CatalogueEntry webTexts[] = {
 
     // Lines of the page server's log, read by the administrator: one line each.
     {"web_log_form_used",
-     "Verkkokirjautuminen: jo käytetty kirjautumislomake, lähetetty osoitteesta %s, hylättiin."},
+     "Verkkokirjautuminen: osoitteesta %s lähetetty, jo käytetty kirjautumislomake hylättiin."},
     {"web_log_no_token",
-     "Verkkokirjautuminen: kirjautumislomake ilman tunnistettaan, lähetetty osoitteesta %s, hylättiin."},
+     "Verkkokirjautuminen: osoitteesta %s lähetetty kirjautumislomake ilman tunnistetta hylättiin."},
     {"web_log_wrong_password", "Verkkokirjautuminen: väärä salasana osoitteesta %s."},
     {"web_log_check_unfinished",
      "Verkkokirjautuminen: salasanan tarkistus osoitteelle %s ei valmistunut ajoissa."},

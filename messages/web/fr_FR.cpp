@@ -42,7 +42,7 @@ const CatalogueEntry webTexts[] = {
      "Trop d'échecs de connexion depuis votre adresse\u00A0: les connexions depuis celle-ci "
      "sont refusées pendant les %s prochaines minutes."},
     {"web_login_form_expired", "Le formulaire de connexion a expiré. Connectez-vous à nouveau."},
-    {"web_logged_out_by_another", "Un autre navigateur s'est connecté ; reconnectez-vous pour continuer."},
+    {"web_logged_out_by_another", "Un autre navigateur s'est connecté\u00A0; reconnectez-vous pour continuer."},
     {"web_refused_bad_request", "La requête n'a pas été comprise"},
     {"web_refused_bad_request_text",
      "Le navigateur a envoyé une requête à laquelle ce serveur ne répond pas. Revenez en arrière et réessayez."},
@@ -58,6 +58,16 @@ const CatalogueEntry webTexts[] = {
     {"web_refused_busy_text", "Trop de connexions sont ouvertes en ce moment. Réessayez dans quelques secondes."},
     {"web_refused_internal", "Erreur interne"},
     {"web_refused_back", "Retour au programme d'installation de Tavix"},
+    {"web_refused_method", "Ce type de requête n'est pas traité ici"},
+    {"web_refused_length", "La requête n'a pas indiqué sa longueur"},
+    {"web_installer_stopped", "Le programme d'installation s'est arrêté"},
+    {"web_installer_stopped_text",
+     "Le programme d'installation s'est arrêté ou ne répond pas. Cette page ne peut donc pas être "
+     "affichée. Redémarrez le programme d'installation sur l'ordinateur où il s'exécutait, puis ouvrez "
+     "l'adresse qu'il affiche."},
+    {"web_wizard_restarted",
+     "L'assistant a été redémarré après le chargement de cette page. Le formulaire n'a pas été envoyé "
+     "et rien n'a été modifié. Connectez-vous à nouveau, puis répétez l'étape."},
 
     // Summary page: template texts
     {"web_short_intro", "Installer et mettre à jour Tavix"},
@@ -119,7 +129,7 @@ const CatalogueEntry webTexts[] = {
     {"web_local_path", "Chemin absolu du fichier .inf3 "},
     {"web_source_change_hint",
      "Il est déconseillé de modifier la source d'installation et de mises à jour, sauf si vous effectuez une "
-     "nouvelle installation ou mettez à jour un produit vers une autre version."},
+     "installation sur un serveur vierge ou mettez à jour un produit vers une autre version."},
     {"web_storage_directory", "Stocker les fichiers d'installation dans le répertoire"},
     {"web_proxy_using", "Se connecter via un serveur proxy"},
     {"web_proxy_address", "Adresse et port du proxy"},
@@ -255,11 +265,11 @@ const CatalogueEntry webTexts[] = {
     {"web_progress_caption", "Produits traités\u00A0:"},
     {"web_progress_waiting", "En attente..."},
     {"web_inprogress", "En cours..."},
-    {"web_operations_log", "Journal des opérations\u00A0:"},
+    {"web_operations_log", "Log des opérations\u00A0:"},
     {"web_products_installed_success",
      "Toutes les opérations sur les produits et les composants ont été effectuées avec succès."},
     {"web_install_errors", "Des erreurs se sont produites pendant l'installation."},
-    {"web_download_error_log", "Télécharger le journal des erreurs"},
+    {"web_download_error_log", "Télécharger le log des erreurs"},
     {"web_progress_inactivity",
      "Remarque\u00A0: le programme d'installation de Tavix se ferme automatiquement après 30\u00A0minutes "
      "d'inactivité. Dans ce cas, pour continuer à travailler, vous devrez redémarrer le "

@@ -40,8 +40,8 @@ const CatalogueEntry webTexts[] = {
      "A jelszó ellenőrzése nem fejeződött be időben. Próbálja újra egy pillanat múlva."},
     {"web_login_not_answering", "A rendszer jelszó-ellenőrzése nem válaszol. Próbálja újra később."},
     {"web_login_refused",
-     "Túl sok sikertelen bejelentkezés történt az Ön címéről: az innen érkező "
-     "bejelentkezéseket a következő %s percben elutasítjuk."},
+     "Túl sok sikertelen bejelentkezés történt az Ön címéről: az innen érkező bejelentkezéseket a "
+     "következő %s percben elutasításra kerülnek."},
     {"web_login_form_expired", "A bejelentkezési űrlap lejárt. Jelentkezzen be újra."},
     {"web_logged_out_by_another", "Egy másik böngésző bejelentkezett; a folytatáshoz jelentkezzen be újra."},
     {"web_refused_bad_request", "A kérés nem értelmezhető"},
@@ -59,6 +59,15 @@ const CatalogueEntry webTexts[] = {
     {"web_refused_busy_text", "Jelenleg túl sok kapcsolat van nyitva. Néhány másodperc múlva próbálja újra."},
     {"web_refused_internal", "Belső hiba"},
     {"web_refused_back", "Vissza a Tavix Installerhez"},
+    {"web_refused_method", "Az ilyen kérésre itt nem érkezik válasz"},
+    {"web_refused_length", "A kérés nem adta meg a hosszát"},
+    {"web_installer_stopped", "A telepítő leállt"},
+    {"web_installer_stopped_text",
+     "A telepítő befejeződött vagy nem válaszol, ezért ez az oldal nem jeleníthető meg. Indítsa újra a "
+     "telepítőt azon a számítógépen, amelyen futott, majd nyissa meg az általa megjelenített címet."},
+    {"web_wizard_restarted",
+     "A varázsló újraindult az oldal betöltése után: az űrlap nem lett elküldve, és semmi sem "
+     "változott. Jelentkezzen be újra, majd ismételje meg a lépést."},
 
     // Summary page: template texts
     {"web_short_intro", "A Tavix telepítése és frissítése"},
@@ -90,7 +99,7 @@ const CatalogueEntry webTexts[] = {
      "telepített termékekről és frissítésekről, és semmilyen művelet nem hajtható végre."},
     {"web_try_reconnect", "Újracsatlakozás"},
     {"web_warn_server_or", ", vagy"},
-    {"web_check_settings", "a frissítési kiszolgáló beállításainak ellenőrzése"},
+    {"web_check_settings", "ellenőrizze a frissítési kiszolgáló beállításait"},
     {"web_warn_server_end", "."},
 
     // Self-upgrade notice (the summary page while the installer upgrades itself)
@@ -109,8 +118,8 @@ const CatalogueEntry webTexts[] = {
     {"web_local_media", "Helyi adathordozó"},
     {"web_field_locked_by_vendor", "Ezt a mezőt a gyártó zárolta."},
     {"web_enable_source_edit_hint",
-     "A mező engedélyezéséhez távolítsa el a SOURCE beállítást a Tavix Installer segédprogram konfigurációs "
-     "fájljából."},
+     "A mező engedélyezéséhez távolítsa el a SOURCE beállítást a Tavix Installer segédprogram "
+     "konfigurációs fájljából."},
     {"web_mirror_url", "A .inf3 fájlt tartalmazó könyvtár URL-címe "},
     {"web_local_path", "A .inf3 fájl abszolút elérési útja "},
     {"web_source_change_hint",
@@ -131,9 +140,10 @@ const CatalogueEntry webTexts[] = {
     {"web_short_or_intro", "A Tavix telepítése vagy frissítése"},
     {"web_select_products", "Válassza ki a telepíteni vagy frissíteni kívánt termékeket:"},
     {"web_select_products_install", "Válassza ki a telepíteni kívánt termékeket:"},
-    {"web_select_products_upgrade", "Válassza ki azokat a termékeket, amelyek verzióját frissíteni kívánja:"},
+    {"web_select_products_upgrade",
+     "Válassza ki azokat a termékeket, amelyeknek a verziófrissítését el kívánja végezni:"},
     {"web_select_installation_types", "Válassza ki a termékek telepítési típusát:"},
-    {"web_upgrade_to", "Frissítés magasabb verzióra:"},
+    {"web_upgrade_to", "Verziófrissítés erre:"},
     {"web_install_version", "Telepítendő verzió:"},
     {"web_installation_type", "Telepítési típus:"},
     {"web_preview_components", "Összetevők kiválasztásának előnézete"},
@@ -230,8 +240,8 @@ const CatalogueEntry webTexts[] = {
 
     // Component settings page ("cp.html")
     {"web_components_params",
-     "Néhány telepítésre vagy frissítésre kiválasztott összetevőhöz bizonyos paramétereket meg kell adnia. "
-     "Minden mező kitöltése kötelező."},
+     "Néhány telepítésre vagy verziófrissítésre kiválasztott összetevőhöz bizonyos paramétereket "
+     "meg kell adnia. Minden mező kitöltése kötelező."},
     {"web_params_note", "Minden mező kitöltése kötelező"},
     {"web_install_cancel_confirm", "A termék telepítése nem fejeződött be.\\nMégis megszakítja?"},
     {"web_err_pl_responce_no_prodname", "Hibás válasz a háttérrendszertől: hiányzik a termék neve."},
@@ -244,7 +254,7 @@ const CatalogueEntry webTexts[] = {
     {"web_examine_before_changing", "Összetevők ellenőrzése módosítás előtt"},
     {"web_examine_before_removing", "Összetevők ellenőrzése eltávolítás előtt"},
     {"web_install_heading", "A Tavix telepítése"},
-    {"web_upgrade_heading", "A Tavix frissítése magasabb verzióra"},
+    {"web_upgrade_heading", "A Tavix verziófrissítése"},
     {"web_remove_components_heading", "Termékösszetevők eltávolítása"},
     {"web_cancel_product_upgrade", "Verziófrissítés megszakítása"},
     {"web_cancel_removal", "Eltávolítás megszakítása"},

@@ -20,8 +20,8 @@ const CatalogueEntry webTexts[] = {
     {"web_intro2", "Pemasang Tavix"},
     {"web_language", "Bahasa"},
     {"web_user_notice",
-     "Anda harus login ke akun pengguna di sistem operasi. Akun tersebut harus memiliki hak "
-     "untuk memasang perangkat lunak."},
+     "Anda harus masuk ke akun pengguna di sistem operasi. Akun tersebut harus memiliki hak untuk "
+     "memasang perangkat lunak."},
     {"web_login_link_refused",
      "Tautan masuk ini sudah digunakan atau tidak valid: satu tautan hanya dapat dipakai untuk "
      "masuk sekali. Masuk dengan kata sandi Anda, atau mulai ulang antarmuka web untuk mendapatkan tautan "
@@ -31,17 +31,17 @@ const CatalogueEntry webTexts[] = {
     {"web_submit_user", "Masuk"},
     {"web_wait_note", "Memuat konfigurasi sistem Anda... Proses ini mungkin memerlukan beberapa menit"},
     {"web_bad_login",
-     "Anda tidak dapat login. Periksa apakah Anda memasukkan nama login dan kata sandi yang benar, "
-     "dan apakah akun pengguna tersebut ada di sistem."},
-    {"web_login_busy", "Login lain sedang diperiksa; coba lagi sebentar lagi (%s dtk)."},
+     "Anda tidak dapat masuk. Periksa apakah nama pengguna dan kata sandi yang Anda masukkan "
+     "benar, dan apakah akun pengguna tersebut ada di sistem."},
+    {"web_login_busy", "Upaya masuk lain sedang diperiksa; coba lagi sebentar lagi (%s detik)."},
     {"web_login_unfinished",
      "Pemeriksaan kata sandi tidak selesai tepat waktu. Coba lagi sebentar lagi."},
     {"web_login_not_answering", "Pemeriksaan kata sandi sistem tidak menjawab. Coba lagi nanti."},
     {"web_login_refused",
-     "Terlalu banyak login yang gagal dari alamat Anda: login dari alamat tersebut ditolak "
-     "selama %s menit ke depan."},
+     "Terlalu banyak upaya masuk yang gagal dari alamat Anda: upaya masuk dari alamat tersebut "
+     "ditolak selama %s menit ke depan."},
     {"web_login_form_expired", "Formulir masuk telah kedaluwarsa. Masuk lagi."},
-    {"web_logged_out_by_another", "Peramban lain telah masuk; masuk lagi untuk melanjutkan."},
+    {"web_logged_out_by_another", "Browser lain telah masuk; masuk lagi untuk melanjutkan."},
     {"web_refused_bad_request", "Permintaan tidak dapat dipahami"},
     {"web_refused_bad_request_text",
      "Browser mengirim permintaan yang tidak dijawab oleh server ini. Kembali lalu coba lagi."},
@@ -57,6 +57,16 @@ const CatalogueEntry webTexts[] = {
     {"web_refused_busy_text", "Saat ini terlalu banyak koneksi yang terbuka. Coba lagi dalam beberapa detik."},
     {"web_refused_internal", "Kesalahan internal"},
     {"web_refused_back", "Kembali ke Pemasang Tavix"},
+    {"web_refused_method", "Jenis permintaan ini tidak dijawab di sini"},
+    {"web_refused_length", "Permintaan tidak menyebutkan panjangnya"},
+    {"web_installer_stopped", "Pemasang telah berhenti"},
+    {"web_installer_stopped_text",
+     "Pemasang telah berakhir atau tidak menjawab, sehingga halaman ini tidak dapat ditampilkan. "
+     "Jalankan lagi pemasang di komputer tempat pemasang berjalan, lalu buka alamat yang "
+     "ditampilkannya."},
+    {"web_wizard_restarted",
+     "Wizard telah dimulai ulang setelah halaman ini dimuat: formulir tidak dikirim dan tidak ada yang "
+     "diubah. Masuk lagi, lalu ulangi langkah tersebut."},
 
     // Summary page: template texts
     {"web_short_intro", "Pasang dan Perbarui Tavix"},
@@ -235,7 +245,7 @@ const CatalogueEntry webTexts[] = {
      "Saya mengonfirmasi bahwa saya ingin melanjutkan, terlepas dari masalah yang ditemukan."},
     {"web_select_checkbox_to_continue", "Centang kotak ini untuk melanjutkan pemasangan."},
     {"web_cancel_upgrade", "Batalkan pembaruan"},
-    {"web_examine_before_installing", "Memeriksa Komponen Sebelum Instalasi"},
+    {"web_examine_before_installing", "Memeriksa Komponen Sebelum Pemasangan"},
     {"web_examine_before_changing", "Memeriksa Komponen Sebelum Mengubahnya"},
     {"web_examine_before_removing", "Memeriksa Komponen Sebelum Penghapusan"},
     {"web_install_heading", "Pasang Tavix"},
@@ -256,8 +266,8 @@ const CatalogueEntry webTexts[] = {
     {"web_install_errors", "Terjadi kesalahan selama pemasangan."},
     {"web_download_error_log", "Unduh log kesalahan"},
     {"web_progress_inactivity",
-     "Catatan: Pemasang Tavix akan tertutup secara otomatis setelah 30 menit tanpa aktivitas. Dalam "
-     "hal ini, untuk terus bekerja dengan Pemasang, Anda harus memulai Pemasang lagi."},
+     "Catatan: Pemasang Tavix akan tertutup secara otomatis setelah 30 menit tanpa aktivitas. "
+     "Dalam hal ini, untuk terus bekerja, Anda harus memulai Pemasang Tavix lagi."},
 
     // Errors of the page server's reply checks
     {"web_err_pl_responce_no_root", "Respons buruk dari backend: tidak ada elemen root."},
@@ -265,14 +275,16 @@ const CatalogueEntry webTexts[] = {
     {"web_err_pl_responce_no_status", "Respons buruk dari backend: atribut status tidak ada."},
 
     // Lines of the page server's log, read by the administrator: one line each.
-    {"web_log_form_used", "Login web: formulir login yang sudah pernah dipakai, dikirim dari %s, ditolak."},
-    {"web_log_no_token", "Login web: formulir login tanpa tokennya, dikirim dari %s, ditolak."},
-    {"web_log_wrong_password", "Login web: kata sandi salah dari %s."},
-    {"web_log_check_unfinished", "Login web: pemeriksaan kata sandi untuk %s tidak selesai tepat waktu."},
+    {"web_log_form_used", "Masuk web: formulir masuk yang sudah pernah dipakai, dikirim dari %s, ditolak."},
+    {"web_log_no_token", "Masuk web: formulir masuk tanpa token, dikirim dari %s, ditolak."},
+    {"web_log_wrong_password", "Masuk web: kata sandi salah dari %s."},
+    {"web_log_check_unfinished", "Masuk web: pemeriksaan kata sandi untuk %s tidak selesai tepat waktu."},
     {"web_log_not_answering",
-     "Login web: pemeriksaan kata sandi sistem tidak menjawab; login dari %s tidak diperiksa."},
-    {"web_log_locked", "Login web: %s login gagal dari %s; login dari sana ditolak selama %s detik."},
-    {"web_log_held_back", "Login web: %s baris lagi tentang login ditahan dalam %s detik terakhir."},
+     "Masuk web: pemeriksaan kata sandi sistem tidak menjawab; upaya masuk dari %s tidak diperiksa."},
+    {"web_log_locked",
+     "Masuk web: %s upaya masuk gagal dari %s; upaya masuk dari sana ditolak selama %s detik."},
+    {"web_log_held_back",
+     "Masuk web: %s baris lagi tentang upaya masuk tidak dicatat dalam %s detik terakhir."},
     {"web_log_connections_full",
      "Server halaman: %s memiliki %s koneksi terbuka, total %s; koneksi berikutnya ditolak."},
     {"web_log_accept_failed", "Server halaman: sebuah koneksi tidak dapat diterima: %s"},

@@ -43,8 +43,8 @@ const CatalogueEntry webTexts[] = {
     {"web_login_refused",
      "Troppi accessi non riusciti dal tuo indirizzo: gli accessi da questo indirizzo vengono "
      "rifiutati per i prossimi %s minuti."},
-    {"web_login_form_expired", "Il modulo di accesso è scaduto. Accedere di nuovo."},
-    {"web_logged_out_by_another", "Un altro browser ha effettuato l'accesso; accedere di nuovo per continuare."},
+    {"web_login_form_expired", "Il modulo di accesso è scaduto. Accedi di nuovo."},
+    {"web_logged_out_by_another", "Un altro browser ha effettuato l'accesso; accedi di nuovo per continuare."},
     {"web_refused_bad_request", "La richiesta non è stata compresa"},
     {"web_refused_bad_request_text",
      "Il browser ha inviato una richiesta a cui questo server non risponde. Torna indietro e riprova."},
@@ -60,6 +60,15 @@ const CatalogueEntry webTexts[] = {
     {"web_refused_busy_text", "Al momento ci sono troppe connessioni aperte. Riprova tra qualche secondo."},
     {"web_refused_internal", "Errore interno"},
     {"web_refused_back", "Torna a Tavix Installer"},
+    {"web_refused_method", "Questo tipo di richiesta non riceve risposta qui"},
+    {"web_refused_length", "La richiesta non ha indicato la propria lunghezza"},
+    {"web_installer_stopped", "L'installer si è arrestato"},
+    {"web_installer_stopped_text",
+     "L'installer è terminato o non risponde, quindi questa pagina non può essere visualizzata. Avvia "
+     "di nuovo l'installer sul computer su cui era in esecuzione, quindi apri l'indirizzo che mostra."},
+    {"web_wizard_restarted",
+     "La procedura guidata è stata riavviata dopo il caricamento di questa pagina: il modulo non è "
+     "stato inviato e non è stato modificato nulla. Accedi di nuovo, quindi ripeti il passaggio."},
 
     // Summary page: template texts
     {"web_short_intro", "Installa e aggiorna Tavix"},
@@ -201,7 +210,7 @@ const CatalogueEntry webTexts[] = {
      "I seguenti componenti dipendono dai componenti che stai per rimuovere o sono in conflitto con i "
      "componenti che stai per installare, ma non possono essere rimossi implicitamente:"},
     {"web_components_deps_denied_remove_outro",
-     "Conferma di consentire la rimozione di questi componenti selezionando l'opzione corrispondente "
+     "Conferma che consenti la rimozione di questi componenti selezionando l'opzione corrispondente "
      "nell'elenco delle azioni, oppure assicurati che non vengano rimossi altri componenti da cui questi "
      "dipendono né installati componenti in conflitto con essi, quindi fai clic su Continua. Per "
      "rinunciare alla rimozione dei componenti, fai clic su Annulla la modifica."},

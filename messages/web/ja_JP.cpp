@@ -50,6 +50,12 @@ const CatalogueEntry webTexts[] = {
     {"web_refused_busy_text", "現在、開いている接続が多すぎます。数秒後にもう一度お試しください。"},
     {"web_refused_internal", "内部エラー"},
     {"web_refused_back", "Tavix インストーラに戻る"},
+    {"web_refused_method", "この種類の要求にはここでは応答しません"},
+    {"web_refused_length", "要求に長さが示されていませんでした"},
+    {"web_installer_stopped", "インストーラが停止しました"},
+    {"web_installer_stopped_text",
+     "インストーラが終了したか応答しないため、このページを表示できません。インストーラを実行していたコンピューターでもう一度起動してから、表示されるアドレスを開いてください。"},
+    {"web_wizard_restarted", "このページの読み込み後にウィザードが再起動されました。フォームは送信されず、何も変更されていません。もう一度ログインしてから、その手順をやり直してください。"},
 
     // Summary page: template texts
     {"web_short_intro", "Tavix のインストールと更新"},

@@ -50,6 +50,12 @@ const CatalogueEntry webTexts[] = {
     {"web_refused_busy_text", "지금은 열려 있는 연결이 너무 많습니다. 몇 초 후에 다시 시도하십시오."},
     {"web_refused_internal", "내부 오류"},
     {"web_refused_back", "Tavix Installer로 돌아가기"},
+    {"web_refused_method", "이러한 종류의 요청에는 여기에서 응답하지 않습니다"},
+    {"web_refused_length", "요청에 길이가 지정되지 않았습니다"},
+    {"web_installer_stopped", "설치 프로그램이 중지되었습니다"},
+    {"web_installer_stopped_text",
+     "설치 프로그램이 종료되었거나 응답하지 않아 이 페이지를 표시할 수 없습니다. 설치 프로그램이 실행되던 컴퓨터에서 설치 프로그램을 다시 시작한 다음 표시되는 주소를 여십시오."},
+    {"web_wizard_restarted", "이 페이지를 불러온 후 마법사가 다시 시작되었습니다. 양식이 전송되지 않았으며 아무것도 변경되지 않았습니다. 다시 로그인한 다음 해당 단계를 반복하십시오."},
 
     // Summary page: template texts
     {"web_short_intro", "Tavix 설치 및 업데이트"},

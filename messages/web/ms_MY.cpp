@@ -35,7 +35,7 @@ const CatalogueEntry webTexts[] = {
      "ada akaun pengguna itu wujud dalam sistem."},
     {"web_login_busy", "Log masuk lain sedang disemak; cuba lagi sebentar lagi (%s saat)."},
     {"web_login_unfinished",
-     "Semakan kata laluan tidak selesai dalam masa. Cuba lagi sebentar lagi."},
+     "Semakan kata laluan tidak selesai tepat pada masanya. Cuba lagi sebentar lagi."},
     {"web_login_not_answering", "Semakan kata laluan sistem tidak menjawab. Cuba lagi kemudian."},
     {"web_login_refused",
      "Terlalu banyak log masuk yang gagal dari alamat anda: log masuk dari alamat itu ditolak "
@@ -57,6 +57,15 @@ const CatalogueEntry webTexts[] = {
     {"web_refused_busy_text", "Terlalu banyak sambungan dibuka pada masa ini. Cuba lagi dalam beberapa saat."},
     {"web_refused_internal", "Ralat dalaman"},
     {"web_refused_back", "Kembali ke Pemasang Tavix"},
+    {"web_refused_method", "Jenis permintaan ini tidak dijawab di sini"},
+    {"web_refused_length", "Permintaan tidak menyatakan panjangnya"},
+    {"web_installer_stopped", "Pemasang telah berhenti"},
+    {"web_installer_stopped_text",
+     "Pemasang telah tamat atau tidak menjawab, jadi halaman ini tidak dapat dipaparkan. Mulakan "
+     "semula pemasang pada komputer tempat ia dijalankan, kemudian buka alamat yang dipaparkannya."},
+    {"web_wizard_restarted",
+     "Wizard telah dimulakan semula selepas halaman ini dimuatkan: borang tidak dihantar dan tiada "
+     "apa-apa yang diubah. Log masuk semula, kemudian ulangi langkah tersebut."},
 
     // Summary page: template texts
     {"web_short_intro", "Pasang dan Kemas Kini Tavix"},
@@ -129,8 +138,8 @@ const CatalogueEntry webTexts[] = {
     // Product selection and installation types pages ("iup.html" and "installation_types.html", one template)
     {"web_short_or_intro", "Pasang atau Kemas Kini Tavix"},
     {"web_select_products", "Pilih produk yang anda ingin pasang atau kemas kini:"},
-    {"web_select_products_install", "Pilih produk yang anda ingin pasang:"},
-    {"web_select_products_upgrade", "Pilih produk yang anda ingin naik taraf:"},
+    {"web_select_products_install", "Pilih produk yang ingin anda pasang:"},
+    {"web_select_products_upgrade", "Pilih produk yang ingin anda naik tarafkan:"},
     {"web_select_installation_types", "Pilih jenis pemasangan untuk produk:"},
     {"web_upgrade_to", "Naik taraf ke:"},
     {"web_install_version", "Pasang versi:"},
@@ -203,7 +212,7 @@ const CatalogueEntry webTexts[] = {
      "Semua percanggahan hendaklah diselesaikan sebelum meneruskan kemas kini. Untuk menyelesaikan "
      "percanggahan, nyahpilih satu atau lebih komponen yang disenaraikan. Lebih banyak percanggahan "
      "mungkin dikesan selepas anda menyelesaikan yang ini dan klik Teruskan."},
-    {"web_back", "Ke Belakang"},
+    {"web_back", "Kembali"},
     {"web_cancel_updating", "Batalkan kemas kini"},
     {"web_cancel_modifying", "Batalkan pengubahsuaian"},
     {"web_uc_cancel_confirm", "Kemas kini komponen belum selesai.\\nBatalkan juga?"},
@@ -238,7 +247,7 @@ const CatalogueEntry webTexts[] = {
     {"web_cancel_upgrade", "Batalkan kemas kini"},
     {"web_examine_before_installing", "Menyemak Komponen Sebelum Pemasangan"},
     {"web_examine_before_changing", "Menyemak Komponen Sebelum Mengubahnya"},
-    {"web_examine_before_removing", "Menyemak Komponen Sebelum Pembuangan"},
+    {"web_examine_before_removing", "Menyemak Komponen Sebelum Pengalihan Keluar"},
     {"web_install_heading", "Pasang Tavix"},
     {"web_upgrade_heading", "Naik Taraf Tavix"},
     {"web_remove_components_heading", "Alih Keluar Komponen Produk"},
@@ -251,7 +260,7 @@ const CatalogueEntry webTexts[] = {
     // Progress page ("install_progress.html")
     {"web_progress_caption", "Produk yang diproses:"},
     {"web_progress_waiting", "Menunggu..."},
-    {"web_inprogress", "Dalam kemajuan..."},
+    {"web_inprogress", "Sedang dijalankan..."},
     {"web_operations_log", "Log operasi:"},
     {"web_products_installed_success", "Semua operasi dengan produk dan komponen telah berjaya diselesaikan."},
     {"web_install_errors", "Ralat berlaku semasa pemasangan."},
@@ -267,14 +276,16 @@ const CatalogueEntry webTexts[] = {
 
     // Lines of the page server's log, read by the administrator: one line each.
     {"web_log_form_used", "Log masuk web: borang log masuk yang telah digunakan, dihantar dari %s, ditolak."},
-    {"web_log_no_token", "Log masuk web: borang log masuk tanpa tokennya, dihantar dari %s, ditolak."},
+    {"web_log_no_token", "Log masuk web: borang log masuk tanpa token yang dihantar dari %s telah ditolak."},
     {"web_log_wrong_password", "Log masuk web: kata laluan salah dari %s."},
-    {"web_log_check_unfinished", "Log masuk web: semakan kata laluan untuk %s tidak selesai dalam masa."},
+    {"web_log_check_unfinished",
+     "Log masuk web: semakan kata laluan untuk %s tidak selesai tepat pada masanya."},
     {"web_log_not_answering",
      "Log masuk web: semakan kata laluan sistem tidak menjawab; log masuk dari %s tidak disemak."},
     {"web_log_locked",
      "Log masuk web: %s log masuk gagal dari %s; log masuk dari situ ditolak selama %s saat."},
-    {"web_log_held_back", "Log masuk web: %s lagi baris tentang log masuk ditahan dalam %s saat yang lalu."},
+    {"web_log_held_back",
+     "Log masuk web: %s baris lagi tentang log masuk telah ditahan dalam %s saat yang lalu."},
     {"web_log_connections_full",
      "Pelayan halaman: %s mempunyai %s sambungan terbuka, %s kesemuanya; sambungan lain ditolak."},
     {"web_log_accept_failed", "Pelayan halaman: sambungan tidak dapat diterima: %s"},

@@ -53,6 +53,16 @@ const CatalogueEntry webTexts[] = {
     {"web_refused_busy_text", "For mange tilkoblinger er åpne akkurat nå. Prøv igjen om noen sekunder."},
     {"web_refused_internal", "Intern feil"},
     {"web_refused_back", "Tilbake til Tavix Installer"},
+    {"web_refused_method", "Denne typen forespørsel besvares ikke her"},
+    {"web_refused_length", "Forespørselen oppga ikke lengden sin"},
+    {"web_installer_stopped", "Installasjonsprogrammet har stoppet"},
+    {"web_installer_stopped_text",
+     "Installasjonsprogrammet er avsluttet eller svarer ikke, så denne siden kan ikke vises. Start "
+     "installasjonsprogrammet på nytt på datamaskinen det kjørte på, og åpne deretter adressen det "
+     "viser."},
+    {"web_wizard_restarted",
+     "Veiviseren ble startet på nytt etter at denne siden ble lastet inn: Skjemaet ble ikke sendt, og "
+     "ingenting ble endret. Logg på igjen, og gjenta deretter trinnet."},
 
     // Summary page: template texts
     {"web_short_intro", "Installer og oppdater Tavix"},
@@ -77,7 +87,7 @@ const CatalogueEntry webTexts[] = {
     {"web_product_details", "Produktbeskrivelse"},
     // A format: its one field receives the description of the operating system.
     {"web_releases_no_avail",
-     "Det finnes ingen produkter for operativsystemet ditt<br>( %s ) tilgjengelig<br> fra den valgte "
+     "Det finnes ingen produkter for operativsystemet ditt<br>( %s ) tilgjengelige<br> fra den valgte "
      "kilden.<br><br>Du kan prøve å <a href=\"preferences.html\">bruke en annen kilde</a>.<br>"},
     {"web_warn_server",
      "Oppdateringsserveren er ikke tilgjengelig for øyeblikket. Derfor kan ingen informasjon om "
@@ -210,7 +220,7 @@ const CatalogueEntry webTexts[] = {
     {"web_components_to_be_removed", "fjern"},
     {"web_components_dropdown_to_install", "Installer"},
     {"web_components_dropdown_delete", "Fjern"},
-    {"web_components_dropdown_leave_installed", "La være installert"},
+    {"web_components_dropdown_leave_installed", "Behold installert"},
     {"web_components_dropdown_do_not_install", "Ikke installer"},
     {"web_components_uninstall_not_supported", "Kan ikke fjernes"},
     {"web_components_actions", "Handlinger"},
@@ -251,7 +261,7 @@ const CatalogueEntry webTexts[] = {
     {"web_download_error_log", "Last ned feilloggen"},
     {"web_progress_inactivity",
      "Merk: Tavix Installer lukkes automatisk etter 30 minutter uten aktivitet. I så fall må du starte "
-     "Installer på nytt for å fortsette å arbeide med Installer."},
+     "programmet på nytt for å fortsette å arbeide."},
 
     // Errors of the page server's reply checks
     {"web_err_pl_responce_no_root", "Ugyldig svar fra serverdelen: ingen rotelement."},

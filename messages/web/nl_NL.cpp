@@ -22,8 +22,8 @@ const CatalogueEntry webTexts[] = {
      "U moet zich aanmelden bij het gebruikersaccount in het besturingssysteem. Het account moet het recht "
      "hebben om software te installeren."},
     {"web_login_link_refused",
-     "Deze aanmeldkoppeling is al gebruikt of is niet geldig: een koppeling meldt maar één keer aan. "
-     "Meld u aan met uw wachtwoord, of start de webinterface opnieuw voor een nieuwe koppeling."},
+     "Deze aanmeldkoppeling is al gebruikt of is niet geldig: een koppeling werkt maar één keer. Meld u "
+     "aan met uw wachtwoord, of start de webinterface opnieuw voor een nieuwe koppeling."},
     {"web_login", "Gebruikersnaam"},
     {"web_password", "Wachtwoord"},
     {"web_submit_user", "Aanmelden"},
@@ -52,11 +52,21 @@ const CatalogueEntry webTexts[] = {
     {"web_refused_too_large", "Het verzoek is te groot"},
     {"web_refused_too_large_text",
      "De browser heeft meer gegevens gestuurd dan deze server accepteert. Er is niets gewijzigd."},
-    {"web_refused_busy", "De server is bezet"},
+    {"web_refused_busy", "De server is overbelast"},
     {"web_refused_busy_text",
      "Er zijn op dit moment te veel verbindingen open. Probeer het over een paar seconden opnieuw."},
     {"web_refused_internal", "Interne fout"},
     {"web_refused_back", "Terug naar Tavix Installer"},
+    {"web_refused_method", "Dit soort verzoek wordt hier niet beantwoord"},
+    {"web_refused_length", "Het verzoek heeft zijn lengte niet opgegeven"},
+    {"web_installer_stopped", "Het installatieprogramma is gestopt"},
+    {"web_installer_stopped_text",
+     "Het installatieprogramma is beëindigd of reageert niet, zodat deze pagina niet kan worden "
+     "weergegeven. Start het installatieprogramma opnieuw op de computer waarop het draaide en open "
+     "daarna het adres dat het toont."},
+    {"web_wizard_restarted",
+     "De wizard is opnieuw gestart nadat deze pagina was geladen: het formulier is niet verzonden en "
+     "er is niets gewijzigd. Meld u opnieuw aan en herhaal daarna de stap."},
 
     // Summary page: template texts
     {"web_short_intro", "Tavix installeren en bijwerken"},
@@ -266,16 +276,16 @@ const CatalogueEntry webTexts[] = {
     // Lines of the page server's log, read by the administrator: one line each.
     {"web_log_form_used",
      "Webaanmelding: een aanmeldformulier dat al gebruikt was, verzonden vanaf %s, is geweigerd."},
-    {"web_log_no_token",
-     "Webaanmelding: een aanmeldformulier zonder zijn token, verzonden vanaf %s, is geweigerd."},
+    {"web_log_no_token", "Webaanmelding: een aanmeldformulier zonder token, verzonden vanaf %s, is geweigerd."},
     {"web_log_wrong_password", "Webaanmelding: onjuist wachtwoord vanaf %s."},
     {"web_log_check_unfinished", "Webaanmelding: de wachtwoordcontrole voor %s was niet op tijd klaar."},
     {"web_log_not_answering",
      "Webaanmelding: de wachtwoordcontrole van het systeem antwoordt niet; een aanmelding vanaf %s is niet gecontroleerd."},
     {"web_log_locked",
-     "Webaanmelding: %s mislukte aanmeldingen vanaf %s; aanmeldingen vandaar worden %s seconden geweigerd."},
+     "Webaanmelding: %s mislukte aanmeldingen vanaf %s; aanmeldingen vanaf dat adres worden %s seconden "
+     "geweigerd."},
     {"web_log_held_back",
-     "Webaanmelding: %s regels meer over aanmeldingen zijn in de laatste %s seconden achtergehouden."},
+     "Webaanmelding: nog %s regels over aanmeldingen zijn in de laatste %s seconden achtergehouden."},
     {"web_log_connections_full",
      "Paginaserver: %s heeft %s verbindingen open, %s in totaal; meer worden geweigerd."},
     {"web_log_accept_failed", "Paginaserver: een verbinding kon niet worden aangenomen: %s"},

@@ -22,8 +22,8 @@ const CatalogueEntry webTexts[] = {
      "Musisz zalogować się na konto użytkownika systemu operacyjnego. Konto musi mieć uprawnienia "
      "do instalowania oprogramowania."},
     {"web_login_link_refused",
-     "Ten link logowania został już użyty lub jest nieprawidłowy: link loguje tylko raz. Zaloguj się "
-     "hasłem albo uruchom ponownie interfejs WWW, aby uzyskać nowy link."},
+     "Ten link logowania został już użyty lub jest nieprawidłowy: każdy link działa tylko raz. "
+     "Zaloguj się hasłem albo uruchom ponownie interfejs WWW, aby uzyskać nowy link."},
     {"web_login", "Login"},
     {"web_password", "Hasło"},
     {"web_submit_user", "Zaloguj"},
@@ -55,12 +55,22 @@ const CatalogueEntry webTexts[] = {
     {"web_refused_busy_text", "W tej chwili otwartych jest zbyt wiele połączeń. Spróbuj ponownie za kilka sekund."},
     {"web_refused_internal", "Błąd wewnętrzny"},
     {"web_refused_back", "Powrót do Instalatora Tavix"},
+    {"web_refused_method", "Ten rodzaj żądania nie jest tutaj obsługiwany"},
+    {"web_refused_length", "Żądanie nie podało swojej długości"},
+    {"web_installer_stopped", "Instalator zatrzymał się"},
+    {"web_installer_stopped_text",
+     "Instalator zakończył działanie lub nie odpowiada, dlatego nie można wyświetlić tej strony. "
+     "Uruchom instalator ponownie na komputerze, na którym działał, a następnie otwórz wyświetlany "
+     "przez niego adres."},
+    {"web_wizard_restarted",
+     "Kreator został ponownie uruchomiony po wczytaniu tej strony: formularz nie został wysłany i nic "
+     "nie zostało zmienione. Zaloguj się ponownie, a następnie powtórz ten krok."},
 
     // Summary page: template texts
     {"web_short_intro", "Instaluj i aktualizuj Tavix"},
     {"web_summary_page", "Podsumowanie"},
     {"web_preferences_page", "Źródło aktualizacji i ustawienia instalacji"},
-    {"web_ins_upg_product", "Instaluj lub uaktualnij produkt"},
+    {"web_ins_upg_product", "Instaluj lub aktualizuj produkt"},
     {"web_ins_upg_product_rem", "Zainstaluj nowy produkt lub zaktualizuj istniejący do nowej wersji"},
     {"web_update_components", "Aktualizuj komponenty"},
     {"web_update_components_rem", "Zaktualizuj komponenty, dla których są dostępne aktualizacje"},
@@ -72,7 +82,7 @@ const CatalogueEntry webTexts[] = {
     {"web_add_remove_components_rem", "Dodaj lub usuń komponenty zainstalowanego produktu"},
     {"web_products_summary", "Podsumowanie produktów:"},
     {"web_product_version", "Wersja"},
-    {"web_product_not_installed", "Nie zainstalowane"},
+    {"web_product_not_installed", "Niezainstalowany"},
     {"web_product_upgrade_avail", "Dostępna najnowsza wersja:"},
     {"web_prodversion_details", "Szczegóły"},
     {"web_product_update_avail", "Dostępne są aktualizacje komponentów"},
@@ -147,7 +157,7 @@ const CatalogueEntry webTexts[] = {
     {"web_saving_preferences", "Trwa zapisywanie ustawień..."},
     {"web_cancel_installation", "Anuluj instalację"},
     // One line: the dialog shows the statement and the question together.
-    {"web_iup_cancel_confirm", "Instalacja produktu nie została zakończona. Anulować pomimo to?"},
+    {"web_iup_cancel_confirm", "Instalacja produktu nie została zakończona. Anulować mimo to?"},
 
     // Components page ("select_components.html", "update_components.html", "add_components.html")
     {"web_update_components_intro", "Aktualizacja komponentów produktu"},
@@ -180,7 +190,8 @@ const CatalogueEntry webTexts[] = {
      "dodatkowych komponentów, kliknij Kontynuuj. Aby anulować usunięcie lub instalację niektórych "
      "komponentów, wybierz odpowiednią opcję z listy akcji."},
     {"web_components_deps_deselect_intro",
-     "Ze względu na dokonany wybór następujące komponenty nie zostaną zainstalowane ani zaktualizowane:"},
+     "Ze względu na dokonany wybór następujące komponenty nie zostaną zainstalowane ani "
+     "uaktualnione:"},
     {"web_components_deps_deselect_outro",
      "Zaznaczenie tych komponentów zostało poniżej usunięte. Aby potwierdzić, kliknij Kontynuuj. Aby je "
      "zachować, zmień wybór komponentów, od których zależą."},
@@ -201,8 +212,9 @@ const CatalogueEntry webTexts[] = {
     {"web_back", "Wstecz"},
     {"web_cancel_updating", "Anuluj aktualizację"},
     {"web_cancel_modifying", "Anuluj modyfikację"},
-    {"web_uc_cancel_confirm", "Aktualizacja komponentów nie została zakończona.\\nAnulować pomimo to?"},
-    {"web_ac_cancel_confirm", "Dodawanie lub usuwanie komponentów nie zostało zakończone.\\nAnulować pomimo to?"},
+    {"web_uc_cancel_confirm", "Aktualizacja komponentów nie została zakończona.\\nAnulować mimo to?"},
+    {"web_ac_cancel_confirm",
+     "Dodawanie lub usuwanie komponentów nie zostało zakończone.\\nAnulować mimo to?"},
 
     // Components page script: single-quoted script strings, so no apostrophe and no
     // line break but the two characters \n.
@@ -222,7 +234,7 @@ const CatalogueEntry webTexts[] = {
      "Niektóre komponenty wybrane do instalacji lub uaktualnienia wymagają podania "
      "określonych parametrów. Wszystkie pola są wymagane."},
     {"web_params_note", "Wszystkie pola są wymagane"},
-    {"web_install_cancel_confirm", "Instalacja produktu nie została zakończona. Anulować pomimo to?"},
+    {"web_install_cancel_confirm", "Instalacja produktu nie została zakończona. Anulować mimo to?"},
     {"web_err_pl_responce_no_prodname", "Błędna odpowiedź zaplecza: brak nazwy produktu."},
 
     // Examine page ("examine.html")
@@ -237,8 +249,8 @@ const CatalogueEntry webTexts[] = {
     {"web_remove_components_heading", "Usuwanie komponentów produktu"},
     {"web_cancel_product_upgrade", "Anuluj uaktualnienie"},
     {"web_cancel_removal", "Anuluj usuwanie"},
-    {"web_upgrade_cancel_confirm", "Uaktualnienie produktu nie zostało zakończone.\\nAnulować pomimo to?"},
-    {"web_removal_cancel_confirm", "Usuwanie komponentów nie zostało zakończone.\\nAnulować pomimo to?"},
+    {"web_upgrade_cancel_confirm", "Uaktualnienie produktu nie zostało zakończone.\\nAnulować mimo to?"},
+    {"web_removal_cancel_confirm", "Usuwanie komponentów nie zostało zakończone.\\nAnulować mimo to?"},
     {"web_examine_before_upgrading", "Sprawdzanie komponentów przed uaktualnieniem"},
 
     // Progress page ("install_progress.html")
@@ -248,7 +260,7 @@ const CatalogueEntry webTexts[] = {
     {"web_operations_log", "Log operacji:"},
     {"web_products_installed_success", "Wszystkie operacje na produktach i komponentach zakończyły się pomyślnie."},
     {"web_install_errors", "Podczas instalacji wystąpiły błędy."},
-    {"web_download_error_log", "Pobierz dziennik błędów"},
+    {"web_download_error_log", "Pobierz log błędów"},
     {"web_progress_inactivity",
      "Uwaga: Instalator Tavix zamyka się automatycznie po 30 minutach bezczynności. W takim przypadku, "
      "aby kontynuować pracę, musisz ponownie uruchomić instalator."},
@@ -268,7 +280,7 @@ const CatalogueEntry webTexts[] = {
     {"web_log_locked",
      "Logowanie WWW: %s nieudanych logowań z %s; logowania stamtąd są odrzucane przez %s s."},
     {"web_log_held_back",
-     "Logowanie WWW: wstrzymano %s kolejnych wierszy o logowaniach w ciągu ostatnich %s s."},
+     "Logowanie WWW: liczba wstrzymanych wierszy o logowaniach: %s (w ciągu ostatnich %s s)."},
     {"web_log_connections_full",
      "Serwer stron: %s ma otwartych połączeń: %s, łącznie: %s; kolejne są odrzucane."},
     {"web_log_accept_failed", "Serwer stron: nie można przyjąć połączenia: %s"},

@@ -24,12 +24,12 @@ const CatalogueEntry webTexts[] = {
     {"web_login_link_refused",
      "Este link de login já foi usado ou não é válido: um link faz login apenas uma vez. Faça login "
      "com sua senha ou inicie a interface da Web novamente para obter um novo link."},
-    {"web_login", "Nome do login"},
+    {"web_login", "Nome de usuário"},
     {"web_password", "Senha"},
     {"web_submit_user", "Efetuar o login"},
     {"web_wait_note", "Carregando a configuração do seu sistema... Isso pode levar vários minutos"},
     {"web_bad_login",
-     "Não foi possível fazer o seu login. Verifique se você digitou o nome do login e a senha corretos e se a "
+     "Não foi possível fazer o seu login. Verifique se você digitou o nome de usuário e a senha corretos e se a "
      "conta de usuário existe no sistema."},
     {"web_login_busy", "Outro login está sendo verificado; tente novamente em instantes (%s s)."},
     {"web_login_unfinished",
@@ -54,12 +54,22 @@ const CatalogueEntry webTexts[] = {
     {"web_refused_busy_text", "Há conexões demais abertas no momento. Tente novamente em alguns segundos."},
     {"web_refused_internal", "Erro interno"},
     {"web_refused_back", "Voltar ao Instalador do Tavix"},
+    {"web_refused_method", "Este tipo de solicitação não é respondido aqui"},
+    {"web_refused_length", "A solicitação não informou seu tamanho"},
+    {"web_installer_stopped", "O instalador parou"},
+    {"web_installer_stopped_text",
+     "O instalador foi encerrado ou não responde, por isso esta página não pode ser exibida. Inicie o "
+     "instalador novamente no computador em que ele estava sendo executado e, em seguida, abra o "
+     "endereço que ele mostra."},
+    {"web_wizard_restarted",
+     "O assistente foi reiniciado depois que esta página foi carregada: o formulário não foi enviado e "
+     "nada foi alterado. Faça login novamente e, em seguida, repita a etapa."},
 
     // Summary page: template texts
     {"web_short_intro", "Instalar e Atualizar o Tavix"},
     {"web_summary_page", "Resumo"},
     {"web_preferences_page", "Origem das atualizações e configurações da instalação"},
-    {"web_ins_upg_product", "Instalar ou Efetuar Upgrade do Produto"},
+    {"web_ins_upg_product", "Instalar ou Atualizar Produto"},
     {"web_ins_upg_product_rem", "Instalar um novo produto ou atualizar um produto existente para uma nova versão"},
     {"web_update_components", "Atualizar Componentes"},
     {"web_update_components_rem", "Atualizar os componentes para os quais há atualizações disponíveis"},

@@ -25,13 +25,13 @@ const CatalogueEntry webTexts[] = {
      "Esta ligação de início de sessão já foi utilizada ou não é válida: uma ligação inicia sessão "
      "apenas uma vez. Inicie sessão com a sua palavra-passe ou inicie novamente a interface web para "
      "obter uma nova ligação."},
-    {"web_login", "Nome de acesso"},
+    {"web_login", "Nome de utilizador"},
     {"web_password", "Palavra-passe"},
     // The button logs the user in; it registers nothing.
     {"web_submit_user", "Iniciar sessão"},
     {"web_wait_note", "A carregar a configuração do seu sistema... Pode demorar vários minutos"},
     {"web_bad_login",
-     "Não foi possível iniciar a sessão. Verifique se introduziu o nome de acesso e a palavra-passe corretos "
+     "Não foi possível iniciar a sessão. Verifique se introduziu o nome de utilizador e a palavra-passe corretos "
      "e se a conta de utilizador existe no sistema."},
     {"web_login_busy",
      "Está a ser verificado outro início de sessão; tente novamente daqui a pouco (%s s)."},
@@ -43,7 +43,7 @@ const CatalogueEntry webTexts[] = {
      "Demasiados inícios de sessão falhados a partir do seu endereço: os inícios de sessão a "
      "partir dele serão recusados durante os próximos %s minutos."},
     {"web_login_form_expired", "O formulário de início de sessão expirou. Inicie sessão novamente."},
-    {"web_logged_out_by_another", "Outro navegador iniciou sessão; inicie sessão novamente para continuar."},
+    {"web_logged_out_by_another", "Outro browser iniciou sessão; inicie sessão novamente para continuar."},
     {"web_refused_bad_request", "O pedido não foi compreendido"},
     {"web_refused_bad_request_text",
      "O browser enviou um pedido a que este servidor não responde. Volte atrás e tente novamente."},
@@ -58,6 +58,16 @@ const CatalogueEntry webTexts[] = {
     {"web_refused_busy_text", "De momento, há demasiadas ligações abertas. Tente novamente dentro de alguns segundos."},
     {"web_refused_internal", "Erro interno"},
     {"web_refused_back", "Voltar ao Tavix Installer"},
+    {"web_refused_method", "Este tipo de pedido não é respondido aqui"},
+    {"web_refused_length", "O pedido não indicou o respetivo comprimento"},
+    {"web_installer_stopped", "O instalador parou"},
+    {"web_installer_stopped_text",
+     "O instalador terminou ou não responde, pelo que esta página não pode ser apresentada. Inicie "
+     "novamente o instalador no computador em que estava a ser executado e, em seguida, abra o "
+     "endereço que este apresenta."},
+    {"web_wizard_restarted",
+     "O assistente foi reiniciado depois de esta página ter sido carregada: o formulário não foi "
+     "enviado e nada foi alterado. Inicie sessão novamente e, em seguida, repita o passo."},
 
     // Summary page: template texts
     {"web_short_intro", "Instalar e atualizar o Tavix"},
@@ -121,7 +131,7 @@ const CatalogueEntry webTexts[] = {
     {"web_interface_language", "Idioma da interface"},
     {"web_required_preferences", " - campos obrigatórios"},
     {"web_save_preferences", "Guardar"},
-    {"web_discard_changes", "Eliminar mudanças"},
+    {"web_discard_changes", "Descartar alterações"},
     {"web_bad_fields_values", "Alguns campos contêm valores incorretos. Por favor, indique valores corretos."},
 
     // Product selection and installation types pages
@@ -222,7 +232,7 @@ const CatalogueEntry webTexts[] = {
 
     // Component settings page
     {"web_components_params",
-     "Alguns componentes selecionados para instalação ou atualização requerem que especifique determinados "
+     "Alguns componentes selecionados para instalação ou atualização de versão requerem que especifique determinados "
      "parâmetros. Todos os campos são obrigatórios."},
     {"web_params_note", "Todos os campos são obrigatórios"},
     {"web_install_cancel_confirm", "A instalação do produto não foi concluída.\\nCancelar mesmo assim?"},
@@ -239,12 +249,12 @@ const CatalogueEntry webTexts[] = {
     {"web_install_heading", "Instalar o Tavix"},
     {"web_upgrade_heading", "Atualizar o Tavix para uma nova versão"},
     {"web_remove_components_heading", "Remover componentes do produto"},
-    {"web_cancel_product_upgrade", "Cancelar a mudança de versão"},
+    {"web_cancel_product_upgrade", "Cancelar a atualização de versão"},
     {"web_cancel_removal", "Cancelar a remoção"},
     {"web_upgrade_cancel_confirm",
-     "A mudança do produto para uma nova versão não foi concluída.\\nCancelar mesmo assim?"},
+     "A atualização de versão do produto não foi concluída.\\nCancelar mesmo assim?"},
     {"web_removal_cancel_confirm", "A remoção de componentes não foi concluída.\\nCancelar mesmo assim?"},
-    {"web_examine_before_upgrading", "A verificar os componentes antes da mudança de versão"},
+    {"web_examine_before_upgrading", "A verificar os componentes antes da atualização de versão"},
 
     // Progress page
     {"web_progress_caption", "Produtos processados:"},

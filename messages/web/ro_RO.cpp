@@ -19,8 +19,8 @@ const CatalogueEntry webTexts[] = {
     {"web_intro2", "Tavix Installer"},
     {"web_language", "Limbă"},
     {"web_user_notice",
-     "Trebuie să vă conectați la contul de utilizator al sistemului de operare. Contului trebuie să i se fi "
-     "atribuit dreptul de a instala software."},
+     "Trebuie să vă conectați la contul de utilizator al sistemului de operare. Contul trebuie să aibă "
+     "dreptul de a instala software."},
     {"web_login_link_refused",
      "Acest link de conectare a fost deja folosit sau nu este valid: un link conectează o singură "
      "dată. Conectați-vă cu parola sau porniți din nou interfața web pentru a obține un link nou."},
@@ -37,10 +37,10 @@ const CatalogueEntry webTexts[] = {
      "Verificarea parolei nu s-a încheiat la timp. Încercați din nou peste câteva clipe."},
     {"web_login_not_answering", "Sistemul de verificare a parolelor nu răspunde. Încercați din nou mai târziu."},
     {"web_login_refused",
-     "Prea multe conectări nereușite de la adresa dvs.: conectările de la aceasta vor fi "
-     "refuzate în următoarele %s minute."},
-    {"web_login_form_expired", "Formularul de autentificare a expirat. Autentificați-vă din nou."},
-    {"web_logged_out_by_another", "Un alt browser s-a autentificat; autentificați-vă din nou pentru a continua."},
+     "Prea multe conectări nereușite de la adresa dvs.: conectările de la aceasta vor fi refuzate timp de "
+     "%s min."},
+    {"web_login_form_expired", "Formularul de conectare a expirat. Conectați-vă din nou."},
+    {"web_logged_out_by_another", "Un alt browser s-a conectat; conectați-vă din nou pentru a continua."},
     {"web_refused_bad_request", "Cererea nu a fost înțeleasă"},
     {"web_refused_bad_request_text",
      "Browserul a trimis o cerere la care acest server nu răspunde. Reveniți și încercați din nou."},
@@ -57,6 +57,16 @@ const CatalogueEntry webTexts[] = {
      "În acest moment sunt deschise prea multe conexiuni. Încercați din nou peste câteva secunde."},
     {"web_refused_internal", "Eroare internă"},
     {"web_refused_back", "Înapoi la Tavix Installer"},
+    {"web_refused_method", "Acest tip de cerere nu primește răspuns aici"},
+    {"web_refused_length", "Cererea nu și-a indicat lungimea"},
+    {"web_installer_stopped", "Programul de instalare s-a oprit"},
+    {"web_installer_stopped_text",
+     "Programul de instalare s-a încheiat sau nu răspunde, așa că această pagină nu poate fi afișată. "
+     "Porniți din nou programul de instalare pe computerul pe care rula, apoi deschideți adresa pe "
+     "care o afișează."},
+    {"web_wizard_restarted",
+     "Expertul a fost repornit după încărcarea acestei pagini: formularul nu a fost trimis și nu s-a "
+     "modificat nimic. Autentificați-vă din nou, apoi repetați pasul."},
 
     // Summary page: template texts
     {"web_short_intro", "Instalare și actualizare Tavix"},
@@ -270,9 +280,10 @@ const CatalogueEntry webTexts[] = {
     {"web_log_not_answering",
      "Conectare web: sistemul de verificare a parolelor nu răspunde; o conectare de la %s nu a fost verificată."},
     {"web_log_locked",
-     "Conectare web: %s conectări eșuate de la %s; conectările de acolo sunt refuzate timp de %s secunde."},
+     "Conectare web: număr de conectări eșuate: %s, de la %s; conectările de la acea adresă sunt refuzate "
+     "timp de %s s."},
     {"web_log_held_back",
-     "Conectare web: încă %s rânduri despre conectări au fost reținute în ultimele %s secunde."},
+     "Conectare web: număr de rânduri suplimentare despre conectări, reținute: %s, în ultimele %s s."},
     {"web_log_connections_full",
      "Serverul de pagini: %s are %s conexiuni deschise, %s în total; celelalte sunt refuzate."},
     {"web_log_accept_failed", "Serverul de pagini: o conexiune nu a putut fi acceptată: %s"},

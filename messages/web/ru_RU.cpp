@@ -55,11 +55,21 @@ const CatalogueEntry webTexts[] = {
     {"web_refused_busy_text", "Сейчас открыто слишком много соединений. Повторите попытку через несколько секунд."},
     {"web_refused_internal", "Внутренняя ошибка"},
     {"web_refused_back", "Вернуться в установщик Tavix"},
+    {"web_refused_method", "Запросы такого рода здесь не обрабатываются"},
+    {"web_refused_length", "В запросе не указана его длина"},
+    {"web_installer_stopped", "Установщик остановлен"},
+    {"web_installer_stopped_text",
+     "Установщик завершил работу или не отвечает, поэтому эту страницу нельзя показать. Снова "
+     "запустите установщик на компьютере, на котором он работал, а затем откройте адрес, который он "
+     "покажет."},
+    {"web_wizard_restarted",
+     "После загрузки этой страницы мастер был перезапущен: форма не отправлена, ничего не изменено. "
+     "Войдите снова, а затем повторите шаг."},
 
     // Summary page: template texts
     {"web_short_intro", "Установка и обновление Tavix"},
     {"web_summary_page", "Обзор"},
-    {"web_preferences_page", "Источник обновлений и параметры установки"},
+    {"web_preferences_page", "Источник обновлений и настройки установки"},
     {"web_ins_upg_product", "Установить или обновить продукт"},
     {"web_ins_upg_product_rem", "Установить новый продукт или обновить существующий до новой версии"},
     {"web_update_components", "Обновить компоненты"},
@@ -116,7 +126,7 @@ const CatalogueEntry webTexts[] = {
     {"web_proxy_using", "Выполнить соединение с использованием прокси-сервера"},
     {"web_proxy_address", "Адрес и порт прокси-сервера"},
     {"web_proxy_auth", "Требовать аутентификацию"},
-    {"web_installer_settings", "Параметры установщика"},
+    {"web_installer_settings", "Настройки установщика"},
     {"web_interface_language", "Язык интерфейса"},
     {"web_required_preferences", " - обязательные поля"},
     {"web_save_preferences", "Сохранить"},
@@ -147,7 +157,7 @@ const CatalogueEntry webTexts[] = {
      "У вас уже установлены последние версии продуктов. Установка не будет продолжена."},
     {"web_continue", "Продолжить"},
     {"web_examining_choice", "Проверка вашего выбора..."},
-    {"web_saving_preferences", "Сохранение параметров..."},
+    {"web_saving_preferences", "Сохранение настроек..."},
     {"web_cancel_installation", "Отменить установку"},
     // Shown by the browser's confirmation dialog from inside onclick="...": "\\n" is the
     // script's line-break escape, not a line break.
@@ -223,8 +233,8 @@ const CatalogueEntry webTexts[] = {
 
     // Component settings page ("cp.html")
     {"web_components_params",
-     "Для некоторых компонентов, выбранных для установки или обновления, необходимо указать определенные "
-     "параметры. Все поля обязательны."},
+     "Для некоторых компонентов, выбранных для установки или обновления версии, необходимо указать "
+     "определенные параметры. Все поля обязательны."},
     {"web_params_note", "Все поля обязательны"},
     {"web_install_cancel_confirm", "Установка продукта не завершена.\\nВсе равно отменить?"},
     {"web_err_pl_responce_no_prodname", "Неверный ответ серверной части: отсутствует имя продукта."},

@@ -54,6 +54,15 @@ const CatalogueEntry webTexts[] = {
     {"web_refused_busy_text", "Just nu är för många anslutningar öppna. Försök igen om några sekunder."},
     {"web_refused_internal", "Internt fel"},
     {"web_refused_back", "Tillbaka till Tavix Installer"},
+    {"web_refused_method", "Den här typen av begäran besvaras inte här"},
+    {"web_refused_length", "Begäran angav inte sin längd"},
+    {"web_installer_stopped", "Installationsprogrammet har stoppats"},
+    {"web_installer_stopped_text",
+     "Installationsprogrammet har avslutats eller svarar inte, så den här sidan kan inte visas. Starta "
+     "installationsprogrammet igen på datorn där det kördes och öppna sedan adressen som det visar."},
+    {"web_wizard_restarted",
+     "Guiden startades om efter att den här sidan lästes in: formuläret skickades inte och ingenting "
+     "ändrades. Logga in igen och upprepa sedan steget."},
 
     // Summary page: template texts
     {"web_short_intro", "Installera och uppdatera Tavix"},
@@ -260,8 +269,7 @@ const CatalogueEntry webTexts[] = {
     // Lines of the page server's log, read by the administrator: one line each.
     {"web_log_form_used",
      "Webbinloggning: ett inloggningsformulär som redan använts, skickat från %s, avvisades."},
-    {"web_log_no_token",
-     "Webbinloggning: ett inloggningsformulär utan sin token, skickat från %s, avvisades."},
+    {"web_log_no_token", "Webbinloggning: ett inloggningsformulär utan token, skickat från %s, avvisades."},
     {"web_log_wrong_password", "Webbinloggning: fel lösenord från %s."},
     {"web_log_check_unfinished", "Webbinloggning: kontrollen av lösenordet för %s blev inte klar i tid."},
     {"web_log_not_answering",

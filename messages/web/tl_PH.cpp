@@ -23,8 +23,9 @@ const CatalogueEntry webTexts[] = {
      "Dapat kang mag-log in sa user account sa operating system. Dapat may karapatan ang account na "
      "mag-install ng software."},
     {"web_login_link_refused",
-     "Nagamit na o hindi valid ang link na ito sa pag-log in: isang beses lang nagla-log in ang isang "
-     "link. Mag-log in gamit ang iyong password, o simulan muli ang web interface para sa bagong link."},
+     "Nagamit na o hindi valid ang link na ito sa pag-log in: isang beses lang magagamit ang bawat "
+     "link sa pag-log in. Mag-log in gamit ang iyong password, o simulan muli ang web interface "
+     "para sa bagong link."},
     {"web_login", "Pangalan sa pag-log in"},
     {"web_password", "Password"},
     {"web_submit_user", "Mag-Log In"},
@@ -57,6 +58,16 @@ const CatalogueEntry webTexts[] = {
      "Masyadong maraming koneksyon ang bukas sa ngayon. Subukang muli pagkalipas ng ilang segundo."},
     {"web_refused_internal", "Internal na error"},
     {"web_refused_back", "Bumalik sa Tavix Installer"},
+    {"web_refused_method", "Hindi sinasagot dito ang ganitong uri ng kahilingan"},
+    {"web_refused_length", "Hindi sinabi ng kahilingan ang haba nito"},
+    {"web_installer_stopped", "Huminto ang installer"},
+    {"web_installer_stopped_text",
+     "Natapos na o hindi sumasagot ang installer, kaya hindi maipapakita ang pahinang ito. Simulan "
+     "muli ang installer sa computer kung saan ito tumakbo, pagkatapos ay buksan ang address na "
+     "ipinapakita nito."},
+    {"web_wizard_restarted",
+     "Na-restart ang wizard matapos i-load ang pahinang ito: hindi naipadala ang form at walang "
+     "binago. Mag-log in muli, pagkatapos ay ulitin ang hakbang."},
 
     // Summary page: template texts
     {"web_short_intro", "I-install at I-update ang Tavix"},
@@ -75,7 +86,7 @@ const CatalogueEntry webTexts[] = {
     {"web_add_remove_components_rem", "Magdagdag/mag-alis ng mga component para sa isang naka-install na produkto"},
     {"web_products_summary", "Buod ng mga produkto:"},
     {"web_product_version", "Bersyon"},
-    {"web_product_not_installed", "Hindi na-install"},
+    {"web_product_not_installed", "Hindi naka-install"},
     {"web_product_upgrade_avail", "Available na pinakabagong bersyon:"},
     {"web_prodversion_details", "Mga Detalye"},
     {"web_product_update_avail", "May mga available na update ng component"},
@@ -131,10 +142,10 @@ const CatalogueEntry webTexts[] = {
     {"web_select_products", "Piliin ang mga produktong gusto mong i-install o i-update:"},
     {"web_select_products_install", "Piliin ang mga produktong gusto mong i-install:"},
     {"web_select_products_upgrade", "Piliin ang mga produktong gusto mong i-upgrade:"},
-    {"web_select_installation_types", "Piliin ang mga uri ng pag-i-install para sa mga produkto:"},
+    {"web_select_installation_types", "Piliin ang mga uri ng pag-install para sa mga produkto:"},
     {"web_upgrade_to", "I-upgrade sa:"},
     {"web_install_version", "I-install ang bersyon:"},
-    {"web_installation_type", "Uri ng pag-i-install:"},
+    {"web_installation_type", "Uri ng pag-install:"},
     {"web_preview_components", "I-preview ang pagpili ng mga component"},
     {"web_bestwith_intro",
      "Hindi mahusay na gumagana nang magkasama ang mga bersyon ng produkto na pinili mo. Inirerekomenda "
@@ -148,11 +159,11 @@ const CatalogueEntry webTexts[] = {
      "Gusto kong tulungan ang Tavix na gumawa ng mas mahuhusay pang produkto sa pagpapadala ng impormasyon "
      "tungkol sa mga isyu sa pag-install at pag-update, at iba pang mga isyu kung magkakaroon."},
     {"web_products_allready_installed",
-     "Naka-install na sa iyo ang pinakabagong mga bersyon ng produkto. Hindi magpapatuloy ang pag-install."},
+     "Naka-install na ang pinakabagong mga bersyon ng produkto. Hindi magpapatuloy ang pag-install."},
     {"web_continue", "Magpatuloy"},
     {"web_examining_choice", "Sinusuri ang iyong pinili..."},
     {"web_saving_preferences", "Sine-save ang mga setting..."},
-    {"web_cancel_installation", "Kanselahin ang pag-i-install"},
+    {"web_cancel_installation", "Kanselahin ang pag-install"},
     // Shown by the browser's confirmation dialog from inside onclick="...": "\\n" is the
     // script's line-break escape, not a line break.
     {"web_iup_cancel_confirm", "Hindi natapos ang pag-install ng produkto.\\nKanselahin pa rin?"},

@@ -23,8 +23,8 @@ const CatalogueEntry webTexts[] = {
      "İşletim sistemindeki kullanıcı hesabınızla oturum açmalısınız. Hesaba yazılım kurma hakkı atanmış "
      "olmalıdır."},
     {"web_login_link_refused",
-     "Bu oturum açma bağlantısı zaten kullanıldı veya geçerli değil: bir bağlantıyla yalnızca bir kez "
-     "oturum açılır. Parolanızla oturum açın veya yeni bir bağlantı için web arayüzünü yeniden "
+     "Bu oturum açma bağlantısı zaten kullanıldı veya geçerli değil: bir bağlantıyla yalnızca bir "
+     "kez oturum açılır. Şifrenizle oturum açın veya yeni bir bağlantı için web arayüzünü yeniden "
      "başlatın."},
     {"web_login", "Oturum açma adı"},
     {"web_password", "Şifre"},
@@ -34,8 +34,8 @@ const CatalogueEntry webTexts[] = {
      "Oturumunuz açılamadı. Doğru oturum açma adını ve şifreyi girip girmediğinizi ve kullanıcı hesabının "
      "sistemde var olup olmadığını denetleyin."},
     {"web_login_busy", "Başka bir oturum açma denetleniyor; biraz sonra yeniden deneyin (%s sn)."},
-    {"web_login_unfinished", "Parola denetimi zamanında bitmedi. Biraz sonra yeniden deneyin."},
-    {"web_login_not_answering", "Sistemin parola denetimi yanıt vermiyor. Daha sonra yeniden deneyin."},
+    {"web_login_unfinished", "Şifre denetimi zamanında bitmedi. Biraz sonra yeniden deneyin."},
+    {"web_login_not_answering", "Sistemin şifre denetimi yanıt vermiyor. Daha sonra yeniden deneyin."},
     {"web_login_refused",
      "Adresinizden çok fazla başarısız oturum açma denemesi yapıldı: bu adresten oturum açma "
      "istekleri önümüzdeki %s dakika boyunca reddedilecek."},
@@ -56,6 +56,15 @@ const CatalogueEntry webTexts[] = {
     {"web_refused_busy_text", "Şu anda çok fazla bağlantı açık. Birkaç saniye sonra yeniden deneyin."},
     {"web_refused_internal", "Dahili hata"},
     {"web_refused_back", "Tavix Installer'a dön"},
+    {"web_refused_method", "Bu tür bir istek burada yanıtlanmaz"},
+    {"web_refused_length", "İstek uzunluğunu belirtmedi"},
+    {"web_installer_stopped", "Kurulum programı durdu"},
+    {"web_installer_stopped_text",
+     "Kurulum programı sona erdi veya yanıt vermiyor, bu nedenle bu sayfa gösterilemiyor. Kurulum "
+     "programını çalıştığı bilgisayarda yeniden başlatın, ardından gösterdiği adresi açın."},
+    {"web_wizard_restarted",
+     "Bu sayfa yüklendikten sonra sihirbaz yeniden başlatıldı: form gönderilmedi ve hiçbir şey "
+     "değiştirilmedi. Yeniden oturum açın, ardından adımı tekrarlayın."},
 
     // Summary page: template texts
     {"web_short_intro", "Tavix'i Kur ve Güncelle"},
@@ -72,8 +81,8 @@ const CatalogueEntry webTexts[] = {
     {"web_add_remove_components", "Bileşen Ekle/Kaldır"},
     {"web_add_remove_components_rem", "Yüklü bir ürüne bileşen ekleyin veya üründen bileşen kaldırın"},
     {"web_products_summary", "Ürün özeti:"},
-    {"web_product_version", "Versiyon"},
-    {"web_product_not_installed", "Kurulu değil"},
+    {"web_product_version", "Sürüm"},
+    {"web_product_not_installed", "Yüklü değil"},
     {"web_product_upgrade_avail", "Kullanılabilir en son sürüm:"},
     {"web_prodversion_details", "Ayrıntılar"},
     {"web_product_update_avail", "Bileşen güncellemeleri var"},
@@ -167,7 +176,7 @@ const CatalogueEntry webTexts[] = {
     {"web_install_product_legend1", "Bileşenlerin durumu: "},
     {"web_install_product_legend2", "yüklü"},
     {"web_install_product_legend3", "güncelleme var"},
-    {"web_install_product_legend4", "kurulu değil"},
+    {"web_install_product_legend4", "yüklü değil"},
     {"web_components_deps_intro1",
      "Seçilen bileşenlerin kurulumu, aşağıdaki bileşenlerin de kurulmasını gerektiriyor:"},
     {"web_components_deps_outtro",
@@ -208,7 +217,7 @@ const CatalogueEntry webTexts[] = {
     // Components page script. These texts, like the confirmation questions above, stand
     // between single quotes in the page's script: an apostrophe only as \' and a line
     // break only as the two characters \n.
-    {"web_show_only_installed", "Yalnızca kurulu olmayan bileşenleri göster"},
+    {"web_show_only_installed", "Yalnızca yüklü olmayan bileşenleri göster"},
     {"web_components_to_be_installed", "kurulacak"},
     {"web_components_to_be_removed", "kaldırılacak"},
     {"web_components_dropdown_to_install", "Kur"},
@@ -252,8 +261,8 @@ const CatalogueEntry webTexts[] = {
     {"web_install_errors", "Kurulum sırasında hatalar oluştu."},
     {"web_download_error_log", "Hata günlüğünü indir"},
     {"web_progress_inactivity",
-     "Not: Tavix Installer 30 dakika işlem yapılmadığında otomatik olarak kapanır. Bu durumda Installer ile "
-     "çalışmaya devam etmek için Installer'ı yeniden başlatmanız gerekir."},
+     "Not: Tavix Installer 30 dakika işlem yapılmadığında otomatik olarak kapanır. Bu durumda "
+     "çalışmaya devam etmek için Tavix Installer'ı yeniden başlatmanız gerekir."},
 
     // Errors of the page server's reply checks
     {"web_err_pl_responce_no_root", "Arka uçtan hatalı yanıt: kök öğe yok."},
@@ -265,14 +274,17 @@ const CatalogueEntry webTexts[] = {
      "Web oturum açma: %s adresinden gönderilen, daha önce kullanılmış bir oturum açma formu reddedildi."},
     {"web_log_no_token",
      "Web oturum açma: %s adresinden gönderilen, belirteci olmayan bir oturum açma formu reddedildi."},
-    {"web_log_wrong_password", "Web oturum açma: %s adresinden yanlış parola."},
-    {"web_log_check_unfinished", "Web oturum açma: %s için parola denetimi zamanında bitmedi."},
+    {"web_log_wrong_password", "Web oturum açma: %s adresinden yanlış şifre."},
+    {"web_log_check_unfinished", "Web oturum açma: %s için şifre denetimi zamanında bitmedi."},
     {"web_log_not_answering",
-     "Web oturum açma: sistemin parola denetimi yanıt vermiyor; %s adresinden gelen bir oturum açma denetlenmedi."},
+     "Web oturum açma: sistemin şifre denetimi yanıt vermiyor; %s adresinden gelen bir oturum açma "
+     "denetlenmedi."},
     {"web_log_locked",
-     "Web oturum açma: %s başarısız oturum açma (%s adresinden); oradan gelen oturum açma istekleri %s saniye boyunca reddedilecek."},
+     "Web oturum açma: %s başarısız oturum açma (%s adresinden); bu adresten gelen oturum açma "
+     "istekleri %s saniye boyunca reddedilecek."},
     {"web_log_held_back",
-     "Web oturum açma: oturum açmalarla ilgili %s satır daha son %s saniye içinde geri tutuldu."},
+     "Web oturum açma: oturum açmalarla ilgili %s satır daha son %s saniye içinde günlüğe "
+     "yazılmadı."},
     {"web_log_connections_full",
      "Sayfa sunucusu: %s için %s bağlantı açık, toplam %s; yenileri reddediliyor."},
     {"web_log_accept_failed", "Sayfa sunucusu: bir bağlantı kabul edilemedi: %s"},

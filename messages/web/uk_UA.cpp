@@ -55,6 +55,16 @@ const CatalogueEntry webTexts[] = {
     {"web_refused_busy_text", "Зараз відкрито забагато з'єднань. Спробуйте ще раз за кілька секунд."},
     {"web_refused_internal", "Внутрішня помилка"},
     {"web_refused_back", "Повернутися до Tavix Installer"},
+    {"web_refused_method", "На запити такого типу тут не відповідають"},
+    {"web_refused_length", "У запиті не вказано його довжину"},
+    {"web_installer_stopped", "Інсталятор зупинився"},
+    {"web_installer_stopped_text",
+     "Інсталятор завершив роботу або не відповідає, тому цю сторінку неможливо показати. Знову "
+     "запустіть інсталятор на комп'ютері, на якому він працював, а потім відкрийте адресу, яку він "
+     "показує."},
+    {"web_wizard_restarted",
+     "Після завантаження цієї сторінки майстер було перезапущено: форму не надіслано, нічого не "
+     "змінено. Увійдіть знову, а потім повторіть крок."},
 
     // Summary page: template texts
     {"web_short_intro", "Встановлення та оновлення Tavix"},
@@ -68,8 +78,8 @@ const CatalogueEntry webTexts[] = {
     // Summary page: texts built by the page code
     {"web_add_components", "Додати компоненти"},
     {"web_add_components_rem", "Додати компоненти до встановленого продукту"},
-    {"web_add_remove_components", "Додати/ Видалити компоненти"},
-    {"web_add_remove_components_rem", "Додати/ Видалити компоненти встановленого продукту"},
+    {"web_add_remove_components", "Додати/видалити компоненти"},
+    {"web_add_remove_components_rem", "Додати/видалити компоненти встановленого продукту"},
     {"web_products_summary", "Стислий виклад щодо продуктів:"},
     {"web_product_version", "Версія"},
     {"web_product_not_installed", "Не встановлено"},
@@ -114,7 +124,7 @@ const CatalogueEntry webTexts[] = {
     {"web_proxy_using", "З'єднуватися через проксі-сервер"},
     {"web_proxy_address", "Адреса та порт проксі-сервера"},
     {"web_proxy_auth", "Вимагати автентифікацію"},
-    {"web_installer_settings", "Налаштування Installer"},
+    {"web_installer_settings", "Налаштування Tavix Installer"},
     {"web_interface_language", "Мова інтерфейсу"},
     {"web_required_preferences", " - обов'язкові поля"},
     {"web_save_preferences", "Зберегти"},
@@ -243,14 +253,14 @@ const CatalogueEntry webTexts[] = {
     // Progress page ("install_progress.html")
     {"web_progress_caption", "Оброблені продукти:"},
     {"web_progress_waiting", "Очікування..."},
-    {"web_inprogress", "В процесі..."},
+    {"web_inprogress", "Виконується..."},
     {"web_operations_log", "Журнал операцій:"},
     {"web_products_installed_success", "Усі операції з продуктами та компонентами успішно завершено."},
     {"web_install_errors", "Під час встановлення сталися помилки."},
     {"web_download_error_log", "Завантажити журнал помилок"},
     {"web_progress_inactivity",
-     "Примітка: Tavix Installer автоматично закривається після 30 хвилин бездіяльності. У такому разі, "
-     "щоб продовжити роботу з Installer, потрібно знову запустити Installer."},
+     "Примітка: Tavix Installer автоматично закривається після 30 хвилин бездіяльності. У такому "
+     "разі, щоб продовжити роботу, потрібно знову запустити Tavix Installer."},
 
     // Errors of the page server's reply checks
     {"web_err_pl_responce_no_root", "Неправильна відповідь серверної частини: відсутній кореневий елемент."},
@@ -264,7 +274,9 @@ const CatalogueEntry webTexts[] = {
     {"web_log_check_unfinished", "Веб-вхід: перевірка пароля для %s не завершилася вчасно."},
     {"web_log_not_answering",
      "Веб-вхід: перевірка паролів у системі не відповідає; вхід з %s не перевірено."},
-    {"web_log_locked", "Веб-вхід: %s невдалих входів з %s; входи з цієї адреси відхиляються протягом %s с."},
+    {"web_log_locked",
+     "Веб-вхід: кількість невдалих входів: %s, адреса: %s; входи з цієї адреси відхиляються "
+     "протягом %s с."},
     {"web_log_held_back", "Веб-вхід: не виведено рядків про входи: %s за останні %s с."},
     {"web_log_connections_full",
      "Сервер сторінок: у %s відкрито з'єднань: %s, усього: %s; нові відхиляються."},

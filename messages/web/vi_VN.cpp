@@ -57,6 +57,15 @@ const CatalogueEntry webTexts[] = {
     {"web_refused_busy_text", "Hiện có quá nhiều kết nối đang mở. Hãy thử lại sau vài giây."},
     {"web_refused_internal", "Lỗi nội bộ"},
     {"web_refused_back", "Quay lại Bộ cài Tavix"},
+    {"web_refused_method", "Loại yêu cầu này không được trả lời ở đây"},
+    {"web_refused_length", "Yêu cầu không cho biết độ dài của nó"},
+    {"web_installer_stopped", "Bộ cài đã dừng"},
+    {"web_installer_stopped_text",
+     "Bộ cài đã kết thúc hoặc không phản hồi, nên không thể hiển thị trang này. Hãy khởi động lại bộ "
+     "cài trên máy tính mà nó đã chạy, rồi mở địa chỉ mà nó hiển thị."},
+    {"web_wizard_restarted",
+     "Trình hướng dẫn đã được khởi động lại sau khi trang này được tải: biểu mẫu chưa được gửi và "
+     "không có gì bị thay đổi. Hãy đăng nhập lại, rồi lặp lại bước đó."},
 
     // Summary page: template texts
     {"web_short_intro", "Cài đặt và Cập nhật Tavix"},

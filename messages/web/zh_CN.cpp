@@ -45,6 +45,11 @@ const CatalogueEntry webTexts[] = {
     {"web_refused_busy_text", "当前打开的连接过多。请过几秒钟后重试。"},
     {"web_refused_internal", "内部错误"},
     {"web_refused_back", "返回 Tavix Installer"},
+    {"web_refused_method", "此处不应答此类请求"},
+    {"web_refused_length", "请求未给出其长度"},
+    {"web_installer_stopped", "安装程序已停止"},
+    {"web_installer_stopped_text", "安装程序已结束或没有响应，因此无法显示此页面。请在运行安装程序的计算机上重新启动它，然后打开它显示的地址。"},
+    {"web_wizard_restarted", "加载此页面后向导已重新启动：表单未发送，未做任何更改。请重新登录，然后重复该步骤。"},
 
     // Summary page: template texts
     {"web_short_intro", "安装和更新 Tavix"},

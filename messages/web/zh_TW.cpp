@@ -45,6 +45,11 @@ const CatalogueEntry webTexts[] = {
     {"web_refused_busy_text", "目前開啟的連線過多。請於幾秒鐘後再試一次。"},
     {"web_refused_internal", "內部錯誤"},
     {"web_refused_back", "返回 Tavix Installer"},
+    {"web_refused_method", "此處不回應此類要求"},
+    {"web_refused_length", "要求未提供其長度"},
+    {"web_installer_stopped", "安裝程式已停止"},
+    {"web_installer_stopped_text", "安裝程式已結束或沒有回應，因此無法顯示此頁面。請在執行安裝程式的電腦上重新啟動它，然後開啟它顯示的位址。"},
+    {"web_wizard_restarted", "載入此頁面後精靈已重新啟動：表單未送出，未做任何變更。請重新登入，然後重複該步驟。"},
 
     // Summary page: template texts
     {"web_short_intro", "安裝和更新 Tavix"},

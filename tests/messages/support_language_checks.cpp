@@ -248,6 +248,14 @@ std::vector<std::string> samplesIn(const std::string& key, const std::string& te
     return out;
 }
 
+const std::string& englishTwin(const MessageMap& english, const std::string& key) {
+    const auto own = english.find(key);
+    if (own != english.end()) return own->second;
+    const auto form = key.rfind('_');
+    if (form != std::string::npos && english.count(key.substr(0, form) + "_one")) return english.at(key.substr(0, form));
+    return english.at(key);
+}
+
 std::vector<std::string> englishSamples(const std::string& key) { return samplesIn(key, english().ui.at(key)); }
 
 std::set<std::string> englishSampleLines(const std::string& key) {
@@ -348,7 +356,7 @@ void expectEnglishOptionNames(const Written& translation, const std::vector<Cata
     SCOPED_TRACE("the option names of English");
     for (auto catalogue : catalogues)
         for (const auto& [key, text] : translation.*catalogue)
-            EXPECT_EQ(optionNames(text), optionNames((english().*catalogue).at(key))) << key;
+            EXPECT_EQ(optionNames(text), optionNames(englishTwin(english().*catalogue, key))) << key;
 }
 
 void expectGlossary(const Written& translation, const std::vector<GlossaryRow>& glossary) {

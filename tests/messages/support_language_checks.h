@@ -87,6 +87,9 @@ std::vector<std::string> marksWithoutBlankBefore(const MessageMap& texts, const 
 
 // The English catalogues as their own fillers write them.
 const Written& english();
+// The English text a key of a translation renders: the key's own, or for a row of a
+// plural form English has no row of ("<key>_few", "<key>_two"), the counted key's.
+const std::string& englishTwin(const MessageMap& english, const std::string& key);
 // A command-help text filled as the help command fills it (product, version, release id).
 std::string commandHelp(const std::string& text);
 // The keys whose text holds `what`.

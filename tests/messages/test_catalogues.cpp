@@ -21,6 +21,7 @@
 
 #include "common/foundation/Error.h"
 #include "common/foundation/Messages.h"
+#include "common/foundation/PluralRules.h"
 #include "messages/Addresses.h"
 #include "messages/Catalogues.h"
 #include "messages/Languages.h"
@@ -578,9 +579,13 @@ public:
             catalogue_ = c.name;
             const MessageMap english = fillWith(findLanguage("en_US")->*c.filler);
             const MessageMap texts = fillWith(fill);
+            countedRows_ = countedRowsOf(english);
             checkKeys(c, texts);
             for (const auto& entry : texts) {
                 auto en = english.find(entry.first);
+                // A plural form English has no row of renders the key's own English text.
+                const auto counted = countedRows_.find(entry.first);
+                if (en == english.end() && counted != countedRows_.end()) en = english.find(counted->second);
                 if (en == english.end()) continue;  // an unknown key, reported above
                 checkFields(c, entry.first, entry.second, en->second);
                 checkTextAndEnds(c, entry.first, entry.second, en->second);
@@ -596,16 +601,35 @@ private:
         findings_.push_back(catalogue_ + " " + key + ": " + what);
     }
 
+    // The rows of the counted keys (those English writes a "_one" row of) that the
+    // language's plural rule names, each with the key whose English text it renders. The
+    // language suite asks each language for exactly these rows (PluralRows); here they are
+    // known keys, whose fields are the key's.
+    std::map<std::string, std::string> countedRowsOf(const MessageMap& english) const {
+        const PluralRule& rule = pluralRuleFor(lang_.code);
+        std::map<std::string, std::string> out;
+        for (const auto& [key, text] : english) {
+            if (!english.count(key + "_one")) continue;
+            for (auto category : rule.categories)
+                if (category != rule.categories.back()) out[key + rule.rowSuffix(category)] = key;
+            out[key + "_one"] = key;
+        }
+        return out;
+    }
+
     void checkKeys(const CatalogueRules& c, const MessageMap& texts) {
         const bool english = std::string(lang_.code) == "en_US";
         for (const auto& key : c.keys()) {
+            if (countedRows_.count(key)) continue;
             bool expected = english || (!c.englishOnly.count(key) &&
                                         !(c.retired.count(key) && c.languagesWithoutRetired.count(lang_.code)));
             if (expected && !texts.count(key)) report(key, "missing");
             if (!expected && texts.count(key)) report(key, "English-only, must not be written");
         }
         for (const auto& entry : texts)
-            if (!std::binary_search(c.keys().begin(), c.keys().end(), entry.first)) report(entry.first, "unknown key");
+            if (!countedRows_.count(entry.first) &&
+                !std::binary_search(c.keys().begin(), c.keys().end(), entry.first))
+                report(entry.first, "unknown key");
     }
 
     void checkFields(const CatalogueRules& c, const std::string& key, const std::string& text,
@@ -747,6 +771,7 @@ private:
 
     const Language& lang_;
     std::string catalogue_;
+    std::map<std::string, std::string> countedRows_;
     std::vector<std::string> findings_;
 };
 
@@ -850,6 +875,28 @@ TEST(CatalogueCheckRules, AFaultyTranslationIsReportedKeyByKey) {
 
 // The error rows that nothing raises any more: the later languages leave them to English,
 // the earlier ones write them like every other row.
+void fillPluralUi(MessageMap& m) {
+    catalogue_en_US::fillUiCatalogue(m);
+    for (const auto& key : uiCatalogueEnglishOnlyKeys()) m.erase(key);
+    for (const char* key : {"components_page_num_selected", "options_page_body1", "options_page_body2",
+                            "packages_page_body_upgrade", "packages_page_body_update", "packages_page_body_remove"})
+        m[std::string(key) + "_few"] = m[key];
+    m["packages_page_body_upgrade_few"] = "%d packages\n";           // the count's field changed
+    m["options_page_body2_many"] = m["options_page_body2"];           // the key itself holds "many"
+}
+
+// The rows of a counted key that the language's plural rule names are keys of its
+// catalogue with the key's fields: Russian's "_few"; a form it does not have ("_many",
+// which the key itself holds) is no key of it.
+TEST(CatalogueCheckRules, CountedKeysTakeTheFormsOfTheLanguagesRule) {
+    const Language russian = {"ru_RU", "Planted", fillPluralUi, nullptr, nullptr};
+    const auto findings = LanguageCheck(russian).run();
+    EXPECT_EQ(findings, (std::vector<std::string>{
+                            "console and usage options_page_body2_many: unknown key",
+                            "console and usage packages_page_body_upgrade_few: fields [ %d ] unlike English [ %s ]",
+                        }));
+}
+
 TEST(CatalogueCheckRules, OnlyTheLaterLanguagesLeaveTheRetiredErrorRowsToEnglish) {
     const Language later = {"ru_RU", "Russian", nullptr, nullptr, catalogue_en_US::fillErrorCatalogue};
     const auto findings = LanguageCheck(later).run();

@@ -224,6 +224,9 @@ private:
             const auto cookie = parser->get().find(kitHttp::field::cookie);
             if (cookie != parser->get().end()) cookies = std::string(cookie->value());
         }
+        // A request line the parser could not read leaves no fields: the head's bytes tell.
+        if (cookies.empty() && parser)
+            cookies = kitRawCookieHeader(std::string_view(static_cast<const char*>(buffer.data().data()), buffer.size()));
         answerAndClose(kitRefusalWithPage(bare, core.refusalPage, cookies));
     }
 

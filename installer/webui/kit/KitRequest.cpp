@@ -1,5 +1,7 @@
 #include "installer/webui/kit/KitRequest.h"
 
+#include <cctype>
+
 #include <boost/beast/http/error.hpp>
 
 namespace pageserver {
@@ -104,6 +106,30 @@ KitRead readKitRequest(std::string_view bytes, bool secure, const std::string& a
     }
     fillKitRecord(parser.get(), secure, address, arg);
     return KitRead::complete;
+}
+
+std::string kitRawCookieHeader(std::string_view head) {
+    head = head.substr(0, kitHeadLimit);
+    // The first line is the request line, whatever it holds; the head ends at a blank line.
+    std::size_t at = head.find('\n');
+    while (at != std::string_view::npos) {
+        const std::size_t start = at + 1;
+        at = head.find('\n', start);
+        std::string_view line = head.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (line.empty()) break;
+        static const char name[] = "cookie:";
+        if (line.size() < sizeof name - 1) continue;
+        bool same = true;
+        for (std::size_t i = 0; i + 1 < sizeof name && same; ++i)
+            same = static_cast<char>(std::tolower(static_cast<unsigned char>(line[i]))) == name[i];
+        if (!same) continue;
+        std::string_view value = line.substr(sizeof name - 1);
+        while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) value.remove_prefix(1);
+        while (!value.empty() && (value.back() == ' ' || value.back() == '\t')) value.remove_suffix(1);
+        return std::string(value);
+    }
+    return std::string();
 }
 
 }  // namespace pageserver

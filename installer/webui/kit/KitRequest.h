@@ -55,6 +55,11 @@ inline bool kitHeadAcceptable(const KitRequestParser& parser) { return kitHeadVe
 // methodNotAllowed; the connection closes after it.
 const char* kitRefusal(KitRead verdict);
 
+// The value of the Cookie field in the raw bytes of a head (up to its blank line), for a
+// head the parser refused before it read a field (an unreadable request line): its
+// refusal is still in the browser's language. Empty when there is none.
+std::string kitRawCookieHeader(std::string_view head);
+
 // One request read from bytes as a connection reads it from its socket.
 KitRead readKitRequest(std::string_view bytes, bool secure, const std::string& address, HandlerArg& arg);
 

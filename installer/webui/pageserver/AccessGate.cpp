@@ -135,12 +135,27 @@ void writeLoginPage(PageServerState& state, HandlerArg& arg, const LoginBrowser&
 }
 
 // The login page again for a post whose form cannot log in (not this browser's, run
-// out, or logged in already): it says so, with a new form.
-void writeFormExpiredPage(PageServerState& state, HandlerArg& arg, const LoginBrowser& browser, bool linkRefused) {
+// out, or logged in already): it says so, with a new form. A page's form of a session
+// this page server never made was posted to the wizard before it restarted (the
+// sessions go with the page server): that is said instead.
+void writeFormExpiredPage(PageServerState& state, HandlerArg& arg, const LoginBrowser& browser, bool linkRefused,
+                          const char* why = "web_login_form_expired") {
     TemplateVariables variables = loginVariables(linkRefused);
     variables["login_failed"] = "true";
-    variables["login_refused"] = escapeHtmlLines(Messages::getMessage("web_login_form_expired"));
+    variables["login_refused"] = escapeHtmlLines(Messages::getMessage(why));
     writeLoginPage(state, arg, browser, variables, 0);
+}
+
+// Whether a post is a page's form (no login form: it has no password field) from a
+// browser whose session this page server does not know: its cookie names a session of
+// the page server before a restart.
+bool isFormOfAnEarlierWizard(PageServerState& state, const HandlerArg& arg) {
+    if (hasFormVariable(arg.body, "password")) return false;
+    std::map<std::string, std::string> cookies;
+    const char* header = arg.header("Cookie");
+    if (header == nullptr || !parseCookieHeader(header, cookies)) return false;
+    const auto id = cookies.find("sessionID");
+    return id != cookies.end() && !id->second.empty() && state.sessions.find(id->second) == nullptr;
 }
 
 // Why a login post was answered without a verdict on its password.
@@ -322,7 +337,7 @@ Session* checkAccess(PageServerState& state, HandlerArg& arg) {
                     state.backend.redirectToCurrentPage(arg);
                     return nullptr;
                 }
-                writeRefusal(arg, 403, Messages::getLocale());
+                writeRefusal(arg, Refusal::forbidden, Messages::getLocale());
                 return nullptr;
             }
             return accepted;
@@ -341,6 +356,12 @@ Session* checkAccess(PageServerState& state, HandlerArg& arg) {
         default:
             writeInternalErrorPage(arg, "Undefined result from checkSession() function.");
             return nullptr;
+    }
+    // Once the installer has ended, a login would lead nowhere: the browser is told so
+    // instead of being shown a login page.
+    if (state.backend.installerGone()) {
+        writeInstallerStopped(arg);
+        return nullptr;
     }
     if (loginBySecret(state, arg))
         state.backend.applyQueryLocale(arg);
@@ -411,7 +432,9 @@ void loginPage(PageServerState& state, HandlerArg& arg, bool linkRefused) {
     const std::string token = hasFormVariable(arg.body, "csrf_token") ? wholeFormValue(arg.body, "csrf_token") : "";
     if (state.forms.check(token, browser.id) != LoginForms::Check::valid) {
         state.logins.log("token", arg.remoteAddress, serverLogText("web_log_no_token", arg.remoteAddress));
-        return writeFormExpiredPage(state, arg, browser, linkRefused);
+        return writeFormExpiredPage(state, arg, browser, linkRefused,
+                                    isFormOfAnEarlierWizard(state, arg) ? "web_wizard_restarted"
+                                                                        : "web_login_form_expired");
     }
     LoginPost post;
     post.locale = trimmedField(arg.body, "login_locale", 20);

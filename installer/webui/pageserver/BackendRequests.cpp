@@ -1,6 +1,7 @@
 #include "installer/webui/pageserver/BackendRequests.h"
 
 #include <tinyxml.h>
+#include <unistd.h>
 
 #include <memory>
 
@@ -122,7 +123,62 @@ Backend::Backend()
 
 Backend::Backend(Sender sender) : sender(std::move(sender)), startLocale(Messages::getLocale()) {}
 
-std::string Backend::sendToBackend(const std::string& request) { return sender(request); }
+void Backend::letGoWhileAsking(PagesLock* lock, Remember rememberPages) {
+    pagesLock = lock;
+    remember = std::move(rememberPages);
+}
+
+bool Backend::installerEnded() const { return installerPid > 0 && ::getppid() != installerPid; }
+
+bool Backend::installerGone() const { return installerEnded() || nobodyListened.load(); }
+
+std::string Backend::exchange(const std::string& request) {
+    std::unique_lock<std::timed_mutex> myTurn(turn, std::defer_lock);
+    if (!myTurn.try_lock_for(WebUiTransport::clientDeadlines().connect))
+        throw InstallerNotAnswering("the request before this one is still waiting for its answer");
+    try {
+        std::string answer = sender(request);
+        nobodyListened = false;
+        return answer;
+    } catch (const WebUiTransport::noAnswer& e) {
+        if (e.nobodyListens) nobodyListened = true;
+        throw InstallerNotAnswering(e.getMessage());
+    }
+}
+
+std::string Backend::sendToBackend(const std::string& request) {
+    // Nobody listening at the last request is tried again: a refused connection costs
+    // nothing, and an answer shows the installer back.
+    if (installerEnded()) throw InstallerNotAnswering("the installer has ended");
+    if (pagesLock == nullptr || !pagesLock->heldHere()) return exchange(request);
+    // What the pages share is put back as this page had it: the sessions' current one
+    // (by remember) and the language the message store shows.
+    const std::string shown = shownLocale;
+    const std::function<void()> restore = remember ? remember() : std::function<void()>();
+    const auto takeBack = [this, &shown, &restore] {
+        pagesLock->lock();
+        if (shownLocale != shown) {
+            const std::string name = shown.empty() ? startLocale : shown;
+            Messages::showLocale(name);
+            shownLocale = shown;
+        }
+        if (restore) restore();
+    };
+    pagesLock->unlock();
+    std::string answer;
+    try {
+        answer = exchange(request);
+    } catch (...) {
+        try {
+            takeBack();
+        } catch (...) {
+            // the page ends with the exchange's failure either way
+        }
+        throw;
+    }
+    takeBack();
+    return answer;
+}
 
 bool checkBackendReply(const std::string& answer, std::string& errorText, std::string& status) {
     tinybind::Document document;

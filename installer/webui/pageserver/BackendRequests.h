@@ -1,9 +1,16 @@
 #pragma once
 
+#include <sys/types.h>
+
+#include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "installer/webui/kit/HandlerArg.h"
@@ -16,6 +23,36 @@ class Document;
 
 namespace pageserver {
 
+// The lock the pages run under (PageServerState's, taken by StateLock). The one who
+// holds it is known, so that a page can let it go while it waits for the back end and
+// take it again for the rest of its work: a back end that is slow to answer, or does
+// not answer at all, then holds up only the pages that ask it.
+class PagesLock {
+public:
+    void lock() {
+        mutex.lock();
+        holder = std::this_thread::get_id();
+    }
+    void unlock() {
+        holder = std::thread::id();
+        mutex.unlock();
+    }
+    bool heldHere() const { return holder == std::this_thread::get_id(); }
+
+private:
+    std::mutex mutex;
+    std::atomic<std::thread::id> holder{};
+};
+
+// Raised by the back end's requests, instead of an error the page would show in its
+// error block, when the installer cannot be reached or did not answer in time: the
+// page server answers the page with the page that says the installer stopped
+// (writeInstallerStopped). Not an `error`, so that no page takes it for one of the
+// back end's answers; its text says why, for the log.
+struct InstallerNotAnswering : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 // The page server's side of the exchange with the installer process: one XML request
 // per connection on the local socket, one XML answer.
 class Backend {
@@ -26,7 +63,26 @@ public:
     // Internal seam for tests: the exchange itself.
     explicit Backend(Sender sender);
 
+    // The exchange itself, made outside the pages' lock (see letGoWhileAsking) and one
+    // at a time: the back end answers one request after the other, and a page that cannot
+    // have its turn within the connection's deadline is told the installer does not
+    // answer, rather than holding its worker behind a request that does not end. Raises
+    // InstallerNotAnswering when the installer is gone or silent.
     std::string sendToBackend(const std::string& request);
+
+    // While a page asks the back end it lets the pages' lock go, when it holds it; once
+    // the answer is in and the lock taken again, restore (made by remember, under the
+    // lock, before) puts back what other pages may have changed meanwhile.
+    using Remember = std::function<std::function<void()>()>;
+    void letGoWhileAsking(PagesLock* lock, Remember remember);
+    // The installer process this page server was forked from: once this process has
+    // another parent, the installer has ended. 0: not known (a page server run inside a
+    // test program).
+    void setInstallerProcess(pid_t pid) { installerPid = pid; }
+    // Whether the installer is known to have ended: its process is gone, or nobody
+    // listened on its socket at the last request. A back end that only did not answer
+    // in time may still be at work, and is not taken for gone.
+    bool installerGone() const;
 
     // Asks the back end and handles what every page handles alike: a malformed answer,
     // status "error" (raised), "bad_page" (a 303 to the current page), and for a form
@@ -58,6 +114,14 @@ public:
 
 private:
     Sender sender;
+    PagesLock* pagesLock = nullptr;
+    Remember remember;
+    pid_t installerPid = 0;
+    std::atomic<bool> nobodyListened{false};
+    // The back end's turn: one exchange at a time.
+    std::timed_mutex turn;
+    bool installerEnded() const;
+    std::string exchange(const std::string& request);
     // The installer's language as both processes have it; empty until first needed.
     std::string installerLocale;
     // The language the page server started with.

@@ -10,6 +10,7 @@
 
 #include "common/foundation/Environment.h"
 #include "common/foundation/Error.h"
+#include "common/foundation/Log.h"
 #include "common/foundation/Messages.h"
 #include "common/foundation/TinyBind.h"
 #include "installer/webui/kit/HttpKit.h"
@@ -115,11 +116,18 @@ void handleClear(PageServerState& state, HandlerArg& arg) {
 }
 
 void registerPages(HttpKit& kit, PageServerState& state) {
-    // Every page runs under the state's lock; the assets, registered apart, take none.
+    // Every page runs under the state's lock (let go while it waits for the back end);
+    // the assets, registered apart, take none. A page whose back end is gone or silent
+    // says so, whatever it was about to show.
     const auto page = [&kit, &state](const char* uri, void (*handler)(PageServerState&, HandlerArg&)) {
-        kit.registerUri(uri, [&state, handler](HandlerArg& arg) {
+        kit.registerUri(uri, [&state, handler, uri](HandlerArg& arg) {
             StateLock lock(state);
-            handler(state, arg);
+            try {
+                handler(state, arg);
+            } catch (const InstallerNotAnswering& e) {
+                Log(Log::debug) << "page server: " << uri << ": the installer does not answer: " << e.what();
+                writeInstallerStopped(arg);
+            }
         });
     };
     page("/", handleRoot);
@@ -156,15 +164,24 @@ int runWebServer(const PageServerSettings& settings) {
     reap.sa_flags = SA_RESTART | SA_NOCLDSTOP;
     ::sigaction(SIGCHLD, &reap, nullptr);
 
+    WebUiTransport::setClientDeadlines(settings.backendDeadlines);
     PageServerState state;
     state.secret = get_env("WEB_SECRET");
+    state.backend.setInstallerProcess(settings.installerPid);
 
     HttpKit kit(kitArguments(settings.port, settings.tls), settings.listenAddress);
     // Before the listener opens: its first request finds its page.
     registerPages(kit, state);
     registerAssets(kit);
     setServerLogLocale(Messages::getLocale());
-    kit.setRefusalPage(kitRefusalPages(Messages::getLocale()));
+    // A refusal of the kit's to the logged-in operator keeps the wizard's look: its
+    // session is looked up under the pages' lock, which no page holds for long (never
+    // across the back end's answer nor a password check).
+    kit.setRefusalPage(kitRefusalPages(Messages::getLocale(), [&state](const std::string& id) {
+        StateLock lock(state);
+        const Session* session = state.sessions.find(id);
+        return session != nullptr && session->authenticated;
+    }));
     kit.setErrorPage(kitErrorPage());
     if (!kit.start()) {
         reportReady(settings.readyFd, 0);
@@ -172,9 +189,16 @@ int runWebServer(const PageServerSettings& settings) {
     }
     reportReady(settings.readyFd, kit.listeningPort());
 
-    // The library serves on its own threads; this thread only watches the stop flag.
-    while (settings.stopFlag == nullptr || *settings.stopFlag == 0)
+    // The library serves on its own threads; this thread only watches the stop flag, and
+    // the installer: once it has ended, the pages say so for a while, then the port goes.
+    std::chrono::steady_clock::time_point installerGoneAt{};
+    while (settings.stopFlag == nullptr || *settings.stopFlag == 0) {
         std::this_thread::sleep_for(std::chrono::milliseconds(settings.stopFlag ? 50 : 1000));
+        if (settings.installerPid <= 0 || ::getppid() == settings.installerPid) continue;
+        const auto now = std::chrono::steady_clock::now();
+        if (installerGoneAt == std::chrono::steady_clock::time_point{}) installerGoneAt = now;
+        if (now - installerGoneAt >= std::chrono::seconds(pagesAfterTheInstallerSeconds)) break;
+    }
     kit.finish();
     return 0;
 }

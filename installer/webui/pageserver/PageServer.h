@@ -1,9 +1,12 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <csignal>
 #include <string>
 #include <vector>
 
+#include "common/foundation/WebUiTransport.h"
 #include "installer/webui/kit/HandlerArg.h"
 #include "installer/webui/kit/TlsSettings.h"
 #include "installer/webui/pageserver/PageServerState.h"
@@ -25,7 +28,18 @@ struct PageServerSettings {
     int readyFd = -1;
     // Internal seam for tests: the address to listen on (127.0.0.1); empty: all.
     std::string listenAddress;
+    // The installer process the page server was forked from (the launcher sets it): once
+    // the page server has another parent, the installer has ended, and every page says
+    // so. 0: none (a page server run inside a test program).
+    pid_t installerPid = 0;
+    // How long each request to the back end may take (a seam for tests).
+    WebUiTransport::Deadlines backendDeadlines;
 };
+
+// How long a page server whose installer has ended goes on answering that it stopped:
+// long enough for the operator's browser to be told, short enough that the installer
+// started again finds the wizard's port free soon.
+constexpr int pagesAfterTheInstallerSeconds = 300;
 
 // The argument vector of the HTTP kit: the program name, "-ports" with the port ("s"
 // after it with a certificate), then, with a certificate only, "-ssl_cert" and those TLS

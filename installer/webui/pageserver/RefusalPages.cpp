@@ -1,5 +1,6 @@
 #include "installer/webui/pageserver/RefusalPages.h"
 
+#include <exception>
 #include <map>
 
 #include "common/foundation/BuildInfo.h"
@@ -16,6 +17,7 @@ namespace {
 // Each refusal: its status line, its title and sentence, and whether it is a wait
 // (a notice) rather than an error.
 struct RefusalKind {
+    Refusal refusal;
     int status;
     const char* statusLine;
     const char* title;
@@ -24,34 +26,81 @@ struct RefusalKind {
 };
 
 const RefusalKind refusalKinds[] = {
-    {400, "HTTP/1.1 400 Bad Request\r\n", "web_refused_bad_request", "web_refused_bad_request_text", false},
-    {403, "HTTP/1.1 403 Forbidden\r\n", "web_refused_forbidden", "web_refused_forbidden_text", false},
-    {404, "HTTP/1.1 404 Not Found\r\n", "web_refused_not_found", "web_refused_not_found_text", false},
-    {405, "HTTP/1.1 405 Method Not Allowed\r\n", "web_refused_bad_request", "web_refused_bad_request_text", false},
-    {411, "HTTP/1.1 411 Length Required\r\n", "web_refused_bad_request", "web_refused_bad_request_text", false},
-    {413, "HTTP/1.1 413 Request Entity Too Large\r\n", "web_refused_too_large", "web_refused_too_large_text", false},
-    {503, "HTTP/1.1 503 Service Unavailable\r\n", "web_refused_busy", "web_refused_busy_text", true},
+    {Refusal::badRequest, 400, "HTTP/1.1 400 Bad Request\r\n", "web_refused_bad_request",
+     "web_refused_bad_request_text", false},
+    {Refusal::forbidden, 403, "HTTP/1.1 403 Forbidden\r\n", "web_refused_forbidden", "web_refused_forbidden_text",
+     false},
+    {Refusal::notFound, 404, "HTTP/1.1 404 Not Found\r\n", "web_refused_not_found", "web_refused_not_found_text",
+     false},
+    {Refusal::methodNotAllowed, 405, "HTTP/1.1 405 Method Not Allowed\r\n", "web_refused_method",
+     "web_refused_bad_request_text", false},
+    {Refusal::lengthRequired, 411, "HTTP/1.1 411 Length Required\r\n", "web_refused_length",
+     "web_refused_bad_request_text", false},
+    {Refusal::tooLarge, 413, "HTTP/1.1 413 Request Entity Too Large\r\n", "web_refused_too_large",
+     "web_refused_too_large_text", false},
+    {Refusal::busy, 503, "HTTP/1.1 503 Service Unavailable\r\n", "web_refused_busy", "web_refused_busy_text", true},
+    // An error inside the page server: its text is the caller's.
+    {Refusal::internalError, 200, "HTTP/1.1 200 OK\r\n", "web_refused_internal", nullptr, false},
+    {Refusal::installerStopped, 503, "HTTP/1.1 503 Service Unavailable\r\n", "web_installer_stopped",
+     "web_installer_stopped_text", false},
 };
-// Any other status: an error inside the page server, its text given by the caller.
-const RefusalKind internalError{200, "HTTP/1.1 200 OK\r\n", "web_refused_internal", nullptr, false};
 
-const RefusalKind& kindOf(int status) {
+const RefusalKind& kindOf(Refusal refusal) {
     for (const RefusalKind& kind : refusalKinds)
-        if (kind.status == status) return kind;
-    return internalError;
+        if (kind.refusal == refusal) return kind;
+    return kindOf(Refusal::internalError);
+}
+
+// The heading of the login page for a browser not logged in; the wizard's, and its
+// footer, for the logged-in operator.
+std::string headerOf(RefusalViewer viewer, const std::function<std::string(const char*)>& text) {
+    const bool loggedIn = viewer == RefusalViewer::loggedIn;
+    return std::string("  <div class=\"page-header-wrapper\"><div class=\"page-header") + (loggedIn ? "" : " login") +
+           "\">\n"
+           "    <a class=\"top-logo\" href=\"/\"><img src=\"/images/company_logo.png\" alt=\"\" width=\"168\" "
+           "height=\"40\"></a>\n"
+           "    <h1>" +
+           (loggedIn ? text("web_short_intro")
+                     : "<span>" + text("web_intro1") + "</span> " + text("web_intro2")) +
+           "</h1>\n"
+           "  </div></div>\n";
+}
+
+std::string footerOf(RefusalViewer viewer, const std::function<std::string(const char*)>& text) {
+    if (viewer != RefusalViewer::loggedIn) return std::string();
+    return "  <div class=\"page-footer-wrapper\"><div class=\"page-footer\">\n"
+           "    <img class=\"bottom-logo\" src=\"/images/company_logo.png\" alt=\"\" width=\"168\" height=\"40\">\n"
+           "    <p class=\"terms\">" +
+           text("web_omnisetup_using") + " <a href=\"https://www.tavix.example/legal\" target=\"_blank\">" +
+           text("web_terms_conditions") +
+           "</a></p>\n"
+           "    <p class=\"copyright\"><a href=\"https://www.tavix.example/\" target=\"_blank\">&copy; " +
+           text("web_copyright") + " " + text("web_copyright_notice") +
+           "</a></p>\n"
+           "  </div></div>\n";
 }
 
 }  // namespace
 
-std::string refusalPage(int status, const std::string& locale, const std::string& detail) {
-    const RefusalKind& kind = kindOf(status);
+Refusal refusalOfStatus(int status) {
+    // The kit's 503 is its own wait; the installer's silence is the pages' to say.
+    for (const RefusalKind& kind : refusalKinds)
+        if (kind.status == status && kind.refusal != Refusal::installerStopped && kind.refusal != Refusal::internalError)
+            return kind.refusal;
+    return Refusal::internalError;
+}
+
+std::string refusalPage(Refusal refusal, const std::string& locale, RefusalViewer viewer, const std::string& detail) {
+    const RefusalKind& kind = kindOf(refusal);
     // Looked up in the browser's language without switching the store: the kit's I/O
     // threads ask while a page may be showing another browser its own.
-    const auto text = [&locale](const char* key) { return escapeHtmlLines(Messages::getMessageIn(locale, key)); };
+    const std::function<std::string(const char*)> text = [&locale](const char* key) {
+        return escapeHtmlLines(Messages::getMessageIn(locale, key));
+    };
     const PageLanguage page = pageLanguageOf(Messages::localeNameIn(locale));
     const std::string title = text(kind.title);
     std::string message = kind.sentence ? text(kind.sentence) : std::string();
-    if (!detail.empty()) message += (message.empty() ? "" : "<br/>\n") + detail;
+    if (!detail.empty()) message += (message.empty() ? "" : "<br/>\n") + escapeHtmlLines(detail);
     // Absolute addresses: a refusal may answer any path.
     return "<!DOCTYPE html>\n<html lang=\"" + page.language + "\" dir=\"" + page.direction +
            "\">\n<head>\n  <meta charset=\"utf-8\">\n"
@@ -62,14 +111,9 @@ std::string refusalPage(int status, const std::string& locale, const std::string
            "  <link rel=\"stylesheet\" type=\"text/css\" href=\"/css/style.css?" +
            build::version +
            "\">\n"
-           "</head>\n<body id=\"refusal\" class=\"login\">\n<div id=\"page\" class=\"page-container\">\n"
-           "  <div class=\"page-header-wrapper\"><div class=\"page-header login\">\n"
-           "    <a class=\"top-logo\" href=\"/\"><img src=\"/images/company_logo.png\" alt=\"\" width=\"168\" "
-           "height=\"40\"></a>\n"
-           "    <h1><span>" +
-           text("web_intro1") + "</span> " + text("web_intro2") +
-           "</h1>\n"
-           "  </div></div>\n"
+           "</head>\n<body id=\"refusal\"" +
+           (viewer == RefusalViewer::loggedIn ? "" : " class=\"login\"") +
+           ">\n<div id=\"page\" class=\"page-container\">\n" + headerOf(viewer, text) +
            "  <div class=\"page-content-wrapper\"><div class=\"page-content\">\n"
            "    <h2>" +
            title +
@@ -80,22 +124,32 @@ std::string refusalPage(int status, const std::string& locale, const std::string
            "    <p class=\"refusal-back\"><a href=\"/\">" +
            text("web_refused_back") +
            "</a></p>\n"
-           "  </div></div>\n</div>\n</body>\n</html>\n";
+           "  </div></div>\n" +
+           footerOf(viewer, text) + "</div>\n</body>\n</html>\n";
 }
+
+namespace {
+
+// A cookie of the header, or empty.
+std::string cookieOf(const std::string& cookieHeader, const char* name) {
+    std::map<std::string, std::string> cookies;
+    if (cookieHeader.empty() || !parseCookieHeader(cookieHeader, cookies)) return std::string();
+    const auto found = cookies.find(name);
+    return found == cookies.end() ? std::string() : found->second;
+}
+
+}  // namespace
 
 std::string refusalLocale(const std::string& cookieHeader, const std::string& fallback) {
-    std::map<std::string, std::string> cookies;
-    if (!cookieHeader.empty() && parseCookieHeader(cookieHeader, cookies)) {
-        const auto found = cookies.find("locale");
-        if (found != cookies.end() && Backend::isLocale(found->second)) return found->second;
-    }
-    return fallback;
+    const std::string locale = cookieOf(cookieHeader, "locale");
+    return Backend::isLocale(locale) ? locale : fallback;
 }
 
-void writeRefusal(HandlerArg& arg, int status, const std::string& locale, const std::string& detail) {
-    const std::string page = refusalPage(status, locale, detail);
+void writeRefusal(HandlerArg& arg, Refusal refusal, const std::string& locale, const std::string& detail) {
+    const std::string page = refusalPage(
+        refusal, locale, arg.clientLoggedIn ? RefusalViewer::loggedIn : RefusalViewer::visitor, detail);
     arg.written = 0;
-    kitPrintf(arg, "%s", kindOf(status).statusLine);
+    kitPrintf(arg, "%s", kindOf(refusal).statusLine);
     kitPrintf(arg, "Content-Type: text/html; charset=utf-8\r\n");
     kitPrintf(arg, "\r\n");
     writeRawBytes(arg, page.data(), page.size());
@@ -103,17 +157,42 @@ void writeRefusal(HandlerArg& arg, int status, const std::string& locale, const 
 }
 
 void writeInternalErrorPage(HandlerArg& arg, const std::string& message) {
-    writeRefusal(arg, 200, Messages::getLocale(), message);
+    writeRefusal(arg, Refusal::internalError, Messages::getLocale(), message);
 }
 
-HttpKit::RefusalPage kitRefusalPages(const std::string& fallback) {
-    return [fallback](int status, const std::string& cookies) {
-        return refusalPage(status, refusalLocale(cookies, fallback));
+void writeInstallerStopped(HandlerArg& arg) {
+    // The logged-in operator's pages are in the installer's language, which the gate
+    // showed; any other browser's in the one its cookie names.
+    const char* cookies = arg.header("Cookie");
+    const std::string locale = arg.clientLoggedIn || cookies == nullptr
+                                   ? Messages::getLocale()
+                                   : refusalLocale(cookies, Messages::getLocale());
+    arg.flags = 0;
+    writeRefusal(arg, Refusal::installerStopped, locale);
+}
+
+HttpKit::RefusalPage kitRefusalPages(const std::string& fallback, LoggedInSession loggedIn) {
+    return [fallback, loggedIn](int status, const std::string& cookies) {
+        const std::string session = cookieOf(cookies, "sessionID");
+        const bool in = loggedIn && !session.empty() && loggedIn(session);
+        return refusalPage(refusalOfStatus(status), refusalLocale(cookies, fallback),
+                           in ? RefusalViewer::loggedIn : RefusalViewer::visitor);
     };
 }
 
 HttpKit::ErrorPage kitErrorPage() {
-    return [](HandlerArg& arg, const std::string& message) { writeInternalErrorPage(arg, escapeHtmlLines(message)); };
+    return [](HandlerArg& arg, const std::string& message) {
+        // Called while the kit handles the failure: a page that resumed after a wait (a
+        // password check) and then found the installer gone says so like any other page.
+        try {
+            if (std::exception_ptr failure = std::current_exception()) std::rethrow_exception(failure);
+        } catch (const InstallerNotAnswering&) {
+            return writeInstallerStopped(arg);
+        } catch (...) {
+            // any other failure is the page server's own
+        }
+        writeInternalErrorPage(arg, message);
+    };
 }
 
 }  // namespace pageserver

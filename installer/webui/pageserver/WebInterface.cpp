@@ -19,6 +19,7 @@
 #include "common/foundation/Process.h"
 #include "common/foundation/ShellQuote.h"
 #include "common/foundation/UniqueFd.h"
+#include "common/foundation/WebUiTransport.h"
 #include "installer/webui/kit/WebLibraries.h"
 
 namespace pageserver {
@@ -73,16 +74,30 @@ void WebInterface::start() {
     load_web_libraries();
     UniqueFd pipeFds[2];
     if (process_detail::make_pipe(pipeFds) != 0) throw text_error(ErrorKind{}, "can't fork");
+    const pid_t installer = ::getpid();
+    const int logFd = Log::fileDescriptor();
     childPid = ::fork();
     if (childPid < 0) throw text_error(ErrorKind{}, "can't fork");
     if (childPid == 0) {
         ::signal(SIGINT, SIG_DFL);
         ::signal(SIGTERM, SIG_DFL);
         pipeFds[0].reset();
+        // The child holds nothing of the installer's but its own side of what they share:
+        // had it kept the back end's listening socket, a request of its own would be
+        // accepted into that socket's backlog after the installer ended, and wait there
+        // for an answer that never comes. Its log lines go on into the installer's log.
+        WebUiTransport::dropInheritedServer();
+        process_detail::close_inherited_except({pipeFds[1].get(), logFd});
         PageServerSettings server = settings.server;
         server.stopFlag = nullptr;
         server.readyFd = pipeFds[1].release();
-        runWebServer(server);
+        server.installerPid = installer;
+        try {
+            runWebServer(server);
+        } catch (...) {
+            // Never back into the installer's code from the child.
+            ::_exit(1);
+        }
         ::_exit(0);
     }
     stopped = false;

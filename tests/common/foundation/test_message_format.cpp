@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "common/foundation/MessageFormat.h"
+#include "common/foundation/PluralRules.h"
 
 TEST(MessageFormat, FillsWhatItCanAndNeverThrows) {
     struct Case {
@@ -38,4 +39,29 @@ TEST(MessageFormat, RunTimeValueListFillsLikeTheVariadicForm) {
     EXPECT_EQ(format_text_list("%2% before %1%", {"a", "7"}), format_text("%2% before %1%", "a", 7));
     EXPECT_EQ(format_text_list("%s, %s and %s", {"a"}), "a,  and ");
     EXPECT_EQ(format_text_list("50% done", {}), "50% done");
+}
+
+// A locale name finds its language's rule through its region and character set; a region
+// the table has no row of speaks its language's first row, a language it lacks English's.
+TEST(MessageFormat, PluralRuleOfALocaleName) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"ar_EG.UTF-8", "ar"},    {"ru_RU.UTF-8", "ru_RU"}, {"pt_PT.UTF-8", "pt_PT"}, {"pt_BR", "pt_BR"},
+        {"pt_AO.UTF-8", "pt_BR"}, {"de_AT.UTF-8", "de_DE"}, {"xx_YY.UTF-8", "en_US"}, {"C", "en_US"},
+    };
+    for (const auto& [name, code] : cases) EXPECT_STREQ(pluralRuleFor(name).code, code) << name;
+    // A negative count (a difference gone wrong) takes the form of its size.
+    EXPECT_EQ(pluralRuleFor("ru_RU").category(-21), PluralCategory::one);
+}
+
+// The row a count reads is the current language's: Russian's 22 is "few", its 25 the key.
+TEST(MessageFormat, CountedKeyFollowsTheCurrentLanguage) {
+    Messages::setLocale("ru_RU");
+    EXPECT_EQ(counted_key("k", 22), "k_few");
+    EXPECT_EQ(counted_key("k", 21), "k_one");
+    EXPECT_EQ(counted_key("k", 25), "k");
+    Messages::setLocale("ja_JP");
+    EXPECT_EQ(counted_key("k", 1), "k");
+    Messages::setLocale("en_US");
+    EXPECT_EQ(counted_key("k", 1), "k_one");
+    EXPECT_EQ(counted_key("k", 0), "k");
 }

@@ -66,7 +66,7 @@ TEST_F(MessagesTest, LanguageListHas32PairsInOrder) {
         {"Japanese", "ja_JP"},
         {"Korean", "ko_KR"},
         {"Malay", "ms_MY"},
-        {"Norweigian", "nb_NO"},
+        {"Norwegian", "nb_NO"},
         {"Dutch", "nl_NL"},
         {"Polish", "pl_PL"},
         {"Brazilian Portuguese", "pt_BR"},

@@ -502,9 +502,30 @@ TEST(WebUiTransport, ConnectionOnDescriptorZero) {
 
 TEST(WebUiTransport, ClientWithoutServer) {
     WebUiTransport client(WebUiTransport::client);
-    // Nothing listens at the socket's path in this program's empty /tmp.
-    EXPECT_RAISES(client.request("<request/>"), errkind::systemTransient,
-                  std::string("Can't connect to backend: ") + std::strerror(ENOENT) + "\n");
+    // Nothing listens at the socket's path in this program's empty /tmp: what an
+    // installer that ended leaves behind.
+    WebUiTransport::noAnswer raised(false);
+    EXPECT_RAISES_INTO(raised, client.request("<request/>"), errkind::systemTransient,
+                       std::string("Can't connect to backend: ") + std::strerror(ENOENT) + "\n");
+    EXPECT_TRUE(raised.nobodyListens);
+}
+
+// A server that takes the connection into its backlog and never answers (a back end
+// that hangs): the client gives up once the answer's deadline has passed, not before,
+// and does not take the server for gone: it may be at work.
+TEST(WebUiTransport, ClientGivesUpOnASilentServerAtItsDeadline) {
+    WebUiTransport server(WebUiTransport::server);
+    WebUiTransport client(WebUiTransport::client);
+    WebUiTransport::Deadlines deadlines;
+    deadlines.answer = std::chrono::milliseconds(300);
+    WebUiTransport::setClientDeadlines(deadlines);
+    const auto start = std::chrono::steady_clock::now();
+    WebUiTransport::noAnswer raised(true);
+    EXPECT_RAISES_INTO(raised, client.request("<request/>"), errkind::systemTransient,
+                       "The installer did not answer within 1 s\n");
+    EXPECT_GE(std::chrono::steady_clock::now() - start, deadlines.answer);
+    EXPECT_FALSE(raised.nobodyListens);
+    WebUiTransport::setClientDeadlines(WebUiTransport::Deadlines());
 }
 
 TEST(WebUiTransport, MessageCompleteness) {

@@ -490,4 +490,121 @@ std::vector<std::string> keysMissingProgramName(const MessageMap& translation, c
     return out;
 }
 
+namespace {
+
+std::u32string decoded(const std::string& text) {
+    std::u32string out;
+    for (size_t i = 0; i < text.size();) {
+        const unsigned char c = text[i];
+        const size_t len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+        char32_t cp = len == 1 ? c : len == 2 ? c & 0x1F : len == 3 ? c & 0x0F : c & 0x07;
+        for (size_t k = 1; k < len && i + k < text.size(); ++k) cp = (cp << 6) | (text[i + k] & 0x3F);
+        out += cp;
+        i += len;
+    }
+    return out;
+}
+
+// The small letter of a capital of the scripts the rules files name words in.
+char32_t folded(char32_t c) {
+    if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) return c + 0x20;
+    // Latin Extended-A pairs its capital and small letter, capital first, but for two runs.
+    if ((c >= 0x100 && c <= 0x137) || (c >= 0x14A && c <= 0x177)) return c | 1;
+    if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E)) return (c & 1) ? c + 1 : c;
+    if (c >= 0x391 && c <= 0x3AB && c != 0x3A2) return c + 0x20;
+    if (c >= 0x410 && c <= 0x42F) return c + 0x20;
+    if (c >= 0x400 && c <= 0x40F) return c + 0x50;
+    return c;
+}
+
+// A letter or digit of a word; marks of punctuation and blanks of every script part words.
+bool isWordPart(char32_t c) {
+    if (c < 0x80) return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    if (c < 0xC0 || c == 0xD7 || c == 0xF7) return false;
+    return !(c >= 0x2000 && c <= 0x206F) && !(c >= 0x3000 && c <= 0x303F) && !(c >= 0xFF00 && c <= 0xFF20);
+}
+
+std::u32string foldedFlow(const std::string& text) {
+    static const std::regex lineBreak(" *\\n *");
+    std::u32string out = decoded(std::regex_replace(text, lineBreak, " "));
+    for (auto& c : out) c = folded(c);
+    return out;
+}
+
+size_t fieldsIn(const std::string& text) {
+    static const std::regex field("%(?:[0-9]+%|[sd])");
+    return std::distance(std::sregex_iterator(text.begin(), text.end(), field), std::sregex_iterator());
+}
+
+}  // namespace
+
+bool holdsWords(const std::string& text, const std::string& words) {
+    const std::u32string hay = foldedFlow(text), needle = foldedFlow(words);
+    if (needle.empty()) return false;
+    for (auto p = hay.find(needle); p != std::u32string::npos; p = hay.find(needle, p + 1)) {
+        const size_t end = p + needle.size();
+        if ((p == 0 || !isWordPart(hay[p - 1])) && (end == hay.size() || !isWordPart(hay[end]))) return true;
+    }
+    return false;
+}
+
+std::vector<std::string> keysUsingWords(const MessageMap& texts, const std::vector<std::string>& words,
+                                        const std::vector<std::string>& exempt) {
+    std::vector<std::string> out;
+    for (const auto& [key, text] : texts) {
+        if (std::find(exempt.begin(), exempt.end(), key) != exempt.end()) continue;
+        for (const auto& word : words)
+            if (holdsWords(text, word)) out.push_back(key + ": " + word);
+    }
+    return out;
+}
+
+std::vector<std::string> keysUsingWordsFor(const MessageMap& translation, const MessageMap& english, const Term& term,
+                                           const std::vector<std::string>& words,
+                                           const std::vector<std::string>& exempt) {
+    MessageMap using_;
+    for (const auto& [key, text] : translation) {
+        const auto en = english.find(key);
+        if (en != english.end() && usesTerm(en->second, term)) using_.emplace(key, text);
+    }
+    return keysUsingWords(using_, words, exempt);
+}
+
+std::vector<std::string> countedKeys(const MessageMap& english) {
+    std::vector<std::string> out;
+    for (const auto& [key, text] : english)
+        if (english.count(key + "_one")) out.push_back(key);
+    return out;
+}
+
+std::vector<std::string> pluralRowFaults(const MessageMap& translation, const MessageMap& english,
+                                         const PluralRule& rule) {
+    // The categories that hold more than one whole number: their rows show the count.
+    std::set<PluralCategory> several;
+    std::map<PluralCategory, int> seen;
+    for (unsigned long long n = 0; n < 1000; ++n)
+        if (++seen[rule.of(n)] > 1) several.insert(rule.of(n));
+    std::vector<std::string> out;
+    for (const auto& key : countedKeys(english)) {
+        const auto base = translation.find(key);
+        if (base == translation.end()) {
+            out.push_back(key + ": missing");
+            continue;
+        }
+        for (int c = 0; c <= static_cast<int>(PluralCategory::other); ++c) {
+            const auto category = static_cast<PluralCategory>(c);
+            const std::string row = key + "_" + pluralCategoryName(category);
+            const auto found = translation.find(row);
+            const bool named = std::find(rule.categories.begin(), rule.categories.end() - 1, category) !=
+                               rule.categories.end() - 1;
+            if (named && found == translation.end()) out.push_back(row + ": missing");
+            if (!named && found != translation.end()) out.push_back(row + ": a form the language does not have");
+            if (named && found != translation.end() && several.count(category) &&
+                fieldsIn(found->second) != fieldsIn(base->second))
+                out.push_back(row + ": serves several numbers but lacks the fields of " + key);
+        }
+    }
+    return out;
+}
+
 }  // namespace langcheck

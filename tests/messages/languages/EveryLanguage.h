@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "common/foundation/PluralRules.h"
 #include "messages/Catalogues.h"
+#include "messages/support_language_checks.h"
 
 namespace langcheck {
 
@@ -79,5 +81,32 @@ std::vector<std::string> keysUsing(const MessageMap& texts, const std::string& t
 // translation holds none of the language's forms of its one name.
 std::vector<std::string> keysMissingProgramName(const MessageMap& translation, const MessageMap& english,
                                                 const std::vector<std::string>& forms);
+
+// Whether the text holds `words` (a word or several) as whole words, ASCII, Latin,
+// Greek and Cyrillic case aside, its line breaks and the indent after them read as one
+// blank: "tu" stands in "Se tu vuoi" and "Tu", not in "tutto".
+bool holdsWords(const std::string& text, const std::string& words);
+
+// The keys whose text holds one of `words` as whole words, as "<key>: <word>", but the
+// keys in `exempt`: the words of the other register that no text of a catalogue may use.
+std::vector<std::string> keysUsingWords(const MessageMap& texts, const std::vector<std::string>& words,
+                                        const std::vector<std::string>& exempt = {});
+
+// The same over the keys whose English text uses the term (as the glossary finds it):
+// the words that must not render it.
+std::vector<std::string> keysUsingWordsFor(const MessageMap& translation, const MessageMap& english, const Term& term,
+                                           const std::vector<std::string>& words,
+                                           const std::vector<std::string>& exempt = {});
+
+// The keys English counts with (it writes a "<key>_one" row beside the key).
+std::vector<std::string> countedKeys(const MessageMap& english);
+
+// Where the rows of the counted keys leave what the language's plural rule names, as
+// "<row>: <what>": a row of a category the rule names missing, a row of a category it
+// does not name ("_other" never: the key itself holds the last category), and a row
+// whose category holds more numbers than one (Russian "one": 1, 21, 31...; French "one":
+// 0 and 1) without the fields of the key itself, which show the count.
+std::vector<std::string> pluralRowFaults(const MessageMap& translation, const MessageMap& english,
+                                         const PluralRule& rule);
 
 }  // namespace langcheck

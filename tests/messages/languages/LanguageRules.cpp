@@ -24,6 +24,7 @@ const std::map<std::string, Shape>& shapes() {
         {"help-lines", {1, 1}},      {"mends", {1, 1}},
         {"nowhere", {1, 3}},         {"retired", {1, 3}},
         {"program-name", {1, 3}},    {"no-blank-at-line-end", {1, 3}},
+        {"register", {1, 3}},
     };
     return table;
 }

@@ -65,7 +65,7 @@ LANGUAGE_TEST(ar, OnlyTheNamedTextsEqualTheirEnglishTwins) {
     // Every other text is Arabic.
     for (auto catalogue : {&Written::ui, &Written::web, &Written::errors})
         for (const auto& [key, text] : arabic().*catalogue)
-            if (text != (english().*catalogue).at(key)) {
+            if (text != englishTwin(english().*catalogue, key)) {
                 EXPECT_TRUE(holdsArabicLetter(text)) << key;
             }
 }
@@ -152,7 +152,7 @@ LANGUAGE_TEST(ar, ConsoleTextsUseTheGlossary) {
     // installer object) in any of the three catalogues.
     for (auto catalogue : {&Written::ui, &Written::web, &Written::errors})
         for (const auto& [key, text] : arabic().*catalogue) {
-            const std::string& en = (english().*catalogue).at(key);
+            const std::string& en = englishTwin(english().*catalogue, key);
             if (text.find("مكون") != std::string::npos) {
                 EXPECT_NE(en.find("omponent"), std::string::npos) << key;
             }

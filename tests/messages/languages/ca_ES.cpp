@@ -33,7 +33,6 @@ LANGUAGE_TEST(ca_ES, TextsUseTheGlossary) {
         {"component", {"component"}},
         {"package", {"paquet"}},
         {"product", {"producte"}},
-        {"release", {"versi"}},
         {"tier", {"nivell"}},
         {"preset", {"definici"}},
         {"installation type", {"tipus d'instal·lació"}},
@@ -121,7 +120,7 @@ LANGUAGE_TEST(ca_ES, TextsSayWhatEnglishSays) {
                             "err_inf3_osname", "err_inf3_osver", "err_inf3_osarch", "err_inf3_bcfg"})
         EXPECT_NE(e.at(key).find(" al fitxer %s, posició %s"), std::string::npos) << key;
     EXPECT_EQ((boost::format(e.at("err_inf3_relid")) % "products.inf3" % " (row 3, col 5)").str(),
-              "No s'ha trobat l'atribut de versió 'id' al fitxer products.inf3, posició  (row 3, col 5)");
+              "No s'ha trobat l'atribut de versió del llançament 'id' al fitxer products.inf3, posició  (row 3, col 5)");
 }
 
 LANGUAGE_TEST(ca_ES, ConsoleLayout) {
@@ -137,7 +136,7 @@ LANGUAGE_TEST(ca_ES, ConsoleLayout) {
     EXPECT_NE(lines(m.at("usage_automation"))[0].find("automatització"), std::string::npos);
     // The upgrade question: the version, the full stop right after it, the question below.
     EXPECT_EQ(m.at("releases_upgrade_request1") + "Tavix 12.5.30" + m.at("releases_upgrade_request2"),
-              "La versió instal·lada del producte és Tavix 12.5.30.\nVol actualitzar-la?");
+              "La versió instal·lada del producte és Tavix 12.5.30.\nVol actualitzar-la a una versió nova?");
     // The settings table: Catalan headings and placeholders, bars under the "+" of the rule.
     const auto settings = lines(m.at("settings_page_body"));
     const std::string rule = lines(english().ui.at("settings_page_body"))[5];

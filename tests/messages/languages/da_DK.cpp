@@ -40,10 +40,10 @@ LANGUAGE_TEST(da_DK, TextsFixedWordForWord) {
         {"install_ok", "Ændringerne blev korrekt overført."},
         {"user_canceled", "Afbrudt af brugeren"},
         {"usage_cmd_prefix", "Anvendelse: installer "},
-        {"usage_hdr_general_opts", "Generelle indstillinger"},
+        {"usage_hdr_general_opts", "Generelle tilvalg"},
         {"pkg_select_depend", " \"%s\" fra \"%s\""},
         {"source_product_source", " Installer produkter fra "},
-        {"components_page_hdr1", "Hovedkomponenter-liste for "},
+        {"components_page_hdr1", "Liste over hovedkomponenter for "},
         {"error_rep_none", ""},
     };
 
@@ -62,14 +62,14 @@ LANGUAGE_TEST(da_DK, TextsFixedWordForWord) {
         {"web_update_components", "Opdater komponenter"},
         {"web_components_dropdown_to_install", "Installer"},
         {"web_components_dropdown_delete", "Fjern"},
-        {"web_components_dropdown_leave_installed", "Lad være installeret"},
+        {"web_components_dropdown_leave_installed", "Behold installeret"},
         {"web_inprogress", "I gang..."},
     };
 
     // The synopses and the pointers to the help name the program as it is typed, with the
     // command word "help" that the program accepts.
-    EXPECT_EQ(lines(danish().ui.at("usage_commands"))[0], "Anvendelse: installer KOMMANDO [INDSTILLINGER]");
-    EXPECT_EQ(lines(danish().ui.at("usage_header"))[0], "Anvendelse: installer [INDSTILLINGER]");
+    EXPECT_EQ(lines(danish().ui.at("usage_commands"))[0], "Anvendelse: installer KOMMANDO [TILVALG]");
+    EXPECT_EQ(lines(danish().ui.at("usage_header"))[0], "Anvendelse: installer [TILVALG]");
     for (const MessageMap* texts : {&danish().ui, &danish().web, &danish().errors})
         for (const char* typed : {"'installationsprogram", "installationsprogram [", "installationsprogram KOMMANDO"})
             EXPECT_EQ(keysHolding(*texts, typed), std::set<std::string>{}) << typed;
@@ -95,7 +95,7 @@ LANGUAGE_TEST(da_DK, TextsUseTheGlossary) {
         {"preset", {"præindstilling"}},
         {"installation type", {"installationstype"}},
         {"installation source", {"installationskilde"}},
-        {"option", {"indstilling"}},
+        {"option", {"tilvalg"}},
         {"settings", {"indstillinger"}},
         {"wizard", {"guide"}},
         {"log file", {"logfil"}},

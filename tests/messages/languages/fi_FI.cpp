@@ -45,9 +45,9 @@ LANGUAGE_TEST(fi_FI, TextsFixedWordForWord) {
         {"usage_cmd_prefix", "Käyttö: installer "},
         {"usage_hdr_general_opts", "Yleiset valinnat"},
         {"pkg_select_depend", " \"%s\" kohteesta \"%s\""},
-        {"usage_cmd_upgrade", "Päivitä asennettu tuote."},
+        {"usage_cmd_upgrade", "Päivitä asennettu tuote uudempaan versioon."},
         {"releases_upgrade_request1", "Järjestelmääsi on asennettu tuoteversio "},
-        {"releases_upgrade_request2", ".\nHaluatko päivittää sen?"},
+        {"releases_upgrade_request2", ".\nHaluatko päivittää sen uudempaan versioon?"},
         {"source_product_source", " Asenna tuotteita kohteesta "},
         {"error_rep_none", ""},
     };
@@ -143,7 +143,7 @@ LANGUAGE_TEST(fi_FI, RowsWithTheirOwnLayout) {
                 EXPECT_NE(m.at(key).find(name), std::string::npos) << key << ": " << name;
             }
         }
-    for (const char* word : {"TUOTE"}) EXPECT_NE(m.at("usage_cmd_add_remove_tail").find(word), std::string::npos);
+    for (const char* word : {"PRODUCT"}) EXPECT_NE(m.at("usage_cmd_add_remove_tail").find(word), std::string::npos);
 }
 
 LANGUAGE_TEST(fi_FI, WebTextsNameButtonsByTheirLabels) {
@@ -172,7 +172,7 @@ LANGUAGE_TEST_F(fi_FI, FinnishStore, TextsReadAsTheOperatorSeesThem) {
     EXPECT_EQ(Messages::getLocale(), "fi_FI.UTF-8");
     EXPECT_EQ(Messages::getMessage("releases_upgrade_request1") + "Tavix 12.5.30" +
                   Messages::getMessage("releases_upgrade_request2"),
-              "Järjestelmääsi on asennettu tuoteversio Tavix 12.5.30.\nHaluatko päivittää sen?");
+              "Järjestelmääsi on asennettu tuoteversio Tavix 12.5.30.\nHaluatko päivittää sen uudempaan versioon?");
     EXPECT_EQ(Messages::getMessage("download_file") + "a.rpm", "Ladataan tiedostoa a.rpm");
     EXPECT_EQ(Messages::getMessage("source_product_source") + "local", " Asenna tuotteita kohteesta local");
     EXPECT_EQ(joined({"pkg_select_depend"}, {"libc", "php"}), "    \"libc\" kohteesta \"php\"");

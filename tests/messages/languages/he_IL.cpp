@@ -95,7 +95,7 @@ LANGUAGE_TEST(he_IL, TextsFixedWordForWord) {
         {"message_press_enter", "(הקש Enter כדי להמשיך)"},
         {"components_page_num_selected", "נבחרו %s מתוך %s רכיבים"},
         {"download_file", "מוריד קובץ "},
-        {"download_retry", "%s. יתבצע ניסיון חוזר בעוד %s שניות..."},
+        {"download_retry", "%s. יתבצע ניסיון חוזר בעוד %s שנ׳..."},
         {"install_ok", "השינויים הוחלו בהצלחה."},
         {"user_canceled", "הופסק על ידי משתמש"},
         {"usage_cmd_prefix", "שימוש: installer "},
@@ -103,20 +103,20 @@ LANGUAGE_TEST(he_IL, TextsFixedWordForWord) {
         {"pkg_select_depend", rlm + " \"%s\" מ-\"%s\""},
         {"question_continue", rlm + rlm + "האם ברצונך להמשיך?"},
         {"download_total_progress", "(%s מתוך %s)" + rlm + " "},
-        {"source_product_source", " התקן מוצרים מ-"},
+        {"source_product_source", " התקן מוצרים מהמקור: "},
         {"usage_header",
-         "שימוש: installer [OPTIONS]\n\nהפעל את Tavix Installer ללא אפשרויות להפעיל אותו כאשף אינטראקטיבי.\n\n"},
+         "שימוש: installer [OPTIONS]\n\nהפעל את Tavix Installer ללא אפשרויות כדי לפתוח אותו כאשף אינטראקטיבי.\n\n"},
         {"error_rep_none", ""},
     };
     EXPECT_EQ(lines(hebrew().ui.at("usage_commands"))[0], "שימוש: installer COMMAND [OPTIONS]");
     const std::string& target = hebrew().ui.at("source_target_dir");
-    EXPECT_EQ(target.substr(target.size() - 5), "ב-: ");
+    EXPECT_EQ(target, " אחסן את הקבצים שהורדו בספרייה: ");
 }
 
 LANGUAGE_TEST(he_IL, OnlyTheNamedTextsEqualTheirEnglishTwins) {
     for (auto catalogue : {&Written::ui, &Written::web, &Written::errors})
         for (const auto& [key, text] : hebrew().*catalogue)
-            if (text != (english().*catalogue).at(key)) {
+            if (text != englishTwin(english().*catalogue, key)) {
                 EXPECT_TRUE(holdsHebrewLetter(text)) << key;
             }
 }
@@ -199,7 +199,7 @@ LANGUAGE_TEST(he_IL, ConsoleTextsUseTheGlossary) {
     // installer object) in any of the three catalogues.
     for (auto catalogue : {&Written::ui, &Written::web, &Written::errors})
         for (const auto& [key, text] : hebrew().*catalogue) {
-            const std::string& en = (english().*catalogue).at(key);
+            const std::string& en = englishTwin(english().*catalogue, key);
             if (text.find("רכיב") != std::string::npos) {
                 EXPECT_NE(en.find("omponent"), std::string::npos) << key;
             }
@@ -343,7 +343,7 @@ LANGUAGE_TEST_F(he_IL, HebrewStore, TextsReadAsTheOperatorSeesThem) {
     EXPECT_EQ(joined({"err_opt_conflict"}, {"web-interface", "no-daemon"}),
               "לא ניתן לציין את האפשרויות '" + lrm + "--web-interface' ו-'" + lrm + "--no-daemon' יחד");
     EXPECT_EQ(Messages::getMessage("source_product_source") + "https://autoinstall.tavix.example/",
-              " התקן מוצרים מ-https://autoinstall.tavix.example/");
+              " התקן מוצרים מהמקור: https://autoinstall.tavix.example/");
     EXPECT_EQ(Messages::getMessage("download_file") + joined({"download_total_progress"}, {"1", "3"}) + "a.rpm" +
                   joined({"download_retry_progress"}, {"2", "5"}),
               "מוריד קובץ (1 מתוך 3)" + rlm + " a.rpm (ניסיון חוזר 2 מתוך 5)");

@@ -46,23 +46,23 @@ LANGUAGE_TEST(hu_HU, TextsFixedWordForWord) {
         {"install_ok", "A módosítások alkalmazása sikerült."},
         {"user_canceled", "Felhasználó által megszakítva"},
         {"usage_cmd_prefix", "Használat: installer "},
-        {"usage_hdr_general_opts", "Általános beállítások"},
+        {"usage_hdr_general_opts", "Általános kapcsolók"},
         {"pkg_select_depend", "    \"%s\" / \"%s\""},
         {"error_rep_none", ""},
     };
-    EXPECT_EQ(lines(hungarian().ui.at("usage_header"))[0], "Használat: installer [BEÁLLÍTÁSOK]");
-    EXPECT_EQ(lines(hungarian().ui.at("usage_commands"))[0], "Használat: installer PARANCS [BEÁLLÍTÁSOK]");
+    EXPECT_EQ(lines(hungarian().ui.at("usage_header"))[0], "Használat: installer [KAPCSOLÓK]");
+    EXPECT_EQ(lines(hungarian().ui.at("usage_commands"))[0], "Használat: installer PARANCS [KAPCSOLÓK]");
     const std::string retry = hungarian().ui.at("wizard_prompt_action_or_number_retry");
     EXPECT_EQ(retry.substr(retry.size() - 5), " [N]:");
 }
 
 // One term per concept across the three catalogues.
 LANGUAGE_TEST(hu_HU, TextsUseTheGlossary) {
-    // Upgrading is going to a higher version wherever the command or its option is described.
+    // Upgrading is verziófrissítés wherever the command or its option is described.
     for (const char* key :
          {"usage_cmd_upgrade", "usage_upgrade", "usage_cmd_upgrade_tail", "err_cmd_upgrade_no_product"}) {
         const MessageMap& texts = std::string(key).rfind("err_", 0) == 0 ? hungarian().errors : hungarian().ui;
-        EXPECT_NE(texts.at(key).find("agasabb verzió"), std::string::npos) << key;
+        EXPECT_NE(texts.at(key).find("erziófrissít"), std::string::npos) << key;
     }
 }
 
@@ -114,21 +114,22 @@ LANGUAGE_TEST(hu_HU, ErrorTextsNameTheProgramAndTheirLiterals) {
     };
     for (const auto& h : holds) EXPECT_NE(e.at(h.key).find(h.what), std::string::npos) << h.key << ": " << h.what;
 
-    // Values that English sets between apostrophes close with ’: every value, or the first.
+    // Values that English sets between apostrophes open and close with the same ASCII
+    // apostrophe: a ’ closing a value opened by ' reads as a typing slip.
     const std::map<std::string, size_t> closing = {
-        {"err_bool_val", 2},
-        {"err_no_release_id", 2},
-        {"err_no_product_id", 1},
-        {"err_opt_no_rel_id", 1},
-        {"err_exec_cmd_not_found", 1},
-        {"err_comps_not_found_in_prod", 1},
-        {"err_opt_selector_no_match", 1},
-        {"err_opt_version_requires_prod_id", 1},
-        {"err_opt_requires", 1},
-        {"err_opt_selector_rel_id_and_version", 1},
-        {"err_opt_no_rel_for_version_in_prod_id", 1},
+        {"err_bool_val", 0},
+        {"err_no_release_id", 0},
+        {"err_no_product_id", 0},
+        {"err_opt_no_rel_id", 0},
+        {"err_exec_cmd_not_found", 0},
+        {"err_comps_not_found_in_prod", 0},
+        {"err_opt_selector_no_match", 0},
+        {"err_opt_version_requires_prod_id", 0},
+        {"err_opt_requires", 0},
+        {"err_opt_selector_rel_id_and_version", 0},
+        {"err_opt_no_rel_for_version_in_prod_id", 0},
         {"err_opt_panel_only_requires_tavix", 0},
-        {"err_examine_launch_failed", 1},
+        {"err_examine_launch_failed", 0},
         {"err_bad_regexp", 0},
         {"err_incompatible_products", 0},
         {"err_opt_conflict", 0},
@@ -165,7 +166,7 @@ LANGUAGE_TEST(hu_HU, ErrorTextsKeepTheirOwnLayout) {
     // The security warning broken into lines the way English breaks it.
     EXPECT_GT(count(e.at("err_ssl_strong_recomended"), "\n"), 1u);
     expectBrokenWithin("err_ssl_strong_recomended", e.at("err_ssl_strong_recomended"));
-    EXPECT_EQ(e.at("err_lock_get").back(), ':');
+    EXPECT_EQ(e.at("err_lock_get").back(), '.');
     for (const char* key : {"err_opt_conflict", "err_passwds_missmatch", "err_inf3_relid"})
         EXPECT_EQ(e.at(key).back(), '.') << key;
     size_t fullStops = 0;
@@ -202,8 +203,9 @@ LANGUAGE_TEST(hu_HU, ConsoleRowsOnOneLine) {
     // The settings table: Hungarian cells only; that its bars line up is the check of every
     // language.
     EXPECT_NE(m.at("settings_page_body").find("telepítési forrás"), std::string::npos);
-    // The closing paragraph has one line fewer; the text ends on English's line break.
-    EXPECT_EQ(count(m.at("settings_page_body"), "\n") + 1, count(english().ui.at("settings_page_body"), "\n"));
+    // The closing paragraph names the command-line options as English's does, on as many
+    // lines; the text ends on English's line break.
+    EXPECT_EQ(count(m.at("settings_page_body"), "\n"), count(english().ui.at("settings_page_body"), "\n"));
 
     // Console texts hold no character references; their quotation marks are plain.
     for (const auto& [key, text] : m)
@@ -321,18 +323,18 @@ LANGUAGE_TEST_F(hu_HU, HungarianStore, TextsReadAsTheOperatorSeesThem) {
     EXPECT_EQ(Messages::getMessage("err_deps_conflict") + "java, horde",
               "Ütköznek egymással a következő összetevők telepítési vagy eltávolítási kérelmei: java, horde");
     EXPECT_EQ(Messages::getMessage("err_unkn_arg") + "extra\n",
-              "Parancssor elemzési hiba: Nem szerepelhet több argumentum a beállítások után.\nA következő "
-              "argumentumok szerepeltek az utolsó beállítás után:\nextra\n");
+              "Parancssor elemzési hiba: Nem szerepelhet több argumentum a kapcsolók után.\nA következő "
+              "argumentumok szerepeltek az utolsó kapcsoló után:\nextra\n");
     const auto override = lines(joined({"err_cmd_override"}, {"--web-interface", "--no-daemon"}));
     ASSERT_EQ(override.size(), 3u);
-    EXPECT_EQ(override[1], "--web-interface és --no-daemon beállítás nem használható együtt.");
+    EXPECT_EQ(override[1], "A(z) --web-interface és a(z) --no-daemon kapcsoló nem használható együtt.");
     EXPECT_EQ(
         joined({"err_prod_ver_already_installed"}, {"12.5.30", "tavix"}).rfind("A(z) 12.5.30 verzió a(z) 'tavix'", 0),
         0u);
     EXPECT_NE(joined({"err_bool_val"}, {"maybe", "SKIP"}).find("'yes' vagy a 'no'"), std::string::npos);
     EXPECT_EQ(Messages::getMessage("releases_upgrade_request1") + "Tavix 12.5.30" +
                   Messages::getMessage("releases_upgrade_request2"),
-              "Az Ön rendszerén a(z) Tavix 12.5.30 termékverzió van telepítve. Szeretné magasabb verzióra frissíteni?");
+              "Az Ön rendszerén a(z) Tavix 12.5.30 termékverzió van telepítve. Szeretné elvégezni a verziófrissítését?");
     EXPECT_EQ(Messages::getMessage("download_file") + "a.rpm", "Fájl letöltése a.rpm");
     EXPECT_EQ(joined({"pkg_select_depend"}, {"libc", "php"}), "    \"libc\" / \"php\"");
     EXPECT_EQ(joined({"components_page_num_selected"}, {"3", "12"}), "3 / 12 összetevő van kiválasztva.");

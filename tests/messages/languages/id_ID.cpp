@@ -49,7 +49,7 @@ LANGUAGE_TEST(id_ID, ErrorTermsStandInTheirKeys) {
         {"err_comp_instalr", "terpasang"},
         {"err_downgrade", "Pemasangan"},
         {"err_rel_nocurrent", "tingkatkan"},
-        {"err_dpkg_arch_register", "pembaruan"},
+        {"err_dpkg_arch_register", "peningkatan"},
         {"err_prod_ver_already_installed", "memperbarui"},
         {"err_comprem_required", "menghapus"},
         {"err_ext_package_remove", "menghapus pemasangan"},

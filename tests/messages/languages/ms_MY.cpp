@@ -157,10 +157,12 @@ LANGUAGE_TEST(ms_MY, UsageTextsKeepTheirOwnColumns) {
                             "usage_cmd_upgrade_tail", "usage_components"})
         for (const auto& line : lines(m.at(key)))
             EXPECT_TRUE(indent(line) == 0 || indent(line) == 2 || indent(line) == 4) << key << ": " << line;
-    for (const auto& [key, word] : std::map<std::string, std::string>{{"usage_product", "PRODUK"},
-                                                                      {"usage_cmd_add_remove_tail", "PRODUK"},
-                                                                      {"usage_components", "KOMPONEN"},
-                                                                      {"usage_selector", "PEMILIH"}})
+    // The help explains the words the printed synopsis shows ("add [PRODUCT] --components
+    // COMPONENTS"), not words of its own.
+    for (const auto& [key, word] : std::map<std::string, std::string>{{"usage_product", "PRODUCT"},
+                                                                      {"usage_cmd_add_remove_tail", "PRODUCT"},
+                                                                      {"usage_components", "COMPONENTS"},
+                                                                      {"usage_selector", "SELECTOR"}})
         EXPECT_NE(m.at(key).find(word), std::string::npos) << key;
 }
 

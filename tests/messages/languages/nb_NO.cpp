@@ -35,15 +35,15 @@ LANGUAGE_TEST(nb_NO, ErrorTextsUseTheTerminology) {
         {"err_prod_nocurrent", "rodukt"},
         {"err_opt_no_rel_id", "utgivelse"},
         {"err_inf3_relid", "ersjon"},
-        {"err_no_release_id", "versjon"},
-        {"err_no_release_id", "nedlastingssted"},
+        {"err_no_release_id", "utgivelse"},
+        {"err_no_release_id", "installasjonskilde"},
         {"err_opt_selector_no_match", "utgivelsesnivå"},
         {"err_no_product_id", "installasjonskilde"},
         {"err_mispkg", "repositorium"},
         {"err_deps_install_build", "vhengighet"},
         {"err_bad_deps", "pakkeavhengighet"},
         {"err_opt_conflict", "lternativ"},
-        {"err_opt_requires", "alget"},
+        {"err_opt_requires", "Alternativet"},
         {"err_opt_unknown_command", "kommando"},
         {"err_rc_syntax", "konfigurasjonsfil"},
         {"err_no_inst_types", "installasjonstype"},
@@ -62,7 +62,7 @@ LANGUAGE_TEST(nb_NO, ErrorTextsUseTheTerminology) {
         {"err_ssl_strong_recomended", "til Tavix."},
         {"err_bad_component", "Du oppga ikke"},
         {"err_cache_shortline", "én av linjene"},
-        {"err_installation_stopped_apt_error", "apt-get"},
+        {"err_installation_stopped_apt_error", "'apt'"},
     };
     for (const auto& [key, term] : terms)
         EXPECT_NE(norwegian().errors.at(key).find(term), std::string::npos) << key << ": " << term;
@@ -122,23 +122,17 @@ LANGUAGE_TEST(nb_NO, ErrorTextsQuoteAndEndTheNorwegianWay) {
     const std::set<std::string> addStop = {"err_exec_cmd", "err_opt_list_requires_exact_release",
                                            "err_opt_no_rel_for_version_in_prod_id"};
     const std::set<std::string> noStop = {"err_exec_cmd_not_found", "err_opt_selector_use_list"};
-    const std::set<std::string> valueThenBlank = {"err_opt_selector_multiple_prod_ids",
-                                                  "err_opt_selector_multiple_rel_ids",
-                                                  "err_opt_selector_multiple_versions"};
     for (const auto& [key, text] : e) {
         const std::string en = trimmed(english().errors.at(key)), no = trimmed(text);
-        if (en.empty() || key == "err_installation_stopped_apt_error") continue;
+        if (en.empty()) continue;
         if (addStop.count(key)) {
             EXPECT_EQ(no.back(), '.') << key;
         } else if (noStop.count(key)) {
             EXPECT_NE(no.back(), '.') << key;
-        } else if (valueThenBlank.count(key)) {
-            EXPECT_EQ(text.substr(text.size() - 3), "%s ") << key;
         } else {
             EXPECT_EQ(en.back() == '.', no.back() == '.') << key;
         }
     }
-    EXPECT_EQ(e.at("err_installation_stopped_apt_error").back(), ':');
     for (const char* key : {"err_rc_ignored", "err_rc_param"}) EXPECT_EQ(e.at(key).rfind("ADVARSEL: ", 0), 0u) << key;
 }
 
@@ -165,7 +159,7 @@ LANGUAGE_TEST(nb_NO, JoinedAndFilledErrorTexts) {
               "Forventet: 111, faktisk: 222.");
     EXPECT_EQ(
         (boost::format(e.at("err_opt_selector_multiple_prod_ids") + e.at("err_opt_selector_only_one")) % "a, b").str(),
-        "Kan ikke velge flere produkter på en gang: a, b Oppgi bare én av dem i kommandolinjen.");
+        "Kan ikke velge flere produkter på en gang: a, b. Oppgi bare én av dem i kommandolinjen.");
     EXPECT_EQ(e.at("err_stopped_by_user") + e.at("err_examine_stopped"),
               "Installasjonen ble stoppet på brukerens anmodning. \nLøs alle problemer som ble funnet og kjør Tavix "
               "Installer på nytt.");
@@ -191,8 +185,8 @@ LANGUAGE_TEST(nb_NO, ConsoleTextsUseTheGlossary) {
 
 LANGUAGE_TEST(nb_NO, UsageTextsKeepOptionsSamplesAndColumns) {
     const MessageMap& m = norwegian().ui;
-    for (const char* name : {"<URL eller absolutt bane>", "<nummer>", "<versjonsnivåer>", "<komponent-id>",
-                             "<produkt-id>", "<versjon-id>", "<typenavn>", "<host>", "<port>", "<arg>", "<file.pem>"})
+    for (const char* name : {"<URL eller absolutt bane>", "<nummer>", "<utgivelsesnivåer>", "<komponent-id>",
+                             "<produkt-id>", "<utgivelses-id>", "<typenavn>", "<host>", "<port>", "<arg>", "<file.pem>"})
         EXPECT_FALSE(keysHolding(m, name).empty()) << name;
 
     const std::set<std::string> deepSamples = {"usage_install", "usage_remove", "usage_upgrade", "usage_automation"};
@@ -236,7 +230,7 @@ LANGUAGE_TEST(nb_NO, UsageTextsKeepOptionsSamplesAndColumns) {
     // The option of --tier is too long for the column: its description goes on the next
     // line, in column 26, as English does with long options.
     const auto selectors = lines(m.at("usage_selectors"));
-    const auto tier = std::find(selectors.begin(), selectors.end(), "    --tier <versjonsnivåer>");
+    const auto tier = std::find(selectors.begin(), selectors.end(), "    --tier <utgivelsesnivåer>");
     ASSERT_NE(tier, selectors.end());
     EXPECT_EQ((tier + 1)->rfind(std::string(25, ' ') + "Velg", 0), 0u);
 }

@@ -38,8 +38,8 @@ LANGUAGE_TEST(nl_NL, ErrorTextsUseTheTerminology) {
         {"err_opt_selector_no_match", "releaseniveau"},
         {"err_no_product_id", "ID"},
         {"err_no_release_id", "installatiebron"},
-        {"err_mispkg", "opslaglocatie"},
-        {"err_yum_no_repos", "opslag"},
+        {"err_mispkg", "pakketbron"},
+        {"err_yum_no_repos", "Yum-pakketbronnen"},
         {"err_prep_group", "afhankelijkheid"},
         {"err_deps_install_build", "afhankelijkheidsrelatie"},
         {"err_opt_requires", "optie"},
@@ -54,7 +54,7 @@ LANGUAGE_TEST(nl_NL, ErrorTextsUseTheTerminology) {
         {"err_inf3_osarch", "build-attribuut"},
         {"err_inf_fname", "build-attribuut"},
         {"err_basepkg_noread", "klasse Package"},
-        {"err_bad_regexp", "regular expression"},
+        {"err_bad_regexp", "reguliere expressie"},
         {"err_ext_catalog_feed_parse", "Uitbreidingscatalogus"},
         {"err_ext_catalog_collect_packages", "cataloguspakketten voor uitbreidingen"},
         {"err_bad_component", "U hebt"},
@@ -121,16 +121,15 @@ LANGUAGE_TEST(nl_NL, ErrorTextsQuoteAndEndTheDutchWay) {
     EXPECT_EQ(keysHolding(e, "&"), (std::set<std::string>{"err_lock_get", "err_no_debpartver"}));
     for (const auto& [key, text] : e) EXPECT_EQ(optionNames(text), optionNames(english().errors.at(key))) << key;
 
-    // Full stops where English has them, but for the two texts without and the one that
-    // ends with a colon; the lower-case start of err_unkn_comp_status as in English.
+    // Full stops where English has them, but for the two texts without; the lower-case
+    // start of err_unkn_comp_status as in English.
     const std::set<std::string> noStop = {"err_exec_cmd_not_found", "err_retry_arg"};
     for (const auto& [key, text] : e) {
         const std::string& en = english().errors.at(key);
-        if (noStop.count(key) || key == "err_installation_stopped_apt_error" || en.empty() || text.empty()) continue;
+        if (noStop.count(key) || en.empty() || text.empty()) continue;
         EXPECT_EQ(en.back() == '.', text.back() == '.') << key;
     }
     for (const auto& key : noStop) EXPECT_NE(e.at(key).back(), '.') << key;
-    EXPECT_EQ(e.at("err_installation_stopped_apt_error").back(), ':');
 }
 
 LANGUAGE_TEST(nl_NL, ErrorTextsKeepTheirLines) {

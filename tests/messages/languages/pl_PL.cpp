@@ -40,7 +40,7 @@ LANGUAGE_TEST(pl_PL, TextsFixedWordForWord) {
         {"wizard_prompt_action", "Wybierz akcję"},
         {"yesno_retry", "Wpisz Y dla tak lub N dla nie"},
         {"message_press_enter", "(wciśnij Enter, aby kontynuować)"},
-        {"components_page_body2", "Proszę wybrać komponenty %s, które chcesz zainstalować:"},
+        {"components_page_body2", "Wybierz komponenty %s, które chcesz zainstalować:"},
         {"download_file", "Pobieranie pliku "},
         {"install_ok", "Zmiany zostały zastosowane."},
         {"user_canceled", "Przerwane przez użytkownika"},
@@ -64,10 +64,10 @@ LANGUAGE_TEST(pl_PL, MendedTextsSayWhatEnglishSays) {
     EXPECT_EQ((boost::format(counter) % "3" % "12").str(), "wybrano 3 z 12 komponentów");
     const std::string& retry = polish().ui.at("download_retry");
     EXPECT_EQ(retry.find("sekundę(y)"), std::string::npos);
-    EXPECT_EQ(retry, "%s. Spróbuję ponownie za %s s...");
+    EXPECT_EQ(retry, "%s. Ponowna próba za %s s...");
     for (const char* seconds : {"1", "3", "5", "22"})
         EXPECT_EQ((boost::format(retry) % "Timeout" % seconds).str(),
-                  std::string("Timeout. Spróbuję ponownie za ") + seconds + " s...");
+                  std::string("Timeout. Ponowna próba za ") + seconds + " s...");
 }
 
 // ASCII punctuation, the slash endings and the opening words.
@@ -217,7 +217,7 @@ LANGUAGE_TEST(pl_PL, ConsoleTextsKeepWhatTheProgramReads) {
     EXPECT_NE(list.find("\n    list TAVIX_12_5_30 --presets\n"), std::string::npos) << list;
     EXPECT_EQ(commandHelp(m.at("usage_cmd_version")), m.at("usage_cmd_version"));
     EXPECT_EQ(commandHelp(m.at("usage_product")),
-              "PRODUKT to selektor ID produktu, np. 'tavix'.\n"
+              "PRODUCT to selektor ID produktu, np. 'tavix'.\n"
               "Użyj polecenia 'list', aby sprawdzić, które ID produktów są prawidłowe.\n");
 }
 

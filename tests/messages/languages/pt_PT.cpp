@@ -59,7 +59,7 @@ LANGUAGE_TEST(pt_PT, ErrorTextsUseTheTerminology) {
         {"err_prod_nocurrent", "produto"},
         {"err_opt_no_rel_id", "ID de lançamento"},
         {"err_inf3_relver", "versão de lançamento"},
-        {"err_no_release_id", "versão"},
+        {"err_no_release_id", "nenhum lançamento"},
         {"err_opt_selector_no_match", "nível de lançamento"},
         {"err_inf3_osarch", "atributo de compilação"},
         {"err_build_incomp", "versão de compilação"},
@@ -209,6 +209,8 @@ LANGUAGE_TEST(pt_PT, ConsoleTextsKeepTheirLayout) {
     for (const auto& [key, text] : m) {
         if (key.rfind("usage_", 0) != 0 || key.rfind("usage_opt_", 0) == 0 || key.rfind("usage_hdr_", 0) == 0) continue;
         for (const auto& line : lines(commandHelp(text))) {
+            // A sample command line stands as English sets it, however long.
+            if (englishSampleLines(key).count(trimmed(line))) continue;
             EXPECT_LE(columns(line), 80u) << key << ": " << line;
         }
     }

@@ -79,11 +79,11 @@ LANGUAGE_TEST(ru_RU, ErrorTextsUseTheTerminology) {
         {"err_mispkg", "репозитори"},
         {"err_bad_deps", "зависимост"},
         {"err_opt_requires", "опция"},
-        {"err_custom_installation_in_non_interactive_mode", "параметр"},
+        {"err_custom_installation_in_non_interactive_mode", "опци"},
         {"err_opt_unknown_command", "команда"},
         {"err_rc_syntax", "конфигурационном файле"},
         {"err_mk5check", "файле конфигурации"},
-        {"err_cmd_upgrade_no_product", "обновлени"},
+        {"err_cmd_upgrade_no_product", "обновить верси"},
         {"err_prod_ver_already_installed", "обновить"},
         {"err_download_mkdir", "каталог"},
         {"param_path_not_directory", "папкой"},
@@ -259,7 +259,7 @@ LANGUAGE_TEST(ru_RU, ConsoleTextsKeepWhatTheProgramReads) {
     const MessageMap& m = russian().ui;
 
     // The value names of the command help in Russian, the synopsis line in English.
-    EXPECT_EQ(lines(m.at("usage_selector"))[0], "Каждый СЕЛЕКТОР является одной из следующих сущностей:");
+    EXPECT_EQ(lines(m.at("usage_selector"))[0], "Каждый SELECTOR является одной из следующих сущностей:");
     EXPECT_EQ(lines(m.at("usage_header"))[0], "Использование: installer [ОПЦИИ]");
     EXPECT_EQ(lines(m.at("usage_commands"))[0], "Использование: installer COMMAND [OPTIONS]");
     const char* words[] = {"list",   "list-all", "install", "update",  "add",
@@ -272,7 +272,7 @@ LANGUAGE_TEST(ru_RU, ConsoleTextsKeepWhatTheProgramReads) {
     EXPECT_NE(list.find("\n    list tavix 12.5.30 --components\n"), std::string::npos) << list;
     EXPECT_NE(list.find("\n    list TAVIX_12_5_30 --presets\n"), std::string::npos) << list;
     EXPECT_EQ(commandHelp(m.at("usage_product")),
-              "ПРОДУКТ - это селектор кода продукта, например 'tavix'.\n"
+              "PRODUCT - это селектор кода продукта, например 'tavix'.\n"
               "Чтобы проверить, какие коды продуктов допустимы, используйте команду 'list'.\n");
     EXPECT_EQ(commandHelp(m.at("usage_cmd_version")), m.at("usage_cmd_version"));
 }
@@ -420,13 +420,13 @@ LANGUAGE_TEST_F(ru_RU, RussianStore, TextsReadAsTheOperatorSeesThem) {
               "Нельзя одновременно выбрать выпуск с кодом 'TAVIX_12_5_30' и версию '12.6.0'. Укажите в командной "
               "строке только один из них.");
     EXPECT_EQ(joined({"err_bool_val"}, {"maybe", "SKIP_CLEANUP"}),
-              "Неверное значение 'maybe' было указано для параметра 'SKIP_CLEANUP'.\n"
+              "Указано неверное значение 'maybe' для параметра 'SKIP_CLEANUP'.\n"
               "Можно использовать только значения 'yes' или 'no' для этого параметра.");
     EXPECT_EQ(joined({"err_no_product_id"}, {"пример"}), "В источнике для установки нет продукта с кодом 'пример'.");
 
     EXPECT_EQ(Messages::getMessage("releases_upgrade_request1") + "Tavix 12.5.30" +
                   Messages::getMessage("releases_upgrade_request2"),
-              "У вас установлена версия продукта Tavix 12.5.30.\nОбновить эту версию?");
+              "У вас установлена версия продукта Tavix 12.5.30.\nОбновить ее до новой версии?");
     EXPECT_EQ(joined({"components_page_num_selected"}, {"3", "12"}), "Выбрано компонентов: 3 из 12");
     EXPECT_EQ(Messages::getMessage("download_file") + "a.rpm", "Скачивается файл a.rpm");
 }

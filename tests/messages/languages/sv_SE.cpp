@@ -33,14 +33,14 @@ LANGUAGE_TEST(sv_SE, ErrorTextsUseTheTerminology) {
         {"err_binf3_compkey", "nyckelpaket"},
         {"err_prod_keypkg", "produktnyckelpaket"},
         {"err_prod_nocurrent", "rodukt"},
-        {"err_opt_no_rel_id", "version"},
+        {"err_opt_no_rel_id", "utgåva"},
         {"err_opt_no_rel_for_version_in_prod_id", "utgåva"},
-        {"err_cmd_upgrade_no_release", "programversion"},
+        {"err_cmd_upgrade_no_release", "utgåvans version"},
         {"err_opt_selector_no_match", "versionstyp"},
         {"err_no_product_id", "installationskälla"},
-        {"err_mispkg", "paketkatalogerna"},
-        {"err_deb_info_apt_cache", "apt-katalogen"},
-        {"err_yum_no_repos", "Yum-kataloger"},
+        {"err_mispkg", "paketförråden"},
+        {"err_deb_info_apt_cache", "apt-förrådet"},
+        {"err_yum_no_repos", "Yum-förråd"},
         {"err_deps_install_build", "eroende"},
         {"err_bad_deps", "paketberoende"},
         {"err_opt_requires", "lternativ"},
@@ -60,12 +60,12 @@ LANGUAGE_TEST(sv_SE, ErrorTextsUseTheTerminology) {
         {"err_basepkg_noread", "readInfo()-metoden"},
         {"err_no_cm", "ComponentManager-objektet"},
         {"err_no_command", "Tavix Installer-programmet"},
-        {"err_self_upgrade_no_md5sum", "för nya Tavix Installer binär"},
+        {"err_self_upgrade_no_md5sum", "den nya binärfilen för Tavix Installer"},
         {"err_rcfile_open", "installationsprogrammets konfigurationsfil"},
         {"err_ssl_strong_recomended", "installationsguiden"},
         {"err_bool_val", "Du har angett fel värde"},
         {"err_no_inst_types", "Du kan inte välja installationstyp"},
-        {"err_installation_stopped_apt_error", "apt-get"},
+        {"err_installation_stopped_apt_error", "'apt'"},
     };
     for (const auto& [key, term] : terms)
         EXPECT_NE(swedish().errors.at(key).find(term), std::string::npos) << key << ": " << term;
@@ -131,7 +131,7 @@ LANGUAGE_TEST(sv_SE, ApostrophesPunctuationAndEnds) {
     const std::set<std::string> noStop = {"err_comp_uninstall_not_supported", "err_copy1"};
     for (const auto& [key, text] : e) {
         const std::string en = trimmed(english().errors.at(key)), sv = trimmed(text);
-        if (en.empty() || key == "err_installation_stopped_apt_error" || key == "err_opt_conflict") continue;
+        if (en.empty() || key == "err_opt_conflict") continue;
         if (noStop.count(key)) {
             EXPECT_NE(sv.back(), '.') << key;
         } else {
@@ -139,7 +139,6 @@ LANGUAGE_TEST(sv_SE, ApostrophesPunctuationAndEnds) {
         }
     }
     EXPECT_EQ(e.at("err_opt_conflict").back(), '.');
-    EXPECT_EQ(e.at("err_installation_stopped_apt_error").back(), ':');
     for (const char* key : {"err_comprem_required", "err_comp_required"})
         EXPECT_EQ(e.at(key).find(":\n"), std::string::npos) << key;
     for (const char* key : {"err_rc_ignored", "err_rc_param"}) EXPECT_EQ(e.at(key).rfind("VARNING: ", 0), 0u) << key;

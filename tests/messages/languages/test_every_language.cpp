@@ -366,5 +366,78 @@ TEST(EveryLanguageChecks, RetiredTermsAndProgramName) {
     EXPECT_EQ(keysUsing(ours, "linii polecenia", {"c"}), std::vector<std::string>{});
 }
 
+// Words of the other register are whole words, case aside, even across a line break;
+// the keys after `except` may use them.
+TEST(EveryLanguageChecks, RegisterWords) {
+    const MessageMap ours = {
+        {"a", "Se vuole continuare, prema Invio."},
+        {"b", "Tutto pronto: Lei può procedere."},
+        {"c", "Premi Invio per\n   continuare."},
+        {"d", "Tu puoi scegliere."},
+        {"e", "Ты можешь выбрать."},
+        {"f", "Premi Invio."},
+    };
+    EXPECT_EQ(keysUsingWords(ours, {"premi invio", "tu", "ты"}, {"f"}),
+              (std::vector<std::string>{"c: premi invio", "d: tu", "e: ты"}));
+    EXPECT_EQ(keysUsingWords(ours, {"prem"}), std::vector<std::string>{});
+    EXPECT_TRUE(holdsWords("Ołów ŁÓDŹ", "łódź"));
+    EXPECT_FALSE(holdsWords("l'aggiornamento", "aggiorna"));
+    EXPECT_TRUE(holdsWords("l'aggiornamento", "aggiornamento"));
+}
+
+// A glossary's wrong words count only in the texts whose English uses the term.
+TEST(EveryLanguageChecks, GlossaryWrongWords) {
+    const MessageMap english = {{"a", "The build is not compatible."},
+                                {"b", "Select a version."},
+                                {"c", "Build 12 and version 4."}};
+    const MessageMap ours = {{"a", "La versione non è compatibile."},
+                             {"b", "Selezionare una versione."},
+                             {"c", "Build 12 e versione 4."}};
+    const Term build{"build", {"build"}};
+    EXPECT_EQ(keysUsingWordsFor(ours, english, build, {"versione", "versioni"}),
+              (std::vector<std::string>{"a: versione", "c: versione"}));
+    EXPECT_EQ(keysUsingWordsFor(ours, english, build, {"versione"}, {"c"}), std::vector<std::string>{"a: versione"});
+}
+
+// Every counted key has exactly the rows its language's rule names; a row that serves
+// several numbers shows the count as the key does.
+TEST(EveryLanguageChecks, PluralRows) {
+    const MessageMap english = {{"n", "%s packages"}, {"n_one", "%s package"}, {"p", "Pick one"},
+                                {"components_atleast_one", "At least one."}};
+    const auto rule = [](const char* code) -> const PluralRule& { return pluralRuleFor(code); };
+    const std::vector<std::pair<const char*, FaultCase>> cases = {
+        {"ru_RU", {"every form", {{"n", "%s пакетов"}, {"n_one", "%s пакет"}, {"n_few", "%s пакета"}}, {}}},
+        {"ru_RU",
+         {"a form missing, one too many",
+          {{"n", "%s пакетов"}, {"n_one", "%s пакет"}, {"n_many", "%s пакетов"}},
+          {"n_few: missing", "n_many: a form the language does not have"}}},
+        {"ru_RU",
+         {"\"one\" serves 1, 21, 31...: it shows the count",
+          {{"n", "%s пакетов"}, {"n_one", "Один пакет"}, {"n_few", "%s пакета"}},
+          {"n_one: serves several numbers but lacks the fields of n"}}},
+        {"de_DE", {"\"one\" is 1 alone: it may say it in words", {{"n", "%s Pakete"}, {"n_one", "Ein Paket"}}, {}}},
+        {"fr_FR",
+         {"\"one\" is 0 and 1",
+          {{"n", "%s paquets"}, {"n_one", "Un paquet"}},
+          {"n_one: serves several numbers but lacks the fields of n"}}},
+        {"ja_JP", {"no forms", {{"n", "%s 個のパッケージ"}}, {}}},
+        {"ja_JP",
+         {"a form Japanese does not have",
+          {{"n", "%s 個のパッケージ"}, {"n_one", "%s 個のパッケージ"}},
+          {"n_one: a form the language does not have"}}},
+        {"ar",
+         {"\"other\" is the key itself",
+          {{"n", "%s حزمة"}, {"n_zero", "لا حزم"}, {"n_one", "حزمة واحدة"}, {"n_two", "حزمتان"},
+           {"n_few", "%s حزم"}, {"n_many", "%s حزمة"}, {"n_other", "%s حزمة"}},
+          {"n_other: a form the language does not have"}}},
+        {"cs_CZ", {"the key missing", {{"n_one", "%s balík"}, {"n_few", "%s balíky"}}, {"n: missing"}}},
+    };
+    for (const auto& [code, c] : cases) {
+        SCOPED_TRACE(std::string(code) + ": " + c.what);
+        EXPECT_EQ(pluralRowFaults(c.ours, english, rule(code)), c.faults);
+    }
+    EXPECT_EQ(countedKeys(english), std::vector<std::string>{"n"});
+}
+
 }  // namespace
 }  // namespace langcheck

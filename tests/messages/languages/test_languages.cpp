@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "common/foundation/Log.h"
+#include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"
 #include "messages/Languages.h"
 #include "messages/languages/EveryLanguage.h"
@@ -169,9 +170,10 @@ void quotedLiterals(const Context& c, const RuleSection& s) {
     EXPECT_EQ(literalsMissing(c.written->*catalogue, english().*catalogue), missing);
 }
 
-// "english" "rendering"... [except key...]; a longer term of the section that holds a
-// shorter one ("release notes", "release") is a compound with its own renderings, and
-// where English uses it the shorter term's rendering is not asked for.
+// "english" "rendering"... [not "wrong"...] [except key...]; a longer term of the section
+// that holds a shorter one ("release notes", "release") is a compound with its own
+// renderings, and where English uses it the shorter term's rendering is not asked for.
+// The words after `not` stand as whole words in no text whose English uses the term.
 void glossary(const Context& c, const RuleSection& s) {
     const auto catalogues = cataloguesNamed(s.args);
     std::vector<std::string> terms;
@@ -180,7 +182,8 @@ void glossary(const Context& c, const RuleSection& s) {
     for (const auto& e : s.entries) {
         Term term;
         std::set<std::string> exempt;
-        bool excepting = false;
+        std::vector<std::string> wrong;
+        bool excepting = false, refusing = false;
         for (size_t i = 0; i < e.tokens.size(); ++i) {
             const auto& token = e.tokens[i];
             if (i == 0) {
@@ -190,6 +193,10 @@ void glossary(const Context& c, const RuleSection& s) {
                 excepting = true;
             } else if (excepting) {
                 exempt.insert(token.text);
+            } else if (!token.quoted && token.text == "not" && !refusing) {
+                refusing = true;
+            } else if (token.quoted && refusing) {
+                wrong.push_back(token.text);
             } else if (token.quoted) {
                 term.renderings.push_back(token.text);
             } else {
@@ -204,7 +211,38 @@ void glossary(const Context& c, const RuleSection& s) {
             for (auto& key : keysMissingTerm(c.written->*catalogue, english().*catalogue, term))
                 if (!exempt.count(key)) missing.push_back(key);
             EXPECT_EQ(missing, std::vector<std::string>{}) << term.english;
+            EXPECT_EQ(keysUsingWordsFor(c.written->*catalogue, english().*catalogue, term, wrong,
+                                        {exempt.begin(), exempt.end()}),
+                      std::vector<std::string>{})
+                << term.english << ": words that must not render it";
         }
+    }
+}
+
+// "word"... [except key...]: whole words of the register the language does not use (the
+// informal pronouns and imperatives of a formal catalogue) stand in no text of the
+// catalogues but the keys after `except`.
+void registerWords(const Context& c, const RuleSection& s) {
+    const auto catalogues = cataloguesNamed(s.args);
+    for (const auto& e : s.entries) {
+        std::vector<std::string> words, exempt;
+        bool excepting = false;
+        for (const auto& token : e.tokens) {
+            if (!token.quoted && token.text == "except" && !excepting) {
+                excepting = true;
+            } else if (excepting) {
+                exempt.push_back(token.text);
+            } else if (token.quoted) {
+                words.push_back(token.text);
+            } else {
+                throw std::runtime_error(where(c, e) + ": a word among the words of the other register: " +
+                                         token.text);
+            }
+        }
+        if (words.empty()) throw std::runtime_error(where(c, e) + ": an entry names words of the other register");
+        SCOPED_TRACE(where(c, e));
+        for (auto catalogue : catalogues)
+            EXPECT_EQ(keysUsingWords(c.written->*catalogue, words, exempt), std::vector<std::string>{});
     }
 }
 
@@ -400,6 +438,7 @@ const std::map<std::string, CheckKind>& checkKinds() {
         {"retired", {"RetiredTerms", false, retiredTerms}},
         {"program-name", {"ProgramName", false, programName}},
         {"no-blank-at-line-end", {"BlanksBeforeBreaks", false, noBlankAtLineEnd}},
+        {"register", {"Register", false, registerWords}},
     };
     return table;
 }
@@ -410,6 +449,104 @@ std::string readFile(const std::string& path) {
     std::ostringstream out;
     out << in.rdbuf();
     return out.str();
+}
+
+// ---------------------------------------------------------------------------
+// The forms of the counted texts.
+
+// The languages whose counted texts are still being given the forms of their plural
+// rule: the rule itself is checked, their rows and what a count reads through them are
+// not yet. Each language leaves the list when its rows are written.
+const std::set<std::string> pluralRowsPending = {};
+
+// The counts every language is read at: both ends of each category of the rules below.
+const unsigned long long pluralCounts[] = {0, 1, 2, 3, 4, 5, 6, 9, 11, 14, 21, 22, 25, 101, 111};
+
+// CLDR's plural rules for whole numbers, written out by hand and not from the program's
+// table: the categories a language's whole numbers reach, and the category of each of
+// pluralCounts in turn.
+struct PluralExpectation {
+    const char* code;
+    const char* categories;
+    const char* ofCounts;
+};
+const char* const oneIsOne = "other one other other other other other other other other other other other other other";
+const char* const onlyOther =
+    "other other other other other other other other other other other other other other other";
+const PluralExpectation pluralExpectations[] = {
+    {"en_US", "one other", oneIsOne},
+    {"ar", "zero one two few many other", "zero one two few few few few few many many many many many other many"},
+    {"ca_ES", "one other", oneIsOne},
+    {"cs_CZ", "one few other", "other one few few few other other other other other other other other other other"},
+    {"da_DK", "one other", oneIsOne},
+    {"de_DE", "one other", oneIsOne},
+    {"el_GR", "one other", oneIsOne},
+    {"es_ES", "one other", oneIsOne},
+    {"fi_FI", "one other", oneIsOne},
+    {"fr_FR", "one other", "one one other other other other other other other other other other other other other"},
+    {"he_IL", "one two other", "other one two other other other other other other other other other other other other"},
+    {"hu_HU", "one other", oneIsOne},
+    {"id_ID", "other", onlyOther},
+    {"it_IT", "one other", oneIsOne},
+    {"ja_JP", "other", onlyOther},
+    {"ko_KR", "other", onlyOther},
+    {"ms_MY", "other", onlyOther},
+    {"nb_NO", "one other", oneIsOne},
+    {"nl_NL", "one other", oneIsOne},
+    {"pl_PL", "one few many", "many one few few few many many many many many many few many many many"},
+    {"pt_BR", "one other", "one one other other other other other other other other other other other other other"},
+    {"pt_PT", "one other", oneIsOne},
+    {"ro_RO", "one few other", "few one few few few few few few few few other other other few few"},
+    {"ru_RU", "one few many", "many one few few few many many many many many one few many one many"},
+    {"sv_SE", "one other", oneIsOne},
+    {"th_TH", "other", onlyOther},
+    {"tl_PH", "one other", "one one one one other one other other one other one one one one one"},
+    {"tr_TR", "one other", oneIsOne},
+    {"uk_UA", "one few many", "many one few few few many many many many many one few many one many"},
+    {"vi_VN", "other", onlyOther},
+    {"zh_CN", "other", onlyOther},
+    {"zh_TW", "other", onlyOther},
+};
+
+std::vector<std::string> wordsOf(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<std::string> out;
+    for (std::string word; in >> word;) out.push_back(word);
+    return out;
+}
+
+// The language's rule names the categories CLDR names and gives each count CLDR's
+// category; then, its store set, every counted key read through counted_key at each
+// count is the language's own row of that category (the key itself for the last).
+void addPluralForms(const std::string& code, const std::string& path) {
+    add(code, "PluralForms", path, 1, true, [code] {
+        const PluralExpectation* expected = nullptr;
+        for (const auto& e : pluralExpectations)
+            if (code == e.code) expected = &e;
+        ASSERT_NE(expected, nullptr) << code << " has no expected plural rule";
+        const PluralRule& rule = pluralRuleFor(code);
+        ASSERT_EQ(std::string(rule.code), code) << "the language has no plural rule of its own";
+        const auto categories = wordsOf(expected->categories), ofCounts = wordsOf(expected->ofCounts);
+        ASSERT_EQ(ofCounts.size(), std::size(pluralCounts));
+        std::vector<std::string> named;
+        for (auto category : rule.categories) named.push_back(pluralCategoryName(category));
+        EXPECT_EQ(named, categories);
+        for (size_t i = 0; i < ofCounts.size(); ++i)
+            EXPECT_EQ(pluralCategoryName(rule.category(pluralCounts[i])), ofCounts[i]) << pluralCounts[i];
+        if (pluralRowsPending.count(code)) GTEST_SKIP() << code << ": its counted rows are still being written";
+        static std::map<std::string, Written> written;
+        if (!written.count(code)) written[code] = writtenBy(code.c_str());
+        Messages::setLocale(code);
+        for (auto catalogue : everyCatalogue)
+            for (const auto& key : countedKeys(english().*catalogue))
+                for (size_t i = 0; i < ofCounts.size(); ++i) {
+                    const std::string row = ofCounts[i] == categories.back() ? key : key + "_" + ofCounts[i];
+                    const auto ours = (written[code].*catalogue).find(row);
+                    SCOPED_TRACE(key + " at " + std::to_string(pluralCounts[i]));
+                    ASSERT_NE(ours, (written[code].*catalogue).end()) << "no row " << row;
+                    EXPECT_EQ(Messages::getMessage(counted_key(key.c_str(), pluralCounts[i])), ours->second);
+                }
+    });
 }
 
 // The checks no rules file can leave out: the console shows no HTML entity, the settings
@@ -457,6 +594,15 @@ void addEveryLanguageChecks(const std::string& code, const std::string& path) {
     add(code, "WidthInCells", path, 1, false, run("80 cells where English fits", [](const Written& w) {
             return linesWiderThanEnglish(w.ui, english().ui);
         }));
+    if (!pluralRowsPending.count(code))
+        add(code, "PluralRows", path, 1, false, run("the rows of the counted keys", [code](const Written& w) {
+                std::vector<std::string> out;
+                for (auto catalogue : everyCatalogue)
+                    for (auto& fault : pluralRowFaults(w.*catalogue, english().*catalogue, pluralRuleFor(code)))
+                        out.push_back(std::move(fault));
+                return out;
+            }));
+    addPluralForms(code, path);
 }
 
 void addRuleChecks(const std::string& dir, const std::string& code) {
@@ -509,6 +655,8 @@ void addAllRuleChecks(const std::string& dir) {
     for (const auto& lang : languages())
         if (std::string(lang.code) != "en_US") codes.insert(lang.code);
     for (const auto& code : codes) addRuleChecks(dir, code);
+    // English has no rules file, but counts by its rule like every language.
+    addPluralForms("en_US", dir);
     if (DIR* d = ::opendir(dir.c_str())) {
         while (const dirent* entry = ::readdir(d)) {
             const std::string name = entry->d_name;

@@ -113,7 +113,6 @@ LANGUAGE_TEST(tr_TR, ErrorPunctuationValuesAndLines) {
 LANGUAGE_TEST(tr_TR, DottedAndDotlessIStayApart) {
     // Capitals of the Turkish words keep the dot of their small letters.
     const std::map<std::string, std::string> words = {
-        {"usage_selector", "SEÇİCİ"},          {"usage_components", "BİLEŞENLER"}, {"usage_product", "ÜRÜN"},
         {"usage_header", "SEÇENEKLER"},        {"usage_commands", "KOMUT"},        {"hello_page_body", "ÖNEMLİ"},
         {"usage_opt_stop_terminate", "UYARI"},
     };

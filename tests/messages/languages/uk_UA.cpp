@@ -252,7 +252,9 @@ LANGUAGE_TEST(uk_UA, UsageTextsKeepTheEnglishColumns) {
 // The places where the Ukrainian texts are laid out unlike the English ones.
 LANGUAGE_TEST(uk_UA, ConsoleTextsKeepTheirOwnLayout) {
     const MessageMap& m = ukrainian().ui;
-    EXPECT_EQ(lines(m.at("usage_header"))[1].empty(), false);
+    // The synopsis shows the words the printed synopsis uses, then an empty line, as English.
+    EXPECT_EQ(lines(m.at("usage_header"))[0], "Використання: installer [OPTIONS]");
+    EXPECT_EQ(lines(m.at("usage_header"))[1], "");
     const auto commands = lines(m.at("usage_commands"));
     const char* words[] = {"list",   "list-all", "install", "update",  "add",
                            "remove", "upgrade",  "stop",    "version", "help"};
@@ -329,8 +331,8 @@ LANGUAGE_TEST_F(uk_UA, UkrainianStore, TextsReadAsTheOperatorSeesThem) {
               "Помилка розбору командного рядка: після опцій не може бути інших аргументів.\nПісля "
               "останньої опції знайдено такі аргументи:\nextra\n");
     EXPECT_EQ(joined({"err_mk5check"}, {"a.hdr.gz", "0123", "4567"}),
-              "Контрольна сума MD5 файлу a.hdr.gz не відповідає значенню, зазначеному в файлі конфігурації. "
-              "Очікувана: 0123, реальна: 4567.");
+              "Контрольна сума MD5 файлу a.hdr.gz не відповідає значенню, зазначеному у файлі конфігурації. "
+              "Очікувана: 0123, фактична: 4567.");
     const auto override = lines(joined({"err_cmd_override"}, {"--web-interface", "--no-daemon"}));
     ASSERT_EQ(override.size(), 4u);
     EXPECT_EQ(override[1], "використовувати опції --web-interface та --no-daemon. За детальною інформацією");

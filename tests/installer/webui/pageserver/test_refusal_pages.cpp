@@ -26,20 +26,30 @@ using namespace pageserver;
 
 namespace {
 
-// What every refusal page shows, whoever wrote it: the wizard's style sheet and header,
-// the language asked for, the text of its kind and the link back to the wizard.
+// What every refusal page shows, whoever wrote it: the wizard's style sheet, the
+// language asked for, the text of its kind and the link back to the wizard; for a
+// browser not logged in the login page's heading, for the logged-in operator the
+// wizard's heading and footer, so that its refusal does not look like a logout.
 void expectWizardRefusal(const pagetest::HttpResponse& answer, int status, const char* titleKey,
-                         const std::string& locale, const std::string& lang) {
+                         const std::string& locale, const std::string& lang,
+                         RefusalViewer viewer = RefusalViewer::visitor) {
     EXPECT_EQ(status, answer.status) << answer.raw.substr(0, 200);
     const std::string& page = answer.body;
+    const auto text = [&locale](const char* key) { return escapeHtmlLines(Messages::getMessageIn(locale, key)); };
     EXPECT_NE(std::string::npos, page.find("<link rel=\"stylesheet\" type=\"text/css\" href=\"/css/style.css?"))
         << page;
-    EXPECT_NE(std::string::npos, page.find("<div class=\"page-header login\">")) << page;
+    if (viewer == RefusalViewer::loggedIn) {
+        EXPECT_NE(std::string::npos, page.find("<div class=\"page-header\">")) << page;
+        EXPECT_NE(std::string::npos, page.find("<h1>" + text("web_short_intro") + "</h1>")) << page;
+        EXPECT_NE(std::string::npos, page.find("<div class=\"page-footer\">")) << page;
+        EXPECT_EQ(std::string::npos, page.find("login")) << "nothing of the login page";
+    } else {
+        EXPECT_NE(std::string::npos, page.find("<div class=\"page-header login\">")) << page;
+        EXPECT_NE(std::string::npos, page.find(text("web_intro1"))) << page;
+    }
     EXPECT_NE(std::string::npos, page.find("<html lang=\"" + lang + "\"")) << page;
-    EXPECT_NE(std::string::npos, page.find("<h2>" + escapeHtmlLines(Messages::getMessageIn(locale, titleKey)) + "</h2>")) << page;
-    EXPECT_NE(std::string::npos,
-              page.find("<a href=\"/\">" + escapeHtmlLines(Messages::getMessageIn(locale, "web_refused_back")) + "</a>"))
-        << page;
+    EXPECT_NE(std::string::npos, page.find("<h2>" + text(titleKey) + "</h2>")) << page;
+    EXPECT_NE(std::string::npos, page.find("<a href=\"/\">" + text("web_refused_back") + "</a>")) << page;
     EXPECT_NE(Messages::getMessageIn(locale, titleKey), Messages::getMessageIn("en_US", titleKey))
         << "a language of its own";
 }
@@ -97,22 +107,30 @@ TEST(RefusalPages, EveryRefusalOfTheKitIsAWizardPageInTheBrowsersLanguage) {
             kitPrintf(arg, "HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n");
         });
         kit.registerUri("/", [](HandlerArg& arg) { kitPrintf(arg, "HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n"); });
-        kit.setRefusalPage(kitRefusalPages("fr_FR"));
+        kit.setRefusalPage(
+            kitRefusalPages("fr_FR", [](const std::string& id) { return id == "theoperatorslogginginsession"; }));
         ASSERT_TRUE(kit.start());
         const int port = kit.listeningPort();
         const std::string german = "Host: localhost\r\nCookie: browserID=x; locale=de_DE\r\nConnection: close\r\n";
+        const std::string operators = "Host: localhost\r\nCookie: sessionID=theoperatorslogginginsession; "
+                                      "locale=de_DE\r\nConnection: close\r\n";
         const struct {
             const char* name;
             std::string request;
             int status;
             const char* titleKey;
+            RefusalViewer viewer = RefusalViewer::visitor;
         } rows[] = {
             {"a transfer coding the kit cannot end", "GET / HTTP/1.1\r\n" + german + "Transfer-Encoding: gzip\r\n\r\n",
              400, "web_refused_bad_request"},
             {"no page at the path", "GET /missing HTTP/1.1\r\n" + german + "\r\n", 404, "web_refused_not_found"},
-            {"TRACE", "TRACE / HTTP/1.1\r\n" + german + "\r\n", 405, "web_refused_bad_request"},
+            {"TRACE", "TRACE / HTTP/1.1\r\n" + german + "\r\n", 405, "web_refused_method"},
             {"a chunked body", "POST / HTTP/1.1\r\n" + german + "Transfer-Encoding: chunked\r\n\r\n", 411,
+             "web_refused_length"},
+            {"an unreadable request line", "GET / HTTP/1.1 and more\r\n" + german + "\r\n", 400,
              "web_refused_bad_request"},
+            {"no page at the path, for the logged-in operator", "GET /missing HTTP/1.1\r\n" + operators + "\r\n",
+             404, "web_refused_not_found", RefusalViewer::loggedIn},
             {"a body above the limit", "POST / HTTP/1.1\r\n" + german + "Content-Length: 99999999\r\n\r\n", 413,
              "web_refused_too_large"},
         };
@@ -123,7 +141,7 @@ TEST(RefusalPages, EveryRefusalOfTheKitIsAWizardPageInTheBrowsersLanguage) {
             SCOPED_TRACE(row.name);
             const pagetest::HttpResponse answer =
                 pagetest::rawRequestFrom("127.0.0." + std::to_string(from++), port, row.request);
-            expectWizardRefusal(answer, row.status, row.titleKey, "de_DE", "de");
+            expectWizardRefusal(answer, row.status, row.titleKey, "de_DE", "de", row.viewer);
             EXPECT_EQ("close", answer.header("connection"));
         }
 
@@ -149,8 +167,10 @@ TEST(RefusalPages, EveryRefusalOfTheKitIsAWizardPageInTheBrowsersLanguage) {
 }
 
 // The refusals the gate and the pages write: a form posted by the logged-in browser
-// without its session's token, and an error inside the page server; both in the
-// installer's language the browser logged in with.
+// without its session's token, an error inside the page server, the installer gone;
+// all in the installer's language the browser logged in with, the logged-in browser's
+// in the wizard's look. A page's form posted to a page server that restarted since
+// (it knows no session of the one before) is told that, not that a login form expired.
 TEST(RefusalPages, EveryRefusalOfTheGateIsAWizardPageInTheInstallersLanguage) {
     testsupport::quietLog();
     PageServerState state([] { return timeval{1000000, 0}; },
@@ -171,27 +191,78 @@ TEST(RefusalPages, EveryRefusalOfTheGateIsAWizardPageInTheInstallersLanguage) {
     const pagetest::HttpResponse in = ask("GET", "secret=abcdefghijklmnopqrst", "locale=de_DE");
     ASSERT_EQ(303, in.status);
     const std::string cookies = pagetest::cookiesAfter("locale=de_DE", in);
+    const auto written = [](bool loggedIn, const std::function<void(HandlerArg&)>& write) {
+        HandlerArg arg;
+        arg.clientLoggedIn = loggedIn;
+        write(arg);
+        return pagetest::parseResponse(arg.output());
+    };
+    const auto german = [](const char* key) { return escapeHtmlLines(Messages::getMessageIn("de_DE", key)); };
 
     const struct {
         const char* name;
         std::function<pagetest::HttpResponse()> refused;
-        int status;
-        const char* titleKey;
+        std::function<void(const pagetest::HttpResponse&)> check;
     } rows[] = {
         {"a page's form without its session's token",
-         [&] { return ask("POST", "", cookies, "csrf_token=not-the-sessions&field=1"); }, 403,
-         "web_refused_forbidden"},
+         [&] { return ask("POST", "", cookies, "csrf_token=not-the-sessions&field=1"); },
+         [](const pagetest::HttpResponse& answer) {
+             expectWizardRefusal(answer, 403, "web_refused_forbidden", "de_DE", "de", RefusalViewer::loggedIn);
+         }},
         {"an error inside the page server",
+         [&] { return written(false, [](HandlerArg& arg) { writeInternalErrorPage(arg, "Too many sessions."); }); },
+         [](const pagetest::HttpResponse& answer) {
+             expectWizardRefusal(answer, 200, "web_refused_internal", "de_DE", "de");
+         }},
+        {"an error's text with markup in it",
          [&] {
-             HandlerArg arg;
-             writeInternalErrorPage(arg, "Too many sessions.");
-             return pagetest::parseResponse(arg.output());
+             return written(true, [](HandlerArg& arg) { writeInternalErrorPage(arg, "a <b>bold</b> & \"quoted\" text"); });
          },
-         200, "web_refused_internal"},
+         [](const pagetest::HttpResponse& answer) {
+             expectWizardRefusal(answer, 200, "web_refused_internal", "de_DE", "de", RefusalViewer::loggedIn);
+             EXPECT_NE(std::string::npos, answer.body.find("a &lt;b&gt;bold&lt;/b&gt; &amp; &quot;quoted&quot; text"))
+                 << answer.body;
+             EXPECT_EQ(std::string::npos, answer.body.find("<b>")) << "escaped by the writer";
+         }},
+        {"the installer gone, for the logged-in operator",
+         [&] { return written(true, [](HandlerArg& arg) { writeInstallerStopped(arg); }); },
+         [&](const pagetest::HttpResponse& answer) {
+             expectWizardRefusal(answer, 503, "web_installer_stopped", "de_DE", "de", RefusalViewer::loggedIn);
+             EXPECT_NE(std::string::npos, answer.body.find(german("web_installer_stopped_text"))) << answer.body;
+         }},
+        {"the installer gone, for a browser with a language of its own",
+         [&] {
+             return written(false, [](HandlerArg& arg) {
+                 arg.headers["Cookie"] = "browserID=x; locale=fr_FR";
+                 writeInstallerStopped(arg);
+             });
+         },
+         [](const pagetest::HttpResponse& answer) {
+             expectWizardRefusal(answer, 503, "web_installer_stopped", "fr_FR", "fr");
+         }},
+        {"a page's form posted to the wizard before it restarted",
+         [&] {
+             return ask("POST", "", "locale=de_DE; sessionID=ofthepageserverbeforethis",
+                        "csrf_token=01234567-89ab-cdef-0123-456789abcdef&product_list=tavix");
+         },
+         [&](const pagetest::HttpResponse& answer) {
+             EXPECT_EQ(200, answer.status);
+             EXPECT_NE(std::string::npos, answer.body.find(german("web_wizard_restarted"))) << answer.body;
+             EXPECT_EQ(std::string::npos, answer.body.find(german("web_login_form_expired"))) << answer.body;
+         }},
+        {"a login form posted to the wizard before it restarted",
+         [&] {
+             return ask("POST", "", "locale=de_DE; sessionID=ofthepageserverbeforethis",
+                        "csrf_token=earlier&login=root&password=x&login_locale=de_DE");
+         },
+         [&](const pagetest::HttpResponse& answer) {
+             EXPECT_EQ(200, answer.status);
+             EXPECT_NE(std::string::npos, answer.body.find(german("web_login_form_expired"))) << answer.body;
+         }},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        expectWizardRefusal(row.refused(), row.status, row.titleKey, "de_DE", "de");
+        row.check(row.refused());
     }
     Messages::setLocale("en_US");
 }
