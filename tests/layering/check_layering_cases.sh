@@ -100,4 +100,30 @@ if [ "$rc" -ne 1 ] || [ "$out" != "$want" ]; then
 else
     printf 'ok record-grew\n'
 fi
+
+# A test program links, of the tree's libraries, only its folder's and those below:
+# a kit test linked with the pages is refused; recorded, it stands; closed, its line goes.
+tree=$work/test-links
+cp -r "$fixtures/test-links" "$tree"
+mkdir -p "$tree/build/tests/CMakeFiles/installer_webui_kit_tests.dir"
+printf '[{"directory": "%s", "command": "c++ -I%s -o CMakeFiles/installer_webui_kit_tests.dir/test_kit_seats.cpp.o -c %s", "file": "%s"}]\n' \
+    "$tree/build/tests" "$tree" "$tree/tests/installer/webui/kit/test_kit_seats.cpp" \
+    "$tree/tests/installer/webui/kit/test_kit_seats.cpp" > "$tree/build/compile_commands.json"
+link="$tree/build/tests/CMakeFiles/installer_webui_kit_tests.dir/link.txt"
+printf 'c++ -o installer_webui_kit_tests ../installer/webui/pageserver/libwebui_pageserver.a ../installer/webui/kit/libwebui_kit.a /usr/lib/libgtest.a\n' > "$link"
+links_case() {
+    name=$1 want_rc=$2 want=$3
+    out=$(python3 "$checker" "$tree" --build "$tree/build" 2>&1); rc=$?
+    if [ "$rc" -ne "$want_rc" ] || [ "$out" != "$want" ]; then
+        printf 'FAIL %s: rc %s\n--- got\n%s\n--- want\n%s\n' "$name" "$rc" "$out" "$want"; failed=1
+    else
+        printf 'ok %s\n' "$name"
+    fi
+}
+links_case test-links-upward 1 'test program installer_webui_kit_tests of tests/installer/webui/kit links webui_pageserver of installer/webui/pageserver, which installer/webui/kit may not use'
+mkdir -p "$tree/scripts"
+printf 'installer_webui_kit_tests webui_pageserver\n' > "$tree/scripts/test-links-above"
+links_case test-links-recorded 0 ''
+printf 'c++ -o installer_webui_kit_tests ../installer/webui/kit/libwebui_kit.a\n' > "$link"
+links_case test-links-closed 1 'scripts/test-links-above records installer_webui_kit_tests webui_pageserver, which no longer links upward: remove its line'
 exit $failed
