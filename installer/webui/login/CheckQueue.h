@@ -43,11 +43,15 @@ struct Poster {
 // would otherwise hold the places forever); its turn alone, kept by its own key, so
 // that a neighbour posting early moves nobody else's. A turn whose client does not come
 // back within a grace after its wait lapses; when the turns are full, the oldest of
-// those not come back goes.
+// those whose wait is over and who did not come back goes (a fresh address's or
+// browser's, used once), never one whose wait still runs: a flood of posts from fresh
+// browsers or addresses, each given a turn, must not push out the turn of a client
+// that is waiting as told.
 class CheckTurns {
 public:
     using Time = std::chrono::steady_clock::time_point;
-    // Turns kept at most; past it a client refused gets none while all have come back.
+    // Turns kept at most; past it a client refused gets none while every other is waiting
+    // as told or came back.
     static constexpr std::size_t capacity = 4096;
     // How long after its wait a turn waits for its client (a form fetched, a slow link).
     static constexpr std::chrono::seconds grace{10};
@@ -73,7 +77,10 @@ public:
             own->second.cameBack = true;
             own->second.lost = false;
         }
-        if (own == turns.end()) return turns.size() < free;
+        if (own == turns.end())
+            return static_cast<std::size_t>(std::count_if(turns.begin(), turns.end(), [](const auto& held) {
+                       return !held.second.lost;
+                   })) < free;
         const std::vector<unsigned> ownRank = rankOf(own->second);
         std::size_t before = 0;
         for (const auto& [holder, turn] : turns)
@@ -138,7 +145,9 @@ private:
     bool dropOneNotComeBack() {
         auto oldest = turns.end();
         for (auto it = turns.begin(); it != turns.end(); ++it)
-            if (!it->second.cameBack && (oldest == turns.end() || it->second.number < oldest->second.number)) oldest = it;
+            if (!it->second.cameBack && it->second.due + early <= lastNow &&
+                (oldest == turns.end() || it->second.number < oldest->second.number))
+                oldest = it;
         if (oldest == turns.end()) return false;
         turns.erase(oldest);
         return true;

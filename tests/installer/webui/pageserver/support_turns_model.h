@@ -435,7 +435,10 @@ inline Schedule scheduleOf(const std::uint8_t* data, std::size_t size) {
     s.racerGap = (20 + next() % 200) * milli;
     s.localThreads = next() % 5;
     s.localFreshBrowsers = next() % 3 != 0;
-    s.localGap = (10 + next() % 200) * milli;
+    // Fresh browser ids at most a few dozen a second: a flood beyond what the turns can
+    // hold (CheckTurns::capacity over the budget's longest wait) races the operator for
+    // a turn.
+    s.localGap = (50 + next() % 200) * milli;
     s.pamWrong = (200 + next() % 10 * 200) * milli;
     s.operatorAt = static_cast<OperatorAt>(next() % 4);
     s.operatorStart = (next() % 61) * second + next() % 1000 * milli;
