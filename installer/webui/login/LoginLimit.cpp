@@ -75,6 +75,12 @@ bool LoginLimit::failedLately(const std::string& key, long at) const {
 
 CheckTurns::Time LoginLimit::turnTime() const { return CheckTurns::Time(std::chrono::microseconds(nowMicroseconds())); }
 
+LoginLimit::Budget* LoginLimit::budgetOf(const std::string& address, const std::string& browser, long at) {
+    const std::string key = browserKey(address, browser);
+    if (std::find(operatorBrowsers.begin(), operatorBrowsers.end(), key) != operatorBrowsers.end()) return nullptr;
+    return sharedBudget(address, at);
+}
+
 void LoginLimit::forgetOldEntries(long at) {
     if (entries.size() < keptEntries) return;
     for (auto it = entries.begin(); it != entries.end();) {
@@ -145,8 +151,8 @@ LoginLimit::Verdict LoginLimit::begin(const std::string& address, const PlaceWai
         }
         if (entry.failures + entry.running >= limit) verdict.wait = std::max(verdict.wait, lockSeconds);
     }
-    Budget* budget = sharedBudget(address, at);
     const Poster browserPoster(browserKey(address, browser));
+    Budget* budget = budgetOf(address, browser, at);
     if (verdict.wait == 0 && budget != nullptr &&
         !budget->turns.mayTake(browserPoster, budget->room(at), turnTime())) {
         verdict.wait = budget->wait(at);
@@ -196,7 +202,7 @@ bool LoginLimit::fail(const std::string& key, unsigned limit, Entry& entry, long
 
 void LoginLimit::finish(const std::string& address, bool succeeded, const std::string& browser) {
     const long at = now();
-    if (Budget* budget = sharedBudget(address, at)) {
+    if (Budget* budget = budgetOf(address, browser, at)) {
         if (budget->running > 0) --budget->running;
         if (!succeeded) budget->failures.push_back(at);
     }
@@ -211,11 +217,18 @@ void LoginLimit::finish(const std::string& address, bool succeeded, const std::s
         else if (key == keys.front().first && entry.running == 0)
             entries.erase(found);  // the address proved itself; its /64 keeps the others' failures
     }
-    if (succeeded) loggedInFrom(address);
+    if (succeeded) {
+        loggedInFrom(address);
+        const std::string key = browserKey(address, browser);
+        operatorBrowsers.erase(std::remove(operatorBrowsers.begin(), operatorBrowsers.end(), key),
+                               operatorBrowsers.end());
+        operatorBrowsers.push_back(key);
+        if (operatorBrowsers.size() > keptOperatorAddresses) operatorBrowsers.pop_front();
+    }
 }
 
 void LoginLimit::cancel(const std::string& address, const std::string& browser) {
-    if (Budget* budget = sharedBudget(address, now()))
+    if (Budget* budget = budgetOf(address, browser, now()))
         if (budget->running > 0) --budget->running;
     for (const auto& key : keysOf(address, browser)) {
         const auto found = entries.find(key.first);

@@ -36,7 +36,8 @@ namespace pageserver {
 // order. A browser that has never failed is told to wait its turn, not that it failed
 // too often; a local user making fresh browser ids still gets the budget's few checked
 // guesses a minute, and the operator's own browser, coming back when told, the next
-// room once the browsers before it came for theirs.
+// room once the browsers before it came for theirs. A browser that logged in there
+// before is the operator's: the budget leaves it alone (its own failures still lock it).
 //
 // All clients together start at most checksPerSecond checks within any second, so that
 // guessers gain nothing by rotating their address; the first lane (the operator's
@@ -123,6 +124,8 @@ private:
     CheckTurns::Time turnTime() const;
     // The budget of address when it is one the operator shares, else none.
     Budget* sharedBudget(const std::string& address, long at);
+    // The budget a browser's checks count in: its address's, unless it logged in there before.
+    Budget* budgetOf(const std::string& address, const std::string& browser, long at);
     long now() const { return clock().tv_sec; }
     long long nowMicroseconds() const;
     void forgetOldEntries(long at);
@@ -140,6 +143,7 @@ private:
     LogThrottle lines{logPeriodSeconds};
     std::deque<std::string> operatorAddresses;  // addressKey, the latest last
     std::map<std::string, Budget> budgets;      // by addressKey
+    std::deque<std::string> operatorBrowsers;   // browserKey of the last few that logged in
 };
 
 }  // namespace pageserver

@@ -25,6 +25,14 @@ struct PasswordCheckThread::Job {
 
 PasswordCheckThread::PasswordCheckThread() = default;
 
+PasswordCheckThread::PasswordCheckThread(WallClock clock) : turnClock(std::move(clock)) {}
+
+CheckTurns::Time PasswordCheckThread::turnNow() const {
+    if (!turnClock) return std::chrono::steady_clock::now();
+    const timeval at = turnClock();
+    return CheckTurns::Time(std::chrono::seconds(at.tv_sec) + std::chrono::microseconds(at.tv_usec));
+}
+
 PasswordCheckThread::~PasswordCheckThread() {
     {
         std::lock_guard<std::mutex> guard(lock);
@@ -49,13 +57,16 @@ bool PasswordCheckThread::hasPlace(const std::string& place, bool firstLane) {
     return !stopping && queue.hasPlace(place, firstLane);
 }
 
-bool PasswordCheckThread::answering(bool firstLane) const { return (*givenUpInPam)[firstLane].load() < givenUpPerLane; }
+bool PasswordCheckThread::answering(bool firstLane) const {
+    const int others = (*givenUpInPam)[0].load();
+    return others + (*givenUpInPam)[1].load() < givenUpLimit && (firstLane || others < othersGivenUpLimit);
+}
 
 long PasswordCheckThread::placeWait(const Poster& poster, bool firstLane, std::size_t room) {
     std::lock_guard<std::mutex> guard(lock);
-    const auto now = std::chrono::steady_clock::now();
+    const auto now = turnNow();
     if (!stopping && queue.admit(poster, firstLane, now, room)) return 0;
-    const long wait = secondsUntilAPlace(poster.place, now);
+    const long wait = secondsUntilAPlace(poster.place, std::chrono::steady_clock::now());
     queue.told(poster, firstLane, now, now + std::chrono::seconds(wait));
     return wait;
 }
@@ -68,7 +79,7 @@ bool PasswordCheckThread::submit(const Poster& poster, bool firstLane, const std
         // Started with the first check: a page server's state made before a fork would
         // otherwise have its thread left behind in the parent.
         if (!thread.joinable()) thread = std::thread([this] { run(); });
-        queue.push(poster, firstLane, Pending{user, password, std::move(done), firstLane});
+        queue.push(poster, firstLane, Pending{user, password, std::move(done), firstLane}, turnNow());
     }
     wake.notify_all();
     return true;
@@ -159,8 +170,8 @@ void PasswordCheckThread::run() {
         lastDuration = outcome.unfinished ? std::chrono::steady_clock::duration(runningLimit)
                                           : std::chrono::steady_clock::now() - runningSince;
         running.reset();
-        // Those of its lane waiting behind a check given up would each wait as long, or find
-        // their lane not answering: they are told now. The other lane's go on.
+        // Those of its lane waiting behind a check given up would each wait as long: they
+        // are told now. The other lane's go on, or are told as their turn comes.
         std::vector<Pending> behind;
         if (outcome.unfinished && !stopping) behind = queue.takeLane(next.firstLane);
         guard.unlock();

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "installer/webui/login/CheckQueue.h"
+#include "installer/webui/login/WallClock.h"
 
 namespace pageserver {
 
@@ -26,12 +27,13 @@ namespace pageserver {
 // answers, would otherwise hold every later login. Past it the check is given up, its
 // caller and the checks waiting behind it told so at once (each would wait as long),
 // and the next check runs on a thread of its own; the one given up holds its own copies
-// of what it checks and ends whenever PAM lets it. Such threads are bounded, by lane:
-// while givenUpPerLane checks of a lane given up are still in PAM, none of that lane
-// starts, and its posts are told that the password check does not answer. The first
-// lane's share is its own: a PAM stack that hangs on wrong passwords (a long fail delay,
-// a remote module that stalls on refusals) lets guessers hang the others' share with a
-// wrong post now and then, and the operator's right password must still be checked. A
+// of what it checks and ends whenever PAM lets it. Such threads are bounded: while
+// givenUpLimit checks given up are still in PAM, none starts, and while othersGivenUpLimit
+// of the ordinary lane's are, none of that lane; their posts are told that the password
+// check does not answer. The rest is the first lane's own: a PAM stack that hangs on
+// wrong passwords (a long fail delay, a remote module that stalls on refusals) lets
+// guessers hang the others' share with a wrong post now and then, and the operator's
+// right password must still be checked. A
 // check given up counts as lasting its limit in the waits told to clients, which are
 // never shorter than the real one.
 class PasswordCheckThread {
@@ -39,7 +41,8 @@ public:
     static constexpr std::size_t places = 8;
     static constexpr std::size_t firstLanePlaces = 4;
     static constexpr std::chrono::milliseconds timeLimit{15000};
-    static constexpr int givenUpPerLane = 1;
+    static constexpr int givenUpLimit = 2;
+    static constexpr int othersGivenUpLimit = 1;
 
     // ok: the password is right; unfinished: PAM did not answer within the time limit
     // (or the checker was stopped first); notAnswering, with unfinished: the check did not
@@ -53,6 +56,9 @@ public:
     using Done = std::function<void(const Outcome&)>;
 
     PasswordCheckThread();
+    // Internal seam for tests: the clock the turns are kept by (the records' clock),
+    // instead of the steady clock.
+    explicit PasswordCheckThread(WallClock turnClock);
     // Gives up the check running and those waiting; done is still called for each.
     ~PasswordCheckThread();
     PasswordCheckThread(const PasswordCheckThread&) = delete;
@@ -71,7 +77,7 @@ public:
     // of checks a second). Otherwise the seconds it is told to wait, and, in the ordinary
     // lane, its turn is kept for it. What the pages ask before they submit.
     long placeWait(const Poster& poster, bool firstLane, std::size_t room = std::string::npos);
-    // False while givenUpPerLane checks of the lane given up are still in PAM: none of
+    // False while as many checks given up as the lane may have are still in PAM: none of
     // the lane's would start.
     bool answering(bool firstLane) const;
     // Queues checkPassword(user, password), then done(outcome) on the checker's thread;
@@ -92,6 +98,9 @@ private:
     struct Job;
     void run();
     long secondsUntilAPlace(const std::string& client, std::chrono::steady_clock::time_point now) const;
+    // Now, as the turns count time.
+    CheckTurns::Time turnNow() const;
+    WallClock turnClock;
     // Runs the check on a thread of its own and waits for it, at most within.
     Outcome check(const std::shared_ptr<Job>& job, Pending& pending, std::chrono::milliseconds within);
 

@@ -34,7 +34,7 @@ struct PageServerState {
     PageServerState() = default;
     // Internal seam for tests.
     PageServerState(SessionStore::Clock clock, Backend::Sender sender)
-        : sessions(clock), forms(clock), logins(clock), backend(std::move(sender)) {}
+        : sessions(clock), forms(clock), logins(clock), backend(std::move(sender)), passwordChecks(clock) {}
 };
 
 // Holds the state for one page. A page that waits on something slow (a password check)

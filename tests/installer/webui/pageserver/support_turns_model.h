@@ -294,7 +294,9 @@ private:
 
     // The checker's lane share, as PasswordCheckThread::answering.
     bool answering(bool firstLane) const {
-        return givenUp[firstLane] < pageserver::PasswordCheckThread::givenUpPerLane;
+        using pageserver::PasswordCheckThread;
+        return givenUp[0] + givenUp[1] < PasswordCheckThread::givenUpLimit &&
+               (firstLane || givenUp[0] < PasswordCheckThread::othersGivenUpLimit);
     }
     long placeWait(const pageserver::Poster& poster, bool firstLane, std::size_t room) {
         if (queue.admit(poster, firstLane, turnNow(), room)) return 0;

@@ -631,17 +631,21 @@ TEST(PasswordLogin, TheLimitAndTheLogSeeAnIPv4ClientByItsIPv4Address) {
         registerPages(kit, state);
         ASSERT_TRUE(kit.start());
         const int port = kit.listeningPort();
-        const auto wrongLogin = [port](const std::string& from) {
-            const pagetest::HttpResponse page = pagetest::rawRequest(port, "GET / HTTP/1.1\r\nHost: h\r\n\r\n", from);
-            const std::string cookies = pagetest::cookiesAfter("", page);
+        std::string loopbackBrowser;  // one browser's cookies on 127.0.0.1
+        const auto wrongLogin = [port, &loopbackBrowser](const std::string& from) {
+            const std::string kept = from == "127.0.0.1" ? loopbackBrowser : "";
+            const pagetest::HttpResponse page = pagetest::rawRequest(
+                port, "GET / HTTP/1.1\r\nHost: h\r\n" + (kept.empty() ? "" : "Cookie: " + kept + "\r\n") + "\r\n", from);
+            const std::string cookies = pagetest::cookiesAfter(kept, page);
+            if (from == "127.0.0.1") loopbackBrowser = cookies;
             const std::string body = form(currentUserName(), "wrong") + "&csrf_token=" + tokenOf(page.body);
             pagetest::rawRequest(port,
                                  "POST / HTTP/1.1\r\nHost: h\r\nCookie: " + cookies +
                                      "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body,
                                  from);
         };
-        // Loopback is shared: its browsers' failures count together against its budget.
-        for (unsigned i = 0; i < LoginLimit::sharedFailuresPerMinute; ++i) wrongLogin("127.0.0.1");
+        // Loopback is shared: a browser there is locked by its own failures.
+        for (unsigned i = 0; i < LoginLimit::maxFailures; ++i) wrongLogin("127.0.0.1");
         const std::size_t checks = pamChecks();
         wrongLogin("::1");
         EXPECT_EQ(checks + 1, pamChecks()) << "the IPv6 client is another address: its password is checked";
@@ -710,19 +714,27 @@ TEST(PasswordLogin, GuessesFromTheOperatorsAddressesLockTheGuesserNotTheOperator
                 EXPECT_EQ(std::string::npos, out.find("url=/summary.html")) << from << " " << i;
             }
         }
-        f.later();
-        const std::string token = tokenOf(f.loginPage(operatorBrowser).output());
-        const std::string out = operatorBrowser
-                                    .send(f.state, "POST", form(currentUserName(), rightPassword) + "&csrf_token=" + token,
-                                          c.operatorAddress)
-                                    .output();
+        // The guessers spent the address's budget: the operator's browser, never wrong,
+        // waits its turn as told (never told it failed too often), and logs in.
+        std::string out;
+        for (int attempt = 0; attempt < 4; ++attempt) {
+            f.later();
+            const std::string token = tokenOf(f.loginPage(operatorBrowser).output());
+            out = operatorBrowser
+                      .send(f.state, "POST", form(currentUserName(), rightPassword) + "&csrf_token=" + token,
+                            c.operatorAddress)
+                      .output();
+            if (out.find("HTTP/1.1 429 ") != 0) break;
+            EXPECT_EQ(std::string::npos, out.find(Messages::getMessage("web_login_refused").substr(0, 20)));
+            f.seconds += std::atol(pagetest::parseResponse(out).header("retry-after").c_str());
+        }
         EXPECT_NE(std::string::npos, out.find("url=/summary.html")) << out.substr(0, 80);
     }
 }
 
 // On an address whose failures are counted by browser, fresh browsers buy no more
-// tries: the address as a whole has a handful of failures a minute, then it is refused
-// without PAM being asked until the minute has passed.
+// tries: the address as a whole has a handful of failures at once (and ten a minute),
+// then it is refused without PAM being asked until they have aged.
 TEST(PasswordLogin, FreshBrowsersOnASharedAddressGetAHandfulOfTriesAMinute) {
     Fixture f;
     f.stepMicros = 100000;
@@ -739,7 +751,7 @@ TEST(PasswordLogin, FreshBrowsersOnASharedAddressGetAHandfulOfTriesAMinute) {
         else
             ++checked;
     }
-    EXPECT_EQ(LoginLimit::sharedFailuresPerMinute, checked);
+    EXPECT_EQ(LoginLimit::sharedFailuresAtOnce, checked);
     EXPECT_EQ(before + checked, pamChecks()) << "the refused posts asked nothing of PAM";
     EXPECT_EQ(40u - checked, refused);
     f.seconds += 60;
@@ -1845,7 +1857,10 @@ TEST(PasswordLogin, AnOperatorAtANewAddressLogsInBesideAPoolOwningANetworkOrAnEa
                         std::this_thread::sleep_for(std::chrono::milliseconds(100));
                     }
                 });
-            ASSERT_TRUE(eventually([&] { return pamChecks() >= checksBefore + 2; })) << "the guessers keep PAM busy";
+            // The pool has had its checks for a while: the waits it is told are those of
+            // checks that ended, and its addresses come and go in their turns.
+            ASSERT_TRUE(eventually([&] { return pamChecks() >= checksBefore + (pool ? 10 : 2); }))
+                << "the guessers keep PAM busy";
 
             const OperatorLogin login = operatorLogsIn(send, 60, false);
             neighbourStop = true;
