@@ -170,10 +170,10 @@ void PasswordCheckThread::run() {
         lastDuration = outcome.unfinished ? std::chrono::steady_clock::duration(runningLimit)
                                           : std::chrono::steady_clock::now() - runningSince;
         running.reset();
-        // Those of its lane waiting behind a check given up would each wait as long: they
-        // are told now. The other lane's go on, or are told as their turn comes.
+        // Those waiting behind a check given up would each wait as long: they are told now,
+        // and may post again at once (the first lane still answers while its share is free).
         std::vector<Pending> behind;
-        if (outcome.unfinished && !stopping) behind = queue.takeLane(next.firstLane);
+        if (outcome.unfinished && !stopping) behind = queue.takeAll();
         guard.unlock();
         next.done(outcome);
         for (Pending& pending : behind) pending.done(notAnswering);

@@ -354,7 +354,7 @@ private:
                     at(runningSince + takes, [this, lane] { --givenUp[lane]; });
                     limit.cancel(job.address, job.browser);
                     answer(job.actor, Answer{Answer::unchecked});
-                    for (Job& behind : queue.takeLane(job.firstLane)) {
+                    for (Job& behind : queue.takeAll()) {
                         limit.cancel(behind.address, behind.browser);
                         answer(behind.actor, Answer{Answer::unchecked});
                     }
