@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace pageserver {
 
@@ -29,5 +30,17 @@ std::string keyOf(const std::string& address, unsigned prefixBits) {
 std::string clientKey(const std::string& address) { return keyOf(address, 64); }
 
 std::string addressKey(const std::string& address) { return keyOf(address, 128); }
+
+std::vector<std::string> networkKeys(const std::string& address) {
+    const std::string own = addressKey(address);
+    in_addr v4{};
+    if (own.find(':') == std::string::npos && ::inet_pton(AF_INET, own.c_str(), &v4) == 1) {
+        reinterpret_cast<unsigned char*>(&v4)[3] = 0;
+        char text[INET_ADDRSTRLEN] = "";
+        const std::string network = ::inet_ntop(AF_INET, &v4, text, sizeof text) ? std::string(text) + "/24" : own;
+        return {network, network, network, own};
+    }
+    return {keyOf(address, 48), keyOf(address, 56), keyOf(address, 64), own};
+}
 
 }  // namespace pageserver

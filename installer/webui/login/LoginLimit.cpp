@@ -1,6 +1,7 @@
 #include "installer/webui/login/LoginLimit.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "common/foundation/Log.h"
 #include "installer/webui/kit/ClientKey.h"
@@ -20,9 +21,13 @@ LoginLimit::LoginLimit() : clock(systemWallClock) {}
 
 LoginLimit::LoginLimit(Clock clock) : clock(std::move(clock)) {}
 
+std::string LoginLimit::browserKey(const std::string& address, const std::string& browser) {
+    return addressKey(address) + " browser " + browser;
+}
+
 std::vector<std::pair<std::string, unsigned>> LoginLimit::keysOf(const std::string& address,
                                                                  const std::string& browser) const {
-    if (firstLane(address)) return {{addressKey(address) + " browser " + browser, maxFailures}};
+    if (firstLane(address)) return {{browserKey(address, browser), maxFailures}};
     std::vector<std::pair<std::string, unsigned>> keys{{addressKey(address), maxFailures}};
     std::string network = clientKey(address);
     if (network != keys.front().first) keys.emplace_back(std::move(network), maxNetworkFailures);
@@ -35,6 +40,45 @@ LoginLimit::Budget* LoginLimit::sharedBudget(const std::string& address, long at
     while (!budget.failures.empty() && (budget.failures.front() + 60 <= at || budget.failures.front() > at))
         budget.failures.pop_front();
     return &budget;
+}
+
+unsigned LoginLimit::Budget::room(long at) const {
+    const auto inSpacing = static_cast<unsigned>(
+        std::count_if(failures.begin(), failures.end(), [at](long f) { return f + sharedSpacingSeconds > at; }));
+    const unsigned minute = static_cast<unsigned>(failures.size()) + running;
+    const unsigned spacing = inSpacing + running;
+    return std::min(minute < sharedFailuresPerMinute ? sharedFailuresPerMinute - minute : 0u,
+                    spacing < sharedFailuresAtOnce ? sharedFailuresAtOnce - spacing : 0u);
+}
+
+long LoginLimit::Budget::wait(long at) const {
+    // In each window, the failure whose end leaves a room; a check running stands for a
+    // failure as long as the window.
+    const auto until = [this, at](std::size_t inWindow, unsigned limit, long seconds) -> long {
+        const std::size_t held = inWindow + running;
+        if (held < limit) return 0;
+        const std::size_t leaving = held - limit + 1;
+        if (leaving > inWindow) return seconds;
+        return failures[failures.size() - inWindow + leaving - 1] + seconds - at;
+    };
+    const auto inSpacing = static_cast<std::size_t>(
+        std::count_if(failures.begin(), failures.end(), [at](long f) { return f + sharedSpacingSeconds > at; }));
+    return std::max<long>({1, until(failures.size(), sharedFailuresPerMinute, 60),
+                           until(inSpacing, sharedFailuresAtOnce, sharedSpacingSeconds)});
+}
+
+bool LoginLimit::failedLately(const std::string& key, long at) const {
+    const auto found = entries.find(key);
+    return found != entries.end() && (found->second.lockedUntil > at ||
+                                      (found->second.failures > 0 && found->second.lastFailure + lockSeconds > at));
+}
+
+CheckTurns::Time LoginLimit::turnTime() const { return CheckTurns::Time(std::chrono::microseconds(nowMicroseconds())); }
+
+LoginLimit::Budget* LoginLimit::budgetOf(const std::string& address, const std::string& browser, long at) {
+    const std::string key = browserKey(address, browser);
+    if (std::find(operatorBrowsers.begin(), operatorBrowsers.end(), key) != operatorBrowsers.end()) return nullptr;
+    return sharedBudget(address, at);
 }
 
 void LoginLimit::forgetOldEntries(long at) {
@@ -50,6 +94,14 @@ void LoginLimit::forgetOldEntries(long at) {
 long long LoginLimit::nowMicroseconds() const {
     const timeval at = clock();
     return static_cast<long long>(at.tv_sec) * 1000000 + at.tv_usec;
+}
+
+std::size_t LoginLimit::globalRoom() const {
+    const long long at = nowMicroseconds();
+    std::size_t within = 0;
+    // A clock set back must not hold the checks up for as long as it went back.
+    for (const long long started : recentChecks) within += at >= started && at - started < 1000000;
+    return within < checksPerSecond ? checksPerSecond - within : 0;
 }
 
 bool LoginLimit::takeGlobalCheck() {
@@ -99,9 +151,20 @@ LoginLimit::Verdict LoginLimit::begin(const std::string& address, const PlaceWai
         }
         if (entry.failures + entry.running >= limit) verdict.wait = std::max(verdict.wait, lockSeconds);
     }
-    Budget* budget = sharedBudget(address, at);
-    if (budget != nullptr && budget->failures.size() + budget->running >= sharedFailuresPerMinute)
-        verdict.wait = std::max(verdict.wait, budget->failures.empty() ? 60 : budget->failures.front() + 60 - at);
+    const Poster browserPoster(browserKey(address, browser));
+    Budget* budget = budgetOf(address, browser, at);
+    if (verdict.wait == 0 && budget != nullptr &&
+        !budget->turns.mayTake(browserPoster, budget->room(at), turnTime())) {
+        verdict.wait = budget->wait(at);
+        budget->turns.refused(browserPoster, turnTime() + std::chrono::seconds(verdict.wait));
+        // Others spent the budget: this browser waits its turn, and is told so.
+        if (!failedLately(browserPoster.turn, at)) {
+            log("budget", address,
+                "web login: failures from " + address + " used its budget, a browser told to come back in " +
+                    std::to_string(verdict.wait) + " seconds");
+            return verdict;
+        }
+    }
     if (verdict.wait > 0) {
         verdict.locked = true;
         log("refused", address,
@@ -109,7 +172,8 @@ LoginLimit::Verdict LoginLimit::begin(const std::string& address, const PlaceWai
         return verdict;
     }
     // Refused for want of a place, or by the ceiling: nothing checked, nothing counted.
-    if (placeWait && (verdict.wait = placeWait(verdict.firstLane)) > 0) {
+    if (placeWait &&
+        (verdict.wait = placeWait(verdict.firstLane, verdict.firstLane ? std::string::npos : globalRoom())) > 0) {
         log("busy", address,
             "web login: checks are waiting, " + address + " told to come back in " + std::to_string(verdict.wait) +
                 " seconds");
@@ -121,7 +185,10 @@ LoginLimit::Verdict LoginLimit::begin(const std::string& address, const PlaceWai
     }
     forgetOldEntries(at);
     for (const auto& key : keys) ++entries[key.first].running;
-    if (budget != nullptr) ++budget->running;
+    if (budget != nullptr) {
+        ++budget->running;
+        budget->turns.took(browserPoster, turnTime());
+    }
     return verdict;
 }
 
@@ -135,7 +202,7 @@ bool LoginLimit::fail(const std::string& key, unsigned limit, Entry& entry, long
 
 void LoginLimit::finish(const std::string& address, bool succeeded, const std::string& browser) {
     const long at = now();
-    if (Budget* budget = sharedBudget(address, at)) {
+    if (Budget* budget = budgetOf(address, browser, at)) {
         if (budget->running > 0) --budget->running;
         if (!succeeded) budget->failures.push_back(at);
     }
@@ -150,11 +217,18 @@ void LoginLimit::finish(const std::string& address, bool succeeded, const std::s
         else if (key == keys.front().first && entry.running == 0)
             entries.erase(found);  // the address proved itself; its /64 keeps the others' failures
     }
-    if (succeeded) loggedInFrom(address);
+    if (succeeded) {
+        loggedInFrom(address);
+        const std::string key = browserKey(address, browser);
+        operatorBrowsers.erase(std::remove(operatorBrowsers.begin(), operatorBrowsers.end(), key),
+                               operatorBrowsers.end());
+        operatorBrowsers.push_back(key);
+        if (operatorBrowsers.size() > keptOperatorAddresses) operatorBrowsers.pop_front();
+    }
 }
 
 void LoginLimit::cancel(const std::string& address, const std::string& browser) {
-    if (Budget* budget = sharedBudget(address, now()))
+    if (Budget* budget = budgetOf(address, browser, now()))
         if (budget->running > 0) --budget->running;
     for (const auto& key : keysOf(address, browser)) {
         const auto found = entries.find(key.first);

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "installer/webui/login/CheckQueue.h"
 #include "installer/webui/login/LogThrottle.h"
 #include "installer/webui/login/WallClock.h"
 
@@ -26,8 +27,17 @@ namespace pageserver {
 // address a logged-in session came from) counts failures by browser instead (the login
 // form's browser id), so that a guesser there locks its own browser, not the operator's,
 // and not the /64 around it; fresh browsers buy no more tries, as the address as a whole
-// has sharedFailuresPerMinute failures within any minute, past which it is refused
-// without a check until the oldest is a minute old.
+// has a budget: sharedFailuresPerMinute failures within any minute, and no more than
+// sharedFailuresAtOnce within any sharedSpacingSeconds, so that a room frees every few
+// seconds rather than all of it once a minute. The budget refuses the ones who spent
+// it, and the others wait their turn, never a race: a post it refuses holds a turn of
+// its browser (CheckTurns over browsers: never checked lately first, then those that
+// came back when told, then the order refused), and a room freed goes to the turns in
+// order. A browser that has never failed is told to wait its turn, not that it failed
+// too often; a local user making fresh browser ids still gets the budget's few checked
+// guesses a minute, and the operator's own browser, coming back when told, the next
+// room once the browsers before it came for theirs. A browser that logged in there
+// before is the operator's: the budget leaves it alone (its own failures still lock it).
 //
 // All clients together start at most checksPerSecond checks within any second, so that
 // guessers gain nothing by rotating their address; the first lane (the operator's
@@ -43,6 +53,8 @@ public:
     static constexpr unsigned maxNetworkFailures = 20;
     static constexpr long lockSeconds = 300;
     static constexpr unsigned sharedFailuresPerMinute = 10;
+    static constexpr unsigned sharedFailuresAtOnce = 3;
+    static constexpr long sharedSpacingSeconds = 18;
     static constexpr unsigned checksPerSecond = 2;
     // Lines about one client's posts: one a minute, then a count of those held back.
     static constexpr long logPeriodSeconds = 60;
@@ -57,14 +69,15 @@ public:
     // is a lock (failures) rather than a refusal that checked nothing. firstLane: the
     // address is the operator's (below), not held to the ceiling. placeWait (the
     // lane's given): 0 when a check could wait for its turn now, else the seconds until
-    // one could; asked before the ceiling, so that a post with no place takes none of
-    // the second's checks from the others.
+    // one could; asked with the room the ceiling leaves this second (a count; any number
+    // in the first lane), so that the ceiling's checks, too, go to the clients in their
+    // turns, not to whoever posts first after a second rolled over.
     struct Verdict {
         long wait = 0;
         bool locked = false;
         bool firstLane = false;
     };
-    using PlaceWait = std::function<long(bool firstLane)>;
+    using PlaceWait = std::function<long(bool firstLane, std::size_t room)>;
     // browser: the login form's browser id, which counts on the operator's addresses.
     Verdict begin(const std::string& address, const PlaceWait& placeWait = PlaceWait(),
                   const std::string& browser = std::string());
@@ -77,6 +90,9 @@ public:
     // and the last few that a logged-in session came from. Their checks go first.
     void loggedInFrom(const std::string& address);
     bool firstLane(const std::string& address) const;
+    // The key a browser on one of them counts under: its failures, its turn for the
+    // address's budget, and its place among the first lane's checks.
+    static std::string browserKey(const std::string& address, const std::string& browser);
 
     // Writes line, about a login post of address, unless a line of the same kind about
     // the same client was written within the last logPeriodSeconds; those held back are
@@ -93,13 +109,23 @@ private:
     // The entries an address counts under: its own, then its /64's (IPv6 only), each
     // with the failures that lock it.
     std::vector<std::pair<std::string, unsigned>> keysOf(const std::string& address, const std::string& browser) const;
-    // The failures of a shared address within the last minute, oldest first, and its checks running.
+    // The failures of a shared address within the last minute, oldest first, its checks
+    // running, and the turns of the browsers its budget refused.
     struct Budget {
         std::deque<long> failures;
         unsigned running = 0;
+        CheckTurns turns;
+        // How many checks it may start now, and when not one, the seconds until one.
+        unsigned room(long at) const;
+        long wait(long at) const;
     };
+    // Whether browser, on a shared address, failed lately.
+    bool failedLately(const std::string& key, long at) const;
+    CheckTurns::Time turnTime() const;
     // The budget of address when it is one the operator shares, else none.
     Budget* sharedBudget(const std::string& address, long at);
+    // The budget a browser's checks count in: its address's, unless it logged in there before.
+    Budget* budgetOf(const std::string& address, const std::string& browser, long at);
     long now() const { return clock().tv_sec; }
     long long nowMicroseconds() const;
     void forgetOldEntries(long at);
@@ -107,6 +133,8 @@ private:
     bool fail(const std::string& key, unsigned limit, Entry& entry, long at);
     // Whether all addresses together may start another check now (it is then counted).
     bool takeGlobalCheck();
+    // How many more checks all addresses together may start now.
+    std::size_t globalRoom() const;
 
     Clock clock;
     std::map<std::string, Entry> entries;
@@ -115,6 +143,7 @@ private:
     LogThrottle lines{logPeriodSeconds};
     std::deque<std::string> operatorAddresses;  // addressKey, the latest last
     std::map<std::string, Budget> budgets;      // by addressKey
+    std::deque<std::string> operatorBrowsers;   // browserKey of the last few that logged in
 };
 
 }  // namespace pageserver

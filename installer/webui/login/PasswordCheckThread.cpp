@@ -1,6 +1,7 @@
 #include "installer/webui/login/PasswordCheckThread.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 #include <utility>
 
@@ -17,11 +18,20 @@ struct PasswordCheckThread::Job {
     bool finished = false;
     bool givenUp = false;
     bool countedInPam = false;  // given up by the checker, counted in givenUpInPam
-    std::shared_ptr<std::atomic<int>> givenUpInPam;
+    std::shared_ptr<std::array<std::atomic<int>, 2>> givenUpInPam;
+    bool firstLane = false;  // the lane whose share it counts in
     Outcome outcome;
 };
 
 PasswordCheckThread::PasswordCheckThread() = default;
+
+PasswordCheckThread::PasswordCheckThread(WallClock clock) : turnClock(std::move(clock)) {}
+
+CheckTurns::Time PasswordCheckThread::turnNow() const {
+    if (!turnClock) return std::chrono::steady_clock::now();
+    const timeval at = turnClock();
+    return CheckTurns::Time(std::chrono::seconds(at.tv_sec) + std::chrono::microseconds(at.tv_usec));
+}
 
 PasswordCheckThread::~PasswordCheckThread() {
     {
@@ -42,31 +52,34 @@ void PasswordCheckThread::setTimeLimit(std::chrono::milliseconds newLimit) {
     limit = newLimit;
 }
 
-bool PasswordCheckThread::hasPlace(const std::string& client, bool firstLane) {
+bool PasswordCheckThread::hasPlace(const std::string& place, bool firstLane) {
     std::lock_guard<std::mutex> guard(lock);
-    return !stopping && queue.hasPlace(client, firstLane);
+    return !stopping && queue.hasPlace(place, firstLane);
 }
 
-bool PasswordCheckThread::answering() const { return givenUpInPam->load() < givenUpLimit; }
+bool PasswordCheckThread::answering(bool firstLane) const {
+    const int others = (*givenUpInPam)[0].load();
+    return others + (*givenUpInPam)[1].load() < givenUpLimit && (firstLane || others < othersGivenUpLimit);
+}
 
-long PasswordCheckThread::placeWait(const std::string& client, bool firstLane) {
+long PasswordCheckThread::placeWait(const Poster& poster, bool firstLane, std::size_t room) {
     std::lock_guard<std::mutex> guard(lock);
-    const auto now = std::chrono::steady_clock::now();
-    if (!stopping && queue.admit(client, firstLane, now)) return 0;
-    const long wait = secondsUntilAPlace(client, now);
-    queue.told(client, firstLane, now, now + std::chrono::seconds(wait));
+    const auto now = turnNow();
+    if (!stopping && queue.admit(poster, firstLane, now, room)) return 0;
+    const long wait = secondsUntilAPlace(poster.place, std::chrono::steady_clock::now());
+    queue.told(poster, firstLane, now, now + std::chrono::seconds(wait));
     return wait;
 }
 
-bool PasswordCheckThread::submit(const std::string& client, bool firstLane, const std::string& user,
+bool PasswordCheckThread::submit(const Poster& poster, bool firstLane, const std::string& user,
                                  const std::string& password, Done done) {
     {
         std::lock_guard<std::mutex> guard(lock);
-        if (stopping || !queue.hasPlace(client, firstLane)) return false;
+        if (stopping || !queue.hasPlace(poster.place, firstLane)) return false;
         // Started with the first check: a page server's state made before a fork would
         // otherwise have its thread left behind in the parent.
         if (!thread.joinable()) thread = std::thread([this] { run(); });
-        queue.push(client, firstLane, Pending{user, password, std::move(done)});
+        queue.push(poster, firstLane, Pending{user, password, std::move(done), firstLane}, turnNow());
     }
     wake.notify_all();
     return true;
@@ -111,7 +124,7 @@ PasswordCheckThread::Outcome PasswordCheckThread::check(const std::shared_ptr<Jo
             std::lock_guard<std::mutex> guard(job->lock);
             job->outcome = std::move(outcome);
             job->finished = true;
-            if (job->countedInPam) --*job->givenUpInPam;
+            if (job->countedInPam) --(*job->givenUpInPam)[job->firstLane];
             job->done.notify_all();
         }).detach();
     } catch (...) {
@@ -124,7 +137,7 @@ PasswordCheckThread::Outcome PasswordCheckThread::check(const std::shared_ptr<Jo
         return job->outcome;
     job->givenUp = true;
     job->countedInPam = true;
-    ++*job->givenUpInPam;
+    ++(*job->givenUpInPam)[job->firstLane];
     Outcome unfinished;
     unfinished.unfinished = true;
     return unfinished;
@@ -138,8 +151,8 @@ void PasswordCheckThread::run() {
         wake.wait(guard, [this] { return stopping || !queue.empty(); });
         if (stopping) break;
         Pending next = queue.pop();
-        if (!answering()) {
-            // As many checks as it may hold are in PAM already: another would only join them.
+        if (!answering(next.firstLane)) {
+            // As many checks of its lane as it may hold are in PAM already: another would only join them.
             guard.unlock();
             next.done(notAnswering);
             guard.lock();
@@ -147,6 +160,7 @@ void PasswordCheckThread::run() {
         }
         const auto job = std::make_shared<Job>();
         job->givenUpInPam = givenUpInPam;
+        job->firstLane = next.firstLane;
         running = job;
         runningSince = std::chrono::steady_clock::now();
         runningLimit = limit;
@@ -156,7 +170,8 @@ void PasswordCheckThread::run() {
         lastDuration = outcome.unfinished ? std::chrono::steady_clock::duration(runningLimit)
                                           : std::chrono::steady_clock::now() - runningSince;
         running.reset();
-        // Those waiting behind a check given up would each wait as long: they are told now.
+        // Those waiting behind a check given up would each wait as long: they are told now,
+        // and may post again at once (the first lane still answers while its share is free).
         std::vector<Pending> behind;
         if (outcome.unfinished && !stopping) behind = queue.takeAll();
         guard.unlock();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -11,6 +12,7 @@
 #include <thread>
 
 #include "installer/webui/login/CheckQueue.h"
+#include "installer/webui/login/WallClock.h"
 
 namespace pageserver {
 
@@ -26,15 +28,21 @@ namespace pageserver {
 // caller and the checks waiting behind it told so at once (each would wait as long),
 // and the next check runs on a thread of its own; the one given up holds its own copies
 // of what it checks and ends whenever PAM lets it. Such threads are bounded: while
-// givenUpLimit checks given up are still in PAM, none starts, and posts are told that
-// the password check does not answer. A check given up counts as lasting its limit in
-// the waits told to clients, which are never shorter than the real one.
+// givenUpLimit checks given up are still in PAM, none starts, and while othersGivenUpLimit
+// of the ordinary lane's are, none of that lane; their posts are told that the password
+// check does not answer. The rest is the first lane's own: a PAM stack that hangs on
+// wrong passwords (a long fail delay, a remote module that stalls on refusals) lets
+// guessers hang the others' share with a wrong post now and then, and the operator's
+// right password must still be checked. A
+// check given up counts as lasting its limit in the waits told to clients, which are
+// never shorter than the real one.
 class PasswordCheckThread {
 public:
     static constexpr std::size_t places = 8;
     static constexpr std::size_t firstLanePlaces = 4;
     static constexpr std::chrono::milliseconds timeLimit{15000};
     static constexpr int givenUpLimit = 2;
+    static constexpr int othersGivenUpLimit = 1;
 
     // ok: the password is right; unfinished: PAM did not answer within the time limit
     // (or the checker was stopped first); notAnswering, with unfinished: the check did not
@@ -48,6 +56,9 @@ public:
     using Done = std::function<void(const Outcome&)>;
 
     PasswordCheckThread();
+    // Internal seam for tests: the clock the turns are kept by (the records' clock),
+    // instead of the steady clock.
+    explicit PasswordCheckThread(WallClock turnClock);
     // Gives up the check running and those waiting; done is still called for each.
     ~PasswordCheckThread();
     PasswordCheckThread(const PasswordCheckThread&) = delete;
@@ -56,20 +67,22 @@ public:
     // Internal seam for tests: a shorter time limit.
     void setTimeLimit(std::chrono::milliseconds limit);
 
-    // Whether a check of client (clientKey) could wait for its turn now. Only submit
+    // Whether a check of place (its Poster's) could wait for its turn now. Only submit
     // takes a place: a caller that alone submits (the pages, under the state's lock)
     // may count on it.
-    bool hasPlace(const std::string& client, bool firstLane);
-    // 0 when a check of client may take a place now: a place of its lane is free and, in
+    bool hasPlace(const std::string& place, bool firstLane);
+    // 0 when a check of poster may take a place now: a place of its lane is free and, in
     // the ordinary lane, no more turns of clients refused before go before it than places
-    // are free (CheckTurns). Otherwise the seconds it is told to wait, and, in the
-    // ordinary lane, its turn is kept for it. What the pages ask before they submit.
-    long placeWait(const std::string& client, bool firstLane);
-    // False while givenUpLimit checks given up are still in PAM: no check would start.
-    bool answering() const;
+    // are free (CheckTurns), nor than room, what else lets checks start now (the ceiling
+    // of checks a second). Otherwise the seconds it is told to wait, and, in the ordinary
+    // lane, its turn is kept for it. What the pages ask before they submit.
+    long placeWait(const Poster& poster, bool firstLane, std::size_t room = std::string::npos);
+    // False while as many checks given up as the lane may have are still in PAM: none of
+    // the lane's would start.
+    bool answering(bool firstLane) const;
     // Queues checkPassword(user, password), then done(outcome) on the checker's thread;
     // false, and nothing queued, without a place. done must not throw.
-    bool submit(const std::string& client, bool firstLane, const std::string& user, const std::string& password,
+    bool submit(const Poster& poster, bool firstLane, const std::string& user, const std::string& password,
                 Done done);
     // The seconds until client is likely to find a place (each check is expected to take
     // as long as the last one did): until the check running ends, and those before its
@@ -80,19 +93,24 @@ private:
     struct Pending {
         std::string user, password;
         Done done;
+        bool firstLane = false;
     };
     struct Job;
     void run();
     long secondsUntilAPlace(const std::string& client, std::chrono::steady_clock::time_point now) const;
+    // Now, as the turns count time.
+    CheckTurns::Time turnNow() const;
+    WallClock turnClock;
     // Runs the check on a thread of its own and waits for it, at most within.
     Outcome check(const std::shared_ptr<Job>& job, Pending& pending, std::chrono::milliseconds within);
 
     mutable std::mutex lock;
     std::condition_variable wake;
     CheckQueue<Pending> queue{places, firstLanePlaces};
-    // Checks given up that are still in PAM; their threads count it down when PAM returns,
-    // even after this object is gone.
-    std::shared_ptr<std::atomic<int>> givenUpInPam = std::make_shared<std::atomic<int>>(0);
+    // Checks given up that are still in PAM, by lane ([1] the first); their threads count
+    // it down when PAM returns, even after this object is gone.
+    using GivenUp = std::array<std::atomic<int>, 2>;
+    std::shared_ptr<GivenUp> givenUpInPam = std::make_shared<GivenUp>();
     bool stopping = false;
     std::chrono::milliseconds limit = timeLimit;
     std::shared_ptr<Job> running;  // the check PAM has now

@@ -238,7 +238,7 @@ void answerLoginPost(PageServerState& state, HandlerArg& arg, const LoginPost& p
 void refuseBusy(PageServerState& state, HandlerArg& arg, const LoginPost& post) {
     state.logins.cancel(arg.remoteAddress, post.browser.id);
     answerLoginPost(state, arg, post, false,
-                    {Unchecked::busy, state.passwordChecks.secondsUntilAPlace(clientKey(arg.remoteAddress))});
+                    {Unchecked::busy, state.passwordChecks.secondsUntilAPlace(addressKey(arg.remoteAddress))});
 }
 
 // The login page after the check of its password: under the state's lock again, where
@@ -271,14 +271,21 @@ void afterPasswordCheck(PageServerState& state, HandlerArg& arg, const LoginPost
 // wait: a login page run where nothing can answer later is a fault of its caller.
 void checkLogin(PageServerState& state, HandlerArg& arg, const LoginPost& post) {
     if (!arg.answerLater) throw std::logic_error("A login was posted to a page that cannot answer later.");
-    // A place of the first lane is the address's own: a neighbour of the operator's /64
-    // waiting among the others takes none of the operator's.
-    const auto placeOf = [&arg](bool firstLane) {
-        return firstLane ? addressKey(arg.remoteAddress) : clientKey(arg.remoteAddress);
+    // A place of the first lane is a browser's own on its address: a neighbour of the
+    // operator's /64 takes none of the operator's, nor a local user's check the operator's
+    // browser's (how many a shared address may have is its budget's matter). In the
+    // ordinary lane an address has a place and a turn of its own (a neighbour that posts
+    // early, or whose check waits, holds back no other address of its /64), its turn
+    // ranked by its networks (a pool in one /24 or /48 weighs as one client).
+    const auto posterOf = [&arg, &post](bool firstLane) {
+        if (firstLane) return Poster(LoginLimit::browserKey(arg.remoteAddress, post.browser.id));
+        const std::string own = addressKey(arg.remoteAddress);
+        return Poster(own, own, networkKeys(arg.remoteAddress));
     };
-    // While as many checks as may be given up still hang in PAM, another would only join
-    // them: the post is told so at once, and costs its address nothing.
-    if (!state.passwordChecks.answering()) {
+    // While as many checks of its lane as may be given up still hang in PAM, another would
+    // only join them: the post is told so at once, and costs its address nothing. The
+    // first lane's share is its own, which the others' hung checks cannot take.
+    if (!state.passwordChecks.answering(state.logins.firstLane(arg.remoteAddress))) {
         state.logins.log("hung", arg.remoteAddress, serverLogText("web_log_not_answering", arg.remoteAddress));
         return answerLoginPost(state, arg, post, false, {Unchecked::notAnswering, 0});
     }
@@ -286,19 +293,22 @@ void checkLogin(PageServerState& state, HandlerArg& arg, const LoginPost& post) 
     // found free here (the client's turn come, in the ordinary lane) is this check's.
     const LoginLimit::Verdict verdict = state.logins.begin(
         arg.remoteAddress,
-        [&state, &placeOf](bool firstLane) { return state.passwordChecks.placeWait(placeOf(firstLane), firstLane); },
+        [&state, &posterOf](bool firstLane, std::size_t room) {
+            return state.passwordChecks.placeWait(posterOf(firstLane), firstLane, room);
+        },
         post.browser.id);
-    const std::string client = placeOf(verdict.firstLane);
+    const Poster poster = posterOf(verdict.firstLane);
     // A post refused by the ceiling of checks a second would still wait for the check
     // running: it is told that wait, never a shorter one.
     if (verdict.wait > 0)
         return answerLoginPost(
             state, arg, post, false,
             {verdict.locked ? Unchecked::locked : Unchecked::busy,
-             verdict.locked ? verdict.wait : std::max(verdict.wait, state.passwordChecks.secondsUntilAPlace(client))});
+             verdict.locked ? verdict.wait
+                            : std::max(verdict.wait, state.passwordChecks.secondsUntilAPlace(poster.place))});
     const HandlerArg::Finish finish = arg.answerLater();
     const bool queued = state.passwordChecks.submit(
-        client, verdict.firstLane, post.login, post.password,
+        poster, verdict.firstLane, post.login, post.password,
         [&state, post, finish](const PasswordCheckThread::Outcome& outcome) {
             finish([&state, post, outcome](HandlerArg& later) {
                 StateLock lock(state);

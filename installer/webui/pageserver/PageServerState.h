@@ -38,7 +38,7 @@ struct PageServerState {
     PageServerState() { letGoWhileAsking(); }
     // Internal seam for tests.
     PageServerState(SessionStore::Clock clock, Backend::Sender sender)
-        : sessions(clock), forms(clock), logins(clock), backend(std::move(sender)) {
+        : sessions(clock), forms(clock), logins(clock), backend(std::move(sender)), passwordChecks(clock) {
         letGoWhileAsking();
     }
     PageServerState(const PageServerState&) = delete;

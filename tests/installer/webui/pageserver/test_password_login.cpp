@@ -631,17 +631,21 @@ TEST(PasswordLogin, TheLimitAndTheLogSeeAnIPv4ClientByItsIPv4Address) {
         registerPages(kit, state);
         ASSERT_TRUE(kit.start());
         const int port = kit.listeningPort();
-        const auto wrongLogin = [port](const std::string& from) {
-            const pagetest::HttpResponse page = pagetest::rawRequest(port, "GET / HTTP/1.1\r\nHost: h\r\n\r\n", from);
-            const std::string cookies = pagetest::cookiesAfter("", page);
+        std::string loopbackBrowser;  // one browser's cookies on 127.0.0.1
+        const auto wrongLogin = [port, &loopbackBrowser](const std::string& from) {
+            const std::string kept = from == "127.0.0.1" ? loopbackBrowser : "";
+            const pagetest::HttpResponse page = pagetest::rawRequest(
+                port, "GET / HTTP/1.1\r\nHost: h\r\n" + (kept.empty() ? "" : "Cookie: " + kept + "\r\n") + "\r\n", from);
+            const std::string cookies = pagetest::cookiesAfter(kept, page);
+            if (from == "127.0.0.1") loopbackBrowser = cookies;
             const std::string body = form(currentUserName(), "wrong") + "&csrf_token=" + tokenOf(page.body);
             pagetest::rawRequest(port,
                                  "POST / HTTP/1.1\r\nHost: h\r\nCookie: " + cookies +
                                      "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body,
                                  from);
         };
-        // Loopback is shared: its browsers' failures count together against its budget.
-        for (unsigned i = 0; i < LoginLimit::sharedFailuresPerMinute; ++i) wrongLogin("127.0.0.1");
+        // Loopback is shared: a browser there is locked by its own failures.
+        for (unsigned i = 0; i < LoginLimit::maxFailures; ++i) wrongLogin("127.0.0.1");
         const std::size_t checks = pamChecks();
         wrongLogin("::1");
         EXPECT_EQ(checks + 1, pamChecks()) << "the IPv6 client is another address: its password is checked";
@@ -710,19 +714,27 @@ TEST(PasswordLogin, GuessesFromTheOperatorsAddressesLockTheGuesserNotTheOperator
                 EXPECT_EQ(std::string::npos, out.find("url=/summary.html")) << from << " " << i;
             }
         }
-        f.later();
-        const std::string token = tokenOf(f.loginPage(operatorBrowser).output());
-        const std::string out = operatorBrowser
-                                    .send(f.state, "POST", form(currentUserName(), rightPassword) + "&csrf_token=" + token,
-                                          c.operatorAddress)
-                                    .output();
+        // The guessers spent the address's budget: the operator's browser, never wrong,
+        // waits its turn as told (never told it failed too often), and logs in.
+        std::string out;
+        for (int attempt = 0; attempt < 4; ++attempt) {
+            f.later();
+            const std::string token = tokenOf(f.loginPage(operatorBrowser).output());
+            out = operatorBrowser
+                      .send(f.state, "POST", form(currentUserName(), rightPassword) + "&csrf_token=" + token,
+                            c.operatorAddress)
+                      .output();
+            if (out.find("HTTP/1.1 429 ") != 0) break;
+            EXPECT_EQ(std::string::npos, out.find(Messages::getMessage("web_login_refused").substr(0, 20)));
+            f.seconds += std::atol(pagetest::parseResponse(out).header("retry-after").c_str());
+        }
         EXPECT_NE(std::string::npos, out.find("url=/summary.html")) << out.substr(0, 80);
     }
 }
 
 // On an address whose failures are counted by browser, fresh browsers buy no more
-// tries: the address as a whole has a handful of failures a minute, then it is refused
-// without PAM being asked until the minute has passed.
+// tries: the address as a whole has a handful of failures at once (and ten a minute),
+// then it is refused without PAM being asked until they have aged.
 TEST(PasswordLogin, FreshBrowsersOnASharedAddressGetAHandfulOfTriesAMinute) {
     Fixture f;
     f.stepMicros = 100000;
@@ -739,7 +751,7 @@ TEST(PasswordLogin, FreshBrowsersOnASharedAddressGetAHandfulOfTriesAMinute) {
         else
             ++checked;
     }
-    EXPECT_EQ(LoginLimit::sharedFailuresPerMinute, checked);
+    EXPECT_EQ(LoginLimit::sharedFailuresAtOnce, checked);
     EXPECT_EQ(before + checked, pamChecks()) << "the refused posts asked nothing of PAM";
     EXPECT_EQ(40u - checked, refused);
     f.seconds += 60;
@@ -1057,9 +1069,12 @@ Sender sentFrom(const std::string& from, int port) {
 struct LoginForm {
     std::string cookies, token;
 };
-LoginForm loginFormBy(const Sender& send, bool expected = true) {
-    const pagetest::HttpResponse page = send("GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
-    return {pagetest::cookiesAfter("", page), tokenOf(page.body, expected)};
+// cookies: those the browser has already (its browser id), sent along and kept.
+LoginForm loginFormBy(const Sender& send, bool expected = true, const std::string& cookies = "") {
+    const pagetest::HttpResponse page =
+        send("GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n" + (cookies.empty() ? "" : "Cookie: " + cookies + "\r\n") +
+             "Connection: close\r\n\r\n");
+    return {pagetest::cookiesAfter(cookies, page), tokenOf(page.body, expected)};
 }
 LoginForm loginFormFrom(const std::string& from, int port, bool expected = true) {
     return loginFormBy(sentFrom(from, port), expected);
@@ -1241,7 +1256,8 @@ bool eventually(Condition holds) {
 // each Retry-After it is told, for at most `limit` seconds. Where `formsMayExpire`, a
 // form the guessers' sessions pushed out of the store (not these tests' matter) is
 // loaded again rather than taken for the answer. A page it never gets ends it: a
-// browser shows the operator an error, not a form.
+// browser shows the operator an error, not a form. Where `keepsItsBrowser`, its forms
+// are loaded with the cookies of the one before (its browser id), as a browser does.
 // Guessers posting wrong passwords with fresh forms as fast as they are answered, guesser
 // g from the address `from(g, n)` at its n-th post, until they are stopped. Joined when
 // they go: after the server's finish has dropped the guesses still waiting, or, when a
@@ -1292,14 +1308,16 @@ struct OperatorLogin {
                                                                                                   : "did not log in";
     }
 };
-OperatorLogin operatorLogsIn(const Sender& send, double limit, bool formsMayExpire) {
+OperatorLogin operatorLogsIn(const Sender& send, double limit, bool formsMayExpire, bool keepsItsBrowser = false) {
     const auto start = std::chrono::steady_clock::now();
     const auto seconds = [&start] {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     };
     OperatorLogin login;
+    std::string cookies;
     while (seconds() < limit) {
-        const LoginForm form = loginFormBy(send);
+        const LoginForm form = loginFormBy(send, true, cookies);
+        if (keepsItsBrowser) cookies = form.cookies;
         if (form.token.empty()) {
             login.lost = "the login page";
             break;
@@ -1323,8 +1341,9 @@ OperatorLogin operatorLogsIn(const Sender& send, double limit, bool formsMayExpi
     login.seconds = seconds();
     return login;
 }
-OperatorLogin operatorLogsIn(const std::string& address, int port, double limit, bool formsMayExpire) {
-    return operatorLogsIn(sentFrom(address, port), limit, formsMayExpire);
+OperatorLogin operatorLogsIn(const std::string& address, int port, double limit, bool formsMayExpire,
+                             bool keepsItsBrowser = false) {
+    return operatorLogsIn(sentFrom(address, port), limit, formsMayExpire, keepsItsBrowser);
 }
 
 // While a password is checked, a post from another address waits its turn. A post of
@@ -1717,6 +1736,249 @@ TEST(PasswordLogin, GuessersFromRotatingAddressesStallNeitherPagesNorTheOperator
         EXPECT_EQ(200, login.status) << "the right password, not a 429";
         EXPECT_NE(std::string::npos, login.body.find("url=/summary.html"));
         EXPECT_LT(loginSeconds, pamDelaySeconds + 4.0) << "answered within a few seconds";
+    });
+}
+
+}  // namespace
+
+namespace {
+
+// A pool of guessers that obey every Retry-After: each of its addresses posts a wrong
+// password with a fresh form, and posts again when its 429 says (at once after a checked
+// answer), a few threads taking the addresses whose time has come. What a pool owning a
+// whole network does to be served as fairly as anyone.
+class ObeyingPool {
+public:
+    ObeyingPool(std::vector<std::string> addresses, int threads, int port) : due(addresses.size()) {
+        const auto start = std::chrono::steady_clock::now();
+        for (std::size_t a = 0; a < due.size(); ++a) due[a] = start + std::chrono::milliseconds(7 * a % 1000);
+        for (int t = 0; t < threads; ++t)
+            workers.emplace_back([this, addresses, port] {
+                for (;;) {
+                    std::size_t next = 0;
+                    {
+                        std::unique_lock<std::mutex> held(lock);
+                        for (;;) {
+                            if (stopped) return;
+                            next = std::min_element(due.begin(), due.end()) - due.begin();
+                            if (due[next] <= std::chrono::steady_clock::now()) break;
+                            wake.wait_until(held, due[next]);
+                        }
+                        due[next] = std::chrono::steady_clock::time_point::max();  // this thread's now
+                    }
+                    const LoginForm form = loginFormFrom(addresses[next], port, false);
+                    const pagetest::HttpResponse answer =
+                        form.token.empty() ? pagetest::HttpResponse() : postLoginFrom(addresses[next], port, form, "guess");
+                    const long wait = answer.status == 429 ? std::atol(answer.header("retry-after").c_str()) : 0;
+                    std::lock_guard<std::mutex> held(lock);
+                    if (answer.status == 200) ++checked;
+                    if (answer.status == 429) ++told;
+                    due[next] = std::chrono::steady_clock::now() + std::chrono::seconds(wait);
+                    wake.notify_all();
+                }
+            });
+    }
+    ~ObeyingPool() { join(); }
+    void join() {
+        {
+            std::lock_guard<std::mutex> held(lock);
+            stopped = true;
+        }
+        wake.notify_all();
+        for (std::thread& worker : workers)
+            if (worker.joinable()) worker.join();
+    }
+    std::string report() {
+        std::lock_guard<std::mutex> held(lock);
+        return std::to_string(checked) + " answered, " + std::to_string(told) + " told to wait";
+    }
+
+private:
+    std::mutex lock;
+    std::condition_variable wake;
+    bool stopped = false;
+    unsigned checked = 0, told = 0;
+    std::vector<std::chrono::steady_clock::time_point> due;
+    std::vector<std::thread> workers;
+};
+
+// The operator at an address it never logged in from, in a network no guesser is in,
+// while a pool owning one network guesses: 150 addresses of one IPv4 /24 obeying every
+// Retry-After, or 40 racing addresses beside a neighbour in the operator's own /64 that
+// posts a wrong password every 0.1 s whatever it is told. PAM takes a second a check.
+// The operator, 100 ms away, posts the right password with a fresh form and again at
+// each Retry-After, and logs in within the minute an operator waits: turns go by
+// network before address, so the pool's many addresses take one turn a round, and a
+// neighbour posting early loses its own turn, not the operator's.
+TEST(PasswordLogin, AnOperatorAtANewAddressLogsInBesideAPoolOwningANetworkOrAnEarlyNeighbour) {
+    const struct {
+        const char* name;
+        bool obeyingSlash24;  // else 24 guessers racing over 40 addresses
+        const char* operatorAddress;
+        const char* neighbour;  // posting every 0.1 s; none: empty
+    } attacks[] = {
+        {"150 addresses of one /24 obeying Retry-After", true, "127.0.5.1", ""},
+        {"40 racing addresses and a neighbour in the operator's /64 posting every 0.1 s", false, "fd00:65:0:1::1",
+         "fd00:65:0:1::2"},
+    };
+    for (const auto& attack : attacks) {
+        SCOPED_TRACE(attack.name);
+        testsupport::expectIsolated(testsupport::Isolation{}, [&attack] {
+            testsupport::enterPrivateNetwork();
+            testsupport::quietLog();
+            if (*attack.neighbour != '\0') {
+                ASSERT_EQ("", pagetest::addLoopbackAddresses({attack.operatorAddress, attack.neighbour}));
+            }
+            std::ofstream(testDir() + "/delay") << 1 << "\n";
+            ServedPages pages("");
+            ASSERT_TRUE(pages.started);
+            pagetest::DelayedLink link("127.0.0.2", pages.port, attack.operatorAddress, std::chrono::milliseconds(50));
+            const Sender send = [&link](const std::string& request) { return link.request(request); };
+            const std::size_t checksBefore = pamChecks();
+            std::unique_ptr<ObeyingPool> pool;
+            std::unique_ptr<Guessers> racers;
+            if (attack.obeyingSlash24) {
+                std::vector<std::string> addresses;
+                for (int a = 1; a <= 150; ++a) addresses.push_back("127.0.6." + std::to_string(a));
+                pool = std::make_unique<ObeyingPool>(addresses, 24, pages.port);
+            } else {
+                racers = std::make_unique<Guessers>(
+                    24, pages.port, [](int g, unsigned n) { return "127.0.6." + std::to_string(1 + (g + 24 * n) % 40); });
+            }
+            std::atomic<bool> neighbourStop{false};
+            std::atomic<unsigned> neighbourPosts{0};
+            std::thread neighbour;
+            if (*attack.neighbour != '\0')
+                neighbour = std::thread([&] {
+                    while (!neighbourStop) {
+                        const LoginForm form = loginFormFrom(attack.neighbour, pages.port, false);
+                        if (!form.token.empty()) postLoginFrom(attack.neighbour, pages.port, form, "guess");
+                        ++neighbourPosts;
+                        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                    }
+                });
+            // The pool has had its checks for a while: the waits it is told are those of
+            // checks that ended, and its addresses come and go in their turns.
+            ASSERT_TRUE(eventually([&] { return pamChecks() >= checksBefore + (pool ? 10 : 2); }))
+                << "the guessers keep PAM busy";
+
+            const OperatorLogin login = operatorLogsIn(send, 60, false);
+            neighbourStop = true;
+            if (neighbour.joinable()) neighbour.join();
+            const std::string poolReport = pool ? pool->report() : std::to_string(racers->posts()) + " racing posts";
+            if (racers) racers->stop();
+            pages.kit.finish();  // the guesses still waiting are dropped
+            if (pool) pool->join();
+            if (racers) racers->join();
+            ::unlink((testDir() + "/delay").c_str());
+            std::printf("%s: %s, %zu checked by PAM, the neighbour posted %u times; the operator at %s %s after "
+                        "%.2f s (Retry-After:%s)\n",
+                        attack.name, poolReport.c_str(), pamChecks() - checksBefore, neighbourPosts.load(),
+                        attack.operatorAddress, login.outcome().c_str(), login.seconds, login.toldText().c_str());
+            EXPECT_EQ("", login.lost);
+            EXPECT_EQ(200, login.answer.status) << login.told.size() << " posts told to wait";
+            EXPECT_NE(std::string::npos, login.answer.body.find("url=/summary.html"));
+            EXPECT_LT(login.seconds, 60.0);
+        });
+    }
+}
+
+// A local user on this machine posts wrong passwords from four threads, each post with
+// a fresh browser (a new login page, a new browser id), as fast as it is answered,
+// while PAM takes a second a check. The operator on 127.0.0.1, in its own browser, 100
+// ms away, posts the right password and again at each Retry-After: it logs in within
+// half a minute, is never told that its address failed too often, and the local user,
+// however many browser ids it makes, has no more guesses checked in the half minute
+// than about ten a minute allow (the budget's few at once, and a few more as its
+// spacing frees them).
+TEST(PasswordLogin, ALocalUsersFreshBrowsersLeaveTheOperatorOnLoopbackLoggingIn) {
+    testsupport::expectIsolated(testsupport::Isolation{}, [] {
+        testsupport::enterPrivateNetwork();
+        testsupport::quietLog();
+        std::ofstream(testDir() + "/delay") << 1 << "\n";
+        ServedPages pages;
+        ASSERT_TRUE(pages.started);
+        pagetest::DelayedLink link("127.0.0.2", pages.port, "127.0.0.1", std::chrono::milliseconds(50));
+        const Sender send = [&link](const std::string& request) { return link.request(request); };
+        const auto start = std::chrono::steady_clock::now();
+        std::mutex lock;
+        std::vector<double> checkedAt;  // when each wrong password of the local user was answered as wrong
+        std::atomic<bool> stop{false};
+        std::vector<std::thread> local;
+        for (int t = 0; t < 4; ++t)
+            local.emplace_back([&] {
+                while (!stop) {
+                    const LoginForm form = loginFormFrom("127.0.0.1", pages.port, false);
+                    if (form.token.empty()) continue;
+                    const pagetest::HttpResponse answer = postLoginFrom("127.0.0.1", pages.port, form, "guess");
+                    if (answer.status == 200 && answer.body.find(Messages::getMessage("web_bad_login")) != std::string::npos) {
+                        std::lock_guard<std::mutex> held(lock);
+                        checkedAt.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+                    }
+                }
+            });
+        // The local user has spent the address's budget (a few guesses at once) before the
+        // operator comes.
+        ASSERT_TRUE(eventually([&] {
+            std::lock_guard<std::mutex> held(lock);
+            return checkedAt.size() >= 3;
+        }));
+        const OperatorLogin login = operatorLogsIn(send, 30, false, true);
+        // The local user goes on for the rest of the half minute, for its count.
+        const auto observed = std::chrono::seconds(30);
+        while (std::chrono::steady_clock::now() < start + observed) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        stop = true;
+        pages.kit.finish();
+        for (std::thread& t : local) t.join();
+        ::unlink((testDir() + "/delay").c_str());
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        std::printf("a local user with fresh browsers: %zu guesses checked in %.0f s; the operator on 127.0.0.1 %s "
+                    "after %.2f s (Retry-After:%s)\n",
+                    checkedAt.size(), seconds, login.outcome().c_str(), login.seconds, login.toldText().c_str());
+        EXPECT_EQ(200, login.answer.status) << login.told.size() << " posts told to wait";
+        EXPECT_NE(std::string::npos, login.answer.body.find("url=/summary.html"));
+        EXPECT_LT(login.seconds, 30.0);
+        EXPECT_EQ(std::string::npos, login.answer.body.find(Messages::getMessage("web_login_refused").substr(0, 20)));
+        // Ten a minute are five in the half minute; a few at once go before them.
+        EXPECT_LE(checkedAt.size(), LoginLimit::sharedFailuresPerMinute * seconds / 60 + 3)
+            << "about ten checked guesses a minute";
+    });
+}
+
+// A PAM stack that hangs on wrong passwords (here: the two wrong posts from elsewhere
+// each meet a check that sleeps well past the time limit, made short for the test):
+// after them, the operator on 127.0.0.1 posts the right password, and again when told,
+// and logs in. The others' hung checks take the ordinary lane's share of the checker,
+// never the first lane's.
+TEST(PasswordLogin, TwoHungChecksFromElsewhereLeaveTheOperatorOnLoopbackLoggingIn) {
+    testsupport::expectIsolated(testsupport::Isolation{}, [] {
+        testsupport::enterPrivateNetwork();
+        testsupport::quietLog();
+        ASSERT_FALSE(checkPassword(currentUserName(), "wrong"));  // the wrapper's copy, before the stalls
+        ServedPages pages;
+        ASSERT_TRUE(pages.started);
+        pages.state.passwordChecks.setTimeLimit(std::chrono::seconds(2));
+        const std::string stall = testDir() + "/stall";
+        std::vector<std::string> answers;
+        for (const char* from : {"127.0.9.1", "127.0.9.2"}) {
+            std::ofstream(stall) << 20 << "\n";  // this post's check, if one runs, hangs
+            const pagetest::HttpResponse answer =
+                postLoginFrom(from, pages.port, loginFormFrom(from, pages.port), "guess");
+            answers.push_back(std::to_string(answer.status) +
+                              (answer.body.find(Messages::getMessage("web_login_unfinished")) != std::string::npos
+                                   ? " unfinished"
+                               : answer.body.find(Messages::getMessage("web_login_not_answering")) != std::string::npos
+                                   ? " not answering"
+                                   : ""));
+            ::unlink(stall.c_str());  // a check that did not run leaves it: not the operator's to meet
+        }
+        const OperatorLogin login = operatorLogsIn("127.0.0.1", pages.port, 30, false, true);
+        std::printf("two wrong posts to a PAM that hangs on them (%s, %s); the operator on 127.0.0.1 %s after %.2f s\n",
+                    answers[0].c_str(), answers[1].c_str(), login.outcome().c_str(), login.seconds);
+        EXPECT_EQ("200 unfinished", answers[0]);
+        EXPECT_EQ(200, login.answer.status);
+        EXPECT_NE(std::string::npos, login.answer.body.find("url=/summary.html"))
+            << login.answer.body.substr(0, 2000);
     });
 }
 

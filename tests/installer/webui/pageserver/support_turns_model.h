@@ -1,0 +1,463 @@
+#pragma once
+
+// A model of the password login's turns and budgets on a clock of its own: the login's
+// real records (LoginLimit over the WallClock seam, CheckQueue with its CheckTurns) and
+// a checker that runs one check at a time as PasswordCheckThread does (its time limit,
+// its share of given-up checks per lane, its waits told), driven by an attack schedule
+// of guessers, neighbours, a local user and a PAM that hangs. What the page server's
+// gate does with a post (AccessGate's checkLogin) is done here in the same order.
+//
+// The schedule is data, made from a seed (the property test) or from a fuzzer's bytes
+// (the search), and the outcome says when the operator logged in and how many guesses
+// the local user had checked; the sound behaviours are the oracle (`broken`).
+//
+// Header only, and no test framework: the fuzz target includes it too.
+
+#include <sys/time.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <queue>
+#include <string>
+#include <vector>
+
+#include "installer/webui/kit/ClientKey.h"
+#include "installer/webui/login/CheckQueue.h"
+#include "installer/webui/login/LoginLimit.h"
+#include "installer/webui/login/PasswordCheckThread.h"
+
+namespace turnsmodel {
+
+using Micros = long long;
+constexpr Micros second = 1000000;
+constexpr Micros milli = 1000;
+
+// Where the operator posts from.
+enum class OperatorAt {
+    otherNetwork,      // a new address of a network no guesser is in
+    besideNeighbours,  // a new address of the IPv6 /64 the early neighbours post from
+    loopback,          // 127.0.0.1, with its own browser
+    remembered,        // an address a session of the operator came from before
+};
+
+struct Schedule {
+    // The guessers' pool: addresses of one IPv4 /24 (or one IPv6 /48, each address a /64
+    // of its own, or all in one /64), wrong passwords.
+    unsigned poolAddresses = 0;
+    bool poolIpv6 = false;
+    bool poolOneSlash64 = false;
+    // Each pool address posts again when its 429 says; otherwise `racers` guessers take
+    // the pool's addresses in turn, posting every `racerGap`.
+    bool poolObeys = true;
+    unsigned racers = 0;
+    Micros racerGap = 100 * milli;
+    // Neighbours in the operator's /64 (IPv6), posting wrong passwords every earlyGap.
+    unsigned earlyNeighbours = 0;
+    Micros earlyGap = 100 * milli;
+    // A local user's threads on 127.0.0.1 posting wrong passwords, each post with a fresh
+    // browser id (as fast as every localGap), or each thread with one browser that obeys.
+    unsigned localThreads = 0;
+    bool localFreshBrowsers = true;
+    Micros localGap = 50 * milli;
+    // PAM: how long a check of a wrong password takes; a hung PAM takes `hangs` on wrong
+    // passwords, and `hangingPosts` wrong posts come from one ordinary address every
+    // hangingEvery.
+    Micros pamWrong = 1 * second;
+    Micros pamRight = 100 * milli;
+    Micros hangs = 0;
+    unsigned hangingPosts = 0;
+    Micros hangingEvery = 120 * second;
+    // The operator: where, when it first posts, its one-way link delay.
+    OperatorAt operatorAt = OperatorAt::otherNetwork;
+    Micros operatorStart = 10 * second;
+    Micros oneWay = 0;
+
+    // The limit the operator logs in within (60 s at an address of its network, 30 s on
+    // the operator's own addresses).
+    Micros within() const {
+        return operatorAt == OperatorAt::loopback || operatorAt == OperatorAt::remembered ? 30 * second : 60 * second;
+    }
+    std::string describe() const {
+        std::string text = "pool " + std::to_string(poolAddresses) + (poolIpv6 ? poolOneSlash64 ? " v6/64" : " v6/48" : " v4/24") +
+                           (poolObeys ? " obeying" : " racers " + std::to_string(racers)) + ", early neighbours " +
+                           std::to_string(earlyNeighbours) + ", local " + std::to_string(localThreads) +
+                           (localFreshBrowsers ? " fresh" : " obeying") + ", PAM wrong " +
+                           std::to_string(pamWrong / milli) + " ms, hangs " + std::to_string(hangs / second) +
+                           " s x" + std::to_string(hangingPosts) + ", operator ";
+        const char* const at[] = {"other network", "beside neighbours", "loopback", "remembered"};
+        return text + at[static_cast<int>(operatorAt)] + " from " + std::to_string(operatorStart / milli) +
+               " ms, one way " + std::to_string(oneWay / milli) + " ms";
+    }
+};
+
+struct Outcome {
+    bool loggedIn = false;
+    Micros loginAfter = 0;            // from the operator's first post
+    std::vector<long> operatorTold;   // each Retry-After the operator was told
+    bool operatorLocked = false;      // told that it failed too often
+    unsigned localChecked = 0;        // the local user's guesses PAM checked
+    unsigned localMostInAMinute = 0;  // of them, the most that ended within any 60 s
+    unsigned posts = 0;
+    // The first sound behaviour broken, or empty.
+    std::string broken(const Schedule& schedule) const {
+        if (!loggedIn) return "the operator did not log in";
+        if (loginAfter > schedule.within())
+            return "the operator logged in after " + std::to_string(loginAfter / milli) + " ms";
+        if (operatorLocked) return "the operator was told it failed too often";
+        if (localMostInAMinute > pageserver::LoginLimit::sharedFailuresPerMinute)
+            return "the local user had " + std::to_string(localMostInAMinute) + " guesses checked within a minute";
+        return "";
+    }
+};
+
+class World {
+public:
+    // trace: told each post's answer and each check, for finding out why an oracle broke.
+    explicit World(const Schedule& schedule, std::function<void(const std::string&)> trace = nullptr)
+        : plan(schedule), trace(std::move(trace)), limit([this] { return timeval{static_cast<long>(now / second), static_cast<long>(now % second)}; }) {
+        now = 1000 * second;
+        start = now;
+    }
+
+    Outcome run() {
+        addActors();
+        const Micros end = start + plan.operatorStart + plan.within() + 5 * second;
+        while (!events.empty() && !out.loggedIn) {
+            const Event event = events.top();
+            events.pop();
+            if (event.at > end) break;
+            now = event.at;
+            event.action();
+        }
+        return out;
+    }
+
+private:
+    using Time = pageserver::CheckTurns::Time;
+    struct Event {
+        Micros at;
+        unsigned long long order;
+        std::function<void()> action;
+        bool operator<(const Event& other) const {
+            return at != other.at ? at > other.at : order > other.order;
+        }
+    };
+    // What a post was answered: checked (right or wrong), told to wait, or not checked.
+    struct Answer {
+        enum Kind { checked, toldToWait, unchecked } kind;
+        bool ok = false;
+        long wait = 0;
+        bool locked = false;
+    };
+    struct Actor {
+        std::string address, browser;
+        bool right = false;
+        bool obeys = true;      // comes back when told; otherwise after gap
+        Micros gap = 0;         // between an answer and its next post when not told a wait
+        Micros oneWay = 0;
+        bool freshBrowsers = false;
+        bool local = false;     // the local user's
+        bool isOperator = false;
+        unsigned racer = 0, round = 0;  // a racer's number, and its posts so far
+        unsigned limitPosts = 0;  // posts at most (0: no end)
+        unsigned posted = 0;
+    };
+    struct Job {
+        std::size_t actor;
+        std::string address, browser;
+        bool right;
+        bool firstLane;
+    };
+
+    void at(Micros when, std::function<void()> action) { events.push(Event{when, order++, std::move(action)}); }
+    Time turnNow() const { return Time(std::chrono::microseconds(now)); }
+
+    std::string poolAddress(unsigned n) const {
+        if (!plan.poolIpv6) return "198.51.100." + std::to_string(1 + n % 250);
+        if (plan.poolOneSlash64) return "2001:db8:64::" + std::to_string(1 + n);
+        return "2001:db8:64:" + std::to_string(1 + n) + "::1";
+    }
+
+    void addActor(Actor actor, Micros first) {
+        actors.push_back(std::move(actor));
+        const std::size_t id = actors.size() - 1;
+        at(first, [this, id] { post(id); });
+    }
+
+    void addActors() {
+        if (plan.poolObeys) {
+            for (unsigned a = 0; a < plan.poolAddresses; ++a) {
+                Actor guesser;
+                guesser.address = poolAddress(a);
+                guesser.browser = "pool" + std::to_string(a);
+                guesser.gap = 10 * milli;
+                addActor(guesser, start + (a * 7919 % 1000) * milli);
+            }
+        } else if (plan.poolAddresses > 0) {
+            for (unsigned r = 0; r < plan.racers; ++r) {
+                Actor racer;
+                racer.obeys = false;
+                racer.gap = plan.racerGap;
+                racer.racer = r;
+                addActor(racer, start + r * milli);
+            }
+        }
+        const std::string operatorNetwork = "2001:db8:65:1::";
+        for (unsigned n = 0; n < plan.earlyNeighbours; ++n) {
+            Actor neighbour;
+            neighbour.address = operatorNetwork + std::to_string(2 + n);
+            neighbour.browser = "neighbour" + std::to_string(n);
+            neighbour.obeys = false;
+            neighbour.gap = plan.earlyGap;
+            addActor(neighbour, start + n * 13 * milli);
+        }
+        for (unsigned t = 0; t < plan.localThreads; ++t) {
+            Actor local;
+            local.address = "127.0.0.1";
+            local.browser = "local" + std::to_string(t);
+            local.local = true;
+            local.freshBrowsers = plan.localFreshBrowsers;
+            local.obeys = !plan.localFreshBrowsers;
+            local.gap = plan.localGap;
+            addActor(local, start + t * 3 * milli);
+        }
+        if (plan.hangingPosts > 0) {
+            // A wrong post now and then from an address of its own, twice in a row each time.
+            for (Micros when = start; when < start + plan.operatorStart + plan.within(); when += plan.hangingEvery)
+                for (unsigned p = 0; p < plan.hangingPosts; ++p) {
+                    Actor hanger;
+                    hanger.address = "203.0.113.9";
+                    hanger.browser = "hanger";
+                    hanger.limitPosts = 1;
+                    addActor(hanger, when + p * 100 * milli);
+                }
+        }
+        Actor op;
+        op.isOperator = true;
+        op.right = true;
+        op.oneWay = plan.oneWay;
+        op.browser = "operator";
+        switch (plan.operatorAt) {
+            case OperatorAt::otherNetwork:
+                op.address = plan.poolIpv6 ? "2001:db8:77:1::1" : "192.0.2.77";
+                break;
+            case OperatorAt::besideNeighbours:
+                op.address = operatorNetwork + "1";
+                break;
+            case OperatorAt::loopback:
+                op.address = "127.0.0.1";
+                break;
+            case OperatorAt::remembered:
+                op.address = "192.0.2.78";
+                limit.loggedInFrom(op.address);
+                break;
+        }
+        operatorFirst = start + plan.operatorStart;
+        // Its login page's round trip, then the post's way.
+        addActor(op, operatorFirst + 3 * op.oneWay);
+    }
+
+    // One post of actor reaches the gate.
+    void post(std::size_t id) {
+        Actor& actor = actors[id];
+        ++actor.posted;
+        ++out.posts;
+        if (actor.freshBrowsers) actor.browser = "fresh" + std::to_string(fresh++);
+        std::string address = actor.address;
+        // A racer takes the pool's addresses in turn with the other racers.
+        if (address.empty()) address = poolAddress((actor.racer + plan.racers * actor.round++) % plan.poolAddresses);
+        const bool firstLane = limit.firstLane(address);
+        if (!answering(firstLane)) return answer(id, Answer{Answer::unchecked});
+        const auto posterOf = [&address, &actor](bool lane) {
+            if (lane) return pageserver::Poster(pageserver::LoginLimit::browserKey(address, actor.browser));
+            return pageserver::Poster(pageserver::addressKey(address), pageserver::addressKey(address),
+                                      pageserver::networkKeys(address));
+        };
+        const pageserver::LoginLimit::Verdict verdict = limit.begin(
+            address, [&](bool lane, std::size_t room) { return placeWait(posterOf(lane), lane, room); },
+            actor.browser);
+        const pageserver::Poster poster = posterOf(verdict.firstLane);
+        if (verdict.wait > 0) {
+            Answer told{Answer::toldToWait};
+            told.locked = verdict.locked;
+            told.wait = verdict.locked ? verdict.wait : std::max(verdict.wait, secondsUntilAPlace(poster.place));
+            return answer(id, told);
+        }
+        queue.push(poster, verdict.firstLane, Job{id, address, actor.browser, actor.right, verdict.firstLane}, turnNow());
+        startNext();
+    }
+
+    // The checker's lane share, as PasswordCheckThread::answering.
+    bool answering(bool firstLane) const {
+        using pageserver::PasswordCheckThread;
+        return givenUp[0] + givenUp[1] < PasswordCheckThread::givenUpLimit &&
+               (firstLane || givenUp[0] < PasswordCheckThread::othersGivenUpLimit);
+    }
+    long placeWait(const pageserver::Poster& poster, bool firstLane, std::size_t room) {
+        if (queue.admit(poster, firstLane, turnNow(), room)) return 0;
+        const long wait = secondsUntilAPlace(poster.place);
+        queue.told(poster, firstLane, turnNow(), turnNow() + std::chrono::seconds(wait));
+        return wait;
+    }
+    // As PasswordCheckThread's.
+    long secondsUntilAPlace(const std::string& place) const {
+        const Micros expected = lastDuration > 0 ? lastDuration : timeLimit;
+        Micros left = 0;
+        if (running) {
+            const Micros ran = now - runningSince;
+            left = ran < expected ? expected - ran : std::max<Micros>(std::min(timeLimit - ran, ran), 0);
+        } else if (!queue.empty()) {
+            left = expected;
+        }
+        const std::size_t before = queue.position(place);
+        if (before != std::string::npos) left += static_cast<Micros>(before + 1) * expected;
+        const long seconds = static_cast<long>((left + second - 1) / second);
+        return seconds < 1 ? 1 : seconds;
+    }
+
+    // The checker: the next check when none runs.
+    void startNext() {
+        while (!running && !queue.empty()) {
+            const bool lane = queue.nextIsFirstLane();
+            Job job = queue.pop();
+            if (!answering(lane)) {
+                limit.cancel(job.address, job.browser);
+                answer(job.actor, Answer{Answer::unchecked});
+                continue;
+            }
+            running = true;
+            runningSince = now;
+            const Micros takes = job.right ? plan.pamRight : plan.hangs > 0 ? plan.hangs : plan.pamWrong;
+            if (takes <= timeLimit) {
+                at(now + takes, [this, job, takes] {
+                    running = false;
+                    lastDuration = takes;
+                    const bool ok = job.right;
+                    limit.finish(job.address, ok, job.browser);
+                    if (actors[job.actor].local) localEnded.push_back(now);
+                    Answer checked{Answer::checked};
+                    checked.ok = ok;
+                    answer(job.actor, checked);
+                    startNext();
+                });
+            } else {
+                at(now + timeLimit, [this, job, takes] {
+                    running = false;
+                    lastDuration = timeLimit;
+                    ++givenUp[job.firstLane];
+                    const bool lane = job.firstLane;
+                    at(runningSince + takes, [this, lane] { --givenUp[lane]; });
+                    limit.cancel(job.address, job.browser);
+                    answer(job.actor, Answer{Answer::unchecked});
+                    for (Job& behind : queue.takeAll()) {
+                        limit.cancel(behind.address, behind.browser);
+                        answer(behind.actor, Answer{Answer::unchecked});
+                    }
+                    startNext();
+                });
+            }
+        }
+    }
+
+    // The answer reaches actor (after its link's delay), which posts again when it will.
+    void answer(std::size_t id, const Answer& answer) {
+        Actor& actor = actors[id];
+        if (trace)
+            trace(std::to_string(now / milli - start / milli) + " ms " + actor.address + " " + actor.browser + ": " +
+                  (answer.kind == Answer::checked ? answer.ok ? "right" : "wrong"
+                   : answer.kind == Answer::unchecked ? "unchecked"
+                   : (answer.locked ? "locked " : "wait ") + std::to_string(answer.wait)));
+        const Micros back = now + actor.oneWay;
+        if (actor.isOperator) {
+            if (answer.kind == Answer::checked && answer.ok) {
+                out.loggedIn = true;
+                out.loginAfter = back - operatorFirst;
+                return;
+            }
+            if (answer.kind == Answer::toldToWait) {
+                out.operatorTold.push_back(answer.wait);
+                if (answer.locked) out.operatorLocked = true;
+            }
+        }
+        if (actor.local && answer.kind == Answer::checked) {
+            ++out.localChecked;
+            while (!localEnded.empty() && localEnded.front() + 60 * second <= now) localEnded.pop_front();
+            out.localMostInAMinute = std::max(out.localMostInAMinute, static_cast<unsigned>(localEnded.size()));
+        }
+        if (actor.limitPosts != 0 && actor.posted >= actor.limitPosts) return;
+        Micros next = back + actor.gap;
+        if (answer.kind == Answer::toldToWait && actor.obeys) next = back + answer.wait * second;
+        // Unchecked (PAM did not answer): a person tries again after a moment.
+        if (answer.kind == Answer::unchecked) next = back + std::max<Micros>(actor.gap, 2 * second);
+        // A new form and the post: a round trip and the post's own way.
+        next += actor.isOperator ? 2 * actor.oneWay + actor.oneWay : 0;
+        at(next, [this, id] { post(id); });
+    }
+
+    Schedule plan;
+    std::function<void(const std::string&)> trace;
+    Micros now = 0, start = 0, operatorFirst = 0;
+    pageserver::LoginLimit limit;
+    pageserver::CheckQueue<Job> queue{pageserver::PasswordCheckThread::places,
+                                      pageserver::PasswordCheckThread::firstLanePlaces};
+    const Micros timeLimit =
+        std::chrono::duration_cast<std::chrono::microseconds>(pageserver::PasswordCheckThread::timeLimit).count();
+    bool running = false;
+    Micros runningSince = 0, lastDuration = 0;
+    int givenUp[2] = {0, 0};
+    std::vector<Actor> actors;
+    std::priority_queue<Event> events;
+    unsigned long long order = 0, fresh = 0;
+    std::deque<Micros> localEnded;
+    Outcome out;
+};
+
+inline Outcome run(const Schedule& schedule, std::function<void(const std::string&)> trace = nullptr) {
+    return World(schedule, std::move(trace)).run();
+}
+
+// A schedule from bytes (the fuzzer's, or a seeded generator's): each field takes one
+// byte, in order, bounded to the attacks the login is meant to withstand; missing bytes
+// are zeros.
+inline Schedule scheduleOf(const std::uint8_t* data, std::size_t size) {
+    std::size_t at = 0;
+    const auto next = [&]() -> unsigned { return at < size ? data[at++] : 0; };
+    Schedule s;
+    const unsigned pools[] = {0, 24, 40, 150, 250};
+    s.poolAddresses = pools[next() % 5];
+    s.poolIpv6 = next() % 2;
+    s.poolOneSlash64 = s.poolIpv6 && next() % 2;
+    s.poolObeys = next() % 3 != 0;
+    s.racers = 1 + next() % 24;
+    s.racerGap = (20 + next() % 200) * milli;
+    s.localThreads = next() % 5;
+    s.localFreshBrowsers = next() % 3 != 0;
+    // Fresh browser ids at most a few dozen a second: a flood beyond what the turns can
+    // hold (CheckTurns::capacity over the budget's longest wait) races the operator for
+    // a turn.
+    s.localGap = (50 + next() % 200) * milli;
+    s.pamWrong = (200 + next() % 10 * 200) * milli;
+    s.operatorAt = static_cast<OperatorAt>(next() % 4);
+    s.operatorStart = (next() % 61) * second + next() % 1000 * milli;
+    s.oneWay = next() % 2 ? 50 * milli : 0;
+    if (s.operatorAt == OperatorAt::besideNeighbours) {
+        s.earlyNeighbours = 1 + next() % 3;
+        s.earlyGap = (50 + next() % 200) * milli;
+    }
+    // A PAM that hangs on wrong passwords is met by the operator's own addresses, whose
+    // share of the checker it cannot take; a local user's hung guesses are its own.
+    if ((s.operatorAt == OperatorAt::loopback || s.operatorAt == OperatorAt::remembered) && next() % 3 == 0) {
+        s.hangs = (30 + next() % 300) * second;
+        s.hangingPosts = 1 + next() % 3;
+        s.hangingEvery = (60 + next() % 120) * second;
+        s.localThreads = 0;
+    }
+    return s;
+}
+
+}  // namespace turnsmodel
