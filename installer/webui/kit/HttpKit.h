@@ -95,6 +95,17 @@ public:
     // handler. Unset: a bare 500. Before start() only (std::logic_error after it).
     using ErrorPage = std::function<void(HandlerArg& arg, const std::string& message)>;
     void setErrorPage(ErrorPage page);
+    // Whether a request is the operator's own, by its head: the text after "?" of its
+    // target (empty without one) and its Cookie header (empty without one). The pages
+    // above the kit know the session and the one-time link; the kit does not. Such a
+    // request is never closed or refused to make room for others: a crowd can fill its
+    // address's caps, not the operator's. It runs on the I/O threads for every request
+    // head, holding none of the pages' locks, and must answer without waiting on them.
+    // Unset: no request is. Before start() only (std::logic_error after it).
+    using Standing = std::function<bool(const std::string& query, const std::string& cookies)>;
+    void setStanding(Standing standing);
+    // The limits the kit serves with, its room sized (withKitRoom).
+    const HttpLimits& limitsInUse() const { return limits; }
     // The port the first listener has (the one asked for, or the one given for 0).
     int listeningPort() const;
     // Closes the listeners and connections.

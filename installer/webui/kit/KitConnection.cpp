@@ -48,8 +48,10 @@ public:
             stream.async_handshake(kitAsio::ssl::stream_base::server, buffer.data(),
                                    [self = this->shared_from_this()](const kitBeast::error_code& ec, std::size_t) {
                                        if (ec) return self->logDropped("TLS handshake", ec);
-                                       self->admission.advance(KitStage::spoke);
                                        self->buffer.consume(self->buffer.size());
+                                       // Its caps are looked at now: a greeting alone
+                                       // holds its place only for its grace.
+                                       if (!self->admission.advance(KitStage::spoke)) return self->refuse(kitBusy);
                                        self->readHead();
                                    });
         } else {
@@ -85,9 +87,17 @@ private:
         if (kitClientGone(ec)) return logDropped("request head", ec);
         if (ec) return refuse(kitRefusal(KitRead::bad));
         admission.advance(KitStage::spoke);
+        const kitBeast::string_view target = parser->get().target();
+        // What the head says of whose it is: the operator's is never closed or refused
+        // for a crowd's sake; another heard from beyond its caps is refused now.
+        const std::size_t question = target.find('?');
+        const auto cookie = parser->get().find(kitHttp::field::cookie);
+        if (!admission.vouch(question == kitBeast::string_view::npos ? std::string()
+                                                                     : std::string(target.substr(question + 1)),
+                             cookie == parser->get().end() ? std::string() : std::string(cookie->value())))
+            return refuse(kitBusy);
         const KitRead verdict = kitHeadVerdict(*parser);
         if (verdict != KitRead::complete) return refuse(kitRefusal(verdict));
-        const kitBeast::string_view target = parser->get().target();
         path = kitRequestPath(std::string_view(target.data(), target.size()));
         handler = core.find(path);
         if (handler == nullptr) return refuse(kitNotFound);

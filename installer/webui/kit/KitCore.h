@@ -49,6 +49,9 @@ struct KitHandler {
 // of HttpKit::RefusalPage and HttpKit::ErrorPage, which HttpKit.cpp pins to these).
 using KitRefusalPage = std::function<std::string(int status, const std::string& cookies)>;
 using KitErrorPage = std::function<void(HandlerArg& arg, const std::string& message)>;
+// Whether a request head (its query, its Cookie header) is the operator's own (the type
+// of HttpKit::Standing).
+using KitStanding = std::function<bool(const std::string& query, const std::string& cookies)>;
 
 // Threads that serve the connections (each connection on one of them at a time).
 const int kitIoThreads = 4;
@@ -101,6 +104,7 @@ public:
     // Set before the kit starts, read only afterwards: no lock.
     KitRefusalPage refusalPage;
     KitErrorPage errorPage;
+    KitStanding standing;
 
     // Filled before the kit starts, read only afterwards: no lock.
     void add(const std::string& uri, KitHandler handler) { handlers[uri] = std::move(handler); }
@@ -127,6 +131,16 @@ public:
         if (progress.close >= 0) ::shutdown(progress.close, SHUT_RDWR);
         if (progress.seat == 0) noteRefusal(address, progress.held, progress.open);
         return progress.seat != 0;
+    }
+    // The request head of the seat was read: whether it stands (the pages' standing says
+    // whether the head is the operator's). False when the connection, heard from beyond
+    // its caps, did not vouch for itself and is to be refused.
+    bool vouch(std::uint64_t seat, const std::string& address, const std::string& query, const std::string& cookies) {
+        const bool vouched = standing && standing(query, cookies);
+        std::lock_guard<std::mutex> guard(countLock);
+        const KitSeats::Admission judged = seats.vouch(seat, vouched);
+        if (judged.seat == 0) noteRefusal(address, judged.held, judged.open);
+        return judged.seat != 0;
     }
     // Gives the seat back, before the descriptor closes (unless it was closed to make
     // room already).
