@@ -38,10 +38,12 @@ struct KitCaps {
     int onTrial = 4;
 };
 
-// How long a TLS greeting keeps its connection against others: the round trip and the
-// handshake of a browser over a slow link. Past it, a greeting not answered goes as a
-// silent connection does: a crowd that greets and waits holds nothing for long.
-inline constexpr std::chrono::milliseconds kitGreetingGrace{1000};
+// How long a TLS greeting keeps its connection against others: the handshake's round
+// trip for a browser a second away, with room to spare (its greeting is heard from
+// long before any crowd's connection that came after it, so past its grace it would be
+// the first of its client to go). Past it, a greeting not answered goes as a silent
+// connection does: a crowd that greets and waits holds its places for no longer.
+inline constexpr std::chrono::milliseconds kitGreetingGrace{1500};
 
 // How far a connection has come.
 enum class KitStage {

@@ -254,8 +254,8 @@ TEST(Listeners, WithIPv6SwitchedOffTheWizardListensOnIPv4) {
 // 600 connections from one address that never send a byte, and 200 from addresses of
 // their own that send a byte every 4 seconds (and connect again when the deadline cuts
 // them), while the logged-in operator loads pages: every page answers within a second,
-// the connections beyond the one address's share are refused as they come, and the
-// server's memory does not grow with the connections held.
+// the silent connections are held by the room (and cut by the deadline) rather than
+// refused, and the server's memory does not grow with the connections held.
 TEST(Listeners, IdleAndTricklingConnectionsDoNotDelayTheOperator) {
     testsupport::expectIsolated(testsupport::Isolation{}, [] {
         testsupport::enterPrivateNetwork();
@@ -275,22 +275,17 @@ TEST(Listeners, IdleAndTricklingConnectionsDoNotDelayTheOperator) {
         const long before = residentKiB();
 
         std::vector<UniqueFd> idle;
-        const auto firstIdle = SteadyClock::now();
         for (int i = 0; i < 600; ++i) {
             idle.emplace_back(pagetest::connectFrom("127.0.0.9", port));
             ASSERT_TRUE(idle.back()) << i;
         }
-        // The ones beyond the share and its places on trial are answered as they are
-        // accepted: well before the deadline (5 s) would cut any of them.
-        const int share = HttpLimits().perAddress + HttpLimits().onTrial;
+        // Before its first bytes a connection is one of the crowd's: the room holds them
+        // all (a browser among them would be refused otherwise), and a request of their
+        // address, accepted after them, is answered beside them.
+        EXPECT_EQ(200, pagetest::getFrom("127.0.0.9", port, "/css/style.css").status);
         int refused = 0;
-        while (SteadyClock::now() - firstIdle < std::chrono::seconds(4)) {
-            refused = 0;
-            for (const UniqueFd& fd : idle) refused += answeredOrClosed(fd.get()) ? 1 : 0;
-            if (refused >= 600 - share) break;
-            std::this_thread::yield();
-        }
-        EXPECT_EQ(600 - share, refused) << "beyond the address's share, refused as they came";
+        for (const UniqueFd& fd : idle) refused += answeredOrClosed(fd.get()) ? 1 : 0;
+        EXPECT_EQ(0, refused) << "silent connections held by the room, not refused";
 
         std::mutex lock;
         std::condition_variable paced;
@@ -349,7 +344,7 @@ TEST(Listeners, IdleAndTricklingConnectionsDoNotDelayTheOperator) {
         EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(slowest).count(), 1000)
             << "the slowest of " << loads << " pages";
         EXPECT_GT(reconnects.load(), 0) << "the tricklers were cut by the deadline and came again";
-        EXPECT_LT(after - before, 32 * 1024) << "KiB grown while " << 16 + 200 << " connections were held";
+        EXPECT_LT(after - before, 32 * 1024) << "KiB grown while " << 600 + 200 << " connections were held";
         kit.finish();
     });
 }
@@ -636,18 +631,17 @@ TEST(Listeners, AFailureWhileAcceptingLeavesTheListenerServing) {
 }
 
 // A connection answered and closing, while it waits for the client's end of it (here a
-// client that reads its refusal and keeps its socket open), still counts against its
-// address: the descriptors the server holds stay within its counts. With the address's
-// two connections closing, a third is refused at once; another address is served; once
-// the two are gone the address is served again.
+// client that reads its refusal and keeps its socket open), still counts against the
+// room: the descriptors the server holds stay within it. With the room held by two such
+// connections of one address, a third of that address takes the place of the older (it
+// loses nothing: its answer is out), and one of another address that of the other.
 TEST(Listeners, AConnectionInItsClosingSecondStillCounts) {
     testsupport::expectIsolated(testsupport::Isolation{}, [] {
         testsupport::enterPrivateNetwork();
         testsupport::quietLog();
         HttpLimits limits;
-        limits.perAddress = 2;
-        // No newcomer let in on trial beyond the cap: the address's count alone decides.
-        limits.onTrial = 0;
+        limits.connections = 2;
+        limits.keptForOperator = 0;
         // The wait for the client's end, drawn out so that no pace of the machine ends it
         // before the test has looked.
         limits.closingMs = 600000;
@@ -671,14 +665,14 @@ TEST(Listeners, AConnectionInItsClosingSecondStillCounts) {
                 raw.append(buffer, static_cast<std::size_t>(n));
             }
         }
-        EXPECT_EQ(503, pagetest::getFrom("127.0.0.5", port, "/who").status) << "two are still closing";
+        const auto closedByServer = [](int fd) {
+            char byte = 0;
+            return ::recv(fd, &byte, 1, 0) == 0;
+        };
+        EXPECT_EQ(200, pagetest::getFrom("127.0.0.5", port, "/who").status);
+        EXPECT_TRUE(closedByServer(closing[0].get())) << "the older made room";
         EXPECT_EQ(200, pagetest::getFrom("127.0.0.6", port, "/who").status);
-        closing.clear();
-        int status = 0;
-        const auto giveUp = SteadyClock::now() + std::chrono::seconds(10);
-        while ((status = pagetest::getFrom("127.0.0.5", port, "/who").status) == 503 && SteadyClock::now() < giveUp) {
-        }
-        EXPECT_EQ(200, status) << "once the two are gone";
+        EXPECT_TRUE(closedByServer(closing[1].get())) << "the other made room for another address";
         kit.finish();
     });
 }
