@@ -262,12 +262,14 @@ inline Outcome runSchedule(const Schedule& s, long attemptBudget = 4000) {
                 later(s.hold, leave, member, seat);
                 break;
             case CrowdKind::talking:
-                if (!advance(seat, KitStage::spoke, why)) later(answering, answer, member, seat);
+                // Part of a head says nothing yet: the kit judges a connection by its head.
                 break;
             case CrowdKind::lingering:
+                // A head that cannot be read is refused as it comes, never heard as a request.
+                later(answering, answer, member, seat);
+                break;
             case CrowdKind::asking:
-                if (advance(seat, KitStage::spoke, why) && seats.vouch(seat, false).seat != 0 &&
-                    s.crowd == CrowdKind::asking) {
+                if (advance(seat, KitStage::spoke, why) && seats.vouch(seat, false).seat != 0) {
                     advance(seat, KitStage::complete, why);
                     pastHead.insert(seat);
                 }
@@ -332,13 +334,15 @@ inline Outcome runSchedule(const Schedule& s, long attemptBudget = 4000) {
                 const bool greetingFirst = s.tls && e.kind == browserBytes;
                 browserStage = greetingFirst ? KitStage::greeting : KitStage::spoke;
                 browserHeard = now;
+                // As the kit does once the head is in: what it says comes first.
+                if (!greetingFirst && s.session) seats.vouch(e.seat, true);
                 const bool goesOn = advance(e.seat, browserStage, "when the browser spoke");
                 if (greetingFirst) {
                     // The server's flight and the browser's next one: a round trip.
                     later(s.oneWay * 2, browserRest, -1, e.seat);
                     break;
                 }
-                if (!goesOn || seats.vouch(e.seat, s.session).seat == 0) {
+                if (!goesOn || (!s.session && seats.vouch(e.seat, false).seat == 0)) {
                     if (s.session) fail("a browser with the session was refused once it spoke");
                     stop(e.seat);
                     endTry();

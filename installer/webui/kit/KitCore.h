@@ -132,13 +132,19 @@ public:
         if (progress.seat == 0) noteRefusal(address, progress.held, progress.open);
         return progress.seat != 0;
     }
-    // The request head of the seat was read: whether it stands (the pages' standing says
-    // whether the head is the operator's). False when the connection, heard from beyond
-    // its caps, did not vouch for itself and is to be refused.
-    bool vouch(std::uint64_t seat, const std::string& address, const std::string& query, const std::string& cookies) {
+    // The request head of the seat was read: it has spoken. What the head says comes
+    // first: one the pages' standing finds the operator's is vouched for (never closed
+    // for others, counted at no cap) before its caps are looked at, so that no crowd's
+    // connection finds it between its bytes and its judgement. Any other takes its place
+    // among its address's and client's heard from, closing one of theirs, or is refused
+    // (false) when it could only have gone on trial.
+    bool spoke(std::uint64_t seat, const std::string& address, const std::string& query, const std::string& cookies) {
         const bool vouched = standing && standing(query, cookies);
         std::lock_guard<std::mutex> guard(countLock);
-        const KitSeats::Admission judged = seats.vouch(seat, vouched);
+        if (vouched) seats.vouch(seat, true);
+        KitSeats::Admission judged = seats.advance(seat, KitStage::spoke);
+        if (judged.close >= 0) ::shutdown(judged.close, SHUT_RDWR);
+        if (judged.seat != 0 && !vouched) judged = seats.vouch(seat, false);
         if (judged.seat == 0) noteRefusal(address, judged.held, judged.open);
         return judged.seat != 0;
     }

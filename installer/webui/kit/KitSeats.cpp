@@ -228,8 +228,9 @@ KitSeats::Admission KitSeats::admit(const std::string& address, int fd, bool loo
 }
 
 KitSeats::Admission KitSeats::refuse(std::uint64_t seat, Seat& refused) {
-    // Still counted until its refusal is out and its socket closed.
-    refused.stage = KitStage::closing;
+    // Still counted against the room until its socket is closed; its refusal is all it
+    // would lose if it went first.
+    refused.stage = KitStage::lingering;
     refused.trial = false;
     Admission result;
     // As a newcomer refused at the accept would have found them: without itself.

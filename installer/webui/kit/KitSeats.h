@@ -52,9 +52,9 @@ enum class KitStage {
     spoke,     // bytes arrived, the request is not complete: part of a head, or a head
                // and part of its body
     complete,  // the whole request is in: it is being answered
-    closing,   // it is answered (or refused): the answer is being written
-    lingering, // the answer is written; the socket is still open for a moment, waiting
-               // for the client's end of it
+    closing,   // it is answered: the answer is being written
+    lingering, // it is refused, or its answer is written; the socket is still open for a
+               // moment, waiting for the client's end of it
 };
 
 // A connection as the choice sees it. Ids grow in the order the connections came.
@@ -134,13 +134,13 @@ public:
     // The connection made progress (bytes read, a handshake or a head done): its stage,
     // which only goes forward, and the time it was heard from. A connection first heard
     // from takes its place among its address's and client's, closing another (`close`,
-    // as for admit) or going on on trial, or is refused (`seat` 0; it is closing from
-    // then on, its seat given back as any other).
+    // as for admit) or going on on trial, or is refused (`seat` 0; it lingers from then
+    // on, its seat given back as any other).
     Admission advance(std::uint64_t seat, KitStage stage);
     // Its request head was read: whether it vouches for the connection (the logged-in
     // session's, the one-time link). A vouched connection is never closed for others and
     // counts against no cap but the room; one on trial that is not vouched is refused
-    // (`seat` 0, closing from then on).
+    // (`seat` 0, lingering from then on).
     Admission vouch(std::uint64_t seat, bool vouched);
     // Gives the seat back (before its descriptor is closed); one closed already is gone.
     void release(std::uint64_t seat);
@@ -174,7 +174,7 @@ private:
     // the end, 0 for none.
     template <class Choose>
     std::uint64_t closeUnheard(Choose choose);
-    // A refusal of the seat: closing from then on, counted as the choice found the others.
+    // A refusal of the seat: lingering from then on, counted as the choice found the others.
     Admission refuse(std::uint64_t seat, Seat& refused);
 
     const KitCaps caps;

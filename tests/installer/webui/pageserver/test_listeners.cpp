@@ -512,6 +512,76 @@ TEST(Listeners, ANeighbourOrALocalUserHoldingTheirShareDoNotShutTheOperatorOut) 
     });
 }
 
+// Crowds a few connections beyond the caps of the address they share with the operator,
+// each beside a fresh browser of that address and the logged-in operator's pages, both
+// 100 ms away: a local user keeping 24 connections on 127.0.0.1 that say nothing, each
+// opened again as soon as it is closed (over plain HTTP and on the TLS port); 16 on
+// 127.0.0.1 that send a bad request, read the answer and leave the connection open,
+// opening another at once; 40 addresses each keeping 12 TLS greetings they never
+// answer, each closed after 1.3 s and opened again (the browser and the operator at one
+// of them). Before its first bytes the browser is one of the crowd, and age is the only
+// rule; after them, the operator's session vouches for its requests. Each gets its page
+// within 2 s on at least 8 of 10 tries.
+TEST(Listeners, CrowdsBeyondTheCapsOfTheOperatorsAddressLeaveItsPages) {
+    inOwnNetworkWithCertificate([](const std::string& certificate) {
+        std::vector<std::string> greeters;
+        for (int i = 0; i < 40; ++i) greeters.push_back("127.0.0." + std::to_string(10 + i));
+        const std::vector<std::string> localUser{"127.0.0.1"};
+        const std::string bad = "GET / HTTP/1.1\r\nHost 127.0.0.1\r\n\r\n";  // a header line without its colon
+        const std::chrono::milliseconds tunnel{50};                             // each way
+        Crowd::Manner silent;
+        Crowd::Manner lingering{bad, false, 1000000, true, 1};
+        Crowd::Manner greeting;
+        greeting.opening = pagetest::tlsClientHello();
+        greeting.holdMs = 1300;
+        const struct {
+            std::string name;
+            const std::vector<std::string>* crowd;
+            int each;
+            const Crowd::Manner* manner;
+            bool tls;  // the wizard's port
+        } cases[] = {
+            {"a local user keeping 24 connections, plain HTTP", &localUser, 24, &silent, false},
+            {"a local user keeping 24 connections, TLS port", &localUser, 24, &silent, true},
+            {"16 lingering bad requests on 127.0.0.1", &localUser, 16, &lingering, false},
+            {"40 addresses x 12 unanswered TLS greetings", &greeters, 12, &greeting, true},
+        };
+        for (const auto& c : cases) {
+            ASSERT_TRUE(c.manner != &greeting || !greeting.opening.empty()) << "a greeting to send";
+            WizardPages wizard(c.tls, certificate);
+            HttpKit& kit = wizard.kit;
+            ASSERT_TRUE(kit.start());
+            const int port = kit.listeningPort();
+            const Reach client(c.crowd->front(), port, tunnel);
+            const std::string session =
+                pagetest::sessionCookieOf(client.request(getRequest("/?secret=abcdefghijklmnopqrst", ""), c.tls));
+            ASSERT_FALSE(session.empty()) << c.name;
+            Tries browser;
+            Tries operatorPages;
+            int opened = 0;
+            {
+                Crowd crowd(*c.crowd, c.each, port, *c.manner);
+                // The crowd is in place: it has opened each of its connections once more.
+                ASSERT_TRUE(crowd.waitUntilTurnedAway(c.manner == &silent ? 0 : c.each * static_cast<int>(c.crowd->size())))
+                    << c.name;
+                browser = tenTries([&] { return client.request(getRequest("/", ""), c.tls, 5); }, 200);
+                operatorPages = tenTries(
+                    [&] { return client.request(getRequest("/summary.html", "sessionID=" + session), c.tls, 5); }, 200);
+                opened = crowd.opened();
+            }
+            EXPECT_GE(browser.answered, 8) << c.name << ": the login page;" << browser.missed;
+            EXPECT_GE(operatorPages.answered, 8) << c.name << ": the operator's pages;" << operatorPages.missed;
+            std::printf("beside %s (%d opened), 100 ms away: login page %d of 10 within 2 s (median %ld ms, slowest "
+                        "%ld ms), the operator's summary %d of 10 (median %ld ms, slowest %ld ms)%s%s%s\n",
+                        c.name.c_str(), opened, browser.answered, browser.median(), browser.slowest(),
+                        operatorPages.answered, operatorPages.median(), operatorPages.slowest(),
+                        browser.missed.empty() && operatorPages.missed.empty() ? "" : "; missed:",
+                        browser.missed.c_str(), operatorPages.missed.c_str());
+            kit.finish();
+        }
+    });
+}
+
 // Forty addresses, each with all the connections it may hold, are more than the
 // server's connections in all: every one of their connections has sent a whole request
 // head announcing a body that never comes (a connection waiting for its body is closed
