@@ -21,8 +21,9 @@ struct HttpLimits {
     // count against the room alone (KitSeats.h says why).
     int perAddress = 16;
     int perClient = 64;
-    // A client's connections heard from beyond its caps, let on to their request head:
-    // the operator's (its head says so, HttpKit::setStanding) stays, any other is refused.
+    // A client's connections heard from beyond its caps, let on until their request head
+    // says whose they are: the operator's (HttpKit::setStanding) stays, any other is
+    // refused. The kit looks at the caps once the head is in, so they are judged at once.
     int onTrial = 4;
     // Open connections of all clients together: the room. 0: sized when the kit is made
     // from the descriptors the process may open (withKitRoom).

@@ -132,8 +132,7 @@ KitChoice chooseKitAdmission(const std::vector<KitSeatView>& seats, std::string_
     // A client that is not kept takes the place of one of its kind, unless the kept
     // clients hold more than their part: then of whoever holds the most.
     const auto pool = [othersFull](const KitSeatView& seat) { return !othersFull || !seat.kept; };
-    const KitSeatView* given = seatOfTheClientHoldingMost(seats, now, SeatLoss::silence, pool);
-    if (!given) given = seatOfTheClientHoldingMost(seats, now, SeatLoss::part, pool);
+    const KitSeatView* given = seatOfTheClientHoldingMost(seats, now, SeatLoss::part, pool);
     return given ? KitChoice{true, given->id} : KitChoice{};
 }
 

@@ -82,8 +82,8 @@ struct KitChoice {
 // kept clients hold more than that part) it is let in beside the others. At the room's
 // end it takes the place of the client holding the most: of its seats, one lingering
 // after its answer first, then the one silent longest (a TLS greeting unanswered past
-// its grace is as silent); only when no client has such a seat, its connection without
-// a complete request heard from longest ago. Age is the only fair rule before a
+// its grace is as silent), then its connection with part of a request heard from
+// longest ago. Age is the only fair rule before a
 // connection's first bytes: a crowd reconnecting whatever is closed reaches a browser's
 // seat only after every older seat of its client, the room's worth. With none to close
 // the newcomer is refused. A vouched seat, a complete request and an answer being

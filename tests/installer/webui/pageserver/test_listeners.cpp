@@ -145,11 +145,21 @@ std::string getRequest(const std::string& target, const std::string& cookie) {
 
 // The wizard's pages and assets on an ephemeral port, over TLS or plain HTTP, with the
 // login secret "abcdefghijklmnopqrst".
+
+// A room smaller than the crowds of the tests that fill it (the kit's own is sized from
+// the descriptors, thousands where the system allows).
+HttpLimits roomOf512() {
+    HttpLimits limits;
+    limits.connections = 512;
+    limits.keptForOperator = 64;
+    return limits;
+}
 struct WizardPages {
-    WizardPages(bool tls, const std::string& certificate)
+    WizardPages(bool tls, const std::string& certificate, HttpLimits limits = HttpLimits())
         : state(wallClock(), summaryAnswer),
           kit(tls ? std::vector<std::string>{"omnisetup", "-ports", "0s", "-ssl_cert", certificate}
-                  : std::vector<std::string>{"omnisetup", "-ports", "0"}) {
+                  : std::vector<std::string>{"omnisetup", "-ports", "0"},
+              std::string(), limits) {
         state.secret = "abcdefghijklmnopqrst";
         registerPages(kit, state);
         registerAssets(kit);
@@ -365,7 +375,7 @@ TEST(Listeners, ManyAddressesOrOnePrefixDoNotShutTheOperatorOut) {
         }
         ASSERT_EQ("", pagetest::addLoopbackAddresses(ipv6Crowd));
         ASSERT_EQ("", pagetest::addLoopbackAddresses({"fd00:2::1", "fd00:3::1"}));
-        const HttpLimits limits;
+        const HttpLimits limits = roomOf512();
         const int crowdSize = 40 * limits.perAddress;
         const struct {
             const std::vector<std::string>* crowd;
@@ -376,13 +386,13 @@ TEST(Listeners, ManyAddressesOrOnePrefixDoNotShutTheOperatorOut) {
         } cases[] = {
             {&ipv4Crowd, "127.0.1.1", "127.0.1.2", false, crowdSize - (limits.connections - limits.keptForOperator)},
             {&ipv4Crowd, "127.0.1.1", "127.0.1.2", true, crowdSize - (limits.connections - limits.keptForOperator)},
-            {&ipv6Crowd, "fd00:2::1", "fd00:3::1", false, crowdSize - limits.perClient},
-            {&ipv6Crowd, "fd00:2::1", "fd00:3::1", true, crowdSize - limits.perClient},
+            {&ipv6Crowd, "fd00:2::1", "fd00:3::1", false, crowdSize - (limits.connections - limits.keptForOperator)},
+            {&ipv6Crowd, "fd00:2::1", "fd00:3::1", true, crowdSize - (limits.connections - limits.keptForOperator)},
         };
         for (const auto& c : cases) {
             const std::string name = (c.crowd == &ipv4Crowd ? "127.0.0.10-49" : "fd00:1::10-49") +
                                      std::string(c.tls ? " over TLS" : " over plain HTTP");
-            WizardPages wizard(c.tls, certificate);
+            WizardPages wizard(c.tls, certificate, limits);
             HttpKit& kit = wizard.kit;
             ASSERT_TRUE(kit.start());
             const int port = kit.listeningPort();
@@ -596,7 +606,7 @@ TEST(Listeners, CrowdsThatSendWholeHeadsOrBadRequestsLeaveRoomForTheLoginPage) {
     inOwnNetworkWithCertificate([](const std::string& certificate) {
         std::vector<std::string> crowdAddresses;
         for (int i = 0; i < 40; ++i) crowdAddresses.push_back("127.0.0." + std::to_string(10 + i));
-        const HttpLimits limits;
+        const HttpLimits limits = roomOf512();
         const std::string head = "POST / HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: "
                                  "application/x-www-form-urlencoded\r\nContent-Length: 1000000\r\n\r\n";
         const std::string bad = "GET / HTTP/1.1\r\nHost 127.0.0.1\r\n\r\n";  // a header line without its colon
@@ -619,7 +629,7 @@ TEST(Listeners, CrowdsThatSendWholeHeadsOrBadRequestsLeaveRoomForTheLoginPage) {
              tunnel},
         };
         for (const auto& c : cases) {
-            WizardPages wizard(c.tls, certificate);
+            WizardPages wizard(c.tls, certificate, limits);
             HttpKit& kit = wizard.kit;
             ASSERT_TRUE(kit.start());
             const int port = kit.listeningPort();
