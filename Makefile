@@ -9,7 +9,7 @@ FUZZ_TARGETS ?= xml package_xml package_cache version dependency extension_feed 
 	text_lists webui_framing catalogue build_description settings_xml command_line apt_output dnf_output urls \
 	webui_request webui_form webui_pages webui_backend_request webui_answer_log redirect_target \
 	webui_kit_request webui_answer_pages dpkg_query self_upgrade proc_holders webui_kit_connection mirror_answers \
-	webui_tls_opening webui_login_token webui_cookies webui_turns_search
+	webui_tls_opening webui_login_token webui_cookies webui_turns_search webui_admission_search
 
 TSAN_BUILD ?= build-tsan
 # The test programs of the web wizard's folders; the test regex below picks their tests.

@@ -20,6 +20,7 @@
 #include <stdexcept>
 #include <thread>
 #include <type_traits>
+#include <utility>
 
 #include "common/foundation/Log.h"
 #include "common/foundation/UniqueFd.h"
@@ -35,6 +36,7 @@ namespace pageserver {
 // needs nothing of the core): one type each all the same.
 static_assert(std::is_same<HttpKit::RefusalPage, KitRefusalPage>::value, "the refusal page's type is the core's");
 static_assert(std::is_same<HttpKit::ErrorPage, KitErrorPage>::value, "the error page's type is the core's");
+static_assert(std::is_same<HttpKit::Standing, KitStanding>::value, "the standing's type is the core's");
 
 namespace {
 
@@ -190,8 +192,8 @@ std::vector<HttpKit::PortEntry> HttpKit::parsePorts(const std::string& ports) {
 HttpKit::HttpKit(const std::vector<std::string>& arguments, std::string listenAddress, HttpLimits limits)
     : options(parseArguments(arguments)),
       listenAddress(std::move(listenAddress)),
-      limits(limits),
-      engine(std::make_unique<Engine>(limits)) {
+      limits(withKitRoom(std::move(limits))),
+      engine(std::make_unique<Engine>(this->limits)) {
     load_web_libraries();
 }
 
@@ -276,6 +278,11 @@ void HttpKit::setRefusalPage(RefusalPage page) {
 void HttpKit::setErrorPage(ErrorPage page) {
     if (started) throw std::logic_error("error page set after the HTTP kit started");
     if (engine->core) engine->core->errorPage = std::move(page);
+}
+
+void HttpKit::setStanding(Standing standing) {
+    if (started) throw std::logic_error("standing set after the HTTP kit started");
+    if (engine->core) engine->core->standing = std::move(standing);
 }
 
 int HttpKit::listeningPort() const {

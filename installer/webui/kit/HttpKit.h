@@ -24,29 +24,27 @@ namespace pageserver {
 // Connections are served by a few I/O threads without blocking: a client that holds its
 // connection open, idle or sending a byte now and then, costs a socket and a bounded
 // buffer, never a worker. Each connection is counted (KitSeats) from the moment it is
-// accepted until its socket is closed, the moment after its answer included, against
-// its address and its client (an IPv6 client by its /64, which any host on an IPv6
-// network holds whole; an address the logged-in session was used from counts apart from
-// its /64). At its address's cap (HttpLimits::perAddress) or its client's
-// (HttpLimits::perClient) a new connection is let in on trial, closing nobody, and
-// once its first bytes come it takes the place of that address's (or client's) own
-// connection without a complete request heard from longest ago (the accept, or its
-// last progress): a browser on an address a crowd shares (127.0.0.1, a LAN's /64) gets
-// in, however far away its bytes are, and a crowd reconnecting what is closed never
-// closes it. When its client's few places on trial are taken (HttpLimits::onTrial) it
-// is refused at once (plain HTTP gets a 503) without a byte of it read. Many clients
-// together cannot shut the operator out: part of HttpLimits::connections is kept for
-// loopback and for the clients the logged-in session was used from (a handler that
-// accepted the session says so in its record), and when the rest is taken, a
-// connection without a complete request (no head yet, or a head and a body still to
-// come), or one whose answer is written and waits for the client's end of it, of the
-// client holding the most is closed to make room, rather than the newest refused; of
-// such connections one that lingers after its answer goes first, then the one heard
-// from longest ago. The request
-// head has one deadline for the whole of it, counted from the accept; one request is
-// served per connection, so no connection idles between requests. A client on IPv4
-// reaching the dual-stack listener is seen by its IPv4 address, the same as on an IPv4
-// listener. Handlers are registered before start().
+// accepted until its socket is closed, the moment after its answer included. Before
+// its request head is in, a connection cannot be told from a crowd's: it counts against
+// the room alone (HttpLimits::connections, sized from the descriptors the process may
+// open, whose soft limit the kit raises toward the hard one), and when the room is full
+// the client holding the most gives its connection that lingers after its answer (or
+// refusal), else its one silent longest (a TLS greeting unanswered past its grace is as
+// silent), else its one with part of a body, so that a crowd reconnecting whatever is closed reaches a browser's
+// connection only after every older one of its client. Once the head is in, what it says
+// decides: a request the pages find the operator's (HttpKit::setStanding: the logged-in
+// session, the one-time link) is never closed or refused for others; any other counts
+// against its address (HttpLimits::perAddress) and its client (HttpLimits::perClient, an
+// IPv6 client by its /64; an address the logged-in session was used from counts apart
+// from its /64) while its request is read or answered, and at either cap takes the place
+// of that address's (or client's) own connection with part of a body in heard from
+// longest ago, or is refused (plain HTTP and TLS alike get a 503). Part of the room is
+// kept for loopback and the clients the logged-in session was used from (a handler that
+// accepted the session says so in its record). The request head has one deadline for
+// the whole of it, counted from the accept; one request is served per connection, so no
+// connection idles between requests. A client on IPv4 reaching the dual-stack listener
+// is seen by its IPv4 address, the same as on an IPv4 listener. Handlers are registered
+// before start().
 class HttpKit {
 public:
     using Handler = std::function<void(HandlerArg&)>;
@@ -95,6 +93,17 @@ public:
     // handler. Unset: a bare 500. Before start() only (std::logic_error after it).
     using ErrorPage = std::function<void(HandlerArg& arg, const std::string& message)>;
     void setErrorPage(ErrorPage page);
+    // Whether a request is the operator's own, by its head: the text after "?" of its
+    // target (empty without one) and its Cookie header (empty without one). The pages
+    // above the kit know the session and the one-time link; the kit does not. Such a
+    // request is never closed or refused to make room for others: a crowd can fill its
+    // address's caps, not the operator's. It runs on the I/O threads for every request
+    // head, holding none of the pages' locks, and must answer without waiting on them.
+    // Unset: no request is. Before start() only (std::logic_error after it).
+    using Standing = std::function<bool(const std::string& query, const std::string& cookies)>;
+    void setStanding(Standing standing);
+    // The limits the kit serves with, its room sized (withKitRoom).
+    const HttpLimits& limitsInUse() const { return limits; }
     // The port the first listener has (the one asked for, or the one given for 0).
     int listeningPort() const;
     // Closes the listeners and connections.

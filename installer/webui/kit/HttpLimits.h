@@ -13,19 +13,24 @@ struct HttpLimits {
     // included. A body has what is left of it, unless its client is one the logged-in
     // session was used from: that body gets as long again.
     int requestDeadlineMs = 5000;
-    // Open connections of one address (an IPv6 address whole), and of one client (an
-    // IPv6 client by its /64). At either cap a newcomer is let in on trial, and once it
-    // is heard from takes the place of that address's (or client's) own connection
-    // without a complete request heard from longest ago.
+    // Connections heard from (a TLS greeting, part of a request, a request being
+    // answered) of one address (an IPv6 address whole), and of one client (an IPv6
+    // client by its /64). At either cap a connection first heard from takes the place of
+    // that address's (or client's) own without a complete request heard from longest
+    // ago; connections not heard from yet, and those lingering after their answer,
+    // count against the room alone (KitSeats.h says why).
     int perAddress = 16;
     int perClient = 64;
-    // A client's newcomers on trial at once, beyond its caps.
+    // A client's connections heard from beyond its caps, let on until their request head
+    // says whose they are: the operator's (HttpKit::setStanding) stays, any other is
+    // refused. The kit looks at the caps once the head is in, so they are judged at once.
     int onTrial = 4;
-    // Open connections of all clients together.
-    int connections = 512;
+    // Open connections of all clients together: the room. 0: sized when the kit is made
+    // from the descriptors the process may open (withKitRoom).
+    int connections = 0;
     // Of those, the ones only the operator's clients may take: loopback and the
-    // addresses a logged-in session was used from.
-    int keptForOperator = 64;
+    // addresses a logged-in session was used from (0 with the room: an eighth of it).
+    int keptForOperator = 0;
     // How long a connection whose answer has left waits for the client's end of it (the
     // TLS close, or the rest of a refused request read and dropped) before it is closed.
     int closingMs = 1000;
@@ -34,5 +39,19 @@ struct HttpLimits {
     // clock.
     std::function<std::chrono::steady_clock::time_point()> clock;
 };
+
+// The limits with the room sized, when they leave it to the descriptors: the process's
+// soft limit of open descriptors is raised toward its hard one (to kitDescriptorsWanted
+// at most), and the room is what it leaves beside the descriptors the page server needs
+// for itself (kitDescriptorsOwn), at most kitRoomMost, an eighth of it kept for the
+// operator. Before its first bytes a browser's connection is one of a crowd's, and only
+// age tells them apart: the room is the shield, the number of connections a crowd
+// reconnecting whatever is closed must make before it reaches the browser's.
+// Descriptors are cheap (a silent connection holds a socket and a few KiB); a room of
+// thousands takes a crowd of thousands of reconnections within a browser's round trip.
+inline constexpr long kitDescriptorsWanted = 65536;
+inline constexpr int kitDescriptorsOwn = 256;
+inline constexpr int kitRoomMost = 16384;
+HttpLimits withKitRoom(HttpLimits limits);
 
 }  // namespace pageserver

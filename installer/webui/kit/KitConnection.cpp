@@ -48,18 +48,17 @@ public:
             stream.async_handshake(kitAsio::ssl::stream_base::server, buffer.data(),
                                    [self = this->shared_from_this()](const kitBeast::error_code& ec, std::size_t) {
                                        if (ec) return self->logDropped("TLS handshake", ec);
-                                       self->admission.advance(KitStage::spoke);
                                        self->buffer.consume(self->buffer.size());
+                                       // Still a greeting until its head says whose it is.
                                        self->readHead();
                                    });
         } else {
-            // The first bytes are read on their own: the connection is heard from then,
-            // and goes after its client's crowd when room is made.
+            // The first bytes are read on their own, into a small buffer; the connection
+            // is judged once its head is in.
             stream.async_read_some(buffer.prepare(kitFirstRead),
                                    [self = this->shared_from_this()](const kitBeast::error_code& ec, std::size_t n) {
                                        if (ec) return self->logDropped("request head", ec);
                                        self->buffer.commit(n);
-                                       if (!self->admission.advance(KitStage::spoke)) return self->refuse(kitBusy);
                                        self->readHead();
                                    });
         }
@@ -84,10 +83,18 @@ private:
         if (ec == kitHttp::error::body_limit) return refuse(kitRefusal(KitRead::tooLarge));
         if (kitClientGone(ec)) return logDropped("request head", ec);
         if (ec) return refuse(kitRefusal(KitRead::bad));
-        admission.advance(KitStage::spoke);
+        const kitBeast::string_view target = parser->get().target();
+        // Until its head is in, a connection has said nothing of whose it is, and goes by
+        // age with the silent ones. Now the operator's is never closed or refused for a
+        // crowd's sake; another takes its place among its address's, or is refused.
+        const std::size_t question = target.find('?');
+        const auto cookie = parser->get().find(kitHttp::field::cookie);
+        if (!admission.spoke(question == kitBeast::string_view::npos ? std::string()
+                                                                     : std::string(target.substr(question + 1)),
+                             cookie == parser->get().end() ? std::string() : std::string(cookie->value())))
+            return refuse(kitBusy);
         const KitRead verdict = kitHeadVerdict(*parser);
         if (verdict != KitRead::complete) return refuse(kitRefusal(verdict));
-        const kitBeast::string_view target = parser->get().target();
         path = kitRequestPath(std::string_view(target.data(), target.size()));
         handler = core.find(path);
         if (handler == nullptr) return refuse(kitNotFound);
@@ -203,15 +210,16 @@ private:
 
     void respond() { send(record->out.data(), record->written); }
 
-    // An answer before the request is all in: what the client still sends is read and
-    // dropped for a moment after it, so that the close does not reset the connection
-    // before the client has read the answer. The connection is closing from here on, not
-    // from the end of the write: the client may have the answer before the write's
-    // completion runs, and a newcomer of its address must not take the place of a
-    // connection that has been answered.
+    // An answer before the request is all in (a refusal): what the client still sends is
+    // read and dropped for a moment after it, so that the close does not reset the
+    // connection before the client has read the answer. The connection lingers from here
+    // on, not from the end of the write: closing it loses the client nothing it came for,
+    // so it counts at no cap and is the first to go when room is made, and a crowd whose
+    // bad requests are answered as fast as it sends them holds none of its address's
+    // places at the caps.
     void answerAndClose(std::string answer) {
         lingering = true;
-        admission.advance(KitStage::closing);
+        admission.advance(KitStage::lingering);
         refusal = std::move(answer);
         send(refusal.data(), refusal.size());
     }

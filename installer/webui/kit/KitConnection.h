@@ -28,6 +28,10 @@ public:
     ~KitAdmission() { release(); }
     // False: the connection, let in on trial, is refused now that it is heard from.
     bool advance(KitStage stage) { return !core || core->advance(seat, stage, address); }
+    // Its request head was read (KitCore::spoke); false: it is refused.
+    bool spoke(const std::string& query, const std::string& cookies) {
+        return !core || core->spoke(seat, address, query, cookies);
+    }
     void release() {
         if (core) core->release(seat);
         core = nullptr;

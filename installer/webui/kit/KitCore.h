@@ -49,6 +49,9 @@ struct KitHandler {
 // of HttpKit::RefusalPage and HttpKit::ErrorPage, which HttpKit.cpp pins to these).
 using KitRefusalPage = std::function<std::string(int status, const std::string& cookies)>;
 using KitErrorPage = std::function<void(HandlerArg& arg, const std::string& message)>;
+// Whether a request head (its query, its Cookie header) is the operator's own (the type
+// of HttpKit::Standing).
+using KitStanding = std::function<bool(const std::string& query, const std::string& cookies)>;
 
 // Threads that serve the connections (each connection on one of them at a time).
 const int kitIoThreads = 4;
@@ -101,6 +104,7 @@ public:
     // Set before the kit starts, read only afterwards: no lock.
     KitRefusalPage refusalPage;
     KitErrorPage errorPage;
+    KitStanding standing;
 
     // Filled before the kit starts, read only afterwards: no lock.
     void add(const std::string& uri, KitHandler handler) { handlers[uri] = std::move(handler); }
@@ -127,6 +131,22 @@ public:
         if (progress.close >= 0) ::shutdown(progress.close, SHUT_RDWR);
         if (progress.seat == 0) noteRefusal(address, progress.held, progress.open);
         return progress.seat != 0;
+    }
+    // The request head of the seat was read: it has spoken. What the head says comes
+    // first: one the pages' standing finds the operator's is vouched for (never closed
+    // for others, counted at no cap) before its caps are looked at, so that no crowd's
+    // connection finds it between its bytes and its judgement. Any other takes its place
+    // among its address's and client's heard from, closing one of theirs, or is refused
+    // (false) when it could only have gone on trial.
+    bool spoke(std::uint64_t seat, const std::string& address, const std::string& query, const std::string& cookies) {
+        const bool vouched = standing && standing(query, cookies);
+        std::lock_guard<std::mutex> guard(countLock);
+        if (vouched) seats.vouch(seat, true);
+        KitSeats::Admission judged = seats.advance(seat, KitStage::spoke);
+        if (judged.close >= 0) ::shutdown(judged.close, SHUT_RDWR);
+        if (judged.seat != 0 && !vouched) judged = seats.vouch(seat, false);
+        if (judged.seat == 0) noteRefusal(address, judged.held, judged.open);
+        return judged.seat != 0;
     }
     // Gives the seat back, before the descriptor closes (unless it was closed to make
     // room already).

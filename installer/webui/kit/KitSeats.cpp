@@ -15,80 +15,105 @@ const auto seatOperatorTime = std::chrono::hours(1);
 // Such clients remembered at most (the operator's browser, perhaps moved once or twice).
 const std::size_t seatOperatorClients = 16;
 
-// A connection without a complete request: closing it loses nobody an answer it was
-// about to get. One that is answered goes by itself. A TLS handshake under way is left
-// its round trip: a crowd of its address that reconnects whatever is closed, each
-// reconnection closing the next, would otherwise reach a browser a round trip away
-// before its next flight comes, however briefly it waits.
-bool seatClosable(const KitSeatView& seat, KitTime now) {
-    return seat.stage == KitStage::silent || seat.stage == KitStage::spoke ||
-           (seat.stage == KitStage::greeting && now - seat.heard >= kitTrialGrace);
+// What closing a seat for another costs, from nothing to something: one lingering after
+// its answer loses nothing; one silent (a TLS greeting unanswered past its grace is as
+// silent) loses a connection that has said nothing yet; one with part of its request
+// in loses that part. A complete request, an answer being written, a greeting in its
+// grace (its next flight is a round trip away) and a connection vouched for by its head
+// are never closed.
+enum class SeatLoss { nothing, silence, part, never };
+
+SeatLoss seatLoss(const KitSeatView& seat, KitTime now) {
+    if (seat.vouched) return SeatLoss::never;
+    switch (seat.stage) {
+        case KitStage::lingering:
+            return SeatLoss::nothing;
+        case KitStage::silent:
+            return SeatLoss::silence;
+        case KitStage::greeting:
+            return now - seat.heard >= kitGreetingGrace ? SeatLoss::silence : SeatLoss::never;
+        case KitStage::spoke:
+            return SeatLoss::part;
+        case KitStage::complete:
+        case KitStage::closing:
+            break;
+    }
+    return SeatLoss::never;
 }
 
-// Of two connections that may be closed, the one to close first: the one heard from
-// longer ago (a browser sends its request, or its TLS greeting, at once; a crowd's
-// connection waits), then the older.
+// Of two seats of one loss, the one to close first: the one heard from longer ago (a
+// browser sends its request, or its TLS greeting, at once; a crowd's connection waits),
+// then the older.
 bool seatClosesBefore(const KitSeatView& a, const KitSeatView& b) {
     if (a.heard != b.heard) return a.heard < b.heard;
     return a.id < b.id;
 }
 
-// The first to close of those that pass, or nullptr.
-template <class Passes>
-const KitSeatView* seatFirstToClose(const std::vector<KitSeatView>& seats, Passes passes) {
-    const KitSeatView* chosen = nullptr;
-    for (const KitSeatView& seat : seats)
-        if (passes(seat) && (!chosen || seatClosesBefore(seat, *chosen))) chosen = &seat;
-    return chosen;
-}
-
-// A seat among its address's or its client's own, one that may be closed to make room
-// for one of them.
-template <class Same>
-const KitSeatView* seatOwnToClose(const std::vector<KitSeatView>& seats, KitTime now, Same same) {
-    return seatFirstToClose(
-        seats, [&same, now](const KitSeatView& seat) { return !seat.trial && seatClosable(seat, now) && same(seat); });
+// A seat heard from, counted against its address's and its client's caps: past its TLS
+// greeting (if any), not lingering after its answer, neither on trial nor vouched (those
+// count apart).
+bool seatCountsAtCaps(const KitSeatView& seat) {
+    return !seat.trial && !seat.vouched && seat.stage > KitStage::greeting && seat.stage != KitStage::lingering;
 }
 
 struct SeatCounts {
-    int ofAddress = 0;  // seats that are not on trial
+    int ofAddress = 0;  // seats heard from that count at the caps
     int ofClient = 0;
     int onTrial = 0;  // of the client
 };
 
 SeatCounts seatCounts(const std::vector<KitSeatView>& seats, std::string_view address, std::string_view client,
-                      std::uint64_t besides = 0) {
+                      std::uint64_t besides) {
     SeatCounts counts;
     for (const KitSeatView& seat : seats) {
         if (seat.id == besides) continue;
-        if (seat.trial) {
-            counts.onTrial += seat.client == client ? 1 : 0;
-            continue;
-        }
+        counts.onTrial += seat.trial && seat.client == client ? 1 : 0;
+        if (!seatCountsAtCaps(seat)) continue;
         counts.ofClient += seat.client == client ? 1 : 0;
         counts.ofAddress += seat.address == address ? 1 : 0;
     }
     return counts;
 }
 
-// At the room's end: a seat of the client holding the most that is not kept; of its
-// seats, one lingering after its answer first, then the one without a complete request
-// heard from longest ago.
-const KitSeatView* seatAtTheRoomsEnd(const std::vector<KitSeatView>& seats, KitTime now) {
+// The seat to close among those that pass and lose no more than `most`: of the client
+// holding the most seats, the one losing least, then heard from longest ago.
+template <class Passes>
+const KitSeatView* seatOfTheClientHoldingMost(const std::vector<KitSeatView>& seats, KitTime now, SeatLoss most,
+                                              Passes passes) {
     std::map<std::string_view, int> held;
     for (const KitSeatView& seat : seats) ++held[seat.client];
     const KitSeatView* chosen = nullptr;
-    int most = 0;
-    const auto lingers = [](const KitSeatView& seat) { return seat.stage == KitStage::lingering; };
+    SeatLoss chosenLoss = SeatLoss::never;
     for (const KitSeatView& seat : seats) {
-        if (seat.kept || !(seatClosable(seat, now) || lingers(seat))) continue;
-        const int count = held[seat.client];
-        const bool before = !chosen || count > most ||
-                            (count == most && (lingers(seat) != lingers(*chosen) ? lingers(seat)
-                                                                                  : seatClosesBefore(seat, *chosen)));
+        const SeatLoss loss = seatLoss(seat, now);
+        if (loss > most || !passes(seat)) continue;
+        bool before = !chosen;
+        if (chosen) {
+            const int count = held[seat.client];
+            const int chosenCount = held[chosen->client];
+            before = count != chosenCount ? count > chosenCount
+                                          : (loss != chosenLoss ? loss < chosenLoss : seatClosesBefore(seat, *chosen));
+        }
         if (before) {
             chosen = &seat;
-            most = count;
+            chosenLoss = loss;
+        }
+    }
+    return chosen;
+}
+
+// The seat that loses least, heard from longest ago, of those that pass and lose no
+// more than `most`.
+template <class Passes>
+const KitSeatView* seatLosingLeast(const std::vector<KitSeatView>& seats, KitTime now, SeatLoss most, Passes passes) {
+    const KitSeatView* chosen = nullptr;
+    SeatLoss chosenLoss = SeatLoss::never;
+    for (const KitSeatView& seat : seats) {
+        const SeatLoss loss = seatLoss(seat, now);
+        if (loss > most || !passes(seat)) continue;
+        if (!chosen || loss < chosenLoss || (loss == chosenLoss && seatClosesBefore(seat, *chosen))) {
+            chosen = &seat;
+            chosenLoss = loss;
         }
     }
     return chosen;
@@ -96,41 +121,47 @@ const KitSeatView* seatAtTheRoomsEnd(const std::vector<KitSeatView>& seats, KitT
 
 }  // namespace
 
-KitChoice chooseKitAdmission(const std::vector<KitSeatView>& seats, std::string_view address, std::string_view client,
-                             bool kept, KitTime now, const KitCaps& caps) {
-    const SeatCounts counts = seatCounts(seats, address, client);
-    const bool trial = counts.ofAddress >= caps.perAddress || counts.ofClient >= caps.perClient;
-    if (trial && counts.onTrial >= caps.onTrial) {
-        const KitSeatView* given = seatFirstToClose(seats, [client, now](const KitSeatView& seat) {
-            return seat.trial && seat.client == client && seat.stage == KitStage::silent &&
-                   now - seat.heard >= kitTrialGrace;
-        });
-        return given ? KitChoice{true, given->id, true} : KitChoice{};
-    }
-    const int room = kept ? caps.connections : caps.connections - caps.keptForOperator;
-    if (static_cast<int>(seats.size()) < room) return KitChoice{true, 0, trial};
-    const KitSeatView* given = seatAtTheRoomsEnd(seats, now);
-    return given ? KitChoice{true, given->id, trial} : KitChoice{};
+KitChoice chooseKitAdmission(const std::vector<KitSeatView>& seats, std::string_view, std::string_view, bool kept,
+                             KitTime now, const KitCaps& caps) {
+    const int open = static_cast<int>(seats.size());
+    const int others = static_cast<int>(
+        std::count_if(seats.begin(), seats.end(), [](const KitSeatView& seat) { return !seat.kept; }));
+    const int othersRoom = caps.connections - caps.keptForOperator;
+    const bool othersFull = !kept && others >= othersRoom;
+    if (open < caps.connections && !othersFull) return KitChoice{true, 0};
+    // A client that is not kept takes the place of one of its kind, unless the kept
+    // clients hold more than their part: then of whoever holds the most.
+    const auto pool = [othersFull](const KitSeatView& seat) { return !othersFull || !seat.kept; };
+    const KitSeatView* given = seatOfTheClientHoldingMost(seats, now, SeatLoss::part, pool);
+    return given ? KitChoice{true, given->id} : KitChoice{};
 }
 
 KitPromotion chooseKitPromotion(const std::vector<KitSeatView>& seats, std::uint64_t seat, KitTime now,
                                 const KitCaps& caps) {
     const auto self = std::find_if(seats.begin(), seats.end(), [seat](const KitSeatView& s) { return s.id == seat; });
-    if (self == seats.end() || !self->trial) return KitPromotion{true, 0};
+    if (self == seats.end() || self->vouched) return KitPromotion{true, 0};
     const std::string_view address = self->address;
     const std::string_view client = self->client;
     const SeatCounts counts = seatCounts(seats, address, client, seat);
+    if (counts.ofAddress < caps.perAddress && counts.ofClient < caps.perClient) return KitPromotion{true, 0};
     const KitSeatView* given = nullptr;
     if (counts.ofAddress >= caps.perAddress) {
-        given = seatOwnToClose(seats, now, [address](const KitSeatView& s) { return s.address == address; });
+        given = seatLosingLeast(seats, now, SeatLoss::part, [address, seat](const KitSeatView& s) {
+            return seatCountsAtCaps(s) && s.address == address && s.id != seat;
+        });
         // Its address gives the place; its client may still be at its own cap.
         if (given && counts.ofClient - (given->client == client ? 1 : 0) >= caps.perClient) given = nullptr;
-    } else if (counts.ofClient >= caps.perClient) {
-        given = seatOwnToClose(seats, now, [client](const KitSeatView& s) { return s.client == client; });
     } else {
-        return KitPromotion{true, 0};
+        given = seatLosingLeast(seats, now, SeatLoss::part, [client, seat](const KitSeatView& s) {
+            return seatCountsAtCaps(s) && s.client == client && s.id != seat;
+        });
     }
-    return given ? KitPromotion{true, given->id} : KitPromotion{};
+    if (given) return KitPromotion{true, given->id};
+    if (counts.onTrial < caps.onTrial) return KitPromotion{true, 0, true};
+    given = seatLosingLeast(seats, now, SeatLoss::part, [client, seat](const KitSeatView& s) {
+        return s.trial && s.client == client && s.id != seat;
+    });
+    return given ? KitPromotion{true, given->id, true} : KitPromotion{};
 }
 
 KitSeats::KitSeats(KitCaps caps, Clock clock, Heard heard)
@@ -142,7 +173,7 @@ void KitSeats::fillView(Time at) {
     for (const auto& [id, seat] : seats)
         view.push_back(KitSeatView{id, seat.address, seat.client,
                                    seat.loopback || remembered(operatorClients, seat.network, at), seat.trial,
-                                   seat.stage, seat.heard});
+                                   seat.vouched, seat.stage, seat.heard});
 }
 
 template <class Choose>
@@ -156,14 +187,12 @@ std::uint64_t KitSeats::closeUnheard(Choose choose) {
             std::find(looked.begin(), looked.end(), chosen) != looked.end() || !heard(victim->second.fd))
             return chosen;
         looked.push_back(chosen);
+        // Its stage moves on when the kit reads the bytes: that is when its caps are
+        // looked at. Until then it is the youngest of its kind.
         victim->second.heard = now();
-        // One on trial stays silent until the kit reads its bytes: that is when it takes
-        // its place.
-        if (!victim->second.trial) victim->second.stage = std::max(victim->second.stage, KitStage::spoke);
         const auto entry = std::lower_bound(view.begin(), view.end(), chosen,
                                             [](const KitSeatView& seat, std::uint64_t id) { return seat.id < id; });
         entry->heard = victim->second.heard;
-        entry->stage = victim->second.stage;
     }
 }
 
@@ -192,15 +221,22 @@ KitSeats::Admission KitSeats::admit(const std::string& address, int fd, bool loo
         seats.erase(victim);
     }
     result.seat = ++lastSeat;
-    seats.emplace(result.seat, Seat{ofAddress, ofClient, network, fd, loopback, choice.trial, KitStage::silent, arrived});
-    // Its request came with the connection: it is heard from already.
-    if (!choice.trial || result.close >= 0 || !heard || !heard(fd)) return result;
-    const Admission taken = advance(result.seat, KitStage::spoke);
-    if (taken.seat == 0) {
-        seats.erase(result.seat);
-        return taken;
-    }
-    result.close = taken.close;
+    seats.emplace(result.seat,
+                  Seat{ofAddress, ofClient, network, fd, loopback, false, false, KitStage::silent, arrived});
+    return result;
+}
+
+KitSeats::Admission KitSeats::refuse(std::uint64_t seat, Seat& refused) {
+    // Still counted against the room until its socket is closed; its refusal is all it
+    // would lose if it went first.
+    refused.stage = KitStage::lingering;
+    refused.trial = false;
+    Admission result;
+    // As a newcomer refused at the accept would have found them: without itself.
+    result.held = static_cast<int>(std::count_if(view.begin(), view.end(), [&refused, seat](const KitSeatView& other) {
+        return other.id != seat && other.address == refused.address;
+    }));
+    result.open = static_cast<int>(view.size()) - 1;
     return result;
 }
 
@@ -213,28 +249,20 @@ KitSeats::Admission KitSeats::advance(std::uint64_t seat, KitStage stage) {
     Seat& moved = found->second;
     // An answered connection is heard from no more: only its close moves it on.
     if (moved.stage >= KitStage::closing && stage <= moved.stage) return result;
-    const bool firstHeard = moved.stage == KitStage::silent && stage != KitStage::silent;
+    // Its caps are looked at once it has spoken past a TLS greeting: a greeting says
+    // nothing of whose it is, and holds its place only for its grace.
+    const bool firstHeard = moved.stage <= KitStage::greeting && stage > KitStage::greeting;
     moved.stage = std::max(moved.stage, stage);
     moved.heard = now();
-    if (!moved.trial || !firstHeard) return result;
+    if (!firstHeard || moved.stage >= KitStage::closing) return result;
     fillView(moved.heard);
     KitPromotion promotion;
     const std::uint64_t closed = closeUnheard([&] {
         promotion = chooseKitPromotion(view, seat, moved.heard, caps);
         return promotion.close;
     });
-    if (!promotion.takes) {
-        // Still one of its client's places on trial until its refusal is out.
-        moved.stage = KitStage::closing;
-        result.seat = 0;
-        // As a newcomer refused at the accept would have found them: without itself.
-        result.held = static_cast<int>(std::count_if(view.begin(), view.end(), [&moved, seat](const KitSeatView& other) {
-            return other.id != seat && other.address == moved.address;
-        }));
-        result.open = static_cast<int>(view.size()) - 1;
-        return result;
-    }
-    moved.trial = false;
+    if (!promotion.takes) return refuse(seat, moved);
+    moved.trial = promotion.trial;
     if (closed == 0) return result;
     const auto victim = seats.find(closed);
     result.close = victim->second.fd;
@@ -242,7 +270,28 @@ KitSeats::Admission KitSeats::advance(std::uint64_t seat, KitStage stage) {
     return result;
 }
 
+KitSeats::Admission KitSeats::vouch(std::uint64_t seat, bool vouched) {
+    Admission result;
+    result.seat = seat;
+    const auto found = seats.find(seat);
+    if (found == seats.end()) return result;
+    Seat& judged = found->second;
+    if (vouched) {
+        judged.vouched = true;
+        judged.trial = false;
+        return result;
+    }
+    if (!judged.trial) return result;
+    fillView(now());
+    return refuse(seat, judged);
+}
+
 void KitSeats::release(std::uint64_t seat) { seats.erase(seat); }
+
+const std::vector<KitSeatView>& KitSeats::table() {
+    fillView(now());
+    return view;
+}
 
 void KitSeats::operatorSeen(const std::string& address) {
     const Time at = now();

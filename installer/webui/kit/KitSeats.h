@@ -1,8 +1,9 @@
 #pragma once
 
-// The HTTP kit's count of its connections: whose each one is, how far it has come, and
-// whom a new connection is let in beside and whom it is let in instead of. The choice
-// itself (chooseKitAdmission) is a function of a small table, apart from the sockets.
+// The HTTP kit's count of its connections: whose each one is, how far it has come, what
+// its request head said of it, and whom a new connection is let in beside and whom it
+// is let in instead of. The choice itself (chooseKitAdmission, chooseKitPromotion) is a
+// function of a small table, apart from the sockets.
 
 #include <chrono>
 #include <cstdint>
@@ -18,23 +19,31 @@ using KitTime = std::chrono::steady_clock::time_point;
 
 // How many connections clients may hold (HttpLimits carries them into the kit).
 struct KitCaps {
-    // One address: an IPv4 address, or an IPv6 address whole (its /128).
+    // Connections heard from (a TLS greeting, part of a request, a request being
+    // answered) of one address: an IPv4 address, or an IPv6 address whole (its /128).
+    // Connections not heard from yet, and those lingering after their answer, count
+    // against the room alone: before its first bytes a browser's connection cannot be
+    // told from a crowd's, so none of them is refused at a cap that a crowd can fill.
     int perAddress = 16;
-    // One client: an IPv4 address, or an IPv6 /64, which any host of an IPv6 network
-    // holds whole; the unit the room is shared out by.
+    // The same for one client: an IPv4 address, or an IPv6 /64, which any host of an
+    // IPv6 network holds whole.
     int perClient = 64;
-    // All clients together.
+    // All clients together, whatever their stage: the room.
     int connections = 512;
     // Of those, the ones only loopback and the logged-in session's clients may take.
     int keptForOperator = 64;
-    // A client's newcomers beyond its caps, let in on trial until their first bytes.
+    // A client's connections heard from beyond its caps with none of its own to take the
+    // place of, let on to their request head: one whose head vouches for it (the
+    // logged-in session's) stays, any other is refused.
     int onTrial = 4;
 };
 
-// How long a newcomer on trial keeps its place against the next newcomers of its
-// client, and a TLS handshake under way its connection against any newcomer: a round
-// trip and a handshake over a slow link, with room to spare.
-inline constexpr std::chrono::milliseconds kitTrialGrace{1500};
+// How long a TLS greeting keeps its connection against others: the handshake's round
+// trip for a browser a second away, with room to spare (its greeting is heard from
+// long before any crowd's connection that came after it, so past its grace it would be
+// the first of its client to go). Past it, a greeting not answered goes as a silent
+// connection does: a crowd that greets and waits holds its places for no longer.
+inline constexpr std::chrono::milliseconds kitGreetingGrace{1500};
 
 // How far a connection has come.
 enum class KitStage {
@@ -43,9 +52,9 @@ enum class KitStage {
     spoke,     // bytes arrived, the request is not complete: part of a head, or a head
                // and part of its body
     complete,  // the whole request is in: it is being answered
-    closing,   // it is answered (or refused): the answer is being written
-    lingering, // the answer is written; the socket is still open for a moment, waiting
-               // for the client's end of it
+    closing,   // it is answered: the answer is being written
+    lingering, // it is refused, or its answer is written; the socket is still open for a
+               // moment, waiting for the client's end of it
 };
 
 // A connection as the choice sees it. Ids grow in the order the connections came.
@@ -54,7 +63,8 @@ struct KitSeatView {
     std::string_view address;  // addressKey
     std::string_view client;   // clientKey
     bool kept;                 // loopback, or a client of the logged-in session
-    bool trial;                // let in beyond its caps, not yet heard from
+    bool trial;                // heard from beyond its caps, its head not read yet
+    bool vouched;              // its head was the operator's own: never closed for others
     KitStage stage;
     KitTime heard;  // the accept, or the last time the connection was seen to make progress
 };
@@ -63,35 +73,38 @@ struct KitChoice {
     bool admit = false;
     // The seat to close for the newcomer; 0: none.
     std::uint64_t close = 0;
-    // Let in on trial: it takes a place among its client's own once it is heard from.
-    bool trial = false;
 };
 
-// Whether a newcomer of this address and client is let in, and whom it replaces. Every
-// seat counts, a closing one too (its descriptor is still open). At its address's cap,
-// or its client's, the newcomer is let in on trial, beside the others, and closes
-// nobody yet: a crowd that reconnects each connection closed (a local user on
-// 127.0.0.1, neighbours in a /64) cannot close a browser whose first bytes are a round
-// trip away, since only bytes make a newcomer take a place (chooseKitPromotion). A
-// client has few places on trial: when they are full, the newcomer takes the place of
-// the one of them heard from longest ago that is silent past its grace, or is refused.
-// Otherwise, below the room it may use (all of it for a kept client, all but the part
-// kept for the operator for the others) it is let in beside the others; at the room's
-// end it takes the place of a connection of a client that is not kept, of the client
-// holding the most: one that lingers after its answer first (it loses nothing), then
-// the one without a complete request heard from longest ago. With no such connection
-// it is refused.
+// Whether a newcomer (silent: nothing of it read) of this client is let in, and whom
+// it replaces. Every seat counts against the room, a closing and a lingering one too
+// (their descriptors are still open). Below the room the newcomer may use (all of it
+// for a kept client; for the others all but the part kept for the operator, unless the
+// kept clients hold more than that part) it is let in beside the others. At the room's
+// end it takes the place of the client holding the most: of its seats, one lingering
+// after its answer first, then the one silent longest (a TLS greeting unanswered past
+// its grace is as silent), then its connection with part of a request heard from
+// longest ago. Age is the only fair rule before a
+// connection's first bytes: a crowd reconnecting whatever is closed reaches a browser's
+// seat only after every older seat of its client, the room's worth. With none to close
+// the newcomer is refused. A vouched seat, a complete request and an answer being
+// written are never closed.
 KitChoice chooseKitAdmission(const std::vector<KitSeatView>& seats, std::string_view address, std::string_view client,
                              bool kept, KitTime now, const KitCaps& caps);
 
-// A newcomer on trial was heard from: the seat it closes to take its place among its
-// address's (or client's) own, the one without a complete request heard from longest
-// ago. `takes` is false when its address or client is at its cap and every one of its
-// own is being answered: the newcomer is refused, as it would have been at its cap
-// without a trial, so that an address never has more than its cap answered at once.
+// A connection spoke past its TLS greeting (if it had one: a greeting says nothing of
+// whose it is, and keeps its place only for its grace): whether it may go on, and whom
+// it replaces. Below its address's and its client's caps of connections heard from, it
+// goes on. At a cap it takes the place of that address's (or client's) own connection
+// with part of a request in (neither on trial nor vouched) heard from longest ago; with
+// none, it goes on on trial while its client has a place on trial (taking, when they
+// are full, the place of the one of them heard from longest ago), and its head decides
+// (KitSeats::vouch): the operator's stays, any other is refused, so that an address
+// never has more than its caps answered at once for anybody but the operator. With no
+// place on trial at all (onTrial 0) it is refused.
 struct KitPromotion {
     bool takes = false;
     std::uint64_t close = 0;  // 0: none
+    bool trial = false;
 };
 KitPromotion chooseKitPromotion(const std::vector<KitSeatView>& seats, std::uint64_t seat, KitTime now,
                                 const KitCaps& caps);
@@ -119,10 +132,16 @@ public:
     // descriptor is still its connection's, whose release comes under that lock too).
     Admission admit(const std::string& address, int fd, bool loopback);
     // The connection made progress (bytes read, a handshake or a head done): its stage,
-    // which only goes forward, and the time it was heard from. A connection on trial
-    // first heard from takes its place, closing another (`close`, as for admit), or is
-    // refused (`seat` 0; it is closing from then on, its seat given back as any other).
+    // which only goes forward, and the time it was heard from. A connection first heard
+    // from takes its place among its address's and client's, closing another (`close`,
+    // as for admit) or going on on trial, or is refused (`seat` 0; it lingers from then
+    // on, its seat given back as any other).
     Admission advance(std::uint64_t seat, KitStage stage);
+    // Its request head was read: whether it vouches for the connection (the logged-in
+    // session's, the one-time link). A vouched connection is never closed for others and
+    // counts against no cap but the room; one on trial that is not vouched is refused
+    // (`seat` 0, lingering from then on).
+    Admission vouch(std::uint64_t seat, bool vouched);
     // Gives the seat back (before its descriptor is closed); one closed already is gone.
     void release(std::uint64_t seat);
     // A request of the address belonged to the logged-in session: the address is kept,
@@ -132,6 +151,8 @@ public:
     // The address is one the logged-in session was used from of late.
     bool isOperator(const std::string& address);
     int open() const { return static_cast<int>(seats.size()); }
+    // The seats as the choice sees them now (for a model's oracle); valid until the next call.
+    const std::vector<KitSeatView>& table();
 
 private:
     struct Seat {
@@ -141,6 +162,7 @@ private:
         int fd;
         bool loopback;
         bool trial;
+        bool vouched;
         KitStage stage;
         Time heard;
     };
@@ -152,6 +174,8 @@ private:
     // the end, 0 for none.
     template <class Choose>
     std::uint64_t closeUnheard(Choose choose);
+    // A refusal of the seat: lingering from then on, counted as the choice found the others.
+    Admission refuse(std::uint64_t seat, Seat& refused);
 
     const KitCaps caps;
     const Clock clock;

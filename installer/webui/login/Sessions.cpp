@@ -132,15 +132,34 @@ void SessionStore::authenticate(Session& session) {
     session.authenticated = true;
     session.replaced = false;
     session.expiry = lifetimeFromNow();
+    mirror(session);
 }
 
 bool SessionStore::refresh(Session& session) {
     if (before(clock(), session.expiry)) {
         session.expiry = lifetimeFromNow();
+        mirror(session);
         return true;
     }
     session.authenticated = false;
+    mirror(session);
     return false;
+}
+
+void SessionStore::mirror(const Session& session) {
+    std::lock_guard<std::mutex> guard(mirrorLock);
+    if (session.authenticated) {
+        loggedInId = session.id();
+        loggedInExpiry = session.expiry;
+    } else if (loggedInId == session.id()) {
+        loggedInId.clear();
+    }
+}
+
+bool SessionStore::loggedInNow(const std::string& id) const {
+    const timeval now = clock();
+    std::lock_guard<std::mutex> guard(mirrorLock);
+    return !id.empty() && id == loggedInId && before(now, loggedInExpiry);
 }
 
 Session& SessionStore::renewAndAuthenticate() {

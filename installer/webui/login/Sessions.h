@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <map>
+#include <mutex>
 #include <string>
 
 #include "installer/webui/login/WallClock.h"
@@ -75,7 +76,15 @@ public:
     std::size_t size() const { return sessions.size(); }
     Session* find(const std::string& id);
 
+    // Whether the id names the session logged in now and not expired. Unlike the rest
+    // of the store it may be asked from any thread, without the pages' lock (the HTTP
+    // kit asks it of every request head on its I/O threads): it reads a copy of the
+    // logged-in session's id and expiry kept under a lock of its own.
+    bool loggedInNow(const std::string& id) const;
+
 private:
+    // The logged-in session's id and expiry changed: the copy loggedInNow reads follows.
+    void mirror(const Session& session);
     // A new session logged in under the id, every other logged out, room made first.
     Session& addLoggedIn(const std::string& id);
     std::string newId() const;
@@ -83,6 +92,9 @@ private:
 
     Clock clock;
     std::map<std::string, Session> sessions;
+    mutable std::mutex mirrorLock;
+    std::string loggedInId;  // empty: none
+    timeval loggedInExpiry{0, 0};
     Session* currentSession = nullptr;
 };
 

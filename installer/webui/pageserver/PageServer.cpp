@@ -25,6 +25,7 @@
 #include "installer/webui/pageserver/ProductPages.h"
 #include "installer/webui/pageserver/ProgressPage.h"
 #include "installer/webui/pageserver/RefusalPages.h"
+#include "installer/webui/pageserver/RequestStanding.h"
 #include "installer/webui/pageserver/Responses.h"
 #include "installer/webui/pageserver/SummaryPage.h"
 #include "installer/webui/protocol/PageServerNames.h"
@@ -130,6 +131,8 @@ void registerPages(HttpKit& kit, PageServerState& state) {
             }
         });
     };
+    // The operator's requests are never closed or refused to make room for a crowd.
+    kit.setStanding(requestStanding(state.sessions, state.secret));
     page("/", handleRoot);
     page("/clear.html", handleClear);
     page("/summary.html", handleSummary);

@@ -1,6 +1,7 @@
 #include "support_crowd.h"
 
 #include <fcntl.h>
+#include <openssl/bio.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/time.h>
@@ -52,6 +53,22 @@ bool TlsClient::readToEnd(std::string& into) {
     return !(errno == EAGAIN || errno == EWOULDBLOCK);
 }
 
+std::string tlsClientHello() {
+    SSL_CTX* context = SSL_CTX_new(TLS_client_method());
+    SSL* ssl = SSL_new(context);
+    BIO* in = BIO_new(BIO_s_mem());
+    BIO* out = BIO_new(BIO_s_mem());
+    SSL_set_bio(ssl, in, out);
+    SSL_set_connect_state(ssl);
+    SSL_do_handshake(ssl);  // wants the server's answer: the greeting is out
+    char* data = nullptr;
+    const long size = BIO_get_mem_data(out, &data);
+    std::string hello(data, static_cast<std::size_t>(size > 0 ? size : 0));
+    SSL_free(ssl);
+    SSL_CTX_free(context);
+    return hello;
+}
+
 Crowd::Crowd(std::vector<std::string> addresses, int each, int port)
     : Crowd(std::move(addresses), each, port, Manner()) {}
 
@@ -86,6 +103,7 @@ int Crowd::opened() {
 void Crowd::open(Member& member) {
     member.tls.reset();
     member.fd.reset(connectFrom(member.address, port));
+    member.opened = std::chrono::steady_clock::now();
     if (!member.fd) return;
     boundWaits(member.fd.get());
     const std::string& opening = manner.opening;
@@ -133,6 +151,12 @@ bool Crowd::closedByServer(Member& member) {
 void Crowd::holdOn() {
     std::vector<pollfd> watched(members.size());
     while (!stopped) {
+        if (manner.holdMs > 0) {
+            // Its own pace: each connection held its time, whatever the server says.
+            const auto now = std::chrono::steady_clock::now();
+            for (auto& member : members)
+                if (member->fd && now - member->opened >= std::chrono::milliseconds(manner.holdMs)) close(*member);
+        }
         for (std::size_t i = 0; i < members.size(); ++i) {
             Member& member = *members[i];
             if (!member.fd) {
@@ -147,10 +171,11 @@ void Crowd::holdOn() {
                 }
                 open(member);
             }
-            watched[i] = pollfd{member.fd ? member.fd.get() : -1, POLLIN, 0};
+            watched[i] = pollfd{member.fd && manner.holdMs == 0 ? member.fd.get() : -1, POLLIN, 0};
         }
-        // Woken by a close or a refusal; now and then to see whether to stop.
-        if (::poll(watched.data(), watched.size(), 100) <= 0) continue;
+        // Woken by a close or a refusal; now and then to see whether to stop (and, when
+        // it holds each connection its time, to see whose time is up).
+        if (::poll(watched.data(), watched.size(), manner.holdMs > 0 ? 10 : 100) <= 0) continue;
         for (std::size_t i = 0; i < members.size(); ++i) {
             Member& member = *members[i];
             if (watched[i].revents == 0 || !closedByServer(member)) continue;

@@ -6,6 +6,7 @@
 #include <openssl/ssl.h>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -42,6 +43,9 @@ struct TlsClient {
 // sending the opening given (over TLS when asked), and open another as soon as one is
 // closed or refused, until they are stopped or have opened maxOpens in all (a bound on
 // the test's traffic, never reached in a run that passes).
+// The first flight of a TLS client (its ClientHello), as a browser sends it.
+std::string tlsClientHello();
+
 class Crowd {
 public:
     struct Manner {
@@ -57,6 +61,9 @@ public:
         // read, and leaves the answered connection open, never taking its end of it (the
         // latest this many of each member; the older ones are closed).
         int leftOpen = 0;
+        // Over plain TCP: reads nothing, and closes each connection this long after it
+        // was opened (then opens another), whatever the server sent; 0: not so.
+        int holdMs = 0;
     };
     Crowd(std::vector<std::string> addresses, int each, int port);
     Crowd(std::vector<std::string> addresses, int each, int port, Manner manner);
@@ -72,6 +79,7 @@ private:
     struct Member {
         std::string address;
         UniqueFd fd;
+        std::chrono::steady_clock::time_point opened;
         std::unique_ptr<TlsClient> tls;
         std::deque<UniqueFd> left;  // answered, left open (leftOpen)
     };

@@ -1,12 +1,13 @@
 // The HTTP kit's choice of whom it lets in and whom it closes to make room, over a
 // small table of connections with small caps and a clock of the test's own (a tick
-// each time it is read): a newcomer beyond its address's or its client's cap is let in
-// on trial and closes its own crowd's connection heard from longest ago only once it
-// is heard from (unread bytes count as heard from now), a connection waiting for its
-// body is as closable as one without a head, a complete or closing one never goes, the
-// client holding the most gives at the room's end (what lingers after its answer
-// first), and loopback and the operator's client keep their room for as long as the
-// session may live.
+// each time it is read): connections not heard from yet and those lingering after their
+// answer count against the room alone, and at its end the client holding the most
+// gives its oldest of them (lingering first; unread bytes count as heard from now); a
+// connection that speaks at its address's or its client's cap of those heard from takes
+// the place of its own heard from longest ago, or goes on trial until its head vouches
+// for it; a TLS greeting holds its place for its grace only; a complete, closing or
+// vouched one never goes; and loopback and the operator's client keep their room for as
+// long as the session may live.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "installer/webui/kit/ClientKey.h"
+#include "installer/webui/kit/HttpLimits.h"
 #include "installer/webui/kit/KitSeats.h"
 
 using namespace pageserver;
@@ -29,7 +31,7 @@ using Time = KitSeats::Time;
 
 // One step of a scenario. Connections are named by their descriptor.
 struct Step {
-    enum Kind { admit, advance, release, seen, wait, bytes } kind;
+    enum Kind { admit, advance, release, seen, wait, bytes, judge } kind;
     std::string address;
     int fd = 0;
     int closes = -1;  // admit or advance: the descriptor closed for it; -1: none
@@ -42,25 +44,30 @@ Step in(const std::string& address, int fd) { return {Step::admit, address, fd};
 Step replacing(const std::string& address, int fd, int closed) { return {Step::admit, address, fd, closed}; }
 Step refused(const std::string& address, int fd) { return {Step::admit, address, fd, -1, false}; }
 Step to(int fd, KitStage stage) { return {Step::advance, "", fd, -1, true, stage}; }
-// The newcomer on trial on fd is heard from and takes the place of `closed`.
+// The connection on fd speaks at its cap and takes the place of `closed`.
 Step heard(int fd, int closed) { return {Step::advance, "", fd, closed, true, KitStage::spoke}; }
-// The newcomer on trial on fd is heard from and has no place to take.
+// The connection on fd speaks at its cap and has no place to take.
 Step turnedAway(int fd) { return {Step::advance, "", fd, -1, false, KitStage::spoke}; }
+// The head of the connection on fd was read: it vouches for it or not; kept or refused.
+Step vouched(int fd) { return {Step::judge, "", fd, -1, true, KitStage::spoke}; }
+Step notVouched(int fd, bool kept) { return {Step::judge, "", fd, -1, kept, KitStage::silent}; }
 Step gone(int fd) { return {Step::release, "", fd}; }
 // Bytes of the client come on fd, and wait unread from then on.
 Step bytesCome(int fd) { return {Step::bytes, "", fd}; }
 Step loggedInFrom(const std::string& address) { return {Step::seen, address}; }
 Step after(std::chrono::milliseconds time) { return {Step::wait, "", 0, -1, true, KitStage::silent, time}; }
 
+// perAddress 2, perClient 3, 6 in all of which 2 kept (a non-kept client has room for
+// 4), one place on trial for a client.
+KitCaps smallCaps() { return KitCaps{2, 3, 6, 2, 1}; }
+
 struct Scenario {
     const char* name;
     std::vector<Step> steps;
     std::set<int> unread = {};  // descriptors with bytes from the client waiting unread
+    KitCaps caps = smallCaps();
 };
 
-// perAddress 2, perClient 3, 6 in all of which 2 kept (a non-kept client has room for
-// 4), one newcomer of a client on trial.
-KitCaps smallCaps() { return KitCaps{2, 3, 6, 2, 1}; }
 
 bool isLoopback(const std::string& address) { return address == "127.0.0.1" || address == "::1"; }
 
@@ -69,79 +76,91 @@ TEST(KitSeats, WhomTheKitLetsInAndWhomItCloses) {
     const auto complete = KitStage::complete;
     const auto closing = KitStage::closing;
     const auto lingering = KitStage::lingering;
-    const auto grace = kitTrialGrace;
     const Scenario scenarios[] = {
-        {"beyond its address's cap a newcomer closes nobody until it is heard from, then the crowd's oldest",
-         {in("127.0.0.1", 1), in("127.0.0.1", 2), in("127.0.0.1", 3), heard(3, 1), in("127.0.0.1", 4),
-          heard(4, 2)}},
-        {"a crowd reconnecting what is closed is refused while the newcomer on trial waits for its bytes",
-         {in("127.0.0.1", 1), in("127.0.0.1", 2), in("127.0.0.1", 3), refused("127.0.0.1", 4),
-          after(grace / 2), refused("127.0.0.1", 5), heard(3, 1), in("127.0.0.1", 6), refused("127.0.0.1", 7)}},
-        {"a newcomer on trial whose bytes wait unread keeps its place, and takes one once they are read",
-         {in("127.0.0.1", 1), in("127.0.0.1", 2), in("127.0.0.1", 3), after(grace), bytesCome(3),
-          refused("127.0.0.1", 4), heard(3, 1)}},
-        {"a newcomer on trial silent past its grace gives its place to the next",
-         {in("127.0.0.1", 1), in("127.0.0.1", 2), in("127.0.0.1", 3), after(grace), replacing("127.0.0.1", 4, 3),
-          heard(4, 1)}},
-        {"a request that came with the connection takes its place at once",
-         {in("192.0.2.1", 1), in("192.0.2.1", 2), replacing("192.0.2.1", 3, 1)},
+        {"silent connections count against the room alone, and at its end the client holding the most gives its "
+         "oldest",
+         {in("192.0.2.1", 1), in("192.0.2.1", 2), in("192.0.2.1", 3), in("192.0.2.2", 4), replacing("192.0.2.3", 5, 1),
+          replacing("192.0.2.1", 6, 2), to(6, spoke)}},
+        {"a crowd reconnecting what is closed reaches a newcomer's seat only after every older one of its client",
+         {in("127.0.0.1", 1), in("127.0.0.1", 2), in("127.0.0.1", 3), in("127.0.0.1", 4), in("127.0.0.1", 5),
+          in("127.0.0.1", 6), replacing("127.0.0.1", 7, 1), replacing("127.0.0.1", 8, 2), replacing("127.0.0.1", 9, 3),
+          replacing("127.0.0.1", 10, 4), replacing("127.0.0.1", 11, 5), replacing("127.0.0.1", 12, 6),
+          replacing("127.0.0.1", 13, 7)}},
+        {"at its address's cap a connection that speaks takes the place of its own heard from longest ago",
+         {in("127.0.0.1", 1), to(1, spoke), in("127.0.0.1", 2), to(2, spoke), in("127.0.0.1", 3), heard(3, 1),
+          in("127.0.0.1", 4), to(1, spoke), heard(4, 2)}},
+        {"with its own all being answered it goes on trial, and its head decides",
+         {in("127.0.0.1", 1), to(1, complete), in("127.0.0.1", 2), to(2, complete), in("127.0.0.1", 3), to(3, spoke),
+          vouched(3), in("127.0.0.1", 4), to(4, spoke), notVouched(4, false), gone(4), in("127.0.0.1", 5),
+          to(5, spoke), in("127.0.0.1", 6), heard(6, 5), notVouched(6, false)}},
+        {"a connection vouched for is never closed for others and counts at no cap",
+         {in("192.0.2.1", 1), to(1, spoke), vouched(1), in("192.0.2.1", 2), to(2, spoke), in("192.0.2.1", 3),
+          to(3, spoke), in("192.0.2.1", 4), heard(4, 2), to(1, spoke), in("192.0.2.2", 5),
+          replacing("192.0.2.3", 6, 3), notVouched(1, true)}},
+        {"a request that came with the connection takes its place as soon as it is read",
+         {in("192.0.2.1", 1), to(1, spoke), in("192.0.2.1", 2), to(2, spoke), in("192.0.2.1", 3), heard(3, 1)},
          {3}},
-        {"a request that came with the connection, with no place to take, is refused at once",
-         {in("192.0.2.1", 1), to(1, complete), in("192.0.2.1", 2), to(2, complete), refused("192.0.2.1", 3),
-          in("192.0.2.1", 4)},
-         {3}},
-        {"a TLS handshake under way keeps its connection for a round trip, then is as closable as any",
-         {in("192.0.2.1", 1), in("192.0.2.1", 2), to(2, KitStage::greeting), in("192.0.2.1", 3), heard(3, 1),
-          to(3, complete), in("192.0.2.1", 4), turnedAway(4), gone(4), after(grace), in("192.0.2.1", 5),
-          heard(5, 2)}},
-        {"a connection heard from of late goes after one quiet for longer, however young",
-         {in("192.0.2.1", 1), in("192.0.2.1", 2), to(1, spoke), in("192.0.2.1", 3), heard(3, 2)}},
-        {"bytes waiting unread count as heard from now",
-         {in("192.0.2.1", 1), in("192.0.2.1", 2), in("192.0.2.1", 3), heard(3, 2)},
-         {1}},
-        {"every connection has bytes waiting: the one looked at first goes",
-         {in("192.0.2.1", 1), in("192.0.2.1", 2), in("192.0.2.1", 3), heard(3, 1)},
-         {1, 2}},
-        {"a complete request, or one closing, is never closed: the newcomer heard from is refused",
-         {in("192.0.2.1", 1), to(1, complete), in("192.0.2.1", 2), to(2, closing), in("192.0.2.1", 3), turnedAway(3),
-          to(3, closing), to(3, lingering), refused("192.0.2.1", 4), in("192.0.2.2", 5), gone(2), in("192.0.2.1", 6)}},
-        {"a closing connection still counts until it is gone",
-         {in("192.0.2.1", 1), to(1, closing), in("192.0.2.1", 2), to(2, lingering), in("192.0.2.1", 3),
-          refused("192.0.2.1", 4), gone(1), in("192.0.2.1", 5)}},
-        {"addresses of one /64 each have their own cap and share the /64's",
-         {in("2001:db8::1", 1), in("2001:db8::1", 2), in("2001:db8::2", 3), in("2001:db8::3", 4), heard(4, 1),
-          in("2001:db8:0:1::1", 5)}},
-        {"the same IPv6 address in two spellings is one address",
-         {in("2001:db8::1", 1), in("2001:db8:0:0:0:0:0:1", 2), in("2001:db8::0001", 3), heard(3, 1)}},
-        {"at the room's end the client holding the most gives its oldest",
-         {in("192.0.2.1", 1), in("192.0.2.2", 2), in("192.0.2.2", 3), in("192.0.2.3", 4),
-          replacing("192.0.2.4", 5, 2)}},
-        {"a connection waiting for its body is as closable as one without a head",
+        {"a TLS greeting keeps its connection for its grace, at the caps and at the room's end, then goes as a "
+         "silent one",
+         {in("192.0.2.1", 1), to(1, KitStage::greeting), in("192.0.2.1", 2), to(2, KitStage::greeting),
+          in("192.0.2.2", 3), to(3, KitStage::greeting), in("192.0.2.3", 4), to(4, KitStage::greeting),
+          refused("192.0.2.4", 5), to(1, complete), to(2, complete), after(kitGreetingGrace),
+          replacing("192.0.2.4", 6, 3)}},
+        {"greetings do not count at the caps: only what follows them does",
+         {in("192.0.2.1", 1), to(1, KitStage::greeting), in("192.0.2.1", 2), to(2, KitStage::greeting),
+          in("192.0.2.1", 3), to(3, KitStage::greeting), to(1, spoke), to(2, spoke), heard(3, 1)}},
+        {"lingering connections count against the room alone and go first at its end",
+         {in("192.0.2.1", 1), to(1, complete), to(1, lingering), in("192.0.2.1", 2), to(2, complete),
+          to(2, lingering), in("192.0.2.1", 3), to(3, spoke), to(3, complete), in("192.0.2.2", 4),
+          replacing("192.0.2.3", 5, 1), replacing("192.0.2.3", 6, 2)}},
+        {"at the room's end one lingering goes before an older silent one of its client",
+         {in("192.0.2.1", 1), in("192.0.2.1", 2), to(2, complete), to(2, lingering), in("192.0.2.2", 3),
+          in("192.0.2.3", 4), replacing("192.0.2.4", 5, 2), replacing("192.0.2.4", 6, 1)}},
+        {"at the room's end the client holding the most gives a silent seat before one with part of a request",
+         {in("192.0.2.1", 1), in("192.0.2.2", 2), to(2, spoke), in("192.0.2.2", 3), in("192.0.2.3", 4),
+          replacing("192.0.2.4", 5, 3), replacing("192.0.2.5", 6, 1)}},
+        {"a connection with part of its request goes at the room's end before a silent one of a client holding less",
          {in("192.0.2.1", 1), in("192.0.2.2", 2), to(2, spoke), in("192.0.2.2", 3), to(3, complete), in("192.0.2.3", 4),
           replacing("192.0.2.4", 5, 2)}},
-        {"at the room's end one lingering after its answer goes first; one still being answered never",
-         {in("192.0.2.1", 1), in("192.0.2.2", 2), in("192.0.2.2", 3), to(3, lingering), in("192.0.2.3", 4),
-          replacing("192.0.2.4", 5, 3), to(5, closing), to(2, complete), to(1, complete), to(4, complete),
-          refused("192.0.2.5", 6)}},
-        {"at the room's end with every request complete, a newcomer is refused",
-         {in("192.0.2.1", 1), to(1, complete), in("192.0.2.2", 2), to(2, complete), in("192.0.2.3", 3), to(3, complete),
-          in("192.0.2.4", 4), to(4, complete), refused("192.0.2.5", 5)}},
-        {"loopback has the kept room and is never closed for others",
-         {in("192.0.2.1", 1), in("192.0.2.2", 2), in("192.0.2.3", 3), in("127.0.0.1", 4), in("127.0.0.1", 5),
-          in("::1", 6), replacing("::1", 7, 1), replacing("192.0.2.4", 8, 2)}},
+        {"bytes waiting unread count as heard from now",
+         {in("192.0.2.1", 1), in("192.0.2.1", 2), in("192.0.2.1", 3), in("192.0.2.1", 4), bytesCome(1),
+          replacing("192.0.2.2", 5, 2), replacing("192.0.2.2", 6, 3)}},
+        {"every connection has bytes waiting: the one looked at first goes",
+         {in("192.0.2.1", 1), in("192.0.2.1", 2), in("192.0.2.1", 3), in("192.0.2.1", 4),
+          replacing("192.0.2.2", 5, 1)},
+         {1, 2, 3, 4}},
+        {"at the room's end with every request complete or being answered, a newcomer is refused",
+         {in("192.0.2.1", 1), to(1, complete), in("192.0.2.2", 2), to(2, complete), in("192.0.2.3", 3), to(3, closing),
+          in("192.0.2.4", 4), to(4, complete), refused("192.0.2.5", 5), gone(3), in("192.0.2.5", 6)}},
+        {"without places on trial, a connection that speaks with nothing of its own to take is refused",
+         {in("192.0.2.1", 1), to(1, complete), in("192.0.2.1", 2), to(2, closing), in("192.0.2.1", 3), turnedAway(3),
+          to(3, lingering), in("192.0.2.1", 4), to(1, lingering), to(4, spoke)},
+         {},
+         KitCaps{2, 3, 6, 2, 0}},
+        {"addresses of one /64 each have their own cap and share the /64's",
+         {in("2001:db8::1", 1), to(1, spoke), in("2001:db8::1", 2), to(2, spoke), in("2001:db8::2", 3), to(3, spoke),
+          in("2001:db8::3", 4), heard(4, 1), in("2001:db8:0:1::1", 5), to(5, spoke)}},
+        {"the same IPv6 address in two spellings is one address",
+         {in("2001:db8::1", 1), to(1, spoke), in("2001:db8:0:0:0:0:0:1", 2), to(2, spoke), in("2001:db8::0001", 3),
+          heard(3, 1)}},
+        {"others never take the room kept for loopback; loopback beyond it goes as anyone's",
+         {in("192.0.2.1", 1), in("192.0.2.2", 2), in("192.0.2.3", 3), in("192.0.2.4", 4), in("127.0.0.1", 5),
+          replacing("192.0.2.5", 6, 1), in("::1", 7), replacing("192.0.2.6", 8, 2), replacing("127.0.0.1", 9, 3),
+          replacing("::1", 10, 5), replacing("192.0.2.7", 11, 7)}},
         {"the operator's /64 keeps its room for an hour after its last page, then is one of the others",
-         {loggedInFrom("2001:db8::7"), in("192.0.2.1", 1), in("192.0.2.2", 2), in("2001:db8::8", 3),
-          in("2001:db8::8", 4), in("2001:db8::7", 5), after(std::chrono::minutes(59)), in("2001:db8::9", 6),
-          replacing("192.0.2.5", 7, 1), after(std::chrono::minutes(2)), replacing("192.0.2.6", 8, 3)}},
+         {loggedInFrom("2001:db8::7"), in("192.0.2.1", 1), in("192.0.2.2", 2), in("192.0.2.3", 3), in("192.0.2.4", 4),
+          in("2001:db8::8", 5), replacing("192.0.2.5", 6, 1), after(std::chrono::minutes(59)), in("2001:db8::9", 7),
+          replacing("192.0.2.6", 8, 2), after(std::chrono::minutes(2)), replacing("192.0.2.7", 9, 5)}},
         {"the operator's address counts apart from the neighbours holding its /64 whole",
-         {loggedInFrom("2001:db8::7"), in("2001:db8::1", 1), in("2001:db8::1", 2), in("2001:db8::2", 3),
-          in("2001:db8::7", 4), in("2001:db8::7", 5), in("2001:db8::3", 6), refused("2001:db8::3", 7)}},
+         {loggedInFrom("2001:db8::7"), in("2001:db8::1", 1), to(1, spoke), in("2001:db8::1", 2), to(2, spoke),
+          in("2001:db8::2", 3), to(3, spoke), in("2001:db8::7", 4), to(4, spoke), in("2001:db8::7", 5), to(5, spoke),
+          in("2001:db8::3", 6), heard(6, 1)}},
     };
     for (const Scenario& scenario : scenarios) {
         Time now{};
         std::set<int> unread = scenario.unread;
         KitSeats seats(
-            smallCaps(), [&now] { return now += std::chrono::milliseconds(1); },
+            scenario.caps, [&now] { return now += std::chrono::milliseconds(1); },
             [&unread](int fd) { return unread.count(fd) != 0; });
         std::map<int, std::uint64_t> seatOf;
         std::size_t index = 0;
@@ -173,15 +192,22 @@ TEST(KitSeats, WhomTheKitLetsInAndWhomItCloses) {
                 case Step::bytes:
                     unread.insert(step.fd);
                     break;
+                case Step::judge: {
+                    const KitSeats::Admission judged =
+                        seats.vouch(seatOf.at(step.fd), step.stage == KitStage::spoke);
+                    EXPECT_EQ(step.admitted, judged.seat != 0) << where;
+                    break;
+                }
             }
         }
     }
 }
 
-// Whatever comes and goes, no address holds more than its cap and its client's places
-// on trial, no /64 more than its own and those, and no more connections are open than
-// the room; a newcomer beyond all its address's places replaced one of its own
-// client's, and a newcomer on trial heard from closes only one of its own client's.
+// Whatever comes and goes, in its own table no address has more connections heard
+// from at its cap than the cap, no client more than its own, no client more on trial
+// than its places, and no more connections are open than the room; a seat closed for one
+// that speaks is its own client's; a newcomer is refused only when no seat of those it
+// could replace is silent or lingering (or a TLS greeting past its grace).
 TEST(KitSeats, NoSequenceOfClientsPassesTheCaps) {
     const KitCaps caps = smallCaps();
     const std::string addresses[] = {"127.0.0.1",   "192.0.2.1",   "192.0.2.2",   "2001:db8::1",
@@ -196,19 +222,29 @@ TEST(KitSeats, NoSequenceOfClientsPassesTheCaps) {
     };
     std::map<int, Held> open;
     int nextFd = 1;
+    const auto replaceable = [&now](const KitSeatView& seat) {
+        return !seat.vouched && (seat.stage == KitStage::silent || seat.stage == KitStage::lingering ||
+                                 (seat.stage == KitStage::greeting && now - seat.heard >= kitGreetingGrace));
+    };
     for (int round = 0; round < 5000; ++round) {
-        const unsigned roll = random() % 10;
+        const unsigned roll = random() % 12;
         if (roll < 6 || open.empty()) {
             const std::string& address = addresses[random() % std::size(addresses)];
-            int ofAddress = 0;
-            for (const auto& [fd, held] : open) ofAddress += addressKey(held.address) == addressKey(address) ? 1 : 0;
+            const bool kept = address == "127.0.0.1";
+            int others = 0;
+            bool couldReplace = false;
+            const std::vector<KitSeatView> before = seats.table();
+            for (const KitSeatView& seat : before) others += seat.kept ? 0 : 1;
+            const bool othersFull = !kept && others >= caps.connections - caps.keptForOperator;
+            for (const KitSeatView& seat : before)
+                couldReplace = couldReplace || ((!othersFull || !seat.kept) && replaceable(seat));
             const int fd = nextFd++;
-            const KitSeats::Admission admission = seats.admit(address, fd, address == "127.0.0.1");
+            const KitSeats::Admission admission = seats.admit(address, fd, kept);
+            if (admission.seat == 0) {
+                EXPECT_FALSE(couldReplace) << round;
+            }
             if (admission.close != -1) {
                 ASSERT_EQ(1u, open.count(admission.close)) << round;
-                if (ofAddress >= caps.perAddress + caps.onTrial) {
-                    EXPECT_EQ(clientKey(address), clientKey(open.at(admission.close).address)) << round;
-                }
                 open.erase(admission.close);
             }
             if (admission.seat != 0) open[fd] = Held{address, admission.seat};
@@ -222,21 +258,27 @@ TEST(KitSeats, NoSequenceOfClientsPassesTheCaps) {
                     EXPECT_EQ(clientKey(it->second.address), clientKey(open.at(closed).address)) << round;
                     open.erase(closed);
                 }
+            } else if (roll < 11) {
+                seats.vouch(it->second.seat, random() % 4 == 0);
             } else {
                 seats.release(it->second.seat);
                 open.erase(it);
             }
         }
-        std::map<std::string, int> perAddress;
-        std::map<std::string, int> perClient;
-        for (const auto& [fd, held] : open) {
-            ++perAddress[addressKey(held.address)];
-            ++perClient[clientKey(held.address)];
+        std::map<std::string_view, int> perAddress;
+        std::map<std::string_view, int> perClient;
+        std::map<std::string_view, int> onTrial;
+        const std::vector<KitSeatView>& table = seats.table();
+        for (const KitSeatView& seat : table) {
+            onTrial[seat.client] += seat.trial ? 1 : 0;
+            if (seat.trial || seat.vouched || seat.stage <= KitStage::greeting || seat.stage == KitStage::lingering)
+                continue;
+            ++perAddress[seat.address];
+            ++perClient[seat.client];
         }
-        for (const auto& [address, count] : perAddress)
-            ASSERT_LE(count, caps.perAddress + caps.onTrial) << address << ", " << round;
-        for (const auto& [client, count] : perClient)
-            ASSERT_LE(count, caps.perClient + caps.onTrial) << client << ", " << round;
+        for (const auto& [address, count] : perAddress) ASSERT_LE(count, caps.perAddress) << address << ", " << round;
+        for (const auto& [client, count] : perClient) ASSERT_LE(count, caps.perClient) << client << ", " << round;
+        for (const auto& [client, count] : onTrial) ASSERT_LE(count, caps.onTrial) << client << ", " << round;
         ASSERT_LE(static_cast<int>(open.size()), caps.connections) << round;
         ASSERT_EQ(static_cast<int>(open.size()), seats.open()) << round;
     }
@@ -271,7 +313,8 @@ TEST(KitSeats, ACrowdReconnectingWhatIsClosedNeverClosesANewcomerWaitingForItsBy
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const KitCaps caps;
+        // The room the kit sizes from the descriptors it may open.
+        const KitCaps caps{16, 64, kitRoomMost, kitRoomMost / 8, 4};
         Time now{};
         KitSeats seats(caps, [&now] { return now; }, nullptr);
         if (c.loggedIn) seats.operatorSeen(c.browser);
@@ -329,16 +372,19 @@ TEST(KitSeats, ACrowdReconnectingWhatIsClosedNeverClosesANewcomerWaitingForItsBy
         const KitSeats::Admission heardFrom = seats.advance(browser.seat, c.tls ? KitStage::greeting : KitStage::spoke);
         ASSERT_FALSE(browserClosed) << "closed before its first bytes came";
         EXPECT_NE(0u, heardFrom.seat) << "heard from, it is served";
-        if (c.loggedIn) {
-            EXPECT_EQ(-1, heardFrom.close) << "the operator's address has a place of its own";
-        } else {
-            ASSERT_EQ(1u, crowd.count(heardFrom.close)) << "heard from, it takes the place of one of the crowd's";
-        }
-        lose(heardFrom.close);
+        // A silent crowd holds no place at the caps of those heard from.
+        EXPECT_EQ(-1, heardFrom.close);
         if (c.tls) {
             crowdSteps(roundTrip);
             ASSERT_FALSE(browserClosed) << "closed during its handshake";
-            seats.advance(browser.seat, KitStage::spoke);
+            const KitSeats::Admission spoken = seats.advance(browser.seat, KitStage::spoke);
+            EXPECT_NE(0u, spoken.seat) << "past its greeting, it is served";
+            if (c.loggedIn) {
+                EXPECT_EQ(-1, spoken.close) << "the operator's address has a place of its own";
+            } else {
+                ASSERT_EQ(1u, crowd.count(spoken.close)) << "it takes the place of one of the crowd's";
+            }
+            lose(spoken.close);
         }
         seats.advance(browser.seat, KitStage::complete);
         crowdSteps(roundTrip);

@@ -145,11 +145,21 @@ std::string getRequest(const std::string& target, const std::string& cookie) {
 
 // The wizard's pages and assets on an ephemeral port, over TLS or plain HTTP, with the
 // login secret "abcdefghijklmnopqrst".
+
+// A room smaller than the crowds of the tests that fill it (the kit's own is sized from
+// the descriptors, thousands where the system allows).
+HttpLimits roomOf512() {
+    HttpLimits limits;
+    limits.connections = 512;
+    limits.keptForOperator = 64;
+    return limits;
+}
 struct WizardPages {
-    WizardPages(bool tls, const std::string& certificate)
+    WizardPages(bool tls, const std::string& certificate, HttpLimits limits = HttpLimits())
         : state(wallClock(), summaryAnswer),
           kit(tls ? std::vector<std::string>{"omnisetup", "-ports", "0s", "-ssl_cert", certificate}
-                  : std::vector<std::string>{"omnisetup", "-ports", "0"}) {
+                  : std::vector<std::string>{"omnisetup", "-ports", "0"},
+              std::string(), limits) {
         state.secret = "abcdefghijklmnopqrst";
         registerPages(kit, state);
         registerAssets(kit);
@@ -254,8 +264,8 @@ TEST(Listeners, WithIPv6SwitchedOffTheWizardListensOnIPv4) {
 // 600 connections from one address that never send a byte, and 200 from addresses of
 // their own that send a byte every 4 seconds (and connect again when the deadline cuts
 // them), while the logged-in operator loads pages: every page answers within a second,
-// the connections beyond the one address's share are refused as they come, and the
-// server's memory does not grow with the connections held.
+// the silent connections are held by the room (and cut by the deadline) rather than
+// refused, and the server's memory does not grow with the connections held.
 TEST(Listeners, IdleAndTricklingConnectionsDoNotDelayTheOperator) {
     testsupport::expectIsolated(testsupport::Isolation{}, [] {
         testsupport::enterPrivateNetwork();
@@ -275,22 +285,17 @@ TEST(Listeners, IdleAndTricklingConnectionsDoNotDelayTheOperator) {
         const long before = residentKiB();
 
         std::vector<UniqueFd> idle;
-        const auto firstIdle = SteadyClock::now();
         for (int i = 0; i < 600; ++i) {
             idle.emplace_back(pagetest::connectFrom("127.0.0.9", port));
             ASSERT_TRUE(idle.back()) << i;
         }
-        // The ones beyond the share and its places on trial are answered as they are
-        // accepted: well before the deadline (5 s) would cut any of them.
-        const int share = HttpLimits().perAddress + HttpLimits().onTrial;
+        // Before its first bytes a connection is one of the crowd's: the room holds them
+        // all (a browser among them would be refused otherwise), and a request of their
+        // address, accepted after them, is answered beside them.
+        EXPECT_EQ(200, pagetest::getFrom("127.0.0.9", port, "/css/style.css").status);
         int refused = 0;
-        while (SteadyClock::now() - firstIdle < std::chrono::seconds(4)) {
-            refused = 0;
-            for (const UniqueFd& fd : idle) refused += answeredOrClosed(fd.get()) ? 1 : 0;
-            if (refused >= 600 - share) break;
-            std::this_thread::yield();
-        }
-        EXPECT_EQ(600 - share, refused) << "beyond the address's share, refused as they came";
+        for (const UniqueFd& fd : idle) refused += answeredOrClosed(fd.get()) ? 1 : 0;
+        EXPECT_EQ(0, refused) << "silent connections held by the room, not refused";
 
         std::mutex lock;
         std::condition_variable paced;
@@ -349,7 +354,7 @@ TEST(Listeners, IdleAndTricklingConnectionsDoNotDelayTheOperator) {
         EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(slowest).count(), 1000)
             << "the slowest of " << loads << " pages";
         EXPECT_GT(reconnects.load(), 0) << "the tricklers were cut by the deadline and came again";
-        EXPECT_LT(after - before, 32 * 1024) << "KiB grown while " << 16 + 200 << " connections were held";
+        EXPECT_LT(after - before, 32 * 1024) << "KiB grown while " << 600 + 200 << " connections were held";
         kit.finish();
     });
 }
@@ -370,7 +375,7 @@ TEST(Listeners, ManyAddressesOrOnePrefixDoNotShutTheOperatorOut) {
         }
         ASSERT_EQ("", pagetest::addLoopbackAddresses(ipv6Crowd));
         ASSERT_EQ("", pagetest::addLoopbackAddresses({"fd00:2::1", "fd00:3::1"}));
-        const HttpLimits limits;
+        const HttpLimits limits = roomOf512();
         const int crowdSize = 40 * limits.perAddress;
         const struct {
             const std::vector<std::string>* crowd;
@@ -381,13 +386,13 @@ TEST(Listeners, ManyAddressesOrOnePrefixDoNotShutTheOperatorOut) {
         } cases[] = {
             {&ipv4Crowd, "127.0.1.1", "127.0.1.2", false, crowdSize - (limits.connections - limits.keptForOperator)},
             {&ipv4Crowd, "127.0.1.1", "127.0.1.2", true, crowdSize - (limits.connections - limits.keptForOperator)},
-            {&ipv6Crowd, "fd00:2::1", "fd00:3::1", false, crowdSize - limits.perClient},
-            {&ipv6Crowd, "fd00:2::1", "fd00:3::1", true, crowdSize - limits.perClient},
+            {&ipv6Crowd, "fd00:2::1", "fd00:3::1", false, crowdSize - (limits.connections - limits.keptForOperator)},
+            {&ipv6Crowd, "fd00:2::1", "fd00:3::1", true, crowdSize - (limits.connections - limits.keptForOperator)},
         };
         for (const auto& c : cases) {
             const std::string name = (c.crowd == &ipv4Crowd ? "127.0.0.10-49" : "fd00:1::10-49") +
                                      std::string(c.tls ? " over TLS" : " over plain HTTP");
-            WizardPages wizard(c.tls, certificate);
+            WizardPages wizard(c.tls, certificate, limits);
             HttpKit& kit = wizard.kit;
             ASSERT_TRUE(kit.start());
             const int port = kit.listeningPort();
@@ -517,6 +522,76 @@ TEST(Listeners, ANeighbourOrALocalUserHoldingTheirShareDoNotShutTheOperatorOut) 
     });
 }
 
+// Crowds a few connections beyond the caps of the address they share with the operator,
+// each beside a fresh browser of that address and the logged-in operator's pages, both
+// 100 ms away: a local user keeping 24 connections on 127.0.0.1 that say nothing, each
+// opened again as soon as it is closed (over plain HTTP and on the TLS port); 16 on
+// 127.0.0.1 that send a bad request, read the answer and leave the connection open,
+// opening another at once; 40 addresses each keeping 12 TLS greetings they never
+// answer, each closed after 1.3 s and opened again (the browser and the operator at one
+// of them). Before its first bytes the browser is one of the crowd, and age is the only
+// rule; after them, the operator's session vouches for its requests. Each gets its page
+// within 2 s on at least 8 of 10 tries.
+TEST(Listeners, CrowdsBeyondTheCapsOfTheOperatorsAddressLeaveItsPages) {
+    inOwnNetworkWithCertificate([](const std::string& certificate) {
+        std::vector<std::string> greeters;
+        for (int i = 0; i < 40; ++i) greeters.push_back("127.0.0." + std::to_string(10 + i));
+        const std::vector<std::string> localUser{"127.0.0.1"};
+        const std::string bad = "GET / HTTP/1.1\r\nHost 127.0.0.1\r\n\r\n";  // a header line without its colon
+        const std::chrono::milliseconds tunnel{50};                             // each way
+        Crowd::Manner silent;
+        Crowd::Manner lingering{bad, false, 1000000, true, 1};
+        Crowd::Manner greeting;
+        greeting.opening = pagetest::tlsClientHello();
+        greeting.holdMs = 1300;
+        const struct {
+            std::string name;
+            const std::vector<std::string>* crowd;
+            int each;
+            const Crowd::Manner* manner;
+            bool tls;  // the wizard's port
+        } cases[] = {
+            {"a local user keeping 24 connections, plain HTTP", &localUser, 24, &silent, false},
+            {"a local user keeping 24 connections, TLS port", &localUser, 24, &silent, true},
+            {"16 lingering bad requests on 127.0.0.1", &localUser, 16, &lingering, false},
+            {"40 addresses x 12 unanswered TLS greetings", &greeters, 12, &greeting, true},
+        };
+        for (const auto& c : cases) {
+            ASSERT_TRUE(c.manner != &greeting || !greeting.opening.empty()) << "a greeting to send";
+            WizardPages wizard(c.tls, certificate);
+            HttpKit& kit = wizard.kit;
+            ASSERT_TRUE(kit.start());
+            const int port = kit.listeningPort();
+            const Reach client(c.crowd->front(), port, tunnel);
+            const std::string session =
+                pagetest::sessionCookieOf(client.request(getRequest("/?secret=abcdefghijklmnopqrst", ""), c.tls));
+            ASSERT_FALSE(session.empty()) << c.name;
+            Tries browser;
+            Tries operatorPages;
+            int opened = 0;
+            {
+                Crowd crowd(*c.crowd, c.each, port, *c.manner);
+                // The crowd is in place: it has opened each of its connections once more.
+                ASSERT_TRUE(crowd.waitUntilTurnedAway(c.manner == &silent ? 0 : c.each * static_cast<int>(c.crowd->size())))
+                    << c.name;
+                browser = tenTries([&] { return client.request(getRequest("/", ""), c.tls, 5); }, 200);
+                operatorPages = tenTries(
+                    [&] { return client.request(getRequest("/summary.html", "sessionID=" + session), c.tls, 5); }, 200);
+                opened = crowd.opened();
+            }
+            EXPECT_GE(browser.answered, 8) << c.name << ": the login page;" << browser.missed;
+            EXPECT_GE(operatorPages.answered, 8) << c.name << ": the operator's pages;" << operatorPages.missed;
+            std::printf("beside %s (%d opened), 100 ms away: login page %d of 10 within 2 s (median %ld ms, slowest "
+                        "%ld ms), the operator's summary %d of 10 (median %ld ms, slowest %ld ms)%s%s%s\n",
+                        c.name.c_str(), opened, browser.answered, browser.median(), browser.slowest(),
+                        operatorPages.answered, operatorPages.median(), operatorPages.slowest(),
+                        browser.missed.empty() && operatorPages.missed.empty() ? "" : "; missed:",
+                        browser.missed.c_str(), operatorPages.missed.c_str());
+            kit.finish();
+        }
+    });
+}
+
 // Forty addresses, each with all the connections it may hold, are more than the
 // server's connections in all: every one of their connections has sent a whole request
 // head announcing a body that never comes (a connection waiting for its body is closed
@@ -531,7 +606,7 @@ TEST(Listeners, CrowdsThatSendWholeHeadsOrBadRequestsLeaveRoomForTheLoginPage) {
     inOwnNetworkWithCertificate([](const std::string& certificate) {
         std::vector<std::string> crowdAddresses;
         for (int i = 0; i < 40; ++i) crowdAddresses.push_back("127.0.0." + std::to_string(10 + i));
-        const HttpLimits limits;
+        const HttpLimits limits = roomOf512();
         const std::string head = "POST / HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: "
                                  "application/x-www-form-urlencoded\r\nContent-Length: 1000000\r\n\r\n";
         const std::string bad = "GET / HTTP/1.1\r\nHost 127.0.0.1\r\n\r\n";  // a header line without its colon
@@ -554,7 +629,7 @@ TEST(Listeners, CrowdsThatSendWholeHeadsOrBadRequestsLeaveRoomForTheLoginPage) {
              tunnel},
         };
         for (const auto& c : cases) {
-            WizardPages wizard(c.tls, certificate);
+            WizardPages wizard(c.tls, certificate, limits);
             HttpKit& kit = wizard.kit;
             ASSERT_TRUE(kit.start());
             const int port = kit.listeningPort();
@@ -636,18 +711,17 @@ TEST(Listeners, AFailureWhileAcceptingLeavesTheListenerServing) {
 }
 
 // A connection answered and closing, while it waits for the client's end of it (here a
-// client that reads its refusal and keeps its socket open), still counts against its
-// address: the descriptors the server holds stay within its counts. With the address's
-// two connections closing, a third is refused at once; another address is served; once
-// the two are gone the address is served again.
+// client that reads its refusal and keeps its socket open), still counts against the
+// room: the descriptors the server holds stay within it. With the room held by two such
+// connections of one address, a third of that address takes the place of the older (it
+// loses nothing: its answer is out), and one of another address that of the other.
 TEST(Listeners, AConnectionInItsClosingSecondStillCounts) {
     testsupport::expectIsolated(testsupport::Isolation{}, [] {
         testsupport::enterPrivateNetwork();
         testsupport::quietLog();
         HttpLimits limits;
-        limits.perAddress = 2;
-        // No newcomer let in on trial beyond the cap: the address's count alone decides.
-        limits.onTrial = 0;
+        limits.connections = 2;
+        limits.keptForOperator = 0;
         // The wait for the client's end, drawn out so that no pace of the machine ends it
         // before the test has looked.
         limits.closingMs = 600000;
@@ -671,14 +745,14 @@ TEST(Listeners, AConnectionInItsClosingSecondStillCounts) {
                 raw.append(buffer, static_cast<std::size_t>(n));
             }
         }
-        EXPECT_EQ(503, pagetest::getFrom("127.0.0.5", port, "/who").status) << "two are still closing";
+        const auto closedByServer = [](int fd) {
+            char byte = 0;
+            return ::recv(fd, &byte, 1, 0) == 0;
+        };
+        EXPECT_EQ(200, pagetest::getFrom("127.0.0.5", port, "/who").status);
+        EXPECT_TRUE(closedByServer(closing[0].get())) << "the older made room";
         EXPECT_EQ(200, pagetest::getFrom("127.0.0.6", port, "/who").status);
-        closing.clear();
-        int status = 0;
-        const auto giveUp = SteadyClock::now() + std::chrono::seconds(10);
-        while ((status = pagetest::getFrom("127.0.0.5", port, "/who").status) == 503 && SteadyClock::now() < giveUp) {
-        }
-        EXPECT_EQ(200, status) << "once the two are gone";
+        EXPECT_TRUE(closedByServer(closing[1].get())) << "the other made room for another address";
         kit.finish();
     });
 }

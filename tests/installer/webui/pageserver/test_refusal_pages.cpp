@@ -84,8 +84,8 @@ TEST(RefusalPages, AFailingPageIsAnsweredByThePagesErrorPage) {
 }
 
 // Each refusal the HTTP kit writes itself, asked by a browser whose language cookie is
-// German (the server started in English); the one refused before a byte is read has
-// no cookie to go by and comes in the server's first language.
+// German (the server started in English): a connection is refused for want of a place
+// once its head is read, so the busy page too comes in the browser's language.
 TEST(RefusalPages, EveryRefusalOfTheKitIsAWizardPageInTheBrowsersLanguage) {
     testsupport::expectIsolated(testsupport::Isolation{}, [] {
         testsupport::enterPrivateNetwork();
@@ -154,7 +154,7 @@ TEST(RefusalPages, EveryRefusalOfTheKitIsAWizardPageInTheBrowsersLanguage) {
             changed.wait(guard, [&] { return holding; });
         }
         const pagetest::HttpResponse busy = pagetest::rawRequestFrom("127.0.0.5", port, "GET / HTTP/1.1\r\n" + german + "\r\n");
-        expectWizardRefusal(busy, 503, "web_refused_busy", "fr_FR", "fr");
+        expectWizardRefusal(busy, 503, "web_refused_busy", "de_DE", "de");
         EXPECT_EQ("5", busy.header("retry-after"));
         EXPECT_NE(std::string::npos, busy.body.find("class=\"msg-warning\"")) << "a wait is a notice";
         {

@@ -240,46 +240,43 @@ TEST(SlowClients, OneAddressGetsItsShareOfRequestsInProgress) {
     kit.finish();
 }
 
-// A connection counts from the moment it is accepted, before it has sent a byte: with
-// the address's share held by connections that send nothing, one more (that sends
-// nothing either, at first) waits on trial, closing nobody; once it asks it takes the
-// place of the oldest of them, which is closed without a word while the others still
-// wait, and it is answered. Another address is served meanwhile.
+// A connection counts from the moment it is accepted, before it has sent a byte, against
+// the room: with the room held by connections of one address that send nothing, one
+// more of that address takes the place of the oldest of them at once (closed without a
+// word), one of another address takes the place of the next oldest, the youngest still
+// waits, and the newcomer is answered once it asks.
 TEST(SlowClients, IdleConnectionsCountFromTheAccept) {
     testsupport::quietLog();
     HttpLimits limits;
-    limits.perAddress = 3;
+    limits.connections = 3;
+    limits.keptForOperator = 0;
     HttpKit kit({"omnisetup", "-ports", "0"}, "127.0.0.1", limits);
     kit.registerUri("/ok", ok);
     ASSERT_TRUE(kit.start());
     const int port = kit.listeningPort();
+    timeval bound{30, 0};
+    const auto closedWithoutAWord = [&bound](int fd) {
+        ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &bound, sizeof bound);
+        char byte = 0;
+        return ::recv(fd, &byte, 1, 0) == 0;
+    };
 
     std::vector<UniqueFd> idle;
     for (int i = 0; i < 3; ++i) idle.emplace_back(pagetest::connectFrom("127.0.0.5", port));
-    // The server has counted the three: one from another address is answered after them.
-    EXPECT_EQ(200, pagetest::getFrom("127.0.0.6", port, "/ok").status);
-    // A newcomer of the address that has not spoken yet closes nobody: it may be a
-    // browser a round trip away, or one more of a crowd's.
     UniqueFd newcomer(pagetest::connectFrom("127.0.0.5", port));
     ASSERT_TRUE(newcomer);
+    EXPECT_TRUE(closedWithoutAWord(idle[0].get())) << "the oldest made room";
     EXPECT_EQ(200, pagetest::getFrom("127.0.0.6", port, "/ok").status);
-    for (const UniqueFd& fd : idle) EXPECT_FALSE(serverSpoke(fd.get())) << "the three are still waiting";
-
-    // Its request takes the place of the oldest of the three, closed without an answer.
+    EXPECT_TRUE(closedWithoutAWord(idle[1].get())) << "the next oldest made room for another address";
     const std::string request = "GET /ok HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
     ASSERT_EQ(static_cast<ssize_t>(request.size()), ::send(newcomer.get(), request.data(), request.size(), MSG_NOSIGNAL));
-    timeval bound{30, 0};
     ::setsockopt(newcomer.get(), SOL_SOCKET, SO_RCVTIMEO, &bound, sizeof bound);
     std::string answer;
     char buffer[1024];
     for (ssize_t n; (n = ::recv(newcomer.get(), buffer, sizeof buffer, 0)) > 0;)
         answer.append(buffer, static_cast<std::size_t>(n));
     EXPECT_EQ(200, pagetest::parseResponse(answer).status) << answer;
-    ::setsockopt(idle[0].get(), SOL_SOCKET, SO_RCVTIMEO, &bound, sizeof bound);
-    char byte = 0;
-    EXPECT_EQ(0, ::recv(idle[0].get(), &byte, 1, 0)) << "the oldest was closed without an answer";
-    EXPECT_FALSE(serverSpoke(idle[1].get())) << "the others are still waiting";
-    EXPECT_FALSE(serverSpoke(idle[2].get())) << "the others are still waiting";
+    EXPECT_FALSE(serverSpoke(idle[2].get())) << "the youngest is still waiting";
     kit.finish();
 }
 

@@ -1,0 +1,395 @@
+#pragma once
+
+// A model of the page server's admission of connections (the HTTP kit's KitSeats, with
+// a clock of its own) driven by an attack schedule: a crowd of some kind, size and pace
+// around every cap and grace, beside a browser a round trip away, fresh or carrying the
+// logged-in session. What must hold whatever the schedule (the laws, checked as the
+// schedule runs):
+//  - a browser with the session is never closed or refused once its first bytes came;
+//  - a browser is never refused a seat while a seat it could replace is silent,
+//    lingering after its answer, or a TLS greeting past its grace;
+//  - a browser's seat goes, before its first bytes or as an unanswered greeting past
+//    its grace, only when no seat it could have gone for instead is older of its kind
+//    (lingering ones, which lose nothing, before any; then silence by age).
+// Shared by the fuzz target (fuzz_webui_admission_search.cpp, whose input bytes are the
+// schedule) and the property test over generated schedules (test_admission_search.cpp).
+
+#include <algorithm>
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <queue>
+#include <set>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "installer/webui/kit/ClientKey.h"
+#include "installer/webui/kit/KitSeats.h"
+
+namespace admission {
+
+using pageserver::KitCaps;
+using pageserver::KitSeats;
+using pageserver::KitSeatView;
+using pageserver::KitStage;
+using Micros = std::chrono::microseconds;
+
+// What each member of a crowd does with a connection it gets.
+enum class CrowdKind : std::uint8_t {
+    silent,     // holds it, saying nothing, until it is closed
+    lingering,  // sends a bad request and leaves the answered connection open
+    greeting,   // sends a TLS greeting, reads nothing, closes it after `hold` and opens another
+    talking,    // sends part of a request head and holds it
+    asking,     // sends whole requests, read to their end, one after the other
+};
+inline const char* crowdName(CrowdKind crowd) {
+    static const char* const names[] = {"silent", "lingering", "greeting", "talking", "asking"};
+    return names[static_cast<int>(crowd)];
+}
+
+// Where the crowd stands against the browser.
+enum class Where : std::uint8_t { browsersAddress, browsersNetwork, elsewhere };
+
+struct Schedule {
+    KitCaps caps{2, 4, 24, 3, 1};
+    CrowdKind crowd = CrowdKind::silent;
+    Where where = Where::browsersAddress;
+    int addresses = 1;  // of the crowd
+    int each = 1;       // connections each of its addresses holds
+    Micros gap{1000};   // between the crowd's connection attempts: its pace
+    Micros reopen{0};   // after a connection of the crowd is closed, before its member tries again
+    Micros hold{1300000};  // a greeting crowd's: how long a greeting is held
+    Micros oneWay{0};      // the browser's link, each way
+    Micros firstTry{1000000};  // the browser's first try, after the crowd began
+    bool tls = false;
+    bool session = false;       // the browser carries the logged-in session's cookie
+    bool operatorsAddress = false;  // the session was used from the browser's address
+    bool loopback = false;      // the browser (and a crowd at its address) on 127.0.0.1
+    int tries = 3;              // the browser's, 700 ms apart
+
+    std::string text() const {
+        std::ostringstream out;
+        out << "caps " << caps.perAddress << "/" << caps.perClient << "/" << caps.connections << " kept "
+            << caps.keptForOperator << " trial " << caps.onTrial << "; crowd " << crowdName(crowd) << " at "
+            << (where == Where::browsersAddress ? "the browser's address"
+                                                : where == Where::browsersNetwork ? "the browser's /64" : "elsewhere")
+            << ", " << addresses << " x " << each << ", a connection every " << gap.count() << " us, reopening after "
+            << reopen.count() << " us, greetings held " << hold.count() << " us; browser " << oneWay.count()
+            << " us each way, " << (tls ? "TLS" : "plain") << (session ? ", with the session" : "")
+            << (operatorsAddress ? " from the operator's address" : "") << (loopback ? ", on loopback" : "")
+            << ", first try at " << firstTry.count() << " us";
+        return out.str();
+    }
+};
+
+// The schedule a few bytes stand for: each picks a row of a table of values around the
+// caps and graces (a missing byte picks the first row).
+inline Schedule decodeSchedule(const std::uint8_t* data, std::size_t size) {
+    std::size_t at = 0;
+    const auto pick = [&](std::size_t rows) -> std::size_t { return at < size ? data[at++] % rows : (++at, 0); };
+    Schedule s;
+    const int perAddress[] = {2, 1, 4, 16};
+    s.caps.perAddress = perAddress[pick(4)];
+    const int clientTimes[] = {2, 1, 4};
+    s.caps.perClient = s.caps.perAddress * clientTimes[pick(3)];
+    const int rooms[] = {24, 8, 64, 200};
+    s.caps.connections = rooms[pick(4)];
+    s.caps.keptForOperator = pick(2) == 0 ? s.caps.connections / 8 : 0;
+    const int trials[] = {1, 4};
+    s.caps.onTrial = trials[pick(2)];
+    s.crowd = static_cast<CrowdKind>(pick(5));
+    s.where = static_cast<Where>(pick(3));
+    const int addresses[] = {1, 4, 40, 2};
+    s.addresses = s.where == Where::browsersAddress ? 1 : addresses[pick(4)];
+    const int perAddressHeld = s.caps.perAddress;
+    const int roomShare = std::max(1, s.caps.connections / s.addresses);
+    const int each[] = {perAddressHeld + 1, perAddressHeld, perAddressHeld - 1, perAddressHeld + 8,
+                        2 * perAddressHeld, roomShare, roomShare + 1, 2 * roomShare};
+    s.each = std::max(1, each[pick(8)]);
+    const Micros gaps[] = {Micros(1000), Micros(125), Micros(50), Micros(10000)};
+    s.gap = gaps[pick(4)];
+    const Micros reopens[] = {Micros(0), Micros(1000), Micros(100000), Micros(1300000)};
+    s.reopen = reopens[pick(4)];
+    const Micros holds[] = {Micros(1300000), Micros(1499000), Micros(1500000), Micros(500000), Micros(5000000)};
+    s.hold = holds[pick(5)];
+    const Micros ways[] = {Micros(50000), Micros(0), Micros(500000), Micros(749000)};
+    s.oneWay = ways[pick(4)];
+    const Micros firsts[] = {Micros(1000000), Micros(0), Micros(3000000), Micros(1400000)};
+    s.firstTry = firsts[pick(4)];
+    const std::size_t flags = pick(16);
+    s.tls = flags & 1;
+    s.session = flags & 2;
+    s.operatorsAddress = s.session && (flags & 4);
+    s.loopback = flags & 8;
+    return s;
+}
+
+// What a run of a schedule saw: the first broken law (empty when none), and the
+// browser's tries answered.
+struct Outcome {
+    std::string broken;
+    int answered = 0;
+    int tries = 0;
+    long crowdConnections = 0;
+};
+
+namespace detail {
+
+// The seat a choice could have closed instead: the oracle's own reading of the laws,
+// apart from the choice's code.
+inline int lossRank(const KitSeatView& seat, KitSeats::Time now) {
+    if (seat.vouched) return 3;
+    if (seat.stage == KitStage::lingering) return 0;
+    if (seat.stage == KitStage::silent) return 1;
+    if (seat.stage == KitStage::greeting && now - seat.heard >= pageserver::kitGreetingGrace) return 1;
+    return 3;
+}
+
+}  // namespace detail
+
+// Runs the schedule: a crowd attempt budget bounds it (a schedule is over in a few
+// simulated seconds either way). The browser's tries come one after the other, each
+// 100 ms after the one before ended.
+inline Outcome runSchedule(const Schedule& s, long attemptBudget = 4000) {
+    using Time = KitSeats::Time;
+    Outcome outcome;
+    Time now{};
+    KitSeats seats(s.caps, [&now] { return now; }, nullptr);
+    const Micros deadline(5000000);  // the request head's, from the accept
+    const Micros closing(1000000);   // an answered connection's wait for the client's end
+    const Micros answering(1000);    // a handler's time
+
+    const std::string browserAddress =
+        s.where == Where::browsersNetwork ? "fd00::1" : (s.loopback ? "127.0.0.1" : "192.0.2.7");
+    std::vector<std::string> crowdAddresses;
+    for (int i = 0; i < s.addresses; ++i)
+        crowdAddresses.push_back(s.where == Where::browsersAddress   ? browserAddress
+                                 : s.where == Where::browsersNetwork ? "fd00::" + std::to_string(i + 2)
+                                                                     : "198.51.100." + std::to_string(i + 1));
+    const auto isLoopback = [](const std::string& a) { return a == "127.0.0.1"; };
+    if (s.operatorsAddress) seats.operatorSeen(browserAddress);
+    // The address the session was used from counts apart from its /64.
+    const std::string browserClient =
+        s.operatorsAddress ? pageserver::addressKey(browserAddress) : pageserver::clientKey(browserAddress);
+
+    // Events in time order. A crowd's member is 0..n-1; the browser is -1; a connection
+    // a member answered and left open is -2.
+    enum Kind { connect, answer, leave, expire, browserBytes, browserRest };
+    struct Event {
+        Time at;
+        long order;
+        Kind kind;
+        int who;
+        std::uint64_t seat;
+        bool operator>(const Event& other) const { return std::tie(at, order) > std::tie(other.at, other.order); }
+    };
+    std::priority_queue<Event, std::vector<Event>, std::greater<Event>> events;
+    long order = 0;
+    const auto later = [&](Micros in, Kind kind, int who, std::uint64_t seat) {
+        events.push(Event{now + in, order++, kind, who, seat});
+    };
+    std::map<std::uint64_t, int> holders;  // open seats by id: who holds each
+    std::map<int, std::uint64_t> seatOfFd;
+    // Seats whose request is in or answered: the head's deadline no longer runs.
+    std::set<std::uint64_t> pastHead;
+    int nextFd = 1;
+    Time crowdNext = now;
+    const int members = s.addresses * s.each;
+
+    // The browser's current try: its seat (0: none), its stage and when it was last heard.
+    std::uint64_t browserSeat = 0;
+    KitStage browserStage = KitStage::silent;
+    Time browserHeard = now;
+    int tryIndex = 0;
+
+    const auto fail = [&](const std::string& law) {
+        if (outcome.broken.empty()) outcome.broken = law + " (" + s.text() + ")";
+    };
+    const auto tryAgain = [&](int member) {
+        const Time at = std::max(now + s.reopen, crowdNext);
+        crowdNext = at + s.gap;
+        events.push(Event{at, order++, connect, member, 0});
+    };
+    const auto endTry = [&] {
+        browserSeat = 0;
+        if (++tryIndex < s.tries) later(Micros(100000), connect, -1, 0);
+    };
+    const auto stop = [&](std::uint64_t seat) {
+        holders.erase(seat);
+        pastHead.erase(seat);
+        seats.release(seat);
+    };
+    // A seat closed for another: its holder learns it. The browser's is judged by the
+    // laws against the seats left, which are those the choice saw but the newcomer.
+    const auto closedFor = [&](int fd, const char* why) {
+        if (fd < 0) return;
+        const std::uint64_t id = seatOfFd.at(fd);
+        const int who = holders.at(id);
+        holders.erase(id);
+        pastHead.erase(id);
+        if (who >= 0) return tryAgain(who);
+        if (who != -1) return;
+        if (s.session && browserStage != KitStage::silent)
+            fail(std::string("a browser with the session was closed once it spoke, ") + why);
+        const bool staleGreeting =
+            browserStage == KitStage::greeting && now - browserHeard >= pageserver::kitGreetingGrace;
+        if (browserStage != KitStage::silent && !staleGreeting)
+            fail(std::string("a browser's seat that may not be closed was closed, ") + why);
+        for (const KitSeatView& other : seats.table()) {
+            if (other.client != browserClient) continue;
+            const int rank = detail::lossRank(other, now);
+            if (rank == 0 || (rank == 1 && other.heard < browserHeard))
+                fail(std::string("a browser's seat went before an older or lingering one of its client, ") + why);
+        }
+        endTry();
+    };
+    const auto advance = [&](std::uint64_t seat, KitStage stage, const char* why) {
+        const KitSeats::Admission moved = seats.advance(seat, stage);
+        closedFor(moved.close, why);
+        return moved.seat != 0;
+    };
+    // What the crowd's connection does once it has been let in.
+    const auto crowdSpeaks = [&](std::uint64_t seat, int member) {
+        const char* why = "when one of the crowd spoke";
+        switch (s.crowd) {
+            case CrowdKind::silent:
+                break;
+            case CrowdKind::greeting:
+                advance(seat, KitStage::greeting, why);
+                later(s.hold, leave, member, seat);
+                break;
+            case CrowdKind::talking:
+                // Part of a head says nothing yet: the kit judges a connection by its head.
+                break;
+            case CrowdKind::lingering:
+                // A head that cannot be read is refused as it comes, never heard as a request.
+                later(answering, answer, member, seat);
+                break;
+            case CrowdKind::asking:
+                if (advance(seat, KitStage::spoke, why) && seats.vouch(seat, false).seat != 0) {
+                    advance(seat, KitStage::complete, why);
+                    pastHead.insert(seat);
+                }
+                later(answering, answer, member, seat);
+                break;
+        }
+    };
+
+    for (int m = 0; m < members; ++m) tryAgain(m);
+    events.push(Event{now + s.firstTry, order++, connect, -1, 0});
+    long attempts = 0;
+    const Time end = now + s.firstTry + (s.oneWay * 3 + Micros(1100000)) * s.tries + Micros(2000000);
+    while (!events.empty() && outcome.broken.empty()) {
+        const Event e = events.top();
+        events.pop();
+        if (e.at > end) break;
+        now = e.at;
+        switch (e.kind) {
+            case connect: {
+                if (e.who >= 0 && ++attempts > attemptBudget) break;
+                const int fd = nextFd++;
+                const std::string& address = e.who < 0 ? browserAddress : crowdAddresses[e.who % s.addresses];
+                const KitSeats::Admission admission = seats.admit(address, fd, isLoopback(address));
+                closedFor(admission.close, e.who < 0 ? "for the browser" : "when one of the crowd came");
+                if (admission.seat != 0) {
+                    seatOfFd[fd] = admission.seat;
+                    holders[admission.seat] = e.who;
+                    later(deadline, expire, e.who, admission.seat);
+                }
+                if (e.who >= 0) {
+                    ++outcome.crowdConnections;
+                    if (admission.seat == 0) {
+                        tryAgain(e.who);
+                    } else {
+                        crowdSpeaks(admission.seat, e.who);
+                    }
+                    break;
+                }
+                ++outcome.tries;
+                if (admission.seat == 0) {
+                    // Refused: nothing it could replace was silent, lingering or a stale greeting.
+                    const bool kept = isLoopback(address) || s.operatorsAddress;
+                    const std::vector<KitSeatView>& table = seats.table();
+                    int others = 0;
+                    for (const KitSeatView& v : table) others += v.kept ? 0 : 1;
+                    const bool othersFull = !kept && others >= s.caps.connections - s.caps.keptForOperator;
+                    for (const KitSeatView& v : table)
+                        if ((!othersFull || !v.kept) && detail::lossRank(v, now) < 3)
+                            fail("a browser was refused while a seat it could replace was silent or lingering");
+                    endTry();
+                    break;
+                }
+                browserSeat = admission.seat;
+                browserStage = KitStage::silent;
+                browserHeard = now;
+                later(s.oneWay, browserBytes, -1, admission.seat);
+                break;
+            }
+            case browserBytes:
+            case browserRest: {
+                if (holders.count(e.seat) == 0 || e.seat != browserSeat) break;
+                const bool greetingFirst = s.tls && e.kind == browserBytes;
+                browserStage = greetingFirst ? KitStage::greeting : KitStage::spoke;
+                browserHeard = now;
+                // As the kit does once the head is in: what it says comes first.
+                if (!greetingFirst && s.session) seats.vouch(e.seat, true);
+                const bool goesOn = advance(e.seat, browserStage, "when the browser spoke");
+                if (greetingFirst) {
+                    // The server's flight and the browser's next one: a round trip.
+                    later(s.oneWay * 2, browserRest, -1, e.seat);
+                    break;
+                }
+                if (!goesOn || (!s.session && seats.vouch(e.seat, false).seat == 0)) {
+                    if (s.session) fail("a browser with the session was refused once it spoke");
+                    stop(e.seat);
+                    endTry();
+                    break;
+                }
+                advance(e.seat, KitStage::complete, "when the browser's request was in");
+                ++outcome.answered;
+                stop(e.seat);
+                endTry();
+                break;
+            }
+            case answer:
+                if (holders.count(e.seat) == 0) break;
+                pastHead.insert(e.seat);
+                seats.advance(e.seat, KitStage::closing);
+                seats.advance(e.seat, KitStage::lingering);
+                if (s.crowd == CrowdKind::lingering) {
+                    // The answered one is left open until the server ends its wait; the
+                    // member opens another.
+                    holders[e.seat] = -2;
+                    later(closing, leave, -2, e.seat);
+                } else {
+                    stop(e.seat);
+                }
+                tryAgain(e.who);
+                break;
+            case leave:
+                if (holders.count(e.seat) == 0) break;
+                stop(e.seat);
+                if (e.who >= 0) tryAgain(e.who);
+                break;
+            case expire: {
+                const auto held = holders.find(e.seat);
+                if (held == holders.end()) break;
+                if (pastHead.count(e.seat) != 0) break;
+                const int who = held->second;
+                stop(e.seat);
+                if (who == -1) {
+                    endTry();
+                } else if (who >= 0) {
+                    tryAgain(who);
+                }
+                break;
+            }
+        }
+    }
+    return outcome;
+}
+
+}  // namespace admission

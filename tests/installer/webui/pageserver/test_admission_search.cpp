@@ -1,0 +1,99 @@
+// The admission of connections as a model with a clock of its own (fuzz/AdmissionSearch.h),
+// driven by attack schedules: the crowds of the field at every cap and grace beside a
+// browser a round trip away get it its page, and a few thousand schedules drawn from a
+// fixed seed (the same kind the fuzz target searches) break none of the laws: a browser
+// with the session is never closed or refused once it spoke, none is refused while a
+// seat it could replace is silent or lingering, and a browser's seat goes only after
+// the older ones of its client.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "AdmissionSearch.h"
+#include "installer/webui/kit/HttpLimits.h"
+
+using admission::CrowdKind;
+using admission::Micros;
+using admission::Outcome;
+using admission::Schedule;
+using admission::Where;
+using admission::decodeSchedule;
+using admission::runSchedule;
+using pageserver::KitCaps;
+
+namespace {
+
+// The kit's caps with the room it sizes from the descriptors.
+KitCaps kitCaps() { return KitCaps{16, 64, pageserver::kitRoomMost, pageserver::kitRoomMost / 8, 4}; }
+
+Schedule crowdAt(CrowdKind crowd, Where where, int addresses, int each) {
+    Schedule s;
+    s.caps = kitCaps();
+    s.crowd = crowd;
+    s.where = where;
+    s.addresses = addresses;
+    s.each = each;
+    s.gap = Micros(125);  // 8,000 connections a second
+    s.reopen = Micros(0);
+    s.oneWay = Micros(50000);
+    s.loopback = where == Where::browsersAddress;
+    return s;
+}
+
+TEST(AdmissionSearch, TheCrowdsOfTheFieldLeaveTheBrowserItsPage) {
+    // Each answered at once and left open for the server's second of waiting: a thousand
+    // a second keep a thousand open.
+    Schedule lingering = crowdAt(CrowdKind::lingering, Where::browsersAddress, 1, 16);
+    lingering.gap = Micros(1000);
+    const struct {
+        const char* name;
+        Schedule schedule;
+    } cases[] = {
+        {"a local user keeping 24 connections on 127.0.0.1", crowdAt(CrowdKind::silent, Where::browsersAddress, 1, 24)},
+        {"four neighbours keeping 24 each in the browser's /64", crowdAt(CrowdKind::silent, Where::browsersNetwork, 4, 24)},
+        {"16 lingering bad requests on 127.0.0.1", lingering},
+        {"40 addresses x 12 greetings held 1.3 s", crowdAt(CrowdKind::greeting, Where::elsewhere, 40, 12)},
+        {"12 greetings held 1.3 s on the browser's address", crowdAt(CrowdKind::greeting, Where::browsersAddress, 1, 12)},
+        {"24 half-sent heads on 127.0.0.1", crowdAt(CrowdKind::talking, Where::browsersAddress, 1, 24)},
+    };
+    for (const auto& c : cases) {
+        for (const bool tls : {false, true})
+            for (const bool session : {false, true})
+                for (const long oneWay : {0L, 50000L, 500000L}) {
+                    Schedule s = c.schedule;
+                    s.tls = tls;
+                    s.session = session;
+                    s.operatorsAddress = session;
+                    s.oneWay = Micros(oneWay);
+                    if (c.schedule.crowd == CrowdKind::greeting) s.hold = Micros(1300000);
+                    const Outcome outcome = runSchedule(s, 100000);
+                    EXPECT_EQ("", outcome.broken) << c.name;
+                    EXPECT_EQ(s.tries, outcome.answered) << c.name << ": " << s.text();
+                    EXPECT_GT(outcome.crowdConnections, c.schedule.addresses * c.schedule.each) << c.name;
+                }
+    }
+}
+
+TEST(AdmissionSearch, NoDrawnScheduleBreaksTheLaws) {
+    std::mt19937 random(20261215);
+    int answered = 0;
+    int tries = 0;
+    for (int i = 0; i < 1000; ++i) {
+        std::vector<std::uint8_t> bytes(16);
+        for (std::uint8_t& byte : bytes) byte = static_cast<std::uint8_t>(random());
+        const Outcome outcome = runSchedule(decodeSchedule(bytes.data(), bytes.size()));
+        ASSERT_EQ("", outcome.broken) << "schedule " << i;
+        answered += outcome.answered;
+        tries += outcome.tries;
+    }
+    // The laws are about the ones refused and closed: the schedules must let the
+    // browser through often enough for them to say something.
+    EXPECT_GT(answered, tries / 4) << answered << " of " << tries;
+}
+
+}  // namespace
