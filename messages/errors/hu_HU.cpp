@@ -221,6 +221,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_source_no_answer", "A(z) %s telepítési forrás nem válaszolt (a kapcsolatot elutasította, vagy a gazdagép ismeretlen vagy elérhetetlen). Ellenőrizze a címét, vagy adjon meg másik forrást a --source beállítással."},
     {"err_source_too_slow", "A(z) %s telepítési forrás nem válaszolt időben. Engedje, hogy minden fájlt többször próbáljon újra a(z) %s beállítással."},
     {"err_source_silent", "A(z) %s telepítési forrás nem küldött választ az időkorlát lejárta előtt. Ellenőrizze a címét, és hogy nem tartja-e vissza a kapcsolatot útközben egy proxy vagy tűzfal, vagy adjon meg másik forrást a --source beállítással."},
+    {"err_redirect_silent", "A(z) %s telepítési forrás továbbküldte a kérést a(z) %s gazdagépnek, amely nem küldött választ az időkorlát lejárta előtt. Ellenőrizze, hogy nem tartja-e vissza a kapcsolatot ezzel a gazdagéppel útközben egy proxy vagy tűzfal, vagy adjon meg másik forrást a --source beállítással."},
     {"err_host_not_asked_again", "A(z) %s gazdagép ebben a futásban korábban nem válaszolt, ezért nem kérdezzük újra."},
     {"err_source_dir_missing",
      "A telepítési forrás %s könyvtára nem található. Adjon meg egy létező könyvtárat a --source beállítással."},

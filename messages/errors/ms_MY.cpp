@@ -234,6 +234,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_source_no_answer", "Sumber pemasangan %s tidak menjawab (sambungan ditolak, atau hos tidak dikenali atau tidak dapat dicapai). Semak alamatnya, atau tentukan sumber lain dengan --source."},
     {"err_source_too_slow", "Sumber pemasangan %s tidak menjawab dalam masa. Biarkan setiap fail dicuba semula lebih banyak kali dengan %s."},
     {"err_source_silent", "Sumber pemasangan %s tidak menghantar sebarang jawapan sebelum tamat masa. Semak alamatnya dan sama ada proksi atau tembok api di sepanjang laluan menahan sambungan, atau tentukan sumber lain dengan --source."},
+    {"err_redirect_silent", "Sumber pemasangan %s memajukan permintaan kepada hos %s, yang tidak menghantar sebarang jawapan sebelum tamat masa. Semak sama ada proksi atau tembok api di sepanjang laluan menahan sambungan ke hos itu, atau tentukan sumber lain dengan --source."},
     {"err_host_not_asked_again", "Hos %s tidak menjawab lebih awal dalam larian ini dan tidak dihubungi lagi."},
     {"err_source_dir_missing",
      "Direktori %s bagi sumber pemasangan tidak ditemui. Tentukan direktori yang wujud dengan --source."},
