@@ -316,13 +316,14 @@ TEST_F(ConsoleInstall, FullInstallationToTheSuccessText) {
 // works (from the operator's keys to the page or the text they lead to) the screen never
 // stands still for more than three seconds. Every step shows that it still works once
 // the terminal has stood still for two seconds; the step that prepares the system is
-// made slow here (apt's policy takes six seconds the first time it is asked), so that
+// made slow here (apt's whole policy, which it reads, takes six seconds the first time
+// it is asked), so that
 // the film holds a step that would otherwise stand still.
 TEST_F(ConsoleInstall, TheScreenOfAWholeInstallationNeverStandsStillWhileItWorks) {
     testsupport::Sandbox::expect([&] {
         ASSERT_NO_FATAL_FAILURE(debian.prepare());
         ASSERT_EQ(std::system("mkdir -p /tmp/slow && printf '%s\\n' '#!/bin/sh' "
-                              "'if [ \"$1\" = policy ] && [ ! -e /tmp/slow/asked ]; then touch /tmp/slow/asked; sleep 6; fi' "
+                              "'if [ \"$*\" = policy ] && [ ! -e /tmp/slow/asked ]; then touch /tmp/slow/asked; sleep 6; fi' "
                               "'exec /usr/bin/apt-cache \"$@\"' > /tmp/slow/apt-cache && chmod +x /tmp/slow/apt-cache"),
                   0);
         tmuxtest::Pane pane("PATH=/tmp/slow:$PATH " + sampleWizard());

@@ -527,8 +527,9 @@ namespace {
 // Standard output taken to a file while standard error stays the terminal: each
 // stream is judged on its own. The catalogue's files come from a web server; the
 // terminal, 30 columns wide so that each file's line takes two rows, shows each file's
-// line once, changed in place, no row of an earlier state left above it; the pages go to
-// the file, which holds no download's line.
+// line once, changed in place, no row of an earlier state left above it, also for the
+// files the wizard fetches once its pages have begun; the pages go to the file, which
+// holds no download's line.
 TEST_F(ConsoleWizard, WithStandardOutputInAFileEachDownloadLineChangesInPlaceOnTheTerminal) {
     testsupport::Sandbox::expect(
         [&] {
@@ -548,6 +549,10 @@ TEST_F(ConsoleWizard, WithStandardOutputInAFileEachDownloadLineChangesInPlaceOnT
             ASSERT_TRUE(pagesHold("Select an action [F/q]:")) << testsupport::readFile(pages);
             pane.type("f");
             ASSERT_TRUE(pagesHold("Select an action or a number")) << testsupport::readFile(pages) << pane.screen();
+            // Forward with the release chosen: its build descriptions come while the
+            // wizard's pages go to the file.
+            pane.type("");
+            ASSERT_TRUE(pagesHold("Select the installation type")) << testsupport::readFile(pages) << pane.screen();
             // Each file's line stands once, in its last state: a row of an earlier state
             // left behind would show the line's beginning again.
             const std::string terminal = pane.everything();
