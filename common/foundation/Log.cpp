@@ -31,6 +31,11 @@ std::unique_ptr<std::string> Log::capture;
 
 namespace {
 bool atLineStart = true;
+// The time of the line being written, and the line object it belongs to: the rows a
+// line goes on in after a line feed carry its time, so that a reader of the file
+// knows them for one line, as well as by their time.
+std::string lineTime;
+const void* lineTimeOwner = nullptr;
 // The rows of the status line that stands on the console, 0 when none does; the
 // cursor stands at its end.
 std::size_t statusRows = 0;
@@ -211,7 +216,11 @@ void Log::writeFile(const std::string& part) {
         if (atLineStart) {
             at = part.find_first_not_of('\n', at);
             if (at == std::string::npos) return;
-            to_file(time_prefix());
+            if (lineTimeOwner != this || lineTime.empty()) {
+                lineTime = time_prefix();
+                lineTimeOwner = this;
+            }
+            to_file(lineTime);
             if (stream && nesting > 0) *stream << std::string(static_cast<std::size_t>(nesting), '#');
             atLineStart = false;
         }
@@ -343,6 +352,13 @@ void Log::endOfLine() {
 }
 
 Log::~Log() {
+    // Another line object may be made where this one stood: it takes a time of its own.
+    struct ForgetTime {
+        const void* line;
+        ~ForgetTime() {
+            if (lineTimeOwner == line) lineTimeOwner = nullptr;
+        }
+    } forget{this};
     const bool supported = (kind == console_status || kind == status) && isStatusLineSupported();
     if (kind == line || (kind == status && !supported)) {
         write("\n");

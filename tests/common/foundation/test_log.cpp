@@ -516,3 +516,17 @@ TEST_F(LogTest, TheConsoleViewHasNoEmptyRowsOpeningALineAndShowsWhatChanged) {
     EXPECT_EQ(err.text(), "\n\nfirst\nunpacked\n\n\nThe changes were applied successfully.\n");
     EXPECT_EQ(readFile(path).find("Components changed"), std::string::npos);
 }
+
+// The rows a line goes on in carry the line's own time, so that a reader knows them for
+// one line; the next line has a time of its own.
+TEST_F(LogTest, TheRowsOfALineCarryItsTime) {
+    Log::openFile(path, true);
+    Log(2) << "Components changed:\n  core 19.1\n" << "  web 19.1";
+    std::istringstream rows(readFile(path));
+    std::vector<std::string> times;
+    for (std::string row; std::getline(rows, row);) times.push_back(row.substr(0, row.find("] ") + 2));
+    ASSERT_EQ(times.size(), 3u) << readFile(path);
+    EXPECT_EQ(times[1], times[0]);
+    EXPECT_EQ(times[2], times[0]);
+    EXPECT_TRUE(std::regex_match(times[0], std::regex(prefixRe)));
+}

@@ -534,6 +534,9 @@ TEST_F(ConsoleWizard, WithStandardOutputInAFileEachDownloadLineChangesInPlaceOnT
     testsupport::Sandbox::expect(
         [&] {
             prepareHost();
+            // An operator who has answered the feedback question: the releases page
+            // goes on to the installation types.
+            ASSERT_EQ(std::system("touch /var/helvarine/feedback-disabled"), 0);
             testsupport::TestHttpServer http;
             ASSERT_TRUE(http.server.set_mount_point("/", apttest::sampleCatalogue()));
             http.start();
