@@ -1,5 +1,7 @@
 #include "common/foundation/Wrap.h"
 
+#include <algorithm>
+#include <cctype>
 #include <utility>
 
 namespace {
@@ -232,7 +234,12 @@ void LineBreaker::decideBreak(bool textEnds) {
         return;
     const int joint = heldLineEndsWide || firstWide ? 0 : 1;
     const bool full = heldLineWidth + joint + static_cast<int>(displayWidth(word)) > softBreakColumns;
-    resolveBreak(full && !isItemMark(word));
+    // A word of marks alone (a rule of "=" under a title, a row of dashes) is no text.
+    const bool text = std::any_of(word.begin(), word.end(), [](char c) {
+        const unsigned char byte = static_cast<unsigned char>(c);
+        return byte >= 0x80 || std::isalnum(byte);
+    });
+    resolveBreak(full && text && !isItemMark(word));
 }
 
 void LineBreaker::resolveBreak(bool soft) {

@@ -34,7 +34,7 @@ std::size_t displayWidth(const std::string& text);
 // written on (no blank line, no indent, no list row), ends inside a sentence (on no
 // ".", ":", "!", "?" or ";"), and was broken because it was full (with the next
 // word it passes `softBreakColumns`), and the next line goes on as text (no blank
-// line, indent or list mark). Every other line feed is the text's structure and
+// line, indent, list mark or rule of marks). Every other line feed is the text's structure and
 // stays: blank lines, indented sample lines, list rows, a short line of its own.
 class LineBreaker {
 public:

@@ -89,6 +89,9 @@ TEST(Screen, AParagraphsHandBreaksAreLaidOutAgainAndItsStructureStays) {
         {"a list row's own break stays", "1. " + full + "\nwhich were not found.\n", 80,
          "1. " + full + "\nwhich were not found.\n"},
         {"the text's last line feed stays", full + "\n", 80, full + "\n"},
+        {"a rule under a title stays", "Select the products to install and their versions\n" + std::string(79, '=') +
+                                           "\n", 80,
+         "Select the products to install and their versions\n" + std::string(79, '=') + "\n"},
         // 62 columns of ideographs, then two more: joined without a blank, as East
         // Asian text has none.
         {"East Asian text joins without a blank", ideographs + "\n" + two + "\n", 80, ideographs + two + "\n"},

@@ -700,7 +700,9 @@ TEST_F(WebBackendSocket, InstallsTheChosenComponentsWithASetting) {
         std::string rows = std::regex_replace(console, std::regex("\""), "");
         rows = std::regex_replace(rows, std::regex("<br>\\\\n"), "\n");
         const std::string closing = Messages::getMessage("install_ok");
-        EXPECT_THAT(rows, ::testing::HasSubstr(closing + "\n" + Messages::getMessage("changes_components") + "\n"))
+        EXPECT_THAT(rows, ::testing::HasSubstr(closing + "\n" + Messages::getMessage("changes_products") + "\n"))
+            << rows;
+        EXPECT_THAT(rows, ::testing::HasSubstr("\n" + Messages::getMessage("changes_components") + "\n  tavix-core "))
             << rows;
         EXPECT_THAT(rows, ::testing::Not(::testing::HasSubstr("\n\n" + closing))) << rows;
         // The ended job stays until the release list starts over: each command that
