@@ -250,8 +250,9 @@ void LineBreaker::resolveBreak(bool soft) {
         hardBreak();
     } else if (!heldLineEndsWide && !replay.empty() &&
                !isWide(replay.substr(0, sequenceLength(static_cast<unsigned char>(replay[0]))))) {
+        // One blank between the lines, however many the line ended in.
         flushWord();
-        ++blanks;
+        blanks = std::max(blanks, 1);
     }
     put(replay);
 }

@@ -89,6 +89,8 @@ TEST(Screen, AParagraphsHandBreaksAreLaidOutAgainAndItsStructureStays) {
         {"a list row's own break stays", "1. " + full + "\nwhich were not found.\n", 80,
          "1. " + full + "\nwhich were not found.\n"},
         {"the text's last line feed stays", full + "\n", 80, full + "\n"},
+        {"a blank the line ended in makes no second one", full + " \nwhich were not found.\n", 80,
+         full + " which were\nnot found.\n"},
         {"a rule under a title stays", "Select the products to install and their versions\n" + std::string(79, '=') +
                                            "\n", 80,
          "Select the products to install and their versions\n" + std::string(79, '=') + "\n"},

@@ -334,9 +334,10 @@ TEST_F(ConsoleWizard, ReachesTheInstallationTypesPage) {
         pane.type("F");
         ASSERT_TRUE(shows(pane, releasesPage(sampleReleases, "F/b/q/s/1-3")));
         pane.type("F");
+        // The question's line broken by hand for 80 columns is laid out again in 200.
         ASSERT_TRUE(holds(pane,
-                          "\n\nWould you like to help Tavix make better products by sending information\n"
-                          "about issues occurred, including installation and upgrade issues? [Y/n]:\n"));
+                          "\n\nWould you like to help Tavix make better products by sending information about "
+                          "issues occurred, including installation and upgrade issues? [Y/n]:\n"));
         pane.type("n");
         ASSERT_TRUE(shows(pane, typesPage("*", " ")));
         EXPECT_EQ(::access("/var/helvarine/feedback-disabled", F_OK), 0);
