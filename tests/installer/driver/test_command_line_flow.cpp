@@ -670,8 +670,10 @@ TEST_F(CommandLineFlow, FailedListingGivesNoInstallationAdvice) {
         EXPECT_TRUE(has(out, command + " printed: Visit ")) << out;
         EXPECT_TRUE(has(out, "] Error: Failed to read product information from the file products.inf3: Can't "
                              "process products.inf3: The file /tmp/empty/products.inf3 was not found.\n" +
-                                 command + " logged: Visit "))
+                                 command + " logged: ["))
             << out;
+        // The advice goes on with the error's line, on a row with the line's time.
+        EXPECT_TRUE(has(out, "] Visit https://")) << out;
     }
     std::string listing;
     std::istringstream lines(out);
@@ -681,7 +683,7 @@ TEST_F(CommandLineFlow, FailedListingGivesNoInstallationAdvice) {
     EXPECT_FALSE(has(listing, "install the packages")) << out;
     // The installation keeps its advice, on screen and in the log.
     EXPECT_TRUE(has(out, "install tavix printed: Not all packages were installed.")) << out;
-    EXPECT_TRUE(has(out, "install tavix logged: Not all packages were installed.")) << out;
+    EXPECT_TRUE(has(out, "] Not all packages were installed.")) << out;
 }
 
 // An interrupt at each stage of a real installation: apt-get is held at a point of
