@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <ctime>
 #include <utility>
@@ -30,6 +31,11 @@ std::unique_ptr<std::string> Log::capture;
 
 namespace {
 bool atLineStart = true;
+// The time of the line being written, and the line object it belongs to: the rows a
+// line goes on in after a line feed carry its time, so that a reader of the file
+// knows them for one line, as well as by their time.
+std::string lineTime;
+const void* lineTimeOwner = nullptr;
 // The rows of the status line that stands on the console, 0 when none does; the
 // cursor stands at its end.
 std::size_t statusRows = 0;
@@ -39,8 +45,11 @@ std::string statusLocaleCache;
 bool statusLocaleVerdict = false;
 bool statusLocaleCached = false;
 
+std::atomic<std::uint64_t> consoleWriteCount{0};
+
 void to_console(const std::string& text) {
     if (text.empty()) return;
+    consoleWriteCount.fetch_add(1, std::memory_order_relaxed);
     std::fwrite(text.data(), 1, text.size(), stderr);
     std::fflush(stderr);
 }
@@ -196,32 +205,37 @@ Log::Log(int lvl, Kind k) : level(lvl), kind(k), lock(mutex()) {
     if (kind != raw && kind != console_status && level <= fileLevel) let_out_raw_line();
     reaching = (kind != line && kind != raw) || reaches(level);
     layingOut = kind == line && consoleColumns > 0 && level <= consoleLevel;
-    // The time is written with the line's first text for the file: a line that opens
-    // with line feeds (a blank line on the console before it) has them dropped there,
-    // so that no line of the file holds a time and nothing else.
 }
 
+// Every row of the file begins with its time, whoever wrote it and however: a line
+// of several rows (a multi-line error, the record of what changed, the web wizard's
+// address under its sentence), the rows a raw line goes on with after its line feed.
+// A script that reads the file by time then loses no row. The line feeds that would
+// open a row of nothing are dropped, so that no row holds a time and nothing else.
 void Log::writeFile(const std::string& part) {
     if (kind == console_status || level > fileLevel || part.empty()) return;
-    // Every part of every line passes here: it is copied only to drop the line feeds
-    // that open a line.
-    std::size_t first = 0;
-    if (!fileBegun) {
-        first = part.find_first_not_of('\n');
-        if (first == std::string::npos) return;
+    for (std::size_t at = 0; at < part.size();) {
         if (atLineStart) {
-            to_file(time_prefix());
+            at = part.find_first_not_of('\n', at);
+            if (at == std::string::npos) return;
+            if (lineTimeOwner != this || lineTime.empty()) {
+                lineTime = time_prefix();
+                lineTimeOwner = this;
+            }
+            to_file(lineTime);
+            if (stream && nesting > 0) *stream << std::string(static_cast<std::size_t>(nesting), '#');
             atLineStart = false;
         }
-        if (stream && nesting > 0) *stream << std::string(static_cast<std::size_t>(nesting), '#');
-        fileBegun = true;
+        const std::size_t feed = part.find('\n', at);
+        const std::size_t end = feed == std::string::npos ? part.size() : feed + 1;
+        // Most parts are one row: written as they are, not copied.
+        if (at == 0 && end == part.size())
+            to_file(part);
+        else
+            to_file(part.substr(at, end - at));
+        if (feed != std::string::npos) atLineStart = true;
+        at = end;
     }
-    if (first == 0)
-        to_file(part);
-    else
-        to_file(part.substr(first));
-    // Raw text that ends its line lets the next line open with its time.
-    if (kind == raw && part.back() == '\n') atLineStart = true;
 }
 
 void Log::writeConsole(const char* bytes, std::size_t length) {
@@ -254,6 +268,8 @@ void Log::keepStatusLine() {
     to_console("\n");
 }
 
+std::uint64_t Log::consoleWrites() { return consoleWriteCount.load(std::memory_order_relaxed); }
+
 void Log::clearStatusLine() {
     std::lock_guard<std::recursive_mutex> guard(mutex());
     to_console(wipe_status());
@@ -285,7 +301,13 @@ void Log::writeOthers(const std::string& part) {
     if (kind == console_status) return;
     if (level <= recordLevel) record << part;
     writeFile(part);
-    if (capture && level == 0) capture->append(part);
+    if (capture && level == 0) {
+        // Line feeds that open a line space it out on a terminal; in the console view
+        // they would stand as empty rows, as the file drops them.
+        std::size_t from = 0;
+        if (capture->empty() || capture->back() == '\n') from = std::min(part.find_first_not_of('\n'), part.size());
+        capture->append(part, from, std::string::npos);
+    }
 }
 
 Log& Log::write(const std::string& text) {
@@ -332,6 +354,13 @@ void Log::endOfLine() {
 }
 
 Log::~Log() {
+    // Another line object may be made where this one stood: it takes a time of its own.
+    struct ForgetTime {
+        const void* line;
+        ~ForgetTime() {
+            if (lineTimeOwner == line) lineTimeOwner = nullptr;
+        }
+    } forget{this};
     const bool supported = (kind == console_status || kind == status) && isStatusLineSupported();
     if (kind == line || (kind == status && !supported)) {
         write("\n");
@@ -442,6 +471,13 @@ Log::ConsoleMessages::ConsoleMessages() {
 Log::ConsoleMessages::~ConsoleMessages() {
     std::lock_guard<std::recursive_mutex> guard(mutex());
     capture.reset();
+}
+
+void Log::ConsoleMessages::show(const std::string& text) {
+    std::lock_guard<std::recursive_mutex> guard(mutex());
+    if (!capture || text.empty()) return;
+    capture->append(text);
+    if (text.back() != '\n') capture->push_back('\n');
 }
 
 // Both readers copy only what they return: the capture holds all an installation

@@ -65,6 +65,9 @@ public:
     // goes on below it; cleared, its rows go and the console goes on where it began.
     static void keepStatusLine();
     static void clearStatusLine();
+    // How many times anything was written to the console so far: a sign of work
+    // (StillWorking) shows only where the console has stood still.
+    static std::uint64_t consoleWrites();
     static int recordLevel;
     static int fileLevel;
     static bool statusLineEnabled;
@@ -86,6 +89,10 @@ public:
         ~ConsoleMessages();
         ConsoleMessages(const ConsoleMessages&) = delete;
         ConsoleMessages& operator=(const ConsoleMessages&) = delete;
+
+        // Text for the console view alone, as the other front ends print it to
+        // standard output apart from the log (what the run changed).
+        void show(const std::string& text);
 
         std::string get_head();
         std::string get_new_lines();
@@ -111,8 +118,6 @@ private:
     // Decided when the line begins; a status line always formats, its width erases the last one.
     bool reaching = true;
     std::uint64_t width = 0;
-    // Whether the file has this line's time and first text yet.
-    bool fileBegun = false;
     // A whole line for the console, kept until it ends when consoleColumns lays it out
     // or when it is a status line, drawn whole in place.
     std::string consoleLine;

@@ -3,18 +3,22 @@
 #include <signal.h>
 #include <sys/ipc.h>
 #include <sys/shm.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <boost/exception/all.hpp>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <memory>
+#include <mutex>
 
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
 #include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"
+#include "common/foundation/StillWorking.h"
 
 std::chrono::milliseconds StatusSegment::lockTimeout(2000);
 
@@ -51,6 +55,44 @@ const struct {
               {"resolv", "progress_stage_resolv"},
               {"download", "progress_stage_download"},
               {"inst", "install_start"}};
+
+// The sign of work of the step under way: every step has one, so that whichever
+// goes on long without a word shows it is still at work (StillWorking.h). A new step,
+// stage or the run's end ends it.
+struct StepSign {
+    std::mutex lock;
+    std::unique_ptr<StillWorking> sign;
+    // A child forked from the process has no thread of the sign: only the process
+    // that made it ends it.
+    pid_t owner = 0;
+};
+
+StepSign& stepSign() {
+    // Never destroyed: ended at exit by the handler below, while the log and the
+    // message store it draws with still stand.
+    static StepSign* held = [] {
+        std::atexit([] {
+            StepSign& s = stepSign();
+            std::lock_guard<std::mutex> guard(s.lock);
+            if (s.owner == ::getpid())
+                s.sign.reset();
+            else
+                (void)s.sign.release();
+        });
+        return new StepSign;
+    }();
+    return *held;
+}
+
+void begin_step_sign(bool another) {
+    StepSign& s = stepSign();
+    std::lock_guard<std::mutex> guard(s.lock);
+    if (s.owner != ::getpid()) (void)s.sign.release();
+    s.sign.reset();
+    if (!another) return;
+    s.sign = std::make_unique<StillWorking>();
+    s.owner = ::getpid();
+}
 
 template <std::size_t N>
 void put_text(char (&field)[N], const std::string& text) {
@@ -147,6 +189,7 @@ void Progress::stage(std::uint32_t number, std::uint32_t stepCount) {
             count = b->stepCount;
             title.assign(b->stageTitle, strnlen(b->stageTitle, sizeof b->stageTitle));
         }
+        begin_step_sign(false);
         Log(3) << "Progress::stage: --- " << stageNo << "/" << highest << " (" << count << " steps) " << title;
     } catch (...) {
         Log(3) << "Progress::stage() was interrupted by exception";
@@ -166,6 +209,7 @@ void Progress::step(const std::string& name, const std::string& text) {
             stepNo = b->step;
             count = b->stepCount;
         }
+        begin_step_sign(true);
         Log(3) << "Progress::step: " << stepNo << "/" << count << " " << text;
     } catch (...) {
         Log(3) << "Progress::step() was interrupted by exception";
@@ -174,6 +218,7 @@ void Progress::step(const std::string& name, const std::string& text) {
 
 void Progress::fail(const std::string& text) {
     try {
+        begin_step_sign(false);
         StatusSegment seg;
         StatusBlock* b = seg.data();
         b->finished = 1;
@@ -186,6 +231,7 @@ void Progress::fail(const std::string& text) {
 
 void Progress::finish() {
     try {
+        begin_step_sign(false);
         StatusSegment seg;
         StatusBlock* b = seg.data();
         b->finished = 1;

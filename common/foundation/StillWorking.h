@@ -2,23 +2,28 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <functional>
 #include <mutex>
+#include <string>
 #include <thread>
 
 // A step that may take long (a package manager asked to resolve, which writes
-// nothing while it thinks) shows that it is still at work: once it has gone on for
-// `after`, a status line on the console counts the seconds since it began, a new
-// count each second, until the step ends and the line goes with it. It is the
-// console's status line, as a download's wait for a silent host counts down its
-// seconds: drawn in place only on a terminal, wiped by any other line, and nothing
-// at all where the console is a file or the web wizard's.
+// nothing while it thinks) shows that it is still at work: once the console has
+// stood still for `after` while the step goes on, a status line on the console
+// counts the seconds since the step began, a new count each second, until something
+// else is written or the step ends, and the line goes. It is the console's status
+// line, as a download's wait for a silent host counts down its seconds: drawn in
+// place only on a terminal, wiped by any other line, nothing where the console is a
+// file; the web wizard's progress asks for its text (`shown`). Every step of the
+// run has one (`Progress::step` begins it), so no step stands still for longer than
+// that, whoever runs it.
 class StillWorking {
 public:
     using Clock = std::function<std::chrono::steady_clock::time_point()>;
 
-    // How long a step goes without a sign, as long as a download waits for its host
-    // before it says so: a step done sooner shows none.
+    // How long the console stands still before the sign shows, as long as a download
+    // waits for its host before it says so: a step done sooner shows none.
     static constexpr std::chrono::seconds after{2};
 
     StillWorking();
@@ -26,8 +31,22 @@ public:
     StillWorking(const StillWorking&) = delete;
     StillWorking& operator=(const StillWorking&) = delete;
 
+    // While the operator is asked (a page waits for its answer) the program is not at
+    // work: no sign shows, and one that stands goes.
+    class OperatorTurn {
+    public:
+        OperatorTurn();
+        ~OperatorTurn();
+        OperatorTurn(const OperatorTurn&) = delete;
+        OperatorTurn& operator=(const OperatorTurn&) = delete;
+    };
+
+    // The text of the sign that stands now, for a front end that draws no console
+    // (the web wizard's progress); empty while none does.
+    static std::string shown();
+
     // Test seams: the clock the seconds are counted by (empty: the steady clock), and
-    // a nudge that has every sign look at that clock now instead of at its next second.
+    // a nudge that has every sign look at that clock now instead of at its next look.
     static Clock& clockForTesting();
     static void tickForTesting();
 

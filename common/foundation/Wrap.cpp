@@ -1,5 +1,7 @@
 #include "common/foundation/Wrap.h"
 
+#include <algorithm>
+#include <cctype>
 #include <utility>
 
 namespace {
@@ -44,6 +46,8 @@ bool isItemMark(const std::string& word) {
 }
 
 bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 std::size_t sequenceLength(unsigned char lead) {
     if (lead >= 0xF0) return 4;
@@ -93,6 +97,9 @@ LineBreaker::LineBreaker(std::function<void(const std::string&)> placeText, std:
     : place(std::move(placeText)), endRow(std::move(endOfRow)) {}
 
 void LineBreaker::restart(const Rules& given) {
+    sourceLine.clear();
+    breakPending = false;
+    lookahead.clear();
     rules = given;
     if (rules.columns < 0) rules.columns = 0;
     column = 0;
@@ -106,6 +113,17 @@ void LineBreaker::put(const std::string& bytes) {
 }
 
 void LineBreaker::put(char c) {
+    if (breakPending) {
+        lookahead += c;
+        decideBreak(false);
+        return;
+    }
+    if (rules.columns && c == '\n') {
+        endSourceLine();
+        if (breakPending) return;
+    } else if (rules.columns) {
+        sourceLine += c;
+    }
     const unsigned char byte = static_cast<unsigned char>(c);
     if (!partial.empty()) {
         if (isContinuation(byte)) {
@@ -125,13 +143,7 @@ void LineBreaker::put(char c) {
         return;
     }
     if (c == '\n') {
-        flushWord();
-        // Blanks at the end of a row show nothing.
-        blanks = 0;
-        newRow();
-        lineStarted = false;
-        itemMarked = false;
-        indent = 0;
+        hardBreak();
     } else if (c == ' ') {
         flushWord();
         ++blanks;
@@ -150,12 +162,120 @@ void LineBreaker::put(char c) {
     }
 }
 
+void LineBreaker::hardBreak() {
+    flushWord();
+    // Blanks at the end of a row show nothing.
+    blanks = 0;
+    newRow();
+    lineStarted = false;
+    itemMarked = false;
+    indent = 0;
+}
+
+namespace {
+
+// The last character of a text, whole; empty for an empty text.
+std::string lastCharacter(const std::string& text) {
+    std::size_t at = text.size();
+    while (at > 0 && isContinuation(static_cast<unsigned char>(text[at - 1]))) --at;
+    if (at > 0) --at;
+    return text.substr(at);
+}
+
+bool isWide(const std::string& character) {
+    if (character.empty()) return false;
+    const std::size_t length = sequenceLength(static_cast<unsigned char>(character[0]));
+    return character.size() == length && displayWidth(decode(character.data(), length)) == 2;
+}
+
+// Where a sentence, or a clause that introduces what follows, ends: ASCII's marks
+// and the full-width ones of East Asian text.
+bool endsSentence(const std::string& character) {
+    static const char* const marks[] = {".", ":", "!", "?", ";", "\xE3\x80\x82", "\xEF\xBC\x9A", "\xEF\xBC\x81",
+                                        "\xEF\xBC\x9F", "\xEF\xBC\x9B"};
+    for (const char* mark : marks)
+        if (character == mark) return true;
+    return false;
+}
+
+}  // namespace
+
+// A line feed of a line written on as a paragraph's line is held; any other is the
+// text's structure at once.
+void LineBreaker::endSourceLine() {
+    std::string line;
+    line.swap(sourceLine);
+    const std::size_t end = line.find_last_not_of(" \t\r");
+    if (end == std::string::npos || isBlank(line[0]) || line.find('\r') != std::string::npos) return;
+    line.erase(end + 1);
+    const std::string last = lastCharacter(line);
+    if (endsSentence(last) || isItemMark(line.substr(0, line.find_first_of(" \t")))) return;
+    breakPending = true;
+    lookahead.clear();
+    heldLineWidth = static_cast<int>(displayWidth(line));
+    heldLineEndsWide = isWide(last);
+}
+
+void LineBreaker::decideBreak(bool textEnds) {
+    const char first = lookahead[0];
+    if (first == '\n' || first == '\r' || isBlank(first)) return resolveBreak(false);
+    const std::size_t wordEnd = lookahead.find_first_of(" \t\r\n");
+    const std::size_t length = sequenceLength(static_cast<unsigned char>(first));
+    const bool firstWide = lookahead.size() >= length && isWide(lookahead.substr(0, length));
+    // East Asian text has no blanks: its first character is its first word.
+    std::string word;
+    if (firstWide)
+        word = lookahead.substr(0, length);
+    else if (wordEnd != std::string::npos)
+        word = lookahead.substr(0, wordEnd);
+    else if (textEnds)
+        word = lookahead;
+    else
+        return;
+    const int joint = heldLineEndsWide || firstWide ? 0 : 1;
+    const bool full = heldLineWidth + joint + static_cast<int>(displayWidth(word)) > softBreakColumns;
+    // A word of marks alone (a rule of "=" under a title, a row of dashes) is no text.
+    const bool text = std::any_of(word.begin(), word.end(), [](char c) {
+        const unsigned char byte = static_cast<unsigned char>(c);
+        return byte >= 0x80 || std::isalnum(byte);
+    });
+    resolveBreak(full && text && !isItemMark(word));
+}
+
+void LineBreaker::resolveBreak(bool soft) {
+    breakPending = false;
+    std::string replay;
+    replay.swap(lookahead);
+    if (!soft) {
+        hardBreak();
+    } else if (!heldLineEndsWide && !replay.empty() &&
+               !isWide(replay.substr(0, sequenceLength(static_cast<unsigned char>(replay[0]))))) {
+        // One blank between the lines, however many the line ended in.
+        flushWord();
+        blanks = std::max(blanks, 1);
+    }
+    put(replay);
+}
+
 void LineBreaker::flush() {
+    // A question follows: the line feed held before it ends its line.
+    if (breakPending) {
+        if (lookahead.empty())
+            resolveBreak(false);
+        else
+            decideBreak(true);
+    }
     flushWord();
     placeBlanks();
 }
 
 void LineBreaker::finish() {
+    if (breakPending) {
+        if (lookahead.empty())
+            resolveBreak(false);
+        else
+            decideBreak(true);
+    }
     if (!partial.empty()) putCutShort();
     flushWord();
     blanks = 0;

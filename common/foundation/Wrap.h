@@ -26,6 +26,16 @@ std::size_t displayWidth(const std::string& text);
 // is never cut by the edge. A line that is an item of a list (its first word a
 // bullet, "*", "-" or "•", or a number ending in "." or ")") goes on under the
 // item's text instead, so that the marks stand out on their own.
+//
+// The texts of the catalogues were written for 80 columns, their paragraphs broken
+// by hand where a row of that width ended. Laid out in other columns (or at 80 where
+// a translation's rows came out longer), those breaks would leave short rows, so a
+// line feed inside a paragraph is taken for a blank: where the line before it is
+// written on (no blank line, no indent, no list row), ends inside a sentence (on no
+// ".", ":", "!", "?" or ";"), and was broken because it was full (with the next
+// word it passes `softBreakColumns`), and the next line goes on as text (no blank
+// line, indent, list mark or rule of marks). Every other line feed is the text's structure and
+// stays: blank lines, indented sample lines, list rows, a short line of its own.
 class LineBreaker {
 public:
     struct Rules {
@@ -36,6 +46,10 @@ public:
         // passes the edge (a path or an address that must stay one piece to be copied).
         bool breakLongWords = true;
     };
+
+    // A line of a paragraph that passes this with its next word was broken by hand
+    // because it was full; a shorter one ends where its writer meant it to.
+    static constexpr int softBreakColumns = 60;
 
     // place: text for the current row; endRow: the row ends here.
     LineBreaker(std::function<void(const std::string&)> place, std::function<void()> endRow);
@@ -82,6 +96,20 @@ private:
     int indent = 0;
     // The line's first word marks an item of a list: its second word sets the indent.
     bool itemMarked = false;
+
+    // The line of the text being written as it was written, to judge its line feed.
+    void endSourceLine();
+    // The line feed held until the next line's first word tells whether it is a
+    // paragraph's soft break (true) or the text's structure.
+    void decideBreak(bool textEnds);
+    void resolveBreak(bool soft);
+    void hardBreak();
+    std::string sourceLine;
+    bool breakPending = false;
+    // What came after the held line feed, replayed once it is decided.
+    std::string lookahead;
+    int heldLineWidth = 0;
+    bool heldLineEndsWide = false;
 };
 
 // The text laid out in the rules at once: each row it breaks ends in a line feed.

@@ -22,6 +22,7 @@
 #include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"
 #include "common/foundation/Progress.h"
+#include "common/foundation/StillWorking.h"
 #include "common/foundation/UniqueFd.h"
 #include "installer/dialogs/Screen.h"
 
@@ -101,7 +102,10 @@ bool waitForReader() {
     std::ostream& terminal = *current().out;
     terminal << waitText() << " " << std::flush;
     std::string line;
-    std::getline(in(), line);
+    {
+        const StillWorking::OperatorTurn asked;
+        std::getline(in(), line);
+    }
     if (line.find_first_not_of(" \t\r") != std::string::npos) typedAhead() = line;
     return in().good() && !Progress::isTerminationPending();
 }
@@ -203,7 +207,10 @@ std::string TextDialog::readLine() {
     }
     out().flush();
     std::string line;
-    std::getline(in(), line);
+    {
+        const StillWorking::OperatorTurn asked;
+        std::getline(in(), line);
+    }
     // The operator's Enter: what stood above was read.
     screen().newScreen();
     checkTerminationAfterRead();
@@ -244,7 +251,11 @@ std::string TextDialog::readPassword() {
     typedAhead().clear();
     out().flush();
     std::string secret;
-    const bool read = current().readSecret && current().readSecret(secret);
+    bool read = false;
+    {
+        const StillWorking::OperatorTurn asked;
+        read = current().readSecret && current().readSecret(secret);
+    }
     screen().newScreen();
     checkTerminationAfterRead();
     // Without this, a password without a default would be asked for ever once the

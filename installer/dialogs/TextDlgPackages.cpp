@@ -9,6 +9,7 @@
 #include "common/foundation/Log.h"
 #include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"
+#include "common/foundation/StillWorking.h"
 #include "installer/components/RunTexts.h"
 #include "installer/dialogs/DlgMaker.h"
 #include "installer/dialogs/PageText.h"
@@ -67,6 +68,8 @@ void TextDlgPackages::showPackages() {
     const std::string shown = listing.str();
     // The pagers write to the terminal themselves: what the page wrote must be there first.
     out() << std::flush;
+    // The pager is the operator's to read: no sign of work is drawn over it.
+    const StillWorking::OperatorTurn reading;
 
     if (run_program({"less", "--version"}, nullptr, true) == 0) {
         run_program(lessCommand(), &shown, false);

@@ -330,12 +330,14 @@ DownloadCause causeOf(CURLcode result) {
         e.code = failure.status;
         e.cause = failure.cause;
         e.notAsked = notAsked;
+        e.awaitedUrl = url;
         throw e;
     }
     download_error e(errkind::system);
     e << line;
     e.cause = failure.cause;
     e.notAsked = notAsked;
+    e.awaitedUrl = url;
     throw e;
 }
 
@@ -369,6 +371,7 @@ void CurlDownloader::download(std::ostream& stream) {
         ~Detach() { out = nullptr; }
     } detach{output};
     applyCredentialsAndProxy();
+    host.consult(silentHosts.get());
 
     std::streamoff largest = 0;
     bool statusRead = false;  // whether the most recent reading of a status succeeded
@@ -396,6 +399,11 @@ void CurlDownloader::download(std::ostream& stream) {
         const std::streamoff got = stream.tellp() - start;
         Progress::checkTermination();
         if (callbackFailure && result != CURLE_WRITE_ERROR) std::rethrow_exception(callbackFailure);
+        // The mirror sent the request on to a host that kept silent earlier in the
+        // run: it fails as every later file of that host does, without a connection.
+        if (const std::string& refused = host.refusedUrl(); !refused.empty()) {
+            if (auto failure = silentHosts->find(refused)) raise(refused, *failure, true);
+        }
         errText = errorText[0] ? std::string(errorText) : std::string(curl_library().easy_strerror(result));
 
         bool giveUp = false;
@@ -436,7 +444,10 @@ void CurlDownloader::download(std::ostream& stream) {
             // One that could not be reached through all the tries of this file is
             // not tried again for the next.
             if (silentHosts && cause == DownloadCause::hostDidNotAnswer) host.rememberSilence(*silentHosts, url, failure);
-            raise(url, failure);
+            // A host that did not answer is the one named, not a mirror that sent
+            // the request on to it at once.
+            const bool unanswered = cause == DownloadCause::hostSilent || cause == DownloadCause::hostDidNotAnswer;
+            raise(unanswered ? host.awaitedUrl(url) : url, failure);
         }
 
         const unsigned wait = n == 0 ? 3 : (n == 1 ? 7 : 15);

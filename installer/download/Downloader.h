@@ -19,6 +19,8 @@ public:
     DownloadCause cause = DownloadCause::other;
     // The host did not answer earlier in the run, and was not asked this time.
     bool notAsked = false;
+    // The URL the last try waited for: after a mirror's redirect, the one it led to.
+    std::string awaitedUrl;
 };
 
 // A download that failed with an HTTP answer (code 0: no answer arrived). The

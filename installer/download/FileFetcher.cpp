@@ -156,8 +156,15 @@ std::string FileFetcher::fetch(const std::string& path, const std::string& md5, 
         } catch (download_error& e) {
             // The host that kept silent for this file is the source's: what the
             // operator can look at goes with the error, whichever file found it.
-            if (e.cause == DownloadCause::hostSilent && !e.notAsked)
-                e << "\n" << format_message("err_source_silent", mirrors.front());
+            if (e.cause == DownloadCause::hostSilent && !e.notAsked) {
+                const std::string silent = SilentHosts::hostOf(e.awaitedUrl);
+                // A source that sent the request on at once to a host that kept
+                // silent answered: the host it sent it to is the one to look at.
+                if (silent.empty() || silent == SilentHosts::hostOf(mirrors.front()))
+                    e << "\n" << format_message("err_source_silent", mirrors.front());
+                else
+                    e << "\n" << format_message("err_redirect_silent", mirrors.front(), silent);
+            }
             throw;
         }
         downloader.reset();

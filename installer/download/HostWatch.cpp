@@ -30,6 +30,8 @@ void HostWatch::attach(CURL* handle) {
 void HostWatch::reset() {
     peer = "unknown IP";
     awaited.clear();
+    awaitedAt.clear();
+    refused.clear();
     started = false;
     hasAnswered = false;
     expired = false;
@@ -46,7 +48,10 @@ void HostWatch::requestBegins() {
     startedAt = silenceClockNow();
     started = true;
     const std::string url = effectiveUrl();
-    if (!url.empty()) awaited = SilentHosts::hostOf(url);
+    if (!url.empty()) {
+        awaited = SilentHosts::hostOf(url);
+        awaitedAt = url;
+    }
 }
 
 std::string HostWatch::effectiveUrl() const {
@@ -56,9 +61,7 @@ std::string HostWatch::effectiveUrl() const {
 }
 
 void HostWatch::rememberSilence(SilentHosts& hosts, const std::string& url, const SilentHosts::Failure& failure) const {
-    hosts.remember(url, failure);
-    const std::string last = effectiveUrl();
-    if (!last.empty() && last != url) hosts.remember(last, failure);
+    hosts.remember(awaitedUrl(url), failure);
 }
 
 long HostWatch::silentSeconds() const {
@@ -101,6 +104,11 @@ curl_socket_t HostWatch::onOpenSocket(void* watch, curlsocktype, struct curl_soc
     auto* w = static_cast<HostWatch*>(watch);
     try {
         w->requestBegins();
+        // A redirect to a host that kept silent earlier in the run: not asked again.
+        if (w->known && !w->awaitedAt.empty() && w->known->find(w->awaitedAt)) {
+            w->refused = w->awaitedAt;
+            return CURL_SOCKET_BAD;
+        }
     } catch (...) {
     }
     try {

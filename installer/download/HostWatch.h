@@ -51,11 +51,20 @@ public:
     // "host:port" of the request the try waits for now: after a redirect, the host
     // it led to. Empty before the first request.
     const std::string& awaitedHost() const { return awaited; }
+    // The URL of that request; the URL asked for before the first request.
+    std::string awaitedUrl(const std::string& asked) const { return awaitedAt.empty() ? asked : awaitedAt; }
 
     // A try that failed for its host's silence, or because its host could not be
-    // reached: the host asked for the URL, and the one a redirect led to, are added
-    // to the record, and their later URLs are not asked.
+    // reached: the host that kept silent is added to the record, and its later URLs
+    // are not asked. A mirror that answered with a redirect to it answered: it is
+    // asked again for the next file.
     void rememberSilence(SilentHosts& hosts, const std::string& url, const SilentHosts::Failure& failure) const;
+    // The record a redirect is checked against: a request that would go to a host of
+    // it is not made, and the try fails at once for that host (`refusedHost`).
+    void consult(const SilentHosts* hosts) { known = hosts; }
+    // The URL of the request not made because its host is in the record; empty when
+    // every request was made.
+    const std::string& refusedUrl() const { return refused; }
 
     // The header and progress callbacks of a transfer that needs nothing else of
     // them, their data the watch.
@@ -75,6 +84,9 @@ private:
     CURL* transfer = nullptr;
     std::string peer = "unknown IP";
     std::string awaited;
+    std::string awaitedAt;
+    const SilentHosts* known = nullptr;
+    std::string refused;
     bool started = false;
     std::chrono::steady_clock::time_point startedAt;
     bool hasAnswered = false;

@@ -224,6 +224,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_source_no_answer", "Zdroj instalací %s neodpověděl (spojení odmítnuto nebo hostitel neznámý či nedostupný). Zkontrolujte jeho adresu, nebo zadejte jiný zdroj pomocí --source."},
     {"err_source_too_slow", "Zdroj instalací %s neodpověděl včas. Nechte každý soubor zkoušet znovu vícekrát pomocí %s."},
     {"err_source_silent", "Zdroj instalací %s neposlal žádnou odpověď do vypršení časového limitu. Zkontrolujte jeho adresu a zda spojení nezadržuje proxy server nebo firewall po cestě, nebo zadejte jiný zdroj pomocí --source."},
+    {"err_redirect_silent", "Zdroj instalací %s předal požadavek hostiteli %s, který neposlal žádnou odpověď do vypršení časového limitu. Zkontrolujte, zda spojení s\u00A0tímto hostitelem nezadržuje proxy server nebo firewall po cestě, nebo zadejte jiný zdroj pomocí --source."},
     {"err_host_not_asked_again", "Hostitel %s v\u00A0tomto běhu již dříve neodpověděl a znovu se nedotazuje."},
     {"err_source_dir_missing",
      "Adresář %s ve zdroji instalací nebyl nalezen. Zadejte pomocí --source existující adresář."},

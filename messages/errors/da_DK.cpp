@@ -227,6 +227,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_source_no_answer", "Installationskilden %s svarede ikke (forbindelsen blev afvist, eller værten er ukendt eller kan ikke nås). Kontrollér dens adresse, eller angiv en anden kilde med --source."},
     {"err_source_too_slow", "Installationskilden %s svarede ikke i tide. Lad hver fil blive forsøgt igen flere gange med %s."},
     {"err_source_silent", "Installationskilden %s sendte intet svar, før tidsgrænsen udløb. Kontrollér dens adresse, og om en proxy eller en firewall undervejs holder forbindelsen tilbage, eller angiv en anden kilde med --source."},
+    {"err_redirect_silent", "Installationskilden %s sendte forespørgslen videre til værten %s, som ikke sendte noget svar, før tidsgrænsen udløb. Kontrollér, om en proxy eller en firewall undervejs holder forbindelsen til den vært tilbage, eller angiv en anden kilde med --source."},
     {"err_host_not_asked_again", "Værten %s svarede ikke tidligere i denne kørsel og bliver ikke spurgt igen."},
     {"err_source_dir_missing",
      "Mappen %s på installationskilden blev ikke fundet. Angiv en eksisterende mappe med --source."},

@@ -241,6 +241,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_source_no_answer", "Die Installationsquelle %s hat nicht geantwortet (Verbindung abgelehnt oder Host unbekannt oder nicht erreichbar). Prüfen Sie ihre Adresse oder geben Sie mit --source eine andere Quelle an."},
     {"err_source_too_slow", "Die Installationsquelle %s hat nicht rechtzeitig geantwortet. Lassen Sie jede Datei mit %s öfter erneut versuchen."},
     {"err_source_silent", "Die Installationsquelle %s hat bis zum Ablauf der Wartezeit keine Antwort gesendet. Prüfen Sie ihre Adresse und ob ein Proxy oder eine Firewall auf dem Weg die Verbindung zurückhält, oder geben Sie mit --source eine andere Quelle an."},
+    {"err_redirect_silent", "Die Installationsquelle %s hat die Anfrage an den Host %s weitergeleitet, der bis zum Ablauf der Wartezeit keine Antwort gesendet hat. Prüfen Sie, ob ein Proxy oder eine Firewall auf dem Weg die Verbindung zu diesem Host zurückhält, oder geben Sie mit --source eine andere Quelle an."},
     {"err_host_not_asked_again", "Der Host %s hat in diesem Lauf schon vorher nicht geantwortet und wird nicht erneut angefragt."},
     {"err_source_dir_missing",
      "Das Verzeichnis %s der Installationsquelle wurde nicht gefunden. Geben Sie mit --source ein vorhandenes Verzeichnis an."},

@@ -225,6 +225,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_source_no_answer", "The installation source %s did not answer (connection refused, or host unknown or unreachable). Check its address, or give another source with --source."},
     {"err_source_too_slow", "The installation source %s did not answer in time. Let each file be retried more times with %s."},
     {"err_source_silent", "The installation source %s sent no answer before the time-out. Check its address and whether a proxy or a firewall on the way holds back the connection, or give another source with --source."},
+    {"err_redirect_silent", "The installation source %s sent the request on to the host %s, which sent no answer before the time-out. Check whether a proxy or a firewall on the way holds back the connection to that host, or give another source with --source."},
     {"err_host_not_asked_again", "The host %s did not answer earlier in this run and is not asked again."},
     {"err_source_dir_missing",
      "The directory %s of the installation source was not found. Give an existing directory with --source."},

@@ -235,6 +235,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_source_no_answer", "El origen de instalación %s no ha respondido (conexión rechazada, o host desconocido o inaccesible). Compruebe su dirección o indique otro origen con --source."},
     {"err_source_too_slow", "El origen de instalación %s no ha respondido a tiempo. Aumente el número de reintentos por archivo con %s."},
     {"err_source_silent", "El origen de instalación %s no ha enviado ninguna respuesta antes de agotarse el tiempo de espera. Compruebe su dirección y si un proxy o un cortafuegos en el camino retiene la conexión, o indique otro origen con --source."},
+    {"err_redirect_silent", "El origen de instalación %s ha reenviado la solicitud al host %s, que no ha enviado ninguna respuesta antes de agotarse el tiempo de espera. Compruebe si un proxy o un cortafuegos en el camino retiene la conexión con ese host, o indique otro origen con --source."},
     {"err_host_not_asked_again", "El host %s no ha respondido antes en esta ejecución y no se le vuelve a preguntar."},
     {"err_source_dir_missing",
      "No se ha encontrado el directorio %s del origen de instalación. Indique un directorio existente con --source."},

@@ -230,6 +230,7 @@ const CatalogueEntry errorTexts[] = {
      "Asennuslähde %s ei vastannut ajoissa. Kasvata tiedostokohtaisten uusintayritysten määrää "
      "valinnalla %s."},
     {"err_source_silent", "Asennuslähde %s ei lähettänyt vastausta ennen aikakatkaisua. Tarkista sen osoite ja se, pidättääkö jokin välityspalvelin tai palomuuri matkalla yhteyttä, tai anna toinen lähde valinnalla --source."},
+    {"err_redirect_silent", "Asennuslähde %s ohjasi pyynnön isännälle %s, joka ei lähettänyt vastausta ennen aikakatkaisua. Tarkista, pidättääkö jokin välityspalvelin tai palomuuri matkalla yhteyttä tähän isäntään, tai anna toinen lähde valinnalla --source."},
     {"err_host_not_asked_again", "Isäntä %s ei vastannut aiemmin tämän ajon aikana, eikä siltä kysytä uudelleen."},
     {"err_source_dir_missing",
      "Asennuslähteen hakemistoa %s ei löytynyt. Anna olemassa oleva hakemisto valinnalla --source."},

@@ -241,6 +241,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_source_no_answer", "La source d'installation %s n'a pas répondu (connexion refusée, ou hôte inconnu ou injoignable). Vérifiez son adresse ou indiquez une autre source avec --source."},
     {"err_source_too_slow", "La source d'installation %s n'a pas répondu à temps. Augmentez le nombre de tentatives par fichier avec %s."},
     {"err_source_silent", "La source d'installation %s n'a envoyé aucune réponse avant l'expiration du délai. Vérifiez son adresse et si un proxy ou un pare-feu sur le chemin retient la connexion, ou indiquez une autre source avec --source."},
+    {"err_redirect_silent", "La source d'installation %s a renvoyé la requête vers l'hôte %s, qui n'a envoyé aucune réponse avant l'expiration du délai. Vérifiez si un proxy ou un pare-feu sur le chemin retient la connexion à cet hôte, ou indiquez une autre source avec --source."},
     {"err_host_not_asked_again", "L'hôte %s n'a pas répondu plus tôt dans cette exécution et n'est plus interrogé."},
     {"err_source_dir_missing",
      "Le répertoire %s de la source d'installation est introuvable. Indiquez un répertoire existant avec --source."},

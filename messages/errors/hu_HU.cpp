@@ -233,6 +233,7 @@ const CatalogueEntry errorTexts[] = {
      "A(z) %s telepítési forrás nem küldött választ az időkorlát lejárta előtt. Ellenőrizze a "
      "címét, és hogy nem tartja-e vissza a kapcsolatot útközben egy proxy vagy tűzfal, vagy adjon "
      "meg másik forrást a --source kapcsolóval."},
+    {"err_redirect_silent", "A(z) %s telepítési forrás továbbküldte a kérést a(z) %s gazdagépnek, amely nem küldött választ az időkorlát lejárta előtt. Ellenőrizze, hogy nem tartja-e vissza a kapcsolatot ezzel a gazdagéppel útközben egy proxy vagy tűzfal, vagy adjon meg másik forrást a --source kapcsolóval."},
     {"err_host_not_asked_again", "A(z) %s gazdagép ebben a futásban korábban nem válaszolt, ezért nem kérdezzük újra."},
     {"err_source_dir_missing",
      "A telepítési forrás %s könyvtára nem található. Adjon meg egy létező könyvtárat a --source "

@@ -232,6 +232,7 @@ const CatalogueEntry errorTexts[] = {
      "Sumber pemasangan %s tidak merespons tepat waktu. Tambah jumlah percobaan ulang untuk setiap "
      "file dengan %s."},
     {"err_source_silent", "Sumber pemasangan %s tidak mengirim jawaban apa pun sebelum batas waktu habis. Periksa alamatnya dan apakah proxy atau firewall di tengah jalan menahan koneksi, atau tentukan sumber lain dengan --source."},
+    {"err_redirect_silent", "Sumber pemasangan %s meneruskan permintaan ke host %s, yang tidak mengirim jawaban apa pun sebelum batas waktu habis. Periksa apakah proxy atau firewall di tengah jalan menahan koneksi ke host itu, atau tentukan sumber lain dengan --source."},
     {"err_host_not_asked_again", "Host %s tidak merespons sebelumnya dalam proses ini dan tidak dihubungi lagi."},
     {"err_source_dir_missing",
      "Direktori %s dari sumber pemasangan tidak ditemukan. Tentukan direktori yang ada dengan --source."},

@@ -243,6 +243,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_source_no_answer", "L'origine dell'installazione %s non ha risposto (connessione rifiutata, oppure host sconosciuto o irraggiungibile). Verifica il suo indirizzo oppure specifica un'altra origine con --source."},
     {"err_source_too_slow", "L'origine dell'installazione %s non ha risposto in tempo. Aumenta il numero di tentativi per ogni file con %s."},
     {"err_source_silent", "L'origine dell'installazione %s non ha inviato alcuna risposta prima dello scadere del tempo. Verifica il suo indirizzo e se un proxy o un firewall lungo il percorso trattiene la connessione, oppure specifica un'altra origine con --source."},
+    {"err_redirect_silent", "L'origine dell'installazione %s ha inoltrato la richiesta all'host %s, che non ha inviato alcuna risposta prima dello scadere del tempo. Verifica se un proxy o un firewall lungo il percorso trattiene la connessione a quell'host, oppure specifica un'altra origine con --source."},
     {"err_host_not_asked_again", "L'host %s non ha risposto in precedenza in questa esecuzione e non viene più interpellato."},
     {"err_source_dir_missing",
      "La directory %s dell'origine dell'installazione non è stata trovata. Specifica una directory esistente con --source."},

@@ -236,6 +236,7 @@ const CatalogueEntry errorTexts[] = {
      "Sumber pemasangan %s tidak menjawab tepat pada masanya. Tambah bilangan cubaan semula bagi "
      "setiap fail dengan %s."},
     {"err_source_silent", "Sumber pemasangan %s tidak menghantar sebarang jawapan sebelum tamat masa. Semak alamatnya dan sama ada proksi atau tembok api di sepanjang laluan menahan sambungan, atau tentukan sumber lain dengan --source."},
+    {"err_redirect_silent", "Sumber pemasangan %s memajukan permintaan kepada hos %s, yang tidak menghantar sebarang jawapan sebelum tamat masa. Semak sama ada proksi atau tembok api di sepanjang laluan menahan sambungan ke hos itu, atau tentukan sumber lain dengan --source."},
     {"err_host_not_asked_again",
      "Hos %s tidak menjawab lebih awal semasa pelaksanaan ini dan tidak dihubungi lagi."},
     {"err_source_dir_missing",

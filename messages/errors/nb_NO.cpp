@@ -227,6 +227,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_source_no_answer", "Installasjonskilden %s svarte ikke (tilkoblingen ble avvist, eller verten er ukjent eller kan ikke nås). Kontroller adressen, eller angi en annen kilde med --source."},
     {"err_source_too_slow", "Installasjonskilden %s svarte ikke i tide. La hver fil bli forsøkt på nytt flere ganger med %s."},
     {"err_source_silent", "Installasjonskilden %s sendte ikke noe svar før tidsavbruddet. Kontroller adressen, og om en proxy eller en brannmur underveis holder tilbake tilkoblingen, eller angi en annen kilde med --source."},
+    {"err_redirect_silent", "Installasjonskilden %s sendte forespørselen videre til verten %s, som ikke sendte noe svar før tidsavbruddet. Kontroller om en proxy eller en brannmur underveis holder tilbake tilkoblingen til denne verten, eller angi en annen kilde med --source."},
     {"err_host_not_asked_again", "Verten %s svarte ikke tidligere i denne kjøringen og blir ikke spurt igjen."},
     {"err_source_dir_missing",
      "Katalogen %s på installasjonskilden ble ikke funnet. Angi en eksisterende katalog med --source."},

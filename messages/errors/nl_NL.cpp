@@ -241,6 +241,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_source_no_answer", "De installatiebron %s antwoordde niet (verbinding geweigerd, of host onbekend of onbereikbaar). Controleer het adres, of geef met --source een andere bron op."},
     {"err_source_too_slow", "De installatiebron %s antwoordde niet op tijd. Laat elk bestand vaker opnieuw proberen met %s."},
     {"err_source_silent", "De installatiebron %s stuurde geen antwoord vóór de time-out. Controleer het adres en of een proxy of firewall onderweg de verbinding tegenhoudt, of geef met --source een andere bron op."},
+    {"err_redirect_silent", "De installatiebron %s stuurde het verzoek door naar de host %s, die geen antwoord stuurde vóór de time-out. Controleer of een proxy of firewall onderweg de verbinding met die host tegenhoudt, of geef met --source een andere bron op."},
     {"err_host_not_asked_again", "De host %s antwoordde eerder in deze uitvoering niet en wordt niet opnieuw benaderd."},
     {"err_source_dir_missing",
      "De map %s van de installatiebron is niet gevonden. Geef met --source een bestaande map op."},

@@ -230,6 +230,7 @@ const CatalogueEntry errorTexts[] = {
      "Źródło instalacji %s nie odpowiedziało na czas. Zwiększ liczbę ponownych prób pobrania "
      "każdego pliku za pomocą %s."},
     {"err_source_silent", "Źródło instalacji %s nie wysłało żadnej odpowiedzi przed upływem limitu czasu. Sprawdź jego adres oraz czy serwer proxy lub zapora sieciowa po drodze nie wstrzymuje połączenia, albo podaj inne źródło za pomocą --source."},
+    {"err_redirect_silent", "Źródło instalacji %s przekazało żądanie do hosta %s, który nie wysłał żadnej odpowiedzi przed upływem limitu czasu. Sprawdź, czy serwer proxy lub zapora sieciowa po drodze nie wstrzymuje połączenia z tym hostem, albo podaj inne źródło za pomocą --source."},
     {"err_host_not_asked_again", "Host %s nie odpowiedział wcześniej w tym przebiegu i nie będzie ponownie odpytywany."},
     {"err_source_dir_missing",
      "Nie znaleziono katalogu %s źródła instalacji. Podaj istniejący katalog za pomocą --source."},

@@ -233,6 +233,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_source_no_answer", "A origem da instalação %s não respondeu (conexão recusada, ou host desconhecido ou inacessível). Verifique o endereço ou especifique outra origem com --source."},
     {"err_source_too_slow", "A origem da instalação %s não respondeu a tempo. Aumente o número de novas tentativas por arquivo com %s."},
     {"err_source_silent", "A origem da instalação %s não enviou nenhuma resposta antes do tempo limite. Verifique o endereço e se um proxy ou firewall no caminho está retendo a conexão, ou especifique outra origem com --source."},
+    {"err_redirect_silent", "A origem da instalação %s encaminhou a solicitação ao host %s, que não enviou nenhuma resposta antes do tempo limite. Verifique se um proxy ou firewall no caminho está retendo a conexão com esse host, ou especifique outra origem com --source."},
     {"err_host_not_asked_again", "O host %s não respondeu antes nesta execução e não é consultado novamente."},
     {"err_source_dir_missing",
      "O diretório %s da origem da instalação não foi encontrado. Especifique um diretório existente com --source."},

@@ -237,6 +237,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_source_no_answer", "A origem de transferência %s não respondeu (ligação recusada, ou anfitrião desconhecido ou inacessível). Verifique o endereço ou indique outra origem com --source."},
     {"err_source_too_slow", "A origem de transferência %s não respondeu a tempo. Aumente o número de novas tentativas por ficheiro com %s."},
     {"err_source_silent", "A origem de transferência %s não enviou nenhuma resposta antes de esgotado o tempo limite. Verifique o endereço e se um proxy ou uma firewall no caminho está a reter a ligação, ou indique outra origem com --source."},
+    {"err_redirect_silent", "A origem da instalação %s reencaminhou o pedido para o anfitrião %s, que não enviou nenhuma resposta antes de esgotado o tempo limite. Verifique se um proxy ou uma firewall no caminho está a reter a ligação a esse anfitrião, ou indique outra origem com --source."},
     {"err_host_not_asked_again", "O anfitrião %s não respondeu antes nesta execução e não volta a ser consultado."},
     {"err_source_dir_missing",
      "O diretório %s da origem de transferência não foi encontrado. Indique um diretório existente com --source."},

@@ -229,6 +229,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_source_no_answer", "Sursa de instalare %s nu a răspuns (conexiune refuzată sau gazdă necunoscută ori inaccesibilă). Verificați adresa acesteia sau specificați o altă sursă cu --source."},
     {"err_source_too_slow", "Sursa de instalare %s nu a răspuns la timp. Lăsați fiecare fișier să fie reîncercat de mai multe ori cu %s."},
     {"err_source_silent", "Sursa de instalare %s nu a trimis niciun răspuns înainte de expirarea timpului de așteptare. Verificați adresa acesteia și dacă un server proxy sau un firewall de pe drum reține conexiunea, sau specificați o altă sursă cu --source."},
+    {"err_redirect_silent", "Sursa de instalare %s a redirecționat cererea către gazda %s, care nu a trimis niciun răspuns înainte de expirarea timpului de așteptare. Verificați dacă un server proxy sau un firewall de pe drum reține conexiunea cu această gazdă, sau specificați o altă sursă cu --source."},
     {"err_host_not_asked_again", "Gazda %s nu a răspuns mai devreme în această rulare și nu mai este interogată."},
     {"err_source_dir_missing",
      "Directorul %s al sursei de instalare nu a fost găsit. Specificați un director existent cu --source."},

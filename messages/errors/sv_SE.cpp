@@ -228,6 +228,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_source_no_answer", "Installationskällan %s svarade inte (anslutningen nekades, eller värden är okänd eller kan inte nås). Kontrollera adressen eller ange en annan källa med --source."},
     {"err_source_too_slow", "Installationskällan %s svarade inte i tid. Låt varje fil försökas igen fler gånger med %s."},
     {"err_source_silent", "Installationskällan %s skickade inget svar före tidsgränsen. Kontrollera adressen och om en proxy eller brandvägg på vägen håller kvar anslutningen, eller ange en annan källa med --source."},
+    {"err_redirect_silent", "Installationskällan %s skickade vidare begäran till värden %s, som inte skickade något svar före tidsgränsen. Kontrollera om en proxy eller brandvägg på vägen håller kvar anslutningen till den värden, eller ange en annan källa med --source."},
     {"err_host_not_asked_again", "Värden %s svarade inte tidigare i den här körningen och tillfrågas inte igen."},
     {"err_source_dir_missing",
      "Katalogen %s på installationskällan hittades inte. Ange en befintlig katalog med --source."},

@@ -244,6 +244,7 @@ const CatalogueEntry errorTexts[] = {
      "Hindi sumagot sa oras ang source ng installation na %s. Dagdagan ang bilang ng muling "
      "pagsubok para sa bawat file gamit ang %s."},
     {"err_source_silent", "Walang ipinadalang sagot ang source ng installation na %s bago mag-time-out. Suriin ang address nito at kung may proxy o firewall sa daan na pumipigil sa koneksyon, o tumukoy ng ibang source gamit ang --source."},
+    {"err_redirect_silent", "Ipinasa ng source ng installation na %s ang kahilingan sa host na %s, na walang ipinadalang sagot bago mag-time-out. Suriin kung may proxy o firewall sa daan na pumipigil sa koneksyon sa host na iyon, o tumukoy ng ibang source gamit ang --source."},
     {"err_host_not_asked_again", "Hindi sumagot ang host na %s kanina sa run na ito at hindi na ito tatanungin muli."},
     {"err_source_dir_missing",
      "Hindi nakita ang directory na %s ng source ng installation. Tumukoy ng umiiral na directory gamit ang --source."},

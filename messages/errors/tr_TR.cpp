@@ -227,6 +227,7 @@ const CatalogueEntry errorTexts[] = {
      "%s kurulum kaynağı zamanında yanıt vermedi. Her dosya için yeniden deneme sayısını %s ile "
      "artırın."},
     {"err_source_silent", "%s kurulum kaynağı zaman aşımından önce hiçbir yanıt göndermedi. Adresini ve yol üzerindeki bir proxy ya da güvenlik duvarının bağlantıyı tutup tutmadığını denetleyin ya da --source ile başka bir kaynak belirtin."},
+    {"err_redirect_silent", "%s kurulum kaynağı isteği %s ana bilgisayarına yönlendirdi; bu ana bilgisayar zaman aşımından önce hiçbir yanıt göndermedi. Yol üzerindeki bir proxy ya da güvenlik duvarının bu ana bilgisayarla bağlantıyı tutup tutmadığını denetleyin ya da --source ile başka bir kaynak belirtin."},
     {"err_host_not_asked_again", "%s ana bilgisayarı bu çalıştırmada daha önce yanıt vermedi ve yeniden sorgulanmıyor."},
     {"err_source_dir_missing",
      "Kurulum kaynağının %s dizini bulunamadı. Var olan bir dizini --source ile belirtin."},

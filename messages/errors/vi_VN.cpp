@@ -225,6 +225,7 @@ const CatalogueEntry errorTexts[] = {
      "Hãy kiểm tra địa chỉ, hoặc chỉ định nguồn khác bằng --source."},
     {"err_source_too_slow", "Nguồn cài đặt %s không phản hồi kịp thời. Hãy cho phép thử lại mỗi tập tin nhiều lần hơn bằng %s."},
     {"err_source_silent", "Nguồn cài đặt %s không gửi phản hồi nào trước khi hết thời gian chờ. Hãy kiểm tra địa chỉ và xem proxy hay tường lửa trên đường có đang giữ kết nối không, hoặc chỉ định nguồn khác bằng --source."},
+    {"err_redirect_silent", "Nguồn cài đặt %s đã chuyển tiếp yêu cầu đến máy chủ %s, nhưng máy chủ này không gửi phản hồi nào trước khi hết thời gian chờ. Hãy kiểm tra xem proxy hay tường lửa trên đường có đang giữ kết nối đến máy chủ đó không, hoặc chỉ định nguồn khác bằng --source."},
     {"err_host_not_asked_again", "Máy chủ %s đã không phản hồi trước đó trong lần chạy này và sẽ không được hỏi lại."},
     {"err_source_dir_missing",
      "Không tìm thấy thư mục %s của nguồn cài đặt. Hãy chỉ định một thư mục có sẵn bằng --source."},

@@ -199,6 +199,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_source_no_answer", "安装源 %s 没有响应（连接被拒绝，或主机未知或无法访问）。请检查其地址，或使用 --source 指定其他源。"},
     {"err_source_too_slow", "安装源 %s 没有及时响应。请使用 %s 让每个文件重试更多次。"},
     {"err_source_silent", "安装源 %s 在超时之前没有发回任何响应。请检查其地址，以及途中的代理或防火墙是否扣住了连接，或使用 --source 指定其他源。"},
+    {"err_redirect_silent", "安装源 %s 将请求转给了主机 %s，而该主机在超时之前没有发回任何响应。请检查途中的代理或防火墙是否扣住了与该主机的连接，或使用 --source 指定其他源。"},
     {"err_host_not_asked_again", "主机 %s 在本次运行中先前没有响应，不再向其请求。"},
     {"err_source_dir_missing",
      "未找到安装源的目录 %s。请使用 --source 指定一个存在的目录。"},

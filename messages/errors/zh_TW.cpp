@@ -199,6 +199,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_source_no_answer", "安裝來源 %s 沒有回應（連線被拒絕，或主機不明或無法連線）。請檢查其位址，或使用 --source 指定其他來源。"},
     {"err_source_too_slow", "安裝來源 %s 沒有及時回應。請使用 %s 增加每個檔案的重試次數。"},
     {"err_source_silent", "安裝來源 %s 在逾時之前沒有傳回任何回應。請檢查其位址，以及途中的代理或防火牆是否攔住了連線，或使用 --source 指定其他來源。"},
+    {"err_redirect_silent", "安裝來源 %s 將要求轉給了主機 %s，而該主機在逾時之前沒有傳回任何回應。請檢查途中的代理或防火牆是否攔住了與該主機的連線，或使用 --source 指定其他來源。"},
     {"err_host_not_asked_again", "主機 %s 在本次執行中先前沒有回應，不再向其要求。"},
     {"err_source_dir_missing", "找不到安裝來源的目錄 %s。請使用 --source 指定一個存在的目錄。"},
     {"err_mk5check", "%s 檔案的 MD5 總和檢查碼與設定檔中指定的值不相符。預期：%s，實際：%s。"},

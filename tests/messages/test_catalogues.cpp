@@ -409,7 +409,7 @@ const std::vector<CatalogueRules>& catalogues() {
         {"error",
          &Language::errors,
          errorCatalogueKeys,
-         239,
+         240,
          {"err_", "param_"},
          {},
          true,

@@ -166,11 +166,22 @@ std::string entriesOutsideTheCatalogue(const std::string& log, const std::string
     static const std::regex timed(R"(^\[\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{6}\] )");
     std::vector<std::string> entries;
     std::istringstream lines(log);
+    // Each row of an entry has its time, the entry's own: a row with the time of the
+    // row before it goes on with that entry, unless either is a command's own line.
+    std::string lastTime;
+    bool lastWasCommand = false;
     for (std::string line; std::getline(lines, line);) {
         std::smatch time;
-        if (std::regex_search(line, time, timed))
-            entries.push_back(time.suffix());
-        else if (entries.empty())
+        if (std::regex_search(line, time, timed)) {
+            const std::string text = time.suffix();
+            const bool command = text.compare(0, 2, "| ") == 0;
+            if (!entries.empty() && time.str(0) == lastTime && !command && !lastWasCommand)
+                entries.back() += "\n" + text;
+            else
+                entries.push_back(text);
+            lastTime = time.str(0);
+            lastWasCommand = command;
+        } else if (entries.empty())
             entries.push_back(line);
         else
             entries.back() += "\n" + line;

@@ -35,7 +35,8 @@ std::string earlierRunsLog();
 // is the sandbox's own: anywhere else it writes nothing and fails the test.
 void plantEarlierRuns();
 
-// The entries of a log (a line with its time and the lines that continue it) that are
+// The entries of a log (a line with its time and the lines that continue it, each with
+// the same time, or, as older installers wrote them, none) that are
 // neither a message of the catalogues as a run in that language has them (the
 // language's texts over English's, each field filled by any text, one message after
 // another, after an "Error: " or "Warning: " mark), nor a line of a command's own

@@ -1,7 +1,6 @@
 #include "installer/driver/console/ConsoleWizard.h"
 
 #include <iostream>
-#include <mutex>
 #include <iterator>
 #include <sstream>
 
@@ -86,12 +85,11 @@ ConsoleWizard::~ConsoleWizard() = default;
 
 void ConsoleWizard::walk() {
     TextDialog::terminal().clearScreen = given.clearScreen;
-    // The log's console lines are laid out in the terminal's width, as the pages are.
-    if (TextDialog::terminal().size) {
-        const int columns = TextDialog::terminal().size().first;
-        std::lock_guard<std::recursive_mutex> guard(Log::mutex());
-        Log::consoleColumns = columns;
-    }
+    // The pages are laid out in standard output's width and the log's console lines
+    // in standard error's, which the driver has set: each stream is judged on its own.
+    // Taken from the pages, a standard output sent to a file would leave the lines
+    // that change in place on the terminal without its width, so that each state of
+    // a line the terminal broke in two left a row behind.
     Progress::stage(1, 10);
     Progress::step("check_system_packages", Messages::getMessage("check_system_packages"));
     // The pages in the order the operator meets them; each answers the next.

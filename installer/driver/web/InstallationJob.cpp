@@ -27,7 +27,9 @@ void InstallationJob::run() {
     Log(Log::debug) << "DEBUG: InstallationThread: do_job() entry.";
     try {
         runContext.resolvePlan();
-        runContext.install();
+        // What changed, as the other front ends print it after the run: the browser's
+        // console shows it, not only the log it may download.
+        if (runContext.install()) capture.show(runContext.appliedChanges());
         success.store(true, std::memory_order_release);
         Progress::checkTermination();
     } catch (error& e) {

@@ -17,7 +17,6 @@
 #include "common/foundation/Process.h"
 #include "common/foundation/Progress.h"
 #include "common/foundation/ShellQuote.h"
-#include "common/foundation/StillWorking.h"
 #include "common/packages/InternedNames.h"
 #include "common/packages/PackageFile.h"
 #include "common/packages/Repository.h"
@@ -173,11 +172,8 @@ const Installer::package_list_t& InstallDeb::resolve() {
     std::ostringstream output;
     int status = -1;
     try {
-        {
-            // apt-get says nothing while it resolves, which may take a while.
-            const StillWorking working;
-            status = check_exit_status(command, false, false, &output, &output);
-        }
+        // apt-get says nothing while it resolves: the step's sign shows it is at work.
+        status = check_exit_status(command, false, false, &output, &output);
         if (status != 0) {
             Log(Log::error) << output.str();
             aptConfigurator->warnOfMissingSections(output.str());

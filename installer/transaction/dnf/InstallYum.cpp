@@ -12,7 +12,6 @@
 #include "common/foundation/MessageFormat.h"
 #include "common/foundation/Process.h"
 #include "common/foundation/ShellQuote.h"
-#include "common/foundation/StillWorking.h"
 #include "common/foundation/Text.h"
 #include "common/packages/InternedNames.h"
 #include "common/packages/Package.h"
@@ -128,11 +127,9 @@ const Installer::package_list_t& InstallYum::resolve() {
     if (!packages.empty()) throw OM_INTERNAL_ERROR();
     selectionPackages(bootstrapperPackages, packages);
     std::stringstream output;
-    {
-        // The wrapper says nothing while the package manager resolves.
-        const StillWorking working;
-        runWrapper("solve", packages, &output);
-    }
+    // The wrapper says nothing while the package manager resolves: the step's sign
+    // shows it is at work.
+    runWrapper("solve", packages, &output);
     readSolveOutput(output);
     return packages;
 }

@@ -3,6 +3,7 @@
 
 #include <tinyxml.h>
 
+#include "common/foundation/StillWorking.h"
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
 #include "common/foundation/MessageFormat.h"
@@ -106,6 +107,10 @@ void BackendProtocol::sendProgress(const std::string& console, bool finished, bo
     }
     root->LinkEndChild(products.release());
     appendTextElement(*root, "console", console);
+    // The sign of a step that goes on long without a word: the browser's progress
+    // shows it under the console, as a terminal shows it in place.
+    if (const std::string working = StillWorking::shown(); !working.empty())
+        appendTextElement(*root, "working", working);
 }
 
 unsigned long BackendProtocol::parseLogSize(const TiXmlElement* root) const {

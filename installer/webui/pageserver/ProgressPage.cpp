@@ -153,9 +153,11 @@ std::string progressFeed(const TiXmlElement* first) {
     // has, in that order, whatever order and number the answer has them in.
     const TiXmlElement* products = nullptr;
     const TiXmlElement* console = nullptr;
+    const TiXmlElement* working = nullptr;
     for (const TiXmlElement* e = first; e; e = e->NextSiblingElement()) {
         if (!products && e->ValueStr() == "products") products = e;
         if (!console && e->ValueStr() == "console") console = e;
+        if (!working && e->ValueStr() == "working") working = e;
     }
     if (!products && !console) return "[]";
     std::string out = "[[";
@@ -188,6 +190,12 @@ std::string progressFeed(const TiXmlElement* first) {
                         : "\"" + escapeScriptString(escapeHtmlLines(text)) + "\"") +
                    "}";
         out += "]";
+        // Third: the sign that a step still works, a text the page shows in place
+        // of the last one, or none.
+        if (working) {
+            const char* text = working->GetText();
+            out += std::string(", [{ \"working\": \"") + escapeScriptString(escapeHtmlLines(text ? text : "")) + "\"}]";
+        }
     }
     return out + "]";
 }

@@ -12,6 +12,7 @@
 #include <functional>
 #include <regex>
 #include <sstream>
+#include <vector>
 
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
@@ -449,4 +450,83 @@ TEST_F(LogTest, ConsoleLinesAreBrokenAtBlanksWithinTheColumns) {
               "a raw part that is never broken at all\n");
     EXPECT_NE(readFile(path).find("Warning: the sections of the package sources were not read\n"), std::string::npos)
         << readFile(path);
+}
+
+// Every row of the file begins with its time, however its line was written: a
+// script that reads the file by time loses no row. One row per case of how a row
+// comes after a line feed inside one line or one raw run of text.
+TEST_F(LogTest, EveryRowOfTheFileBeginsWithItsTime) {
+    const struct Case {
+        const char* name;
+        std::function<void()> write;
+        // The rows' texts after their times, in order.
+        std::vector<std::string> rows;
+    } cases[] = {
+        {"a banner opened by blank lines, its arguments on a row of their own",
+         [] { Log(1) << "\n\n" << "Started\nCommand line arguments: a b "; },
+         {"Started", "Command line arguments: a b "}},
+        {"a record of what changed, one row per component",
+         [] { Log(2) << "Components changed:\n  core 19.1\n  web 19.1"; },
+         {"Components changed:", "  core 19.1", "  web 19.1"}},
+        {"a multi-line error with a blank row inside and a line feed of its own at the end",
+         [] { Log(0) << "Error: first\nsecond\n\nthird\n"; },
+         {"Error: first", "second", "third"}},
+        {"an address under its sentence, written as two parts",
+         [] { Log(0) << "Open this address:\n" << "  https://host:8080/"; },
+         {"Open this address:", "  https://host:8080/"}},
+        {"raw text whose line feed falls inside a part, and a raw run ended by a line",
+         [] {
+             { Log(2, false) << "one\ntwo "; }
+             { Log(2, false) << "three\nfour"; }
+             Log(2) << " five";
+         },
+         {"one", "two three", "four five"}},
+        {"nested rows", [] {
+             Log::nesting = 1;
+             Log(2) << "outer\ninner";
+             Log::nesting = 0;
+         },
+         {"#outer", "#inner"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Log::resetForTesting();
+        Log::openFile(path, true);
+        c.write();
+        std::string expected;
+        for (const std::string& row : c.rows) expected += prefixRe + std::regex_replace(row, std::regex(R"([\[\]().|*+?#\\])"), R"(\$&)") + "\n";
+        EXPECT_TRUE(std::regex_match(readFile(path), std::regex(expected))) << readFile(path);
+    }
+}
+
+// The web wizard's console view: a line that opens with line feeds for the
+// terminal's spacing (the closing sentence of a run) opens no empty row there, and
+// what the run changed, which the other front ends print apart from the log, is
+// shown in it without reaching the file.
+TEST_F(LogTest, TheConsoleViewHasNoEmptyRowsOpeningALineAndShowsWhatChanged) {
+    Log::openFile(path, true);
+    Log::ConsoleMessages capture;
+    StderrCapture err;
+    Log(0) << "\n\nfirst";
+    Log(0) << "unpacked\n";
+    Log(0) << "\n" << "The changes were applied successfully.";
+    capture.show("Components changed:\n  core 19.1");
+    EXPECT_EQ(capture.get_head(), "first\nunpacked\nThe changes were applied successfully.\n"
+                                  "Components changed:\n  core 19.1\n");
+    EXPECT_EQ(err.text(), "\n\nfirst\nunpacked\n\n\nThe changes were applied successfully.\n");
+    EXPECT_EQ(readFile(path).find("Components changed"), std::string::npos);
+}
+
+// The rows a line goes on in carry the line's own time, so that a reader knows them for
+// one line; the next line has a time of its own.
+TEST_F(LogTest, TheRowsOfALineCarryItsTime) {
+    Log::openFile(path, true);
+    Log(2) << "Components changed:\n  core 19.1\n" << "  web 19.1";
+    std::istringstream rows(readFile(path));
+    std::vector<std::string> times;
+    for (std::string row; std::getline(rows, row);) times.push_back(row.substr(0, row.find("] ") + 2));
+    ASSERT_EQ(times.size(), 3u) << readFile(path);
+    EXPECT_EQ(times[1], times[0]);
+    EXPECT_EQ(times[2], times[0]);
+    EXPECT_TRUE(std::regex_match(times[0], std::regex(prefixRe)));
 }

@@ -13,6 +13,7 @@
 
 #include "common/foundation/Log.h"
 #include "common/foundation/Messages.h"
+#include "common/foundation/Progress.h"
 #include "common/foundation/StillWorking.h"
 
 namespace {
@@ -93,6 +94,57 @@ TEST_F(StillWorkingTest, CountsTheSecondsAfterTwoAndGoesWithTheStep) {
     Log(Log::error) << "Done.";
     EXPECT_EQ(console.text(),
               "still working, 3 second(s) so far...\r\x1b[Jstill working, 7 second(s) so far...\r\x1b[JDone.\n");
+}
+
+}  // namespace
+
+namespace {
+
+// Every step of the run has its sign: a step that goes on without a word shows it once
+// the console has stood still for two seconds, counting from the step's beginning, and
+// the next step, or the run's end, takes it away.
+TEST_F(StillWorkingTest, EveryStepShowsItsSignUntilTheNextStep) {
+    ConsoleFile console;
+    Progress::step("first", "First");
+    moveTo(1);
+    moveTo(3);
+    ASSERT_TRUE(console.waitFor("still working, 3 second(s) so far...")) << console.text();
+    Progress::step("second", "Second");
+    // The second step began at 3: at 4 it has not gone on for two seconds.
+    moveTo(4);
+    moveTo(6);
+    const std::string first = "still working, 3 second(s) so far...";
+    ASSERT_TRUE(console.waitFor(first + "\r\x1b[J" + first)) << console.text();
+    Progress::finish();
+    EXPECT_EQ(console.text(), first + "\r\x1b[J" + first + "\r\x1b[J");
+}
+
+// While the operator is asked, the program is not at work: a sign that stands goes, and
+// none shows until the work after the answer has stood still for two seconds.
+TEST_F(StillWorkingTest, TheOperatorsTurnTakesTheSignAway) {
+    ConsoleFile console;
+    const std::string shown = "still working, 3 second(s) so far...";
+    {
+        const StillWorking working;
+        moveTo(3);
+        ASSERT_TRUE(console.waitFor(shown)) << console.text();
+        // What the web wizard's progress asks for: the text once the sign has noted it.
+        for (int look = 0; look < 3000 && StillWorking::shown().empty(); ++look)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_EQ(StillWorking::shown(), shown);
+        {
+            const StillWorking::OperatorTurn asked;
+            ASSERT_TRUE(console.waitFor(shown + "\r\x1b[J")) << console.text();
+            moveTo(10);
+        }
+        // The answer came at 10: at 11 the work after it has not stood still for two
+        // seconds, at 14 it has.
+        moveTo(11);
+        moveTo(14);
+        ASSERT_TRUE(console.waitFor("14 second(s)")) << console.text();
+        EXPECT_EQ(console.text(), shown + "\r\x1b[Jstill working, 14 second(s) so far...");
+    }
+    EXPECT_EQ(StillWorking::shown(), "");
 }
 
 }  // namespace

@@ -2,11 +2,13 @@
 // nothing has no line, and one package is said of one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "common/foundation/Messages.h"
+#include "common/foundation/Wrap.h"
 #include "common/packages/Package.h"
 #include "common/packages/Repository.h"
 #include "installer/components/RunTexts.h"
@@ -185,3 +187,43 @@ TEST_F(PackagesPage, AnUpgradeAndAnUpdateAreToldApartInEveryLanguage) {
 }
 
 }  // namespace
+
+// The page laid out in 40 columns, in German, whose paragraph was broken by hand for
+// 80: no row holds one word alone where the next row's first word would have fitted
+// after it (the hand's break kept would leave "Produkts" alone on its row).
+TEST_F(PackagesPage, AtFortyColumnsNoRowHoldsOneWordWhereTheNextWouldHaveFitted) {
+    const int columns = 40;
+    const std::vector<const Package*> plan = {offer('b', "neu", "1.0"), offer('b', "auch-neu", "1.0")};
+    ScriptedTerminal t("q\n", {}, {columns, 0});
+    Messages::setLocale("de_DE");
+    const auto page = maker.createPackages(plan, w.repository);
+    page->runKind = RunKind::install;
+    EXPECT_EQ(page->show(), Dialog::Quit);
+    Messages::setLocale("en_US");
+    const std::string printed = t.printed();
+    ASSERT_NE(printed.find("Funktionieren"), std::string::npos) << printed;
+    std::vector<std::string> rows;
+    for (std::size_t at = 0; at <= printed.size();) {
+        const std::size_t end = std::min(printed.find('\n', at), printed.size());
+        rows.push_back(printed.substr(at, end - at));
+        at = end + 1;
+    }
+    auto words = [](const std::string& row) {
+        std::vector<std::string> found;
+        std::size_t at = row.find_first_not_of(' ');
+        while (at != std::string::npos) {
+            const std::size_t end = std::min(row.find(' ', at), row.size());
+            found.push_back(row.substr(at, end - at));
+            at = row.find_first_not_of(' ', end);
+        }
+        return found;
+    };
+    for (std::size_t i = 0; i + 1 < rows.size(); ++i) {
+        const auto here = words(rows[i]);
+        const auto next = words(rows[i + 1]);
+        if (here.size() != 1 || next.empty()) continue;
+        EXPECT_GT(displayWidth(rows[i]) + 1 + displayWidth(next.front()), static_cast<std::size_t>(columns))
+            << "row " << i << " '" << rows[i] << "' could have taken '" << next.front() << "'\n"
+            << printed;
+    }
+}

@@ -54,6 +54,53 @@ TEST(Screen, LinesBreakAtBlanksWithinTheWidth) {
     for (const auto& row : rows) EXPECT_EQ(written(row.text, row.columns), row.shown) << row.what;
 }
 
+// The catalogues' paragraphs were broken by hand for 80 columns: laid out in other
+// columns, a line feed inside a paragraph's sentence is a blank, and every other one
+// is the text's structure and stays.
+TEST(Screen, AParagraphsHandBreaksAreLaidOutAgainAndItsStructureStays) {
+    // A line of 66 columns that a writer broke inside its sentence, and one of 41.
+    const std::string full = "There are 5 packages required for the product to function properly";
+    const std::string shortLine = "Refer to Tavix release notes for the list";
+    std::string ideographs;
+    for (int i = 0; i < 31; ++i) ideographs += "\xE6\x97\xA5";
+    const std::string two = "\xE6\x9C\xAC\xE6\x9C\xAC";
+    const struct {
+        const char* what;
+        std::string text;
+        int columns;
+        std::string shown;
+    } rows[] = {
+        {"a full line's break inside a sentence is a blank", full + "\nwhich were not found.\n", 40,
+         "There are 5 packages required for the\nproduct to function properly which were\nnot found.\n"},
+        {"and at 80 columns it joins the rows it was written in", full + "\nwhich were not found.\n", 80,
+         full + " which were\nnot found.\n"},
+        {"a line that ends its sentence keeps its break", full + ".\nWhich were not found.\n", 80,
+         full + ".\nWhich were not found.\n"},
+        {"a line that introduces what follows keeps it", full + ":\nwhich were not found.\n", 80,
+         full + ":\nwhich were not found.\n"},
+        {"a short line ends where its writer meant it to", shortLine + "\nof systems.\n", 80,
+         shortLine + "\nof systems.\n"},
+        {"a blank line stays", full + "\n\nwhich were not found.\n", 80, full + "\n\nwhich were not found.\n"},
+        {"an indented sample line stays", full + "\n  installer --source /srv/tavix\n", 80,
+         full + "\n  installer --source /srv/tavix\n"},
+        {"an indented line's own break stays", "  " + full + "\n  which were not found.\n", 80,
+         "  " + full + "\n  which were not found.\n"},
+        {"a list row after it stays", full + "\n* which were not found.\n", 80, full + "\n* which were not found.\n"},
+        {"a list row's own break stays", "1. " + full + "\nwhich were not found.\n", 80,
+         "1. " + full + "\nwhich were not found.\n"},
+        {"the text's last line feed stays", full + "\n", 80, full + "\n"},
+        {"a blank the line ended in makes no second one", full + " \nwhich were not found.\n", 80,
+         full + " which were\nnot found.\n"},
+        {"a rule under a title stays", "Select the products to install and their versions\n" + std::string(79, '=') +
+                                           "\n", 80,
+         "Select the products to install and their versions\n" + std::string(79, '=') + "\n"},
+        // 62 columns of ideographs, then two more: joined without a blank, as East
+        // Asian text has none.
+        {"East Asian text joins without a blank", ideographs + "\n" + two + "\n", 80, ideographs + two + "\n"},
+    };
+    for (const auto& row : rows) EXPECT_EQ(written(row.text, row.columns), row.shown) << row.what;
+}
+
 std::string lines(int first, int last) {
     std::string text;
     for (int i = first; i <= last; ++i) text += "line " + std::to_string(i) + "\n";
@@ -66,9 +113,10 @@ TEST(Screen, AFullScreenWaitsForEnter) {
     EXPECT_EQ(written(lines(1, 4) + "Select: ", 0, 5), lines(1, 4) + "Select: ");
     EXPECT_EQ(written(lines(1, 9) + "Select: ", 0, 5, "\n\n"),
               lines(1, 4) + pause + lines(5, 8) + pause + lines(9, 9) + "Select: ");
-    // Broken rows count as the rows they take.
-    EXPECT_EQ(written("one two three four five six seven eight nine ten eleven twelve\nSelect: ", 25, 3, "\n"),
-              "one two three four five\nsix seven eight nine ten\n" + pause + "eleven twelve\nSelect: ");
+    // Broken rows count as the rows they take. (The paragraph ends its sentence: a line
+    // broken inside one is laid out again with the next.)
+    EXPECT_EQ(written("one two three four five six seven eight nine ten eleven twelve.\nSelect: ", 25, 3, "\n"),
+              "one two three four five\nsix seven eight nine ten\n" + pause + "eleven twelve.\nSelect: ");
 }
 
 // The wait in words wider than the terminal (German at 40 columns): broken at a blank

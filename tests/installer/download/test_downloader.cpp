@@ -706,9 +706,19 @@ TEST_F(DownloaderTest, ASilentHostCostsOneSilenceWhateverAnsweredOnTheWay) {
                     } catch (const error& e) {
                         failure = e.getMessage();
                     }
-                    expected =
-                        format_message("err_pkg_dwnld", mirror.base("cat/" + file) + " (127.0.0.1)", silenceText) +
-                        "\n" + format_message("err_source_silent", mirror.base("cat/")) + "\n";
+                    // The host that kept silent is named: for a redirect, the one it
+                    // led to, not the mirror that answered with it at once.
+                    if (row.way == laterFile)
+                        expected =
+                            format_message("err_pkg_dwnld", mirror.base("cat/" + file) + " (127.0.0.1)", silenceText) +
+                            "\n" + format_message("err_source_silent", mirror.base("cat/")) + "\n";
+                    else
+                        expected = format_message("err_pkg_dwnld", silent.base("elsewhere/file") + " (127.0.0.1)",
+                                                  silenceText) +
+                                   "\n" +
+                                   format_message("err_redirect_silent", mirror.base("cat/"),
+                                                  SilentHosts::hostOf(silent.base())) +
+                                   "\n";
                     asked = row.way == laterFile ? laterAsked.load() : silent.connectionCount();
                 }
                 mirror.stopping = true;
@@ -719,6 +729,70 @@ TEST_F(DownloaderTest, ASilentHostCostsOneSilenceWhateverAnsweredOnTheWay) {
             },
             testsupport::SandboxNetwork::ownLoopback);
     }
+}
+
+// A mirror that answers at once with a redirect to a host that keeps silent answered:
+// the silence is the host's, recorded for it alone. The mirror is asked again for the
+// run's next file and serves it; a later redirect of it to the silent host fails at
+// once, naming that host, without a second connection to it. In a network of its own.
+TEST_F(DownloaderTest, ARedirectToASilentHostBlamesThatHostAndNotTheMirror) {
+    testsupport::Sandbox::expect(
+        [this] {
+            testsupport::SilentListener silent;
+            testsupport::TestHttpServer mirror;
+            mirror.server.Get("/cat/first", [&silent](const httplib::Request&, httplib::Response& res) {
+                res.set_redirect(silent.base("elsewhere/first"));
+            });
+            mirror.server.Get("/cat/second", [](const httplib::Request&, httplib::Response& res) {
+                res.set_content("second", "application/octet-stream");
+            });
+            mirror.server.Get("/cat/third", [&silent](const httplib::Request&, httplib::Response& res) {
+                res.set_redirect(silent.base("elsewhere/third"));
+            });
+            mirror.start();
+            auto& timing = downloader_internal::timing();
+            timing.connectTimeoutSeconds = 10;
+            timing.lowSpeedTimeSeconds = 10;
+            timing.now = silent.clockMovingBy(std::chrono::seconds(timing.silenceSeconds));
+            const std::string silentHost = SilentHosts::hostOf(silent.base());
+            auto hosts = std::make_shared<SilentHosts>();
+            auto fetchFile = [&](const std::string& file) {
+                auto d = Downloader::create(file, downloads);
+                d->addMirror(mirror.base("cat"));
+                d->rememberSilentHostsIn(hosts);
+                return fetch(*d);
+            };
+
+            download_error first(errkind::unclassified);
+            try {
+                fetchFile("first");
+            } catch (const download_error& e) {
+                first = e;
+            }
+            EXPECT_EQ(first.getMessage(),
+                      downloadFailed(silent.base("elsewhere/first") + " (127.0.0.1)",
+                                     testsupport::silenceWords(timing.silenceSeconds)));
+            EXPECT_EQ(first.cause, DownloadCause::hostSilent);
+            EXPECT_EQ(first.awaitedUrl, silent.base("elsewhere/first"));
+            EXPECT_TRUE(hosts->find(silent.base("any")).has_value());
+            EXPECT_FALSE(hosts->find(mirror.base("any")).has_value()) << "the mirror answered";
+
+            EXPECT_EQ(fetchFile("second"), "second");
+
+            download_error third(errkind::unclassified);
+            try {
+                fetchFile("third");
+            } catch (const download_error& e) {
+                third = e;
+            }
+            EXPECT_TRUE(third.notAsked);
+            EXPECT_EQ(third.getMessage(), downloadFailed(silent.base("elsewhere/third"),
+                                                         format_message("err_host_not_asked_again", silentHost)));
+            EXPECT_EQ(mirror.requests(), (std::vector<std::string>{"/cat/first", "/cat/second", "/cat/third"}));
+            EXPECT_EQ(silent.connectionCount(), 1u);
+            EXPECT_TRUE(sleeps.empty());
+        },
+        testsupport::SandboxNetwork::ownLoopback);
 }
 
 TEST_F(DownloaderTest, RedirectToAnotherSchemeIsRefused) {

@@ -670,8 +670,10 @@ TEST_F(CommandLineFlow, FailedListingGivesNoInstallationAdvice) {
         EXPECT_TRUE(has(out, command + " printed: Visit ")) << out;
         EXPECT_TRUE(has(out, "] Error: Failed to read product information from the file products.inf3: Can't "
                              "process products.inf3: The file /tmp/empty/products.inf3 was not found.\n" +
-                                 command + " logged: Visit "))
+                                 command + " logged: ["))
             << out;
+        // The advice goes on with the error's line, on a row with the line's time.
+        EXPECT_TRUE(has(out, "] Visit https://")) << out;
     }
     std::string listing;
     std::istringstream lines(out);
@@ -681,7 +683,7 @@ TEST_F(CommandLineFlow, FailedListingGivesNoInstallationAdvice) {
     EXPECT_FALSE(has(listing, "install the packages")) << out;
     // The installation keeps its advice, on screen and in the log.
     EXPECT_TRUE(has(out, "install tavix printed: Not all packages were installed.")) << out;
-    EXPECT_TRUE(has(out, "install tavix logged: Not all packages were installed.")) << out;
+    EXPECT_TRUE(has(out, "] Not all packages were installed.")) << out;
 }
 
 // An interrupt at each stage of a real installation: apt-get is held at a point of
@@ -846,6 +848,11 @@ TEST_F(CommandLineFlow, AGermanRunsLogSpeaksOnlyThroughTheGermanCatalogue) {
                                                           ")\n[2026-12-14 18:28:50.032176] | Setting up x\n",
                                                       "de_DE"),
               "");
+    EXPECT_EQ(testsupport::entriesOutsideTheCatalogue("[2026-12-14 18:28:50.032175] " + germanText("changes_products") +
+                                                          "\n[2026-12-14 18:28:50.032175]   Tavix 18.0 (" +
+                                                          germanText("changes_installed") + ")\n",
+                                                      "de_DE"),
+              "");
     const std::string out = inSandbox(
         "localedef -i de_DE -f UTF-8 de_DE.UTF-8 || echo 'no German locale'\n"
         "export LANG=de_DE.UTF-8 LC_ALL= LC_MESSAGES=\n"
@@ -877,8 +884,16 @@ TEST_F(CommandLineFlow, AGermanRunsLogSpeaksOnlyThroughTheGermanCatalogue) {
         ASSERT_TRUE(begin != std::string::npos && end != std::string::npos) << out;
         const std::string log = out.substr(begin, end - begin);
         EXPECT_TRUE(has(log, germanText("log_arguments").substr(0, 10))) << log;
-        EXPECT_EQ(testsupport::entriesOutsideTheCatalogue(log.substr(log.find('\n') + 1), "de_DE"), "") << log;
-        EXPECT_TRUE(has(log, run.names)) << log;
+        const std::string written = log.substr(log.find('\n') + 1);
+        EXPECT_EQ(testsupport::entriesOutsideTheCatalogue(written, "de_DE"), "") << log;
+        // Every row begins with its time, the rows that go on with a line (the list of
+        // what changed, the command line's arguments) too.
+        static const std::regex timed(R"(^\[\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{6}\] )");
+        std::istringstream rows(written);
+        for (std::string row; std::getline(rows, row);)
+            EXPECT_TRUE(std::regex_search(row, timed)) << row << "\n" << log;
+        const std::string withoutTimes = std::regex_replace(written, std::regex(R"((^|\n)\[[^\]]*\] )"), "$1");
+        EXPECT_TRUE(has(withoutTimes, run.names)) << log;
     }
 }
 

@@ -8,10 +8,15 @@
 // shows after it, played into the pane.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <functional>
+#include <iostream>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -154,6 +159,87 @@ std::string numberOf(const tmuxtest::Pane& pane, const std::string& text) {
     return ::testing::AssertionFailure() << "exit status " << ended << "\nscreen:\n" << pane.screen() << logTail();
 }
 
+// The pane's screen filmed while the wizard runs, a frame every half second (the
+// rate the terminal tests read a screen at), each with the time it was taken.
+class Film {
+public:
+    struct Frame {
+        std::chrono::steady_clock::time_point at;
+        std::string screen;
+    };
+
+    explicit Film(const tmuxtest::Pane& filmed) : pane(filmed), camera([this] { roll(); }) {}
+    ~Film() { stop(); }
+    Film(const Film&) = delete;
+    Film& operator=(const Film&) = delete;
+
+    void stop() {
+        rolling = false;
+        if (camera.joinable()) camera.join();
+    }
+    std::vector<Frame> frames() const {
+        const std::lock_guard<std::mutex> guard(lock);
+        return shot;
+    }
+
+private:
+    void roll() {
+        while (rolling) {
+            Frame frame{std::chrono::steady_clock::now(), pane.screen()};
+            {
+                const std::lock_guard<std::mutex> guard(lock);
+                shot.push_back(std::move(frame));
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        }
+    }
+
+    const tmuxtest::Pane& pane;
+    std::atomic<bool> rolling{true};
+    mutable std::mutex lock;
+    std::vector<Frame> shot;
+    std::thread camera;
+};
+
+// A stretch in which the wizard works: from the operator's keys to the text they
+// lead to.
+struct Busy {
+    std::chrono::steady_clock::time_point from;
+    std::chrono::steady_clock::time_point to;
+};
+
+// Plays the steps as `play` does, noting when the wizard worked.
+::testing::AssertionResult playNotingWork(const tmuxtest::Pane& pane, const Scenario& scenario,
+                                          std::vector<Busy>& busy) {
+    for (const Step& step : scenario) {
+        const auto from = std::chrono::steady_clock::now();
+        const ::testing::AssertionResult played = play(pane, {step});
+        if (!played) return played;
+        if (step.kind != Step::See) busy.push_back({from, std::chrono::steady_clock::now()});
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// The longest the screen stood still within the stretches of work: from the first
+// frame of a picture to the first frame that differs from it, or to the stretch's end.
+std::chrono::milliseconds longestStill(const std::vector<Film::Frame>& frames, const std::vector<Busy>& busy) {
+    std::chrono::milliseconds longest{0};
+    for (const Busy& stretch : busy) {
+        const Film::Frame* still = nullptr;
+        for (const Film::Frame& frame : frames) {
+            if (frame.at < stretch.from || frame.at > stretch.to) continue;
+            if (still && frame.screen == still->screen) {
+                longest = std::max(longest, std::chrono::duration_cast<std::chrono::milliseconds>(frame.at - still->at));
+                continue;
+            }
+            still = &frame;
+        }
+        if (still)
+            longest = std::max(longest, std::chrono::duration_cast<std::chrono::milliseconds>(stretch.to - still->at));
+    }
+    return longest;
+}
+
 // Welcome, then the releases page with the release chosen among all versions.
 Scenario chooseRelease(const std::string& release) {
     return {see(welcomePrompt), type("", releasesPrompt), choose(") " + release, "(*) " + release)};
@@ -224,6 +310,39 @@ protected:
 
 TEST_F(ConsoleInstall, FullInstallationToTheSuccessText) {
     installFully(debian, {{"tavix-core", "19.1-1"}, {"tavix-web", "19.1-1"}});
+}
+
+// A film of the whole first installation, a screen every half second: while the wizard
+// works (from the operator's keys to the page or the text they lead to) the screen never
+// stands still for more than three seconds. Every step shows that it still works once
+// the terminal has stood still for two seconds; the step that prepares the system is
+// made slow here (apt's whole policy, which it reads, takes six seconds the first time
+// it is asked), so that
+// the film holds a step that would otherwise stand still.
+TEST_F(ConsoleInstall, TheScreenOfAWholeInstallationNeverStandsStillWhileItWorks) {
+    testsupport::Sandbox::expect([&] {
+        ASSERT_NO_FATAL_FAILURE(debian.prepare());
+        ASSERT_EQ(std::system("mkdir -p /tmp/slow && printf '%s\\n' '#!/bin/sh' "
+                              "'if [ \"$*\" = policy ] && [ ! -e /tmp/slow/asked ]; then touch /tmp/slow/asked; sleep 6; fi' "
+                              "'exec /usr/bin/apt-cache \"$@\"' > /tmp/slow/apt-cache && chmod +x /tmp/slow/apt-cache"),
+                  0);
+        tmuxtest::Pane pane("PATH=/tmp/slow:$PATH " + sampleWizard());
+        Film film(pane);
+        std::vector<Busy> busy;
+        ASSERT_TRUE(playNotingWork(pane, fullInstallation(debian.release), busy));
+        EXPECT_TRUE(exits(pane, 0));
+        film.stop();
+        const auto frames = film.frames();
+        EXPECT_EQ(std::system("test -e /tmp/slow/asked"), 0) << "the slow stand-in was not asked";
+        const bool signShown = std::any_of(frames.begin(), frames.end(), [](const Film::Frame& frame) {
+            return frame.screen.find("still working, ") != std::string::npos;
+        });
+        EXPECT_TRUE(signShown);
+        const auto still = longestStill(frames, busy);
+        std::cout << "longest still screen while working: " << still.count() / 1000.0 << " s in " << frames.size()
+                  << " frames\n";
+        EXPECT_LE(still, std::chrono::milliseconds(3000));
+    });
 }
 
 TEST_F(ConsoleInstall, FullInstallationOnAnRpmHostToTheSuccessText) { installFully(rocky, {{"tavix-core", "18.5-1"}}); }

@@ -62,8 +62,9 @@ std::size_t occurrences(const std::string& text, const std::string& part) {
 }
 
 const std::string welcome =
-    "The Tavix Installation and Upgrade Wizard will guide you through\n"
-    "the installation or upgrade process.\n" +
+    // The paragraph's line broken by hand for 80 columns is laid out again in the
+    // terminal's 200.
+    "The Tavix Installation and Upgrade Wizard will guide you through the installation or upgrade process.\n" +
     rule +
     "\n"
     "------ IMPORTANT ------\n"
@@ -333,9 +334,10 @@ TEST_F(ConsoleWizard, ReachesTheInstallationTypesPage) {
         pane.type("F");
         ASSERT_TRUE(shows(pane, releasesPage(sampleReleases, "F/b/q/s/1-3")));
         pane.type("F");
+        // The question's line broken by hand for 80 columns is laid out again in 200.
         ASSERT_TRUE(holds(pane,
-                          "\n\nWould you like to help Tavix make better products by sending information\n"
-                          "about issues occurred, including installation and upgrade issues? [Y/n]:\n"));
+                          "\n\nWould you like to help Tavix make better products by sending information about "
+                          "issues occurred, including installation and upgrade issues? [Y/n]:\n"));
         pane.type("n");
         ASSERT_TRUE(shows(pane, typesPage("*", " ")));
         EXPECT_EQ(::access("/var/helvarine/feedback-disabled", F_OK), 0);
@@ -501,7 +503,7 @@ TEST_F(ConsoleWizard, ANarrowLowTerminalGetsWholeWordsAndHeldScreens) {
             EXPECT_LE(rows, 10) << screen;
             shown += screen;
         }
-        for (const char* line : {"The Tavix Installation and Upgrade\nWizard will guide you through\nthe installation "
+        for (const char* line : {"The Tavix Installation and Upgrade\nWizard will guide you through the\ninstallation "
                                  "or upgrade process.\n",
                                  "* New installation of product(s) should\n  be performed on clean servers only.\n",
                                  "* By using this Wizard you agree to the\n  terms and conditions described at\n"})
@@ -517,6 +519,55 @@ TEST_F(ConsoleWizard, ANarrowLowTerminalGetsWholeWordsAndHeldScreens) {
         pane.type("q");
         EXPECT_EQ(pane.waitForExit(), 0) << pane.screen();
     });
+}
+
+}  // namespace
+
+namespace {
+
+// Standard output taken to a file while standard error stays the terminal: each
+// stream is judged on its own. The catalogue's files come from a web server; the
+// terminal, 30 columns wide so that each file's line takes two rows, shows each file's
+// line once, changed in place, no row of an earlier state left above it, also for the
+// files the wizard fetches once its pages have begun; the pages go to the file, which
+// holds no download's line.
+TEST_F(ConsoleWizard, WithStandardOutputInAFileEachDownloadLineChangesInPlaceOnTheTerminal) {
+    testsupport::Sandbox::expect(
+        [&] {
+            prepareHost();
+            // An operator who has answered the feedback question: the releases page
+            // goes on to the installation types.
+            ASSERT_EQ(std::system("touch /var/helvarine/feedback-disabled"), 0);
+            testsupport::TestHttpServer http;
+            ASSERT_TRUE(http.server.set_mount_point("/", apttest::sampleCatalogue()));
+            http.start();
+            const std::string pages = "/tmp/pages";
+            tmuxtest::Pane pane(wizard(http.base() + "products.inf3") + " > " + pages, 30, 60);
+            auto pagesHold = [&](const std::string& text) {
+                for (int look = 0; look < 1200; ++look) {
+                    if (testsupport::readFile(pages).find(text) != std::string::npos) return true;
+                    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                }
+                return false;
+            };
+            ASSERT_TRUE(pagesHold("Select an action [F/q]:")) << testsupport::readFile(pages);
+            pane.type("f");
+            ASSERT_TRUE(pagesHold("Select an action or a number")) << testsupport::readFile(pages) << pane.screen();
+            // Forward with the release chosen: its build descriptions come while the
+            // wizard's pages go to the file.
+            pane.type("");
+            ASSERT_TRUE(pagesHold("Select the installation type")) << testsupport::readFile(pages) << pane.screen();
+            // Each file's line stands once, in its last state: a row of an earlier state
+            // left behind would show the line's beginning again.
+            const std::string terminal = pane.everything();
+            const std::size_t lines = occurrences(terminal, "Downloading file");
+            EXPECT_GT(lines, 0u) << terminal;
+            EXPECT_EQ(occurrences(terminal, "completed."), lines) << terminal;
+            EXPECT_EQ(occurrences(testsupport::readFile(pages), "Downloading file"), 0u);
+            pane.type("q");
+            EXPECT_EQ(pane.waitForExit(), 0) << pane.screen();
+        },
+        testsupport::SandboxNetwork::ownLoopback);
 }
 
 }  // namespace

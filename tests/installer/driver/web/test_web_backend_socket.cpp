@@ -14,10 +14,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "common/foundation/Messages.h"
 #include "common/foundation/ShellQuote.h"
 #include "common/foundation/WebUiTransport.h"
 #include "installer/transaction/apt/support_apt_host.h"
@@ -693,6 +695,16 @@ TEST_F(WebBackendSocket, InstallsTheChosenComponentsWithASetting) {
         const std::string status = followProgress(console);
         EXPECT_EQ(status, "completed") << console;
         EXPECT_THAT(console, ::testing::HasSubstr("tavix-core"));
+        // What the run changed is shown under the run's closing sentence, which has no
+        // empty row above it: the polls' texts joined, their line breaks as rows.
+        std::string rows = std::regex_replace(console, std::regex("\""), "");
+        rows = std::regex_replace(rows, std::regex("<br>\\\\n"), "\n");
+        const std::string closing = Messages::getMessage("install_ok");
+        EXPECT_THAT(rows, ::testing::HasSubstr(closing + "\n" + Messages::getMessage("changes_products") + "\n"))
+            << rows;
+        EXPECT_THAT(rows, ::testing::HasSubstr("\n" + Messages::getMessage("changes_components") + "\n  tavix-core "))
+            << rows;
+        EXPECT_THAT(rows, ::testing::Not(::testing::HasSubstr("\n\n" + closing))) << rows;
         // The ended job stays until the release list starts over: each command that
         // would change the run is refused in its own form, and nothing moves.
         const struct {

@@ -63,6 +63,11 @@ TEST(ProgressFeed, Table) {
          "<products><product id='b'><progress status='waiting'/></product></products><console>\"y\"</console>",
          "[[{ \"prodId\": \"a\", \"status\": \"completed\" }], [{ \"output\": \"x\"}]]"},
         {"a console alone", "<console>\"x\"</console>", "[[], [{ \"output\": \"x\"}]]"},
+        // Third, the sign that a step still works, as text: the page shows it in place.
+        {"a step that still works", "<products/><console>\"x\"</console><working>still working, 5 s</working>",
+         "[[], [{ \"output\": \"x\"}], [{ \"working\": \"still working, 5 s\"}]]"},
+        {"a sign with markup", "<products/><console/><working>a&lt;b</working>",
+         "[[], [], [{ \"working\": \"a\\u0026lt;b\"}]]"},
         {"nothing", "", "[]"},
     };
     for (const auto& c : cases) EXPECT_EQ(c.feed, feedOf(c.answer)) << c.name;
