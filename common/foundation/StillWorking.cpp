@@ -70,8 +70,7 @@ void StillWorking::run() {
         // there, and the step's thread may hold that one while it ends the sign.
         lock.unlock();
         try {
-            const std::string text = format_message("still_working", shown);
-            Log(Log::error, Log::console_status) << text;
+            Log::say(Log::error, Log::console_status, said("still_working", shown));
             drawn = true;
         } catch (...) {
             // A sign that cannot be drawn leaves the step as it is.

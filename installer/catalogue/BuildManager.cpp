@@ -64,7 +64,7 @@ public:
     Loader(BuildManager& m, FileFetcher& f, const RootCheck& c) : manager(m), fetcher(f), rootCheck(c) {}
 
     void load(const std::string& fileName) {
-        Log(3) << "BuildManager::BuildManager: source_filename=" << fileName;
+        DebugLog() << "BuildManager::BuildManager: source_filename=" << fileName;
         const std::string path = fetchCatalogue(fileName);
         try {
             readCatalogue(path);
@@ -197,7 +197,7 @@ private:
 
     void readProductFile(const std::string& path, const ProductRef& ref) {
         manager.currentFile = path;
-        Log(3) << "Try to read and parse " << path;
+        DebugLog() << "Try to read and parse " << path;
         std::unique_ptr<tinybind::Document> document;
         try {
             document = loadDocument(path);
@@ -273,7 +273,7 @@ private:
         const tinybind::child_iterator end;
         for (tinybind::child_iterator b(e, "build"); b != end; ++b) release->addBuild(readBuild(*b, release, base));
         if (release->getBuilds().empty()) {
-            Log(3) << "In release " << release->getId() << " no builds";
+            DebugLog() << "In release " << release->getId() << " no builds";
             return;
         }
         readBestWith(e, *release);
@@ -303,7 +303,7 @@ private:
     void readBestWith(const TiXmlElement* e, Release& release) {
         const TiXmlElement* info = e->FirstChildElement("compatibility_info");
         if (!info) {
-            Log(3) << "parseBestWith: no compatibility info in " << release.getName();
+            DebugLog() << "parseBestWith: no compatibility info in " << release.getName();
             return;
         }
         const tinybind::child_iterator end;
@@ -314,7 +314,7 @@ private:
                 const std::string version = tinybind::get_text(*v, false);
                 if (version.empty())
                     throw text_error(errkind::unclassified, "Empty version in prod_id=" + productId + " in best_with");
-                Log(3) << "parseBestWith: product " << release.getName() << " best with " << productId << " "
+                DebugLog() << "parseBestWith: product " << release.getName() << " best with " << productId << " "
                        << version;
                 release.addBestWith(productId, version);
             }
@@ -323,7 +323,7 @@ private:
 
     void readAddonFile(const std::string& path, const ProductRef& ref) {
         manager.currentFile = path;
-        Log(3) << "DEBUG: BuildManager::parseAddon: " << path;
+        DebugLog() << "DEBUG: BuildManager::parseAddon: " << path;
         const std::unique_ptr<tinybind::Document> document = loadDocument(path);
         const TiXmlElement* root = document->root("addon");
         const std::string base = path_dirname(ref.reference);
@@ -350,9 +350,9 @@ private:
             for (tinybind::child_iterator b(*r, "build"); b != end; ++b) {
                 auto build = readBuild(*b, nullptr, base);
                 addon->getBuilds().add(build);
-                Log(3) << "Addon add " << *build;
+                DebugLog() << "Addon add " << *build;
             }
-            if (addon->getBuilds().empty()) Log(3) << "In Addon " << *addon << " no builds";
+            if (addon->getBuilds().empty()) DebugLog() << "In Addon " << *addon << " no builds";
         }
     }
 

@@ -58,7 +58,7 @@ std::string CurlFeedDownloader::download(const std::string& platform, const std:
     const std::string path =
         "api/" + apiVersion + "/packages?platform=" + platform + "&version=" + version + "&om-compatible";
     const std::string url = base + (base.back() == '/' ? "" : "/") + path;
-    Log(3) << "Debug: download extension catalog feed: " << url;
+    DebugLog() << "Debug: download extension catalog feed: " << url;
     auto downloader = Downloader::create(path, settings);
     downloader->addMirror(base);
     auto renderer = DownloadProgressRenderer::create();

@@ -287,7 +287,7 @@ void start_up(std::time_t start, int argc, char** argv) {
         }
         open_log_file(start);
         if (options.debug) {
-            Log(3) << "Debug mode is switched on: All output will be written to the log file.";
+            DebugLog() << "Debug mode is switched on: All output will be written to the log file.";
             std::lock_guard<std::recursive_mutex> g(Log::mutex());
             Log::fileLevel = 3;
         }
@@ -306,7 +306,7 @@ void start_up(std::time_t start, int argc, char** argv) {
     } catch (const std::exception& e) {
         // The option library's errors, and the command checks raised as such, say
         // what is wrong but not where to look: the report points at the help.
-        Log(3) << "Options parsing error: " << e.what();
+        DebugLog() << "Options parsing error: " << e.what();
         report_status(Reporter::failed, std::string(e.what()) + "\n" +
                                             format_text_list(Messages::getMessage("err_opt_parse_add"),
                                                              {argc > 1 && argv[1] ? argv[1] : ""}));
@@ -437,7 +437,7 @@ void work_locked(std::time_t start) {
         if (!e.hasFlag(error::shownOnScreen)) report_status(Reporter::failed, report_of(e), e.getClassName());
         exit_with_error();
     } catch (const tinybind::err& e) {
-        Log(3) << "An error occurred while parsing XML data: " << e.message;
+        DebugLog() << "An error occurred while parsing XML data: " << e.message;
         report_status(Reporter::failed, e.message);
         exit_with_error();
     } catch (const PkgManager::unhappy&) {
@@ -461,12 +461,12 @@ void work_locked(std::time_t start) {
         std::string type = typeid(e).name();
         if (!type.empty() && type[0] == '*') type.erase(0, 1);
         const std::string text = "Unexpected '" + type + "' caught: " + e.what();
-        Log(3) << text;
+        DebugLog() << text;
         report_status(Reporter::failed, text);
         exit_with_error();
     } catch (...) {
         log_selinux_status();
-        Log(3) << "Unexpected exception caught";
+        DebugLog() << "Unexpected exception caught";
         report_status(Reporter::failed, "Unexpected exception caught");
         exit_with_error();
     }
@@ -547,7 +547,7 @@ void open_log_file(std::time_t start) {
 int cleanup_separated_logs(const std::string& directory, const std::string& prefix, unsigned keep) {
     namespace fs = boost::filesystem;
     if (!fileops::is_directory(directory)) {
-        Log(3) << "Cleanup of separated log files failed. Expected logs directory not found at: " << directory;
+        DebugLog() << "Cleanup of separated log files failed. Expected logs directory not found at: " << directory;
         return -1;
     }
     std::vector<std::string> logs;
@@ -559,7 +559,7 @@ int cleanup_separated_logs(const std::string& directory, const std::string& pref
         // The names carry date and time: the newest sort first.
         std::sort(logs.begin(), logs.end(), std::greater<std::string>());
     } catch (const std::exception& e) {
-        Log(3) << "Cleanup of separated log files failed. Can't extract omnisetup logs list from '" << directory
+        DebugLog() << "Cleanup of separated log files failed. Can't extract omnisetup logs list from '" << directory
                << "': " << e.what();
         return -2;
     }
@@ -568,7 +568,7 @@ int cleanup_separated_logs(const std::string& directory, const std::string& pref
         for (std::size_t i = keep - 1; i < logs.size(); ++i) {
             boost::system::error_code ec;
             fs::remove(logs[i], ec);
-            if (ec) Log(3) << "Can't remove log file '" << logs[i] << "': " << ec.message();
+            if (ec) DebugLog() << "Can't remove log file '" << logs[i] << "': " << ec.message();
         }
     }
     return 0;
@@ -607,11 +607,11 @@ int program_entry(int argc, char** argv) {
         std::string text =
             std::string("Internal error: unexpected exception caught. Description: \"") + e.what() + "\"";
         if (err != 0) text += ", errno=" + std::to_string(err) + ": " + std::strerror(err);
-        Log(3) << text;
+        DebugLog() << text;
         report_status(Reporter::failed, text);
         code = 1;
     } catch (...) {
-        Log(3) << "Internal error: unexpected exception caught";
+        DebugLog() << "Internal error: unexpected exception caught";
         report_status(Reporter::failed, "Internal error: unexpected exception caught");
         code = 1;
     }

@@ -87,7 +87,7 @@ const std::vector<LongOption>& longOptions() {
         {"service-mode", optional_argument,
          [](Options& o, const Given& g) {
              if (!get_env("WEB_SECRET").empty()) {
-                 Log(3) << "DEBUG: ignore option --service-mode because environment variable "
+                 DebugLog() << "DEBUG: ignore option --service-mode because environment variable "
                         << "WEB_SECRET"
                         << " is already set.";
                  return;

@@ -69,20 +69,20 @@ int Options::parsePositiveInt(const std::string& text, const std::string& name) 
 }
 
 void Options::readRcFile() {
-    Log(3) << "Try to find rcfile...";
+    DebugLog() << "Try to find rcfile...";
     const std::string path = findRcFile();
     if (path.empty()) {
-        Log(3) << "Omnisetup rcfile not found.";
+        DebugLog() << "Omnisetup rcfile not found.";
         return;
     }
-    Log(3) << "Omnisetup found rcfile at " << path;
+    DebugLog() << "Omnisetup found rcfile at " << path;
     std::ifstream in(path);
     if (!in) throw keyed_error(errkind::system, "err_rcfile_open", path);
     std::string name, value;
     while (parseRcLine(in, name, value)) {
         // The log file is readable by whoever reads the logs: no secret goes there.
         const std::string shown = name == "PROXY_PASSWORD" ? std::string("********") : value;
-        Log(3) << "Option from rc file:: '" << name << "' = '" << shown << "'";
+        DebugLog() << "Option from rc file:: '" << name << "' = '" << shown << "'";
         applyRcParameter(name, value);
     }
     // A directory of that name opens but cannot be read; neither can a file on a
@@ -170,7 +170,7 @@ std::string Options::getComponentSettingsPath() const { return homeDir() + "/" +
 void Options::readComponentSettings() {
     const std::string path = getComponentSettingsPath();
     if (!fileops::exists(path)) return;
-    Log(3) << "Read component settings from " << path;
+    DebugLog() << "Read component settings from " << path;
     std::string text;
     int failure = 0;
     if (!fileops::read_whole_file(path, text, failure)) {

@@ -99,7 +99,7 @@ void AptGpgKeyManager::exportKeyrings(const std::vector<std::string>& keyringPat
             if (exported.empty()) {
                 // An empty keyring would make every package of the product's sources
                 // untrusted, those of a master product that brought its key earlier too.
-                Log(3) << "Warning: no GPG key to export, " << keyringPath << " is left as it was";
+                DebugLog() << "Warning: no GPG key to export, " << keyringPath << " is left as it was";
                 continue;
             }
             fileops::replace_contents_durably(keyringPath, exported, 0644);

@@ -163,7 +163,7 @@ void leave_out_idle_addon_sources(Repository& repository, ComponentManager& comp
         // A build without components is left as activation leaves it: in place.
         const auto it = inUse.builds.find(build);
         if (it == inUse.builds.end() || it->second) continue;
-        Log(Log::debug) << "Info: the sources of " << *build
+        DebugLog() << "Info: the sources of " << *build
                        << " are written once one of its components is selected: nothing of it is installed.";
         sinks.drop(build);
     }

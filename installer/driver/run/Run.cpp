@@ -159,7 +159,7 @@ int RunContext::alive(Stage stage) { return aliveCount[index(stage)]; }
 
 void RunContext::require(Stage before, Stage next) const {
     if (reached != before) {
-        Log(3) << "Run: stage " << stage_name(next) << " asked for at stage " << stage_name(reached.load());
+        DebugLog() << "Run: stage " << stage_name(next) << " asked for at stage " << stage_name(reached.load());
         throw OM_INTERNAL_ERROR();
     }
 }
@@ -180,7 +180,7 @@ void RunContext::buildCatalogue() {
     repository.getBriefPackagesInfo();
     builds.detectInstalledReleases(repository);
     reached = Stage::catalogue;
-    Log(Log::debug) << "Run: stage catalogue built";
+    DebugLog() << "Run: stage catalogue built";
 }
 
 void RunContext::retakeSelectorSettings(const RunSettings& later) {
@@ -208,7 +208,7 @@ void RunContext::buildSelection(const ReleaseRequest& request) {
     for (const auto& r : selection().releases())
         ReportError::set_product_version(r->prod()->getId(), r->getVersion().getEpochVersion());
     reached = Stage::selection;
-    Log(Log::debug) << "Run: stage selection built";
+    DebugLog() << "Run: stage selection built";
 }
 
 bool RunContext::selects(const ReleaseRequest& request) const {
@@ -245,7 +245,7 @@ void RunContext::buildComponents(bool warningsShown) {
     loader.commit();
     SourceSysTavixExt::addTo(productSources, &repository(), &manager);
     reached = Stage::components;
-    Log(Log::debug) << "Run: stage components built";
+    DebugLog() << "Run: stage components built";
 }
 
 void RunContext::buildConfigurator() {
@@ -259,7 +259,7 @@ void RunContext::buildConfigurator() {
     holder->configure();
     check_component_states(repository(), components(), holder.get());
     reached = Stage::configurator;
-    Log(Log::debug) << "Run: stage configurator built";
+    DebugLog() << "Run: stage configurator built";
 }
 
 const std::vector<const Package*>& RunContext::buildPlan(const ExaminationQuestion& unpassed) {
@@ -306,7 +306,7 @@ const std::vector<const Package*>& RunContext::resolvePlan() {
     plannedPackages = installer().resolve();
     record_packages(plannedPackages, repository());
     reached = Stage::plan;
-    Log(Log::debug) << "Run: stage plan built";
+    DebugLog() << "Run: stage plan built";
     return plannedPackages;
 }
 
@@ -328,7 +328,7 @@ bool RunContext::install() {
         Log(0) << Messages::getMessage("removed_comps_by_deps") << os.str();
     }
     reached = Stage::installation;
-    Log(Log::debug) << "Run: stage installation begins";
+    DebugLog() << "Run: stage installation begins";
     // Taken from the plan before the run, whose end makes its versions the installed
     // ones: the log names what changed, as the closing report on the screen does.
     std::ostringstream changed;

@@ -97,7 +97,7 @@ void DebianAPTConfigurator::reconfigureSources() {
     // view of the packages: it reads the lists of configured sources only.
     const bool covered = std::includes(refreshed.lines.begin(), refreshed.lines.end(), lines.begin(), lines.end());
     if (refreshed.clean && covered && keys == refreshed.keys) {
-        Log(Log::debug) << "Info: the package indexes of this run cover the remaining sources and no key changed; "
+        DebugLog() << "Info: the package indexes of this run cover the remaining sources and no key changed; "
                           "they are not refreshed again.";
         return;
     }
@@ -123,7 +123,7 @@ std::set<std::string> DebianAPTConfigurator::writeSourceLists() {
             order.emplace_back(path, persistent);
         }
         const std::string line = source->getSourceLine();
-        Log(Log::debug) << "add line '" << escape_control_characters(line) << "' to "
+        DebugLog() << "add line '" << escape_control_characters(line) << "' to "
                           << (persistent ? "persistent" : "temporary") << " source list '" << path << "'";
         file->second += "\n" + line;
         lines.insert(line);
@@ -150,7 +150,7 @@ std::vector<std::string> DebianAPTConfigurator::keysToImport() const {
         if (!seenBuilds.insert(build.get()).second) continue;
         const std::string& key = build->getDescription()->gpg_public_key;
         if (key.empty()) {
-            Log(Log::debug) << "DEBUG: gpg public key for build " << *build
+            DebugLog() << "DEBUG: gpg public key for build " << *build
                             << " is empty but gpgcheck is enabled: assume the key is installed in master product";
         } else if (seenKeys.insert(key).second) {
             // Builds of one product carry the same key; importing it again changes nothing.
@@ -180,7 +180,7 @@ void DebianAPTConfigurator::registerArchitecture(const std::string& arch) {
         for (const std::string& line : get_command_output("/usr/bin/dpkg --print-foreign-architectures 2>/dev/null"))
             known = known || line == arch;
     } catch (const error& e) {
-        Log(Log::debug) << "DEBUG: dpkg --print-foreign-architectures failed: " << e.getMessage();
+        DebugLog() << "DEBUG: dpkg --print-foreign-architectures failed: " << e.getMessage();
     }
     int status = 0;
     try {
@@ -205,13 +205,13 @@ void DebianAPTConfigurator::unregisterAddedArchitecture() {
             POpen::start("/usr/bin/dpkg --remove-architecture " + shell_word(arch), noInput, output, output);
         const int status = child->wait(false);
         if (child->startError() == 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0) {
-            Log(Log::debug) << "The " << arch << " architecture registered by this run was removed again.";
+            DebugLog() << "The " << arch << " architecture registered by this run was removed again.";
             return;
         }
     } catch (const error& e) {
         output << e.getMessage();
     }
-    Log(Log::debug) << "Warning: the " << arch
+    DebugLog() << "Warning: the " << arch
                       << " architecture registered by this run could not be removed again: " << rtrim(output.str());
 }
 
@@ -251,7 +251,7 @@ void DebianAPTConfigurator::checkSourceForCurrentRelease() {
 
 void DebianAPTConfigurator::checkSourceListing() {
     const Opsys host;
-    Log(Log::debug) << "DEBUG: checkSourceForCurrentRelease: find source compatible with OS release " << host.version();
+    DebugLog() << "DEBUG: checkSourceForCurrentRelease: find source compatible with OS release " << host.version();
     PolicyReleaseScan scan(host);
     // Kept for the error, so that the operator sees the very output that was judged.
     std::string output;
@@ -270,7 +270,7 @@ void DebianAPTConfigurator::checkSourceListing() {
             output += buf;
         }
         const int status = policy.wait();
-        if (status != 0) Log(Log::debug) << "Warning: apt-cache policy command failed (" << status << "). Continue.";
+        if (status != 0) DebugLog() << "Warning: apt-cache policy command failed (" << status << "). Continue.";
         // An interruption may have cut the listing short: it is reported as itself,
         // never as a source that the listing seemed to lack.
         Progress::checkTermination();
@@ -333,10 +333,10 @@ void DebianAPTConfigurator::expectAvailablePackagesList(const std::vector<std::s
 }
 
 void DebianAPTConfigurator::prepareAvailablePackagesList(const std::vector<std::string>& names) {
-    Log(Log::debug) << "DebianAPTConfigurator::prepareAvailablePackagesList()";
+    DebugLog() << "DebianAPTConfigurator::prepareAvailablePackagesList()";
     const std::string command = candidatesCommand(names);
     for (const std::string& name : names) availableCache[name] = nullptr;
-    Log(Log::debug) << "DEBUG: prepareAvailablePackagesList cmd = " << command;
+    DebugLog() << "DEBUG: prepareAvailablePackagesList cmd = " << command;
     // The same query started ahead, while the sources were checked, is the answer;
     // one for other names is stopped.
     std::unique_ptr<CommandOutputAhead> ahead = std::move(candidatesAhead);
@@ -348,15 +348,15 @@ void DebianAPTConfigurator::prepareAvailablePackagesList(const std::vector<std::
             const std::string name = offer.heading.substr(0, offer.heading.find(':'));
             const Package* package = makePackage(name, offer.version);
             availableCache[name] = package;
-            Log(Log::debug) << "prepareAvailablePackagesList package found (" << name << ") : " << *package;
+            DebugLog() << "prepareAvailablePackagesList package found (" << name << ") : " << *package;
             if (offer.heading != name) {
                 availableCache[offer.heading] = package;
-                Log(Log::debug) << "prepareAvailablePackagesList package found (" << offer.heading
+                DebugLog() << "prepareAvailablePackagesList package found (" << offer.heading
                                 << ") : " << *package;
             }
         }
     } catch (const error& e) {
-        Log(Log::debug) << "prepareAvailablePackagesList failed: " << e.getMessage();
+        DebugLog() << "prepareAvailablePackagesList failed: " << e.getMessage();
     }
 }
 
@@ -364,21 +364,21 @@ const Package* DebianAPTConfigurator::doGetAvailablePackage(const std::string& n
     const auto cached = availableCache.find(name);
     if (cached != availableCache.end()) {
         if (cached->second)
-            Log(Log::debug) << "DEBUG DebianAPTConfigurator package '" << name
+            DebugLog() << "DEBUG DebianAPTConfigurator package '" << name
                             << "' is available from cache: " << *cached->second;
         else
-            Log(Log::debug) << "DEBUG DebianAPTConfigurator package '" << name << "' is present in cache but NULL";
+            DebugLog() << "DEBUG DebianAPTConfigurator package '" << name << "' is present in cache but NULL";
         return cached->second;
     }
-    Log(Log::debug) << "DEBUG doGetAvailablePackage package not found in cache : " << name;
+    DebugLog() << "DEBUG doGetAvailablePackage package not found in cache : " << name;
     try {
         std::string version;
         if (!find_policy_candidate(get_command_output(APT_CACHE_POLICY + shell_word(name) + " 2>/dev/null"), version)) {
-            Log(Log::debug) << "Package " << name << " not found in apt-cache";
+            DebugLog() << "Package " << name << " not found in apt-cache";
             return nullptr;
         }
         const Package* package = makePackage(name, version);
-        Log(Log::debug) << "Package " << name << " with version '" << version << "' is available from apt";
+        DebugLog() << "Package " << name << " with version '" << version << "' is available from apt";
         return package;
     } catch (const error&) {
         throw keyed_error(errkind::system, "err_deb_info_apt_cache", name);

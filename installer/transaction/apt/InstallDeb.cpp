@@ -188,7 +188,7 @@ const Installer::package_list_t& InstallDeb::resolve() {
         std::istringstream lines(output.str());
         std::string line;
         while (std::getline(lines, line)) {
-            Log(Log::debug) << "DEBUG: output: " << line;
+            DebugLog() << "DEBUG: output: " << line;
             planLine(line);
         }
     } catch (const error& e) {
@@ -205,7 +205,7 @@ void InstallDeb::planLine(const std::string& line) {
     if (change.kind == AptPlannedChange::remove) {
         if (planIndex->holdsRemoval(change.name, change.arch)) return;
         const Package* remover = repository->addRemoverFor(change.name, change.arch);
-        Log(Log::debug) << "  add to remove list " << *remover;
+        DebugLog() << "  add to remove list " << *remover;
         packages.push_back(remover);
         planIndex->add(remover);
         return;
@@ -221,7 +221,7 @@ void InstallDeb::planLine(const std::string& line) {
         planned = made.get();
         plannedPackages.push_back(std::move(made));
     }
-    Log(Log::debug) << "  add to install list " << *planned;
+    DebugLog() << "  add to install list " << *planned;
     packages.push_back(planned);
     planIndex->add(planned);
 }
@@ -241,7 +241,7 @@ void InstallDeb::setRetryWaitForTesting(std::function<void(unsigned)> wait) { re
 
 void InstallDeb::installPackages(const package_list_t& list) {
     {
-        Log log(Log::debug);
+        DebugLog log;
         log << "DEBUG:  installing packages: ";
         if (list.empty()) log << "(empty)";
         for (const Package* p : list) log << *p << " ";
@@ -283,7 +283,7 @@ void InstallDeb::installPackages(const package_list_t& list) {
         reportInstallFailure(e, command, status, output.str());
         throw;
     }
-    Log(Log::debug) << "DEBUG:  installed packages: " << arguments;
+    DebugLog() << "DEBUG:  installed packages: " << arguments;
 }
 
 void InstallDeb::reportResolveFailure(const error& e, const std::string& command, int status,

@@ -151,7 +151,7 @@ private:
 };
 
 void BackendProtocol::sendComponentParams(ParamManager* params) {
-    Log(Log::debug) << "DEBUG: BackendProtocol::sendComponentParams entry";
+    DebugLog() << "DEBUG: BackendProtocol::sendComponentParams entry";
     if (!params) throw OM_INTERNAL_ERROR();
     ParamSender sender(rootElement());
     params->accept(sender, param_ptr(), true);

@@ -104,7 +104,7 @@ struct HttpKit::Engine {
         Log(Log::warning) << "Warning: " << serverLogText("web_log_accept_failed", std::strerror(problem));
         // How many went unwritten is for the developer: the operator's line says what failed.
         if (listener.failuresUnwritten > 0)
-            Log(Log::debug) << "page server: " << listener.failuresUnwritten
+            DebugLog() << "page server: " << listener.failuresUnwritten
                             << " more failed accepts since the line before";
         listener.failureNoted = now;
         listener.failuresUnwritten = 0;
@@ -214,7 +214,7 @@ bool HttpKit::start() {
         try {
             core.tls = std::make_unique<kitAsio::ssl::context>(kitAsio::ssl::context::tls_server);
         } catch (const std::exception& e) {
-            Log(Log::debug) << "page server: TLS context: " << e.what();
+            DebugLog() << "page server: TLS context: " << e.what();
             printKitMessage("SSL_CTX_new error");
             return false;
         }

@@ -67,7 +67,7 @@ public:
 
 private:
     void logDropped(const char* stage, const kitBeast::error_code& ec) {
-        Log(Log::debug) << "page server: " << admission.text() << ": " << stage << ": " << ec.message();
+        DebugLog() << "page server: " << admission.text() << ": " << stage << ": " << ec.message();
     }
 
     void readHead() {

@@ -85,7 +85,7 @@ bool checkPassword(const std::string& user, const std::string& password) {
     }
     rc = ::pam_authenticate(handle, 0);
     if (rc != PAM_SUCCESS)
-        Log(Log::debug) << "DEBUG: pam_authenticate failed. facility=" << service << ": " << rc << " - "
+        DebugLog() << "DEBUG: pam_authenticate failed. facility=" << service << ": " << rc << " - "
                        << ::pam_strerror(handle, rc);
     const bool ok = rc == PAM_SUCCESS;
     const int endRc = ::pam_end(handle, rc);

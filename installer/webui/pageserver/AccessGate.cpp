@@ -375,7 +375,7 @@ void redirectWithSessionCookie(PageServerState& state, HandlerArg& arg) {
 const std::string& getCsrfToken(PageServerState& state) {
     const Session& session = *state.sessions.current();
     // The id and the token are the keys of a logged-in browser: never in the log.
-    Log(Log::debug) << "Get csrf_token for session with id: " << protocol::maskedInLog
+    DebugLog() << "Get csrf_token for session with id: " << protocol::maskedInLog
                     << "; token: " << protocol::maskedInLog;
     return session.csrfToken;
 }
@@ -383,7 +383,7 @@ const std::string& getCsrfToken(PageServerState& state) {
 bool checkCsrfToken(PageServerState& state, HandlerArg& arg) {
     getCsrfToken(state);
     if (!postedTokenMatches(state.sessions.current(), arg.body)) {
-        Log(Log::debug) << "Invalid csrf_token: '" << protocol::maskedInLog << "' != '" << protocol::maskedInLog << "'";
+        DebugLog() << "Invalid csrf_token: '" << protocol::maskedInLog << "' != '" << protocol::maskedInLog << "'";
         return false;
     }
     return true;

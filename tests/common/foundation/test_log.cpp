@@ -170,22 +170,22 @@ TEST_F(LogTest, LevelsRouteToConsoleFileAndRecord) {
     Log(0) << "zero";
     Log(1) << "one";
     Log(2) << "two";
-    Log(3) << "three";
+    DebugLog() << "three";
     EXPECT_EQ(err.text(), "zero\n");
     EXPECT_EQ(Log::record.str(), "zero\none\n");
     EXPECT_TRUE(
         std::regex_match(readFile(path), std::regex(prefixRe + "zero\n" + prefixRe + "one\n" + prefixRe + "two\n")));
     Log::fileLevel = 3;
-    Log(3) << "dbg";
+    DebugLog() << "dbg";
     EXPECT_NE(readFile(path).find("] dbg\n"), std::string::npos);
 }
 
 TEST_F(LogTest, SkippedDebugLineKeepsLineStartAndRawChunkNeverRearmsIt) {
     Log::openFile(path, true);
-    Log(3) << "hidden";  // above the file level: no file text, line start unchanged
+    DebugLog() << "hidden";  // above the file level: no file text, line start unchanged
     Log(2) << "shown";
     { Log(2, false) << "raw "; }
-    Log(3) << "hidden again";  // ends no line in the file
+    DebugLog() << "hidden again";  // ends no line in the file
     Log(2) << "continued";
     Log(2) << "next";
     EXPECT_TRUE(std::regex_match(readFile(path),
@@ -328,7 +328,7 @@ TEST_F(LogTest, ADebugLineBetweenTwoStatesOfARedrawnLineLeavesItWhole) {
     const std::string chunks[] = {"(Reading database ... 60%", "\r(Reading database ... 7 files.)\n"};
     for (const std::string& chunk : chunks) {
         Log(0, false).writeRaw(chunk.data(), chunk.size());
-        Log(Log::debug) << "a poll of the progress feed";
+        DebugLog() << "a poll of the progress feed";
     }
     EXPECT_TRUE(std::regex_match(readFile(path), std::regex(prefixRe + "\\| \\(Reading database \\.\\.\\. 7 files\\.\\)\n")))
         << readFile(path);
@@ -338,7 +338,7 @@ TEST_F(LogTest, WriteRawAboveFileLevelWritesNothing) {
     Log::openFile(path, true);
     Log::consoleLevel = 3;
     StderrCapture err;
-    { Log(3, false).writeRaw("abc", 3); }
+    { DebugLog(false).writeRaw("abc", 3); }
     EXPECT_EQ(err.text(), "");
     EXPECT_TRUE(std::regex_match(readFile(path), std::regex("")));
 }
