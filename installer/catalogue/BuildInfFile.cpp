@@ -323,8 +323,8 @@ private:
         readExamine(e, c->examinations);
 
         if (c->packages.empty() && c->keypackages.empty() && c->jxtemplates.empty()) {
-            Log(0) << "Warning: component " << escape_control_characters(c->name)
-                   << " have no build or keypackages, ignore.";
+            DebugLog() << "Warning: component " << escape_control_characters(c->name)
+                       << " have no build or keypackages, ignore.";
             return;
         }
         file.components.push_back(c);
@@ -415,13 +415,13 @@ private:
         const std::size_t oldApi = url.rfind(extApiSuffix);
         if (url.size() >= 16 && oldApi != std::string::npos) {
             url.erase(oldApi);
-            Log(0) << format_message("old_format_api_ext_catalog_feed", written, url);
+            Log::say(Log::error, said("old_format_api_ext_catalog_feed", written, url));
         }
         // The feed is a convenience: a build whose feed is down still installs.
         try {
             collectExtensionPackages(url, model, feedDownloads);
         } catch (const error& e) {
-            Log(2) << format_message("err_ext_catalog_collect_packages", rtrim(e.getMessage()));
+            Log::say(Log::info, said("err_ext_catalog_collect_packages", rtrim(e.getMessage())));
         }
     }
 

@@ -39,11 +39,11 @@ void ProductInf3FileGuard::checkForNewBuild() {
     const std::string again = fetcher.getFile(fileName);
     const std::string sum = get_file_md5(again);
     if (sum.empty()) {
-        Log(0) << Messages::getMessage("err_chk_md5") << again;
+        Log::say(Log::error, said_followed_by("err_chk_md5", again));
         return;
     }
     if (sum != checksum) {
-        Log(0) << Messages::getMessage("new_build_avail");
+        Log::say(Log::error, said("new_build_avail"));
         newBuildAvailable = true;
     }
     DebugLog() << "ProductInf3FileGuard destroyed. Build " << (newBuildAvailable ? "changed" : "didn't change");

@@ -338,7 +338,7 @@ void BuildLoader::commit() {
     for (const auto& g : groups)
         if (!g->isEmpty()) manager.roots.push_back(g);
     for (const auto& name : removableNames) repository.addRemoverFor(name, "");
-    if (visited.empty()) Log(0) << "Warning: no any release selected!";
+    if (visited.empty()) DebugLog() << "Warning: no any release selected!";
     DebugLog() << "BuildLoader: " << visited.size() << " releases processed";
     sinks.setFeedbackAllowed(feedback);
     // The sources' packages leave the repository with them, and the run installs

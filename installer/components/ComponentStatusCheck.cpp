@@ -57,7 +57,7 @@ std::ostream& operator<<(std::ostream& out, const Newest& n) {
 }
 
 
-void logNames(Log& log, const std::vector<std::string>& names) {
+void logNames(DebugLog& log, const std::vector<std::string>& names) {
     for (const auto& n : names) log << " '" << n << "'";
 }
 

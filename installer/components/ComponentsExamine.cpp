@@ -324,9 +324,8 @@ bool ComponentsExamine::runOnce(std::vector<ExamineRecord>& list, ExamineResults
         DebugLog() << "ComponentsExamine::" << caller << ": no components for examination";
         return true;
     }
-    const std::string text = Messages::getMessage("examine_perform");
-    Progress::step(stepName, text);
-    Log(Log::error) << text;
+    Progress::step(stepName, Messages::getMessage("examine_perform"));
+    Log::say(Log::error, said("examine_perform"));
     runList(list, skip, returnCode, results);
     done = true;
     return results.empty();

@@ -55,14 +55,14 @@ void logList(const char* title, const ComponentManager::packages_t& packages) {
     ComponentManager::packages_t asked, removers;
     for (const Package* p : packages)
         (p->getType() == 'd' && !p->getObsoletes().empty() ? removers : asked).push_back(p);
-    const auto write = [](int level, const std::string& heading, const ComponentManager::packages_t& list) {
+    const auto write = [](const std::string& heading, const ComponentManager::packages_t& list) {
         if (list.empty()) return;
-        Log log(level);
+        DebugLog log;
         log << heading;
         for (const Package* p : list) log << *p << " ";
     };
-    write(Log::debug, title, asked);
-    write(Log::debug, std::string("DEBUG: removers in the list: "), removers);
+    write(title, asked);
+    write(std::string("DEBUG: removers in the list: "), removers);
 }
 
 // The output list of a package-list walk, with the answers to "does it hold a

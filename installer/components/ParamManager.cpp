@@ -101,9 +101,6 @@ void replaceBracketed(std::string& text, Lookup lookup) {
     }
 }
 
-// An error's text for a log line of its own, without the final line break.
-std::string messageOf(const error& e) { return rtrim(e.getMessage()); }
-
 bool writeAll(int fd, const std::string& text) {
     std::size_t done = 0;
     while (done < text.size()) {
@@ -185,7 +182,10 @@ public:
         struct stat made {};
 
     private:
-        void refuse() { Log(0) << "ERROR: can't rewrite non-regular file " << path; }
+        void refuse() {
+            DebugLog() << "ERROR: can't rewrite non-regular file " << path;
+            Log::say(Log::error, Log::Mark::error, said("err_file_create", path));
+        }
 
         void open() {
             struct stat st;
@@ -244,7 +244,7 @@ public:
         if (p->getBehaviour() != Param::REGULAR) return;
         const std::string product = productOf(p);
         if (product.empty()) {
-            Log(0) << "ERROR: ParamManager: param " << p->getId() << " without product ID";
+            DebugLog() << "ERROR: ParamManager: param " << p->getId() << " without product ID";
             return;
         }
         products[product].emplace_back(p->getId(), p->getValue());
@@ -263,11 +263,12 @@ ParamManager::~ParamManager() {
     try {
         save();
     } catch (const error& e) {
-        Log(0) << "ERROR: " << messageOf(e);
+        Log::say(Log::error, Log::Mark::error, said_error(e));
     } catch (const std::exception& e) {
-        Log(0) << "ERROR: " << e.what();
+        DebugLog() << "ERROR: " << e.what();
+        Log::say(Log::error, Log::Mark::error, said("err_file_create", settings_file::relativePath));
     } catch (...) {
-        Log(0) << "ERROR: ParamManager: the component settings could not be saved";
+        Log::say(Log::error, Log::Mark::error, said("err_file_create", settings_file::relativePath));
     }
     removeExportedFiles();
     if (currentManager == this) currentManager = nullptr;
@@ -457,7 +458,7 @@ void ParamManager::removeExportedFiles() {
         try {
             fileops::remove(f.path);
         } catch (const error& e) {
-            Log(0) << messageOf(e);
+            Log::say(Log::error, said_error(e));
         }
     }
     exportedFiles.clear();
@@ -481,13 +482,14 @@ void ParamManager::save() {
         return;
     }
     if (fileops::exists(dir) && !fileops::is_directory(dir)) {
-        Log(0) << "ERROR: path " << dir << " exists, but it is not directory";
+        DebugLog() << "ERROR: path " << dir << " exists, but it is not directory";
+        Log::say(Log::error, Log::Mark::error, said("err_file_create", path));
         return;
     }
     try {
         fileops::create_directory(dir);
     } catch (const error& e) {
-        Log(0) << "ERROR: " << messageOf(e);
+        Log::say(Log::error, Log::Mark::error, said_error(e));
         return;
     }
 
@@ -500,12 +502,12 @@ void ParamManager::save() {
             try {
                 settings_file::readSections(in, kept);
             } catch (const error& e) {
-                Log(0) << "ERROR: " << messageOf(e);
+                Log::say(Log::error, Log::Mark::error, said_error(e));
                 kept.clear();
             }
         } else {
             // What cannot be read (or is larger than the installer reads) cannot be kept.
-            Log(0) << "ERROR: " << format_message("err_fileread2", path, std::strerror(failure));
+            Log::say(Log::error, Log::Mark::error, said("err_fileread2", path, std::strerror(failure)));
         }
     }
     auto sections = saver.products;
@@ -523,7 +525,7 @@ void ParamManager::save() {
     try {
         fileops::replace_contents_durably(path, text, 0600);
     } catch (const error&) {
-        Log(0) << "ERROR: " << format_message("err_file_create", settings_file::relativePath);
+        Log::say(Log::error, Log::Mark::error, said("err_file_create", settings_file::relativePath));
     }
 }
 

@@ -66,7 +66,7 @@ Apply change(product_mode_t m, void (*more)(Options&, const Given&) = nullptr, b
     };
 }
 void deprecated(Options&, const Given& g) {
-    Log(0) << format_text_list(Messages::getMessage("warn_deprecated_option"), {"--" + g.name});
+    Log::say(Log::error, said("warn_deprecated_option", "--" + g.name));
 }
 
 const std::vector<LongOption>& longOptions() {

@@ -152,11 +152,9 @@ void Options::applyRcParameter(const std::string& name, const std::string& value
     } else if (name == "SSL_CIPHER_SERVER_PREFERENCE") {
         sslCipherServerPreference = value;
     } else if (deprecatedRcKeys.count(name)) {
-        const std::string& ignored = Messages::getMessage("err_rc_ignored");
-        Log(0) << ignored << "'" << name << "' = '" << value << "'";
+        Log::say(Log::error, said_followed_by("err_rc_ignored", "'" + name + "' = '" + value + "'"));
     } else {
-        const std::string& unknown = Messages::getMessage("err_rc_param");
-        Log(0) << unknown << "'" << name << "' = '" << value << "'";
+        Log::say(Log::error, said_followed_by("err_rc_param", "'" + name + "' = '" + value + "'"));
     }
 }
 
@@ -178,9 +176,7 @@ void Options::readComponentSettings() {
         // the installer reads): the run goes on without saved settings rather than
         // with some of them. The text is looked up before the line starts: the
         // first lookup of a run writes log lines of its own.
-        const std::string reason =
-            format_text_list(Messages::getMessage("err_fileread2"), {path, std::strerror(failure)});
-        Log(1) << "Error: " << reason;
+        Log::say(Log::warning, Log::Mark::error, said("err_fileread2", path, std::strerror(failure)));
         return;
     }
     std::istringstream in(text);

@@ -27,7 +27,11 @@ std::string findGpgProgram() {
 
 // What gpg said on its error stream, into the log: the error itself names only the program.
 void logGpgErrors(const std::string& step, const std::ostringstream& errors) {
-    if (!errors.str().empty()) Log(1) << step << ": " << errors.str();
+    std::string said = errors.str();
+    if (said.empty()) return;
+    DebugLog() << step << ": gpg's errors follow";
+    if (said.back() != '\n') said += '\n';
+    Log::commandOutput(Log::warning, said.data(), said.size());
 }
 
 }  // namespace

@@ -41,9 +41,9 @@ UtilityRun runUtility(const std::string& option, const std::string& argument) {
 }
 
 void progressStep(const char* step, const std::string& displayName) {
-    const std::string text = Messages::getMessage(step) + displayName;
-    Progress::step(step, text);
-    Log(2) << text;
+    const Said text = said_followed_by(step, displayName);
+    Progress::step(step, text.text());
+    Log::say(Log::info, text);
 }
 
 template <typename Packages>

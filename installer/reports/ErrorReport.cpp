@@ -261,7 +261,6 @@ ReportLog& ReportLog::operator<<(std::ostream& (*manipulator)(std::ostream&)) {
 }
 
 ReportLog& ReportLog::write(const std::string& text) {
-    if (level >= 0) Log(level, Log::raw) << text;
     if (!text.empty()) ReportError::append_to_buffer(text);
     return *this;
 }

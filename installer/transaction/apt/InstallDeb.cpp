@@ -288,7 +288,7 @@ void InstallDeb::installPackages(const package_list_t& list) {
 
 void InstallDeb::reportResolveFailure(const error& e, const std::string& command, int status,
                                       const std::string& output) {
-    ReportLog report(-1);
+    ReportLog report;
     report << "Apt failed to resolve packages:" << std::endl;
     report << "Error: " << e.getMessage() << std::endl;
     report << "Command line: " << command << std::endl;
@@ -300,7 +300,7 @@ void InstallDeb::reportResolveFailure(const error& e, const std::string& command
 
 void InstallDeb::reportInstallFailure(const error& e, const std::string& command, int status,
                                       const std::string& output) {
-    ReportLog report(-1);
+    ReportLog report;
     report << "Apt failed to install packages:" << std::endl;
     report << "Error: " << e.getMessage() << std::endl;
     report << "Command line: " << command << std::endl;

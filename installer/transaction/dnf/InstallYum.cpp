@@ -110,7 +110,7 @@ void InstallYum::runWrapper(const std::string& mode, const package_list_t& list,
                            << " while executing command '" << mode << "'.";
         failure = keyed_error(wrapperFailed, "err_pkginst_yum");
     }
-    ReportLog(-1) << "Yum failed to " << mode << " packages:" << std::endl
+    ReportLog() << "Yum failed to " << mode << " packages:" << std::endl
                   << "Error: " << failure.getMessage() << std::endl
                   << "Command line: " << command << std::endl
                   << "Output:\n"
