@@ -79,6 +79,12 @@ inline Said said_with_cause(const Said& text, const std::string& cause) {
     return Said(text.text() + " (" + cause + ")");
 }
 
+// Two said texts one after the other on one line.
+inline Said said_joined(const Said& first, const Said& second) { return Said(first.text() + second.text()); }
+
+// A said text set apart on the console by the blank lines before it (the file drops them).
+inline Said said_apart(const Said& text) { return Said("\n\n" + text.text()); }
+
 // Said texts one below the other.
 inline Said said_lines(const Said& first, const Said& second) { return Said(first.text() + "\n" + second.text()); }
 

@@ -29,6 +29,8 @@ private:
     friend Said said_followed_by(const Said& text, const std::string& values);
     friend Said said_with_cause(const Said& text, const std::string& cause);
     friend Said said_lines(const Said& first, const Said& second);
+    friend Said said_joined(const Said& first, const Said& second);
+    friend Said said_apart(const Said& text);
     friend Said said_error(const error& e);
     friend Said said_report(const error& e);
     friend class Messages;

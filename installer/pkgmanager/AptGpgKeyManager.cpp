@@ -27,11 +27,11 @@ std::string findGpgProgram() {
 
 // What gpg said on its error stream, into the log: the error itself names only the program.
 void logGpgErrors(const std::string& step, const std::ostringstream& errors) {
-    std::string said = errors.str();
-    if (said.empty()) return;
+    std::string lines = errors.str();
+    if (lines.empty()) return;
     DebugLog() << step << ": gpg's errors follow";
-    if (said.back() != '\n') said += '\n';
-    Log::commandOutput(Log::warning, said.data(), said.size());
+    if (lines.back() != '\n') lines += '\n';
+    Log::commandOutput(Log::warning, lines.data(), lines.size());
 }
 
 }  // namespace

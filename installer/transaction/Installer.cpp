@@ -51,10 +51,10 @@ void Installer::install() {
     downloadPackages();
     Progress::checkTermination();
 
-    const std::string text = Messages::getMessage(runTextsOf(runKind()).packagesKey);
+    const Said text = said(runTextsOf(runKind()).packagesKey);
     Progress::stage(installStage, 1);
-    Progress::step("install_start", text);
-    Log(Log::error) << text;
+    Progress::step("install_start", text.text());
+    Log::say(Log::error, text);
 
     removeExtensions();
     Progress::checkTermination();

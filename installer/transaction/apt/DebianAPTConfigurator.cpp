@@ -81,9 +81,8 @@ void DebianAPTConfigurator::doConfigure() {
     // The check reads apt's whole policy, which apt builds anew after a refresh: on
     // a host with large indexes the longest silence of the preparation. The title of
     // the preparation stage says what runs.
-    const std::string preparing = Messages::getMessage("progress_stage_prep");
-    Progress::step("check_sources", preparing);
-    Log(Log::error) << preparing;
+    Progress::step("check_sources", Messages::getMessage("progress_stage_prep"));
+    Log::say(Log::error, said("progress_stage_prep"));
     checkSourceForCurrentRelease();
 }
 
@@ -172,7 +171,7 @@ void DebianAPTConfigurator::importKeys(const std::vector<std::string>& keyTexts)
 }
 
 void DebianAPTConfigurator::registerArchitecture(const std::string& arch) {
-    Log(Log::error) << format_message("dpkg_register_new_arch", arch);
+    Log::say(Log::error, said("dpkg_register_new_arch", arch));
     // Asked first, so that only an architecture this run added is taken back: one the
     // host had before belongs to the host.
     bool known = false;
@@ -227,7 +226,7 @@ void DebianAPTConfigurator::commitOrRollback() {
 int DebianAPTConfigurator::updateIndexes(bool echo) {
     // An answer read before this refresh would be stale after it.
     candidatesAhead.reset();
-    Log(Log::error) << Messages::getMessage("process_apt_get_update");
+    Log::say(Log::error, said("process_apt_get_update"));
     int status = 0;
     try {
         status = check_exit_status("apt-get update", echo, false);
@@ -235,7 +234,8 @@ int DebianAPTConfigurator::updateIndexes(bool echo) {
         e.addLine(errkind::system) << Messages::getMessage("err_aptget_update_exec");
         throw;
     }
-    if (status != 0) Log(Log::error) << "Warning: there are errors in 'apt-get update'";
+    // apt-get's own lines above say which sources failed.
+    if (status != 0) Log::say(Log::error, Log::Mark::warning, said("err_exec_non_zero", "apt-get update", status));
     return status;
 }
 
@@ -292,11 +292,11 @@ void DebianAPTConfigurator::checkSourceListing() {
     // installations need nothing from these sections, and then the warning is noise.
     std::string lines;
     for (const std::string& source : scan.currentReleaseSources()) lines += (lines.empty() ? "" : ", ") + source;
-    missingSectionsWarning = format_message("warn_apt_sections_missing", lines, missing);
+    missingSectionsWarning = std::make_unique<Said>(said("warn_apt_sections_missing", lines, missing));
 }
 
 void DebianAPTConfigurator::warnOfMissingSections(const std::string& aptOutput) {
-    if (missingSectionsWarning.empty()) return;
+    if (!missingSectionsWarning) return;
     const bool unavailable = aptOutput.find("Unable to locate package") != std::string::npos ||
                              aptOutput.find("has no installation candidate") != std::string::npos ||
                              aptOutput.find("is not installable") != std::string::npos ||
@@ -308,9 +308,9 @@ void DebianAPTConfigurator::warnOfMissingSections(const std::string& aptOutput) 
     bool first;
     {
         std::lock_guard<std::mutex> g(saidMutex);
-        first = said.insert(missingSectionsWarning).second;
+        first = said.insert(missingSectionsWarning->text()).second;
     }
-    if (first) Log(Log::error) << missingSectionsWarning;
+    if (first) Log::say(Log::error, *missingSectionsWarning);
 }
 
 const Package* DebianAPTConfigurator::makePackage(const std::string& name, const std::string& version) {

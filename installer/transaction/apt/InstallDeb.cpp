@@ -164,9 +164,8 @@ const Installer::package_list_t& InstallDeb::resolve() {
     appendSelectedPackages(packages);
     if (packages.empty()) return packages;
 
-    const std::string checking = Messages::getMessage("checking_deps");
-    Progress::step("checking_deps", checking);
-    Log(Log::error) << checking;
+    Progress::step("checking_deps", Messages::getMessage("checking_deps"));
+    Log::say(Log::error, said("checking_deps"));
 
     // "--" ends the options: no package word is ever read as one.
     const std::string command = aptGetCommand() + " --just-print install --" + packageArguments(packages);
@@ -179,7 +178,9 @@ const Installer::package_list_t& InstallDeb::resolve() {
             status = check_exit_status(command, false, false, &output, &output);
         }
         if (status != 0) {
-            Log(Log::error) << output.str();
+            std::string lines = output.str();
+            if (!lines.empty() && lines.back() != '\n') lines += '\n';
+            Log::commandOutput(Log::error, lines.data(), lines.size());
             aptConfigurator->warnOfMissingSections(output.str());
             throw keyed_error(aptResolveFailed, "err_installation_stopped_apt_error");
         }
@@ -193,7 +194,7 @@ const Installer::package_list_t& InstallDeb::resolve() {
         }
     } catch (const error& e) {
         reportResolveFailure(e, command, status, output.str());
-        Log(Log::error) << "\n\n" << Messages::getMessage("err_installation_stopped");
+        Log::say(Log::error, said_apart(said("err_installation_stopped")));
         throw;
     }
     return packages;
@@ -250,7 +251,7 @@ void InstallDeb::installPackages(const package_list_t& list) {
     const std::string arguments = packageArguments(list);
     if (arguments.empty()) return;
     if (aptConfigurator->isCdromSourceSeen())
-        Log(Log::error) << "\n\n" << Messages::getMessage("warn_apt_cdrom_in_source") << "\n";
+        Log::say(Log::error, said_apart(said("warn_apt_cdrom_in_source")));
 
     const std::string command = aptGetCommand() + " install --" + arguments;
     if (progress) progress->set_started();
@@ -259,14 +260,13 @@ void InstallDeb::installPackages(const package_list_t& list) {
     try {
         for (unsigned attempt = 0;; ++attempt) {
             if (attempt > 0) {
-                Log(Log::error) << format_message("download_retry", Messages::getMessage("err_deb_inst_exec"),
-                                                  lockRetryDelay);
+                Log::say(Log::error, said("download_retry", said("err_deb_inst_exec"), lockRetryDelay));
                 if (retryWaitOverride())
                     retryWaitOverride()(lockRetryDelay);
                 else
                     waitBeforeRetry(lockRetryDelay);
-                Log(Log::error) << Messages::getMessage(runTextsOf(runKind()).packagesKey)
-                                << format_message("download_retry_progress", attempt, lockRetries);
+                Log::say(Log::error, said_joined(said(runTextsOf(runKind()).packagesKey),
+                                                 said("download_retry_progress", attempt, lockRetries)));
                 output.str(std::string());
             }
             // apt-get may be stopped until dpkg begins; from then on it is let finish.

@@ -93,9 +93,10 @@ private:
         try {
             step();
         } catch (const error& e) {
-            Log(Log::error) << "YumConfigurator: taking back the repository files failed: " << e.getMessage();
+            DebugLog() << "YumConfigurator: taking back the repository files failed";
+            Log::say(Log::error, Log::Mark::warning, said_error(e));
         } catch (const std::exception& e) {
-            Log(Log::error) << "YumConfigurator: taking back the repository files failed: " << e.what();
+            DebugLog() << "YumConfigurator: taking back the repository files failed: " << e.what();
         }
     }
 
@@ -269,15 +270,17 @@ int YumConfigurator::runCollected(const std::string& command, bool echo, std::st
 void YumConfigurator::logCommandStatus(const std::string& step, const std::string& command, int status,
                                        const std::string& errorOutput) {
     if (status == 0) return;
+    DebugLog() << step << ": '" << command << "' ended with the status " << status;
     if (WIFSIGNALED(status)) {
-        Log(Log::info) << step << ": '" << command << "' was terminated by signal " << WTERMSIG(status);
-    } else if (!WIFEXITED(status)) {
-        Log(Log::info) << step << ": '" << command << "' didn't exit cleanly (status = " << status << ")\n"
-                       << errorOutput;
-    } else {
-        Log(Log::info) << step << ": '" << command << "' finished with errors (rc = " << WEXITSTATUS(status) << ")\n"
-                       << errorOutput;
+        Log::say(Log::info, said_lines(said_with_cause(said("err_exec_signal"), std::to_string(WTERMSIG(status))),
+                                       said("err_exec_cmd", command)));
+        return;
     }
+    Log::say(Log::info, said("err_exec_non_zero", command, WIFEXITED(status) ? WEXITSTATUS(status) : status));
+    std::string lines = errorOutput;
+    if (lines.empty()) return;
+    if (lines.back() != '\n') lines += '\n';
+    Log::commandOutput(Log::info, lines.data(), lines.size());
 }
 
 std::string YumConfigurator::doCheckConfiguration() {
