@@ -24,8 +24,9 @@ class Log {
 public:
     enum Level { error = 0, warning = 1, info = 2, debug = 3 };
     enum Kind { raw = 0, line = 1, console_status = 2, status = 3 };
-    // The fixed beginning of a line that says what it is: "Error: ", "Warning: ".
-    enum class Mark { none, error, warning };
+    // The fixed beginning of a line that says what it is: "Error: ", "Warning: ", and
+    // the driver's "ERROR: " before a refusal that ends the run.
+    enum class Mark { none, error, warning, errorBlock };
 
     ~Log();
     Log(const Log&) = delete;

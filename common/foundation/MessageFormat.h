@@ -66,6 +66,13 @@ Said said(const std::string& key, const A&... args) {
     return said(key.c_str(), args...);
 }
 
+// The same in a language named, whatever the run's current one (the page server's log
+// language, set once).
+template <typename... A>
+Said said_in(const std::string& locale, const char* key, const A&... args) {
+    return Said(format_text(Messages::getMessageIn(locale, key), args...));
+}
+
 // A text whose values follow it with no field of their own ("These components were
 // added: " and the names): the key's text, then the values as they stand.
 inline Said said_followed_by(const char* key, const std::string& values) {
@@ -82,8 +89,8 @@ inline Said said_with_cause(const Said& text, const std::string& cause) {
 // Two said texts one after the other on one line.
 inline Said said_joined(const Said& first, const Said& second) { return Said(first.text() + second.text()); }
 
-// A said text set apart on the console by the blank lines before it (the file drops them).
-inline Said said_apart(const Said& text) { return Said("\n\n" + text.text()); }
+// A said text set apart on the console by a blank line before it (the file drops it).
+inline Said said_apart(const Said& text) { return Said("\n" + text.text()); }
 
 // Said texts one below the other.
 inline Said said_lines(const Said& first, const Said& second) { return Said(first.text() + "\n" + second.text()); }

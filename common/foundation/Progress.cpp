@@ -234,15 +234,15 @@ std::string Progress::userCanceledMessage() { return Messages::getMessage("user_
 
 namespace {
 std::mutex noteMutex;
-std::string note;  // under noteMutex
+std::optional<Said> note;  // under noteMutex
 }  // namespace
 
-void Progress::setInterruptionNote(const std::string& text) {
+void Progress::setInterruptionNote(const std::optional<Said>& text) {
     std::lock_guard<std::mutex> g(noteMutex);
     note = text;
 }
 
-std::string Progress::interruptionNote() {
+std::optional<Said> Progress::interruptionNote() {
     std::lock_guard<std::mutex> g(noteMutex);
     return note;
 }

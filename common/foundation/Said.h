@@ -25,6 +25,8 @@ private:
     // log's own tests (tests/support).
     template <typename... A>
     friend Said said(const char* key, const A&... args);
+    template <typename... A>
+    friend Said said_in(const std::string& locale, const char* key, const A&... args);
     friend Said said_followed_by(const char* key, const std::string& values);
     friend Said said_followed_by(const Said& text, const std::string& values);
     friend Said said_with_cause(const Said& text, const std::string& cause);

@@ -111,10 +111,10 @@ void ReleasesCompatibilityChecker::reportBest(const Release& a, const Release& b
         }
     }
     if (*best == none) return;
-    const std::string line = a.getName() + " works better with " + b.prod()->getName() + " " + best->toString() +
-                             ", but " + b.getName() + " was selected";
+    const Said line = said("warn_works_better_with", a.getName(), b.prod()->getName(), best->toString(), b.getName());
     DebugLog() << line;
-    warnings += "\n" + line;
+    warnings += "\n" + line.text();
+    warned = warned ? said_lines(*warned, line) : line;
     BestWithInfo* info = nullptr;
     for (auto& i : bestWithInfo)
         if (i.id == a.prod()->getId()) info = &i;

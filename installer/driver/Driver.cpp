@@ -70,10 +70,10 @@ void log_banner(std::time_t start, int argc, char** argv) {
     for (int i = 0; i < argc; ++i) arguments += std::string(argv[i] ? argv[i] : "") + " ";
     // Looked up before the line begins: the first lookup loads the catalogues,
     // which log lines of their own.
-    const std::string banner = format_message("log_started", Messages::getMessage("Omnisetup"), build::version,
-                                              build::revision, tzname[0], rtrim(when)) +
-                               "\n" + format_message("log_arguments", arguments);
-    Log(1) << "\n\n" << banner;
+    const Said banner = said_apart(said_apart(said_lines(said("log_started", Messages::getMessage("Omnisetup"), build::version,
+                                                   build::revision, tzname[0], rtrim(when)),
+                                              said("log_arguments", arguments))));
+    Log::say(Log::warning, banner);
 }
 
 // The console's lines are laid out in the width of the terminal they go to, standard
@@ -121,19 +121,18 @@ bool run_changes_packages() {
     return options.commandKind == CMD_NONE && options.verb != VERB_NONE;
 }
 
-std::string report_of(const error& e) {
+Said report_of(const error& e) {
     // A user's error carries no advice in either form.
-    if (run_changes_packages() || e.e_class == static_cast<int>(ErrorClass::user)) return e.getReport();
-    std::string text = e.getMessage();
+    if (run_changes_packages() || e.e_class == static_cast<int>(ErrorClass::user)) return said_report(e);
     if (e.e_supp == static_cast<int>(SupportAdvice::maybe) || e.e_supp == static_cast<int>(SupportAdvice::need))
-        text += Messages::getMessage("error_supp_need");
-    return text;
+        return said_joined(said_error(e), said("error_supp_need"));
+    return said_error(e);
 }
 
 // Unless the error asks to stay out of the log's last words; in the words the
 // operator is shown, so that a listing's failure says nothing of packages installed.
 void log_error_line(const error& e) {
-    if (!e.hasFlag(error::noFinalErrorLine)) Log(1) << "Error: " << report_of(e);
+    if (!e.hasFlag(error::noFinalErrorLine)) Log::say(Log::warning, Log::Mark::error, report_of(e));
 }
 
 }  // namespace
@@ -325,7 +324,7 @@ void test_lock() {
         exit_with_error();
     }
     if (holder == 0) return;
-    Log(1) << Messages::getMessage("status_locked_by_another");
+    Log::say(Log::warning, said("status_locked_by_another"));
     if (Options::instance().commandKind == CMD_SHOW_RELEASES)
         report_status(Reporter::failed, "Installer is busy.");
     else
@@ -434,7 +433,7 @@ void work_locked(std::time_t start) {
         log_selinux_status();
         ask_support_for_missing_update_file(e);
         log_error_line(e);
-        if (!e.hasFlag(error::shownOnScreen)) report_status(Reporter::failed, report_of(e), e.getClassName());
+        if (!e.hasFlag(error::shownOnScreen)) report_status(Reporter::failed, report_of(e).text(), e.getClassName());
         exit_with_error();
     } catch (const tinybind::err& e) {
         DebugLog() << "An error occurred while parsing XML data: " << e.message;
@@ -449,7 +448,7 @@ void work_locked(std::time_t start) {
             std::lock_guard<std::recursive_mutex> g(Log::mutex());
             Log::consoleLevel = 0;
         }
-        Log(0) << Messages::getMessage("webinterface_exit_by_timeout");
+        Log::say(Log::error, said("webinterface_exit_by_timeout"));
         std::fflush(nullptr);
         ::_exit(0);
     } catch (const SelfUpgrade::NeedSelfUpgrade&) {
@@ -495,11 +494,11 @@ namespace {
     } catch (...) {
         // The store's defaults stand in: the refusal is the answer either way.
     }
-    const std::string text = Messages::getMessage("err_not_root") + " " + Messages::getMessage("err_not_root_hint");
+    const Said text = said_joined(said_followed_by("err_not_root", " "), said("err_not_root_hint"));
     if (xml_output)
-        report_status(Reporter::failed, text, "user");  // also the "ERROR: " line on standard error
+        report_status(Reporter::failed, text.text(), "user");  // also the "ERROR: " line on standard error
     else
-        Log(0) << "ERROR: " << text;  // marked as the error it is, with what to do
+        Log::say(Log::error, Log::Mark::errorBlock, text);  // marked as the error it is, with what to do
     exit_with_error();
 }
 }  // namespace
@@ -589,15 +588,16 @@ int program_entry(int argc, char** argv) {
         const bool web = Options::instance().workMode == WM_WEB;
         // With what the interrupted work left behind, where it is known; before the
         // installation that is nothing, as the run has rolled back what it configured.
-        std::string note = Progress::interruptionNote();
-        if (note.empty() && !web && !installation_begun()) note = Messages::getMessage("interrupted_nothing_changed");
-        std::string text = Messages::getMessage(web ? "webinterface_stopped" : "user_canceled");
-        if (!note.empty()) {
-            text += "\n" + note;
-            Progress::fail(text);
+        std::optional<Said> note = Progress::interruptionNote();
+        if (!note && !web && !installation_begun()) note = said("interrupted_nothing_changed");
+        Said said_text = said(web ? "webinterface_stopped" : "user_canceled");
+        if (note) {
+            said_text = said_lines(said_text, *note);
+            Progress::fail(said_text.text());
         }
-        Log(1) << (web ? "" : "Error: ") << text;
-        if (web && note.empty())
+        const std::string text = said_text.text();
+        Log::say(Log::warning, web ? Log::Mark::none : Log::Mark::error, said_text);
+        if (web && !note)
             report_status(Reporter::ok, text);
         else
             report_status(Reporter::failed, text, "user");

@@ -227,7 +227,9 @@ void RunContext::buildComponents(bool warningsShown) {
     BuildManager& catalogue = builds();
     // Checked once, when the releases were selected.
     const ReleasesCompatibilityChecker& compatibility = selection().compatibility();
-    if (compatibility.isWarning()) Log(warningsShown ? Log::info : 0) << "Warning: " << compatibility.getWarnings();
+    // Shown on a page already, the warnings stay out of the console.
+    if (compatibility.saidWarnings())
+        Log::say(warningsShown ? Log::info : Log::error, Log::Mark::warning, *compatibility.saidWarnings());
     if (compatibility.isError()) throw text_error(incompatibleReleases, compatibility.getErrors());
 
     ComponentManager& manager = held->components.make();
@@ -314,29 +316,31 @@ bool RunContext::install() {
     require(Stage::plan, Stage::installation);
     changesText.clear();
     if (plannedPackages.empty()) {
-        Log(0) << Messages::getMessage("components_allready_installed");
+        Log::say(Log::error, said("components_allready_installed"));
         return false;
     }
     Installer& packageInstaller = installer();
     packageInstaller.checkPackageSet();
     const auto alsoInstall = components().needAlsoInstall(plannedPackages);
-    if (!alsoInstall.empty()) Log(0) << Messages::getMessage("added_comps_by_deps") << quoted_names(alsoInstall);
+    if (!alsoInstall.empty()) Log::say(Log::error, said_followed_by("added_comps_by_deps", quoted_names(alsoInstall)));
     const auto alsoRemove = components().needAlsoRemove(plannedPackages, repository(), nullptr);
     if (!alsoRemove.empty()) {
         std::ostringstream os;
         describe_components(os, alsoRemove);
-        Log(0) << Messages::getMessage("removed_comps_by_deps") << os.str();
+        Log::say(Log::error, said_followed_by("removed_comps_by_deps", os.str()));
     }
     reached = Stage::installation;
     DebugLog() << "Run: stage installation begins";
     // Taken from the plan before the run, whose end makes its versions the installed
     // ones: the log names what changed, as the closing report on the screen does.
     std::ostringstream changed;
-    AppliedChangesReporter(builds(), components(), plannedPackages).put(changed, OutputForm::text);
+    const AppliedChangesReporter applied(builds(), components(), plannedPackages);
+    applied.put(changed, OutputForm::text);
     changesText = changed.str();
+    const std::optional<Said> changesSaid = applied.said();
     run_installation(builds(), components(), examine(), fetcher(), packageInstaller, params(), repository(), sinks(),
                      configurator(), given);
-    if (!changesText.empty()) Log(Log::info) << rtrim(changesText);
+    if (changesSaid) Log::say(Log::info, *changesSaid);
     return true;
 }
 

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "common/foundation/Error.h"
+#include "common/foundation/Log.h"
+#include "common/foundation/MessageFormat.h"
 #include "common/foundation/Progress.h"
 #include "installer/driver/run/FlowSteps.h"
 #include "installer/driver/run/RunRecords.h"
@@ -34,7 +36,7 @@ void InstallationJob::run() {
         report_failure(e);
         log_selinux_status();
         ask_support_for_missing_update_file(e);
-        if (!e.hasFlag(error::noFinalErrorLine)) Log(Log::error) << "Error: " << e.getReport();
+        if (!e.hasFlag(error::noFinalErrorLine)) Log::say(Log::error, Log::Mark::error, said_report(e));
     } catch (const SystemExit&) {
         DebugLog() << "Background installation job was terminated by SystemExit exception";
         saved = std::current_exception();

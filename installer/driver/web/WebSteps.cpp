@@ -97,7 +97,7 @@ void WebBackend::reselect(const ReleaseRequest& request) {
 }
 
 void WebBackend::failStep(const error& e, bool answer) {
-    Log(Log::error) << "Error: " << BackendProtocol::messageOf(e);
+    Log::say(Log::error, Log::Mark::error, said_error(e));
     savedFailure = SavedFailure{pages.entries(), BackendProtocol::messageOf(e)};
     if (answer) proto.sendError(e);
 }
@@ -501,7 +501,7 @@ void WebBackend::stepStartInstallation() {
             job = std::make_unique<InstallationJob>(*runContext);
             // Written once the job captures the output and before its thread writes:
             // the console's first line names the run.
-            Log(Log::error) << Messages::getMessage(runTextsOf(kind).startedKey);
+            Log::say(Log::error, said(runTextsOf(kind).startedKey));
             job->start();
             pages.setCurrent(protocol::page::installation);
         } catch (const error& e) {

@@ -194,7 +194,7 @@ const Installer::package_list_t& InstallDeb::resolve() {
         }
     } catch (const error& e) {
         reportResolveFailure(e, command, status, output.str());
-        Log::say(Log::error, said_apart(said("err_installation_stopped")));
+        Log::say(Log::error, said_apart(said_apart(said("err_installation_stopped"))));
         throw;
     }
     return packages;
@@ -251,7 +251,7 @@ void InstallDeb::installPackages(const package_list_t& list) {
     const std::string arguments = packageArguments(list);
     if (arguments.empty()) return;
     if (aptConfigurator->isCdromSourceSeen())
-        Log::say(Log::error, said_apart(said("warn_apt_cdrom_in_source")));
+        Log::say(Log::error, said_apart(said_apart(said("warn_apt_cdrom_in_source"))));
 
     const std::string command = aptGetCommand() + " install --" + arguments;
     if (progress) progress->set_started();

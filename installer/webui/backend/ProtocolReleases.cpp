@@ -101,7 +101,7 @@ void BackendProtocol::sendReleasesList(const BuildManager& builds, const Compone
                 appendReleaseInstallTypes(element.get(), release.get(), components);
             } catch (const error& e) {
                 // One release whose types cannot be read must not hide the others.
-                Log(Log::error) << "Can't get installation types for " << release->getId() << "\n: " << e.getMessage();
+                DebugLog() << "Can't get installation types for " << release->getId() << "\n: " << e.getMessage();
                 continue;
             }
         }

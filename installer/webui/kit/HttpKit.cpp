@@ -75,7 +75,7 @@ struct HttpKit::Engine {
                     } catch (const std::exception& e) {
                         // That connection is lost (its descriptor closed with it); the
                         // listener goes on, armed again below.
-                        Log(Log::error) << "ERROR: page server: accepting a connection: " << e.what();
+                        DebugLog() << "ERROR: page server: accepting a connection: " << e.what();
                     }
                     continue;
                 }
@@ -101,7 +101,7 @@ struct HttpKit::Engine {
             ++listener.failuresUnwritten;
             return;
         }
-        Log(Log::warning) << "Warning: " << serverLogText("web_log_accept_failed", std::strerror(problem));
+        Log::say(Log::warning, Log::Mark::warning, serverLogText("web_log_accept_failed", std::strerror(problem)));
         // How many went unwritten is for the developer: the operator's line says what failed.
         if (listener.failuresUnwritten > 0)
             DebugLog() << "page server: " << listener.failuresUnwritten
@@ -255,7 +255,7 @@ bool HttpKit::start() {
                     return;
                 } catch (const std::exception& e) {
                     // A connection's failure ends that connection, never the server.
-                    Log(Log::error) << "ERROR: page server: " << e.what();
+                    DebugLog() << "ERROR: page server: " << e.what();
                 }
             }
         });

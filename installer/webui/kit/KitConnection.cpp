@@ -177,13 +177,13 @@ private:
             part(arg);
             ran = true;
         } catch (const error& e) {
-            Log(Log::error) << "ERROR: page " << path << ": " << e.getMessage();
+            DebugLog() << "ERROR: page " << path << ": " << e.getMessage();
             answerFailure(arg, e.getMessage());
         } catch (const std::exception& e) {
-            Log(Log::error) << "ERROR: page " << path << ": " << e.what();
+            DebugLog() << "ERROR: page " << path << ": " << e.what();
             answerFailure(arg, e.what());
         } catch (...) {
-            Log(Log::error) << "ERROR: page " << path << ": unknown exception";
+            DebugLog() << "ERROR: page " << path << ": unknown exception";
             answerFailure(arg, "Unknown exception.");
         }
         // The gate found the operator's session: room is kept for this client.

@@ -82,7 +82,7 @@ SelfSignedCertificate::~SelfSignedCertificate() {
         try {
             fileops::remove(filePath);
         } catch (...) {
-            Log(Log::error) << "Cannot remove certificate file " << filePath;
+            DebugLog() << "Cannot remove certificate file " << filePath;
         }
     }
 }

@@ -178,7 +178,7 @@ void answerLoginPost(PageServerState& state, HandlerArg& arg, const LoginPost& p
     // A form logs in once: another post of it (sent twice, or copied) was checked
     // meanwhile too, and finds its token taken now.
     if (loggedIn && !state.forms.use(post.token, post.browser.id)) {
-        Log(Log::info) << serverLogText("web_log_form_used", arg.remoteAddress);
+        Log::say(Log::info, serverLogText("web_log_form_used", arg.remoteAddress));
         return writeFormExpiredPage(state, arg, post.browser, post.linkRefused);
     }
     if (loggedIn) {
@@ -237,13 +237,13 @@ void afterPasswordCheck(PageServerState& state, HandlerArg& arg, const LoginPost
         // PAM did not answer: nothing was learnt about the password.
         state.logins.cancel(arg.remoteAddress, post.browser.id);
         if (outcome.notAnswering) return answerLoginPost(state, arg, post, false, {Unchecked::notAnswering, 0});
-        Log(Log::warning) << "Warning: " << serverLogText("web_log_check_unfinished", arg.remoteAddress);
+        Log::say(Log::warning, Log::Mark::warning, serverLogText("web_log_check_unfinished", arg.remoteAddress));
         return answerLoginPost(state, arg, post, false, {Unchecked::unfinished, 0});
     }
     const bool ok = outcome.ok && !outcome.failure;
     state.logins.finish(arg.remoteAddress, ok, post.browser.id);
     if (outcome.failure) std::rethrow_exception(outcome.failure);
-    if (!ok) Log(Log::info) << serverLogText("web_log_wrong_password", arg.remoteAddress);
+    if (!ok) Log::say(Log::info, serverLogText("web_log_wrong_password", arg.remoteAddress));
     answerLoginPost(state, arg, post, ok);
 }
 

@@ -112,7 +112,7 @@ void WebInterface::announce() {
     if (settings.xmlOutput) {
         if (settings.printOkStatus) settings.printOkStatus();
     } else {
-        Log(Log::error) << format_text(Messages::getMessage("goto_webinterface_url"), url);
+        Log::say(Log::error, said("goto_webinterface_url", url));
     }
     std::lock_guard<std::recursive_mutex> guard(Log::mutex());
     Log::consoleLevel = -1;
