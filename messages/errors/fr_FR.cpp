@@ -431,6 +431,13 @@ const CatalogueEntry errorTexts[] = {
      "Le gestionnaire de paquets avait commencé à modifier des paquets et a été "
      "laissé terminer : sa transaction a échoué (code de sortie %s)."},
     {"err_apt_policy_empty", "(apt-cache policy n'a rien affiché ; code de sortie %s)"},
+    {"log_termination_waits", "L'arrêt attend que '%s' ait terminé les modifications qu'il a commencées."},
+    {"log_termination_signal",
+     "Le processus %s a reçu un signal d'arrêt et va cesser de fonctionner (signal numéro %s)."},
+    {"log_termination", "Le processus %s a reçu un signal d'arrêt et va cesser de fonctionner."},
+    {"warn_works_better_with", "%s fonctionne mieux avec %s %s, mais %s a été sélectionné."},
+    {"warn_sources_not_removed", "Les sources de paquets temporaires n'ont pas pu être supprimées."},
+    {"warn_config_not_rolled_back", "La configuration du gestionnaire de paquets n'a pas pu être restaurée."},
 };
 
 const CatalogueTable errorTable = OM_CATALOGUE_TABLE(errorTexts);
