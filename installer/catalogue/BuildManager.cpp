@@ -86,7 +86,8 @@ private:
         std::string failures;
         // The text ends where the name of the file goes: each file asked for.
         std::string asked;
-        for (const auto& candidate : candidates) asked += (asked.empty() ? "" : " or ") + candidate;
+        for (const auto& candidate : candidates)
+            asked = asked.empty() ? candidate : format_message("err_files_or", asked, candidate);
         // A host that did not answer for one file, or stayed silent, will not answer
         // for the next on it: the fallback gets one try instead of a second cycle of
         // waits.
@@ -97,7 +98,7 @@ private:
             try {
                 return noAnswer || silent ? fetcher.getFileTriedOnce(candidate) : fetcher.getFile(candidate);
             } catch (const error& e) {
-                failures += "Can't process " + candidate + ": " + rtrim(e.getMessage()) + "\n";
+                failures += format_message("err_catalogue_file_failed", candidate, rtrim(e.getMessage())) + "\n";
                 if (const auto* failed = dynamic_cast<const download_error*>(&e)) {
                     noAnswer = noAnswer || failed->cause == DownloadCause::hostDidNotAnswer;
                     silent = silent || failed->cause == DownloadCause::hostSilent;

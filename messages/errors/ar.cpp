@@ -381,6 +381,8 @@ const CatalogueEntry errorTexts[] = {
     {"warn_works_better_with", "يعمل %s بشكل أفضل مع %s %s، لكن تم اختيار %s."},
     {"warn_sources_not_removed", "تعذّرت إزالة مصادر الحزم المؤقتة."},
     {"warn_config_not_rolled_back", "تعذّرت استعادة إعدادات مدير الحزم."},
+    {"err_catalogue_file_failed", "تعذّرت معالجة %s: %s"},
+    {"err_files_or", "%s أو %s"},
 };
 
 const CatalogueTable errorTable = OM_CATALOGUE_TABLE(errorTexts);

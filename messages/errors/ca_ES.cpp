@@ -418,6 +418,8 @@ const CatalogueEntry errorTexts[] = {
     {"warn_works_better_with", "%s funciona millor amb %s %s, però s'ha seleccionat %s."},
     {"warn_sources_not_removed", "No s'han pogut eliminar les fonts de paquets temporals."},
     {"warn_config_not_rolled_back", "No s'ha pogut restaurar la configuració del gestor de paquets."},
+    {"err_catalogue_file_failed", "No es pot processar %s: %s"},
+    {"err_files_or", "%s o %s"},
 };
 
 const CatalogueTable errorTable = OM_CATALOGUE_TABLE(errorTexts);

@@ -403,6 +403,8 @@ const CatalogueEntry errorTexts[] = {
     {"warn_works_better_with", "%s funguje lépe s\u00A0%s %s, ale byl vybrán %s."},
     {"warn_sources_not_removed", "Dočasné zdroje balíčků se nepodařilo odebrat."},
     {"warn_config_not_rolled_back", "Konfiguraci správce balíčků se nepodařilo obnovit."},
+    {"err_catalogue_file_failed", "Soubor %s nelze zpracovat: %s"},
+    {"err_files_or", "%s nebo %s"},
 };
 
 const CatalogueTable errorTable = OM_CATALOGUE_TABLE(errorTexts);

@@ -410,6 +410,8 @@ const CatalogueEntry errorTexts[] = {
     {"warn_works_better_with", "%s fungerer bedre med %s %s, men %s blev valgt."},
     {"warn_sources_not_removed", "De midlertidige pakkekilder kunne ikke fjernes."},
     {"warn_config_not_rolled_back", "Pakkehåndteringens konfiguration kunne ikke gendannes."},
+    {"err_catalogue_file_failed", "%s kan ikke behandles: %s"},
+    {"err_files_or", "%s eller %s"},
 };
 
 const CatalogueTable errorTable = OM_CATALOGUE_TABLE(errorTexts);

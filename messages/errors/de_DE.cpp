@@ -442,6 +442,8 @@ const CatalogueEntry errorTexts[] = {
     {"warn_works_better_with", "%s funktioniert besser mit %s %s, aber %s wurde ausgewählt."},
     {"warn_sources_not_removed", "Die temporären Paketquellen konnten nicht entfernt werden."},
     {"warn_config_not_rolled_back", "Die Konfiguration der Paketverwaltung konnte nicht wiederhergestellt werden."},
+    {"err_catalogue_file_failed", "%s kann nicht verarbeitet werden: %s"},
+    {"err_files_or", "%s oder %s"},
 };
 
 const CatalogueTable errorTable = OM_CATALOGUE_TABLE(errorTexts);

@@ -438,6 +438,8 @@ const CatalogueEntry errorTexts[] = {
     {"warn_works_better_with", "Το %s λειτουργεί καλύτερα με το %s %s, αλλά επιλέχθηκε το %s."},
     {"warn_sources_not_removed", "Δεν ήταν δυνατή η αφαίρεση των προσωρινών πηγών πακέτων."},
     {"warn_config_not_rolled_back", "Δεν ήταν δυνατή η επαναφορά των ρυθμίσεων της διαχείρισης πακέτων."},
+    {"err_catalogue_file_failed", "Δεν είναι δυνατή η επεξεργασία του %s: %s"},
+    {"err_files_or", "%s ή %s"},
 };
 
 const CatalogueTable errorTable = OM_CATALOGUE_TABLE(errorTexts);

@@ -409,6 +409,8 @@ const CatalogueEntry errorTexts[] = {
     {"warn_works_better_with", "%s works better with %s %s, but %s was selected."},
     {"warn_sources_not_removed", "The temporary package sources could not be removed."},
     {"warn_config_not_rolled_back", "The package manager's configuration could not be restored."},
+    {"err_catalogue_file_failed", "Can't process %s: %s"},
+    {"err_files_or", "%s or %s"},
 };
 
 const CatalogueTable errorTable = OM_CATALOGUE_TABLE(errorTexts);

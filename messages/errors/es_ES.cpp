@@ -426,6 +426,8 @@ const CatalogueEntry errorTexts[] = {
     {"warn_works_better_with", "%s funciona mejor con %s %s, pero se ha seleccionado %s."},
     {"warn_sources_not_removed", "No se han podido eliminar los orígenes de paquetes temporales."},
     {"warn_config_not_rolled_back", "No se ha podido restaurar la configuración del gestor de paquetes."},
+    {"err_catalogue_file_failed", "No se puede procesar %s: %s"},
+    {"err_files_or", "%s o %s"},
 };
 
 const CatalogueTable errorTable = OM_CATALOGUE_TABLE(errorTexts);

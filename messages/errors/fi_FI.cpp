@@ -409,6 +409,8 @@ const CatalogueEntry errorTexts[] = {
     {"warn_works_better_with", "%s toimii paremmin yhdessä tuotteen %s %s kanssa, mutta valittiin %s."},
     {"warn_sources_not_removed", "Väliaikaisia pakettilähteitä ei voitu poistaa."},
     {"warn_config_not_rolled_back", "Paketinhallinnan asetuksia ei voitu palauttaa."},
+    {"err_catalogue_file_failed", "Tiedostoa %s ei voi käsitellä: %s"},
+    {"err_files_or", "%s tai %s"},
 };
 
 const CatalogueTable errorTable = OM_CATALOGUE_TABLE(errorTexts);

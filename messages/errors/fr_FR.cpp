@@ -438,6 +438,8 @@ const CatalogueEntry errorTexts[] = {
     {"warn_works_better_with", "%s fonctionne mieux avec %s %s, mais %s a été sélectionné."},
     {"warn_sources_not_removed", "Les sources de paquets temporaires n'ont pas pu être supprimées."},
     {"warn_config_not_rolled_back", "La configuration du gestionnaire de paquets n'a pas pu être restaurée."},
+    {"err_catalogue_file_failed", "Impossible de traiter %s\u00A0: %s"},
+    {"err_files_or", "%s ou %s"},
 };
 
 const CatalogueTable errorTable = OM_CATALOGUE_TABLE(errorTexts);

@@ -386,6 +386,8 @@ const CatalogueEntry errorTexts[] = {
     {"warn_works_better_with", "%s עובד טוב יותר עם %s %s, אך נבחר %s."},
     {"warn_sources_not_removed", "לא ניתן היה להסיר את מקורות החבילות הזמניים."},
     {"warn_config_not_rolled_back", "לא ניתן היה לשחזר את התצורה של מנהל החבילות."},
+    {"err_catalogue_file_failed", "לא ניתן לעבד את %s: %s"},
+    {"err_files_or", "%s או %s"},
 };
 
 const CatalogueTable errorTable = OM_CATALOGUE_TABLE(errorTexts);

@@ -364,6 +364,8 @@ const CatalogueEntry errorTexts[] = {
     {"warn_works_better_with", "A(z) %s jobban működik ezzel: %s %s, de a(z) %s lett kiválasztva."},
     {"warn_sources_not_removed", "Az ideiglenes csomagforrásokat nem sikerült eltávolítani."},
     {"warn_config_not_rolled_back", "A csomagkezelő beállításait nem sikerült visszaállítani."},
+    {"err_catalogue_file_failed", "A(z) %s nem dolgozható fel: %s"},
+    {"err_files_or", "%s vagy %s"},
 };
 
 const CatalogueTable errorTable = OM_CATALOGUE_TABLE(errorTexts);

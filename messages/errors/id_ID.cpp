@@ -377,6 +377,8 @@ const CatalogueEntry errorTexts[] = {
     {"warn_works_better_with", "%s bekerja lebih baik dengan %s %s, tetapi yang dipilih %s."},
     {"warn_sources_not_removed", "Sumber paket sementara tidak dapat dihapus."},
     {"warn_config_not_rolled_back", "Konfigurasi pengelola paket tidak dapat dipulihkan."},
+    {"err_catalogue_file_failed", "Tidak dapat memproses %s: %s"},
+    {"err_files_or", "%s atau %s"},
 };
 
 const CatalogueTable errorTable = OM_CATALOGUE_TABLE(errorTexts);

@@ -403,6 +403,8 @@ const CatalogueEntry errorTexts[] = {
     {"warn_works_better_with", "%s funziona meglio con %s %s, ma è stato selezionato %s."},
     {"warn_sources_not_removed", "Impossibile rimuovere le origini dei pacchetti temporanee."},
     {"warn_config_not_rolled_back", "Impossibile ripristinare la configurazione del gestore dei pacchetti."},
+    {"err_catalogue_file_failed", "Impossibile elaborare %s: %s"},
+    {"err_files_or", "%s o %s"},
 };
 
 const CatalogueTable errorTable = OM_CATALOGUE_TABLE(errorTexts);

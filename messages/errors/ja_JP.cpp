@@ -361,6 +361,8 @@ const CatalogueEntry errorTexts[] = {
     {"warn_works_better_with", "%s は %s %s との組み合わせで最もよく動作しますが、%s が選択されました。"},
     {"warn_sources_not_removed", "一時的なパッケージソースを削除できませんでした。"},
     {"warn_config_not_rolled_back", "パッケージマネージャーの設定を元に戻せませんでした。"},
+    {"err_catalogue_file_failed", "%s を処理できません：%s"},
+    {"err_files_or", "%s または %s"},
 };
 
 const CatalogueTable errorTable = OM_CATALOGUE_TABLE(errorTexts);

@@ -349,6 +349,8 @@ const CatalogueEntry errorTexts[] = {
     {"warn_works_better_with", "%s은(는) %s %s과(와) 함께 더 잘 작동하지만 %s이(가) 선택되었습니다."},
     {"warn_sources_not_removed", "임시 패키지 소스를 제거할 수 없습니다."},
     {"warn_config_not_rolled_back", "패키지 관리자의 구성을 복원할 수 없습니다."},
+    {"err_catalogue_file_failed", "%s을(를) 처리할 수 없습니다: %s"},
+    {"err_files_or", "%s 또는 %s"},
 };
 
 const CatalogueTable errorTable = OM_CATALOGUE_TABLE(errorTexts);

@@ -385,6 +385,8 @@ const CatalogueEntry errorTexts[] = {
     {"warn_works_better_with", "%s berfungsi lebih baik dengan %s %s, tetapi %s telah dipilih."},
     {"warn_sources_not_removed", "Sumber pakej sementara tidak dapat dialih keluar."},
     {"warn_config_not_rolled_back", "Konfigurasi pengurus pakej tidak dapat dipulihkan."},
+    {"err_catalogue_file_failed", "Tidak dapat memproses %s: %s"},
+    {"err_files_or", "%s atau %s"},
 };
 
 const CatalogueTable errorTable = OM_CATALOGUE_TABLE(errorTexts);

@@ -374,6 +374,8 @@ const CatalogueEntry errorTexts[] = {
     {"warn_works_better_with", "%s fungerer bedre med %s %s, men %s ble valgt."},
     {"warn_sources_not_removed", "De midlertidige pakkekildene kunne ikke fjernes."},
     {"warn_config_not_rolled_back", "Konfigurasjonen til pakkebehandleren kunne ikke gjenopprettes."},
+    {"err_catalogue_file_failed", "Kan ikke behandle %s: %s"},
+    {"err_files_or", "%s eller %s"},
 };
 
 const CatalogueTable errorTable = OM_CATALOGUE_TABLE(errorTexts);

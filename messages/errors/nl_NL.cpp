@@ -399,6 +399,8 @@ const CatalogueEntry errorTexts[] = {
     {"warn_works_better_with", "%s werkt beter met %s %s, maar %s is geselecteerd."},
     {"warn_sources_not_removed", "De tijdelijke pakketbronnen konden niet worden verwijderd."},
     {"warn_config_not_rolled_back", "De configuratie van de pakketbeheerder kon niet worden hersteld."},
+    {"err_catalogue_file_failed", "Kan %s niet verwerken: %s"},
+    {"err_files_or", "%s of %s"},
 };
 
 const CatalogueTable errorTable = OM_CATALOGUE_TABLE(errorTexts);

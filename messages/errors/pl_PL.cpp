@@ -373,6 +373,8 @@ const CatalogueEntry errorTexts[] = {
     {"warn_works_better_with", "%s działa lepiej z %s %s, ale wybrano %s."},
     {"warn_sources_not_removed", "Nie udało się usunąć tymczasowych źródeł pakietów."},
     {"warn_config_not_rolled_back", "Nie udało się przywrócić konfiguracji menedżera pakietów."},
+    {"err_catalogue_file_failed", "Nie można przetworzyć pliku %s: %s"},
+    {"err_files_or", "%s lub %s"},
 };
 
 const CatalogueTable errorTable = OM_CATALOGUE_TABLE(errorTexts);

@@ -388,6 +388,8 @@ const CatalogueEntry errorTexts[] = {
     {"warn_works_better_with", "%s funciona melhor com %s %s, mas %s foi selecionado."},
     {"warn_sources_not_removed", "Não foi possível remover as fontes de pacotes temporárias."},
     {"warn_config_not_rolled_back", "Não foi possível restaurar a configuração do gerenciador de pacotes."},
+    {"err_catalogue_file_failed", "Não é possível processar %s: %s"},
+    {"err_files_or", "%s ou %s"},
 };
 
 const CatalogueTable errorTable = OM_CATALOGUE_TABLE(errorTexts);

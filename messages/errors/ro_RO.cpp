@@ -375,6 +375,8 @@ const CatalogueEntry errorTexts[] = {
     {"warn_works_better_with", "%s funcționează mai bine cu %s %s, dar a fost selectat %s."},
     {"warn_sources_not_removed", "Sursele temporare de pachete nu au putut fi eliminate."},
     {"warn_config_not_rolled_back", "Configurația managerului de pachete nu a putut fi restaurată."},
+    {"err_catalogue_file_failed", "Nu se poate procesa %s: %s"},
+    {"err_files_or", "%s sau %s"},
 };
 
 const CatalogueTable errorTable = OM_CATALOGUE_TABLE(errorTexts);

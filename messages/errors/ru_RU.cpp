@@ -370,6 +370,8 @@ const CatalogueEntry errorTexts[] = {
     {"warn_works_better_with", "Продукт %s лучше работает с %s %s, но выбран %s."},
     {"warn_sources_not_removed", "Не удалось удалить временные источники пакетов."},
     {"warn_config_not_rolled_back", "Не удалось восстановить настройки менеджера пакетов."},
+    {"err_catalogue_file_failed", "Не удается обработать %s: %s"},
+    {"err_files_or", "%s или %s"},
 };
 
 const CatalogueTable errorTable = OM_CATALOGUE_TABLE(errorTexts);

@@ -375,6 +375,8 @@ const CatalogueEntry errorTexts[] = {
     {"warn_works_better_with", "%s fungerar bättre med %s %s, men %s valdes."},
     {"warn_sources_not_removed", "De tillfälliga paketkällorna kunde inte tas bort."},
     {"warn_config_not_rolled_back", "Pakethanterarens konfiguration kunde inte återställas."},
+    {"err_catalogue_file_failed", "Det går inte att bearbeta %s: %s"},
+    {"err_files_or", "%s eller %s"},
 };
 
 const CatalogueTable errorTable = OM_CATALOGUE_TABLE(errorTexts);

@@ -349,6 +349,8 @@ const CatalogueEntry errorTexts[] = {
     {"warn_works_better_with", "%s ทำงานได้ดีกว่ากับ %s %s แต่มีการเลือก %s"},
     {"warn_sources_not_removed", "ไม่สามารถลบแหล่งแพ็กเกจชั่วคราวได้"},
     {"warn_config_not_rolled_back", "ไม่สามารถคืนค่าการกำหนดค่าของตัวจัดการแพ็กเกจได้"},
+    {"err_catalogue_file_failed", "ไม่สามารถประมวลผล %s: %s"},
+    {"err_files_or", "%s หรือ %s"},
 };
 
 const CatalogueTable errorTable = OM_CATALOGUE_TABLE(errorTexts);

@@ -393,6 +393,8 @@ const CatalogueEntry errorTexts[] = {
     {"warn_works_better_with", "Mas mahusay gumana ang %s kasama ang %s %s, ngunit %s ang napili."},
     {"warn_sources_not_removed", "Hindi maalis ang pansamantalang mga pinagmulan ng package."},
     {"warn_config_not_rolled_back", "Hindi maibalik ang configuration ng package manager."},
+    {"err_catalogue_file_failed", "Hindi maproseso ang %s: %s"},
+    {"err_files_or", "%s o %s"},
 };
 
 const CatalogueTable errorTable = OM_CATALOGUE_TABLE(errorTexts);

@@ -368,6 +368,8 @@ const CatalogueEntry errorTexts[] = {
     {"warn_works_better_with", "%s, %s %s ile daha iyi çalışır, ancak %s seçildi."},
     {"warn_sources_not_removed", "Geçici paket kaynakları kaldırılamadı."},
     {"warn_config_not_rolled_back", "Paket yöneticisinin yapılandırması geri yüklenemedi."},
+    {"err_catalogue_file_failed", "%s işlenemiyor: %s"},
+    {"err_files_or", "%s veya %s"},
 };
 
 const CatalogueTable errorTable = OM_CATALOGUE_TABLE(errorTexts);

@@ -366,6 +366,8 @@ const CatalogueEntry errorTexts[] = {
     {"warn_works_better_with", "%s краще працює з %s %s, але вибрано %s."},
     {"warn_sources_not_removed", "Не вдалося видалити тимчасові джерела пакетів."},
     {"warn_config_not_rolled_back", "Не вдалося відновити налаштування менеджера пакетів."},
+    {"err_catalogue_file_failed", "Не вдається обробити %s: %s"},
+    {"err_files_or", "%s або %s"},
 };
 
 const CatalogueTable errorTable = OM_CATALOGUE_TABLE(errorTexts);

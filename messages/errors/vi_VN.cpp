@@ -360,6 +360,8 @@ const CatalogueEntry errorTexts[] = {
     {"warn_works_better_with", "%s hoạt động tốt hơn với %s %s, nhưng %s đã được chọn."},
     {"warn_sources_not_removed", "Không thể xóa các nguồn gói tạm thời."},
     {"warn_config_not_rolled_back", "Không thể khôi phục cấu hình của trình quản lý gói."},
+    {"err_catalogue_file_failed", "Không thể xử lý %s: %s"},
+    {"err_files_or", "%s hoặc %s"},
 };
 
 const CatalogueTable errorTable = OM_CATALOGUE_TABLE(errorTexts);

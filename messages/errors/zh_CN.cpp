@@ -314,6 +314,8 @@ const CatalogueEntry errorTexts[] = {
     {"warn_works_better_with", "%s 与 %s %s 配合效果更好，但选择的是 %s。"},
     {"warn_sources_not_removed", "无法删除临时程序包源。"},
     {"warn_config_not_rolled_back", "无法恢复程序包管理器的配置。"},
+    {"err_catalogue_file_failed", "无法处理 %s：%s"},
+    {"err_files_or", "%s 或 %s"},
 };
 
 const CatalogueTable errorTable = OM_CATALOGUE_TABLE(errorTexts);

@@ -307,6 +307,8 @@ const CatalogueEntry errorTexts[] = {
     {"warn_works_better_with", "%s 與 %s %s 搭配效果更好，但選擇的是 %s。"},
     {"warn_sources_not_removed", "無法移除暫時的套件來源。"},
     {"warn_config_not_rolled_back", "無法還原套件管理員的設定。"},
+    {"err_catalogue_file_failed", "無法處理 %s：%s"},
+    {"err_files_or", "%s 或 %s"},
 };
 
 const CatalogueTable errorTable = OM_CATALOGUE_TABLE(errorTexts);

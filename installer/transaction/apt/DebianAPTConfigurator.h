@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/foundation/Said.h"
 #include "installer/pkgmanager/SystemSpecificConfigurator.h"
 
 class CommandOutputAhead;
