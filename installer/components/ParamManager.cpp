@@ -184,7 +184,7 @@ public:
     private:
         void refuse() {
             DebugLog() << "ERROR: can't rewrite non-regular file " << path;
-            Log::say(Log::error, Log::Mark::error, said("err_file_create", path));
+            Log::say(Log::error, Log::Mark::errorBlock, said("err_file_create", path));
         }
 
         void open() {
@@ -263,12 +263,12 @@ ParamManager::~ParamManager() {
     try {
         save();
     } catch (const error& e) {
-        Log::say(Log::error, Log::Mark::error, said_error(e));
+        Log::say(Log::error, Log::Mark::errorBlock, said_error(e));
     } catch (const std::exception& e) {
         DebugLog() << "ERROR: " << e.what();
-        Log::say(Log::error, Log::Mark::error, said("err_file_create", settings_file::relativePath));
+        Log::say(Log::error, Log::Mark::errorBlock, said("err_file_create", settings_file::relativePath));
     } catch (...) {
-        Log::say(Log::error, Log::Mark::error, said("err_file_create", settings_file::relativePath));
+        Log::say(Log::error, Log::Mark::errorBlock, said("err_file_create", settings_file::relativePath));
     }
     removeExportedFiles();
     if (currentManager == this) currentManager = nullptr;
@@ -483,13 +483,13 @@ void ParamManager::save() {
     }
     if (fileops::exists(dir) && !fileops::is_directory(dir)) {
         DebugLog() << "ERROR: path " << dir << " exists, but it is not directory";
-        Log::say(Log::error, Log::Mark::error, said("err_file_create", path));
+        Log::say(Log::error, Log::Mark::errorBlock, said("err_file_create", path));
         return;
     }
     try {
         fileops::create_directory(dir);
     } catch (const error& e) {
-        Log::say(Log::error, Log::Mark::error, said_error(e));
+        Log::say(Log::error, Log::Mark::errorBlock, said_error(e));
         return;
     }
 
@@ -502,12 +502,12 @@ void ParamManager::save() {
             try {
                 settings_file::readSections(in, kept);
             } catch (const error& e) {
-                Log::say(Log::error, Log::Mark::error, said_error(e));
+                Log::say(Log::error, Log::Mark::errorBlock, said_error(e));
                 kept.clear();
             }
         } else {
             // What cannot be read (or is larger than the installer reads) cannot be kept.
-            Log::say(Log::error, Log::Mark::error, said("err_fileread2", path, std::strerror(failure)));
+            Log::say(Log::error, Log::Mark::errorBlock, said("err_fileread2", path, std::strerror(failure)));
         }
     }
     auto sections = saver.products;
@@ -525,7 +525,7 @@ void ParamManager::save() {
     try {
         fileops::replace_contents_durably(path, text, 0600);
     } catch (const error&) {
-        Log::say(Log::error, Log::Mark::error, said("err_file_create", settings_file::relativePath));
+        Log::say(Log::error, Log::Mark::errorBlock, said("err_file_create", settings_file::relativePath));
     }
 }
 
