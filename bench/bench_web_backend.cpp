@@ -136,7 +136,8 @@ private:
 
     void install() {
         for (unsigned long line = 0; !stopOutput; ++line) {
-            Log(Log::error) << "Unpacking tavix-module-" << line << " (18.0-1) over (17.5-3) ...";
+            const std::string output = "Unpacking tavix-module-" + std::to_string(line) + " (18.0-1) over (17.5-3) ...\n";
+            Log::commandOutput(Log::error, output.data(), output.size());
             if (line % 10 == 9) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     }

@@ -43,24 +43,24 @@ std::string get_home_dir() {
     static bool known = false;
     if (known) return cached;
     const uid_t uid = ::geteuid();
-    Log(3) << "DEBUG: get_home_dir: effective uid " << static_cast<unsigned long>(uid);
+    DebugLog() << "DEBUG: get_home_dir: effective uid " << static_cast<unsigned long>(uid);
     {
         struct passwd pw;
         struct passwd* found = nullptr;
         std::vector<char> buf(16384);
         int rc = ::getpwuid_r(uid, &pw, buf.data(), buf.size(), &found);
-        Log(3) << "DEBUG: get_home_dir: getpwuid result " << rc << ", "
+        DebugLog() << "DEBUG: get_home_dir: getpwuid result " << rc << ", "
                << (found && found->pw_dir ? found->pw_dir : "no entry");
     }
     std::string dir;
     bool got = false;
     ::setpwent();
     while (struct passwd* entry = ::getpwent()) {
-        Log(3) << "DEBUG: get_home_dir: passwd entry " << (entry->pw_name ? entry->pw_name : "") << " uid "
+        DebugLog() << "DEBUG: get_home_dir: passwd entry " << (entry->pw_name ? entry->pw_name : "") << " uid "
                << static_cast<unsigned long>(entry->pw_uid);
         if (entry->pw_uid == uid) {
             dir = std::string(entry->pw_dir ? entry->pw_dir : "").substr(0, 4095);
-            Log(3) << "DEBUG: get_home_dir: passwdLine not NULL, get value " << dir;
+            DebugLog() << "DEBUG: get_home_dir: passwdLine not NULL, get value " << dir;
             got = true;
             break;
         }
@@ -68,14 +68,14 @@ std::string get_home_dir() {
     ::endpwent();
     if (!got) {
         if (fileops::exists("/root")) {
-            Log(3) << "DEBUG: get_home_dir: passwdLine is NULL, return /root";
+            DebugLog() << "DEBUG: get_home_dir: passwdLine is NULL, return /root";
             dir = "/root";
         } else {
-            Log(3) << "DEBUG: get_home_dir: passwdLine is NULL, return /";
+            DebugLog() << "DEBUG: get_home_dir: passwdLine is NULL, return /";
             dir = "/";
         }
     }
-    Log(3) << "DEBUG: get_home_dir: return " << dir;
+    DebugLog() << "DEBUG: get_home_dir: return " << dir;
     cached = dir;
     known = true;
     return cached;

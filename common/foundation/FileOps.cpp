@@ -68,7 +68,7 @@ namespace fileops {
 
 bool exists(const std::string& path) {
     if (is_remote(path)) {
-        Log(3) << "fileops::exists: " << path << "no (not local)";
+        DebugLog() << "fileops::exists: " << path << "no (not local)";
         return false;
     }
     boost::system::error_code ec;
@@ -76,10 +76,10 @@ bool exists(const std::string& path) {
     // A missing file is an answer, not a failure of the call.
     const bool yes = fs::exists(st);
     if (ec && st.type() != fs::file_not_found) {
-        Log(3) << "fileops::exists: " << path << " -  " << ec.message();
+        DebugLog() << "fileops::exists: " << path << " -  " << ec.message();
         return false;
     }
-    Log(3) << "fileops::exists: " << path << (yes ? " - yes" : " - no");
+    DebugLog() << "fileops::exists: " << path << (yes ? " - yes" : " - no");
     return yes;
 }
 
@@ -88,7 +88,7 @@ bool is_directory(const std::string& path) {
     fs::file_status st = fs::status(fs::path(path), ec);
     const bool yes = fs::is_directory(st);
     if (ec && st.type() != fs::file_not_found) {
-        Log(3) << "fileops::is_directory: " << path << " - " << ec.message();
+        DebugLog() << "fileops::is_directory: " << path << " - " << ec.message();
         return false;
     }
     return yes;
@@ -98,14 +98,14 @@ bool is_file(const std::string& path) {
     boost::system::error_code ec;
     fs::file_status st = fs::status(fs::path(path), ec);
     if (ec && st.type() != fs::file_not_found) {
-        Log(3) << "fileops::is_file: " << path << " - " << ec.message();
+        DebugLog() << "fileops::is_file: " << path << " - " << ec.message();
         return false;
     }
     return fs::exists(st) && !fs::is_directory(st);
 }
 
 void remove(const std::string& path) {
-    Log(3) << "fileops::remove(" << path << ")";
+    DebugLog() << "fileops::remove(" << path << ")";
     boost::system::error_code ec;
     // A dangling symbolic link counts as present: it is removed like a file.
     fs::file_status st = fs::symlink_status(fs::path(path), ec);
@@ -115,17 +115,17 @@ void remove(const std::string& path) {
 }
 
 std::uintmax_t remove_all(const std::string& path) {
-    Log(3) << "fileops::remove_all(" << path << ")";
+    DebugLog() << "fileops::remove_all(" << path << ")";
     return fs::remove_all(fs::path(path));
 }
 
 void rename(const std::string& from, const std::string& to) {
-    Log(3) << "fileops::rename(" << from << ", " << to << ")";
+    DebugLog() << "fileops::rename(" << from << ", " << to << ")";
     fs::rename(fs::path(from), fs::path(to));
 }
 
 void copy_file(const std::string& from, const std::string& to) {
-    Log(3) << "fileops::copy_file(" << from << ", " << to << ")";
+    DebugLog() << "fileops::copy_file(" << from << ", " << to << ")";
     if (!exists(from)) throw keyed_error(errkind::system, "err_copy1", from);
     if (is_directory(from)) throw keyed_error(errkind::system, "err_copy2", from, to);
     // A directory in the way cannot be replaced by a rename: remove it as before
@@ -172,7 +172,7 @@ void copy_file(const std::string& from, const std::string& to) {
 }
 
 bool create_directory(const std::string& path) {
-    Log(3) << "fileops::create_directory(" << path << ")";
+    DebugLog() << "fileops::create_directory(" << path << ")";
     if (exists(path)) return false;
     auto make = [&path](const std::string& prefix) {
         struct stat st;
@@ -181,7 +181,7 @@ bool create_directory(const std::string& path) {
             int err = errno;
             // Made by somebody else in the meantime: just as good.
             if (err == EEXIST && ::stat(prefix.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return;
-            Log(3) << "Can't create directory " << path << ": error in create " << prefix << ": " << sys_text(err);
+            DebugLog() << "Can't create directory " << path << ": error in create " << prefix << ": " << sys_text(err);
             throw keyed_error(errkind::system, "err_mkdir", path, sys_text(err));
         }
     };
@@ -261,7 +261,7 @@ void sync_file(const std::string& path) {
 }
 
 void rename_durably(const std::string& from, const std::string& to) {
-    Log(3) << "fileops::rename(" << from << ", " << to << ")";
+    DebugLog() << "fileops::rename(" << from << ", " << to << ")";
     if (::rename(from.c_str(), to.c_str()) != 0) throw durable_error("err_filewrite2", to, errno);
     sync_directory_of(to);
 }
@@ -402,7 +402,7 @@ StdioFile::~StdioFile() noexcept(false) {
     error e = keyed_error(errkind::system, writing ? "err_filewrite2" : "err_fileread2", path, sys_text(errno));
     // Throwing while another exception unwinds would end the process.
     if (std::uncaught_exceptions() > uncaughtAtOpen) {
-        Log(1) << "Warning: " << e.getReport();
+        Log::say(Log::warning, Log::Mark::warning, said_report(e));
         return;
     }
     throw e;

@@ -40,7 +40,7 @@ void copy_text(char* dest, std::size_t size, const std::string& text) {
 std::string get_fqdn() {
     char host[65] = {0};
     if (::gethostname(host, 64) != 0) {
-        Log(3) << format_text("Unable to get hostname: %s", std::strerror(errno));
+        DebugLog() << format_text("Unable to get hostname: %s", std::strerror(errno));
         return std::string();
     }
     struct addrinfo hints;
@@ -51,14 +51,14 @@ std::string get_fqdn() {
     struct addrinfo* res = nullptr;
     int rc = ::getaddrinfo(host, nullptr, &hints, &res);
     if (rc != 0) {
-        Log(3) << format_text("Unable to resolve fqdn: %s", ::gai_strerror(rc));
+        DebugLog() << format_text("Unable to resolve fqdn: %s", ::gai_strerror(rc));
         return std::string();
     }
     std::string name;
     if (!res || !res->ai_canonname) {
-        Log(3) << "Unable to resolve fqdn";
+        DebugLog() << "Unable to resolve fqdn";
     } else if (!std::strchr(res->ai_canonname, '.')) {
-        Log(3) << "Canonname is not correct fqdn";
+        DebugLog() << "Canonname is not correct fqdn";
     } else {
         name = res->ai_canonname;
     }

@@ -79,7 +79,7 @@ int close_locked() {
     for (int& holds : slotHolds) holds = 0;  // closing the file releases every byte
     if (InstallerLock::closeFile(fd) != 0) {
         int err = errno;
-        Log(1) << format_message("err_lock_shutdown", InstallerLock::lockFilePath) << std::strerror(err);
+        Log::say(Log::warning, said_with_cause(said("err_lock_shutdown", InstallerLock::lockFilePath), std::strerror(err)));
         return err;
     }
     return 0;
@@ -183,9 +183,9 @@ bool InstallerLock::drop(error* failure) {
             rc = ::fcntl(lockFd, F_SETLK, &fl);
         } while (rc != 0 && errno == EINTR);
         if (rc != 0) {
-            const std::string text = format_message("err_unlock_failed", lockFilePath, std::strerror(errno));
-            Log(1) << text;
-            if (failure) *failure = text_error(errkind::system, text);
+            const Said text = said("err_unlock_failed", lockFilePath, std::strerror(errno));
+            Log::say(Log::warning, text);
+            if (failure) *failure = text_error(errkind::system, text.text());
             failed = true;
         }
     }

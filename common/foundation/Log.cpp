@@ -527,3 +527,17 @@ std::string Log::ConsoleMessages::get_log(std::uint64_t limit) {
     }
     return text;
 }
+
+// ---- The lines the operator reads
+
+void Log::say(Level lvl, Mark mark, const Said& text) {
+    Log line(lvl, Log::line);
+    if (mark == Mark::error) line.write("Error: ");
+    if (mark == Mark::warning) line.write("Warning: ");
+    if (mark == Mark::errorBlock) line.write("ERROR: ");
+    line.write(text.text());
+}
+
+void Log::say(Level lvl, Kind k, const Said& text) { Log(lvl, k).write(text.text()); }
+
+void Log::commandOutput(Level lvl, const char* bytes, std::size_t length) { Log(lvl, raw).writeRaw(bytes, length); }

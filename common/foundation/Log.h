@@ -7,32 +7,40 @@
 #include <sstream>
 #include <string>
 
+#include "common/foundation/Said.h"
+
 // One Log object is one log line under construction. It holds the process-wide
 // log mutex for its whole life, so the parts of one line never interleave with
 // another thread's line.
+//
+// What a line may hold depends on its level, and the compiler keeps the rule. A line
+// of the error, warning or normal level reaches the operator (the console, the log
+// file every run keeps, the web wizard's console view): it is one said text (Said.h:
+// a message of the catalogue in the run's language, with its fields), said whole by
+// `Log::say`, or a command's own output (`Log::commandOutput`), which the file marks
+// as the command's. A string, a literal, a number, or a second value after the text
+// does not compile there. A debug line (`DebugLog`) takes anything.
 class Log {
 public:
     enum Level { error = 0, warning = 1, info = 2, debug = 3 };
     enum Kind { raw = 0, line = 1, console_status = 2, status = 3 };
+    // The fixed beginning of a line that says what it is: "Error: ", "Warning: ", and
+    // the driver's "ERROR: " before a refusal that ends the run.
+    enum class Mark { none, error, warning, errorBlock };
 
-    Log(int level, bool newline = true);
-    Log(int level, Kind kind);
     ~Log();
     Log(const Log&) = delete;
     Log& operator=(const Log&) = delete;
 
-    Log& write(const std::string& text);
-    Log& writeRaw(const char* bytes, std::size_t length);
-
-    template <typename T>
-    Log& operator<<(const T& value) {
-        // A line no output takes is not formatted: debug lines are most of the
-        // lines the program writes, and by default none of them is kept.
-        if (!reaching) return *this;
-        std::ostringstream os;
-        os << value;
-        return write(os.str());
-    }
+    // One line of that level: the said text, after its mark.
+    static void say(Level level, const Said& text) { say(level, Mark::none, text); }
+    static void say(Level level, Mark mark, const Said& text);
+    // A status line (console_status, status) or a part of a line the next one
+    // continues (raw) of that level, the said text alone.
+    static void say(Level level, Kind kind, const Said& text);
+    // A command's own bytes, as it wrote them: in the file each of its lines opens
+    // with the command's mark, the console and the console view get them at once.
+    static void commandOutput(Level level, const char* bytes, std::size_t length);
 
     // Whether a line of that level reaches any output: the console, the record,
     // the log file, or the console capture. Read under the log mutex.
@@ -107,6 +115,24 @@ public:
     static void resetForTesting();
 
 private:
+    friend class DebugLog;
+    friend class LogLineForTesting;
+
+    Log(int level, bool newline = true);
+    Log(int level, Kind kind);
+
+    Log& write(const std::string& text);
+    Log& writeRaw(const char* bytes, std::size_t length);
+    template <typename T>
+    Log& put(const T& value) {
+        // A line no output takes is not formatted: debug lines are most of the
+        // lines the program writes, and by default none of them is kept.
+        if (!reaching) return *this;
+        std::ostringstream os;
+        os << value;
+        return write(os.str());
+    }
+
     void writeOthers(const std::string& part);
     void writeFile(const std::string& part);
     void writeConsole(const char* bytes, std::size_t length);
@@ -123,4 +149,25 @@ private:
     std::string consoleLine;
     bool layingOut = false;
     std::unique_lock<std::recursive_mutex> lock;
+};
+
+// A debug line: the developer's own words and values, any number of them. It reaches
+// the log file only when debugging is on, and never the operator's console.
+class DebugLog {
+public:
+    explicit DebugLog(bool newline = true) : line(Log::debug, newline) {}
+    explicit DebugLog(Log::Kind kind) : line(Log::debug, kind) {}
+
+    template <typename T>
+    DebugLog& operator<<(const T& value) {
+        line.put(value);
+        return *this;
+    }
+    DebugLog& writeRaw(const char* bytes, std::size_t length) {
+        line.writeRaw(bytes, length);
+        return *this;
+    }
+
+private:
+    Log line;
 };

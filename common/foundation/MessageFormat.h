@@ -8,6 +8,7 @@
 
 #include "common/foundation/Error.h"
 #include "common/foundation/Messages.h"
+#include "common/foundation/Said.h"
 
 // Fills the fields of a message text ("%s", "%d", "%1%", ...) with values.
 // A text with fewer or more fields than values -- a translation that dropped one,
@@ -52,3 +53,50 @@ template <typename... A>
 error keyed_error(const ErrorKind& kind, const char* key, const A&... args) {
     return text_error(kind, format_message(key, args...));
 }
+
+// A line the operator reads (Said.h): the current-language text of a key, filled with
+// values. A field's value is data (a name, a path, a number, another said text, the
+// system's text of a failure), never a sentence of the code's own.
+template <typename... A>
+Said said(const char* key, const A&... args) {
+    return Said(format_message(key, args...));
+}
+template <typename... A>
+Said said(const std::string& key, const A&... args) {
+    return said(key.c_str(), args...);
+}
+
+// The same in a language named, whatever the run's current one (the page server's log
+// language, set once).
+template <typename... A>
+Said said_in(const std::string& locale, const char* key, const A&... args) {
+    return Said(format_text(Messages::getMessageIn(locale, key), args...));
+}
+
+// A text whose values follow it with no field of their own ("These components were
+// added: " and the names): the key's text, then the values as they stand.
+inline Said said_followed_by(const char* key, const std::string& values) {
+    return Said(Messages::getMessage(key) + values);
+}
+inline Said said_followed_by(const Said& text, const std::string& values) { return Said(text.text() + values); }
+
+// A said text and, in brackets after it, the cause as the system or a library gave it
+// (strerror's text, a signal's number).
+inline Said said_with_cause(const Said& text, const std::string& cause) {
+    return Said(text.text() + " (" + cause + ")");
+}
+
+// Two said texts one after the other on one line.
+inline Said said_joined(const Said& first, const Said& second) { return Said(first.text() + second.text()); }
+
+// A said text set apart on the console by a blank line before it (the file drops it).
+inline Said said_apart(const Said& text) { return Said("\n" + text.text()); }
+
+// Said texts one below the other.
+inline Said said_lines(const Said& first, const Said& second) { return Said(first.text() + "\n" + second.text()); }
+
+// An error's lines, as the raisers and the handlers on the way up made them.
+inline Said said_error(const error& e) { return Said(e.getMessage()); }
+// The same with the advice of its kind (what state the system is in, whether to try
+// again, whether to call support).
+inline Said said_report(const error& e) { return Said(e.getReport()); }

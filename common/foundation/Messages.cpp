@@ -160,10 +160,10 @@ std::unique_ptr<Messages::messages_rep> englishForUngenerated(const std::string&
     rep->localeName = "en_US";
     rep->requested = asked;
     if (asked.empty()) {
-        Log(3) << "Warning: the locale settings of the environment cannot be loaded, used en_US.";
+        DebugLog() << "Warning: the locale settings of the environment cannot be loaded, used en_US.";
         return rep;
     }
-    Log(3) << "Warning: Locale " << asked << " is not generated on this system, used en_US.";
+    DebugLog() << "Warning: Locale " << asked << " is not generated on this system, used en_US.";
     const LocaleParts parts = partsOf(asked);
     // English under any name is what the store speaks anyway.
     const bool english = parts.language == "C" || parts.language == "POSIX" || parts.language == "en" ||
@@ -233,8 +233,8 @@ Messages::messages_rep::messages_rep(const std::string& name) : localeName(name)
             return;
         }
     }
-    Log(3) << "Warning: Locale " + name + " is not supported, used en_US.";
-    Log(3) << "Supported locales are: " + supportedLocales();
+    DebugLog() << "Warning: Locale " + name + " is not supported, used en_US.";
+    DebugLog() << "Supported locales are: " + supportedLocales();
     localeName = "en_US";
     const Language* language = parts.modifier.empty() ? languageOf(parts.language) : nullptr;
     // English under another region's name is what the store speaks anyway; a name
@@ -264,7 +264,7 @@ const std::string& Messages::messages_rep::getMessage(const char* key) {
     }
     // Logged outside the store's lock (the log may look texts up itself), and only
     // by the thread that stored the key, so two threads missing it warn once.
-    if (inserted && !packed) Log(3) << "Warning: unlocalized key " << key;
+    if (inserted && !packed) DebugLog() << "Warning: unlocalized key " << key;
     return *text;
 }
 
@@ -278,7 +278,7 @@ void Messages::init() {
     std::unique_ptr<messages_rep> rep;
     try {
         const std::string name = std::locale("").name();
-        Log(3) << "Environment locale name is '" + name + "'";
+        DebugLog() << "Environment locale name is '" + name + "'";
         rep.reset(new messages_rep(name));
     } catch (const std::exception&) {
         rep = englishForUngenerated(environmentMessagesLocale());
@@ -297,12 +297,12 @@ void Messages::init() {
     Log::setMessageLocale(name);
     // The log says why its texts are in English in the words the operator is shown.
     const std::string notice = fallbackNotice();
-    if (!notice.empty()) Log(Log::warning) << notice;
+    if (!notice.empty()) Log::say(Log::warning, Said(notice));
 }
 
 void Messages::setLocale(const std::string& requested) {
     const std::string name = storeName(requested);
-    Log(3) << "Messages::setLocale: try to create object for locale: "
+    DebugLog() << "Messages::setLocale: try to create object for locale: "
            << (requested.empty() || requested.find('.') != std::string::npos ? requested : requested + ".UTF-8");
     messages_rep& store = keptStore(name);
     install(store);
@@ -314,7 +314,7 @@ void Messages::setLocale(const std::string& requested) {
     }
     // Once per store: the operator learns it at the first switch, not at every page.
     const std::string notice = unwritten ? noticeOf(store) : std::string();
-    if (!notice.empty()) Log(Log::warning) << notice;
+    if (!notice.empty()) Log::say(Log::warning, Said(notice));
 
     std::string envName;
     {
@@ -322,10 +322,10 @@ void Messages::setLocale(const std::string& requested) {
         if (store.systemName.empty()) {
             try {
                 std::locale loc(name.c_str());
-                Log(3) << "DEBUG: Messages::setLocale: check locale " << loc.name();
+                DebugLog() << "DEBUG: Messages::setLocale: check locale " << loc.name();
                 store.systemName = name;
             } catch (const std::exception&) {
-                Log(3) << "Warning: locale name " << name << " is not valid, use 'C' instead";
+                DebugLog() << "Warning: locale name " << name << " is not valid, use 'C' instead";
                 store.systemName = "C";
             }
         }
@@ -333,7 +333,7 @@ void Messages::setLocale(const std::string& requested) {
     }
     setenv("LC_ALL", envName.c_str(), 1);
     setenv("LANG", envName.c_str(), 1);
-    Log(3) << "DEBUG: Messages::setLocale: updated locale in environment to: " << envName;
+    DebugLog() << "DEBUG: Messages::setLocale: updated locale in environment to: " << envName;
 }
 
 void Messages::showLocale(const std::string& requested) { install(keptStore(storeName(requested))); }

@@ -117,7 +117,7 @@ Opsys::opsys_detect::opsys_detect(const std::string& root) {
     if (!overrideArch.empty()) arch = overrideArch;
     if (!overrideEnvironment.empty()) environment = overrideEnvironment;
 
-    Log(3) << "Got OS name " << name << ", vendor " << vendor << ", version " << version << ", arch " << arch
+    DebugLog() << "Got OS name " << name << ", vendor " << vendor << ", version " << version << ", arch " << arch
            << ", environment " << environment;
 }
 

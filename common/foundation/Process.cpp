@@ -66,9 +66,9 @@ int move_to_service_group(unsigned& failedMask) {
 }
 
 void log_group_move(int written, unsigned failedMask) {
-    Log(Log::debug) << "DEBUG: detaching from current cgroups";
+    DebugLog() << "DEBUG: detaching from current cgroups";
     for (int i = 0; i < cgroupFileCount; ++i)
-        if (failedMask & (1u << i)) Log(Log::debug) << "Error writing file " << cgroupFiles[i];
+        if (failedMask & (1u << i)) DebugLog() << "Error writing file " << cgroupFiles[i];
     if (written >= 0) return;
     // Where neither group file exists (only the unified hierarchy, a container, the
     // sandbox) there is no group of this kind to leave, on every run: the operator can
@@ -78,9 +78,9 @@ void log_group_move(int written, unsigned failedMask) {
     for (int i = 0; i < cgroupFileCount; ++i)
         if (::access(cgroupFiles[i], F_OK) == 0) groupFileThere = true;
     if (!groupFileThere)
-        Log(Log::debug) << "DEBUG: no service group file to move into, the installer stays in its group";
+        DebugLog() << "DEBUG: no service group file to move into, the installer stays in its group";
     else
-        Log(Log::debug) << "Warning: Failed to detach from parents cgroup, installer might be unexpectedly killed "
+        DebugLog() << "Warning: Failed to detach from parents cgroup, installer might be unexpectedly killed "
                           "later by the system";
 }
 
@@ -315,7 +315,7 @@ void POpen::launch(const std::string& commandLine, const std::string& workingDir
     report[1].reset();
     if (pid < 0) {
         std::string text = Messages::getMessage("err_exec_forkfail");
-        Log(Log::warning) << text << " (" << std::strerror(forkErrno) << ").";
+        Log::say(Log::warning, said_with_cause(said("err_exec_forkfail"), std::strerror(forkErrno)));
         throw exec_error(errkind::cannotRunCommand, text, command);
     }
     // Also from this side, so that the group exists whichever of the two runs first.
@@ -338,7 +338,7 @@ void POpen::launch(const std::string& commandLine, const std::string& workingDir
         ::fcntl(pidFd.get(), F_SETFD, FD_CLOEXEC);
     }
 #endif
-    Log(Log::debug) << "POpen (child pid=" << pid << "): " << command;
+    DebugLog() << "POpen (child pid=" << pid << "): " << command;
 }
 
 bool POpen::reapNoHang() {
@@ -355,7 +355,7 @@ bool POpen::reapNoHang() {
 // Someone else took the child's status (SIGCHLD ignored, or a wait for any child
 // elsewhere): the outcome is unknown, which must not pass for success.
 void POpen::statusLost(int err) {
-    Log(Log::debug) << "Warning: exit status of '" << command << "' is lost: " << std::strerror(err);
+    DebugLog() << "Warning: exit status of '" << command << "' is lost: " << std::strerror(err);
     status = 255 << 8;
     reaped = true;
 }
@@ -370,7 +370,7 @@ int POpen::wait(bool echo) {
         ssize_t n = ::read(fd.get(), outBuf, sizeof outBuf);
         if (n > 0) {
             sink.write(outBuf, n);
-            if (echo) Log(Log::error, Log::raw).writeRaw(outBuf, static_cast<std::size_t>(n));
+            if (echo) Log::commandOutput(Log::error, outBuf, static_cast<std::size_t>(n));
             return true;
         }
         if (n < 0 && (errno == EINTR || errno == EAGAIN)) return false;
@@ -470,11 +470,10 @@ void POpen::stopGroup() {
     if (stopDeferredWhile && stopDeferredWhile(pid)) {
         ::kill(-pid, SIGCONT);
         outcome = StopOutcome::deferred;
-        Log(Log::error) << "The termination waits until '" << command_program_name(command)
-                        << "' has finished the changes it has begun.";
+        Log::say(Log::error, said("log_termination_waits", command_program_name(command)));
         return;
     }
-    Log(Log::debug) << "DEBUG: send SIGTERM to child process " << pid
+    DebugLog() << "DEBUG: send SIGTERM to child process " << pid
                     << " because Tavix Installer was canceled by user.";
     // Members of the group whose parent ends are handed to the installer from here
     // on, so that reapGroup can wait for each of them.
@@ -500,12 +499,12 @@ void POpen::reapGroup() {
         if (::kill(-pid, 0) != 0 && errno == ESRCH) break;
         const auto waited = Clock::now() - start;
         if (!killed && waited >= grace) {
-            Log(Log::debug) << "Warning: processes of '" << command_program_name(command)
+            DebugLog() << "Warning: processes of '" << command_program_name(command)
                               << "' outlived SIGTERM; sending SIGKILL.";
             ::kill(-pid, SIGKILL);
             killed = true;
         } else if (killed && waited >= 2 * grace) {
-            Log(Log::debug) << "Warning: processes of '" << command_program_name(command)
+            DebugLog() << "Warning: processes of '" << command_program_name(command)
                               << "' are still present after SIGKILL.";
             break;
         }
@@ -554,7 +553,7 @@ int check_exit_status(const std::string& command, bool echo, bool raiseOnFailure
         throw exec_error(errkind::commandNotFound, Messages::getMessage("err_exec_execfail"), command);
     if (WIFSIGNALED(status)) {
         std::string text = Messages::getMessage("err_exec_signal");
-        Log(Log::warning) << text << " (" << WTERMSIG(status) << ")";
+        Log::say(Log::warning, said_with_cause(said("err_exec_signal"), std::to_string(WTERMSIG(status))));
         throw exec_error(errkind::commandKilled, text, command);
     }
     int code = WEXITSTATUS(status);
@@ -569,12 +568,12 @@ int check_exit_status(const std::string& command, bool echo, bool raiseOnFailure
 std::vector<std::string> get_command_output(const std::string& command, const std::string& arguments) {
     const std::string full = arguments.empty() ? command : command + " " + arguments;
     const std::string program = command_program_name(full);
-    Log(Log::debug) << "Get output from command '" << full << "'";
+    DebugLog() << "Get output from command '" << full << "'";
 
     errno = 0;
     FILE* pipe = ::popen(full.c_str(), "re");
     if (!pipe) {
-        Log(Log::debug) << "popen() error: " << std::strerror(errno);
+        DebugLog() << "popen() error: " << std::strerror(errno);
         error e(errkind::commandFailed);
         e << "Can't execute '" << program << "'";
         throw e;
@@ -588,8 +587,8 @@ std::vector<std::string> get_command_output(const std::string& command, const st
     errno = 0;
     int rc = ::pclose(pipe);
     if (rc != 0) {
-        if (errno != 0) Log(Log::debug) << "pclose() error: " << std::strerror(errno);
-        Log(Log::debug) << "Execution of '" << program << "' via popen() failed - pclose() returned " << rc;
+        if (errno != 0) DebugLog() << "pclose() error: " << std::strerror(errno);
+        DebugLog() << "Execution of '" << program << "' via popen() failed - pclose() returned " << rc;
         error e(errkind::commandFailed);
         e << "Error in execution of '" << program << "'";
         throw e;
@@ -626,12 +625,12 @@ CommandOutputAhead::~CommandOutputAhead() {
 }
 
 std::vector<std::string> CommandOutputAhead::lines() {
-    Log(Log::debug) << "Get output from command '" << commandLine << "'";
+    DebugLog() << "Get output from command '" << commandLine << "'";
     if (!drain.joinable()) throw OM_INTERNAL_ERROR();
     drain.join();
     const std::string program = command_program_name(commandLine);
     if (child->startError() != 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        Log(Log::debug) << "Execution of '" << program << "' failed - wait status " << status;
+        DebugLog() << "Execution of '" << program << "' failed - wait status " << status;
         error e(errkind::commandFailed);
         e << "Error in execution of '" << program << "'";
         throw e;
@@ -663,7 +662,7 @@ std::string get_command_output_checked(const std::string& command, const std::st
 // ---------------------------------------------------------------- detached commands
 
 void execute_detached(const std::string& command, const std::string* input) {
-    Log(Log::debug) << "Execute command " << command;
+    DebugLog() << "Execute command " << command;
     ExecPlan plan(command, "/bin/sh", {});
 
     // Everything the children need is made here, so that a failure is raised by the
@@ -725,7 +724,7 @@ void execute_detached(const std::string& command, const std::string* input) {
     report[1].reset();
     if (child < 0) {
         std::string text = Messages::getMessage("err_exec_forkfail");
-        Log(Log::warning) << text << " (" << std::strerror(forkErrno) << ").";
+        Log::say(Log::warning, said_with_cause(said("err_exec_forkfail"), std::strerror(forkErrno)));
         throw exec_error(errkind::cannotRunCommand, text, command);
     }
     if (in[1]) {
@@ -754,7 +753,7 @@ void execute_detached(const std::string& command, const std::string* input) {
     report[0].reset();
     if (got.empty()) {
         // The first child died before its fork, or the fork failed: nothing runs.
-        Log(Log::warning) << Messages::getMessage("err_exec_forkfail") << " (" << command << ")";
+        Log::say(Log::warning, said_with_cause(said("err_exec_forkfail"), command));
         return;
     }
     int written = -1;
@@ -777,7 +776,7 @@ void execute_detached(const std::string& command, const std::string* input) {
     }
     log_group_move(written, failed);
     if (execErrno != 0)
-        Log(Log::warning) << Messages::getMessage("err_exec_execfail") << " (" << std::strerror(execErrno) << ")";
+        Log::say(Log::warning, said_with_cause(said("err_exec_execfail"), std::strerror(execErrno)));
 }
 
 void detach_from_cgroup() {

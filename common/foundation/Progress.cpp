@@ -113,8 +113,8 @@ StatusSegment::StatusSegment()
     int id = ::shmget(key, size, IPC_CREAT | 0600);
     if (id < 0) {
         int err = errno;
-        Log(0) << "Error: Can't create/access to shm segment: " << std::strerror(err);
-        Log(0) << "Remove status reporter feature will unavailable.";
+        DebugLog() << "Error: Can't create/access to shm segment: " << std::strerror(err);
+        DebugLog() << "Remove status reporter feature will unavailable.";
         if (!localBlock) {
             localBlock.reset(new StatusBlock);
             std::memset(localBlock.get(), 0, sizeof(StatusBlock));
@@ -145,7 +145,7 @@ StatusSegment::StatusSegment()
 }
 
 StatusSegment::~StatusSegment() {
-    if (segmentId >= 0 && ::shmdt(address) != 0) Log(0) << "Warning: shmdt error: " << std::strerror(errno);
+    if (segmentId >= 0 && ::shmdt(address) != 0) DebugLog() << "Warning: shmdt error: " << std::strerror(errno);
 }
 
 StatusBlock* StatusSegment::data() {
@@ -158,7 +158,7 @@ void Progress::begin() {
         StatusSegment seg;
         std::memset(seg.data(), 0, sizeof(StatusBlock));
     } catch (...) {
-        Log(3) << "Progress::begin() was interrupted by exception";
+        DebugLog() << "Progress::begin() was interrupted by exception";
     }
 }
 
@@ -190,9 +190,9 @@ void Progress::stage(std::uint32_t number, std::uint32_t stepCount) {
             title.assign(b->stageTitle, strnlen(b->stageTitle, sizeof b->stageTitle));
         }
         begin_step_sign(false);
-        Log(3) << "Progress::stage: --- " << stageNo << "/" << highest << " (" << count << " steps) " << title;
+        DebugLog() << "Progress::stage: --- " << stageNo << "/" << highest << " (" << count << " steps) " << title;
     } catch (...) {
-        Log(3) << "Progress::stage() was interrupted by exception";
+        DebugLog() << "Progress::stage() was interrupted by exception";
     }
 }
 
@@ -210,9 +210,9 @@ void Progress::step(const std::string& name, const std::string& text) {
             count = b->stepCount;
         }
         begin_step_sign(true);
-        Log(3) << "Progress::step: " << stepNo << "/" << count << " " << text;
+        DebugLog() << "Progress::step: " << stepNo << "/" << count << " " << text;
     } catch (...) {
-        Log(3) << "Progress::step() was interrupted by exception";
+        DebugLog() << "Progress::step() was interrupted by exception";
     }
 }
 
@@ -225,7 +225,7 @@ void Progress::fail(const std::string& text) {
         b->failed = 1;
         put_text(b->failureText, text);
     } catch (...) {
-        Log(3) << "Progress::fail() was interrupted by exception";
+        DebugLog() << "Progress::fail() was interrupted by exception";
     }
 }
 
@@ -237,7 +237,7 @@ void Progress::finish() {
         b->finished = 1;
         b->failed = 0;
     } catch (...) {
-        Log(3) << "Progress::finish() was interrupted by exception";
+        DebugLog() << "Progress::finish() was interrupted by exception";
     }
 }
 
@@ -266,12 +266,11 @@ void Progress::checkTermination() {
     if ((state != 1 && state != 2) || !may_act_now()) return;
     terminationState.store(3);
     const int sig = signalNumber.load();
+    // Why the run ends, for the operator who reads the log afterwards.
     if (sig != 0)
-        Log(3) << Messages::getMessage("Omnisetup")
-               << " process has received termination signal and will stop working (signal number " << sig << ").";
+        Log::say(Log::info, said("log_termination_signal", Messages::getMessage("Omnisetup"), sig));
     else
-        Log(3) << Messages::getMessage("Omnisetup")
-               << " process has received termination signal and will stop working.";
+        Log::say(Log::info, said("log_termination", Messages::getMessage("Omnisetup")));
     fail(Messages::getMessage("user_canceled"));
     // Thrown so that it can be captured on one thread and rethrown on another.
     throw boost::enable_current_exception(Interrupted(sig));
@@ -281,15 +280,15 @@ std::string Progress::userCanceledMessage() { return Messages::getMessage("user_
 
 namespace {
 std::mutex noteMutex;
-std::string note;  // under noteMutex
+std::optional<Said> note;  // under noteMutex
 }  // namespace
 
-void Progress::setInterruptionNote(const std::string& text) {
+void Progress::setInterruptionNote(const std::optional<Said>& text) {
     std::lock_guard<std::mutex> g(noteMutex);
     note = text;
 }
 
-std::string Progress::interruptionNote() {
+std::optional<Said> Progress::interruptionNote() {
     std::lock_guard<std::mutex> g(noteMutex);
     return note;
 }
@@ -297,10 +296,10 @@ std::string Progress::interruptionNote() {
 Progress::CancelUnsafeScope::CancelUnsafeScope() {
     if (!safeToCancel.load()) throw OM_INTERNAL_ERROR_AT("common/Progress", 328);
     safeToCancel.store(false);
-    Log(3) << "DEBUG: Mark cancel/stop operation as unsafe";
+    DebugLog() << "DEBUG: Mark cancel/stop operation as unsafe";
 }
 
 Progress::CancelUnsafeScope::~CancelUnsafeScope() {
     safeToCancel.store(true);
-    Log(3) << "DEBUG: Mark cancel/stop operation as safe";
+    DebugLog() << "DEBUG: Mark cancel/stop operation as safe";
 }

@@ -4,9 +4,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include "common/foundation/InstallerLock.h"
+#include "common/foundation/Said.h"
 
 // The shared status block: where the installation run stands, for a status
 // query started as a separate process. Its layout is read by other processes
@@ -101,6 +103,6 @@ public:
     // What an interruption left behind, said by the code that knows it (a package
     // transaction stopped before it changed anything, or let finish because it had
     // begun): the report of the interruption carries it after "user_canceled".
-    static void setInterruptionNote(const std::string& text);
-    static std::string interruptionNote();
+    static void setInterruptionNote(const std::optional<Said>& text);
+    static std::optional<Said> interruptionNote();
 };

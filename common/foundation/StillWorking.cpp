@@ -141,8 +141,9 @@ void StillWorking::run() {
         lock.unlock();
         std::string text;
         try {
-            text = format_message("still_working", shownSeconds);
-            Log(Log::error, Log::console_status) << text;
+            const Said line = said("still_working", shownSeconds);
+            text = line.text();
+            Log::say(Log::error, Log::console_status, line);
         } catch (...) {
             // A sign that cannot be drawn leaves the step as it is.
         }

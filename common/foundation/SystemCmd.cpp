@@ -28,7 +28,7 @@ error system_error(const std::string& text) {
     return e;
 }
 
-void log_chunk(const char* bytes, std::size_t length) { Log(Log::error, Log::raw).writeRaw(bytes, length); }
+void log_chunk(const char* bytes, std::size_t length) { Log::commandOutput(Log::error, bytes, length); }
 }  // namespace
 
 // ---------------------------------------------------------------- Pipe
@@ -104,7 +104,7 @@ std::string programOf(const std::vector<std::string>& argv) {
 }  // namespace
 
 SystemCmd::SystemCmd(const std::string& cmd, open_mode_t mode) : command(cmd) {
-    Log(Log::debug) << "omnisetup: read output of " << command;
+    DebugLog() << "omnisetup: read output of " << command;
     // Prepared before the child starts: it may only make system calls until it runs
     // the shell (see start_child).
     process_detail::ExecPlan plan(command, "sh", kCommandLocale);
@@ -112,7 +112,7 @@ SystemCmd::SystemCmd(const std::string& cmd, open_mode_t mode) : command(cmd) {
 }
 
 SystemCmd::SystemCmd(const std::vector<std::string>& argv, open_mode_t mode) : command(joinedWords(argv)) {
-    Log(Log::debug) << "omnisetup: read output of " << command;
+    DebugLog() << "omnisetup: read output of " << command;
     process_detail::ExecPlan plan(programOf(argv), argv, kCommandLocale);
     start(plan, mode);
 }
@@ -146,7 +146,7 @@ void SystemCmd::start(process_detail::ExecPlan& plan, open_mode_t mode) {
     const int execErrno = process_detail::read_exec_report(report[0].get());
     report[0].reset();
     if (execErrno != 0)
-        Log(Log::warning) << Messages::getMessage("err_exec_execfail") << " (" << std::strerror(execErrno) << ")";
+        Log::say(Log::warning, said_with_cause(said("err_exec_execfail"), std::strerror(execErrno)));
 
     try {
         errorPipe.closeIn();
@@ -206,7 +206,7 @@ int SystemCmd::wait() {
             if (errno == EINTR) continue;
             // Someone else took the status (SIGCHLD ignored?): the outcome is unknown,
             // which must not pass for success.
-            Log(Log::debug) << "Warning: exit status of '" << command << "' is lost: " << std::strerror(errno);
+            DebugLog() << "Warning: exit status of '" << command << "' is lost: " << std::strerror(errno);
             status = 127 << 8;
             break;
         }
@@ -235,13 +235,13 @@ void SystemCmd::stopLogger() {
 
 SystemCmd::~SystemCmd() {
     try {
-        Log(Log::debug) << "SystemCmd::~SystemCmd() entry";
+        DebugLog() << "SystemCmd::~SystemCmd() entry";
         if (!exitCodeRead) {
-            Log(Log::debug) << "Warning: SystemCmd exit code was not checked. "
+            DebugLog() << "Warning: SystemCmd exit code was not checked. "
                            << "(Command was: '" << command << "').";
             int code = wait();
             if (code != 0)
-                Log(Log::debug) << "Warning: unhandled error in execution of command (" << code << ") : " << command;
+                DebugLog() << "Warning: unhandled error in execution of command (" << code << ") : " << command;
         }
     } catch (...) {
     }
@@ -253,14 +253,14 @@ SystemCmd::~SystemCmd() {
             errorPipe.closeOut();
         } catch (const error& e) {
             try {
-                Log(Log::debug) << "Warning: " << e.lines.back();
+                DebugLog() << "Warning: " << e.lines.back();
             } catch (...) {
             }
         }
     }
     delete logger;
     try {
-        Log(Log::debug) << "SystemCmd::~SystemCmd() out";
+        DebugLog() << "SystemCmd::~SystemCmd() out";
     } catch (...) {
     }
 }

@@ -76,7 +76,7 @@ std::string cut_at_first_dot(const std::string& text) { return text.substr(0, te
 bool to_bool(const std::string& text) {
     if (text == "true" || text == "1" || text == "yes" || text == "on") return true;
     if (text == "false" || text == "0" || text == "no" || text == "off" || text.empty()) return false;
-    Log(3) << "Converting to boolean: '" << text << "' has been converted to 'false'";
+    DebugLog() << "Converting to boolean: '" << text << "' has been converted to 'false'";
     return false;
 }
 

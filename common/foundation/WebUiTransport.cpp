@@ -173,7 +173,7 @@ void clear_socket_path() {
     if (st.st_uid != 0) throw socket_path_error("there is a socket " + owner);
     const sockaddr_un addr = socket_address();
     if (someone_listens(addr)) throw socket_path_error("there is a socket on which another program listens");
-    Log(Log::debug) << "Removing the stale web interface socket " << WebUiTransport::socketPath;
+    DebugLog() << "Removing the stale web interface socket " << WebUiTransport::socketPath;
     if (::unlink(WebUiTransport::socketPath) != 0 && errno != ENOENT)
         throw socket_path_error(std::string("its stale socket cannot be removed (") + std::strerror(errno) + ")");
 }
@@ -198,7 +198,7 @@ public:
         connection.reset();
         if (listener) {
             if (listener.closeChecked() != 0)
-                Log(Log::error) << "ERROR: close WebUiTransport socket: " << std::strerror(errno);
+                DebugLog() << "ERROR: close WebUiTransport socket: " << std::strerror(errno);
             // A forked child (the page server) holds a copy of this transport; its end
             // must not take the socket file away from the installer that serves it.
             if (::getpid() == owner) ::unlink(socketPath);
@@ -225,7 +225,7 @@ public:
                 throw e;
             }
             if (ready == 0 && connection && limit < waitLimit) {
-                Log(Log::error) << "ERROR: read xml_command to buf: no data for "
+                DebugLog() << "ERROR: read xml_command to buf: no data for "
                                 << std::chrono::duration_cast<std::chrono::seconds>(limit).count()
                                 << " seconds, connection dropped";
                 dropConnection();
@@ -238,9 +238,9 @@ public:
                 if (readRequestPart()) return;
             } else if (pfd.revents & POLLIN) {
                 connection.reset(::accept4(listener.get(), nullptr, nullptr, SOCK_CLOEXEC));
-                if (!connection) Log(Log::error) << "ERROR: in accept webui client: " << std::strerror(errno);
+                if (!connection) DebugLog() << "ERROR: in accept webui client: " << std::strerror(errno);
             } else {
-                Log(Log::debug) << "WARNING: what's going on here???";
+                DebugLog() << "WARNING: what's going on here???";
             }
         }
     }
@@ -258,7 +258,7 @@ public:
     void sendAnswer(const std::string& text) override {
         if (!connection) {
             // The answer's text is not logged: what it may hold is for its sender to mask.
-            Log(Log::error) << "Warning: XML answer is already sent (try to send " << text.size() << " bytes)";
+            DebugLog() << "Warning: XML answer is already sent (try to send " << text.size() << " bytes)";
             return;
         }
         const std::string bytes = frame(text);
@@ -267,14 +267,14 @@ public:
             ssize_t n = ::send(connection.get(), bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
             if (n < 0 && errno == EINTR) continue;
             if (n <= 0) {
-                Log(Log::error) << "ERROR: write to xml_fd: " << std::strerror(errno);
+                DebugLog() << "ERROR: write to xml_fd: " << std::strerror(errno);
                 break;
             }
             done += static_cast<std::size_t>(n);
         }
         if (::shutdown(connection.get(), SHUT_WR) != 0)
-            Log(Log::error) << "ERROR: complete write to xml_fd: " << std::strerror(errno);
-        if (connection.closeChecked() != 0) Log(Log::error) << "ERROR: close xml_fd: " << std::strerror(errno);
+            DebugLog() << "ERROR: complete write to xml_fd: " << std::strerror(errno);
+        if (connection.closeChecked() != 0) DebugLog() << "ERROR: close xml_fd: " << std::strerror(errno);
     }
 
     std::string request(const std::string& text) override {
@@ -386,14 +386,14 @@ private:
         ssize_t n = ::read(connection.get(), readBuffer.data(), readBuffer.size());
         if (n < 0) {
             if (errno == EINTR || errno == EAGAIN) return false;
-            Log(Log::error) << "ERROR: read xml_command to buf: " << std::strerror(errno);
+            DebugLog() << "ERROR: read xml_command to buf: " << std::strerror(errno);
             dropConnection();
             buffer.clear();
             return false;
         }
         if (n == 0) {
             // The client is gone before its request was whole: nothing will complete it.
-            Log(Log::error) << "ERROR: read xml_command to buf: connection closed after " << buffer.size()
+            DebugLog() << "ERROR: read xml_command to buf: connection closed after " << buffer.size()
                             << " bytes of an incomplete request";
             dropConnection();
             buffer.clear();
@@ -407,13 +407,13 @@ private:
             case Frame::tooLong:
                 // The rest is never read: the refusal goes back at once, and the client
                 // reads it after its write has failed on the closed connection.
-                Log(Log::error) << "ERROR: read xml_command to buf: a request of " << announced
+                DebugLog() << "ERROR: read xml_command to buf: a request of " << announced
                                 << " bytes or more is refused";
                 refused = true;
                 buffer.clear();
                 return true;
             case Frame::bad:
-                Log(Log::error) << "ERROR: read xml_command to buf: request without a valid length, connection dropped";
+                DebugLog() << "ERROR: read xml_command to buf: request without a valid length, connection dropped";
                 dropConnection();
                 buffer.clear();
                 return false;
@@ -421,7 +421,7 @@ private:
                 break;
         }
         if (::shutdown(connection.get(), SHUT_RD) != 0)
-            Log(Log::error) << "ERROR: complete read of xml_command: " << std::strerror(errno);
+            DebugLog() << "ERROR: complete read of xml_command: " << std::strerror(errno);
         return true;
     }
 

@@ -178,7 +178,7 @@ DependencyLogical::DependencyLogical(const std::string& text, Package* m)
     : Dependency(m), name(internName("")), relation(rel_none) {
     if (text.empty()) {
         {
-            Log log(0);
+            DebugLog log;
             log << "Error: empty data for dependency of package " << static_cast<const void*>(getMaster());
             if (m) log << " " << *m;
         }

@@ -113,7 +113,7 @@ std::string Package::evaluateString(const std::string& text) const {
         const properties_t& properties = getProperties();
         auto it = properties.find(key);
         if (it == properties.end()) {
-            Log(3) << "debug: Package::evaluateString: undefined property " << key << " in expression " << t;
+            DebugLog() << "debug: Package::evaluateString: undefined property " << key << " in expression " << t;
             start = close;
             continue;
         }

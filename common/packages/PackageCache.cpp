@@ -176,7 +176,7 @@ Package* Package::createFromCache(std::FILE* f, std::size_t& counter) {
         for (int i = 0; i < singleCount; ++i)
             if (held[i] || std::strchr("FNEVLA", singleTags[i]))
                 tags += std::string(" '") + singleTags[i] + "=" + values[i] + "'";
-        Log(3) << tags;
+        DebugLog() << tags;
         throw keyed_error(errkind::brokenPackageData, "err_cache_pkgvers");
     };
 
@@ -220,7 +220,7 @@ Package* Package::createFromCache(std::FILE* f, std::size_t& counter) {
             pending = false;
             comment = pendingComment;
         } else if (!next_line(f, counter, line, &comment)) {
-            Log(3) << "createFromCache(): package must terminated with 'X'";
+            DebugLog() << "createFromCache(): package must terminated with 'X'";
             throw keyed_error(errkind::brokenPackageData, "err_cache_unexpend");
         }
         if (comment) continue;
@@ -233,12 +233,12 @@ Package* Package::createFromCache(std::FILE* f, std::size_t& counter) {
             const int single = single_index(tag);
             if (single >= 0) {
                 if (pkg) {
-                    Log(3) << "Invalid cache format: multi-occured fields mixed with single-occured fields";
-                    Log(3) << "Error in Package::createFromCache: input line  " << counter << ":" << line;
+                    DebugLog() << "Invalid cache format: multi-occured fields mixed with single-occured fields";
+                    DebugLog() << "Error in Package::createFromCache: input line  " << counter << ":" << line;
                     throw keyed_error(errkind::brokenPackageData, "err_cache_descend");
                 }
                 if (!values[single].empty()) {
-                    Log(3) << "Invalid cache format: tag '" << tag << "' occured twice, second in '" << line << "'";
+                    DebugLog() << "Invalid cache format: tag '" << tag << "' occured twice, second in '" << line << "'";
                     throw keyed_error(errkind::brokenPackageData, "err_cache_multitag");
                 }
                 values[single] = value;
@@ -248,7 +248,7 @@ Package* Package::createFromCache(std::FILE* f, std::size_t& counter) {
             // A dependency names something: an empty one is a broken record, which
             // the dependency itself would take for a fault of the program.
             if (*value == '\0' && std::strchr("RCOP", tag) != nullptr) {
-                Log(3) << "Invalid cache format: empty dependency in '" << line << "'";
+                DebugLog() << "Invalid cache format: empty dependency in '" << line << "'";
                 throw keyed_error(errkind::brokenPackageData, "err_cache_descend");
             }
             switch (tag) {
@@ -308,7 +308,7 @@ Package* Package::createFromCache(std::FILE* f, std::size_t& counter) {
                     }
                     return pkg.release();
                 default:
-                    Log(0) << "Warning: unknow tag in cache, whole line is: " << line << "'";
+                    DebugLog() << "Warning: unknow tag in cache, whole line is: " << line << "'";
                     break;
             }
         } catch (error& e) {
@@ -321,11 +321,11 @@ Package* Package::createFromCache(std::FILE* f, std::size_t& counter) {
 
 void Package::dump(std::FILE* f, const std::string& fileName) const {
     if (file.empty() || !name || !*name) {
-        Log(0) << "Cant dump package if name or filename is empty(name=" << (name ? name : "") << " filename=" << file;
+        DebugLog() << "Cant dump package if name or filename is empty(name=" << (name ? name : "") << " filename=" << file;
         return;
     }
     if (type == 'n') {
-        Log(0) << "skip dump package of no type";
+        DebugLog() << "skip dump package of no type";
         return;
     }
     const Version& v = *checked_pointer<Version>(version);

@@ -34,7 +34,7 @@ namespace {
 std::string package_attribute(const TiXmlElement* e, const char* name) {
     const char* value = e->Attribute(name);
     if (!value) {
-        Log(3) << "No '" << name << "' attribute for tag 'package'";
+        DebugLog() << "No '" << name << "' attribute for tag 'package'";
         throw keyed_error(errkind::brokenPackageData, "err_bad_pkgtag");
     }
     return value;
@@ -76,7 +76,7 @@ Package* Package::createFromXml(const TiXmlElement* e, type_t type) {
 void Package::parseRequires() {
     // The place is part of the message operators send to support: keep it stable.
     if (!xmlElement) throw OM_INTERNAL_ERROR_AT("common/Package", 570);
-    Log(3) << "debug: Package::parseRequires " << name << " filename " << file;
+    DebugLog() << "debug: Package::parseRequires " << name << " filename " << file;
     bool actions = false;
     for (tinybind::child_iterator it(xmlElement, ""), end; it != end; ++it) {
         const std::string& tag = it->ValueStr();
@@ -95,7 +95,7 @@ void Package::parseRequires() {
     if (!file.empty() || actions) {
         std::shared_ptr<Dependency> self = getSelfProvide();
         addProvide(self);
-        Log(3) << "debug: Package " << name << "::parseRequires: add self provides " << self.get() << " " << *self;
+        DebugLog() << "debug: Package " << name << "::parseRequires: add self provides " << self.get() << " " << *self;
     }
 }
 
@@ -110,7 +110,7 @@ void Package::readFileInfo() {
     }
     setMd5(md5);
     setSize(static_cast<std::int64_t>(fileops::file_size(path)));
-    if (getSize() == 0) Log(0) << "ERROR: Can't get size for " << path;
+    if (getSize() == 0) DebugLog() << "ERROR: Can't get size for " << path;
 }
 
 bool Package::isFileMd5Valid() const {

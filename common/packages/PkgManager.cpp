@@ -59,7 +59,7 @@ public:
 // "select" or "reject" with the step of cmpPriority that decided.
 int decided(int result, const char* step) {
     if (result != 0)
-        Log(3) << "      " << (result > 0 ? "select" : "reject") << " currBest by cmpPriority (" << step << ")";
+        DebugLog() << "      " << (result > 0 ? "select" : "reject") << " currBest by cmpPriority (" << step << ")";
     return result;
 }
 
@@ -94,9 +94,9 @@ void PkgManager::setRequested(const cpkgs_t& packages) { requested = {packages.b
 
 void PkgManager::addGravity(const std::string& name, const std::string& solution) {
     if (solution.empty())
-        Log(3) << "add gravity '" << name << "' to all resolvers";
+        DebugLog() << "add gravity '" << name << "' to all resolvers";
     else
-        Log(3) << "add gravity " << name << " => '" << solution << "'";
+        DebugLog() << "add gravity " << name << " => '" << solution << "'";
     storeGravity(name, solution);
 }
 
@@ -174,18 +174,18 @@ std::string PkgManager::osArchitecture() const {
     return osArch == "i386" ? std::string("i686") : osArch;
 }
 
-void PkgManager::printNecessary(int logLevel) const {
+void PkgManager::printNecessary() const {
     // A trial branch prints what it added: the list it started from is its
     // resolver's, and printing that again for every trial filled the log with
     // copies of one list.
-    for (const Package* p : list->tail()) Log(logLevel) << " (" << p->getType() << ") " << p->getFile();
+    for (const Package* p : list->tail()) DebugLog() << " (" << p->getType() << ") " << p->getFile();
 }
 
 // ---------------------------------------------------------------- passes
 
 void PkgManager::findRequiredFor(const Package* p) {
     Trace trace("findRequiredFor " + printed(*p));
-    Log(3) << "Find directly required packages for " << *p;
+    DebugLog() << "Find directly required packages for " << *p;
     repo.resolveRequires();
     // By position: a requirement the package satisfies itself leaves the list when
     // the repository resolves requirements again.
@@ -197,12 +197,12 @@ void PkgManager::findRequiredFor(const Package* p) {
                 if (level > 4) {
                     blackListMasterAndThrowUnhappy(r);
                 } else {
-                    Log(3) << "Will try to resolve it later, put to deffered list";
+                    DebugLog() << "Will try to resolve it later, put to deffered list";
                     defer(r, isMarked);
                 }
             }
         } catch (const error&) {
-            Log(3) << "Problem occured during searching directly resolved dependencies for '" << *r << "' of package "
+            DebugLog() << "Problem occured during searching directly resolved dependencies for '" << *r << "' of package "
                    << *p << " ";
             throw;
         }
@@ -226,7 +226,7 @@ void PkgManager::findRequiredFor(const Package* p) {
         try {
             (this->*check.run)(p);
         } catch (const error&) {
-            Log(3) << check.before << *p << check.after;
+            DebugLog() << check.before << *p << check.after;
             throw;
         }
     }
@@ -238,7 +238,7 @@ void PkgManager::defer(const std::shared_ptr<Dependency>& d, bool isMarked) {
     if (sameHash != retryByResolved.end()) {
         for (const auto& retry : sameHash->second) {
             if (retry->waiting && retry->dependency->sameName(d)) {
-                Log(3) << *d << " is already in deffered list, skip";
+                DebugLog() << *d << " is already in deffered list, skip";
                 return;
             }
         }
@@ -299,7 +299,7 @@ void PkgManager::clearResolved() {
 
 void PkgManager::resolveDefferedDependencies() {
     Trace trace("resolveDefferedDependencies");
-    Log(3) << "Resolve deffered dependencies.";
+    DebugLog() << "Resolve deffered dependencies.";
     // The caller changed the list: what was known of the waiting ones may not hold.
     if (list->size() != watchedListSize) forgetRetries();
     for (int lvl = 1; lvl <= 5; ++lvl) {
@@ -321,7 +321,7 @@ void PkgManager::resolveDefferedDependencies() {
             blackListMasterAndThrowUnhappy(d);
             // Its master was black already, so nothing restarted: a requirement of an
             // excluded package need not be met, and waiting on would never end.
-            Log(3) << *d << " belongs to a black-listed package, dropped from deffered list";
+            DebugLog() << *d << " belongs to a black-listed package, dropped from deffered list";
             it->retry->waiting = false;
             deferred.erase(it);
             return;
@@ -334,7 +334,7 @@ void PkgManager::findNecessaryPackages(bool lastOnly) {
     if (list->empty())
         throw text_error(ErrorKind{ErrorClass::internal, RetryAdvice::unset, SystemState::unset, SupportAdvice::maybe},
                          "start packages list for resolver is empty");
-    Log(3) << "PkgManager: start resolving packages";
+    DebugLog() << "PkgManager: start resolving packages";
     const std::size_t packages = repo.packageCount();
     const std::size_t passLimit = packages > 3 ? packages : 3;
     const Package* trialPackage = nullptr;
@@ -342,7 +342,7 @@ void PkgManager::findNecessaryPackages(bool lastOnly) {
     // A pass that completes is a success, whichever pass it is, the last one included.
     for (std::size_t pass = 0; pass < passLimit; ++pass) {
         Progress::checkTermination();
-        Log(3) << "findNecessaryPackages(): start pass " << pass;
+        DebugLog() << "findNecessaryPackages(): start pass " << pass;
         std::size_t next = 0;
         if (pass == 0 && lastOnly) {
             next = list->size() - 1;
@@ -356,7 +356,7 @@ void PkgManager::findNecessaryPackages(bool lastOnly) {
                 if (list->size() == before && deferred.empty()) break;
             }
         } catch (const unhappy&) {
-            Log(3) << "Unhappy caught; try to resolve again.";
+            DebugLog() << "Unhappy caught; try to resolve again.";
             list->restart();
             deferred.clear();
             retryByListed.clear();
@@ -366,7 +366,7 @@ void PkgManager::findNecessaryPackages(bool lastOnly) {
             if (trialPackage) {
                 if (list->empty() || list->back() != trialPackage) list->push_back(trialPackage);
                 if (isBlack(trialPackage, true)) {
-                    Log(3) << "Can't find solution with predictionally for package " << *trialPackage
+                    DebugLog() << "Can't find solution with predictionally for package " << *trialPackage
                            << ": it was added to blacklist";
                     throw keyed_error(ErrorKind{ErrorClass::dependencies, RetryAdvice::none, SystemState::stable,
                                                 SupportAdvice::need},
@@ -375,11 +375,11 @@ void PkgManager::findNecessaryPackages(bool lastOnly) {
             }
             continue;
         }
-        Log(3) << "=== Package resolving sucessfuly ends ===";
-        printNecessary(2);
+        DebugLog() << "=== Package resolving sucessfuly ends ===";
+        printNecessary();
         return;
     }
-    Log(3) << "passCount is reached passLimit";
+    DebugLog() << "passCount is reached passLimit";
     throw keyed_error(ErrorKind{ErrorClass::dependencies, RetryAdvice::none, SystemState::stable, SupportAdvice::need},
                       "err_bad_deps");
 }
@@ -390,15 +390,15 @@ bool PkgManager::selectBestResolvers(const std::shared_ptr<Dependency>& r, bool 
     const std::string text = printed(*r);
     Trace trace("selectBestResolvers: resolve '" + text + "'");
     if (options.mode == 0 && isUnreportedName(text)) {
-        Log(3) << "selectBestResolvers: resolve '" << text << "': artifical, skipped.";
+        DebugLog() << "selectBestResolvers: resolve '" << text << "': artifical, skipped.";
         return true;
     }
     if (!forced && resolved.count(r)) {
-        Log(3) << "selectBestResolvers: resolve '" << text << "': is already resolved, skipped.";
+        DebugLog() << "selectBestResolvers: resolve '" << text << "': is already resolved, skipped.";
         return true;
     }
     const Package* master = r->getMaster();
-    Log(3) << "selectBestResolvers: resolve '" << text << "' from " << master->getFile() << " ~" << master->getType()
+    DebugLog() << "selectBestResolvers: resolve '" << text << "' from " << master->getFile() << " ~" << master->getType()
            << " on level " << lvl << ":";
 
     struct Candidate {
@@ -415,20 +415,20 @@ bool PkgManager::selectBestResolvers(const std::shared_ptr<Dependency>& r, bool 
     for (std::size_t b = 0; b < candidates.size(); ++b) {
         const Package* best = candidates[b].package;
         if (isBlack(best, false)) {
-            Log(3) << " skip.";
+            DebugLog() << " skip.";
             continue;
         }
         live = true;
-        Log(3) << "  currBest: " << *best << " ~" << best->getType() << " (provides '" << *candidates[b].provide
+        DebugLog() << "  currBest: " << *best << " ~" << best->getType() << " (provides '" << *candidates[b].provide
                << "')";
         bool rejected = false;
         for (std::size_t t = 0; t < candidates.size() && !rejected; ++t) {
             const Package* test = candidates[t].package;
             if (test == best || isBlack(test, false)) {
-                Log(3) << " skip.";
+                DebugLog() << " skip.";
                 continue;
             }
-            Log(3) << "    currTest: " << *test << " ~" << test->getType() << " (provides '" << *candidates[t].provide
+            DebugLog() << "    currTest: " << *test << " ~" << test->getType() << " (provides '" << *candidates[t].provide
                    << "')";
             if (best->getName() == test->getName()) {
                 const int c = cmpPriority(best, test);
@@ -436,10 +436,10 @@ bool PkgManager::selectBestResolvers(const std::shared_ptr<Dependency>& r, bool 
                     rejected = true;
                 } else if (c == 0) {
                     if (b >= t) {
-                        Log(3) << "      reject currBest by index.";
+                        DebugLog() << "      reject currBest by index.";
                         rejected = true;
                     } else {
-                        Log(3) << "      select currBest by index.";
+                        DebugLog() << "      select currBest by index.";
                     }
                 }
                 continue;
@@ -448,33 +448,33 @@ bool PkgManager::selectBestResolvers(const std::shared_ptr<Dependency>& r, bool 
             if (g != gravityTable().end()) {
                 const std::string& solution = g->second.solution;
                 if (solution.empty()) {
-                    Log(3) << "      select currBest by 'resolve to all' gravity";
+                    DebugLog() << "      select currBest by 'resolve to all' gravity";
                 } else if (solution == best->getName()) {
-                    Log(3) << "      select currBest by gravity.";
+                    DebugLog() << "      select currBest by gravity.";
                 } else {
-                    Log(3) << "      reject currBest by gravity.";
-                    Log(3) << "      solution='" << solution << "', currBest name '" << best->getName() << "'";
+                    DebugLog() << "      reject currBest by gravity.";
+                    DebugLog() << "      solution='" << solution << "', currBest name '" << best->getName() << "'";
                     rejected = true;
                 }
                 continue;
             }
             const int s = smartGravity(r, best, test, lvl);
             if (s > 0) {
-                Log(3) << "      select currBest by smartGravity().";
+                DebugLog() << "      select currBest by smartGravity().";
             } else if (s < 0) {
-                Log(3) << "      reject currBest by smartGravity().";
+                DebugLog() << "      reject currBest by smartGravity().";
                 rejected = true;
             } else {
-                Log(3) << "      packages are equal on this level";
+                DebugLog() << "      packages are equal on this level";
                 undecided = true;
             }
         }
         if (rejected) continue;
         if (undecided) {
-            Log(3) << "selectBestResolvers: can't resolve '" << text << "' on this level (" << lvl << ")";
+            DebugLog() << "selectBestResolvers: can't resolve '" << text << "' on this level (" << lvl << ")";
             return false;
         }
-        Log(3) << "  package " << *best << " is scheduled for addition to necessaryList";
+        DebugLog() << "  package " << *best << " is scheduled for addition to necessaryList";
         scheduled.push_back(best);
     }
 
@@ -489,7 +489,7 @@ bool PkgManager::selectBestResolvers(const std::shared_ptr<Dependency>& r, bool 
         try {
             appendNecessaryPackage(p, isMarked);
         } catch (const error&) {
-            Log(3) << "Could not add package " << *p << "to the list of required packages.";
+            DebugLog() << "Could not add package " << *p << "to the list of required packages.";
             throw;
         }
     }
@@ -524,11 +524,11 @@ int PkgManager::cmpPriority(const Package* best, const Package* test) const {
     const bool bestDownloadable = best->getSource() && best->getSource()->isDownloadable();
     const bool testDownloadable = test->getSource() && test->getSource()->isDownloadable();
     if (bestDownloadable && !testDownloadable) {
-        Log(3) << "      select currBest by cmpPriority (source downloadable)";
+        DebugLog() << "      select currBest by cmpPriority (source downloadable)";
         return 1;
     }
     if (testDownloadable && !bestDownloadable) {
-        Log(3) << "      select currTest by cmpPriority (source downloadable)";
+        DebugLog() << "      select currTest by cmpPriority (source downloadable)";
         return -1;
     }
     return 0;
@@ -560,18 +560,18 @@ int PkgManager::smartGravity(const std::shared_ptr<Dependency>& r, const Package
     const bool bestListed = list->containsName(best->getName());
     const bool testListed = list->containsName(test->getName());
     if (bestListed && !testListed) {
-        Log(3) << "      select currBest: it is already in necessaryList.";
+        DebugLog() << "      select currBest: it is already in necessaryList.";
         return 1;
     }
     if (testListed && !bestListed) {
-        Log(3) << "      reject currBest: currTest is already in necessaryList.";
+        DebugLog() << "      reject currBest: currTest is already in necessaryList.";
         return -1;
     }
     if (options.mode == 0) {
-        Log(0) << "Warning: concurrent dependency '" << *r << "' from " << *r->getMaster()
-               << " without gravity.\nAdd gravity 'to all' and try to continue resolving.";
+        DebugLog() << "Warning: concurrent dependency '" << *r << "' from " << *r->getMaster()
+                   << " without gravity.\nAdd gravity 'to all' and try to continue resolving.";
         storeGravity(r->getName(), "");
-        Log solutions(0);
+        DebugLog solutions;
         solutions << "The possible solutions are:";
         for (std::size_t i = 0; i < r->getResolverCount(); ++i)
             if (auto provide = r->getResolver(i)) solutions << " '" << provide->getMaster()->getName() << "'";
@@ -586,11 +586,11 @@ int PkgManager::smartGravity(const std::shared_ptr<Dependency>& r, const Package
             const bool bestPreferred = preferredNames().count(best->getName()) != 0;
             const bool testPreferred = preferredNames().count(test->getName()) != 0;
             if (bestPreferred && !testPreferred) {
-                Log(3) << "      select currBest: it is a preferred package.";
+                DebugLog() << "      select currBest: it is a preferred package.";
                 return 1;
             }
             if (testPreferred && !bestPreferred) {
-                Log(3) << "      reject currBest: currTest is a preferred package.";
+                DebugLog() << "      reject currBest: currTest is a preferred package.";
                 return -1;
             }
             return 0;
@@ -617,22 +617,22 @@ int PkgManager::smartGravity(const std::shared_ptr<Dependency>& r, const Package
         else if (ofBest || ofTest)
             v = ofBest ? 1 : -1;
         if (v > 0) {
-            Log(3) << "      select currBest: satisfying logical provide has higher version.";
+            DebugLog() << "      select currBest: satisfying logical provide has higher version.";
             return 1;
         }
         if (v < 0) {
-            Log(3) << "      reject currBest: satisfying logical provide of currTest has higher version.";
+            DebugLog() << "      reject currBest: satisfying logical provide of currTest has higher version.";
             return -1;
         }
     }
     const std::size_t bestNeeds = best->getRequires().size();
     const std::size_t testNeeds = test->getRequires().size();
     if (bestNeeds > testNeeds) {
-        Log(3) << "      reject currBest: currTest has less dependencies.";
+        DebugLog() << "      reject currBest: currTest has less dependencies.";
         return -1;
     }
     if (testNeeds > bestNeeds) {
-        Log(3) << "      select currBest: currTest has more dependencies.";
+        DebugLog() << "      select currBest: currTest has more dependencies.";
         return 1;
     }
     return 0;
@@ -649,21 +649,21 @@ int PkgManager::installedState(const Package* best, const Package* test) {
     const bool bestRemoved = bestInstalled && removerListed(best->getName());
     const bool testRemoved = testInstalled && removerListed(test->getName());
     auto bestGoes = [] {
-        Log(3) << "      reject currBest: currBest is obsoleted and installed.";
+        DebugLog() << "      reject currBest: currBest is obsoleted and installed.";
         return -1;
     };
     auto testGoes = [] {
-        Log(3) << "      select currBest: currTest is obsoleted and installed.";
+        DebugLog() << "      select currBest: currTest is obsoleted and installed.";
         return 1;
     };
     if (bestInstalled && !testInstalled) {
         if (bestRemoved) return bestGoes();
-        Log(3) << "      select currBest: it has some version already installed.";
+        DebugLog() << "      select currBest: it has some version already installed.";
         return 1;
     }
     if (testInstalled && !bestInstalled) {
         if (testRemoved) return testGoes();
-        Log(3) << "      reject currBest: currTest has some version already installed.";
+        DebugLog() << "      reject currBest: currTest has some version already installed.";
         return -1;
     }
     if (testRemoved) return testGoes();
@@ -672,21 +672,21 @@ int PkgManager::installedState(const Package* best, const Package* test) {
     const bool bestConflicts = conflictsWithListedOrInstalled(best);
     const bool testConflicts = conflictsWithListedOrInstalled(test);
     if (testConflicts && !bestConflicts) {
-        Log(3) << "      select currBest: currTest conflicts with system or necessary package.";
+        DebugLog() << "      select currBest: currTest conflicts with system or necessary package.";
         return 1;
     }
     if (bestConflicts && !testConflicts) {
-        Log(3) << "      reject currBest: currBest conflicts with system or necessary package.";
+        DebugLog() << "      reject currBest: currBest conflicts with system or necessary package.";
         return -1;
     }
     const int bestUnmet = unmetRequirements(best);
     const int testUnmet = unmetRequirements(test);
     if (bestUnmet == 0 && testUnmet > 0) {
-        Log(3) << "      select currBest: we can install it without any packages.";
+        DebugLog() << "      select currBest: we can install it without any packages.";
         return 1;
     }
     if (testUnmet == 0 && bestUnmet > 0) {
-        Log(3) << "      reject currBest: we can install currTest without any packages.";
+        DebugLog() << "      reject currBest: we can install currTest without any packages.";
         return -1;
     }
     return 0;
@@ -739,29 +739,29 @@ int PkgManager::compareByTrials(const Package* best, const Package* test) {
     const bool bestResolved = runTrial(withBest, true, failure);
     const bool testResolved = runTrial(withTest, true, failure);
     if (!bestResolved) {
-        Log(3) << "      reject currBest by resolving of branch error.";
+        DebugLog() << "      reject currBest by resolving of branch error.";
         return -1;
     }
     if (!testResolved) {
-        Log(3) << "      select currBest by resolving of currTest branch error.";
+        DebugLog() << "      select currBest by resolving of currTest branch error.";
         return 1;
     }
     const Statistics ofBest = Statistics::of(withBest.repo, withBest.list->tail());
     const Statistics ofTest = Statistics::of(withTest.repo, withTest.list->tail());
     if (ofBest.removers != ofTest.removers) {
         if (ofBest.removers < ofTest.removers) {
-            Log(3) << "      select currBest: less packages to remove.";
+            DebugLog() << "      select currBest: less packages to remove.";
             return 1;
         }
-        Log(3) << "      reject currBest: more packages to remove.";
+        DebugLog() << "      reject currBest: more packages to remove.";
         return -1;
     }
     if (ofBest.newU != ofTest.newU) {
         if (ofBest.newU < ofTest.newU) {
-            Log(3) << "      select currBest: less packages to install.";
+            DebugLog() << "      select currBest: less packages to install.";
             return 1;
         }
-        Log(3) << "      reject currBest: more packages to install.";
+        DebugLog() << "      reject currBest: more packages to install.";
         return -1;
     }
     return 0;
@@ -772,7 +772,7 @@ int PkgManager::compareByTrials(const Package* best, const Package* test) {
 bool PkgManager::appendNecessaryPackage(const Package* p, bool isMarked) {
     Trace trace("appendNecessaryPackage: " + printed(*p) + " ~" + p->getType());
     if (options.mode == 0 && p->getType() == 'b') {
-        Log(2) << *p << " is build package, skip (TODO: intercomponent dependency tracking here).";
+        DebugLog() << *p << " is build package, skip (TODO: intercomponent dependency tracking here).";
         return true;
     }
     // Only a listed package of the same name or one in conflict with p can stop it;
@@ -785,17 +785,17 @@ bool PkgManager::appendNecessaryPackage(const Package* p, bool isMarked) {
     for (std::size_t i = 0; mayClash && i < list->size(); ++i) {
         const Package* listed = list->at(i);
         if (listed == p) {
-            Log(3) << " is already in list, skip.";
+            DebugLog() << " is already in list, skip.";
             return true;
         }
         if (listed->getName() == p->getName()) {
             if (versionOrder(listed, p) == 0) {
                 if (!sameArch(listed, p)) continue;
-                Log(3) << " skipped, same name-ver-arch is already in list.";
+                DebugLog() << " skipped, same name-ver-arch is already in list.";
                 if (!isMarked) marked.erase(listed);
                 return true;
             }
-            Log(3) << " - there is another package '" << *listed << "'"
+            DebugLog() << " - there is another package '" << *listed << "'"
                    << " with same name in necessaryList";
             const bool pOlder = versionOrder(p, listed) < 0;
             const Package* excluded = (options.mode == 1) == pOlder ? p : listed;
@@ -803,11 +803,11 @@ bool PkgManager::appendNecessaryPackage(const Package* p, bool isMarked) {
             continue;
         }
         if (repo.conflictsWith(listed, p) || repo.conflictsWith(p, listed)) {
-            Log(3) << " - conflicts with " << *listed << " which is already in necessaryList";
+            DebugLog() << " - conflicts with " << *listed << " which is already in necessaryList";
             settleClash(listed, p, std::make_shared<ReasonClash>(listed, p));
         }
     }
-    Log(3) << " added.";
+    DebugLog() << " added.";
     bool twinListed = false;
     if (list->containsName(p->getName()))
         for (std::size_t i = 0; i < list->size() && !twinListed; ++i) {
@@ -826,15 +826,15 @@ void PkgManager::settleClash(const Package* a, const Package* b, const std::shar
     if (options.mode == 1) {
         switch (selectBlackPackage(a, b, reason)) {
             case 0:
-                Log(3) << "appendNecessaryPackage(): add to black list " << *a << " by selectBlackPackage().";
+                DebugLog() << "appendNecessaryPackage(): add to black list " << *a << " by selectBlackPackage().";
                 appendBlackPackage(a, reason);
                 return;
             case 1:
-                Log(3) << "appendNecessaryPackage(): add to black list " << *b << " by selectBlackPackage().";
+                DebugLog() << "appendNecessaryPackage(): add to black list " << *b << " by selectBlackPackage().";
                 appendBlackPackage(b, reason);
                 return;
             default: {
-                Log(3) << "Can't select which of conflicting packages add to blacklist: " << *a << " or " << *b
+                DebugLog() << "Can't select which of conflicting packages add to blacklist: " << *a << " or " << *b
                        << ": adding them both.";
                 new_blacks_t newBlacks;
                 if (!isBlack(a, true)) blackSamePackages(newBlacks, a, reason);
@@ -848,12 +848,12 @@ void PkgManager::settleClash(const Package* a, const Package* b, const std::shar
     for (const auto& entry : gravityTable()) {
         const Gravity& g = entry.second;
         if (!g.solution.empty() || !satisfies(a, g.dependency) || !satisfies(b, g.dependency)) continue;
-        Log(3) << "appendNecessaryPackage(): call removeModeSolution() "
+        DebugLog() << "appendNecessaryPackage(): call removeModeSolution() "
                << " to both: " << *b << " and " << *a << ".";
         removeModeSolution(b);
         removeModeSolution(a);
         return;
     }
-    Log(3) << "appendNecessaryPackage(): add to black list " << *b << " by selectBlackPackage().";
+    DebugLog() << "appendNecessaryPackage(): add to black list " << *b << " by selectBlackPackage().";
     appendBlackPackage(b, reason);
 }

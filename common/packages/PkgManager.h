@@ -223,7 +223,7 @@ private:
     void migrateAndRestart(new_blacks_t& newBlacks);
     // Resolves a dependency made by a solution mode, deferring it when it fails.
     void resolveSynthetic(const std::shared_ptr<Dependency>& d);
-    void printNecessary(int logLevel) const;
+    void printNecessary() const;
 
     RepositoryOverlay repo;
     std::unique_ptr<NecessaryList> list;

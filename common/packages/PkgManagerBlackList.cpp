@@ -25,19 +25,19 @@ bool providesFile(const Package* p, const std::shared_ptr<Dependency>& file) {
 
 bool PkgManager::isBlack(const Package* p, bool quiet) const {
     if (blackList.count(p)) {
-        if (!quiet) Log(3) << " [black blacklisted] " << *p;
+        if (!quiet) DebugLog() << " [black blacklisted] " << *p;
         return true;
     }
     if (p->getType() == 'z') {
-        if (!quiet) Log(3) << " [black REMOVED] " << *p;
+        if (!quiet) DebugLog() << " [black REMOVED] " << *p;
         return true;
     }
-    if (repo.unresolvedRequire(p)) Log(3) << " [error: non black but unresolved] " << *p;
+    if (repo.unresolvedRequire(p)) DebugLog() << " [error: non black but unresolved] " << *p;
     return false;
 }
 
 Package* PkgManager::findNewerNonBlackPackage(const Package* p) const {
-    Log(3) << "findNewerNonBlackPackage: for " << *p;
+    DebugLog() << "findNewerNonBlackPackage: for " << *p;
     Package* best = nullptr;
     for (Package* q : repo.findByName(p->getName())) {
         if (isBlack(q, true) || versionOrder(q, p) <= 0) continue;
@@ -49,34 +49,34 @@ Package* PkgManager::findNewerNonBlackPackage(const Package* p) const {
 void PkgManager::addBlackPackage(const Package* p, const std::shared_ptr<Reason>& reason) {
     Trace trace("addBlackPackage " + printed(*p));
     if (isBlack(p, false)) {
-        Log(3) << "already in blacklisted, skip";
+        DebugLog() << "already in blacklisted, skip";
         return;
     }
     blackList[p] = reason;
-    Log(3) << "addBlackPackage: " << p->getFile() << " (" << *p << ")";
+    DebugLog() << "addBlackPackage: " << p->getFile() << " (" << *p << ")";
     if (!isRequested(p)) return;
 
-    Log(3) << "The requested package \"" << p->getName() << "\" could not be installed: " << reason->text();
+    DebugLog() << "The requested package \"" << p->getName() << "\" could not be installed: " << reason->text();
     if (auto* clash = dynamic_cast<const ReasonClash*>(reason.get())) {
         const Package* other = clash->getOther();
         // The place support knows the resolver's checks by.
         if (other == p) throw OM_INTERNAL_ERROR_AT("common/PkgManager", __LINE__);
         if (other->getName() == p->getName() && versionOrder(other, p) > 0) {
-            Log(3) << "Allow to replace build package" << *p << "\n  with newer package " << *other;
+            DebugLog() << "Allow to replace build package" << *p << "\n  with newer package " << *other;
             return;
         }
     }
-    Log(3) << "    ---- start dependency problems explanation -----";
+    DebugLog() << "    ---- start dependency problems explanation -----";
     std::set<const Package*> visited;
     explainProblem(p, visited);
-    Log(3) << "    ---- end dependency problems explanation -----";
+    DebugLog() << "    ---- end dependency problems explanation -----";
     throw keyed_error(ErrorKind{ErrorClass::dependencies, RetryAdvice::none, SystemState::stable, SupportAdvice::need},
                       "err_deps_resolve_build", printed(*p));
 }
 
 void PkgManager::blackSamePackages(new_blacks_t& newBlacks, const Package* p, const std::shared_ptr<Reason>& reason) {
     Trace trace("blackSamePackages for " + printed(*p));
-    Log(3) << "DEBUG: blackSamePackages " << *p << " because \"" << reason->text() << "\"";
+    DebugLog() << "DEBUG: blackSamePackages " << *p << " because \"" << reason->text() << "\"";
     RepositoryOverlay::pkgs_t twins;
     bool metSelf = false;
     for (Package* m : repo.findByName(p->getName())) {
@@ -89,17 +89,17 @@ void PkgManager::blackSamePackages(new_blacks_t& newBlacks, const Package* p, co
 
     for (const Package* m : twins) {
         if (newBlacks.count(m)) {
-            Log(3) << "it is already in newBlacks list, skipping.";
+            DebugLog() << "it is already in newBlacks list, skipping.";
             continue;
         }
         if (isBlack(m, true)) {
-            Log(3) << "it is already in blackList, skipping.";
+            DebugLog() << "it is already in blackList, skipping.";
             continue;
         }
         std::shared_ptr<Reason> own;
         if (auto* unresolved = dynamic_cast<const ReasonUnresolved*>(reason.get())) {
             const std::shared_ptr<Dependency>& d = unresolved->getDependency();
-            Log(3) << "Debug: PkgManager::blackSamePackages: find " << *d << " in " << *m;
+            DebugLog() << "Debug: PkgManager::blackSamePackages: find " << *d << " in " << *m;
             for (const auto& r : m->getRequires()) {
                 if (r->isEqual(d)) {
                     own = std::make_shared<ReasonUnresolved>(r);
@@ -107,7 +107,7 @@ void PkgManager::blackSamePackages(new_blacks_t& newBlacks, const Package* p, co
                 }
             }
             if (!own) {
-                Log(3) << "Debug: package " << *m << " not black listed!";
+                DebugLog() << "Debug: package " << *m << " not black listed!";
                 continue;
             }
         } else if (auto* clash = dynamic_cast<const ReasonClash*>(reason.get())) {
@@ -115,7 +115,7 @@ void PkgManager::blackSamePackages(new_blacks_t& newBlacks, const Package* p, co
         } else if (dynamic_cast<const ReasonReport*>(reason.get())) {
             own = reason;
         } else {
-            Log(3) << "DEBUG: reason is undefined type";
+            DebugLog() << "DEBUG: reason is undefined type";
             continue;
         }
         newBlacks.emplace(m, own);
@@ -125,13 +125,13 @@ void PkgManager::blackSamePackages(new_blacks_t& newBlacks, const Package* p, co
 void PkgManager::appendBlackPackage(const Package* p, const std::shared_ptr<Reason>& reason) {
     Trace trace("appendBlackPackage " + printed(*p));
     if (isBlack(p, true)) {
-        Log(3) << " DEBUG: something wrong happened. " << *p << " is already in black list!";
+        DebugLog() << " DEBUG: something wrong happened. " << *p << " is already in black list!";
         return;
     }
     new_blacks_t newBlacks;
     blackSamePackages(newBlacks, p, reason);
     for (const auto& entry : newBlacks)
-        if (entry.first != p) Log(3) << "Black list package " << *entry.first << " too (same name,ver,arch)";
+        if (entry.first != p) DebugLog() << "Black list package " << *entry.first << " too (same name,ver,arch)";
     migrateAndRestart(newBlacks);
 }
 
@@ -139,7 +139,7 @@ void PkgManager::migrateAndRestart(new_blacks_t& newBlacks) {
     while (!newBlacks.empty()) {
         const Package* d = newBlacks.begin()->first;
         const std::shared_ptr<Reason> reason = newBlacks.begin()->second;
-        Log(3) << "Migrating " << *d << " to blacklist ";
+        DebugLog() << "Migrating " << *d << " to blacklist ";
         addBlackPackage(d, reason);
         newBlacks.erase(newBlacks.begin());
         // What needed d, and nothing else for one of its requirements, goes too.
@@ -155,30 +155,30 @@ void PkgManager::migrateAndRestart(new_blacks_t& newBlacks) {
                                 (w->getName() != d->getName() || versionOrder(w, d) != 0 || !sameArch(w, d));
                 }
                 if (otherwise || isBlack(h, true) || newBlacks.count(h)) continue;
-                Log(3) << "Add package " << *h << " to black list"
+                DebugLog() << "Add package " << *h << " to black list"
                        << " because its dependency '" << *r << "' resolved only by black-listed package " << *d << ".";
                 newBlacks.emplace(h, std::make_shared<ReasonUnresolved>(r));
             }
         }
     }
-    Log(3) << "appendBlackPackage: throw unhappy exception";
-    printNecessary(3);
+    DebugLog() << "appendBlackPackage: throw unhappy exception";
+    printNecessary();
     throw unhappy();
 }
 
 void PkgManager::blackListMasterAndThrowUnhappy(const std::shared_ptr<Dependency>& r) {
     Trace trace("blackListMasterAndThrowUnhappy");
     const Package* m = r->getMaster();
-    Log(3) << "selectBestResolvers(): Can't find solution for '" << *r << "' of " << *m << ".";
+    DebugLog() << "selectBestResolvers(): Can't find solution for '" << *r << "' of " << *m << ".";
     if (m->getType() == 'd')
         throw text_error(
             ErrorKind{ErrorClass::dependencies, RetryAdvice::none, SystemState::stable, SupportAdvice::maybe},
             "Can't find solution for '" + printed(*r) + "' of " + printed(*m) + ".");
-    Log(3) << "Add " << *m << " to black list";
+    DebugLog() << "Add " << *m << " to black list";
     try {
         appendBlackPackage(m, std::make_shared<ReasonUnresolved>(r));
     } catch (const error&) {
-        Log(3) << "Solution for dependency '" << *r << "' is not available.";
+        DebugLog() << "Solution for dependency '" << *r << "' is not available.";
         throw;
     }
 }
@@ -187,18 +187,18 @@ int PkgManager::selectBlackPackage(const Package* a, const Package* b, const std
     const bool aRequested = isRequested(a);
     const bool bRequested = isRequested(b);
     if (aRequested && bRequested) {
-        Log(3) << "selectBlackPackage: both packages is requested to be installed";
+        DebugLog() << "selectBlackPackage: both packages is requested to be installed";
         return 2;
     }
     if (aRequested) {
-        Log(3) << "  selectBlackPackage: package " << *a << " is requested to install";
+        DebugLog() << "  selectBlackPackage: package " << *a << " is requested to install";
         return 1;
     }
     if (bRequested) {
-        Log(3) << "  selectBlackPackage: package " << *b << " is requested to install";
+        DebugLog() << "  selectBlackPackage: package " << *b << " is requested to install";
         return 0;
     }
-    Log(3) << "selectBlackPackage: " << *a << " or " << *b << ": select with pre-resolving";
+    DebugLog() << "selectBlackPackage: " << *a << " or " << *b << ": select with pre-resolving";
     // Both branches start from the start list, not from what this pass added.
     auto startList = [this] { return branchList(list->startBase(), list->startTail()); };
     PkgManager keepingA(*this, startList());
@@ -207,41 +207,41 @@ int PkgManager::selectBlackPackage(const Package* a, const Package* b, const std
     keepingB.addBlackPackage(a, reason);
     std::string failure;
     const bool aResolved = runTrial(keepingA, false, failure);
-    if (!aResolved) Log(3) << "Resolving fake1 ends with error: " << failure;
+    if (!aResolved) DebugLog() << "Resolving fake1 ends with error: " << failure;
     const bool bResolved = runTrial(keepingB, false, failure);
-    if (!bResolved) Log(3) << "Resolving fake2 ends with error: " << failure;
+    if (!bResolved) DebugLog() << "Resolving fake2 ends with error: " << failure;
     if (!aResolved && !bResolved) {
-        Log(3) << "selectBlackPackage: both branch of resolving ends with error";
+        DebugLog() << "selectBlackPackage: both branch of resolving ends with error";
         return 2;
     }
     if (!aResolved) {
-        Log(3) << "  selectBlackPackage: resolving with " << *a << " ends with error.";
+        DebugLog() << "  selectBlackPackage: resolving with " << *a << " ends with error.";
         return 0;
     }
     if (!bResolved) {
-        Log(3) << "  selectBlackPackage: resolving with " << *b << " ends with error.";
+        DebugLog() << "  selectBlackPackage: resolving with " << *b << " ends with error.";
         return 1;
     }
     // The branches share their start, so what each added tells them apart.
     const Statistics withA = Statistics::of(keepingA.repo, keepingA.list->tail());
     const Statistics withB = Statistics::of(keepingB.repo, keepingB.list->tail());
     if (withA.removals < withB.removals) {
-        Log(3) << "  selectBlackPackage: with " << *a << " less packages to remove.";
+        DebugLog() << "  selectBlackPackage: with " << *a << " less packages to remove.";
         return 1;
     }
     if (withB.removals < withA.removals) {
-        Log(3) << "  selectBlackPackage: with " << *b << " less packages to remove.";
+        DebugLog() << "  selectBlackPackage: with " << *b << " less packages to remove.";
         return 0;
     }
     if (withA.newTotal > withB.newTotal) {
-        Log(3) << "  selectBlackPackage: with " << *a << " great packages to install.";
+        DebugLog() << "  selectBlackPackage: with " << *a << " great packages to install.";
         return 0;
     }
     if (withB.newTotal > withA.newTotal) {
-        Log(3) << "  selectBlackPackage: with " << *b << " great packages to install.";
+        DebugLog() << "  selectBlackPackage: with " << *b << " great packages to install.";
         return 1;
     }
-    Log(3) << "  selectBlackPackage: compare by index.";
+    DebugLog() << "  selectBlackPackage: compare by index.";
     return IdentityOrder()(b, a) ? 1 : 0;
 }
 
@@ -249,28 +249,28 @@ void PkgManager::explainProblem(const Package* p, std::set<const Package*>& visi
     Trace trace("explainProblem for " + printed(*p));
     auto entry = blackList.find(p);
     if (entry == blackList.end()) {
-        Log(3) << "There is no explanation for the \"" << p->getName() << "\" package.";
+        DebugLog() << "There is no explanation for the \"" << p->getName() << "\" package.";
         return;
     }
     visited.insert(p);
-    Log(3) << "Searching problems for the \"" << p->getName() << "\" package.";
+    DebugLog() << "Searching problems for the \"" << p->getName() << "\" package.";
     const Reason* reason = entry->second.get();
     if (auto* unresolved = dynamic_cast<const ReasonUnresolved*>(reason)) {
         const std::shared_ptr<Dependency>& d = unresolved->getDependency();
-        const std::string text = format_message("err_dep_from_pkg_unresolved", printed(*p), printed(*d));
-        Log(1) << text;
-        problems.push_back(text);
+        const Said text = said("err_dep_from_pkg_unresolved", printed(*p), printed(*d));
+        Log::say(Log::warning, text);
+        problems.push_back(text.text());
         if (d->getResolverCount() == 0) {
-            const std::string missing = format_message("err_deps_install_build", printed(*d), printed(*p));
-            Log(1) << missing;
-            problems.push_back(missing);
+            const Said missing = said("err_deps_install_build", printed(*d), printed(*p));
+            Log::say(Log::warning, missing);
+            problems.push_back(missing.text());
             return;
         }
         for (std::size_t i = 0; i < d->getResolverCount(); ++i) {
             auto provide = d->getResolver(i);
             if (!provide) continue;
             const Package* w = provide->getMaster();
-            Log(3) << "    The \"" << *w << "\" package resolves \"" << *d << "\".";
+            DebugLog() << "    The \"" << *w << "\" package resolves \"" << *d << "\".";
             if (!visited.count(w)) explainProblem(w, visited);
         }
     } else if (auto* clash = dynamic_cast<const ReasonClash*>(reason)) {
@@ -278,17 +278,15 @@ void PkgManager::explainProblem(const Package* p, std::set<const Package*>& visi
     } else if (auto* report = dynamic_cast<const ReasonReport*>(reason)) {
         problems.insert(problems.end(), report->getTexts().begin(), report->getTexts().end());
     } else {
-        Log(3) << "Unknown reason type encountered.";
+        DebugLog() << "Unknown reason type encountered.";
     }
 }
 
 void PkgManager::describeClash(const Package* x, const Package* y) {
-    std::string text;
+    Said text = said("err_pkg_clash", printed(*x), printed(*y));
     if (x->getName() == y->getName() && versionOrder(x, y) < 0) {
-        text =
-            format_message("err_pkg_downgrade", x->getName(), x->getVersion()->toString(), y->getVersion()->toString());
+        text = said("err_pkg_downgrade", x->getName(), x->getVersion()->toString(), y->getVersion()->toString());
     } else {
-        text = format_message("err_pkg_clash", printed(*x), printed(*y));
         std::shared_ptr<Dependency> sharedFile;
         for (const auto& provide : x->getProvides()) {
             auto* f = dynamic_cast<const DependencyFile*>(provide.get());
@@ -312,9 +310,9 @@ void PkgManager::describeClash(const Package* x, const Package* y) {
             }
         }
         if (sharedFile) {
-            text += "\n" + format_message("err_pkg_fileconfl", printed(*sharedFile));
+            text = said_lines(text, said("err_pkg_fileconfl", printed(*sharedFile)));
         } else if (conflict) {
-            text += "\n" + format_message("err_pkg_depconfl", printed(*conflicting), printed(*conflict));
+            text = said_lines(text, said("err_pkg_depconfl", printed(*conflicting), printed(*conflict)));
             // Why each of the two is wanted: the listed packages that need what it
             // gives and the other does not.
             for (const auto& pair : {std::make_pair(x, y), std::make_pair(y, x)}) {
@@ -323,30 +321,30 @@ void PkgManager::describeClash(const Package* x, const Package* y) {
                     if (!list->contains(h)) continue;
                     for (const auto& r : h->getRequires()) {
                         if (!satisfies(pair.first, r) || satisfies(pair.second, r)) continue;
-                        if (first) text += "\n" + format_message("pkg_select_reason", printed(*pair.first));
+                        if (first) text = said_lines(text, said("pkg_select_reason", printed(*pair.first)));
                         first = false;
-                        text += "\n" + format_message("pkg_select_depend", printed(*r), printed(*h));
+                        text = said_lines(text, said("pkg_select_depend", printed(*r), printed(*h)));
                     }
                 }
             }
         } else {
-            text += ".";
+            text = said_followed_by(text, ".");
         }
     }
-    Log(1) << text;
-    problems.push_back(text);
+    Log::say(Log::warning, text);
+    problems.push_back(text.text());
 }
 
 std::string PkgManager::composeReport(const std::list<std::string>& texts) {
     const std::string head = Messages::getMessage("deps_report_head");
     std::string result = "\n\n" + head + "\n";
-    Log(1) << head;
+    Log::say(Log::warning, said("deps_report_head"));
     const bool numbered = texts.size() > 1;
     std::size_t n = 0;
     for (const std::string& text : texts) {
         ++n;
         const std::string number = numbered ? std::to_string(n) : std::string();
-        Log(1) << (numbered ? number + ")" : std::string()) << text;
+        DebugLog() << (numbered ? number + ")" : std::string()) << text;
         if (n <= 3) result += (numbered ? number + ") " : std::string()) + text + "\n";
     }
     if (texts.size() > 3) result += format_message("deps_long_report", Log::getFileName());
@@ -354,7 +352,7 @@ std::string PkgManager::composeReport(const std::list<std::string>& texts) {
 }
 
 void PkgManager::blackListUnresolved() {
-    Log(3) << "Add packages with unresolved deps to blacklist";
+    DebugLog() << "Add packages with unresolved deps to blacklist";
     for (const auto& entry : repo.base().getUnresolvedRequires())
         addBlackPackage(entry.first, std::make_shared<ReasonUnresolved>(entry.second));
 }

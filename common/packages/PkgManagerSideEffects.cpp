@@ -55,11 +55,11 @@ void PkgManager::resolveSynthetic(const std::shared_ptr<Dependency>& d) {
 
 bool PkgManager::upgradeModeSolution(const Package* u) {
     auto d = named(std::string(u->getName()) + " >= " + u->getVersion()->toString() + " for upgrade_mode_solution");
-    Log(3) << "Upgrade mode solution: select from packages:";
+    DebugLog() << "Upgrade mode solution: select from packages:";
     bool any = false;
     for (Package* q : repo.findByName(u->getName())) {
         if (isBlack(q, false)) continue;
-        Log(3) << " " << *q;
+        DebugLog() << " " << *q;
         if (versionOrder(q, u) != 0) continue;
         d->addResolver(q->getSelfProvide());
         any = true;
@@ -71,7 +71,7 @@ bool PkgManager::upgradeModeSolution(const Package* u) {
 
 bool PkgManager::replaceModeSolution(const std::shared_ptr<Dependency>& r, const Package* o, const Package* n) {
     auto d = r->clone();
-    Log(3) << "   try search replace mode solution. select from:";
+    DebugLog() << "   try search replace mode solution. select from:";
     bool any = false;
     for (std::size_t i = 0; i < r->getResolverCount(); ++i) {
         auto v = r->getResolver(i);
@@ -85,12 +85,12 @@ bool PkgManager::replaceModeSolution(const std::shared_ptr<Dependency>& r, const
         else
             accept = !(options.mode == 0 && findNewerNonBlackPackage(m));
         if (!accept) continue;
-        Log(3) << "    " << *m;
+        DebugLog() << "    " << *m;
         d->addResolver(v);
         any = true;
     }
     if (!any) {
-        Log(3) << "<nothing>, return false";
+        DebugLog() << "<nothing>, return false";
         return false;
     }
     resolveSynthetic(d);
@@ -114,30 +114,30 @@ bool PkgManager::archModeSolution(const std::shared_ptr<Dependency>& r, const Pa
 }
 
 bool PkgManager::obsoleteModeSolution(const Package* p) {
-    Log(3) << "   try obsoleteModeSolution, select from:";
+    DebugLog() << "   try obsoleteModeSolution, select from:";
     auto d = named("obsolete_mode_solution for " + std::string(p->getName()));
     const auto obsoleters = repo.findObsoleters(p);
     if (obsoleters.empty()) {
-        Log(3) << "<nothing>, return false";
+        DebugLog() << "<nothing>, return false";
         return false;
     }
     bool taken = false;
     for (const Package* c : obsoleters) {
         if (isBlack(c, false)) continue;
         if (options.mode == 1 && c->getType() == 's') {
-            Log(3) << " [skip_system]" << *c;
+            DebugLog() << " [skip_system]" << *c;
             continue;
         }
-        Log(3) << "  " << *c;
+        DebugLog() << "  " << *c;
         taken = true;
         for (const auto& o : c->getObsoletes())
             if (satisfies(p, o)) d->addResolver(o);
     }
     if (!taken) {
-        Log(3) << "   obsoleteModeSolution- none obsoleters found, false.";
+        DebugLog() << "   obsoleteModeSolution- none obsoleters found, false.";
         return false;
     }
-    Log(3) << " with selectBestResolvers.";
+    DebugLog() << " with selectBestResolvers.";
     resolveSynthetic(d);
     return true;
 }
@@ -155,13 +155,13 @@ void PkgManager::addRemoverToNecessary(const std::string& name) {
     try {
         appendNecessaryPackage(repo.addRemoverFor(name, ""), true);
     } catch (const error&) {
-        Log(3) << "Could not create remover for " << name;
+        DebugLog() << "Could not create remover for " << name;
         throw;
     }
 }
 
 void PkgManager::findIndirectHardwired(const Package* p) {
-    Log(3) << "  find indirect hardwired dependencies for " << *p;
+    DebugLog() << "  find indirect hardwired dependencies for " << *p;
     for (const Package* o : repo.findByName(p->getName())) {
         if (options.mode == 1 && o->getType() != 's') continue;
         if (versionOrder(o, p) >= 0 || !archEqual(o->getArch(), p->getArch())) continue;
@@ -172,12 +172,12 @@ void PkgManager::findIndirectHardwired(const Package* p) {
             try {
                 hardwiredCheck(p, o, h);
             } catch (const error&) {
-                Log(3) << "Failed to check whether it is necessary to upgrade " << *h << " along with upgrade of " << *o
+                DebugLog() << "Failed to check whether it is necessary to upgrade " << *h << " along with upgrade of " << *o
                        << " by " << *p;
                 throw;
             }
         }
-        if (!any) Log(3) << "  No packages that requires older version, skipped";
+        if (!any) DebugLog() << "  No packages that requires older version, skipped";
     }
 }
 
@@ -186,17 +186,17 @@ void PkgManager::hardwiredCheck(const Package* n, const Package* o, const Packag
     const Package::dependencies_t requires_ = h->getRequires();
     for (const auto& r : requires_) {
         if (!providesMatch(o, r) || providesMatch(n, r)) continue;
-        Log(3) << "Hardwired package detected: dependency '" << *r << "' of package " << *h << " is resolved by old "
+        DebugLog() << "Hardwired package detected: dependency '" << *r << "' of package " << *h << " is resolved by old "
                << *o << " but not resolved by necessary " << *n;
         try {
             if (archModeSolution(r, n)) continue;
         } catch (const error&) {
-            Log(3) << "Upgrade of " << *h << " is necessary, but " << *r << " is resolved "
+            DebugLog() << "Upgrade of " << *h << " is necessary, but " << *r << " is resolved "
                    << " only by " << *o << " package";
             throw;
         }
         if (const Package* newer = findNewerNonBlackPackage(h)) {
-            Log(3) << "  newer non-blacklisted found: " << *newer;
+            DebugLog() << "  newer non-blacklisted found: " << *newer;
             // The newer requirer helps only when each of its requirements can be met
             // by something other than another version of n.
             bool usable = true;
@@ -217,13 +217,13 @@ void PkgManager::hardwiredCheck(const Package* n, const Package* o, const Packag
         }
         if (replaceModeSolution(r, o, n) || obsoleteModeSolution(h)) continue;
         if (firstUpgradeReport(r))
-            Log(3) << "Unresolved dependency: necessary package " << *n << " has older version " << *o
+            DebugLog() << "Unresolved dependency: necessary package " << *n << " has older version " << *o
                    << ". After upgrade we will have unresolved dependency '" << *r << "' of package " << *h
                    << ", add to removable list " << h->getName();
         try {
             removeModeSolution(h);
         } catch (const error&) {
-            Log(3) << "A dependency problem is found: an older version of required package " << *n << " is installed ("
+            DebugLog() << "A dependency problem is found: an older version of required package " << *n << " is installed ("
                    << *o << ") "
                    << ". After upgrade procedure the dependency '" << *r << "' of package " << *h
                    << " will be unresolved. Try to add to removable list " << h->getName();
@@ -249,15 +249,15 @@ bool PkgManager::dependsOnlyOn(const Package* x, const Package* y) const {
 
 void PkgManager::findIndirectObsoletes(const Package* n) {
     if (options.mode == 1 && n->getType() == 's') return;
-    Log(3) << "  find indirect obsoletes dependency for " << *n;
+    DebugLog() << "  find indirect obsoletes dependency for " << *n;
     const auto obsoleted = repo.findObsoletedBy(n);
-    if (obsoleted.empty()) Log(3) << "    this package have no obsoletes";
+    if (obsoleted.empty()) DebugLog() << "    this package have no obsoletes";
     for (const Package* s : obsoleted) {
         if (options.mode == 1 && s->getType() != 's') {
-            Log(3) << "    skip not system " << *s;
+            DebugLog() << "    skip not system " << *s;
             continue;
         }
-        Log(3) << "    fix all requires for " << *s;
+        DebugLog() << "    fix all requires for " << *s;
         for (const Package* l : repo.findRequirers(s)) {
             if (options.mode == 1 && l->getType() != 's') continue;
             const Package::dependencies_t requires_ = l->getRequires();
@@ -274,34 +274,34 @@ void PkgManager::findIndirectObsoletes(const Package* n) {
                 for (const Package* e : repo.findObsoleters(l)) {
                     if (!list->contains(e)) continue;
                     if (options.mode == 1 && e->getType() == 's') {
-                        Log(3) << " [skip-system]" << *e;
+                        DebugLog() << " [skip-system]" << *e;
                         continue;
                     }
-                    Log(3) << "      There is obsoleter " << *e << " for " << *l << " in necessaryList";
+                    DebugLog() << "      There is obsoleter " << *e << " for " << *l << " in necessaryList";
                     goes = true;
                 }
                 if (goes) {
-                    Log(3) << "      so no need to fix " << *l;
+                    DebugLog() << "      so no need to fix " << *l;
                     break;
                 }
 
-                Log(3) << "      fix obsoleted requires '" << *r << "' from " << *l;
+                DebugLog() << "      fix obsoleted requires '" << *r << "' from " << *l;
                 if (const Package* newer = findNewerNonBlackPackage(l)) {
                     if (!dependsOnlyOn(newer, s)) {
-                        Log(3) << "We also need to install " << *newer << " because " << *n << " obsoletes " << *s
+                        DebugLog() << "We also need to install " << *newer << " because " << *n << " obsoletes " << *s
                                << " which is needed for " << *l;
                         if (upgradeModeSolution(newer)) continue;
                     }
                 }
                 if (obsoleteModeSolution(l) || replaceModeSolution(r, s, n)) continue;
                 if (firstObsoleteReport(r))
-                    Log(3) << "Unresolved obsoletes: necessary package " << *n << " obsoletes package " << *s
+                    DebugLog() << "Unresolved obsoletes: necessary package " << *n << " obsoletes package " << *s
                            << ". After installation of necessary package we will have the dependency '" << *r
                            << "' of package " << *l << " unresolved, add to removable " << l->getName();
                 try {
                     removeModeSolution(l);
                 } catch (const error&) {
-                    Log(3) << "A dependency problem is found: the required package " << *n << " obsoletes " << *s
+                    DebugLog() << "A dependency problem is found: the required package " << *n << " obsoletes " << *s
                            << " package."
                            << ". After installation the dependency '" << *r << "' of package " << *l
                            << " will be unresolved. Try to add to removable " << l->getName();
@@ -314,23 +314,23 @@ void PkgManager::findIndirectObsoletes(const Package* n) {
 
 void PkgManager::findIndirectConflicts(const Package* p) {
     if (options.mode == 1 && p->getType() == 's') return;
-    Log(3) << "  find indirect conflicts dependency for " << *p;
+    DebugLog() << "  find indirect conflicts dependency for " << *p;
     for (const Package* c : repo.findConflicts(p)) {
         if (options.mode == 1 && c->getType() != 's') continue;
-        Log(3) << "Found conflict with " << *c;
+        DebugLog() << "Found conflict with " << *c;
         // A newer version helps only when it does not stand against p either way.
         const Package* newer = findNewerNonBlackPackage(c);
         if (newer && !repo.conflictsWith(p, newer) && !repo.conflictsWith(newer, p) && upgradeModeSolution(newer))
             continue;
         if (obsoleteModeSolution(c)) continue;
         if (firstConflictReport(c->getName()))
-            Log(3) << "Unresolved conflict: necessary package " << *p << " conflicts with " << *c
+            DebugLog() << "Unresolved conflict: necessary package " << *p << " conflicts with " << *c
                    << ". There is no upgrade solution or obsoleter for " << c->getName()
                    << ", adding to removable list " << c->getName();
         try {
             removeModeSolution(c);
         } catch (const error&) {
-            Log(3) << "A dependency problem is found: required package " << *p << " conflicts with " << *c
+            DebugLog() << "A dependency problem is found: required package " << *p << " conflicts with " << *c
                    << ". No upgrade or obsolete solution was found for " << c->getName() << ". Try to add "
                    << c->getName() << " to removable list.";
             throw;
@@ -339,22 +339,22 @@ void PkgManager::findIndirectConflicts(const Package* p) {
 }
 
 void PkgManager::findIndirectBackConflicts(const Package* p) {
-    Log(3) << "  find indirect back conflicts for " << *p;
+    DebugLog() << "  find indirect back conflicts for " << *p;
     for (const Package* c : repo.findConflicters(p)) {
         if (options.mode == 1 && c->getType() != 's') continue;
-        Log(3) << "Found conflict with " << *c;
+        DebugLog() << "Found conflict with " << *c;
         const Package* newer = findNewerNonBlackPackage(c);
         if (newer && !repo.conflictsWith(p, newer) && !repo.conflictsWith(newer, p) && upgradeModeSolution(newer))
             continue;
         if (obsoleteModeSolution(c)) continue;
         if (firstConflictReport(c->getName()))
-            Log(3) << "Unresolved conflict: the other package " << *c << " conflicts with necessary package " << *p
+            DebugLog() << "Unresolved conflict: the other package " << *c << " conflicts with necessary package " << *p
                    << ". There is no upgrade or obsoleter solution,"
                    << " add to removable list " << c->getName();
         try {
             removeModeSolution(c);
         } catch (const error&) {
-            Log(3) << "A dependency problem was found: the package " << *c << " conflicts with required package " << *p
+            DebugLog() << "A dependency problem was found: the package " << *c << " conflicts with required package " << *p
                    << ". No upgrade or obsolete solution was found."
                    << " Try to add " << c->getName() << " to removable list";
             throw;
@@ -363,7 +363,7 @@ void PkgManager::findIndirectBackConflicts(const Package* p) {
 }
 
 void PkgManager::findOtherArch(const Package* p) {
-    Log(3) << "  find indirect arch deps for " << *p;
+    DebugLog() << "  find indirect arch deps for " << *p;
     std::set<const char*> archs;
     const auto sameName = repo.findByName(p->getName());
     for (const Package* q : sameName)

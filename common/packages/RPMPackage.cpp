@@ -95,7 +95,7 @@ void add_dependencies(Header h, rpmTagVal nameTag, rpmTagVal versionTag, rpmTagV
 RPMPackage::RPMPackage(const std::string& name, const std::string& versionText) : Package(name, versionText) {
     if (rpmConfigRead) return;
     if (rpm_library().readConfigFiles(nullptr, nullptr) != 0) {
-        Log(3) << "rpmReadConfigFiles() failed.";
+        DebugLog() << "rpmReadConfigFiles() failed.";
         throw keyed_error(errkind::system, "err_rpm_read_config");
     }
     rpmConfigRead = true;

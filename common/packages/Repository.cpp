@@ -68,7 +68,7 @@ Source::~Source() {
     try {
         dropPackages();
     } catch (const error& e) {
-        Log(3) << "Warning: dropping the packages of a source failed: " << e.getMessage();
+        DebugLog() << "Warning: dropping the packages of a source failed: " << e.getMessage();
     } catch (...) {
     }
 }
@@ -144,7 +144,7 @@ bool Repository::addPackage(Package* p, Source* src) {
     OM_ASSERT(p);
     const std::string& file = p->getFile();
     if (Regexp::matchAny(ignorePatterns, file)) {
-        Log(3) << "Repository::addPackage: " << file << " is match with ignore pattern, skip.";
+        DebugLog() << "Repository::addPackage: " << file << " is match with ignore pattern, skip.";
         return false;
     }
     if (listed.count(p)) return false;
@@ -278,7 +278,7 @@ Package* Repository::newRemover(const std::string& name, const std::string& arch
     p->setFile("dummy_remover_for_" + key);
     if (!arch.empty()) p->setArch(arch);
     p->addObsolete(name);
-    Log log(3);
+    DebugLog log;
     log << "addRemoverFor: add package for obsolete " << name;
     if (!arch.empty()) log << ":" << arch;
     return p;
@@ -305,10 +305,10 @@ Package* Repository::addRequirerFor(const std::string& component, const std::str
     Package* latest = versioned ? findLatest(require) : nullptr;
     if (latest && latest->getVersion()) {
         const std::string text = require + " = " + latest->getVersion()->toString();
-        Log(3) << "addRequirerFor: add versioned require: " << text;
+        DebugLog() << "addRequirerFor: add versioned require: " << text;
         p->addRequire(text);
     } else {
-        Log(3) << "addRequirerFor: add package for require " << require;
+        DebugLog() << "addRequirerFor: add package for require " << require;
         p->addRequire(require);
     }
     appendPackage(p);
@@ -319,13 +319,13 @@ Package* Repository::addRequirerFor(const std::string& component, const std::str
 // ---------------------------------------------------------------- sources
 
 void Repository::getBriefPackagesInfo() {
-    Log(3) << "repository: Get brief packages info for all sources";
+    DebugLog() << "repository: Get brief packages info for all sources";
     const std::set<Source*> current = sources;
     for (Source* s : current) s->ensureBrief();
 }
 
 void Repository::getFullPackagesInfo() {
-    Log(3) << "repository: Get full packages info for all sources";
+    DebugLog() << "repository: Get full packages info for all sources";
     const std::set<Source*> current = sources;
     for (Source* s : current) s->ensureFull();
 }
@@ -355,7 +355,7 @@ void Repository::download(const cpkgs_t& packages, PackagesProgress*& progress) 
 // ---------------------------------------------------------------- indexes
 
 void Repository::rebuildNames() {
-    Log(3) << " (update package names cache) ";
+    DebugLog() << " (update package names cache) ";
     nameIndex.clear();
     for (Package* p : pkgList) nameIndex[p->getName()].push_back(p);
     namesStale = false;
@@ -529,7 +529,7 @@ void Repository::indexProvides(Package* p, std::size_t index) {
 }
 
 void Repository::rebuildProvides() {
-    Log(3) << "Regenerate packages provides cache.";
+    DebugLog() << "Regenerate packages provides cache.";
     providesStale = false;
     StaleUnlessDone guard(providesStale);
     providesIndex.clear();
@@ -561,7 +561,7 @@ void Repository::addObsoletePairs(Package* p) {
 
 void Repository::ensureObsoletes() {
     if (!obsoletesStale) return;
-    Log(3) << "(regen obsoletes cache) ";
+    DebugLog() << "(regen obsoletes cache) ";
     obsoletesForward.clear();
     obsoletesReverse.clear();
     obsoletesStale = false;
@@ -573,7 +573,7 @@ void Repository::ensureObsoletes() {
 
 void Repository::ensureConflicts() {
     if (!conflictsStale) return;
-    Log(3) << "(regen conflicts cache) ";
+    DebugLog() << "(regen conflicts cache) ";
     conflictsForward.clear();
     conflictsReverse.clear();
     conflictsStale = false;
@@ -625,7 +625,7 @@ void Repository::addFileConflicts(Package* p, const DependencyFile::Facts& f) {
         if (f.digestText() == g.digestText() && std::strcmp(f.linkTarget, g.linkTarget) == 0) return true;
         std::ostringstream printed;
         f.print(printed);
-        Log(3) << "Warning: packages conflict by files detected: package " << *p << "\n  conflict with package " << *r
+        DebugLog() << "Warning: packages conflict by files detected: package " << *p << "\n  conflict with package " << *r
                << "\n  both have file " << printed.str() << " with different md5 sum.";
         conflictsForward.emplace(p, r);
         conflictsReverse.emplace(r, p);
@@ -634,7 +634,7 @@ void Repository::addFileConflicts(Package* p, const DependencyFile::Facts& f) {
 }
 
 void Repository::resolveRequires() {
-    Log(3) << "Resolve requires dependencies in repository.";
+    DebugLog() << "Resolve requires dependencies in repository.";
     requiresForward.clear();
     requiresReverse.clear();
     requiresStale = false;
@@ -666,7 +666,7 @@ void Repository::resolveRequires() {
                 std::ostringstream printed;
                 r->print(printed);
                 if (!isUnreportedName(printed.str())) {
-                    Log(3) << "Warning: unresolved requires '" << printed.str() << "' from " << *p;
+                    DebugLog() << "Warning: unresolved requires '" << printed.str() << "' from " << *p;
                     if (p->getType() != 's') unresolved[p] = r;
                 }
             } else {

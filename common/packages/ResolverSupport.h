@@ -65,10 +65,10 @@ inline bool satisfies(const Package* p, const std::shared_ptr<Dependency>& d) {
 class Trace {
 public:
     explicit Trace(std::string traceName) : name(std::move(traceName)), exceptions(std::uncaught_exceptions()) {
-        Log(3) << "DEBUG: function entry [" << name << "]";
+        DebugLog() << "DEBUG: function entry [" << name << "]";
     }
     ~Trace() {
-        Log(3) << (std::uncaught_exceptions() > exceptions ? "DEBUG: function exception [" : "DEBUG: function return [")
+        DebugLog() << (std::uncaught_exceptions() > exceptions ? "DEBUG: function exception [" : "DEBUG: function return [")
                << name << "]";
     }
     Trace(const Trace&) = delete;

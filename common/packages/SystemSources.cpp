@@ -24,9 +24,8 @@ namespace {
 // One step of the run's progress for a read of the package database; the operator
 // sees the same text on the console.
 void announce(const char* key) {
-    const std::string& text = Messages::getMessage(key);
-    Progress::step(key, text);
-    Log(0) << text;
+    Progress::step(key, Messages::getMessage(key));
+    Log::say(Log::error, said(key));
 }
 
 void writeAll(int fd, const char* data, size_t length) {
@@ -191,7 +190,7 @@ void SourceSysDeb::keepBriefRecords(std::string& text) {
 
 void SourceSysDeb::readPackagesBrief() {
     announce("check_system_packages");
-    Log(3) << "DebRepository: readSystemPackagesBrief: execute " << briefCommand();
+    DebugLog() << "DebRepository: readSystemPackagesBrief: execute " << briefCommand();
     try {
         SystemCmd cmd(briefArguments(), SystemCmd::read);
         // The package database is small; filtering it here costs less than starting
@@ -237,11 +236,11 @@ std::string SourceSysDeb::getPkgVersionFromSystemDirectly(const std::string& nam
     }
     const std::string version = installedVersionOf(lines);
     if (!version.empty()) {
-        Log(3) << "DEBUG: SourceSysDeb::getPkgVersionFromSystemDirectly " << name << " version " << version
+        DebugLog() << "DEBUG: SourceSysDeb::getPkgVersionFromSystemDirectly " << name << " version " << version
                << " installed in system";
         return version;
     }
-    Log(3) << "DEBUG: SourceSysDeb::getPkgVersionFromSystemDirectly " << name << " not installed in system";
+    DebugLog() << "DEBUG: SourceSysDeb::getPkgVersionFromSystemDirectly " << name << " not installed in system";
     return std::string();
 }
 
@@ -304,7 +303,7 @@ void SourceSysRPM::readPackagesFull() {
         throw;
     }
 
-    Log(3) << "read cache file";
+    DebugLog() << "read cache file";
     // Read back through the descriptor that created the file: whatever happens to
     // the name in the meantime, this is the file that rpm's output went into.
     std::FILE* f = nullptr;
@@ -332,11 +331,11 @@ std::string SourceSysRPM::getPkgVersionFromSystemDirectly(const std::string& nam
         lines.clear();
     }
     if (lines.size() == 1) {
-        Log(3) << "DEBUG: SourceSysRPM::getPkgVersionFromSystemDirectly " << name << " version " << lines[0]
+        DebugLog() << "DEBUG: SourceSysRPM::getPkgVersionFromSystemDirectly " << name << " version " << lines[0]
                << " installed in system";
         return lines[0];
     }
-    Log(3) << "DEBUG: SourceSysRPM::getPkgVersionFromSystemDirectly " << name << " not installed in system";
+    DebugLog() << "DEBUG: SourceSysRPM::getPkgVersionFromSystemDirectly " << name << " not installed in system";
     return std::string();
 }
 

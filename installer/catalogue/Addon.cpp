@@ -12,7 +12,7 @@ Addon::Addon(std::string i, std::string n, std::string v, bool l)
     : id(std::move(i)), name(std::move(n)), version(std::move(v)), lazy(l) {}
 
 void Addon::addCompatible(const std::string& productId, const std::string& from, const std::string& to) {
-    Log(3) << "DEBUG: Addon::addCompatible: prod_id=" << productId << ", from=" << from << ", to=" << to;
+    DebugLog() << "DEBUG: Addon::addCompatible: prod_id=" << productId << ", from=" << from << ", to=" << to;
     try {
         ranges.push_back(std::make_shared<Range>(productId, from, to));
     } catch (error& e) {
@@ -27,17 +27,17 @@ bool Addon::applicableTo(const Release& release) const {
     const std::string productId = release.prod() ? release.prod()->getId() : std::string();
     for (const auto& range : ranges) {
         if (range->productId != productId) continue;
-        Log(3) << "Addon::applicableTo: release " << release.getVersion().toString() << ", addon applicable from "
+        DebugLog() << "Addon::applicableTo: release " << release.getVersion().toString() << ", addon applicable from "
                << range->from.toString() << " to " << range->to.toString();
         if (release.getVersion() < range->from) {
-            Log(3) << "DEBUG: Addon::applicableTo: version too low for " << id;
+            DebugLog() << "DEBUG: Addon::applicableTo: version too low for " << id;
             continue;
         }
         if (release.getVersion() > range->to) {
-            Log(3) << "DEBUG: Addon::applicableTo: version too high for " << id;
+            DebugLog() << "DEBUG: Addon::applicableTo: version too high for " << id;
             continue;
         }
-        Log(3) << "DEBUG: Addon::applicableTo: merge addon " << id << " because it fit for release "
+        DebugLog() << "DEBUG: Addon::applicableTo: merge addon " << id << " because it fit for release "
                << release.getShownName();
         return true;
     }

@@ -53,7 +53,7 @@ bool Build::isReleaseBuild() const {
 
 void Build::changeParent(const std::shared_ptr<Release>& release) {
     if (parent)
-        Log(3) << "DEBUG: Build (addon?) " << *this << " change parent from " << parent->getShownName() << " to "
+        DebugLog() << "DEBUG: Build (addon?) " << *this << " change parent from " << parent->getShownName() << " to "
                << (release ? release->getShownName() : std::string());
     parent = release;
 }
@@ -66,12 +66,12 @@ std::shared_ptr<Build> BuildList::getBestBuild(const Opsys& system) const {
     {
         std::ostringstream os;
         os << system;
-        Log(3) << "DEBUG: BuildList::getBestBuild for " << os.str();
+        DebugLog() << "DEBUG: BuildList::getBestBuild for " << os.str();
     }
     std::shared_ptr<Build> best;
     for (const auto& b : builds) {
         if (!b->isCompatible(system)) {
-            Log(3) << "DEBUG: " << *b << " is not compatible";
+            DebugLog() << "DEBUG: " << *b << " is not compatible";
             continue;
         }
         // The environment counts only here: the compatibility rule does not look at it.
@@ -82,8 +82,8 @@ std::shared_ptr<Build> BuildList::getBestBuild(const Opsys& system) const {
 
 void cropReleasesByTags(std::vector<std::shared_ptr<Release>>& releases, std::vector<std::shared_ptr<Release>>& cropped,
                         const std::vector<std::string>& tags, const std::vector<std::string>& keepIds) {
-    Log(3) << "DEBUG: Cropping releases by tags (" << quotedList(tags) << ")";
-    if (!keepIds.empty()) Log(3) << "DEBUG: Keep releases (" << quotedList(keepIds) << ")";
+    DebugLog() << "DEBUG: Cropping releases by tags (" << quotedList(tags) << ")";
+    if (!keepIds.empty()) DebugLog() << "DEBUG: Keep releases (" << quotedList(keepIds) << ")";
     if (tags.empty()) return;
     cropped.clear();
     // Per product: the wanted tags no release has taken yet by carrying them (A), and

@@ -116,9 +116,9 @@ void readBootstrapperPackages(const TiXmlElement* bootstrapper, std::vector<Pack
         Package* p = makePackage(*it, 'b', check);
         out.push_back(p);
         ++added;
-        Log(3) << " add package " << p->getFile();
+        DebugLog() << " add package " << p->getFile();
     }
-    Log(3) << added << " build packages added from bootstrapper";
+    DebugLog() << added << " build packages added from bootstrapper";
 }
 
 void readGroup(const TiXmlElement* e, BuildInfFile::group_t& g) {
@@ -153,7 +153,7 @@ void readNames(const TiXmlElement* root, const char* element, bool nameRequired,
                std::vector<std::string>& out, const NameCheck& check) {
     const TiXmlElement* e = root->FirstChildElement(element);
     if (!e) {
-        Log(3) << missingLine;
+        DebugLog() << missingLine;
         return;
     }
     for (tinybind::child_iterator it(e, "package"), end; it != end; ++it) {
@@ -245,7 +245,7 @@ private:
         } catch (const tinybind::err& e) {
             problem = e.message;
         }
-        Log(3) << "Warning: There is some error during read optional config section 'product': " << problem;
+        DebugLog() << "Warning: There is some error during read optional config section 'product': " << problem;
     }
 
     void readComponents() {
@@ -288,7 +288,7 @@ private:
         }
 
         if (const TiXmlElement* b = e->FirstChildElement("bootstrapper")) {
-            Log(3) << "parse bootstrapper for component " << escape_control_characters(c->name);
+            DebugLog() << "parse bootstrapper for component " << escape_control_characters(c->name);
             readBootstrapperPackages(b, c->bootstrapper_packages, *check);
             c->bootstrapper = copyOf(b);
         }
@@ -323,8 +323,8 @@ private:
         readExamine(e, c->examinations);
 
         if (c->packages.empty() && c->keypackages.empty() && c->jxtemplates.empty()) {
-            Log(0) << "Warning: component " << escape_control_characters(c->name)
-                   << " have no build or keypackages, ignore.";
+            DebugLog() << "Warning: component " << escape_control_characters(c->name)
+                       << " have no build or keypackages, ignore.";
             return;
         }
         file.components.push_back(c);
@@ -373,12 +373,12 @@ private:
             for (tinybind::child_iterator it(t, "package"), end; it != end; ++it)
                 file.thirdparty_packages.push_back(makePackage(*it, 't', *check));
         } else {
-            Log(3) << "No thirdparty section in this build";
+            DebugLog() << "No thirdparty section in this build";
         }
         if (const TiXmlElement* x = root->FirstChildElement("extras"))
             readRepo(x, "extras_dir", file.extras_repo);
         else
-            Log(3) << "No extra section in this build";
+            DebugLog() << "No extra section in this build";
     }
 
     void readGpgKey() {
@@ -395,7 +395,7 @@ private:
     void readBuildBootstrapper() {
         const TiXmlElement* b = root->FirstChildElement("bootstrapper");
         if (!b) return;
-        Log(3) << "parse bootstrapper for build";
+        DebugLog() << "parse bootstrapper for build";
         readBootstrapperPackages(b, file.bootstrapper_packages, *check);
         file.bootstrapper = copyOf(b);
     }
@@ -404,24 +404,24 @@ private:
         if (settings.skipExtensionFeed) return;
         const TiXmlElement* catalogue = root->FirstChildElement("ext_catalog");
         if (!catalogue) {
-            Log(3) << "No ext_catalog section in this build";
+            DebugLog() << "No ext_catalog section in this build";
             return;
         }
         const TiXmlElement* model = catalogue->FirstChildElement("package");
-        if (!model) Log(3) << "No package section in ext_catalog section";
+        if (!model) DebugLog() << "No package section in ext_catalog section";
 
         std::string url = settings.extensionFeedUrl.empty() ? required(catalogue, "url") : settings.extensionFeedUrl;
         const std::string written = url;
         const std::size_t oldApi = url.rfind(extApiSuffix);
         if (url.size() >= 16 && oldApi != std::string::npos) {
             url.erase(oldApi);
-            Log(0) << format_message("old_format_api_ext_catalog_feed", written, url);
+            Log::say(Log::error, said("old_format_api_ext_catalog_feed", written, url));
         }
         // The feed is a convenience: a build whose feed is down still installs.
         try {
             collectExtensionPackages(url, model, feedDownloads);
         } catch (const error& e) {
-            Log(2) << format_message("err_ext_catalog_collect_packages", rtrim(e.getMessage()));
+            Log::say(Log::info, said("err_ext_catalog_collect_packages", rtrim(e.getMessage())));
         }
     }
 
@@ -437,7 +437,7 @@ private:
             // utility: one that makes no package name is left out, the rest of the
             // feed still counts.
             if (!check->accepts("ext-" + code)) {
-                Log(3) << "Warning: the extension catalogue offers the code '" << escape_control_characters(code)
+                DebugLog() << "Warning: the extension catalogue offers the code '" << escape_control_characters(code)
                        << "', which makes no package name: left out.";
                 continue;
             }
@@ -482,7 +482,7 @@ BuildInfFile::BuildInfFile(const std::string& localPath, const std::string& conf
                            const CatalogueSettings& settings, const DownloadPolicy& feedDownloads)
     : config(configPath) {
     if (localPath.empty()) throw keyed_error(brokenDescription, "err_inf_fname");
-    Log(3) << "Load and parse component list from " << localPath;
+    DebugLog() << "Load and parse component list from " << localPath;
     std::unique_ptr<tinybind::Document> document;
     try {
         document = std::make_unique<tinybind::Document>(localPath);

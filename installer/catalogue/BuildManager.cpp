@@ -64,7 +64,7 @@ public:
     Loader(BuildManager& m, FileFetcher& f, const RootCheck& c) : manager(m), fetcher(f), rootCheck(c) {}
 
     void load(const std::string& fileName) {
-        Log(3) << "BuildManager::BuildManager: source_filename=" << fileName;
+        DebugLog() << "BuildManager::BuildManager: source_filename=" << fileName;
         const std::string path = fetchCatalogue(fileName);
         try {
             readCatalogue(path);
@@ -86,7 +86,8 @@ private:
         std::string failures;
         // The text ends where the name of the file goes: each file asked for.
         std::string asked;
-        for (const auto& candidate : candidates) asked += (asked.empty() ? "" : " or ") + candidate;
+        for (const auto& candidate : candidates)
+            asked = asked.empty() ? candidate : format_message("err_files_or", asked, candidate);
         // A host that did not answer for one file, or stayed silent, will not answer
         // for the next on it: the fallback gets one try instead of a second cycle of
         // waits.
@@ -97,7 +98,7 @@ private:
             try {
                 return noAnswer || silent ? fetcher.getFileTriedOnce(candidate) : fetcher.getFile(candidate);
             } catch (const error& e) {
-                failures += "Can't process " + candidate + ": " + rtrim(e.getMessage()) + "\n";
+                failures += format_message("err_catalogue_file_failed", candidate, rtrim(e.getMessage())) + "\n";
                 if (const auto* failed = dynamic_cast<const download_error*>(&e)) {
                     noAnswer = noAnswer || failed->cause == DownloadCause::hostDidNotAnswer;
                     silent = silent || failed->cause == DownloadCause::hostSilent;
@@ -197,7 +198,7 @@ private:
 
     void readProductFile(const std::string& path, const ProductRef& ref) {
         manager.currentFile = path;
-        Log(3) << "Try to read and parse " << path;
+        DebugLog() << "Try to read and parse " << path;
         std::unique_ptr<tinybind::Document> document;
         try {
             document = loadDocument(path);
@@ -273,7 +274,7 @@ private:
         const tinybind::child_iterator end;
         for (tinybind::child_iterator b(e, "build"); b != end; ++b) release->addBuild(readBuild(*b, release, base));
         if (release->getBuilds().empty()) {
-            Log(3) << "In release " << release->getId() << " no builds";
+            DebugLog() << "In release " << release->getId() << " no builds";
             return;
         }
         readBestWith(e, *release);
@@ -303,7 +304,7 @@ private:
     void readBestWith(const TiXmlElement* e, Release& release) {
         const TiXmlElement* info = e->FirstChildElement("compatibility_info");
         if (!info) {
-            Log(3) << "parseBestWith: no compatibility info in " << release.getName();
+            DebugLog() << "parseBestWith: no compatibility info in " << release.getName();
             return;
         }
         const tinybind::child_iterator end;
@@ -314,7 +315,7 @@ private:
                 const std::string version = tinybind::get_text(*v, false);
                 if (version.empty())
                     throw text_error(errkind::unclassified, "Empty version in prod_id=" + productId + " in best_with");
-                Log(3) << "parseBestWith: product " << release.getName() << " best with " << productId << " "
+                DebugLog() << "parseBestWith: product " << release.getName() << " best with " << productId << " "
                        << version;
                 release.addBestWith(productId, version);
             }
@@ -323,7 +324,7 @@ private:
 
     void readAddonFile(const std::string& path, const ProductRef& ref) {
         manager.currentFile = path;
-        Log(3) << "DEBUG: BuildManager::parseAddon: " << path;
+        DebugLog() << "DEBUG: BuildManager::parseAddon: " << path;
         const std::unique_ptr<tinybind::Document> document = loadDocument(path);
         const TiXmlElement* root = document->root("addon");
         const std::string base = path_dirname(ref.reference);
@@ -350,9 +351,9 @@ private:
             for (tinybind::child_iterator b(*r, "build"); b != end; ++b) {
                 auto build = readBuild(*b, nullptr, base);
                 addon->getBuilds().add(build);
-                Log(3) << "Addon add " << *build;
+                DebugLog() << "Addon add " << *build;
             }
-            if (addon->getBuilds().empty()) Log(3) << "In Addon " << *addon << " no builds";
+            if (addon->getBuilds().empty()) DebugLog() << "In Addon " << *addon << " no builds";
         }
     }
 

@@ -176,11 +176,11 @@ public:
             // installed would leave the installer blind to it, so only the other
             // releases of the conflicting product go.
             if (x->isCurrent()) {
-                Log(3) << "DEBUG: keep " << x->getId() << " although version " << installed
+                DebugLog() << "DEBUG: keep " << x->getId() << " although version " << installed
                        << " of conflicting product '" << product << "' is installed: it is installed itself.";
                 continue;
             }
-            Log(3) << "DEBUG: drop " << x->getId() << " because version " << installed << " of conflicting product '"
+            DebugLog() << "DEBUG: drop " << x->getId() << " because version " << installed << " of conflicting product '"
                    << product << "' is already installed.";
             toDrop.insert(x);
         }
@@ -196,7 +196,7 @@ private:
 };
 
 void BuildManager::removeNotActualReleases() {
-    Log(3) << "DEBUG: Removing not actual releases...";
+    DebugLog() << "DEBUG: Removing not actual releases...";
     keepOnly(releases, [](const Release& r) { return r.isActual(); });
     listsChanged();
     ConflictCollector collector(*this);
@@ -207,16 +207,16 @@ void BuildManager::removeNotActualReleases() {
         return true;
     });
     listsChanged();
-    Log(3) << "DEBUG: Removing not actual releases: done";
+    DebugLog() << "DEBUG: Removing not actual releases: done";
 }
 
 void BuildManager::removeHiddenReleases() {
-    Log(3) << "DEBUG: Removing releases of products that are hidden for clean installation...";
+    DebugLog() << "DEBUG: Removing releases of products that are hidden for clean installation...";
     keepOnly(releases, [](const Release& r) {
         return !(r.getUpdateMode() == Release::MODE_INSTALL && r.prod() && r.prod()->isHiddenToInstall());
     });
     listsChanged();
-    Log(3) << "DEBUG: Removing releases of products that are hidden for clean installation: done";
+    DebugLog() << "DEBUG: Removing releases of products that are hidden for clean installation: done";
 }
 
 void BuildManager::removeRelease(const std::weak_ptr<Release>& release) {
@@ -259,17 +259,17 @@ void BuildManager::unselectAll() {
 
 std::string BuildManager::getDefaultReleaseId() const {
     static const char* const prefix = "DEBUG: Offering release of default product if no releases are current";
-    Log(3) << prefix << "...";
+    DebugLog() << prefix << "...";
     for (const auto& r : releases) {
         if (!r->isCurrent()) continue;
-        Log(3) << prefix << ": nothing to do, there are current releases";
+        DebugLog() << prefix << ": nothing to do, there are current releases";
         return std::string();
     }
     const std::string latest = getLatestReleaseId(DEFAULT_PRODUCT_ID);
     if (latest.empty())
-        Log(3) << prefix << ": nothing to do, cannot select latest release id for " << DEFAULT_PRODUCT_ID;
+        DebugLog() << prefix << ": nothing to do, cannot select latest release id for " << DEFAULT_PRODUCT_ID;
     else
-        Log(3) << prefix << ": done, offered " << DEFAULT_PRODUCT_ID << "/" << latest;
+        DebugLog() << prefix << ": done, offered " << DEFAULT_PRODUCT_ID << "/" << latest;
     return latest;
 }
 

@@ -24,11 +24,11 @@ ProductInf3FileGuard::~ProductInf3FileGuard() {
     try {
         checkForNewBuild();
     } catch (const error& e) {
-        Log(3) << "Error during checking for build updates at download site: " << rtrim(e.getMessage());
+        DebugLog() << "Error during checking for build updates at download site: " << rtrim(e.getMessage());
     } catch (const std::exception& e) {
-        Log(3) << "std::exception during checking for build updates at download site: " << e.what();
+        DebugLog() << "std::exception during checking for build updates at download site: " << e.what();
     } catch (...) {
-        Log(3) << "Unexpected exception during checking for build updates at download site.";
+        DebugLog() << "Unexpected exception during checking for build updates at download site.";
     }
 }
 
@@ -39,12 +39,12 @@ void ProductInf3FileGuard::checkForNewBuild() {
     const std::string again = fetcher.getFile(fileName);
     const std::string sum = get_file_md5(again);
     if (sum.empty()) {
-        Log(0) << Messages::getMessage("err_chk_md5") << again;
+        Log::say(Log::error, said_followed_by("err_chk_md5", again));
         return;
     }
     if (sum != checksum) {
-        Log(0) << Messages::getMessage("new_build_avail");
+        Log::say(Log::error, said("new_build_avail"));
         newBuildAvailable = true;
     }
-    Log(3) << "ProductInf3FileGuard destroyed. Build " << (newBuildAvailable ? "changed" : "didn't change");
+    DebugLog() << "ProductInf3FileGuard destroyed. Build " << (newBuildAvailable ? "changed" : "didn't change");
 }

@@ -36,12 +36,12 @@ void Release::detectState(Repository& repository) {
     if (!installedVersion.empty()) {
         const Version installed(installedVersion);
         if (version < installed) {
-            Log(3) << "Release " << id << " is too old: " << installedVersion << " is installed.";
+            DebugLog() << "Release " << id << " is too old: " << installedVersion << " is installed.";
             state = STATE_NOT_ACTUAL;
             return;
         }
         if (installed < upgradeAllowedFrom) {
-            Log(3) << "Release " << id << " is too new: upgrade is allowed starting from "
+            DebugLog() << "Release " << id << " is too new: upgrade is allowed starting from "
                    << upgradeAllowedFrom.toString() << " version";
             state = STATE_NOT_ACTUAL;
             return;
@@ -51,24 +51,24 @@ void Release::detectState(Repository& repository) {
     bool fits = false;
     for (const auto& b : builds) fits = fits || (b && b->isCompatible(system));
     if (!fits) {
-        Log(3) << "Release " << id << " contains no build for this OS";
+        DebugLog() << "Release " << id << " contains no build for this OS";
         state = STATE_NOT_ACTUAL;
         return;
     }
-    Log(3) << "Release " << id << " is actual";
+    DebugLog() << "Release " << id << " is actual";
     state = STATE_ACTUAL;
     if (installedVersion.empty()) {
         updateMode = MODE_INSTALL;
-        Log(3) << "Release " << id << " is currently not installed";
+        DebugLog() << "Release " << id << " is currently not installed";
     } else if (isCurrent()) {
         updateMode = MODE_UP2DATE;
-        Log(3) << "Release " << id << " is currently installed";
+        DebugLog() << "Release " << id << " is currently installed";
     } else if (Version(installedVersion) < nokeyupdateFrom) {
         updateMode = MODE_UPGRADE;
-        Log(3) << "Release " << id << " is a major upgrade of " << installedVersion;
+        DebugLog() << "Release " << id << " is a major upgrade of " << installedVersion;
     } else {
         updateMode = MODE_UPDATE;
-        Log(3) << "Release " << id << " is a minor upgrade of " << installedVersion;
+        DebugLog() << "Release " << id << " is a minor upgrade of " << installedVersion;
     }
 }
 
@@ -123,10 +123,10 @@ std::string Release::getUpdateModeName() const { return modeName("update", "upgr
 std::string Release::getOperationName() const { return modeName("upgrade", "upgrade"); }
 
 std::shared_ptr<Build> Release::getBestBuild(const Opsys& system) const {
-    Log(3) << "Select best build of " << id << " for current OS";
+    DebugLog() << "Select best build of " << id << " for current OS";
     std::shared_ptr<Build> best = builds.getBestBuild(system);
     if (best)
-        Log(3) << "The getBestBuild function has selected the build " << best->getConfig() << " for installation.";
+        DebugLog() << "The getBestBuild function has selected the build " << best->getConfig() << " for installation.";
     return best;
 }
 
@@ -205,13 +205,13 @@ int Release::parseHideTags(const std::string& text) {
         bool known = false;
         for (const auto& w : hideWords) {
             if (word != w.word) continue;
-            Log(3) << "Added control word '" << word << "' to display tag hide policy";
+            DebugLog() << "Added control word '" << word << "' to display tag hide policy";
             bits |= w.bits;
             known = true;
             break;
         }
         if (!known)
-            Log(3) << "Unrecognized control word '" << word << "' in display tag hide policy (hide_tags attribute)";
+            DebugLog() << "Unrecognized control word '" << word << "' in display tag hide policy (hide_tags attribute)";
     }
     return bits;
 }

@@ -7,23 +7,23 @@
 #include "installer/catalogue/Release.h"
 
 ReleasesCompatibilityChecker::ReleasesCompatibilityChecker(BuildManager& c) : catalogue(c) {
-    Log(3) << "DEBUG: Checking selected releases for compatibility with each others.";
+    DebugLog() << "DEBUG: Checking selected releases for compatibility with each others.";
 }
 
 void ReleasesCompatibilityChecker::visitRelease(std::shared_ptr<Release> r) {
     if (!r->isActual()) {
-        Log(3) << r->getName() << " not actual, skip check";
+        DebugLog() << r->getName() << " not actual, skip check";
         return;
     }
     if (r->isCurrent()) {
-        Log(3) << r->getName() << " is currently installed, skip check";
+        DebugLog() << r->getName() << " is currently installed, skip check";
         return;
     }
     if (!r->isSelected()) {
-        Log(3) << r->getShownName() << " not checked, skip check";
+        DebugLog() << r->getShownName() << " not checked, skip check";
         return;
     }
-    Log(3) << "ReleasesCompatibilityChecker: check " << r->getName();
+    DebugLog() << "ReleasesCompatibilityChecker: check " << r->getName();
     const std::vector<std::shared_ptr<Release>>& main = catalogue.mainReleases();
     // Every release of the catalogue is passed with a line of its own; when no
     // output keeps debug lines, only the releases that can be compared are walked,
@@ -36,7 +36,7 @@ void ReleasesCompatibilityChecker::visitRelease(std::shared_ptr<Release> r) {
             if (q->isSelected() && !q->isCurrent()) candidates->push_back(q.get());
     }
     auto compare = [&](const Release& q) {
-        Log(3) << "  secondary is " << q.getName() << " checked and current, check it";
+        DebugLog() << "  secondary is " << q.getName() << " checked and current, check it";
         if (r->isIncompatibleWith(q)) reportIncompatible(*r, q);
         if (isBestWith(*r, q)) reportBest(*r, q);
     };
@@ -49,11 +49,11 @@ void ReleasesCompatibilityChecker::visitRelease(std::shared_ptr<Release> r) {
     for (const auto& q : main) {
         if (q->prod()->getId() == product) continue;
         if (q->isCurrent()) {
-            Log(3) << "  secondary " << q->getName() << " is current, skip";
+            DebugLog() << "  secondary " << q->getName() << " is current, skip";
             continue;
         }
         if (!q->isSelected()) {
-            Log(3) << "  secondary " << q->getName() << " is not checked for install, skip";
+            DebugLog() << "  secondary " << q->getName() << " is not checked for install, skip";
             continue;
         }
         compare(*q);
@@ -66,7 +66,7 @@ void ReleasesCompatibilityChecker::reportIncompatible(const Release& a, const Re
 }
 
 bool ReleasesCompatibilityChecker::isBestWith(const Release& a, const Release& b) const {
-    Log(3) << "debug: ReleasesCompatibilityChecker::isBestWith: have products " << a.getShownName() << " and " << b.getShownName()
+    DebugLog() << "debug: ReleasesCompatibilityChecker::isBestWith: have products " << a.getShownName() << " and " << b.getShownName()
            << " any best with link?... ";
     if (!bestWithLinks) {
         // Any release of a product may give the link: the products each product's
@@ -77,44 +77,44 @@ bool ReleasesCompatibilityChecker::isBestWith(const Release& a, const Release& b
     }
     const auto links = bestWithLinks->find(a.prod()->getId());
     if (links != bestWithLinks->end() && links->second.count(b.prod()->getId())) {
-        Log(3) << "yes";
+        DebugLog() << "yes";
         return true;
     }
-    Log(3) << "no";
+    DebugLog() << "no";
     return false;
 }
 
 void ReleasesCompatibilityChecker::reportBest(const Release& a, const Release& b) {
-    Log(3) << "  ReleasesCompatibilityChecker::reportBest: here I need report that " << a.getShownName() << " fit to "
+    DebugLog() << "  ReleasesCompatibilityChecker::reportBest: here I need report that " << a.getShownName() << " fit to "
            << b.getShownName();
-    Log(3) << "    ReleasesCompatibilityChecker::reportBest: iterate by " << a.getShownName() << " best_with records";
+    DebugLog() << "    ReleasesCompatibilityChecker::reportBest: iterate by " << a.getShownName() << " best_with records";
     // Versions cannot be assigned; the best one so far is kept by pointer.
     const Version none("0.0");
     std::vector<std::unique_ptr<Version>> seen;
     const Version* best = &none;
     for (const auto& entry : a.getBestWith()) {
-        Log(3) << "   iter: " << entry.first << " - " << entry.second;
+        DebugLog() << "   iter: " << entry.first << " - " << entry.second;
         if (entry.first != b.prod()->getId()) continue;
         seen.push_back(std::make_unique<Version>(entry.second));
         const Version& current = *seen.back();
-        Log(3) << "    check: currVersion=" << current.toString();
+        DebugLog() << "    check: currVersion=" << current.toString();
         if (current == b.getVersion()) {
-            Log(3) << "   currVersion == b->ver() == " << b.getVersion().toString() << " - bestMatch set to true";
+            DebugLog() << "   currVersion == b->ver() == " << b.getVersion().toString() << " - bestMatch set to true";
             return;
         }
         if (*best == none) {
             best = &current;
-            Log(3) << "     bestVersion is None, = currVersion, " << best->toString();
+            DebugLog() << "     bestVersion is None, = currVersion, " << best->toString();
         } else if (current > *best) {
             best = &current;
-            Log(3) << "     currVersion > bestVersion, bestVersion = currVersion, " << best->toString();
+            DebugLog() << "     currVersion > bestVersion, bestVersion = currVersion, " << best->toString();
         }
     }
     if (*best == none) return;
-    const std::string line = a.getName() + " works better with " + b.prod()->getName() + " " + best->toString() +
-                             ", but " + b.getName() + " was selected";
-    Log(3) << line;
-    warnings += "\n" + line;
+    const Said line = said("warn_works_better_with", a.getName(), b.prod()->getName(), best->toString(), b.getName());
+    DebugLog() << line;
+    warnings += "\n" + line.text();
+    warned = warned ? said_lines(*warned, line) : line;
     BestWithInfo* info = nullptr;
     for (auto& i : bestWithInfo)
         if (i.id == a.prod()->getId()) info = &i;

@@ -7,6 +7,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "common/foundation/Said.h"
 #include "installer/catalogue/BuildManager.h"
 
 // Walked over the catalogue, compares each selected release with the selected
@@ -42,6 +43,8 @@ public:
     const std::string& getErrors() const { return errors; }
     // Each warning after a line break, the first one included.
     const std::string& getWarnings() const { return warnings; }
+    // The same lines as the log says them.
+    const std::optional<Said>& saidWarnings() const { return warned; }
     const std::vector<BestWithInfo>& getBestWithInfo() const { return bestWithInfo; }
 
     // Whether some release of a's product names b's product in its best-with table.
@@ -51,6 +54,7 @@ public:
 
 private:
     std::string warnings;
+    std::optional<Said> warned;
     std::vector<BestWithInfo> bestWithInfo;
     std::string errors;
     BuildManager& catalogue;

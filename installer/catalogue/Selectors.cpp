@@ -124,13 +124,13 @@ const struct {
 
 void interpretSelectors(Options& o, const BuildManager& catalogue) {
     const Offer offer(catalogue);
-    Log(3) << LOG_PREFIX << "valid product ids:" << quoted(offer.productIds);
-    Log(3) << LOG_PREFIX << "valid tags (tiers):" << quoted(offer.tags);
-    Log(3) << LOG_PREFIX << "valid release ids:" << quoted(offer.releaseIds);
-    Log(3) << LOG_PREFIX << "valid versions:" << quoted(offer.versions);
+    DebugLog() << LOG_PREFIX << "valid product ids:" << quoted(offer.productIds);
+    DebugLog() << LOG_PREFIX << "valid tags (tiers):" << quoted(offer.tags);
+    DebugLog() << LOG_PREFIX << "valid release ids:" << quoted(offer.releaseIds);
+    DebugLog() << LOG_PREFIX << "valid versions:" << quoted(offer.versions);
 
     const Classified c = classify(o.selectors, offer);
-    Log(3) << LOG_PREFIX << "classified selectors: "
+    DebugLog() << LOG_PREFIX << "classified selectors: "
            << "prod_ids = (" << quoted(c.productIds) << "), tags = (" << quoted(c.tags) << "), "
            << "rel_ids = (" << quoted(c.releaseIds) << "), versions = (" << quoted(c.versions) << ")";
     refuseMultiples(c);
@@ -138,7 +138,7 @@ void interpretSelectors(Options& o, const BuildManager& catalogue) {
     if (!c.productIds.empty()) o.productIdSelector = c.productIds.front();
     if (!c.releaseIds.empty()) o.releaseIdSelector = c.releaseIds.front();
     if (!c.versions.empty()) o.versionSelector = c.versions.front();
-    Log(3) << LOG_PREFIX << "prod_id_selector=" << o.productIdSelector << ", "
+    DebugLog() << LOG_PREFIX << "prod_id_selector=" << o.productIdSelector << ", "
            << "rel_id_selector=" << o.releaseIdSelector << ", "
            << "version_selector=" << o.versionSelector;
 

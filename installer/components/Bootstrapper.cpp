@@ -29,14 +29,14 @@ std::string Action_ExecCmd::describe() const {
 
 bool Action_ExecCmd::execute() {
     const std::string description = describe();
-    Log(Log::debug) << " Execute bootstrapper action: " << exec_cmd;
+    DebugLog() << " Execute bootstrapper action: " << exec_cmd;
     const auto started = std::chrono::steady_clock::now();
     // The action's own output and errors reach the log as they come, so that a
     // hanging command shows where it stands; only the output is kept for the summary.
     std::ostringstream output, errors;
     const int code = check_exit_status(exec_cmd, true, false, &output, &errors);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    Log(Log::debug) << "Bootstrapper has finished action (exec time: " << seconds << " sec.): " << description
+    DebugLog() << "Bootstrapper has finished action (exec time: " << seconds << " sec.): " << description
                    << ", exit code: " << code << ", output: " << output.str();
     return code == 0;
 }
@@ -87,11 +87,11 @@ public:
                                              (installed && (c->isPartialUpgrade() || runForAll)));
         if (qualifies && !c->actions.empty()) {
             match.operation = operationInstall;
-            Log(Log::debug) << c->name << ": get component specific actions for " << stageText();
+            DebugLog() << c->name << ": get component specific actions for " << stageText();
             for (const auto& a : c->actions)
                 if (match.matches(*a)) chosen.push_back(a.get());
         } else {
-            Log(Log::debug) << c->name << ": do not run component specific actions for " << stageText();
+            DebugLog() << c->name << ": do not run component specific actions for " << stageText();
         }
 
         int& mark = products[c->getProductId()];
@@ -106,7 +106,7 @@ public:
         for (const auto& [productId, mark] : products) {
             if (mark == 0) continue;
             match.operation = mark == productInstall ? operationInstall : operationRemove;
-            Log(Log::debug) << productId << ": get build specific actions for " << stageText();
+            DebugLog() << productId << ": get build specific actions for " << stageText();
             const auto base = manager.getBaseComponent(productId);
             for (const auto& a : manager.getBuildActions(base->getBuild().get()))
                 if (match.matches(*a)) chosen.push_back(a.get());
@@ -139,7 +139,7 @@ void loadActions(ActionList& actions, const TiXmlElement* element, const std::st
         action->exec_cmd = tinybind::get_required_attribute(e, "exec-cmd");
         action->arch = attributeOr(e, "arch", "");
         action->parent_name = parentName;
-        Log(Log::debug) << " add action sequence: " << action->sequence << ", sequence_order:" << action->sequence_order
+        DebugLog() << " add action sequence: " << action->sequence << ", sequence_order:" << action->sequence_order
                         << ", operation:" << action->operation << ", stage:" << action->stage
                         << ", exec_cmd: " << action->exec_cmd;
         actions.push_back(std::move(action));

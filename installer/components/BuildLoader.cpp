@@ -68,11 +68,11 @@ BuildLoader::BuildLoader(Repository& repo, ComponentManager& m, FileFetcher& f, 
       params(p),
       guards(g),
       ownSource(std::make_unique<SourceConfig>(&repo)) {
-    Log(3) << "DEBUG: BuildLoader::BuildLoader() entry";
+    DebugLog() << "DEBUG: BuildLoader::BuildLoader() entry";
 }
 
 BuildLoader::~BuildLoader() {
-    if (!committed) Log(3) << "Warning: BuildLoader finish with unsuccess.";
+    if (!committed) DebugLog() << "Warning: BuildLoader finish with unsuccess.";
 }
 
 void BuildLoader::finishRelease(std::shared_ptr<Release>) {}
@@ -84,15 +84,15 @@ void BuildLoader::visitBuild(Build&) {}
 void BuildLoader::visitRelease(std::shared_ptr<Release> release) {
     if (!release->isSelected()) return;
     try {
-        Log(3) << "DEBUG: BuildLoader: visit release " << release->getId();
+        DebugLog() << "DEBUG: BuildLoader: visit release " << release->getId();
         visited.push_back(release);
 
         const std::shared_ptr<Build> build = release->getBestBuild(Opsys());
         if (!build) {
-            Log(3) << "unable to find suitable to installation build from release " << release->getId();
+            DebugLog() << "unable to find suitable to installation build from release " << release->getId();
             throw keyed_error(releaseNotSupported, "err_rel_notsupp");
         }
-        Log(3) << "BuildLoader: load " << *build;
+        DebugLog() << "BuildLoader: load " << *build;
         const std::shared_ptr<BuildInfFile> description = readDescription(build);
         build->setOsReleaseName(description->os_release_name);
         build->setParametersFile(description->parameters_file);
@@ -103,14 +103,14 @@ void BuildLoader::visitRelease(std::shared_ptr<Release> release) {
     } catch (const error& e) {
         throw ErrLoadRelease(e, release);
     } catch (...) {
-        Log(3) << "DEBUG: BuildLoader: release visit failed (throwing an exception).";
+        DebugLog() << "DEBUG: BuildLoader: release visit failed (throwing an exception).";
         throw;
     }
 }
 
 void BuildLoader::visitAddon(Addon& addon) {
     try {
-        Log(3) << "DEBUG: BuildLoader: visit addon " << addon.getId();
+        DebugLog() << "DEBUG: BuildLoader: visit addon " << addon.getId();
         const auto fits = std::find_if(visited.begin(), visited.end(),
                                        [&](const std::shared_ptr<Release>& r) { return addon.applicableTo(*r); });
         if (fits == visited.end()) return;
@@ -118,10 +118,10 @@ void BuildLoader::visitAddon(Addon& addon) {
 
         const std::shared_ptr<Build> build = addon.getBuilds().getBestBuild(Opsys());
         if (!build) {
-            Log(3) << "Addon " << addon.getId() << " have no build for current OS";
+            DebugLog() << "Addon " << addon.getId() << " have no build for current OS";
             return;
         }
-        Log(3) << "Attach addon " << addon.getId() << " to release " << release->getShownName();
+        DebugLog() << "Attach addon " << addon.getId() << " to release " << release->getShownName();
         build->changeParent(release);
         try {
             readDescription(build);
@@ -133,7 +133,7 @@ void BuildLoader::visitAddon(Addon& addon) {
             throw ErrLoadRelease(e, release);
         }
     } catch (...) {
-        Log(3) << "DEBUG: BuildLoader: addon visit failed (throwing an exception).";
+        DebugLog() << "DEBUG: BuildLoader: addon visit failed (throwing an exception).";
         throw;
     }
 }
@@ -178,7 +178,7 @@ std::set<std::string> BuildLoader::loadBuild(const std::shared_ptr<Build>& build
     if (!d.jx_template_suffix.empty())
         sinks.setOsTemplateName(d.jx_template_suffix);
     else
-        Log(3) << "Warning: jx_template_suffix is NOT defined in  " << d.config;
+        DebugLog() << "Warning: jx_template_suffix is NOT defined in  " << d.config;
 
     build->setUninstallSupport(d.uninstall_support);
     for (const auto& e : examinationsIn(d.examinations, buildDirectory(d.config))) build->addExamination(e);
@@ -194,9 +194,9 @@ std::set<std::string> BuildLoader::loadComponents(const std::shared_ptr<Build>& 
     std::set<std::string> unsuitable;
     const std::string directory = buildDirectory(d.config);
 
-    Log(3) << "Load components from build " << d.config;
-    Log(3) << "Debug: from inf " << d.components.size() << " components";
-    for (const auto& c : d.components) Log(3) << c->name;
+    DebugLog() << "Load components from build " << d.config;
+    DebugLog() << "Debug: from inf " << d.components.size() << " components";
+    for (const auto& c : d.components) DebugLog() << c->name;
 
     const std::string productId = productIdOf(*build);
     for (const auto& c : d.components) {
@@ -206,12 +206,12 @@ std::set<std::string> BuildLoader::loadComponents(const std::shared_ptr<Build>& 
             throw text_error(errkind::unclassified, "  included components inside .build.inf3 temporary not supported");
         }
         if (sibling && d.product_id == MAIN_PRODUCT_ID && c->name == SIBLING_PRODUCT_COMPONENT) {
-            Log(3) << "Skip component " << c->name << " by some hack";
+            DebugLog() << "Skip component " << c->name << " by some hack";
             continue;
         }
         Entry* existing = findEntry(productId, c->name);
         if (existing && mode == LOAD_RELEASE) {
-            Log(3) << "Skip component " << c->name << " from " << d.config
+            DebugLog() << "Skip component " << c->name << " from " << d.config
                    << " - it has already come from <include> or addon";
             continue;
         }
@@ -220,9 +220,9 @@ std::set<std::string> BuildLoader::loadComponents(const std::shared_ptr<Build>& 
         if (mode == LOAD_LAZY_ADDON) component->lazy_addon_build = build;
 
         if (!isEnvironmentSuitable(*component)) {
-            Log(3) << "Skip component " << c->name << " because incompatible environment";
+            DebugLog() << "Skip component " << c->name << " because incompatible environment";
             unsuitable.insert(c->name);
-            Log(3) << "Removed component " << c->name << " from all installation types";
+            DebugLog() << "Removed component " << c->name << " from all installation types";
             continue;
         }
 
@@ -238,7 +238,7 @@ std::set<std::string> BuildLoader::loadComponents(const std::shared_ptr<Build>& 
                 const std::string base = d.jx_template_prefix.empty() ? DEFAULT_JX_TEMPLATE_BASE : d.jx_template_prefix;
                 const std::string name = c->name == "base" ? base : base + "-" + c->name;
                 component->jxtemplates.push_back(name);
-                Log(3) << "JX template name for component " << c->name << " was generated: " << name;
+                DebugLog() << "JX template name for component " << c->name << " was generated: " << name;
             }
         }
         component->packages.insert(component->packages.end(), c->packages.begin(), c->packages.end());
@@ -258,14 +258,14 @@ std::set<std::string> BuildLoader::loadComponents(const std::shared_ptr<Build>& 
             entryIndex.emplace(std::make_pair(productId, c->name), entries.size());
             entries.push_back(Entry{component, false});
         } else {
-            Log(3) << "Overwrite component " << c->name << " with component from <include> or addon at " << d.config;
+            DebugLog() << "Overwrite component " << c->name << " with component from <include> or addon at " << d.config;
             existing->component = component;
         }
         component->deny_implicit_removal = c->deny_implicit_removal;
     }
 
-    Log(3) << "Debug: after create OmComponent objects: " << entries.size() << " components";
-    for (const auto& e : entries) Log(3) << e.component->name;
+    DebugLog() << "Debug: after create OmComponent objects: " << entries.size() << " components";
+    for (const auto& e : entries) DebugLog() << e.component->name;
     loaded.push_back(build);
     return unsuitable;
 }
@@ -310,7 +310,7 @@ std::shared_ptr<OmGroup> BuildLoader::makeGroup(const std::shared_ptr<Build>& bu
             if (auto member = findMember(name, productId))
                 radio->addComponent(member);
             else
-                Log(3) << "components group warning: unable to find specified component " << name << " for group "
+                DebugLog() << "components group warning: unable to find specified component " << name << " for group "
                        << g.name << ", ignore";
         }
         return radio;
@@ -320,7 +320,7 @@ std::shared_ptr<OmGroup> BuildLoader::makeGroup(const std::shared_ptr<Build>& bu
         if (auto member = findMember(name, productId))
             group->children.push_back(member);
         else
-            Log(3) << "Components grouping warning: unable to find component with name " << name << " for group '"
+            DebugLog() << "Components grouping warning: unable to find component with name " << name << " for group '"
                    << g.name << "'";
     }
     for (const auto& sub : g.subgroups) group->children.push_back(makeGroup(build, sub));
@@ -328,7 +328,7 @@ std::shared_ptr<OmGroup> BuildLoader::makeGroup(const std::shared_ptr<Build>& bu
 }
 
 void BuildLoader::commit() {
-    Log(3) << "DEBUG: BuildLoader::commit() entry";
+    DebugLog() << "DEBUG: BuildLoader::commit() entry";
     // A second commit would hand the components over twice and the sources are gone.
     if (committed) throw OM_INTERNAL_ERROR();
     for (const auto& build : loaded)
@@ -338,8 +338,8 @@ void BuildLoader::commit() {
     for (const auto& g : groups)
         if (!g->isEmpty()) manager.roots.push_back(g);
     for (const auto& name : removableNames) repository.addRemoverFor(name, "");
-    if (visited.empty()) Log(0) << "Warning: no any release selected!";
-    Log(3) << "BuildLoader: " << visited.size() << " releases processed";
+    if (visited.empty()) DebugLog() << "Warning: no any release selected!";
+    DebugLog() << "BuildLoader: " << visited.size() << " releases processed";
     sinks.setFeedbackAllowed(feedback);
     // The sources' packages leave the repository with them, and the run installs
     // from those packages long after the loader is gone.

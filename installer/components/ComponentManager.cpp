@@ -149,7 +149,7 @@ void ComponentManager::applyChangeset(const ComponentsChangeset& changeset) {
 
 void ComponentManager::selectByInstallationType(const std::string& typeName, const std::string& productId,
                                                 bool strict) {
-    Log(3) << "Select components by installation type: product = " << productId << ", installation type = " << typeName;
+    DebugLog() << "Select components by installation type: product = " << productId << ", installation type = " << typeName;
     chosen_inst_types[productId] = typeName;
     InstTypes::Product& product = inst_types.getProduct(productId);
     const InstTypes::InstType& type = inst_types.getInstType(product, typeName);
@@ -250,7 +250,7 @@ bool ComponentManager::isAnySelected() const {
 
 void ComponentManager::markAdditionalPackagesForUpgrade(const packages_t& packages) {
     {
-        Log log(3);
+        DebugLog log;
         log << "DEBUG ComponentManager::markAdditionalPackagesForUpgrade: ";
         if (packages.empty()) log << "(empty)";
         for (const Package* p : packages) log << *p << " ";
@@ -278,21 +278,21 @@ void findAndEdit(comp_nodes_t& nodes, const OmCompNode* group, const Action& act
 void ComponentManager::edit_components_tree_remove(const std::shared_ptr<OmRadioGroup>& group) {
     try {
         findAndEdit(roots, group.get(), [&](comp_nodes_t& nodes, comp_nodes_t::iterator at) {
-            Log(3) << "DEBUG: find_and_edit: erase " << address(group.get());
+            DebugLog() << "DEBUG: find_and_edit: erase " << address(group.get());
             nodes.erase(at);
             throw done();
         });
     } catch (const done&) {
         return;
     }
-    Log(3) << "DEBUG: edit_components_tree_remove: " << address(group.get()) << " not found!";
+    DebugLog() << "DEBUG: edit_components_tree_remove: " << address(group.get()) << " not found!";
 }
 
 void ComponentManager::edit_components_tree_replace(const std::shared_ptr<OmRadioGroup>& group,
                                                     const std::shared_ptr<OmComponent>& component) {
     try {
         findAndEdit(roots, group.get(), [&](comp_nodes_t& nodes, comp_nodes_t::iterator at) {
-            Log(3) << "DEBUG: find_and_edit: replace " << group->name << " (" << address(group.get()) << ") with "
+            DebugLog() << "DEBUG: find_and_edit: replace " << group->name << " (" << address(group.get()) << ") with "
                    << component->name << " (" << address(component.get()) << ")";
             *at = component;
             component->radio_group = nullptr;
@@ -308,7 +308,7 @@ void ComponentManager::edit_components_tree_replace(const std::shared_ptr<OmRadi
     } catch (const done&) {
         return;
     }
-    Log(3) << "DEBUG: edit_components_tree_replace: " << address(group.get()) << " not found!";
+    DebugLog() << "DEBUG: edit_components_tree_replace: " << address(group.get()) << " not found!";
 }
 
 // ---------------------------------------------------------------- visitors
@@ -356,7 +356,7 @@ void ComponentManager::MarkSpecifiedNamesComponents::visit(const std::shared_ptr
     if (!productFilter.empty() && c->getProductId() != productFilter) return;
     names.erase(c->name);
     if (c->getInstallMode() == OmComponent::ERROR) {
-        Log(3) << " skip component " << c->name << ": not available";
+        DebugLog() << " skip component " << c->name << ": not available";
         return;
     }
     switch (request) {
@@ -397,7 +397,7 @@ void ComponentManager::MarkSpecifiedNamesComponents::enterRadioGroup(const std::
 
 void ComponentManager::MarkSpecifiedNamesComponents::finish() {
     if (names.empty()) return;
-    Log log(3);
+    DebugLog log;
     if (productFilter.empty())
         log << "Warning: following component(s) not found: ";
     else
@@ -429,7 +429,7 @@ void ComponentManager::ShriveledRadioGroupsRemover::finish() {
     for (const auto& lone : lone_alternatives) {
         const std::shared_ptr<OmRadioGroup>& group = lone.first;
         const std::shared_ptr<OmComponent>& c = lone.second;
-        Log(3) << "rename component " << c->name << "(" << address(c.get()) << ") to " << group->name;
+        DebugLog() << "rename component " << c->name << "(" << address(c.get()) << ") to " << group->name;
         manager->edit_components_tree_replace(group, c);
         c->name = group->name;
     }
@@ -469,7 +469,7 @@ void ComponentManager::MarkNeedForRequired::visit(const std::shared_ptr<OmCompon
     OM_ASSERT(manager);
     const std::vector<std::string> names = manager->getComponentsForCheckWith(c);
     {
-        Log log(3);
+        DebugLog log;
         log << "MarkNeedForRequired: for " << c->name << " " << c->description << " also need: ";
         for (const auto& n : names) log << " '" << n << "'";
     }

@@ -311,7 +311,7 @@ void Resolver::reportConflict(const comp_cptr_t& a, const comp_cptr_t& b) {
     conflict = true;
     cs.addConflicting(a->name);
     cs.addConflicting(b->name);
-    Log log(3);
+    DebugLog log;
     log << "Warning: found inter-component dependencies conflict between "
         << "'" << a->name << "' (will be installed: " << (cs.willBeInstalled(a) ? 1 : 0)
         << ", request = " << OmComponent::requestModeText(cs.getRequest(a)) << ") and "
@@ -374,9 +374,9 @@ std::shared_ptr<const component_relations::RelationIndex> ComponentManager::rela
 bool ComponentManager::resolveComponents(ComponentsChangeset* changeset) const {
     checked_pointer<ComponentsChangeset> cs(changeset);
     Resolver resolver(relationIndex(), *cs);
-    Log(3) << "DEBUG: ComponentManager::resolveComponents() before resolve: " << printed(*cs);
+    DebugLog() << "DEBUG: ComponentManager::resolveComponents() before resolve: " << printed(*cs);
     const bool resolved = resolver.run();
-    Log(3) << "DEBUG: ComponentManager::resolveComponents() after resolve: " << printed(*cs) << "; resolution "
+    DebugLog() << "DEBUG: ComponentManager::resolveComponents() after resolve: " << printed(*cs) << "; resolution "
            << (resolved ? "succeeded" : "resulted in conflicts");
     return resolved;
 }
@@ -471,7 +471,7 @@ std::vector<std::string> ComponentManager::needAlsoInstall(const packages_t& pla
     }
     // Said only when there is something to say: a lead-in with nothing after it reads as a fault.
     if (!names.empty())
-        Log(3) << "The following packages from not selected components will be installed because they are required by "
+        DebugLog() << "The following packages from not selected components will be installed because they are required by "
                   "other components' packages you selected for installation: "
                << names;
     return std::vector<std::string>(components.begin(), components.end());
@@ -509,7 +509,7 @@ std::vector<comp_cptr_t> ComponentManager::needAlsoRemove(const packages_t& plan
     const std::set<comp_cptr_t>& chosen = onlyDenying ? denying : owners;
     std::vector<comp_cptr_t> result(chosen.begin(), chosen.end());
     if (!result.empty()) {
-        Log log(3);
+        DebugLog log;
         log << "The following components should be removed due to packages dependencies: ";
         for (std::size_t i = 0; i < result.size(); ++i) {
             if (i) log << ", ";

@@ -57,7 +57,7 @@ std::ostream& operator<<(std::ostream& out, const Newest& n) {
 }
 
 
-void logNames(Log& log, const std::vector<std::string>& names) {
+void logNames(DebugLog& log, const std::vector<std::string>& names) {
     for (const auto& n : names) log << " '" << n << "'";
 }
 
@@ -116,21 +116,21 @@ void ComponentStatusChecker::checkKeypackageSet(const OmComponent::keypackages_t
     bool setAvailable = true;
     bool setLatest = true;
     {
-        Log line(3);
+        DebugLog line;
         line << " test negative keypackages set: ";
         logNames(line, set.negative);
     }
     for (const auto& n : set.negative) {
         if (!setInstalled) break;
         if (const Package* p = repository.findInstalled(internName(shortName(n)))) {
-            Log(3) << "  In system installed " << *p;
+            DebugLog() << "  In system installed " << *p;
             setLatest = setInstalled = false;
         } else {
-            Log(3) << "  Package " << n << " is not installed";
+            DebugLog() << "  Package " << n << " is not installed";
         }
     }
     {
-        Log line(3);
+        DebugLog line;
         line << " test positive keypackages set: ";
         logNames(line, set.positive);
     }
@@ -141,21 +141,21 @@ void ComponentStatusChecker::checkKeypackageSet(const OmComponent::keypackages_t
         // full name of a "prefix/name" key package would never be found installed.
         Package* inst = repository.findInstalled(internName(shortName(n)));
         if (inst) {
-            Log(3) << "  In system installed " << *inst;
+            DebugLog() << "  In system installed " << *inst;
         } else {
-            Log(3) << "  Package " << n << " is not installed";
+            DebugLog() << "  Package " << n << " is not installed";
             setLatest = setInstalled = false;
         }
         const Package* candidate = component.findLatestCandidate(n, repository, inst ? nullptr : configurator, true);
         if (candidate)
-            Log(3) << "  Following package is available: " << *candidate;
+            DebugLog() << "  Following package is available: " << *candidate;
         else
-            Log(3) << "  New version of package " << n << " is not available.";
+            DebugLog() << "  New version of package " << n << " is not available.";
         installedRecord.update(inst);
         availableRecord.update(candidate);
         if (inst) {
             if (!isBuildPackageName(inst->getName())) {
-                Log(3) << "adding missed base package " << *inst << " to component " << component.name << " "
+                DebugLog() << "adding missed base package " << *inst << " to component " << component.name << " "
                        << component.description;
                 foundBase.push_back(inst);
             }
@@ -165,7 +165,7 @@ void ComponentStatusChecker::checkKeypackageSet(const OmComponent::keypackages_t
         }
     }
     {
-        Log line(3);
+        DebugLog line;
         line << " test key provides set: ";
         logNames(line, set.provides);
     }
@@ -174,18 +174,18 @@ void ComponentStatusChecker::checkKeypackageSet(const OmComponent::keypackages_t
         Package* provider = repository.findInstalledProvider(provide);
         installedRecord.update(provider);
         if (!provider) {
-            Log(3) << "  No package installed in system provides " << provide;
+            DebugLog() << "  No package installed in system provides " << provide;
             setInstalled = setAvailable = setLatest = false;
             break;
         }
-        Log(3) << "  In system installed " << *provider;
+        DebugLog() << "  In system installed " << *provider;
         const Package* candidate = component.findLatestCandidate(provider->getName(), repository, nullptr, true);
         availableRecord.update(candidate);
         if (candidate) {
-            Log(3) << "  Following package is available: " << *candidate;
+            DebugLog() << "  Following package is available: " << *candidate;
             if (olderThan(provider, candidate)) setLatest = false;
         } else {
-            Log(3) << "  New version of package " << *provider << " that provides " << provide << " is not available";
+            DebugLog() << "  New version of package " << *provider << " that provides " << provide << " is not available";
             setAvailable = false;
         }
     }
@@ -199,7 +199,7 @@ void ComponentStatusChecker::checkKeypackages() {
         if (latest) break;
         checkKeypackageSet(set);
     }
-    Log(3) << " by keypackages:"
+    DebugLog() << " by keypackages:"
            << " is_comp_available=" << flag(available) << ", is_comp_installed_latest=" << flag(latest)
            << ", is_comp_installed=" << flag(installed) << ", avbl_time=" << availableRecord.time
            << ", inst_ver=" << installedRecord << ", avail_ver=" << availableRecord;
@@ -213,7 +213,7 @@ void ComponentStatusChecker::checkBuildPackages() {
         return;
     }
     if (!component.packages.empty()) {
-        Log(3) << " Iterate for build packages...";
+        DebugLog() << " Iterate for build packages...";
         latest = available = true;
     }
     for (const Package* p : component.packages) {
@@ -222,12 +222,12 @@ void ComponentStatusChecker::checkBuildPackages() {
         installedRecord.update(inst);
         if (inst) {
             installed = true;
-            Log(3) << "  Compare system " << *inst << "\n"
+            DebugLog() << "  Compare system " << *inst << "\n"
                    << "      with build " << *p;
             if (olderThan(inst, p)) latest = false;
-            Log(3) << "   currently is_comp_installed_latest=" << flag(latest);
+            DebugLog() << "   currently is_comp_installed_latest=" << flag(latest);
         } else {
-            Log(3) << "  Package " << p->getName() << " is not installed";
+            DebugLog() << "  Package " << p->getName() << " is not installed";
             latest = false;
         }
     }
@@ -235,15 +235,15 @@ void ComponentStatusChecker::checkBuildPackages() {
 
 void ComponentStatusChecker::run() {
     const std::string displayName = component.getDisplayName();
-    Log(3) << "Check installation state for component " << displayName << ":";
+    DebugLog() << "Check installation state for component " << displayName << ":";
     if (component.install_mode == OmComponent::ERROR) return;
 
     checkKeypackages();
     checkBuildPackages();
-    Log(3) << " OmComponent: after build packages: inst_time=" << installedRecord.time
+    DebugLog() << " OmComponent: after build packages: inst_time=" << installedRecord.time
            << ", avbl_time=" << availableRecord.time << ", inst_ver=" << installedRecord
            << ", avail_ver=" << availableRecord;
-    Log(3) << " finally check installed: is_comp_installed_latest=" << flag(latest)
+    DebugLog() << " finally check installed: is_comp_installed_latest=" << flag(latest)
            << ", is_comp_available=" << flag(available) << ", is_comp_installed=" << flag(installed);
 
     OmComponent::install_mode_t mode;
@@ -269,8 +269,8 @@ void ComponentStatusChecker::run() {
         component.local_version = installedRecord.versionText();
     }
 
-    Log(3) << "Component " << displayName << ": mode=" << static_cast<int>(mode);
-    Log(3) << "Component " << displayName << ": mode " << component.getInstallModeText() << ", "
+    DebugLog() << "Component " << displayName << ": mode=" << static_cast<int>(mode);
+    DebugLog() << "Component " << displayName << ": mode " << component.getInstallModeText() << ", "
            << " installed_buildtime=" << component.local_build_time << ", "
            << " available_buildtime=" << component.server_build_time;
 

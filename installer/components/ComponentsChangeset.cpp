@@ -225,9 +225,9 @@ void ComponentsChangeset::MarkComponentsByName::finish() {
         joined += (joined.empty() ? "" : ", ") + n;
     }
     if (productId.empty())
-        Log(3) << "Warning: the following component(s) were not found: " << quoted;
+        DebugLog() << "Warning: the following component(s) were not found: " << quoted;
     else
-        Log(3) << "Warning: the following component(s) were not found in product " << productId << ": " << quoted;
+        DebugLog() << "Warning: the following component(s) were not found in product " << productId << ": " << quoted;
     if (!strict || request != OmComponent::REQ_INSTALL) return;
     const std::string first = productId.empty() ? format_message("err_comps_not_found", joined)
                                                 : format_message("err_comps_not_found_in_prod", productId, joined);

@@ -118,7 +118,7 @@ public:
         try {
             fileops::remove_all(dir);
         } catch (...) {
-            Log(Log::debug) << "Warning: cannot remove " << dir;
+            DebugLog() << "Warning: cannot remove " << dir;
         }
     }
     PrivateCopies(const PrivateCopies&) = delete;
@@ -232,7 +232,7 @@ void ComponentsExamine::add(const BuildInfFile::examine_t& e, int mode, const st
     record.os_version = osVersion;
     record.os_arch = osArch;
     list->push_back(record);
-    Log(Log::debug) << "Examination added: " << e.name << ", context=\"" << context << "\""
+    DebugLog() << "Examination added: " << e.name << ", context=\"" << context << "\""
                    << ", script=" << resolvePath(e, e.script) << ", launcher=" << resolvePath(e, e.launcher)
                    << ", options=\"" << e.options << "\""
                    << ", always=" << (e.always ? "true" : "false");
@@ -308,7 +308,7 @@ bool ComponentsExamine::doFailurePostExamine() {
     if (postDone) {
         // A line for the developer: the operator's console and the downloaded log show
         // what was examined, not how the code got there.
-        Log(Log::debug) << "ComponentsExamine::doFailurePostExamine: already has results";
+        DebugLog() << "ComponentsExamine::doFailurePostExamine: already has results";
         return true;
     }
     return runOnce(postList, postResults, postDone, true, 1, "doFailurePostExamine", "examine_postsetup");
@@ -317,16 +317,15 @@ bool ComponentsExamine::doFailurePostExamine() {
 bool ComponentsExamine::runOnce(std::vector<ExamineRecord>& list, ExamineResults& results, bool& done, bool skip,
                                 int returnCode, const char* caller, const char* stepName) {
     if (done) {
-        Log(Log::debug) << "ComponentsExamine::" << caller << ": already has results";
+        DebugLog() << "ComponentsExamine::" << caller << ": already has results";
         return results.empty();
     }
     if (list.empty()) {
-        Log(Log::debug) << "ComponentsExamine::" << caller << ": no components for examination";
+        DebugLog() << "ComponentsExamine::" << caller << ": no components for examination";
         return true;
     }
-    const std::string text = Messages::getMessage("examine_perform");
-    Progress::step(stepName, text);
-    Log(Log::error) << text;
+    Progress::step(stepName, Messages::getMessage("examine_perform"));
+    Log::say(Log::error, said("examine_perform"));
     runList(list, skip, returnCode, results);
     done = true;
     return results.empty();
@@ -378,7 +377,7 @@ void ComponentsExamine::runOne(const ExamineRecord& record, int returnCode, Exam
                 << format_message("err_exec_cmd", command);
         const int code = WIFEXITED(status) ? WEXITSTATUS(status) : status;
 
-        Log(Log::debug) << "Examination executed [" << command << "] with code " << code << "\n Output:\n"
+        DebugLog() << "Examination executed [" << command << "] with code " << code << "\n Output:\n"
                        << output.str() << "\n Error:\n"
                        << errors.str();
         if (code != 0) results.push_back({record.name, output.str(), errors.str(), code == 2});

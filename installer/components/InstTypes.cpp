@@ -27,7 +27,7 @@ void InstTypes::add(const std::shared_ptr<Build>& build, const InstType& type) {
     // The loader drops components unsuitable for this system from every type; a
     // type that had only those offers nothing, and an error here would stop the load.
     if (type.kind == KIND_DESCRIBED && type.components.empty()) {
-        Log(3) << "DEBUG: InstTypes: installation type " << type.names.front() << " has no components, skipped";
+        DebugLog() << "DEBUG: InstTypes: installation type " << type.names.front() << " has no components, skipped";
         return;
     }
     const ::Product& product = *build->getRelease()->prod();

@@ -25,7 +25,7 @@ OmRadioGroup::OmRadioGroup(const std::string& n, const std::string& d, std::shar
     : OmGroup(n, d, std::move(b)) {}
 
 OmRadioGroup::~OmRadioGroup() {
-    Log(3) << "DEBUG: ~OmRadioGroup: " << name << " (" << static_cast<const void*>(this) << ")";
+    DebugLog() << "DEBUG: ~OmRadioGroup: " << name << " (" << static_cast<const void*>(this) << ")";
     // The alternatives may outlive the group in other lists; they must not point at it.
     for (const auto& c : alternatives)
         if (c->radio_group == this) c->radio_group = nullptr;
@@ -81,7 +81,7 @@ void OmRadioGroup::drop_not_allowed_switches() {
             break;
         }
     const std::string from = installed ? installed->name : std::string();
-    Log(3) << "DEBUG: drop_not_allowed_switches: from=" << from;
+    DebugLog() << "DEBUG: drop_not_allowed_switches: from=" << from;
     if (from.empty()) return;
 
     auto allowed = [this, &from](const std::string& to) {
@@ -93,11 +93,11 @@ void OmRadioGroup::drop_not_allowed_switches() {
         erased = false;
         for (auto it = alternatives.begin(); it != alternatives.end(); ++it) {
             if (*it == installed) continue;
-            Log(3) << "DEBUG: drop_not_allowed_switches: to=" << (*it)->name;
+            DebugLog() << "DEBUG: drop_not_allowed_switches: to=" << (*it)->name;
             const bool ok = allowed((*it)->name);
-            Log(3) << "DEBUG: drop_not_allowed_switches: allowed=" << (ok ? "true" : "false");
+            DebugLog() << "DEBUG: drop_not_allowed_switches: allowed=" << (ok ? "true" : "false");
             if (ok) continue;
-            Log(3) << "DEBUG: drop_not_allowed_switches: erase component " << static_cast<const void*>(it->get()) << " "
+            DebugLog() << "DEBUG: drop_not_allowed_switches: erase component " << static_cast<const void*>(it->get()) << " "
                    << (*it)->name;
             (*it)->radio_group = nullptr;
             alternatives.erase(it);

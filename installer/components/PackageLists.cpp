@@ -55,14 +55,14 @@ void logList(const char* title, const ComponentManager::packages_t& packages) {
     ComponentManager::packages_t asked, removers;
     for (const Package* p : packages)
         (p->getType() == 'd' && !p->getObsoletes().empty() ? removers : asked).push_back(p);
-    const auto write = [](int level, const std::string& heading, const ComponentManager::packages_t& list) {
+    const auto write = [](const std::string& heading, const ComponentManager::packages_t& list) {
         if (list.empty()) return;
-        Log log(level);
+        DebugLog log;
         log << heading;
         for (const Package* p : list) log << *p << " ";
     };
-    write(Log::debug, title, asked);
-    write(Log::debug, std::string("DEBUG: removers in the list: "), removers);
+    write(title, asked);
+    write(std::string("DEBUG: removers in the list: "), removers);
 }
 
 // The output list of a package-list walk, with the answers to "does it hold a
@@ -126,7 +126,7 @@ private:
 
 void PackagesAdder::schedule(const OmComponent* c, const Package* q) {
     list.append(q);
-    Log(3) << "  Scheduling the following package for installation: " << q->getFile();
+    DebugLog() << "  Scheduling the following package for installation: " << q->getFile();
     if (progress && c) progress->add_product_package(c->getBuild()->getRelease(), q->getName());
 }
 
@@ -136,7 +136,7 @@ void PackagesAdder::addBuildPackages(const OmComponent* c, const std::vector<Pac
         const Package* q =
             p->getVersion() ? repository->findPackage(p->getName(), *p->getVersion(), p->getArch()) : nullptr;
         if (!q) {
-            Log(3) << "Package " << *p << " from inf3 file not found in build headers (hdr.gz) file.";
+            DebugLog() << "Package " << *p << " from inf3 file not found in build headers (hdr.gz) file.";
             throw keyed_error(catalogueMismatch, "err_misheaders", ".inf3", ".hdr.gz");
         }
         if (list.holdsName(q->getName())) continue;
@@ -144,7 +144,7 @@ void PackagesAdder::addBuildPackages(const OmComponent* c, const std::vector<Pac
         if (!installed) {
             schedule(c, q);
         } else if (sameOrNewer(installed, q)) {
-            Log(3) << "  skip package '" << *q << "'"
+            DebugLog() << "  skip package '" << *q << "'"
                    << " from component " << owner
                    << " - same or newer version of this package is already installed (in system " << *installed << ")";
         } else if (q->getType() == 'b') {
@@ -152,11 +152,11 @@ void PackagesAdder::addBuildPackages(const OmComponent* c, const std::vector<Pac
             const std::string to = q->getArch();
             if (dynamic_cast<const RPMPackage*>(q) && !from.empty() && !to.empty() && from != to && from[0] == 'i' &&
                 to[0] == 'i')
-                Log(3) << "Warning: The package architecture will be changed during upgrade: Trying to upgrade "
+                DebugLog() << "Warning: The package architecture will be changed during upgrade: Trying to upgrade "
                        << *installed << " to " << *q;
             schedule(c, q);
         } else {
-            Log(3) << "  skip package '" << *q << "'"
+            DebugLog() << "  skip package '" << *q << "'"
                    << " from component " << owner << " - package is shipped by another vendor"
                    << " (in system " << *installed << ")";
         }
@@ -168,7 +168,7 @@ void PackagesAdder::addKeyPackages(const OmComponent& c, const std::vector<std::
         if (list.holdsName(lastPathElement(k))) continue;
         const Package* p = c.findLatestCandidate(k, *repository, configurator.get(), true);
         if (!p) {
-            Log(3) << "Warning: key package " << k << " is not available";
+            DebugLog() << "Warning: key package " << k << " is not available";
             continue;
         }
         const Package* q =
@@ -178,14 +178,14 @@ void PackagesAdder::addKeyPackages(const OmComponent& c, const std::vector<std::
         const bool build = q->getType() == 'b';
         if (!installed || (build && !sameOrNewer(installed, q))) {
             list.append(q);
-            Log(3) << "  add package from keypackage to install list: " << q->getFile();
+            DebugLog() << "  add package from keypackage to install list: " << q->getFile();
             if (progress) progress->add_product_package(c.getBuild()->getRelease(), q->getName());
         } else if (build) {
-            Log(3) << "  skip keypackage '" << *q << "'"
+            DebugLog() << "  skip keypackage '" << *q << "'"
                    << " from component " << c.name << " - same or newer version of this package is already installed"
                    << " (in system " << *installed << ")";
         } else {
-            Log(3) << "  skip keypackage '" << *q << "'"
+            DebugLog() << "  skip keypackage '" << *q << "'"
                    << " from component " << c.name << " - package is shipped by another vendor"
                    << " (in system " << *installed << ")";
         }
@@ -219,11 +219,11 @@ void PackagesAdder::addKeyPackageSets(const OmComponent& c) {
 
 void PackagesAdder::addRmpackages(const OmComponent& c) {
     if (c.rmpackages.empty()) return;
-    Log(3) << "Get packages for removal from selected component " << c.name << " (via <rmpackages>)";
+    DebugLog() << "Get packages for removal from selected component " << c.name << " (via <rmpackages>)";
     for (const auto& name : c.rmpackages) {
         if (!repository->findInstalled(internName(name))) continue;
         list.append(repository->addRemoverFor(name, std::string()));
-        Log(3) << "  Scheduling the following package for remove: " << name;
+        DebugLog() << "  Scheduling the following package for remove: " << name;
     }
 }
 
@@ -232,7 +232,7 @@ void PackagesAdder::addRemovers(const OmComponent& c) {
         if (list.holdsRemoverOf(p)) continue;
         const std::string arch = p->getArch();
         list.append(repository->addRemoverFor(p->getName(), arch));
-        Log log(3);
+        DebugLog log;
         log << "  Scheduling the following package for remove: " << p->getName();
         if (!arch.empty()) log << ":" << arch;
     }
@@ -261,16 +261,16 @@ void ComponentManager::getPackagesToInstall(packages_t& packages, Repository& re
 
         void visit(const std::shared_ptr<OmComponent>& c) override {
             if (c->willBeInstalledOrUpgraded()) {
-                Log(3) << "Get packages for installation from selected component " << c->name;
+                DebugLog() << "Get packages for installation from selected component " << c->name;
                 adder.addBuildPackages(c.get(), c->packages);
                 adder.addRmpackages(*c);
                 adder.addKeyPackageSets(*c);
             } else if (c->willBeRemoved()) {
-                Log(3) << "Get packages for removal from selected component " << c->name;
+                DebugLog() << "Get packages for removal from selected component " << c->name;
                 if (const OmRadioGroup* group = c->getRadioGroup()) {
                     const auto chosen = group->getSelectedOrDefault(nullptr);
                     if (chosen->willBeInstalledOrUpgraded()) {
-                        Log(3) << "  Skip packages of component " << c->name << " as it is part of radio group "
+                        DebugLog() << "  Skip packages of component " << c->name << " as it is part of radio group "
                                << "and packages should be removed via package dependencies "
                                << "(of packages from component " << chosen->name << ")";
                         return;
@@ -282,13 +282,13 @@ void ComponentManager::getPackagesToInstall(packages_t& packages, Repository& re
 
         PackagesAdder adder;
     };
-    Log(3) << "Getting packages to installation list:";
+    DebugLog() << "Getting packages to installation list:";
     PackagesToInstall walk(packages, &repository, configurator);
     accept(walk);
     walk.adder.addAdditionalPackages(package_removers);
     walk.adder.addAdditionalPackages(upgrade_packages);
     logList("Following packages will be installed: ", packages);
-    Log(3) << " ----------------";
+    DebugLog() << " ----------------";
 }
 
 void ComponentManager::getBootstrapperPackagesToInstall(packages_t& packages, Repository& repository) const {
@@ -298,11 +298,11 @@ void ComponentManager::getBootstrapperPackagesToInstall(packages_t& packages, Re
 
         void visit(const std::shared_ptr<OmComponent>& c) override {
             if (!c->willBeInstalledOrUpgraded()) return;
-            Log(3) << "Get bootstrapper packages to installation from selected component " << c->name;
+            DebugLog() << "Get bootstrapper packages to installation from selected component " << c->name;
             adder.addBuildPackages(c.get(), c->bootstrapper_packages);
             const std::string product = c->getProductId();
             if (!products.insert(product).second) return;
-            Log(3) << "Get bootstrapper packages to installation from selected product with id " << product;
+            DebugLog() << "Get bootstrapper packages to installation from selected product with id " << product;
             const auto& description = c->getBuild()->getDescription();
             if (!description) return;
             adder.addBuildPackages(manager->getBaseComponent(product).get(), description->bootstrapper_packages);
@@ -312,11 +312,11 @@ void ComponentManager::getBootstrapperPackagesToInstall(packages_t& packages, Re
         checked_pointer<const ComponentManager> manager;
         std::set<std::string> products;
     };
-    Log(3) << "Getting bootstrapper packages to installation list:";
+    DebugLog() << "Getting bootstrapper packages to installation list:";
     PackagesToInstall walk(packages, &repository, this);
     accept(walk);
     logList("Following bootstrapper packages will be installed: ", packages);
-    Log(3) << " ---------------- ";
+    DebugLog() << " ---------------- ";
 }
 
 const Bootstrapper::ActionList& ComponentManager::getBuildActions(const Build* build) const {

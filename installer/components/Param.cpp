@@ -114,7 +114,7 @@ bool Param::is_readonly() const {
             break;
         }
     }
-    Log(3) << "Param::is_readonly: " << id << " return " << (installed ? "true" : "false");
+    DebugLog() << "Param::is_readonly: " << id << " return " << (installed ? "true" : "false");
     return installed;
 }
 
@@ -169,7 +169,7 @@ std::vector<std::string> SubParams::getBranchValues() const {
 }
 
 param_list_t SubParams::getBranch(const std::string& branchValue) const {
-    Log(3) << "DEBUG: SubParams::getBranch: br=" << branchValue << ", param ID " << id;
+    DebugLog() << "DEBUG: SubParams::getBranch: br=" << branchValue << ", param ID " << id;
     auto it = branches.find(branchValue);
     if (it == branches.end()) throw OM_INTERNAL_ERROR();
     return it->second;
@@ -319,7 +319,7 @@ bool ParamPath::validate(const std::string& text) {
     }
     if (!ok) {
         validationError = Messages::getMessage("param_path_contains_invalid_characters");
-        Log(3) << "DEBUG: The regular expression " << pathPattern << " did not match the pattern " << text;
+        DebugLog() << "DEBUG: The regular expression " << pathPattern << " did not match the pattern " << text;
         return false;
     }
     if (mustExist && !fileops::exists(text)) {

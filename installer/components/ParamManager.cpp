@@ -73,7 +73,7 @@ std::string languageOfLocale() {
 // else the first child that has a text, else empty.
 std::string get_localized_text_from_subnode(const TiXmlElement* e, const std::string& child) {
     const std::string language = languageOfLocale();
-    Log(3) << "DEBUG: ParamManager::get_localized_text_from_subnode. Find for lang=" << language;
+    DebugLog() << "DEBUG: ParamManager::get_localized_text_from_subnode. Find for lang=" << language;
     std::string result;
     for (tinybind::child_iterator it(e, child), end; it != end; ++it)
         if (result.empty() || tinybind::get_attribute(*it, "lang") == language) result = tinybind::get_text(*it, false);
@@ -100,9 +100,6 @@ void replaceBracketed(std::string& text, Lookup lookup) {
         pos = end > 0 ? end - 1 : 0;
     }
 }
-
-// An error's text for a log line of its own, without the final line break.
-std::string messageOf(const error& e) { return rtrim(e.getMessage()); }
 
 bool writeAll(int fd, const std::string& text) {
     std::size_t done = 0;
@@ -132,7 +129,7 @@ public:
     explicit ParamLoader(const Options::SettingsMap& values) : values(values) {}
 
     void visit(const param_ptr& p) override {
-        Log(3) << "ParamManager::ParamLoader::visit: entry";
+        DebugLog() << "ParamManager::ParamLoader::visit: entry";
         if (isSkippedKind(p)) return;
         const std::string product = productOf(p);
         if (product.empty()) throw OM_INTERNAL_ERROR();
@@ -142,14 +139,14 @@ public:
         if (found == section->second.end()) return;
         const std::string& value = found->second;
         if (p->is_readonly()) {
-            Log(3) << "DEBUG: ParamLoader: skip of set read-only option: [" << product << "][" << p->getId()
+            DebugLog() << "DEBUG: ParamLoader: skip of set read-only option: [" << product << "][" << p->getId()
                    << "]=" << shownInLog(p, value);
             return;
         }
-        Log(3) << "DEBUG: ParamLoader: set component from option: [" << product << "][" << p->getId()
+        DebugLog() << "DEBUG: ParamLoader: set component from option: [" << product << "][" << p->getId()
                << "]=" << shownInLog(p, value);
         if (p->setValue(value)) return;
-        Log(3) << "DEBUG: ParamLoader: Set param error: " << p->getErrorMessage();
+        DebugLog() << "DEBUG: ParamLoader: Set param error: " << p->getErrorMessage();
         report += format_message("err_param_invalid", p->getId(), value) + " : " + p->getErrorMessage() + "\n";
     }
 
@@ -168,9 +165,9 @@ public:
     struct file_t {
         file_t(const std::string& n, const std::string& p) : name(n), path(p) {
             open();
-            Log(3) << "DEBUG: ParamManager::ParamFileExport::file_t::file_t create " << this;
+            DebugLog() << "DEBUG: ParamManager::ParamFileExport::file_t::file_t create " << this;
         }
-        ~file_t() { Log(3) << "ParamManager::ParamFileExport::file_t::~file_t: o = " << this; }
+        ~file_t() { DebugLog() << "ParamManager::ParamFileExport::file_t::~file_t: o = " << this; }
         file_t(const file_t&) = delete;
         file_t& operator=(const file_t&) = delete;
 
@@ -185,7 +182,10 @@ public:
         struct stat made {};
 
     private:
-        void refuse() { Log(0) << "ERROR: can't rewrite non-regular file " << path; }
+        void refuse() {
+            DebugLog() << "ERROR: can't rewrite non-regular file " << path;
+            Log::say(Log::error, Log::Mark::errorBlock, said("err_file_create", path));
+        }
 
         void open() {
             struct stat st;
@@ -227,7 +227,7 @@ public:
         // The log outlives the run and is sent with error reports: a password or a
         // value the settings XML marks secure is named, never shown.
         const bool secret = p->getBehaviour() == Param::SECURE || p->getTypeName() == "password";
-        Log(3) << "DEBUG: export to file param " << p->getId() << "=" << (secret ? std::string("<hidden>") : quoted)
+        DebugLog() << "DEBUG: export to file param " << p->getId() << "=" << (secret ? std::string("<hidden>") : quoted)
                << " file " << it->get();
         (*it)->write(p->getId() + "=" + quoted + "\n");
     }
@@ -244,7 +244,7 @@ public:
         if (p->getBehaviour() != Param::REGULAR) return;
         const std::string product = productOf(p);
         if (product.empty()) {
-            Log(0) << "ERROR: ParamManager: param " << p->getId() << " without product ID";
+            DebugLog() << "ERROR: ParamManager: param " << p->getId() << " without product ID";
             return;
         }
         products[product].emplace_back(p->getId(), p->getValue());
@@ -263,11 +263,12 @@ ParamManager::~ParamManager() {
     try {
         save();
     } catch (const error& e) {
-        Log(0) << "ERROR: " << messageOf(e);
+        Log::say(Log::error, Log::Mark::errorBlock, said_error(e));
     } catch (const std::exception& e) {
-        Log(0) << "ERROR: " << e.what();
+        DebugLog() << "ERROR: " << e.what();
+        Log::say(Log::error, Log::Mark::errorBlock, said("err_file_create", settings_file::relativePath));
     } catch (...) {
-        Log(0) << "ERROR: ParamManager: the component settings could not be saved";
+        Log::say(Log::error, Log::Mark::errorBlock, said("err_file_create", settings_file::relativePath));
     }
     removeExportedFiles();
     if (currentManager == this) currentManager = nullptr;
@@ -305,7 +306,7 @@ void ParamManager::create(const std::shared_ptr<OmComponent>& component, const T
         if (!sub) throw OM_INTERNAL_ERROR();
         sub->addToBranch(branchValue, made);
     } else {
-        Log(3) << "ParamManager::create: push back " << made->getId();
+        DebugLog() << "ParamManager::create: push back " << made->getId();
         params.push_back(made);
     }
     if (!std::dynamic_pointer_cast<SubParams>(made)) return;
@@ -451,13 +452,13 @@ void ParamManager::removeExportedFiles() {
         if (::lstat(f.path.c_str(), &st) != 0) continue;
         // Something else stands at the path now: it is not ours to delete.
         if (!S_ISREG(st.st_mode) || st.st_dev != f.device || st.st_ino != f.inode) {
-            Log(3) << "Warning: " << f.path << " is no longer the parameters file written by this run; left alone";
+            DebugLog() << "Warning: " << f.path << " is no longer the parameters file written by this run; left alone";
             continue;
         }
         try {
             fileops::remove(f.path);
         } catch (const error& e) {
-            Log(0) << messageOf(e);
+            Log::say(Log::error, said_error(e));
         }
     }
     exportedFiles.clear();
@@ -477,17 +478,18 @@ void ParamManager::save() {
     ParamFileSaver saver;
     accept(saver, param_ptr(), true);
     if (saver.products.empty()) {
-        Log(3) << "ParamManager::ParamFileSaver::~ParamFileSaver: nothing to dump";
+        DebugLog() << "ParamManager::ParamFileSaver::~ParamFileSaver: nothing to dump";
         return;
     }
     if (fileops::exists(dir) && !fileops::is_directory(dir)) {
-        Log(0) << "ERROR: path " << dir << " exists, but it is not directory";
+        DebugLog() << "ERROR: path " << dir << " exists, but it is not directory";
+        Log::say(Log::error, Log::Mark::errorBlock, said("err_file_create", path));
         return;
     }
     try {
         fileops::create_directory(dir);
     } catch (const error& e) {
-        Log(0) << "ERROR: " << messageOf(e);
+        Log::say(Log::error, Log::Mark::errorBlock, said_error(e));
         return;
     }
 
@@ -500,12 +502,12 @@ void ParamManager::save() {
             try {
                 settings_file::readSections(in, kept);
             } catch (const error& e) {
-                Log(0) << "ERROR: " << messageOf(e);
+                Log::say(Log::error, Log::Mark::errorBlock, said_error(e));
                 kept.clear();
             }
         } else {
             // What cannot be read (or is larger than the installer reads) cannot be kept.
-            Log(0) << "ERROR: " << format_message("err_fileread2", path, std::strerror(failure));
+            Log::say(Log::error, Log::Mark::errorBlock, said("err_fileread2", path, std::strerror(failure)));
         }
     }
     auto sections = saver.products;
@@ -523,7 +525,7 @@ void ParamManager::save() {
     try {
         fileops::replace_contents_durably(path, text, 0600);
     } catch (const error&) {
-        Log(0) << "ERROR: " << format_message("err_file_create", settings_file::relativePath);
+        Log::say(Log::error, Log::Mark::errorBlock, said("err_file_create", settings_file::relativePath));
     }
 }
 

@@ -42,10 +42,10 @@ std::vector<std::unique_ptr<ExtCatalogPackage>> SourceSysTavixExt::listInstalled
     std::vector<std::unique_ptr<ExtCatalogPackage>> found;
     struct stat st;
     if (::stat(extensionUtility, &st) != 0) {
-        Log(3) << "DEBUG skip detecting installed extensions: " << extensionUtility << " does not exist";
+        DebugLog() << "DEBUG skip detecting installed extensions: " << extensionUtility << " does not exist";
         return found;
     }
-    Log(3) << "DEBUG: detecting installed extensions";
+    DebugLog() << "DEBUG: detecting installed extensions";
     std::vector<std::string> codes;
     {
         const ExtensionUtilityScope scope;
@@ -55,7 +55,7 @@ std::vector<std::unique_ptr<ExtCatalogPackage>> SourceSysTavixExt::listInstalled
             char buffer[4096];
             while (std::fgets(buffer, sizeof buffer, command.getStream())) {
                 const std::string line = trim(buffer);
-                Log(3) << "DEBUG: output: " << line;
+                DebugLog() << "DEBUG: output: " << line;
                 boost::smatch m;
                 if (!boost::regex_match(line, m, listed)) continue;
                 found.push_back(makeInstalledExtension(m[1], m[2]));
@@ -63,17 +63,17 @@ std::vector<std::unique_ptr<ExtCatalogPackage>> SourceSysTavixExt::listInstalled
             }
             command.check();
         } catch (const error& e) {
-            Log(3) << "WARNING: failed to detect installed extensions, error: " << e.getMessage();
+            DebugLog() << "WARNING: failed to detect installed extensions, error: " << e.getMessage();
         }
     }
-    Log detected(3);
+    DebugLog detected;
     detected << "Detected installed extensions: ";
     for (const auto& code : codes) detected << " '" << code << "'";
     return found;
 }
 
 void SourceSysTavixExt::readPackagesBrief() {
-    Log(3) << "Checking for installed in extension catalog packages";
+    DebugLog() << "Checking for installed in extension catalog packages";
     if (!componentManager) throw keyed_error(errkind::internal, "err_no_cm");
     for (auto& extension : listInstalledExtensions()) {
         extension->setType('s');

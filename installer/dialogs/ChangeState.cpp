@@ -110,6 +110,6 @@ void ChangeStateInvalid::apply(ComponentManager&, DlgMaker&) const {
         throw keyed_error(errkind::user, "err_comp_instalr", component->getDescription());
     if (mark == '=' && !component->uninstall_support)
         throw keyed_error(errkind::user, "err_comp_uninstall_not_supported", component->getDescription());
-    Log(Log::debug) << "Warning: components state machine reached ChangeStateInvalid with unrecognized state";
+    DebugLog() << "Warning: components state machine reached ChangeStateInvalid with unrecognized state";
     throw OM_INTERNAL_ERROR_AT(place, __LINE__);
 }

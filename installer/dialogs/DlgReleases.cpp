@@ -62,18 +62,18 @@ bool DlgReleases::canContinue() {
                                      Messages::getMessage("releases_upgrade_request2");
         if (maker.createYesNo(question)->show() != Dialog::Yes) return false;
     }
-    Log(Log::debug) << "DlgReleases::canContinue: ReleasesCompatibilityChecker";
+    DebugLog() << "DlgReleases::canContinue: ReleasesCompatibilityChecker";
     const checked_pointer<Repository> installed(repository);
     installed.get();
     if (!select) throw OM_INTERNAL_ERROR();
     const ReleasesCompatibilityChecker& checker = select(chosen);
     if (checker.isError()) {
-        Log(Log::debug) << "DlgReleases::canContinue: bwc.isError()";
+        DebugLog() << "DlgReleases::canContinue: bwc.isError()";
         maker.createMessage(checker.getErrors() + "\n")->show();
         return false;
     }
     if (checker.isWarning()) {
-        Log(Log::debug) << "DlgReleases::canContinue: bwc.isWarning()";
+        DebugLog() << "DlgReleases::canContinue: bwc.isWarning()";
         const std::string question = checker.getWarnings() + "\n\n" + Messages::getMessage("question_continue");
         if (maker.createYesNo(question)->show() != Dialog::Yes) return false;
     }

@@ -107,7 +107,7 @@ int run_program(const std::vector<std::string>& argv, const std::string* input, 
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0) {
         if (errno != EINTR) {
-            Log(Log::debug) << "Warning: exit status of '" << argv.front() << "' is lost";
+            DebugLog() << "Warning: exit status of '" << argv.front() << "' is lost";
             return -1;
         }
     }

@@ -283,7 +283,8 @@ std::string TextDialog::askPassword(const std::string& prompt, const std::string
 
 void TextDialog::pressEnter(const std::string& text) {
     out() << "\n\n" << text << "\n";
-    Log(Log::warning) << text;
+    // The page's words are on the operator's screen; the debug log keeps what was shown.
+    DebugLog() << "Shown: " << text;
     Progress::checkTermination();
     out() << Messages::getMessage("message_press_enter") << " ";
     out().flush();

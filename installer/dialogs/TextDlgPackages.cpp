@@ -80,7 +80,7 @@ void TextDlgPackages::showPackages() {
         waitForEnter();
         return;
     }
-    Log(Log::error) << text("err_no_pagers");
+    Log::say(Log::error, said("err_no_pagers"));
     out() << shown << "\n";
     waitForEnter();
 }

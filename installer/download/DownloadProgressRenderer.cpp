@@ -62,7 +62,8 @@ void DownloadProgressRenderer::update() { render(std::string()); }
 
 void DownloadProgressRenderer::render(const std::string& text) {
     if (!files) throw OM_INTERNAL_ERROR_AT(kRendererPlace, 57);
-    std::string line = Messages::getMessage("download_file");
+    // What follows the catalogue's opening of the line: counts, the file's name, the state.
+    std::string line;
     if (files->total != 0) line += format_message("download_total_progress", files->value, files->total);
     line += files->label;
     if (retries && retries->value != 0)
@@ -99,10 +100,10 @@ void DownloadProgressRenderer::render(const std::string& text) {
 
     const int oldKind = lastKind;
     lastKind = kind;
-    if (!quiet) Log(0, Log::console_status) << line;
+    const Said shown = said_followed_by("download_file", line);
+    if (!quiet) Log::say(Log::error, Log::console_status, shown);
     if (kind != oldKind) {
-        const int level = (Log::isStatusLineSupported() || quiet) ? 1 : 0;
-        Log(level, Log::line) << line;
+        Log::say((Log::isStatusLineSupported() || quiet) ? Log::warning : Log::error, shown);
     }
 }
 
@@ -115,7 +116,7 @@ void DownloadProgressRenderer::endFile(bool success) {
         if (files && files->total == 0 && Log::isStatusLineSupported()) {
             Log::keepStatusLine();
         } else if (files && lastKind == kind_final && files->total != 0 && files->total == files->value) {
-            Log(0, Log::status) << Messages::getMessage("download_all_done");
+            Log::say(Log::error, Log::status, said("download_all_done"));
             Log::keepStatusLine();
         }
     }

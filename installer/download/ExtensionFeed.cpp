@@ -58,7 +58,7 @@ std::string CurlFeedDownloader::download(const std::string& platform, const std:
     const std::string path =
         "api/" + apiVersion + "/packages?platform=" + platform + "&version=" + version + "&om-compatible";
     const std::string url = base + (base.back() == '/' ? "" : "/") + path;
-    Log(3) << "Debug: download extension catalog feed: " << url;
+    DebugLog() << "Debug: download extension catalog feed: " << url;
     auto downloader = Downloader::create(path, settings);
     downloader->addMirror(base);
     auto renderer = DownloadProgressRenderer::create();
@@ -81,7 +81,7 @@ Feed::Feed(std::shared_ptr<IFeedDownloader> d) : downloader(std::move(d)) {
 Feed::~Feed() = default;
 
 FeedTable Feed::load(const std::string& platform, const std::string& version) {
-    Log(0) << Messages::getMessage("download_ext_catalog_feed");
+    Log::say(Log::error, said("download_ext_catalog_feed"));
     const std::string text = downloader->download(platform, version, "v4");
 
     if (nested_deeper_than(text, max_feed_nesting))
@@ -104,12 +104,11 @@ FeedTable Feed::load(const std::string& platform, const std::string& version) {
             entry.name = child.second.get<std::string>("name");
             code = child.second.get<std::string>("code");
         } catch (const std::exception& cause) {
-            Log(2) << format_message("err_ext_catalog_feed_parse_item", cause.what());
+            Log::say(Log::info, said("err_ext_catalog_feed_parse_item", cause.what()));
             continue;
         }
         if (!table.emplace(code, entry).second)
-            Log(2) << format_message("err_ext_catalog_feed_parse_item",
-                                     "duplicate of 'code' attribute has been detected");
+            DebugLog() << "the extension feed holds the code " << code << " twice; the first entry is kept";
     }
     return table;
 }

@@ -61,7 +61,7 @@ FileFetcher::FileFetcher(const std::string& sourceUrl, const std::string& target
       connections(makeConnectionPool()),
       silentHosts(std::make_shared<SilentHosts>()) {
     mirrors.push_back(urlDirName(sourceUrl));
-    Log(3) << "FileFetcher new object: "
+    DebugLog() << "FileFetcher new object: "
            << "target_dir=" << targetDir << ", "
            << "main_source_url=" << mirrors.front();
 }
@@ -96,7 +96,7 @@ void FileFetcher::setSubdirsOffset(const std::string& offset) {
     if (offset.empty()) return;
     subdirsOffset = withSlash(offset);
     // The offset and the paths come from the catalogue: escaped, they cannot start a log line of their own.
-    Log(3) << "FileFetcher: current subdirs offset is " << escape_control_characters(subdirsOffset);
+    DebugLog() << "FileFetcher: current subdirs offset is " << escape_control_characters(subdirsOffset);
 }
 
 void FileFetcher::setAuth(const std::string& u, const std::string& p) {
@@ -112,7 +112,7 @@ std::string FileFetcher::getFileTriedOnce(const std::string& path) { return fetc
 
 std::string FileFetcher::fetch(const std::string& path, const std::string& md5, const std::string& localName,
                                bool once) {
-    Log(3) << "FileFetcher: get file (" << escape_control_characters(subdirsOffset) << ")/"
+    DebugLog() << "FileFetcher: get file (" << escape_control_characters(subdirsOffset) << ")/"
            << escape_control_characters(path);
     const std::string rel = subdirsOffset + path;
     refuseUnsafePath(rel);
@@ -130,7 +130,7 @@ std::string FileFetcher::fetch(const std::string& path, const std::string& md5, 
         toCheck = result;
     } else {
         if (!md5.empty()) {
-            Log(3) << "FileFetcher: calculate md5sum of " << escape_control_characters(result);
+            DebugLog() << "FileFetcher: calculate md5sum of " << escape_control_characters(result);
             if (get_file_md5(result) == md5) {
                 auto kept = DownloadProgressRenderer::beginFile(renderer, rel);
                 kept.completed = true;
@@ -148,7 +148,7 @@ std::string FileFetcher::fetch(const std::string& path, const std::string& md5, 
         renderer->attachValues(downloader->getBytes(), downloader->getAttempts());
         if (once) downloader->setSingleTry();
         if (!user.empty()) {
-            Log(3) << "FileFetcher: set auth for downloader: user=" << user;
+            DebugLog() << "FileFetcher: set auth for downloader: user=" << user;
             downloader->setAuth(user, password);
         }
         try {
@@ -176,7 +176,7 @@ std::string FileFetcher::fetch(const std::string& path, const std::string& md5, 
     if (!md5.empty()) {
         const std::string actual = get_file_md5(toCheck);
         if (actual != md5) {
-            Log(3) << "MD5 mismatch: " << actual;
+            DebugLog() << "MD5 mismatch: " << actual;
             throw keyed_error(errkind::system, "err_mk5check", toCheck, md5, actual);
         }
     }

@@ -117,7 +117,7 @@ curl_socket_t HostWatch::onOpenSocket(void* watch, curlsocktype, struct curl_soc
         try {
             std::string text = e.getMessage();
             while (!text.empty() && text.back() == '\n') text.pop_back();
-            Log(3) << "Cannot format IP for cURL socket address: " << text;
+            DebugLog() << "Cannot format IP for cURL socket address: " << text;
         } catch (...) {
         }
     } catch (...) {

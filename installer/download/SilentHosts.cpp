@@ -61,6 +61,6 @@ std::optional<SilentHosts::Failure> SilentHosts::find(const std::string& url) co
 }
 
 std::string SilentHosts::notAskedAgain(const std::string& url) {
-    Log(3) << "Not asking " << hostOf(url) << " again: it did not answer earlier in this run";
+    DebugLog() << "Not asking " << hostOf(url) << " again: it did not answer earlier in this run";
     return format_message("err_host_not_asked_again", hostOf(url));
 }

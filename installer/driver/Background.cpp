@@ -68,7 +68,7 @@ void to_dev_null() {
     if (third == std::string::npos) {
         // Ended without a word, by a signal or a crash before its handlers.
         const std::string text = "Internal error: unexpected exception caught";
-        Log(3) << text;
+        DebugLog() << text;
         Reporter(Reporter::failed, text).put(std::cout, command_line_output_form());
         throw boost::enable_current_exception(SystemExit(1));
     }
@@ -81,7 +81,7 @@ void to_dev_null() {
         std::cout.flush();
     }
     if (status == "0")
-        Log(3) << "Installer was successfully started. The packages are being installed in the background mode.";
+        DebugLog() << "Installer was successfully started. The packages are being installed in the background mode.";
     throw boost::enable_current_exception(SystemExit(exitCode));
 }
 }  // namespace

@@ -70,10 +70,10 @@ void log_banner(std::time_t start, int argc, char** argv) {
     for (int i = 0; i < argc; ++i) arguments += std::string(argv[i] ? argv[i] : "") + " ";
     // Looked up before the line begins: the first lookup loads the catalogues,
     // which log lines of their own.
-    const std::string banner = format_message("log_started", Messages::getMessage("Omnisetup"), build::version,
-                                              build::revision, tzname[0], rtrim(when)) +
-                               "\n" + format_message("log_arguments", arguments);
-    Log(1) << "\n\n" << banner;
+    const Said banner = said_apart(said_apart(said_lines(said("log_started", Messages::getMessage("Omnisetup"), build::version,
+                                                   build::revision, tzname[0], rtrim(when)),
+                                              said("log_arguments", arguments))));
+    Log::say(Log::warning, banner);
 }
 
 // The console's lines are laid out in the width of the terminal they go to, standard
@@ -121,19 +121,18 @@ bool run_changes_packages() {
     return options.commandKind == CMD_NONE && options.verb != VERB_NONE;
 }
 
-std::string report_of(const error& e) {
+Said report_of(const error& e) {
     // A user's error carries no advice in either form.
-    if (run_changes_packages() || e.e_class == static_cast<int>(ErrorClass::user)) return e.getReport();
-    std::string text = e.getMessage();
+    if (run_changes_packages() || e.e_class == static_cast<int>(ErrorClass::user)) return said_report(e);
     if (e.e_supp == static_cast<int>(SupportAdvice::maybe) || e.e_supp == static_cast<int>(SupportAdvice::need))
-        text += Messages::getMessage("error_supp_need");
-    return text;
+        return said_joined(said_error(e), said("error_supp_need"));
+    return said_error(e);
 }
 
 // Unless the error asks to stay out of the log's last words; in the words the
 // operator is shown, so that a listing's failure says nothing of packages installed.
 void log_error_line(const error& e) {
-    if (!e.hasFlag(error::noFinalErrorLine)) Log(1) << "Error: " << report_of(e);
+    if (!e.hasFlag(error::noFinalErrorLine)) Log::say(Log::warning, Log::Mark::error, report_of(e));
 }
 
 }  // namespace
@@ -287,7 +286,7 @@ void start_up(std::time_t start, int argc, char** argv) {
         }
         open_log_file(start);
         if (options.debug) {
-            Log(3) << "Debug mode is switched on: All output will be written to the log file.";
+            DebugLog() << "Debug mode is switched on: All output will be written to the log file.";
             std::lock_guard<std::recursive_mutex> g(Log::mutex());
             Log::fileLevel = 3;
         }
@@ -306,7 +305,7 @@ void start_up(std::time_t start, int argc, char** argv) {
     } catch (const std::exception& e) {
         // The option library's errors, and the command checks raised as such, say
         // what is wrong but not where to look: the report points at the help.
-        Log(3) << "Options parsing error: " << e.what();
+        DebugLog() << "Options parsing error: " << e.what();
         report_status(Reporter::failed, std::string(e.what()) + "\n" +
                                             format_text_list(Messages::getMessage("err_opt_parse_add"),
                                                              {argc > 1 && argv[1] ? argv[1] : ""}));
@@ -325,7 +324,7 @@ void test_lock() {
         exit_with_error();
     }
     if (holder == 0) return;
-    Log(1) << Messages::getMessage("status_locked_by_another");
+    Log::say(Log::warning, said("status_locked_by_another"));
     if (Options::instance().commandKind == CMD_SHOW_RELEASES)
         report_status(Reporter::failed, "Installer is busy.");
     else
@@ -434,10 +433,10 @@ void work_locked(std::time_t start) {
         log_selinux_status();
         ask_support_for_missing_update_file(e);
         log_error_line(e);
-        if (!e.hasFlag(error::shownOnScreen)) report_status(Reporter::failed, report_of(e), e.getClassName());
+        if (!e.hasFlag(error::shownOnScreen)) report_status(Reporter::failed, report_of(e).text(), e.getClassName());
         exit_with_error();
     } catch (const tinybind::err& e) {
-        Log(3) << "An error occurred while parsing XML data: " << e.message;
+        DebugLog() << "An error occurred while parsing XML data: " << e.message;
         report_status(Reporter::failed, e.message);
         exit_with_error();
     } catch (const PkgManager::unhappy&) {
@@ -449,7 +448,7 @@ void work_locked(std::time_t start) {
             std::lock_guard<std::recursive_mutex> g(Log::mutex());
             Log::consoleLevel = 0;
         }
-        Log(0) << Messages::getMessage("webinterface_exit_by_timeout");
+        Log::say(Log::error, said("webinterface_exit_by_timeout"));
         std::fflush(nullptr);
         ::_exit(0);
     } catch (const SelfUpgrade::NeedSelfUpgrade&) {
@@ -461,12 +460,12 @@ void work_locked(std::time_t start) {
         std::string type = typeid(e).name();
         if (!type.empty() && type[0] == '*') type.erase(0, 1);
         const std::string text = "Unexpected '" + type + "' caught: " + e.what();
-        Log(3) << text;
+        DebugLog() << text;
         report_status(Reporter::failed, text);
         exit_with_error();
     } catch (...) {
         log_selinux_status();
-        Log(3) << "Unexpected exception caught";
+        DebugLog() << "Unexpected exception caught";
         report_status(Reporter::failed, "Unexpected exception caught");
         exit_with_error();
     }
@@ -495,11 +494,11 @@ namespace {
     } catch (...) {
         // The store's defaults stand in: the refusal is the answer either way.
     }
-    const std::string text = Messages::getMessage("err_not_root") + " " + Messages::getMessage("err_not_root_hint");
+    const Said text = said_joined(said_followed_by("err_not_root", " "), said("err_not_root_hint"));
     if (xml_output)
-        report_status(Reporter::failed, text, "user");  // also the "ERROR: " line on standard error
+        report_status(Reporter::failed, text.text(), "user");  // also the "ERROR: " line on standard error
     else
-        Log(0) << "ERROR: " << text;  // marked as the error it is, with what to do
+        Log::say(Log::error, Log::Mark::errorBlock, text);  // marked as the error it is, with what to do
     exit_with_error();
 }
 }  // namespace
@@ -547,7 +546,7 @@ void open_log_file(std::time_t start) {
 int cleanup_separated_logs(const std::string& directory, const std::string& prefix, unsigned keep) {
     namespace fs = boost::filesystem;
     if (!fileops::is_directory(directory)) {
-        Log(3) << "Cleanup of separated log files failed. Expected logs directory not found at: " << directory;
+        DebugLog() << "Cleanup of separated log files failed. Expected logs directory not found at: " << directory;
         return -1;
     }
     std::vector<std::string> logs;
@@ -559,7 +558,7 @@ int cleanup_separated_logs(const std::string& directory, const std::string& pref
         // The names carry date and time: the newest sort first.
         std::sort(logs.begin(), logs.end(), std::greater<std::string>());
     } catch (const std::exception& e) {
-        Log(3) << "Cleanup of separated log files failed. Can't extract omnisetup logs list from '" << directory
+        DebugLog() << "Cleanup of separated log files failed. Can't extract omnisetup logs list from '" << directory
                << "': " << e.what();
         return -2;
     }
@@ -568,7 +567,7 @@ int cleanup_separated_logs(const std::string& directory, const std::string& pref
         for (std::size_t i = keep - 1; i < logs.size(); ++i) {
             boost::system::error_code ec;
             fs::remove(logs[i], ec);
-            if (ec) Log(3) << "Can't remove log file '" << logs[i] << "': " << ec.message();
+            if (ec) DebugLog() << "Can't remove log file '" << logs[i] << "': " << ec.message();
         }
     }
     return 0;
@@ -589,15 +588,16 @@ int program_entry(int argc, char** argv) {
         const bool web = Options::instance().workMode == WM_WEB;
         // With what the interrupted work left behind, where it is known; before the
         // installation that is nothing, as the run has rolled back what it configured.
-        std::string note = Progress::interruptionNote();
-        if (note.empty() && !web && !installation_begun()) note = Messages::getMessage("interrupted_nothing_changed");
-        std::string text = Messages::getMessage(web ? "webinterface_stopped" : "user_canceled");
-        if (!note.empty()) {
-            text += "\n" + note;
-            Progress::fail(text);
+        std::optional<Said> note = Progress::interruptionNote();
+        if (!note && !web && !installation_begun()) note = said("interrupted_nothing_changed");
+        Said said_text = said(web ? "webinterface_stopped" : "user_canceled");
+        if (note) {
+            said_text = said_lines(said_text, *note);
+            Progress::fail(said_text.text());
         }
-        Log(1) << (web ? "" : "Error: ") << text;
-        if (web && note.empty())
+        const std::string text = said_text.text();
+        Log::say(Log::warning, web ? Log::Mark::none : Log::Mark::error, said_text);
+        if (web && !note)
             report_status(Reporter::ok, text);
         else
             report_status(Reporter::failed, text, "user");
@@ -607,11 +607,11 @@ int program_entry(int argc, char** argv) {
         std::string text =
             std::string("Internal error: unexpected exception caught. Description: \"") + e.what() + "\"";
         if (err != 0) text += ", errno=" + std::to_string(err) + ": " + std::strerror(err);
-        Log(3) << text;
+        DebugLog() << text;
         report_status(Reporter::failed, text);
         code = 1;
     } catch (...) {
-        Log(3) << "Internal error: unexpected exception caught";
+        DebugLog() << "Internal error: unexpected exception caught";
         report_status(Reporter::failed, "Internal error: unexpected exception caught");
         code = 1;
     }

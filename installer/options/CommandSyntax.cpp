@@ -295,9 +295,7 @@ bool Options::parseCommandLine(int argc, char** argv) {
 
     for (const char* name : {"repatch", "skip-patch"})
         if (values.count(name)) {
-            const std::string text =
-                format_text_list(Messages::getMessage("warn_deprecated_option"), {std::string("--") + name});
-            Log(0) << text;
+            Log::say(Log::error, said("warn_deprecated_option", std::string("--") + name));
         }
 
     if (values.count("help")) {

@@ -66,7 +66,7 @@ Apply change(product_mode_t m, void (*more)(Options&, const Given&) = nullptr, b
     };
 }
 void deprecated(Options&, const Given& g) {
-    Log(0) << format_text_list(Messages::getMessage("warn_deprecated_option"), {"--" + g.name});
+    Log::say(Log::error, said("warn_deprecated_option", "--" + g.name));
 }
 
 const std::vector<LongOption>& longOptions() {
@@ -87,7 +87,7 @@ const std::vector<LongOption>& longOptions() {
         {"service-mode", optional_argument,
          [](Options& o, const Given& g) {
              if (!get_env("WEB_SECRET").empty()) {
-                 Log(3) << "DEBUG: ignore option --service-mode because environment variable "
+                 DebugLog() << "DEBUG: ignore option --service-mode because environment variable "
                         << "WEB_SECRET"
                         << " is already set.";
                  return;

@@ -196,7 +196,7 @@ void Options::applyWebSecretTiers() {
 void Options::setWebUiDefaultPageOverride(const std::string& page) {
     webUiDefaultPage = page;
     set_env("OM_WEB_UI_DEFAULT_PAGE_OVERRIDE", page);
-    Log(3) << "DEBUG: Options: set OM_WEB_UI_DEFAULT_PAGE_OVERRIDE env var to " << page;
+    DebugLog() << "DEBUG: Options: set OM_WEB_UI_DEFAULT_PAGE_OVERRIDE env var to " << page;
 }
 
 // ---- questions
@@ -226,7 +226,7 @@ bool Options::isProdIDSelected(const std::string& productId) const {
     bool found = false;
     for (const auto& selection : releaseSelections)
         if (selection.productId == productId) found = true;
-    Log(3) << "Options::isProdIDSelected: " << productId << " " << (found ? "true" : "false");
+    DebugLog() << "Options::isProdIDSelected: " << productId << " " << (found ? "true" : "false");
     return found;
 }
 

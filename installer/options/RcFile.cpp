@@ -69,20 +69,20 @@ int Options::parsePositiveInt(const std::string& text, const std::string& name) 
 }
 
 void Options::readRcFile() {
-    Log(3) << "Try to find rcfile...";
+    DebugLog() << "Try to find rcfile...";
     const std::string path = findRcFile();
     if (path.empty()) {
-        Log(3) << "Omnisetup rcfile not found.";
+        DebugLog() << "Omnisetup rcfile not found.";
         return;
     }
-    Log(3) << "Omnisetup found rcfile at " << path;
+    DebugLog() << "Omnisetup found rcfile at " << path;
     std::ifstream in(path);
     if (!in) throw keyed_error(errkind::system, "err_rcfile_open", path);
     std::string name, value;
     while (parseRcLine(in, name, value)) {
         // The log file is readable by whoever reads the logs: no secret goes there.
         const std::string shown = name == "PROXY_PASSWORD" ? std::string("********") : value;
-        Log(3) << "Option from rc file:: '" << name << "' = '" << shown << "'";
+        DebugLog() << "Option from rc file:: '" << name << "' = '" << shown << "'";
         applyRcParameter(name, value);
     }
     // A directory of that name opens but cannot be read; neither can a file on a
@@ -152,11 +152,9 @@ void Options::applyRcParameter(const std::string& name, const std::string& value
     } else if (name == "SSL_CIPHER_SERVER_PREFERENCE") {
         sslCipherServerPreference = value;
     } else if (deprecatedRcKeys.count(name)) {
-        const std::string& ignored = Messages::getMessage("err_rc_ignored");
-        Log(0) << ignored << "'" << name << "' = '" << value << "'";
+        Log::say(Log::error, said_followed_by("err_rc_ignored", "'" + name + "' = '" + value + "'"));
     } else {
-        const std::string& unknown = Messages::getMessage("err_rc_param");
-        Log(0) << unknown << "'" << name << "' = '" << value << "'";
+        Log::say(Log::error, said_followed_by("err_rc_param", "'" + name + "' = '" + value + "'"));
     }
 }
 
@@ -170,7 +168,7 @@ std::string Options::getComponentSettingsPath() const { return homeDir() + "/" +
 void Options::readComponentSettings() {
     const std::string path = getComponentSettingsPath();
     if (!fileops::exists(path)) return;
-    Log(3) << "Read component settings from " << path;
+    DebugLog() << "Read component settings from " << path;
     std::string text;
     int failure = 0;
     if (!fileops::read_whole_file(path, text, failure)) {
@@ -178,9 +176,7 @@ void Options::readComponentSettings() {
         // the installer reads): the run goes on without saved settings rather than
         // with some of them. The text is looked up before the line starts: the
         // first lookup of a run writes log lines of its own.
-        const std::string reason =
-            format_text_list(Messages::getMessage("err_fileread2"), {path, std::strerror(failure)});
-        Log(1) << "Error: " << reason;
+        Log::say(Log::warning, Log::Mark::error, said("err_fileread2", path, std::strerror(failure)));
         return;
     }
     std::istringstream in(text);

@@ -126,13 +126,13 @@ void readSections(std::istream& in, Sections& saved) {
             for (++pos; pos < line.size() && line[pos] != ']'; ++pos)
                 if (!std::isspace(static_cast<unsigned char>(line[pos]))) section += line[pos];
             haveSection = true;
-            Log(3) << "read options.ini: prod_id=" << section;
+            DebugLog() << "read options.ini: prod_id=" << section;
             continue;
         }
         std::istringstream one(line);
         std::string name, value;
         parseLine(one, name, value, SettingIds, true);
-        Log(3) << "read options.ini: '" << name << "' = '" << value << "'";
+        DebugLog() << "read options.ini: '" << name << "' = '" << value << "'";
         if (!haveSection) {
             error e(errkind::unexpectedData);
             e << "broken component options.ini file: [prod_id] must precede any name=val lines";

@@ -75,32 +75,32 @@ std::string normaliseNetwork(std::string text) {
 SourceUrl::SourceUrl(const std::string& text) { setSourceUrl(*this, text); }
 
 void setSourceUrl(SourceUrl& target, const std::string& text) {
-    Log(3) << "SourceUrl: original source url is " << text;
+    DebugLog() << "SourceUrl: original source url is " << text;
     target.url = text;
     if (text.empty()) return;
 
     std::string& t = target.url;
     if (beginsWith(t, "file://")) {
         t.erase(0, 7);
-        Log(3) << "DEBUG: SourceUrl: process as local source, 'file://' proto specified.";
+        DebugLog() << "DEBUG: SourceUrl: process as local source, 'file://' proto specified.";
         t = normaliseMarkedLocal(t);
     } else if (beginsWith(t, "http://") || beginsWith(t, "ftp://")) {
-        Log(3) << "DEBUG: SourceUrl: process as network source, 'http://' or 'ftp://' proto specified.";
+        DebugLog() << "DEBUG: SourceUrl: process as network source, 'http://' or 'ftp://' proto specified.";
         t = normaliseNetwork(t);
     } else if (t[0] == '/') {
-        Log(3) << "DEBUG: SourceUrl: process as local, '/' at begin is unix path.";
+        DebugLog() << "DEBUG: SourceUrl: process as local, '/' at begin is unix path.";
         t = normaliseLocal(t);
     } else if (isDrivePath(t)) {
-        Log(3) << "DEBUG: SourceUrl: process as local, <drive> letter and ':\\' at begin, seems windows path.";
+        DebugLog() << "DEBUG: SourceUrl: process as local, <drive> letter and ':\\' at begin, seems windows path.";
         t = normaliseLocal(t);
     } else if (pathExists(t)) {
-        Log(3) << "DEBUG: SourceUrl: process as local because 'url' exist in filesystem.";
+        DebugLog() << "DEBUG: SourceUrl: process as local because 'url' exist in filesystem.";
         t = normaliseLocal(t);
     } else {
-        Log(3) << "DEBUG: SourceUrl: process as network with hope on success.";
+        DebugLog() << "DEBUG: SourceUrl: process as network with hope on success.";
         t = normaliseNetwork(t);
     }
-    Log(3) << "SourceUrl: fixed url is " << t;
+    DebugLog() << "SourceUrl: fixed url is " << t;
 }
 
 bool isAbsolutePath(const std::string& text) { return !text.empty() && text[0] == '/'; }

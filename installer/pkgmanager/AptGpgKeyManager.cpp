@@ -27,7 +27,11 @@ std::string findGpgProgram() {
 
 // What gpg said on its error stream, into the log: the error itself names only the program.
 void logGpgErrors(const std::string& step, const std::ostringstream& errors) {
-    if (!errors.str().empty()) Log(1) << step << ": " << errors.str();
+    std::string lines = errors.str();
+    if (lines.empty()) return;
+    DebugLog() << step << ": gpg's errors follow";
+    if (lines.back() != '\n') lines += '\n';
+    Log::commandOutput(Log::warning, lines.data(), lines.size());
 }
 
 }  // namespace
@@ -99,7 +103,7 @@ void AptGpgKeyManager::exportKeyrings(const std::vector<std::string>& keyringPat
             if (exported.empty()) {
                 // An empty keyring would make every package of the product's sources
                 // untrusted, those of a master product that brought its key earlier too.
-                Log(3) << "Warning: no GPG key to export, " << keyringPath << " is left as it was";
+                DebugLog() << "Warning: no GPG key to export, " << keyringPath << " is left as it was";
                 continue;
             }
             fileops::replace_contents_durably(keyringPath, exported, 0644);

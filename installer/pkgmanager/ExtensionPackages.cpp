@@ -41,25 +41,25 @@ UtilityRun runUtility(const std::string& option, const std::string& argument) {
 }
 
 void progressStep(const char* step, const std::string& displayName) {
-    const std::string text = Messages::getMessage(step) + displayName;
-    Progress::step(step, text);
-    Log(2) << text;
+    const Said text = said_followed_by(step, displayName);
+    Progress::step(step, text.text());
+    Log::say(Log::info, text);
 }
 
 template <typename Packages>
 void logPackages(const char* heading, const Packages& packages) {
-    Log line(3);
+    DebugLog line;
     line << heading;
     if (packages.empty()) line << "(empty)";
     for (const auto* p : packages) line << *p << " ";
 }
 
 void removeExtension(const ExtCatalogPackage& p) {
-    Log(3) << "DEBUG uninstalling extension package " << p.getName();
+    DebugLog() << "DEBUG uninstalling extension package " << p.getName();
     progressStep("install_remove", p.getExtDisplayName());
     const UtilityRun run = runUtility("--uninstall", p.getExtCode());
     if (run.code == 0) return;
-    Log(3) << "Extension package " << p.getName() << " " << *p.getVersion() << " uninstallation failed with code "
+    DebugLog() << "Extension package " << p.getName() << " " << *p.getVersion() << " uninstallation failed with code "
            << run.code << ", stdout: " << run.output << "\nstderr: " << run.errors;
     throw keyed_error(extensionFailed, "err_ext_package_remove", p.getExtDisplayName(), p.getExtCode(), run.errors);
 }
@@ -92,11 +92,11 @@ void installExtensionPackages(const Repository::cpkgs_t& packages) {
     }
     logPackages("DEBUG install extension packages: ", wanted);
     for (const ExtCatalogPackage* p : wanted) {
-        Log(3) << "DEBUG installing extension package " << p->getName();
+        DebugLog() << "DEBUG installing extension package " << p->getName();
         progressStep("install_install_package", p->getExtDisplayName());
         const UtilityRun run = runUtility("--upgrade-url", p->getExtDownloadUrl());
         if (run.code == 0) continue;
-        Log(3) << "Extension package " << p->getName() << " installation failed with code " << run.code
+        DebugLog() << "Extension package " << p->getName() << " installation failed with code " << run.code
                << ", stdout: " << run.output << "\nstderr: " << run.errors;
         throw keyed_error(extensionFailed, "err_ext_package_install", p->getExtDisplayName(), p->getExtCode(),
                           run.errors);

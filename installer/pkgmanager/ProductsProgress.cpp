@@ -28,13 +28,13 @@ std::set<ProductsProgress*>& registry() {
 ProductsProgress::ProductsProgress() {
     std::lock_guard<std::mutex> lock(progressMutex());
     registry().insert(this);
-    Log(3) << "ProductsProgress::ProductsProgress(): _instance=" << static_cast<const void*>(this);
+    DebugLog() << "ProductsProgress::ProductsProgress(): _instance=" << static_cast<const void*>(this);
 }
 
 ProductsProgress::~ProductsProgress() noexcept(false) {
     std::lock_guard<std::mutex> lock(progressMutex());
     if (registry().erase(this) == 0) throw OM_INTERNAL_ERROR_AT("installer/ProductsProgress", 23);
-    Log(3) << "ProductsProgress::~ProductsProgress(): this=" << static_cast<const void*>(this);
+    DebugLog() << "ProductsProgress::~ProductsProgress(): this=" << static_cast<const void*>(this);
 }
 
 // Under the lock, though the owner creates and destroys the store while no other
@@ -49,13 +49,13 @@ ProductsProgress* ProductsProgress::instance() {
 
 void ProductsProgress::add_product_package(const std::shared_ptr<Release>& release, const std::string& packageName) {
     OM_ASSERT(release);
-    Log(3) << "ProductsProgress::add_product_package: '" << release->getName() << "': " << packageName;
+    DebugLog() << "ProductsProgress::add_product_package: '" << release->getName() << "': " << packageName;
     std::lock_guard<std::mutex> lock(progressMutex());
     packages[packageName] = Entry{release, stageRegistered};
 }
 
 void ProductsProgress::set_progress(std::int32_t stage, const std::string& packageName) {
-    Log(3) << "ProductsProgress::set_progress: " << packageName << " stage " << stage;
+    DebugLog() << "ProductsProgress::set_progress: " << packageName << " stage " << stage;
     std::lock_guard<std::mutex> lock(progressMutex());
     auto it = packages.find(packageName);
     if (it != packages.end()) it->second.stage = stage;
@@ -84,7 +84,7 @@ void ProductsProgress::get_progress(std::vector<ProductProgress>& progress) {
             done[r] += package.second.stage;
     }
     if (failed.empty()) {
-        Log(3) << "ProductsProgress::get_progress: no data for now";
+        DebugLog() << "ProductsProgress::get_progress: no data for now";
         return;
     }
     if (total.empty()) throw OM_INTERNAL_ERROR_AT("installer/ProductsProgress", 109);
@@ -104,17 +104,17 @@ void ProductsProgress::get_progress(std::vector<ProductProgress>& progress) {
         else
             element->state = ProductProgress::IN_PROGRESS;
         if (totalCount <= 0) {
-            Log(3) << "WARNING: Internal error in ProductsProgress::get_progress(): "
+            DebugLog() << "WARNING: Internal error in ProductsProgress::get_progress(): "
                    << "  num_total[rel]=" << totalCount << "  - percents not calculated";
             element->percentage = 0;
         } else if (doneCount < 0) {
-            Log(3) << "WARNING: Internal error in ProductsProgress::get_progress(): "
+            DebugLog() << "WARNING: Internal error in ProductsProgress::get_progress(): "
                    << "num_done[rel]=" << doneCount << " - percent is negative, dropped";
             element->percentage = 0;
         } else {
             std::int64_t percent = doneCount * 100 / totalCount;
             if (percent > 100) {
-                Log(3) << "DEBUG: ProductsProgress::get_progress(): percents too big- " << percent << ", strip to 100";
+                DebugLog() << "DEBUG: ProductsProgress::get_progress(): percents too big- " << percent << ", strip to 100";
                 percent = 100;
             }
             element->percentage = static_cast<std::int32_t>(percent);

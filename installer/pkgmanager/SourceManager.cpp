@@ -51,7 +51,7 @@ void SourceManager::dropSource(const std::shared_ptr<Build>& build) {
         if (!product || product->getBuild() != build) return false;
         std::ostringstream id;
         product->printId(id);
-        Log(3) << "DEBUG: drop " << id.str();
+        DebugLog() << "DEBUG: drop " << id.str();
         return true;
     };
     sources.erase(std::remove_if(sources.begin(), sources.end(), gone), sources.end());

@@ -57,7 +57,7 @@ SourceTavix::SourceTavix(Repository* r, const FileFetcher& f, const std::shared_
     const std::string folder = path_dirname(d.config);
     fetcher.setSubdirsOffset(folder.empty() ? section.dir : folder + "/" + section.dir);
     // The folder comes from the catalogue: escaped, it cannot start a log line of its own.
-    Log(3) << "Use package source "
+    DebugLog() << "Use package source "
            << escape_control_characters((fetcher.getMirrors().empty() ? std::string() : fetcher.getMirrors().front()) +
                                         fetcher.getSubdirsOffset());
 }

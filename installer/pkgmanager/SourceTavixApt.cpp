@@ -22,7 +22,7 @@ std::string SourceTavixApt::getSourceLine() const {
     std::string line = std::string("deb [signed-by=") + aptKeyringsKeyringPath + "] ";
     if (isAbsolutePath(source)) line += "file://";
     std::string location = urlDirName(source);
-    Log(3) << "DEBUG: getSourceLine: src 1 = " << escape_control_characters(location);
+    DebugLog() << "DEBUG: getSourceLine: src 1 = " << escape_control_characters(location);
     if (!urlBaseName(source).empty()) {
         // The catalogue file may lie below the folder the source text starts from:
         // the location is cut back to where the text's own path goes on.
@@ -37,7 +37,7 @@ std::string SourceTavixApt::getSourceLine() const {
         const std::string stop = blank == std::string::npos || blank < slash
                                      ? sourceText.substr(slash + 1)
                                      : sourceText.substr(slash + 1, blank - slash - 1);
-        Log(3) << "DEBUG: getSourceLine: variable stop_before=" << escape_control_characters(stop);
+        DebugLog() << "DEBUG: getSourceLine: variable stop_before=" << escape_control_characters(stop);
         const std::size_t at = location.find(stop);
         if (at != std::string::npos) location.erase(at);
     }

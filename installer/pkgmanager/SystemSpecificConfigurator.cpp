@@ -59,13 +59,13 @@ void SystemSpecificConfigurator::finishPersistentChanges() {
 }
 
 void SystemSpecificConfigurator::rollback() {
-    Log(3) << "SystemSpecificConfigurator: rollback";
+    DebugLog() << "SystemSpecificConfigurator: rollback";
     commitChanges = false;
     finishPersistentChanges();
 }
 
 void SystemSpecificConfigurator::setCommitChanges() {
-    Log(3) << "SystemSpecificConfigurator: set commitChanges flag = true";
+    DebugLog() << "SystemSpecificConfigurator: set commitChanges flag = true";
     commitChanges = true;
 }
 
@@ -101,7 +101,7 @@ void SystemSpecificConfigurator::writePersistentFile(const std::string& path, co
 }
 
 void SystemSpecificConfigurator::commit() {
-    Log(3) << "SystemSpecificConfigurator: commit persistent configuration";
+    DebugLog() << "SystemSpecificConfigurator: commit persistent configuration";
     while (!persistentFiles.empty()) {
         const std::string path = *persistentFiles.begin();
         const std::string backup = path + BACKUP_SUFFIX;
@@ -116,7 +116,7 @@ void SystemSpecificConfigurator::commit() {
 }
 
 void SystemSpecificConfigurator::rollbackPersistentFiles() {
-    Log(3) << "SystemSpecificConfigurator: rollback persistent configuration";
+    DebugLog() << "SystemSpecificConfigurator: rollback persistent configuration";
     while (!persistentFiles.empty()) {
         const std::string path = *persistentFiles.begin();
         const std::string backup = path + BACKUP_SUFFIX;
@@ -131,7 +131,7 @@ void SystemSpecificConfigurator::rollbackPersistentFiles() {
         } else {
             // Neither backup nor marker: what the file was before is not known, so
             // removing it could destroy a configuration nobody can restore.
-            Log(3) << "Warning: no backup of " << path << " to roll back to, the file is left as it is";
+            DebugLog() << "Warning: no backup of " << path << " to roll back to, the file is left as it is";
         }
         persistentFiles.erase(persistentFiles.begin());
     }
@@ -141,7 +141,7 @@ void SystemSpecificConfigurator::setProxyEnvironment() {
     const DownloadProxy& proxy = downloads.proxy;
     if (proxy.host.empty()) return;
     const std::string value = proxy_url(proxy.host, proxy.port, proxy.user, proxy.password);
-    if (::setenv("http_proxy", value.c_str(), 1) != 0) Log(0) << Messages::getMessage("err_set_proxyvar");
+    if (::setenv("http_proxy", value.c_str(), 1) != 0) Log::say(Log::error, said("err_set_proxyvar"));
 }
 
 void SystemSpecificConfigurator::setRootForTesting(const std::string& r) { root = r; }

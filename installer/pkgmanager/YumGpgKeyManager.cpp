@@ -76,11 +76,11 @@ void YumGpgKeyManager::removeInstalledTavixKeys(const std::unordered_set<std::st
     std::ostringstream output, errors;
     try {
         if (check_exit_status(query, true, false, &output, &errors) != 0) {
-            Log(3) << "removeInstalledTavixKeys: " << query << "\n" << errors.str();
+            DebugLog() << "removeInstalledTavixKeys: " << query << "\n" << errors.str();
             return;
         }
     } catch (const error& e) {
-        Log(3) << "removeInstalledTavixKeys: " << query << "\n" << errors.str() << e.getMessage();
+        DebugLog() << "removeInstalledTavixKeys: " << query << "\n" << errors.str() << e.getMessage();
         return;
     }
     std::istringstream lines(output.str());
@@ -88,7 +88,7 @@ void YumGpgKeyManager::removeInstalledTavixKeys(const std::unordered_set<std::st
     while (std::getline(lines, line)) {
         const std::size_t blank = line.find(' ');
         if (blank == std::string::npos) {
-            Log(3) << "Unable to find whitespace delimeter in line: " << line;
+            DebugLog() << "Unable to find whitespace delimeter in line: " << line;
             continue;
         }
         const std::string name = line.substr(0, blank);
@@ -103,6 +103,6 @@ void YumGpgKeyManager::removeInstalledTavixKeys(const std::unordered_set<std::st
     try {
         check_exit_status(command, true, false);
     } catch (const error& e) {
-        Log(3) << "removeInstalledTavixKeys: " << command << "\n" << e.getMessage();
+        DebugLog() << "removeInstalledTavixKeys: " << command << "\n" << e.getMessage();
     }
 }

@@ -156,21 +156,40 @@ const char* kindKey(Change::Kind kind, const char* newerKey) {
     return kind == Change::upgraded ? newerKey : keys[kind];
 }
 
+// The versions of one change as the closing report shows them.
+std::string versionsOf(const AppliedChangesReporter::Change& c) {
+    if (c.kind == AppliedChangesReporter::Change::upgraded) return c.from + " \u2192 " + c.to;
+    return c.kind == AppliedChangesReporter::Change::removed ? c.from : c.to;
+}
+
 void writeChanges(std::ostream& os, const char* headingKey, const std::vector<Change>& changes,
                   const char* newerKey) {
     if (changes.empty()) return;
     os << Messages::getMessage(headingKey) << "\n";
     for (const Change& c : changes) {
-        os << "  " << c.name << " ";
-        if (c.kind == Change::upgraded)
-            os << c.from << " \u2192 " << c.to;
-        else
-            os << (c.kind == Change::removed ? c.from : c.to);
-        os << " (" << Messages::getMessage(kindKey(c.kind, newerKey)) << ")\n";
+        os << "  " << c.name << " " << versionsOf(c) << " (" << Messages::getMessage(kindKey(c.kind, newerKey))
+           << ")\n";
     }
 }
 
+void sayChanges(std::optional<Said>& out, const char* headingKey,
+                const std::vector<AppliedChangesReporter::Change>& changes, const char* newerKey) {
+    if (changes.empty()) return;
+    Said text = said(headingKey);
+    for (const auto& c : changes)
+        text = said_joined(said_followed_by(text, "\n  " + c.name + " " + versionsOf(c) + " ("),
+                           said_followed_by(said(kindKey(c.kind, newerKey)), ")"));
+    out = out ? said_lines(*out, text) : text;
+}
+
 }  // namespace
+
+std::optional<Said> AppliedChangesReporter::said() const {
+    std::optional<Said> out;
+    sayChanges(out, "changes_products", productChanges, "changes_upgraded");
+    sayChanges(out, "changes_components", componentChanges, newerComponentKey);
+    return out;
+}
 
 AppliedChangesReporter::AppliedChangesReporter(BuildManager& catalogue, const ComponentManager& components,
                                                const std::vector<const Package*>& planned)

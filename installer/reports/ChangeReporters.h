@@ -1,9 +1,11 @@
 #pragma once
 
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "common/foundation/Said.h"
 #include "headers/checked_pointer"
 #include "installer/reports/Reporter.h"
 
@@ -47,6 +49,9 @@ public:
     AppliedChangesReporter(BuildManager& catalogue, const ComponentManager& components,
                            const std::vector<const Package*>& planned);
     std::ostream& put(std::ostream& os, OutputForm form) const override;
+    // The same text as the log says it, when anything changed: its headings and states
+    // the catalogue's, its names and versions the packages'.
+    std::optional<Said> said() const;
 
     struct Change {
         enum Kind { installed, upgraded, removed } kind;

@@ -68,7 +68,7 @@ public:
     }
 
     void finish() override {
-        if (listing.showOptions && total == 0) Log(Log::error) << Messages::getMessage("comps_no_options");
+        if (listing.showOptions && total == 0) Log::say(Log::error, said("comps_no_options"));
     }
 
 private:

@@ -89,9 +89,9 @@ std::string read_update_ticket() {
         text << in.rdbuf();
         return trim(text.str());
     } catch (const std::exception& e) {
-        Log(3) << "Error occured while trying to read update ticket: " << e.what();
+        DebugLog() << "Error occured while trying to read update ticket: " << e.what();
     } catch (...) {
-        Log(3) << "Unknown error occured while trying to read update ticket.";
+        DebugLog() << "Unknown error occured while trying to read update ticket.";
     }
     return std::string();
 }
@@ -117,7 +117,7 @@ void set_launch_arguments(int argc, const char* const* argv) {
 void set_source_url(const std::string& url) { state.sourceUrl = url; }
 
 void set_product_version(const std::string& product, const std::string& version) {
-    Log(3) << "ReportError::set_product_version(" << product << ", " << version << ")";
+    DebugLog() << "ReportError::set_product_version(" << product << ", " << version << ")";
     if (product == "tavix" && feedback::read_product() == "tavix") state.productVersion = version;
 }
 
@@ -180,11 +180,11 @@ void send(const Details& details) {
             execute_detached(command, document);
         }
     } catch (const std::exception& e) {
-        Log(3) << "Error occured while trying to analyse error report: " << e.what();
+        DebugLog() << "Error occured while trying to analyse error report: " << e.what();
     } catch (const error& e) {
-        Log(3) << "Error occured while trying to analyse error report: " << e.getMessage();
+        DebugLog() << "Error occured while trying to analyse error report: " << e.getMessage();
     } catch (...) {
-        Log(3) << "Unknown error occured while trying to analyse error report.";
+        DebugLog() << "Unknown error occured while trying to analyse error report.";
     }
     empty_buffer();
 }
@@ -234,11 +234,11 @@ void prepare_sender_tool() {
     try {
         install_sender_tool();
     } catch (const std::exception& e) {
-        Log(3) << "Error occured while trying to install error report utility: " << e.what();
+        DebugLog() << "Error occured while trying to install error report utility: " << e.what();
     } catch (const error& e) {
-        Log(3) << "Error occured while trying to install error report utility: " << e.getMessage();
+        DebugLog() << "Error occured while trying to install error report utility: " << e.getMessage();
     } catch (...) {
-        Log(3) << "Unknown error occured while trying to install error report utility.";
+        DebugLog() << "Unknown error occured while trying to install error report utility.";
     }
 }
 
@@ -261,7 +261,6 @@ ReportLog& ReportLog::operator<<(std::ostream& (*manipulator)(std::ostream&)) {
 }
 
 ReportLog& ReportLog::write(const std::string& text) {
-    if (level >= 0) Log(level, Log::raw) << text;
     if (!text.empty()) ReportError::append_to_buffer(text);
     return *this;
 }

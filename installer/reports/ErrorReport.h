@@ -55,11 +55,11 @@ void forget_sender_for_testing();
 
 }  // namespace ReportError
 
-// A log level through which text goes to the log (as raw chunks, when the level
-// is 0 or more) and always into the error-report buffer.
+// Text for the error-report buffer alone: the report's own lines, which the log
+// does not repeat.
 class ReportLog {
 public:
-    explicit ReportLog(int level) : level(level) {}
+    ReportLog() = default;
 
     template <typename T>
     ReportLog& operator<<(const T& value) {
@@ -72,5 +72,4 @@ public:
 
 private:
     ReportLog& write(const std::string& text);
-    int level;
 };

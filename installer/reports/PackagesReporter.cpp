@@ -59,7 +59,7 @@ struct Group {
 }  // namespace
 
 PackagesReporter::PkgEntry::PkgEntry(const Package* p, int a) : package(p), action(a) {
-    Log(Log::debug) << "create pkgentry " << *package << " " << action;
+    DebugLog() << "create pkgentry " << *package << " " << action;
 }
 
 PackagesReporter::PackagesReporter(const packages_t* p, Repository* r) : Reporter(ok), packages(p), repository(r) {}

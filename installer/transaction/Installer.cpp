@@ -30,13 +30,13 @@ const char* const Installer::failureFlagPath = "/var/helvarine/omnisetup-install
 Installer::Installer(Repository* repository, ComponentManager* componentManager,
                      SystemSpecificConfigurator* configurator)
     : repository(repository), componentManager(componentManager), configurator(configurator) {
-    Log(Log::debug) << "Installer::Installer: create ProductsProgress";
+    DebugLog() << "Installer::Installer: create ProductsProgress";
     progress = std::make_shared<ProductsProgress>();
 }
 
 Installer::~Installer() = default;
 
-void Installer::checkPackageSet() { Log(Log::debug) << "Check package set before installation"; }
+void Installer::checkPackageSet() { DebugLog() << "Check package set before installation"; }
 
 void Installer::installGroup(const package_list_t&) {}
 
@@ -51,10 +51,10 @@ void Installer::install() {
     downloadPackages();
     Progress::checkTermination();
 
-    const std::string text = Messages::getMessage(runTextsOf(runKind()).packagesKey);
+    const Said text = said(runTextsOf(runKind()).packagesKey);
     Progress::stage(installStage, 1);
-    Progress::step("install_start", text);
-    Log(Log::error) << text;
+    Progress::step("install_start", text.text());
+    Log::say(Log::error, text);
 
     removeExtensions();
     Progress::checkTermination();
@@ -64,7 +64,7 @@ void Installer::install() {
     try {
         installPackages(packages);
     } catch (const error&) {
-        Log(Log::debug) << "DEBUG: Bootstrapper::performPkgsFailureActions";
+        DebugLog() << "DEBUG: Bootstrapper::performPkgsFailureActions";
         Bootstrapper::performPkgsFailureActions(*componentManager);
         throw;
     }
@@ -74,18 +74,18 @@ void Installer::install() {
     Progress::checkTermination();
     installExtensions();
     Progress::checkTermination();
-    Log(Log::debug) << "Install command successfully completed";
+    DebugLog() << "Install command successfully completed";
 }
 
 void Installer::installPrep() {
     if (!bootstrapperPackages.empty()) installPackages(bootstrapperPackages);
-    Log(Log::debug) << "installPrep: Perform PREP actions";
+    DebugLog() << "installPrep: Perform PREP actions";
     if (!Bootstrapper::performActions(*componentManager, Bootstrapper::sequencePrep, false))
         throw keyed_error(actionsFailed, "err_prep_actions_failed");
 }
 
 void Installer::installPost(bool runForAll) {
-    Log(Log::debug) << "installPost: Perform POST actions";
+    DebugLog() << "installPost: Perform POST actions";
     if (!Bootstrapper::performActions(*componentManager, Bootstrapper::sequencePost, runForAll))
         throw keyed_error(actionsFailed, "err_post_actions_failed");
 }
@@ -98,24 +98,24 @@ bool Installer::processFailureFlag(bool on) {
             return false;
         }
         if (fileops::exists(path)) {
-            Log(Log::debug) << "DEBUG installation failure flag file exists: " << path;
-            Log(Log::debug) << "WARNING: Failure of previous installation was detected! Bootstrapper post-actions "
+            DebugLog() << "DEBUG installation failure flag file exists: " << path;
+            DebugLog() << "WARNING: Failure of previous installation was detected! Bootstrapper post-actions "
                                  "will be executed for all components at the end of the current installation.";
             return true;
         }
-        Log(Log::debug) << "DEBUG installation failure flag file does not exist: " << path;
+        DebugLog() << "DEBUG installation failure flag file does not exist: " << path;
         // A directory that is missing leaves no flag: the installation goes on without
         // the recovery mark rather than failing for it.
         if (std::FILE* f = std::fopen(path.c_str(), "we")) std::fclose(f);
         return false;
     } catch (const error& e) {
-        Log(Log::debug) << "Error occured while trying to process installation failure flag file: '" << path
+        DebugLog() << "Error occured while trying to process installation failure flag file: '" << path
                           << "'. ERROR: " << e.getMessage();
     } catch (const std::exception& e) {
-        Log(Log::debug) << "Exception occured while trying to process installation failure flag file: '" << path
+        DebugLog() << "Exception occured while trying to process installation failure flag file: '" << path
                           << "'. ERROR: " << e.what();
     } catch (...) {
-        Log(Log::debug) << "Unknown error occured while trying to process installation failure flag file: " << path;
+        DebugLog() << "Unknown error occured while trying to process installation failure flag file: " << path;
     }
     return false;
 }

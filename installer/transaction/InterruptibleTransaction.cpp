@@ -16,10 +16,10 @@ int run_interruptible_transaction(const TransactionActivity& activity, const std
     }
 }
 
-std::string interrupted_transaction_note(const ChildStop& stop) {
-    if (stop.outcome == POpen::StopOutcome::stopped) return format_message("err_pm_stopped_unchanged");
-    if (stop.outcome != POpen::StopOutcome::deferred) return std::string();
+std::optional<Said> interrupted_transaction_note(const ChildStop& stop) {
+    if (stop.outcome == POpen::StopOutcome::stopped) return said("err_pm_stopped_unchanged");
+    if (stop.outcome != POpen::StopOutcome::deferred) return std::nullopt;
     const int code = WIFEXITED(stop.status) ? WEXITSTATUS(stop.status) : -1;
-    if (code == 0) return format_message("err_pm_let_finish_succeeded");
-    return format_message("err_pm_let_finish_failed", code);
+    if (code == 0) return said("err_pm_let_finish_succeeded");
+    return said("err_pm_let_finish_failed", code);
 }

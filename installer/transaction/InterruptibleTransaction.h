@@ -7,9 +7,11 @@
 // interruption then says which of the two happened.
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "common/foundation/Process.h"
+#include "common/foundation/Said.h"
 #include "installer/transaction/TransactionActivity.h"
 
 // Runs run(stop) with stop deferring while activity has begun; when run raises the
@@ -18,4 +20,4 @@ int run_interruptible_transaction(const TransactionActivity& activity, const std
 
 // What an interrupted transaction did, in the operator's language: empty when the
 // termination did not touch the child.
-std::string interrupted_transaction_note(const ChildStop& stop);
+std::optional<Said> interrupted_transaction_note(const ChildStop& stop);

@@ -12,7 +12,7 @@ RepositoryProcessor::Sources::~Sources() = default;
 RepositoryProcessor::RepositoryProcessor(Repository* repository, const FileFetcher* fetcher, Sources* sources,
                                          SystemSpecificConfigurator* configurator)
     : repository(repository), fetcher(fetcher), sources(sources), configurator(configurator) {
-    Log(Log::debug) << "DEBUG: Determining components that need to be obtained from addons repositories...";
+    DebugLog() << "DEBUG: Determining components that need to be obtained from addons repositories...";
 }
 
 RepositoryProcessor::~RepositoryProcessor() = default;
@@ -30,17 +30,17 @@ void RepositoryProcessor::finish() {
     for (const auto& [build, needed] : builds) {
         const bool isActive = active.count(build.get()) != 0;
         if (needed && !isActive) {
-            Log(Log::debug) << "DEBUG: activating repositories from " << *build << ".";
+            DebugLog() << "DEBUG: activating repositories from " << *build << ".";
             sources->create(*checked_pointer<const FileFetcher>(fetcher), build);
             changed = true;
         } else if (!needed && isActive) {
-            Log(Log::debug) << "DEBUG: deactivating repositories from " << *build << ".";
+            DebugLog() << "DEBUG: deactivating repositories from " << *build << ".";
             sources->drop(build);
             changed = true;
         }
     }
     if (changed && configurator) {
-        Log(Log::debug) << "Info: dynamic components selection was changed, reconfiguring sources.";
+        DebugLog() << "Info: dynamic components selection was changed, reconfiguring sources.";
         configurator->reconfigureSources();
     }
 }

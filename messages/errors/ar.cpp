@@ -376,6 +376,14 @@ const CatalogueEntry errorTexts[] = {
      "معاملته. لم يتم تشغيل الإجراءات التالية للتثبيت."},
     {"err_pm_let_finish_failed", "كان مدير الحزم قد بدأ تغيير الحزم فتُرك ليُكمل: فشلت معاملته (حالة الخروج %s)."},
     {"err_apt_policy_empty", "(لم يطبع الأمر apt-cache policy شيئاً؛ حالة الخروج %s)"},
+    {"log_termination_waits", "ينتظر الإنهاء حتى يُكمل '%s' التغييرات التي بدأها."},
+    {"log_termination_signal", "تلقّت عملية %s إشارة إنهاء وستتوقف عن العمل (رقم الإشارة %s)."},
+    {"log_termination", "تلقّت عملية %s إشارة إنهاء وستتوقف عن العمل."},
+    {"warn_works_better_with", "يعمل %s بشكل أفضل مع %s %s، لكن تم اختيار %s."},
+    {"warn_sources_not_removed", "تعذّرت إزالة مصادر الحزم المؤقتة."},
+    {"warn_config_not_rolled_back", "تعذّرت استعادة إعدادات مدير الحزم."},
+    {"err_catalogue_file_failed", "تعذّرت معالجة %s: %s"},
+    {"err_files_or", "%s أو %s"},
 };
 
 const CatalogueTable errorTable = OM_CATALOGUE_TABLE(errorTexts);

@@ -414,6 +414,15 @@ const CatalogueEntry errorTexts[] = {
      "El gestor de paquets ja havia començat a canviar paquets i se l'ha deixat "
      "acabar: la seva transacció ha fallat (estat de sortida %s)."},
     {"err_apt_policy_empty", "(apt-cache policy no ha mostrat res; estat de sortida %s)"},
+    {"log_termination_waits", "L'aturada espera fins que '%s' acabi els canvis que ha començat."},
+    {"log_termination_signal",
+     "El procés de %s ha rebut un senyal d'acabament i deixarà de funcionar (senyal número %s)."},
+    {"log_termination", "El procés de %s ha rebut un senyal d'acabament i deixarà de funcionar."},
+    {"warn_works_better_with", "%s funciona millor amb %s %s, però s'ha seleccionat %s."},
+    {"warn_sources_not_removed", "No s'han pogut eliminar les fonts de paquets temporals."},
+    {"warn_config_not_rolled_back", "No s'ha pogut restaurar la configuració del gestor de paquets."},
+    {"err_catalogue_file_failed", "No es pot processar %s: %s"},
+    {"err_files_or", "%s o %s"},
 };
 
 const CatalogueTable errorTable = OM_CATALOGUE_TABLE(errorTexts);

@@ -398,6 +398,14 @@ const CatalogueEntry errorTexts[] = {
      "Správce balíčků už začal měnit balíčky, a proto byl ponechán "
      "doběhnout: jeho transakce selhala (návratový kód %s)."},
     {"err_apt_policy_empty", "(apt-cache policy nic nevypsal; návratový kód %s)"},
+    {"log_termination_waits", "Ukončení čeká, až '%s' dokončí změny, které začal."},
+    {"log_termination_signal", "Proces %s přijal signál k\u00A0ukončení a přestane pracovat (číslo signálu %s)."},
+    {"log_termination", "Proces %s přijal signál k\u00A0ukončení a přestane pracovat."},
+    {"warn_works_better_with", "%s funguje lépe s\u00A0%s %s, ale byl vybrán %s."},
+    {"warn_sources_not_removed", "Dočasné zdroje balíčků se nepodařilo odebrat."},
+    {"warn_config_not_rolled_back", "Konfiguraci správce balíčků se nepodařilo obnovit."},
+    {"err_catalogue_file_failed", "Soubor %s nelze zpracovat: %s"},
+    {"err_files_or", "%s nebo %s"},
 };
 
 const CatalogueTable errorTable = OM_CATALOGUE_TABLE(errorTexts);

@@ -404,6 +404,14 @@ const CatalogueEntry errorTexts[] = {
      "Pakkehåndteringen var begyndt at ændre pakker og fik lov at gøre det "
      "færdigt: dens transaktion mislykkedes (afslutningsstatus %s)."},
     {"err_apt_policy_empty", "(apt-cache policy udskrev intet; afslutningsstatus %s)"},
+    {"log_termination_waits", "Afslutningen venter, til '%s' har gjort de ændringer færdige, som det er begyndt på."},
+    {"log_termination_signal", "Processen %s har modtaget et afslutningssignal og stopper (signal nummer %s)."},
+    {"log_termination", "Processen %s har modtaget et afslutningssignal og stopper."},
+    {"warn_works_better_with", "%s fungerer bedre med %s %s, men %s blev valgt."},
+    {"warn_sources_not_removed", "De midlertidige pakkekilder kunne ikke fjernes."},
+    {"warn_config_not_rolled_back", "Pakkehåndteringens konfiguration kunne ikke gendannes."},
+    {"err_catalogue_file_failed", "%s kan ikke behandles: %s"},
+    {"err_files_or", "%s eller %s"},
 };
 
 const CatalogueTable errorTable = OM_CATALOGUE_TABLE(errorTexts);

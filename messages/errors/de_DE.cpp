@@ -436,6 +436,15 @@ const CatalogueEntry errorTexts[] = {
      "Der Paketmanager hatte bereits begonnen, Pakete zu ändern, und durfte zu Ende "
      "laufen: Seine Transaktion ist fehlgeschlagen (Exit-Status %s)."},
     {"err_apt_policy_empty", "(apt-cache policy hat nichts ausgegeben; Exit-Status %s)"},
+    {"log_termination_waits", "Das Beenden wartet, bis '%s' die begonnenen Änderungen abgeschlossen hat."},
+    {"log_termination_signal",
+     "Der Prozess %s hat ein Beendigungssignal erhalten und hört auf zu arbeiten (Signalnummer %s)."},
+    {"log_termination", "Der Prozess %s hat ein Beendigungssignal erhalten und hört auf zu arbeiten."},
+    {"warn_works_better_with", "%s funktioniert besser mit %s %s, aber %s wurde ausgewählt."},
+    {"warn_sources_not_removed", "Die temporären Paketquellen konnten nicht entfernt werden."},
+    {"warn_config_not_rolled_back", "Die Konfiguration der Paketverwaltung konnte nicht wiederhergestellt werden."},
+    {"err_catalogue_file_failed", "%s kann nicht verarbeitet werden: %s"},
+    {"err_files_or", "%s oder %s"},
 };
 
 const CatalogueTable errorTable = OM_CATALOGUE_TABLE(errorTexts);

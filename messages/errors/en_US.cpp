@@ -404,6 +404,14 @@ const CatalogueEntry errorTexts[] = {
      "The package manager had begun changing packages and was let "
      "finish: its transaction failed (exit status %s)."},
     {"err_apt_policy_empty", "(apt-cache policy printed nothing; exit status %s)"},
+    {"log_termination_waits", "The termination waits until '%s' has finished the changes it has begun."},
+    {"log_termination_signal", "%s process has received termination signal and will stop working (signal number %s)."},
+    {"log_termination", "%s process has received termination signal and will stop working."},
+    {"warn_works_better_with", "%s works better with %s %s, but %s was selected."},
+    {"warn_sources_not_removed", "The temporary package sources could not be removed."},
+    {"warn_config_not_rolled_back", "The package manager's configuration could not be restored."},
+    {"err_catalogue_file_failed", "Can't process %s: %s"},
+    {"err_files_or", "%s or %s"},
 };
 
 const CatalogueTable errorTable = OM_CATALOGUE_TABLE(errorTexts);

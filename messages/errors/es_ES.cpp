@@ -420,6 +420,15 @@ const CatalogueEntry errorTexts[] = {
      "El gestor de paquetes ya había empezado a modificar paquetes y se le "
      "dejó terminar: su transacción falló (estado de salida %s)."},
     {"err_apt_policy_empty", "(apt-cache policy no mostró nada; estado de salida %s)"},
+    {"log_termination_waits", "La detención espera a que '%s' termine los cambios que ha empezado."},
+    {"log_termination_signal",
+     "El proceso de %s ha recibido una señal de terminación y dejará de funcionar (señal número %s)."},
+    {"log_termination", "El proceso de %s ha recibido una señal de terminación y dejará de funcionar."},
+    {"warn_works_better_with", "%s funciona mejor con %s %s, pero se ha seleccionado %s."},
+    {"warn_sources_not_removed", "No se han podido eliminar los orígenes de paquetes temporales."},
+    {"warn_config_not_rolled_back", "No se ha podido restaurar la configuración del gestor de paquetes."},
+    {"err_catalogue_file_failed", "No se puede procesar %s: %s"},
+    {"err_files_or", "%s o %s"},
 };
 
 const CatalogueTable errorTable = OM_CATALOGUE_TABLE(errorTexts);

@@ -406,6 +406,14 @@ const CatalogueEntry errorTexts[] = {
      "Paketinhallinta oli jo alkanut muuttaa paketteja, joten sen annettiin "
      "päättyä: sen transaktio epäonnistui (paluuarvo %s)."},
     {"err_apt_policy_empty", "(apt-cache policy ei tulostanut mitään; paluuarvo %s)"},
+    {"log_termination_waits", "Lopetus odottaa, kunnes '%s' on saanut aloittamansa muutokset valmiiksi."},
+    {"log_termination_signal", "Prosessi %s on saanut lopetussignaalin ja lopettaa toimintansa (signaalin numero %s)."},
+    {"log_termination", "Prosessi %s on saanut lopetussignaalin ja lopettaa toimintansa."},
+    {"warn_works_better_with", "%s toimii paremmin yhdessä tuotteen %s %s kanssa, mutta valittiin %s."},
+    {"warn_sources_not_removed", "Väliaikaisia pakettilähteitä ei voitu poistaa."},
+    {"warn_config_not_rolled_back", "Paketinhallinnan asetuksia ei voitu palauttaa."},
+    {"err_catalogue_file_failed", "Tiedostoa %s ei voi käsitellä: %s"},
+    {"err_files_or", "%s tai %s"},
 };
 
 const CatalogueTable errorTable = OM_CATALOGUE_TABLE(errorTexts);

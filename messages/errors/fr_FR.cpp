@@ -432,6 +432,15 @@ const CatalogueEntry errorTexts[] = {
      "Le gestionnaire de packages avait commencé à modifier des packages\u00A0; on l'a "
      "laissé terminer\u00A0: sa transaction a échoué (code de sortie %s)."},
     {"err_apt_policy_empty", "(apt-cache policy n'a rien affiché\u00A0; code de sortie %s)"},
+    {"log_termination_waits", "L'arrêt attend que '%s' ait terminé les modifications qu'il a commencées."},
+    {"log_termination_signal",
+     "Le processus %s a reçu un signal d'arrêt et va cesser de fonctionner (signal numéro %s)."},
+    {"log_termination", "Le processus %s a reçu un signal d'arrêt et va cesser de fonctionner."},
+    {"warn_works_better_with", "%s fonctionne mieux avec %s %s, mais %s a été sélectionné."},
+    {"warn_sources_not_removed", "Les sources de packages temporaires n'ont pas pu être supprimées."},
+    {"warn_config_not_rolled_back", "La configuration du gestionnaire de packages n'a pas pu être restaurée."},
+    {"err_catalogue_file_failed", "Impossible de traiter %s\u00A0: %s"},
+    {"err_files_or", "%s ou %s"},
 };
 
 const CatalogueTable errorTable = OM_CATALOGUE_TABLE(errorTexts);

@@ -382,6 +382,14 @@ const CatalogueEntry errorTexts[] = {
      "מנהל החבילות כבר התחיל לשנות חבילות והורשה לסיים: "
      "הטרנזקציה שלו נכשלה (מצב יציאה %s)."},
     {"err_apt_policy_empty", "(apt-cache policy לא הדפיס דבר; מצב יציאה %s)"},
+    {"log_termination_waits", "הסיום ממתין עד ש-'%s' יסיים את השינויים שהתחיל."},
+    {"log_termination_signal", "התהליך %s קיבל אות סיום ויפסיק לפעול (מספר האות %s)."},
+    {"log_termination", "התהליך %s קיבל אות סיום ויפסיק לפעול."},
+    {"warn_works_better_with", "%s עובד טוב יותר עם %s %s, אך נבחר %s."},
+    {"warn_sources_not_removed", "לא ניתן היה להסיר את מקורות החבילות הזמניים."},
+    {"warn_config_not_rolled_back", "לא ניתן היה לשחזר את התצורה של מנהל החבילות."},
+    {"err_catalogue_file_failed", "לא ניתן לעבד את %s: %s"},
+    {"err_files_or", "%s או %s"},
 };
 
 const CatalogueTable errorTable = OM_CATALOGUE_TABLE(errorTexts);

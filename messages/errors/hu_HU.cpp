@@ -373,6 +373,14 @@ const CatalogueEntry errorTexts[] = {
      "A csomagkezelő már megkezdte a csomagok módosítását, ezért a munkáját befejezhette: a "
      "tranzakciója sikertelen volt (kilépési állapot: %s)."},
     {"err_apt_policy_empty", "(az apt-cache policy semmit sem írt ki; kilépési állapot: %s)"},
+    {"log_termination_waits", "A leállítás megvárja, amíg a(z) '%s' befejezi a megkezdett módosításokat."},
+    {"log_termination_signal", "A(z) %s folyamat leállítási jelet kapott, és befejezi a működést (a jel száma: %s)."},
+    {"log_termination", "A(z) %s folyamat leállítási jelet kapott, és befejezi a működést."},
+    {"warn_works_better_with", "A(z) %s jobban működik ezzel: %s %s, de a(z) %s lett kiválasztva."},
+    {"warn_sources_not_removed", "Az ideiglenes csomagforrásokat nem sikerült eltávolítani."},
+    {"warn_config_not_rolled_back", "A csomagkezelő beállításait nem sikerült visszaállítani."},
+    {"err_catalogue_file_failed", "A(z) %s nem dolgozható fel: %s"},
+    {"err_files_or", "%s vagy %s"},
 };
 
 const CatalogueTable errorTable = OM_CATALOGUE_TABLE(errorTexts);

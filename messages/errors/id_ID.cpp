@@ -375,6 +375,14 @@ const CatalogueEntry errorTexts[] = {
      "Pengelola paket sudah mulai mengubah paket dan dibiarkan "
      "selesai: transaksinya gagal (status keluar %s)."},
     {"err_apt_policy_empty", "(apt-cache policy tidak mencetak apa pun; status keluar %s)"},
+    {"log_termination_waits", "Penghentian menunggu sampai '%s' menyelesaikan perubahan yang telah dimulainya."},
+    {"log_termination_signal", "Proses %s menerima sinyal penghentian dan akan berhenti bekerja (nomor sinyal %s)."},
+    {"log_termination", "Proses %s menerima sinyal penghentian dan akan berhenti bekerja."},
+    {"warn_works_better_with", "%s bekerja lebih baik dengan %s %s, tetapi yang dipilih %s."},
+    {"warn_sources_not_removed", "Sumber paket sementara tidak dapat dihapus."},
+    {"warn_config_not_rolled_back", "Konfigurasi pengelola paket tidak dapat dipulihkan."},
+    {"err_catalogue_file_failed", "Tidak dapat memproses %s: %s"},
+    {"err_files_or", "%s atau %s"},
 };
 
 const CatalogueTable errorTable = OM_CATALOGUE_TABLE(errorTexts);

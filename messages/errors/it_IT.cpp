@@ -397,6 +397,15 @@ const CatalogueEntry errorTexts[] = {
      "Il gestore dei pacchetti aveva già iniziato a modificare i pacchetti ed è stato "
      "lasciato terminare: la sua transazione non è riuscita (stato di uscita %s)."},
     {"err_apt_policy_empty", "(apt-cache policy non ha stampato nulla; stato di uscita %s)"},
+    {"log_termination_waits", "L'arresto attende che '%s' abbia terminato le modifiche che ha iniziato."},
+    {"log_termination_signal",
+     "Il processo %s ha ricevuto un segnale di terminazione e smetterà di funzionare (segnale numero %s)."},
+    {"log_termination", "Il processo %s ha ricevuto un segnale di terminazione e smetterà di funzionare."},
+    {"warn_works_better_with", "%s funziona meglio con %s %s, ma è stato selezionato %s."},
+    {"warn_sources_not_removed", "Impossibile rimuovere le origini dei pacchetti temporanee."},
+    {"warn_config_not_rolled_back", "Impossibile ripristinare la configurazione del gestore dei pacchetti."},
+    {"err_catalogue_file_failed", "Impossibile elaborare %s: %s"},
+    {"err_files_or", "%s o %s"},
 };
 
 const CatalogueTable errorTable = OM_CATALOGUE_TABLE(errorTexts);

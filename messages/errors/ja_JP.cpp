@@ -356,6 +356,14 @@ const CatalogueEntry errorTexts[] = {
      "パッケージマネージャーはすでにパッケージの変更を始めていたため、最後まで実行させました。トランザクションは失敗"
      "しました（終了ステータス %s）。"},
     {"err_apt_policy_empty", "（apt-cache policy は何も出力しませんでした。終了ステータス %s）"},
+    {"log_termination_waits", "'%s' が開始した変更を終えるまで、終了を待機します。"},
+    {"log_termination_signal", "%s のプロセスが終了シグナルを受け取ったため、動作を停止します（シグナル番号 %s）。"},
+    {"log_termination", "%s のプロセスが終了シグナルを受け取ったため、動作を停止します。"},
+    {"warn_works_better_with", "%s は %s %s との組み合わせで最もよく動作しますが、%s が選択されました。"},
+    {"warn_sources_not_removed", "一時的なパッケージソースを削除できませんでした。"},
+    {"warn_config_not_rolled_back", "パッケージマネージャーの設定を元に戻せませんでした。"},
+    {"err_catalogue_file_failed", "%s を処理できません：%s"},
+    {"err_files_or", "%s または %s"},
 };
 
 const CatalogueTable errorTable = OM_CATALOGUE_TABLE(errorTexts);

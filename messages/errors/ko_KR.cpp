@@ -344,6 +344,14 @@ const CatalogueEntry errorTexts[] = {
      "패키지 관리자가 이미 패키지 변경을 시작했으므로 끝까지 실행되도록 두었습니다. 트랜잭션이 실패했습니다(종료 "
      "상태 %s)."},
     {"err_apt_policy_empty", "apt-cache policy가 아무것도 출력하지 않았습니다(종료 상태 %s)."},
+    {"log_termination_waits", "'%s'이(가) 시작한 변경을 마칠 때까지 종료를 기다립니다."},
+    {"log_termination_signal", "%s 프로세스가 종료 신호를 받아 작업을 멈춥니다(신호 번호 %s)."},
+    {"log_termination", "%s 프로세스가 종료 신호를 받아 작업을 멈춥니다."},
+    {"warn_works_better_with", "%s은(는) %s %s과(와) 함께 더 잘 작동하지만 %s이(가) 선택되었습니다."},
+    {"warn_sources_not_removed", "임시 패키지 소스를 제거할 수 없습니다."},
+    {"warn_config_not_rolled_back", "패키지 관리자의 구성을 복원할 수 없습니다."},
+    {"err_catalogue_file_failed", "%s을(를) 처리할 수 없습니다: %s"},
+    {"err_files_or", "%s 또는 %s"},
 };
 
 const CatalogueTable errorTable = OM_CATALOGUE_TABLE(errorTexts);

@@ -380,6 +380,15 @@ const CatalogueEntry errorTexts[] = {
      "Pengurus pakej telah mula mengubah pakej dan dibiarkan "
      "selesai: transaksinya gagal (status keluar %s)."},
     {"err_apt_policy_empty", "(apt-cache policy tidak mencetak apa-apa; status keluar %s)"},
+    {"log_termination_waits", "Penamatan menunggu sehingga '%s' selesai membuat perubahan yang telah dimulakannya."},
+    {"log_termination_signal",
+     "Proses %s telah menerima isyarat penamatan dan akan berhenti berfungsi (nombor isyarat %s)."},
+    {"log_termination", "Proses %s telah menerima isyarat penamatan dan akan berhenti berfungsi."},
+    {"warn_works_better_with", "%s berfungsi lebih baik dengan %s %s, tetapi %s telah dipilih."},
+    {"warn_sources_not_removed", "Sumber pakej sementara tidak dapat dialih keluar."},
+    {"warn_config_not_rolled_back", "Konfigurasi pengurus pakej tidak dapat dipulihkan."},
+    {"err_catalogue_file_failed", "Tidak dapat memproses %s: %s"},
+    {"err_files_or", "%s atau %s"},
 };
 
 const CatalogueTable errorTable = OM_CATALOGUE_TABLE(errorTexts);

@@ -369,6 +369,14 @@ const CatalogueEntry errorTexts[] = {
      "Pakkebehandleren hadde begynt å endre pakker og fikk fullføre: "
      "transaksjonen mislyktes (avslutningsstatus %s)."},
     {"err_apt_policy_empty", "(apt-cache policy skrev ikke ut noe; avslutningsstatus %s)"},
+    {"log_termination_waits", "Avslutningen venter til '%s' har fullført endringene det har begynt på."},
+    {"log_termination_signal", "Prosessen %s har mottatt et avslutningssignal og slutter å arbeide (signalnummer %s)."},
+    {"log_termination", "Prosessen %s har mottatt et avslutningssignal og slutter å arbeide."},
+    {"warn_works_better_with", "%s fungerer bedre med %s %s, men %s ble valgt."},
+    {"warn_sources_not_removed", "De midlertidige pakkekildene kunne ikke fjernes."},
+    {"warn_config_not_rolled_back", "Konfigurasjonen til pakkebehandleren kunne ikke gjenopprettes."},
+    {"err_catalogue_file_failed", "Kan ikke behandle %s: %s"},
+    {"err_files_or", "%s eller %s"},
 };
 
 const CatalogueTable errorTable = OM_CATALOGUE_TABLE(errorTexts);

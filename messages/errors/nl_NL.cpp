@@ -392,6 +392,15 @@ const CatalogueEntry errorTexts[] = {
      "Het pakketbeheer was al begonnen pakketten te wijzigen en mocht "
      "afmaken: de transactie is mislukt (afsluitstatus %s)."},
     {"err_apt_policy_empty", "(apt-cache policy gaf geen uitvoer; afsluitstatus %s)"},
+    {"log_termination_waits", "Het beëindigen wacht tot '%s' de begonnen wijzigingen heeft voltooid."},
+    {"log_termination_signal",
+     "Het proces %s heeft een beëindigingssignaal ontvangen en stopt met werken (signaalnummer %s)."},
+    {"log_termination", "Het proces %s heeft een beëindigingssignaal ontvangen en stopt met werken."},
+    {"warn_works_better_with", "%s werkt beter met %s %s, maar %s is geselecteerd."},
+    {"warn_sources_not_removed", "De tijdelijke pakketbronnen konden niet worden verwijderd."},
+    {"warn_config_not_rolled_back", "De configuratie van de pakketbeheerder kon niet worden hersteld."},
+    {"err_catalogue_file_failed", "Kan %s niet verwerken: %s"},
+    {"err_files_or", "%s of %s"},
 };
 
 const CatalogueTable errorTable = OM_CATALOGUE_TABLE(errorTexts);

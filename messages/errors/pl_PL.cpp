@@ -370,6 +370,14 @@ const CatalogueEntry errorTexts[] = {
      "Menedżer pakietów zaczął już zmieniać pakiety i pozwolono mu "
      "dokończyć: jego transakcja się nie powiodła (kod wyjścia %s)."},
     {"err_apt_policy_empty", "(apt-cache policy nic nie wypisało; kod wyjścia %s)"},
+    {"log_termination_waits", "Zakończenie czeka, aż '%s' dokończy rozpoczęte zmiany."},
+    {"log_termination_signal", "Proces %s otrzymał sygnał zakończenia i przestanie działać (numer sygnału %s)."},
+    {"log_termination", "Proces %s otrzymał sygnał zakończenia i przestanie działać."},
+    {"warn_works_better_with", "%s działa lepiej z %s %s, ale wybrano %s."},
+    {"warn_sources_not_removed", "Nie udało się usunąć tymczasowych źródeł pakietów."},
+    {"warn_config_not_rolled_back", "Nie udało się przywrócić konfiguracji menedżera pakietów."},
+    {"err_catalogue_file_failed", "Nie można przetworzyć pliku %s: %s"},
+    {"err_files_or", "%s lub %s"},
 };
 
 const CatalogueTable errorTable = OM_CATALOGUE_TABLE(errorTexts);

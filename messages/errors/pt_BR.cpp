@@ -382,6 +382,15 @@ const CatalogueEntry errorTexts[] = {
      "O gerenciador de pacotes já tinha começado a alterar pacotes e pôde "
      "concluir: sua transação falhou (status de saída %s)."},
     {"err_apt_policy_empty", "(apt-cache policy não imprimiu nada; status de saída %s)"},
+    {"log_termination_waits", "O encerramento aguarda até que '%s' termine as alterações que começou."},
+    {"log_termination_signal",
+     "O processo do %s recebeu um sinal de encerramento e vai parar de funcionar (sinal número %s)."},
+    {"log_termination", "O processo do %s recebeu um sinal de encerramento e vai parar de funcionar."},
+    {"warn_works_better_with", "%s funciona melhor com %s %s, mas %s foi selecionado."},
+    {"warn_sources_not_removed", "Não foi possível remover as fontes de pacotes temporárias."},
+    {"warn_config_not_rolled_back", "Não foi possível restaurar a configuração do gerenciador de pacotes."},
+    {"err_catalogue_file_failed", "Não é possível processar %s: %s"},
+    {"err_files_or", "%s ou %s"},
 };
 
 const CatalogueTable errorTable = OM_CATALOGUE_TABLE(errorTexts);

@@ -382,6 +382,15 @@ const CatalogueEntry errorTexts[] = {
      "O gestor de pacotes já tinha começado a alterar pacotes e pôde "
      "concluir: a sua transação falhou (estado de saída %s)."},
     {"err_apt_policy_empty", "(apt-cache policy não apresentou nada; estado de saída %s)"},
+    {"log_termination_waits", "O encerramento aguarda até que '%s' termine as alterações que começou."},
+    {"log_termination_signal",
+     "O processo %s recebeu um sinal de terminação e vai deixar de funcionar (sinal número %s)."},
+    {"log_termination", "O processo %s recebeu um sinal de terminação e vai deixar de funcionar."},
+    {"warn_works_better_with", "%s funciona melhor com %s %s, mas foi selecionado %s."},
+    {"warn_sources_not_removed", "Não foi possível remover as origens de pacotes temporárias."},
+    {"warn_config_not_rolled_back", "Não foi possível repor a configuração do gestor de pacotes."},
+    {"err_catalogue_file_failed", "Não é possível processar %s: %s"},
+    {"err_files_or", "%s ou %s"},
 };
 
 const CatalogueTable errorTable = OM_CATALOGUE_TABLE(errorTexts);

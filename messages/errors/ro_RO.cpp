@@ -372,6 +372,14 @@ const CatalogueEntry errorTexts[] = {
      "Managerul de pachete începuse deja să modifice pachete și a fost lăsat "
      "să termine: tranzacția sa a eșuat (cod de ieșire %s)."},
     {"err_apt_policy_empty", "(apt-cache policy nu a afișat nimic; cod de ieșire %s)"},
+    {"log_termination_waits", "Oprirea așteaptă până când „%s” termină modificările începute."},
+    {"log_termination_signal", "Procesul %s a primit un semnal de terminare și se va opri (numărul semnalului %s)."},
+    {"log_termination", "Procesul %s a primit un semnal de terminare și se va opri."},
+    {"warn_works_better_with", "%s funcționează mai bine cu %s %s, dar a fost selectat %s."},
+    {"warn_sources_not_removed", "Sursele temporare de pachete nu au putut fi eliminate."},
+    {"warn_config_not_rolled_back", "Configurația managerului de pachete nu a putut fi restaurată."},
+    {"err_catalogue_file_failed", "Nu se poate procesa %s: %s"},
+    {"err_files_or", "%s sau %s"},
 };
 
 const CatalogueTable errorTable = OM_CATALOGUE_TABLE(errorTexts);

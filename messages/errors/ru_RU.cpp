@@ -368,6 +368,14 @@ const CatalogueEntry errorTexts[] = {
      "Менеджер пакетов уже начал изменять пакеты, и ему дали завершить работу: "
      "его транзакция завершилась с ошибкой (код выхода %s)."},
     {"err_apt_policy_empty", "(apt-cache policy ничего не вывел; код выхода %s)"},
+    {"log_termination_waits", "Завершение ждет, пока '%s' не закончит начатые изменения."},
+    {"log_termination_signal", "Процесс %s получил сигнал завершения и прекратит работу (номер сигнала %s)."},
+    {"log_termination", "Процесс %s получил сигнал завершения и прекратит работу."},
+    {"warn_works_better_with", "Продукт %s лучше работает с %s %s, но выбран %s."},
+    {"warn_sources_not_removed", "Не удалось удалить временные источники пакетов."},
+    {"warn_config_not_rolled_back", "Не удалось восстановить настройки менеджера пакетов."},
+    {"err_catalogue_file_failed", "Не удается обработать %s: %s"},
+    {"err_files_or", "%s или %s"},
 };
 
 const CatalogueTable errorTable = OM_CATALOGUE_TABLE(errorTexts);

@@ -370,6 +370,14 @@ const CatalogueEntry errorTexts[] = {
      "Pakethanteraren hade börjat ändra paket och fick slutföra: "
      "dess transaktion misslyckades (slutstatus %s)."},
     {"err_apt_policy_empty", "(apt-cache policy skrev inte ut något; slutstatus %s)"},
+    {"log_termination_waits", "Avslutningen väntar tills '%s' har slutfört de ändringar som det har påbörjat."},
+    {"log_termination_signal", "Processen %s har tagit emot en avslutningssignal och slutar arbeta (signalnummer %s)."},
+    {"log_termination", "Processen %s har tagit emot en avslutningssignal och slutar arbeta."},
+    {"warn_works_better_with", "%s fungerar bättre med %s %s, men %s valdes."},
+    {"warn_sources_not_removed", "De tillfälliga paketkällorna kunde inte tas bort."},
+    {"warn_config_not_rolled_back", "Pakethanterarens konfiguration kunde inte återställas."},
+    {"err_catalogue_file_failed", "Det går inte att bearbeta %s: %s"},
+    {"err_files_or", "%s eller %s"},
 };
 
 const CatalogueTable errorTable = OM_CATALOGUE_TABLE(errorTexts);

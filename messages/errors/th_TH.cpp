@@ -344,6 +344,14 @@ const CatalogueEntry errorTexts[] = {
      "ตัวจัดการแพ็กเกจเริ่มเปลี่ยนแปลงแพ็กเกจแล้วจึงปล่อ"
      "ยให้ทำงานจนเสร็จ: ธุรกรรมล้มเหลว (สถานะการออก %s)"},
     {"err_apt_policy_empty", "(apt-cache policy ไม่ได้แสดงผลใดๆ สถานะการออก %s)"},
+    {"log_termination_waits", "การยุติรอจนกว่า '%s' จะทำการเปลี่ยนแปลงที่เริ่มไว้เสร็จ"},
+    {"log_termination_signal", "โพรเซส %s ได้รับสัญญาณให้ยุติและจะหยุดทำงาน (หมายเลขสัญญาณ %s)"},
+    {"log_termination", "โพรเซส %s ได้รับสัญญาณให้ยุติและจะหยุดทำงาน"},
+    {"warn_works_better_with", "%s ทำงานได้ดีกว่ากับ %s %s แต่มีการเลือก %s"},
+    {"warn_sources_not_removed", "ไม่สามารถลบแหล่งแพ็กเกจชั่วคราวได้"},
+    {"warn_config_not_rolled_back", "ไม่สามารถคืนค่าการกำหนดค่าของตัวจัดการแพ็กเกจได้"},
+    {"err_catalogue_file_failed", "ไม่สามารถประมวลผล %s: %s"},
+    {"err_files_or", "%s หรือ %s"},
 };
 
 const CatalogueTable errorTable = OM_CATALOGUE_TABLE(errorTexts);

@@ -390,6 +390,16 @@ const CatalogueEntry errorTexts[] = {
      "Nagsimula na ang package manager na baguhin ang mga package kaya hinayaan "
      "itong matapos: nabigo ang transaksyon nito (exit status %s)."},
     {"err_apt_policy_empty", "(walang inilabas ang apt-cache policy; exit status %s)"},
+    {"log_termination_waits",
+     "Naghihintay ang pagtatapos hanggang matapos ng '%s' ang mga pagbabagong sinimulan nito."},
+    {"log_termination_signal",
+     "Nakatanggap ang proseso ng %s ng signal ng pagtatapos at titigil na ito sa paggana (numero ng signal %s)."},
+    {"log_termination", "Nakatanggap ang proseso ng %s ng signal ng pagtatapos at titigil na ito sa paggana."},
+    {"warn_works_better_with", "Mas mahusay gumana ang %s kasama ang %s %s, ngunit %s ang napili."},
+    {"warn_sources_not_removed", "Hindi maalis ang pansamantalang mga pinagmulan ng package."},
+    {"warn_config_not_rolled_back", "Hindi maibalik ang configuration ng package manager."},
+    {"err_catalogue_file_failed", "Hindi maproseso ang %s: %s"},
+    {"err_files_or", "%s o %s"},
 };
 
 const CatalogueTable errorTable = OM_CATALOGUE_TABLE(errorTexts);

@@ -365,6 +365,14 @@ const CatalogueEntry errorTexts[] = {
      "Paket yöneticisi paketleri değiştirmeye başlamıştı ve bitirmesine "
      "izin verildi: işlemi başarısız oldu (çıkış durumu %s)."},
     {"err_apt_policy_empty", "(apt-cache policy hiçbir şey yazdırmadı; çıkış durumu %s)"},
+    {"log_termination_waits", "Sonlandırma, '%s' başlattığı değişiklikleri bitirene kadar bekliyor."},
+    {"log_termination_signal", "%s işlemi bir sonlandırma sinyali aldı ve çalışmayı durduracak (sinyal numarası %s)."},
+    {"log_termination", "%s işlemi bir sonlandırma sinyali aldı ve çalışmayı durduracak."},
+    {"warn_works_better_with", "%s, %s %s ile daha iyi çalışır, ancak %s seçildi."},
+    {"warn_sources_not_removed", "Geçici paket kaynakları kaldırılamadı."},
+    {"warn_config_not_rolled_back", "Paket yöneticisinin yapılandırması geri yüklenemedi."},
+    {"err_catalogue_file_failed", "%s işlenemiyor: %s"},
+    {"err_files_or", "%s veya %s"},
 };
 
 const CatalogueTable errorTable = OM_CATALOGUE_TABLE(errorTexts);

@@ -363,6 +363,14 @@ const CatalogueEntry errorTexts[] = {
      "Менеджер пакунків уже почав змінювати пакунки, і йому дали завершити "
      "роботу: його транзакція завершилася помилкою (код виходу %s)."},
     {"err_apt_policy_empty", "(apt-cache policy нічого не вивів; код виходу %s)"},
+    {"log_termination_waits", "Завершення чекає, доки '%s' не закінчить розпочаті зміни."},
+    {"log_termination_signal", "Процес %s отримав сигнал завершення і припинить роботу (номер сигналу %s)."},
+    {"log_termination", "Процес %s отримав сигнал завершення і припинить роботу."},
+    {"warn_works_better_with", "%s краще працює з %s %s, але вибрано %s."},
+    {"warn_sources_not_removed", "Не вдалося видалити тимчасові джерела пакетів."},
+    {"warn_config_not_rolled_back", "Не вдалося відновити налаштування менеджера пакетів."},
+    {"err_catalogue_file_failed", "Не вдається обробити %s: %s"},
+    {"err_files_or", "%s або %s"},
 };
 
 const CatalogueTable errorTable = OM_CATALOGUE_TABLE(errorTexts);

@@ -355,6 +355,14 @@ const CatalogueEntry errorTexts[] = {
      "Trình quản lý gói đã bắt đầu thay đổi các gói nên được để chạy "
      "xong: giao dịch của nó đã thất bại (mã thoát %s)."},
     {"err_apt_policy_empty", "(apt-cache policy không in ra gì; mã thoát %s)"},
+    {"log_termination_waits", "Việc kết thúc chờ cho đến khi '%s' hoàn tất các thay đổi đã bắt đầu."},
+    {"log_termination_signal", "Tiến trình %s đã nhận tín hiệu kết thúc và sẽ ngừng hoạt động (số tín hiệu %s)."},
+    {"log_termination", "Tiến trình %s đã nhận tín hiệu kết thúc và sẽ ngừng hoạt động."},
+    {"warn_works_better_with", "%s hoạt động tốt hơn với %s %s, nhưng %s đã được chọn."},
+    {"warn_sources_not_removed", "Không thể xóa các nguồn gói tạm thời."},
+    {"warn_config_not_rolled_back", "Không thể khôi phục cấu hình của trình quản lý gói."},
+    {"err_catalogue_file_failed", "Không thể xử lý %s: %s"},
+    {"err_files_or", "%s hoặc %s"},
 };
 
 const CatalogueTable errorTable = OM_CATALOGUE_TABLE(errorTexts);

@@ -309,6 +309,14 @@ const CatalogueEntry errorTexts[] = {
      "程序包管理器已开始更改程序包，因此让其运行完毕：其事务已成功。安装后的操作未运行。"},
     {"err_pm_let_finish_failed", "程序包管理器已开始更改程序包，因此让其运行完毕：其事务失败（退出状态 %s）。"},
     {"err_apt_policy_empty", "（apt-cache policy 未输出任何内容；退出状态 %s）"},
+    {"log_termination_waits", "终止将等待 '%s' 完成其已开始的更改。"},
+    {"log_termination_signal", "%s 进程收到终止信号，将停止工作（信号编号 %s）。"},
+    {"log_termination", "%s 进程收到终止信号，将停止工作。"},
+    {"warn_works_better_with", "%s 与 %s %s 配合效果更好，但选择的是 %s。"},
+    {"warn_sources_not_removed", "无法删除临时程序包源。"},
+    {"warn_config_not_rolled_back", "无法恢复程序包管理器的配置。"},
+    {"err_catalogue_file_failed", "无法处理 %s：%s"},
+    {"err_files_or", "%s 或 %s"},
 };
 
 const CatalogueTable errorTable = OM_CATALOGUE_TABLE(errorTexts);

@@ -302,6 +302,14 @@ const CatalogueEntry errorTexts[] = {
     {"err_pm_let_finish_succeeded", "套件管理程式已開始變更套件，因此讓其執行完畢：其交易已成功。安裝後的動作未執行。"},
     {"err_pm_let_finish_failed", "套件管理程式已開始變更套件，因此讓其執行完畢：其交易失敗（結束狀態 %s）。"},
     {"err_apt_policy_empty", "（apt-cache policy 未輸出任何內容；結束狀態 %s）"},
+    {"log_termination_waits", "終止將等待 '%s' 完成其已開始的變更。"},
+    {"log_termination_signal", "%s 程序收到終止訊號，將停止運作（訊號編號 %s）。"},
+    {"log_termination", "%s 程序收到終止訊號，將停止運作。"},
+    {"warn_works_better_with", "%s 與 %s %s 搭配效果更好，但選擇的是 %s。"},
+    {"warn_sources_not_removed", "無法移除暫時的套件來源。"},
+    {"warn_config_not_rolled_back", "無法還原套件管理員的設定。"},
+    {"err_catalogue_file_failed", "無法處理 %s：%s"},
+    {"err_files_or", "%s 或 %s"},
 };
 
 const CatalogueTable errorTable = OM_CATALOGUE_TABLE(errorTexts);

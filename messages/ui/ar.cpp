@@ -816,6 +816,9 @@ const CatalogueEntry uiTexts[] = {
     {"wizard_cancelled", "تم إلغاء التثبيت. لم يتم تغيير أي شيء."},
 
     {"warn_deprecated_option", "تحذير: خيار سطر الأوامر \"%s\" مهمل وسيتم تجاهله."},
+    {"self_upgrade_getting", "جارٍ الحصول على إصدار جديد من %s..."},
+    {"self_upgrade_got", "اكتمل الحصول عليه، و%s جاهز لإعادة التشغيل."},
+    {"self_upgrade_restart", "جارٍ إعادة تشغيل %s..."},
 };
 
 const CatalogueTable uiTable = OM_CATALOGUE_TABLE(uiTexts);

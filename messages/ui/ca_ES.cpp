@@ -852,6 +852,9 @@ const CatalogueEntry uiTexts[] = {
     {"wizard_cancelled", "S'ha cancel·lat la instal·lació. No s'ha canviat res."},
 
     {"warn_deprecated_option", "ATENCIÓ! L'opció de la línia d'ordres '%s' està en desús i s'ignorarà."},
+    {"self_upgrade_getting", "S'està obtenint la versió nova de %s..."},
+    {"self_upgrade_got", "Obtenció acabada: %s està a punt per reiniciar-se."},
+    {"self_upgrade_restart", "S'està reiniciant %s..."},
 };
 
 const CatalogueTable uiTable = OM_CATALOGUE_TABLE(uiTexts);

@@ -831,6 +831,9 @@ const CatalogueEntry uiTexts[] = {
     {"wizard_cancelled", "Instalace byla zrušena. Nic nebylo změněno."},
 
     {"warn_deprecated_option", "VAROVÁNÍ: Možnost příkazového řádku '%s' je zastaralá a bude ignorována."},
+    {"self_upgrade_getting", "Získává se nová verze programu %s..."},
+    {"self_upgrade_got", "Získání dokončeno, %s je připraven k\u00A0restartu."},
+    {"self_upgrade_restart", "Probíhá restart programu %s..."},
 };
 
 const CatalogueTable uiTable = OM_CATALOGUE_TABLE(uiTexts);

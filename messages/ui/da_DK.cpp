@@ -821,6 +821,9 @@ const CatalogueEntry uiTexts[] = {
     {"wizard_cancelled", "Installationen blev annulleret. Intet blev ændret."},
 
     {"warn_deprecated_option", "ADVARSEL: Kommandolinjens tilvalg '%s' er udfaset og ignoreres."},
+    {"self_upgrade_getting", "Henter ny version af %s..."},
+    {"self_upgrade_got", "Hentningen er færdig, %s er klar til at genstarte."},
+    {"self_upgrade_restart", "Genstarter %s..."},
 };
 
 const CatalogueTable uiTable = OM_CATALOGUE_TABLE(uiTexts);

@@ -853,6 +853,9 @@ const CatalogueEntry uiTexts[] = {
     {"wizard_cancelled", "Die Installation wurde abgebrochen. Es wurde nichts geändert."},
 
     {"warn_deprecated_option", "ACHTUNG: Die Befehlszeilenoption \"%s\" ist veraltet und wird ignoriert."},
+    {"self_upgrade_getting", "Neue Version von %s wird geholt..."},
+    {"self_upgrade_got", "Fertig geholt, %s ist bereit für den Neustart."},
+    {"self_upgrade_restart", "%s wird neu gestartet..."},
 };
 
 const CatalogueTable uiTable = OM_CATALOGUE_TABLE(uiTexts);

@@ -858,6 +858,9 @@ const CatalogueEntry uiTexts[] = {
     {"wizard_cancelled", "Η εγκατάσταση ακυρώθηκε. Δεν άλλαξε τίποτα."},
 
     {"warn_deprecated_option", "ΠΡΟΕΙΔΟΠΟΙΗΣΗ: Η επιλογή γραμμής εντολών '%s' έχει καταργηθεί και θα αγνοηθεί."},
+    {"self_upgrade_getting", "Λήψη νέας έκδοσης του %s..."},
+    {"self_upgrade_got", "Η λήψη ολοκληρώθηκε, το %s είναι έτοιμο για επανεκκίνηση."},
+    {"self_upgrade_restart", "Επανεκκίνηση του %s..."},
 };
 
 const CatalogueTable uiTable = OM_CATALOGUE_TABLE(uiTexts);

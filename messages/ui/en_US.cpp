@@ -810,6 +810,9 @@ const CatalogueEntry uiTexts[] = {
     {"locale_not_generated", "The texts are shown in English: the locale %s is not generated on this system."},
 
     {"warn_deprecated_option", "WARNING: Command line option '%s' is deprecated and will be ignored."},
+    {"self_upgrade_getting", "Getting new version of %s..."},
+    {"self_upgrade_got", "Getting done, %s is ready to restart."},
+    {"self_upgrade_restart", "Doing restart of %s..."},
 };
 
 const CatalogueTable uiTable = OM_CATALOGUE_TABLE(uiTexts);

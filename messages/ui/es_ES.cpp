@@ -840,6 +840,9 @@ const CatalogueEntry uiTexts[] = {
     {"wizard_cancelled", "Se ha cancelado la instalación. No se ha cambiado nada."},
 
     {"warn_deprecated_option", "ADVERTENCIA: la opción de línea de comandos '%s' está en desuso y se ignorará."},
+    {"self_upgrade_getting", "Obteniendo la nueva versión de %s..."},
+    {"self_upgrade_got", "Obtención terminada: %s está listo para reiniciarse."},
+    {"self_upgrade_restart", "Reiniciando %s..."},
 };
 
 const CatalogueTable uiTable = OM_CATALOGUE_TABLE(uiTexts);

@@ -826,6 +826,9 @@ const CatalogueEntry uiTexts[] = {
     {"wizard_cancelled", "Asennus peruutettiin. Mitään ei muutettu."},
 
     {"warn_deprecated_option", "VAROITUS: Komentorivin valinta '%s' on poistumassa käytöstä, ja se ohitetaan."},
+    {"self_upgrade_getting", "Haetaan ohjelman %s uutta versiota..."},
+    {"self_upgrade_got", "Haku valmis, %s on valmis käynnistymään uudelleen."},
+    {"self_upgrade_restart", "Ohjelma %s käynnistetään uudelleen..."},
 };
 
 const CatalogueTable uiTable = OM_CATALOGUE_TABLE(uiTexts);

@@ -882,6 +882,9 @@ const CatalogueEntry uiTexts[] = {
     {"wizard_cancelled", "L'installation a été annulée. Rien n'a été modifié."},
 
     {"warn_deprecated_option", "AVERTISSEMENT\u00A0: l'option de ligne de commande '%s' est obsolète et sera ignorée."},
+    {"self_upgrade_getting", "Obtention de la nouvelle version de %s..."},
+    {"self_upgrade_got", "Obtention terminée, %s est prêt à redémarrer."},
+    {"self_upgrade_restart", "Redémarrage de %s..."},
 };
 
 const CatalogueTable uiTable = OM_CATALOGUE_TABLE(uiTexts);

@@ -787,6 +787,9 @@ const CatalogueEntry uiTexts[] = {
     {"wizard_cancelled", "ההתקנה בוטלה. דבר לא שונה."},
 
     {"warn_deprecated_option", "אזהרה: האפשרות '%s' של שורת הפקודה הוצאה משימוש והמערכת תתעלם ממנה."},
+    {"self_upgrade_getting", "מתקבלת גרסה חדשה של %s..."},
+    {"self_upgrade_got", "הקבלה הסתיימה, %s מוכן להפעלה מחדש."},
+    {"self_upgrade_restart", "מתבצעת הפעלה מחדש של %s..."},
 };
 
 const CatalogueTable uiTable = OM_CATALOGUE_TABLE(uiTexts);

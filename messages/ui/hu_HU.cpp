@@ -851,6 +851,9 @@ const CatalogueEntry uiTexts[] = {
 
     {"warn_deprecated_option",
      "FIGYELMEZTETÉS: A(z) '%s' parancssori kapcsoló már nem használatos, és figyelmen kívül marad."},
+    {"self_upgrade_getting", "A(z) %s új verziójának letöltése..."},
+    {"self_upgrade_got", "A letöltés kész, a(z) %s készen áll az újraindításra."},
+    {"self_upgrade_restart", "A(z) %s újraindítása..."},
 };
 
 const CatalogueTable uiTable = OM_CATALOGUE_TABLE(uiTexts);

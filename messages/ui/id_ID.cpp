@@ -807,6 +807,9 @@ const CatalogueEntry uiTexts[] = {
     {"wizard_cancelled", "Pemasangan dibatalkan. Tidak ada yang diubah."},
 
     {"warn_deprecated_option", "PERINGATAN: Opsi baris perintah '%s' tidak digunakan lagi dan akan diabaikan."},
+    {"self_upgrade_getting", "Mengambil versi baru %s..."},
+    {"self_upgrade_got", "Pengambilan selesai, %s siap dimulai ulang."},
+    {"self_upgrade_restart", "Memulai ulang %s..."},
 };
 
 const CatalogueTable uiTable = OM_CATALOGUE_TABLE(uiTexts);

@@ -873,6 +873,9 @@ const CatalogueEntry uiTexts[] = {
     {"wizard_cancelled", "L'installazione è stata annullata. Non è stato modificato nulla."},
 
     {"warn_deprecated_option", "ATTENZIONE: l'opzione della riga di comando '%s' è deprecata e verrà ignorata."},
+    {"self_upgrade_getting", "Recupero della nuova versione di %s..."},
+    {"self_upgrade_got", "Recupero completato, %s è pronto per il riavvio."},
+    {"self_upgrade_restart", "Riavvio di %s in corso..."},
 };
 
 const CatalogueTable uiTable = OM_CATALOGUE_TABLE(uiTexts);

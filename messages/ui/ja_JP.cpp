@@ -828,6 +828,9 @@ const CatalogueEntry uiTexts[] = {
     {"wizard_cancelled", "インストールはキャンセルされました。何も変更されていません。"},
 
     {"warn_deprecated_option", "警告：コマンドラインオプション '%s' は非推奨であり、無視されます。"},
+    {"self_upgrade_getting", "%s の新しいバージョンを取得しています..."},
+    {"self_upgrade_got", "取得が完了しました。%s は再起動の準備ができています。"},
+    {"self_upgrade_restart", "%s を再起動しています..."},
 };
 
 const CatalogueTable uiTable = OM_CATALOGUE_TABLE(uiTexts);

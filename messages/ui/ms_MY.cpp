@@ -813,6 +813,9 @@ const CatalogueEntry uiTexts[] = {
     {"wizard_cancelled", "Pemasangan telah dibatalkan. Tiada apa-apa yang diubah."},
 
     {"warn_deprecated_option", "AMARAN: Pilihan baris perintah '%s' lapuk dan akan diabaikan."},
+    {"self_upgrade_getting", "Mendapatkan versi baharu %s..."},
+    {"self_upgrade_got", "Selesai mendapatkan, %s sedia untuk dimulakan semula."},
+    {"self_upgrade_restart", "Memulakan semula %s..."},
 };
 
 const CatalogueTable uiTable = OM_CATALOGUE_TABLE(uiTexts);

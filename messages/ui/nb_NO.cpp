@@ -825,6 +825,9 @@ const CatalogueEntry uiTexts[] = {
     {"wizard_cancelled", "Installasjonen ble avbrutt. Ingenting ble endret."},
 
     {"warn_deprecated_option", "ADVARSEL: Kommandolinjealternativet '%s' er avviklet og blir ignorert."},
+    {"self_upgrade_getting", "Henter ny versjon av %s..."},
+    {"self_upgrade_got", "Hentingen er ferdig, %s er klar til å starte på nytt."},
+    {"self_upgrade_restart", "Starter %s på nytt..."},
 };
 
 const CatalogueTable uiTable = OM_CATALOGUE_TABLE(uiTexts);

@@ -841,6 +841,9 @@ const CatalogueEntry uiTexts[] = {
     {"wizard_cancelled", "De installatie is geannuleerd. Er is niets gewijzigd."},
 
     {"warn_deprecated_option", "WAARSCHUWING: De opdrachtregeloptie '%s' is verouderd en wordt genegeerd."},
+    {"self_upgrade_getting", "Nieuwe versie van %s ophalen..."},
+    {"self_upgrade_got", "Ophalen voltooid, %s is klaar om opnieuw te starten."},
+    {"self_upgrade_restart", "%s wordt opnieuw gestart..."},
 };
 
 const CatalogueTable uiTable = OM_CATALOGUE_TABLE(uiTexts);

@@ -831,6 +831,9 @@ const CatalogueEntry uiTexts[] = {
     {"wizard_cancelled", "Instalacja została anulowana. Niczego nie zmieniono."},
 
     {"warn_deprecated_option", "OSTRZEŻENIE: Opcja wiersza poleceń '%s' jest przestarzała i zostanie zignorowana."},
+    {"self_upgrade_getting", "Pobieranie nowej wersji: %s..."},
+    {"self_upgrade_got", "Pobieranie zakończone, %s jest gotowy do ponownego uruchomienia."},
+    {"self_upgrade_restart", "Ponowne uruchamianie: %s..."},
 };
 
 const CatalogueTable uiTable = OM_CATALOGUE_TABLE(uiTexts);

@@ -844,6 +844,9 @@ const CatalogueEntry uiTexts[] = {
     {"wizard_cancelled", "A instalação foi cancelada. Nada foi alterado."},
 
     {"warn_deprecated_option", "ATENÇÃO: A opção de linha de comando '%s' foi descontinuada e será ignorada."},
+    {"self_upgrade_getting", "Obtendo a nova versão do %s..."},
+    {"self_upgrade_got", "Obtenção concluída, o %s está pronto para reiniciar."},
+    {"self_upgrade_restart", "Reiniciando o %s..."},
 };
 
 const CatalogueTable uiTable = OM_CATALOGUE_TABLE(uiTexts);

@@ -837,6 +837,9 @@ const CatalogueEntry uiTexts[] = {
     {"wizard_cancelled", "A instalação foi cancelada. Nada foi alterado."},
 
     {"warn_deprecated_option", "AVISO: A opção de linha de comando '%s' foi descontinuada e será ignorada."},
+    {"self_upgrade_getting", "A obter a nova versão de %s..."},
+    {"self_upgrade_got", "Obtenção concluída, %s está pronto para reiniciar."},
+    {"self_upgrade_restart", "A reiniciar %s..."},
 };
 
 const CatalogueTable uiTable = OM_CATALOGUE_TABLE(uiTexts);

@@ -852,6 +852,9 @@ const CatalogueEntry uiTexts[] = {
     {"wizard_cancelled", "Instalarea a fost revocată. Nu s-a modificat nimic."},
 
     {"warn_deprecated_option", "AVERTISMENT: Opțiunea de linie de comandă „%s” este învechită și va fi ignorată."},
+    {"self_upgrade_getting", "Se obține noua versiune a %s..."},
+    {"self_upgrade_got", "Obținere încheiată, %s este gata de repornire."},
+    {"self_upgrade_restart", "Se repornește %s..."},
 };
 
 const CatalogueTable uiTable = OM_CATALOGUE_TABLE(uiTexts);

@@ -847,6 +847,9 @@ const CatalogueEntry uiTexts[] = {
     {"wizard_cancelled", "Установка отменена. Ничего не было изменено."},
 
     {"warn_deprecated_option", "Предупреждение: опция командной строки '%s' устарела и будет проигнорирована."},
+    {"self_upgrade_getting", "Получение новой версии: %s..."},
+    {"self_upgrade_got", "Получение завершено, %s готов к перезапуску."},
+    {"self_upgrade_restart", "Перезапуск: %s..."},
 };
 
 const CatalogueTable uiTable = OM_CATALOGUE_TABLE(uiTexts);

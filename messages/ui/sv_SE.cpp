@@ -824,6 +824,9 @@ const CatalogueEntry uiTexts[] = {
     {"wizard_cancelled", "Installationen avbröts. Ingenting ändrades."},
 
     {"warn_deprecated_option", "VARNING: kommandoradsalternativet %s är föråldrat och kommer att ignoreras."},
+    {"self_upgrade_getting", "Hämtar ny version av %s..."},
+    {"self_upgrade_got", "Hämtningen är klar, %s är redo att starta om."},
+    {"self_upgrade_restart", "Startar om %s..."},
 };
 
 const CatalogueTable uiTable = OM_CATALOGUE_TABLE(uiTexts);

@@ -755,6 +755,9 @@ const CatalogueEntry uiTexts[] = {
     {"wizard_cancelled", "ยกเลิกการติดตั้งแล้ว ไม่มีการเปลี่ยนแปลงใด ๆ"},
 
     {"warn_deprecated_option", "คำเตือน: ตัวเลือกบรรทัดคำสั่ง '%s' เลิกใช้แล้วและจะถูกละเว้น"},
+    {"self_upgrade_getting", "กำลังรับ %s เวอร์ชันใหม่..."},
+    {"self_upgrade_got", "รับเสร็จแล้ว %s พร้อมเริ่มใหม่"},
+    {"self_upgrade_restart", "กำลังเริ่ม %s ใหม่..."},
 };
 
 const CatalogueTable uiTable = OM_CATALOGUE_TABLE(uiTexts);

@@ -847,6 +847,9 @@ const CatalogueEntry uiTexts[] = {
     {"wizard_cancelled", "Kinansela ang pag-install. Walang binago."},
 
     {"warn_deprecated_option", "BABALA: Hindi na ginagamit ang opsyon ng command line na '%s' at babalewalain ito."},
+    {"self_upgrade_getting", "Kinukuha ang bagong bersyon ng %s..."},
+    {"self_upgrade_got", "Tapos na ang pagkuha, handa nang mag-restart ang %s."},
+    {"self_upgrade_restart", "Nire-restart ang %s..."},
 };
 
 const CatalogueTable uiTable = OM_CATALOGUE_TABLE(uiTexts);

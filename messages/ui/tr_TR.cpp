@@ -809,6 +809,9 @@ const CatalogueEntry uiTexts[] = {
     {"wizard_cancelled", "Kurulum iptal edildi. Hiçbir şey değiştirilmedi."},
 
     {"warn_deprecated_option", "UYARI: '%s' komut satırı seçeneği kullanımdan kaldırılmıştır ve yok sayılacak."},
+    {"self_upgrade_getting", "%s yeni sürümü alınıyor..."},
+    {"self_upgrade_got", "Alma tamamlandı, %s yeniden başlatılmaya hazır."},
+    {"self_upgrade_restart", "%s yeniden başlatılıyor..."},
 };
 
 const CatalogueTable uiTable = OM_CATALOGUE_TABLE(uiTexts);

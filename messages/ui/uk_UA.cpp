@@ -828,6 +828,9 @@ const CatalogueEntry uiTexts[] = {
     {"wizard_cancelled", "Встановлення скасовано. Нічого не було змінено."},
 
     {"warn_deprecated_option", "ПОПЕРЕДЖЕННЯ: Опція командного рядка '%s' застаріла і буде проігнорована."},
+    {"self_upgrade_getting", "Отримання нової версії: %s..."},
+    {"self_upgrade_got", "Отримання завершено, %s готовий до перезапуску."},
+    {"self_upgrade_restart", "Перезапуск: %s..."},
 };
 
 const CatalogueTable uiTable = OM_CATALOGUE_TABLE(uiTexts);

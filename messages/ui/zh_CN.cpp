@@ -742,6 +742,9 @@ const CatalogueEntry uiTexts[] = {
     {"wizard_cancelled", "安装已取消。未做任何更改。"},
 
     {"warn_deprecated_option", "警告：命令行选项 '%s' 已弃用，将被忽略。"},
+    {"self_upgrade_getting", "正在获取 %s 的新版本..."},
+    {"self_upgrade_got", "获取完成，%s 已准备好重新启动。"},
+    {"self_upgrade_restart", "正在重新启动 %s..."},
 };
 
 const CatalogueTable uiTable = OM_CATALOGUE_TABLE(uiTexts);

@@ -739,6 +739,9 @@ const CatalogueEntry uiTexts[] = {
     {"wizard_cancelled", "安裝已取消。未做任何變更。"},
 
     {"warn_deprecated_option", "警告：命令列選項 '%s' 已棄用，將被忽略。"},
+    {"self_upgrade_getting", "正在取得 %s 的新版本..."},
+    {"self_upgrade_got", "取得完成，%s 已準備好重新啟動。"},
+    {"self_upgrade_restart", "正在重新啟動 %s..."},
 };
 
 const CatalogueTable uiTable = OM_CATALOGUE_TABLE(uiTexts);

@@ -266,6 +266,9 @@ const CatalogueEntry webTexts[] = {
     {"web_log_connections_full",
      "خادم الصفحات: لدى %s عدد %s من الاتصالات المفتوحة، و%s إجمالًا؛ تُرفض الاتصالات الإضافية."},
     {"web_log_accept_failed", "خادم الصفحات: تعذّر قبول اتصال: %s"},
+    {"web_log_refused",
+     "تسجيل الدخول عبر الويب: رُفض تسجيل دخول من %s؛ يُعاد فحص محاولات الدخول من هناك بعد %s ثانية."},
+    {"web_log_busy", "تسجيل الدخول عبر الويب: جميع فحوص كلمات المرور مشغولة؛ طُلب من %s العودة بعد %s ثانية."},
 };
 
 const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);

@@ -284,6 +284,9 @@ const CatalogueEntry webTexts[] = {
     {"web_log_connections_full",
      "Server stránek: %s má otevřeno spojení: %s, celkem: %s; další se odmítají."},
     {"web_log_accept_failed", "Server stránek: spojení nebylo možné přijmout: %s"},
+    {"web_log_refused",
+     "Webové přihlášení: přihlášení z\u00A0%s bylo odmítnuto; přihlášení odtud se znovu ověří za %s\u00A0s."},
+    {"web_log_busy", "Webové přihlášení: všechna ověření hesla jsou obsazena; %s má přijít znovu za %s\u00A0s."},
 };
 
 const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);

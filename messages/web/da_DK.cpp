@@ -279,6 +279,8 @@ const CatalogueEntry webTexts[] = {
     {"web_log_held_back", "Weblogin: %s linjer mere om login blev holdt tilbage i de sidste %s sekunder."},
     {"web_log_connections_full", "Sideserver: %s har %s forbindelser åbne, %s i alt; flere afvises."},
     {"web_log_accept_failed", "Sideserver: en forbindelse kunne ikke accepteres: %s"},
+    {"web_log_refused", "Weblogin: et login fra %s blev afvist; login derfra kontrolleres igen om %s sekunder."},
+    {"web_log_busy", "Weblogin: alle adgangskodekontroller er optaget; %s fik besked på at komme igen om %s sekunder."},
 };
 
 const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);

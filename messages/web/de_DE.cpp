@@ -301,6 +301,9 @@ const CatalogueEntry webTexts[] = {
     {"web_log_connections_full",
      "Seitenserver: %s hat %s Verbindungen offen, insgesamt %s; weitere werden abgewiesen."},
     {"web_log_accept_failed", "Seitenserver: Eine Verbindung konnte nicht angenommen werden: %s"},
+    {"web_log_refused",
+     "Web-Anmeldung: Eine Anmeldung von %s wurde abgewiesen; Anmeldungen von dort werden in %s Sekunden wieder geprüft."},
+    {"web_log_busy", "Web-Anmeldung: Alle Passwortprüfungen sind belegt; %s soll in %s Sekunden wiederkommen."},
 };
 
 const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);

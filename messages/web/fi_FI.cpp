@@ -289,6 +289,10 @@ const CatalogueEntry webTexts[] = {
     {"web_log_connections_full",
      "Sivupalvelin: osoitteella %s on %s yhteyttä auki, kaikkiaan %s; uudet hylätään."},
     {"web_log_accept_failed", "Sivupalvelin: yhteyttä ei voitu hyväksyä: %s"},
+    {"web_log_refused",
+     "Verkkokirjautuminen: kirjautuminen osoitteesta %s hylättiin; sieltä tulevat kirjautumiset tarkistetaan taas %s sekunnin kuluttua."},
+    {"web_log_busy",
+     "Verkkokirjautuminen: kaikki salasanan tarkistukset ovat varattuina; osoitetta %s pyydettiin palaamaan %s sekunnin kuluttua."},
 };
 
 const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);

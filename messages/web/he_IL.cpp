@@ -264,6 +264,8 @@ const CatalogueEntry webTexts[] = {
     {"web_log_connections_full",
      "שרת הדפים: לכתובת %s יש %s חיבורים פתוחים, %s בסך הכול; חיבורים נוספים נדחים."},
     {"web_log_accept_failed", "שרת הדפים: לא ניתן היה לקבל חיבור: %s"},
+    {"web_log_refused", "כניסה דרך האינטרנט: כניסה מהכתובת %s נדחתה; כניסות משם ייבדקו שוב בעוד %s שניות."},
+    {"web_log_busy", "כניסה דרך האינטרנט: כל בדיקות הסיסמה תפוסות; נאמר ל-%s לחזור בעוד %s שניות."},
 };
 
 const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);

@@ -296,6 +296,10 @@ const CatalogueEntry webTexts[] = {
     {"web_log_connections_full",
      "Oldalkiszolgáló: a(z) %s címről %s kapcsolat van nyitva, összesen %s; a további kapcsolatok elutasítva."},
     {"web_log_accept_failed", "Oldalkiszolgáló: egy kapcsolatot nem sikerült fogadni: %s"},
+    {"web_log_refused",
+     "Webes bejelentkezés: egy bejelentkezés elutasítva innen: %s; az onnan érkező bejelentkezéseket %s másodperc múlva ellenőrzi újra."},
+    {"web_log_busy",
+     "Webes bejelentkezés: minden jelszó-ellenőrzés foglalt; a(z) %s címet %s másodperc múlva várja vissza."},
 };
 
 const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);

@@ -298,6 +298,10 @@ const CatalogueEntry webTexts[] = {
     {"web_log_connections_full",
      "Server delle pagine: %s ha %s connessioni aperte, %s in tutto; le altre vengono rifiutate."},
     {"web_log_accept_failed", "Server delle pagine: impossibile accettare una connessione: %s"},
+    {"web_log_refused",
+     "Accesso web: un accesso da %s è stato rifiutato; gli accessi da quell'indirizzo verranno controllati di nuovo tra %s secondi."},
+    {"web_log_busy",
+     "Accesso web: tutti i controlli della password sono occupati; a %s è stato chiesto di tornare tra %s secondi."},
 };
 
 const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);

@@ -271,6 +271,8 @@ const CatalogueEntry webTexts[] = {
     {"web_log_held_back", "ウェブログイン: ログインに関するさらに %s 行を過去 %s 秒間に保留しました。"},
     {"web_log_connections_full", "ページサーバー: %s の接続が %s 個開いています (全体で %s 個)。これ以上は拒否します。"},
     {"web_log_accept_failed", "ページサーバー: 接続を受け付けられませんでした: %s"},
+    {"web_log_refused", "ウェブログイン: %s からのログインを拒否しました。このアドレスからのログインは %s 秒後に再び確認します。"},
+    {"web_log_busy", "ウェブログイン: パスワードの確認はすべて使用中です。%s には %s 秒後に再度アクセスするよう伝えました。"},
 };
 
 const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);

@@ -261,6 +261,8 @@ const CatalogueEntry webTexts[] = {
     {"web_log_held_back", "웹 로그인: 로그인에 관한 로그 %s줄을 더 보류했습니다(최근 %s초 동안)."},
     {"web_log_connections_full", "페이지 서버: %s에 열린 연결이 %s개이고 전체는 %s개입니다. 더 이상의 연결은 거부합니다."},
     {"web_log_accept_failed", "페이지 서버: 연결을 수락하지 못했습니다: %s"},
+    {"web_log_refused", "웹 로그인: %s에서의 로그인을 거부했습니다. 해당 주소의 로그인은 %s초 후에 다시 확인합니다."},
+    {"web_log_busy", "웹 로그인: 모든 암호 확인이 사용 중입니다. %s에 %s초 후에 다시 오도록 알렸습니다."},
 };
 
 const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);

@@ -289,6 +289,9 @@ const CatalogueEntry webTexts[] = {
     {"web_log_connections_full",
      "Pelayan halaman: %s mempunyai %s sambungan terbuka, %s kesemuanya; sambungan lain ditolak."},
     {"web_log_accept_failed", "Pelayan halaman: sambungan tidak dapat diterima: %s"},
+    {"web_log_refused",
+     "Log masuk web: log masuk dari %s ditolak; log masuk dari situ akan disemak semula dalam %s saat."},
+    {"web_log_busy", "Log masuk web: semua semakan kata laluan sedang digunakan; %s diminta kembali dalam %s saat."},
 };
 
 const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);

@@ -289,6 +289,10 @@ const CatalogueEntry webTexts[] = {
     {"web_log_connections_full",
      "Paginaserver: %s heeft %s verbindingen open, %s in totaal; meer worden geweigerd."},
     {"web_log_accept_failed", "Paginaserver: een verbinding kon niet worden aangenomen: %s"},
+    {"web_log_refused",
+     "Webaanmelding: een aanmelding vanaf %s is geweigerd; aanmeldingen vandaar worden over %s seconden weer gecontroleerd."},
+    {"web_log_busy",
+     "Webaanmelding: alle wachtwoordcontroles zijn bezet; %s is gevraagd over %s seconden terug te komen."},
 };
 
 const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);

@@ -284,6 +284,9 @@ const CatalogueEntry webTexts[] = {
     {"web_log_connections_full",
      "Serwer stron: %s ma otwartych połączeń: %s, łącznie: %s; kolejne są odrzucane."},
     {"web_log_accept_failed", "Serwer stron: nie można przyjąć połączenia: %s"},
+    {"web_log_refused",
+     "Logowanie WWW: odrzucono logowanie z %s; logowania stamtąd zostaną ponownie sprawdzone za %s s."},
+    {"web_log_busy", "Logowanie WWW: wszystkie sprawdzenia haseł są zajęte; %s ma wrócić za %s s."},
 };
 
 const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);

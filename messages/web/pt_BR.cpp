@@ -285,6 +285,10 @@ const CatalogueEntry webTexts[] = {
     {"web_log_connections_full",
      "Servidor de páginas: %s tem %s conexões abertas, %s no total; as demais serão recusadas."},
     {"web_log_accept_failed", "Servidor de páginas: não foi possível aceitar uma conexão: %s"},
+    {"web_log_refused",
+     "Login na Web: um login de %s foi recusado; logins desse endereço serão verificados de novo em %s segundos."},
+    {"web_log_busy",
+     "Login na Web: todas as verificações de senha estão ocupadas; %s foi orientado a voltar em %s segundos."},
 };
 
 const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);

@@ -290,6 +290,10 @@ const CatalogueEntry webTexts[] = {
     {"web_log_connections_full",
      "Servidor de páginas: %s tem %s ligações abertas, %s no total; as restantes são recusadas."},
     {"web_log_accept_failed", "Servidor de páginas: não foi possível aceitar uma ligação: %s"},
+    {"web_log_refused",
+     "Início de sessão web: um início de sessão de %s foi recusado; os inícios de sessão desse endereço voltam a ser verificados dentro de %s segundos."},
+    {"web_log_busy",
+     "Início de sessão web: todas as verificações de palavra-passe estão ocupadas; foi pedido a %s que volte dentro de %s segundos."},
 };
 
 const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);

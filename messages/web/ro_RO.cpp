@@ -287,6 +287,10 @@ const CatalogueEntry webTexts[] = {
     {"web_log_connections_full",
      "Serverul de pagini: %s are %s conexiuni deschise, %s în total; celelalte sunt refuzate."},
     {"web_log_accept_failed", "Serverul de pagini: o conexiune nu a putut fi acceptată: %s"},
+    {"web_log_refused",
+     "Conectare web: o conectare de la %s a fost refuzată; conectările de acolo vor fi verificate din nou peste %s secunde."},
+    {"web_log_busy",
+     "Conectare web: toate verificările de parolă sunt ocupate; %s a fost rugat să revină peste %s secunde."},
 };
 
 const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);

@@ -285,6 +285,8 @@ const CatalogueEntry webTexts[] = {
     {"web_log_connections_full",
      "Сервер страниц: у %s открыто соединений: %s, всего: %s; новые отклоняются."},
     {"web_log_accept_failed", "Сервер страниц: не удалось принять соединение: %s"},
+    {"web_log_refused", "Веб-вход: вход с %s отклонен; входы с этого адреса будут снова проверяться через %s с."},
+    {"web_log_busy", "Веб-вход: все проверки пароля заняты; %s предложено вернуться через %s с."},
 };
 
 const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);

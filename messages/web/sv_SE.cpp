@@ -280,6 +280,9 @@ const CatalogueEntry webTexts[] = {
      "Webbinloggning: ytterligare %s rader om inloggningar hölls tillbaka de senaste %s sekunderna."},
     {"web_log_connections_full", "Sidserver: %s har %s anslutningar öppna, %s totalt; fler avvisas."},
     {"web_log_accept_failed", "Sidserver: en anslutning kunde inte tas emot: %s"},
+    {"web_log_refused",
+     "Webbinloggning: en inloggning från %s avvisades; inloggningar därifrån kontrolleras igen om %s sekunder."},
+    {"web_log_busy", "Webbinloggning: alla lösenordskontroller är upptagna; %s ombads komma tillbaka om %s sekunder."},
 };
 
 const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);

@@ -297,6 +297,10 @@ const CatalogueEntry webTexts[] = {
     {"web_log_connections_full",
      "Server ng mga pahina: ang %s ay may %s bukas na koneksyon, %s lahat-lahat; tinatanggihan ang mga karagdagan."},
     {"web_log_accept_failed", "Server ng mga pahina: hindi matanggap ang isang koneksyon: %s"},
+    {"web_log_refused",
+     "Pag-log in sa web: tinanggihan ang isang pag-log in mula sa %s; susuriin muli ang mga pag-log in mula roon pagkalipas ng %s segundo."},
+    {"web_log_busy",
+     "Pag-log in sa web: okupado ang lahat ng pagsusuri ng password; sinabihan ang %s na bumalik pagkalipas ng %s segundo."},
 };
 
 const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);

@@ -288,6 +288,10 @@ const CatalogueEntry webTexts[] = {
     {"web_log_connections_full",
      "Sayfa sunucusu: %s için %s bağlantı açık, toplam %s; yenileri reddediliyor."},
     {"web_log_accept_failed", "Sayfa sunucusu: bir bağlantı kabul edilemedi: %s"},
+    {"web_log_refused",
+     "Web oturum açma: %s adresinden gelen bir oturum açma reddedildi; oradan gelen oturum açma istekleri %s saniye sonra yeniden denetlenecek."},
+    {"web_log_busy",
+     "Web oturum açma: tüm parola denetimleri dolu; %s adresine %s saniye sonra yeniden gelmesi söylendi."},
 };
 
 const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);

@@ -281,6 +281,8 @@ const CatalogueEntry webTexts[] = {
     {"web_log_connections_full",
      "Сервер сторінок: у %s відкрито з'єднань: %s, усього: %s; нові відхиляються."},
     {"web_log_accept_failed", "Сервер сторінок: не вдалося прийняти з'єднання: %s"},
+    {"web_log_refused", "Веб-вхід: вхід з %s відхилено; входи з цієї адреси знову перевірятимуться через %s с."},
+    {"web_log_busy", "Веб-вхід: усі перевірки пароля зайняті; %s запропоновано повернутися через %s с."},
 };
 
 const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);

@@ -283,6 +283,10 @@ const CatalogueEntry webTexts[] = {
     {"web_log_connections_full",
      "Máy chủ trang: %s có %s kết nối đang mở, tổng cộng %s; các kết nối khác bị từ chối."},
     {"web_log_accept_failed", "Máy chủ trang: không thể chấp nhận một kết nối: %s"},
+    {"web_log_refused",
+     "Đăng nhập web: một lần đăng nhập từ %s bị từ chối; các lần đăng nhập từ đó sẽ được kiểm tra lại sau %s giây."},
+    {"web_log_busy",
+     "Đăng nhập web: tất cả các lượt kiểm tra mật khẩu đều đang bận; %s được yêu cầu quay lại sau %s giây."},
 };
 
 const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);

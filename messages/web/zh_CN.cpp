@@ -233,6 +233,8 @@ const CatalogueEntry webTexts[] = {
     {"web_log_held_back", "Web 登录：另有 %s 行登录相关日志在最近 %s 秒内被暂缓输出。"},
     {"web_log_connections_full", "页面服务器：%s 打开了 %s 个连接，总计 %s 个；将拒绝更多连接。"},
     {"web_log_accept_failed", "页面服务器：无法接受连接：%s"},
+    {"web_log_refused", "Web 登录：已拒绝来自 %s 的登录；将在 %s 秒后再次检查来自该地址的登录。"},
+    {"web_log_busy", "Web 登录：所有密码检查都已占用；已告知 %s 在 %s 秒后再来。"},
 };
 
 const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);

@@ -231,6 +231,8 @@ const CatalogueEntry webTexts[] = {
     {"web_log_held_back", "Web 登入：另有 %s 行登入相關記錄在最近 %s 秒內暫緩輸出。"},
     {"web_log_connections_full", "頁面伺服器：%s 開啟了 %s 個連線，總計 %s 個；將拒絕更多連線。"},
     {"web_log_accept_failed", "頁面伺服器：無法接受連線：%s"},
+    {"web_log_refused", "Web 登入：已拒絕來自 %s 的登入；將在 %s 秒後再次檢查來自該位址的登入。"},
+    {"web_log_busy", "Web 登入：所有密碼檢查皆已占用；已告知 %s 在 %s 秒後再來。"},
 };
 
 const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);

@@ -174,20 +174,20 @@ void refuseUnknownProducts(RunContext& run, const ReleaseRequest& request) {
 void selectForProduct(RunContext& run, const std::string& productId, const ProductRequest& request) {
     const Options& options = Options::instance();
     const std::string installed = run.builds().getInstalledVersion(productId);
-    Log(3) << "Determining components selection from command line options for product '" << productId << "'";
+    DebugLog() << "Determining components selection from command line options for product '" << productId << "'";
     ComponentManager& components = run.components();
     switch (request.mode) {
         case PM_INSTALL_EVERYTHING:
-            Log(3) << "All components selected to install";
+            DebugLog() << "All components selected to install";
             ComponentManager::setRequestModeForAll(components.roots, OmComponent::REQ_INSTALL, "", false);
             break;
         case PM_REMOVE_EVERYTHING:
-            Log(3) << "All components selected to remove";
+            DebugLog() << "All components selected to remove";
             ComponentManager::setRequestModeForAll(components.roots, OmComponent::REQ_REMOVE, "", false);
             break;
         case PM_UPGRADE: {
             const auto classes = toVector(request.componentClasses);
-            Log(3) << "The following components selected for upgrade: " << quoted_names(classes);
+            DebugLog() << "The following components selected for upgrade: " << quoted_names(classes);
             ComponentManager::MarkComponentsForUpgrade upgrade(classes);
             components.accept(upgrade);
             upgrade.applyForUpgrade(&components);
@@ -195,7 +195,7 @@ void selectForProduct(RunContext& run, const std::string& productId, const Produ
         }
         case PM_INSTALLATION_TYPE: {
             if (!installed.empty()) throw keyed_error(refusedSelection, "err_no_inst_types");
-            Log(3) << "Components from preset '" << request.installationType << "' are selected";
+            DebugLog() << "Components from preset '" << request.installationType << "' are selected";
             const auto& type = components.inst_types.getInstType(components.inst_types.getProduct(productId),
                                                                  request.installationType);
             if (type.kind == InstTypes::KIND_CUSTOM && options.commandWord.empty())
@@ -207,8 +207,8 @@ void selectForProduct(RunContext& run, const std::string& productId, const Produ
             break;
         }
         case PM_COMPONENTS:
-            Log(3) << "Components selected for installation: " << quoted_names(toVector(request.addComponents));
-            Log(3) << "Components selected for remove: " << quoted_names(toVector(request.removeComponents));
+            DebugLog() << "Components selected for installation: " << quoted_names(toVector(request.addComponents));
+            DebugLog() << "Components selected for remove: " << quoted_names(toVector(request.removeComponents));
             resolve_selection(components, productId, toVector(request.addComponents),
                               toVector(request.removeComponents), run.settings().strictNames);
             break;

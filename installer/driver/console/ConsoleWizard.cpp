@@ -245,7 +245,7 @@ ConsoleWizard::Page ConsoleWizard::showReleases() {
     if (kept && reach > 1) return loading;
     if (!kept) reach = 1;
     confirmedReleases = ids;
-    Log(Log::debug) << "Product page: selected releases: " << joined(ids);
+    DebugLog() << "Product page: selected releases: " << joined(ids);
     reach = 2;
     return loading;
 }
@@ -312,7 +312,7 @@ void ConsoleWizard::applyInstallationTypes() {
     customProducts = custom_selection_products(runContext.builds());
     listComponents = false;
     for (const auto& choice : typesPage->selection) {
-        Log(Log::debug) << "Installation types page: product: " << choice.first
+        DebugLog() << "Installation types page: product: " << choice.first
                        << ", installation type: " << choice.second;
         ComponentManager::setRequestModeForAll(manager.roots, OmComponent::REQ_LEAVE, choice.first, false);
         manager.selectByInstallationType(choice.second, choice.first, runContext.settings().strictNames);
@@ -375,7 +375,7 @@ ConsoleWizard::Page ConsoleWizard::planInstallation() {
     if (runContext.stage() >= Stage::plan) runContext.resetFrom(Stage::plan);
     ComponentManager& manager = runContext.components();
     confirmedRequests = manager.getRequests();
-    Log(Log::debug) << "The following components were selected: " << joined(manager.getSelection());
+    DebugLog() << "The following components were selected: " << joined(manager.getSelection());
     const auto& planned =
         runContext.buildPlan([this](const std::string& results) { return examinationQuestion(results); });
 
@@ -414,16 +414,16 @@ ConsoleWizard::Page ConsoleWizard::planInstallation() {
 
 ConsoleWizard::Page ConsoleWizard::showSettings() {
     if (runContext.params().countConfigurableComponents() == 0) {
-        Log(Log::debug) << "DEBUG: Skipping the component options page because no components need to be set up";
+        DebugLog() << "DEBUG: Skipping the component options page because no components need to be set up";
         return passOn(settings);
     }
     if (reach <= 5 || !optionsPage) {
-        Log(Log::debug) << "Custom configuration page: create";
+        DebugLog() << "Custom configuration page: create";
         optionsPage = dialogs->createOptions(&runContext.params());
     }
     optionsPage->runKind = runKindNow();
     last = optionsPage->show();
-    Log(Log::debug) << "Custom configuration page: close";
+    DebugLog() << "Custom configuration page: close";
     if (last == Dialog::Forward) return packages;
     if (last == Dialog::Back) return components;
     return last == Dialog::Quit ? leave : settings;
@@ -461,7 +461,7 @@ bool ConsoleWizard::installAgain(const error& failure) {
     }
     TextDialog::out() << failure.getReport() << std::endl;
     if (dialogs->createYesNo(Messages::getMessage("install_again"))->show() != Dialog::Yes) return false;
-    Log(Log::debug) << "The product configuration was changed. This could happen because there is a new version "
+    DebugLog() << "The product configuration was changed. This could happen because there is a new version "
                       "available.";
     return true;
 }

@@ -26,7 +26,7 @@ void set_exit_settings(const ExitSettings& settings) { given = settings; }
 
 void exit_with_success() {
     send_notice_email(true);
-    Log(3) << "Exit with success";
+    DebugLog() << "Exit with success";
     press_enter_to_exit();
     raise_exit(0);
 }
@@ -34,7 +34,7 @@ void exit_with_success() {
 void exit_with_error() {
     send_notice_email(false);
     if (xml_output) raise_exit(0);
-    Log(3) << "Exit with error";
+    DebugLog() << "Exit with error";
     press_enter_to_exit();
     raise_exit(1);
 }
@@ -51,7 +51,7 @@ void send_notice_email(bool success) {
         record = Log::record.str();
     }
     send_mail(address, subject, record + "\n\n---\n" + Messages::getMessage("Omnisetup") + ".");
-    Log(3) << "A message was sent to " << address;
+    DebugLog() << "A message was sent to " << address;
 }
 
 void press_enter_to_exit() {
@@ -78,7 +78,7 @@ void log_selinux_status() {
         while (std::fgets(buf, sizeof buf, status.getStream())) answer += buf;
         status.wait();
         answer = trim(answer);
-        Log(Log::debug) << "SELinux status: " << (answer.empty() ? std::string("(no answer)") : answer);
+        DebugLog() << "SELinux status: " << (answer.empty() ? std::string("(no answer)") : answer);
     } catch (const error&) {
     }
 }

@@ -44,7 +44,7 @@ OutputForm command_line_output_form() { return xml_output ? OutputForm::xml : Ou
 
 void allocate_system_reader(Repository& repository, bool warn) {
     if (warn && systemReaderAllocated) {
-        Log(0) << "Warning: system reader Source is already allocated";
+        DebugLog() << "Warning: system reader Source is already allocated";
         return;
     }
     const Opsys host;
@@ -163,7 +163,7 @@ void leave_out_idle_addon_sources(Repository& repository, ComponentManager& comp
         // A build without components is left as activation leaves it: in place.
         const auto it = inUse.builds.find(build);
         if (it == inUse.builds.end() || it->second) continue;
-        Log(Log::debug) << "Info: the sources of " << *build
+        DebugLog() << "Info: the sources of " << *build
                        << " are written once one of its components is selected: nothing of it is installed.";
         sinks.drop(build);
     }
@@ -180,9 +180,8 @@ void check_component_states(Repository& repository, ComponentManager& components
     // The step is shown as it begins: the query of every key package's candidate
     // that comes first is the longest part of it on a host with large indexes
     // (where the configurator could not start it ahead, beside its own last step).
-    const std::string text = Messages::getMessage("checking_comps_status");
-    Progress::step("checking_comps_status", text);
-    Log(0) << text;
+    Progress::step("checking_comps_status", Messages::getMessage("checking_comps_status"));
+    Log::say(Log::error, said("checking_comps_status"));
     repository.getBriefPackagesInfo();
     if (configurator) configurator->prepareAvailablePackagesList(key_package_names(components));
     CheckInstalled check(repository, configurator);
@@ -225,9 +224,9 @@ void resolve_selection(ComponentManager& components, const std::string& productI
         throw text_error(dependencyRefused, Messages::getMessage("err_deps_conflict") + os.str());
     }
     const auto installs = changeset.getImplicitInstalls();
-    if (!installs.empty()) Log(0) << Messages::getMessage("added_comps_by_deps") << quoted_names(installs);
+    if (!installs.empty()) Log::say(Log::error, said_followed_by("added_comps_by_deps", quoted_names(installs)));
     const auto removals = changeset.getImplicitRemovals();
-    if (!removals.empty()) Log(0) << Messages::getMessage("removed_comps_by_deps") << quoted_names(removals);
+    if (!removals.empty()) Log::say(Log::error, said_followed_by("removed_comps_by_deps", quoted_names(removals)));
     components.applyChangeset(changeset);
 }
 

@@ -32,15 +32,16 @@ const char* const installedPackagesCache = "/tmp/omnisetup_system_packages.cache
 constexpr ErrorKind examinationFailed{ErrorClass::packages, RetryAdvice::none, SystemState::stable,
                                       SupportAdvice::maybe};
 
-std::string examineText(const char* key, const ExamineResults& results) {
-    return Messages::getMessage(key) + "\n" + formatExamineResults(ExamineResultFormatter(), results);
+Said examineText(const char* key, const ExamineResults& results) {
+    // The results' lines are the examinations' own output, under the catalogue's lead-in.
+    return said_followed_by(key, "\n" + formatExamineResults(ExamineResultFormatter(), results));
 }
 
 // The results with their lead-in, when there is anything to list: a lead-in over an
 // empty list tells the operator nothing.
 void logExamineResults(const char* key, const ExamineResults& results) {
     if (trim(formatExamineResults(ExamineResultFormatter(), results)).empty()) return;
-    Log(0) << examineText(key, results);
+    Log::say(Log::error, examineText(key, results));
 }
 
 }  // namespace
@@ -49,7 +50,7 @@ void after_install(Installer& installer, ComponentsExamine& examine, const RunSe
     installer.commitSystemConfiguration();
     if (!examine.doPostExamine(settings.skipComponentsCheck)) {
         if (hasUnpassedExaminations(examine.getPostResults()))
-            throw text_error(examinationFailed, examineText("examine_unpassed", examine.getPostResults()));
+            throw text_error(examinationFailed, examineText("examine_unpassed", examine.getPostResults()).text());
         logExamineResults("examine_post_results", examine.getPostResults());
     }
     if (!settings.skipCleanup) fileops::remove(installedPackagesCache);
@@ -92,8 +93,8 @@ void run_installation(BuildManager& builds, ComponentManager& components, Compon
         if (!examine.doFailurePostExamine()) logExamineResults("examine_post_results", examine.getPostResults());
         throw;
     }
-    Log(2) << format_message(runTextsOf(installer.runKind()).timeKey, watch.elapsed());
-    Log(0) << "\n" << Messages::getMessage("install_ok");
+    Log::say(Log::info, said(runTextsOf(installer.runKind()).timeKey, watch.elapsed()));
+    Log::say(Log::error, said_apart(said("install_ok")));
 }
 
 }  // namespace driver

@@ -97,17 +97,23 @@ ConfiguratorHolder::~ConfiguratorHolder() {
     SystemSpecificConfigurator& configurator = system->configurator();
     try {
         if (removeTemporary) configurator.removeTemporarySources();
+    } catch (const error& e) {
+        Log::say(Log::error, Log::Mark::warning, said_lines(said("warn_sources_not_removed"), said_error(e)));
     } catch (const std::exception& e) {
-        Log(0) << "Warning: the temporary package sources could not be removed: " << e.what();
+        DebugLog() << "the temporary package sources could not be removed: " << e.what();
+        Log::say(Log::error, Log::Mark::warning, said("warn_sources_not_removed"));
     } catch (...) {
-        Log(0) << "Warning: the temporary package sources could not be removed";
+        Log::say(Log::error, Log::Mark::warning, said("warn_sources_not_removed"));
     }
     try {
         configurator.rollback();
+    } catch (const error& e) {
+        Log::say(Log::error, Log::Mark::warning, said_lines(said("warn_config_not_rolled_back"), said_error(e)));
     } catch (const std::exception& e) {
-        Log(0) << "Warning: the package-manager configuration could not be rolled back: " << e.what();
+        DebugLog() << "the package-manager configuration could not be rolled back: " << e.what();
+        Log::say(Log::error, Log::Mark::warning, said("warn_config_not_rolled_back"));
     } catch (...) {
-        Log(0) << "Warning: the package-manager configuration could not be rolled back";
+        Log::say(Log::error, Log::Mark::warning, said("warn_config_not_rolled_back"));
     }
 }
 

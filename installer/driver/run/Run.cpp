@@ -159,7 +159,7 @@ int RunContext::alive(Stage stage) { return aliveCount[index(stage)]; }
 
 void RunContext::require(Stage before, Stage next) const {
     if (reached != before) {
-        Log(3) << "Run: stage " << stage_name(next) << " asked for at stage " << stage_name(reached.load());
+        DebugLog() << "Run: stage " << stage_name(next) << " asked for at stage " << stage_name(reached.load());
         throw OM_INTERNAL_ERROR();
     }
 }
@@ -180,7 +180,7 @@ void RunContext::buildCatalogue() {
     repository.getBriefPackagesInfo();
     builds.detectInstalledReleases(repository);
     reached = Stage::catalogue;
-    Log(Log::debug) << "Run: stage catalogue built";
+    DebugLog() << "Run: stage catalogue built";
 }
 
 void RunContext::retakeSelectorSettings(const RunSettings& later) {
@@ -208,7 +208,7 @@ void RunContext::buildSelection(const ReleaseRequest& request) {
     for (const auto& r : selection().releases())
         ReportError::set_product_version(r->prod()->getId(), r->getVersion().getEpochVersion());
     reached = Stage::selection;
-    Log(Log::debug) << "Run: stage selection built";
+    DebugLog() << "Run: stage selection built";
 }
 
 bool RunContext::selects(const ReleaseRequest& request) const {
@@ -227,7 +227,9 @@ void RunContext::buildComponents(bool warningsShown) {
     BuildManager& catalogue = builds();
     // Checked once, when the releases were selected.
     const ReleasesCompatibilityChecker& compatibility = selection().compatibility();
-    if (compatibility.isWarning()) Log(warningsShown ? Log::info : 0) << "Warning: " << compatibility.getWarnings();
+    // Shown on a page already, the warnings stay out of the console.
+    if (compatibility.saidWarnings())
+        Log::say(warningsShown ? Log::info : Log::error, Log::Mark::warning, *compatibility.saidWarnings());
     if (compatibility.isError()) throw text_error(incompatibleReleases, compatibility.getErrors());
 
     ComponentManager& manager = held->components.make();
@@ -245,7 +247,7 @@ void RunContext::buildComponents(bool warningsShown) {
     loader.commit();
     SourceSysTavixExt::addTo(productSources, &repository(), &manager);
     reached = Stage::components;
-    Log(Log::debug) << "Run: stage components built";
+    DebugLog() << "Run: stage components built";
 }
 
 void RunContext::buildConfigurator() {
@@ -259,7 +261,7 @@ void RunContext::buildConfigurator() {
     holder->configure();
     check_component_states(repository(), components(), holder.get());
     reached = Stage::configurator;
-    Log(Log::debug) << "Run: stage configurator built";
+    DebugLog() << "Run: stage configurator built";
 }
 
 const std::vector<const Package*>& RunContext::buildPlan(const ExaminationQuestion& unpassed) {
@@ -306,7 +308,7 @@ const std::vector<const Package*>& RunContext::resolvePlan() {
     plannedPackages = installer().resolve();
     record_packages(plannedPackages, repository());
     reached = Stage::plan;
-    Log(Log::debug) << "Run: stage plan built";
+    DebugLog() << "Run: stage plan built";
     return plannedPackages;
 }
 
@@ -314,29 +316,31 @@ bool RunContext::install() {
     require(Stage::plan, Stage::installation);
     changesText.clear();
     if (plannedPackages.empty()) {
-        Log(0) << Messages::getMessage("components_allready_installed");
+        Log::say(Log::error, said("components_allready_installed"));
         return false;
     }
     Installer& packageInstaller = installer();
     packageInstaller.checkPackageSet();
     const auto alsoInstall = components().needAlsoInstall(plannedPackages);
-    if (!alsoInstall.empty()) Log(0) << Messages::getMessage("added_comps_by_deps") << quoted_names(alsoInstall);
+    if (!alsoInstall.empty()) Log::say(Log::error, said_followed_by("added_comps_by_deps", quoted_names(alsoInstall)));
     const auto alsoRemove = components().needAlsoRemove(plannedPackages, repository(), nullptr);
     if (!alsoRemove.empty()) {
         std::ostringstream os;
         describe_components(os, alsoRemove);
-        Log(0) << Messages::getMessage("removed_comps_by_deps") << os.str();
+        Log::say(Log::error, said_followed_by("removed_comps_by_deps", os.str()));
     }
     reached = Stage::installation;
-    Log(Log::debug) << "Run: stage installation begins";
+    DebugLog() << "Run: stage installation begins";
     // Taken from the plan before the run, whose end makes its versions the installed
     // ones: the log names what changed, as the closing report on the screen does.
     std::ostringstream changed;
-    AppliedChangesReporter(builds(), components(), plannedPackages).put(changed, OutputForm::text);
+    const AppliedChangesReporter applied(builds(), components(), plannedPackages);
+    applied.put(changed, OutputForm::text);
     changesText = changed.str();
+    const std::optional<Said> changesSaid = applied.said();
     run_installation(builds(), components(), examine(), fetcher(), packageInstaller, params(), repository(), sinks(),
                      configurator(), given);
-    if (!changesText.empty()) Log(Log::info) << rtrim(changesText);
+    if (changesSaid) Log::say(Log::info, *changesSaid);
     return true;
 }
 

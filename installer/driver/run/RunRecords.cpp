@@ -31,7 +31,7 @@ void record_packages(const std::vector<const Package*>& planned, Repository& rep
 
 void report_failure(const error& failure) {
     if (failure.hasFlag(error::noErrorReport)) return;
-    ReportLog(-1) << "ERROR: " << std::endl << failure.getReport() << std::endl;
+    ReportLog() << "ERROR: " << std::endl << failure.getReport() << std::endl;
     ReportError::Details details;
     details.severity = 0;
     details.component = "installer";
@@ -41,14 +41,14 @@ void report_failure(const error& failure) {
 
 void report_unpassed_examination(const std::string& results, ExaminationAnswer answer) {
     const std::string& unpassed = Messages::getMessage("examine_unpassed");
-    ReportLog(-1) << unpassed << std::endl << results << std::endl;
+    ReportLog() << unpassed << std::endl << results << std::endl;
     ReportError::Details details;
     details.severity = 1;
     details.component = "precheck";
     details.summary = unpassed;
     if (answer != ExaminationAnswer::notAsked) {
         const bool stopped = answer == ExaminationAnswer::stopped;
-        ReportLog(-1) << "User continued installation: " << (stopped ? "No" : "Yes") << std::endl;
+        ReportLog() << "User continued installation: " << (stopped ? "No" : "Yes") << std::endl;
         details.userContinued = stopped ? 1 : 0;
     }
     ReportError::send(details);

@@ -188,7 +188,7 @@ bool cacheUsable(std::string& why) {
     why = cacheRefusal();
     if (why.empty()) return true;
     if (!refusalLogged) {
-        Log(3) << "DEBUG: SelfUpgrade: cache directory is unsecure, avoid to using it. " << why;
+        DebugLog() << "DEBUG: SelfUpgrade: cache directory is unsecure, avoid to using it. " << why;
         refusalLogged = true;
     }
     return false;
@@ -254,7 +254,7 @@ std::string descriptorPath(const UniqueFd& fd) { return "/proc/self/fd/" + std::
 [[noreturn]] void startInstead(const UniqueFd& binary, const std::string& path, char** arguments) {
     arguments[0] = ::strdup(path.c_str());
     {
-        Log line(3);
+        DebugLog line;
         line << "DEBUG: try to do execv with following args:";
         for (char** a = arguments; *a; ++a) line << " '" << *a << "'";
     }
@@ -314,10 +314,10 @@ std::string find_cached_binaries() {
 std::string get_binary_version(const std::string& path) {
     try {
         const std::string out = get_command_output_checked(shell_quote(path), "--print-version-of-this-binary");
-        Log(3) << "DEBUG: SelfUpgrade: version is " << out;
+        DebugLog() << "DEBUG: SelfUpgrade: version is " << out;
         return trim(out);
     } catch (...) {
-        Log(3) << "Warning: unable to get version from OM executable " << path;
+        DebugLog() << "Warning: unable to get version from OM executable " << path;
         return "";
     }
 }
@@ -348,7 +348,7 @@ void refuseASecondUpgrade() {
 }  // namespace
 
 void check_required_OM_version(const TiXmlElement* root, bool upgradeAllowed) {
-    Log(3) << "DEBUG: SelfUpgrade::check_required_OM_version entry";
+    DebugLog() << "DEBUG: SelfUpgrade::check_required_OM_version entry";
     try {
         const TiXmlElement* demand = root ? root->FirstChildElement("exact_required_omnisetup") : nullptr;
         if (!demand) return;
@@ -362,7 +362,7 @@ void check_required_OM_version(const TiXmlElement* root, bool upgradeAllowed) {
         for (char& c : required.md5) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         const TiXmlDocument* document = root->GetDocument();
         required.file = document ? document->ValueStr() : std::string();
-        Log(3) << "Current omnisetup version '" << installer_version() << "', required = '" << required.version << "'";
+        DebugLog() << "Current omnisetup version '" << installer_version() << "', required = '" << required.version << "'";
         // Equality, not order: a demand of an older version is honoured too.
         if (!(Version(installer_version()) == Version(required.version))) {
             if (upgradeAllowed) {
@@ -377,10 +377,10 @@ void check_required_OM_version(const TiXmlElement* root, bool upgradeAllowed) {
                 refuseASecondUpgrade();
                 throw NeedSelfUpgrade();
             }
-            Log(3) << "Current omnisetup version '" << installer_version() << "', required = '" << required.version
+            DebugLog() << "Current omnisetup version '" << installer_version() << "', required = '" << required.version
                    << "', but won't upgrade self due --disable-self-upgrade";
         }
-        Log(3) << "DEBUG: SelfUpgrade::check_required_OM_version out";
+        DebugLog() << "DEBUG: SelfUpgrade::check_required_OM_version out";
     } catch (error& e) {
         e.addLine(ErrorKind{}) << format_message("err_self_upgrade_failed");
         throw;
@@ -388,56 +388,56 @@ void check_required_OM_version(const TiXmlElement* root, bool upgradeAllowed) {
 }
 
 void run_cached() {
-    Log(3) << "DEBUG: SelfUpgrade: current version OM is " << installer_version();
+    DebugLog() << "DEBUG: SelfUpgrade: current version OM is " << installer_version();
     const std::string dir = get_cache_dir();
     std::string why;
     if (!cacheUsable(why)) return;
     const std::string candidate = dir + find_cached_binaries();
     const std::string program = saved_argc > 0 && saved_argv && saved_argv[0] ? saved_argv[0] : "";
     if (program.compare(0, dir.size(), dir) == 0) {
-        Log(3) << "DEBUG: SelfUpgrade: already runing from cache.";
+        DebugLog() << "DEBUG: SelfUpgrade: already runing from cache.";
         return;
     }
-    Log(3) << "DEBUG: SelfUpgrade: search cached OM binary in " << candidate;
+    DebugLog() << "DEBUG: SelfUpgrade: search cached OM binary in " << candidate;
     if (!fileops::exists(candidate)) {
-        Log(3) << "DEBUG: SelfUpgrade: not exists, return ";
+        DebugLog() << "DEBUG: SelfUpgrade: not exists, return ";
         return;
     }
-    Log(3) << "DEBUG: SelfUpgrade: exists, checking md5sum for it";
+    DebugLog() << "DEBUG: SelfUpgrade: exists, checking md5sum for it";
     if (!fileops::exists(candidate + ".md5sum")) {
-        Log(3) << "DEBUG: SelfUpgrade: md5sum file is not exists, return ";
+        DebugLog() << "DEBUG: SelfUpgrade: md5sum file is not exists, return ";
         return;
     }
     const std::string expected = check_md5sum(candidate + ".md5sum");
     const UniqueFd binary = openChecked(candidate, expected, false, why);
     if (!binary) {
-        Log(3) << "SelfUpgrade: md5 missmatch, do not execute this file. " << why;
+        DebugLog() << "SelfUpgrade: md5 missmatch, do not execute this file. " << why;
         return;
     }
     const std::string version = get_binary_version(descriptorPath(binary));
-    Log(3) << "DEBUG: SelfUpgrade: version OM in cache is " << version;
+    DebugLog() << "DEBUG: SelfUpgrade: version OM in cache is " << version;
     if (version.empty()) return;
     bool newer = false;
     try {
         newer = Version(installer_version()) < Version(version);
     } catch (...) {
-        Log(3) << "Warning: unable to execute version from OM self-upgrade cache.";
+        DebugLog() << "Warning: unable to execute version from OM self-upgrade cache.";
         return;
     }
     if (newer) {
-        Log(3) << "DEBUG: SelfUpgrade: in cache is more recent, switch to it";
-        Log(0) << "Doing restart of Tavix Installer...";
+        DebugLog() << "DEBUG: SelfUpgrade: in cache is more recent, switch to it";
+        Log::say(Log::error, said("self_upgrade_restart", Messages::getMessage("Omnisetup")));
         restartArguments.clear();
         for (int i = 0; i < saved_argc; ++i) addArgument(saved_argv[i]);
         restartArguments.push_back(nullptr);
         startInstead(binary, candidate, restartArguments.data());
     }
-    Log(3) << "DEBUG: SelfUpgrade: not execute from cache, clean it.";
+    DebugLog() << "DEBUG: SelfUpgrade: not execute from cache, clean it.";
     fileops::remove(candidate);
 }
 
 void download(const std::string& sourceUrl, const DownloadPolicy& downloads) {
-    Log(0) << "Getting new version of Tavix Installer...";
+    Log::say(Log::error, said("self_upgrade_getting", Messages::getMessage("Omnisetup")));
     try {
         const std::string dir = get_cache_dir();
         requireUsableCache();
@@ -472,18 +472,18 @@ void download(const std::string& sourceUrl, const DownloadPolicy& downloads) {
         if (!required.version.empty()) {
             const std::string found = get_binary_version(descriptorPath(binary));
             if (found != required.version) throw keyed_error(unsatisfied, "err_selfupg_avail_ver_too_low", found);
-            Log(3) << "DEBUG: SelfUpgrade: just downloaded version is satisfy requires from product's config";
+            DebugLog() << "DEBUG: SelfUpgrade: just downloaded version is satisfy requires from product's config";
         }
     } catch (error& e) {
         e.addLine(unsatisfied) << format_message("err_unable_to_satisfy_version", required.version);
         throw;
     }
-    Log(0) << "Getting done, Tavix Installer is ready to restart.";
+    Log::say(Log::error, said("self_upgrade_got", Messages::getMessage("Omnisetup")));
 }
 
 char** get_arguments_with_state(const std::string& state, const SourceUrl& source, const std::string& target,
                                 const DownloadProxy& proxy, BuildManager* builds) {
-    Log(3) << "DEBUG: SelfUpgrade::get_arguments_with_state entry.";
+    DebugLog() << "DEBUG: SelfUpgrade::get_arguments_with_state entry.";
     restartArguments.clear();
     for (int i = 0; i < saved_argc; ++i) addArgument(saved_argv[i]);
     addArgument("--source");
@@ -533,7 +533,7 @@ char** get_arguments_with_state(const std::string& state, const SourceUrl& sourc
 }
 
 void restart(char** arguments) {
-    Log(0) << "Doing restart of Tavix Installer...";
+    Log::say(Log::error, said("self_upgrade_restart", Messages::getMessage("Omnisetup")));
     requireUsableCache();
     const std::string path = get_cache_dir() + find_cached_binaries();
     const std::string md5 = required.md5.empty() ? check_md5sum(path + ".md5sum") : required.md5;

@@ -121,7 +121,7 @@ void TimeReport::report(BuildManager const* builds, ComponentManager const* comp
         action->LinkEndChild(list);
 
         if (!fileops::is_directory(directory())) {
-            Log(Log::debug) << "Unable to save time statistics: missed directory " << directory();
+            DebugLog() << "Unable to save time statistics: missed directory " << directory();
             return;
         }
 
@@ -150,13 +150,13 @@ void TimeReport::report(BuildManager const* builds, ComponentManager const* comp
         try {
             fileops::replace_contents_durably(path(), printer.Str());
         } catch (const error& e) {
-            Log(Log::debug) << "Unable to save time statistics to file: " << e.getMessage();
+            DebugLog() << "Unable to save time statistics to file: " << e.getMessage();
         }
     } catch (const error& e) {
-        Log(Log::debug) << "Unable to save time statistics to file - " << e.getMessage();
+        DebugLog() << "Unable to save time statistics to file - " << e.getMessage();
     } catch (const std::exception& e) {
-        Log(Log::debug) << "Unable to save time statistics to file - " << e.what();
+        DebugLog() << "Unable to save time statistics to file - " << e.what();
     } catch (...) {
-        Log(Log::debug) << "Unable to save time statistics to log file: unexpected error";
+        DebugLog() << "Unable to save time statistics to log file: unexpected error";
     }
 }

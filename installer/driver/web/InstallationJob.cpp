@@ -3,6 +3,8 @@
 #include <string>
 
 #include "common/foundation/Error.h"
+#include "common/foundation/Log.h"
+#include "common/foundation/MessageFormat.h"
 #include "common/foundation/Progress.h"
 #include "installer/driver/run/FlowSteps.h"
 #include "installer/driver/run/RunRecords.h"
@@ -16,7 +18,7 @@ InstallationJob::InstallationJob(RunContext& run) : runContext(run) {}
 
 InstallationJob::~InstallationJob() {
     if (thread.joinable()) thread.join();
-    Log(Log::debug) << "DEBUG: ~InstallationThread(), after join";
+    DebugLog() << "DEBUG: ~InstallationThread(), after join";
 }
 
 void InstallationJob::start() { thread = std::thread([this] { run(); }); }
@@ -24,7 +26,7 @@ void InstallationJob::start() { thread = std::thread([this] { run(); }); }
 // Never lets an exception out: an error is the browser's to read in the log and the
 // progress, and only the ends of the whole run cross to the loop's thread.
 void InstallationJob::run() {
-    Log(Log::debug) << "DEBUG: InstallationThread: do_job() entry.";
+    DebugLog() << "DEBUG: InstallationThread: do_job() entry.";
     try {
         runContext.resolvePlan();
         // What changed, as the other front ends print it after the run: the browser's
@@ -36,19 +38,19 @@ void InstallationJob::run() {
         report_failure(e);
         log_selinux_status();
         ask_support_for_missing_update_file(e);
-        if (!e.hasFlag(error::noFinalErrorLine)) Log(Log::error) << "Error: " << e.getReport();
+        if (!e.hasFlag(error::noFinalErrorLine)) Log::say(Log::error, Log::Mark::error, said_report(e));
     } catch (const SystemExit&) {
-        Log(Log::debug) << "Background installation job was terminated by SystemExit exception";
+        DebugLog() << "Background installation job was terminated by SystemExit exception";
         saved = std::current_exception();
     } catch (const Progress::Interrupted&) {
-        Log(Log::debug) << "Background installation job was cancelled by user";
+        DebugLog() << "Background installation job was cancelled by user";
         saved = std::current_exception();
     } catch (const std::exception& e) {
-        Log(Log::debug) << "Unexpected exception: " << e.what();
+        DebugLog() << "Unexpected exception: " << e.what();
     } catch (...) {
-        Log(Log::debug) << "Unexpected exception caught";
+        DebugLog() << "Unexpected exception caught";
     }
-    if (saved) Log(Log::debug) << "The exception from background installation thread was saved to be re-thrown into main";
+    if (saved) DebugLog() << "The exception from background installation thread was saved to be re-thrown into main";
     done.store(true, std::memory_order_release);
 }
 

@@ -10,15 +10,15 @@ namespace driver {
 
 void PageHistory::reset() {
     pages.assign(1, protocol::page::summary);
-    Log(Log::debug) << "web_ui: pages: reset";
+    DebugLog() << "web_ui: pages: reset";
 }
 
 void PageHistory::setCurrent(const std::string& page) {
     if (contains(page)) {
-        Log(Log::debug) << "web_ui: pages: set current: " << page << " skipped (" << describe() << ")";
+        DebugLog() << "web_ui: pages: set current: " << page << " skipped (" << describe() << ")";
         return;
     }
-    Log(Log::debug) << "web_ui: pages: set current: " << page << " (" << describe() << ")";
+    DebugLog() << "web_ui: pages: set current: " << page << " (" << describe() << ")";
     pages.push_back(page);
 }
 

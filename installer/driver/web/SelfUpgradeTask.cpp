@@ -32,12 +32,12 @@ SelfUpgradeTask::SelfUpgradeTask(const std::string& sourceUrl, const DownloadPol
         } catch (const error& e) {
             mine->message = e.getMessage();
             if (!mine->message.empty() && mine->message.back() == '\n') mine->message.pop_back();
-            Log(Log::debug) << "Error: " << mine->message;
+            DebugLog() << "Error: " << mine->message;
             mine->className = e.getClassName();
             mine->status.store(failed, std::memory_order_release);
         } catch (...) {
             // Nothing may leave a thread: the loop would wait for ever for a status.
-            Log(Log::debug) << "Error: unexpected failure of the installer download";
+            DebugLog() << "Error: unexpected failure of the installer download";
             mine->message = "unexpected failure of the installer download";
             mine->className = "internal";
             mine->status.store(failed, std::memory_order_release);

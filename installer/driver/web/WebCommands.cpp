@@ -56,7 +56,7 @@ bool WebBackend::sourceLocked() const {
 
 void WebBackend::cleanUp(bool afterInstallation) {
     if (afterInstallation) {
-        Log(Log::debug) << "DEBUG: web_ui: clean-up bg_installation_job and all objects.";
+        DebugLog() << "DEBUG: web_ui: clean-up bg_installation_job and all objects.";
         job.reset();
     }
     runContext->resetFrom(Stage::catalogue);
@@ -76,13 +76,13 @@ const std::vector<WebBackend::Command>& WebBackend::commands() {
          {Need::noJob},
          [](WebBackend& b, const TiXmlElement* root) {
              const std::string locale = b.proto.parseSetLocale(root);
-             Log(Log::debug) << "DEBUG: web_ui: set locale command. Try to set new locale: " << locale;
+             DebugLog() << "DEBUG: web_ui: set locale command. Try to set new locale: " << locale;
              Messages::setLocale(locale);
          }},
         {getReleasesList,
          {Need::catalogueOrItsFailure, Need::jobEndSeen},
          [](WebBackend& b, const TiXmlElement*) {
-             Log(Log::debug) << "DEBUG: web_ui: get_releases_list command arrives.";
+             DebugLog() << "DEBUG: web_ui: get_releases_list command arrives.";
              if (b.job) b.cleanUp(true);
              b.cmdGetReleases = true;
          }},
@@ -122,9 +122,9 @@ const std::vector<WebBackend::Command>& WebBackend::commands() {
         {componentSelection,
          {Need::noJob, Need::componentsPage},
          [](WebBackend& b, const TiXmlElement* root) {
-             Log(Log::debug) << "DEBUG: web_ui: component_select = wur.parseComponentSelection(root)  - before";
+             DebugLog() << "DEBUG: web_ui: component_select = wur.parseComponentSelection(root)  - before";
              b.componentSelect = b.proto.parseComponentSelection(root);
-             Log(Log::debug) << "DEBUG: web_ui: component_select = wur.parseComponentSelection(root)  - after";
+             DebugLog() << "DEBUG: web_ui: component_select = wur.parseComponentSelection(root)  - after";
              if (b.pages.contains(page::params)) {
                  b.pages.reset();
                  b.pages.setCurrent(page::components);
@@ -274,7 +274,7 @@ void WebBackend::componentsForUpdate() {
 }
 
 void WebBackend::progress(bool delta) {
-    Log(Log::debug) << "DEBUG: web_ui: begin of 'get_progress' command processing.";
+    DebugLog() << "DEBUG: web_ui: begin of 'get_progress' command processing.";
     // Read before the output: a job seen finished has written all it will, so an
     // empty text then really is the end; read after, the last lines could be missed.
     const bool jobFinished = job->finished();
@@ -290,16 +290,16 @@ void WebBackend::progress(bool delta) {
     store->get_progress(entries);
     proto.sendProgress(text, jobFinished && text.size() <= 2, job->succeeded(), entries, jobProducts);
     proto.sendRunKind(runKind());
-    Log(Log::debug) << "DEBUG: web_ui: bg_installation_job: finished = " << (jobFinished ? "true" : "false");
+    DebugLog() << "DEBUG: web_ui: bg_installation_job: finished = " << (jobFinished ? "true" : "false");
     if (jobFinished) {
         job->markFinalStatusAsked();
-        Log(Log::debug) << "DEBUG: web_ui: bg_installation_job->final_status_asked = true in get_progress.";
+        DebugLog() << "DEBUG: web_ui: bg_installation_job->final_status_asked = true in get_progress.";
         if (std::exception_ptr saved = job->savedException()) {
-            Log(Log::debug) << "DEBUG: web_ui: re-throwing exception that occurred in background thread";
+            DebugLog() << "DEBUG: web_ui: re-throwing exception that occurred in background thread";
             std::rethrow_exception(saved);
         }
     }
-    Log(Log::debug) << "DEBUG: web_ui: end of 'get_progress' command processing.";
+    DebugLog() << "DEBUG: web_ui: end of 'get_progress' command processing.";
 }
 
 const char* WebBackend::runKind() const {

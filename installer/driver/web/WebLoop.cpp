@@ -63,7 +63,7 @@ bool WebBackend::answerAndWait(std::string& request) {
     } catch (const Progress::Interrupted& interrupted) {
         if (!job || job->finalStatusAsked()) throw;
         // The installation stops at its own next check, where it can still clean up.
-        Log(Log::debug) << "DEBUG: web_ui: swallowing interruption exception in main thread "
+        DebugLog() << "DEBUG: web_ui: swallowing interruption exception in main thread "
                         << "and reinjecting it to be thrown in background installation thread instead "
                         << "(signal=" << interrupted.signal << ")";
         Progress::setTerminationSignal(interrupted.signal);
@@ -80,16 +80,16 @@ bool WebBackend::answerAndWait(std::string& request) {
         proto.sendError(e);
         return false;
     }
-    Log(Log::debug) << "DEBUG: web_ui: command arrives:\n"
+    DebugLog() << "DEBUG: web_ui: command arrives:\n"
                     << requestForLog(request,
                                      runContext->stage() >= Stage::components ? &runContext->params() : nullptr);
-    Log(Log::debug) << "  =======";
+    DebugLog() << "  =======";
     return true;
 }
 
 void WebBackend::sendAnswer() {
     const TiXmlDocument& answer = proto.getResponse();
-    Log(Log::debug) << "answer sent: " << answerForLog(answer);
+    DebugLog() << "answer sent: " << answerForLog(answer);
     transport->sendAnswer(answer);
 }
 
@@ -121,7 +121,7 @@ void WebBackend::commandPhase(const std::string& request) {
 void WebBackend::answerSelfUpgrade(const std::string& command, const TiXmlElement* root) {
     if (command == protocol::command::setLocale) {
         const std::string locale = proto.parseSetLocale(root);
-        Log(Log::debug)
+        DebugLog()
             << "DEBUG: web_ui: set locale command (during bg_prepareselfupgrade_job). Try to set new locale: "
             << locale;
         Messages::setLocale(locale);
@@ -152,9 +152,9 @@ void WebBackend::restartAsNewInstaller() {
     // The page server shows the restart notice before it is stopped.
     std::this_thread::sleep_for(std::chrono::seconds(2));
     if (pageServer) {
-        Log(Log::debug) << "DEBUG: web_ui: attempting to shut down WebInterface";
+        DebugLog() << "DEBUG: web_ui: attempting to shut down WebInterface";
         for (int attempt = 0; attempt < 5 && !pageServer->stop(); ++attempt)
-            Log(Log::debug) << "DEBUG: web_ui: WebInterface has not shut down yet";
+            DebugLog() << "DEBUG: web_ui: WebInterface has not shut down yet";
         pageServer.reset();
     }
     char** arguments =

@@ -97,7 +97,7 @@ void WebBackend::reselect(const ReleaseRequest& request) {
 }
 
 void WebBackend::failStep(const error& e, bool answer) {
-    Log(Log::error) << "Error: " << BackendProtocol::messageOf(e);
+    Log::say(Log::error, Log::Mark::error, said_error(e));
     savedFailure = SavedFailure{pages.entries(), BackendProtocol::messageOf(e)};
     if (answer) proto.sendError(e);
 }
@@ -131,21 +131,21 @@ void WebBackend::stepCatalogue() {
         pages.setCurrent(initialPage);
         initialPage.clear();
     }
-    Log(Log::debug) << "DEBUG: web_ui: create Repository and FileFetcher, source=" << sourceUrl();
+    DebugLog() << "DEBUG: web_ui: create Repository and FileFetcher, source=" << sourceUrl();
     try {
         runContext->resetFrom(Stage::catalogue);
         runContext->buildCatalogue();
         BuildManager& builds = runContext->builds();
         // A release the installed one cannot be upgraded to is no choice of the wizard.
         builds.removeNotActualReleases();
-        Log(Log::debug) << "DEBUG: web_ui: select current releases";
+        DebugLog() << "DEBUG: web_ui: select current releases";
         reselect(currentReleases(true));
 
         const Options& options = Options::instance();
         const bool startsAtReleases = options.webUiDefaultPage == protocol::page::installationTypes ||
                                       options.webUiDefaultPage == protocol::page::releases;
         if (options.releaseSelections.empty() || cmdlineSelectionDone || !startsAtReleases) return;
-        Log(Log::debug) << "DEBUG: web_ui: select releases based on command line options";
+        DebugLog() << "DEBUG: web_ui: select releases based on command line options";
         std::map<std::string, BackendProtocol::ProductSelection> byProduct;
         for (const auto& selector : options.releaseSelections) {
             const std::string releaseId = resolve_release_selector(selector, builds);
@@ -153,7 +153,7 @@ void WebBackend::stepCatalogue() {
             if (productId.empty()) {
                 const auto release = builds.getRelease(releaseId);
                 if (!release) {
-                    Log(Log::debug) << "Error: Unable to get information about release " << releaseId;
+                    DebugLog() << "Error: Unable to get information about release " << releaseId;
                     continue;
                 }
                 productId = release->prod()->getId();
@@ -177,7 +177,7 @@ void WebBackend::stepCatalogue() {
 bool WebBackend::stepRequestedReleases() {
     if (!savedFailure.text.empty() || !hasCatalogue() || requestedProducts.empty()) return true;
     try {
-        Log(Log::debug) << "DEBUG: web_ui: select requested releases";
+        DebugLog() << "DEBUG: web_ui: select requested releases";
         BuildManager& builds = runContext->builds();
         const ReleaseRequest request = requestOf(requestedProducts);
         bool someNotInstalled = false;
@@ -194,11 +194,11 @@ bool WebBackend::stepRequestedReleases() {
             applyInstallationTypes = true;
         }
         if (runContext->selects(request)) {
-            Log(Log::debug) << "DEBUG: web_ui:  builds selection not changed";
+            DebugLog() << "DEBUG: web_ui:  builds selection not changed";
             productSelectionPending = false;
             return true;
         }
-        Log(Log::debug) << "DEBUG: web_ui: builds selection changed: new selection is" << quoted_names(idsOf(request))
+        DebugLog() << "DEBUG: web_ui: builds selection changed: new selection is" << quoted_names(idsOf(request))
                         << ", re-create objects";
         reselect(request);
         // The run checked the releases as it selected them: the answer tells what it found.
@@ -246,7 +246,7 @@ bool WebBackend::stepRequestedReleases() {
 void WebBackend::stepLoadBuilds() {
     if (!savedFailure.text.empty() || runContext->stage() < Stage::selection || hasComponents()) return;
     BuildManager& builds = runContext->builds();
-    Log(Log::debug) << "DEBUG: web_ui: load builds from selected releases:"
+    DebugLog() << "DEBUG: web_ui: load builds from selected releases:"
                     << quoted_names(runContext->selection().releaseIds());
     try {
         dropComponents();
@@ -269,7 +269,7 @@ void WebBackend::stepLoadBuilds() {
         dropComponents();
         const auto& release = e.getRelease();
         if (sourceUrl() != BackendProtocol::defaultSource() && release && release->isCurrent()) {
-            Log(Log::debug) << "Info: Recover on error during working without current release in repository.\n"
+            DebugLog() << "Info: Recover on error during working without current release in repository.\n"
                            << "(Error was: " << e.getMessage() << ")";
             // The others stay selected, and the next pass loads them.
             ReleaseRequest others;
@@ -315,7 +315,7 @@ void WebBackend::stepComponentsForUpdate() {
 void WebBackend::stepInstallationTypes() {
     if (!savedFailure.text.empty() || !hasComponents() || requestedProducts.empty() || !applyInstallationTypes) return;
     try {
-        Log(Log::debug) << "DEBUG: web_ui: select components by product install types preset";
+        DebugLog() << "DEBUG: web_ui: select components by product install types preset";
         presetProductIds.clear();
         ComponentManager& components = runContext->components();
         bool anyCustomized = false;
@@ -347,7 +347,7 @@ void WebBackend::stepInstallationTypes() {
 void WebBackend::stepReleaseList() {
     if (!cmdGetReleases || !savedFailure.text.empty()) return;
     try {
-        Log(Log::debug) << "DEBUG: web_ui: cmd_get_releases, send release list.";
+        DebugLog() << "DEBUG: web_ui: cmd_get_releases, send release list.";
         if (!hasCatalogue()) throw OM_INTERNAL_ERROR();
         answerReleaseList(true);
         for (const auto& note : runContext->builds().getUpgradeNotes()) proto.addWarning(note);
@@ -368,7 +368,7 @@ bool WebBackend::stepComponentChoice() {
         savedFailure = SavedFailure{{protocol::page::summary}, std::string()};
     }
     try {
-        Log(Log::debug) << "DEBUG: web_ui: select specified components";
+        DebugLog() << "DEBUG: web_ui: select specified components";
         ComponentManager& components = runContext->components();
         ComponentsChangeset changeset;
         for (const auto& entry : componentSelect) {
@@ -437,7 +437,7 @@ bool WebBackend::stepSelectionCheck() {
 
 void WebBackend::stepExamination() {
     try {
-        Log(Log::debug) << "DEBUG: web_ui: examine the chosen components";
+        DebugLog() << "DEBUG: web_ui: examine the chosen components";
         const bool passed = runContext->examineBeforeInstallation();
         pages.setCurrent(protocol::page::examine);
         if (!passed) {
@@ -455,11 +455,11 @@ void WebBackend::stepExamination() {
 void WebBackend::stepSettings() {
     if (!savedFailure.text.empty() || !hasComponents() || !preExaminePassed) return;
     try {
-        Log(Log::debug) << "DEBUG: web_ui: pre examine passed, go to params page.";
+        DebugLog() << "DEBUG: web_ui: pre examine passed, go to params page.";
         ParamManager& params = runContext->params();
         params.loadValues(runContext->settings().componentSettings);
         if (params.countConfigurableComponents() < 1) {
-            Log(Log::debug) << "DEBUG: web_ui: all comp params have answer, jump to installation.";
+            DebugLog() << "DEBUG: web_ui: all comp params have answer, jump to installation.";
             startInstallation = true;
         } else {
             pages.setCurrent(protocol::page::params);
@@ -473,14 +473,14 @@ void WebBackend::stepSettings() {
 void WebBackend::stepApplySettings() {
     if (!savedFailure.text.empty() || !hasComponents() || componentParams.empty()) return;
     try {
-        Log(Log::debug) << "DEBUG: web_ui: apply 'component_params' values from user.";
+        DebugLog() << "DEBUG: web_ui: apply 'component_params' values from user.";
         const BackendProtocol::ParamValues values = std::move(componentParams);
         componentParams.clear();
         ParamManager& params = runContext->params();
         if (params.applyValues(values).empty()) {
             startInstallation = true;
         } else {
-            Log(Log::debug) << "DEBUG: web_ui: error while processing component_params, stay on params page.";
+            DebugLog() << "DEBUG: web_ui: error while processing component_params, stay on params page.";
             proto.sendComponentParams(&params);
             proto.sendRunKind(runKind());
         }
@@ -494,14 +494,14 @@ void WebBackend::stepStartInstallation() {
     if (!savedFailure.text.empty() || job) return;
     if (startInstallation) {
         try {
-            Log(Log::debug) << "DEBUG: web_ui: start background installation job here.";
+            DebugLog() << "DEBUG: web_ui: start background installation job here.";
             jobProducts = selectedProducts();
             jobKind = runKind();
             const RunKind kind = runContext->makeInstaller().runKind();
             job = std::make_unique<InstallationJob>(*runContext);
             // Written once the job captures the output and before its thread writes:
             // the console's first line names the run.
-            Log(Log::error) << Messages::getMessage(runTextsOf(kind).startedKey);
+            Log::say(Log::error, said(runTextsOf(kind).startedKey));
             job->start();
             pages.setCurrent(protocol::page::installation);
         } catch (const error& e) {

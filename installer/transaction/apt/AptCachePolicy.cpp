@@ -155,7 +155,7 @@ void PolicyReleaseScan::addLine(const std::string& line) {
         return;
     }
     if (!readReleaseLine(line, version, fields)) return;
-    Log(Log::debug) << "DEBUG: checkSourceForCurrentRelease: " << version;
+    DebugLog() << "DEBUG: checkSourceForCurrentRelease: " << version;
     // The running system is the requirement: its vendor decides whether a point
     // release counts as its own (Debian 12.11 is served by "v=12" and "v=12.12"),
     // while the release line names a version only.
@@ -166,6 +166,6 @@ void PolicyReleaseScan::addLine(const std::string& line) {
     }
     std::string section;
     if (!sectionOf(fields, section)) return;
-    Log(Log::debug) << "DEBUG: checkSourceForCurrentRelease: add found section '" << section << "'";
+    DebugLog() << "DEBUG: checkSourceForCurrentRelease: add found section '" << section << "'";
     foundSections.insert(section);
 }

@@ -81,9 +81,8 @@ void DebianAPTConfigurator::doConfigure() {
     // The check reads apt's whole policy, which apt builds anew after a refresh: on
     // a host with large indexes the longest silence of the preparation. The title of
     // the preparation stage says what runs.
-    const std::string preparing = Messages::getMessage("progress_stage_prep");
-    Progress::step("check_sources", preparing);
-    Log(Log::error) << preparing;
+    Progress::step("check_sources", Messages::getMessage("progress_stage_prep"));
+    Log::say(Log::error, said("progress_stage_prep"));
     checkSourceForCurrentRelease();
 }
 
@@ -97,7 +96,7 @@ void DebianAPTConfigurator::reconfigureSources() {
     // view of the packages: it reads the lists of configured sources only.
     const bool covered = std::includes(refreshed.lines.begin(), refreshed.lines.end(), lines.begin(), lines.end());
     if (refreshed.clean && covered && keys == refreshed.keys) {
-        Log(Log::debug) << "Info: the package indexes of this run cover the remaining sources and no key changed; "
+        DebugLog() << "Info: the package indexes of this run cover the remaining sources and no key changed; "
                           "they are not refreshed again.";
         return;
     }
@@ -123,7 +122,7 @@ std::set<std::string> DebianAPTConfigurator::writeSourceLists() {
             order.emplace_back(path, persistent);
         }
         const std::string line = source->getSourceLine();
-        Log(Log::debug) << "add line '" << escape_control_characters(line) << "' to "
+        DebugLog() << "add line '" << escape_control_characters(line) << "' to "
                           << (persistent ? "persistent" : "temporary") << " source list '" << path << "'";
         file->second += "\n" + line;
         lines.insert(line);
@@ -150,7 +149,7 @@ std::vector<std::string> DebianAPTConfigurator::keysToImport() const {
         if (!seenBuilds.insert(build.get()).second) continue;
         const std::string& key = build->getDescription()->gpg_public_key;
         if (key.empty()) {
-            Log(Log::debug) << "DEBUG: gpg public key for build " << *build
+            DebugLog() << "DEBUG: gpg public key for build " << *build
                             << " is empty but gpgcheck is enabled: assume the key is installed in master product";
         } else if (seenKeys.insert(key).second) {
             // Builds of one product carry the same key; importing it again changes nothing.
@@ -172,7 +171,7 @@ void DebianAPTConfigurator::importKeys(const std::vector<std::string>& keyTexts)
 }
 
 void DebianAPTConfigurator::registerArchitecture(const std::string& arch) {
-    Log(Log::error) << format_message("dpkg_register_new_arch", arch);
+    Log::say(Log::error, said("dpkg_register_new_arch", arch));
     // Asked first, so that only an architecture this run added is taken back: one the
     // host had before belongs to the host.
     bool known = false;
@@ -180,7 +179,7 @@ void DebianAPTConfigurator::registerArchitecture(const std::string& arch) {
         for (const std::string& line : get_command_output("/usr/bin/dpkg --print-foreign-architectures 2>/dev/null"))
             known = known || line == arch;
     } catch (const error& e) {
-        Log(Log::debug) << "DEBUG: dpkg --print-foreign-architectures failed: " << e.getMessage();
+        DebugLog() << "DEBUG: dpkg --print-foreign-architectures failed: " << e.getMessage();
     }
     int status = 0;
     try {
@@ -205,13 +204,13 @@ void DebianAPTConfigurator::unregisterAddedArchitecture() {
             POpen::start("/usr/bin/dpkg --remove-architecture " + shell_word(arch), noInput, output, output);
         const int status = child->wait(false);
         if (child->startError() == 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0) {
-            Log(Log::debug) << "The " << arch << " architecture registered by this run was removed again.";
+            DebugLog() << "The " << arch << " architecture registered by this run was removed again.";
             return;
         }
     } catch (const error& e) {
         output << e.getMessage();
     }
-    Log(Log::debug) << "Warning: the " << arch
+    DebugLog() << "Warning: the " << arch
                       << " architecture registered by this run could not be removed again: " << rtrim(output.str());
 }
 
@@ -227,7 +226,7 @@ void DebianAPTConfigurator::commitOrRollback() {
 int DebianAPTConfigurator::updateIndexes(bool echo) {
     // An answer read before this refresh would be stale after it.
     candidatesAhead.reset();
-    Log(Log::error) << Messages::getMessage("process_apt_get_update");
+    Log::say(Log::error, said("process_apt_get_update"));
     int status = 0;
     try {
         status = check_exit_status("apt-get update", echo, false);
@@ -235,7 +234,8 @@ int DebianAPTConfigurator::updateIndexes(bool echo) {
         e.addLine(errkind::system) << Messages::getMessage("err_aptget_update_exec");
         throw;
     }
-    if (status != 0) Log(Log::error) << "Warning: there are errors in 'apt-get update'";
+    // apt-get's own lines above say which sources failed.
+    if (status != 0) Log::say(Log::error, Log::Mark::warning, said("err_exec_non_zero", "apt-get update", status));
     return status;
 }
 
@@ -251,7 +251,7 @@ void DebianAPTConfigurator::checkSourceForCurrentRelease() {
 
 void DebianAPTConfigurator::checkSourceListing() {
     const Opsys host;
-    Log(Log::debug) << "DEBUG: checkSourceForCurrentRelease: find source compatible with OS release " << host.version();
+    DebugLog() << "DEBUG: checkSourceForCurrentRelease: find source compatible with OS release " << host.version();
     PolicyReleaseScan scan(host);
     // Kept for the error, so that the operator sees the very output that was judged.
     std::string output;
@@ -270,7 +270,7 @@ void DebianAPTConfigurator::checkSourceListing() {
             output += buf;
         }
         const int status = policy.wait();
-        if (status != 0) Log(Log::debug) << "Warning: apt-cache policy command failed (" << status << "). Continue.";
+        if (status != 0) DebugLog() << "Warning: apt-cache policy command failed (" << status << "). Continue.";
         // An interruption may have cut the listing short: it is reported as itself,
         // never as a source that the listing seemed to lack.
         Progress::checkTermination();
@@ -292,11 +292,11 @@ void DebianAPTConfigurator::checkSourceListing() {
     // installations need nothing from these sections, and then the warning is noise.
     std::string lines;
     for (const std::string& source : scan.currentReleaseSources()) lines += (lines.empty() ? "" : ", ") + source;
-    missingSectionsWarning = format_message("warn_apt_sections_missing", lines, missing);
+    missingSectionsWarning = std::make_unique<Said>(said("warn_apt_sections_missing", lines, missing));
 }
 
 void DebianAPTConfigurator::warnOfMissingSections(const std::string& aptOutput) {
-    if (missingSectionsWarning.empty()) return;
+    if (!missingSectionsWarning) return;
     const bool unavailable = aptOutput.find("Unable to locate package") != std::string::npos ||
                              aptOutput.find("has no installation candidate") != std::string::npos ||
                              aptOutput.find("is not installable") != std::string::npos ||
@@ -308,9 +308,9 @@ void DebianAPTConfigurator::warnOfMissingSections(const std::string& aptOutput) 
     bool first;
     {
         std::lock_guard<std::mutex> g(saidMutex);
-        first = said.insert(missingSectionsWarning).second;
+        first = said.insert(missingSectionsWarning->text()).second;
     }
-    if (first) Log(Log::error) << missingSectionsWarning;
+    if (first) Log::say(Log::error, *missingSectionsWarning);
 }
 
 const Package* DebianAPTConfigurator::makePackage(const std::string& name, const std::string& version) {
@@ -333,10 +333,10 @@ void DebianAPTConfigurator::expectAvailablePackagesList(const std::vector<std::s
 }
 
 void DebianAPTConfigurator::prepareAvailablePackagesList(const std::vector<std::string>& names) {
-    Log(Log::debug) << "DebianAPTConfigurator::prepareAvailablePackagesList()";
+    DebugLog() << "DebianAPTConfigurator::prepareAvailablePackagesList()";
     const std::string command = candidatesCommand(names);
     for (const std::string& name : names) availableCache[name] = nullptr;
-    Log(Log::debug) << "DEBUG: prepareAvailablePackagesList cmd = " << command;
+    DebugLog() << "DEBUG: prepareAvailablePackagesList cmd = " << command;
     // The same query started ahead, while the sources were checked, is the answer;
     // one for other names is stopped.
     std::unique_ptr<CommandOutputAhead> ahead = std::move(candidatesAhead);
@@ -348,15 +348,15 @@ void DebianAPTConfigurator::prepareAvailablePackagesList(const std::vector<std::
             const std::string name = offer.heading.substr(0, offer.heading.find(':'));
             const Package* package = makePackage(name, offer.version);
             availableCache[name] = package;
-            Log(Log::debug) << "prepareAvailablePackagesList package found (" << name << ") : " << *package;
+            DebugLog() << "prepareAvailablePackagesList package found (" << name << ") : " << *package;
             if (offer.heading != name) {
                 availableCache[offer.heading] = package;
-                Log(Log::debug) << "prepareAvailablePackagesList package found (" << offer.heading
+                DebugLog() << "prepareAvailablePackagesList package found (" << offer.heading
                                 << ") : " << *package;
             }
         }
     } catch (const error& e) {
-        Log(Log::debug) << "prepareAvailablePackagesList failed: " << e.getMessage();
+        DebugLog() << "prepareAvailablePackagesList failed: " << e.getMessage();
     }
 }
 
@@ -364,21 +364,21 @@ const Package* DebianAPTConfigurator::doGetAvailablePackage(const std::string& n
     const auto cached = availableCache.find(name);
     if (cached != availableCache.end()) {
         if (cached->second)
-            Log(Log::debug) << "DEBUG DebianAPTConfigurator package '" << name
+            DebugLog() << "DEBUG DebianAPTConfigurator package '" << name
                             << "' is available from cache: " << *cached->second;
         else
-            Log(Log::debug) << "DEBUG DebianAPTConfigurator package '" << name << "' is present in cache but NULL";
+            DebugLog() << "DEBUG DebianAPTConfigurator package '" << name << "' is present in cache but NULL";
         return cached->second;
     }
-    Log(Log::debug) << "DEBUG doGetAvailablePackage package not found in cache : " << name;
+    DebugLog() << "DEBUG doGetAvailablePackage package not found in cache : " << name;
     try {
         std::string version;
         if (!find_policy_candidate(get_command_output(APT_CACHE_POLICY + shell_word(name) + " 2>/dev/null"), version)) {
-            Log(Log::debug) << "Package " << name << " not found in apt-cache";
+            DebugLog() << "Package " << name << " not found in apt-cache";
             return nullptr;
         }
         const Package* package = makePackage(name, version);
-        Log(Log::debug) << "Package " << name << " with version '" << version << "' is available from apt";
+        DebugLog() << "Package " << name << " with version '" << version << "' is available from apt";
         return package;
     } catch (const error&) {
         throw keyed_error(errkind::system, "err_deb_info_apt_cache", name);

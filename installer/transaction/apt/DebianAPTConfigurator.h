@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/foundation/Said.h"
 #include "installer/pkgmanager/SystemSpecificConfigurator.h"
 
 class CommandOutputAhead;
@@ -92,7 +93,7 @@ private:
     Repository* repository;
     bool cdromSourceSeen = false;
     // The warning of the sections the host's release lacks; empty when none.
-    std::string missingSectionsWarning;
+    std::unique_ptr<Said> missingSectionsWarning;
     // The foreign architecture this configurator added to dpkg's list, empty when none.
     std::string addedArchitecture;
     // What the package indexes were last refreshed for in this run.

@@ -163,9 +163,8 @@ const Installer::package_list_t& InstallDeb::resolve() {
     appendSelectedPackages(packages);
     if (packages.empty()) return packages;
 
-    const std::string checking = Messages::getMessage("checking_deps");
-    Progress::step("checking_deps", checking);
-    Log(Log::error) << checking;
+    Progress::step("checking_deps", Messages::getMessage("checking_deps"));
+    Log::say(Log::error, said("checking_deps"));
 
     // "--" ends the options: no package word is ever read as one.
     const std::string command = aptGetCommand() + " --just-print install --" + packageArguments(packages);
@@ -175,7 +174,9 @@ const Installer::package_list_t& InstallDeb::resolve() {
         // apt-get says nothing while it resolves: the step's sign shows it is at work.
         status = check_exit_status(command, false, false, &output, &output);
         if (status != 0) {
-            Log(Log::error) << output.str();
+            std::string lines = output.str();
+            if (!lines.empty() && lines.back() != '\n') lines += '\n';
+            Log::commandOutput(Log::error, lines.data(), lines.size());
             aptConfigurator->warnOfMissingSections(output.str());
             throw keyed_error(aptResolveFailed, "err_installation_stopped_apt_error");
         }
@@ -184,12 +185,12 @@ const Installer::package_list_t& InstallDeb::resolve() {
         std::istringstream lines(output.str());
         std::string line;
         while (std::getline(lines, line)) {
-            Log(Log::debug) << "DEBUG: output: " << line;
+            DebugLog() << "DEBUG: output: " << line;
             planLine(line);
         }
     } catch (const error& e) {
         reportResolveFailure(e, command, status, output.str());
-        Log(Log::error) << "\n\n" << Messages::getMessage("err_installation_stopped");
+        Log::say(Log::error, said_apart(said_apart(said("err_installation_stopped"))));
         throw;
     }
     return packages;
@@ -201,7 +202,7 @@ void InstallDeb::planLine(const std::string& line) {
     if (change.kind == AptPlannedChange::remove) {
         if (planIndex->holdsRemoval(change.name, change.arch)) return;
         const Package* remover = repository->addRemoverFor(change.name, change.arch);
-        Log(Log::debug) << "  add to remove list " << *remover;
+        DebugLog() << "  add to remove list " << *remover;
         packages.push_back(remover);
         planIndex->add(remover);
         return;
@@ -217,7 +218,7 @@ void InstallDeb::planLine(const std::string& line) {
         planned = made.get();
         plannedPackages.push_back(std::move(made));
     }
-    Log(Log::debug) << "  add to install list " << *planned;
+    DebugLog() << "  add to install list " << *planned;
     packages.push_back(planned);
     planIndex->add(planned);
 }
@@ -237,7 +238,7 @@ void InstallDeb::setRetryWaitForTesting(std::function<void(unsigned)> wait) { re
 
 void InstallDeb::installPackages(const package_list_t& list) {
     {
-        Log log(Log::debug);
+        DebugLog log;
         log << "DEBUG:  installing packages: ";
         if (list.empty()) log << "(empty)";
         for (const Package* p : list) log << *p << " ";
@@ -246,7 +247,7 @@ void InstallDeb::installPackages(const package_list_t& list) {
     const std::string arguments = packageArguments(list);
     if (arguments.empty()) return;
     if (aptConfigurator->isCdromSourceSeen())
-        Log(Log::error) << "\n\n" << Messages::getMessage("warn_apt_cdrom_in_source") << "\n";
+        Log::say(Log::error, said_apart(said_apart(said("warn_apt_cdrom_in_source"))));
 
     const std::string command = aptGetCommand() + " install --" + arguments;
     if (progress) progress->set_started();
@@ -255,14 +256,13 @@ void InstallDeb::installPackages(const package_list_t& list) {
     try {
         for (unsigned attempt = 0;; ++attempt) {
             if (attempt > 0) {
-                Log(Log::error) << format_message("download_retry", Messages::getMessage("err_deb_inst_exec"),
-                                                  lockRetryDelay);
+                Log::say(Log::error, said("download_retry", said("err_deb_inst_exec"), lockRetryDelay));
                 if (retryWaitOverride())
                     retryWaitOverride()(lockRetryDelay);
                 else
                     waitBeforeRetry(lockRetryDelay);
-                Log(Log::error) << Messages::getMessage(runTextsOf(runKind()).packagesKey)
-                                << format_message("download_retry_progress", attempt, lockRetries);
+                Log::say(Log::error, said_joined(said(runTextsOf(runKind()).packagesKey),
+                                                 said("download_retry_progress", attempt, lockRetries)));
                 output.str(std::string());
             }
             // apt-get may be stopped until dpkg begins; from then on it is let finish.
@@ -279,12 +279,12 @@ void InstallDeb::installPackages(const package_list_t& list) {
         reportInstallFailure(e, command, status, output.str());
         throw;
     }
-    Log(Log::debug) << "DEBUG:  installed packages: " << arguments;
+    DebugLog() << "DEBUG:  installed packages: " << arguments;
 }
 
 void InstallDeb::reportResolveFailure(const error& e, const std::string& command, int status,
                                       const std::string& output) {
-    ReportLog report(-1);
+    ReportLog report;
     report << "Apt failed to resolve packages:" << std::endl;
     report << "Error: " << e.getMessage() << std::endl;
     report << "Command line: " << command << std::endl;
@@ -296,7 +296,7 @@ void InstallDeb::reportResolveFailure(const error& e, const std::string& command
 
 void InstallDeb::reportInstallFailure(const error& e, const std::string& command, int status,
                                       const std::string& output) {
-    ReportLog report(-1);
+    ReportLog report;
     report << "Apt failed to install packages:" << std::endl;
     report << "Error: " << e.getMessage() << std::endl;
     report << "Command line: " << command << std::endl;

@@ -105,11 +105,11 @@ void InstallYum::runWrapper(const std::string& mode, const package_list_t& list,
         failure = keyed_error(noEnabledRepos, "err_yum_no_repos");
     } else {
         if (WIFSIGNALED(status))
-            Log(Log::debug) << "Error: The Yum utility was terminated by signal " << WTERMSIG(status)
+            DebugLog() << "Error: The Yum utility was terminated by signal " << WTERMSIG(status)
                            << " while executing command '" << mode << "'.";
         failure = keyed_error(wrapperFailed, "err_pkginst_yum");
     }
-    ReportLog(-1) << "Yum failed to " << mode << " packages:" << std::endl
+    ReportLog() << "Yum failed to " << mode << " packages:" << std::endl
                   << "Error: " << failure.getMessage() << std::endl
                   << "Command line: " << command << std::endl
                   << "Output:\n"
@@ -138,14 +138,14 @@ void InstallYum::readSolveOutput(std::istream& output) {
     static const boost::regex solveLine("^(?<act>\\+|-) (?<N>[^:=]+):(?<A>[^=]+)?=(?<EVR>.+)$");
     std::string line;
     while (std::getline(output, line)) {
-        Log(Log::debug) << "DEBUG: output: " << line;
+        DebugLog() << "DEBUG: output: " << line;
         boost::smatch m;
         if (!boost::regex_match(line, m, solveLine)) continue;
         const std::string name = m["N"];
         const std::string arch = m["A"].matched ? std::string(m["A"]) : std::string();
         const std::string evr = m["EVR"];
         if (!isSolvedName(name) || !isSolvedArch(arch)) {
-            Log(Log::debug) << "  skipped, not a package name: " << escape_control_characters(line);
+            DebugLog() << "  skipped, not a package name: " << escape_control_characters(line);
             continue;
         }
         if (m["act"] == "+") {
@@ -167,7 +167,7 @@ void InstallYum::readSolveOutput(std::istream& output) {
                 package = made.get();
                 solvedPackages.push_back(std::move(made));
             }
-            Log(Log::debug) << "  add to install list " << *package;
+            DebugLog() << "  add to install list " << *package;
             packages.push_back(package);
         } else {
             bool listed = false;
@@ -175,7 +175,7 @@ void InstallYum::readSolveOutput(std::istream& output) {
                 listed = listed || (isRemover(p) && removedName(p) == name && arch == p->getArch());
             if (listed) continue;
             const Package* remover = repository->addRemoverFor(name, arch);
-            Log(Log::debug) << "  add to remove list " << *remover;
+            DebugLog() << "  add to remove list " << *remover;
             packages.push_back(remover);
         }
     }

@@ -74,7 +74,7 @@ public:
     explicit ConfigureAttempt(YumConfigurator& c) : configurator(c) {}
     ~ConfigureAttempt() {
         if (done) return;
-        Log(Log::debug) << "YumConfigurator: configuration failed, its repository files are taken back";
+        DebugLog() << "YumConfigurator: configuration failed, its repository files are taken back";
         guarded([this] {
             if (configurator.temporaryWritten) fileops::remove(temporaryRepoFile());
         });
@@ -93,9 +93,10 @@ private:
         try {
             step();
         } catch (const error& e) {
-            Log(Log::error) << "YumConfigurator: taking back the repository files failed: " << e.getMessage();
+            DebugLog() << "YumConfigurator: taking back the repository files failed";
+            Log::say(Log::error, Log::Mark::warning, said_error(e));
         } catch (const std::exception& e) {
-            Log(Log::error) << "YumConfigurator: taking back the repository files failed: " << e.what();
+            DebugLog() << "YumConfigurator: taking back the repository files failed: " << e.what();
         }
     }
 
@@ -106,10 +107,10 @@ private:
 void YumConfigurator::detectTool() {
     if (fileops::exists(systemPath(dnfTool.toolPath))) {
         chosenTool = &dnfTool;
-        Log(Log::debug) << "Notice: seems dnf is ready to use.";
+        DebugLog() << "Notice: seems dnf is ready to use.";
     } else if (fileops::exists(systemPath(yumTool.toolPath))) {
         chosenTool = &yumTool;
-        Log(Log::debug) << "Notice: seems yum is ready to use.";
+        DebugLog() << "Notice: seems yum is ready to use.";
     } else {
         throw keyed_error(errkind::system, "err_yum_not_found");
     }
@@ -177,7 +178,7 @@ void YumConfigurator::importKeys() {
     for (const auto& build : builds) {
         const std::string& key = build->getDescription()->gpg_public_key;
         if (key.empty())
-            Log(Log::debug) << "DEBUG: gpg public key for " << *build
+            DebugLog() << "DEBUG: gpg public key for " << *build
                             << " is empty but gpgcheck is enabled: assume the key is installed in master product";
         else
             keys.addKey(key);
@@ -207,7 +208,7 @@ void YumConfigurator::writeRepositoryFiles() {
             files.emplace_back(path, persistent ? persistentHeader : temporaryHeader);
             file = files.end() - 1;
         }
-        Log(Log::debug) << "add repo '" << escape_control_characters(source->getRepoId()) << "' to "
+        DebugLog() << "add repo '" << escape_control_characters(source->getRepoId()) << "' to "
                           << (persistent ? "persistent" : "temporary") << " source list '" << path << "'";
         file->second += "\n\n" + source->getSourceLine();
     }
@@ -228,7 +229,7 @@ void YumConfigurator::configureWrapper() {
     try {
         fileops::remove(path);
     } catch (const error& e) {
-        Log(Log::debug) << "configureWrapper: Cannot remove " << path << ": " << e.getMessage();
+        DebugLog() << "configureWrapper: Cannot remove " << path << ": " << e.getMessage();
     }
     // A new file that only root may touch: root runs what is written here, so
     // neither a link nor a file planted at the path since the removal is written through.
@@ -251,7 +252,7 @@ void YumConfigurator::configureWrapper() {
         int status = runCollected(command, true, output, errors);
         logCommandStatus("configureWrapper", command, status, errors);
     } catch (const error& e) {
-        Log(Log::debug) << "configureWrapper: " << e.getMessage();
+        DebugLog() << "configureWrapper: " << e.getMessage();
     }
 }
 
@@ -269,15 +270,17 @@ int YumConfigurator::runCollected(const std::string& command, bool echo, std::st
 void YumConfigurator::logCommandStatus(const std::string& step, const std::string& command, int status,
                                        const std::string& errorOutput) {
     if (status == 0) return;
+    DebugLog() << step << ": '" << command << "' ended with the status " << status;
     if (WIFSIGNALED(status)) {
-        Log(Log::info) << step << ": '" << command << "' was terminated by signal " << WTERMSIG(status);
-    } else if (!WIFEXITED(status)) {
-        Log(Log::info) << step << ": '" << command << "' didn't exit cleanly (status = " << status << ")\n"
-                       << errorOutput;
-    } else {
-        Log(Log::info) << step << ": '" << command << "' finished with errors (rc = " << WEXITSTATUS(status) << ")\n"
-                       << errorOutput;
+        Log::say(Log::info, said_lines(said_with_cause(said("err_exec_signal"), std::to_string(WTERMSIG(status))),
+                                       said("err_exec_cmd", command)));
+        return;
     }
+    Log::say(Log::info, said("err_exec_non_zero", command, WIFEXITED(status) ? WEXITSTATUS(status) : status));
+    std::string lines = errorOutput;
+    if (lines.empty()) return;
+    if (lines.back() != '\n') lines += '\n';
+    Log::commandOutput(Log::info, lines.data(), lines.size());
 }
 
 std::string YumConfigurator::doCheckConfiguration() {
@@ -288,7 +291,7 @@ std::string YumConfigurator::doCheckConfiguration() {
     try {
         status = runCollected(command, false, output, errors);
     } catch (const error&) {
-        Log(Log::debug) << "doCheckConfiguration: '" << command << "' failed to run.";
+        DebugLog() << "doCheckConfiguration: '" << command << "' failed to run.";
         return std::string();
     }
     logCommandStatus("doCheckConfiguration", command, status, errors);
@@ -321,7 +324,7 @@ const Package* YumConfigurator::packageFromInfo(const std::string& name, const s
 }
 
 void YumConfigurator::prepareAvailablePackagesList(const std::vector<std::string>& names) {
-    Log(Log::debug) << "DEBUG prepareAvailablePackagesList";
+    DebugLog() << "DEBUG prepareAvailablePackagesList";
     try {
         const std::string refresh = shell_quote(wrapperPath()) + " -s -l " + shell_quote(Log::getFileName()) +
                                     " --exit-on-lock" +
@@ -331,7 +334,7 @@ void YumConfigurator::prepareAvailablePackagesList(const std::vector<std::string
             int status = runCollected(refresh, true, output, errors);
             logCommandStatus("prepareAvailablePackagesList", refresh, status, errors);
         } catch (const error&) {
-            Log(Log::debug) << "prepareAvailablePackagesList: '" << refresh << "' failed to run.";
+            DebugLog() << "prepareAvailablePackagesList: '" << refresh << "' failed to run.";
         }
 
         std::string command = "env LANG=C LC_ALL=C " + std::string(selectedTool().toolPath) + " info ";
@@ -341,7 +344,7 @@ void YumConfigurator::prepareAvailablePackagesList(const std::vector<std::string
             availableCache[name] = nullptr;
         }
         command += "2>/dev/null";
-        Log(Log::debug) << "DEBUG: prepareAvailablePackagesList cmd = " << command;
+        DebugLog() << "DEBUG: prepareAvailablePackagesList cmd = " << command;
 
         bool open = false;
         std::string name, epoch, version, release;
@@ -349,7 +352,7 @@ void YumConfigurator::prepareAvailablePackagesList(const std::vector<std::string
             if (!open) return;
             const Package* package = packageFromInfo(name, epoch, version, release);
             availableCache[name] = package;
-            Log(Log::debug) << "prepareAvailablePackagesList package found : " << *package;
+            DebugLog() << "prepareAvailablePackagesList package found : " << *package;
             open = false;
         };
         Regexp& pattern = infoLine();
@@ -374,14 +377,14 @@ void YumConfigurator::prepareAvailablePackagesList(const std::vector<std::string
         }
         endEntry();
     } catch (const error& e) {
-        Log(Log::debug) << "prepareAvailablePackagesList failed: " << e.getMessage();
+        DebugLog() << "prepareAvailablePackagesList failed: " << e.getMessage();
     }
 }
 
 const Package* YumConfigurator::doGetAvailablePackage(const std::string& name) {
     auto cached = availableCache.find(name);
     if (cached != availableCache.end()) return cached->second;
-    Log(Log::debug) << "DEBUG doGetAvailablePackage package not found in cache : " << name;
+    DebugLog() << "DEBUG doGetAvailablePackage package not found in cache : " << name;
     try {
         const std::string command = "env LANG=C LC_ALL=C " + std::string(selectedTool().toolPath) + " info " +
                                     shell_quote(name) +
@@ -404,14 +407,14 @@ const Package* YumConfigurator::doGetAvailablePackage(const std::string& name) {
                 epoch = value;
         }
         if (version.empty()) {
-            Log(Log::debug) << "Package " << name << " was not found in enabled yum repos";
+            DebugLog() << "Package " << name << " was not found in enabled yum repos";
             return nullptr;
         }
         const Package* package = packageFromInfo(name, epoch, version, release);
         availableCache[name] = package;
         return package;
     } catch (const error& e) {
-        Log(Log::debug) << "Most probably new version of package '" << name
+        DebugLog() << "Most probably new version of package '" << name
                         << "' is not available from enabled repos: " << e.getMessage();
         return nullptr;
     }

@@ -57,7 +57,7 @@ void BackendProtocol::appendWarning(const std::string& text) {
 }
 
 void BackendProtocol::sendError(const std::string& message, const std::string& errorClass) {
-    Log(Log::debug) << "BackendProtocol::sendError: " << message;
+    DebugLog() << "BackendProtocol::sendError: " << message;
     TiXmlElement* root = rootElement();
     root->SetAttribute(protocol::statusAttribute, protocol::status::error);
     root->SetAttribute(protocol::errorMessageAttribute, message);

@@ -94,7 +94,7 @@ private:
 void BackendProtocol::sendComponents(const ComponentManager* components, const std::set<std::string>& presetProductIds,
                                      const ComponentsChangeset* changeset) {
     {
-        Log line(Log::debug);
+        DebugLog line;
         line << "DEBUG: BackendProtocol::sendComponents: show_prod_ids: ";
         for (const auto& id : presetProductIds) line << " '" << id << "'";
     }
@@ -119,7 +119,7 @@ std::vector<BackendProtocol::ComponentSelection> BackendProtocol::parseComponent
             } else if (state == "remove") {
                 choice.remove.push_back(id);
             } else {
-                Log(Log::debug) << "DEBUG: BackendProtocol::parseComponentSelection : ignored state (" << state
+                DebugLog() << "DEBUG: BackendProtocol::parseComponentSelection : ignored state (" << state
                                 << ") of component " << id;
             }
         }

@@ -75,7 +75,7 @@ public:
         tinybind::element choice(settingElement(*param));
         tinybind::find_child(choice, "choice", "id", branchValue);
         if (!choice) {
-            Log(Log::error) << "in iterate tag stack: can't find node <choice[id]='" << branchValue << "'>";
+            DebugLog() << "in iterate tag stack: can't find node <choice[id]='" << branchValue << "'>";
             throw OM_INTERNAL_ERROR();
         }
         open.push_back(appendElement(*choice.elem, "settings"));
@@ -151,7 +151,7 @@ private:
 };
 
 void BackendProtocol::sendComponentParams(ParamManager* params) {
-    Log(Log::debug) << "DEBUG: BackendProtocol::sendComponentParams entry";
+    DebugLog() << "DEBUG: BackendProtocol::sendComponentParams entry";
     if (!params) throw OM_INTERNAL_ERROR();
     ParamSender sender(rootElement());
     params->accept(sender, param_ptr(), true);

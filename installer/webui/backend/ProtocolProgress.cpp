@@ -100,7 +100,7 @@ void BackendProtocol::sendProgress(const std::string& console, bool finished, bo
             if (status) {
                 element->SetAttribute("status", status);
             } else {
-                Log(Log::error) << "ERROR: Internal error: product progress state=" << entry.state;
+                DebugLog() << "ERROR: Internal error: product progress state=" << entry.state;
             }
             element->SetAttribute("percentage", entry.percentage);
         }

@@ -101,7 +101,7 @@ void BackendProtocol::sendReleasesList(const BuildManager& builds, const Compone
                 appendReleaseInstallTypes(element.get(), release.get(), components);
             } catch (const error& e) {
                 // One release whose types cannot be read must not hide the others.
-                Log(Log::error) << "Can't get installation types for " << release->getId() << "\n: " << e.getMessage();
+                DebugLog() << "Can't get installation types for " << release->getId() << "\n: " << e.getMessage();
                 continue;
             }
         }
@@ -117,7 +117,7 @@ void BackendProtocol::appendReleaseInstallTypes(TiXmlElement* releaseElement, co
     if (!release || !components || !releaseElement) throw OM_INTERNAL_ERROR();
     const auto product = components->inst_types.findProduct(release->prod()->getId());
     if (product == components->inst_types.end() || product->types.empty()) return;
-    Log(Log::debug) << "DEBUG: BackendProtocol::appendReleaseInstallTypes: release " << release->getId()
+    DebugLog() << "DEBUG: BackendProtocol::appendReleaseInstallTypes: release " << release->getId()
                     << " has filled in installation types, appending them to response.";
     TiXmlElement* list = appendElement(*releaseElement, "installation_types");
     for (const auto& type : product->types) {

@@ -77,7 +77,7 @@ struct HttpKit::Engine {
                     } catch (const std::exception& e) {
                         // That connection is lost (its descriptor closed with it); the
                         // listener goes on, armed again below.
-                        Log(Log::error) << "ERROR: page server: accepting a connection: " << e.what();
+                        DebugLog() << "ERROR: page server: accepting a connection: " << e.what();
                     }
                     continue;
                 }
@@ -103,10 +103,10 @@ struct HttpKit::Engine {
             ++listener.failuresUnwritten;
             return;
         }
-        Log(Log::warning) << "Warning: " << serverLogText("web_log_accept_failed", std::strerror(problem));
+        Log::say(Log::warning, Log::Mark::warning, serverLogText("web_log_accept_failed", std::strerror(problem)));
         // How many went unwritten is for the developer: the operator's line says what failed.
         if (listener.failuresUnwritten > 0)
-            Log(Log::debug) << "page server: " << listener.failuresUnwritten
+            DebugLog() << "page server: " << listener.failuresUnwritten
                             << " more failed accepts since the line before";
         listener.failureNoted = now;
         listener.failuresUnwritten = 0;
@@ -216,7 +216,7 @@ bool HttpKit::start() {
         try {
             core.tls = std::make_unique<kitAsio::ssl::context>(kitAsio::ssl::context::tls_server);
         } catch (const std::exception& e) {
-            Log(Log::debug) << "page server: TLS context: " << e.what();
+            DebugLog() << "page server: TLS context: " << e.what();
             printKitMessage("SSL_CTX_new error");
             return false;
         }
@@ -257,7 +257,7 @@ bool HttpKit::start() {
                     return;
                 } catch (const std::exception& e) {
                     // A connection's failure ends that connection, never the server.
-                    Log(Log::error) << "ERROR: page server: " << e.what();
+                    DebugLog() << "ERROR: page server: " << e.what();
                 }
             }
         });

@@ -66,7 +66,7 @@ public:
 
 private:
     void logDropped(const char* stage, const kitBeast::error_code& ec) {
-        Log(Log::debug) << "page server: " << admission.text() << ": " << stage << ": " << ec.message();
+        DebugLog() << "page server: " << admission.text() << ": " << stage << ": " << ec.message();
     }
 
     void readHead() {
@@ -184,13 +184,13 @@ private:
             part(arg);
             ran = true;
         } catch (const error& e) {
-            Log(Log::error) << "ERROR: page " << path << ": " << e.getMessage();
+            DebugLog() << "ERROR: page " << path << ": " << e.getMessage();
             answerFailure(arg, e.getMessage());
         } catch (const std::exception& e) {
-            Log(Log::error) << "ERROR: page " << path << ": " << e.what();
+            DebugLog() << "ERROR: page " << path << ": " << e.what();
             answerFailure(arg, e.what());
         } catch (...) {
-            Log(Log::error) << "ERROR: page " << path << ": unknown exception";
+            DebugLog() << "ERROR: page " << path << ": unknown exception";
             answerFailure(arg, "Unknown exception.");
         }
         // The gate found the operator's session: room is kept for this client.

@@ -82,7 +82,7 @@ SelfSignedCertificate::~SelfSignedCertificate() {
         try {
             fileops::remove(filePath);
         } catch (...) {
-            Log(Log::error) << "Cannot remove certificate file " << filePath;
+            DebugLog() << "Cannot remove certificate file " << filePath;
         }
     }
 }
@@ -94,7 +94,7 @@ std::string SelfSignedCertificate::ensure() {
 
 void SelfSignedCertificate::generate() {
     load_web_libraries();
-    Log(Log::debug) << "Generate self-signed certificate for access to web interface to " << filePath;
+    DebugLog() << "Generate self-signed certificate for access to web interface to " << filePath;
     CreationMask mask(077);
     file = std::fopen(filePath.c_str(), "wb");
     if (file == nullptr) throw keyed_error(certificateFailure, "err_file_create", filePath);
@@ -102,15 +102,15 @@ void SelfSignedCertificate::generate() {
     // An existing file keeps its mode when truncated: the key is for the owner only.
     ::fchmod(::fileno(file), 0600);
 
-    Log(Log::debug) << "Generating private key ";
+    DebugLog() << "Generating private key ";
     generateKey();
-    Log(Log::debug) << "Generating x509 certificate ";
+    DebugLog() << "Generating x509 certificate ";
     createX509();
 
-    Log(Log::debug) << "Writing private key to " << filePath;
+    DebugLog() << "Writing private key to " << filePath;
     if (PEM_write_PrivateKey(file, key, nullptr, nullptr, 0, nullptr, nullptr) != 1)
         throw keyed_error(certificateFailure, "err_filewrite2", filePath, "private key");
-    Log(Log::debug) << "Writing certificate to " << filePath;
+    DebugLog() << "Writing certificate to " << filePath;
     if (PEM_write_X509(file, certificate) != 1)
         throw keyed_error(certificateFailure, "err_filewrite2", filePath, "x509 certificate");
     std::FILE* written = file;

@@ -16,8 +16,8 @@ std::string serverLogLocale();
 
 // The text of a key of the web catalogue in the log's language, filled with values.
 template <typename... A>
-std::string serverLogText(const char* key, const A&... args) {
-    return format_text(Messages::getMessageIn(serverLogLocale(), key), args...);
+Said serverLogText(const char* key, const A&... args) {
+    return said_in(serverLogLocale(), key, args...);
 }
 
 }  // namespace pageserver

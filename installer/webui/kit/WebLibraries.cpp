@@ -92,7 +92,7 @@ void* omnisetup_web_stub_resolve(std::uint32_t index) noexcept {
         pageserver::load_web_libraries();
     } catch (const error& e) {
         const std::string text = e.getMessage();
-        Log(Log::info) << text;
+        Log::say(Log::info, said_error(e));
         std::fputs(text.c_str(), stderr);
         ::_exit(1);
     } catch (...) {

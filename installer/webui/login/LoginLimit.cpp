@@ -159,24 +159,19 @@ LoginLimit::Verdict LoginLimit::begin(const std::string& address, const PlaceWai
         budget->turns.refused(browserPoster, turnTime() + std::chrono::seconds(verdict.wait));
         // Others spent the budget: this browser waits its turn, and is told so.
         if (!failedLately(browserPoster.turn, at)) {
-            log("budget", address,
-                "web login: failures from " + address + " used its budget, a browser told to come back in " +
-                    std::to_string(verdict.wait) + " seconds");
+            log("budget", address, serverLogText("web_log_refused", address, verdict.wait));
             return verdict;
         }
     }
     if (verdict.wait > 0) {
         verdict.locked = true;
-        log("refused", address,
-            "web login: refused for " + address + ", " + std::to_string(verdict.wait) + " seconds left");
+        log("refused", address, serverLogText("web_log_refused", address, verdict.wait));
         return verdict;
     }
     // Refused for want of a place, or by the ceiling: nothing checked, nothing counted.
     if (placeWait &&
         (verdict.wait = placeWait(verdict.firstLane, verdict.firstLane ? std::string::npos : globalRoom())) > 0) {
-        log("busy", address,
-            "web login: checks are waiting, " + address + " told to come back in " + std::to_string(verdict.wait) +
-                " seconds");
+        log("busy", address, serverLogText("web_log_busy", address, verdict.wait));
         return verdict;
     }
     if (!verdict.firstLane && !takeGlobalCheck()) {
@@ -196,7 +191,7 @@ bool LoginLimit::fail(const std::string& key, unsigned limit, Entry& entry, long
     entry.lastFailure = at;
     if (++entry.failures < limit || entry.lockedUntil > at) return false;
     entry.lockedUntil = at + lockSeconds;
-    Log(Log::warning) << "Warning: " << serverLogText("web_log_locked", entry.failures, key, lockSeconds);
+    Log::say(Log::warning, Log::Mark::warning, serverLogText("web_log_locked", entry.failures, key, lockSeconds));
     return true;
 }
 
@@ -236,15 +231,15 @@ void LoginLimit::cancel(const std::string& address, const std::string& browser) 
     }
 }
 
-void LoginLimit::log(const char* kind, const std::string& address, const std::string& line) {
+void LoginLimit::log(const char* kind, const std::string& address, const Said& line) {
     const long at = now();
     // The operator's address counts apart from its /64, whose neighbours' lines would
     // otherwise hold its own back.
     const bool operatorLine = firstLane(address);
     const std::string client = operatorLine ? addressKey(address) : clientKey(address);
-    if (lines.allow(std::string(kind) + " " + client, at, operatorLine)) Log(Log::info) << line;
+    if (lines.allow(std::string(kind) + " " + client, at, operatorLine)) Log::say(Log::info, line);
     if (const unsigned long held = lines.heldBack(at))
-        Log(Log::info) << serverLogText("web_log_held_back", held, lines.periodSeconds());
+        Log::say(Log::info, serverLogText("web_log_held_back", held, lines.periodSeconds()));
 }
 
 }  // namespace pageserver

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/foundation/Said.h"
 #include "installer/webui/login/CheckQueue.h"
 #include "installer/webui/login/LogThrottle.h"
 #include "installer/webui/login/WallClock.h"
@@ -97,7 +98,7 @@ public:
     // Writes line, about a login post of address, unless a line of the same kind about
     // the same client was written within the last logPeriodSeconds; those held back are
     // counted, and the count written at most once a period.
-    void log(const char* kind, const std::string& address, const std::string& line);
+    void log(const char* kind, const std::string& address, const Said& line);
 
 private:
     struct Entry {

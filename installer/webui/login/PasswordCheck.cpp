@@ -20,7 +20,7 @@ int pamConversation(int count, const struct pam_message** messages, struct pam_r
                     void* password) {
     auto* answers = static_cast<pam_response*>(std::calloc(static_cast<std::size_t>(count), sizeof(pam_response)));
     if (answers == nullptr) {
-        Log(Log::error) << "ERROR: PAM memory allocation error";
+        DebugLog() << "ERROR: PAM memory allocation error";
         *responses = nullptr;
         return PAM_CONV_ERR;
     }
@@ -33,11 +33,12 @@ int pamConversation(int count, const struct pam_message** messages, struct pam_r
             case PAM_BINARY_PROMPT:
                 break;
             case PAM_ERROR_MSG:
-                Log(Log::error) << "ERROR: PAM Error: " << messages[i]->msg;
+            case PAM_TEXT_INFO: {
+                // What a PAM module says is the system's own word, as a command's output is.
+                const std::string line = std::string(messages[i]->msg ? messages[i]->msg : "") + "\n";
+                Log::commandOutput(Log::error, line.data(), line.size());
                 break;
-            case PAM_TEXT_INFO:
-                Log(Log::error) << "Notice: PAM Message: " << messages[i]->msg;
-                break;
+            }
             default:
                 for (int j = 0; j < count; ++j) std::free(answers[j].resp);
                 std::free(answers);
@@ -85,12 +86,12 @@ bool checkPassword(const std::string& user, const std::string& password) {
     }
     rc = ::pam_authenticate(handle, 0);
     if (rc != PAM_SUCCESS)
-        Log(Log::debug) << "DEBUG: pam_authenticate failed. facility=" << service << ": " << rc << " - "
+        DebugLog() << "DEBUG: pam_authenticate failed. facility=" << service << ": " << rc << " - "
                        << ::pam_strerror(handle, rc);
     const bool ok = rc == PAM_SUCCESS;
     const int endRc = ::pam_end(handle, rc);
     if (endRc == PAM_SYSTEM_ERR) {
-        Log(Log::error) << "ERROR: pam_end() return error";
+        DebugLog() << "ERROR: pam_end() return error";
     } else if (endRc != PAM_SUCCESS) {
         throw OM_INTERNAL_ERROR();
     }

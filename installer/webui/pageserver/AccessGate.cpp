@@ -193,7 +193,7 @@ void answerLoginPost(PageServerState& state, HandlerArg& arg, const LoginPost& p
     // A form logs in once: another post of it (sent twice, or copied) was checked
     // meanwhile too, and finds its token taken now.
     if (loggedIn && !state.forms.use(post.token, post.browser.id)) {
-        Log(Log::info) << serverLogText("web_log_form_used", arg.remoteAddress);
+        Log::say(Log::info, serverLogText("web_log_form_used", arg.remoteAddress));
         return writeFormExpiredPage(state, arg, post.browser, post.linkRefused);
     }
     if (loggedIn) {
@@ -252,13 +252,13 @@ void afterPasswordCheck(PageServerState& state, HandlerArg& arg, const LoginPost
         // PAM did not answer: nothing was learnt about the password.
         state.logins.cancel(arg.remoteAddress, post.browser.id);
         if (outcome.notAnswering) return answerLoginPost(state, arg, post, false, {Unchecked::notAnswering, 0});
-        Log(Log::warning) << "Warning: " << serverLogText("web_log_check_unfinished", arg.remoteAddress);
+        Log::say(Log::warning, Log::Mark::warning, serverLogText("web_log_check_unfinished", arg.remoteAddress));
         return answerLoginPost(state, arg, post, false, {Unchecked::unfinished, 0});
     }
     const bool ok = outcome.ok && !outcome.failure;
     state.logins.finish(arg.remoteAddress, ok, post.browser.id);
     if (outcome.failure) std::rethrow_exception(outcome.failure);
-    if (!ok) Log(Log::info) << serverLogText("web_log_wrong_password", arg.remoteAddress);
+    if (!ok) Log::say(Log::info, serverLogText("web_log_wrong_password", arg.remoteAddress));
     answerLoginPost(state, arg, post, ok);
 }
 
@@ -406,7 +406,7 @@ void redirectWithSessionCookie(PageServerState& state, HandlerArg& arg) {
 const std::string& getCsrfToken(PageServerState& state) {
     const Session& session = *state.sessions.current();
     // The id and the token are the keys of a logged-in browser: never in the log.
-    Log(Log::debug) << "Get csrf_token for session with id: " << protocol::maskedInLog
+    DebugLog() << "Get csrf_token for session with id: " << protocol::maskedInLog
                     << "; token: " << protocol::maskedInLog;
     return session.csrfToken;
 }
@@ -414,7 +414,7 @@ const std::string& getCsrfToken(PageServerState& state) {
 bool checkCsrfToken(PageServerState& state, HandlerArg& arg) {
     getCsrfToken(state);
     if (!postedTokenMatches(state.sessions.current(), arg.body)) {
-        Log(Log::debug) << "Invalid csrf_token: '" << protocol::maskedInLog << "' != '" << protocol::maskedInLog << "'";
+        DebugLog() << "Invalid csrf_token: '" << protocol::maskedInLog << "' != '" << protocol::maskedInLog << "'";
         return false;
     }
     return true;

@@ -39,7 +39,7 @@ public:
             pos = tag(pos);
         }
         if (blocks.size() != 1)
-            Log(Log::debug) << "Warning: send_html_chunk() has conditions stack in invalid state upon completion";
+            DebugLog() << "Warning: send_html_chunk() has conditions stack in invalid state upon completion";
         return arg.written - start;
     }
 
@@ -74,7 +74,7 @@ private:
         while (i < length && templ[i] != '}' && !isWhite(templ[i]) && i - nameStart < maxTagNameLength) ++i;
         if (i == nameStart && (i >= length || templ[i] == '}' || isWhite(templ[i]))) return literalBrace(pos);
         if (i >= length || templ[i] != '}') {
-            Log(Log::debug) << "Warning: send_html_chunk() skipped what looks like a tag, but does not conform to "
+            DebugLog() << "Warning: send_html_chunk() skipped what looks like a tag, but does not conform to "
                                "constraints: '"
                             << std::string(templ + pos, i - pos + (i < length ? 1 : 0)) << "'";
             return literalBrace(pos);
@@ -92,7 +92,7 @@ private:
                 if (blocks.size() > 1 && blocks.back().name == name)
                     blocks.pop_back();
                 else
-                    Log(Log::debug) << "Warning: send_html_chunk() encountered invalid bracket sequence: expecting '"
+                    DebugLog() << "Warning: send_html_chunk() encountered invalid bracket sequence: expecting '"
                                     << blocks.back().name << "', got '" << name << "'";
                 break;
             default:
@@ -104,7 +104,7 @@ private:
     std::string variable(char type, const std::string& name) {
         const auto found = variables.find(name);
         if (found != variables.end()) return found->second;
-        Log(Log::debug) << "Notice: send_html_chunk() encountered unresolved tag reference: '" << type << name << "'";
+        DebugLog() << "Notice: send_html_chunk() encountered unresolved tag reference: '" << type << name << "'";
         variables[name] = "";
         return "";
     }

@@ -102,7 +102,7 @@ void WebInterface::start() {
     }
     stopped = false;
     pipeFds[1].reset();
-    Log(Log::debug) << "DEBUG: web server PID: " << childPid;
+    DebugLog() << "DEBUG: web server PID: " << childPid;
     // The child says when it serves (or closes the pipe when it cannot start): no fixed
     // wait that a slow machine could overrun or a fast one waste.
     listeningPort = readReadyPort(pipeFds[0].get());
@@ -127,7 +127,7 @@ void WebInterface::announce() {
     if (settings.xmlOutput) {
         if (settings.printOkStatus) settings.printOkStatus();
     } else {
-        Log(Log::error) << format_text(Messages::getMessage("goto_webinterface_url"), url);
+        Log::say(Log::error, said("goto_webinterface_url", url));
     }
     std::lock_guard<std::recursive_mutex> guard(Log::mutex());
     Log::consoleLevel = -1;
@@ -140,7 +140,7 @@ bool WebInterface::stop(int) {
     while (::waitpid(childPid, &status, 0) < 0 && errno == EINTR) {
     }
     stopped = true;
-    Log(Log::debug) << "DEBUG: web server PID=" << childPid << " was stopped.";
+    DebugLog() << "DEBUG: web server PID=" << childPid << " was stopped.";
     return true;
 }
 

@@ -61,8 +61,8 @@ TEST(LockRelease, CloseFailureIsRaisedByRelease) {
                       ErrorKind{ErrorClass::system, RetryAdvice::none, SystemState::stable, SupportAdvice::none},
                       format_message("err_lock_shutdown", InstallerLock::lockFilePath) + "\n");
         std::lock_guard<std::recursive_mutex> g(Log::mutex());
-        EXPECT_NE(Log::record.str().find(format_message("err_lock_shutdown", InstallerLock::lockFilePath) +
-                                         std::strerror(EIO)),
+        EXPECT_NE(Log::record.str().find(format_message("err_lock_shutdown", InstallerLock::lockFilePath) + " (" +
+                                         std::strerror(EIO) + ")"),
                   std::string::npos);
     });
 }

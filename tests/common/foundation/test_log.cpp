@@ -14,6 +14,7 @@
 #include <sstream>
 #include <vector>
 
+#include "support/LogForTesting.h"
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
 #include "common/foundation/Messages.h"
@@ -76,10 +77,10 @@ protected:
 }  // namespace
 
 TEST_F(LogTest, LinesBeforeOpenLandAtTheHeadOfTheFileWithTheirPrefixes) {
-    Log(2) << "first";
-    Log(2) << "second " << 2;
+    LogLineForTesting(2) << "first";
+    LogLineForTesting(2) << "second " << 2;
     Log::openFile(path, true);
-    Log(2) << "third";
+    LogLineForTesting(2) << "third";
     EXPECT_TRUE(std::regex_match(readFile(path),
                                  std::regex(prefixRe + "first\n" + prefixRe + "second 2\n" + prefixRe + "third\n")))
         << readFile(path);
@@ -90,22 +91,22 @@ TEST_F(LogTest, LinesBeforeOpenLandAtTheHeadOfTheFileWithTheirPrefixes) {
 TEST_F(LogTest, FileIsCreatedPrivateAndAppendedUnlessTruncated) {
     ::umask(022);
     Log::openFile(path, true);
-    Log(2) << "one";
+    LogLineForTesting(2) << "one";
     struct stat st;
     ASSERT_EQ(::stat(path.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
     EXPECT_EQ(::umask(022), 022u);  // the previous mask is restored
     Log::openFile(path, false);
-    Log(2) << "two";
+    LogLineForTesting(2) << "two";
     EXPECT_TRUE(std::regex_match(readFile(path), std::regex(prefixRe + "one\n" + prefixRe + "two\n")));
     Log::openFile(path, true);
-    Log(2) << "three";
+    LogLineForTesting(2) << "three";
     EXPECT_TRUE(std::regex_match(readFile(path), std::regex(prefixRe + "three\n")));
 }
 
 TEST_F(LogTest, ChildProcessesDoNotInheritTheLogFile) {
     Log::openFile(path, true);
-    Log(2) << "open";
+    LogLineForTesting(2) << "open";
     // A command run by the installer lists its own descriptors: the log must not be among them.
     EXPECT_EQ(testsupport::descriptorsInACommand(path), "0\n");
 }
@@ -127,9 +128,9 @@ TEST_F(LogTest, EveryFinishedStatementSurvivesAnAbruptEnd) {
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            Log(2) << "first " << 1 << " line";
-            Log(2, Log::raw) << "raw part";
-            Log(2, Log::status) << "status";
+            LogLineForTesting(2) << "first " << 1 << " line";
+            LogLineForTesting(2, Log::raw) << "raw part";
+            LogLineForTesting(2, Log::status) << "status";
             ending.end();
         }
         int status = 0;
@@ -142,10 +143,10 @@ TEST_F(LogTest, EveryFinishedStatementSurvivesAnAbruptEnd) {
 
 TEST_F(LogTest, ConsoleMessagesOnAnAppendedFileStartAtItsEnd) {
     Log::openFile(path, true);
-    Log(2) << "earlier run";
+    LogLineForTesting(2) << "earlier run";
     Log::openFile(path, false);
     Log::ConsoleMessages cm;
-    Log(2) << "this run";
+    LogLineForTesting(2) << "this run";
     std::string all = cm.get_log(100000);
     EXPECT_TRUE(std::regex_match(all, std::regex(prefixRe + "this run\n"))) << all;
 }
@@ -153,42 +154,42 @@ TEST_F(LogTest, ConsoleMessagesOnAnAppendedFileStartAtItsEnd) {
 TEST_F(LogTest, PrefixHasMicrosecondsAndNestingMarks) {
     Log::openFile(path, true);
     Log::nesting = 2;
-    Log(2) << "nested";
+    LogLineForTesting(2) << "nested";
     Log::nesting = 0;
     EXPECT_TRUE(std::regex_match(readFile(path), std::regex(prefixRe + "##nested\n"))) << readFile(path);
 }
 
 TEST_F(LogTest, EmptyPartsShowAsTilde) {
     Log::openFile(path, true);
-    Log(2) << "a" << std::string() << "b";
-    Log(2) << "";
+    LogLineForTesting(2) << "a" << std::string() << "b";
+    LogLineForTesting(2) << "";
     EXPECT_TRUE(std::regex_match(readFile(path), std::regex(prefixRe + "a~emptyb\n" + prefixRe + "~empty\n")));
 }
 
 TEST_F(LogTest, LevelsRouteToConsoleFileAndRecord) {
     Log::openFile(path, true);
     StderrCapture err;
-    Log(0) << "zero";
-    Log(1) << "one";
-    Log(2) << "two";
-    Log(3) << "three";
+    LogLineForTesting(0) << "zero";
+    LogLineForTesting(1) << "one";
+    LogLineForTesting(2) << "two";
+    DebugLog() << "three";
     EXPECT_EQ(err.text(), "zero\n");
     EXPECT_EQ(Log::record.str(), "zero\none\n");
     EXPECT_TRUE(
         std::regex_match(readFile(path), std::regex(prefixRe + "zero\n" + prefixRe + "one\n" + prefixRe + "two\n")));
     Log::fileLevel = 3;
-    Log(3) << "dbg";
+    DebugLog() << "dbg";
     EXPECT_NE(readFile(path).find("] dbg\n"), std::string::npos);
 }
 
 TEST_F(LogTest, SkippedDebugLineKeepsLineStartAndRawChunkNeverRearmsIt) {
     Log::openFile(path, true);
-    Log(3) << "hidden";  // above the file level: no file text, line start unchanged
-    Log(2) << "shown";
-    { Log(2, false) << "raw "; }
-    Log(3) << "hidden again";  // ends no line in the file
-    Log(2) << "continued";
-    Log(2) << "next";
+    DebugLog() << "hidden";  // above the file level: no file text, line start unchanged
+    LogLineForTesting(2) << "shown";
+    { LogLineForTesting(2, false) << "raw "; }
+    DebugLog() << "hidden again";  // ends no line in the file
+    LogLineForTesting(2) << "continued";
+    LogLineForTesting(2) << "next";
     EXPECT_TRUE(std::regex_match(readFile(path),
                                  std::regex(prefixRe + "shown\n" + prefixRe + "raw continued\n" + prefixRe + "next\n")))
         << readFile(path);
@@ -198,8 +199,8 @@ TEST_F(LogTest, ConsoleStatusLinesEraseThemselves) {
     Log::statusLineEnabled = true;
     Log::openFile(path, true);
     StderrCapture err;
-    { Log(0, Log::console_status) << "0123456789"; }
-    { Log(0, Log::console_status) << "abcd"; }
+    { LogLineForTesting(0, Log::console_status) << "0123456789"; }
+    { LogLineForTesting(0, Log::console_status) << "abcd"; }
     EXPECT_EQ(err.text(), "0123456789\r\x1b[Jabcd");
     EXPECT_EQ(readFile(path), "");  // kind 2 never reaches the file
     EXPECT_EQ(Log::record.str(), "");
@@ -221,11 +222,11 @@ TEST_F(LogTest, StatusLinesWiderThanTheConsoleGoWhole) {
         std::function<void()> after;
         std::string then;
     } rows[] = {
-        {"another status line", waiting, shown, [] { Log(0, Log::console_status) << "short"; }, threeRowsUp + "short"},
-        {"a line", waiting, shown, [] { Log(0) << "next"; }, threeRowsUp + "next\n"},
-        {"a program's output", waiting, shown, [] { Log(0, false).writeRaw("out\n", 4); }, threeRowsUp + "out\n"},
+        {"another status line", waiting, shown, [] { LogLineForTesting(0, Log::console_status) << "short"; }, threeRowsUp + "short"},
+        {"a line", waiting, shown, [] { LogLineForTesting(0) << "next"; }, threeRowsUp + "next\n"},
+        {"a program's output", waiting, shown, [] { LogLineForTesting(0, false).writeRaw("out\n", 4); }, threeRowsUp + "out\n"},
         {"cleared", waiting, shown, [] { Log::clearStatusLine(); }, threeRowsUp},
-        {"kept", waiting, shown, [] { Log::keepStatusLine(); Log(0) << "next"; }, "\nnext\n"},
+        {"kept", waiting, shown, [] { Log::keepStatusLine(); LogLineForTesting(0) << "next"; }, "\nnext\n"},
         {"a word wider than a row", std::string(45, 'w'), std::string(45, 'w'), [] { Log::clearStatusLine(); },
          threeRowsUp},
     };
@@ -234,7 +235,7 @@ TEST_F(LogTest, StatusLinesWiderThanTheConsoleGoWhole) {
         Log::statusLineEnabled = true;
         Log::consoleColumns = 20;
         StderrCapture err;
-        { Log(0, Log::console_status) << row.status; }
+        { LogLineForTesting(0, Log::console_status) << row.status; }
         row.after();
         EXPECT_EQ(err.text(), row.laidOut + row.then) << row.what;
     }
@@ -263,9 +264,9 @@ TEST_F(LogTest, UnsupportedLocaleMakesStatusLinesPlainLines) {
     Log::statusLineEnabled = true;
     Log::openFile(path, true);
     StderrCapture err;
-    { Log(0, Log::status) << "progress"; }
-    { Log(0, Log::console_status) << "hidden"; }
-    Log(0) << "after";
+    { LogLineForTesting(0, Log::status) << "progress"; }
+    { LogLineForTesting(0, Log::console_status) << "hidden"; }
+    LogLineForTesting(0) << "after";
     EXPECT_EQ(err.text(), "progress\nafter\n");
     EXPECT_EQ(Log::record.str(), "progress\nafter\n");
     EXPECT_TRUE(std::regex_match(readFile(path), std::regex(prefixRe + "progress\n" + prefixRe + "after\n")));
@@ -275,8 +276,8 @@ TEST_F(LogTest, SupportedStatusLineIsErasedOnConsoleAndKeptInFile) {
     Log::statusLineEnabled = true;
     Log::openFile(path, true);
     StderrCapture err;
-    { Log(0, Log::status) << "abc"; }
-    Log(0) << "x";
+    { LogLineForTesting(0, Log::status) << "abc"; }
+    LogLineForTesting(0) << "x";
     EXPECT_EQ(err.text(), "abc\r\x1b[Jx\n");
     EXPECT_TRUE(std::regex_match(readFile(path), std::regex(prefixRe + "abc\n" + prefixRe + "x\n")));
 }
@@ -286,7 +287,7 @@ TEST_F(LogTest, WriteRawKeepsConsoleBytesAndFiltersTheOthers) {
     Log::ConsoleMessages capture;
     StderrCapture err;
     const char bytes[] = {'a', '\t', 'b', '\n', '\xC3', '1', '\r', '2', '\n'};
-    { Log(0, false).writeRaw(bytes, sizeof bytes); }
+    { LogLineForTesting(0, false).writeRaw(bytes, sizeof bytes); }
     EXPECT_EQ(err.text(), std::string(bytes, sizeof bytes));
     EXPECT_TRUE(std::regex_match(readFile(path), std::regex(prefixRe + "\\| ab\n" + prefixRe + "\\| 2\n"))) << readFile(path);
     EXPECT_EQ(Log::record.str(), "ab\n2\n");
@@ -310,8 +311,8 @@ TEST_F(LogTest, WriteRawKeepsTheLastStateOfALineRedrawnOverSeveralChunks) {
                                   "\n",
                                   "cut ",
                                   "\rshort"};
-    for (const std::string& chunk : chunks) Log(0, false).writeRaw(chunk.data(), chunk.size());
-    Log(2) << " then a line";
+    for (const std::string& chunk : chunks) LogLineForTesting(0, false).writeRaw(chunk.data(), chunk.size());
+    LogLineForTesting(2) << " then a line";
     EXPECT_TRUE(std::regex_match(readFile(path),
                                  std::regex(prefixRe + "\\| Unpacking\n" + prefixRe +
                                             "\\| \\(Reading database \\.\\.\\. 7 files and directories currently "
@@ -328,8 +329,8 @@ TEST_F(LogTest, ADebugLineBetweenTwoStatesOfARedrawnLineLeavesItWhole) {
     Log::consoleLevel = -1;
     const std::string chunks[] = {"(Reading database ... 60%", "\r(Reading database ... 7 files.)\n"};
     for (const std::string& chunk : chunks) {
-        Log(0, false).writeRaw(chunk.data(), chunk.size());
-        Log(Log::debug) << "a poll of the progress feed";
+        LogLineForTesting(0, false).writeRaw(chunk.data(), chunk.size());
+        DebugLog() << "a poll of the progress feed";
     }
     EXPECT_TRUE(std::regex_match(readFile(path), std::regex(prefixRe + "\\| \\(Reading database \\.\\.\\. 7 files\\.\\)\n")))
         << readFile(path);
@@ -339,7 +340,7 @@ TEST_F(LogTest, WriteRawAboveFileLevelWritesNothing) {
     Log::openFile(path, true);
     Log::consoleLevel = 3;
     StderrCapture err;
-    { Log(3, false).writeRaw("abc", 3); }
+    { DebugLog(false).writeRaw("abc", 3); }
     EXPECT_EQ(err.text(), "");
     EXPECT_TRUE(std::regex_match(readFile(path), std::regex("")));
 }
@@ -348,11 +349,11 @@ TEST_F(LogTest, ConsoleMessagesGiveCompleteNewLines) {
     Log::openFile(path, true);
     Log::consoleLevel = -1;
     Log::ConsoleMessages cm;
-    { Log(0, false) << "x\ny"; }
+    { LogLineForTesting(0, false) << "x\ny"; }
     EXPECT_EQ(cm.get_new_lines(), "x\n");
     EXPECT_EQ(cm.get_new_lines(), "");
-    { Log(1) << "warning lines are not captured"; }
-    { Log(0) << "z"; }
+    { LogLineForTesting(1) << "warning lines are not captured"; }
+    { LogLineForTesting(0) << "z"; }
     EXPECT_EQ(cm.get_new_lines(), "yz\n");
 }
 
@@ -360,18 +361,18 @@ TEST_F(LogTest, ConsoleMessagesHeadIsLimited) {
     Log::openFile(path, true);
     Log::consoleLevel = -1;
     Log::ConsoleMessages cm;
-    { Log(0, false) << std::string(300000, 'q'); }
+    { LogLineForTesting(0, false) << std::string(300000, 'q'); }
     EXPECT_EQ(cm.get_head(), std::string(262144, 'q'));
-    { Log(0) << ""; }
+    { LogLineForTesting(0) << ""; }
     EXPECT_EQ(cm.get_new_lines(), std::string(300000 - 262144, 'q') + "~empty\n");
 }
 
 TEST_F(LogTest, ConsoleMessagesReadTheLogFromTheirStart) {
     Log::openFile(path, true);
-    Log(2) << "before";
+    LogLineForTesting(2) << "before";
     Log::ConsoleMessages cm;
-    Log(2) << "line one";
-    Log(2) << "line two";
+    LogLineForTesting(2) << "line one";
+    LogLineForTesting(2) << "line two";
     std::string all = cm.get_log(100000);
     EXPECT_TRUE(std::regex_match(all, std::regex(prefixRe + "line one\n" + prefixRe + "line two\n"))) << all;
     // A cut stretch starts at the next whole line.
@@ -382,7 +383,7 @@ TEST_F(LogTest, ConsoleMessagesReadTheLogFromTheirStart) {
 TEST_F(LogTest, ConsoleMessagesCutSkipsAtMost300Characters) {
     Log::openFile(path, true);
     Log::ConsoleMessages cm;
-    Log(2) << std::string(1000, 'w');
+    LogLineForTesting(2) << std::string(1000, 'w');
     // The last 500 bytes hold no newline before their end: 300 are skipped.
     EXPECT_EQ(cm.get_log(500), std::string(199, 'w') + "\n");
 }
@@ -393,12 +394,12 @@ TEST_F(LogTest, ConsoleMessagesNeedAnOpenFile) {
 }
 
 TEST_F(LogTest, FileThatCannotBeOpenedLosesOnlyTheFileOutput) {
-    Log(2) << "before";
+    LogLineForTesting(2) << "before";
     Log::openFile(dir + "/no/such/dir/omnisetup3.log", true);
     EXPECT_EQ(Log::getFileName(), dir + "/no/such/dir/omnisetup3.log");
     Log::ConsoleMessages cm;
     StderrCapture err;
-    Log(0) << "still shown";
+    LogLineForTesting(0) << "still shown";
     EXPECT_EQ(err.text(), "still shown\n");
     EXPECT_EQ(Log::record.str(), "still shown\n");
     EXPECT_EQ(cm.get_new_lines(), "still shown\n");
@@ -443,8 +444,8 @@ TEST_F(LogTest, ConsoleLinesAreBrokenAtBlanksWithinTheColumns) {
     Log::openFile(path, true);
     Log::consoleColumns = 20;
     StderrCapture console;
-    Log(0) << "Warning: the sections " << "of the package sources were not read";
-    Log(0, false) << "a raw part that is never broken at all\n";
+    LogLineForTesting(0) << "Warning: the sections " << "of the package sources were not read";
+    LogLineForTesting(0, false) << "a raw part that is never broken at all\n";
     EXPECT_EQ(console.text(),
               "Warning: the\n  sections of the\n  package sources\n  were not read\n"
               "a raw part that is never broken at all\n");

@@ -216,9 +216,8 @@ TEST(StatusSegment, UnavailableSegmentFallsBackToTheProcessBlock) {
         Progress::stage(2, 3);
         Progress::step("a", "b");
         const std::string rec = Log::record.str();
-        c.yes(rec.find("Error: Can't create/access to shm segment: Invalid argument\n"
-                       "Remove status reporter feature will unavailable.\n") == 0,
-              "log lines: " + rec);
+        // Only the status query of another process misses the segment: a debug line says so.
+        c.yes(rec.find("shm segment") == std::string::npos, "log lines: " + rec);
         StatusSegment seg;
         c.eq(seg.data()->stage, 2u, "local stage");
         c.eq(std::string(seg.data()->stageName), std::string("resolv"), "local stage name");

@@ -11,6 +11,7 @@
 #include <string>
 #include <thread>
 
+#include "support/LogForTesting.h"
 #include "common/foundation/Log.h"
 #include "common/foundation/Messages.h"
 #include "common/foundation/Progress.h"
@@ -91,7 +92,7 @@ TEST_F(StillWorkingTest, CountsTheSecondsAfterTwoAndGoesWithTheStep) {
                   "still working, 3 second(s) so far...\r\x1b[Jstill working, 7 second(s) so far...");
     }
     // The step is over: its line is wiped, and the next line stands where it stood.
-    Log(Log::error) << "Done.";
+    LogLineForTesting(Log::error) << "Done.";
     EXPECT_EQ(console.text(),
               "still working, 3 second(s) so far...\r\x1b[Jstill working, 7 second(s) so far...\r\x1b[JDone.\n");
 }

@@ -94,8 +94,8 @@ TEST(DependencyLogicalParse, Errors) {
     EXPECT_RAISES(DependencyLogical("", &master), errkind::internal,
                   testsupport::internalErrorText("common/DependencyLogical", 30));
     std::string console = testing::internal::GetCapturedStderr();
-    EXPECT_NE(console.find("Error: empty data for dependency of package "), std::string::npos);
-    EXPECT_NE(console.find(" pkg-1.0-1.x86_64"), std::string::npos);
+    // The internal error names the place; the package is named in the debug log alone.
+    EXPECT_EQ(console.find("empty data for dependency of package "), std::string::npos) << console;
 }
 
 // ---- matching by range overlap ---------------------------------------------------

@@ -75,7 +75,7 @@ TEST_F(CompatibilityChecker, BestWithWarnsWithTheHighestRecommendation) {
     catalogue->selectRelease("b", "b1");
     const auto checker = check();
     EXPECT_FALSE(checker.isError());
-    EXPECT_EQ(checker.getWarnings(), "\na2 works better with Bee 3.5, but b1 was selected");
+    EXPECT_EQ(checker.getWarnings(), "\na2 works better with Bee 3.5, but b1 was selected.");
     ASSERT_EQ(checker.getBestWithInfo().size(), 1u);
     const auto& info = checker.getBestWithInfo()[0];
     EXPECT_EQ(info.id + "|" + info.description + "|" + info.version, "a|Ay|2.0");
@@ -145,9 +145,9 @@ TEST_F(CompatibilityChecker, FindingsAreTheSameWhetherOrNotDebugLinesAreKept) {
     EXPECT_EQ(kept,
               "The products 'Ay' and 'Bee' cannot be installed on the same server.\n"
               "The products 'Bee' and 'Ay' cannot be installed on the same server.|"
-              "\na2 works better with Bee 3.0, but b1 was selected"
-              "\na2 works better with Cee 4.0, but c1 was selected"
-              "\nc1 works better with Ay 9.0, but a2 was selected"
+              "\na2 works better with Bee 3.0, but b1 was selected."
+              "\na2 works better with Cee 4.0, but c1 was selected."
+              "\nc1 works better with Ay 9.0, but a2 was selected."
               "|a>b 3.0/1.0|a>c 4.0/1.0|c>a 9.0/2.0");
     const int saved[] = {Log::consoleLevel, Log::recordLevel, Log::fileLevel};
     Log::consoleLevel = Log::recordLevel = Log::fileLevel = Log::info;

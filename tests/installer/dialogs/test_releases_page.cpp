@@ -291,7 +291,7 @@ TEST_F(ReleasesPage, TheReleaseCheckAsksThroughThePagesMaker) {
                             "You have the product version Alpha 1.0 installed.\nDo you want to upgrade it?"};
         const Asked caution{
             Asked::yesNo,
-            "\na-2 name works better with Beta 4.0, but b-1 name was selected\n\nDo you want to continue?"};
+            "\na-2 name works better with Beta 4.0, but b-1 name was selected.\n\nDo you want to continue?"};
         const Asked feedback{Asked::yesNo,
                              "Would you like to help Tavix make better products by sending information \n"
                              "about issues occurred, including installation and upgrade issues?"};

@@ -78,8 +78,8 @@ TEST_F(ExtensionFeedTest, ReadsItemsKeepsFirstOfDuplicateAndSkipsBadOnes) {
     EXPECT_EQ(table["d"].name, "Dee");
     EXPECT_EQ(table.count("c"), 0u);
     // The duplicate, the item without URL, the text.
-    EXPECT_EQ(loggedAfterDownload(), itemWarning("duplicate of 'code' attribute has been detected") +
-                                         itemWarning("No such node (download_url)") +
+    // The duplicate goes to the debug log: the first entry is kept, nothing changes for the operator.
+    EXPECT_EQ(loggedAfterDownload(), itemWarning("No such node (download_url)") +
                                          itemWarning("No such node (download_url)"));
 }
 

@@ -71,7 +71,7 @@ TEST(ErrorReport, DocumentHasEveryElementInOrder) {
             ::mkdir("/usr/local/tvx/var", 0755);
             testsupport::writeFile("/usr/local/tvx/var/update_ticket", "  ticket-42 \n");
             const std::string text(57, 'x');
-            ReportLog(-1) << text;
+            ReportLog() << text;
             ReportError::Details d;
             d.component = "installer";
             d.summary = "first]]>second";
@@ -114,7 +114,7 @@ TEST(ErrorReport, OptionalElementsStayOutWhenNotApplicable) {
     EXPECT_EQ(isolated([] {
                   Checks c;
                   setRunFacts();
-                  ReportLog(-1) << "abc";
+                  ReportLog() << "abc";
                   ReportError::Details d;
                   d.severity = 1;
                   d.userContinued = 1;
@@ -238,7 +238,7 @@ TEST(ErrorReport, SenderPostsTheDocument) {
                       if (*k.feedbackProduct) feedback::write_product(k.feedbackProduct);
                       ReportError::set_product_version("tavix", "18.0.7");
                       ReportError::set_report_address_for_testing(address);
-                      ReportLog(-1) << "ERROR: " << std::endl << "it broke" << std::endl;
+                      ReportLog() << "ERROR: " << std::endl << "it broke" << std::endl;
                       ReportError::Details d;
                       d.component = "installer";
                       d.summary = "it broke";
@@ -289,12 +289,12 @@ TEST(ErrorReport, DisabledFeedbackSendsNothingButEmptiesTheBuffer) {
                   feedback::set_enabled(false);
                   feedback::allow_when_undecided();
                   ReportError::set_report_address_for_testing(address);
-                  ReportLog(-1) << "text";
+                  ReportLog() << "text";
                   ReportError::send(ReportError::Details());
                   c.eq(ReportError::buffered_text(), "", "buffer emptied");
                   c.yes(::access(senderPath.c_str(), F_OK) != 0, "no sender written");
                   feedback::set_enabled(true);
-                  ReportLog(-1) << "allowed";
+                  ReportLog() << "allowed";
                   ReportError::Details allowed;
                   allowed.summary = "allowed";
                   ReportError::send(allowed);

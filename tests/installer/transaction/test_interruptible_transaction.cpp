@@ -61,7 +61,7 @@ TEST(InterruptibleTransaction, TheReportSaysWhatTheTerminationDidInTheOperatorsL
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.locale) + " " + c.note);
         const LocaleScope locale(c.locale);
-        Progress::setInterruptionNote("");
+        Progress::setInterruptionNote(std::nullopt);
         const AskedActivity activity;
         // The runner hands the activity to the child's stop and leaves the note with
         // the interruption it lets through.
@@ -74,7 +74,8 @@ TEST(InterruptibleTransaction, TheReportSaysWhatTheTerminationDidInTheOperatorsL
                                                    }),
                      Progress::Interrupted);
         EXPECT_EQ(activity.asked, 4242);
-        EXPECT_EQ(Progress::interruptionNote(), c.note);
+        const std::optional<Said> note = Progress::interruptionNote();
+        EXPECT_EQ(note ? note->text() : std::string(), c.note);
     }
 }
 

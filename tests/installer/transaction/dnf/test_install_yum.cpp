@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "support/LogForTesting.h"
 #include "common/foundation/Log.h"
 #include "common/packages/InternedNames.h"
 #include "common/packages/Package.h"
@@ -260,7 +261,7 @@ TEST_F(InstallOnHost, FailedWrapperRunsAreErrors) {
         SelectionInstaller missing(&repository, &configurator, {});
         EXPECT_RAISES(missing.installPackages({made("nosuch", "1", 'u', "")}), failed,
                       "The Yum utility failed to install the required packages.\n");
-        Log(Log::info) << "a line of the installer after the wrapper's";
+        LogLineForTesting(Log::info) << "a line of the installer after the wrapper's";
         const std::string text = log->text();
         const auto details = text.find("ERROR tavix_installer.details: dnf_install failed");
         EXPECT_NE(details, std::string::npos) << text;

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <utility>
+
+class error;
+
+// A text the operator reads in a line of the normal, warning or error level: a message
+// of the catalogue in the run's language with its fields filled, or the text of an
+// error (whose lines are such messages). Only the catalogue's factories make one
+// (`said` and its kin in MessageFormat.h); a string, a literal or a
+// number does not convert to it, so the compiler keeps developers' sentences out of
+// the lines the operator reads. A command's own output reaches those lines by another
+// door (`Log::commandOutput`), marked as the command's.
+class Said {
+public:
+    const std::string& text() const { return said_; }
+
+private:
+    explicit Said(std::string text) : said_(std::move(text)) {}
+    std::string said_;
+
+    // The catalogue's factories (MessageFormat.h), the store's own notice, and the
+    // log's own tests (tests/support).
+    template <typename... A>
+    friend Said said(const char* key, const A&... args);
+    template <typename... A>
+    friend Said said_in(const std::string& locale, const char* key, const A&... args);
+    friend Said said_followed_by(const char* key, const std::string& values);
+    friend Said said_followed_by(const Said& text, const std::string& values);
+    friend Said said_with_cause(const Said& text, const std::string& cause);
+    friend Said said_lines(const Said& first, const Said& second);
+    friend Said said_joined(const Said& first, const Said& second);
+    friend Said said_apart(const Said& text);
+    friend Said said_error(const error& e);
+    friend Said said_report(const error& e);
+    friend class Messages;
+    friend struct SaidForTesting;
+};
+
+// A said text may fill a field of another message, or stand in a debug line.
+inline std::ostream& operator<<(std::ostream& os, const Said& text) { return os << text.text(); }

@@ -1,0 +1,58 @@
+// What a line of the log may hold, kept by the compiler. Compiled as it stands, this
+// unit must compile: a debug line takes anything, and a line the operator reads is a
+// said text of the catalogue or a command's own output. Compiled with one FORM_...
+// defined, it must not: each form puts something else into a line of the error, the
+// warning or the normal level. CTest compiles it once per form (tests/CMakeLists.txt).
+
+#include <string>
+
+#include "common/foundation/Error.h"
+#include "common/foundation/Log.h"
+#include "common/foundation/MessageFormat.h"
+
+void lines(const std::string& name, const char* bytes, const error& e) {
+    // Allowed: the catalogue's texts with their fields, an error's text, a command's output.
+    Log::say(Log::error, said("install_ok"));
+    Log::say(Log::warning, Log::Mark::warning, said("download_file", name));
+    Log::say(Log::info, Log::Mark::error, said_report(e));
+    Log::say(Log::error, Log::status, said("download_all_done"));
+    Log::commandOutput(Log::error, bytes, 3);
+    // A debug line takes anything, any number of values.
+    DebugLog() << "Got OS name " << name << ' ' << 42 << std::string(" and ") << bytes;
+    DebugLog named;
+    named << "The following components were selected: " << name;
+
+#if defined(FORM_PLAIN_STRING)
+    Log::say(Log::error, std::string("Use package source ") + name);
+#elif defined(FORM_LITERAL)
+    Log::say(Log::warning, "Warning: BuildLoader finish with unsuccess.");
+#elif defined(FORM_STRING_VARIABLE)
+    const std::string text = "Got OS name " + name;
+    Log::say(Log::info, text);
+#elif defined(FORM_NUMBER)
+    Log::say(Log::error, 42);
+#elif defined(FORM_SECOND_VALUE)
+    Log::say(Log::error, said("install_ok")) << name;
+#elif defined(FORM_CHAR_POINTER)
+    Log::say(Log::warning, bytes);
+#elif defined(FORM_FORMATTED_TEXT)
+    Log::say(Log::info, format_text("add line '%s'", name));
+#elif defined(FORM_MESSAGE_STRING)
+    // The catalogue's text as a string is a string: the type says where it came from.
+    Log::say(Log::error, format_message("install_ok"));
+#elif defined(FORM_SAID_FROM_STRING)
+    Log::say(Log::error, Said("Error: unknown"));
+#elif defined(FORM_BRACED_STRING)
+    Log::say(Log::error, {"Error: unknown"});
+#elif defined(FORM_STATUS_STRING)
+    Log::say(Log::error, Log::status, name);
+#elif defined(FORM_MARK_LITERAL)
+    Log::say(Log::error, Log::Mark::error, "unknown");
+#elif defined(FORM_STREAMED_LINE)
+    Log(Log::info) << said("install_ok");
+#elif defined(FORM_NAMED_LINE)
+    Log listed(Log::warning);
+#elif defined(FORM_STREAM_INTO_SAID)
+    Log::say(Log::error, said("install_ok") << name);
+#endif
+}
