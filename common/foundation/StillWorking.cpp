@@ -70,7 +70,7 @@ void StillWorking::run() {
         // there, and the step's thread may hold that one while it ends the sign.
         lock.unlock();
         try {
-            const std::string text = format_message("still_working", shown);
+            const std::string text = format_message(counted_key("still_working", shown).c_str(), shown);
             Log(Log::error, Log::console_status) << text;
             drawn = true;
         } catch (...) {

@@ -276,7 +276,9 @@ const CatalogueEntry webTexts[] = {
     {"web_log_not_answering",
      "Weblogin: systemets kontrol af adgangskoder svarer ikke; et login fra %s blev ikke kontrolleret."},
     {"web_log_locked", "Weblogin: %s mislykkede login fra %s; login derfra afvises i %s sekunder."},
+    {"web_log_locked_one", "Weblogin: %s mislykket login fra %s; login derfra afvises i %s sekunder."},
     {"web_log_held_back", "Weblogin: %s linjer mere om login blev holdt tilbage i de sidste %s sekunder."},
+    {"web_log_held_back_one", "Weblogin: %s linje mere om login blev holdt tilbage i de sidste %s sekunder."},
     {"web_log_connections_full", "Sideserver: %s har %s forbindelser åbne, %s i alt; flere afvises."},
     {"web_log_accept_failed", "Sideserver: en forbindelse kunne ikke accepteres: %s"},
 };

@@ -280,7 +280,9 @@ const CatalogueEntry webTexts[] = {
     {"web_log_not_answering",
      "Web login: the system's password check does not answer; a login from %s was not checked."},
     {"web_log_locked", "Web login: %s failed logins from %s; logins from there are refused for %s seconds."},
+    {"web_log_locked_one", "Web login: %s failed login from %s; logins from there are refused for %s seconds."},
     {"web_log_held_back", "Web login: %s more lines about logins were held back in the last %s seconds."},
+    {"web_log_held_back_one", "Web login: %s more line about logins was held back in the last %s seconds."},
     {"web_log_connections_full", "Page server: %s has %s connections open, %s in all; more are refused."},
     {"web_log_accept_failed", "Page server: a connection could not be accepted: %s"},
 };

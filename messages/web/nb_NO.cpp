@@ -278,8 +278,10 @@ const CatalogueEntry webTexts[] = {
      "Nettpålogging: systemets kontroll av passord svarer ikke; en pålogging fra %s ble ikke kontrollert."},
     {"web_log_locked",
      "Nettpålogging: %s mislykkede pålogginger fra %s; pålogginger derfra avvises i %s sekunder."},
+    {"web_log_locked_one", "Nettpålogging: %s mislykket pålogging fra %s; pålogginger derfra avvises i %s sekunder."},
     {"web_log_held_back",
      "Nettpålogging: %s linjer til om pålogginger ble holdt tilbake de siste %s sekundene."},
+    {"web_log_held_back_one", "Nettpålogging: %s linje til om pålogginger ble holdt tilbake de siste %s sekundene."},
     {"web_log_connections_full", "Sideserver: %s har %s tilkoblinger åpne, %s i alt; flere avvises."},
     {"web_log_accept_failed", "Sideserver: en tilkobling kunne ikke godtas: %s"},
 };

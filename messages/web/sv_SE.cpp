@@ -277,8 +277,12 @@ const CatalogueEntry webTexts[] = {
      "Webbinloggning: systemets kontroll av lösenord svarar inte; en inloggning från %s kontrollerades inte."},
     {"web_log_locked",
      "Webbinloggning: %s misslyckade inloggningar från %s; inloggningar därifrån avvisas i %s sekunder."},
+    {"web_log_locked_one",
+     "Webbinloggning: %s misslyckad inloggning från %s; inloggningar därifrån avvisas i %s sekunder."},
     {"web_log_held_back",
      "Webbinloggning: ytterligare %s rader om inloggningar hölls tillbaka de senaste %s sekunderna."},
+    {"web_log_held_back_one",
+     "Webbinloggning: ytterligare %s rad om inloggningar hölls tillbaka de senaste %s sekunderna."},
     {"web_log_connections_full", "Sidserver: %s har %s anslutningar öppna, %s totalt; fler avvisas."},
     {"web_log_accept_failed", "Sidserver: en anslutning kunde inte tas emot: %s"},
 };

@@ -259,7 +259,7 @@ void InstallDeb::installPackages(const package_list_t& list) {
     try {
         for (unsigned attempt = 0;; ++attempt) {
             if (attempt > 0) {
-                Log(Log::error) << format_message("download_retry", Messages::getMessage("err_deb_inst_exec"),
+                Log(Log::error) << format_message(counted_key("download_retry", lockRetryDelay).c_str(), Messages::getMessage("err_deb_inst_exec"),
                                                   lockRetryDelay);
                 if (retryWaitOverride())
                     retryWaitOverride()(lockRetryDelay);

@@ -129,7 +129,7 @@ bool LoginLimit::fail(const std::string& key, unsigned limit, Entry& entry, long
     entry.lastFailure = at;
     if (++entry.failures < limit || entry.lockedUntil > at) return false;
     entry.lockedUntil = at + lockSeconds;
-    Log(Log::warning) << "Warning: " << serverLogText("web_log_locked", entry.failures, key, lockSeconds);
+    Log(Log::warning) << "Warning: " << serverLogText(counted_key_in(serverLogLocale(), "web_log_locked", entry.failures).c_str(), entry.failures, key, lockSeconds);
     return true;
 }
 
@@ -170,7 +170,7 @@ void LoginLimit::log(const char* kind, const std::string& address, const std::st
     const std::string client = operatorLine ? addressKey(address) : clientKey(address);
     if (lines.allow(std::string(kind) + " " + client, at, operatorLine)) Log(Log::info) << line;
     if (const unsigned long held = lines.heldBack(at))
-        Log(Log::info) << serverLogText("web_log_held_back", held, lines.periodSeconds());
+        Log(Log::info) << serverLogText(counted_key_in(serverLogLocale(), "web_log_held_back", held).c_str(), held, lines.periodSeconds());
 }
 
 }  // namespace pageserver
