@@ -2,8 +2,10 @@
 
 #include "common/foundation/PluralRules.h"
 
-std::string counted_key(const char* key, long long count) {
-    const PluralRule& rule = pluralRuleFor(Messages::getLocale());
+std::string counted_key(const char* key, long long count) { return counted_key_in(Messages::getLocale(), key, count); }
+
+std::string counted_key_in(const std::string& locale, const char* key, long long count) {
+    const PluralRule& rule = pluralRuleFor(locale);
     return std::string(key) + rule.rowSuffix(rule.category(count));
 }
 

@@ -41,6 +41,9 @@ inline std::string format_text_list(const std::string& text, const std::vector<s
 // exactly the rows its rule names, so no count falls back to English's words; the
 // one place a count chooses its text.
 std::string counted_key(const char* key, long long count);
+// The same in the rule of a given locale, for texts written in a language other than the
+// current one (the page server's log lines).
+std::string counted_key_in(const std::string& locale, const char* key, long long count);
 
 // The current-language text of a key, filled with values.
 template <typename... A>

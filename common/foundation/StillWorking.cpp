@@ -141,7 +141,7 @@ void StillWorking::run() {
         lock.unlock();
         std::string text;
         try {
-            const Said line = said("still_working", shownSeconds);
+            const Said line = said(counted_key("still_working", shownSeconds), shownSeconds);
             text = line.text();
             Log::say(Log::error, Log::console_status, line);
         } catch (...) {

@@ -452,7 +452,7 @@ void CurlDownloader::download(std::ostream& stream) {
 
         const unsigned wait = n == 0 ? 3 : (n == 1 ? 7 : 15);
         for (unsigned left = wait; left > 0; --left) {
-            attempts->label = format_message("download_retry", errText, left);
+            attempts->label = format_message(counted_key("download_retry", left).c_str(), errText, left);
             attempts->notifyObservers(false);
             Progress::checkTermination();
             sleepSeconds(1);

@@ -207,6 +207,8 @@ const CatalogueEntry uiTexts[] = {
     {"download_done", "zakończono."},
     // The unit symbol, since the ending of the word for seconds depends on the number.
     {"download_retry", "%s. Ponowna próba za %s s..."},
+    {"download_retry_one", "%s. Ponowna próba za %s s..."},
+    {"download_retry_few", "%s. Ponowna próba za %s s..."},
     {"download_waiting_host", "oczekiwanie na odpowiedź od %s, jeszcze najwyżej %s s..."},
     {"download_all_done", "Wszystkie pliki zostały pobrane."},
     {"download_ext_catalog_feed", "Pobieranie kanału Katalogu rozszerzeń..."},
@@ -219,6 +221,8 @@ const CatalogueEntry uiTexts[] = {
     {"process_apt_get_update", "Synchronizowanie plików indeksu pakietów Debian APT..."},
     {"checking_deps", "Sprawdzanie, czy zależności pakietów są rozwiązane."},
     {"still_working", "nadal trwa, upłynęło %s s..."},
+    {"still_working_one", "nadal trwa, upłynęło %s s..."},
+    {"still_working_few", "nadal trwa, upłynęło %s s..."},
     {"installling_pkgs", "Instalowanie pakietów"},
     {"upgrading_pkgs", "Uaktualnianie pakietów"},
     {"updating_pkgs", "Aktualizowanie pakietów"},

@@ -208,6 +208,8 @@ const CatalogueEntry uiTexts[] = {
     // The countdown reaches one second, and the package manager's lock waits sixty: the
     // symbol "s" reads right for both, where "secunde" does not.
     {"download_retry", "%s. Se va face o nouă tentativă peste %s s..."},
+    {"download_retry_one", "%s. Se va face o nouă tentativă peste %s s..."},
+    {"download_retry_few", "%s. Se va face o nouă tentativă peste %s s..."},
     {"download_waiting_host", "se așteaptă răspunsul de la %s, cel mult încă %s s..."},
     {"download_all_done", "Toate fișierele au fost descărcate."},
     {"download_ext_catalog_feed", "Se descarcă fluxul Catalogului de extensii..."},
@@ -220,6 +222,8 @@ const CatalogueEntry uiTexts[] = {
     {"process_apt_get_update", "Se sincronizează fișierele de index ale pachetelor Debian APT..."},
     {"checking_deps", "Se verifică dacă dependențele pachetelor sunt rezolvate."},
     {"still_working", "lucrul continuă, %s s până acum..."},
+    {"still_working_one", "lucrul continuă, %s s până acum..."},
+    {"still_working_few", "lucrul continuă, %s s până acum..."},
     {"installling_pkgs", "Se instalează pachetele"},
     {"upgrading_pkgs", "Se face upgrade-ul pachetelor"},
     {"updating_pkgs", "Se actualizează pachetele"},

@@ -206,6 +206,8 @@ const CatalogueEntry uiTexts[] = {
     {"download_done", "закінчено."},
     // The unit symbol, since the ending of the word for seconds depends on the number.
     {"download_retry", "%s. Повторна спроба через %s с..."},
+    {"download_retry_one", "%s. Повторна спроба через %s с..."},
+    {"download_retry_few", "%s. Повторна спроба через %s с..."},
     {"download_waiting_host", "очікування відповіді від %s, ще щонайбільше %s с..."},
     {"download_all_done", "Завантажено всі файли."},
     {"download_ext_catalog_feed", "Завантаження стрічки Каталогу розширень..."},
@@ -218,6 +220,8 @@ const CatalogueEntry uiTexts[] = {
     {"process_apt_get_update", "Синхронізація індексних файлів пакунків Debian APT..."},
     {"checking_deps", "Перевірка, чи розв'язано залежності пакунків."},
     {"still_working", "робота триває, минуло %s с..."},
+    {"still_working_one", "робота триває, минуло %s с..."},
+    {"still_working_few", "робота триває, минуло %s с..."},
     {"installling_pkgs", "Встановлення пакунків"},
     {"upgrading_pkgs", "Модернізація пакунків"},
     {"updating_pkgs", "Оновлення пакунків"},

@@ -282,7 +282,13 @@ const CatalogueEntry webTexts[] = {
     {"web_log_locked",
      "Web oturum açma: %s başarısız oturum açma (%s adresinden); bu adresten gelen oturum açma "
      "istekleri %s saniye boyunca reddedilecek."},
+    {"web_log_locked_one",
+     "Web oturum açma: %s başarısız oturum açma (%s adresinden); bu adresten gelen oturum açma "
+     "istekleri %s saniye boyunca reddedilecek."},
     {"web_log_held_back",
+     "Web oturum açma: oturum açmalarla ilgili %s satır daha son %s saniye içinde günlüğe "
+     "yazılmadı."},
+    {"web_log_held_back_one",
      "Web oturum açma: oturum açmalarla ilgili %s satır daha son %s saniye içinde günlüğe "
      "yazılmadı."},
     {"web_log_connections_full",

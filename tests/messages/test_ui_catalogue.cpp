@@ -77,7 +77,7 @@ std::string formatCommandHelp(const std::string& text) {
 
 TEST(UiCatalogue, EnglishHasItsKeysAndEightOfThemAreEnglishOnly) {
     const MessageMap m = englishUi();
-    EXPECT_EQ(m.size(), 310u);
+    EXPECT_EQ(m.size(), 312u);
     const auto& englishOnly = uiCatalogueEnglishOnlyKeys();
     // The notices of English standing in for the locale's language are shown in
     // English only.
@@ -175,8 +175,10 @@ TEST(UiCatalogue, FieldsAreExactlyThoseTheCallersFill) {
         {"download_total_progress", two},
         {"download_retry_progress", two},
         {"download_retry", two},
+        {"download_retry_one", two},
         {"download_waiting_host", two},
         {"still_working", one},
+        {"still_working_one", one},
         {"err_dep_from_pkg_unresolved", two},
         {"err_pkg_clash", two},
         {"err_pkg_depconfl", two},

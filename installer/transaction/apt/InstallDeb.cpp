@@ -256,7 +256,7 @@ void InstallDeb::installPackages(const package_list_t& list) {
     try {
         for (unsigned attempt = 0;; ++attempt) {
             if (attempt > 0) {
-                Log::say(Log::error, said("download_retry", said("err_deb_inst_exec"), lockRetryDelay));
+                Log::say(Log::error, said(counted_key("download_retry", lockRetryDelay), said("err_deb_inst_exec"), lockRetryDelay));
                 if (retryWaitOverride())
                     retryWaitOverride()(lockRetryDelay);
                 else

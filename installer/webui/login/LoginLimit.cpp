@@ -191,7 +191,7 @@ bool LoginLimit::fail(const std::string& key, unsigned limit, Entry& entry, long
     entry.lastFailure = at;
     if (++entry.failures < limit || entry.lockedUntil > at) return false;
     entry.lockedUntil = at + lockSeconds;
-    Log::say(Log::warning, Log::Mark::warning, serverLogText("web_log_locked", entry.failures, key, lockSeconds));
+    Log::say(Log::warning, Log::Mark::warning, serverLogText(counted_key_in(serverLogLocale(), "web_log_locked", entry.failures).c_str(), entry.failures, key, lockSeconds));
     return true;
 }
 
@@ -239,7 +239,7 @@ void LoginLimit::log(const char* kind, const std::string& address, const Said& l
     const std::string client = operatorLine ? addressKey(address) : clientKey(address);
     if (lines.allow(std::string(kind) + " " + client, at, operatorLine)) Log::say(Log::info, line);
     if (const unsigned long held = lines.heldBack(at))
-        Log::say(Log::info, serverLogText("web_log_held_back", held, lines.periodSeconds()));
+        Log::say(Log::info, serverLogText(counted_key_in(serverLogLocale(), "web_log_held_back", held).c_str(), held, lines.periodSeconds()));
 }
 
 }  // namespace pageserver

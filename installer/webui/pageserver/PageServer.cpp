@@ -126,7 +126,7 @@ void registerPages(HttpKit& kit, PageServerState& state) {
             try {
                 handler(state, arg);
             } catch (const InstallerNotAnswering& e) {
-                Log(Log::debug) << "page server: " << uri << ": the installer does not answer: " << e.what();
+                DebugLog() << "page server: " << uri << ": the installer does not answer: " << e.what();
                 writeInstallerStopped(arg);
             }
         });

@@ -464,27 +464,27 @@ TEST_F(LogTest, EveryRowOfTheFileBeginsWithItsTime) {
         std::vector<std::string> rows;
     } cases[] = {
         {"a banner opened by blank lines, its arguments on a row of their own",
-         [] { Log(1) << "\n\n" << "Started\nCommand line arguments: a b "; },
+         [] { LogLineForTesting(1) << "\n\n" << "Started\nCommand line arguments: a b "; },
          {"Started", "Command line arguments: a b "}},
         {"a record of what changed, one row per component",
-         [] { Log(2) << "Components changed:\n  core 19.1\n  web 19.1"; },
+         [] { LogLineForTesting(2) << "Components changed:\n  core 19.1\n  web 19.1"; },
          {"Components changed:", "  core 19.1", "  web 19.1"}},
         {"a multi-line error with a blank row inside and a line feed of its own at the end",
-         [] { Log(0) << "Error: first\nsecond\n\nthird\n"; },
+         [] { LogLineForTesting(0) << "Error: first\nsecond\n\nthird\n"; },
          {"Error: first", "second", "third"}},
         {"an address under its sentence, written as two parts",
-         [] { Log(0) << "Open this address:\n" << "  https://host:8080/"; },
+         [] { LogLineForTesting(0) << "Open this address:\n" << "  https://host:8080/"; },
          {"Open this address:", "  https://host:8080/"}},
         {"raw text whose line feed falls inside a part, and a raw run ended by a line",
          [] {
-             { Log(2, false) << "one\ntwo "; }
-             { Log(2, false) << "three\nfour"; }
-             Log(2) << " five";
+             { LogLineForTesting(2, false) << "one\ntwo "; }
+             { LogLineForTesting(2, false) << "three\nfour"; }
+             LogLineForTesting(2) << " five";
          },
          {"one", "two three", "four five"}},
         {"nested rows", [] {
              Log::nesting = 1;
-             Log(2) << "outer\ninner";
+             LogLineForTesting(2) << "outer\ninner";
              Log::nesting = 0;
          },
          {"#outer", "#inner"}},
@@ -508,9 +508,9 @@ TEST_F(LogTest, TheConsoleViewHasNoEmptyRowsOpeningALineAndShowsWhatChanged) {
     Log::openFile(path, true);
     Log::ConsoleMessages capture;
     StderrCapture err;
-    Log(0) << "\n\nfirst";
-    Log(0) << "unpacked\n";
-    Log(0) << "\n" << "The changes were applied successfully.";
+    LogLineForTesting(0) << "\n\nfirst";
+    LogLineForTesting(0) << "unpacked\n";
+    LogLineForTesting(0) << "\n" << "The changes were applied successfully.";
     capture.show("Components changed:\n  core 19.1");
     EXPECT_EQ(capture.get_head(), "first\nunpacked\nThe changes were applied successfully.\n"
                                   "Components changed:\n  core 19.1\n");
@@ -522,7 +522,7 @@ TEST_F(LogTest, TheConsoleViewHasNoEmptyRowsOpeningALineAndShowsWhatChanged) {
 // one line; the next line has a time of its own.
 TEST_F(LogTest, TheRowsOfALineCarryItsTime) {
     Log::openFile(path, true);
-    Log(2) << "Components changed:\n  core 19.1\n" << "  web 19.1";
+    LogLineForTesting(2) << "Components changed:\n  core 19.1\n" << "  web 19.1";
     std::istringstream rows(readFile(path));
     std::vector<std::string> times;
     for (std::string row; std::getline(rows, row);) times.push_back(row.substr(0, row.find("] ") + 2));

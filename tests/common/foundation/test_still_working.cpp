@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "support/LogForTesting.h"
 #include "common/foundation/Log.h"
@@ -82,19 +84,32 @@ TEST_F(StillWorkingTest, CountsTheSecondsAfterTwoAndGoesWithTheStep) {
         const StillWorking working;
         moveTo(1);
         moveTo(3);
-        ASSERT_TRUE(console.waitFor("still working, 3 second(s) so far...")) << console.text();
+        ASSERT_TRUE(console.waitFor("still working, 3 seconds so far...")) << console.text();
         // A second that had not passed two showed nothing before it.
-        EXPECT_EQ(console.text(), "still working, 3 second(s) so far...");
+        EXPECT_EQ(console.text(), "still working, 3 seconds so far...");
         moveTo(7);
-        ASSERT_TRUE(console.waitFor("7 second(s)")) << console.text();
+        ASSERT_TRUE(console.waitFor("7 seconds")) << console.text();
         // The new count takes the old one's place.
         EXPECT_EQ(console.text(),
-                  "still working, 3 second(s) so far...\r\x1b[Jstill working, 7 second(s) so far...");
+                  "still working, 3 seconds so far...\r\x1b[Jstill working, 7 seconds so far...");
     }
     // The step is over: its line is wiped, and the next line stands where it stood.
     LogLineForTesting(Log::error) << "Done.";
     EXPECT_EQ(console.text(),
-              "still working, 3 second(s) so far...\r\x1b[Jstill working, 7 second(s) so far...\r\x1b[JDone.\n");
+              "still working, 3 seconds so far...\r\x1b[Jstill working, 7 seconds so far...\r\x1b[JDone.\n");
+}
+
+// The count chooses its text by the language's plural rule: Czech says "3 sekundy" but
+// "5 sekund", where one text for every count would say "sekund(y)".
+TEST_F(StillWorkingTest, TheSecondsAgreeWithTheirCount) {
+    Messages::setLocale("cs_CZ");
+    ConsoleFile console;
+    const StillWorking working;
+    for (const auto& [at, text] : std::vector<std::pair<int, std::string>>{
+             {3, "stále se pracuje, zatím 3 sekundy..."}, {5, "stále se pracuje, zatím 5 sekund..."}}) {
+        moveTo(at);
+        ASSERT_TRUE(console.waitFor(text)) << console.text();
+    }
 }
 
 }  // namespace

@@ -202,7 +202,7 @@ TEST_F(DownloaderTest, MirrorsRotateAndFinalErrorNamesLastTransfer) {
     std::vector<std::string> expected;
     for (unsigned wait : {3u, 7u, 15u}) {
         for (unsigned left = wait; left > 0; --left)
-            expected.push_back(format_message("download_retry", errText, left));
+            expected.push_back(format_message(counted_key("download_retry", left).c_str(), errText, left));
         expected.push_back("");
     }
     expected.push_back(errText);

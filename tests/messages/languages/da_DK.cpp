@@ -36,7 +36,7 @@ LANGUAGE_TEST(da_DK, TextsFixedWordForWord) {
         {"message_press_enter", "(Tryk på Enter for at fortsætte)"},
         {"components_page_num_selected", "%s af %s komponenter valgt"},
         {"download_file", "Downloader fil "},
-        {"download_retry", "%s. Forsøger igen om %s sekund(er)..."},
+        {"download_retry", "%s. Forsøger igen om %s sekunder..."},
         {"install_ok", "Ændringerne blev korrekt overført."},
         {"user_canceled", "Afbrudt af brugeren"},
         {"usage_cmd_prefix", "Anvendelse: installer "},

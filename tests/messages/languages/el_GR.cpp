@@ -49,7 +49,7 @@ LANGUAGE_TEST(el_GR, TextsFixedWordForWord) {
         {"message_press_enter", "(Πατήστε το πλήκτρο ENTER για να συνεχίσετε)"},
         {"components_page_num_selected", "%s από %s στοιχεία επιλέχθηκαν"},
         {"download_file", "Λήψη αρχείου "},
-        {"download_retry", "%s. Επανάληψη σε %s δευτερόλεπτο(α)..."},
+        {"download_retry", "%s. Επανάληψη σε %s δευτερόλεπτα..."},
         {"install_ok", "Οι αλλαγές εφαρμόστηκαν με επιτυχία."},
         {"user_canceled", "Διακόπηκε από τον χρήστη"},
         {"usage_cmd_prefix", "Χρήση: πρόγραμμα εγκατάστασης "},

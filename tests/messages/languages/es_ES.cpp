@@ -95,7 +95,7 @@ LANGUAGE_TEST(es_ES, CommandHelpFillsTheExampleValues) {
     EXPECT_EQ((boost::format(m.at("components_page_num_selected")) % 3 % 12).str(),
               "3 de 12 componentes seleccionados");
     EXPECT_EQ((boost::format(m.at("download_retry")) % "Tiempo agotado" % 5).str(),
-              "Tiempo agotado. Se volverá a intentar en 5 segundo(s)...");
+              "Tiempo agotado. Se volverá a intentar en 5 segundos...");
     // Captions stand two blanks in, the sample command lines four.
     for (const char* key : commandTails) {
         const auto text = lines(m.at(key));
