@@ -122,8 +122,8 @@ links_case() {
 }
 links_case test-links-upward 1 'test program installer_webui_kit_tests of tests/installer/webui/kit links webui_pageserver of installer/webui/pageserver, which installer/webui/kit may not use'
 mkdir -p "$tree/scripts"
-printf 'installer_webui_kit_tests webui_pageserver\n' > "$tree/scripts/test-links-above"
+printf 'installer_webui_kit_tests webui_pageserver\n' > "$tree/scripts/test-links-upward"
 links_case test-links-recorded 0 ''
 printf 'c++ -o installer_webui_kit_tests ../installer/webui/kit/libwebui_kit.a\n' > "$link"
-links_case test-links-closed 1 'scripts/test-links-above records installer_webui_kit_tests webui_pageserver, which no longer links upward: remove its line'
+links_case test-links-closed 1 'scripts/test-links-upward records installer_webui_kit_tests webui_pageserver, which no longer links upward: remove its line'
 exit $failed

@@ -6,6 +6,7 @@
 #include "installer/webui/kit/ServerLog.h"
 #include "installer/webui/login/LoginLimit.h"
 #include "support/LogCapture.h"
+#include "support/LogForTesting.h"
 
 using namespace pageserver;
 
@@ -34,9 +35,9 @@ TEST(LoginLimitLog, TheLinesHeldBackAgreeWithTheirCount) {
         testsupport::LogFile log;
         // The first line about the client is written, the next ones held back; the count
         // comes out a period later, with the next line written.
-        for (unsigned i = 0; i <= row.held; ++i) limit.log("token", "192.0.2.1", "line about the client");
+        for (unsigned i = 0; i <= row.held; ++i) limit.log("token", "192.0.2.1", SaidForTesting::text("line about the client"));
         seconds += LoginLimit::logPeriodSeconds;
-        limit.log("token", "192.0.2.1", "line about the client");
+        limit.log("token", "192.0.2.1", SaidForTesting::text("line about the client"));
         const std::string text = log.text();
         EXPECT_NE(text.find(row.reads), std::string::npos) << text;
     }
