@@ -229,6 +229,14 @@ void Progress::fail(const std::string& text) {
     }
 }
 
+void Progress::endSteps() {
+    try {
+        begin_step_sign(false);
+    } catch (...) {
+        DebugLog() << "Progress::endSteps() was interrupted by exception";
+    }
+}
+
 void Progress::finish() {
     try {
         begin_step_sign(false);

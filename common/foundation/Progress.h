@@ -92,6 +92,9 @@ public:
     static void step(const std::string& name, const std::string& text);
     static void fail(const std::string& text);
     static void finish();
+    // The run's last word is being said (its closing error): no step goes on after it,
+    // so no sign of work may stand below it while the process ends.
+    static void endSteps();
 
     static void checkTermination();
     // Safe to call from a signal handler.

@@ -30,3 +30,12 @@ std::string quote_regex(const std::string& text);
 // White space as the C locale has it, whatever locale the process runs in: the
 // framing and the word lists this reads are ASCII by definition.
 inline bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+
+// The value of one hexadecimal digit, either case, or -1 for any other character: the
+// one decoder of the escapes in addresses, forms, dependency names and saved settings.
+inline int hex_digit_value(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}

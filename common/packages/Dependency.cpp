@@ -21,6 +21,7 @@
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
 #include "common/foundation/MessageFormat.h"
+#include "common/foundation/Text.h"
 #include "common/packages/AddressHash.h"
 #include "common/packages/FileMode.h"
 #include "common/packages/InternedNames.h"
@@ -119,13 +120,6 @@ struct PooledAllocator {
 std::set<std::string>& unreportedNames() {
     static std::set<std::string>* names = new std::set<std::string>;
     return *names;
-}
-
-int hexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
 }
 
 bool includesEqual(int r) {
@@ -373,7 +367,7 @@ DependencyFile::md5rep_t DependencyFile::md5rep_t::fromText(const std::string& t
     // and a branch per random hex digit is mispredicted half the time.
     static const auto values = [] {
         std::array<signed char, 256> table{};
-        for (int c = 0; c < 256; ++c) table[c] = static_cast<signed char>(hexValue(static_cast<char>(c)));
+        for (int c = 0; c < 256; ++c) table[c] = static_cast<signed char>(hex_digit_value(static_cast<char>(c)));
         return table;
     }();
     int invalid = 0;
@@ -385,7 +379,7 @@ DependencyFile::md5rep_t DependencyFile::md5rep_t::fromText(const std::string& t
     }
     if (invalid < 0) {
         const char* bad = text.c_str();
-        while (hexValue(*bad) >= 0) ++bad;
+        while (hex_digit_value(*bad) >= 0) ++bad;
         unsigned code = static_cast<unsigned char>(*bad);
         std::cerr << std::hex << code << std::dec << "\n";
         error e(errkind::internal);

@@ -540,6 +540,9 @@ size_t onUrlWrite(char* chunk, size_t size, size_t count, void* self) {
 
 // The hosts that stayed silent for a URL fetched alone: a summary page asks one
 // product icon after another, often of one host, and the web wizard waits for each.
+// Kept for the life of the process, not of one run: the web back end serves every run
+// of its wizard from one process, and an icon host that kept silent is not asked again
+// until the installer starts anew.
 SilentHosts& silentUrlHosts() {
     static SilentHosts hosts;
     return hosts;

@@ -132,6 +132,7 @@ Said report_of(const error& e) {
 // Unless the error asks to stay out of the log's last words; in the words the
 // operator is shown, so that a listing's failure says nothing of packages installed.
 void log_error_line(const error& e) {
+    Progress::endSteps();
     if (!e.hasFlag(error::noFinalErrorLine)) Log::say(Log::warning, Log::Mark::error, report_of(e));
 }
 

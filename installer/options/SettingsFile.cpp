@@ -28,13 +28,6 @@ bool isNameChar(char c, NameRule names) {
     return names == SettingIds && c == '-';
 }
 
-int hexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 // Reads the quoted word that begins at pos (a double quote) into out; pos ends
 // behind the closing quote. False when the text ends inside the word.
 bool readQuoted(const std::string& text, std::size_t& pos, bool decodeHex, std::string& out) {
@@ -48,9 +41,9 @@ bool readQuoted(const std::string& text, std::size_t& pos, bool decodeHex, std::
         }
         if (pos >= text.size()) return false;
         c = text[pos++];
-        if (decodeHex && c == 'x' && pos + 1 < text.size() && hexValue(text[pos]) >= 0 &&
-            hexValue(text[pos + 1]) >= 0) {
-            out += static_cast<char>(hexValue(text[pos]) * 16 + hexValue(text[pos + 1]));
+        if (decodeHex && c == 'x' && pos + 1 < text.size() && hex_digit_value(text[pos]) >= 0 &&
+            hex_digit_value(text[pos + 1]) >= 0) {
+            out += static_cast<char>(hex_digit_value(text[pos]) * 16 + hex_digit_value(text[pos + 1]));
             pos += 2;
         } else {
             out += c;

@@ -367,8 +367,8 @@ const CatalogueEntry errorTexts[] = {
     {"log_termination_signal", "Процес %s отримав сигнал завершення і припинить роботу (номер сигналу %s)."},
     {"log_termination", "Процес %s отримав сигнал завершення і припинить роботу."},
     {"warn_works_better_with", "%s краще працює з %s %s, але вибрано %s."},
-    {"warn_sources_not_removed", "Не вдалося видалити тимчасові джерела пакетів."},
-    {"warn_config_not_rolled_back", "Не вдалося відновити налаштування менеджера пакетів."},
+    {"warn_sources_not_removed", "Не вдалося видалити тимчасові джерела пакунків."},
+    {"warn_config_not_rolled_back", "Не вдалося відновити налаштування менеджера пакунків."},
     {"err_catalogue_file_failed", "Не вдається обробити %s: %s"},
     {"err_files_or", "%s або %s"},
 };

@@ -288,8 +288,8 @@ const CatalogueEntry webTexts[] = {
     {"web_log_connections_full",
      "Server halaman: %s memiliki %s koneksi terbuka, total %s; koneksi berikutnya ditolak."},
     {"web_log_accept_failed", "Server halaman: sebuah koneksi tidak dapat diterima: %s"},
-    {"web_log_refused", "Login web: login dari %s ditolak; login dari sana diperiksa lagi dalam %s detik."},
-    {"web_log_busy", "Login web: semua pemeriksaan kata sandi sedang terpakai; %s diminta kembali dalam %s detik."},
+    {"web_log_refused", "Masuk web: upaya masuk dari %s ditolak; upaya masuk dari sana diperiksa lagi dalam %s detik."},
+    {"web_log_busy", "Masuk web: semua pemeriksaan kata sandi sedang terpakai; %s diminta kembali dalam %s detik."},
 };
 
 const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);

@@ -66,7 +66,7 @@ const CatalogueEntry webTexts[] = {
      "care o afișează."},
     {"web_wizard_restarted",
      "Expertul a fost repornit după încărcarea acestei pagini: formularul nu a fost trimis și nu s-a "
-     "modificat nimic. Autentificați-vă din nou, apoi repetați pasul."},
+     "modificat nimic. Conectați-vă din nou, apoi repetați pasul."},
 
     // Summary page: template texts
     {"web_short_intro", "Instalare și actualizare Tavix"},

@@ -297,7 +297,7 @@ const CatalogueEntry webTexts[] = {
     {"web_log_refused",
      "Web oturum açma: %s adresinden gelen bir oturum açma reddedildi; oradan gelen oturum açma istekleri %s saniye sonra yeniden denetlenecek."},
     {"web_log_busy",
-     "Web oturum açma: tüm parola denetimleri dolu; %s adresine %s saniye sonra yeniden gelmesi söylendi."},
+     "Web oturum açma: tüm şifre denetimleri dolu; %s adresine %s saniye sonra yeniden gelmesi söylendi."},
 };
 
 const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);

@@ -77,7 +77,7 @@ std::string formatCommandHelp(const std::string& text) {
 
 TEST(UiCatalogue, EnglishHasItsKeysAndEightOfThemAreEnglishOnly) {
     const MessageMap m = englishUi();
-    EXPECT_EQ(m.size(), 312u);
+    EXPECT_EQ(m.size(), 315u);
     const auto& englishOnly = uiCatalogueEnglishOnlyKeys();
     // The notices of English standing in for the locale's language are shown in
     // English only.
@@ -211,6 +211,10 @@ TEST(UiCatalogue, FieldsAreExactlyThoseTheCallersFill) {
         // zone and the start time; then the command line.
         {"log_started", {"%s", "%s", "%s", "%s", "%s"}},
         {"log_arguments", one},
+        // The self-upgrade's lines name the program.
+        {"self_upgrade_getting", one},
+        {"self_upgrade_got", one},
+        {"self_upgrade_restart", one},
     };
     const std::map<std::string, std::set<std::string>> positionalRows = {
         {"usage_product", {"%1%"}},

@@ -153,6 +153,9 @@ private:
         std::uint64_t waiting = 0;
         if (mayWait)
             self->record->answerLater = [&core, &waiting] {
+                // A second call would reserve a second place and strand the first: the
+                // connection waits for one answer only.
+                if (waiting != 0) throw OM_INTERNAL_ERROR();
                 waiting = core.waitingRoom->reserve();
                 return HandlerArg::Finish([room = core.waitingRoom, key = waiting](HandlerArg::Rest rest) {
                     room->finish(key, std::move(rest));

@@ -4,18 +4,9 @@
 
 #include <boost/beast/http/error.hpp>
 
+#include "common/foundation/Text.h"
+
 namespace pageserver {
-
-namespace {
-
-int kitHexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-}  // namespace
 
 void limitKitParser(KitRequestParser& parser) {
     parser.header_limit(kitHeadLimit);
@@ -51,8 +42,8 @@ std::string kitRequestPath(std::string_view target) {
     std::string decoded;
     decoded.reserve(path.size());
     for (std::size_t i = 0; i < path.size(); ++i) {
-        if (path[i] == '%' && i + 2 < path.size() && kitHexDigit(path[i + 1]) >= 0 && kitHexDigit(path[i + 2]) >= 0) {
-            decoded += static_cast<char>(kitHexDigit(path[i + 1]) * 16 + kitHexDigit(path[i + 2]));
+        if (path[i] == '%' && i + 2 < path.size() && hex_digit_value(path[i + 1]) >= 0 && hex_digit_value(path[i + 2]) >= 0) {
+            decoded += static_cast<char>(hex_digit_value(path[i + 1]) * 16 + hex_digit_value(path[i + 2]));
             i += 2;
         } else {
             decoded += path[i];

@@ -5,15 +5,10 @@
 #include <cstring>
 #include <vector>
 
+#include "common/foundation/Text.h"
+
 namespace pageserver {
 namespace {
-
-int hexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
 
 // A field name as a browser writes it into an application/x-www-form-urlencoded body.
 std::string formEncodedName(const std::string& name) {
@@ -43,8 +38,8 @@ std::size_t decodeValue(const char* buf, std::size_t bufLength, std::size_t in, 
     while (in < bufLength && buf[in] != '&' && stored < limit) {
         char c = buf[in];
         int high, low;
-        if (c == '%' && in + 2 < bufLength && (high = hexValue(buf[in + 1])) >= 0 &&
-            (low = hexValue(buf[in + 2])) >= 0) {
+        if (c == '%' && in + 2 < bufLength && (high = hex_digit_value(buf[in + 1])) >= 0 &&
+            (low = hex_digit_value(buf[in + 2])) >= 0) {
             c = static_cast<char>(high * 16 + low);
             in += 3;
         } else {

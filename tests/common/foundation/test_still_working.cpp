@@ -124,12 +124,12 @@ TEST_F(StillWorkingTest, EveryStepShowsItsSignUntilTheNextStep) {
     Progress::step("first", "First");
     moveTo(1);
     moveTo(3);
-    ASSERT_TRUE(console.waitFor("still working, 3 second(s) so far...")) << console.text();
+    ASSERT_TRUE(console.waitFor("still working, 3 seconds so far...")) << console.text();
     Progress::step("second", "Second");
     // The second step began at 3: at 4 it has not gone on for two seconds.
     moveTo(4);
     moveTo(6);
-    const std::string first = "still working, 3 second(s) so far...";
+    const std::string first = "still working, 3 seconds so far...";
     ASSERT_TRUE(console.waitFor(first + "\r\x1b[J" + first)) << console.text();
     Progress::finish();
     EXPECT_EQ(console.text(), first + "\r\x1b[J" + first + "\r\x1b[J");
@@ -139,7 +139,7 @@ TEST_F(StillWorkingTest, EveryStepShowsItsSignUntilTheNextStep) {
 // none shows until the work after the answer has stood still for two seconds.
 TEST_F(StillWorkingTest, TheOperatorsTurnTakesTheSignAway) {
     ConsoleFile console;
-    const std::string shown = "still working, 3 second(s) so far...";
+    const std::string shown = "still working, 3 seconds so far...";
     {
         const StillWorking working;
         moveTo(3);
@@ -157,8 +157,8 @@ TEST_F(StillWorkingTest, TheOperatorsTurnTakesTheSignAway) {
         // seconds, at 14 it has.
         moveTo(11);
         moveTo(14);
-        ASSERT_TRUE(console.waitFor("14 second(s)")) << console.text();
-        EXPECT_EQ(console.text(), shown + "\r\x1b[Jstill working, 14 second(s) so far...");
+        ASSERT_TRUE(console.waitFor("14 seconds")) << console.text();
+        EXPECT_EQ(console.text(), shown + "\r\x1b[Jstill working, 14 seconds so far...");
     }
     EXPECT_EQ(StillWorking::shown(), "");
 }

@@ -196,7 +196,7 @@ LANGUAGE_TEST(ja_JP, LiteralsAndOptionsStayEnglish) {
 LANGUAGE_TEST(ja_JP, ErrorTextsPunctuateTheJapaneseWay) {
     const MessageMap& e = japanese().errors;
     EXPECT_EQ(keysHolding(e, ","), std::set<std::string>{});
-    EXPECT_EQ(keysHolding(e, "："), (std::set<std::string>{"err_comps_not_found",
+    EXPECT_EQ(keysHolding(e, "："), (std::set<std::string>{"err_catalogue_file_failed", "err_comps_not_found",
                                                            "err_comps_not_found_in_prod",
                                                            "err_deps_deny_implicit_remove",
                                                            "err_exec_cmd",

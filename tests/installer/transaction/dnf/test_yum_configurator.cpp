@@ -306,7 +306,7 @@ TEST_F(YumOnHost, CheckSaysWhatTheWrapperFound) {
         EXPECT_EQ(failing.checkConfiguration(),
                   "Failed to check system configuration - Yum utility finished with errors. Installation may fail.\n");
         EXPECT_NE(log->text().find("doCheckConfiguration: "), std::string::npos);
-        EXPECT_NE(log->text().find("' finished with errors (rc = 1)"), std::string::npos);
+        EXPECT_NE(log->text().find("' exited with non-zero status 1."), std::string::npos);
     });
 }
 
