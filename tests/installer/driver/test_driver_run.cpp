@@ -325,7 +325,7 @@ TEST(DriverRun, LockFileThatCannotBeClosedFailsTheRun) {
                   const std::string out = testsupport::readFile("/tmp/driver.out");
                   c.yes(out.compare(0, 9 + shutdown.size(), "\nERROR: " + shutdown + "\n") == 0, "out [" + out + "]");
                   const std::string log = testsupport::readFile("/var/log/tavix/install/omnisetup3.log");
-                  c.yes(log.find(shutdown + std::strerror(EIO)) != std::string::npos, "log names the system's reason");
+                  c.yes(log.find(shutdown + " (" + std::strerror(EIO) + ")") != std::string::npos, "log names the system's reason");
                   return c.failures;
               }),
               "");

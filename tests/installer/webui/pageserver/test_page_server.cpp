@@ -154,8 +154,11 @@ TEST(PageServerStart, ServesOnTheAnnouncedAddress) {
 TEST(PageServerStart, AnnouncesTheAddressThenKeepsTheLogOffTheConsole) {
     testsupport::LogFile log;
     Servers::plain->announce();
-    EXPECT_NE(std::string::npos, log.text().find("] Web interface is now started.\n  Please visit " +
-                                                 Servers::plain->address() + " in your browser.\n"))
+    // Each row of the entry carries the entry's time.
+    const std::string text = log.text();
+    const std::size_t at = text.find("] Web interface is now started.\n[");
+    EXPECT_NE(std::string::npos, at) << text;
+    EXPECT_NE(std::string::npos, text.find("]   Please visit " + Servers::plain->address() + " in your browser.\n", at))
         << log.text();
     EXPECT_EQ(-1, Log::consoleLevel);
     testsupport::quietLog();

@@ -654,7 +654,7 @@ TEST(PasswordLogin, TheLimitAndTheLogSeeAnIPv4ClientByItsIPv4Address) {
         const std::string text = log.text();
         EXPECT_NE(std::string::npos, text.find("wrong password from 127.0.0.1")) << text;
         EXPECT_NE(std::string::npos, text.find("wrong password from ::1")) << text;
-        EXPECT_NE(std::string::npos, text.find("refused for 127.0.0.1")) << text;
+        EXPECT_NE(std::string::npos, text.find("a login from 127.0.0.1 was refused")) << text;
         EXPECT_EQ(std::string::npos, text.find("::ffff:")) << text;
         kit.finish();
     });

@@ -10,7 +10,9 @@
 #include "support/LogCapture.h"
 #include "support_turns_model.h"
 
-using namespace turnsmodel;
+// Inside the model's namespace: its names are found before those another test of the
+// same batch brings into the global one.
+namespace turnsmodel {
 
 namespace {
 
@@ -112,3 +114,5 @@ TEST(TurnsModel, GeneratedSchedulesKeepTheOracle) {
 }
 
 }  // namespace
+
+}  // namespace turnsmodel
