@@ -616,6 +616,9 @@ int program_entry(int argc, char** argv) {
         report_status(Reporter::failed, "Internal error: unexpected exception caught");
         code = 1;
     }
+    // No step goes on after the run: its sign of work ends here, while the log and the
+    // message store it draws with still stand, not among the statics torn down at exit.
+    Progress::endSteps();
     background::finish(code);
     return code;
 }
