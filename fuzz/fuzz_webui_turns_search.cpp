@@ -11,7 +11,7 @@
 #include <cstdio>
 
 #include "FuzzSupport.h"
-#include "tests/installer/webui/pageserver/support_turns_model.h"
+#include "tests/installer/webui/login/support_turns_model.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::quiet_log();
