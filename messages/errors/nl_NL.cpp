@@ -377,7 +377,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_passwds_missmatch", "De opgegeven wachtwoorden komen niet overeen"},
     {"err_cmd_upgrade_no_smth", "Voor de opdracht 'upgrade' moet de release uitdrukkelijk worden opgegeven. "},
     {"err_cmd_upgrade_no_product",
-     "Begin met het toevoegen van de ID van het product waarnaar u wilt upgraden aan de "
+     "Begin met het toevoegen van het ID van het product waarnaar u wilt upgraden aan de "
      "opdrachtregel; zie de tabel hierboven of de uitvoer van de opdracht 'list'."},
     {"err_cmd_upgrade_no_release",
      "Zorg ervoor dat de opdrachtregel ofwel het product-ID en de releaseversie, ofwel het "
