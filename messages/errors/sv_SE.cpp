@@ -64,7 +64,7 @@ const CatalogueEntry errorTexts[] = {
      "som är tillgängliga i det alternativbaserade gränssnittet du använder."},
     // The arguments found are arguments, not subjects.
     {"err_unkn_arg",
-     "Kommandoradens parsefel: det får inte finnas fler argument efter alternativen.\n"
+     "Tolkningsfel i kommandoraden: inga fler argument får stå efter alternativen.\n"
      "Följande argument hittades efter det sista alternativet:\n"},
     {"err_cmd_override",
      "En felaktig kombination av alternativ angavs.\n"
@@ -138,7 +138,7 @@ const CatalogueEntry errorTexts[] = {
      "Okänt kommando: %s\n"
      "Använd kommandot 'help' utan argument för att lista tillgängliga kommandon."},
     {"err_opt_selector_no_match",
-     "Väljaren '%s' matchar inte något produkt-ID, utgåve-ID, någon versionstyp eller version. "},
+     "Väljaren '%s' matchar inte något produkt-ID, utgåve-ID, någon utgåvenivå eller version. "},
     {"err_opt_selector_ambigous", "Väljaren '%s' är tvetydig. "},
     {"err_opt_selector_use_list", "Använd kommandot 'list' eller 'list-all' för att visa kända enheter."},
     {"err_opt_selector_multiple_prod_ids", "Kan inte välja flera produkter på en gång: %s. "},
@@ -233,7 +233,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_source_dir_missing",
      "Katalogen %s på installationskällan hittades inte. Ange en befintlig katalog med --source."},
     {"err_mk5check",
-     "MD5-checksumma för filen %s matchar inte värdet som har angetts i konfigurationsfilen. "
+     "MD5-kontrollsumman för filen %s stämmer inte överens med värdet som har angetts i konfigurationsfilen. "
      "Förväntat: %s, faktiskt: %s."},
     {"err_rel_notsupp", "Den version av utgåvan som du valde är inte tillgänglig för ditt operativsystem."},
     {"err_no_prod_rel_id_advice",
@@ -244,7 +244,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_no_product_id", "Det finns ingen produkt med ID '%s' på installationskällan."},
     {"err_no_release_id", "Det finns ingen utgåva med ID '%s' av produkten '%s' på installationskällan."},
     {"err_no_space2", "Filen kunde inte laddas ner, troligen på grund av för lite ledigt diskutrymme.\n"},
-    {"err_md5_pre", "Kunde inte beräkna MD5-checksumman för filen %s."},
+    {"err_md5_pre", "Kunde inte beräkna MD5-kontrollsumman för filen %s."},
     {"err_bad_keypackages", "Kunde inte sammanställa en lista över nyckelpaket för produktkomponenten '%s'."},
     {"err_download_mkdir", "Kan inte skapa katalogen: %s."},
     {"err_ext_catalog_feed_parse", "Kunde inte tolka flödet från tilläggskatalogen: %s."},
