@@ -145,7 +145,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_opt_selector_multiple_rel_ids", "Kan ikke velge flere utgivelses-ID-er på en gang: %s. "},
     {"err_opt_selector_multiple_versions", "Kan ikke velge flere versjoner på en gang: %s. "},
     {"err_opt_selector_rel_id_and_version", "Kan ikke velge utgivelses-ID '%s' og versjon '%s' på en gang. "},
-    {"err_opt_selector_only_one", "Oppgi bare én av dem i kommandolinjen."},
+    {"err_opt_selector_only_one", "Oppgi bare én verdi i kommandolinjen."},
     {"err_opt_show_options_wo_components", "Alternativet --show-options brukes bare med --show-components"},
     {"err_opt_int_uninst_wo_rm_everything", "Alternativet --interactive-uninstall brukes bare med --remove-everything"},
 
@@ -225,7 +225,7 @@ const CatalogueEntry errorTexts[] = {
      "Installasjonskilden %s kunne ikke leses. Kontroller adressen og at den svarer, angi en annen "
      "kilde med --source, eller la hver fil bli forsøkt flere ganger med %s."},
     {"err_source_no_answer", "Installasjonskilden %s svarte ikke (tilkoblingen ble avvist, eller verten er ukjent eller kan ikke nås). Kontroller adressen, eller angi en annen kilde med --source."},
-    {"err_source_too_slow", "Installasjonskilden %s svarte ikke i tide. La hver fil bli forsøkt på nytt flere ganger med %s."},
+    {"err_source_too_slow", "Installasjonskilden %s svarte ikke i tide. Øk antallet forsøk per fil med %s."},
     {"err_source_silent", "Installasjonskilden %s sendte ikke noe svar før tidsavbruddet. Kontroller adressen, og om en proxy eller en brannmur underveis holder tilbake tilkoblingen, eller angi en annen kilde med --source."},
     {"err_redirect_silent", "Installasjonskilden %s sendte forespørselen videre til verten %s, som ikke sendte noe svar før tidsavbruddet. Kontroller om en proxy eller en brannmur underveis holder tilbake tilkoblingen til denne verten, eller angi en annen kilde med --source."},
     {"err_host_not_asked_again", "Verten %s svarte ikke tidligere i denne kjøringen og blir ikke spurt igjen."},

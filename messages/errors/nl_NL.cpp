@@ -239,7 +239,7 @@ const CatalogueEntry errorTexts[] = {
      "De installatiebron %s kan niet worden gelezen. Controleer het adres en of de bron antwoordt, "
      "geef met --source een andere bron op, of laat elk bestand vaker proberen met %s."},
     {"err_source_no_answer", "De installatiebron %s antwoordde niet (verbinding geweigerd, of host onbekend of onbereikbaar). Controleer het adres, of geef met --source een andere bron op."},
-    {"err_source_too_slow", "De installatiebron %s antwoordde niet op tijd. Laat elk bestand vaker opnieuw proberen met %s."},
+    {"err_source_too_slow", "De installatiebron %s antwoordde niet op tijd. Verhoog het aantal pogingen per bestand met %s."},
     {"err_source_silent", "De installatiebron %s stuurde geen antwoord vóór de time-out. Controleer het adres en of een proxy of firewall onderweg de verbinding tegenhoudt, of geef met --source een andere bron op."},
     {"err_redirect_silent", "De installatiebron %s stuurde het verzoek door naar de host %s, die geen antwoord stuurde vóór de time-out. Controleer of een proxy of firewall onderweg de verbinding met die host tegenhoudt, of geef met --source een andere bron op."},
     {"err_host_not_asked_again", "De host %s antwoordde eerder in deze uitvoering niet en wordt niet opnieuw benaderd."},

@@ -145,7 +145,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_opt_selector_multiple_rel_ids", "Kan inte välja flera utgåve-ID:n på en gång: %s. "},
     {"err_opt_selector_multiple_versions", "Kan inte välja flera versioner på en gång: %s. "},
     {"err_opt_selector_rel_id_and_version", "Kan inte välja utgåve-ID '%s' och version '%s' samtidigt. "},
-    {"err_opt_selector_only_one", "Ange endast en av dem på kommandoraden."},
+    {"err_opt_selector_only_one", "Ange endast ett värde på kommandoraden."},
     {"err_opt_show_options_wo_components", "Alternativet --show-options används bara med --show-components"},
     {"err_opt_int_uninst_wo_rm_everything",
      "Alternativet --interactive-uninstall används bara med --remove-everything"},
@@ -226,7 +226,7 @@ const CatalogueEntry errorTexts[] = {
      "Installationskällan %s kunde inte läsas. Kontrollera adressen och att den svarar, ange en annan "
      "källa med --source eller låt varje fil försökas fler gånger med %s."},
     {"err_source_no_answer", "Installationskällan %s svarade inte (anslutningen nekades, eller värden är okänd eller kan inte nås). Kontrollera adressen eller ange en annan källa med --source."},
-    {"err_source_too_slow", "Installationskällan %s svarade inte i tid. Låt varje fil försökas igen fler gånger med %s."},
+    {"err_source_too_slow", "Installationskällan %s svarade inte i tid. Öka antalet försök per fil med %s."},
     {"err_source_silent", "Installationskällan %s skickade inget svar före tidsgränsen. Kontrollera adressen och om en proxy eller brandvägg på vägen håller kvar anslutningen, eller ange en annan källa med --source."},
     {"err_redirect_silent", "Installationskällan %s skickade vidare begäran till värden %s, som inte skickade något svar före tidsgränsen. Kontrollera om en proxy eller brandvägg på vägen håller kvar anslutningen till den värden, eller ange en annan källa med --source."},
     {"err_host_not_asked_again", "Värden %s svarade inte tidigare i den här körningen och tillfrågas inte igen."},

@@ -157,7 +157,7 @@ LANGUAGE_TEST(nb_NO, JoinedAndFilledErrorTexts) {
               "Forventet: 111, faktisk: 222.");
     EXPECT_EQ(
         (boost::format(e.at("err_opt_selector_multiple_prod_ids") + e.at("err_opt_selector_only_one")) % "a, b").str(),
-        "Kan ikke velge flere produkter på en gang: a, b. Oppgi bare én av dem i kommandolinjen.");
+        "Kan ikke velge flere produkter på en gang: a, b. Oppgi bare én verdi i kommandolinjen.");
     EXPECT_EQ(e.at("err_stopped_by_user") + e.at("err_examine_stopped"),
               "Installasjonen ble stoppet på brukerens anmodning. \nLøs alle problemer som ble funnet og kjør Tavix "
               "Installer på nytt.");

@@ -164,7 +164,7 @@ LANGUAGE_TEST(sv_SE, JoinedAndFilledErrorTexts) {
               "Förväntat: 111, faktiskt: 222.");
     EXPECT_EQ(
         (boost::format(e.at("err_opt_selector_multiple_prod_ids") + e.at("err_opt_selector_only_one")) % "a, b").str(),
-        "Kan inte välja flera produkter på en gång: a, b. Ange endast en av dem på kommandoraden.");
+        "Kan inte välja flera produkter på en gång: a, b. Ange endast ett värde på kommandoraden.");
     EXPECT_EQ(e.at("err_stopped_by_user") + e.at("err_examine_stopped"),
               "Installationen stoppades på användarens begäran. \nLös alla problem som hittades och kör Tavix "
               "Installer igen.");
