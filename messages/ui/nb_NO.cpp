@@ -198,8 +198,8 @@ const CatalogueEntry uiTexts[] = {
     {"download_retry_progress", " (nytt forsøk %s av %s)"},
     {"download_completed", "fullført."},
     {"download_done", "ble fullført."},
-    {"download_retry", "%s. Prøver igjen om %s sekunder..."},
-    {"download_retry_one", "%s. Prøver igjen om %s sekund..."},
+    {"download_retry", "%s. Prøver igjen om %s sekunder ..."},
+    {"download_retry_one", "%s. Prøver igjen om %s sekund ..."},
     {"download_waiting_host", "venter på svar fra %s, høyst %s sekunder til..."},
     {"download_all_done", "Alle filer ble lastet ned."},
     {"download_ext_catalog_feed", "Laster ned feeden fra utvidelseskatalogen ..."},
@@ -211,8 +211,8 @@ const CatalogueEntry uiTexts[] = {
     {"dpkg_register_new_arch", "Registrerer støtte for arkitekturen %s"},
     {"process_apt_get_update", "Synkroniserer indeksfilene for Debian APT-pakker ..."},
     {"checking_deps", "Kontrollerer om pakkeavhengighetene er løst."},
-    {"still_working", "arbeider fortsatt, %s sekunder hittil..."},
-    {"still_working_one", "arbeider fortsatt, %s sekund hittil..."},
+    {"still_working", "arbeider fortsatt, %s sekunder hittil ..."},
+    {"still_working_one", "arbeider fortsatt, %s sekund hittil ..."},
     {"installling_pkgs", "Installerer pakker"},
     {"upgrading_pkgs", "Oppgraderer pakker"},
     {"updating_pkgs", "Oppdaterer pakker"},
@@ -827,9 +827,9 @@ const CatalogueEntry uiTexts[] = {
     {"wizard_cancelled", "Installasjonen ble avbrutt. Ingenting ble endret."},
 
     {"warn_deprecated_option", "ADVARSEL: Kommandolinjealternativet '%s' er avviklet og blir ignorert."},
-    {"self_upgrade_getting", "Henter ny versjon av %s..."},
+    {"self_upgrade_getting", "Henter ny versjon av %s ..."},
     {"self_upgrade_got", "Hentingen er ferdig, %s er klar til å starte på nytt."},
-    {"self_upgrade_restart", "Starter %s på nytt..."},
+    {"self_upgrade_restart", "Starter %s på nytt ..."},
 };
 
 const CatalogueTable uiTable = OM_CATALOGUE_TABLE(uiTexts);

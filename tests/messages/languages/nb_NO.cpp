@@ -175,7 +175,14 @@ LANGUAGE_TEST(nb_NO, ConsoleTextsUseTheGlossary) {
     for (const char* key : {"usage_header", "usage_end"})
         EXPECT_NE(m.at(key).find("installer"), std::string::npos) << key;
     EXPECT_EQ(lines(m.at("usage_commands"))[0], "Bruk: installer COMMAND [OPTIONS]");
-    // Buttons are cited by their labels, and an ellipsis mostly follows a blank.
+    // Buttons are cited by their labels, and an ellipsis after a whole word follows a blank.
+    const std::regex unspacedEllipsis("[^ .\n]\\.\\.\\.");
+    for (const MessageMap* texts : {&norwegian().ui, &norwegian().web}) {
+        for (const auto& [key, text] : *texts) {
+            if (key.rfind("download_waiting_host", 0) == 0) continue;
+            EXPECT_FALSE(std::regex_search(text, unspacedEllipsis)) << key << ": " << text;
+        }
+    }
     for (const char* key : continueOutros)
         EXPECT_NE(norwegian().web.at(key).find("på " + norwegian().web.at("web_continue")), std::string::npos) << key;
     EXPECT_EQ(norwegian().web.at("web_copyright_notice").back(), '.');
