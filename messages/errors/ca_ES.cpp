@@ -230,7 +230,7 @@ const CatalogueEntry errorTexts[] = {
      "No s'ha pogut llegir l'origen d'instal·lació %s. Comprovi'n l'adreça i que respongui, indiqui "
      "un altre origen amb --source o deixi que cada fitxer s'intenti més vegades amb %s."},
     {"err_source_no_answer", "L'origen d'instal·lació %s no ha respost (connexió rebutjada, o amfitrió desconegut o inaccessible). Comprovi'n l'adreça o indiqui un altre origen amb --source."},
-    {"err_source_too_slow", "L'origen d'instal·lació %s no ha respost a temps. Deixi que cada fitxer es torni a intentar més vegades amb %s."},
+    {"err_source_too_slow", "L'origen d'instal·lació %s no ha respost a temps. Augmenti el nombre de reintents per fitxer amb %s."},
     {"err_source_silent", "L'origen d'instal·lació %s no ha enviat cap resposta abans d'esgotar-se el temps d'espera. Comprovi'n l'adreça i si un proxy o un tallafoc pel camí reté la connexió, o indiqui un altre origen amb --source."},
     {"err_redirect_silent", "L'origen d'instal·lació %s ha reenviat la sol·licitud a l'amfitrió %s, que no ha enviat cap resposta abans d'esgotar-se el temps d'espera. Comprovi si un proxy o un tallafoc pel camí reté la connexió amb aquest amfitrió, o indiqui un altre origen amb --source."},
     {"err_host_not_asked_again", "L'amfitrió %s no ha respost abans en aquesta execució i no se li torna a demanar."},

@@ -144,7 +144,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_opt_selector_multiple_rel_ids", "Kan ikke vælge flere release-id'er på én gang: %s. "},
     {"err_opt_selector_multiple_versions", "Kan ikke vælge flere versioner på én gang: %s. "},
     {"err_opt_selector_rel_id_and_version", "Kan ikke vælge release-id '%s' og version '%s' på én gang. "},
-    {"err_opt_selector_only_one", "Angiv kun én af dem på kommandolinjen."},
+    {"err_opt_selector_only_one", "Angiv kun én værdi på kommandolinjen."},
     {"err_opt_show_options_wo_components", "Tilvalget --show-options bruges kun sammen med --show-components"},
     {"err_opt_int_uninst_wo_rm_everything",
      "Tilvalget --interactive-uninstall bruges kun sammen med --remove-everything"},
@@ -225,7 +225,7 @@ const CatalogueEntry errorTexts[] = {
      "Installationskilden %s kunne ikke læses. Kontrollér dens adresse, og at den svarer, angiv en "
      "anden kilde med --source, eller lad hver fil blive forsøgt flere gange med %s."},
     {"err_source_no_answer", "Installationskilden %s svarede ikke (forbindelsen blev afvist, eller værten er ukendt eller kan ikke nås). Kontrollér dens adresse, eller angiv en anden kilde med --source."},
-    {"err_source_too_slow", "Installationskilden %s svarede ikke i tide. Lad hver fil blive forsøgt igen flere gange med %s."},
+    {"err_source_too_slow", "Installationskilden %s svarede ikke i tide. Øg antallet af forsøg pr. fil med %s."},
     {"err_source_silent", "Installationskilden %s sendte intet svar, før tidsgrænsen udløb. Kontrollér dens adresse, og om en proxy eller en firewall undervejs holder forbindelsen tilbage, eller angiv en anden kilde med --source."},
     {"err_redirect_silent", "Installationskilden %s sendte forespørgslen videre til værten %s, som ikke sendte noget svar, før tidsgrænsen udløb. Kontrollér, om en proxy eller en firewall undervejs holder forbindelsen til den vært tilbage, eller angiv en anden kilde med --source."},
     {"err_host_not_asked_again", "Værten %s svarede ikke tidligere i denne kørsel og bliver ikke spurgt igen."},

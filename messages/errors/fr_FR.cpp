@@ -142,7 +142,7 @@ const CatalogueEntry errorTexts[] = {
      "Utilisez la commande 'help' sans argument pour lister les commandes disponibles."},
     {"err_opt_selector_no_match",
      "Le sélecteur '%s' ne correspond à aucun ID de produit, ID de révision, niveau de révision ou version "
-     "de révision. "},
+     "d'une révision. "},
     {"err_opt_selector_ambigous", "Le sélecteur '%s' est ambigu. "},
     {"err_opt_selector_use_list", "Utilisez la commande 'list' ou 'list-all' pour lister les entités connues."},
     {"err_opt_selector_multiple_prod_ids", "Impossible de sélectionner plusieurs produits à la fois\u00A0: %s. "},
@@ -207,12 +207,12 @@ const CatalogueEntry errorTexts[] = {
      "l'élément racine est mal nommé."},
     {"err_inf3_noid", "L'attribut 'id' de l'élément racine est introuvable dans le fichier %s"},
     {"err_prod_keypkg", "La liste des packages clés du produit est introuvable dans le fichier %s"},
-    {"err_inf3_norel", "Le fichier %s ne contient aucune liste des versions des révisions du produit"},
-    {"err_inf3_relid", "L'attribut de version de révision 'id' est introuvable dans le fichier %s, à %s"},
-    {"err_inf3_relname", "L'attribut de version de révision 'name' est introuvable dans le fichier %s, à %s"},
+    {"err_inf3_norel", "Le fichier %s ne contient aucune liste des révisions du produit"},
+    {"err_inf3_relid", "L'attribut 'id' de la révision est introuvable dans le fichier %s, à %s"},
+    {"err_inf3_relname", "L'attribut 'name' de la révision est introuvable dans le fichier %s, à %s"},
     {"err_inf3_relver", "L'attribut 'version' de la révision est introuvable dans le fichier %s, à %s"},
     {"err_inf3_upgalw",
-     "L'attribut de version de révision 'upgrade_allowed_from' est introuvable dans le fichier %s, à %s"},
+     "L'attribut 'upgrade_allowed_from' de la révision est introuvable dans le fichier %s, à %s"},
     {"err_inf3_vndr", "L'attribut de build 'os_vendor' est introuvable dans le fichier %s, à %s"},
     {"err_inf3_osname", "L'attribut de build 'os_name' est introuvable dans le fichier %s, à %s"},
     {"err_inf3_osver", "L'attribut de build 'os_version' est introuvable dans le fichier %s, à %s"},
@@ -248,7 +248,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_mk5check",
      "La somme de contrôle MD5 du fichier %s ne correspond pas à la valeur indiquée dans le fichier de "
      "configuration. Attendue\u00A0: %s, obtenue\u00A0: %s."},
-    {"err_rel_notsupp", "La version de révision sélectionnée n'est pas disponible pour votre système d'exploitation."},
+    {"err_rel_notsupp", "La révision sélectionnée n'est pas disponible pour votre système d'exploitation."},
     {"err_no_prod_rel_id_advice",
      "Exécutez le programme d'installation de Tavix avec l'option --show-releases ou la commande 'list' pour "
      "obtenir la liste des produits et de leurs dernières révisions disponibles à l'installation. Utilisez "
@@ -383,7 +383,7 @@ const CatalogueEntry errorTexts[] = {
      "Commencez par ajouter à la ligne de commande l'ID du produit vers lequel vous souhaitez effectuer la "
      "mise à niveau, à partir du tableau ci-dessus ou de la sortie de la commande 'list'."},
     {"err_cmd_upgrade_no_release",
-     "Vérifiez que la ligne de commande contient soit l'ID du produit et la version de révision, soit l'ID "
+     "Vérifiez que la ligne de commande contient soit l'ID du produit et la version de la révision, soit l'ID "
      "de révision. Consultez le tableau ci-dessus ou la sortie de la commande 'list' pour connaître les "
      "valeurs possibles."},
 

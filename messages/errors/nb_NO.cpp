@@ -145,7 +145,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_opt_selector_multiple_rel_ids", "Kan ikke velge flere utgivelses-ID-er på en gang: %s. "},
     {"err_opt_selector_multiple_versions", "Kan ikke velge flere versjoner på en gang: %s. "},
     {"err_opt_selector_rel_id_and_version", "Kan ikke velge utgivelses-ID '%s' og versjon '%s' på en gang. "},
-    {"err_opt_selector_only_one", "Oppgi bare én av dem i kommandolinjen."},
+    {"err_opt_selector_only_one", "Oppgi bare én verdi i kommandolinjen."},
     {"err_opt_show_options_wo_components", "Alternativet --show-options brukes bare med --show-components"},
     {"err_opt_int_uninst_wo_rm_everything", "Alternativet --interactive-uninstall brukes bare med --remove-everything"},
 
@@ -225,7 +225,7 @@ const CatalogueEntry errorTexts[] = {
      "Installasjonskilden %s kunne ikke leses. Kontroller adressen og at den svarer, angi en annen "
      "kilde med --source, eller la hver fil bli forsøkt flere ganger med %s."},
     {"err_source_no_answer", "Installasjonskilden %s svarte ikke (tilkoblingen ble avvist, eller verten er ukjent eller kan ikke nås). Kontroller adressen, eller angi en annen kilde med --source."},
-    {"err_source_too_slow", "Installasjonskilden %s svarte ikke i tide. La hver fil bli forsøkt på nytt flere ganger med %s."},
+    {"err_source_too_slow", "Installasjonskilden %s svarte ikke i tide. Øk antallet forsøk per fil med %s."},
     {"err_source_silent", "Installasjonskilden %s sendte ikke noe svar før tidsavbruddet. Kontroller adressen, og om en proxy eller en brannmur underveis holder tilbake tilkoblingen, eller angi en annen kilde med --source."},
     {"err_redirect_silent", "Installasjonskilden %s sendte forespørselen videre til verten %s, som ikke sendte noe svar før tidsavbruddet. Kontroller om en proxy eller en brannmur underveis holder tilbake tilkoblingen til denne verten, eller angi en annen kilde med --source."},
     {"err_host_not_asked_again", "Verten %s svarte ikke tidligere i denne kjøringen og blir ikke spurt igjen."},
@@ -246,9 +246,9 @@ const CatalogueEntry errorTexts[] = {
     {"err_md5_pre", "Klarte ikke å beregne MD5-kontrollsummen for filen %s."},
     {"err_bad_keypackages", "Klarte ikke å sette sammen en liste over viktige pakker for produktkomponenten '%s'."},
     {"err_download_mkdir", "Kan ikke opprette katalogen %s."},
-    {"err_ext_catalog_feed_parse", "Klarte ikke å analysere feed for Extension Catalog: %s."},
-    {"err_ext_catalog_feed_parse_item", "Klarte ikke å analysere feedelement for Extension Catalog: %s."},
-    {"err_ext_catalog_collect_packages", "Klarte ikke å samle inn Extensions Catalog-pakker: %s."},
+    {"err_ext_catalog_feed_parse", "Klarte ikke å analysere feeden fra utvidelseskatalogen: %s."},
+    {"err_ext_catalog_feed_parse_item", "Klarte ikke å analysere et feedelement fra utvidelseskatalogen: %s."},
+    {"err_ext_catalog_collect_packages", "Klarte ikke å samle inn pakker fra utvidelseskatalogen: %s."},
 
     // Component trees and selection
     {"err_bad_component", "Du oppga ikke komponentnavn i en komponentbeskrivelse."},
@@ -268,7 +268,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_examine_launch_failed", "Klarte ikke å starte kontrollskriptet '%s'."},
     {"err_comps_not_found", "Følgende produktkomponent(er) ble ikke funnet: %s. "},
     {"err_comps_not_found_in_prod", "Følgende komponent(er) ble ikke funnet i produktet '%s': %s. "},
-    {"err_comps_not_found_use_list", "Bruk kommandoen “list” for å kontrollere navnene på tilgjengelige komponenter."},
+    {"err_comps_not_found_use_list", "Bruk kommandoen 'list' for å kontrollere navnene på tilgjengelige komponenter."},
     {"err_deb_info_apt_cache", "Klarte ikke å hente informasjon om pakken %s fra apt-repositoriet."},
     {"err_exec_dpkg_arch_register", "Kunne ikke kjøre kommandoen `/usr/bin/dpkg --add-architecture %s`"},
     {"err_dpkg_arch_register",
@@ -340,7 +340,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_not_root", "Tavix Installer skal kjøres med root-rettigheter."},
     {"err_not_root_hint", "Kjør den som root, for eksempel med sudo."},
     {"err_opt_parse_add",
-     "Kjør Tavix Installer med alternativet ‘help %s -v’ for å se detaljer for alternativene som er "
+     "Kjør Tavix Installer med alternativet 'help %s -v' for å se detaljer for alternativene som er "
      "tilgjengelige for denne kommandoen."},
     {"err_prod_ver_already_installed",
      "Versjon %s av produktet '%s' er allerede installert. Bruk kommandoen 'update' for å oppdatere det "
@@ -353,13 +353,13 @@ const CatalogueEntry errorTexts[] = {
     {"err_user_lost", "Du avsluttet nettopp økten ved å trykke Ctrl + D."},
     {"err_show_pkglist", "Kunne ikke vise en liste over pakker."},
     {"err_passwds_missmatch", "De angitte passordene samsvarer ikke"},
-    {"err_cmd_upgrade_no_smth", "Kommandoen “upgrade” krever at utgivelsen er spesifisert. "},
+    {"err_cmd_upgrade_no_smth", "Kommandoen 'upgrade' krever at utgivelsen er spesifisert. "},
     {"err_cmd_upgrade_no_product",
      "Begynn med å legge til ID-en for produktet du vil oppgradere til, i kommandolinjen; se tabellen "
-     "ovenfor eller utdataene fra kommandoen “list”."},
+     "ovenfor eller utdataene fra kommandoen 'list'."},
     {"err_cmd_upgrade_no_release",
      "Sørg for at enten både produkt-ID og utgivelsesversjon eller utgivelses-ID står i kommandolinjen. "
-     "Se tabellen ovenfor eller utdataene fra “list”-kommandoen for mulige verdier."},
+     "Se tabellen ovenfor eller utdataene fra 'list'-kommandoen for mulige verdier."},
     {"err_no_such_inst_type", "Det finnes ingen installasjonstype '%s' for produktet '%s'. Installasjonstyper: %s."},
     {"err_pm_stopped_unchanged", "Pakkebehandleren ble stoppet før den endret noen pakke."},
     {"err_pm_let_finish_succeeded",

@@ -239,7 +239,7 @@ const CatalogueEntry errorTexts[] = {
      "De installatiebron %s kan niet worden gelezen. Controleer het adres en of de bron antwoordt, "
      "geef met --source een andere bron op, of laat elk bestand vaker proberen met %s."},
     {"err_source_no_answer", "De installatiebron %s antwoordde niet (verbinding geweigerd, of host onbekend of onbereikbaar). Controleer het adres, of geef met --source een andere bron op."},
-    {"err_source_too_slow", "De installatiebron %s antwoordde niet op tijd. Laat elk bestand vaker opnieuw proberen met %s."},
+    {"err_source_too_slow", "De installatiebron %s antwoordde niet op tijd. Verhoog het aantal pogingen per bestand met %s."},
     {"err_source_silent", "De installatiebron %s stuurde geen antwoord vóór de time-out. Controleer het adres en of een proxy of firewall onderweg de verbinding tegenhoudt, of geef met --source een andere bron op."},
     {"err_redirect_silent", "De installatiebron %s stuurde het verzoek door naar de host %s, die geen antwoord stuurde vóór de time-out. Controleer of een proxy of firewall onderweg de verbinding met die host tegenhoudt, of geef met --source een andere bron op."},
     {"err_host_not_asked_again", "De host %s antwoordde eerder in deze uitvoering niet en wordt niet opnieuw benaderd."},
@@ -377,7 +377,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_passwds_missmatch", "De opgegeven wachtwoorden komen niet overeen"},
     {"err_cmd_upgrade_no_smth", "Voor de opdracht 'upgrade' moet de release uitdrukkelijk worden opgegeven. "},
     {"err_cmd_upgrade_no_product",
-     "Begin met het toevoegen van de ID van het product waarnaar u wilt upgraden aan de "
+     "Begin met het toevoegen van het ID van het product waarnaar u wilt upgraden aan de "
      "opdrachtregel; zie de tabel hierboven of de uitvoer van de opdracht 'list'."},
     {"err_cmd_upgrade_no_release",
      "Zorg ervoor dat de opdrachtregel ofwel het product-ID en de releaseversie, ofwel het "

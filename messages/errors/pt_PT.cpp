@@ -17,7 +17,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_exec_signal", "O processo executado foi terminado devido a um sinal não tratado recebido do sistema."},
     // The command stands bare, so that it can be copied as shown.
     {"err_exec_cmd_not_found", "Falha ao executar o comando externo %s: comando não encontrado."},
-    {"err_exec_non_zero", "O comando externo '%s' terminou com o estado diferente de zero %s."},
+    {"err_exec_non_zero", "O comando externo '%s' terminou com um código de saída diferente de zero: %s."},
     {"err_empty_output", "Não foram recebidos dados do utilitário %s."},
     {"err_lock_get", "Falha ao bloquear o ficheiro &lt;file name&gt; devido a um erro do sistema:"},
     {"err_lock_locked", "O Tavix Installer já está em execução."},
@@ -277,7 +277,7 @@ const CatalogueEntry errorTexts[] = {
      "O pacote %s não foi encontrado em nenhum dos repositórios de pacotes, pelo que não pode ser instalado."},
     {"err_empty_comp", "Não existem pacotes no componente %s."},
     {"err_examine_launch_failed", "Falha ao iniciar o script de verificação '%s'."},
-    {"err_comps_not_found", "O(s) seguinte(s) componente(s) de produto(s) não foi(ram) encontrado(s): %s. "},
+    {"err_comps_not_found", "Não foram encontrados os seguintes componentes de produtos: %s. "},
     // The names are followed by the advice of another row, so the full stop keeps its blank.
     {"err_comps_not_found_in_prod", "Não foram encontrados os seguintes componentes no produto '%s': %s. "},
     {"err_comps_not_found_use_list", "Use o comando 'list' para verificar os nomes dos componentes disponíveis."},

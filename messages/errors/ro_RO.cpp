@@ -147,7 +147,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_opt_selector_multiple_rel_ids", "Imposibil de selectat simultan mai multe ID-uri de lansare: %s. "},
     {"err_opt_selector_multiple_versions", "Imposibil de selectat simultan mai multe versiuni: %s. "},
     {"err_opt_selector_rel_id_and_version", "Imposibil de selectat simultan ID-ul de lansare „%s” și versiunea „%s”. "},
-    {"err_opt_selector_only_one", "Specificați numai unul dintre acestea în linia de comandă."},
+    {"err_opt_selector_only_one", "Specificați o singură valoare în linia de comandă."},
     {"err_opt_show_options_wo_components", "Opțiunea --show-options se utilizează numai cu --show-components"},
     {"err_opt_int_uninst_wo_rm_everything",
      "Opțiunea --interactive-uninstall se utilizează numai cu --remove-everything"},
@@ -227,7 +227,7 @@ const CatalogueEntry errorTexts[] = {
      "specificați o altă sursă cu --source sau lăsați fiecare fișier să fie încercat de mai multe ori "
      "cu %s."},
     {"err_source_no_answer", "Sursa de instalare %s nu a răspuns (conexiune refuzată sau gazdă necunoscută ori inaccesibilă). Verificați adresa acesteia sau specificați o altă sursă cu --source."},
-    {"err_source_too_slow", "Sursa de instalare %s nu a răspuns la timp. Lăsați fiecare fișier să fie reîncercat de mai multe ori cu %s."},
+    {"err_source_too_slow", "Sursa de instalare %s nu a răspuns la timp. Măriți numărul de reîncercări pentru fiecare fișier cu %s."},
     {"err_source_silent", "Sursa de instalare %s nu a trimis niciun răspuns înainte de expirarea timpului de așteptare. Verificați adresa acesteia și dacă un server proxy sau un firewall de pe drum reține conexiunea, sau specificați o altă sursă cu --source."},
     {"err_redirect_silent", "Sursa de instalare %s a redirecționat cererea către gazda %s, care nu a trimis niciun răspuns înainte de expirarea timpului de așteptare. Verificați dacă un server proxy sau un firewall de pe drum reține conexiunea cu această gazdă, sau specificați o altă sursă cu --source."},
     {"err_host_not_asked_again", "Gazda %s nu a răspuns mai devreme în această rulare și nu mai este interogată."},

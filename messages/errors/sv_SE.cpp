@@ -64,7 +64,7 @@ const CatalogueEntry errorTexts[] = {
      "som är tillgängliga i det alternativbaserade gränssnittet du använder."},
     // The arguments found are arguments, not subjects.
     {"err_unkn_arg",
-     "Kommandoradens parsefel: det får inte finnas fler argument efter alternativen.\n"
+     "Tolkningsfel i kommandoraden: inga fler argument får stå efter alternativen.\n"
      "Följande argument hittades efter det sista alternativet:\n"},
     {"err_cmd_override",
      "En felaktig kombination av alternativ angavs.\n"
@@ -138,14 +138,14 @@ const CatalogueEntry errorTexts[] = {
      "Okänt kommando: %s\n"
      "Använd kommandot 'help' utan argument för att lista tillgängliga kommandon."},
     {"err_opt_selector_no_match",
-     "Väljaren '%s' matchar inte något produkt-ID, utgåve-ID, någon versionstyp eller version. "},
+     "Väljaren '%s' matchar inte något produkt-ID, utgåve-ID, någon utgåvenivå eller version. "},
     {"err_opt_selector_ambigous", "Väljaren '%s' är tvetydig. "},
     {"err_opt_selector_use_list", "Använd kommandot 'list' eller 'list-all' för att visa kända enheter."},
     {"err_opt_selector_multiple_prod_ids", "Kan inte välja flera produkter på en gång: %s. "},
     {"err_opt_selector_multiple_rel_ids", "Kan inte välja flera utgåve-ID:n på en gång: %s. "},
     {"err_opt_selector_multiple_versions", "Kan inte välja flera versioner på en gång: %s. "},
     {"err_opt_selector_rel_id_and_version", "Kan inte välja utgåve-ID '%s' och version '%s' samtidigt. "},
-    {"err_opt_selector_only_one", "Ange endast en av dem på kommandoraden."},
+    {"err_opt_selector_only_one", "Ange endast ett värde på kommandoraden."},
     {"err_opt_show_options_wo_components", "Alternativet --show-options används bara med --show-components"},
     {"err_opt_int_uninst_wo_rm_everything",
      "Alternativet --interactive-uninstall används bara med --remove-everything"},
@@ -226,14 +226,14 @@ const CatalogueEntry errorTexts[] = {
      "Installationskällan %s kunde inte läsas. Kontrollera adressen och att den svarar, ange en annan "
      "källa med --source eller låt varje fil försökas fler gånger med %s."},
     {"err_source_no_answer", "Installationskällan %s svarade inte (anslutningen nekades, eller värden är okänd eller kan inte nås). Kontrollera adressen eller ange en annan källa med --source."},
-    {"err_source_too_slow", "Installationskällan %s svarade inte i tid. Låt varje fil försökas igen fler gånger med %s."},
+    {"err_source_too_slow", "Installationskällan %s svarade inte i tid. Öka antalet försök per fil med %s."},
     {"err_source_silent", "Installationskällan %s skickade inget svar före tidsgränsen. Kontrollera adressen och om en proxy eller brandvägg på vägen håller kvar anslutningen, eller ange en annan källa med --source."},
     {"err_redirect_silent", "Installationskällan %s skickade vidare begäran till värden %s, som inte skickade något svar före tidsgränsen. Kontrollera om en proxy eller brandvägg på vägen håller kvar anslutningen till den värden, eller ange en annan källa med --source."},
     {"err_host_not_asked_again", "Värden %s svarade inte tidigare i den här körningen och tillfrågas inte igen."},
     {"err_source_dir_missing",
      "Katalogen %s på installationskällan hittades inte. Ange en befintlig katalog med --source."},
     {"err_mk5check",
-     "MD5-checksumma för filen %s matchar inte värdet som har angetts i konfigurationsfilen. "
+     "MD5-kontrollsumman för filen %s stämmer inte överens med värdet som har angetts i konfigurationsfilen. "
      "Förväntat: %s, faktiskt: %s."},
     {"err_rel_notsupp", "Den version av utgåvan som du valde är inte tillgänglig för ditt operativsystem."},
     {"err_no_prod_rel_id_advice",
@@ -244,7 +244,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_no_product_id", "Det finns ingen produkt med ID '%s' på installationskällan."},
     {"err_no_release_id", "Det finns ingen utgåva med ID '%s' av produkten '%s' på installationskällan."},
     {"err_no_space2", "Filen kunde inte laddas ner, troligen på grund av för lite ledigt diskutrymme.\n"},
-    {"err_md5_pre", "Kunde inte beräkna MD5-checksumman för filen %s."},
+    {"err_md5_pre", "Kunde inte beräkna MD5-kontrollsumman för filen %s."},
     {"err_bad_keypackages", "Kunde inte sammanställa en lista över nyckelpaket för produktkomponenten '%s'."},
     {"err_download_mkdir", "Kan inte skapa katalogen: %s."},
     {"err_ext_catalog_feed_parse", "Kunde inte tolka flödet från tilläggskatalogen: %s."},

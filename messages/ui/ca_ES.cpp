@@ -70,6 +70,8 @@ const CatalogueEntry uiTexts[] = {
     {"proxy_no_auth", " No utilitzar l'autenticació del proxy"},
     {"proxy_no_proxy", " No utilitzar cap proxy."},
     {"settings_download_retries", " Nombre màxim de reintents durant la descàrrega: "},
+    // The password's placeholder is English's "<pass>", as the usage names the value
+    // "<password>": "<contrasenya>" does not fit the column, and "clau" is a key.
     {"settings_page_body",
      "Aquesta configuració (la ubicació dels paquets de distribució dels productes,\n"
      "l'emmagatzematge dels fitxers descarregats, la configuració del proxy i de les\n"
@@ -83,7 +85,7 @@ const CatalogueEntry uiTexts[] = {
      " --proxy-host <amfitrió>    | PROXY_HOST = <amfitrió>    | domini o IP del proxy\n"
      " --proxy-port <port>        | PROXY_PORT = <port>        | port del proxy\n"
      " --proxy-user <usuari>      | PROXY_USER = <usuari>      | usuari del proxy\n"
-     " --proxy-password <clau>    | PROXY_PASSWORD = <clau>    | contrasenya del proxy\n"
+     " --proxy-password <pass>    | PROXY_PASSWORD = <pass>    | contrasenya del proxy\n"
      " --download-retry-count <N> | DOWNLOAD_RETRY_COUNT = <N> | màx. de reintents\n"
      "\n"
      "Per a canviar aquesta configuració, ha de sortir de l'instal·lador i tornar a\n"
@@ -452,7 +454,7 @@ const CatalogueEntry uiTexts[] = {
     {"usage_opt_help", "Mostrar aquest missatge d'ajuda"},
     {"usage_opt_xml",
      "Donar format XML a la sortida. En aquest mode, el codi de sortida és sempre zero i tots els "
-     "errors s'informen com a part de l'XML"},
+     "errors s'indiquen com a part de l'XML"},
     {"usage_opt_debug", "Maximitzar el nivell de detall del fitxer de registre"},
     {"usage_opt_truncate_log", "Buidar el fitxer de registre cada vegada que s'inicia Tavix Installer"},
     {"usage_opt_separate_log", "Utilitzar un fitxer de registre nou cada vegada que s'inicia Tavix Installer"},
@@ -555,7 +557,7 @@ const CatalogueEntry uiTexts[] = {
      "                           --select-product-id tavix --remove-everything\n"
      "\n"},
     {"usage_upgrade",
-     " Opcions d'actualització d'un producte:\n"
+     " Opcions per a actualitzar un producte o actualitzar-ne la versió:\n"
      "    --upgrade-installed-components\n"
      "                         Actualitzar tots els components instal·lats de la\n"
      "                         versió del producte seleccionada.\n"

@@ -79,7 +79,7 @@ const CatalogueEntry uiTexts[] = {
      "\n"
      " Línea de comandos          | Archivo de configuración   | Resumen\n"
      " ---------------------------+----------------------------+---------------------\n"
-     " --source <URL o path>      | SOURCE = <URL o path>      | origen de instalación\n"
+     " --source <URL o ruta>      | SOURCE = <URL o ruta>      | origen de instalación\n"
      " --target <dir>             | TARGET = <dir>             | dir. de descargas\n"
      " --proxy-host <host>        | PROXY_HOST = <host>        | dominio/IP del proxy\n"
      " --proxy-port <port>        | PROXY_PORT = <port>        | puerto del proxy\n"
@@ -378,7 +378,7 @@ const CatalogueEntry uiTexts[] = {
      "  Instalar el grupo completo de componentes de Tavix %2% excepto 'java'\n"
      "  y 'horde' (la release se selecciona por ID):\n"
      "    install %3% --preset Full --without java horde\n"},
-    {"usage_cmd_upgrade", "Actualice un producto instalado."},
+    {"usage_cmd_upgrade", "Actualice un producto instalado a una versión nueva."},
     {"usage_cmd_upgrade_tail",
      "Ejemplos:\n  Actualizar a Tavix %2% (seleccionado por ID de producto y versión):\n"
      "    upgrade %1% %2%\n"
@@ -540,7 +540,7 @@ const CatalogueEntry uiTexts[] = {
      "                           --select-product-id tavix --remove-everything\n"
      "\n"},
     {"usage_upgrade",
-     " Opciones de actualización de un producto:\n"
+     " Opciones de actualización de un producto y de su versión:\n"
      "    --upgrade-installed-components\n"
      "                         Actualizar todos los componentes instalados de la\n"
      "                         versión del producto seleccionada.\n"

@@ -259,7 +259,7 @@ const CatalogueEntry uiTexts[] = {
     {"install_ok", "Les changements ont bien été appliqués."},
     {"changes_products", "Produits modifiés\u00A0:"},
     {"changes_components", "Composants modifiés\u00A0:"},
-    {"log_started", "%s %s (révision %s) démarré le (fuseau horaire %s) %s"},
+    {"log_started", "%s %s (code source %s) démarré le (fuseau horaire %s) %s"},
     {"log_arguments", "Arguments de la ligne de commande\u00A0: %s"},
     {"changes_installed", "installé"},
     {"changes_upgraded", "mis à niveau"},
@@ -428,10 +428,10 @@ const CatalogueEntry uiTexts[] = {
     {"usage_cmd_stop", "Arrête un programme d'installation de Tavix déjà en cours d'exécution."},
     {"usage_selector",
      "Chaque SELECTOR est l'un des éléments suivants\u00A0:\n"
-     "  ID de produit,        par ex. '%1%'\n"
-     "  niveau de révision,   par ex. 'stable', ou 'all' pour tous les niveaux\n"
-     "  version de révision,  par ex. '%2%'\n"
-     "  ID de révision,       par ex. '%3%'\n"
+     "  ID de produit,           par ex. '%1%'\n"
+     "  niveau de révision,      par ex. 'stable', ou 'all' pour tous les niveaux\n"
+     "  version d'une révision,  par ex. '%2%'\n"
+     "  ID de révision,          par ex. '%3%'\n"
      "\n"
      "Utilisez la commande 'list' pour vérifier quels sélecteurs sont valides.\n"},
     {"usage_components",

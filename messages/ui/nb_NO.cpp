@@ -5,10 +5,10 @@
 // "nb_NO.UTF-8". The seven English-only keys are not written here.
 //
 // The user is "du"; help texts, captions, legends and prompts are imperatives. Quotation
-// marks are the plain ASCII ones, but for the command word “list” in the help of product
-// and selector. The product name joins a Norwegian noun with a hyphen ("Tavix-utgivelser");
-// the display name "Tavix Installer", the wizard's name on the welcome page and the feed's
-// name stay English. Whatever the program reads or runs stays as in English: legend
+// marks are the plain ASCII ones, command words among them ('list'), as every catalogue
+// quotes them. The product name joins a Norwegian noun with a hyphen ("Tavix-utgivelser");
+// the display name "Tavix Installer" stays English; the extensions' catalogue is the
+// "utvidelseskatalog", and a path a "bane". Whatever the program reads or runs stays as in English: legend
 // letters, the answers Y and N, option names, command words, sample command lines,
 // configuration keys, file names, and the words SELECTOR, COMPONENTS, PRODUCT and
 // COMMAND of the command help.
@@ -83,7 +83,7 @@ const CatalogueEntry uiTexts[] = {
      "\n"
      " Kommandolinje              | Konfigurasjonsfil          | Sammendrag\n"
      " ---------------------------+----------------------------+----------------------\n"
-     " --source <URL eller sti>   | SOURCE = <URL eller sti>   | installasjonskilde\n"
+     " --source <URL eller bane>  | SOURCE = <URL eller bane>  | installasjonskilde\n"
      " --target <dir>             | TARGET = <dir>             | nedlastingskatalog\n"
      " --proxy-host <vert>        | PROXY_HOST = <vert>        | proxydomene eller -IP\n"
      " --proxy-port <port>        | PROXY_PORT = <port>        | proxyens portnummer\n"
@@ -198,11 +198,11 @@ const CatalogueEntry uiTexts[] = {
     {"download_retry_progress", " (nytt forsøk %s av %s)"},
     {"download_completed", "fullført."},
     {"download_done", "ble fullført."},
-    {"download_retry", "%s. Prøver igjen om %s sekunder..."},
-    {"download_retry_one", "%s. Prøver igjen om %s sekund..."},
+    {"download_retry", "%s. Prøver igjen om %s sekunder ..."},
+    {"download_retry_one", "%s. Prøver igjen om %s sekund ..."},
     {"download_waiting_host", "venter på svar fra %s, høyst %s sekunder til..."},
     {"download_all_done", "Alle filer ble lastet ned."},
-    {"download_ext_catalog_feed", "Laster ned feed for Extension Catalog ..."},
+    {"download_ext_catalog_feed", "Laster ned feeden fra utvidelseskatalogen ..."},
     {"progress_stage_init", "Tavix Installer ble startet"},
     {"progress_stage_prep", "Forbereder systemet"},
     {"progress_stage_resolv", "Løser pakke"},
@@ -211,8 +211,8 @@ const CatalogueEntry uiTexts[] = {
     {"dpkg_register_new_arch", "Registrerer støtte for arkitekturen %s"},
     {"process_apt_get_update", "Synkroniserer indeksfilene for Debian APT-pakker ..."},
     {"checking_deps", "Kontrollerer om pakkeavhengighetene er løst."},
-    {"still_working", "arbeider fortsatt, %s sekunder hittil..."},
-    {"still_working_one", "arbeider fortsatt, %s sekund hittil..."},
+    {"still_working", "arbeider fortsatt, %s sekunder hittil ..."},
+    {"still_working_one", "arbeider fortsatt, %s sekund hittil ..."},
     {"installling_pkgs", "Installerer pakker"},
     {"upgrading_pkgs", "Oppgraderer pakker"},
     {"updating_pkgs", "Oppdaterer pakker"},
@@ -402,7 +402,7 @@ const CatalogueEntry uiTexts[] = {
      "  utgivelsesnivå,   f.eks. 'stable', eller 'all' for ikke å filtrere på nivå\n"
      "  utgivelsesversjon, f.eks. '%2%'\n"
      "  utgivelses-ID,    f.eks. '%3%'\n"
-     "\nBruk kommandoen “list” for å kontrollere hvilke velgere som er gyldige.\n"},
+     "\nBruk kommandoen 'list' for å kontrollere hvilke velgere som er gyldige.\n"},
     {"usage_components",
      "Alternativer som godtar COMPONENTS, kan ha flere verdier.\n"
      "Alle de følgende eksemplene er gyldige:\n"
@@ -411,7 +411,7 @@ const CatalogueEntry uiTexts[] = {
      "  --components java,horde\n"},
     {"usage_product",
      "PRODUCT er en velger for produkt-ID, f.eks. '%1%'.\n"
-     "Bruk kommandoen “list” for å kontrollere hvilke produkt-ID-er som er gyldige.\n"},
+     "Bruk kommandoen 'list' for å kontrollere hvilke produkt-ID-er som er gyldige.\n"},
     {"usage_verbose",
      "Legg til '--verbose' eller '-v' i kommandolinjen for å se hele listen over tilgjengelige alternativer."},
     {"usage_hdr_command_opts", "Kommandoalternativer"},
@@ -425,7 +425,7 @@ const CatalogueEntry uiTexts[] = {
      "products.inf3 på øverste nivå"},
     {"usage_opt_target", "Katalog der midlertidige nedlastede filer lagres"},
     {"usage_opt_tries", "Maksimalt antall nye forsøk for nedlastinger"},
-    {"usage_opt_ext", "URL til endepunktet for Tavix-katalogen over utvidelser"},
+    {"usage_opt_ext", "URL til endepunktet for utvidelseskatalogen til Tavix"},
     {"usage_opt_proxy_host", "Domenenavn eller IP-adresse for HTTP(S)-proxyserveren"},
     {"usage_opt_proxy_port", "Portnummeret til proxyserveren"},
     {"usage_opt_proxy_user", "Brukernavn for proxyserveren"},
@@ -827,9 +827,9 @@ const CatalogueEntry uiTexts[] = {
     {"wizard_cancelled", "Installasjonen ble avbrutt. Ingenting ble endret."},
 
     {"warn_deprecated_option", "ADVARSEL: Kommandolinjealternativet '%s' er avviklet og blir ignorert."},
-    {"self_upgrade_getting", "Henter ny versjon av %s..."},
+    {"self_upgrade_getting", "Henter ny versjon av %s ..."},
     {"self_upgrade_got", "Hentingen er ferdig, %s er klar til å starte på nytt."},
-    {"self_upgrade_restart", "Starter %s på nytt..."},
+    {"self_upgrade_restart", "Starter %s på nytt ..."},
 };
 
 const CatalogueTable uiTable = OM_CATALOGUE_TABLE(uiTexts);

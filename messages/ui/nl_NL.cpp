@@ -161,8 +161,8 @@ const CatalogueEntry uiTexts[] = {
     {"packages_page_body_install_one",
      "Er is %s pakket dat het product nodig heeft om goed te werken en dat\n"
      "niet op uw systeem is gevonden.\n"},
-    {"packages_page_body_upgrade", "Er zijn %s pakketten waarvan een upgrade wordt uitgevoerd.\n"},
-    {"packages_page_body_upgrade_one", "Er is %s pakket waarvan een upgrade wordt uitgevoerd.\n"},
+    {"packages_page_body_upgrade", "Er zijn %s pakketten die worden geüpgraded.\n"},
+    {"packages_page_body_upgrade_one", "Er is %s pakket dat wordt geüpgraded.\n"},
     {"packages_page_body_update", "Er zijn %s pakketten die worden bijgewerkt.\n"},
     {"packages_page_body_update_one", "Er is %s pakket dat wordt bijgewerkt.\n"},
     {"packages_page_body_remove", "Er zijn %s pakketten die geïnstalleerd zijn, maar worden verwijderd.\n"},
@@ -573,7 +573,7 @@ const CatalogueEntry uiTexts[] = {
      "                         opties staan die een release selecteren.\n"
      "\n"
      "    --select-release-id <release id>\n"
-     "                         Selecteert een productrelease op basis van zijn ID.\n"
+     "                         Selecteert een productrelease aan de hand van het ID.\n"
      "\n"
      "    --select-release-latest\n"
      "                         Selecteert de nieuwste release die voor dit\n"
@@ -837,7 +837,7 @@ const CatalogueEntry uiTexts[] = {
      "    version   Versie-informatie van Tavix Installer tonen\n"
      "    help      Help voor een opgegeven opdracht of alle opdrachten tonen\n"
      "\n"
-     "Zie 'installer help COMMAND' voor meer informatie over een bepaalde opdracht.\n"
+     "Zie 'installer help OPDRACHT' voor meer informatie over een bepaalde opdracht.\n"
      "Zie 'installer --help-options' voor de uitgebreide interface met opties.\n"},
 
     {"wizard_cancelled", "De installatie is geannuleerd. Er is niets gewijzigd."},

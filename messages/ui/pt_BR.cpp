@@ -109,7 +109,7 @@ const CatalogueEntry uiTexts[] = {
      "de sistemas operacionais suportados.\n"},
     {"releases_no_selected", "Nenhuma versão de produto foi selecionada."},
     {"releases_upgrade_request1", "Você tem a versão do produto "},
-    {"releases_upgrade_request2", " instalada.\nDeseja fazer o upgrade dela?"},
+    {"releases_upgrade_request2", " instalada.\nDeseja fazer o upgrade?"},
     {"ask_customer_feedback",
      "Você gostaria de ajudar o Tavix a criar produtos melhores enviando informações \n"
      "sobre os problemas ocorridos, incluindo problemas de instalação e de upgrade?"},

@@ -4,8 +4,8 @@
 // The Swedish console and usage texts, laid over the English ones under "sv_SE.UTF-8".
 // The seven English-only keys are not written here.
 //
-// The user is "du"; requests are imperatives. Progress lines are partly in the present
-// tense ("Laddar ner filen "), partly in the imperative ("Installera paketet "). Quotation
+// The user is "du"; requests are imperatives. Progress lines report in the present tense
+// ("Laddar ner filen ", "Installerar paketet "), so none reads as an order. Quotation
 // marks are the plain ASCII ones. Whatever the program reads or runs stays as in English:
 // legend letters, the answers Y and N, option names, command words, sample command lines,
 // configuration keys, file names, the program word "installer" of the usage lines and
@@ -255,7 +255,7 @@ const CatalogueEntry uiTexts[] = {
     {"components_allready_installed",
      "Du har redan den senaste versionen av produkten/produkterna och alla valda komponenter installerade. "
      "Installationen fortsätter inte."},
-    {"err_chk_md5", "Kunde inte beräkna en checksumma för filen "},
+    {"err_chk_md5", "Kunde inte beräkna en kontrollsumma för filen "},
     {"new_build_avail", "Varning: En ny build av produkten finns på servern."},
     {"err_read_prodsinfo", "Kunde inte läsa produktinformation från filen "},
     {"status_not_locked", "Tavix Installer körs inte."},
@@ -349,11 +349,11 @@ const CatalogueEntry uiTexts[] = {
      "Exempel:\n"
      "  Lista tillgängliga produkter:\n"
      "    list\n"
-     "  Lista de senaste utgåvorna av Tavix med standardversionstyperna:\n"
+     "  Lista de senaste utgåvorna av Tavix med standardutgåvenivåerna:\n"
      "    list %1%\n"
      "  Lista alla tillgängliga utgåvor av Tavix:\n"
      "    list %1% all\n"
-     "  Visa den senaste förhandsutgåvan av Tavix (med versionstypen 'testing'):\n"
+     "  Visa den senaste förhandsutgåvan av Tavix (med utgåvenivån 'testing'):\n"
      "    list %1% testing\n"
      "  Lista komponenterna i Tavix %2% (valda efter produkt-ID och version):\n"
      "    list %1% %2% --components\n"
@@ -396,9 +396,9 @@ const CatalogueEntry uiTexts[] = {
     {"usage_selector",
      "Varje VÄLJARE är något av följande:\n"
      "  produkt-ID,       t.ex. '%1%'\n"
-     "  versionstyp,      t.ex. 'stable' eller 'all' för inget versionstypfilter\n"
+     "  utgåvenivå,       t.ex. 'stable' eller 'all' för alla utgåvenivåer\n"
      "  version,          t.ex. '%2%'\n"
-     "  utgåve-ID,      t.ex. '%3%'\n"
+     "  utgåve-ID,        t.ex. '%3%'\n"
      "\n"
      "Använd kommandot 'list' för att kontrollera vilka väljare som är giltiga.\n"},
     // Examples four blanks in.
@@ -509,7 +509,7 @@ const CatalogueEntry uiTexts[] = {
      "                           --install-component panel \\\n"
      "                           --install-component phpgroup \\\n"
      "                           --install-component web-hosting ...\n"
-     "                         2) Lägg till komponenten 'java' i installerade Tavix:\n"
+     "                         2) Lägg till komponenten 'java' i Tavix-installationen:\n"
      "                           --select-product-id tavix --select-release-current \\\n"
      "                           --install-component java\n"
      "\n"
@@ -564,27 +564,27 @@ const CatalogueEntry uiTexts[] = {
      "\n"
      "    --select-release-latest\n"
      "                         Välj den senaste utgåvan som är tillgänglig för det\n"
-     "                         här operativsystemet inom de valda versionstyperna.\n"
+     "                         här operativsystemet inom de valda utgåvenivåerna.\n"
      "\n"
      "    --select-release-current\n"
      "                         Välj den installerade utgåvan.\n"
      "\n"
-     "    --tier <tiers>       Välj utgåvor av de angivna versionstyperna.\n"
-     "                         Avgränsa flera versionstyper med kommatecken.\n"
+     "    --tier <tiers>       Välj utgåvor av de angivna utgåvenivåerna.\n"
+     "                         Avgränsa flera utgåvenivåer med kommatecken.\n"
      "                         Till exempel: --tier stable,release,testing\n"
      "\n"
-     "    --all-versions       Filtrera inte utgåvor efter versionstyp. Sedan\n"
+     "    --all-versions       Filtrera inte utgåvor efter utgåvenivå. Sedan\n"
      "                         version 3.11 av Tavix Installer tillhör varje\n"
-     "                         produktversion en eller flera versionstyper, och som\n"
+     "                         produktversion en eller flera utgåvenivåer, och som\n"
      "                         standard visas bara de senaste versionerna av\n"
-     "                         versionstyperna 'stable,release,current' och den\n"
+     "                         utgåvenivåerna 'stable,release,current' och den\n"
      "                         installerade versionen.\n"
      "\n"},
     {"usage_list",
      " Alternativ för att lista enheter som finns på installationskällan:\n"
      "    --show-releases      Visa de utgåvor som är tillgängliga för det här\n"
      "                         operativsystemet med deras identifierare, beskrivningar\n"
-     "                         och versionstyper. Den första kolumnen är en\n"
+     "                         och utgåvenivåer. Den första kolumnen är en\n"
      "                         produktidentifierare och den andra kolumnen är en\n"
      "                         utgåveidentifierare som används med alternativen\n"
      "                         --select-product-id, --select-release-id och --tier.\n"

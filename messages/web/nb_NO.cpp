@@ -154,8 +154,8 @@ const CatalogueEntry webTexts[] = {
     {"web_products_allready_installed",
      "Du har allerede installert de nyeste produktversjonene. Installasjonen fortsetter ikke."},
     {"web_continue", "Fortsett"},
-    {"web_examining_choice", "Valget ditt kontrolleres..."},
-    {"web_saving_preferences", "Innstillingene lagres..."},
+    {"web_examining_choice", "Valget ditt kontrolleres ..."},
+    {"web_saving_preferences", "Innstillingene lagres ..."},
     {"web_cancel_installation", "Avbryt installasjon"},
     {"web_iup_cancel_confirm", "Produktinstallasjonen ble ikke fullført.\\nVil du avbryte likevel?"},
 
@@ -254,7 +254,7 @@ const CatalogueEntry webTexts[] = {
     // Progress page
     {"web_progress_caption", "Behandlede produkter:"},
     {"web_progress_waiting", "Venter ..."},
-    {"web_inprogress", "Pågår..."},
+    {"web_inprogress", "Pågår ..."},
     {"web_operations_log", "Logg over operasjoner:"},
     {"web_products_installed_success", "Alle operasjoner med produkter og komponenter er fullført."},
     {"web_install_errors", "Det oppstod feil under installasjonen."},

@@ -293,7 +293,7 @@ const CatalogueEntry webTexts[] = {
      "Paginaserver: %s heeft %s verbindingen open, %s in totaal; meer worden geweigerd."},
     {"web_log_accept_failed", "Paginaserver: een verbinding kon niet worden aangenomen: %s"},
     {"web_log_refused",
-     "Webaanmelding: een aanmelding vanaf %s is geweigerd; aanmeldingen vandaar worden over %s seconden weer gecontroleerd."},
+     "Webaanmelding: een aanmelding vanaf %s is geweigerd; aanmeldingen vanaf dat adres worden over %s seconden weer gecontroleerd."},
     {"web_log_busy",
      "Webaanmelding: alle wachtwoordcontroles zijn bezet; %s is gevraagd over %s seconden terug te komen."},
 };

@@ -276,7 +276,7 @@ const CatalogueEntry webTexts[] = {
     {"web_log_no_token",
      "Login na Web: um formulário de login sem o seu token, enviado de %s, foi recusado."},
     {"web_log_wrong_password", "Login na Web: senha incorreta de %s."},
-    {"web_log_check_unfinished", "Login na Web: a verificação da senha de %s não terminou a tempo."},
+    {"web_log_check_unfinished", "Login na Web: a verificação de senha do login de %s não terminou a tempo."},
     {"web_log_not_answering",
      "Login na Web: a verificação de senhas do sistema não responde; um login de %s não foi verificado."},
     {"web_log_locked",

@@ -259,7 +259,7 @@ const CatalogueEntry webTexts[] = {
     // Progress page
     {"web_progress_caption", "Produtos processados:"},
     {"web_progress_waiting", "Em espera..."},
-    {"web_inprogress", "Em andamento..."},
+    {"web_inprogress", "Em curso..."},
     {"web_operations_log", "Registo de operações:"},
     {"web_products_installed_success", "Todas as operações com produtos e componentes foram concluídas com êxito."},
     {"web_install_errors", "Ocorreram erros durante a instalação."},

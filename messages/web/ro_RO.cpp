@@ -294,9 +294,9 @@ const CatalogueEntry webTexts[] = {
      "Serverul de pagini: %s are %s conexiuni deschise, %s în total; celelalte sunt refuzate."},
     {"web_log_accept_failed", "Serverul de pagini: o conexiune nu a putut fi acceptată: %s"},
     {"web_log_refused",
-     "Conectare web: o conectare de la %s a fost refuzată; conectările de acolo vor fi verificate din nou peste %s secunde."},
+     "Conectare web: o conectare de la %s a fost refuzată; conectările de la acea adresă vor fi verificate din nou peste %s s."},
     {"web_log_busy",
-     "Conectare web: toate verificările de parolă sunt ocupate; %s a fost rugat să revină peste %s secunde."},
+     "Conectare web: toate verificările de parolă sunt ocupate; %s a fost rugat să revină peste %s s."},
 };
 
 const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);

@@ -536,25 +536,56 @@ size_t fieldsIn(const std::string& text) {
     return std::distance(std::sregex_iterator(text.begin(), text.end(), field), std::sregex_iterator());
 }
 
-}  // namespace
-
-bool holdsWords(const std::string& text, const std::string& words) {
-    const std::u32string hay = foldedFlow(text), needle = foldedFlow(words);
+// Whether `needle` stands in `hay` as a whole word at a place `accepted` takes.
+template <class Accepted>
+bool holdsWholeWord(const std::u32string& hay, const std::u32string& needle, Accepted accepted) {
     if (needle.empty()) return false;
     for (auto p = hay.find(needle); p != std::u32string::npos; p = hay.find(needle, p + 1)) {
         const size_t end = p + needle.size();
-        if ((p == 0 || !isWordPart(hay[p - 1])) && (end == hay.size() || !isWordPart(hay[end]))) return true;
+        if ((p == 0 || !isWordPart(hay[p - 1])) && (end == hay.size() || !isWordPart(hay[end])) && accepted(p))
+            return true;
     }
     return false;
 }
 
+// Whether a sentence starts at `at`: nothing before it but blanks, quotation marks and
+// opening brackets, or a blank line, or a mark that ends a sentence.
+bool sentenceStartsAt(const std::u32string& text, size_t at) {
+    static const std::u32string skipped = U" \t\u00A0\"'([«»“”„‘’‚";
+    static const std::u32string ends = U".!?…";
+    int lineBreaks = 0;
+    for (size_t i = at; i > 0; --i) {
+        const char32_t c = text[i - 1];
+        if (c == '\n') {
+            if (++lineBreaks == 2) return true;
+        } else if (skipped.find(c) == std::u32string::npos) {
+            return ends.find(c) != std::u32string::npos;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+bool holdsWords(const std::string& text, const std::string& words) {
+    return holdsWholeWord(foldedFlow(text), foldedFlow(words), [](size_t) { return true; });
+}
+
+bool holdsCasedWordMidSentence(const std::string& text, const std::string& word) {
+    const std::u32string hay = decoded(text);
+    return holdsWholeWord(hay, decoded(word), [&hay](size_t at) { return !sentenceStartsAt(hay, at); });
+}
+
 std::vector<std::string> keysUsingWords(const MessageMap& texts, const std::vector<std::string>& words,
-                                        const std::vector<std::string>& exempt) {
+                                        const std::vector<std::string>& exempt, WordCase wordCase) {
     std::vector<std::string> out;
     for (const auto& [key, text] : texts) {
         if (std::find(exempt.begin(), exempt.end(), key) != exempt.end()) continue;
-        for (const auto& word : words)
-            if (holdsWords(text, word)) out.push_back(key + ": " + word);
+        for (const auto& word : words) {
+            const bool holds =
+                wordCase == WordCase::aside ? holdsWords(text, word) : holdsCasedWordMidSentence(text, word);
+            if (holds) out.push_back(key + ": " + word);
+        }
     }
     return out;
 }

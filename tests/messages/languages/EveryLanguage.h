@@ -87,10 +87,25 @@ std::vector<std::string> keysMissingProgramName(const MessageMap& translation, c
 // blank: "tu" stands in "Se tu vuoi" and "Tu", not in "tutto".
 bool holdsWords(const std::string& text, const std::string& words);
 
+// Whether the text holds `word` as a whole word as it is written, case counted, where no
+// sentence starts. Danish and Norwegian tell the formal "De", "Dem", "Deres" from "de",
+// "dem", "deres" (they, them, their) by the capital alone, and a sentence's first word
+// takes a capital whichever it is: so only a capital inside a sentence tells. A sentence
+// starts at the text's start, after a blank line, and after ".", "!", "?" or "…" (quotation
+// marks and brackets between them aside); not after a colon, where both languages may go
+// on in small letters, and a capital there would leave the two words one.
+// "Tak. De kan gå" does not hold "De"; "Nu kan De gå", "Bemærk: De skal" do.
+bool holdsCasedWordMidSentence(const std::string& text, const std::string& word);
+
+// How `keysUsingWords` finds a word: case aside anywhere (`holdsWords`), or as written
+// where no sentence starts (`holdsCasedWordMidSentence`).
+enum class WordCase { aside, midSentence };
+
 // The keys whose text holds one of `words` as whole words, as "<key>: <word>", but the
 // keys in `exempt`: the words of the other register that no text of a catalogue may use.
 std::vector<std::string> keysUsingWords(const MessageMap& texts, const std::vector<std::string>& words,
-                                        const std::vector<std::string>& exempt = {});
+                                        const std::vector<std::string>& exempt = {},
+                                        WordCase wordCase = WordCase::aside);
 
 // The same over the keys whose English text uses the term (as the glossary finds it):
 // the words that must not render it.

@@ -54,9 +54,9 @@ LANGUAGE_TEST(nb_NO, ErrorTextsUseTheTerminology) {
         {"err_build_incomp", "Build-versjonen"},
         {"err_inf3_bcfg", "Build-attributten"},
         {"err_inf_fname", "Build-attributten"},
-        {"err_ext_catalog_feed_parse", "feed for Extension Catalog"},
+        {"err_ext_catalog_feed_parse", "feeden fra utvidelseskatalogen"},
         {"err_ext_catalog_feed_parse_item", "feedelement"},
-        {"err_ext_catalog_collect_packages", "Extensions Catalog-pakker"},
+        {"err_ext_catalog_collect_packages", "pakker fra utvidelseskatalogen"},
         {"err_basepkg_noread", "klassen Package"},
         {"err_no_command", "Tavix Installer-programmet"},
         {"err_ssl_strong_recomended", "til Tavix."},
@@ -109,11 +109,9 @@ LANGUAGE_TEST(nb_NO, FailuresOpenTheNorwegianWay) {
 
 LANGUAGE_TEST(nb_NO, ErrorTextsQuoteAndEndTheNorwegianWay) {
     const MessageMap& e = norwegian().errors;
-    // Typographic marks around four command words and the help command of one text, and
-    // nowhere else.
-    EXPECT_EQ(keysHolding(e, "“"), (std::set<std::string>{"err_cmd_upgrade_no_product", "err_cmd_upgrade_no_release",
-                                                          "err_comps_not_found_use_list", "err_cmd_upgrade_no_smth"}));
-    EXPECT_EQ(keysHolding(e, "‘"), std::set<std::string>{"err_opt_parse_add"});
+    // Command words stand in apostrophes, as English and the console texts quote them: no
+    // typographic marks.
+    for (const char* mark : {"“", "”", "‘", "’"}) EXPECT_EQ(keysHolding(e, mark), std::set<std::string>{}) << mark;
     EXPECT_EQ(keysHolding(e, "\""), (std::set<std::string>{"err_deps_install_build", "err_deps_resolve_build"}));
     EXPECT_EQ(keysHolding(e, "&"), (std::set<std::string>{"err_lock_get", "err_no_debpartver"}));
     for (const auto& [key, text] : e) EXPECT_EQ(optionNames(text), optionNames(english().errors.at(key))) << key;
@@ -159,25 +157,32 @@ LANGUAGE_TEST(nb_NO, JoinedAndFilledErrorTexts) {
               "Forventet: 111, faktisk: 222.");
     EXPECT_EQ(
         (boost::format(e.at("err_opt_selector_multiple_prod_ids") + e.at("err_opt_selector_only_one")) % "a, b").str(),
-        "Kan ikke velge flere produkter på en gang: a, b. Oppgi bare én av dem i kommandolinjen.");
+        "Kan ikke velge flere produkter på en gang: a, b. Oppgi bare én verdi i kommandolinjen.");
     EXPECT_EQ(e.at("err_stopped_by_user") + e.at("err_examine_stopped"),
               "Installasjonen ble stoppet på brukerens anmodning. \nLøs alle problemer som ble funnet og kjør Tavix "
               "Installer på nytt.");
     const std::string joined =
         (boost::format(e.at("err_comps_not_found") + e.at("err_comps_not_found_use_list")) % "java").str();
-    EXPECT_NE(joined.find("java. Bruk kommandoen “list”"), std::string::npos) << joined;
+    EXPECT_NE(joined.find("java. Bruk kommandoen 'list'"), std::string::npos) << joined;
     EXPECT_EQ((boost::format(e.at("err_misfile")) % "文件.txt").str(), "Filen 文件.txt ble ikke funnet.");
 }
 
 LANGUAGE_TEST(nb_NO, ConsoleTextsUseTheGlossary) {
     const MessageMap& m = norwegian().ui;
     for (const char* key : {"usage_product", "usage_selector"})
-        EXPECT_NE(m.at(key).find("“list”"), std::string::npos) << key;
-    EXPECT_EQ(keysHolding(m, "“"), (std::set<std::string>{"usage_product", "usage_selector"}));
+        EXPECT_NE(m.at(key).find("'list'"), std::string::npos) << key;
+    EXPECT_EQ(keysHolding(m, "“"), std::set<std::string>{});
     for (const char* key : {"usage_header", "usage_end"})
         EXPECT_NE(m.at(key).find("installer"), std::string::npos) << key;
     EXPECT_EQ(lines(m.at("usage_commands"))[0], "Bruk: installer COMMAND [OPTIONS]");
-    // Buttons are cited by their labels, and an ellipsis mostly follows a blank.
+    // Buttons are cited by their labels, and an ellipsis after a whole word follows a blank.
+    const std::regex unspacedEllipsis("[^ .\n]\\.\\.\\.");
+    for (const MessageMap* texts : {&norwegian().ui, &norwegian().web}) {
+        for (const auto& [key, text] : *texts) {
+            if (key.rfind("download_waiting_host", 0) == 0) continue;
+            EXPECT_FALSE(std::regex_search(text, unspacedEllipsis)) << key << ": " << text;
+        }
+    }
     for (const char* key : continueOutros)
         EXPECT_NE(norwegian().web.at(key).find("på " + norwegian().web.at("web_continue")), std::string::npos) << key;
     EXPECT_EQ(norwegian().web.at("web_copyright_notice").back(), '.');
@@ -241,7 +246,7 @@ LANGUAGE_TEST(nb_NO, RowsWithTheirOwnLayout) {
     EXPECT_EQ(indent(lines(m.at("err_pkg_downgrade"))[1]), 2u);
     EXPECT_EQ(indent(lines(m.at("goto_webinterface_url"))[2]), 2u);
     // That the bars of the settings table line up is the check of every language.
-    for (const char* name : {"<URL eller sti>", "<vert>", "<bruker>"})
+    for (const char* name : {"<URL eller bane>", "<vert>", "<bruker>"})
         EXPECT_NE(m.at("settings_page_body").find(name), std::string::npos) << name;
     // The command list in the English columns.
     expectCommandListInEnglishColumns(m);

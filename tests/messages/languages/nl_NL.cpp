@@ -168,6 +168,10 @@ LANGUAGE_TEST(nl_NL, ConsoleTextsUseTheGlossary) {
         EXPECT_EQ(keysHolding(*texts, "vervallen"), std::set<std::string>{});
         EXPECT_EQ(keysHolding(*texts, "kenmerk"), std::set<std::string>{});
         EXPECT_EQ(keysHolding(*texts, "repository"), std::set<std::string>{});
+        // "vandaar" says "hence", not "from there"; an ID is "het ID", as in "het product-ID".
+        EXPECT_EQ(keysHolding(*texts, "vandaar"), std::set<std::string>{});
+        EXPECT_EQ(keysHolding(*texts, "de ID van"), std::set<std::string>{});
+        EXPECT_EQ(keysHolding(*texts, "waarvan een upgrade"), std::set<std::string>{});
     }
 }
 

@@ -36,7 +36,7 @@ LANGUAGE_TEST(sv_SE, ErrorTextsUseTheTerminology) {
         {"err_opt_no_rel_id", "utgåva"},
         {"err_opt_no_rel_for_version_in_prod_id", "utgåva"},
         {"err_cmd_upgrade_no_release", "utgåvans version"},
-        {"err_opt_selector_no_match", "versionstyp"},
+        {"err_opt_selector_no_match", "utgåvenivå"},
         {"err_no_product_id", "installationskälla"},
         {"err_mispkg", "paketförråden"},
         {"err_deb_info_apt_cache", "apt-förrådet"},
@@ -160,11 +160,11 @@ LANGUAGE_TEST(sv_SE, ErrorTextsKeepTheirLines) {
 LANGUAGE_TEST(sv_SE, JoinedAndFilledErrorTexts) {
     const MessageMap& e = swedish().errors;
     EXPECT_EQ((boost::format(e.at("err_mk5check")) % "a.rpm" % "111" % "222").str(),
-              "MD5-checksumma för filen a.rpm matchar inte värdet som har angetts i konfigurationsfilen. "
+              "MD5-kontrollsumman för filen a.rpm stämmer inte överens med värdet som har angetts i konfigurationsfilen. "
               "Förväntat: 111, faktiskt: 222.");
     EXPECT_EQ(
         (boost::format(e.at("err_opt_selector_multiple_prod_ids") + e.at("err_opt_selector_only_one")) % "a, b").str(),
-        "Kan inte välja flera produkter på en gång: a, b. Ange endast en av dem på kommandoraden.");
+        "Kan inte välja flera produkter på en gång: a, b. Ange endast ett värde på kommandoraden.");
     EXPECT_EQ(e.at("err_stopped_by_user") + e.at("err_examine_stopped"),
               "Installationen stoppades på användarens begäran. \nLös alla problem som hittades och kör Tavix "
               "Installer igen.");

@@ -385,6 +385,51 @@ TEST(EveryLanguageChecks, RegisterWords) {
     EXPECT_TRUE(holdsWords("l'aggiornamento", "aggiornamento"));
 }
 
+// Danish and Norwegian write the formal "De" as "they" is written but for its capital, and a
+// sentence's first word takes a capital whichever it is: a cased word counts as written,
+// and only where no sentence starts.
+TEST(EveryLanguageChecks, CasedRegisterWordsInsideSentences) {
+    struct Case {
+        const char* text;
+        bool holds;
+    };
+    const std::vector<Case> cases = {
+        {"Nu kan De vælge komponenter.", true},
+        {"Hvis De vil fortsætte, tryk Enter.", true},
+        {"Bemærk: De skal genstarte.", true},
+        {"Tast\nDe valgte pakker ind.", true},
+        {"Gem \"De\" her.", true},
+        {"De valgte pakker kan ikke fjernes.", false},
+        {"  De valgte pakker.", false},
+        {"Færdig. De valgte pakker er installeret.", false},
+        {"Færdig! De er installeret.", false},
+        {"Hvad nu? «De er installeret.»", false},
+        {"Overskrift\n\nDe valgte pakker.", false},
+        {"Overskrift\n  \n  De valgte pakker.", false},
+        {"Nu kan de vælge komponenter.", false},
+        {"Nu kan DE vælge.", false},
+        {"Derefter vælger du.", false},
+        {"Vælg Des pakker.", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(holdsCasedWordMidSentence(c.text, "De"), c.holds) << c.text;
+    EXPECT_TRUE(holdsCasedWordMidSentence("Jeg giver Dem en fil.", "Dem"));
+    EXPECT_FALSE(holdsCasedWordMidSentence("Dem kan du slette.", "Dem"));
+
+    const MessageMap ours = {
+        {"a", "De midlertidige kilder kunne ikke fjernes."},
+        {"b", "Kontroller Deres adgangskode."},
+        {"c", "Vi sender Dem en rapport."},
+        {"d", "Hvis De vil, kan De gå videre."},
+        {"e", "Kontroller din adgangskode. Deres er fjernet."},
+        {"f", "Hvis De vil, kan de gå videre."},
+    };
+    EXPECT_EQ(keysUsingWords(ours, {"De", "Dem", "Deres"}, {"f"}, WordCase::midSentence),
+              (std::vector<std::string>{"b: Deres", "c: Dem", "d: De"}));
+    // Case aside, the same words would refuse "they" and "their" in every sentence.
+    EXPECT_EQ(keysUsingWords(ours, {"De"}, {}, WordCase::aside),
+              (std::vector<std::string>{"a: De", "d: De", "f: De"}));
+}
+
 // A glossary's wrong words count only in the texts whose English uses the term.
 TEST(EveryLanguageChecks, GlossaryWrongWords) {
     const MessageMap english = {{"a", "The build is not compatible."},

@@ -219,16 +219,21 @@ void glossary(const Context& c, const RuleSection& s) {
     }
 }
 
-// "word"... [except key...]: whole words of the register the language does not use (the
-// informal pronouns and imperatives of a formal catalogue) stand in no text of the
-// catalogues but the keys after `except`.
+// [cased] "word"... [except key...]: whole words of the register the language does not
+// use (the informal pronouns and imperatives of a formal catalogue) stand in no text of
+// the catalogues but the keys after `except`; case aside, or with `cased` first, as
+// written and where no sentence starts (the formal "De" of Danish and Norwegian, which
+// only its capital tells from "de", they).
 void registerWords(const Context& c, const RuleSection& s) {
     const auto catalogues = cataloguesNamed(s.args);
     for (const auto& e : s.entries) {
         std::vector<std::string> words, exempt;
         bool excepting = false;
+        WordCase wordCase = WordCase::aside;
         for (const auto& token : e.tokens) {
-            if (!token.quoted && token.text == "except" && !excepting) {
+            if (!token.quoted && token.text == "cased" && &token == &e.tokens.front()) {
+                wordCase = WordCase::midSentence;
+            } else if (!token.quoted && token.text == "except" && !excepting) {
                 excepting = true;
             } else if (excepting) {
                 exempt.push_back(token.text);
@@ -242,7 +247,7 @@ void registerWords(const Context& c, const RuleSection& s) {
         if (words.empty()) throw std::runtime_error(where(c, e) + ": an entry names words of the other register");
         SCOPED_TRACE(where(c, e));
         for (auto catalogue : catalogues)
-            EXPECT_EQ(keysUsingWords(c.written->*catalogue, words, exempt), std::vector<std::string>{});
+            EXPECT_EQ(keysUsingWords(c.written->*catalogue, words, exempt, wordCase), std::vector<std::string>{});
     }
 }
 
