@@ -116,7 +116,6 @@ public:
 
 private:
     friend class DebugLog;
-    friend class LogLineForTesting;
 
     Log(int level, bool newline = true);
     Log(int level, Kind kind);
@@ -155,8 +154,8 @@ private:
 // the log file only when debugging is on, and never the operator's console.
 class DebugLog {
 public:
-    explicit DebugLog(bool newline = true) : line(Log::debug, newline) {}
-    explicit DebugLog(Log::Kind kind) : line(Log::debug, kind) {}
+    explicit DebugLog(bool newline = true) : DebugLog(Log::debug, newline) {}
+    explicit DebugLog(Log::Kind kind) : DebugLog(Log::debug, kind) {}
 
     template <typename T>
     DebugLog& operator<<(const T& value) {
@@ -169,5 +168,12 @@ public:
     }
 
 private:
+    // The same streaming at another level is for the log's own tests alone
+    // (LogLineForTesting): the program says a line of the operator's levels only whole,
+    // through the catalogue.
+    friend class LogLineForTesting;
+    DebugLog(int level, bool newline) : line(level, newline) {}
+    DebugLog(int level, Log::Kind kind) : line(level, kind) {}
+
     Log line;
 };

@@ -13,23 +13,27 @@
 # the same folder, by a relative path; one spelt by a macro is refused, and with a
 # build tree a header the compiler's dependency output names that the check's reading
 # does not reach is refused too. The record of circles only shrinks, in history and
-# in the working tree.
+# in the working tree, and so does the record of the test programs' links upward.
 set -u
 checker=$1
 fixtures=$2
 failed=0
 
-expect() {
-    tree=$1 want_rc=$2 want_out=$3
-    out=$(python3 "$checker" "$fixtures/$tree" 2>&1)
+# The checker run with the arguments after the case's name, its exit code and whole
+# output held to those wanted.
+judge() {
+    name=$1 want_rc=$2 want_out=$3
+    shift 3
+    out=$(python3 "$checker" "$@" 2>&1)
     rc=$?
     if [ "$rc" -ne "$want_rc" ] || [ "$out" != "$want_out" ]; then
-        printf 'FAIL %s: rc %s (want %s)\n--- got\n%s\n--- want\n%s\n' "$tree" "$rc" "$want_rc" "$out" "$want_out"
+        printf 'FAIL %s: rc %s (want %s)\n--- got\n%s\n--- want\n%s\n' "$name" "$rc" "$want_rc" "$out" "$want_out"
         failed=1
     else
-        printf 'ok %s\n' "$tree"
+        printf 'ok %s\n' "$name"
     fi
 }
+expect() { judge "$1" "$2" "$3" "$fixtures/$1"; }
 
 expect clean 0 ''
 expect upward 1 'common/foundation/Log.cpp:1: includes installer/options/Options.h of installer/options, which common/foundation may not use'
@@ -62,44 +66,72 @@ c++ -I"$tree" -MD -MF "$tree/build/fetch.o.d" -c "$tree/installer/download/Fetch
 printf '[{"directory": "%s", "command": "c++ -I%s -o fetch.o -c %s", "file": "%s"}]\n' \
     "$tree/build" "$tree" "$tree/installer/download/Fetch.cpp" "$tree/installer/download/Fetch.cpp" \
     > "$tree/build/compile_commands.json"
-out=$(python3 "$checker" "$tree" --build "$tree/build" 2>&1); rc=$?
-want='installer/download/Fetch.cpp: the compiler read installer/download/Hidden.h, which no include this check read leads to'
-if [ "$rc" -ne 1 ] || [ "$out" != "$want" ]; then
-    printf 'FAIL spliced: rc %s\n--- got\n%s\n--- want\n%s\n' "$rc" "$out" "$want"; failed=1
-else
-    printf 'ok spliced\n'
-fi
+judge spliced 1 'installer/download/Fetch.cpp: the compiler read installer/download/Hidden.h, which no include this check read leads to' \
+    "$tree" --build "$tree/build"
 # Without the build tree the splice is not seen: the dependency output is what catches it.
 expect spliced 0 ''
 
-# A new circle written into the record beside it: refused in the working tree against
-# the last commit, and in history once committed.
-tree=$work/record
-cp -r "$fixtures/unit-circle" "$tree"
-mkdir -p "$tree/scripts"
-printf '# circles\n' > "$tree/scripts/include-circles"
-printf '#include "installer/download/Mirror.h"\nvoid mirror() {}\n' > "$tree/installer/download/Mirror.cpp"
-cp "$checker" "$work/check-layering"
+# The records that may only shrink, over the whole history: each case a small
+# repository of the circle's tree whose commits open and close the circle and write,
+# delete and write back the record. A line written back after it left, whether by a
+# commit, by a merge that takes a branch's older record, or after the record was
+# deleted, is refused as a new one is, in the working tree and once committed.
 git_in() { git -C "$tree" -c user.name=check -c user.email=check@localhost "$@" >/dev/null; }
-git_in init -q && git_in add -A && git_in commit -q -m 'no circle'
-cp "$fixtures/unit-circle/installer/download/Mirror.cpp" "$tree/installer/download/Mirror.cpp"
-printf '# circles\ninstaller/download/Fetch installer/download/Mirror\n' > "$tree/scripts/include-circles"
-out=$(python3 "$checker" "$tree" 2>&1); rc=$?
-want='scripts/include-circles adds installer/download/Fetch installer/download/Mirror to the last commit'"'"'s record, which may only shrink'
-if [ "$rc" -ne 1 ] || [ "$out" != "$want" ]; then
-    printf 'FAIL record-grows: rc %s\n--- got\n%s\n--- want\n%s\n' "$rc" "$out" "$want"; failed=1
-else
-    printf 'ok record-grows\n'
-fi
-git_in commit -q -a -m 'a circle, recorded'
-commit=$(git -C "$tree" rev-parse HEAD | cut -c1-12)
-out=$(python3 "$checker" "$tree" 2>&1); rc=$?
-want="commit $commit adds installer/download/Fetch installer/download/Mirror to scripts/include-circles, which may only shrink"
-if [ "$rc" -ne 1 ] || [ "$out" != "$want" ]; then
-    printf 'FAIL record-grew: rc %s\n--- got\n%s\n--- want\n%s\n' "$rc" "$out" "$want"; failed=1
-else
-    printf 'ok record-grew\n'
-fi
+repository() {
+    tree=$work/$1
+    cp -r "$fixtures/unit-circle" "$tree"
+    mkdir -p "$tree/scripts"
+    git_in init -q
+}
+open_circle() { cp "$fixtures/unit-circle/installer/download/Mirror.cpp" "$tree/installer/download/Mirror.cpp"; }
+close_circle() { printf '#include "installer/download/Mirror.h"\nvoid mirror() {}\n' > "$tree/installer/download/Mirror.cpp"; }
+# The record of circles, with the line given or none.
+record() { { printf '# circles\n'; [ $# -eq 0 ] || printf '%s\n' "$1"; } > "$tree/scripts/include-circles"; }
+commit() { git_in add -A && git_in commit -q -m "$1"; }
+circle='installer/download/Fetch installer/download/Mirror'
+# The complaints: of the last commit, and of the working tree against it.
+grew() { printf 'commit %s adds %s to %s, which may only shrink' "$(git -C "$tree" rev-parse HEAD | cut -c1-12)" "$2" "$1"; }
+grows="scripts/include-circles adds $circle to the last commit's record, which may only shrink"
+
+repository record
+close_circle; record; commit 'no circle'
+open_circle; record "$circle"
+judge record-grows 1 "$grows" "$tree"
+commit 'a circle, recorded'
+judge record-grew 1 "$(grew scripts/include-circles "$circle")" "$tree"
+
+repository record-rewritten
+close_circle; record; commit 'no circle'
+rm "$tree/scripts/include-circles"; commit 'no record'
+open_circle; record "$circle"; commit 'the record written back with a circle'
+judge record-rewritten 1 "$(grew scripts/include-circles "$circle")" "$tree"
+
+repository record-line-back
+open_circle; record "$circle"; commit 'a circle, recorded'
+close_circle; record; commit 'closed'
+open_circle; record "$circle"; commit 'opened again'
+judge record-line-back 1 "$(grew scripts/include-circles "$circle")" "$tree"
+
+repository record-line-back-after-delete
+open_circle; record "$circle"; commit 'a circle, recorded'
+close_circle; record; commit 'closed'
+rm "$tree/scripts/include-circles"; commit 'no record'
+open_circle; record "$circle"
+judge record-line-back-after-delete-in-tree 1 "$grows" "$tree"
+commit 'the record written back with its old circle'
+judge record-line-back-after-delete 1 "$(grew scripts/include-circles "$circle")" "$tree"
+
+repository record-line-back-by-merge
+open_circle; record "$circle"; commit 'a circle, recorded'
+git_in checkout -q -b side
+printf 'side\n' > "$tree/notes"; commit 'a branch that leaves the record'
+git_in checkout -q -
+close_circle; record; commit 'closed'
+git_in merge -q --no-ff --no-commit side 2>/dev/null
+open_circle; record "$circle"; commit 'merged, the branch'"'"'s older record taken'
+[ "$(git -C "$tree" rev-list --parents -n 1 HEAD | wc -w)" -eq 3 ] ||
+    { printf 'FAIL record-line-back-by-merge: the last commit is no merge\n'; failed=1; }
+judge record-line-back-by-merge 1 "$(grew scripts/include-circles "$circle")" "$tree"
 
 # A test program links, of the tree's libraries, only its folder's and those below:
 # a kit test linked with the pages is refused; recorded, it stands; closed, its line goes.
@@ -111,19 +143,23 @@ printf '[{"directory": "%s", "command": "c++ -I%s -o CMakeFiles/installer_webui_
     "$tree/tests/installer/webui/kit/test_kit_seats.cpp" > "$tree/build/compile_commands.json"
 link="$tree/build/tests/CMakeFiles/installer_webui_kit_tests.dir/link.txt"
 printf 'c++ -o installer_webui_kit_tests ../installer/webui/pageserver/libwebui_pageserver.a ../installer/webui/kit/libwebui_kit.a /usr/lib/libgtest.a\n' > "$link"
-links_case() {
-    name=$1 want_rc=$2 want=$3
-    out=$(python3 "$checker" "$tree" --build "$tree/build" 2>&1); rc=$?
-    if [ "$rc" -ne "$want_rc" ] || [ "$out" != "$want" ]; then
-        printf 'FAIL %s: rc %s\n--- got\n%s\n--- want\n%s\n' "$name" "$rc" "$out" "$want"; failed=1
-    else
-        printf 'ok %s\n' "$name"
-    fi
-}
+links_case() { judge "$1" "$2" "$3" "$tree" --build "$tree/build"; }
 links_case test-links-upward 1 'test program installer_webui_kit_tests of tests/installer/webui/kit links webui_pageserver of installer/webui/pageserver, which installer/webui/kit may not use'
 mkdir -p "$tree/scripts"
 printf 'installer_webui_kit_tests webui_pageserver\n' > "$tree/scripts/test-links-upward"
 links_case test-links-recorded 0 ''
 printf 'c++ -o installer_webui_kit_tests ../installer/webui/kit/libwebui_kit.a\n' > "$link"
 links_case test-links-closed 1 'scripts/test-links-upward records installer_webui_kit_tests webui_pageserver, which no longer links upward: remove its line'
+# Its record shrinks over history too: the link closed and its line removed, the
+# record deleted, then the link and its line back: refused.
+upward='installer_webui_kit_tests webui_pageserver'
+printf 'c++ -o installer_webui_kit_tests ../installer/webui/pageserver/libwebui_pageserver.a\n' > "$link"
+printf '%s\n' "$upward" > "$tree/scripts/test-links-upward"
+git_in init -q && commit 'a link upward, recorded'
+printf 'c++ -o installer_webui_kit_tests ../installer/webui/kit/libwebui_kit.a\n' > "$link"
+printf '# none\n' > "$tree/scripts/test-links-upward"; commit 'closed'
+rm "$tree/scripts/test-links-upward"; commit 'its record gone'
+printf 'c++ -o installer_webui_kit_tests ../installer/webui/pageserver/libwebui_pageserver.a\n' > "$link"
+printf '%s\n' "$upward" > "$tree/scripts/test-links-upward"; commit 'the link and its record back'
+links_case test-links-rewritten 1 "$(grew scripts/test-links-upward "$upward")"
 exit $failed

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <sstream>
 #include <string>
 #include <utility>
 
@@ -14,21 +13,9 @@ struct SaidForTesting {
     static Said text(std::string text) { return Said(std::move(text)); }
 };
 
-class LogLineForTesting {
+// A line of any level that takes anything, streamed as a debug line is.
+class LogLineForTesting : public DebugLog {
 public:
-    explicit LogLineForTesting(int level, bool newline = true) : line(level, newline) {}
-    LogLineForTesting(int level, Log::Kind kind) : line(level, kind) {}
-
-    template <typename T>
-    LogLineForTesting& operator<<(const T& value) {
-        line.put(value);
-        return *this;
-    }
-    LogLineForTesting& writeRaw(const char* bytes, std::size_t length) {
-        line.writeRaw(bytes, length);
-        return *this;
-    }
-
-private:
-    Log line;
+    explicit LogLineForTesting(int level, bool newline = true) : DebugLog(level, newline) {}
+    LogLineForTesting(int level, Log::Kind kind) : DebugLog(level, kind) {}
 };

@@ -22,69 +22,65 @@ namespace {
 // than the address's budget.
 TEST(TurnsModel, TheAttacksOnceOpenLeaveTheOperatorsLoginInTime) {
     testsupport::quietLog();
-    const struct {
+    // One row an attack: the guessers' pool (its addresses, in one IPv6 /48 or an IPv4
+    // /24, obeying their Retry-After or, with racers, taking its addresses in turn),
+    // the neighbours in the operator's /64, the local user's threads with fresh browsers,
+    // a PAM that hangs on wrong passwords with the wrong posts that meet it, and the
+    // operator: where, from when, and how far away. The columns are the schedule's, its
+    // other fields as a schedule has them.
+    const struct Attack {
         const char* name;
-        Schedule schedule;
+        unsigned pool;
+        bool poolIpv6;
+        unsigned racers;
+        unsigned neighbours;
+        unsigned localThreads;
+        Micros hangs;
+        unsigned hangingPosts;
+        OperatorAt operatorAt;
+        Micros operatorStart;
+        Micros oneWay;
+
+        Schedule schedule() const {
+            Schedule s;
+            s.poolAddresses = pool;
+            s.poolIpv6 = poolIpv6;
+            s.poolObeys = racers == 0;
+            s.racers = racers;
+            s.earlyNeighbours = neighbours;
+            s.localThreads = localThreads;
+            s.hangs = hangs;
+            s.hangingPosts = hangingPosts;
+            s.operatorAt = operatorAt;
+            s.operatorStart = operatorStart;
+            s.oneWay = oneWay;
+            return s;
+        }
     } attacks[] = {
+        // clang-format off
+        //  pool IPv6  racers neighbours local hangs      posts operator at                   start        one way
         {"150 addresses of one /24 obeying Retry-After, the operator at another network",
-         [] {
-             Schedule s;
-             s.poolAddresses = 150;
-             s.operatorStart = 20 * second;
-             return s;
-         }()},
+            150, false,  0,   0,         0,    0,            0, OperatorAt::otherNetwork,     20 * second, 0},
         {"the same pool in one IPv6 /48",
-         [] {
-             Schedule s;
-             s.poolAddresses = 150;
-             s.poolIpv6 = true;
-             s.operatorStart = 20 * second;
-             return s;
-         }()},
+            150, true,   0,   0,         0,    0,            0, OperatorAt::otherNetwork,     20 * second, 0},
         {"40 addresses racing, a neighbour in the operator's /64 posting every 0.1 s, 100 ms away",
-         [] {
-             Schedule s;
-             s.poolAddresses = 40;
-             s.poolObeys = false;
-             s.racers = 24;
-             s.earlyNeighbours = 1;
-             s.operatorAt = OperatorAt::besideNeighbours;
-             s.oneWay = 50 * milli;
-             return s;
-         }()},
+             40, false, 24,   1,         0,    0,            0, OperatorAt::besideNeighbours, 10 * second, 50 * milli},
         {"40 addresses obeying, a neighbour in the operator's /64 posting every 0.1 s",
-         [] {
-             Schedule s;
-             s.poolAddresses = 40;
-             s.earlyNeighbours = 1;
-             s.operatorAt = OperatorAt::besideNeighbours;
-             return s;
-         }()},
+             40, false,  0,   1,         0,    0,            0, OperatorAt::besideNeighbours, 10 * second, 0},
         {"a local user's four threads with fresh browsers, the operator on 127.0.0.1",
-         [] {
-             Schedule s;
-             s.localThreads = 4;
-             s.operatorAt = OperatorAt::loopback;
-             s.operatorStart = 15 * second;
-             return s;
-         }()},
+              0, false,  0,   0,         4,    0,            0, OperatorAt::loopback,         15 * second, 0},
         {"a PAM hanging on wrong passwords, two wrong posts every 120 s, the operator on 127.0.0.1",
-         [] {
-             Schedule s;
-             s.hangs = 200 * second;
-             s.hangingPosts = 2;
-             s.operatorAt = OperatorAt::loopback;
-             s.operatorStart = 20 * second;
-             return s;
-         }()},
+              0, false,  0,   0,         0,    200 * second, 2, OperatorAt::loopback,         20 * second, 0},
+        // clang-format on
     };
     for (const auto& attack : attacks) {
         SCOPED_TRACE(attack.name);
-        const Outcome outcome = run(attack.schedule);
+        const Schedule schedule = attack.schedule();
+        const Outcome outcome = run(schedule);
         std::printf("%s: %s after %.1f s (%zu times told to wait), the local user %u checked\n", attack.name,
                     outcome.loggedIn ? "logged in" : "not logged in", outcome.loginAfter / 1e6,
                     outcome.operatorTold.size(), outcome.localChecked);
-        EXPECT_EQ("", outcome.broken(attack.schedule)) << attack.schedule.describe();
+        EXPECT_EQ("", outcome.broken(schedule)) << schedule.describe();
     }
 }
 

@@ -93,7 +93,7 @@ struct Installer {
     }
 }
 
-Installer startInstaller(Answers answers, const WebUiTransport::Deadlines& deadlines = WebUiTransport::Deadlines()) {
+Installer startInstaller(Answers answers, const WebUiTransport::Deadlines& deadlines) {
     int report[2], events[2];
     if (::pipe2(report, O_CLOEXEC) != 0 || ::pipe2(events, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
     std::fflush(nullptr);
@@ -189,6 +189,28 @@ void endPageServer(pid_t pid) {
     ::waitpid(pid, nullptr, 0);
 }
 
+// The installer started with its page server in this test's own network, the pages in
+// English behind the one-time secret; the page server, orphaned when the installer
+// ends, comes to this process to be ended.
+void startBehindPageServer(Answers answers, const WebUiTransport::Deadlines& deadlines, Installer& installer) {
+    testsupport::enterPrivateNetwork();
+    testsupport::quietLog();
+    ::signal(SIGPIPE, SIG_IGN);
+    Messages::setLocale("en_US");
+    set_env("WEB_SECRET", secret);
+    ASSERT_EQ(0, ::prctl(PR_SET_CHILD_SUBREAPER, 1));
+    installer = startInstaller(answers, deadlines);
+    ASSERT_GT(installer.port, 0);
+    ASSERT_GT(installer.pageServer, 0);
+}
+
+// The operator logged in through the one-time link: its session's cookie.
+void logIn(const Installer& installer, std::string& cookie) {
+    const Timed in = ask(installer.port, "GET", "/?secret=" + std::string(secret));
+    ASSERT_EQ(303, in.response.status) << in.response.raw;
+    cookie = "sessionID=" + pagetest::sessionCookieOf(in.response);
+}
+
 // The installer killed: the login page, the logged-in operator's pages and a plain GET /
 // each say within 5 s that the installer stopped (they hung before, the login page
 // too); the assets, which never ask it, are served as ever. Before it is killed, the
@@ -196,16 +218,8 @@ void endPageServer(pid_t pid) {
 // listening socket, which kept its connections waiting in a backlog nobody accepts from.
 TEST(DeadBackend, EveryPageSaysTheInstallerStoppedWithinSeconds) {
     testsupport::expectIsolated(testsupport::privateTmp, [] {
-        testsupport::enterPrivateNetwork();
-        testsupport::quietLog();
-        ::signal(SIGPIPE, SIG_IGN);
-        Messages::setLocale("en_US");
-        set_env("WEB_SECRET", secret);
-        // The page server, orphaned, comes to this process to be ended.
-        ASSERT_EQ(0, ::prctl(PR_SET_CHILD_SUBREAPER, 1));
-        Installer installer = startInstaller(Answers::always);
-        ASSERT_GT(installer.port, 0);
-        ASSERT_GT(installer.pageServer, 0);
+        Installer installer;
+        ASSERT_NO_FATAL_FAILURE(startBehindPageServer(Answers::always, WebUiTransport::Deadlines(), installer));
 
         {
             SCOPED_TRACE("the page server's descriptors after the fork");
@@ -222,9 +236,8 @@ TEST(DeadBackend, EveryPageSaysTheInstallerStoppedWithinSeconds) {
             }
         }
 
-        const Timed in = ask(installer.port, "GET", "/?secret=" + std::string(secret));
-        ASSERT_EQ(303, in.response.status) << in.response.raw;
-        const std::string cookie = "sessionID=" + pagetest::sessionCookieOf(in.response);
+        std::string cookie;
+        ASSERT_NO_FATAL_FAILURE(logIn(installer, cookie));
         EXPECT_EQ(200, ask(installer.port, "GET", "/summary.html", cookie).response.status) << "served while it runs";
 
         ASSERT_EQ(0, ::kill(installer.pid, SIGKILL));
@@ -264,19 +277,12 @@ TEST(DeadBackend, EveryPageSaysTheInstallerStoppedWithinSeconds) {
 // across the wait.
 TEST(DeadBackend, ASilentInstallerHoldsOnlyThePageThatAsksIt) {
     testsupport::expectIsolated(testsupport::privateTmp, [] {
-        testsupport::enterPrivateNetwork();
-        testsupport::quietLog();
-        ::signal(SIGPIPE, SIG_IGN);
-        Messages::setLocale("en_US");
-        set_env("WEB_SECRET", secret);
-        ASSERT_EQ(0, ::prctl(PR_SET_CHILD_SUBREAPER, 1));
         WebUiTransport::Deadlines deadlines;
         deadlines.answer = std::chrono::seconds(6);
-        Installer installer = startInstaller(Answers::holdTheReleases, deadlines);
-        ASSERT_GT(installer.port, 0);
-        const Timed in = ask(installer.port, "GET", "/?secret=" + std::string(secret));
-        ASSERT_EQ(303, in.response.status) << in.response.raw;
-        const std::string cookie = "sessionID=" + pagetest::sessionCookieOf(in.response);
+        Installer installer;
+        ASSERT_NO_FATAL_FAILURE(startBehindPageServer(Answers::holdTheReleases, deadlines, installer));
+        std::string cookie;
+        ASSERT_NO_FATAL_FAILURE(logIn(installer, cookie));
 
         std::future<Timed> summary = std::async(std::launch::async, [&] {
             Timed answer = ask(installer.port, "GET", "/summary.html", cookie);
