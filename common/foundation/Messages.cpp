@@ -32,18 +32,28 @@ std::string supportedLocales() {
 // Stores are never freed, so references handed out stay valid: each language's is
 // built once and kept (a page server shows each browser its own language, request
 // after request), and the store of the environment's locale stays as built.
-std::shared_mutex storeMutex;
-Messages::messages_rep* current = nullptr;
-std::vector<std::unique_ptr<Messages::messages_rep>> built;
-// The kept stores by the name asked for; a name's warnings (not supported, not known
-// to the system) are written when its store is built, so once per name. Names come
-// from the language table in the page server; past keptNames (names no table holds)
-// a store is built each time and not kept, so the map stays small.
-std::map<std::string, Messages::messages_rep*> kept;
+struct Stores {
+    std::shared_mutex lock;
+    Messages::messages_rep* current = nullptr;
+    std::vector<std::unique_ptr<Messages::messages_rep>> built;
+    // The kept stores by the name asked for; a name's warnings (not supported, not
+    // known to the system) are written when its store is built, so once per name.
+    // Names come from the language table in the page server; past keptNames (names no
+    // table holds) a store is built each time and not kept, so the map stays small.
+    std::map<std::string, Messages::messages_rep*> kept;
+    // Held while a kept store is built or checked against the system, so that two
+    // threads asking for one language build it once and warn once.
+    std::mutex buildLock;
+};
 constexpr std::size_t keptNames = 64;
-// Held while a kept store is built or checked against the system, so that two
-// threads asking for one language build it once and warn once.
-std::mutex buildMutex;
+
+// Never destroyed, the lock included: a text said while the process ends (an exit
+// handler, a thread still at work when the statics go) reads the run's store as it
+// was, never one freed under it.
+Stores& stores() {
+    static Stores* const held = new Stores;
+    return *held;
+}
 
 // A language's catalogues over those laid before, in the order its fillers would
 // write them; a null filler leaves that catalogue to English.
@@ -57,8 +67,8 @@ void lay(std::vector<const PackedCatalogue*>& layers, const Language* language) 
 
 void install(Messages::messages_rep& rep) {
     {
-        std::unique_lock<std::shared_mutex> lock(storeMutex);
-        current = &rep;
+        std::unique_lock<std::shared_mutex> lock(stores().lock);
+        stores().current = &rep;
     }
     Log::setMessageLocale(rep.localeName);
 }
@@ -74,17 +84,17 @@ std::string storeName(const std::string& requested) {
 
 // The store of a name, built at the first call for it and kept (see kept).
 Messages::messages_rep& keptStore(const std::string& name) {
-    std::lock_guard<std::mutex> building(buildMutex);
+    std::lock_guard<std::mutex> building(stores().buildLock);
     {
-        std::shared_lock<std::shared_mutex> lock(storeMutex);
-        const auto found = kept.find(name);
-        if (found != kept.end()) return *found->second;
+        std::shared_lock<std::shared_mutex> lock(stores().lock);
+        const auto found = stores().kept.find(name);
+        if (found != stores().kept.end()) return *found->second;
     }
     std::unique_ptr<Messages::messages_rep> rep(new Messages::messages_rep(name));
     Messages::messages_rep& store = *rep;
-    std::unique_lock<std::shared_mutex> lock(storeMutex);
-    built.push_back(std::move(rep));
-    if (kept.size() < keptNames) kept.emplace(name, &store);
+    std::unique_lock<std::shared_mutex> lock(stores().lock);
+    stores().built.push_back(std::move(rep));
+    if (stores().kept.size() < keptNames) stores().kept.emplace(name, &store);
     return store;
 }
 
@@ -177,7 +187,7 @@ std::string noticeOf(Messages::messages_rep& rep) {
     std::string requested;
     Messages::messages_rep::Fallback fallback;
     {
-        std::shared_lock<std::shared_mutex> lock(storeMutex);
+        std::shared_lock<std::shared_mutex> lock(stores().lock);
         requested = rep.requested;
         fallback = rep.fallback;
     }
@@ -194,12 +204,12 @@ std::string noticeOf(Messages::messages_rep& rep) {
 
 Messages::messages_rep& ensure() {
     {
-        std::shared_lock<std::shared_mutex> lock(storeMutex);
-        if (current) return *current;
+        std::shared_lock<std::shared_mutex> lock(stores().lock);
+        if (stores().current) return *stores().current;
     }
     Messages::init();
-    std::shared_lock<std::shared_mutex> lock(storeMutex);
-    return *current;
+    std::shared_lock<std::shared_mutex> lock(stores().lock);
+    return *stores().current;
 }
 }  // namespace
 
@@ -246,7 +256,7 @@ Messages::messages_rep::messages_rep(const std::string& name) : localeName(name)
 const std::string& Messages::messages_rep::getMessage(const char* key) {
     if (!key) throw OM_INTERNAL_ERROR();
     {
-        std::shared_lock<std::shared_mutex> lock(storeMutex);
+        std::shared_lock<std::shared_mutex> lock(stores().lock);
         auto it = found.find(key);
         if (it != found.end()) return it->second;
     }
@@ -257,7 +267,7 @@ const std::string& Messages::messages_rep::getMessage(const char* key) {
     const std::string* text;
     bool inserted;
     {
-        std::unique_lock<std::shared_mutex> lock(storeMutex);
+        std::unique_lock<std::shared_mutex> lock(stores().lock);
         auto res = found.emplace(key, packed ? std::string(packed) : std::string(key) + "_(non_localized)");
         text = &res.first->second;
         inserted = res.second;
@@ -272,8 +282,8 @@ const std::string& Messages::getMessage(const char* key) { return ensure().getMe
 
 void Messages::init() {
     {
-        std::shared_lock<std::shared_mutex> lock(storeMutex);
-        if (current) return;
+        std::shared_lock<std::shared_mutex> lock(stores().lock);
+        if (stores().current) return;
     }
     std::unique_ptr<messages_rep> rep;
     try {
@@ -288,11 +298,11 @@ void Messages::init() {
     }
     std::string name;
     {
-        std::unique_lock<std::shared_mutex> lock(storeMutex);
-        if (current) return;
+        std::unique_lock<std::shared_mutex> lock(stores().lock);
+        if (stores().current) return;
         name = rep->localeName;
-        current = rep.get();
-        built.push_back(std::move(rep));
+        stores().current = rep.get();
+        stores().built.push_back(std::move(rep));
     }
     Log::setMessageLocale(name);
     // The log says why its texts are in English in the words the operator is shown.
@@ -308,7 +318,7 @@ void Messages::setLocale(const std::string& requested) {
     install(store);
     bool unwritten;
     {
-        std::lock_guard<std::mutex> building(buildMutex);
+        std::lock_guard<std::mutex> building(stores().buildLock);
         unwritten = !store.noticeWritten;
         store.noticeWritten = true;
     }
@@ -318,7 +328,7 @@ void Messages::setLocale(const std::string& requested) {
 
     std::string envName;
     {
-        std::lock_guard<std::mutex> building(buildMutex);
+        std::lock_guard<std::mutex> building(stores().buildLock);
         if (store.systemName.empty()) {
             try {
                 std::locale loc(name.c_str());
@@ -344,13 +354,13 @@ const std::string& Messages::getMessageIn(const std::string& locale, const char*
 
 std::string Messages::localeNameIn(const std::string& locale) {
     messages_rep& store = keptStore(storeName(locale));
-    std::shared_lock<std::shared_mutex> lock(storeMutex);
+    std::shared_lock<std::shared_mutex> lock(stores().lock);
     return store.localeName;
 }
 
 std::string Messages::getLocale() {
     Messages::messages_rep& rep = ensure();
-    std::shared_lock<std::shared_mutex> lock(storeMutex);
+    std::shared_lock<std::shared_mutex> lock(stores().lock);
     return rep.localeName;
 }
 
@@ -363,8 +373,8 @@ std::vector<std::pair<std::string, std::string>> Messages::getLanguageList() {
 }
 
 void Messages::resetForTesting() {
-    std::lock_guard<std::mutex> building(buildMutex);
-    std::unique_lock<std::shared_mutex> lock(storeMutex);
-    current = nullptr;
-    kept.clear();
+    std::lock_guard<std::mutex> building(stores().buildLock);
+    std::unique_lock<std::shared_mutex> lock(stores().lock);
+    stores().current = nullptr;
+    stores().kept.clear();
 }

@@ -42,6 +42,10 @@ public:
 
     static const std::string& getMessage(const char* key);
     static const std::string& getMessage(const std::string& key) { return getMessage(key.c_str()); }
+    // Builds the store of the environment's language unless one stands. The program
+    // calls it first, before any thread starts and any signal handler is set, so that
+    // the run's language is settled before anything can be said; a lookup before any
+    // store stands builds it the same way.
     static void init();
     // Switches the texts to the language and exports it to the environment (LC_ALL,
     // LANG) for the programs the installer starts.

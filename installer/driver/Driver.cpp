@@ -580,6 +580,10 @@ void on_signal(int signal) { Progress::setTerminationSignal(signal); }
 int program_entry(int argc, char** argv) {
     int code;
     try {
+        // The run speaks one language, settled here from the environment before any
+        // thread or signal handler exists: whatever ends the run, and whenever, says
+        // its texts in it.
+        Messages::init();
         run(argc, argv);
     } catch (const SystemExit& e) {
         code = e.code;

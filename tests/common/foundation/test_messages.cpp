@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <atomic>
+#include <cerrno>
 #include <cstdlib>
 #include <locale>
 #include <set>
@@ -10,6 +14,7 @@
 
 #include "common/foundation/Log.h"
 #include "common/foundation/Messages.h"
+#include "messages/Catalogues.h"
 #include "messages/Languages.h"
 #include "support/Checks.h"
 #include "support/Isolated.h"
@@ -422,4 +427,54 @@ TEST_F(MessagesTest, KeysMissingFromGermanKeepTheirEnglishText) {
         EXPECT_EQ(Messages::getMessage(key), it == german.end() ? text : it->second) << key;
     }
     EXPECT_EQ(Log::record.str(), "");  // no key was unknown
+}
+
+namespace {
+// Says a text while the process ends, after every other static of the program has gone
+// (it is built before all of them, by its priority, so it is torn down after them): as
+// an exit handler or a thread still at work at exit would say one. Armed only in the
+// child of the test below, which hands it the pipe the text goes to.
+struct SaidAtTeardown {
+    int fd = -1;
+    ~SaidAtTeardown() {
+        if (fd < 0) return;
+        const std::string& text = Messages::getMessage("interrupted_nothing_changed");
+        const ssize_t written = ::write(fd, text.data(), text.size());
+        (void)written;
+    }
+};
+SaidAtTeardown saidAtTeardown __attribute__((init_priority(101)));
+}  // namespace
+
+// The run's language outlives the statics torn down at exit: a text said after them
+// is in the language the run spoke, never read from a store that was freed.
+TEST(MessagesAtExit, ATextSaidAfterTheStaticsWentSpeaksTheRunsLanguage) {
+    const char* german = findPackedText(*packedCataloguesOf("de_DE").ui, "interrupted_nothing_changed");
+    const char* english = findPackedText(*packedCataloguesOf("en_US").ui, "interrupted_nothing_changed");
+    ASSERT_TRUE(german && english);
+    ASSERT_NE(std::string(german), std::string(english));
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        ::close(fds[0]);
+        testsupport::quietLog();
+        Messages::setLocale("de_DE");
+        saidAtTeardown.fd = fds[1];
+        std::exit(0);
+    }
+    ::close(fds[1]);
+    std::string said;
+    char buffer[256];
+    for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) != 0;) {
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) break;
+        said.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fds[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "wait status " << status;
+    EXPECT_EQ(said, german);
 }

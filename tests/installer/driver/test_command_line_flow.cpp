@@ -8,9 +8,11 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <iterator>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "common/foundation/BuildInfo.h"
@@ -825,13 +827,20 @@ TEST_F(CommandLineFlow, AnXmlInstallationLogsNoDeveloperLines) {
     EXPECT_EQ(testsupport::developerLinesIn(out.substr(log)), "") << out;
 }
 
-// The German texts of a catalogue key, as a German run has them.
-std::string germanText(const char* key) {
+// The text of a catalogue key as a run in that language has it: the language's own
+// over English's.
+std::string textIn(const char* language, const char* key) {
     MessageMap texts;
-    for (const PackedCatalogue* table : {packedCataloguesOf("en_US").ui, packedCataloguesOf("de_DE").ui})
-        fillEntries(texts, *table);
+    for (const char* code : {"en_US", language}) {
+        const PackedLanguage tables = packedCataloguesOf(code);
+        for (const PackedCatalogue* table : {tables.ui, tables.web, tables.errors})
+            if (table) fillEntries(texts, *table);
+    }
     return texts[key];
 }
+
+// The German texts of a catalogue key, as a German run has them.
+std::string germanText(const char* key) { return textIn("de_DE", key); }
 
 // A German operator's runs, each read from its own part of the log: an installation,
 // an upgrade, a component removal (after the component's addition) and a listing that
@@ -896,6 +905,136 @@ TEST_F(CommandLineFlow, AGermanRunsLogSpeaksOnlyThroughTheGermanCatalogue) {
         EXPECT_TRUE(has(withoutTimes, run.names)) << log;
     }
 }
+
+// The longest stretch of a message's text between its fields ("%s"), by which it is known.
+std::string longestWords(const std::string& text) {
+    std::string longest;
+    for (std::size_t at = 0; at <= text.size();) {
+        const std::size_t field = std::min(text.find('%', at), text.size());
+        if (field - at > longest.size()) longest = text.substr(at, field - at);
+        at = field + 2;
+    }
+    return longest;
+}
+
+// A German upgrade ended by a signal (Ctrl+C's SIGINT, or SIGTERM) at each point
+// where a run can be stopped: while the catalogue's stage reads the installed packages
+// (dpkg-query held), while apt-get downloads the packages (its file method held), in
+// dpkg's transaction (held after it, the run waits for it), and at the run's end (its
+// last action held). The run says why it ended and what the interruption left, on the
+// console and in the log, in German, and every entry the run added to the log is a
+// message of the German catalogue (or a command's own line): no text of the English
+// catalogue stands where the German one differs.
+// The points, in the order of the rows below.
+const char* const interruptionPoints[] = {"catalogue", "download", "transaction", "end"};
+
+class GermanInterruption : public CommandLineFlow,
+                           public ::testing::WithParamInterface<std::tuple<const char*, int>> {};
+
+TEST_P(GermanInterruption, EveryLineOfTheRunStaysGerman) {
+    const std::string signal = std::get<0>(GetParam());
+    const std::string description = sampleCatalogue() + "tavix/19.0/debian-12.inf3";
+    const struct Row {
+        const char* point;
+        std::string setup;    // what holds the run at its point, once
+        std::string release;  // what the test does after the signal, before it waits
+        const char* note;     // the key of the line after "user_canceled", or none
+    } rows[] = {
+        {interruptionPoints[0],
+         "mkdir -p /tmp/held-bin\n"
+         "printf '#!/bin/sh\\n[ -e /tmp/held ] || /tmp/hold\\nexec /usr/bin/dpkg-query \"$@\"\\n' > "
+         "/tmp/held-bin/dpkg-query\n"
+         "chmod 755 /tmp/held-bin/dpkg-query\n"
+         "export PATH=/tmp/held-bin:$PATH\n",
+         "touch /tmp/go\n", "interrupted_nothing_changed"},
+        {interruptionPoints[1], "echo 'Dir::Bin::Methods::file \"/tmp/file-method\";' > /etc/apt/apt.conf.d/00hold\n",
+         "", "err_pm_stopped_unchanged"},
+        {interruptionPoints[2], "echo 'DPkg::Post-Invoke {\"/tmp/hold\";};' > /etc/apt/apt.conf.d/00hold\n",
+         "waited=0\n"
+         "until grep -qF " +
+             shell_quote(germanText("log_termination_waits").substr(0, 16)) +
+             " /tmp/run || [ $waited -ge 3000 ]; do\n"
+             "    sleep 0.1; waited=$((waited + 1))\n"
+             "done\n"
+             "touch /tmp/go\n",
+         "err_pm_let_finish_succeeded"},
+        {interruptionPoints[3],
+         "mkdir -p /var/helvarine\n"
+         "sed -i 's|</build>|<bootstrapper><action sequence=\"post\" "
+         "exec-cmd=\"/tmp/hold\"/></bootstrapper></build>|' " +
+             shell_quote(description) + "\n",
+         "touch /tmp/go\n", nullptr},
+    };
+    const std::string hooks = R"SH(cat > /tmp/hold <<'EOF'
+#!/bin/sh
+touch /tmp/held
+while [ ! -e /tmp/go ]; do sleep 0.1; done
+EOF
+cat > /tmp/file-method <<'EOF'
+#!/bin/sh
+case " $(tr '\0' ' ' < /proc/$PPID/cmdline)" in *" --just-print "*) ;; *" install "*) /tmp/hold ;; esac
+exec /usr/lib/apt/methods/file "$@"
+EOF
+chmod 755 /tmp/hold /tmp/file-method
+)SH";
+    // The check finds the line that once stood there in English.
+    ASSERT_NE(testsupport::entriesOutsideTheCatalogue(
+                  "[2026-12-15 04:52:20.492031] Error: " + germanText("user_canceled") +
+                      "\n[2026-12-15 04:52:20.492031] " + textIn("en_US", "interrupted_nothing_changed") + "\n",
+                  "de_DE"),
+              "");
+    const Row& row = rows[std::get<1>(GetParam())];
+    SCOPED_TRACE(std::string(row.point) + " SIG" + signal);
+    const std::string out = inSandbox(
+        "localedef -i de_DE -f UTF-8 de_DE.UTF-8 || echo 'no German locale'\n"
+        "export LANG=de_DE.UTF-8 LC_ALL= LC_MESSAGES=\n"
+        "inst install tavix-18.0 > /tmp/first 2>&1 || { echo first-install-failed; cat /tmp/first; }\n" +
+        hooks + row.setup +
+        "log=/var/log/tavix/install/omnisetup3.log; mark=$(stat -c %s $log)\n"
+        "\"$INSTALLER\" upgrade tavix 19.0 --source \"$SOURCE\" > /tmp/run 2>&1 &\n"
+        "pid=$!\n"
+        "waited=0\n"
+        "until [ -e /tmp/held ] || [ $waited -ge 3000 ]; do sleep 0.1; waited=$((waited + 1)); done\n"
+        "[ -e /tmp/held ] || echo never-held\n"
+        "kill -" +
+        signal + " $pid\n" + row.release +
+        "wait $pid; echo \"rc=$?\"\n"
+        "echo '--- run'; cat /tmp/run; echo '--- log'; tail -c +$((mark + 1)) $log; echo '--- end'\n");
+    ASSERT_FALSE(has(out, "no German locale")) << out;
+    ASSERT_FALSE(has(out, "first-install-failed")) << out;
+    EXPECT_FALSE(has(out, "never-held")) << out;
+    EXPECT_TRUE(has(out, "rc=2\n")) << out;
+    const std::size_t run = out.find("--- run\n");
+    const std::size_t log = out.find("--- log\n");
+    const std::size_t end = out.find("--- end\n");
+    ASSERT_TRUE(run != std::string::npos && log != std::string::npos && end != std::string::npos) << out;
+    const std::string printed = out.substr(run, log - run);
+    const std::string written = out.substr(log + 8, end - log - 8);
+    // Why the run ended and what it left: the last words on the console and in the log.
+    const std::string said =
+        germanText("user_canceled") + (row.note ? "\n" + germanText(row.note) : std::string()) + "\n";
+    const std::string last = "\nERROR: " + said;
+    EXPECT_TRUE(printed.size() > last.size() && printed.compare(printed.size() - last.size(), last.size(), last) == 0)
+        << printed;
+    const std::string withoutTimes = std::regex_replace(written, std::regex(R"((^|\n)\[[^\]]*\] )"), "$1");
+    EXPECT_TRUE(has(withoutTimes, "Error: " + said)) << written;
+    for (const char* key : {"user_canceled", "interrupted_nothing_changed", "err_pm_stopped_unchanged",
+                            "err_pm_let_finish_succeeded", "log_termination_signal"}) {
+        const std::string english = textIn("en_US", key);
+        ASSERT_NE(english, germanText(key)) << key;
+        EXPECT_FALSE(has(out, longestWords(english))) << key << "\n" << out;
+    }
+    EXPECT_EQ(testsupport::entriesOutsideTheCatalogue(written, "de_DE"), "") << written;
+}
+
+// Each signal at each point, one sandbox each.
+INSTANTIATE_TEST_SUITE_P(SignalsAndPoints, GermanInterruption,
+                         ::testing::Combine(::testing::Values("INT", "TERM"),
+                                            ::testing::Range(0, static_cast<int>(std::size(interruptionPoints)))),
+                         [](const ::testing::TestParamInfo<std::tuple<const char*, int>>& info) {
+                             return std::string(std::get<0>(info.param)) + "_" +
+                                    interruptionPoints[std::get<1>(info.param)];
+                         });
 
 // The `make run ARGS="..."` examples of the README, in its order.
 std::vector<std::string> readmeMakeRunExamples() {
