@@ -194,8 +194,11 @@ LANGUAGE_TEST(tl_PH, RowsWithTheirOwnLayout) {
     const std::string list = commandHelp(m.at("usage_cmd_list_tail"));
     EXPECT_NE(list.find("\n    list tavix 12.5.30 --components\n"), std::string::npos) << list;
     EXPECT_EQ(commandHelp(m.at("usage_cmd_update_tail")).find("--repatch"), std::string::npos);
-    EXPECT_EQ((boost::format(m.at("components_page_num_selected")) % 3 % 12).str(),
-              "Napili na ang 3 sa 12 (na) component");
+    // The linker "na" after a count that ends in 4, 6 or 9, none after the others.
+    EXPECT_EQ((boost::format(m.at("components_page_num_selected_one")) % 3 % 12).str(),
+              "Napili na ang 3 sa 12 component");
+    EXPECT_EQ((boost::format(m.at("components_page_num_selected")) % 3 % 14).str(),
+              "Napili na ang 3 sa 14 na component");
 }
 
 // ---------------------------------------------------------------------------
