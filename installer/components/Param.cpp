@@ -249,11 +249,13 @@ bool ParamPassword::validate(const std::string& text) {
     validationError.clear();
     try {
         if (!minLength.empty() && text.size() < readLength(minLength)) {
-            validationError = format_message("param_password_too_short", minLength);
+            validationError =
+                format_message(counted_key("param_password_too_short", readLength(minLength)).c_str(), minLength);
             return false;
         }
         if (!maxLength.empty() && text.size() > readLength(maxLength)) {
-            validationError = format_message("param_password_too_long", maxLength);
+            validationError =
+                format_message(counted_key("param_password_too_long", readLength(maxLength)).c_str(), maxLength);
             return false;
         }
         if (regex.empty()) return true;

@@ -269,7 +269,7 @@ bool CurlDownloader::silenceRanOut() {
     const long left = silence - waited;
     if (waited >= kWaitNoticeAfterSeconds && left != secondsShown) {
         secondsShown = left;
-        bytes->label = format_message("download_waiting_host", host.awaitedHost(), left);
+        bytes->label = format_message(counted_key("download_waiting_host", left).c_str(), host.awaitedHost(), left);
     }
     return false;
 }

@@ -289,12 +289,19 @@ const CatalogueEntry webTexts[] = {
      "Webové přihlášení: %s další řádek o\u00A0přihlášeních byl zadržen za posledních %s\u00A0s."},
     {"web_log_held_back_few",
      "Webové přihlášení: %s další řádky o\u00A0přihlášeních byly zadrženy za posledních %s\u00A0s."},
-    {"web_log_connections_full",
-     "Server stránek: %s má otevřeno spojení: %s, celkem: %s; další se odmítají."},
+    {"web_log_connections_full", "Server stránek: %s má otevřeno spojení: %s, celkem: %s; další se odmítají."},
+    {"web_log_connections_full_one", "Server stránek: %s má otevřeno spojení: %s, celkem: %s; další se odmítají."},
+    {"web_log_connections_full_few", "Server stránek: %s má otevřeno spojení: %s, celkem: %s; další se odmítají."},
     {"web_log_accept_failed", "Server stránek: spojení nebylo možné přijmout: %s"},
     {"web_log_refused",
      "Webové přihlášení: přihlášení z\u00A0%s bylo odmítnuto; přihlášení odtud se znovu ověří za %s\u00A0s."},
+    {"web_log_refused_one",
+     "Webové přihlášení: přihlášení z\u00A0%s bylo odmítnuto; přihlášení odtud se znovu ověří za %s\u00A0s."},
+    {"web_log_refused_few",
+     "Webové přihlášení: přihlášení z\u00A0%s bylo odmítnuto; přihlášení odtud se znovu ověří za %s\u00A0s."},
     {"web_log_busy", "Webové přihlášení: všechna ověření hesla jsou obsazena; %s má přijít znovu za %s\u00A0s."},
+    {"web_log_busy_one", "Webové přihlášení: všechna ověření hesla jsou obsazena; %s má přijít znovu za %s\u00A0s."},
+    {"web_log_busy_few", "Webové přihlášení: všechna ověření hesla jsou obsazena; %s má přijít znovu za %s\u00A0s."},
 };
 
 const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);

@@ -280,9 +280,13 @@ const CatalogueEntry webTexts[] = {
     {"web_log_held_back", "Weblogin: %s linjer mere om login blev holdt tilbage i de sidste %s sekunder."},
     {"web_log_held_back_one", "Weblogin: %s linje mere om login blev holdt tilbage i de sidste %s sekunder."},
     {"web_log_connections_full", "Sideserver: %s har %s forbindelser åbne, %s i alt; flere afvises."},
+    {"web_log_connections_full_one", "Sideserver: %s har %s forbindelse åben, %s i alt; flere afvises."},
     {"web_log_accept_failed", "Sideserver: en forbindelse kunne ikke accepteres: %s"},
     {"web_log_refused", "Weblogin: et login fra %s blev afvist; login derfra kontrolleres igen om %s sekunder."},
+    {"web_log_refused_one", "Weblogin: et login fra %s blev afvist; login derfra kontrolleres igen om %s sekund."},
     {"web_log_busy", "Weblogin: alle adgangskodekontroller er optaget; %s fik besked på at komme igen om %s sekunder."},
+    {"web_log_busy_one",
+     "Weblogin: alle adgangskodekontroller er optaget; %s fik besked på at komme igen om %s sekund."},
 };
 
 const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);

@@ -304,10 +304,15 @@ const CatalogueEntry webTexts[] = {
      "Web-Anmeldung: %s weitere Zeile über Anmeldungen wurde in den letzten %s Sekunden zurückgehalten."},
     {"web_log_connections_full",
      "Seitenserver: %s hat %s Verbindungen offen, insgesamt %s; weitere werden abgewiesen."},
+    {"web_log_connections_full_one",
+     "Seitenserver: %s hat %s Verbindung offen, insgesamt %s; weitere werden abgewiesen."},
     {"web_log_accept_failed", "Seitenserver: Eine Verbindung konnte nicht angenommen werden: %s"},
     {"web_log_refused",
      "Web-Anmeldung: Eine Anmeldung von %s wurde abgewiesen; Anmeldungen von dort werden in %s Sekunden wieder geprüft."},
+    {"web_log_refused_one",
+     "Web-Anmeldung: Eine Anmeldung von %s wurde abgewiesen; Anmeldungen von dort werden in %s Sekunde wieder geprüft."},
     {"web_log_busy", "Web-Anmeldung: Alle Passwortprüfungen sind belegt; %s soll in %s Sekunden wiederkommen."},
+    {"web_log_busy_one", "Web-Anmeldung: Alle Passwortprüfungen sind belegt; %s soll in %s Sekunde wiederkommen."},
 };
 
 const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);

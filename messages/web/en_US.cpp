@@ -284,9 +284,13 @@ const CatalogueEntry webTexts[] = {
     {"web_log_held_back", "Web login: %s more lines about logins were held back in the last %s seconds."},
     {"web_log_held_back_one", "Web login: %s more line about logins was held back in the last %s seconds."},
     {"web_log_connections_full", "Page server: %s has %s connections open, %s in all; more are refused."},
+    {"web_log_connections_full_one", "Page server: %s has %s connection open, %s in all; more are refused."},
     {"web_log_accept_failed", "Page server: a connection could not be accepted: %s"},
     {"web_log_refused", "Web login: a login from %s was refused; logins from there are checked again in %s seconds."},
+    {"web_log_refused_one",
+     "Web login: a login from %s was refused; logins from there are checked again in %s second."},
     {"web_log_busy", "Web login: the password checks are all taken; %s was told to come back in %s seconds."},
+    {"web_log_busy_one", "Web login: the password checks are all taken; %s was told to come back in %s second."},
 };
 
 const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);

@@ -310,11 +310,17 @@ const CatalogueEntry webTexts[] = {
      "Inicio de sesión web: se ha retenido %s línea más sobre inicios de sesión en los últimos %s segundos."},
     {"web_log_connections_full",
      "Servidor de páginas: %s tiene %s conexiones abiertas, %s en total; se rechazan las demás."},
+    {"web_log_connections_full_one",
+     "Servidor de páginas: %s tiene %s conexión abierta, %s en total; se rechazan las demás."},
     {"web_log_accept_failed", "Servidor de páginas: no se ha podido aceptar una conexión: %s"},
     {"web_log_refused",
      "Inicio de sesión web: se ha rechazado un inicio de sesión desde %s; los inicios de sesión desde esa dirección se volverán a comprobar dentro de %s segundos."},
+    {"web_log_refused_one",
+     "Inicio de sesión web: se ha rechazado un inicio de sesión desde %s; los inicios de sesión desde esa dirección se volverán a comprobar dentro de %s segundo."},
     {"web_log_busy",
      "Inicio de sesión web: todas las comprobaciones de contraseña están ocupadas; se ha pedido a %s que vuelva dentro de %s segundos."},
+    {"web_log_busy_one",
+     "Inicio de sesión web: todas las comprobaciones de contraseña están ocupadas; se ha pedido a %s que vuelva dentro de %s segundo."},
 };
 
 const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);

@@ -290,12 +290,16 @@ const CatalogueEntry webTexts[] = {
      "Verkkokirjautuminen: %s muuta kirjautumisia koskevaa riviä jätettiin pois viimeisten %s sekunnin aikana."},
     {"web_log_held_back_one",
      "Verkkokirjautuminen: %s muu kirjautumisia koskeva rivi jätettiin pois viimeisten %s sekunnin aikana."},
-    {"web_log_connections_full",
-     "Sivupalvelin: osoitteella %s on %s yhteyttä auki, kaikkiaan %s; uudet hylätään."},
+    {"web_log_connections_full", "Sivupalvelin: osoitteella %s on %s yhteyttä auki, kaikkiaan %s; uudet hylätään."},
+    {"web_log_connections_full_one", "Sivupalvelin: osoitteella %s on %s yhteys auki, kaikkiaan %s; uudet hylätään."},
     {"web_log_accept_failed", "Sivupalvelin: yhteyttä ei voitu hyväksyä: %s"},
     {"web_log_refused",
      "Verkkokirjautuminen: kirjautuminen osoitteesta %s hylättiin; sieltä tulevat kirjautumiset tarkistetaan taas %s sekunnin kuluttua."},
+    {"web_log_refused_one",
+     "Verkkokirjautuminen: kirjautuminen osoitteesta %s hylättiin; sieltä tulevat kirjautumiset tarkistetaan taas %s sekunnin kuluttua."},
     {"web_log_busy",
+     "Verkkokirjautuminen: kaikki salasanan tarkistukset ovat varattuina; osoitetta %s pyydettiin palaamaan %s sekunnin kuluttua."},
+    {"web_log_busy_one",
      "Verkkokirjautuminen: kaikki salasanan tarkistukset ovat varattuina; osoitetta %s pyydettiin palaamaan %s sekunnin kuluttua."},
 };
 

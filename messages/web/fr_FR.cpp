@@ -300,11 +300,17 @@ const CatalogueEntry webTexts[] = {
      "Connexion Web\u00A0: %s ligne de plus sur les connexions a été retenue au cours des %s\u00A0dernières secondes."},
     {"web_log_connections_full",
      "Serveur de pages\u00A0: %s a %s connexions ouvertes, %s au total\u00A0; les suivantes sont refusées."},
+    {"web_log_connections_full_one",
+     "Serveur de pages\u00A0: %s a %s connexion ouverte, %s au total\u00A0; les suivantes sont refusées."},
     {"web_log_accept_failed", "Serveur de pages\u00A0: une connexion n'a pas pu être acceptée\u00A0: %s"},
     {"web_log_refused",
      "Connexion Web\u00A0: une connexion depuis %s a été refusée\u00A0; les connexions depuis cette adresse seront de nouveau vérifiées dans %s\u00A0secondes."},
+    {"web_log_refused_one",
+     "Connexion Web\u00A0: une connexion depuis %s a été refusée\u00A0; les connexions depuis cette adresse seront de nouveau vérifiées dans %s\u00A0seconde."},
     {"web_log_busy",
      "Connexion Web\u00A0: toutes les vérifications de mot de passe sont occupées\u00A0; %s a été invité à revenir dans %s\u00A0secondes."},
+    {"web_log_busy_one",
+     "Connexion Web\u00A0: toutes les vérifications de mot de passe sont occupées\u00A0; %s a été invité à revenir dans %s\u00A0seconde."},
 };
 
 const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);

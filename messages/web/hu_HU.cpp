@@ -299,10 +299,16 @@ const CatalogueEntry webTexts[] = {
      "Webes bejelentkezés: további %s, bejelentkezésekről szóló sor visszatartva az utolsó %s másodpercben."},
     {"web_log_connections_full",
      "Oldalkiszolgáló: a(z) %s címről %s kapcsolat van nyitva, összesen %s; a további kapcsolatok elutasítva."},
+    {"web_log_connections_full_one",
+     "Oldalkiszolgáló: a(z) %s címről %s kapcsolat van nyitva, összesen %s; a további kapcsolatok elutasítva."},
     {"web_log_accept_failed", "Oldalkiszolgáló: egy kapcsolatot nem sikerült fogadni: %s"},
     {"web_log_refused",
      "Webes bejelentkezés: egy bejelentkezés elutasítva innen: %s; az onnan érkező bejelentkezéseket %s másodperc múlva ellenőrzi újra."},
+    {"web_log_refused_one",
+     "Webes bejelentkezés: egy bejelentkezés elutasítva innen: %s; az onnan érkező bejelentkezéseket %s másodperc múlva ellenőrzi újra."},
     {"web_log_busy",
+     "Webes bejelentkezés: minden jelszó-ellenőrzés foglalt; a(z) %s címet %s másodperc múlva várja vissza."},
+    {"web_log_busy_one",
      "Webes bejelentkezés: minden jelszó-ellenőrzés foglalt; a(z) %s címet %s másodperc múlva várja vissza."},
 };
 

@@ -300,11 +300,17 @@ const CatalogueEntry webTexts[] = {
     {"web_log_held_back_one", "Accesso web: %s riga in più sugli accessi è stata trattenuta negli ultimi %s secondi."},
     {"web_log_connections_full",
      "Server delle pagine: %s ha %s connessioni aperte, %s in tutto; le altre vengono rifiutate."},
+    {"web_log_connections_full_one",
+     "Server delle pagine: %s ha %s connessione aperta, %s in tutto; le altre vengono rifiutate."},
     {"web_log_accept_failed", "Server delle pagine: impossibile accettare una connessione: %s"},
     {"web_log_refused",
      "Accesso web: un accesso da %s è stato rifiutato; gli accessi da quell'indirizzo verranno controllati di nuovo tra %s secondi."},
+    {"web_log_refused_one",
+     "Accesso web: un accesso da %s è stato rifiutato; gli accessi da quell'indirizzo verranno controllati di nuovo tra %s secondo."},
     {"web_log_busy",
      "Accesso web: tutti i controlli della password sono occupati; a %s è stato chiesto di tornare tra %s secondi."},
+    {"web_log_busy_one",
+     "Accesso web: tutti i controlli della password sono occupati; a %s è stato chiesto di tornare tra %s secondo."},
 };
 
 const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);

@@ -289,13 +289,17 @@ const CatalogueEntry webTexts[] = {
      "Webaanmelding: nog %s regels over aanmeldingen zijn in de laatste %s seconden achtergehouden."},
     {"web_log_held_back_one",
      "Webaanmelding: nog %s regel over aanmeldingen is in de laatste %s seconden achtergehouden."},
-    {"web_log_connections_full",
-     "Paginaserver: %s heeft %s verbindingen open, %s in totaal; meer worden geweigerd."},
+    {"web_log_connections_full", "Paginaserver: %s heeft %s verbindingen open, %s in totaal; meer worden geweigerd."},
+    {"web_log_connections_full_one", "Paginaserver: %s heeft %s verbinding open, %s in totaal; meer worden geweigerd."},
     {"web_log_accept_failed", "Paginaserver: een verbinding kon niet worden aangenomen: %s"},
     {"web_log_refused",
      "Webaanmelding: een aanmelding vanaf %s is geweigerd; aanmeldingen vanaf dat adres worden over %s seconden weer gecontroleerd."},
+    {"web_log_refused_one",
+     "Webaanmelding: een aanmelding vanaf %s is geweigerd; aanmeldingen vanaf dat adres worden over %s seconde weer gecontroleerd."},
     {"web_log_busy",
      "Webaanmelding: alle wachtwoordcontroles zijn bezet; %s is gevraagd over %s seconden terug te komen."},
+    {"web_log_busy_one",
+     "Webaanmelding: alle wachtwoordcontroles zijn bezet; %s is gevraagd over %s seconde terug te komen."},
 };
 
 const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);

@@ -284,12 +284,19 @@ const CatalogueEntry webTexts[] = {
     {"web_log_held_back", "Logowanie WWW: wstrzymano %s kolejnych wierszy o logowaniach w ciągu ostatnich %s s."},
     {"web_log_held_back_one", "Logowanie WWW: wstrzymano %s kolejny wiersz o logowaniach w ciągu ostatnich %s s."},
     {"web_log_held_back_few", "Logowanie WWW: wstrzymano %s kolejne wiersze o logowaniach w ciągu ostatnich %s s."},
-    {"web_log_connections_full",
-     "Serwer stron: %s ma otwartych połączeń: %s, łącznie: %s; kolejne są odrzucane."},
+    {"web_log_connections_full", "Serwer stron: %s ma otwartych połączeń: %s, łącznie: %s; kolejne są odrzucane."},
+    {"web_log_connections_full_one", "Serwer stron: %s ma otwartych połączeń: %s, łącznie: %s; kolejne są odrzucane."},
+    {"web_log_connections_full_few", "Serwer stron: %s ma otwartych połączeń: %s, łącznie: %s; kolejne są odrzucane."},
     {"web_log_accept_failed", "Serwer stron: nie można przyjąć połączenia: %s"},
     {"web_log_refused",
      "Logowanie WWW: odrzucono logowanie z %s; logowania stamtąd zostaną ponownie sprawdzone za %s s."},
+    {"web_log_refused_one",
+     "Logowanie WWW: odrzucono logowanie z %s; logowania stamtąd zostaną ponownie sprawdzone za %s s."},
+    {"web_log_refused_few",
+     "Logowanie WWW: odrzucono logowanie z %s; logowania stamtąd zostaną ponownie sprawdzone za %s s."},
     {"web_log_busy", "Logowanie WWW: wszystkie sprawdzenia haseł są zajęte; %s ma wrócić za %s s."},
+    {"web_log_busy_one", "Logowanie WWW: wszystkie sprawdzenia haseł są zajęte; %s ma wrócić za %s s."},
+    {"web_log_busy_few", "Logowanie WWW: wszystkie sprawdzenia haseł są zajęte; %s ma wrócić za %s s."},
 };
 
 const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);

@@ -287,11 +287,17 @@ const CatalogueEntry webTexts[] = {
     {"web_log_held_back_one", "Login na Web: mais %s linha sobre logins foi retida nos últimos %s segundos."},
     {"web_log_connections_full",
      "Servidor de páginas: %s tem %s conexões abertas, %s no total; as demais serão recusadas."},
+    {"web_log_connections_full_one",
+     "Servidor de páginas: %s tem %s conexão aberta, %s no total; as demais serão recusadas."},
     {"web_log_accept_failed", "Servidor de páginas: não foi possível aceitar uma conexão: %s"},
     {"web_log_refused",
      "Login na Web: um login de %s foi recusado; logins desse endereço serão verificados de novo em %s segundos."},
+    {"web_log_refused_one",
+     "Login na Web: um login de %s foi recusado; logins desse endereço serão verificados de novo em %s segundo."},
     {"web_log_busy",
      "Login na Web: todas as verificações de senha estão ocupadas; %s foi orientado a voltar em %s segundos."},
+    {"web_log_busy_one",
+     "Login na Web: todas as verificações de senha estão ocupadas; %s foi orientado a voltar em %s segundo."},
 };
 
 const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);

@@ -293,11 +293,17 @@ const CatalogueEntry webTexts[] = {
      "Início de sessão web: mais %s linha sobre inícios de sessão foi retida nos últimos %s segundos."},
     {"web_log_connections_full",
      "Servidor de páginas: %s tem %s ligações abertas, %s no total; as restantes são recusadas."},
+    {"web_log_connections_full_one",
+     "Servidor de páginas: %s tem %s ligação aberta, %s no total; as restantes são recusadas."},
     {"web_log_accept_failed", "Servidor de páginas: não foi possível aceitar uma ligação: %s"},
     {"web_log_refused",
      "Início de sessão web: um início de sessão de %s foi recusado; os inícios de sessão desse endereço voltam a ser verificados dentro de %s segundos."},
+    {"web_log_refused_one",
+     "Início de sessão web: um início de sessão de %s foi recusado; os inícios de sessão desse endereço voltam a ser verificados dentro de %s segundo."},
     {"web_log_busy",
      "Início de sessão web: todas as verificações de palavra-passe estão ocupadas; foi pedido a %s que volte dentro de %s segundos."},
+    {"web_log_busy_one",
+     "Início de sessão web: todas as verificações de palavra-passe estão ocupadas; foi pedido a %s que volte dentro de %s segundo."},
 };
 
 const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);

@@ -283,10 +283,15 @@ const CatalogueEntry webTexts[] = {
     {"web_log_held_back_one",
      "Webbinloggning: ytterligare %s rad om inloggningar hölls tillbaka de senaste %s sekunderna."},
     {"web_log_connections_full", "Sidserver: %s har %s anslutningar öppna, %s totalt; fler avvisas."},
+    {"web_log_connections_full_one", "Sidserver: %s har %s anslutning öppen, %s totalt; fler avvisas."},
     {"web_log_accept_failed", "Sidserver: en anslutning kunde inte tas emot: %s"},
     {"web_log_refused",
      "Webbinloggning: en inloggning från %s avvisades; inloggningar därifrån kontrolleras igen om %s sekunder."},
+    {"web_log_refused_one",
+     "Webbinloggning: en inloggning från %s avvisades; inloggningar därifrån kontrolleras igen om %s sekund."},
     {"web_log_busy", "Webbinloggning: alla lösenordskontroller är upptagna; %s ombads komma tillbaka om %s sekunder."},
+    {"web_log_busy_one",
+     "Webbinloggning: alla lösenordskontroller är upptagna; %s ombads komma tillbaka om %s sekund."},
 };
 
 const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);

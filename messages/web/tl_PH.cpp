@@ -299,11 +299,17 @@ const CatalogueEntry webTexts[] = {
     {"web_log_held_back_one",
      "Pag-log in sa web: %s pang linya tungkol sa mga pag-log in ang pinigil sa nakaraang %s segundo."},
     {"web_log_connections_full",
+     "Server ng mga pahina: ang %s ay may %s na bukas na koneksyon, %s lahat-lahat; tinatanggihan ang mga karagdagan."},
+    {"web_log_connections_full_one",
      "Server ng mga pahina: ang %s ay may %s bukas na koneksyon, %s lahat-lahat; tinatanggihan ang mga karagdagan."},
     {"web_log_accept_failed", "Server ng mga pahina: hindi matanggap ang isang koneksyon: %s"},
     {"web_log_refused",
+     "Pag-log in sa web: tinanggihan ang isang pag-log in mula sa %s; susuriin muli ang mga pag-log in mula roon pagkalipas ng %s na segundo."},
+    {"web_log_refused_one",
      "Pag-log in sa web: tinanggihan ang isang pag-log in mula sa %s; susuriin muli ang mga pag-log in mula roon pagkalipas ng %s segundo."},
     {"web_log_busy",
+     "Pag-log in sa web: okupado ang lahat ng pagsusuri ng password; sinabihan ang %s na bumalik pagkalipas ng %s na segundo."},
+    {"web_log_busy_one",
      "Pag-log in sa web: okupado ang lahat ng pagsusuri ng password; sinabihan ang %s na bumalik pagkalipas ng %s segundo."},
 };
 

@@ -291,12 +291,16 @@ const CatalogueEntry webTexts[] = {
     {"web_log_held_back_one",
      "Web oturum açma: oturum açmalarla ilgili %s satır daha son %s saniye içinde günlüğe "
      "yazılmadı."},
-    {"web_log_connections_full",
-     "Sayfa sunucusu: %s için %s bağlantı açık, toplam %s; yenileri reddediliyor."},
+    {"web_log_connections_full", "Sayfa sunucusu: %s için %s bağlantı açık, toplam %s; yenileri reddediliyor."},
+    {"web_log_connections_full_one", "Sayfa sunucusu: %s için %s bağlantı açık, toplam %s; yenileri reddediliyor."},
     {"web_log_accept_failed", "Sayfa sunucusu: bir bağlantı kabul edilemedi: %s"},
     {"web_log_refused",
      "Web oturum açma: %s adresinden gelen bir oturum açma reddedildi; oradan gelen oturum açma istekleri %s saniye sonra yeniden denetlenecek."},
+    {"web_log_refused_one",
+     "Web oturum açma: %s adresinden gelen bir oturum açma reddedildi; oradan gelen oturum açma istekleri %s saniye sonra yeniden denetlenecek."},
     {"web_log_busy",
+     "Web oturum açma: tüm şifre denetimleri dolu; %s adresine %s saniye sonra yeniden gelmesi söylendi."},
+    {"web_log_busy_one",
      "Web oturum açma: tüm şifre denetimleri dolu; %s adresine %s saniye sonra yeniden gelmesi söylendi."},
 };
 

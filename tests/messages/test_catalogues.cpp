@@ -273,7 +273,7 @@ const std::vector<CatalogueRules>& catalogues() {
         {"console and usage",
          &Language::ui,
          uiCatalogueKeys,
-         315,
+         316,
          {""},
          {uiCatalogueEnglishOnlyKeys().begin(), uiCatalogueEnglishOnlyKeys().end()},
          false,
@@ -391,7 +391,7 @@ const std::vector<CatalogueRules>& catalogues() {
         {"web",
          &Language::web,
          webCatalogueKeys,
-         183,
+         186,
          {"web_"},
          {},
          false,
@@ -409,7 +409,7 @@ const std::vector<CatalogueRules>& catalogues() {
         {"error",
          &Language::errors,
          errorCatalogueKeys,
-         248,
+         250,
          {"err_", "param_", "log_", "warn_"},
          {},
          true,
@@ -545,13 +545,14 @@ TEST(Catalogues, EnglishKeySetsHaveTheirSizeShapeAndNoSharedKeys) {
             EXPECT_TRUE(std::binary_search(keys.begin(), keys.end(), key)) << "retired key " << key;
     }
     EXPECT_EQ(uiCatalogueEnglishOnlyKeys().size(), 8u);
-    // Error keys are lower-case words joined by underscores: 226 "err_" and 9 "param_".
+    // Error keys are lower-case words joined by underscores: 226 "err_" and 11 "param_"
+    // (two of them the one-character rows of the password's lengths).
     size_t params = 0;
     for (const auto& key : errorCatalogueKeys()) {
         EXPECT_EQ(key.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_"), std::string::npos) << key;
         params += key.compare(0, 6, "param_") == 0;
     }
-    EXPECT_EQ(params, 9u);
+    EXPECT_EQ(params, 11u);
 }
 
 // The byte offset of the first combining diacritical mark (U+0300 to U+036F), or npos.

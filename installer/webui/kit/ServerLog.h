@@ -20,4 +20,11 @@ Said serverLogText(const char* key, const A&... args) {
     return said_in(serverLogLocale(), key, args...);
 }
 
+// The same for a text that counts: the form the count takes in the log's language, not
+// in the installer's current one ("1 connection", "5 connections").
+template <typename... A>
+Said serverLogCountedText(const char* key, long long count, const A&... args) {
+    return serverLogText(counted_key_in(serverLogLocale(), key, count).c_str(), args...);
+}
+
 }  // namespace pageserver

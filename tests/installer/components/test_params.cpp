@@ -178,6 +178,39 @@ TEST_F(ParamTest, PasswordExplainsRefusalThenForgetsIt) {
     EXPECT_EQ(broken->getValidationError(), "The specified password could not be validated for an unknown reason.");
 }
 
+// The length a refusal names chooses the form of its noun by the language's plural rule:
+// "1 character" in English, and in Russian "1 символа" but "2" and "5 символов".
+TEST_F(ParamTest, PasswordLengthsAgreeWithTheirCount) {
+    struct Row {
+        const char* locale;
+        const char* min;
+        const char* max;
+        const char* value;
+        const char* tail;  // the refusal's last sentence
+    };
+    const Row rows[] = {
+        {"en_US", "1", "", "", "The password should be at least 1 character long."},
+        {"en_US", "2", "", "a", "The password should be at least 2 characters long."},
+        {"en_US", "", "1", "ab", "The password should be no longer than 1 character."},
+        {"en_US", "", "2", "abc", "The password should be no longer than 2 characters."},
+        {"ru_RU", "1", "", "", "Пароль должен содержать не менее 1 символа."},
+        {"ru_RU", "2", "", "a", "Пароль должен содержать не менее 2 символов."},
+        {"ru_RU", "5", "", "abcd", "Пароль должен содержать не менее 5 символов."},
+        {"ru_RU", "21", "", "abcd", "Пароль должен содержать не менее 21 символа."},
+        {"ru_RU", "", "1", "ab", "Пароль должен содержать не более 1 символа."},
+        {"ru_RU", "", "5", "abcdef", "Пароль должен содержать не более 5 символов."},
+    };
+    for (const auto& row : rows) {
+        Messages::setLocale(row.locale);
+        auto p = std::make_shared<ParamPassword>(w.componentIn(M::INSTALL, "c"), "pw", row.min, row.max, "", "");
+        EXPECT_FALSE(p->setValue(row.value)) << row.tail;
+        const std::string error = p->getValidationError();
+        const std::string tail = row.tail;
+        EXPECT_EQ(error.substr(error.size() >= tail.size() ? error.size() - tail.size() : 0), tail);
+    }
+    Messages::setLocale("en_US");
+}
+
 TEST_F(ParamTest, RefusedValueKeepsThePreviousOne) {
     auto p = std::make_shared<ParamEmail>(w.componentIn(M::INSTALL, "c"), "mail");
     ASSERT_TRUE(p->setValue("a@b"));

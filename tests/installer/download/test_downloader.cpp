@@ -13,6 +13,7 @@
 #include <regex>
 #include <sstream>
 #include <thread>
+#include <utility>
 
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
@@ -424,43 +425,47 @@ TEST_F(DownloaderTest, SilentMirrorIsDroppedAfterOneTry) {
 TEST_F(DownloaderTest, SilentHostIsShownAsWaitedFor) {
     testsupport::Sandbox::expect(
         [this] {
-            testsupport::SilentListener silent;
-            auto& timing = downloader_internal::timing();
-            const auto connect = std::chrono::steady_clock::now();
-            const std::chrono::seconds waited(5);
-            bool first = true;
-            timing.now = [connect, waited, &first] {
-                const bool atConnect = first;
-                first = false;
-                return atConnect ? connect : connect + waited;
-            };
-            timing.lowSpeedTimeSeconds = 1;
-            downloads.retryCount = 1;
-            auto renderer = DownloadProgressRenderer::create();
-            auto d = Downloader::create("file", downloads);
-            d->addMirror(silent.base("m"));
-            testing::internal::CaptureStderr();
-            {
-                auto scope = DownloadProgressRenderer::beginFile(renderer, "file");
-                renderer->attachValues(d->getBytes(), d->getAttempts());
-                try {
-                    fetch(*d);
-                    ADD_FAILURE() << "no error";
-                } catch (const download_error& e) {
-                    EXPECT_EQ(e.cause, DownloadCause::hostSilent);
+            // The seconds left choose the form of their noun: "1 more second", "2 more seconds".
+            const std::pair<long, std::string> rows[] = {
+                {30, "at most 25 more seconds..."}, {7, "at most 2 more seconds..."}, {6, "at most 1 more second..."}};
+            for (const auto& [silence, shown] : rows) {
+                testsupport::SilentListener silent;
+                auto& timing = downloader_internal::timing();
+                timing.silenceSeconds = silence;
+                const auto connect = std::chrono::steady_clock::now();
+                const std::chrono::seconds waited(5);
+                bool first = true;
+                timing.now = [connect, waited, &first] {
+                    const bool atConnect = first;
+                    first = false;
+                    return atConnect ? connect : connect + waited;
+                };
+                timing.lowSpeedTimeSeconds = 1;
+                downloads.retryCount = 1;
+                auto renderer = DownloadProgressRenderer::create();
+                auto d = Downloader::create("file", downloads);
+                d->addMirror(silent.base("m"));
+                testing::internal::CaptureStderr();
+                {
+                    auto scope = DownloadProgressRenderer::beginFile(renderer, "file");
+                    renderer->attachValues(d->getBytes(), d->getAttempts());
+                    try {
+                        fetch(*d);
+                        ADD_FAILURE() << "no error";
+                    } catch (const download_error& e) {
+                        EXPECT_EQ(e.cause, DownloadCause::hostSilent);
+                    }
                 }
+                const std::string console = testing::internal::GetCapturedStderr();
+                const std::string waiting = Messages::getMessage("download_file") + "file: waiting for 127.0.0.1:" +
+                                            std::to_string(silent.port) + " to answer, " + shown;
+                const std::string log = Log::record.str();
+                EXPECT_NE(log.find(waiting + "\n"), std::string::npos) << log;
+                EXPECT_EQ(log.find(waiting), log.rfind(waiting)) << log;
+                EXPECT_NE(console.find(waiting), std::string::npos) << console;
+                EXPECT_EQ(silent.connectionCount(), 1u);
+                EXPECT_TRUE(d->getBytes()->label.empty());
             }
-            const std::string console = testing::internal::GetCapturedStderr();
-            const std::string waiting =
-                Messages::getMessage("download_file") + "file: " +
-                format_message("download_waiting_host", "127.0.0.1:" + std::to_string(silent.port),
-                               timing.silenceSeconds - waited.count());
-            const std::string log = Log::record.str();
-            EXPECT_NE(log.find(waiting + "\n"), std::string::npos) << log;
-            EXPECT_EQ(log.find(waiting), log.rfind(waiting)) << log;
-            EXPECT_NE(console.find(waiting), std::string::npos) << console;
-            EXPECT_EQ(silent.connectionCount(), 1u);
-            EXPECT_TRUE(d->getBytes()->label.empty());
         },
         testsupport::SandboxNetwork::ownLoopback);
 }

@@ -116,14 +116,14 @@ TEST(CommandLineTerminal, TheWaitForASilentHostCountsDownOnATerminalOnly) {
                 EXPECT_LT(later.seconds, first.seconds);
                 EXPECT_EQ(pane.waitForExit(), 1) << pane.screen();
                 const std::string screen = pane.screen();
-                for (const char* part : {"waiting", "to answer", "second(s)"})
+                for (const char* part : {"waiting", "to answer", "more second"})
                     EXPECT_EQ(screen.find(part), std::string::npos) << part << "\n" << screen;
             }
             int status = 0;
             const std::string toFile = testsupport::commandOutput(command + " 2>&1", &status);
             std::size_t waits = 0;
-            for (std::size_t at = toFile.find("more second(s)"); at != std::string::npos;
-                 at = toFile.find("more second(s)", at + 1))
+            for (std::size_t at = toFile.find("more second"); at != std::string::npos;
+                 at = toFile.find("more second", at + 1))
                 ++waits;
             EXPECT_EQ(waits, 1u) << toFile;
         },

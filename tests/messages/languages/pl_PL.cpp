@@ -158,7 +158,7 @@ LANGUAGE_TEST(pl_PL, ErrorTextsNameTheInstallerAsTheKeyWants) {
 
 LANGUAGE_TEST(pl_PL, ErrorTextsKeepTheirLines) {
     for (const auto& [key, text] : polish().errors)
-        EXPECT_EQ(count(text, "\n"), count(english().errors.at(key), "\n")) << key;
+        EXPECT_EQ(count(text, "\n"), count(englishTwin(english().errors, key), "\n")) << key;
 
     // The security warning broken as English breaks it: no blank at either end of a
     // line, at most 80 columns, "gdzie" before the path explained.

@@ -115,7 +115,7 @@ LANGUAGE_TEST(ro_RO, ErrorTextsNameTheProgramWithoutArticle) {
     for (const char* key : {"err_rc_eqsign", "err_rc_line", "err_rc_value"})
         EXPECT_NE(e.at(key).find("„nume_parametru=valoare_parametru”"), std::string::npos) << key;
     EXPECT_EQ(keysHolding(e, "&"), (std::set<std::string>{"err_lock_get", "err_no_debpartver"}));
-    for (const auto& [key, text] : e) EXPECT_EQ(optionNames(text), optionNames(english().errors.at(key))) << key;
+    for (const auto& [key, text] : e) EXPECT_EQ(optionNames(text), optionNames(englishTwin(english().errors, key))) << key;
 }
 
 LANGUAGE_TEST(ro_RO, ErrorTextsKeepTheirEndsAndLines) {
@@ -125,7 +125,7 @@ LANGUAGE_TEST(ro_RO, ErrorTextsKeepTheirEndsAndLines) {
         {"err_deps_install_build", 0}, {"err_inf3_parse", 0}};
     for (const auto& [key, text] : e) {
         const auto own = ownLines.find(key);
-        EXPECT_EQ(count(text, "\n"), own == ownLines.end() ? count(english().errors.at(key), "\n") : own->second)
+        EXPECT_EQ(count(text, "\n"), own == ownLines.end() ? count(englishTwin(english().errors, key), "\n") : own->second)
             << key;
         // A blank before a line break would show nothing.
         EXPECT_EQ(count(text, " \n"), 0u) << key;
@@ -134,7 +134,7 @@ LANGUAGE_TEST(ro_RO, ErrorTextsKeepTheirEndsAndLines) {
             const auto at = t.find_last_not_of(" \n");
             return at == std::string::npos || (t[at] != '.' && t[at] != ':') ? '\0' : t[at];
         };
-        EXPECT_EQ(lastMark(text), lastMark(english().errors.at(key))) << key;
+        EXPECT_EQ(lastMark(text), lastMark(englishTwin(english().errors, key))) << key;
     }
     EXPECT_EQ(e.at("err_examine_stopped").rfind("\n ", 0), 0u);
     // The download failure ends its line as English does, so the next message starts its own.

@@ -157,7 +157,7 @@ LANGUAGE_TEST(ru_RU, ErrorTextsQuoteAndCapitaliseTheRussianWay) {
     for (const char* key : {"err_rc_line", "err_rc_eqsign", "err_rc_value"})
         EXPECT_EQ(e.at(key).rfind("'%s'", 0), 0u) << key;
     EXPECT_EQ(keysHolding(e, "\""), (std::set<std::string>{"err_deps_install_build", "err_deps_resolve_build"}));
-    for (const auto& [key, text] : e) EXPECT_EQ(optionNames(text), optionNames(english().errors.at(key))) << key;
+    for (const auto& [key, text] : e) EXPECT_EQ(optionNames(text), optionNames(englishTwin(english().errors, key))) << key;
 
     // Capitals at the start but in the texts that begin lower-case or with a name or value.
     const std::set<std::string> notCapital = {
@@ -182,7 +182,7 @@ LANGUAGE_TEST(ru_RU, ErrorTextsKeepTheirLines) {
     const std::set<std::string> ownLines = {"err_ext_package_install", "err_ext_package_remove"};
     for (const auto& [key, text] : e)
         if (!ownLines.count(key)) {
-            EXPECT_EQ(count(text, "\n"), count(english().errors.at(key), "\n")) << key;
+            EXPECT_EQ(count(text, "\n"), count(englishTwin(english().errors, key), "\n")) << key;
         }
     for (const auto& key : ownLines) EXPECT_EQ(count(e.at(key), "\n"), 2u) << key;
 

@@ -77,8 +77,12 @@ LANGUAGE_TEST(tl_PH, ErrorTermsStandInTheirKeys) {
         {"err_cmd_override", "help page ng installer"},
         {"err_bad_match_arg", "installer"},
         {"err_rpm_read_config", "'RPM' library"},
-        {"param_password_too_short", "%s (na) character"},
-        {"param_password_too_long", "%s (na) character"},
+        // The linker "na" after a count that ends in 4, 6 or 9; after the others a
+        // digit cannot carry the "-ng" the word would take, and none stands.
+        {"param_password_too_short", "%s na character"},
+        {"param_password_too_short_one", "%s character"},
+        {"param_password_too_long", "%s na character"},
+        {"param_password_too_long_one", "%s character"},
         {"err_comps_not_found", "(mga) component"},
         {"err_comps_not_found_in_prod", "(mga) component"},
         {"err_no_cm", "SourceSysStd, line 36"},
@@ -190,8 +194,11 @@ LANGUAGE_TEST(tl_PH, RowsWithTheirOwnLayout) {
     const std::string list = commandHelp(m.at("usage_cmd_list_tail"));
     EXPECT_NE(list.find("\n    list tavix 12.5.30 --components\n"), std::string::npos) << list;
     EXPECT_EQ(commandHelp(m.at("usage_cmd_update_tail")).find("--repatch"), std::string::npos);
-    EXPECT_EQ((boost::format(m.at("components_page_num_selected")) % 3 % 12).str(),
-              "Napili na ang 3 sa 12 (na) component");
+    // The linker "na" after a count that ends in 4, 6 or 9, none after the others.
+    EXPECT_EQ((boost::format(m.at("components_page_num_selected_one")) % 3 % 12).str(),
+              "Napili na ang 3 sa 12 component");
+    EXPECT_EQ((boost::format(m.at("components_page_num_selected")) % 3 % 14).str(),
+              "Napili na ang 3 sa 14 na component");
 }
 
 // ---------------------------------------------------------------------------

@@ -128,7 +128,7 @@ LANGUAGE_TEST(uk_UA, ErrorTextsBreakTheirLinesTheUkrainianWay) {
     };
     for (const auto& [key, text] : ukrainian().errors) {
         const auto own = ownLineBreaks.find(key);
-        EXPECT_EQ(count(text, "\n"), own == ownLineBreaks.end() ? count(english().errors.at(key), "\n") : own->second)
+        EXPECT_EQ(count(text, "\n"), own == ownLineBreaks.end() ? count(englishTwin(english().errors, key), "\n") : own->second)
             << key;
         if (key == "err_ssl_strong_recomended") continue;
         for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1))

@@ -105,7 +105,8 @@ ShownWait shownWait(const std::string& screen) {
             // A row the terminal's edge ended goes on without a blank; one laid out
             // at a blank, with the blanks of its indent.
             text += rows[end];
-            const std::size_t more = text.find(" more second(s)...");
+            // "more second..." or "more seconds...", as the count has it.
+            const std::size_t more = text.find(" more second");
             if (more == std::string::npos) continue;
             const std::size_t most = text.rfind("at most ", more);
             if (most == std::string::npos) break;

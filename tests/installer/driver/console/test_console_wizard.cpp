@@ -445,13 +445,14 @@ TEST_F(ConsoleWizard, TheWaitForASilentHostCountsDownFitsAndGoesWhole) {
                 EXPECT_EQ(tmuxtest::wordsOf(first.text),
                           tmuxtest::wordsOf("Downloading file products.inf3: waiting for 127.0.0.1:" +
                                             std::to_string(silent.port) + " to answer, at most " +
-                                            std::to_string(first.seconds) + " more second(s)..."));
+                                            std::to_string(first.seconds) +
+                                            (first.seconds == 1 ? " more second..." : " more seconds...")));
                 const tmuxtest::ShownWait later = tmuxtest::nextWait(pane, first.seconds);
                 ASSERT_GE(later.seconds, 0) << pane.screen();
                 EXPECT_LT(later.seconds, first.seconds);
                 ASSERT_TRUE(holds(pane, "Would you like to view"));
                 const std::string screen = pane.screen();
-                for (const char* part : {"waiting", "to answer", "second(s)"})
+                for (const char* part : {"waiting", "to answer", "more second"})
                     EXPECT_EQ(screen.find(part), std::string::npos) << part << "\n" << screen;
                 pane.type("n");
                 EXPECT_EQ(pane.waitForExit(), 1) << pane.screen();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 
 #include "common/foundation/Messages.h"
@@ -40,6 +41,49 @@ TEST(LoginLimitLog, TheLinesHeldBackAgreeWithTheirCount) {
         limit.log("token", "192.0.2.1", SaidForTesting::text("line about the client"));
         const std::string text = log.text();
         EXPECT_NE(text.find(row.reads), std::string::npos) << text;
+    }
+    setServerLogLocale(std::string());
+}
+
+// The seconds a refused or a turned-away client is told to wait choose their text by the
+// log language's rule too: Romanian "1 secundă", "2 secunde", "20 de secunde".
+TEST(LoginLimitLog, TheSecondsToWaitAgreeWithTheirCount) {
+    const struct {
+        const char* locale;
+        long wait;
+        const char* refused;
+        const char* busy;
+    } rows[] = {
+        {"en_US", 1, "checked again in 1 second.", "told to come back in 1 second."},
+        {"en_US", 2, "checked again in 2 seconds.", "told to come back in 2 seconds."},
+        {"ro_RO", 1, "verificate din nou peste 1 secundă.", "rugat să revină peste 1 secundă."},
+        {"ro_RO", 2, "verificate din nou peste 2 secunde.", "rugat să revină peste 2 secunde."},
+        {"ro_RO", 20, "verificate din nou peste 20 de secunde.", "rugat să revină peste 20 de secunde."},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.locale) + ", " + std::to_string(row.wait));
+        Messages::setLocale("en_US");
+        setServerLogLocale(row.locale);
+        long seconds = 1000000;
+        LoginLimit limit([&seconds] { return timeval{seconds, 0}; });
+        testsupport::LogFile log;
+        // Locked by its failures, the address is refused until the lock runs out. A
+        // second apart, the tries stay below the ceiling of checks a second.
+        for (unsigned i = 0; i < LoginLimit::maxFailures; ++i, ++seconds) {
+            ASSERT_EQ(limit.begin("192.0.2.1").wait, 0);
+            limit.finish("192.0.2.1", false);
+        }
+        --seconds;
+        seconds += LoginLimit::lockSeconds - row.wait;
+        const auto refused = limit.begin("192.0.2.1");
+        EXPECT_TRUE(refused.locked);
+        EXPECT_EQ(refused.wait, row.wait);
+        // No check could wait for another address's post: it is told when to come back.
+        const long wait = row.wait;
+        EXPECT_EQ(limit.begin("192.0.2.2", [wait](bool, std::size_t) { return wait; }).wait, row.wait);
+        const std::string text = log.text();
+        EXPECT_NE(text.find(row.refused), std::string::npos) << text;
+        EXPECT_NE(text.find(row.busy), std::string::npos) << text;
     }
     setServerLogLocale(std::string());
 }

@@ -333,7 +333,7 @@ TEST(SlowClients, RefusalsAreLoggedOncePerClientInAWhile) {
     };
     const auto linesOf = [&log](const std::string& address) {
         const std::string text = log.text();
-        const std::string line = "Page server: " + address + " has 1 connections open";
+        const std::string line = "Page server: " + address + " has 1 connection open";
         int count = 0;
         for (std::size_t p = 0; (p = text.find(line, p)) != std::string::npos; p += line.size()) ++count;
         return count;
