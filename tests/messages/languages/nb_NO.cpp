@@ -179,7 +179,6 @@ LANGUAGE_TEST(nb_NO, ConsoleTextsUseTheGlossary) {
     const std::regex unspacedEllipsis("[^ .\n]\\.\\.\\.");
     for (const MessageMap* texts : {&norwegian().ui, &norwegian().web}) {
         for (const auto& [key, text] : *texts) {
-            if (key.rfind("download_waiting_host", 0) == 0) continue;
             EXPECT_FALSE(std::regex_search(text, unspacedEllipsis)) << key << ": " << text;
         }
     }
