@@ -240,6 +240,7 @@ const CatalogueEntry uiTexts[] = {
     {"download_retry_few", "%s. ستتم إعادة المحاولة بعد %s ثوانٍ..."},
     {"download_retry_many", "%s. ستتم إعادة المحاولة بعد %s ثانية..."},
     {"download_waiting_host", "في انتظار رد %s، بحد أقصى %s ثانية أخرى..."},
+    {"download_unknown_address", "عنوان غير معروف"},
     {"download_all_done", "تم تنزيل جميع الملفات."},
     {"download_ext_catalog_feed", "جاري تنزيل موجز كتالوج الإضافات..."},
     {"progress_stage_init", "تم بدء تشغيل Tavix Installer"},

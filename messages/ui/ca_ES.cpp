@@ -208,6 +208,7 @@ const CatalogueEntry uiTexts[] = {
     {"download_retry", "%s. Es tornarà a intentar d'aquí a %s segons..."},
     {"download_retry_one", "%s. Es tornarà a intentar d'aquí a %s segon..."},
     {"download_waiting_host", "s'espera la resposta de %s, com a màxim %s segon(s) més..."},
+    {"download_unknown_address", "adreça desconeguda"},
     {"download_all_done", "S'han descarregat tots els fitxers."},
     {"download_ext_catalog_feed", "Descarregant el feed del Catàleg d'extensions..."},
     {"progress_stage_init", "S'ha iniciat Tavix Installer"},

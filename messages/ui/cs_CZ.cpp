@@ -216,6 +216,7 @@ const CatalogueEntry uiTexts[] = {
     {"download_retry_one", "%s. Opakování pokusu za %s sekundu..."},
     {"download_retry_few", "%s. Opakování pokusu za %s sekundy..."},
     {"download_waiting_host", "čeká se na odpověď od %s, nejvýše ještě %s sekund(y)..."},
+    {"download_unknown_address", "neznámá adresa"},
     {"download_all_done", "Všechny soubory byly staženy."},
     {"download_ext_catalog_feed", "Stahování kanálu katalogu rozšíření..."},
     {"progress_stage_init", "Program Tavix Installer byl spuštěn"},

@@ -203,6 +203,7 @@ const CatalogueEntry uiTexts[] = {
     {"download_retry", "%s. Forsøger igen om %s sekunder..."},
     {"download_retry_one", "%s. Forsøger igen om %s sekund..."},
     {"download_waiting_host", "venter på svar fra %s, højst %s sekund(er) mere..."},
+    {"download_unknown_address", "ukendt adresse"},
     {"download_all_done", "Alle filer blev downloadet."},
     {"download_ext_catalog_feed", "Downloader feedet fra Extensions Catalog..."},
     {"progress_stage_init", "Tavix Installer blev startet"},

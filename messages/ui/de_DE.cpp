@@ -208,6 +208,7 @@ const CatalogueEntry uiTexts[] = {
     {"download_retry", "%s. Neuer Versuch in %s Sekunden..."},
     {"download_retry_one", "%s. Neuer Versuch in %s Sekunde..."},
     {"download_waiting_host", "Warten auf eine Antwort von %s, höchstens noch %s Sekunde(n)..."},
+    {"download_unknown_address", "unbekannte Adresse"},
     {"download_all_done", "Alle Dateien wurden heruntergeladen."},
     {"download_ext_catalog_feed", "Feed des Erweiterungskatalogs wird heruntergeladen..."},
     {"progress_stage_init", "Der Tavix Installer wurde gestartet"},

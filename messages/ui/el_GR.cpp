@@ -206,6 +206,7 @@ const CatalogueEntry uiTexts[] = {
     {"download_retry", "%s. Επανάληψη σε %s δευτερόλεπτα..."},
     {"download_retry_one", "%s. Επανάληψη σε %s δευτερόλεπτο..."},
     {"download_waiting_host", "αναμονή για απάντηση από %s, το πολύ %s δευτερόλεπτο(α) ακόμη..."},
+    {"download_unknown_address", "άγνωστη διεύθυνση"},
     {"download_all_done", "Η λήψη όλων των αρχείων ολοκληρώθηκε."},
     {"download_ext_catalog_feed", "Λήψη της ροής του Καταλόγου επεκτάσεων..."},
     {"progress_stage_init", "Εκκίνηση του Tavix Installer"},

@@ -198,6 +198,7 @@ const CatalogueEntry uiTexts[] = {
     {"download_retry", "%s. Will retry in %s seconds..."},
     {"download_retry_one", "%s. Will retry in %s second..."},
     {"download_waiting_host", "waiting for %s to answer, at most %s more second(s)..."},
+    {"download_unknown_address", "unknown address"},
     {"download_all_done", "All files were downloaded."},
     {"download_ext_catalog_feed", "Downloading Extensions Catalog feed..."},
     {"old_format_api_ext_catalog_feed",

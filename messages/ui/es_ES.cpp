@@ -202,6 +202,7 @@ const CatalogueEntry uiTexts[] = {
     {"download_retry", "%s. Se volverá a intentar en %s segundos..."},
     {"download_retry_one", "%s. Se volverá a intentar en %s segundo..."},
     {"download_waiting_host", "esperando la respuesta de %s, como máximo %s segundo(s) más..."},
+    {"download_unknown_address", "dirección desconocida"},
     {"download_all_done", "Se han descargado todos los archivos."},
     {"download_ext_catalog_feed", "Descargando el feed del Catálogo de extensiones..."},
     {"progress_stage_init", "Se ha iniciado Tavix Installer"},

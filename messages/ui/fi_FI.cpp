@@ -204,6 +204,7 @@ const CatalogueEntry uiTexts[] = {
     {"download_retry", "%s. Yritetään uudelleen %s sekunnin kuluttua..."},
     {"download_retry_one", "%s. Yritetään uudelleen %s sekunnin kuluttua..."},
     {"download_waiting_host", "odotetaan vastausta palvelimelta %s, enintään vielä %s sekunnin ajan..."},
+    {"download_unknown_address", "tuntematon osoite"},
     {"download_all_done", "Kaikki tiedostot ladattiin."},
     {"download_ext_catalog_feed", "Ladataan laajennusluettelon syötettä..."},
     {"progress_stage_init", "Tavix Installer -ohjelma käynnistettiin"},

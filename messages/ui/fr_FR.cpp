@@ -220,6 +220,7 @@ const CatalogueEntry uiTexts[] = {
     {"download_retry", "%s. Nouvel essai dans %s\u00A0secondes..."},
     {"download_retry_one", "%s. Nouvel essai dans %s\u00A0seconde..."},
     {"download_waiting_host", "attente de la réponse de %s, encore %s\u00A0seconde(s) au plus..."},
+    {"download_unknown_address", "adresse inconnue"},
     {"download_all_done", "Tous les fichiers ont été téléchargés."},
     {"download_ext_catalog_feed", "Téléchargement du flux du catalogue d'extensions..."},
     {"progress_stage_init", "Le programme d'installation de Tavix a démarré"},

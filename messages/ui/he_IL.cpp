@@ -208,6 +208,7 @@ const CatalogueEntry uiTexts[] = {
     {"download_retry_one", "%s. יתבצע ניסיון חוזר בעוד %s שנ׳..."},
     {"download_retry_two", "%s. יתבצע ניסיון חוזר בעוד %s שנ׳..."},
     {"download_waiting_host", "ממתין לתשובה מ-%s, לכל היותר עוד %s שנ׳..."},
+    {"download_unknown_address", "כתובת לא ידועה"},
     {"download_all_done", "כל הקבצים הורדו."},
     {"download_ext_catalog_feed", "מוריד את הזנת קטלוג ההרחבות..."},
     {"progress_stage_init", "Tavix Installer הופעל"},

@@ -200,6 +200,7 @@ const CatalogueEntry uiTexts[] = {
     {"download_retry", "%s. %s másodperc múlva újrapróbálkozik..."},
     {"download_retry_one", "%s. %s másodperc múlva újrapróbálkozik..."},
     {"download_waiting_host", "várakozás a(z) %s válaszára, legfeljebb még %s másodpercig..."},
+    {"download_unknown_address", "ismeretlen cím"},
     {"download_all_done", "Az összes fájl letöltése megtörtént."},
     {"download_ext_catalog_feed", "A bővítménykatalógus hírcsatornájának letöltése..."},
     {"progress_stage_init", "A Tavix Installer segédprogram elindult"},

@@ -187,6 +187,7 @@ const CatalogueEntry uiTexts[] = {
     {"download_done", "telah selesai."},
     {"download_retry", "%s. Akan mencoba ulang dalam %s detik..."},
     {"download_waiting_host", "menunggu jawaban dari %s, paling lama %s detik lagi..."},
+    {"download_unknown_address", "alamat tidak dikenal"},
     {"download_all_done", "Semua file telah diunduh."},
     {"download_ext_catalog_feed", "Mengunduh feed Katalog Ekstensi..."},
     {"progress_stage_init", "Pemasang Tavix telah dimulai"},

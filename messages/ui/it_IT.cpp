@@ -206,6 +206,7 @@ const CatalogueEntry uiTexts[] = {
     {"download_retry", "%s. Il tentativo verrà ripetuto tra %s secondi..."},
     {"download_retry_one", "%s. Il tentativo verrà ripetuto tra %s secondo..."},
     {"download_waiting_host", "in attesa di una risposta da %s, al massimo altri %s secondo/i..."},
+    {"download_unknown_address", "indirizzo sconosciuto"},
     {"download_all_done", "Tutti i file sono stati scaricati."},
     {"download_ext_catalog_feed", "Download in corso del feed del Catalogo delle estensioni..."},
     {"progress_stage_init", "Tavix Installer è stato avviato"},

@@ -192,6 +192,7 @@ const CatalogueEntry uiTexts[] = {
     {"download_done", "終了しました。"},
     {"download_retry", "%s。%s 秒後に再試行します..."},
     {"download_waiting_host", "%s からの応答を待っています (最長あと %s 秒)..."},
+    {"download_unknown_address", "不明なアドレス"},
     {"download_all_done", "すべてのファイルがダウンロードされました。"},
     {"download_ext_catalog_feed", "拡張カタログフィードをダウンロードしています..."},
     {"progress_stage_init", "Tavix インストーラが起動されました"},

@@ -189,6 +189,7 @@ const CatalogueEntry uiTexts[] = {
     {"download_done", "telah selesai."},
     {"download_retry", "%s. Akan dicuba semula dalam %s saat..."},
     {"download_waiting_host", "menunggu jawapan daripada %s, paling lama %s saat lagi..."},
+    {"download_unknown_address", "alamat tidak diketahui"},
     {"download_all_done", "Semua fail telah dimuat turun."},
     {"download_ext_catalog_feed", "Memuat turun suapan Katalog Sambungan..."},
     {"progress_stage_init", "Pemasang Tavix telah dimulakan"},

@@ -201,6 +201,7 @@ const CatalogueEntry uiTexts[] = {
     {"download_retry", "%s. Prøver igjen om %s sekunder..."},
     {"download_retry_one", "%s. Prøver igjen om %s sekund..."},
     {"download_waiting_host", "venter på svar fra %s, høyst %s sekunder til..."},
+    {"download_unknown_address", "ukjent adresse"},
     {"download_all_done", "Alle filer ble lastet ned."},
     {"download_ext_catalog_feed", "Laster ned feed for Extension Catalog ..."},
     {"progress_stage_init", "Tavix Installer ble startet"},

@@ -210,6 +210,7 @@ const CatalogueEntry uiTexts[] = {
     {"download_retry", "%s. Nieuwe poging over %s seconden..."},
     {"download_retry_one", "%s. Nieuwe poging over %s seconde..."},
     {"download_waiting_host", "wachten op antwoord van %s, hooguit nog %s seconde(n)..."},
+    {"download_unknown_address", "onbekend adres"},
     {"download_all_done", "Alle bestanden zijn gedownload."},
     {"download_ext_catalog_feed", "Feed van de Uitbreidingscatalogus downloaden..."},
     {"progress_stage_init", "Tavix Installer is gestart"},

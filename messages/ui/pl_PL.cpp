@@ -210,6 +210,7 @@ const CatalogueEntry uiTexts[] = {
     {"download_retry_one", "%s. Ponowna próba za %s s..."},
     {"download_retry_few", "%s. Ponowna próba za %s s..."},
     {"download_waiting_host", "oczekiwanie na odpowiedź od %s, jeszcze najwyżej %s s..."},
+    {"download_unknown_address", "nieznany adres"},
     {"download_all_done", "Wszystkie pliki zostały pobrane."},
     {"download_ext_catalog_feed", "Pobieranie kanału Katalogu rozszerzeń..."},
     {"progress_stage_init", "Instalator Tavix został uruchomiony"},

@@ -208,6 +208,7 @@ const CatalogueEntry uiTexts[] = {
     {"download_retry", "%s. Nova tentativa em %s segundos..."},
     {"download_retry_one", "%s. Nova tentativa em %s segundo..."},
     {"download_waiting_host", "aguardando resposta de %s, no máximo mais %s segundo(s)..."},
+    {"download_unknown_address", "endereço desconhecido"},
     {"download_all_done", "O download de todos os arquivos foi concluído."},
     {"download_ext_catalog_feed", "Baixando o feed do Catálogo de Extensões..."},
     {"progress_stage_init", "O Instalador do Tavix foi iniciado"},

@@ -204,6 +204,7 @@ const CatalogueEntry uiTexts[] = {
     {"download_retry", "%s. Tentará novamente em %s segundos..."},
     {"download_retry_one", "%s. Tentará novamente em %s segundo..."},
     {"download_waiting_host", "a aguardar resposta de %s, no máximo mais %s segundo(s)..."},
+    {"download_unknown_address", "endereço desconhecido"},
     {"download_all_done", "Todos os ficheiros foram descarregados."},
     {"download_ext_catalog_feed", "A descarregar o feed do Catálogo de Extensões..."},
     {"progress_stage_init", "O Tavix Installer foi iniciado"},

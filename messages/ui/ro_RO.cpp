@@ -211,6 +211,7 @@ const CatalogueEntry uiTexts[] = {
     {"download_retry_one", "%s. Se va face o nouă tentativă peste %s s..."},
     {"download_retry_few", "%s. Se va face o nouă tentativă peste %s s..."},
     {"download_waiting_host", "se așteaptă răspunsul de la %s, cel mult încă %s s..."},
+    {"download_unknown_address", "adresă necunoscută"},
     {"download_all_done", "Toate fișierele au fost descărcate."},
     {"download_ext_catalog_feed", "Se descarcă fluxul Catalogului de extensii..."},
     {"progress_stage_init", "Tavix Installer a pornit"},

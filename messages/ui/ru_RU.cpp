@@ -216,6 +216,7 @@ const CatalogueEntry uiTexts[] = {
     {"download_retry_one", "%s. Повторная попытка через %s с..."},
     {"download_retry_few", "%s. Повторная попытка через %s с..."},
     {"download_waiting_host", "ожидание ответа от %s, еще не более %s с..."},
+    {"download_unknown_address", "неизвестный адрес"},
     {"download_all_done", "Все файлы скачаны."},
     {"download_ext_catalog_feed", "Скачивается лента Каталога расширений..."},
     {"progress_stage_init", "Установщик Tavix запущен"},

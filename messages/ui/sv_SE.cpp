@@ -199,6 +199,7 @@ const CatalogueEntry uiTexts[] = {
     {"download_retry", "%s. Försöker igen om %s sekunder..."},
     {"download_retry_one", "%s. Försöker igen om %s sekund..."},
     {"download_waiting_host", "väntar på svar från %s, högst %s sekund(er) till..."},
+    {"download_unknown_address", "okänd adress"},
     {"download_all_done", "Alla filer har laddats ner."},
     {"download_ext_catalog_feed", "Laddar ner flödet från tilläggskatalogen..."},
     {"progress_stage_init", "Tavix Installer har startats"},

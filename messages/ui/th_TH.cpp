@@ -176,6 +176,7 @@ const CatalogueEntry uiTexts[] = {
     {"download_done", "เสร็จสิ้นแล้ว"},
     {"download_retry", "%s จะลองใหม่ใน %s วินาที..."},
     {"download_waiting_host", "กำลังรอคำตอบจาก %s อีกไม่เกิน %s วินาที..."},
+    {"download_unknown_address", "ที่อยู่ที่ไม่รู้จัก"},
     {"download_all_done", "ดาวน์โหลดไฟล์ทั้งหมดแล้ว"},
     {"download_ext_catalog_feed", "กำลังดาวน์โหลดฟีดแคตตาล็อกส่วนขยาย..."},
     {"progress_stage_init", "เริ่ม Tavix Installer แล้ว"},

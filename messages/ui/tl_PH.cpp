@@ -205,6 +205,7 @@ const CatalogueEntry uiTexts[] = {
     {"download_retry", "%s. Susubukang muli pagkalipas ng %s na segundo..."},
     {"download_retry_one", "%s. Susubukang muli pagkalipas ng %s segundo..."},
     {"download_waiting_host", "naghihintay ng sagot mula sa %s, hanggang %s (na) segundo pa..."},
+    {"download_unknown_address", "hindi kilalang address"},
     {"download_all_done", "Na-download ang lahat ng file."},
     {"download_ext_catalog_feed", "Dina-download ang feed ng Extensions Catalog..."},
     {"progress_stage_init", "Sinimulan ang Tavix Installer"},

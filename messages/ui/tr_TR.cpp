@@ -198,6 +198,7 @@ const CatalogueEntry uiTexts[] = {
     {"download_retry", "%s. %s saniye sonra yeniden denenecek..."},
     {"download_retry_one", "%s. %s saniye sonra yeniden denenecek..."},
     {"download_waiting_host", "%s yanıtı bekleniyor, en fazla %s saniye daha..."},
+    {"download_unknown_address", "bilinmeyen adres"},
     {"download_all_done", "Tüm dosyalar indirildi."},
     {"download_ext_catalog_feed", "Uzantılar Kataloğu akışı indiriliyor..."},
     {"progress_stage_init", "Tavix Installer başlatıldı"},

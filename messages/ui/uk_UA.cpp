@@ -209,6 +209,7 @@ const CatalogueEntry uiTexts[] = {
     {"download_retry_one", "%s. Повторна спроба через %s с..."},
     {"download_retry_few", "%s. Повторна спроба через %s с..."},
     {"download_waiting_host", "очікування відповіді від %s, ще щонайбільше %s с..."},
+    {"download_unknown_address", "невідома адреса"},
     {"download_all_done", "Завантажено всі файли."},
     {"download_ext_catalog_feed", "Завантаження стрічки Каталогу розширень..."},
     {"progress_stage_init", "Tavix Installer запущено"},

@@ -183,6 +183,7 @@ const CatalogueEntry uiTexts[] = {
     {"download_done", "đã xong."},
     {"download_retry", "%s. Sẽ thử lại sau %s giây..."},
     {"download_waiting_host", "đang chờ %s trả lời, tối đa %s giây nữa..."},
+    {"download_unknown_address", "địa chỉ không xác định"},
     {"download_all_done", "Đã tải tất cả các tập tin."},
     {"download_ext_catalog_feed", "Đang tải về feed của Catalog phần mở rộng..."},
     {"progress_stage_init", "Bộ cài Tavix đã được khởi động"},

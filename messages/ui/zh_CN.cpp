@@ -177,6 +177,7 @@ const CatalogueEntry uiTexts[] = {
     {"download_done", "已结束。"},
     {"download_retry", "%s。将在 %s 秒后重试..."},
     {"download_waiting_host", "正在等待 %s 响应，最多再等 %s 秒..."},
+    {"download_unknown_address", "未知地址"},
     {"download_all_done", "已下载所有文件。"},
     {"download_ext_catalog_feed", "正在下载扩展目录数据..."},
     {"progress_stage_init", "Tavix Installer 已启动"},
