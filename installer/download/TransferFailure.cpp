@@ -12,7 +12,7 @@
 namespace {
 
 // What of the try a row's text names, in the order of its fields.
-enum class Fields { none, host, hostAndPort, hostPortAndSeconds, hostAndSeconds, proxy, hostAndStatus, hostAndCode };
+enum class Fields { none, url, host, hostAndPort, hostPortAndSeconds, hostAndSeconds, proxy, hostAndStatus, hostAndCode };
 
 struct FailureRow {
     CURLcode code;
@@ -22,6 +22,7 @@ struct FailureRow {
 
 // The codes a download can meet; any other is said by the last row, with its number.
 constexpr FailureRow failureRows[] = {
+    {CURLE_UNSUPPORTED_PROTOCOL, "err_transfer_protocol", Fields::url},
     {CURLE_COULDNT_RESOLVE_HOST, "err_transfer_resolve_host", Fields::host},
     {CURLE_COULDNT_RESOLVE_PROXY, "err_transfer_resolve_proxy", Fields::proxy},
     {CURLE_COULDNT_CONNECT, "err_transfer_connect", Fields::hostAndPort},
@@ -89,6 +90,8 @@ std::string transferFailureText(CURLcode result, const TransferPlace& place) {
     switch (row.fields) {
     case Fields::none:
         return format_message(row.key);
+    case Fields::url:
+        return format_message(row.key, place.url);
     case Fields::host:
         return format_message(row.key, at.host);
     case Fields::hostAndPort:

@@ -227,6 +227,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_transfer_redirects", "أعاد المضيف %s توجيه الطلب مرات كثيرة جدًا."},
     {"err_transfer_aborted", "أُوقف النقل من المضيف %s."},
     {"err_transfer_other", "فشل النقل من المضيف %s (خطأ النقل %s)."},
+    {"err_transfer_protocol", "يستخدم العنوان %s، أو عنوان يعيد التوجيه إليه، بروتوكولاً غير مسموح به هنا."},
     {"err_transfer_shorter", "الملف المستلم من المضيف %s أقصر مما كان في محاولة سابقة."},
     {"err_source_dir_missing",
      "لم يتم العثور على الدليل %s الخاص بمصدر التثبيت. حدد دليلًا موجودًا باستخدام --source."},

@@ -247,6 +247,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_transfer_redirects", "L'amfitrió %s ha redirigit la sol·licitud massa vegades."},
     {"err_transfer_aborted", "S'ha aturat la transferència des de l'amfitrió %s."},
     {"err_transfer_other", "La transferència des de l'amfitrió %s ha fallat (error de transferència %s)."},
+    {"err_transfer_protocol", "L'adreça %s, o una adreça a la qual redirigeix, fa servir un protocol que no s'admet aquí."},
     {"err_transfer_shorter", "El fitxer rebut de l'amfitrió %s és més curt que en un intent anterior."},
     {"err_source_dir_missing",
      "No s'ha trobat el directori %s de l'origen d'instal·lació. Indiqui un directori existent amb --source."},

@@ -239,6 +239,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_transfer_redirects", "Hostitel %s přesměroval požadavek příliš mnohokrát."},
     {"err_transfer_aborted", "Přenos z\u00A0hostitele %s byl zastaven."},
     {"err_transfer_other", "Přenos z\u00A0hostitele %s selhal (chyba přenosu %s)."},
+    {"err_transfer_protocol", "Adresa %s nebo adresa, na kterou přesměrovává, používá protokol, který zde není povolen."},
     {"err_transfer_shorter", "Soubor přijatý od hostitele %s je kratší než při dřívějším pokusu."},
     {"err_source_dir_missing",
      "Adresář %s ve zdroji instalací nebyl nalezen. Zadejte pomocí --source existující adresář."},

@@ -242,6 +242,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_transfer_redirects", "Værten %s sendte anmodningen videre for mange gange."},
     {"err_transfer_aborted", "Overførslen fra værten %s blev stoppet."},
     {"err_transfer_other", "Overførslen fra værten %s mislykkedes (overførselsfejl %s)."},
+    {"err_transfer_protocol", "Adressen %s, eller en adresse, den viderestiller til, bruger en protokol, der ikke er tilladt her."},
     {"err_transfer_shorter", "Filen, der blev modtaget fra værten %s, er kortere end ved et tidligere forsøg."},
     {"err_source_dir_missing",
      "Mappen %s på installationskilden blev ikke fundet. Angiv en eksisterende mappe med --source."},

@@ -256,6 +256,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_transfer_redirects", "Der Host %s hat die Anfrage zu oft weitergeleitet."},
     {"err_transfer_aborted", "Die Übertragung vom Host %s wurde angehalten."},
     {"err_transfer_other", "Die Übertragung vom Host %s ist fehlgeschlagen (Übertragungsfehler %s)."},
+    {"err_transfer_protocol", "Die Adresse %s oder eine Adresse, zu der sie weiterleitet, verwendet ein hier nicht zugelassenes Protokoll."},
     {"err_transfer_shorter", "Die vom Host %s empfangene Datei ist kürzer als bei einem früheren Versuch."},
     {"err_source_dir_missing",
      "Das Verzeichnis %s der Installationsquelle wurde nicht gefunden. Geben Sie mit --source ein vorhandenes Verzeichnis an."},

@@ -240,6 +240,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_transfer_redirects", "The host %s sent the request on too many times."},
     {"err_transfer_aborted", "The transfer from the host %s was stopped."},
     {"err_transfer_other", "The transfer from the host %s failed (transfer error %s)."},
+    {"err_transfer_protocol", "The address %s, or an address it led to, uses a protocol that is not allowed here."},
     {"err_transfer_shorter", "The file received from the host %s is shorter than on an earlier try."},
     {"err_source_dir_missing",
      "The directory %s of the installation source was not found. Give an existing directory with --source."},

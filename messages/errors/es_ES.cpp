@@ -250,6 +250,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_transfer_redirects", "El host %s ha redirigido la solicitud demasiadas veces."},
     {"err_transfer_aborted", "Se ha detenido la transferencia desde el host %s."},
     {"err_transfer_other", "La transferencia desde el host %s ha fallado (error de transferencia %s)."},
+    {"err_transfer_protocol", "La dirección %s, o una dirección a la que redirige, usa un protocolo que no se admite aquí."},
     {"err_transfer_shorter", "El archivo recibido del host %s es más corto que en un intento anterior."},
     {"err_source_dir_missing",
      "No se ha encontrado el directorio %s del origen de instalación. Indique un directorio existente con --source."},

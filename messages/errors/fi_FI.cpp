@@ -245,6 +245,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_transfer_redirects", "Isäntä %s ohjasi pyynnön eteenpäin liian monta kertaa."},
     {"err_transfer_aborted", "Siirto isännästä %s pysäytettiin."},
     {"err_transfer_other", "Siirto isännästä %s epäonnistui (siirtovirhe %s)."},
+    {"err_transfer_protocol", "Osoite %s tai osoite, johon se ohjaa, käyttää protokollaa, jota ei sallita tässä."},
     {"err_transfer_shorter", "Isännästä %s vastaanotettu tiedosto on lyhyempi kuin aiemmalla yrityksellä."},
     {"err_source_dir_missing",
      "Asennuslähteen hakemistoa %s ei löytynyt. Anna olemassa oleva hakemisto valinnalla --source."},

@@ -256,6 +256,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_transfer_redirects", "L'hôte %s a redirigé la requête trop de fois."},
     {"err_transfer_aborted", "Le transfert depuis l'hôte %s a été arrêté."},
     {"err_transfer_other", "Le transfert depuis l'hôte %s a échoué (erreur de transfert %s)."},
+    {"err_transfer_protocol", "L'adresse %s, ou une adresse vers laquelle elle redirige, utilise un protocole non autorisé ici."},
     {"err_transfer_shorter", "Le fichier reçu de l'hôte %s est plus court que lors d'un essai précédent."},
     {"err_source_dir_missing",
      "Le répertoire %s de la source d'installation est introuvable. Indiquez un répertoire existant avec --source."},

@@ -231,6 +231,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_transfer_redirects", "המארח %s העביר את הבקשה הלאה יותר מדי פעמים."},
     {"err_transfer_aborted", "ההעברה מהמארח %s הופסקה."},
     {"err_transfer_other", "ההעברה מהמארח %s נכשלה (שגיאת העברה %s)."},
+    {"err_transfer_protocol", "הכתובת %s, או כתובת שאליה היא מפנה, משתמשת בפרוטוקול שאינו מותר כאן."},
     {"err_transfer_shorter", "הקובץ שהתקבל מהמארח %s קצר יותר מאשר בניסיון קודם."},
     {"err_source_dir_missing",
      "התיקייה %s של מקור ההתקנה לא נמצאה. ציין תיקייה קיימת באמצעות \u200E--source."},

@@ -248,6 +248,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_transfer_redirects", "A(z) %s gazdagép túl sokszor irányította tovább a kérést."},
     {"err_transfer_aborted", "A(z) %s gazdagépről történő átvitel leállt."},
     {"err_transfer_other", "A(z) %s gazdagépről történő átvitel sikertelen (átviteli hiba: %s)."},
+    {"err_transfer_protocol", "A(z) %s cím vagy egy cím, amelyre továbbirányít, itt nem engedélyezett protokollt használ."},
     {"err_transfer_shorter", "A(z) %s gazdagépről fogadott fájl rövidebb, mint egy korábbi próbálkozáskor."},
     {"err_source_dir_missing",
      "A telepítési forrás %s könyvtára nem található. Adjon meg egy létező könyvtárat a --source "

@@ -247,6 +247,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_transfer_redirects", "Host %s meneruskan permintaan terlalu banyak kali."},
     {"err_transfer_aborted", "Transfer dari host %s dihentikan."},
     {"err_transfer_other", "Transfer dari host %s gagal (kesalahan transfer %s)."},
+    {"err_transfer_protocol", "Alamat %s, atau alamat yang dituju olehnya, memakai protokol yang tidak diizinkan di sini."},
     {"err_transfer_shorter", "Berkas yang diterima dari host %s lebih pendek daripada pada percobaan sebelumnya."},
     {"err_source_dir_missing",
      "Direktori %s dari sumber pemasangan tidak ditemukan. Tentukan direktori yang ada dengan --source."},

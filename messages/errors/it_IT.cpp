@@ -258,6 +258,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_transfer_redirects", "L'host %s ha reindirizzato la richiesta troppe volte."},
     {"err_transfer_aborted", "Il trasferimento dall'host %s è stato interrotto."},
     {"err_transfer_other", "Il trasferimento dall'host %s non è riuscito (errore di trasferimento %s)."},
+    {"err_transfer_protocol", "L'indirizzo %s, o un indirizzo a cui rimanda, usa un protocollo non consentito qui."},
     {"err_transfer_shorter", "Il file ricevuto dall'host %s è più corto che in un tentativo precedente."},
     {"err_source_dir_missing",
      "La directory %s dell'origine dell'installazione non è stata trovata. Specifica una directory esistente con --source."},

@@ -236,6 +236,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_transfer_redirects", "ホスト %s が要求の転送を繰り返しすぎました。"},
     {"err_transfer_aborted", "ホスト %s からの転送が停止されました。"},
     {"err_transfer_other", "ホスト %s からの転送に失敗しました。転送エラーは %s です。"},
+    {"err_transfer_protocol", "アドレス %s またはその転送先のアドレスは、ここでは許可されていないプロトコルを使用しています。"},
     {"err_transfer_shorter", "ホスト %s から受信したファイルが、以前の試行時より短くなっています。"},
     {"err_source_dir_missing",
      "インストールソースのディレクトリ %s が見つかりませんでした。存在するディレクトリを --source で指定してください。"},

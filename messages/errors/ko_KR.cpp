@@ -228,6 +228,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_transfer_redirects", "호스트 %s이(가) 요청을 너무 많이 다른 곳으로 보냈습니다."},
     {"err_transfer_aborted", "호스트 %s에서의 전송이 중지되었습니다."},
     {"err_transfer_other", "호스트 %s에서의 전송에 실패했습니다(전송 오류 %s)."},
+    {"err_transfer_protocol", "주소 %s 또는 이 주소가 안내한 주소가 여기에서 허용되지 않는 프로토콜을 사용합니다."},
     {"err_transfer_shorter", "호스트 %s에서 받은 파일이 이전 시도 때보다 짧습니다."},
     {"err_source_dir_missing",
      "설치 소스의 디렉터리 %s을(를) 찾을 수 없습니다. 존재하는 디렉터리를 --source로 지정하십시오."},

@@ -252,6 +252,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_transfer_redirects", "Hos %s menghantar semula permintaan terlalu banyak kali."},
     {"err_transfer_aborted", "Pemindahan daripada hos %s telah dihentikan."},
     {"err_transfer_other", "Pemindahan daripada hos %s gagal (ralat pemindahan %s)."},
+    {"err_transfer_protocol", "Alamat %s, atau alamat yang dituju olehnya, menggunakan protokol yang tidak dibenarkan di sini."},
     {"err_transfer_shorter", "Fail yang diterima daripada hos %s lebih pendek berbanding cubaan sebelumnya."},
     {"err_source_dir_missing",
      "Direktori %s bagi sumber pemasangan tidak ditemui. Tentukan direktori yang wujud dengan --source."},

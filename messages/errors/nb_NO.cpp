@@ -242,6 +242,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_transfer_redirects", "Verten %s sendte forespørselen videre for mange ganger."},
     {"err_transfer_aborted", "Overføringen fra verten %s ble stoppet."},
     {"err_transfer_other", "Overføringen fra verten %s mislyktes (overføringsfeil %s)."},
+    {"err_transfer_protocol", "Adressen %s, eller en adresse den videresender til, bruker en protokoll som ikke er tillatt her."},
     {"err_transfer_shorter", "Filen som ble mottatt fra verten %s, er kortere enn ved et tidligere forsøk."},
     {"err_source_dir_missing",
      "Katalogen %s på installasjonskilden ble ikke funnet. Angi en eksisterende katalog med --source."},

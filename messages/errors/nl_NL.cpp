@@ -256,6 +256,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_transfer_redirects", "De host %s heeft het verzoek te vaak doorgestuurd."},
     {"err_transfer_aborted", "De overdracht vanaf de host %s werd gestopt."},
     {"err_transfer_other", "De overdracht vanaf de host %s is mislukt (overdrachtsfout %s)."},
+    {"err_transfer_protocol", "Het adres %s, of een adres waarnaar het doorverwijst, gebruikt een protocol dat hier niet is toegestaan."},
     {"err_transfer_shorter", "Het bestand dat van de host %s is ontvangen, is korter dan bij een eerdere poging."},
     {"err_source_dir_missing",
      "De map %s van de installatiebron is niet gevonden. Geef met --source een bestaande map op."},

@@ -245,6 +245,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_transfer_redirects", "Host %s przekierował żądanie zbyt wiele razy."},
     {"err_transfer_aborted", "Przesyłanie z hosta %s zostało zatrzymane."},
     {"err_transfer_other", "Przesyłanie z hosta %s nie powiodło się (błąd przesyłania %s)."},
+    {"err_transfer_protocol", "Adres %s lub adres, do którego przekierowuje, używa protokołu niedozwolonego w tym miejscu."},
     {"err_transfer_shorter", "Plik odebrany z hosta %s jest krótszy niż przy wcześniejszej próbie."},
     {"err_source_dir_missing",
      "Nie znaleziono katalogu %s źródła instalacji. Podaj istniejący katalog za pomocą --source."},

@@ -248,6 +248,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_transfer_redirects", "O host %s redirecionou a solicitação vezes demais."},
     {"err_transfer_aborted", "A transferência do host %s foi interrompida."},
     {"err_transfer_other", "A transferência do host %s falhou (erro de transferência %s)."},
+    {"err_transfer_protocol", "O endereço %s, ou um endereço para o qual ele redireciona, usa um protocolo não permitido aqui."},
     {"err_transfer_shorter", "O arquivo recebido do host %s é menor do que em uma tentativa anterior."},
     {"err_source_dir_missing",
      "O diretório %s da origem da instalação não foi encontrado. Especifique um diretório existente com --source."},

@@ -252,6 +252,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_transfer_redirects", "O anfitrião %s reencaminhou o pedido vezes demais."},
     {"err_transfer_aborted", "A transferência a partir do anfitrião %s foi interrompida."},
     {"err_transfer_other", "A transferência a partir do anfitrião %s falhou (erro de transferência %s)."},
+    {"err_transfer_protocol", "O endereço %s, ou um endereço para o qual reencaminha, utiliza um protocolo não permitido aqui."},
     {"err_transfer_shorter", "O ficheiro recebido do anfitrião %s é mais curto do que numa tentativa anterior."},
     {"err_source_dir_missing",
      "O diretório %s da origem de transferência não foi encontrado. Indique um diretório existente com --source."},

@@ -244,6 +244,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_transfer_redirects", "Gazda %s a redirecționat cererea de prea multe ori."},
     {"err_transfer_aborted", "Transferul de la gazda %s a fost oprit."},
     {"err_transfer_other", "Transferul de la gazda %s a eșuat (eroare de transfer %s)."},
+    {"err_transfer_protocol", "Adresa %s sau o adresă către care redirecționează folosește un protocol nepermis aici."},
     {"err_transfer_shorter", "Fișierul primit de la gazda %s este mai scurt decât la o încercare anterioară."},
     {"err_source_dir_missing",
      "Directorul %s al sursei de instalare nu a fost găsit. Specificați un director existent cu --source."},

@@ -243,6 +243,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_transfer_redirects", "Värden %s skickade vidare begäran för många gånger."},
     {"err_transfer_aborted", "Överföringen från värden %s stoppades."},
     {"err_transfer_other", "Överföringen från värden %s misslyckades (överföringsfel %s)."},
+    {"err_transfer_protocol", "Adressen %s, eller en adress den hänvisar vidare till, använder ett protokoll som inte är tillåtet här."},
     {"err_transfer_shorter", "Filen som togs emot från värden %s är kortare än vid ett tidigare försök."},
     {"err_source_dir_missing",
      "Katalogen %s på installationskällan hittades inte. Ange en befintlig katalog med --source."},

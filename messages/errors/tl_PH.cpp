@@ -259,6 +259,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_transfer_redirects", "Masyadong maraming beses na ipinasa ng host na %s ang kahilingan."},
     {"err_transfer_aborted", "Itinigil ang paglilipat mula sa host na %s."},
     {"err_transfer_other", "Nabigo ang paglilipat mula sa host na %s (error sa paglilipat %s)."},
+    {"err_transfer_protocol", "Gumagamit ang address na %s, o ang address na pinagpasahan nito, ng protocol na hindi pinapayagan dito."},
     {"err_transfer_shorter", "Mas maikli ang file na natanggap mula sa host na %s kaysa sa naunang pagsubok."},
     {"err_source_dir_missing",
      "Hindi nakita ang directory na %s ng source ng installation. Tumukoy ng umiiral na directory gamit ang --source."},

@@ -242,6 +242,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_transfer_redirects", "%s ana bilgisayarı isteği çok fazla kez yönlendirdi."},
     {"err_transfer_aborted", "%s ana bilgisayarından aktarım durduruldu."},
     {"err_transfer_other", "%s ana bilgisayarından aktarım başarısız oldu (aktarım hatası %s)."},
+    {"err_transfer_protocol", "%s adresi veya yönlendirdiği bir adres, burada izin verilmeyen bir protokol kullanıyor."},
     {"err_transfer_shorter", "%s ana bilgisayarından alınan dosya, önceki bir denemedekinden daha kısa."},
     {"err_source_dir_missing",
      "Kurulum kaynağının %s dizini bulunamadı. Var olan bir dizini --source ile belirtin."},

@@ -240,6 +240,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_transfer_redirects", "Máy chủ %s đã chuyển tiếp yêu cầu quá nhiều lần."},
     {"err_transfer_aborted", "Quá trình truyền từ máy chủ %s đã bị dừng."},
     {"err_transfer_other", "Quá trình truyền từ máy chủ %s đã thất bại (lỗi truyền %s)."},
+    {"err_transfer_protocol", "Địa chỉ %s, hoặc một địa chỉ mà nó chuyển hướng tới, dùng một giao thức không được phép ở đây."},
     {"err_transfer_shorter", "Tệp nhận được từ máy chủ %s ngắn hơn so với lần thử trước."},
     {"err_source_dir_missing",
      "Không tìm thấy thư mục %s của nguồn cài đặt. Hãy chỉ định một thư mục có sẵn bằng --source."},

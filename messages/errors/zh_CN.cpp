@@ -214,6 +214,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_transfer_redirects", "主机 %s 转发请求的次数过多。"},
     {"err_transfer_aborted", "来自主机 %s 的传输已停止。"},
     {"err_transfer_other", "来自主机 %s 的传输失败（传输错误 %s）。"},
+    {"err_transfer_protocol", "地址 %s 或其转向的地址使用了此处不允许的协议。"},
     {"err_transfer_shorter", "从主机 %s 收到的文件比先前一次尝试时短。"},
     {"err_source_dir_missing",
      "未找到安装源的目录 %s。请使用 --source 指定一个存在的目录。"},

@@ -214,6 +214,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_transfer_redirects", "主機 %s 轉送要求的次數過多。"},
     {"err_transfer_aborted", "來自主機 %s 的傳輸已停止。"},
     {"err_transfer_other", "來自主機 %s 的傳輸失敗（傳輸錯誤 %s）。"},
+    {"err_transfer_protocol", "位址 %s 或其轉向的位址使用了此處不允許的通訊協定。"},
     {"err_transfer_shorter", "從主機 %s 收到的檔案比先前一次嘗試時短。"},
     {"err_source_dir_missing", "找不到安裝來源的目錄 %s。請使用 --source 指定一個存在的目錄。"},
     {"err_mk5check", "%s 檔案的 MD5 總和檢查碼與設定檔中指定的值不相符。預期：%s，實際：%s。"},
