@@ -229,6 +229,7 @@ const CatalogueEntry uiTexts[] = {
 
     // Progress, status, notice and error-report texts.
     {"download_file", "جاري تنزيل الملف "},
+    {"download_file_line", "جاري تنزيل الملف %s: %s"},
     {"download_total_progress", "(%s من %s) "},
     {"download_retry_progress", " (المحاولة %s من %s)"},
     {"download_completed", "اكتمل."},

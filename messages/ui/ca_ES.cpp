@@ -201,6 +201,7 @@ const CatalogueEntry uiTexts[] = {
 
     // Progress, status, notice and error-report texts.
     {"download_file", "S'està baixant el fitxer "},
+    {"download_file_line", "S'està baixant el fitxer %s: %s"},
     {"download_total_progress", "(%s de %s) "},
     {"download_retry_progress", " (reintent %s de %s)"},
     {"download_completed", "completat."},

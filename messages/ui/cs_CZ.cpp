@@ -208,6 +208,7 @@ const CatalogueEntry uiTexts[] = {
 
     // Progress, status, notice and error-report texts.
     {"download_file", "Stahování souboru "},
+    {"download_file_line", "Stahování souboru %s: %s"},
     {"download_total_progress", "(%s z\u00A0%s) "},
     {"download_retry_progress", " (pokus %s z\u00A0%s)"},
     {"download_completed", "dokončeno."},

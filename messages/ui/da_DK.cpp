@@ -196,6 +196,7 @@ const CatalogueEntry uiTexts[] = {
 
     // Progress, status, notice and error-report texts.
     {"download_file", "Downloader fil "},
+    {"download_file_line", "Downloader fil %s: %s"},
     {"download_total_progress", "(%s af %s) "},
     {"download_retry_progress", " (nyt forsøg %s af %s)"},
     {"download_completed", "fuldført."},

@@ -201,6 +201,7 @@ const CatalogueEntry uiTexts[] = {
 
     // Progress, status, notice and error-report texts.
     {"download_file", "Datei wird heruntergeladen "},
+    {"download_file_line", "Datei wird heruntergeladen %s: %s"},
     {"download_total_progress", "(%s von %s) "},
     {"download_retry_progress", " (Wiederholung %s von %s)"},
     {"download_completed", "abgeschlossen."},

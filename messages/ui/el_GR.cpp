@@ -199,6 +199,7 @@ const CatalogueEntry uiTexts[] = {
 
     // Progress, status, notice and error-report texts.
     {"download_file", "Λήψη αρχείου "},
+    {"download_file_line", "Λήψη αρχείου %s: %s"},
     {"download_total_progress", "(%s από %s) "},
     {"download_retry_progress", " (επανάληψη %s από %s)"},
     {"download_completed", "ολοκληρώθηκε."},

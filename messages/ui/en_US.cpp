@@ -191,6 +191,7 @@ const CatalogueEntry uiTexts[] = {
 
     // Progress, status, notice and error-report texts.
     {"download_file", "Downloading file "},
+    {"download_file_line", "Downloading file %s: %s"},
     {"download_total_progress", "(%s of %s) "},
     {"download_retry_progress", " (retry %s of %s)"},
     {"download_completed", "completed."},

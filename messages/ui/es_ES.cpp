@@ -195,6 +195,7 @@ const CatalogueEntry uiTexts[] = {
 
     // Progress, status, notice and error-report texts.
     {"download_file", "Descargando archivo "},
+    {"download_file_line", "Descargando archivo %s: %s"},
     {"download_total_progress", "(%s de %s) "},
     {"download_retry_progress", " (reintento %s de %s)"},
     {"download_completed", "completado."},

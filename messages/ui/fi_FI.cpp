@@ -197,6 +197,7 @@ const CatalogueEntry uiTexts[] = {
 
     // Progress, status, notice and error-report texts.
     {"download_file", "Ladataan tiedostoa "},
+    {"download_file_line", "Ladataan tiedostoa %s: %s"},
     {"download_total_progress", "(%s / %s) "},
     {"download_retry_progress", " (uudelleenyritys %s / %s)"},
     {"download_completed", "valmis."},

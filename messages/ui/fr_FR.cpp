@@ -213,6 +213,7 @@ const CatalogueEntry uiTexts[] = {
 
     // Progress, status, notice and error-report texts.
     {"download_file", "Téléchargement du fichier "},
+    {"download_file_line", "Téléchargement du fichier %s\u00A0: %s"},
     {"download_total_progress", "(%s sur %s) "},
     {"download_retry_progress", " (tentative %s sur %s)"},
     {"download_completed", "terminé."},

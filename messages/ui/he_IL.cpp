@@ -200,6 +200,7 @@ const CatalogueEntry uiTexts[] = {
 
     // Progress, status, notice and error-report texts.
     {"download_file", "מוריד קובץ "},
+    {"download_file_line", "מוריד קובץ %s: %s"},
     {"download_total_progress", "(%s מתוך %s)\u200F "},
     {"download_retry_progress", " (ניסיון חוזר %s מתוך %s)"},
     {"download_completed", "הושלם."},

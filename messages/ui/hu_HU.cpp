@@ -193,6 +193,7 @@ const CatalogueEntry uiTexts[] = {
 
     // Progress, status, notice and error-report texts.
     {"download_file", "Fájl letöltése "},
+    {"download_file_line", "Fájl letöltése %s: %s"},
     {"download_total_progress", "(%s / %s) "},
     {"download_retry_progress", " (%s. újrapróbálkozás / %s)"},
     {"download_completed", "kész."},

@@ -181,6 +181,7 @@ const CatalogueEntry uiTexts[] = {
 
     // Progress, status, notice and error-report texts.
     {"download_file", "Mengunduh file "},
+    {"download_file_line", "Mengunduh file %s: %s"},
     {"download_total_progress", "(%s dari %s) "},
     {"download_retry_progress", " (percobaan ulang %s dari %s)"},
     {"download_completed", "selesai."},

@@ -199,6 +199,7 @@ const CatalogueEntry uiTexts[] = {
 
     // Progress, status, notice and error-report texts.
     {"download_file", "Download in corso del file "},
+    {"download_file_line", "Download in corso del file %s: %s"},
     {"download_total_progress", "(%s di %s) "},
     {"download_retry_progress", " (tentativo %s di %s)"},
     {"download_completed", "completato."},

@@ -185,6 +185,7 @@ const CatalogueEntry uiTexts[] = {
 
     // Progress, status, notice and error-report texts.
     {"download_file", "ファイルをダウンロード中 "},
+    {"download_file_line", "ファイルをダウンロード中 %s: %s"},
     // The file's name follows the closing parenthesis directly.
     {"download_total_progress", "（%s / %s）"},
     {"download_retry_progress", " （再試行 %s / %s）"},

@@ -182,6 +182,7 @@ const CatalogueEntry uiTexts[] = {
 
     // Progress, status, notice and error-report texts.
     {"download_file", "파일 다운로드 "},
+    {"download_file_line", "파일 다운로드 %s: %s"},
     {"download_total_progress", "(%s/%s) "},
     {"download_retry_progress", " (재시도 %s/%s)"},
     {"download_completed", "완료되었습니다."},

@@ -183,6 +183,7 @@ const CatalogueEntry uiTexts[] = {
 
     // Progress, status, notice and error-report texts.
     {"download_file", "Memuat turun fail "},
+    {"download_file_line", "Memuat turun fail %s: %s"},
     {"download_total_progress", "(%s daripada %s) "},
     {"download_retry_progress", " (cubaan semula %s daripada %s)"},
     {"download_completed", "selesai."},

@@ -194,6 +194,7 @@ const CatalogueEntry uiTexts[] = {
 
     // Progress, status, notice and error-report texts.
     {"download_file", "Laster ned fil "},
+    {"download_file_line", "Laster ned fil %s: %s"},
     {"download_total_progress", "(%s av %s) "},
     {"download_retry_progress", " (nytt forsøk %s av %s)"},
     {"download_completed", "fullført."},

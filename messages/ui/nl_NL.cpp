@@ -203,6 +203,7 @@ const CatalogueEntry uiTexts[] = {
 
     // Progress, status, notice and error-report texts.
     {"download_file", "Bestand downloaden "},
+    {"download_file_line", "Bestand downloaden %s: %s"},
     {"download_total_progress", "(%s van %s) "},
     {"download_retry_progress", " (nieuwe poging %s van %s)"},
     {"download_completed", "voltooid."},

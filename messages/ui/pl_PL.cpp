@@ -201,6 +201,7 @@ const CatalogueEntry uiTexts[] = {
 
     // Progress, status, notice and error-report texts.
     {"download_file", "Pobieranie pliku "},
+    {"download_file_line", "Pobieranie pliku %s: %s"},
     {"download_total_progress", "(%s z %s) "},
     {"download_retry_progress", " (próba %s z %s)"},
     {"download_completed", "ukończono."},

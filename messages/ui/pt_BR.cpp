@@ -201,6 +201,7 @@ const CatalogueEntry uiTexts[] = {
 
     // Progress, status, notice and error-report texts.
     {"download_file", "Baixando arquivo "},
+    {"download_file_line", "Baixando arquivo %s: %s"},
     {"download_total_progress", "(%s de %s) "},
     {"download_retry_progress", " (tentativa %s de %s)"},
     {"download_completed", "concluído."},

@@ -197,6 +197,7 @@ const CatalogueEntry uiTexts[] = {
 
     // Progress, status, notice and error-report texts.
     {"download_file", "A descarregar o ficheiro "},
+    {"download_file_line", "A descarregar o ficheiro %s: %s"},
     {"download_total_progress", "(%s de %s) "},
     {"download_retry_progress", " (tentativa %s de %s)"},
     {"download_completed", "concluído."},

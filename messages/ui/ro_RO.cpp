@@ -201,6 +201,7 @@ const CatalogueEntry uiTexts[] = {
 
     // Progress, status, notice and error-report texts.
     {"download_file", "Se descarcă fișierul "},
+    {"download_file_line", "Se descarcă fișierul %s: %s"},
     {"download_total_progress", "(%s din %s) "},
     {"download_retry_progress", " (reîncercarea %s din %s)"},
     {"download_completed", "finalizat."},

@@ -208,6 +208,7 @@ const CatalogueEntry uiTexts[] = {
 
     // Progress, status, notice and error-report texts.
     {"download_file", "Скачивается файл "},
+    {"download_file_line", "Скачивается файл %s: %s"},
     {"download_total_progress", "(%s из %s) "},
     {"download_retry_progress", " (повторная попытка %s из %s)"},
     {"download_completed", "завершено."},

@@ -192,6 +192,7 @@ const CatalogueEntry uiTexts[] = {
 
     // Progress, status, notice and error-report texts.
     {"download_file", "Laddar ner filen "},
+    {"download_file_line", "Laddar ner filen %s: %s"},
     {"download_total_progress", "(%s av %s) "},
     {"download_retry_progress", " (nytt försök %s av %s)"},
     {"download_completed", "slutförd."},

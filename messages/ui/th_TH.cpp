@@ -170,6 +170,7 @@ const CatalogueEntry uiTexts[] = {
 
     // Progress, status, notice and error-report texts.
     {"download_file", "กำลังดาวน์โหลดไฟล์ "},
+    {"download_file_line", "กำลังดาวน์โหลดไฟล์ %s: %s"},
     {"download_total_progress", "(%s จาก %s) "},
     {"download_retry_progress", " (ลองใหม่ครั้งที่ %s จาก %s)"},
     {"download_completed", "เสร็จสมบูรณ์"},

@@ -198,6 +198,7 @@ const CatalogueEntry uiTexts[] = {
 
     // Progress, status, notice and error-report texts.
     {"download_file", "Dina-download ang file na "},
+    {"download_file_line", "Dina-download ang file na %s: %s"},
     {"download_total_progress", "(%s sa %s) "},
     {"download_retry_progress", " (muling pagsubok %s sa %s)"},
     {"download_completed", "nakumpleto."},

@@ -191,6 +191,7 @@ const CatalogueEntry uiTexts[] = {
 
     // Progress, status, notice and error-report texts.
     {"download_file", "Dosya indiriliyor: "},
+    {"download_file_line", "Dosya indiriliyor: %s: %s"},
     {"download_total_progress", "(%s / %s) "},
     {"download_retry_progress", " (yeniden deneme %s / %s)"},
     {"download_completed", "tamamlandı."},

@@ -200,6 +200,7 @@ const CatalogueEntry uiTexts[] = {
 
     // Progress, status, notice and error-report texts.
     {"download_file", "Завантаження файлу "},
+    {"download_file_line", "Завантаження файлу %s: %s"},
     {"download_total_progress", "(%s з %s) "},
     {"download_retry_progress", " (спроба %s з %s)"},
     {"download_completed", "завершено."},

@@ -177,6 +177,7 @@ const CatalogueEntry uiTexts[] = {
 
     // Progress, status, notice and error-report texts.
     {"download_file", "Đang tải về tập tin "},
+    {"download_file_line", "Đang tải về tập tin %s: %s"},
     {"download_total_progress", "(%s của %s) "},
     {"download_retry_progress", " (thử lại lần %s của %s)"},
     {"download_completed", "hoàn tất."},

@@ -165,6 +165,7 @@ const CatalogueEntry uiTexts[] = {
 
     // Progress, status, notice and error-report texts.
     {"download_file", "正在下載檔案 "},
+    {"download_file_line", "正在下載檔案 %s: %s"},
     // The counters touch the file's name on the download line.
     {"download_total_progress", "（%s/%s）"},
     {"download_retry_progress", "（重試 %s/%s）"},
