@@ -62,27 +62,27 @@ void DownloadProgressRenderer::update() { render(std::string()); }
 
 void DownloadProgressRenderer::render(const std::string& text) {
     if (!files) throw OM_INTERNAL_ERROR_AT(kRendererPlace, 57);
-    // What follows the catalogue's opening of the line: counts, the file's name, the state.
-    std::string line;
-    if (files->total != 0) line += format_message("download_total_progress", files->value, files->total);
-    line += files->label;
+    // The line's two fields: the file (its count, its name, the try) and its state.
+    std::string file;
+    if (files->total != 0) file += format_message("download_total_progress", files->value, files->total);
+    file += files->label;
     if (retries && retries->value != 0)
-        line += format_message("download_retry_progress", retries->value, retries->total);
-    line += ": ";
+        file += format_message("download_retry_progress", retries->value, retries->total);
 
+    std::string state;
     int kind;
     if (!text.empty()) {
-        line += text;
+        state = text;
         kind = kind_final;
     } else if (retries && !retries->label.empty()) {
-        line += retries->label;
+        state = retries->label;
         kind = kind_retry;
     } else if (!bytes) {
         return;
     } else if (!bytes->label.empty()) {
         // Nothing has come back yet: the downloader says whom it waits for, and how
         // much longer at most.
-        line += bytes->label;
+        state = bytes->label;
         kind = kind_waiting;
     } else {
         unsigned long percent = 0;
@@ -90,17 +90,17 @@ void DownloadProgressRenderer::render(const std::string& text) {
             percent = static_cast<unsigned long>(static_cast<double>(bytes->value) * 100.0 /
                                                  static_cast<double>(bytes->total));
         if (percent == 100) {
-            line += "100% " + Messages::getMessage("download_done");
+            state = "100% " + Messages::getMessage("download_done");
             kind = kind_final;
         } else {
-            line += std::to_string(percent) + "%";
+            state = std::to_string(percent) + "%";
             kind = kind_percent;
         }
     }
 
     const int oldKind = lastKind;
     lastKind = kind;
-    const Said shown = said_followed_by("download_file", line);
+    const Said shown = said("download_file_line", file, state);
     if (!quiet) Log::say(Log::error, Log::console_status, shown);
     if (kind != oldKind) {
         Log::say((Log::isStatusLineSupported() || quiet) ? Log::warning : Log::error, shown);

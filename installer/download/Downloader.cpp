@@ -25,6 +25,7 @@
 #include "installer/download/CurlLibrary.h"
 #include "installer/download/HostWatch.h"
 #include "installer/download/SilentHosts.h"
+#include "installer/download/TransferFailure.h"
 
 namespace {
 
@@ -64,6 +65,11 @@ void applyProxy(CURL* handle, const DownloadProxy& proxy) {
         const std::string pair = proxy.user + ":" + proxy.password;
         set_curl_option(handle, CURLOPT_PROXYUSERPWD, pair.c_str());
     }
+}
+
+// "host:port" of the run's own proxy, as a failure names it; empty without one.
+std::string proxyNamed(const DownloadProxy& proxy) {
+    return proxy.host.empty() ? std::string() : proxy.host + ":" + std::to_string(proxy.port);
 }
 
 }  // namespace
@@ -184,7 +190,8 @@ private:
     // Outlives the handle: the handle is cleaned up first, in the destructor's body.
     std::shared_ptr<ConnectionPool> pool;
     CURL* handle = nullptr;
-    // Each downloader has its own: the web wizard may download on two threads.
+    // libcurl's sentence of a failed try, for the debug log only. Each downloader has
+    // its own: the web wizard may download on two threads.
     char errorText[CURL_ERROR_SIZE] = {0};
     std::ostream* output = nullptr;
     // A failure inside a libcurl callback: carried past libcurl and raised after the transfer.
@@ -404,18 +411,15 @@ void CurlDownloader::download(std::ostream& stream) {
         if (const std::string& refused = host.refusedUrl(); !refused.empty()) {
             if (auto failure = silentHosts->find(refused)) raise(refused, *failure, true);
         }
-        errText = errorText[0] ? std::string(errorText) : std::string(curl_library().easy_strerror(result));
 
         bool giveUp = false;
         // Nothing came back before a time-out, whether ours after the connection or
         // libcurl's (on connecting, or on a transfer too slow from its start).
         const bool silent = host.silent(result);
         cause = silent ? DownloadCause::hostSilent : causeOf(result);
-        if (const std::string reason = host.silenceReason(); !reason.empty()) errText = reason;
         if (result == CURLE_OK) {
             if (got >= largest) return;
-            std::snprintf(errorText, sizeof errorText, "%s", "Unexpected size of file");
-            errText = errorText;
+            errText = transferShorterText(url);
         } else {
             if (result == CURLE_WRITE_ERROR) throw keyed_error(errkind::system, "err_no_space2");
             bool dropMirror = silent;
@@ -425,6 +429,11 @@ void CurlDownloader::download(std::ostream& stream) {
                 if (statusRead) status = code;
                 dropMirror = dropMirror || (statusRead && isRefusal(code));
             }
+            logTransferDetail(result, errorText);
+            errText = host.silenceReason(url);
+            if (errText.empty())
+                errText = transferFailureText(result, {host.awaitedUrl(url), proxyNamed(proxy), 0,
+                                                       statusRead ? status : 0, host.hasAnswer()});
             // A silent host will not answer for the run's next file either.
             if (silentHosts && silent)
                 host.rememberSilence(*silentHosts, url, {cause, host.peerAddress(), errText, statusRead, status});
@@ -587,8 +596,13 @@ std::vector<char> downloadUrl(const std::string& url, const DownloadProxy& proxy
     const CURLcode result = curl_library().easy_perform(handle);
     if (result == CURLE_OK) return std::move(sink.data);
     if (result == CURLE_WRITE_ERROR) throw keyed_error(errkind::system, "err_no_space2");
-    std::string text = host.silenceReason();
-    if (text.empty()) text = errorText[0] ? std::string(errorText) : std::string(curl_library().easy_strerror(result));
+    logTransferDetail(result, errorText);
+    std::string text = host.silenceReason(url);
+    if (text.empty()) {
+        long status = 0;
+        if (curl_library().easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status) != CURLE_OK) status = 0;
+        text = transferFailureText(result, {host.awaitedUrl(url), proxyNamed(proxy), 0, status, host.hasAnswer()});
+    }
     // A host that did not answer will not answer the next icon either; one that
     // answered, if only with a refusal, may.
     if (host.silent(result))

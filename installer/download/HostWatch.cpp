@@ -2,12 +2,12 @@
 
 #include <sys/socket.h>
 
-#include <cstdio>
-
 #include "common/foundation/Error.h"
 #include "common/foundation/Hosts.h"
 #include "common/foundation/Log.h"
+#include "common/foundation/MessageFormat.h"
 #include "installer/download/DownloadTiming.h"
+#include "installer/download/TransferFailure.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ void HostWatch::attach(CURL* handle) {
 }
 
 void HostWatch::reset() {
-    peer = "unknown IP";
+    peer.clear();
     awaited.clear();
     awaitedAt.clear();
     refused.clear();
@@ -78,13 +78,15 @@ bool HostWatch::silent(CURLcode result) const {
     return expired || (result == CURLE_OPERATION_TIMEDOUT && !hasAnswered);
 }
 
-std::string HostWatch::silenceReason() const {
+std::string HostWatch::silenceReason(const std::string& asked) const {
     if (!expired) return std::string();
-    const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(silenceClockNow() - startedAt).count();
-    char text[CURL_ERROR_SIZE];
-    std::snprintf(text, sizeof text, "Operation timed out after %lld milliseconds with 0 bytes received",
-                  static_cast<long long>(waited));
-    return text;
+    const auto waited = std::chrono::duration_cast<std::chrono::seconds>(silenceClockNow() - startedAt).count();
+    DebugLog() << "No answer from " << awaitedUrl(asked) << " after " << waited << " s of silence";
+    return transferSilenceText(awaitedUrl(asked), static_cast<long>(waited));
+}
+
+std::string HostWatch::peerAddress() const {
+    return peer.empty() ? format_message("download_unknown_address") : peer;
 }
 
 size_t HostWatch::onHeader(char*, size_t size, size_t count, void* watch) {

@@ -43,11 +43,15 @@ public:
     // time-out (the connect's, or a transfer too slow from its start) came before
     // any answer.
     bool silent(CURLcode result) const;
-    // Why a try given up on the silence failed, in libcurl's words for a time-out, as
-    // the other reasons are given; empty when the silence did not run out.
-    std::string silenceReason() const;
-    // The address the try's connection went to, as error texts name it.
-    const std::string& peerAddress() const { return peer; }
+    // Whether the host of the try's last request has begun to answer.
+    bool hasAnswer() const { return hasAnswered; }
+    // Why a try given up on the silence failed, in the catalogue's words for a
+    // time-out (the host it waited for, `asked` before the first request); empty
+    // when the silence did not run out.
+    std::string silenceReason(const std::string& asked) const;
+    // The address the try's connection went to, as error texts name it; the
+    // catalogue's word for an unknown address before a connection was opened.
+    std::string peerAddress() const;
     // "host:port" of the request the try waits for now: after a redirect, the host
     // it led to. Empty before the first request.
     const std::string& awaitedHost() const { return awaited; }
@@ -82,7 +86,7 @@ private:
     std::string effectiveUrl() const;
 
     CURL* transfer = nullptr;
-    std::string peer = "unknown IP";
+    std::string peer;  // empty: no connection yet
     std::string awaited;
     std::string awaitedAt;
     const SilentHosts* known = nullptr;

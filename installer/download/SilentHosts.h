@@ -18,7 +18,7 @@ public:
     struct Failure {
         DownloadCause cause = DownloadCause::hostSilent;
         std::string peerAddress;  // as the first error named it
-        std::string reason;       // libcurl's words, or ours for the silence
+        std::string reason;       // the catalogue's words for the failure (TransferFailure.h)
         bool statusRead = false;  // whether that error was an http_error, with...
         long status = 0;          // ... this status (0: no answer)
     };

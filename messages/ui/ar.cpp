@@ -229,6 +229,7 @@ const CatalogueEntry uiTexts[] = {
 
     // Progress, status, notice and error-report texts.
     {"download_file", "جاري تنزيل الملف "},
+    {"download_file_line", "جاري تنزيل الملف %s: %s"},
     {"download_total_progress", "(%s من %s) "},
     {"download_retry_progress", " (المحاولة %s من %s)"},
     {"download_completed", "اكتمل."},
@@ -245,6 +246,7 @@ const CatalogueEntry uiTexts[] = {
     {"download_waiting_host_two", "في انتظار رد %s، بحد أقصى %s ثانيتين أخريين..."},
     {"download_waiting_host_few", "في انتظار رد %s، بحد أقصى %s ثوانٍ أخرى..."},
     {"download_waiting_host_many", "في انتظار رد %s، بحد أقصى %s ثانية أخرى..."},
+    {"download_unknown_address", "عنوان غير معروف"},
     {"download_all_done", "تم تنزيل جميع الملفات."},
     {"download_ext_catalog_feed", "جاري تنزيل موجز كتالوج الإضافات..."},
     {"progress_stage_init", "تم بدء تشغيل Tavix Installer"},

@@ -203,6 +203,7 @@ const CatalogueEntry uiTexts[] = {
 
     // Progress, status, notice and error-report texts.
     {"download_file", "S'està baixant el fitxer "},
+    {"download_file_line", "S'està baixant el fitxer %s: %s"},
     {"download_total_progress", "(%s de %s) "},
     {"download_retry_progress", " (reintent %s de %s)"},
     {"download_completed", "completat."},
@@ -211,6 +212,7 @@ const CatalogueEntry uiTexts[] = {
     {"download_retry_one", "%s. Es tornarà a intentar d'aquí a %s segon..."},
     {"download_waiting_host", "s'espera la resposta de %s, com a màxim %s segons més..."},
     {"download_waiting_host_one", "s'espera la resposta de %s, com a màxim %s segon més..."},
+    {"download_unknown_address", "adreça desconeguda"},
     {"download_all_done", "S'han descarregat tots els fitxers."},
     {"download_ext_catalog_feed", "Descarregant el feed del Catàleg d'extensions..."},
     {"progress_stage_init", "S'ha iniciat Tavix Installer"},

@@ -208,6 +208,7 @@ const CatalogueEntry uiTexts[] = {
 
     // Progress, status, notice and error-report texts.
     {"download_file", "Stahování souboru "},
+    {"download_file_line", "Stahování souboru %s: %s"},
     {"download_total_progress", "(%s z\u00A0%s) "},
     {"download_retry_progress", " (pokus %s z\u00A0%s)"},
     {"download_completed", "dokončeno."},
@@ -218,6 +219,7 @@ const CatalogueEntry uiTexts[] = {
     {"download_waiting_host", "čeká se na odpověď od %s, nejvýše ještě %s sekund..."},
     {"download_waiting_host_one", "čeká se na odpověď od %s, nejvýše ještě %s sekundu..."},
     {"download_waiting_host_few", "čeká se na odpověď od %s, nejvýše ještě %s sekundy..."},
+    {"download_unknown_address", "neznámá adresa"},
     {"download_all_done", "Všechny soubory byly staženy."},
     {"download_ext_catalog_feed", "Stahování kanálu katalogu rozšíření..."},
     {"progress_stage_init", "Program Tavix Installer byl spuštěn"},

@@ -196,6 +196,7 @@ const CatalogueEntry uiTexts[] = {
 
     // Progress, status, notice and error-report texts.
     {"download_file", "Downloader fil "},
+    {"download_file_line", "Downloader fil %s: %s"},
     {"download_total_progress", "(%s af %s) "},
     {"download_retry_progress", " (nyt forsøg %s af %s)"},
     {"download_completed", "fuldført."},
@@ -204,6 +205,7 @@ const CatalogueEntry uiTexts[] = {
     {"download_retry_one", "%s. Forsøger igen om %s sekund..."},
     {"download_waiting_host", "venter på svar fra %s, højst %s sekunder mere..."},
     {"download_waiting_host_one", "venter på svar fra %s, højst %s sekund mere..."},
+    {"download_unknown_address", "ukendt adresse"},
     {"download_all_done", "Alle filer blev downloadet."},
     {"download_ext_catalog_feed", "Downloader feedet fra Extensions Catalog..."},
     {"progress_stage_init", "Tavix Installer blev startet"},

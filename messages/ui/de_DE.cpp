@@ -201,6 +201,7 @@ const CatalogueEntry uiTexts[] = {
 
     // Progress, status, notice and error-report texts.
     {"download_file", "Datei wird heruntergeladen "},
+    {"download_file_line", "Datei wird heruntergeladen %s: %s"},
     {"download_total_progress", "(%s von %s) "},
     {"download_retry_progress", " (Wiederholung %s von %s)"},
     {"download_completed", "abgeschlossen."},
@@ -209,6 +210,7 @@ const CatalogueEntry uiTexts[] = {
     {"download_retry_one", "%s. Neuer Versuch in %s Sekunde..."},
     {"download_waiting_host", "Warten auf eine Antwort von %s, höchstens noch %s Sekunden..."},
     {"download_waiting_host_one", "Warten auf eine Antwort von %s, höchstens noch %s Sekunde..."},
+    {"download_unknown_address", "unbekannte Adresse"},
     {"download_all_done", "Alle Dateien wurden heruntergeladen."},
     {"download_ext_catalog_feed", "Feed des Erweiterungskatalogs wird heruntergeladen..."},
     {"progress_stage_init", "Der Tavix Installer wurde gestartet"},

@@ -199,6 +199,7 @@ const CatalogueEntry uiTexts[] = {
 
     // Progress, status, notice and error-report texts.
     {"download_file", "Λήψη αρχείου "},
+    {"download_file_line", "Λήψη αρχείου %s: %s"},
     {"download_total_progress", "(%s από %s) "},
     {"download_retry_progress", " (επανάληψη %s από %s)"},
     {"download_completed", "ολοκληρώθηκε."},
@@ -207,6 +208,7 @@ const CatalogueEntry uiTexts[] = {
     {"download_retry_one", "%s. Επανάληψη σε %s δευτερόλεπτο..."},
     {"download_waiting_host", "αναμονή για απάντηση από %s, το πολύ %s δευτερόλεπτα ακόμη..."},
     {"download_waiting_host_one", "αναμονή για απάντηση από %s, το πολύ %s δευτερόλεπτο ακόμη..."},
+    {"download_unknown_address", "άγνωστη διεύθυνση"},
     {"download_all_done", "Η λήψη όλων των αρχείων ολοκληρώθηκε."},
     {"download_ext_catalog_feed", "Λήψη της ροής του Καταλόγου επεκτάσεων..."},
     {"progress_stage_init", "Εκκίνηση του Tavix Installer"},

@@ -191,6 +191,7 @@ const CatalogueEntry uiTexts[] = {
 
     // Progress, status, notice and error-report texts.
     {"download_file", "Downloading file "},
+    {"download_file_line", "Downloading file %s: %s"},
     {"download_total_progress", "(%s of %s) "},
     {"download_retry_progress", " (retry %s of %s)"},
     {"download_completed", "completed."},
@@ -199,6 +200,7 @@ const CatalogueEntry uiTexts[] = {
     {"download_retry_one", "%s. Will retry in %s second..."},
     {"download_waiting_host", "waiting for %s to answer, at most %s more seconds..."},
     {"download_waiting_host_one", "waiting for %s to answer, at most %s more second..."},
+    {"download_unknown_address", "unknown address"},
     {"download_all_done", "All files were downloaded."},
     {"download_ext_catalog_feed", "Downloading Extensions Catalog feed..."},
     {"old_format_api_ext_catalog_feed",

@@ -195,6 +195,7 @@ const CatalogueEntry uiTexts[] = {
 
     // Progress, status, notice and error-report texts.
     {"download_file", "Descargando archivo "},
+    {"download_file_line", "Descargando archivo %s: %s"},
     {"download_total_progress", "(%s de %s) "},
     {"download_retry_progress", " (reintento %s de %s)"},
     {"download_completed", "completado."},
@@ -203,6 +204,7 @@ const CatalogueEntry uiTexts[] = {
     {"download_retry_one", "%s. Se volverá a intentar en %s segundo..."},
     {"download_waiting_host", "esperando la respuesta de %s, como máximo %s segundos más..."},
     {"download_waiting_host_one", "esperando la respuesta de %s, como máximo %s segundo más..."},
+    {"download_unknown_address", "dirección desconocida"},
     {"download_all_done", "Se han descargado todos los archivos."},
     {"download_ext_catalog_feed", "Descargando el feed del Catálogo de extensiones..."},
     {"progress_stage_init", "Se ha iniciado Tavix Installer"},

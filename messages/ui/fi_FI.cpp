@@ -197,6 +197,7 @@ const CatalogueEntry uiTexts[] = {
 
     // Progress, status, notice and error-report texts.
     {"download_file", "Ladataan tiedostoa "},
+    {"download_file_line", "Ladataan tiedostoa %s: %s"},
     {"download_total_progress", "(%s / %s) "},
     {"download_retry_progress", " (uudelleenyritys %s / %s)"},
     {"download_completed", "valmis."},
@@ -205,6 +206,7 @@ const CatalogueEntry uiTexts[] = {
     {"download_retry_one", "%s. Yritetään uudelleen %s sekunnin kuluttua..."},
     {"download_waiting_host", "odotetaan vastausta palvelimelta %s, enintään vielä %s sekunnin ajan..."},
     {"download_waiting_host_one", "odotetaan vastausta palvelimelta %s, enintään vielä %s sekunnin ajan..."},
+    {"download_unknown_address", "tuntematon osoite"},
     {"download_all_done", "Kaikki tiedostot ladattiin."},
     {"download_ext_catalog_feed", "Ladataan laajennusluettelon syötettä..."},
     {"progress_stage_init", "Tavix Installer -ohjelma käynnistettiin"},

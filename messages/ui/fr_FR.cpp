@@ -213,6 +213,7 @@ const CatalogueEntry uiTexts[] = {
 
     // Progress, status, notice and error-report texts.
     {"download_file", "Téléchargement du fichier "},
+    {"download_file_line", "Téléchargement du fichier %s\u00A0: %s"},
     {"download_total_progress", "(%s sur %s) "},
     {"download_retry_progress", " (tentative %s sur %s)"},
     {"download_completed", "terminé."},
@@ -221,6 +222,7 @@ const CatalogueEntry uiTexts[] = {
     {"download_retry_one", "%s. Nouvel essai dans %s\u00A0seconde..."},
     {"download_waiting_host", "attente de la réponse de %s, encore %s\u00A0secondes au plus..."},
     {"download_waiting_host_one", "attente de la réponse de %s, encore %s\u00A0seconde au plus..."},
+    {"download_unknown_address", "adresse inconnue"},
     {"download_all_done", "Tous les fichiers ont été téléchargés."},
     {"download_ext_catalog_feed", "Téléchargement du flux du catalogue d'extensions..."},
     {"progress_stage_init", "Le programme d'installation de Tavix a démarré"},

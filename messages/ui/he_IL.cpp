@@ -200,6 +200,7 @@ const CatalogueEntry uiTexts[] = {
 
     // Progress, status, notice and error-report texts.
     {"download_file", "מוריד קובץ "},
+    {"download_file_line", "מוריד קובץ %s: %s"},
     {"download_total_progress", "(%s מתוך %s)\u200F "},
     {"download_retry_progress", " (ניסיון חוזר %s מתוך %s)"},
     {"download_completed", "הושלם."},
@@ -210,6 +211,7 @@ const CatalogueEntry uiTexts[] = {
     {"download_waiting_host", "ממתין לתשובה מ-%s, לכל היותר עוד %s שנ׳..."},
     {"download_waiting_host_one", "ממתין לתשובה מ-%s, לכל היותר עוד %s שנ׳..."},
     {"download_waiting_host_two", "ממתין לתשובה מ-%s, לכל היותר עוד %s שנ׳..."},
+    {"download_unknown_address", "כתובת לא ידועה"},
     {"download_all_done", "כל הקבצים הורדו."},
     {"download_ext_catalog_feed", "מוריד את הזנת קטלוג ההרחבות..."},
     {"progress_stage_init", "Tavix Installer הופעל"},

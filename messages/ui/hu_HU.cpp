@@ -193,6 +193,7 @@ const CatalogueEntry uiTexts[] = {
 
     // Progress, status, notice and error-report texts.
     {"download_file", "Fájl letöltése "},
+    {"download_file_line", "Fájl letöltése %s: %s"},
     {"download_total_progress", "(%s / %s) "},
     {"download_retry_progress", " (%s. újrapróbálkozás / %s)"},
     {"download_completed", "kész."},
@@ -201,6 +202,7 @@ const CatalogueEntry uiTexts[] = {
     {"download_retry_one", "%s. %s másodperc múlva újrapróbálkozik..."},
     {"download_waiting_host", "várakozás a(z) %s válaszára, legfeljebb még %s másodpercig..."},
     {"download_waiting_host_one", "várakozás a(z) %s válaszára, legfeljebb még %s másodpercig..."},
+    {"download_unknown_address", "ismeretlen cím"},
     {"download_all_done", "Az összes fájl letöltése megtörtént."},
     {"download_ext_catalog_feed", "A bővítménykatalógus hírcsatornájának letöltése..."},
     {"progress_stage_init", "A Tavix Installer segédprogram elindult"},

@@ -181,12 +181,14 @@ const CatalogueEntry uiTexts[] = {
 
     // Progress, status, notice and error-report texts.
     {"download_file", "Mengunduh file "},
+    {"download_file_line", "Mengunduh file %s: %s"},
     {"download_total_progress", "(%s dari %s) "},
     {"download_retry_progress", " (percobaan ulang %s dari %s)"},
     {"download_completed", "selesai."},
     {"download_done", "telah selesai."},
     {"download_retry", "%s. Akan mencoba ulang dalam %s detik..."},
     {"download_waiting_host", "menunggu jawaban dari %s, paling lama %s detik lagi..."},
+    {"download_unknown_address", "alamat tidak dikenal"},
     {"download_all_done", "Semua file telah diunduh."},
     {"download_ext_catalog_feed", "Mengunduh feed Katalog Ekstensi..."},
     {"progress_stage_init", "Pemasang Tavix telah dimulai"},

@@ -199,6 +199,7 @@ const CatalogueEntry uiTexts[] = {
 
     // Progress, status, notice and error-report texts.
     {"download_file", "Download in corso del file "},
+    {"download_file_line", "Download in corso del file %s: %s"},
     {"download_total_progress", "(%s di %s) "},
     {"download_retry_progress", " (tentativo %s di %s)"},
     {"download_completed", "completato."},
@@ -207,6 +208,7 @@ const CatalogueEntry uiTexts[] = {
     {"download_retry_one", "%s. Il tentativo verrà ripetuto tra %s secondo..."},
     {"download_waiting_host", "in attesa di una risposta da %s, al massimo altri %s secondi..."},
     {"download_waiting_host_one", "in attesa di una risposta da %s, al massimo ancora %s secondo..."},
+    {"download_unknown_address", "indirizzo sconosciuto"},
     {"download_all_done", "Tutti i file sono stati scaricati."},
     {"download_ext_catalog_feed", "Download in corso del feed del Catalogo delle estensioni..."},
     {"progress_stage_init", "Tavix Installer è stato avviato"},

@@ -185,6 +185,7 @@ const CatalogueEntry uiTexts[] = {
 
     // Progress, status, notice and error-report texts.
     {"download_file", "ファイルをダウンロード中 "},
+    {"download_file_line", "ファイルをダウンロード中 %s: %s"},
     // The file's name follows the closing parenthesis directly.
     {"download_total_progress", "（%s / %s）"},
     {"download_retry_progress", " （再試行 %s / %s）"},
@@ -192,6 +193,7 @@ const CatalogueEntry uiTexts[] = {
     {"download_done", "終了しました。"},
     {"download_retry", "%s。%s 秒後に再試行します..."},
     {"download_waiting_host", "%s からの応答を待っています (最長あと %s 秒)..."},
+    {"download_unknown_address", "不明なアドレス"},
     {"download_all_done", "すべてのファイルがダウンロードされました。"},
     {"download_ext_catalog_feed", "拡張カタログフィードをダウンロードしています..."},
     {"progress_stage_init", "Tavix インストーラが起動されました"},

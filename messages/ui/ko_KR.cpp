@@ -182,12 +182,14 @@ const CatalogueEntry uiTexts[] = {
 
     // Progress, status, notice and error-report texts.
     {"download_file", "파일 다운로드 "},
+    {"download_file_line", "파일 다운로드 %s: %s"},
     {"download_total_progress", "(%s/%s) "},
     {"download_retry_progress", " (재시도 %s/%s)"},
     {"download_completed", "완료되었습니다."},
     {"download_done", "끝났습니다."},
     {"download_retry", "%s. %s초 후에 다시 시도합니다..."},
     {"download_waiting_host", "%s의 응답을 기다리는 중입니다 (최대 %s초 더)..."},
+    {"download_unknown_address", "알 수 없는 주소"},
     {"download_all_done", "모든 파일을 다운로드했습니다."},
     {"download_ext_catalog_feed", "확장 카탈로그 피드를 다운로드하는 중..."},
     {"progress_stage_init", "Tavix Installer가 시작되었습니다."},

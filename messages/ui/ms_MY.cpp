@@ -183,12 +183,14 @@ const CatalogueEntry uiTexts[] = {
 
     // Progress, status, notice and error-report texts.
     {"download_file", "Memuat turun fail "},
+    {"download_file_line", "Memuat turun fail %s: %s"},
     {"download_total_progress", "(%s daripada %s) "},
     {"download_retry_progress", " (cubaan semula %s daripada %s)"},
     {"download_completed", "selesai."},
     {"download_done", "telah selesai."},
     {"download_retry", "%s. Akan dicuba semula dalam %s saat..."},
     {"download_waiting_host", "menunggu jawapan daripada %s, paling lama %s saat lagi..."},
+    {"download_unknown_address", "alamat tidak diketahui"},
     {"download_all_done", "Semua fail telah dimuat turun."},
     {"download_ext_catalog_feed", "Memuat turun suapan Katalog Sambungan..."},
     {"progress_stage_init", "Pemasang Tavix telah dimulakan"},

@@ -194,6 +194,7 @@ const CatalogueEntry uiTexts[] = {
 
     // Progress, status, notice and error-report texts.
     {"download_file", "Laster ned fil "},
+    {"download_file_line", "Laster ned fil %s: %s"},
     {"download_total_progress", "(%s av %s) "},
     {"download_retry_progress", " (nytt forsøk %s av %s)"},
     {"download_completed", "fullført."},
@@ -202,6 +203,7 @@ const CatalogueEntry uiTexts[] = {
     {"download_retry_one", "%s. Prøver igjen om %s sekund ..."},
     {"download_waiting_host", "venter på svar fra %s, høyst %s sekunder til ..."},
     {"download_waiting_host_one", "venter på svar fra %s, høyst %s sekund til ..."},
+    {"download_unknown_address", "ukjent adresse"},
     {"download_all_done", "Alle filer ble lastet ned."},
     {"download_ext_catalog_feed", "Laster ned feeden fra utvidelseskatalogen ..."},
     {"progress_stage_init", "Tavix Installer ble startet"},

@@ -203,6 +203,7 @@ const CatalogueEntry uiTexts[] = {
 
     // Progress, status, notice and error-report texts.
     {"download_file", "Bestand downloaden "},
+    {"download_file_line", "Bestand downloaden %s: %s"},
     {"download_total_progress", "(%s van %s) "},
     {"download_retry_progress", " (nieuwe poging %s van %s)"},
     {"download_completed", "voltooid."},
@@ -211,6 +212,7 @@ const CatalogueEntry uiTexts[] = {
     {"download_retry_one", "%s. Nieuwe poging over %s seconde..."},
     {"download_waiting_host", "wachten op antwoord van %s, hooguit nog %s seconden..."},
     {"download_waiting_host_one", "wachten op antwoord van %s, hooguit nog %s seconde..."},
+    {"download_unknown_address", "onbekend adres"},
     {"download_all_done", "Alle bestanden zijn gedownload."},
     {"download_ext_catalog_feed", "Feed van de Uitbreidingscatalogus downloaden..."},
     {"progress_stage_init", "Tavix Installer is gestart"},

@@ -201,6 +201,7 @@ const CatalogueEntry uiTexts[] = {
 
     // Progress, status, notice and error-report texts.
     {"download_file", "Pobieranie pliku "},
+    {"download_file_line", "Pobieranie pliku %s: %s"},
     {"download_total_progress", "(%s z %s) "},
     {"download_retry_progress", " (próba %s z %s)"},
     {"download_completed", "ukończono."},
@@ -212,6 +213,7 @@ const CatalogueEntry uiTexts[] = {
     {"download_waiting_host", "oczekiwanie na odpowiedź od %s, jeszcze najwyżej %s s..."},
     {"download_waiting_host_one", "oczekiwanie na odpowiedź od %s, jeszcze najwyżej %s s..."},
     {"download_waiting_host_few", "oczekiwanie na odpowiedź od %s, jeszcze najwyżej %s s..."},
+    {"download_unknown_address", "nieznany adres"},
     {"download_all_done", "Wszystkie pliki zostały pobrane."},
     {"download_ext_catalog_feed", "Pobieranie kanału Katalogu rozszerzeń..."},
     {"progress_stage_init", "Instalator Tavix został uruchomiony"},

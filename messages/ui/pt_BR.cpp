@@ -201,6 +201,7 @@ const CatalogueEntry uiTexts[] = {
 
     // Progress, status, notice and error-report texts.
     {"download_file", "Baixando arquivo "},
+    {"download_file_line", "Baixando arquivo %s: %s"},
     {"download_total_progress", "(%s de %s) "},
     {"download_retry_progress", " (tentativa %s de %s)"},
     {"download_completed", "concluído."},
@@ -209,6 +210,7 @@ const CatalogueEntry uiTexts[] = {
     {"download_retry_one", "%s. Nova tentativa em %s segundo..."},
     {"download_waiting_host", "aguardando resposta de %s, no máximo mais %s segundos..."},
     {"download_waiting_host_one", "aguardando resposta de %s, no máximo mais %s segundo..."},
+    {"download_unknown_address", "endereço desconhecido"},
     {"download_all_done", "O download de todos os arquivos foi concluído."},
     {"download_ext_catalog_feed", "Baixando o feed do Catálogo de Extensões..."},
     {"progress_stage_init", "O Instalador do Tavix foi iniciado"},

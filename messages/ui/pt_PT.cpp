@@ -197,6 +197,7 @@ const CatalogueEntry uiTexts[] = {
 
     // Progress, status, notice and error-report texts.
     {"download_file", "A descarregar o ficheiro "},
+    {"download_file_line", "A descarregar o ficheiro %s: %s"},
     {"download_total_progress", "(%s de %s) "},
     {"download_retry_progress", " (tentativa %s de %s)"},
     {"download_completed", "concluído."},
@@ -205,6 +206,7 @@ const CatalogueEntry uiTexts[] = {
     {"download_retry_one", "%s. Tentará novamente em %s segundo..."},
     {"download_waiting_host", "a aguardar resposta de %s, no máximo mais %s segundos..."},
     {"download_waiting_host_one", "a aguardar resposta de %s, no máximo mais %s segundo..."},
+    {"download_unknown_address", "endereço desconhecido"},
     {"download_all_done", "Todos os ficheiros foram descarregados."},
     {"download_ext_catalog_feed", "A descarregar o feed do Catálogo de Extensões..."},
     {"progress_stage_init", "O Tavix Installer foi iniciado"},

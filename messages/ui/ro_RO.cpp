@@ -201,6 +201,7 @@ const CatalogueEntry uiTexts[] = {
 
     // Progress, status, notice and error-report texts.
     {"download_file", "Se descarcă fișierul "},
+    {"download_file_line", "Se descarcă fișierul %s: %s"},
     {"download_total_progress", "(%s din %s) "},
     {"download_retry_progress", " (reîncercarea %s din %s)"},
     {"download_completed", "finalizat."},
@@ -213,6 +214,7 @@ const CatalogueEntry uiTexts[] = {
     {"download_waiting_host", "se așteaptă răspunsul de la %s, cel mult încă %s s..."},
     {"download_waiting_host_one", "se așteaptă răspunsul de la %s, cel mult încă %s s..."},
     {"download_waiting_host_few", "se așteaptă răspunsul de la %s, cel mult încă %s s..."},
+    {"download_unknown_address", "adresă necunoscută"},
     {"download_all_done", "Toate fișierele au fost descărcate."},
     {"download_ext_catalog_feed", "Se descarcă fluxul Catalogului de extensii..."},
     {"progress_stage_init", "Tavix Installer a pornit"},

@@ -208,6 +208,7 @@ const CatalogueEntry uiTexts[] = {
 
     // Progress, status, notice and error-report texts.
     {"download_file", "Скачивается файл "},
+    {"download_file_line", "Скачивается файл %s: %s"},
     {"download_total_progress", "(%s из %s) "},
     {"download_retry_progress", " (повторная попытка %s из %s)"},
     {"download_completed", "завершено."},
@@ -218,6 +219,7 @@ const CatalogueEntry uiTexts[] = {
     {"download_waiting_host", "ожидание ответа от %s, еще не более %s с..."},
     {"download_waiting_host_one", "ожидание ответа от %s, еще не более %s с..."},
     {"download_waiting_host_few", "ожидание ответа от %s, еще не более %s с..."},
+    {"download_unknown_address", "неизвестный адрес"},
     {"download_all_done", "Все файлы скачаны."},
     {"download_ext_catalog_feed", "Скачивается лента Каталога расширений..."},
     {"progress_stage_init", "Установщик Tavix запущен"},

@@ -192,6 +192,7 @@ const CatalogueEntry uiTexts[] = {
 
     // Progress, status, notice and error-report texts.
     {"download_file", "Laddar ner filen "},
+    {"download_file_line", "Laddar ner filen %s: %s"},
     {"download_total_progress", "(%s av %s) "},
     {"download_retry_progress", " (nytt försök %s av %s)"},
     {"download_completed", "slutförd."},
@@ -200,6 +201,7 @@ const CatalogueEntry uiTexts[] = {
     {"download_retry_one", "%s. Försöker igen om %s sekund..."},
     {"download_waiting_host", "väntar på svar från %s, högst %s sekunder till..."},
     {"download_waiting_host_one", "väntar på svar från %s, högst %s sekund till..."},
+    {"download_unknown_address", "okänd adress"},
     {"download_all_done", "Alla filer har laddats ner."},
     {"download_ext_catalog_feed", "Laddar ner flödet från tilläggskatalogen..."},
     {"progress_stage_init", "Tavix Installer har startats"},

@@ -170,12 +170,14 @@ const CatalogueEntry uiTexts[] = {
 
     // Progress, status, notice and error-report texts.
     {"download_file", "กำลังดาวน์โหลดไฟล์ "},
+    {"download_file_line", "กำลังดาวน์โหลดไฟล์ %s: %s"},
     {"download_total_progress", "(%s จาก %s) "},
     {"download_retry_progress", " (ลองใหม่ครั้งที่ %s จาก %s)"},
     {"download_completed", "เสร็จสมบูรณ์"},
     {"download_done", "เสร็จสิ้นแล้ว"},
     {"download_retry", "%s จะลองใหม่ใน %s วินาที..."},
     {"download_waiting_host", "กำลังรอคำตอบจาก %s อีกไม่เกิน %s วินาที..."},
+    {"download_unknown_address", "ที่อยู่ที่ไม่รู้จัก"},
     {"download_all_done", "ดาวน์โหลดไฟล์ทั้งหมดแล้ว"},
     {"download_ext_catalog_feed", "กำลังดาวน์โหลดฟีดแคตตาล็อกส่วนขยาย..."},
     {"progress_stage_init", "เริ่ม Tavix Installer แล้ว"},

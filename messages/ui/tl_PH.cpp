@@ -198,6 +198,7 @@ const CatalogueEntry uiTexts[] = {
 
     // Progress, status, notice and error-report texts.
     {"download_file", "Dina-download ang file na "},
+    {"download_file_line", "Dina-download ang file na %s: %s"},
     {"download_total_progress", "(%s sa %s) "},
     {"download_retry_progress", " (muling pagsubok %s sa %s)"},
     {"download_completed", "nakumpleto."},
@@ -206,6 +207,7 @@ const CatalogueEntry uiTexts[] = {
     {"download_retry_one", "%s. Susubukang muli pagkalipas ng %s segundo..."},
     {"download_waiting_host", "naghihintay ng sagot mula sa %s, hanggang %s na segundo pa..."},
     {"download_waiting_host_one", "naghihintay ng sagot mula sa %s, hanggang %s segundo pa..."},
+    {"download_unknown_address", "hindi kilalang address"},
     {"download_all_done", "Na-download ang lahat ng file."},
     {"download_ext_catalog_feed", "Dina-download ang feed ng Extensions Catalog..."},
     {"progress_stage_init", "Sinimulan ang Tavix Installer"},

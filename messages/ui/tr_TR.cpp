@@ -191,6 +191,7 @@ const CatalogueEntry uiTexts[] = {
 
     // Progress, status, notice and error-report texts.
     {"download_file", "Dosya indiriliyor: "},
+    {"download_file_line", "Dosya indiriliyor: %s: %s"},
     {"download_total_progress", "(%s / %s) "},
     {"download_retry_progress", " (yeniden deneme %s / %s)"},
     {"download_completed", "tamamlandı."},
@@ -199,6 +200,7 @@ const CatalogueEntry uiTexts[] = {
     {"download_retry_one", "%s. %s saniye sonra yeniden denenecek..."},
     {"download_waiting_host", "%s yanıtı bekleniyor, en fazla %s saniye daha..."},
     {"download_waiting_host_one", "%s yanıtı bekleniyor, en fazla %s saniye daha..."},
+    {"download_unknown_address", "bilinmeyen adres"},
     {"download_all_done", "Tüm dosyalar indirildi."},
     {"download_ext_catalog_feed", "Uzantılar Kataloğu akışı indiriliyor..."},
     {"progress_stage_init", "Tavix Installer başlatıldı"},

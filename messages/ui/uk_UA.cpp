@@ -200,6 +200,7 @@ const CatalogueEntry uiTexts[] = {
 
     // Progress, status, notice and error-report texts.
     {"download_file", "Завантаження файлу "},
+    {"download_file_line", "Завантаження файлу %s: %s"},
     {"download_total_progress", "(%s з %s) "},
     {"download_retry_progress", " (спроба %s з %s)"},
     {"download_completed", "завершено."},
@@ -211,6 +212,7 @@ const CatalogueEntry uiTexts[] = {
     {"download_waiting_host", "очікування відповіді від %s, ще щонайбільше %s с..."},
     {"download_waiting_host_one", "очікування відповіді від %s, ще щонайбільше %s с..."},
     {"download_waiting_host_few", "очікування відповіді від %s, ще щонайбільше %s с..."},
+    {"download_unknown_address", "невідома адреса"},
     {"download_all_done", "Завантажено всі файли."},
     {"download_ext_catalog_feed", "Завантаження стрічки Каталогу розширень..."},
     {"progress_stage_init", "Tavix Installer запущено"},

@@ -177,12 +177,14 @@ const CatalogueEntry uiTexts[] = {
 
     // Progress, status, notice and error-report texts.
     {"download_file", "Đang tải về tập tin "},
+    {"download_file_line", "Đang tải về tập tin %s: %s"},
     {"download_total_progress", "(%s của %s) "},
     {"download_retry_progress", " (thử lại lần %s của %s)"},
     {"download_completed", "hoàn tất."},
     {"download_done", "đã xong."},
     {"download_retry", "%s. Sẽ thử lại sau %s giây..."},
     {"download_waiting_host", "đang chờ %s trả lời, tối đa %s giây nữa..."},
+    {"download_unknown_address", "địa chỉ không xác định"},
     {"download_all_done", "Đã tải tất cả các tập tin."},
     {"download_ext_catalog_feed", "Đang tải về feed của Catalog phần mở rộng..."},
     {"progress_stage_init", "Bộ cài Tavix đã được khởi động"},

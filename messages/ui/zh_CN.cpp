@@ -170,6 +170,7 @@ const CatalogueEntry uiTexts[] = {
 
     // Progress, status, notice and error-report texts.
     {"download_file", "正在下载文件 "},
+    {"download_file_line", "正在下载文件 %s: %s"},
     // The counters touch the file's name on the download line.
     {"download_total_progress", "（%s/%s）"},
     {"download_retry_progress", "（重试 %s/%s）"},
@@ -177,6 +178,7 @@ const CatalogueEntry uiTexts[] = {
     {"download_done", "已结束。"},
     {"download_retry", "%s。将在 %s 秒后重试..."},
     {"download_waiting_host", "正在等待 %s 响应，最多再等 %s 秒..."},
+    {"download_unknown_address", "未知地址"},
     {"download_all_done", "已下载所有文件。"},
     {"download_ext_catalog_feed", "正在下载扩展目录数据..."},
     {"progress_stage_init", "Tavix Installer 已启动"},

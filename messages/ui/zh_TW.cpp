@@ -165,6 +165,7 @@ const CatalogueEntry uiTexts[] = {
 
     // Progress, status, notice and error-report texts.
     {"download_file", "正在下載檔案 "},
+    {"download_file_line", "正在下載檔案 %s: %s"},
     // The counters touch the file's name on the download line.
     {"download_total_progress", "（%s/%s）"},
     {"download_retry_progress", "（重試 %s/%s）"},
@@ -172,6 +173,7 @@ const CatalogueEntry uiTexts[] = {
     {"download_done", "已結束。"},
     {"download_retry", "%s。將在 %s 秒後重試..."},
     {"download_waiting_host", "正在等待 %s 回應，最多再等 %s 秒..."},
+    {"download_unknown_address", "未知位址"},
     {"download_all_done", "已下載所有檔案。"},
     {"download_ext_catalog_feed", "正在下載擴展目錄資料..."},
     {"progress_stage_init", "Tavix Installer 已啟動"},

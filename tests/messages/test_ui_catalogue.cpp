@@ -77,7 +77,7 @@ std::string formatCommandHelp(const std::string& text) {
 
 TEST(UiCatalogue, EnglishHasItsKeysAndEightOfThemAreEnglishOnly) {
     const MessageMap m = englishUi();
-    EXPECT_EQ(m.size(), 316u);
+    EXPECT_EQ(m.size(), 318u);
     const auto& englishOnly = uiCatalogueEnglishOnlyKeys();
     // The notices of English standing in for the locale's language are shown in
     // English only.
@@ -178,6 +178,8 @@ TEST(UiCatalogue, FieldsAreExactlyThoseTheCallersFill) {
         {"download_retry_one", two},
         {"download_waiting_host", two},
         {"download_waiting_host_one", two},
+        // The file's line: the file (its count, name and try) and its state.
+        {"download_file_line", two},
         {"still_working", one},
         {"still_working_one", one},
         {"err_dep_from_pkg_unresolved", two},

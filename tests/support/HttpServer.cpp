@@ -10,6 +10,8 @@
 #include <map>
 #include <stdexcept>
 
+#include "common/foundation/MessageFormat.h"
+
 namespace testsupport {
 
 TestHttpServer::TestHttpServer() {
@@ -150,8 +152,14 @@ void SilentListener::serve() {
     for (const auto& c : connections) ::close(c.first);
 }
 
-std::string silenceWords(long seconds) {
-    return "Operation timed out after " + std::to_string(seconds * 1000) + " milliseconds with 0 bytes received";
+std::string silenceWords(const std::string& url, long seconds) {
+    const std::size_t begin = url.find("://") + 3;
+    const std::string authority = url.substr(begin, url.find('/', begin) - begin);
+    const std::size_t colon = authority.rfind(':');
+    if (colon != std::string::npos)
+        return format_message("err_transfer_timed_out", authority.substr(0, colon), authority.substr(colon + 1), seconds);
+    return format_message("err_transfer_timed_out", authority, url.compare(0, 6, "https:") == 0 ? "443" : "80",
+                          seconds);
 }
 
 }  // namespace testsupport

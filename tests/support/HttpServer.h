@@ -89,8 +89,8 @@ private:
     std::thread thread;
 };
 
-// libcurl's text for a try whose host sent nothing back for that many seconds (the
-// downloader's silence), as the download's error line carries it.
-std::string silenceWords(long seconds);
+// The catalogue's text for a try of `url` whose host sent nothing back for that many
+// seconds (the downloader's silence), as the download's error line carries it.
+std::string silenceWords(const std::string& url, long seconds);
 
 }  // namespace testsupport

@@ -108,7 +108,7 @@ TEST_F(CatalogueLoading, BothDefaultFilesMissingOverHttp) {
     // The fetcher's own texts come after each name; the two lines are ours.
     const auto refused = [this](const std::string& name) {
         return format_message("err_pkg_dwnld", server.base("cat/" + name) + " (127.0.0.1)",
-                              "The requested URL returned error: 404");
+                              format_message("err_transfer_http_status", "127.0.0.1", 404));
     };
     // Then the source that did not serve, and what the operator can do about it.
     EXPECT_RAISES(loadOverHttp(), unreadable,
@@ -178,7 +178,7 @@ TEST_F(SilentSources, UnknownHostTriesTheFallbackOnce) {
         const std::string source = "http://mirror.example.invalid/cat/";
         const Outcome outcome = load(source, 1);
         EXPECT_EQ(outcome.waitedSeconds, 3u);
-        EXPECT_EQ(count(outcome.message, "Could not resolve host: mirror.example.invalid"), 1u) << outcome.message;
+        EXPECT_EQ(count(outcome.message, format_message("err_transfer_resolve_host", "mirror.example.invalid")), 1u) << outcome.message;
         EXPECT_EQ(count(outcome.message, format_message("err_host_not_asked_again", "mirror.example.invalid:80")), 1u)
             << outcome.message;
         expectBothFilesThenHint(outcome, format_message("err_source_no_answer", source));
@@ -233,7 +233,7 @@ TEST_F(SilentSources, SilentHostCostsOneSilenceHoweverItIsReached) {
                 }
                 // One silence and a margin for the host, nothing for the fallback file.
                 EXPECT_LE(spent, silence + std::chrono::seconds(5));
-                const std::string noAnswer = testsupport::silenceWords(timing.silenceSeconds);
+                const std::string noAnswer = testsupport::silenceWords(source + "products.inf3", timing.silenceSeconds);
                 const std::string notAsked =
                     "Can't process versions.inf3: " +
                     format_message("err_pkg_dwnld", source + "versions.inf3",

@@ -10,7 +10,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <thread>
 #include <utility>
@@ -43,28 +42,22 @@ namespace {
 constexpr ErrorKind mirrorFailed{ErrorClass::repository, RetryAdvice::again, SystemState::stable, SupportAdvice::maybe};
 
 // The downloader's text for a failed transfer: what, from which server, and why in
-// curl's words.
+// the catalogue's words.
 std::string downloadFailed(const std::string& what, const std::string& reason) {
     return format_message("err_pkg_dwnld", what, reason) + "\n";
 }
 
-// curl's words for a transfer slower than the timing allows.
+// The words for a transfer of the local server slower than the timing allows.
 std::string tooSlow() {
-    const auto& t = downloader_internal::timing();
-    return "Operation too slow. Less than " + std::to_string(t.lowSpeedLimitBytes) +
-           " bytes/sec transferred the last " + std::to_string(t.lowSpeedTimeSeconds) + " seconds";
+    return format_message("err_transfer_too_slow", "127.0.0.1", downloader_internal::timing().lowSpeedTimeSeconds);
 }
 
-// The whole text of a transfer to a port nobody listens on. curl tells how long the
-// refusal took, which no test can know: those milliseconds are compared as "N".
-::testing::Matcher<const std::string&> refusedConnection(const std::string& url, int port) {
-    auto millisecondsAsN = [](const std::string& text) {
-        return std::regex_replace(text, std::regex(" after [0-9]+ ms: "), " after N ms: ");
-    };
-    return ::testing::ResultOf(
-        millisecondsAsN,
-        downloadFailed(url + " (127.0.0.1)", "Failed to connect to 127.0.0.1 port " + std::to_string(port) +
-                                                 " after N ms: Couldn't connect to server"));
+// The words for an error status of the local server.
+std::string statusWords(int status) { return format_message("err_transfer_http_status", "127.0.0.1", status); }
+
+// The whole text of a transfer to a local port nobody listens on.
+std::string refusedConnection(const std::string& url, int port) {
+    return downloadFailed(url + " (127.0.0.1)", format_message("err_transfer_connect", "127.0.0.1", port));
 }
 
 std::string pattern(size_t n) {
@@ -99,7 +92,7 @@ TEST_F(DownloaderTest, ForbiddenMirrorIsDroppedWithoutRetry) {
     d->addMirror(server.base("a"));
     http_error raised(errkind::unclassified);
     EXPECT_RAISES_INTO(raised, fetch(*d), mirrorFailed,
-                       downloadFailed(server.base("a/file") + " (127.0.0.1)", "The requested URL returned error: 403"));
+                       downloadFailed(server.base("a/file") + " (127.0.0.1)", statusWords(403)));
     EXPECT_EQ(raised.code, 403);
     EXPECT_EQ(raised.url, server.base("a/file"));
     EXPECT_EQ(server.requestCount(), 1u);
@@ -139,7 +132,7 @@ TEST_F(DownloaderTest, ServerErrorIsRetriedWithGrowingWaits) {
         d->addMirror(srv.base("m"));
         http_error raised(errkind::unclassified);
         EXPECT_RAISES_INTO(raised, fetch(*d), mirrorFailed,
-                           downloadFailed(srv.base("m/file") + " (127.0.0.1)", "The requested URL returned error: 500"))
+                           downloadFailed(srv.base("m/file") + " (127.0.0.1)", statusWords(500)))
             << c.retries;
         EXPECT_EQ(raised.code, 500);
         EXPECT_EQ(srv.requestCount(), c.transfers) << c.retries;
@@ -189,7 +182,7 @@ TEST_F(DownloaderTest, MirrorsRotateAndFinalErrorNamesLastTransfer) {
     // The address of the server that answered the last transfer.
     http_error raised(errkind::unclassified);
     EXPECT_RAISES_INTO(raised, fetch(*d), mirrorFailed,
-                       downloadFailed(server.base("b/file") + " (127.0.0.1)", "The requested URL returned error: 500"));
+                       downloadFailed(server.base("b/file") + " (127.0.0.1)", statusWords(500)));
     EXPECT_EQ(raised.code, 500);
     EXPECT_EQ(raised.url, server.base("b/file"));
     EXPECT_EQ(server.requests(), (std::vector<std::string>{"/a/file", "/b/file", "/a/file", "/b/file"}));
@@ -399,7 +392,7 @@ TEST_F(DownloaderTest, SilentMirrorIsDroppedAfterOneTry) {
             http_error raised(errkind::unclassified);
             EXPECT_RAISES_INTO(
                 raised, fetch(*alone), mirrorFailed,
-                downloadFailed(silent.base("m/file") + " (127.0.0.1)", testsupport::silenceWords(silence.count())));
+                downloadFailed(silent.base("m/file") + " (127.0.0.1)", testsupport::silenceWords(silent.base("m/file"), silence.count())));
             EXPECT_EQ(raised.cause, DownloadCause::hostSilent);
             EXPECT_EQ(raised.code, 0);
             EXPECT_EQ(silent.connectionCount(), 1u);
@@ -484,7 +477,7 @@ TEST_F(DownloaderTest, SingleTryGivesUpWithoutWaiting) {
     d->setSingleTry();
     http_error raised(errkind::unclassified);
     EXPECT_RAISES_INTO(raised, fetch(*d), mirrorFailed,
-                       downloadFailed(server.base("m/file") + " (127.0.0.1)", "The requested URL returned error: 500"));
+                       downloadFailed(server.base("m/file") + " (127.0.0.1)", statusWords(500)));
     EXPECT_EQ(calls.load(), 1);
     EXPECT_TRUE(sleeps.empty());
     auto good = Downloader::create("good", downloads);
@@ -513,7 +506,7 @@ TEST_F(DownloaderTest, DownloadUrlBoundsBodyAndStall) {
     EXPECT_EQ(std::string(small.begin(), small.end()), "icon");
     // The server's error page is no icon.
     EXPECT_RAISES(downloadUrl(server.base("missing"), noProxy), errkind::system,
-                  downloadFailed(server.base("missing"), "The requested URL returned error: 404"));
+                  downloadFailed(server.base("missing"), statusWords(404)));
     // The text of the key ends in a line break of its own.
     EXPECT_RAISES(downloadUrl(server.base("big"), noProxy), errkind::system, Messages::getMessage("err_no_space2") + "\n");
     const auto begin = std::chrono::steady_clock::now();
@@ -522,7 +515,8 @@ TEST_F(DownloaderTest, DownloadUrlBoundsBodyAndStall) {
     server.stopping = true;
     // Only the web's own schemes: no local files through a catalogue-supplied icon URL.
     EXPECT_RAISES(downloadUrl("file:///etc/hostname", noProxy), errkind::system,
-                  downloadFailed("file:///etc/hostname", "Protocol \"file\" not supported or disabled in libcurl"));
+                  downloadFailed("file:///etc/hostname",
+                                 format_message("err_transfer_protocol", "file:///etc/hostname")));
     // The place is part of the text operators report, so it is pinned here.
     EXPECT_RAISES(downloadUrl("", noProxy), errkind::internal, testsupport::internalErrorAt("installer/Downloader"));
 }
@@ -599,7 +593,7 @@ TEST_F(DownloaderTest, SilentIconHostCostsOneSilenceForTheRun) {
                 const std::string firstError = ask(first);
                 EXPECT_EQ(testsupport::connectionsBegun(), begun + 1);
                 if (row.silenceRunsOut) {
-                    EXPECT_EQ(firstError, downloadFailed(first, testsupport::silenceWords(silence.count())));
+                    EXPECT_EQ(firstError, downloadFailed(first, testsupport::silenceWords(first, silence.count())));
                 }
                 const std::string secondError = ask(second);
                 if (row.silent) {
@@ -686,7 +680,9 @@ TEST_F(DownloaderTest, ASilentHostCostsOneSilenceWhateverAnsweredOnTheWay) {
                     timing.now = silent.clockMovingBy(silence);
                 const auto begun = timing.now();
                 downloads.retryCount = 3;
-                const std::string silenceText = testsupport::silenceWords(silence.count());
+                const auto silenceText = [&silence](const std::string& url) {
+                    return testsupport::silenceWords(url, silence.count());
+                };
 
                 std::string failure;
                 std::string expected;
@@ -699,7 +695,7 @@ TEST_F(DownloaderTest, ASilentHostCostsOneSilenceWhateverAnsweredOnTheWay) {
                     } catch (const error& e) {
                         failure = e.getMessage();
                     }
-                    expected = downloadFailed(icon, silenceText);
+                    expected = downloadFailed(icon, silenceText(icon));
                     EXPECT_EQ(proxy.tunnels(), std::vector<std::string>{"icons.example.test:443"});
                     asked = silent.connectionCount();
                 } else {
@@ -715,11 +711,12 @@ TEST_F(DownloaderTest, ASilentHostCostsOneSilenceWhateverAnsweredOnTheWay) {
                     // led to, not the mirror that answered with it at once.
                     if (row.way == laterFile)
                         expected =
-                            format_message("err_pkg_dwnld", mirror.base("cat/" + file) + " (127.0.0.1)", silenceText) +
+                            format_message("err_pkg_dwnld", mirror.base("cat/" + file) + " (127.0.0.1)",
+                                           silenceText(mirror.base("cat/" + file))) +
                             "\n" + format_message("err_source_silent", mirror.base("cat/")) + "\n";
                     else
                         expected = format_message("err_pkg_dwnld", silent.base("elsewhere/file") + " (127.0.0.1)",
-                                                  silenceText) +
+                                                  silenceText(silent.base("elsewhere/file"))) +
                                    "\n" +
                                    format_message("err_redirect_silent", mirror.base("cat/"),
                                                   SilentHosts::hostOf(silent.base())) +
@@ -776,7 +773,7 @@ TEST_F(DownloaderTest, ARedirectToASilentHostBlamesThatHostAndNotTheMirror) {
             }
             EXPECT_EQ(first.getMessage(),
                       downloadFailed(silent.base("elsewhere/first") + " (127.0.0.1)",
-                                     testsupport::silenceWords(timing.silenceSeconds)));
+                                     testsupport::silenceWords(silent.base("elsewhere/first"), timing.silenceSeconds)));
             EXPECT_EQ(first.cause, DownloadCause::hostSilent);
             EXPECT_EQ(first.awaitedUrl, silent.base("elsewhere/first"));
             EXPECT_TRUE(hosts->find(silent.base("any")).has_value());
@@ -813,7 +810,7 @@ TEST_F(DownloaderTest, RedirectToAnotherSchemeIsRefused) {
     http_error raised(errkind::unclassified);
     EXPECT_RAISES_INTO(raised, got = fetch(*d), mirrorFailed,
                        downloadFailed(server.base("m/file") + " (127.0.0.1)",
-                                      "Protocol \"file\" not supported or disabled in libcurl"));
+                                      format_message("err_transfer_protocol", server.base("m/file"))));
     EXPECT_EQ(raised.code, 302);
     EXPECT_EQ(got, "");
 }

@@ -137,7 +137,7 @@ TEST_F(ExtensionFeedTest, DownloadErrorsPassThrough) {
     EXPECT_RAISES_INTO(
         raised, ExtCatalog::Feed(server.base("missing/"), downloads).load("unix", "1"),
         ErrorKind{ErrorClass::repository, RetryAdvice::again, SystemState::stable, SupportAdvice::maybe},
-        format_message("err_pkg_dwnld", url + " (127.0.0.1)", "The requested URL returned error: 404") + "\n");
+        format_message("err_pkg_dwnld", url + " (127.0.0.1)", format_message("err_transfer_http_status", "127.0.0.1", 404)) + "\n");
     EXPECT_EQ(raised.code, 404);
     // The places are part of the texts operators report, so they are pinned here.
     EXPECT_RAISES(ExtCatalog::Feed(std::shared_ptr<ExtCatalog::IFeedDownloader>()), errkind::internal,

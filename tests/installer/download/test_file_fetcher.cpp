@@ -208,7 +208,7 @@ TEST_F(FileFetcherTest, DownloadFailurePassesThroughAndKeepsOldFile) {
     EXPECT_RAISES_INTO(raised, fetcher.getFile("gone.inf3"),
                        ErrorKind{ErrorClass::repository, RetryAdvice::again, SystemState::stable, SupportAdvice::maybe},
                        format_message("err_pkg_dwnld", server.base("cat/gone.inf3") + " (127.0.0.1)",
-                                      "The requested URL returned error: 404") +
+                                      format_message("err_transfer_http_status", "127.0.0.1", 404)) +
                            "\n");
     EXPECT_EQ(raised.code, 404);
     EXPECT_EQ(readFile(home / "target" / "gone.inf3"), "old");
@@ -269,7 +269,7 @@ TEST_F(FileFetcherTest, ASilentHostIsNotAskedAgainByTheFetcherOrItsCopies) {
             timing.now = silent.clockMovingBy(std::chrono::seconds(timing.silenceSeconds));
             FileFetcher fetcher(silent.base("cat/"), target(), downloads);
             const FileFetcher copy(fetcher);
-            const std::string silence = testsupport::silenceWords(timing.silenceSeconds);
+            const std::string silence = testsupport::silenceWords(silent.base("cat/products.inf3"), timing.silenceSeconds);
             const auto failure = [](FileFetcher& f, const std::string& file, const std::string& text, bool notAsked) {
                 http_error raised(errkind::unclassified);
                 EXPECT_RAISES_INTO(raised, f.getFile(file), errkind::mirrorRefused, text + "\n");

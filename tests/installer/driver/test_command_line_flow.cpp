@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <iterator>
 #include <regex>
@@ -17,6 +18,7 @@
 
 #include "common/foundation/BuildInfo.h"
 #include "common/foundation/ShellQuote.h"
+#include "installer/download/CurlLibrary.h"
 #include "installer/transaction/apt/support_apt_host.h"
 #include "messages/Catalogues.h"
 #include "support/Checks.h"
@@ -1035,6 +1037,113 @@ INSTANTIATE_TEST_SUITE_P(SignalsAndPoints, GermanInterruption,
                              return std::string(std::get<0>(info.param)) + "_" +
                                     interruptionPoints[std::get<1>(info.param)];
                          });
+// The texts of a language's console and error catalogues as a run in it has them: its
+// own over English's.
+MessageMap textsOf(const std::string& language) {
+    MessageMap texts;
+    for (const std::string& code : {std::string("en_US"), language}) {
+        const PackedLanguage tables = packedCataloguesOf(code.c_str());
+        for (const PackedCatalogue* table : {tables.ui, tables.errors}) fillEntries(texts, *table);
+    }
+    return texts;
+}
+
+// What of English a German operator must not read: the pieces of English's texts
+// between their fields, of three words or more, where German says it otherwise, and
+// libcurl's sentences for each of its codes.
+std::vector<std::string> englishSentences() {
+    const MessageMap english = textsOf("en_US");
+    const MessageMap german = textsOf("de_DE");
+    static const std::regex field(R"(%[0-9]*\$?[sd]|%[0-9]+%|\n)");
+    std::vector<std::string> sentences;
+    for (const auto& [key, text] : english) {
+        if (german.at(key) == text) continue;
+        for (std::sregex_token_iterator piece(text.begin(), text.end(), field, -1), end; piece != end; ++piece) {
+            std::string words = piece->str();
+            words.erase(0, words.find_first_not_of(" :'\"("));
+            words.erase(words.find_last_not_of(" :'\"(") + 1);
+            if (std::count(words.begin(), words.end(), ' ') >= 2) sentences.push_back(words);
+        }
+    }
+    for (int code = 1; code < CURL_LAST; ++code)
+        sentences.emplace_back(curl_library().easy_strerror(static_cast<CURLcode>(code)));
+    return sentences;
+}
+
+// The rows of a text that read as an English sentence a developer wrote: two or more
+// of English's small words, which German does not use, as whole words.
+std::string englishRows(const std::string& text) {
+    static const std::regex small(
+        R"(\b(the|of|to|with|after|could|and|for|from|has|have|were|received|bytes|failed|milliseconds|timed|returned|unknown)\b)",
+        std::regex::icase);
+    std::string rows;
+    std::istringstream in(text);
+    for (std::string row; std::getline(in, row);)
+        if (std::distance(std::sregex_iterator(row.begin(), row.end(), small), std::sregex_iterator()) >= 2)
+            rows += row + "\n";
+    return rows;
+}
+
+// A German operator's listings whose catalogue cannot be downloaded: from a host that
+// takes the connection and never answers, from a port that refuses it, and from a
+// mirror that sends the request on to the silent host. What the log says of each, at
+// every level but debug, is the German catalogue's text or a command's marked line,
+// each row with its time; neither the log nor the screen holds a sentence of English's
+// texts, of libcurl's, or of a developer's.
+TEST_F(CommandLineFlow, AGermanRunWhoseCatalogueCannotBeDownloadedSaysSoInGerman) {
+    const std::vector<std::string> english = englishSentences();
+    // The checks find what they look for.
+    EXPECT_NE(englishRows("Operation timed out after 30278 milliseconds with 0 bytes received"), "");
+    EXPECT_EQ(englishRows(textsOf("de_DE").at("err_transfer_timed_out")), "");
+    ASSERT_NE(std::find(english.begin(), english.end(), "Couldn't connect to server"), english.end());
+    ASSERT_NE(std::find(english.begin(), english.end(), "did not answer earlier in this run and is not asked again."),
+              english.end());
+
+    testsupport::Sandbox::expect(
+        [&] {
+            ASSERT_EQ(std::system("localedef -i de_DE -f UTF-8 de_DE.UTF-8"), 0);
+            testsupport::SilentListener silent;
+            testsupport::TestHttpServer mirror;
+            const std::string led = silent.base("elsewhere/products.inf3");
+            mirror.server.Get(R"(/cat/.*)", [&led](const httplib::Request&, httplib::Response& res) {
+                res.status = 302;
+                res.set_header("Location", led);
+            });
+            mirror.start();
+            const struct {
+                const char* name;
+                std::string source;
+            } rows[] = {
+                {"silent host", silent.base("cat/") + "products.inf3"},
+                {"refused port", "http://127.0.0.1:9/cat/products.inf3"},
+                {"redirect to the silent host", mirror.base("cat/") + "products.inf3"},
+            };
+            for (const auto& row : rows) {
+                SCOPED_TRACE(row.name);
+                const testsupport::InstallerLogSince since;
+                int status = 0;
+                const std::string shown = testsupport::commandOutput(
+                    "env -u LC_ALL -u LC_MESSAGES LANG=de_DE.UTF-8 " + shell_quote(installer) +
+                        " list --tries 1 --source " + shell_quote(row.source) + " 2>&1",
+                    &status);
+                const std::string log = since.text();
+                ASSERT_TRUE(WIFEXITED(status)) << shown;
+                EXPECT_EQ(WEXITSTATUS(status), 1) << shown;
+                ASSERT_NE(log, "") << shown;
+                EXPECT_EQ(testsupport::entriesOutsideTheCatalogue(log, "de_DE"), "") << log;
+                static const std::regex timed(R"(^\[\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{6}\] )");
+                std::istringstream rowsOfLog(log);
+                for (std::string line; std::getline(rowsOfLog, line);)
+                    EXPECT_TRUE(std::regex_search(line, timed)) << line << "\n" << log;
+                for (const std::string* text : {&log, &shown}) {
+                    for (const std::string& sentence : english)
+                        EXPECT_EQ(text->find(sentence), std::string::npos) << sentence << "\n" << *text;
+                    EXPECT_EQ(englishRows(*text), "") << *text;
+                }
+            }
+        },
+        testsupport::SandboxNetwork::ownLoopback);
+}
 
 // The `make run ARGS="..."` examples of the README, in its order.
 std::vector<std::string> readmeMakeRunExamples() {
