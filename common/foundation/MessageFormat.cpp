@@ -1,6 +1,30 @@
 #include "common/foundation/MessageFormat.h"
 
+#include <boost/format.hpp>
+
 #include "common/foundation/PluralRules.h"
+
+namespace {
+
+template <typename Values>
+std::string fillFields(const std::string& text, const Values& values) {
+    if (values.size() == 0) return text;
+    boost::format f;
+    f.exceptions(boost::io::no_error_bits);
+    f.parse(text);
+    for (const auto& v : values) f % v;
+    return f.str();
+}
+
+}  // namespace
+
+std::string format_fields(const std::string& text, std::initializer_list<FormatField> values) {
+    return fillFields(text, values);
+}
+
+std::string format_text_list(const std::string& text, const std::vector<std::string>& values) {
+    return fillFields(text, values);
+}
 
 std::string counted_key(const char* key, long long count) { return counted_key_in(Messages::getLocale(), key, count); }
 

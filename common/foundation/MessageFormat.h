@@ -1,39 +1,52 @@
 #pragma once
 
 #include <initializer_list>
+#include <ostream>
 #include <string>
 #include <vector>
-
-#include <boost/format.hpp>
 
 #include "common/foundation/Error.h"
 #include "common/foundation/Messages.h"
 #include "common/foundation/Said.h"
 
+// One value for a field of a message text: the value and how it is written out, as a
+// stream writes it. The fields of every text are filled by one function
+// (MessageFormat.cpp), so the formatter is compiled once, not in every source that says
+// something; only this small writer is made per type of value.
+class FormatField {
+public:
+    template <typename T>
+    FormatField(const T& value) : value_(&value), write_(&writeValue<T>) {}
+    void write(std::ostream& os) const { write_(os, value_); }
+    friend std::ostream& operator<<(std::ostream& os, const FormatField& field) {
+        field.write(os);
+        return os;
+    }
+
+private:
+    template <typename T>
+    static void writeValue(std::ostream& os, const void* value) {
+        os << *static_cast<const T*>(value);
+    }
+    const void* value_;
+    void (*write_)(std::ostream&, const void*);
+};
+
 // Fills the fields of a message text ("%s", "%d", "%1%", ...) with values.
 // A text with fewer or more fields than values -- a translation that dropped one,
 // or a key not yet in any catalogue -- is filled as far as it goes: showing the
 // operator a slightly odd text beats replacing the real failure with a format error.
+// A text given no values is shown as it stands: a "%" in it is no field.
+std::string format_fields(const std::string& text, std::initializer_list<FormatField> values);
+
 template <typename... A>
 std::string format_text(const std::string& text, const A&... args) {
-    // A text given no values is shown as it stands: a "%" in it is no field.
     if (sizeof...(A) == 0) return text;
-    boost::format f;
-    f.exceptions(boost::io::no_error_bits);
-    f.parse(text);
-    (void)std::initializer_list<int>{((void)(f % args), 0)...};
-    return f.str();
+    return format_fields(text, {FormatField(args)...});
 }
 
 // The same for values known only at run time, in order.
-inline std::string format_text_list(const std::string& text, const std::vector<std::string>& values) {
-    if (values.empty()) return text;
-    boost::format f;
-    f.exceptions(boost::io::no_error_bits);
-    f.parse(text);
-    for (const auto& v : values) f % v;
-    return f.str();
-}
+std::string format_text_list(const std::string& text, const std::vector<std::string>& values);
 
 // The key of a text that counts things, for that count: the row of the plural form the
 // current language's rule gives the count (PluralRules.h: "_one", "_two", "_few",

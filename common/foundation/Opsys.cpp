@@ -3,11 +3,11 @@
 #include <sys/stat.h>
 #include <sys/utsname.h>
 
-#include <boost/regex.hpp>
 #include <fstream>
 #include <mutex>
 #include <ostream>
 
+#include "common/foundation/BoostRegex.h"
 #include "common/foundation/Log.h"
 
 std::string Opsys::overrideName;

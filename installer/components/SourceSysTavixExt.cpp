@@ -3,9 +3,9 @@
 #include <sys/stat.h>
 #include <tinyxml.h>
 
-#include <boost/regex.hpp>
 #include <cstdio>
 
+#include "common/foundation/BoostRegex.h"
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
 #include "common/foundation/MessageFormat.h"

@@ -4,8 +4,7 @@
 #include <cctype>
 #include <utility>
 
-#include <boost/regex.hpp>
-
+#include "common/foundation/BoostRegex.h"
 #include "common/foundation/Log.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "installer/transaction/apt/AptGetPlan.h"
 
-#include <boost/regex.hpp>
+#include "common/foundation/BoostRegex.h"
 
 bool parse_apt_get_plan_line(const std::string& line, AptPlannedChange& change) {
     // "Inst libfoo:i386 [1.0-1] (1.1-1 Debian:12.12/stable [i386])", "Conf libfoo (1.1-1 ...)".

@@ -2,11 +2,11 @@
 
 #include <sys/wait.h>
 
-#include <boost/regex.hpp>
 #include <cctype>
 #include <istream>
 #include <sstream>
 
+#include "common/foundation/BoostRegex.h"
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
 #include "common/foundation/MessageFormat.h"

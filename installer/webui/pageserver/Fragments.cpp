@@ -2,11 +2,11 @@
 
 #include <tinyxml.h>
 
-#include <boost/regex.hpp>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
 
+#include "common/foundation/BoostRegex.h"
 #include "common/foundation/BuildInfo.h"
 #include "common/foundation/Messages.h"
 #include "common/foundation/Text.h"
