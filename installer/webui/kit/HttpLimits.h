@@ -5,32 +5,43 @@
 
 namespace pageserver {
 
-// How much the HTTP kit gives clients (see HttpKit).
-struct HttpLimits {
+// How many connections clients may hold: the kit's seats (KitSeats) are counted by
+// these, and the kit's limits (HttpLimits) carry them as they are.
+struct KitCaps {
+    // Connections heard from (a TLS greeting, part of a request, a request being
+    // answered) of one address: an IPv4 address, or an IPv6 address whole (its /128).
+    // At the cap a connection first heard from takes the place of that address's own
+    // without a complete request heard from longest ago. Connections not heard from
+    // yet, and those lingering after their answer, count against the room alone: before
+    // its first bytes a browser's connection cannot be told from a crowd's, so none of
+    // them is refused at a cap that a crowd can fill.
+    int perAddress = 16;
+    // The same for one client: an IPv4 address, or an IPv6 /64, which any host of an
+    // IPv6 network holds whole.
+    int perClient = 64;
+    // Open connections of all clients together, whatever their stage: the room. 0:
+    // sized when the kit is made from the descriptors the process may open
+    // (withKitRoom); the seats are always given a room sized.
+    int connections = 0;
+    // Of those, the ones only the operator's clients may take: loopback and the
+    // addresses a logged-in session was used from (0 with the room: an eighth of it).
+    int keptForOperator = 0;
+    // A client's connections heard from beyond its caps, let on until their request head
+    // says whose they are: the operator's (HttpKit::setStanding) stays, any other is
+    // refused. The kit looks at the caps once the head is in, so they are judged at once.
+    int onTrial = 4;
+};
+
+// How much the HTTP kit gives clients (see HttpKit): the caps of its seats and the rest.
+// The caps are a base, not a member, so that the kit hands them to its seats whole and
+// a caller sets limits.perAddress as any other limit.
+struct HttpLimits : KitCaps {
     // Threads that run the page handlers; connections wait on none of them.
     int workers = 4;
     // From accepting a connection to the end of its request head, the TLS handshake
     // included. A body has what is left of it, unless its client is one the logged-in
     // session was used from: that body gets as long again.
     int requestDeadlineMs = 5000;
-    // Connections heard from (a TLS greeting, part of a request, a request being
-    // answered) of one address (an IPv6 address whole), and of one client (an IPv6
-    // client by its /64). At either cap a connection first heard from takes the place of
-    // that address's (or client's) own without a complete request heard from longest
-    // ago; connections not heard from yet, and those lingering after their answer,
-    // count against the room alone (KitSeats.h says why).
-    int perAddress = 16;
-    int perClient = 64;
-    // A client's connections heard from beyond its caps, let on until their request head
-    // says whose they are: the operator's (HttpKit::setStanding) stays, any other is
-    // refused. The kit looks at the caps once the head is in, so they are judged at once.
-    int onTrial = 4;
-    // Open connections of all clients together: the room. 0: sized when the kit is made
-    // from the descriptors the process may open (withKitRoom).
-    int connections = 0;
-    // Of those, the ones only the operator's clients may take: loopback and the
-    // addresses a logged-in session was used from (0 with the room: an eighth of it).
-    int keptForOperator = 0;
     // How long a connection whose answer has left waits for the client's end of it (the
     // TLS close, or the rest of a refused request read and dropped) before it is closed.
     int closingMs = 1000;

@@ -96,9 +96,7 @@ public:
 
     explicit KitCore(HttpLimits limits)
         : limits(std::move(limits)),
-          seats(KitCaps{this->limits.perAddress, this->limits.perClient, this->limits.connections,
-                        this->limits.keptForOperator, this->limits.onTrial},
-                this->limits.clock, kitBytesWaiting) {}
+          seats(this->limits, this->limits.clock, kitBytesWaiting) {}
 
     const HttpLimits limits;
     // Set before the kit starts, read only afterwards: no lock.

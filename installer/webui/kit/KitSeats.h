@@ -13,30 +13,11 @@
 #include <string_view>
 #include <vector>
 
+#include "installer/webui/kit/HttpLimits.h"
+
 namespace pageserver {
 
 using KitTime = std::chrono::steady_clock::time_point;
-
-// How many connections clients may hold (HttpLimits carries them into the kit).
-struct KitCaps {
-    // Connections heard from (a TLS greeting, part of a request, a request being
-    // answered) of one address: an IPv4 address, or an IPv6 address whole (its /128).
-    // Connections not heard from yet, and those lingering after their answer, count
-    // against the room alone: before its first bytes a browser's connection cannot be
-    // told from a crowd's, so none of them is refused at a cap that a crowd can fill.
-    int perAddress = 16;
-    // The same for one client: an IPv4 address, or an IPv6 /64, which any host of an
-    // IPv6 network holds whole.
-    int perClient = 64;
-    // All clients together, whatever their stage: the room.
-    int connections = 512;
-    // Of those, the ones only loopback and the logged-in session's clients may take.
-    int keptForOperator = 64;
-    // A client's connections heard from beyond its caps with none of its own to take the
-    // place of, let on to their request head: one whose head vouches for it (the
-    // logged-in session's) stays, any other is refused.
-    int onTrial = 4;
-};
 
 // How long a TLS greeting keeps its connection against others: the handshake's round
 // trip for a browser a second away, with room to spare (its greeting is heard from
