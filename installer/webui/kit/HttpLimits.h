@@ -10,8 +10,10 @@ namespace pageserver {
 struct KitCaps {
     // Connections heard from (a TLS greeting, part of a request, a request being
     // answered) of one address: an IPv4 address, or an IPv6 address whole (its /128).
-    // At the cap a connection first heard from takes the place of that address's own
-    // without a complete request heard from longest ago. Connections not heard from
+    // The kit looks at the caps once a connection's request head is in: one the operator's
+    // (HttpKit::setStanding) counts at no cap; any other at the cap takes the place of
+    // that address's own without a complete request heard from longest ago, or is
+    // refused. Connections not heard from
     // yet, and those lingering after their answer, count against the room alone: before
     // its first bytes a browser's connection cannot be told from a crowd's, so none of
     // them is refused at a cap that a crowd can fill.
@@ -26,10 +28,6 @@ struct KitCaps {
     // Of those, the ones only the operator's clients may take: loopback and the
     // addresses a logged-in session was used from (0 with the room: an eighth of it).
     int keptForOperator = 0;
-    // A client's connections heard from beyond its caps, let on until their request head
-    // says whose they are: the operator's (HttpKit::setStanding) stays, any other is
-    // refused. The kit looks at the caps once the head is in, so they are judged at once.
-    int onTrial = 4;
 };
 
 // How much the HTTP kit gives clients (see HttpKit): the caps of its seats and the rest.

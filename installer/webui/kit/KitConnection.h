@@ -26,7 +26,7 @@ public:
     }
     KitAdmission& operator=(KitAdmission&&) = delete;
     ~KitAdmission() { release(); }
-    // False: the connection, let in on trial, is refused now that it is heard from.
+    // False: the connection is refused now that it is heard from.
     bool advance(KitStage stage) { return !core || core->advance(seat, stage, address); }
     // Its request head was read (KitCore::spoke); false: it is refused.
     bool spoke(const std::string& query, const std::string& cookies) {

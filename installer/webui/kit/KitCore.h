@@ -116,35 +116,25 @@ public:
     // seat's release takes too: its descriptor is still its own.
     std::uint64_t admit(const std::string& address, int fd) {
         std::lock_guard<std::mutex> guard(countLock);
-        const KitSeats::Admission admission = seats.admit(address, fd, kitLoopback(address));
-        if (admission.close >= 0) ::shutdown(admission.close, SHUT_RDWR);
-        if (admission.seat == 0) noteRefusal(address, admission.held, admission.open);
-        return admission.seat;
+        return settle(seats.admit(address, fd, kitLoopback(address)), address);
     }
-    // A connection let in on trial that takes its place closes another here, as admit
-    // does; false when it has no place to take and is to be refused.
+    // A connection first heard from that takes the place of another closes it here, as
+    // admit does; false when it has no place to take and is to be refused.
     bool advance(std::uint64_t seat, KitStage stage, const std::string& address) {
         std::lock_guard<std::mutex> guard(countLock);
-        const KitSeats::Admission progress = seats.advance(seat, stage);
-        if (progress.close >= 0) ::shutdown(progress.close, SHUT_RDWR);
-        if (progress.seat == 0) noteRefusal(address, progress.held, progress.open);
-        return progress.seat != 0;
+        return settle(seats.advance(seat, stage), address) != 0;
     }
     // The request head of the seat was read: it has spoken. What the head says comes
     // first: one the pages' standing finds the operator's is vouched for (never closed
     // for others, counted at no cap) before its caps are looked at, so that no crowd's
     // connection finds it between its bytes and its judgement. Any other takes its place
     // among its address's and client's heard from, closing one of theirs, or is refused
-    // (false) when it could only have gone on trial.
+    // (false) when at a cap it has none of theirs to take.
     bool spoke(std::uint64_t seat, const std::string& address, const std::string& query, const std::string& cookies) {
         const bool vouched = standing && standing(query, cookies);
         std::lock_guard<std::mutex> guard(countLock);
-        if (vouched) seats.vouch(seat, true);
-        KitSeats::Admission judged = seats.advance(seat, KitStage::spoke);
-        if (judged.close >= 0) ::shutdown(judged.close, SHUT_RDWR);
-        if (judged.seat != 0 && !vouched) judged = seats.vouch(seat, false);
-        if (judged.seat == 0) noteRefusal(address, judged.held, judged.open);
-        return judged.seat != 0;
+        if (vouched) seats.vouch(seat);
+        return settle(seats.advance(seat, KitStage::spoke), address) != 0;
     }
     // Gives the seat back, before the descriptor closes (unless it was closed to make
     // room already).
@@ -188,6 +178,14 @@ private:
     static bool kitBytesWaiting(int fd) {
         int unread = 0;
         return ::ioctl(fd, FIONREAD, &unread) == 0 && unread > 0;
+    }
+
+    // What the seats decided, carried out under the count's lock: the connection closed
+    // for the newcomer is shut down, a refusal noted. The newcomer's seat, 0 if refused.
+    std::uint64_t settle(const KitSeats::Admission& decided, const std::string& address) {
+        if (decided.close >= 0) ::shutdown(decided.close, SHUT_RDWR);
+        if (decided.seat == 0) noteRefusal(address, decided.held, decided.open);
+        return decided.seat;
     }
 
     // Once per client in a while: a flood of connections does not flood the log.

@@ -44,7 +44,6 @@ struct KitSeatView {
     std::string_view address;  // addressKey
     std::string_view client;   // clientKey
     bool kept;                 // loopback, or a client of the logged-in session
-    bool trial;                // heard from beyond its caps, its head not read yet
     bool vouched;              // its head was the operator's own: never closed for others
     KitStage stage;
     KitTime heard;  // the accept, or the last time the connection was seen to make progress
@@ -74,18 +73,15 @@ KitChoice chooseKitAdmission(const std::vector<KitSeatView>& seats, std::string_
 
 // A connection spoke past its TLS greeting (if it had one: a greeting says nothing of
 // whose it is, and keeps its place only for its grace): whether it may go on, and whom
-// it replaces. Below its address's and its client's caps of connections heard from, it
-// goes on. At a cap it takes the place of that address's (or client's) own connection
-// with part of a request in (neither on trial nor vouched) heard from longest ago; with
-// none, it goes on on trial while its client has a place on trial (taking, when they
-// are full, the place of the one of them heard from longest ago), and its head decides
-// (KitSeats::vouch): the operator's stays, any other is refused, so that an address
-// never has more than its caps answered at once for anybody but the operator. With no
-// place on trial at all (onTrial 0) it is refused.
+// it replaces. One vouched for by its head (KitSeats::vouch, before its caps are looked
+// at) goes on. Below its address's and its client's caps of connections heard from, any
+// other goes on; at a cap it takes the place of that address's (or client's) own
+// connection with part of a request in (not vouched) heard from longest ago, or with
+// none it is refused, so that an address never has more than its caps answered at once
+// for anybody but the operator.
 struct KitPromotion {
     bool takes = false;
     std::uint64_t close = 0;  // 0: none
-    bool trial = false;
 };
 KitPromotion chooseKitPromotion(const std::vector<KitSeatView>& seats, std::uint64_t seat, KitTime now,
                                 const KitCaps& caps);
@@ -114,15 +110,14 @@ public:
     Admission admit(const std::string& address, int fd, bool loopback);
     // The connection made progress (bytes read, a handshake or a head done): its stage,
     // which only goes forward, and the time it was heard from. A connection first heard
-    // from takes its place among its address's and client's, closing another (`close`,
-    // as for admit) or going on on trial, or is refused (`seat` 0; it lingers from then
-    // on, its seat given back as any other).
+    // from takes its place among its address's and client's, going on beside them or
+    // closing another (`close`, as for admit), or is refused (`seat` 0; it lingers from
+    // then on, its seat given back as any other).
     Admission advance(std::uint64_t seat, KitStage stage);
-    // Its request head was read: whether it vouches for the connection (the logged-in
-    // session's, the one-time link). A vouched connection is never closed for others and
-    // counts against no cap but the room; one on trial that is not vouched is refused
-    // (`seat` 0, lingering from then on).
-    Admission vouch(std::uint64_t seat, bool vouched);
+    // Its request head vouches for the connection (the logged-in session's, the one-time
+    // link): it is never closed for others and counts against no cap but the room. Said
+    // before the head's advance, so that its caps are never looked at.
+    void vouch(std::uint64_t seat);
     // Gives the seat back (before its descriptor is closed); one closed already is gone.
     void release(std::uint64_t seat);
     // A request of the address belonged to the logged-in session: the address is kept,
@@ -142,12 +137,14 @@ private:
         std::string network;  // its /64 (an IPv4 address whole), which keeps it or not
         int fd;
         bool loopback;
-        bool trial;
         bool vouched;
         KitStage stage;
         Time heard;
     };
     Time now() const;
+    // The seat counted under that id; null when it was closed already to make room (its
+    // socket ends of itself).
+    Seat* find(std::uint64_t seat);
     static bool remembered(const std::map<std::string, Time>& operators, const std::string& key, Time now);
     void fillView(Time now);
     // Whom the choice would close, unless bytes of it wait unread: then it is heard from

@@ -29,7 +29,7 @@ using pageserver::KitCaps;
 namespace {
 
 // The kit's caps with the room it sizes from the descriptors.
-KitCaps kitCaps() { return KitCaps{16, 64, pageserver::kitRoomMost, pageserver::kitRoomMost / 8, 4}; }
+KitCaps kitCaps() { return KitCaps{16, 64, pageserver::kitRoomMost, pageserver::kitRoomMost / 8}; }
 
 Schedule crowdAt(CrowdKind crowd, Where where, int addresses, int each) {
     Schedule s;
