@@ -31,10 +31,10 @@
 
 namespace admission {
 
-using pageserver::KitCaps;
-using pageserver::KitSeats;
-using pageserver::KitSeatView;
-using pageserver::KitStage;
+using pageserver::kit::KitCaps;
+using pageserver::kit::KitSeats;
+using pageserver::kit::KitSeatView;
+using pageserver::kit::KitStage;
 using Micros = std::chrono::microseconds;
 
 // What each member of a crowd does with a connection it gets.
@@ -142,7 +142,7 @@ inline int lossRank(const KitSeatView& seat, KitSeats::Time now) {
     if (seat.vouched) return 3;
     if (seat.stage == KitStage::lingering) return 0;
     if (seat.stage == KitStage::silent) return 1;
-    if (seat.stage == KitStage::greeting && now - seat.heard >= pageserver::kitGreetingGrace) return 1;
+    if (seat.stage == KitStage::greeting && now - seat.heard >= pageserver::kit::greetingGrace) return 1;
     return 3;
 }
 
@@ -171,7 +171,7 @@ inline Outcome runSchedule(const Schedule& s, long attemptBudget = 4000) {
     if (s.operatorsAddress) seats.operatorSeen(browserAddress);
     // The address the session was used from counts apart from its /64.
     const std::string browserClient =
-        s.operatorsAddress ? pageserver::addressKey(browserAddress) : pageserver::clientKey(browserAddress);
+        s.operatorsAddress ? pageserver::kit::addressKey(browserAddress) : pageserver::kit::clientKey(browserAddress);
 
     // Events in time order. A crowd's member is 0..n-1; the browser is -1; a connection
     // a member answered and left open is -2.
@@ -233,7 +233,7 @@ inline Outcome runSchedule(const Schedule& s, long attemptBudget = 4000) {
         if (s.session && browserStage != KitStage::silent)
             fail(std::string("a browser with the session was closed once it spoke, ") + why);
         const bool staleGreeting =
-            browserStage == KitStage::greeting && now - browserHeard >= pageserver::kitGreetingGrace;
+            browserStage == KitStage::greeting && now - browserHeard >= pageserver::kit::greetingGrace;
         if (browserStage != KitStage::silent && !staleGreeting)
             fail(std::string("a browser's seat that may not be closed was closed, ") + why);
         for (const KitSeatView& other : seats.table()) {

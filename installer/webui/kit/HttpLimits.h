@@ -3,7 +3,7 @@
 #include <chrono>
 #include <functional>
 
-namespace pageserver {
+namespace pageserver::kit {
 
 // How many connections clients may hold: the kit's seats (KitSeats) are counted by
 // these, and the kit's limits (HttpLimits) carry them as they are.
@@ -23,7 +23,7 @@ struct KitCaps {
     int perClient = 64;
     // Open connections of all clients together, whatever their stage: the room. 0:
     // sized when the kit is made from the descriptors the process may open
-    // (withKitRoom); the seats are always given a room sized.
+    // (withRoom); the seats are always given a room sized.
     int connections = 0;
     // Of those, the ones only the operator's clients may take: loopback and the
     // addresses a logged-in session was used from (0 with the room: an eighth of it).
@@ -50,17 +50,17 @@ struct HttpLimits : KitCaps {
 };
 
 // The limits with the room sized, when they leave it to the descriptors: the process's
-// soft limit of open descriptors is raised toward its hard one (to kitDescriptorsWanted
+// soft limit of open descriptors is raised toward its hard one (to descriptorsWanted
 // at most), and the room is what it leaves beside the descriptors the page server needs
-// for itself (kitDescriptorsOwn), at most kitRoomMost, an eighth of it kept for the
+// for itself (descriptorsOwn), at most roomMost, an eighth of it kept for the
 // operator. Before its first bytes a browser's connection is one of a crowd's, and only
 // age tells them apart: the room is the shield, the number of connections a crowd
 // reconnecting whatever is closed must make before it reaches the browser's.
 // Descriptors are cheap (a silent connection holds a socket and a few KiB); a room of
 // thousands takes a crowd of thousands of reconnections within a browser's round trip.
-inline constexpr long kitDescriptorsWanted = 65536;
-inline constexpr int kitDescriptorsOwn = 256;
-inline constexpr int kitRoomMost = 16384;
-HttpLimits withKitRoom(HttpLimits limits);
+inline constexpr long descriptorsWanted = 65536;
+inline constexpr int descriptorsOwn = 256;
+inline constexpr int roomMost = 16384;
+HttpLimits withRoom(HttpLimits limits);
 
-}  // namespace pageserver
+}  // namespace pageserver::kit

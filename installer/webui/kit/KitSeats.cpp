@@ -5,7 +5,7 @@
 
 #include "installer/webui/kit/ClientKey.h"
 
-namespace pageserver {
+namespace pageserver::kit {
 
 namespace {
 
@@ -31,7 +31,7 @@ SeatLoss seatLoss(const KitSeatView& seat, KitTime now) {
         case KitStage::silent:
             return SeatLoss::silence;
         case KitStage::greeting:
-            return now - seat.heard >= kitGreetingGrace ? SeatLoss::silence : SeatLoss::never;
+            return now - seat.heard >= greetingGrace ? SeatLoss::silence : SeatLoss::never;
         case KitStage::spoke:
             return SeatLoss::part;
         case KitStage::complete:
@@ -117,8 +117,8 @@ const KitSeatView* seatLosingLeast(const std::vector<KitSeatView>& seats, KitTim
 
 }  // namespace
 
-KitChoice chooseKitAdmission(const std::vector<KitSeatView>& seats, std::string_view, std::string_view, bool kept,
-                             KitTime now, const KitCaps& caps) {
+KitChoice chooseAdmission(const std::vector<KitSeatView>& seats, std::string_view, std::string_view, bool kept,
+                          KitTime now, const KitCaps& caps) {
     const int open = static_cast<int>(seats.size());
     const int others = static_cast<int>(
         std::count_if(seats.begin(), seats.end(), [](const KitSeatView& seat) { return !seat.kept; }));
@@ -132,8 +132,8 @@ KitChoice chooseKitAdmission(const std::vector<KitSeatView>& seats, std::string_
     return given ? KitChoice{true, given->id} : KitChoice{};
 }
 
-KitPromotion chooseKitPromotion(const std::vector<KitSeatView>& seats, std::uint64_t seat, KitTime now,
-                                const KitCaps& caps) {
+KitPromotion choosePromotion(const std::vector<KitSeatView>& seats, std::uint64_t seat, KitTime now,
+                             const KitCaps& caps) {
     const auto self = std::find_if(seats.begin(), seats.end(), [seat](const KitSeatView& s) { return s.id == seat; });
     if (self == seats.end() || self->vouched) return KitPromotion{true, 0};
     const std::string_view address = self->address;
@@ -197,7 +197,7 @@ KitSeats::Admission KitSeats::admit(const std::string& address, int fd, bool loo
     Admission result;
     KitChoice choice;
     const std::uint64_t closed = closeUnheard([&] {
-        choice = chooseKitAdmission(view, ofAddress, ofClient, kept, arrived, caps);
+        choice = chooseAdmission(view, ofAddress, ofClient, kept, arrived, caps);
         return choice.close;
     });
     if (!choice.admit) {
@@ -247,7 +247,7 @@ KitSeats::Admission KitSeats::advance(std::uint64_t seat, KitStage stage) {
     fillView(moved.heard);
     KitPromotion promotion;
     const std::uint64_t closed = closeUnheard([&] {
-        promotion = chooseKitPromotion(view, seat, moved.heard, caps);
+        promotion = choosePromotion(view, seat, moved.heard, caps);
         return promotion.close;
     });
     if (!promotion.takes) return refuse(seat, moved);
@@ -295,4 +295,4 @@ bool KitSeats::remembered(const std::map<std::string, Time>& operators, const st
     return found != operators.end() && at - found->second < seatOperatorTime;
 }
 
-}  // namespace pageserver
+}  // namespace pageserver::kit

@@ -2,7 +2,7 @@
 
 // The HTTP kit's count of its connections: whose each one is, how far it has come, what
 // its request head said of it, and whom a new connection is let in beside and whom it
-// is let in instead of. The choice itself (chooseKitAdmission, chooseKitPromotion) is a
+// is let in instead of. The choice itself (chooseAdmission, choosePromotion) is a
 // function of a small table, apart from the sockets.
 
 #include <chrono>
@@ -15,7 +15,7 @@
 
 #include "installer/webui/kit/HttpLimits.h"
 
-namespace pageserver {
+namespace pageserver::kit {
 
 using KitTime = std::chrono::steady_clock::time_point;
 
@@ -24,7 +24,7 @@ using KitTime = std::chrono::steady_clock::time_point;
 // long before any crowd's connection that came after it, so past its grace it would be
 // the first of its client to go). Past it, a greeting not answered goes as a silent
 // connection does: a crowd that greets and waits holds its places for no longer.
-inline constexpr std::chrono::milliseconds kitGreetingGrace{1500};
+inline constexpr std::chrono::milliseconds greetingGrace{1500};
 
 // How far a connection has come.
 enum class KitStage {
@@ -68,8 +68,8 @@ struct KitChoice {
 // seat only after every older seat of its client, the room's worth. With none to close
 // the newcomer is refused. A vouched seat, a complete request and an answer being
 // written are never closed.
-KitChoice chooseKitAdmission(const std::vector<KitSeatView>& seats, std::string_view address, std::string_view client,
-                             bool kept, KitTime now, const KitCaps& caps);
+KitChoice chooseAdmission(const std::vector<KitSeatView>& seats, std::string_view address, std::string_view client,
+                          bool kept, KitTime now, const KitCaps& caps);
 
 // A connection spoke past its TLS greeting (if it had one: a greeting says nothing of
 // whose it is, and keeps its place only for its grace): whether it may go on, and whom
@@ -83,8 +83,8 @@ struct KitPromotion {
     bool takes = false;
     std::uint64_t close = 0;  // 0: none
 };
-KitPromotion chooseKitPromotion(const std::vector<KitSeatView>& seats, std::uint64_t seat, KitTime now,
-                                const KitCaps& caps);
+KitPromotion choosePromotion(const std::vector<KitSeatView>& seats, std::uint64_t seat, KitTime now,
+                             const KitCaps& caps);
 
 // The kit's connections, counted from the accept until their socket is closed. Not
 // locked: the kit holds its own lock around every call.
@@ -166,4 +166,4 @@ private:
     std::vector<KitSeatView> view;
 };
 
-}  // namespace pageserver
+}  // namespace pageserver::kit

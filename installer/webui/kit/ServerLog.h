@@ -5,7 +5,7 @@
 #include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"
 
-namespace pageserver {
+namespace pageserver::kit {
 
 // The page server's log lines are read by the administrator, in the installer's
 // language: not in whatever language the browser that caused them is shown its pages
@@ -20,4 +20,4 @@ Said serverLogText(const char* key, const A&... args) {
     return said_in(serverLogLocale(), key, args...);
 }
 
-}  // namespace pageserver
+}  // namespace pageserver::kit

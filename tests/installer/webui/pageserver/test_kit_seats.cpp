@@ -24,6 +24,7 @@
 #include "installer/webui/kit/KitSeats.h"
 
 using namespace pageserver;
+using namespace pageserver::kit;
 
 namespace {
 
@@ -106,15 +107,15 @@ TEST(KitSeats, WhomTheKitLetsInAndWhomItCloses) {
          "silent one",
          {in("192.0.2.1", 1), to(1, KitStage::greeting), in("192.0.2.1", 2), to(2, KitStage::greeting),
           in("192.0.2.2", 3), to(3, KitStage::greeting), in("192.0.2.3", 4), to(4, KitStage::greeting),
-          refused("192.0.2.4", 5), to(1, complete), to(2, complete), after(kitGreetingGrace),
+          refused("192.0.2.4", 5), to(1, complete), to(2, complete), after(greetingGrace),
           replacing("192.0.2.4", 6, 3)}},
         {"greetings do not count at the caps: only what follows them does",
          {in("192.0.2.1", 1), to(1, KitStage::greeting), in("192.0.2.1", 2), to(2, KitStage::greeting),
           in("192.0.2.1", 3), to(3, KitStage::greeting), to(1, spoke), to(2, spoke), heard(3, 1)}},
         {"lingering connections count against the room alone and go first at its end",
-         {in("192.0.2.1", 1), to(1, complete), to(1, lingering), in("192.0.2.1", 2), to(2, complete),
-          to(2, lingering), in("192.0.2.1", 3), to(3, spoke), to(3, complete), in("192.0.2.2", 4),
-          replacing("192.0.2.3", 5, 1), replacing("192.0.2.3", 6, 2)}},
+         {in("192.0.2.1", 1), to(1, complete), to(1, lingering), in("192.0.2.1", 2), to(2, complete), to(2, lingering),
+          in("192.0.2.1", 3), to(3, spoke), to(3, complete), in("192.0.2.2", 4), replacing("192.0.2.3", 5, 1),
+          replacing("192.0.2.3", 6, 2)}},
         {"at the room's end one lingering goes before an older silent one of its client",
          {in("192.0.2.1", 1), in("192.0.2.1", 2), to(2, complete), to(2, lingering), in("192.0.2.2", 3),
           in("192.0.2.3", 4), replacing("192.0.2.4", 5, 2), replacing("192.0.2.4", 6, 1)}},
@@ -128,8 +129,7 @@ TEST(KitSeats, WhomTheKitLetsInAndWhomItCloses) {
          {in("192.0.2.1", 1), in("192.0.2.1", 2), in("192.0.2.1", 3), in("192.0.2.1", 4), bytesCome(1),
           replacing("192.0.2.2", 5, 2), replacing("192.0.2.2", 6, 3)}},
         {"every connection has bytes waiting: the one looked at first goes",
-         {in("192.0.2.1", 1), in("192.0.2.1", 2), in("192.0.2.1", 3), in("192.0.2.1", 4),
-          replacing("192.0.2.2", 5, 1)},
+         {in("192.0.2.1", 1), in("192.0.2.1", 2), in("192.0.2.1", 3), in("192.0.2.1", 4), replacing("192.0.2.2", 5, 1)},
          {1, 2, 3, 4}},
         {"at the room's end with every request complete or being answered, a newcomer is refused",
          {in("192.0.2.1", 1), to(1, complete), in("192.0.2.2", 2), to(2, complete), in("192.0.2.3", 3), to(3, closing),
@@ -220,7 +220,7 @@ TEST(KitSeats, NoSequenceOfClientsPassesTheCaps) {
     int nextFd = 1;
     const auto replaceable = [&now](const KitSeatView& seat) {
         return !seat.vouched && (seat.stage == KitStage::silent || seat.stage == KitStage::lingering ||
-                                 (seat.stage == KitStage::greeting && now - seat.heard >= kitGreetingGrace));
+                                 (seat.stage == KitStage::greeting && now - seat.heard >= greetingGrace));
     };
     for (int round = 0; round < 5000; ++round) {
         const unsigned roll = random() % 12;
@@ -307,7 +307,7 @@ TEST(KitSeats, ACrowdReconnectingWhatIsClosedNeverClosesANewcomerWaitingForItsBy
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         // The room the kit sizes from the descriptors it may open.
-        const KitCaps caps{16, 64, kitRoomMost, kitRoomMost / 8};
+        const KitCaps caps{16, 64, roomMost, roomMost / 8};
         Time now{};
         KitSeats seats(caps, [&now] { return now; }, nullptr);
         if (c.loggedIn) seats.operatorSeen(c.browser);

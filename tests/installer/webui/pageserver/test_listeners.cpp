@@ -44,6 +44,7 @@
 #include "support_page_server.h"
 
 using namespace pageserver;
+using namespace pageserver::kit;
 using pagetest::boundWaits;
 using pagetest::Crowd;
 using pagetest::TlsClient;
@@ -54,8 +55,8 @@ using SteadyClock = std::chrono::steady_clock;
 
 // Answers with the client's address as the kit gives it to the pages.
 void whoAmI(HandlerArg& arg) {
-    kitPrintf(arg, "HTTP/1.1 200 OK\r\nContent-Length: %zu\r\n\r\n%s", arg.remoteAddress.size(),
-              arg.remoteAddress.c_str());
+    printf(arg, "HTTP/1.1 200 OK\r\nContent-Length: %zu\r\n\r\n%s", arg.remoteAddress.size(),
+           arg.remoteAddress.c_str());
 }
 
 SessionStore::Clock wallClock() {

@@ -9,6 +9,7 @@
 #include "support/LogForTesting.h"
 
 using namespace pageserver;
+using namespace pageserver::kit;
 
 namespace {
 
