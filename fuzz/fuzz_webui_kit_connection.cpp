@@ -54,7 +54,7 @@ void record(HandlerArg& arg) {
         seen.body = arg.body;
     }
     ++handled;
-    printf(arg, "%s", okAnswer);
+    kit::printf(arg, "%s", okAnswer);
 }
 
 bool sameRecord(const HandlerArg& a, const HandlerArg& b) {

@@ -55,8 +55,8 @@ using SteadyClock = std::chrono::steady_clock;
 
 // Answers with the client's address as the kit gives it to the pages.
 void whoAmI(HandlerArg& arg) {
-    printf(arg, "HTTP/1.1 200 OK\r\nContent-Length: %zu\r\n\r\n%s", arg.remoteAddress.size(),
-           arg.remoteAddress.c_str());
+    kit::printf(arg, "HTTP/1.1 200 OK\r\nContent-Length: %zu\r\n\r\n%s", arg.remoteAddress.size(),
+                arg.remoteAddress.c_str());
 }
 
 SessionStore::Clock wallClock() {

@@ -39,7 +39,7 @@ bool serverSpoke(int fd) {
     return ::poll(&pfd, 1, 0) > 0;
 }
 
-void ok(HandlerArg& arg) { printf(arg, "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok"); }
+void ok(HandlerArg& arg) { kit::printf(arg, "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok"); }
 
 // Sends the bytes one at a time, half a second apart (well within the wait for any one
 // read), until the server answers or closes; how many went in, and whether it was cut.
