@@ -501,7 +501,7 @@ TEST(Listeners, ANeighbourOrALocalUserHoldingTheirShareDoNotShutTheOperatorOut) 
                 Crowd crowd(*c.crowd, limits.perAddress, port, Crowd::Manner{"", c.tls});
                 // The server has counted the crowd: one more connection of its address is
                 // refused, or takes the place of one of the crowd's (its first byte makes
-                // it take one, where a silent newcomer is let in on trial and left there).
+                // it take one, where a silent newcomer counts against the room alone).
                 UniqueFd probe(pagetest::connectFrom(c.crowd->front(), port));
                 ASSERT_TRUE(probe) << c.name;
                 ASSERT_EQ(1, ::send(probe.get(), "G", 1, MSG_NOSIGNAL)) << c.name;
