@@ -31,10 +31,10 @@
 
 namespace admission {
 
-using pageserver::KitCaps;
-using pageserver::KitSeats;
-using pageserver::KitSeatView;
-using pageserver::KitStage;
+using pageserver::kit::KitCaps;
+using pageserver::kit::KitSeats;
+using pageserver::kit::KitSeatView;
+using pageserver::kit::KitStage;
 using Micros = std::chrono::microseconds;
 
 // What each member of a crowd does with a connection it gets.
@@ -54,7 +54,7 @@ inline const char* crowdName(CrowdKind crowd) {
 enum class Where : std::uint8_t { browsersAddress, browsersNetwork, elsewhere };
 
 struct Schedule {
-    KitCaps caps{2, 4, 24, 3, 1};
+    KitCaps caps{2, 4, 24, 3};
     CrowdKind crowd = CrowdKind::silent;
     Where where = Where::browsersAddress;
     int addresses = 1;  // of the crowd
@@ -73,7 +73,7 @@ struct Schedule {
     std::string text() const {
         std::ostringstream out;
         out << "caps " << caps.perAddress << "/" << caps.perClient << "/" << caps.connections << " kept "
-            << caps.keptForOperator << " trial " << caps.onTrial << "; crowd " << crowdName(crowd) << " at "
+            << caps.keptForOperator << "; crowd " << crowdName(crowd) << " at "
             << (where == Where::browsersAddress ? "the browser's address"
                                                 : where == Where::browsersNetwork ? "the browser's /64" : "elsewhere")
             << ", " << addresses << " x " << each << ", a connection every " << gap.count() << " us, reopening after "
@@ -98,8 +98,6 @@ inline Schedule decodeSchedule(const std::uint8_t* data, std::size_t size) {
     const int rooms[] = {24, 8, 64, 200};
     s.caps.connections = rooms[pick(4)];
     s.caps.keptForOperator = pick(2) == 0 ? s.caps.connections / 8 : 0;
-    const int trials[] = {1, 4};
-    s.caps.onTrial = trials[pick(2)];
     s.crowd = static_cast<CrowdKind>(pick(5));
     s.where = static_cast<Where>(pick(3));
     const int addresses[] = {1, 4, 40, 2};
@@ -144,7 +142,7 @@ inline int lossRank(const KitSeatView& seat, KitSeats::Time now) {
     if (seat.vouched) return 3;
     if (seat.stage == KitStage::lingering) return 0;
     if (seat.stage == KitStage::silent) return 1;
-    if (seat.stage == KitStage::greeting && now - seat.heard >= pageserver::kitGreetingGrace) return 1;
+    if (seat.stage == KitStage::greeting && now - seat.heard >= pageserver::kit::greetingGrace) return 1;
     return 3;
 }
 
@@ -173,7 +171,7 @@ inline Outcome runSchedule(const Schedule& s, long attemptBudget = 4000) {
     if (s.operatorsAddress) seats.operatorSeen(browserAddress);
     // The address the session was used from counts apart from its /64.
     const std::string browserClient =
-        s.operatorsAddress ? pageserver::addressKey(browserAddress) : pageserver::clientKey(browserAddress);
+        s.operatorsAddress ? pageserver::kit::addressKey(browserAddress) : pageserver::kit::clientKey(browserAddress);
 
     // Events in time order. A crowd's member is 0..n-1; the browser is -1; a connection
     // a member answered and left open is -2.
@@ -235,7 +233,7 @@ inline Outcome runSchedule(const Schedule& s, long attemptBudget = 4000) {
         if (s.session && browserStage != KitStage::silent)
             fail(std::string("a browser with the session was closed once it spoke, ") + why);
         const bool staleGreeting =
-            browserStage == KitStage::greeting && now - browserHeard >= pageserver::kitGreetingGrace;
+            browserStage == KitStage::greeting && now - browserHeard >= pageserver::kit::greetingGrace;
         if (browserStage != KitStage::silent && !staleGreeting)
             fail(std::string("a browser's seat that may not be closed was closed, ") + why);
         for (const KitSeatView& other : seats.table()) {
@@ -269,7 +267,7 @@ inline Outcome runSchedule(const Schedule& s, long attemptBudget = 4000) {
                 later(answering, answer, member, seat);
                 break;
             case CrowdKind::asking:
-                if (advance(seat, KitStage::spoke, why) && seats.vouch(seat, false).seat != 0) {
+                if (advance(seat, KitStage::spoke, why)) {
                     advance(seat, KitStage::complete, why);
                     pastHead.insert(seat);
                 }
@@ -335,14 +333,14 @@ inline Outcome runSchedule(const Schedule& s, long attemptBudget = 4000) {
                 browserStage = greetingFirst ? KitStage::greeting : KitStage::spoke;
                 browserHeard = now;
                 // As the kit does once the head is in: what it says comes first.
-                if (!greetingFirst && s.session) seats.vouch(e.seat, true);
+                if (!greetingFirst && s.session) seats.vouch(e.seat);
                 const bool goesOn = advance(e.seat, browserStage, "when the browser spoke");
                 if (greetingFirst) {
                     // The server's flight and the browser's next one: a round trip.
                     later(s.oneWay * 2, browserRest, -1, e.seat);
                     break;
                 }
-                if (!goesOn || (!s.session && seats.vouch(e.seat, false).seat == 0)) {
+                if (!goesOn) {
                     if (s.session) fail("a browser with the session was refused once it spoke");
                     stop(e.seat);
                     endTry();

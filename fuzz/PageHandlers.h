@@ -18,7 +18,7 @@
 
 namespace fuzz {
 
-using PageHandler = std::function<void(pageserver::PageServerState&, pageserver::HandlerArg&)>;
+using PageHandler = std::function<void(pageserver::PageServerState&, pageserver::kit::HandlerArg&)>;
 
 inline const PageHandler pageHandlers[] = {
     pageserver::handleRoot,
@@ -26,13 +26,13 @@ inline const PageHandler pageHandlers[] = {
     pageserver::handlePreferences,
     pageserver::handleProductSelection,
     pageserver::handleInstallationTypeSelection,
-    [](pageserver::PageServerState& s, pageserver::HandlerArg& a) {
+    [](pageserver::PageServerState& s, pageserver::kit::HandlerArg& a) {
         pageserver::componentsPage(s, a, pageserver::ComponentPageKind::select);
     },
-    [](pageserver::PageServerState& s, pageserver::HandlerArg& a) {
+    [](pageserver::PageServerState& s, pageserver::kit::HandlerArg& a) {
         pageserver::componentsPage(s, a, pageserver::ComponentPageKind::update);
     },
-    [](pageserver::PageServerState& s, pageserver::HandlerArg& a) {
+    [](pageserver::PageServerState& s, pageserver::kit::HandlerArg& a) {
         pageserver::componentsPage(s, a, pageserver::ComponentPageKind::addRemove);
     },
     pageserver::handleExamine,

@@ -101,7 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string cmdline = secondNul == std::string::npos ? std::string() : input.substr(secondNul + 1);
 
     // Every inode found is the last of the ten columns of a LISTEN line, a word of the table.
-    for (const std::string& inode : pageserver::listeningInodes(table, port)) {
+    for (const std::string& inode : pageserver::kit::listeningInodes(table, port)) {
         FUZZ_CHECK(!inode.empty());
         FUZZ_CHECK(inode.find_first_of(" \t\n\v\f\r") == std::string::npos);
         FUZZ_CHECK(table.find(inode) != std::string::npos);
@@ -109,7 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     // The name as the kernel gives it: the first line of the comm file.
-    const std::string name = pageserver::processName(comm);
+    const std::string name = pageserver::kit::processName(comm);
     checkNoControls(name);
     FUZZ_CHECK(readBack(name) == comm.substr(0, comm.find('\n')));
 

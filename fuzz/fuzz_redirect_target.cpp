@@ -26,17 +26,17 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string header = fuzz::text_of(data, size);
-    const std::string host = pageserver::validatedHost(header);
+    const std::string host = pageserver::kit::validatedHost(header);
     for (char c : host) FUZZ_CHECK(isHostByte(c));
     FUZZ_CHECK(host.size() <= header.size());
     // A valid host is valid again, and the same.
-    if (!host.empty()) FUZZ_CHECK(pageserver::validatedHost(host) == host);
+    if (!host.empty()) FUZZ_CHECK(pageserver::kit::validatedHost(host) == host);
 
     const std::string listener = "192.0.2.10";
-    const std::string target = pageserver::redirectTarget(header, listener, 8447);
+    const std::string target = pageserver::kit::redirectTarget(header, listener, 8447);
     const std::string expectedHost = host.empty() ? listener : host;
     FUZZ_CHECK(target == "https://" + expectedHost + ":8447/");
     // Without a usable listener address, only a valid host makes an address.
-    FUZZ_CHECK(pageserver::redirectTarget(header, "", 443).empty() == host.empty());
+    FUZZ_CHECK(pageserver::kit::redirectTarget(header, "", 443).empty() == host.empty());
     return 0;
 }

@@ -22,6 +22,7 @@
 #include "installer/webui/pageserver/PageServer.h"
 
 using namespace pageserver;
+using namespace pageserver::kit;
 
 namespace {
 

@@ -24,6 +24,7 @@
 #include "installer/webui/kit/KitRequest.h"
 
 using namespace pageserver;
+using namespace pageserver::kit;
 
 namespace {
 
@@ -31,7 +32,7 @@ const char okAnswer[] = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: clo
 const char continueAnswer[] = "HTTP/1.1 100 Continue\r\n\r\n";
 
 // Made once and kept to the end of the process, serving every input.
-HttpKit* kit = nullptr;
+HttpKit* served = nullptr;
 int port = 0;
 
 // What the last handler saw; written on a worker or an I/O thread, read here once the
@@ -53,7 +54,7 @@ void record(HandlerArg& arg) {
         seen.body = arg.body;
     }
     ++handled;
-    kitPrintf(arg, "%s", okAnswer);
+    kit::printf(arg, "%s", okAnswer);
 }
 
 bool sameRecord(const HandlerArg& a, const HandlerArg& b) {
@@ -73,11 +74,11 @@ std::string statusOf(const std::string& answer) {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::quiet_log();
     fuzz::enter_own_network();
-    kit = new HttpKit({"fuzz", "-ports", "0"}, "127.0.0.1");
-    kit->registerUri("/", record);
-    kit->registerUri("/a b", record, HttpKit::HandlerPlace::connection);
-    FUZZ_CHECK(kit->start());
-    port = kit->listeningPort();
+    served = new HttpKit({"fuzz", "-ports", "0"}, "127.0.0.1");
+    served->registerUri("/", record);
+    served->registerUri("/a b", record, HttpKit::HandlerPlace::connection);
+    FUZZ_CHECK(served->start());
+    port = served->listeningPort();
     FUZZ_CHECK(port > 0);
     return 0;
 }
@@ -90,7 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool ran = handled.load() != before;
 
     static HandlerArg expected;
-    const KitRead read = readKitRequest(bytes, false, "127.0.0.1", expected);
+    const KitRead read = readRequest(bytes, false, "127.0.0.1", expected);
     const bool registered = read == KitRead::complete && (expected.path == "/" || expected.path == "/a b");
 
     if (answer.compare(0, sizeof continueAnswer - 1, continueAnswer) == 0) answer.erase(0, sizeof continueAnswer - 1);

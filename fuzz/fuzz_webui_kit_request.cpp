@@ -17,6 +17,7 @@
 #include "installer/webui/kit/KitRequest.h"
 
 using namespace pageserver;
+using namespace pageserver::kit;
 
 namespace {
 
@@ -26,13 +27,13 @@ namespace {
 KitRead readInTwo(std::string_view bytes, std::size_t cut, bool secure, HandlerArg& arg) {
     namespace http = boost::beast::http;
     KitRequestParser parser;
-    limitKitParser(parser);
+    limitParser(parser);
     std::size_t arrived = cut;
     std::size_t taken = 0;
     bool headChecked = false;
     while (!parser.is_done()) {
         if (parser.is_header_done() && !headChecked) {
-            if (!kitHeadAcceptable(parser)) return KitRead::tooLarge;
+            if (!headAcceptable(parser)) return KitRead::tooLarge;
             headChecked = true;
         }
         boost::beast::error_code ec;
@@ -46,8 +47,8 @@ KitRead readInTwo(std::string_view bytes, std::size_t cut, bool secure, HandlerA
             arrived = bytes.size();
         }
     }
-    if (!headChecked && !kitHeadAcceptable(parser)) return KitRead::tooLarge;
-    fillKitRecord(parser.get(), secure, "192.0.2.7", arg);
+    if (!headChecked && !headAcceptable(parser)) return KitRead::tooLarge;
+    fillRecord(parser.get(), secure, "192.0.2.7", arg);
     return KitRead::complete;
 }
 
@@ -71,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     static HandlerArg arg;
     static HandlerArg again;
-    const KitRead read = readKitRequest(bytes, secure, "192.0.2.7", arg);
+    const KitRead read = readRequest(bytes, secure, "192.0.2.7", arg);
     if (read != KitRead::complete) {
         // Taken whole in no way of arriving. (How a broken head is answered may depend
         // on where it was cut: the library's parser may wait for the rest of a line that
@@ -80,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
 
-    FUZZ_CHECK(arg.body.size() <= kitBodyLimit);
+    FUZZ_CHECK(arg.body.size() <= bodyLimit);
     FUZZ_CHECK(!arg.method.empty());
     FUZZ_CHECK(arg.https == secure);
     FUZZ_CHECK(arg.remoteAddress == "192.0.2.7");
@@ -92,7 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view target = line.substr(targetStart, line.find(' ', targetStart) - targetStart);
     FUZZ_CHECK(arg.hasQuery == (target.find('?') != std::string_view::npos));
     if (arg.hasQuery) FUZZ_CHECK(target.substr(target.find('?') + 1) == arg.query);
-    FUZZ_CHECK(arg.path == kitRequestPath(target));
+    FUZZ_CHECK(arg.path == requestPath(target));
     for (const auto& header : arg.headers) {
         FUZZ_CHECK(!header.first.empty());
         FUZZ_CHECK(header.first.find_first_of(std::string(":\r\n\0 ", 5)) == std::string::npos);

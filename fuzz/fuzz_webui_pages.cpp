@@ -23,6 +23,7 @@
 #include "installer/webui/pageserver/PageServer.h"
 
 using namespace pageserver;
+using namespace pageserver::kit;
 
 namespace {
 

@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(escaped.find_first_of("<>\"'") == std::string::npos);
 
     // The input as a template, rendered near the end of a response buffer.
-    pageserver::HandlerArg arg;
+    pageserver::kit::HandlerArg arg;
     arg.written = arg.out.size() - 4096;
     pageserver::TemplateVariables variables{{"v", text}, {"t", "yes"}};
     const std::size_t n = pageserver::send_html_chunk(arg, text.data(), text.size(), variables);

@@ -37,11 +37,12 @@
 #include "installer/webui/kit/SelfSignedCertificate.h"
 
 using namespace pageserver;
+using namespace pageserver::kit;
 
 namespace {
 
 // Made once and kept to the end of the process, serving every input.
-HttpKit* kit = nullptr;
+HttpKit* served = nullptr;
 int port = 0;
 std::string certificateDir;
 
@@ -52,7 +53,7 @@ void removeCertificate() { std::filesystem::remove_all(certificateDir); }
 std::string expectedRedirect(std::string_view bytes) {
     namespace http = boost::beast::http;
     http::request_parser<http::empty_body> parser;
-    parser.header_limit(kitHeadLimit);
+    parser.header_limit(headLimit);
     boost::beast::error_code ec;
     while (!parser.is_header_done()) {
         const std::size_t used = parser.put(boost::asio::buffer(bytes.data(), bytes.size()), ec);
@@ -77,9 +78,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     std::atexit(removeCertificate);
     const std::string certificate = certificateDir + "/omnisetup.pem";
     SelfSignedCertificate(certificate).ensure();
-    kit = new HttpKit({"fuzz", "-ports", "0s", "-ssl_cert", certificate}, "127.0.0.1");
-    FUZZ_CHECK(kit->start());
-    port = kit->listeningPort();
+    served = new HttpKit({"fuzz", "-ports", "0s", "-ssl_cert", certificate}, "127.0.0.1");
+    FUZZ_CHECK(served->start());
+    port = served->listeningPort();
     FUZZ_CHECK(port > 0);
     return 0;
 }

@@ -40,11 +40,12 @@ void set_page_server_starter_for_testing(std::function<std::unique_ptr<PageServe
 
 void fillCertificateDefault(Options& options) {
     if (options.sslCertificate.empty() && !options.withoutSsl)
-        options.sslCertificate = pageserver::SelfSignedCertificate().ensure();
+        options.sslCertificate = pageserver::kit::SelfSignedCertificate().ensure();
 }
 
 void refuse_taken_web_port() {
-    if (!pageserver::portIsFree(pageserver::webWizardPort)) throw pageserver::portInUseError(pageserver::webWizardPort);
+    if (!pageserver::kit::portIsFree(pageserver::webWizardPort))
+        throw pageserver::kit::portInUseError(pageserver::webWizardPort);
 }
 
 std::unique_ptr<PageServer> start_page_server() {

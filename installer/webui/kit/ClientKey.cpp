@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace pageserver {
+namespace pageserver::kit {
 
 namespace {
 
@@ -43,4 +43,4 @@ std::vector<std::string> networkKeys(const std::string& address) {
     return {keyOf(address, 48), keyOf(address, 56), keyOf(address, 64), own};
 }
 
-}  // namespace pageserver
+}  // namespace pageserver::kit

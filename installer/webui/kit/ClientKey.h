@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace pageserver {
+namespace pageserver::kit {
 
 // The key a client's shares are counted under (open connections, password checks): an
 // IPv4 address as it is, an IPv6 address by its /64 ("2001:db8:1:2::/64"). Any host on
@@ -24,4 +24,4 @@ std::string addressKey(const std::string& address);
 // client. A text that is no address is its own key at every level.
 std::vector<std::string> networkKeys(const std::string& address);
 
-}  // namespace pageserver
+}  // namespace pageserver::kit

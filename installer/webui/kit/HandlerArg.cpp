@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
-namespace pageserver {
+namespace pageserver::kit {
 
 const char* HandlerArg::header(const char* name) const {
     for (const auto& entry : headers)
@@ -36,7 +36,7 @@ void HandlerArg::clear() {
     answerLater = nullptr;
 }
 
-int kitPrintf(HandlerArg& arg, const char* format, ...) {
+int printf(HandlerArg& arg, const char* format, ...) {
     const std::size_t room = arg.spaceLeft();
     if (room == 0) return 0;
     va_list args;
@@ -59,4 +59,4 @@ int kitPrintf(HandlerArg& arg, const char* format, ...) {
     return static_cast<int>(len);
 }
 
-}  // namespace pageserver
+}  // namespace pageserver::kit

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-namespace pageserver {
+namespace pageserver::kit {
 
 // Leaves new elements uninitialised: the output buffer's pages are touched only as a
 // response is written into them, not cleared for each request.
@@ -85,6 +85,6 @@ struct HandlerArg {
 
 // Formatted print into the output: text beyond the capacity is cut off. Returns the
 // bytes written.
-int kitPrintf(HandlerArg& arg, const char* format, ...) __attribute__((format(printf, 2, 3)));
+int printf(HandlerArg& arg, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
-}  // namespace pageserver
+}  // namespace pageserver::kit

@@ -30,7 +30,7 @@
 #include "installer/webui/kit/ServerLog.h"
 #include "installer/webui/kit/WebLibraries.h"
 
-namespace pageserver {
+namespace pageserver::kit {
 
 // The core spells the pages' answer types again, so that it needs no HttpKit.h (which
 // needs nothing of the core): one type each all the same.
@@ -40,15 +40,15 @@ static_assert(std::is_same<HttpKit::Standing, KitStanding>::value, "the standing
 
 namespace {
 
-void printKitMessage(const std::string& text) { std::fprintf(stderr, "%s\n", text.c_str()); }
+void printMessage(const std::string& text) { std::fprintf(stderr, "%s\n", text.c_str()); }
 
 // Connections accepted in one go before the other listeners and connections get a turn.
-const int kitAcceptBatch = 64;
+const int acceptBatch = 64;
 
 struct KitListener {
-    KitListener(kitAsio::io_context& io, bool tls) : acceptor(io), retry(io), tls(tls) {}
-    kitAsio::ip::tcp::acceptor acceptor;
-    kitAsio::steady_timer retry;
+    KitListener(asio::io_context& io, bool tls) : acceptor(io), retry(io), tls(tls) {}
+    asio::ip::tcp::acceptor acceptor;
+    asio::steady_timer retry;
     bool tls;
     // An accept that fails for want of descriptors or memory is tried again every
     // 100 ms for as long as the want lasts: its first failure is written, then one line
@@ -64,9 +64,9 @@ struct HttpKit::Engine {
     explicit Engine(HttpLimits limits) : core(std::make_unique<KitCore>(limits)) {}
 
     void acceptNext(KitListener& listener) {
-        listener.acceptor.async_wait(kitAsio::socket_base::wait_read, [this, &listener](const kitBeast::error_code& ec) {
+        listener.acceptor.async_wait(asio::socket_base::wait_read, [this, &listener](const beast::error_code& ec) {
             if (ec) return;  // closed
-            for (int i = 0; i < kitAcceptBatch; ++i) {
+            for (int i = 0; i < acceptBatch; ++i) {
                 sockaddr_storage peer{};
                 socklen_t length = sizeof peer;
                 UniqueFd fd(::accept4(listener.acceptor.native_handle(), reinterpret_cast<sockaddr*>(&peer), &length,
@@ -87,7 +87,7 @@ struct HttpKit::Engine {
                 // in the kernel until some close.
                 noteAcceptFailure(listener, errno);
                 listener.retry.expires_after(std::chrono::milliseconds(100));
-                listener.retry.async_wait([this, &listener](const kitBeast::error_code& waited) {
+                listener.retry.async_wait([this, &listener](const beast::error_code& waited) {
                     if (!waited) acceptNext(listener);
                 });
                 return;
@@ -114,12 +114,12 @@ struct HttpKit::Engine {
 
     void accepted(KitListener& listener, UniqueFd fd, const sockaddr_storage& peer) {
         KitCore& kit = *core;
-        const std::string address = kitAddressText(peer);
+        const std::string address = addressText(peer);
         const std::uint64_t seat = kit.admit(address, fd.get());
         if (seat == 0) {
             // Refused before a byte of it is read; a TLS client would not read the text.
             if (!listener.tls) {
-                const std::string busy = kitRefusalWithPage(kitBusy, kit.refusalPage, std::string());
+                const std::string busy = refusalWithPage(busyAnswer, kit.refusalPage, std::string());
                 ::send(fd.get(), busy.data(), busy.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
             }
             ::shutdown(fd.get(), SHUT_WR);
@@ -131,14 +131,14 @@ struct HttpKit::Engine {
         ::setsockopt(fd.get(), IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
         // Each connection's steps run one after the other on its strand, whichever of
         // the I/O threads takes them.
-        kitAsio::ip::tcp::socket socket(kitAsio::make_strand(kit.io));
-        kitBeast::error_code ec;
-        socket.assign(peer.ss_family == AF_INET6 ? kitAsio::ip::tcp::v6() : kitAsio::ip::tcp::v4(), fd.get(), ec);
+        asio::ip::tcp::socket socket(asio::make_strand(kit.io));
+        beast::error_code ec;
+        socket.assign(peer.ss_family == AF_INET6 ? asio::ip::tcp::v6() : asio::ip::tcp::v4(), fd.get(), ec);
         if (ec) return;
         fd.release();
         KitPlainStream stream(std::move(socket));
         stream.expires_after(std::chrono::milliseconds(kit.limits.requestDeadlineMs));
-        startKitConnection(kit, std::move(stream), std::move(admission), listener.tls);
+        startConnection(kit, std::move(stream), std::move(admission), listener.tls);
     }
 
     void stop() {
@@ -192,7 +192,7 @@ std::vector<HttpKit::PortEntry> HttpKit::parsePorts(const std::string& ports) {
 HttpKit::HttpKit(const std::vector<std::string>& arguments, std::string listenAddress, HttpLimits limits)
     : options(parseArguments(arguments)),
       listenAddress(std::move(listenAddress)),
-      limits(withKitRoom(std::move(limits))),
+      limits(withRoom(std::move(limits))),
       engine(std::make_unique<Engine>(this->limits)) {
     load_web_libraries();
 }
@@ -207,27 +207,27 @@ bool HttpKit::start() {
     bool anyTls = false;
     for (const PortEntry& entry : ports) {
         if (entry.tls && options.tls.certificatePath.empty()) {
-            printKitMessage("cannot add SSL socket, please specify certificate file");
+            printMessage("cannot add SSL socket, please specify certificate file");
             return false;
         }
         anyTls = anyTls || entry.tls;
     }
     if (anyTls) {
         try {
-            core.tls = std::make_unique<kitAsio::ssl::context>(kitAsio::ssl::context::tls_server);
+            core.tls = std::make_unique<asio::ssl::context>(asio::ssl::context::tls_server);
         } catch (const std::exception& e) {
             DebugLog() << "page server: TLS context: " << e.what();
-            printKitMessage("SSL_CTX_new error");
+            printMessage("SSL_CTX_new error");
             return false;
         }
         if (!configureTlsContext(core.tls->native_handle(), options.tls)) return false;
     }
     for (const PortEntry& entry : ports) {
         ListeningSocket socket = openListeningSocket(listenAddress, entry.port);
-        if (!socket.notice.empty()) printKitMessage(socket.notice);
+        if (!socket.notice.empty()) printMessage(socket.notice);
         if (!socket.fd) {
-            printKitMessage("open_listening_port(" + std::to_string(entry.port) + "): " + std::strerror(socket.problem));
-            printKitMessage("cannot open port " + std::to_string(entry.port));
+            printMessage("open_listening_port(" + std::to_string(entry.port) + "): " + std::strerror(socket.problem));
+            printMessage("cannot open port " + std::to_string(entry.port));
             engine->listeners.clear();
             return false;
         }
@@ -235,21 +235,21 @@ bool HttpKit::start() {
         socklen_t length = sizeof local;
         ::getsockname(socket.fd.get(), reinterpret_cast<sockaddr*>(&local), &length);
         auto listener = std::make_unique<KitListener>(core.io, entry.tls);
-        kitBeast::error_code ec;
-        listener->acceptor.assign(local.ss_family == AF_INET6 ? kitAsio::ip::tcp::v6() : kitAsio::ip::tcp::v4(),
+        beast::error_code ec;
+        listener->acceptor.assign(local.ss_family == AF_INET6 ? asio::ip::tcp::v6() : asio::ip::tcp::v4(),
                                   socket.fd.get(), ec);
         if (ec) {
-            printKitMessage("open_listening_port(" + std::to_string(entry.port) + "): " + ec.message());
-            printKitMessage("cannot open port " + std::to_string(entry.port));
+            printMessage("open_listening_port(" + std::to_string(entry.port) + "): " + ec.message());
+            printMessage("cannot open port " + std::to_string(entry.port));
             engine->listeners.clear();
             return false;
         }
         socket.fd.release();
         engine->listeners.push_back(std::move(listener));
     }
-    core.workers = std::make_unique<kitAsio::thread_pool>(static_cast<std::size_t>(std::max(1, limits.workers)));
+    core.workers = std::make_unique<asio::thread_pool>(static_cast<std::size_t>(std::max(1, limits.workers)));
     for (const auto& listener : engine->listeners) engine->acceptNext(*listener);
-    for (int i = 0; i < kitIoThreads; ++i)
+    for (int i = 0; i < ioThreadCount; ++i)
         engine->ioThreads.emplace_back([&core] {
             for (;;) {
                 try {
@@ -293,7 +293,7 @@ int HttpKit::listeningPort() const {
                       &length) != 0)
         return 0;
     int port = 0;
-    kitAddressText(local, &port);
+    addressText(local, &port);
     return port;
 }
 
@@ -301,4 +301,4 @@ void HttpKit::finish() {
     if (engine) engine->stop();
 }
 
-}  // namespace pageserver
+}  // namespace pageserver::kit

@@ -10,7 +10,7 @@
 #include "installer/webui/kit/HttpLimits.h"
 #include "installer/webui/kit/TlsSettings.h"
 
-namespace pageserver {
+namespace pageserver::kit {
 
 // The page server's HTTP kit: a thin layer of ours over the HTTP and TLS library that
 // gives the pages exactly what they rely on. Handlers are found by the exact path. The
@@ -102,7 +102,7 @@ public:
     // Unset: no request is. Before start() only (std::logic_error after it).
     using Standing = std::function<bool(const std::string& query, const std::string& cookies)>;
     void setStanding(Standing standing);
-    // The limits the kit serves with, its room sized (withKitRoom).
+    // The limits the kit serves with, its room sized (withRoom).
     const HttpLimits& limitsInUse() const { return limits; }
     // The port the first listener has (the one asked for, or the one given for 0).
     int listeningPort() const;
@@ -119,4 +119,4 @@ private:
     std::unique_ptr<Engine> engine;
 };
 
-}  // namespace pageserver
+}  // namespace pageserver::kit

@@ -3,34 +3,43 @@
 #include <chrono>
 #include <functional>
 
-namespace pageserver {
+namespace pageserver::kit {
 
-// How much the HTTP kit gives clients (see HttpKit).
-struct HttpLimits {
+// How many connections clients may hold: the kit's seats (KitSeats) are counted by
+// these, and the kit's limits (HttpLimits) carry them as they are.
+struct KitCaps {
+    // Connections heard from (a TLS greeting, part of a request, a request being
+    // answered) of one address: an IPv4 address, or an IPv6 address whole (its /128).
+    // The kit looks at the caps once a connection's request head is in: one the operator's
+    // (HttpKit::setStanding) counts at no cap; any other at the cap takes the place of
+    // that address's own without a complete request heard from longest ago, or is
+    // refused. Connections not heard from
+    // yet, and those lingering after their answer, count against the room alone: before
+    // its first bytes a browser's connection cannot be told from a crowd's, so none of
+    // them is refused at a cap that a crowd can fill.
+    int perAddress = 16;
+    // The same for one client: an IPv4 address, or an IPv6 /64, which any host of an
+    // IPv6 network holds whole.
+    int perClient = 64;
+    // Open connections of all clients together, whatever their stage: the room. 0:
+    // sized when the kit is made from the descriptors the process may open
+    // (withRoom); the seats are always given a room sized.
+    int connections = 0;
+    // Of those, the ones only the operator's clients may take: loopback and the
+    // addresses a logged-in session was used from (0 with the room: an eighth of it).
+    int keptForOperator = 0;
+};
+
+// How much the HTTP kit gives clients (see HttpKit): the caps of its seats and the rest.
+// The caps are a base, not a member, so that the kit hands them to its seats whole and
+// a caller sets limits.perAddress as any other limit.
+struct HttpLimits : KitCaps {
     // Threads that run the page handlers; connections wait on none of them.
     int workers = 4;
     // From accepting a connection to the end of its request head, the TLS handshake
     // included. A body has what is left of it, unless its client is one the logged-in
     // session was used from: that body gets as long again.
     int requestDeadlineMs = 5000;
-    // Connections heard from (a TLS greeting, part of a request, a request being
-    // answered) of one address (an IPv6 address whole), and of one client (an IPv6
-    // client by its /64). At either cap a connection first heard from takes the place of
-    // that address's (or client's) own without a complete request heard from longest
-    // ago; connections not heard from yet, and those lingering after their answer,
-    // count against the room alone (KitSeats.h says why).
-    int perAddress = 16;
-    int perClient = 64;
-    // A client's connections heard from beyond its caps, let on until their request head
-    // says whose they are: the operator's (HttpKit::setStanding) stays, any other is
-    // refused. The kit looks at the caps once the head is in, so they are judged at once.
-    int onTrial = 4;
-    // Open connections of all clients together: the room. 0: sized when the kit is made
-    // from the descriptors the process may open (withKitRoom).
-    int connections = 0;
-    // Of those, the ones only the operator's clients may take: loopback and the
-    // addresses a logged-in session was used from (0 with the room: an eighth of it).
-    int keptForOperator = 0;
     // How long a connection whose answer has left waits for the client's end of it (the
     // TLS close, or the rest of a refused request read and dropped) before it is closed.
     int closingMs = 1000;
@@ -41,17 +50,17 @@ struct HttpLimits {
 };
 
 // The limits with the room sized, when they leave it to the descriptors: the process's
-// soft limit of open descriptors is raised toward its hard one (to kitDescriptorsWanted
+// soft limit of open descriptors is raised toward its hard one (to descriptorsWanted
 // at most), and the room is what it leaves beside the descriptors the page server needs
-// for itself (kitDescriptorsOwn), at most kitRoomMost, an eighth of it kept for the
+// for itself (descriptorsOwn), at most roomMost, an eighth of it kept for the
 // operator. Before its first bytes a browser's connection is one of a crowd's, and only
 // age tells them apart: the room is the shield, the number of connections a crowd
 // reconnecting whatever is closed must make before it reaches the browser's.
 // Descriptors are cheap (a silent connection holds a socket and a few KiB); a room of
 // thousands takes a crowd of thousands of reconnections within a browser's round trip.
-inline constexpr long kitDescriptorsWanted = 65536;
-inline constexpr int kitDescriptorsOwn = 256;
-inline constexpr int kitRoomMost = 16384;
-HttpLimits withKitRoom(HttpLimits limits);
+inline constexpr long descriptorsWanted = 65536;
+inline constexpr int descriptorsOwn = 256;
+inline constexpr int roomMost = 16384;
+HttpLimits withRoom(HttpLimits limits);
 
-}  // namespace pageserver
+}  // namespace pageserver::kit

@@ -14,21 +14,21 @@
 #include "installer/webui/kit/PlainHttpOnTlsPort.h"
 #include "installer/webui/kit/RedirectTarget.h"
 
-namespace pageserver {
+namespace pageserver::kit {
 namespace {
 
 // How long a response may take to leave.
-const auto kitWriteTime = std::chrono::seconds(30);
+const auto writeTime = std::chrono::seconds(30);
 // The most a connection's read buffer holds: a whole head and body and a read more. A
 // request whose framing would take more (none the kit accepts does) fails the read.
-const std::size_t kitReadLimit = kitHeadLimit + kitBodyLimit + 65536;
+const std::size_t readLimit = headLimit + bodyLimit + 65536;
 // The first read of a plain HTTP connection: enough for most request heads.
-const std::size_t kitFirstRead = 4096;
+const std::size_t firstRead = 4096;
 
-const char kitNotFound[] =
+const char notFoundAnswer[] =
     "HTTP/1.1 404 Not Found\r\nContent-Type: text/plain\r\nContent-Length: 14\r\nConnection: close\r\n\r\n"
     "404 Not Found\n";
-const char kitContinue[] = "HTTP/1.1 100 Continue\r\n\r\n";
+const char continueAnswer[] = "HTTP/1.1 100 Continue\r\n\r\n";
 
 // One connection from its first byte to its close: the TLS handshake (on a TLS port),
 // the request head and body, the handler on a worker, the response, the close.
@@ -37,7 +37,7 @@ class KitConnection : public std::enable_shared_from_this<KitConnection<Stream>>
 public:
     static constexpr bool secure = std::is_same<Stream, KitTlsStream>::value;
 
-    KitConnection(KitCore& core, Stream stream, KitAdmission admission, kitBeast::flat_buffer buffer)
+    KitConnection(KitCore& core, Stream stream, KitAdmission admission, beast::flat_buffer buffer)
         : core(core), stream(std::move(stream)), admission(std::move(admission)), buffer(std::move(buffer)) {}
 
     ~KitConnection() { core.giveBack(std::move(record)); }
@@ -45,8 +45,8 @@ public:
     void start() {
         if constexpr (secure) {
             // The bytes already read to tell TLS from plain HTTP begin the handshake.
-            stream.async_handshake(kitAsio::ssl::stream_base::server, buffer.data(),
-                                   [self = this->shared_from_this()](const kitBeast::error_code& ec, std::size_t) {
+            stream.async_handshake(asio::ssl::stream_base::server, buffer.data(),
+                                   [self = this->shared_from_this()](const beast::error_code& ec, std::size_t) {
                                        if (ec) return self->logDropped("TLS handshake", ec);
                                        self->buffer.consume(self->buffer.size());
                                        // Still a greeting until its head says whose it is.
@@ -55,8 +55,8 @@ public:
         } else {
             // The first bytes are read on their own, into a small buffer; the connection
             // is judged once its head is in.
-            stream.async_read_some(buffer.prepare(kitFirstRead),
-                                   [self = this->shared_from_this()](const kitBeast::error_code& ec, std::size_t n) {
+            stream.async_read_some(buffer.prepare(firstRead),
+                                   [self = this->shared_from_this()](const beast::error_code& ec, std::size_t n) {
                                        if (ec) return self->logDropped("request head", ec);
                                        self->buffer.commit(n);
                                        self->readHead();
@@ -65,73 +65,72 @@ public:
     }
 
 private:
-    void logDropped(const char* stage, const kitBeast::error_code& ec) {
+    void logDropped(const char* stage, const beast::error_code& ec) {
         DebugLog() << "page server: " << admission.text() << ": " << stage << ": " << ec.message();
     }
 
     void readHead() {
         parser.emplace();
-        limitKitParser(*parser);
+        limitParser(*parser);
         // The deadline set at the accept runs on: the head has one for the whole of it.
-        kitHttp::async_read_header(stream, buffer, *parser,
-                                   [self = this->shared_from_this()](const kitBeast::error_code& ec, std::size_t) {
-                                       self->onHead(ec);
-                                   });
+        http::async_read_header(
+            stream, buffer, *parser,
+            [self = this->shared_from_this()](const beast::error_code& ec, std::size_t) { self->onHead(ec); });
     }
 
-    void onHead(const kitBeast::error_code& ec) {
-        if (ec == kitHttp::error::body_limit) return refuse(kitRefusal(KitRead::tooLarge));
-        if (kitClientGone(ec)) return logDropped("request head", ec);
-        if (ec) return refuse(kitRefusal(KitRead::bad));
-        const kitBeast::string_view target = parser->get().target();
+    void onHead(const beast::error_code& ec) {
+        if (ec == http::error::body_limit) return refuse(refusalAnswer(KitRead::tooLarge));
+        if (clientGone(ec)) return logDropped("request head", ec);
+        if (ec) return refuse(refusalAnswer(KitRead::bad));
+        const beast::string_view target = parser->get().target();
         // Until its head is in, a connection has said nothing of whose it is, and goes by
         // age with the silent ones. Now the operator's is never closed or refused for a
         // crowd's sake; another takes its place among its address's, or is refused.
         const std::size_t question = target.find('?');
-        const auto cookie = parser->get().find(kitHttp::field::cookie);
-        if (!admission.spoke(question == kitBeast::string_view::npos ? std::string()
-                                                                     : std::string(target.substr(question + 1)),
-                             cookie == parser->get().end() ? std::string() : std::string(cookie->value())))
-            return refuse(kitBusy);
-        const KitRead verdict = kitHeadVerdict(*parser);
-        if (verdict != KitRead::complete) return refuse(kitRefusal(verdict));
-        path = kitRequestPath(std::string_view(target.data(), target.size()));
+        const auto cookie = parser->get().find(http::field::cookie);
+        if (!admission.spoke(
+                question == beast::string_view::npos ? std::string() : std::string(target.substr(question + 1)),
+                cookie == parser->get().end() ? std::string() : std::string(cookie->value())))
+            return refuse(busyAnswer);
+        const KitRead verdict = headVerdict(*parser);
+        if (verdict != KitRead::complete) return refuse(refusalAnswer(verdict));
+        path = requestPath(std::string_view(target.data(), target.size()));
         handler = core.find(path);
-        if (handler == nullptr) return refuse(kitNotFound);
+        if (handler == nullptr) return refuse(notFoundAnswer);
         if (parser->is_done()) return dispatch();
         // The logged-in session's clients get the body a deadline of its own; any other
         // body has what is left of the one counted from the accept, not a fresh one for
         // every head a crowd sends and then holds.
         if (core.isOperator(admission.text()))
-            kitBeast::get_lowest_layer(stream).expires_after(std::chrono::milliseconds(core.limits.requestDeadlineMs));
-        const auto expect = parser->get().find(kitHttp::field::expect);
-        if (expect != parser->get().end() && kitBeast::iequals(expect->value(), "100-continue")) {
-            kitAsio::async_write(stream, kitAsio::buffer(kitContinue, sizeof kitContinue - 1),
-                                 [self = this->shared_from_this()](const kitBeast::error_code& ec, std::size_t) {
-                                     if (ec) return self->logDropped("continue", ec);
-                                     self->readBody();
-                                 });
+            beast::get_lowest_layer(stream).expires_after(std::chrono::milliseconds(core.limits.requestDeadlineMs));
+        const auto expect = parser->get().find(http::field::expect);
+        if (expect != parser->get().end() && beast::iequals(expect->value(), "100-continue")) {
+            asio::async_write(stream, asio::buffer(continueAnswer, sizeof continueAnswer - 1),
+                              [self = this->shared_from_this()](const beast::error_code& ec, std::size_t) {
+                                  if (ec) return self->logDropped("continue", ec);
+                                  self->readBody();
+                              });
             return;
         }
         readBody();
     }
 
     void readBody() {
-        kitHttp::async_read(stream, buffer, *parser,
-                            [self = this->shared_from_this()](const kitBeast::error_code& ec, std::size_t) {
-                                if (ec == kitHttp::error::body_limit || ec == kitHttp::error::buffer_overflow)
-                                    return self->refuse(kitRefusal(KitRead::tooLarge));
-                                if (kitParserRefused(ec)) return self->refuse(kitRefusal(KitRead::bad));
-                                if (ec) return self->logDropped("request body", ec);
-                                self->dispatch();
-                            });
+        http::async_read(stream, buffer, *parser,
+                         [self = this->shared_from_this()](const beast::error_code& ec, std::size_t) {
+                             if (ec == http::error::body_limit || ec == http::error::buffer_overflow)
+                                 return self->refuse(refusalAnswer(KitRead::tooLarge));
+                             if (parserRefused(ec)) return self->refuse(refusalAnswer(KitRead::bad));
+                             if (ec) return self->logDropped("request body", ec);
+                             self->dispatch();
+                         });
     }
 
     void dispatch() {
-        kitBeast::get_lowest_layer(stream).expires_never();
+        beast::get_lowest_layer(stream).expires_never();
         admission.advance(KitStage::complete);
         record = core.takeRecord();
-        fillKitRecord(parser->get(), secure, admission.text(), *record);
+        fillRecord(parser->get(), secure, admission.text(), *record);
         parser.reset();
         if (handler->quick) {
             // Already on the connection's strand: answered without a hand-over to a
@@ -139,7 +138,7 @@ private:
             runHandler(handler->run);
             return respond();
         }
-        kitAsio::post(*core.workers, [self = this->shared_from_this()]() mutable {
+        asio::post(*core.workers, [self = this->shared_from_this()]() mutable {
             const KitHandler& run = *self->handler;
             work(std::move(self), run.run, true);
         });
@@ -166,7 +165,7 @@ private:
         if (waiting != 0 && ran) {
             core.waitingRoom->park(waiting, [self](HandlerArg::Rest rest) mutable {
                 KitCore& kit = self->core;
-                kitAsio::post(*kit.workers, [self = std::move(self), rest = std::move(rest)]() mutable {
+                asio::post(*kit.workers, [self = std::move(self), rest = std::move(rest)]() mutable {
                     work(std::move(self), rest, false);
                 });
             });
@@ -175,7 +174,7 @@ private:
         if (waiting != 0) core.waitingRoom->cancel(waiting);
         // Back on the connection's own strand for the response.
         const auto executor = self->stream.get_executor();
-        kitAsio::post(executor, [self = std::move(self)] { self->respond(); });
+        asio::post(executor, [self = std::move(self)] { self->respond(); });
     }
 
     // On a worker: the record is this connection's alone until the response is out.
@@ -207,7 +206,7 @@ private:
             core.errorPage(arg, message);
             return;
         }
-        kitPrintf(arg, "HTTP/1.1 500 Internal Server Error\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+        printf(arg, "HTTP/1.1 500 Internal Server Error\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
         arg.flags |= HandlerArg::endOfOutput;
     }
 
@@ -232,23 +231,23 @@ private:
     void refuse(const char* bare) {
         std::string cookies;
         if (parser) {
-            const auto cookie = parser->get().find(kitHttp::field::cookie);
+            const auto cookie = parser->get().find(http::field::cookie);
             if (cookie != parser->get().end()) cookies = std::string(cookie->value());
         }
         // A request line the parser could not read leaves no fields: the head's bytes tell.
         if (cookies.empty() && parser)
-            cookies = kitRawCookieHeader(std::string_view(static_cast<const char*>(buffer.data().data()), buffer.size()));
-        answerAndClose(kitRefusalWithPage(bare, core.refusalPage, cookies));
+            cookies = rawCookieHeader(std::string_view(static_cast<const char*>(buffer.data().data()), buffer.size()));
+        answerAndClose(refusalWithPage(bare, core.refusalPage, cookies));
     }
 
     void send(const char* data, std::size_t size) {
         if (size == 0) return close();
-        kitBeast::get_lowest_layer(stream).expires_after(kitWriteTime);
-        kitAsio::async_write(stream, kitAsio::buffer(data, size),
-                             [self = this->shared_from_this()](const kitBeast::error_code& ec, std::size_t) {
-                                 if (ec) self->logDropped("response", ec);
-                                 self->close();
-                             });
+        beast::get_lowest_layer(stream).expires_after(writeTime);
+        asio::async_write(stream, asio::buffer(data, size),
+                          [self = this->shared_from_this()](const beast::error_code& ec, std::size_t) {
+                              if (ec) self->logDropped("response", ec);
+                              self->close();
+                          });
     }
 
     // The connection counts against its client until its socket is closed: a client
@@ -258,12 +257,11 @@ private:
         admission.advance(KitStage::lingering);
         const auto closingTime = std::chrono::milliseconds(core.limits.closingMs);
         if constexpr (secure) {
-            kitBeast::get_lowest_layer(stream).expires_after(closingTime);
-            stream.async_shutdown(
-                [self = this->shared_from_this()](const kitBeast::error_code&) { self->closeSocket(); });
+            beast::get_lowest_layer(stream).expires_after(closingTime);
+            stream.async_shutdown([self = this->shared_from_this()](const beast::error_code&) { self->closeSocket(); });
         } else {
-            kitBeast::error_code ignored;
-            stream.socket().shutdown(kitAsio::ip::tcp::socket::shutdown_send, ignored);
+            beast::error_code ignored;
+            stream.socket().shutdown(asio::ip::tcp::socket::shutdown_send, ignored);
             if (lingering) {
                 stream.expires_after(closingTime);
                 return drain();
@@ -275,7 +273,7 @@ private:
     void drain() {
         buffer.consume(buffer.size());
         stream.async_read_some(buffer.prepare(16384),
-                               [self = this->shared_from_this()](const kitBeast::error_code& ec, std::size_t) {
+                               [self = this->shared_from_this()](const beast::error_code& ec, std::size_t) {
                                    if (!ec) return self->drain();
                                    self->closeSocket();
                                });
@@ -284,15 +282,15 @@ private:
     // The seat goes first: while it is counted, its descriptor is this socket's.
     void closeSocket() {
         admission.release();
-        kitBeast::error_code ignored;
-        kitBeast::get_lowest_layer(stream).socket().close(ignored);
+        beast::error_code ignored;
+        beast::get_lowest_layer(stream).socket().close(ignored);
     }
 
     KitCore& core;
     Stream stream;
     KitAdmission admission;
-    kitBeast::flat_buffer buffer;
-    std::optional<kitHttp::request_parser<kitHttp::string_body>> parser;
+    beast::flat_buffer buffer;
+    std::optional<http::request_parser<http::string_body>> parser;
     std::string path;
     const KitHandler* handler = nullptr;
     std::unique_ptr<HandlerArg> record;
@@ -309,7 +307,7 @@ public:
 
     void start() {
         stream.async_read_some(buffer.prepare(1024),
-                               [self = shared_from_this()](const kitBeast::error_code& ec, std::size_t n) {
+                               [self = shared_from_this()](const beast::error_code& ec, std::size_t n) {
                                    if (ec) return;
                                    self->buffer.commit(n);
                                    // Refused: closed without a word, as at the accept. A
@@ -328,49 +326,49 @@ private:
                 ->start();
             return;
         }
-        parser.header_limit(kitHeadLimit);
-        kitHttp::async_read_header(stream, buffer, parser,
-                                   [self = shared_from_this()](const kitBeast::error_code& ec, std::size_t) {
-                                       if (!ec) self->redirect();
-                                   });
+        parser.header_limit(headLimit);
+        http::async_read_header(stream, buffer, parser,
+                                [self = shared_from_this()](const beast::error_code& ec, std::size_t) {
+                                    if (!ec) self->redirect();
+                                });
     }
 
     void redirect() {
-        const auto host = parser.get().find(kitHttp::field::host);
+        const auto host = parser.get().find(http::field::host);
         int port = 0;
-        const std::string local = kitLocalAddress(stream.socket().native_handle(), port);
+        const std::string local = localAddress(stream.socket().native_handle(), port);
         const std::string url =
             redirectTarget(host == parser.get().end() ? std::string() : std::string(host->value()), local, port);
         if (url.empty()) return;
         answer = plainHttpRedirect(url);
         // Answered: no newcomer takes its place while the redirect is on its way.
         admission.advance(KitStage::closing);
-        kitAsio::async_write(stream, kitAsio::buffer(answer),
-                             [self = shared_from_this()](const kitBeast::error_code&, std::size_t) {
-                                 self->admission.release();
-                                 kitBeast::error_code ignored;
-                                 self->stream.socket().shutdown(kitAsio::ip::tcp::socket::shutdown_send, ignored);
-                                 self->stream.socket().close(ignored);
-                             });
+        asio::async_write(stream, asio::buffer(answer),
+                          [self = shared_from_this()](const beast::error_code&, std::size_t) {
+                              self->admission.release();
+                              beast::error_code ignored;
+                              self->stream.socket().shutdown(asio::ip::tcp::socket::shutdown_send, ignored);
+                              self->stream.socket().close(ignored);
+                          });
     }
 
     KitCore& core;
     KitPlainStream stream;
     KitAdmission admission;
-    kitBeast::flat_buffer buffer{kitReadLimit};
-    kitHttp::request_parser<kitHttp::empty_body> parser;
+    beast::flat_buffer buffer{readLimit};
+    http::request_parser<http::empty_body> parser;
     std::string answer;
 };
 
 }  // namespace
 
-void startKitConnection(KitCore& kit, KitPlainStream stream, KitAdmission admission, bool tls) {
+void startConnection(KitCore& kit, KitPlainStream stream, KitAdmission admission, bool tls) {
     if (tls)
         std::make_shared<KitTlsOpening>(kit, std::move(stream), std::move(admission))->start();
     else
         std::make_shared<KitConnection<KitPlainStream>>(kit, std::move(stream), std::move(admission),
-                                                        kitBeast::flat_buffer(kitReadLimit))
+                                                        beast::flat_buffer(readLimit))
             ->start();
 }
 
-}  // namespace pageserver
+}  // namespace pageserver::kit

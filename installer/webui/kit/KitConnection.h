@@ -2,7 +2,7 @@
 
 // One connection of the HTTP kit from its first byte to its close, apart from the
 // engine that accepts it (HttpKit.cpp): its seat in its client's count (KitAdmission)
-// and, behind startKitConnection, the TLS opening, the request, the handler, the
+// and, behind startConnection, the TLS opening, the request, the handler, the
 // answer and the close. Internal to the kit.
 
 #include <cstdint>
@@ -11,7 +11,7 @@
 
 #include "installer/webui/kit/KitCore.h"
 
-namespace pageserver {
+namespace pageserver::kit {
 
 // A connection's seat in its client's count: how far it has come, given back once,
 // before its socket closes (the socket's owner declares it after the socket, so that it
@@ -26,7 +26,7 @@ public:
     }
     KitAdmission& operator=(KitAdmission&&) = delete;
     ~KitAdmission() { release(); }
-    // False: the connection, let in on trial, is refused now that it is heard from.
+    // False: the connection is refused now that it is heard from.
     bool advance(KitStage stage) { return !core || core->advance(seat, stage, address); }
     // Its request head was read (KitCore::spoke); false: it is refused.
     bool spoke(const std::string& query, const std::string& cookies) {
@@ -46,6 +46,6 @@ private:
 
 // Serves an accepted connection, its admission counted: on a TLS port its first bytes
 // tell TLS from plain HTTP (KitTlsOpening), on a plain port its request is read at once.
-void startKitConnection(KitCore& core, KitPlainStream stream, KitAdmission admission, bool tls);
+void startConnection(KitCore& core, KitPlainStream stream, KitAdmission admission, bool tls);
 
-}  // namespace pageserver
+}  // namespace pageserver::kit

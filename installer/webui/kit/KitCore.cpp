@@ -5,12 +5,12 @@
 
 #include <cstdlib>
 
-namespace pageserver {
+namespace pageserver::kit {
 
 // A refusal of the kit's (a whole answer) with the page the pages above the kit give it
 // in place of its body, in their style and the browser's language; as it is when they
 // give none.
-std::string kitRefusalWithPage(const std::string& bare, const KitRefusalPage& page, const std::string& cookies) {
+std::string refusalWithPage(const std::string& bare, const KitRefusalPage& page, const std::string& cookies) {
     const std::size_t headEnd = bare.find("\r\n\r\n");
     if (!page || headEnd == std::string::npos || bare.size() < 12) return bare;
     const std::string body = page(std::atoi(bare.c_str() + 9), cookies);
@@ -30,7 +30,7 @@ std::string kitRefusalWithPage(const std::string& bare, const KitRefusalPage& pa
 
 // An address as the limits and the log see it: an IPv4 client of the dual-stack
 // listener arrives as ::ffff:a.b.c.d and is given as a.b.c.d.
-std::string kitAddressText(const sockaddr_storage& address, int* port) {
+std::string addressText(const sockaddr_storage& address, int* port) {
     char text[INET6_ADDRSTRLEN] = "";
     if (address.ss_family == AF_INET) {
         const auto* v4 = reinterpret_cast<const sockaddr_in*>(&address);
@@ -48,26 +48,26 @@ std::string kitAddressText(const sockaddr_storage& address, int* port) {
 }
 
 // The address a connection came in on (IPv4 as such, not mapped) and its port.
-std::string kitLocalAddress(int fd, int& port) {
+std::string localAddress(int fd, int& port) {
     sockaddr_storage address{};
     socklen_t length = sizeof address;
     if (::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0) return std::string();
-    return kitAddressText(address, &port);
+    return addressText(address, &port);
 }
 
 // A browser on this machine opening "localhost".
-bool kitLoopback(const std::string& address) { return address == "127.0.0.1" || address == "::1"; }
+bool isLoopback(const std::string& address) { return address == "127.0.0.1" || address == "::1"; }
 
 // The client has gone, or took too long: nobody is left to read an answer.
-bool kitClientGone(const kitBeast::error_code& ec) {
-    return ec == kitBeast::error::timeout || ec == kitHttp::error::end_of_stream || ec == kitAsio::error::eof ||
-           ec == kitAsio::error::connection_reset || ec == kitAsio::ssl::error::stream_truncated;
+bool clientGone(const beast::error_code& ec) {
+    return ec == beast::error::timeout || ec == http::error::end_of_stream || ec == asio::error::eof ||
+           ec == asio::error::connection_reset || ec == asio::ssl::error::stream_truncated;
 }
 
 // The parser refused what the client sent (rather than the socket failing under it).
-bool kitParserRefused(const kitBeast::error_code& ec) {
-    return ec.category() == kitHttp::make_error_code(kitHttp::error::bad_method).category() &&
-           ec != kitHttp::error::partial_message;
+bool parserRefused(const beast::error_code& ec) {
+    return ec.category() == http::make_error_code(http::error::bad_method).category() &&
+           ec != http::error::partial_message;
 }
 
-}  // namespace pageserver
+}  // namespace pageserver::kit

@@ -31,13 +31,13 @@
 #include "installer/webui/kit/KitWaitingRoom.h"
 #include "installer/webui/kit/ServerLog.h"
 
-namespace pageserver {
+namespace pageserver::kit {
 
-namespace kitAsio = boost::asio;
-namespace kitBeast = boost::beast;
-namespace kitHttp = boost::beast::http;
-using KitPlainStream = kitBeast::tcp_stream;
-using KitTlsStream = kitBeast::ssl_stream<kitBeast::tcp_stream>;
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = boost::beast::http;
+using KitPlainStream = beast::tcp_stream;
+using KitTlsStream = beast::ssl_stream<beast::tcp_stream>;
 // A handler and where it runs: a quick one (bytes the program carries, copied out)
 // on the connection's own I/O thread, any other on a worker.
 struct KitHandler {
@@ -54,38 +54,39 @@ using KitErrorPage = std::function<void(HandlerArg& arg, const std::string& mess
 using KitStanding = std::function<bool(const std::string& query, const std::string& cookies)>;
 
 // Threads that serve the connections (each connection on one of them at a time).
-const int kitIoThreads = 4;
+const int ioThreadCount = 4;
 // Request records kept for the next requests. The assets are answered on the I/O
 // threads, each connection holding a record until its answer is out, so a burst of
 // clients holds as many records as it has connections: a record made afresh maps
 // its megabyte of buffer, faults in each page the answer touches and unmaps it when
 // dropped (a pause of every thread of the process). Only touched pages take memory.
-const std::size_t kitSpareRecords = 64;
+const std::size_t spareRecords = 64;
 // One log line per client for its refused connections in this time, however many come.
-const auto kitRefusalNoteTime = std::chrono::seconds(60);
+const auto refusalNoteTime = std::chrono::seconds(60);
 
-const char kitBusy[] = "HTTP/1.1 503 Service Unavailable\r\nRetry-After: 5\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+const char busyAnswer[] =
+    "HTTP/1.1 503 Service Unavailable\r\nRetry-After: 5\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
 
 // A refusal of the kit's (a whole answer) with the page the pages above the kit give it
 // in place of its body, in their style and the browser's language; as it is when they
 // give none.
-std::string kitRefusalWithPage(const std::string& bare, const KitRefusalPage& page, const std::string& cookies);
+std::string refusalWithPage(const std::string& bare, const KitRefusalPage& page, const std::string& cookies);
 
 // An address as the limits and the log see it: an IPv4 client of the dual-stack
 // listener arrives as ::ffff:a.b.c.d and is given as a.b.c.d.
-std::string kitAddressText(const sockaddr_storage& address, int* port = nullptr);
+std::string addressText(const sockaddr_storage& address, int* port = nullptr);
 
 // The address a connection came in on (IPv4 as such, not mapped) and its port.
-std::string kitLocalAddress(int fd, int& port);
+std::string localAddress(int fd, int& port);
 
 // A browser on this machine opening "localhost".
-bool kitLoopback(const std::string& address);
+bool isLoopback(const std::string& address);
 
 // The client has gone, or took too long: nobody is left to read an answer.
-bool kitClientGone(const kitBeast::error_code& ec);
+bool clientGone(const beast::error_code& ec);
 
 // The parser refused what the client sent (rather than the socket failing under it).
-bool kitParserRefused(const kitBeast::error_code& ec);
+bool parserRefused(const beast::error_code& ec);
 
 // What the kit shares between its I/O threads, its workers and the connections. The
 // I/O context is the last member: it goes first, and the connections it still holds
@@ -95,10 +96,7 @@ public:
     using Time = std::chrono::steady_clock::time_point;
 
     explicit KitCore(HttpLimits limits)
-        : limits(std::move(limits)),
-          seats(KitCaps{this->limits.perAddress, this->limits.perClient, this->limits.connections,
-                        this->limits.keptForOperator, this->limits.onTrial},
-                this->limits.clock, kitBytesWaiting) {}
+        : limits(std::move(limits)), seats(this->limits, this->limits.clock, bytesWaiting) {}
 
     const HttpLimits limits;
     // Set before the kit starts, read only afterwards: no lock.
@@ -118,35 +116,25 @@ public:
     // seat's release takes too: its descriptor is still its own.
     std::uint64_t admit(const std::string& address, int fd) {
         std::lock_guard<std::mutex> guard(countLock);
-        const KitSeats::Admission admission = seats.admit(address, fd, kitLoopback(address));
-        if (admission.close >= 0) ::shutdown(admission.close, SHUT_RDWR);
-        if (admission.seat == 0) noteRefusal(address, admission.held, admission.open);
-        return admission.seat;
+        return settle(seats.admit(address, fd, isLoopback(address)), address);
     }
-    // A connection let in on trial that takes its place closes another here, as admit
-    // does; false when it has no place to take and is to be refused.
+    // A connection first heard from that takes the place of another closes it here, as
+    // admit does; false when it has no place to take and is to be refused.
     bool advance(std::uint64_t seat, KitStage stage, const std::string& address) {
         std::lock_guard<std::mutex> guard(countLock);
-        const KitSeats::Admission progress = seats.advance(seat, stage);
-        if (progress.close >= 0) ::shutdown(progress.close, SHUT_RDWR);
-        if (progress.seat == 0) noteRefusal(address, progress.held, progress.open);
-        return progress.seat != 0;
+        return settle(seats.advance(seat, stage), address) != 0;
     }
     // The request head of the seat was read: it has spoken. What the head says comes
     // first: one the pages' standing finds the operator's is vouched for (never closed
     // for others, counted at no cap) before its caps are looked at, so that no crowd's
     // connection finds it between its bytes and its judgement. Any other takes its place
     // among its address's and client's heard from, closing one of theirs, or is refused
-    // (false) when it could only have gone on trial.
+    // (false) when at a cap it has none of theirs to take.
     bool spoke(std::uint64_t seat, const std::string& address, const std::string& query, const std::string& cookies) {
         const bool vouched = standing && standing(query, cookies);
         std::lock_guard<std::mutex> guard(countLock);
-        if (vouched) seats.vouch(seat, true);
-        KitSeats::Admission judged = seats.advance(seat, KitStage::spoke);
-        if (judged.close >= 0) ::shutdown(judged.close, SHUT_RDWR);
-        if (judged.seat != 0 && !vouched) judged = seats.vouch(seat, false);
-        if (judged.seat == 0) noteRefusal(address, judged.held, judged.open);
-        return judged.seat != 0;
+        if (vouched) seats.vouch(seat);
+        return settle(seats.advance(seat, KitStage::spoke), address) != 0;
     }
     // Gives the seat back, before the descriptor closes (unless it was closed to make
     // room already).
@@ -174,11 +162,11 @@ public:
     }
     void giveBack(std::unique_ptr<HandlerArg> record) {
         std::lock_guard<std::mutex> guard(recordLock);
-        if (record && spare.size() < kitSpareRecords) spare.push_back(std::move(record));
+        if (record && spare.size() < spareRecords) spare.push_back(std::move(record));
     }
 
-    std::unique_ptr<kitAsio::ssl::context> tls;
-    std::unique_ptr<kitAsio::thread_pool> workers;
+    std::unique_ptr<asio::ssl::context> tls;
+    std::unique_ptr<asio::thread_pool> workers;
     const std::shared_ptr<KitWaitingRoom> waitingRoom = std::make_shared<KitWaitingRoom>();
 
     // The time the kit's notes are written against: the limits' seam, else the steady clock.
@@ -187,9 +175,17 @@ public:
 private:
     // Bytes from the client wait unread: the connection the choice would close is heard
     // from now.
-    static bool kitBytesWaiting(int fd) {
+    static bool bytesWaiting(int fd) {
         int unread = 0;
         return ::ioctl(fd, FIONREAD, &unread) == 0 && unread > 0;
+    }
+
+    // What the seats decided, carried out under the count's lock: the connection closed
+    // for the newcomer is shut down, a refusal noted. The newcomer's seat, 0 if refused.
+    std::uint64_t settle(const KitSeats::Admission& decided, const std::string& address) {
+        if (decided.close >= 0) ::shutdown(decided.close, SHUT_RDWR);
+        if (decided.seat == 0) noteRefusal(address, decided.held, decided.open);
+        return decided.seat;
     }
 
     // Once per client in a while: a flood of connections does not flood the log.
@@ -197,10 +193,10 @@ private:
         const Time now = clockNow();
         const std::string key = clientKey(address);
         const auto found = refusalsNoted.find(key);
-        if (found != refusalsNoted.end() && now - found->second < kitRefusalNoteTime) return;
+        if (found != refusalsNoted.end() && now - found->second < refusalNoteTime) return;
         if (refusalsNoted.size() >= static_cast<std::size_t>(limits.connections)) {
             for (auto it = refusalsNoted.begin(); it != refusalsNoted.end();)
-                it = now - it->second < kitRefusalNoteTime ? std::next(it) : refusalsNoted.erase(it);
+                it = now - it->second < refusalNoteTime ? std::next(it) : refusalsNoted.erase(it);
             if (refusalsNoted.size() >= static_cast<std::size_t>(limits.connections)) refusalsNoted.clear();
         }
         refusalsNoted[key] = now;
@@ -215,7 +211,7 @@ private:
     std::vector<std::unique_ptr<HandlerArg>> spare;
 
 public:
-    kitAsio::io_context io{kitIoThreads};
+    asio::io_context io{ioThreadCount};
 };
 
-}  // namespace pageserver
+}  // namespace pageserver::kit

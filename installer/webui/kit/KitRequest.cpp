@@ -6,24 +6,24 @@
 
 #include "common/foundation/Text.h"
 
-namespace pageserver {
+namespace pageserver::kit {
 
-void limitKitParser(KitRequestParser& parser) {
-    parser.header_limit(kitHeadLimit);
-    parser.body_limit(kitBodyLimit);
+void limitParser(KitRequestParser& parser) {
+    parser.header_limit(headLimit);
+    parser.body_limit(bodyLimit);
 }
 
-KitRead kitHeadVerdict(const KitRequestParser& parser) {
+KitRead headVerdict(const KitRequestParser& parser) {
     if (parser.get().method() == boost::beast::http::verb::trace) return KitRead::methodNotAllowed;
     if (parser.chunked()) return KitRead::lengthRequired;
     // Any other coding leaves the body's end unknown (the library would read none, and
     // take what follows for the next request): refused, with or without a length.
     if (parser.get().find(boost::beast::http::field::transfer_encoding) != parser.get().end()) return KitRead::bad;
     const auto length = parser.content_length();
-    return !length || *length <= kitBodyLimit ? KitRead::complete : KitRead::tooLarge;
+    return !length || *length <= bodyLimit ? KitRead::complete : KitRead::tooLarge;
 }
 
-const char* kitRefusal(KitRead verdict) {
+const char* refusalAnswer(KitRead verdict) {
     switch (verdict) {
         case KitRead::tooLarge:
             return "HTTP/1.1 413 Request Entity Too Large\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
@@ -37,7 +37,7 @@ const char* kitRefusal(KitRead verdict) {
     }
 }
 
-std::string kitRequestPath(std::string_view target) {
+std::string requestPath(std::string_view target) {
     const std::string_view path = target.substr(0, target.find('?'));
     std::string decoded;
     decoded.reserve(path.size());
@@ -52,13 +52,12 @@ std::string kitRequestPath(std::string_view target) {
     return decoded;
 }
 
-void fillKitRecord(KitRequestParser::value_type& request, bool secure, const std::string& address,
-                   HandlerArg& arg) {
+void fillRecord(KitRequestParser::value_type& request, bool secure, const std::string& address, HandlerArg& arg) {
     arg.clear();
     const std::string_view target(request.target().data(), request.target().size());
     const std::size_t question = target.find('?');
     arg.method = std::string(request.method_string());
-    arg.path = kitRequestPath(target);
+    arg.path = requestPath(target);
     arg.hasQuery = question != std::string_view::npos;
     if (arg.hasQuery) arg.query = std::string(target.substr(question + 1));
     arg.https = secure;
@@ -68,15 +67,15 @@ void fillKitRecord(KitRequestParser::value_type& request, bool secure, const std
     arg.body = std::move(request.body());
 }
 
-KitRead readKitRequest(std::string_view bytes, bool secure, const std::string& address, HandlerArg& arg) {
+KitRead readRequest(std::string_view bytes, bool secure, const std::string& address, HandlerArg& arg) {
     namespace http = boost::beast::http;
     KitRequestParser parser;
-    limitKitParser(parser);
+    limitParser(parser);
     boost::beast::error_code ec;
     bool headChecked = false;
     while (!parser.is_done()) {
         if (parser.is_header_done() && !headChecked) {
-            const KitRead verdict = kitHeadVerdict(parser);
+            const KitRead verdict = headVerdict(parser);
             if (verdict != KitRead::complete) return verdict;
             headChecked = true;
         }
@@ -92,15 +91,15 @@ KitRead readKitRequest(std::string_view bytes, bool secure, const std::string& a
         bytes.remove_prefix(used);
     }
     if (!headChecked) {
-        const KitRead verdict = kitHeadVerdict(parser);
+        const KitRead verdict = headVerdict(parser);
         if (verdict != KitRead::complete) return verdict;
     }
-    fillKitRecord(parser.get(), secure, address, arg);
+    fillRecord(parser.get(), secure, address, arg);
     return KitRead::complete;
 }
 
-std::string kitRawCookieHeader(std::string_view head) {
-    head = head.substr(0, kitHeadLimit);
+std::string rawCookieHeader(std::string_view head) {
+    head = head.substr(0, headLimit);
     // The first line is the request line, whatever it holds; the head ends at a blank line.
     std::size_t at = head.find('\n');
     while (at != std::string_view::npos) {
@@ -123,4 +122,4 @@ std::string kitRawCookieHeader(std::string_view head) {
     return std::string();
 }
 
-}  // namespace pageserver
+}  // namespace pageserver::kit

@@ -3,7 +3,7 @@
 // How the HTTP kit reads one request and turns it into the record a handler gets,
 // apart from its sockets: the parser's limits, the check of a head before its body is
 // read, the handler's path and the record itself. The kit's connections read through
-// exactly these; readKitRequest strings them together over bytes in memory, the way a
+// exactly these; readRequest strings them together over bytes in memory, the way a
 // connection does over its socket.
 
 #include <boost/beast/http/parser.hpp>
@@ -13,25 +13,24 @@
 
 #include "installer/webui/kit/HandlerArg.h"
 
-namespace pageserver {
+namespace pageserver::kit {
 
 using KitRequestParser = boost::beast::http::request_parser<boost::beast::http::string_body>;
 
 // The longest request head taken: a long cookie fits, a flood of headers does not.
-constexpr std::size_t kitHeadLimit = 16384;
+constexpr std::size_t headLimit = 16384;
 // The longest body taken; one above it is refused with 413 before any handler sees it.
-constexpr std::size_t kitBodyLimit = HandlerArg::outputCapacity;
+constexpr std::size_t bodyLimit = HandlerArg::outputCapacity;
 
 // Sets the kit's limits on a new parser: the head's length and the body's.
-void limitKitParser(KitRequestParser& parser);
+void limitParser(KitRequestParser& parser);
 
 // The path the handlers are registered under: the target up to its "?", percent
 // escapes decoded; one that is not two hexadecimal digits stays as it is.
-std::string kitRequestPath(std::string_view target);
+std::string requestPath(std::string_view target);
 
 // The handler's record of a parsed request (arg cleared first; the body is moved).
-void fillKitRecord(KitRequestParser::value_type& request, bool secure, const std::string& address,
-                   HandlerArg& arg);
+void fillRecord(KitRequestParser::value_type& request, bool secure, const std::string& address, HandlerArg& arg);
 
 // How reading one request ended.
 enum class KitRead {
@@ -48,19 +47,19 @@ enum class KitRead {
 // the kit's limit; a chunked body, whose chunk lines and trailers would take memory
 // beside the body's limit (browsers send a form with its length); any other transfer
 // coding (bad: its body has no end the kit could find); TRACE, which no page answers.
-KitRead kitHeadVerdict(const KitRequestParser& parser);
-inline bool kitHeadAcceptable(const KitRequestParser& parser) { return kitHeadVerdict(parser) == KitRead::complete; }
+KitRead headVerdict(const KitRequestParser& parser);
+inline bool headAcceptable(const KitRequestParser& parser) { return headVerdict(parser) == KitRead::complete; }
 
 // The whole answer to a request refused as bad, tooLarge, lengthRequired or
 // methodNotAllowed; the connection closes after it.
-const char* kitRefusal(KitRead verdict);
+const char* refusalAnswer(KitRead verdict);
 
 // The value of the Cookie field in the raw bytes of a head (up to its blank line), for a
 // head the parser refused before it read a field (an unreadable request line): its
 // refusal is still in the browser's language. Empty when there is none.
-std::string kitRawCookieHeader(std::string_view head);
+std::string rawCookieHeader(std::string_view head);
 
 // One request read from bytes as a connection reads it from its socket.
-KitRead readKitRequest(std::string_view bytes, bool secure, const std::string& address, HandlerArg& arg);
+KitRead readRequest(std::string_view bytes, bool secure, const std::string& address, HandlerArg& arg);
 
-}  // namespace pageserver
+}  // namespace pageserver::kit

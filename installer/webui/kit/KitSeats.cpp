@@ -5,7 +5,7 @@
 
 #include "installer/webui/kit/ClientKey.h"
 
-namespace pageserver {
+namespace pageserver::kit {
 
 namespace {
 
@@ -31,7 +31,7 @@ SeatLoss seatLoss(const KitSeatView& seat, KitTime now) {
         case KitStage::silent:
             return SeatLoss::silence;
         case KitStage::greeting:
-            return now - seat.heard >= kitGreetingGrace ? SeatLoss::silence : SeatLoss::never;
+            return now - seat.heard >= greetingGrace ? SeatLoss::silence : SeatLoss::never;
         case KitStage::spoke:
             return SeatLoss::part;
         case KitStage::complete:
@@ -50,25 +50,21 @@ bool seatClosesBefore(const KitSeatView& a, const KitSeatView& b) {
 }
 
 // A seat heard from, counted against its address's and its client's caps: past its TLS
-// greeting (if any), not lingering after its answer, neither on trial nor vouched (those
-// count apart).
+// greeting (if any), not lingering after its answer, not vouched (those count apart).
 bool seatCountsAtCaps(const KitSeatView& seat) {
-    return !seat.trial && !seat.vouched && seat.stage > KitStage::greeting && seat.stage != KitStage::lingering;
+    return !seat.vouched && seat.stage > KitStage::greeting && seat.stage != KitStage::lingering;
 }
 
 struct SeatCounts {
     int ofAddress = 0;  // seats heard from that count at the caps
     int ofClient = 0;
-    int onTrial = 0;  // of the client
 };
 
 SeatCounts seatCounts(const std::vector<KitSeatView>& seats, std::string_view address, std::string_view client,
                       std::uint64_t besides) {
     SeatCounts counts;
     for (const KitSeatView& seat : seats) {
-        if (seat.id == besides) continue;
-        counts.onTrial += seat.trial && seat.client == client ? 1 : 0;
-        if (!seatCountsAtCaps(seat)) continue;
+        if (seat.id == besides || !seatCountsAtCaps(seat)) continue;
         counts.ofClient += seat.client == client ? 1 : 0;
         counts.ofAddress += seat.address == address ? 1 : 0;
     }
@@ -121,8 +117,8 @@ const KitSeatView* seatLosingLeast(const std::vector<KitSeatView>& seats, KitTim
 
 }  // namespace
 
-KitChoice chooseKitAdmission(const std::vector<KitSeatView>& seats, std::string_view, std::string_view, bool kept,
-                             KitTime now, const KitCaps& caps) {
+KitChoice chooseAdmission(const std::vector<KitSeatView>& seats, std::string_view, std::string_view, bool kept,
+                          KitTime now, const KitCaps& caps) {
     const int open = static_cast<int>(seats.size());
     const int others = static_cast<int>(
         std::count_if(seats.begin(), seats.end(), [](const KitSeatView& seat) { return !seat.kept; }));
@@ -136,8 +132,8 @@ KitChoice chooseKitAdmission(const std::vector<KitSeatView>& seats, std::string_
     return given ? KitChoice{true, given->id} : KitChoice{};
 }
 
-KitPromotion chooseKitPromotion(const std::vector<KitSeatView>& seats, std::uint64_t seat, KitTime now,
-                                const KitCaps& caps) {
+KitPromotion choosePromotion(const std::vector<KitSeatView>& seats, std::uint64_t seat, KitTime now,
+                             const KitCaps& caps) {
     const auto self = std::find_if(seats.begin(), seats.end(), [seat](const KitSeatView& s) { return s.id == seat; });
     if (self == seats.end() || self->vouched) return KitPromotion{true, 0};
     const std::string_view address = self->address;
@@ -156,12 +152,7 @@ KitPromotion chooseKitPromotion(const std::vector<KitSeatView>& seats, std::uint
             return seatCountsAtCaps(s) && s.client == client && s.id != seat;
         });
     }
-    if (given) return KitPromotion{true, given->id};
-    if (counts.onTrial < caps.onTrial) return KitPromotion{true, 0, true};
-    given = seatLosingLeast(seats, now, SeatLoss::part, [client, seat](const KitSeatView& s) {
-        return s.trial && s.client == client && s.id != seat;
-    });
-    return given ? KitPromotion{true, given->id, true} : KitPromotion{};
+    return given ? KitPromotion{true, given->id} : KitPromotion{};
 }
 
 KitSeats::KitSeats(KitCaps caps, Clock clock, Heard heard)
@@ -172,8 +163,8 @@ void KitSeats::fillView(Time at) {
     view.reserve(seats.size());
     for (const auto& [id, seat] : seats)
         view.push_back(KitSeatView{id, seat.address, seat.client,
-                                   seat.loopback || remembered(operatorClients, seat.network, at), seat.trial,
-                                   seat.vouched, seat.stage, seat.heard});
+                                   seat.loopback || remembered(operatorClients, seat.network, at), seat.vouched,
+                                   seat.stage, seat.heard});
 }
 
 template <class Choose>
@@ -206,7 +197,7 @@ KitSeats::Admission KitSeats::admit(const std::string& address, int fd, bool loo
     Admission result;
     KitChoice choice;
     const std::uint64_t closed = closeUnheard([&] {
-        choice = chooseKitAdmission(view, ofAddress, ofClient, kept, arrived, caps);
+        choice = chooseAdmission(view, ofAddress, ofClient, kept, arrived, caps);
         return choice.close;
     });
     if (!choice.admit) {
@@ -222,7 +213,7 @@ KitSeats::Admission KitSeats::admit(const std::string& address, int fd, bool loo
     }
     result.seat = ++lastSeat;
     seats.emplace(result.seat,
-                  Seat{ofAddress, ofClient, network, fd, loopback, false, false, KitStage::silent, arrived});
+                  Seat{ofAddress, ofClient, network, fd, loopback, false, KitStage::silent, arrived});
     return result;
 }
 
@@ -230,7 +221,6 @@ KitSeats::Admission KitSeats::refuse(std::uint64_t seat, Seat& refused) {
     // Still counted against the room until its socket is closed; its refusal is all it
     // would lose if it went first.
     refused.stage = KitStage::lingering;
-    refused.trial = false;
     Admission result;
     // As a newcomer refused at the accept would have found them: without itself.
     result.held = static_cast<int>(std::count_if(view.begin(), view.end(), [&refused, seat](const KitSeatView& other) {
@@ -243,10 +233,9 @@ KitSeats::Admission KitSeats::refuse(std::uint64_t seat, Seat& refused) {
 KitSeats::Admission KitSeats::advance(std::uint64_t seat, KitStage stage) {
     Admission result;
     result.seat = seat;
-    const auto found = seats.find(seat);
-    // Closed already to make room: its socket ends of itself.
-    if (found == seats.end()) return result;
-    Seat& moved = found->second;
+    Seat* const found = find(seat);
+    if (!found) return result;
+    Seat& moved = *found;
     // An answered connection is heard from no more: only its close moves it on.
     if (moved.stage >= KitStage::closing && stage <= moved.stage) return result;
     // Its caps are looked at once it has spoken past a TLS greeting: a greeting says
@@ -258,11 +247,10 @@ KitSeats::Admission KitSeats::advance(std::uint64_t seat, KitStage stage) {
     fillView(moved.heard);
     KitPromotion promotion;
     const std::uint64_t closed = closeUnheard([&] {
-        promotion = chooseKitPromotion(view, seat, moved.heard, caps);
+        promotion = choosePromotion(view, seat, moved.heard, caps);
         return promotion.close;
     });
     if (!promotion.takes) return refuse(seat, moved);
-    moved.trial = promotion.trial;
     if (closed == 0) return result;
     const auto victim = seats.find(closed);
     result.close = victim->second.fd;
@@ -270,20 +258,13 @@ KitSeats::Admission KitSeats::advance(std::uint64_t seat, KitStage stage) {
     return result;
 }
 
-KitSeats::Admission KitSeats::vouch(std::uint64_t seat, bool vouched) {
-    Admission result;
-    result.seat = seat;
+void KitSeats::vouch(std::uint64_t seat) {
+    if (Seat* const vouched = find(seat)) vouched->vouched = true;
+}
+
+KitSeats::Seat* KitSeats::find(std::uint64_t seat) {
     const auto found = seats.find(seat);
-    if (found == seats.end()) return result;
-    Seat& judged = found->second;
-    if (vouched) {
-        judged.vouched = true;
-        judged.trial = false;
-        return result;
-    }
-    if (!judged.trial) return result;
-    fillView(now());
-    return refuse(seat, judged);
+    return found == seats.end() ? nullptr : &found->second;
 }
 
 void KitSeats::release(std::uint64_t seat) { seats.erase(seat); }
@@ -314,4 +295,4 @@ bool KitSeats::remembered(const std::map<std::string, Time>& operators, const st
     return found != operators.end() && at - found->second < seatOperatorTime;
 }
 
-}  // namespace pageserver
+}  // namespace pageserver::kit

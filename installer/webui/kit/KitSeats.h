@@ -2,7 +2,7 @@
 
 // The HTTP kit's count of its connections: whose each one is, how far it has come, what
 // its request head said of it, and whom a new connection is let in beside and whom it
-// is let in instead of. The choice itself (chooseKitAdmission, chooseKitPromotion) is a
+// is let in instead of. The choice itself (chooseAdmission, choosePromotion) is a
 // function of a small table, apart from the sockets.
 
 #include <chrono>
@@ -13,37 +13,18 @@
 #include <string_view>
 #include <vector>
 
-namespace pageserver {
+#include "installer/webui/kit/HttpLimits.h"
+
+namespace pageserver::kit {
 
 using KitTime = std::chrono::steady_clock::time_point;
-
-// How many connections clients may hold (HttpLimits carries them into the kit).
-struct KitCaps {
-    // Connections heard from (a TLS greeting, part of a request, a request being
-    // answered) of one address: an IPv4 address, or an IPv6 address whole (its /128).
-    // Connections not heard from yet, and those lingering after their answer, count
-    // against the room alone: before its first bytes a browser's connection cannot be
-    // told from a crowd's, so none of them is refused at a cap that a crowd can fill.
-    int perAddress = 16;
-    // The same for one client: an IPv4 address, or an IPv6 /64, which any host of an
-    // IPv6 network holds whole.
-    int perClient = 64;
-    // All clients together, whatever their stage: the room.
-    int connections = 512;
-    // Of those, the ones only loopback and the logged-in session's clients may take.
-    int keptForOperator = 64;
-    // A client's connections heard from beyond its caps with none of its own to take the
-    // place of, let on to their request head: one whose head vouches for it (the
-    // logged-in session's) stays, any other is refused.
-    int onTrial = 4;
-};
 
 // How long a TLS greeting keeps its connection against others: the handshake's round
 // trip for a browser a second away, with room to spare (its greeting is heard from
 // long before any crowd's connection that came after it, so past its grace it would be
 // the first of its client to go). Past it, a greeting not answered goes as a silent
 // connection does: a crowd that greets and waits holds its places for no longer.
-inline constexpr std::chrono::milliseconds kitGreetingGrace{1500};
+inline constexpr std::chrono::milliseconds greetingGrace{1500};
 
 // How far a connection has come.
 enum class KitStage {
@@ -63,7 +44,6 @@ struct KitSeatView {
     std::string_view address;  // addressKey
     std::string_view client;   // clientKey
     bool kept;                 // loopback, or a client of the logged-in session
-    bool trial;                // heard from beyond its caps, its head not read yet
     bool vouched;              // its head was the operator's own: never closed for others
     KitStage stage;
     KitTime heard;  // the accept, or the last time the connection was seen to make progress
@@ -88,26 +68,23 @@ struct KitChoice {
 // seat only after every older seat of its client, the room's worth. With none to close
 // the newcomer is refused. A vouched seat, a complete request and an answer being
 // written are never closed.
-KitChoice chooseKitAdmission(const std::vector<KitSeatView>& seats, std::string_view address, std::string_view client,
-                             bool kept, KitTime now, const KitCaps& caps);
+KitChoice chooseAdmission(const std::vector<KitSeatView>& seats, std::string_view address, std::string_view client,
+                          bool kept, KitTime now, const KitCaps& caps);
 
 // A connection spoke past its TLS greeting (if it had one: a greeting says nothing of
 // whose it is, and keeps its place only for its grace): whether it may go on, and whom
-// it replaces. Below its address's and its client's caps of connections heard from, it
-// goes on. At a cap it takes the place of that address's (or client's) own connection
-// with part of a request in (neither on trial nor vouched) heard from longest ago; with
-// none, it goes on on trial while its client has a place on trial (taking, when they
-// are full, the place of the one of them heard from longest ago), and its head decides
-// (KitSeats::vouch): the operator's stays, any other is refused, so that an address
-// never has more than its caps answered at once for anybody but the operator. With no
-// place on trial at all (onTrial 0) it is refused.
+// it replaces. One vouched for by its head (KitSeats::vouch, before its caps are looked
+// at) goes on. Below its address's and its client's caps of connections heard from, any
+// other goes on; at a cap it takes the place of that address's (or client's) own
+// connection with part of a request in (not vouched) heard from longest ago, or with
+// none it is refused, so that an address never has more than its caps answered at once
+// for anybody but the operator.
 struct KitPromotion {
     bool takes = false;
     std::uint64_t close = 0;  // 0: none
-    bool trial = false;
 };
-KitPromotion chooseKitPromotion(const std::vector<KitSeatView>& seats, std::uint64_t seat, KitTime now,
-                                const KitCaps& caps);
+KitPromotion choosePromotion(const std::vector<KitSeatView>& seats, std::uint64_t seat, KitTime now,
+                             const KitCaps& caps);
 
 // The kit's connections, counted from the accept until their socket is closed. Not
 // locked: the kit holds its own lock around every call.
@@ -133,15 +110,14 @@ public:
     Admission admit(const std::string& address, int fd, bool loopback);
     // The connection made progress (bytes read, a handshake or a head done): its stage,
     // which only goes forward, and the time it was heard from. A connection first heard
-    // from takes its place among its address's and client's, closing another (`close`,
-    // as for admit) or going on on trial, or is refused (`seat` 0; it lingers from then
-    // on, its seat given back as any other).
+    // from takes its place among its address's and client's, going on beside them or
+    // closing another (`close`, as for admit), or is refused (`seat` 0; it lingers from
+    // then on, its seat given back as any other).
     Admission advance(std::uint64_t seat, KitStage stage);
-    // Its request head was read: whether it vouches for the connection (the logged-in
-    // session's, the one-time link). A vouched connection is never closed for others and
-    // counts against no cap but the room; one on trial that is not vouched is refused
-    // (`seat` 0, lingering from then on).
-    Admission vouch(std::uint64_t seat, bool vouched);
+    // Its request head vouches for the connection (the logged-in session's, the one-time
+    // link): it is never closed for others and counts against no cap but the room. Said
+    // before the head's advance, so that its caps are never looked at.
+    void vouch(std::uint64_t seat);
     // Gives the seat back (before its descriptor is closed); one closed already is gone.
     void release(std::uint64_t seat);
     // A request of the address belonged to the logged-in session: the address is kept,
@@ -161,12 +137,14 @@ private:
         std::string network;  // its /64 (an IPv4 address whole), which keeps it or not
         int fd;
         bool loopback;
-        bool trial;
         bool vouched;
         KitStage stage;
         Time heard;
     };
     Time now() const;
+    // The seat counted under that id; null when it was closed already to make room (its
+    // socket ends of itself).
+    Seat* find(std::uint64_t seat);
     static bool remembered(const std::map<std::string, Time>& operators, const std::string& key, Time now);
     void fillView(Time now);
     // Whom the choice would close, unless bytes of it wait unread: then it is heard from
@@ -188,4 +166,4 @@ private:
     std::vector<KitSeatView> view;
 };
 
-}  // namespace pageserver
+}  // namespace pageserver::kit

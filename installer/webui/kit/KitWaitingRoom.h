@@ -7,7 +7,7 @@
 
 #include "installer/webui/kit/HandlerArg.h"
 
-namespace pageserver {
+namespace pageserver::kit {
 
 // The connections whose handler answers later (HandlerArg::answerLater), each until the
 // rest of its work comes. Shared with the Finish functions handed out, which may be
@@ -65,4 +65,4 @@ private:
     std::map<std::uint64_t, Place> waiting;
 };
 
-}  // namespace pageserver
+}  // namespace pageserver::kit

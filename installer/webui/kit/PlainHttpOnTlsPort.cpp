@@ -1,6 +1,6 @@
 #include "installer/webui/kit/PlainHttpOnTlsPort.h"
 
-namespace pageserver {
+namespace pageserver::kit {
 
 bool startsPlainHttp(unsigned char firstByte) { return firstByte >= 'A' && firstByte <= 'Z'; }
 
@@ -11,4 +11,4 @@ std::string plainHttpRedirect(const std::string& url) {
            std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
 }
 
-}  // namespace pageserver
+}  // namespace pageserver::kit

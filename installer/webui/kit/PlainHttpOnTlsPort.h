@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace pageserver {
+namespace pageserver::kit {
 
 // A browser that speaks plain HTTP to the HTTPS port is answered with a redirect to the
 // same host over HTTPS, instead of a connection closed without a word. The HTTP kit
@@ -15,4 +15,4 @@ bool startsPlainHttp(unsigned char firstByte);
 // redirectTarget sends it).
 std::string plainHttpRedirect(const std::string& url);
 
-}  // namespace pageserver
+}  // namespace pageserver::kit

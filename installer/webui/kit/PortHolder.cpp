@@ -19,7 +19,7 @@
 #include "common/foundation/UniqueFd.h"
 #include "common/foundation/Text.h"
 
-namespace pageserver {
+namespace pageserver::kit {
 namespace {
 
 std::string wholeFile(const std::string& path) {
@@ -147,4 +147,4 @@ error portInUseError(int port) {
     return e;
 }
 
-}  // namespace pageserver
+}  // namespace pageserver::kit

@@ -7,7 +7,7 @@
 
 class error;
 
-namespace pageserver {
+namespace pageserver::kit {
 
 // The program that listens on a TCP port of this host, as "name (pid N)", found through
 // /proc; empty when no listener or no process of it can be seen.
@@ -42,4 +42,4 @@ bool portIsFree(int port);
 // holder when it is known, and nothing about packages (none were looked at).
 error portInUseError(int port);
 
-}  // namespace pageserver
+}  // namespace pageserver::kit

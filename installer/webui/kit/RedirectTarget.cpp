@@ -5,7 +5,7 @@
 
 #include <cctype>
 
-namespace pageserver {
+namespace pageserver::kit {
 namespace {
 
 bool isPort(const std::string& text) {
@@ -94,4 +94,4 @@ std::string redirectTarget(const std::string& hostHeader, const std::string& lis
     return "https://" + host + ":" + std::to_string(listenerPort) + "/";
 }
 
-}  // namespace pageserver
+}  // namespace pageserver::kit

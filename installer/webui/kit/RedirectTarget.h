@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace pageserver {
+namespace pageserver::kit {
 
 // The host part of a Host header's value when it is one a browser sends for this
 // server: a DNS name or IPv4 address (labels of letters, digits and "-", at most 253
@@ -18,4 +18,4 @@ std::string validatedHost(const std::string& hostHeader);
 // gives a host.
 std::string redirectTarget(const std::string& hostHeader, const std::string& listenerAddress, int listenerPort);
 
-}  // namespace pageserver
+}  // namespace pageserver::kit

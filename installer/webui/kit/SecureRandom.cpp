@@ -8,7 +8,7 @@
 
 #include "common/foundation/Error.h"
 
-namespace pageserver {
+namespace pageserver::kit {
 
 void secureRandomBytes(unsigned char* bytes, std::size_t count) {
     std::size_t done = 0;
@@ -43,4 +43,4 @@ std::string secureRandomUuid() {
     return text;
 }
 
-}  // namespace pageserver
+}  // namespace pageserver::kit

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string>
 
-namespace pageserver {
+namespace pageserver::kit {
 
 // Everything that guards the web wizard (session ids, CSRF tokens, the certificate's
 // serial) is drawn from the kernel's generator: a time-seeded rand() would let anyone
@@ -17,4 +17,4 @@ std::string secureRandomLetters(std::size_t count);
 // A random (version 4) UUID in its 36-character lower-case text form.
 std::string secureRandomUuid();
 
-}  // namespace pageserver
+}  // namespace pageserver::kit

@@ -18,7 +18,7 @@
 #include "installer/webui/kit/SecureRandom.h"
 #include "installer/webui/kit/WebLibraries.h"
 
-namespace pageserver {
+namespace pageserver::kit {
 namespace {
 
 // Every failure of generation: the next run may well succeed.
@@ -146,4 +146,4 @@ void SelfSignedCertificate::createX509() {
         throw certificateError("Error certificate creation: unable to sign certificate");
 }
 
-}  // namespace pageserver
+}  // namespace pageserver::kit

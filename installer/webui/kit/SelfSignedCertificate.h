@@ -6,7 +6,7 @@
 typedef struct evp_pkey_st EVP_PKEY;
 typedef struct x509_st X509;
 
-namespace pageserver {
+namespace pageserver::kit {
 
 // The web wizard's own key and self-signed certificate, made once per user in one PEM
 // file (key first, then certificate) under "~/.omnisetup/omnisetup.pem", owner-only.
@@ -41,4 +41,4 @@ private:
     bool halfWritten = false;
 };
 
-}  // namespace pageserver
+}  // namespace pageserver::kit

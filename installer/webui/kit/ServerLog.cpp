@@ -1,6 +1,6 @@
 #include "installer/webui/kit/ServerLog.h"
 
-namespace pageserver {
+namespace pageserver::kit {
 
 namespace {
 std::string& logLocale() {
@@ -16,4 +16,4 @@ std::string serverLogLocale() {
     return logLocale().empty() ? Messages::getLocale() : logLocale();
 }
 
-}  // namespace pageserver
+}  // namespace pageserver::kit

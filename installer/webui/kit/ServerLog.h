@@ -5,7 +5,7 @@
 #include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"
 
-namespace pageserver {
+namespace pageserver::kit {
 
 // The page server's log lines are read by the administrator, in the installer's
 // language: not in whatever language the browser that caused them is shown its pages
@@ -27,4 +27,4 @@ Said serverLogCountedText(const char* key, long long count, const A&... args) {
     return serverLogText(counted_key_in(serverLogLocale(), key, count).c_str(), args...);
 }
 
-}  // namespace pageserver
+}  // namespace pageserver::kit

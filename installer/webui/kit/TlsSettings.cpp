@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <memory>
 
-namespace pageserver {
+namespace pageserver::kit {
 namespace {
 
 // A fixed 2048-bit safe prime of our own with generator 2 (public parameters).
@@ -157,4 +157,4 @@ bool configureTlsContext(void* sslContext, const TlsSettings& settings) {
     return true;
 }
 
-}  // namespace pageserver
+}  // namespace pageserver::kit

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace pageserver {
+namespace pageserver::kit {
 
 // The TLS settings of the page server, as the options give them.
 struct TlsSettings {
@@ -32,4 +32,4 @@ bool isServerPreferenceOn(const std::string& value);
 // Every text is printed to standard error; a fatal one makes the result false.
 bool configureTlsContext(void* sslContext, const TlsSettings& settings);
 
-}  // namespace pageserver
+}  // namespace pageserver::kit

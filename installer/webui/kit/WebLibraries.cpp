@@ -24,7 +24,7 @@ void* omnisetup_web_stub_resolve(std::uint32_t index) noexcept __attribute__((vi
 }
 #endif
 
-namespace pageserver {
+namespace pageserver::kit {
 
 namespace {
 
@@ -81,7 +81,7 @@ void load_web_libraries() {
 #endif
 }
 
-}  // namespace pageserver
+}  // namespace pageserver::kit
 
 #if OMNISETUP_WEB_LIBRARY_STUBS
 // A stub whose slot is still empty: the libraries were not opened where the page
@@ -89,7 +89,7 @@ void load_web_libraries() {
 // process with the error's text instead of calling nowhere.
 void* omnisetup_web_stub_resolve(std::uint32_t index) noexcept {
     try {
-        pageserver::load_web_libraries();
+        pageserver::kit::load_web_libraries();
     } catch (const error& e) {
         const std::string text = e.getMessage();
         Log::say(Log::info, said_error(e));

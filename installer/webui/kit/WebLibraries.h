@@ -9,7 +9,7 @@
 
 #include <string>
 
-namespace pageserver {
+namespace pageserver::kit {
 
 // Opens the libraries and binds every stub, once per process; the next call after a
 // failure tries again. Called where the page server's work begins (the launcher
@@ -24,4 +24,4 @@ void load_web_libraries();
 // soname it replaces.
 std::string set_web_library_soname_for_testing(int position, const std::string& soname);
 
-}  // namespace pageserver
+}  // namespace pageserver::kit

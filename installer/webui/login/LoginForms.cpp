@@ -33,7 +33,7 @@ bool isLowerHex(const std::string& text) { return text.find_first_not_of("012345
 
 LoginForms::LoginForms() : LoginForms(systemWallClock) {}
 
-LoginForms::LoginForms(Clock clock) : clock(std::move(clock)) { secureRandomBytes(key, sizeof key); }
+LoginForms::LoginForms(Clock clock) : clock(std::move(clock)) { kit::secureRandomBytes(key, sizeof key); }
 
 long long LoginForms::nowMicros() const {
     const timeval now = clock();
@@ -56,7 +56,7 @@ std::string LoginForms::issue(const std::string& browser) const {
     char issued[issuedLength + 1];
     std::snprintf(issued, sizeof issued, "%016llx", static_cast<unsigned long long>(nowMicros()));
     unsigned char nonce[nonceLength / 2];
-    secureRandomBytes(nonce, sizeof nonce);
+    kit::secureRandomBytes(nonce, sizeof nonce);
     const std::string head = issued + hex(nonce, sizeof nonce);
     return head + mac(head, browser);
 }
@@ -95,7 +95,7 @@ bool LoginForms::use(const std::string& token, const std::string& browser) {
     return true;
 }
 
-std::string LoginForms::newBrowserId() { return secureRandomLetters(browserIdLength); }
+std::string LoginForms::newBrowserId() { return kit::secureRandomLetters(browserIdLength); }
 
 bool LoginForms::isBrowserId(const std::string& value) {
     return value.size() == browserIdLength &&

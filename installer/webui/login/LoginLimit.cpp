@@ -22,21 +22,21 @@ LoginLimit::LoginLimit() : clock(systemWallClock) {}
 LoginLimit::LoginLimit(Clock clock) : clock(std::move(clock)) {}
 
 std::string LoginLimit::browserKey(const std::string& address, const std::string& browser) {
-    return addressKey(address) + " browser " + browser;
+    return kit::addressKey(address) + " browser " + browser;
 }
 
 std::vector<std::pair<std::string, unsigned>> LoginLimit::keysOf(const std::string& address,
                                                                  const std::string& browser) const {
     if (firstLane(address)) return {{browserKey(address, browser), maxFailures}};
-    std::vector<std::pair<std::string, unsigned>> keys{{addressKey(address), maxFailures}};
-    std::string network = clientKey(address);
+    std::vector<std::pair<std::string, unsigned>> keys{{kit::addressKey(address), maxFailures}};
+    std::string network = kit::clientKey(address);
     if (network != keys.front().first) keys.emplace_back(std::move(network), maxNetworkFailures);
     return keys;
 }
 
 LoginLimit::Budget* LoginLimit::sharedBudget(const std::string& address, long at) {
     if (!firstLane(address)) return nullptr;
-    Budget& budget = budgets[addressKey(address)];
+    Budget& budget = budgets[kit::addressKey(address)];
     while (!budget.failures.empty() && (budget.failures.front() + 60 <= at || budget.failures.front() > at))
         budget.failures.pop_front();
     return &budget;
@@ -116,7 +116,7 @@ bool LoginLimit::takeGlobalCheck() {
 }
 
 void LoginLimit::loggedInFrom(const std::string& address) {
-    const std::string key = addressKey(address);
+    const std::string key = kit::addressKey(address);
     if (!operatorAddresses.empty() && operatorAddresses.back() == key) return;
     operatorAddresses.erase(std::remove(operatorAddresses.begin(), operatorAddresses.end(), key),
                             operatorAddresses.end());
@@ -125,7 +125,7 @@ void LoginLimit::loggedInFrom(const std::string& address) {
 }
 
 bool LoginLimit::firstLane(const std::string& address) const {
-    const std::string key = addressKey(address);
+    const std::string key = kit::addressKey(address);
     return key == "127.0.0.1" || key == "::1" ||
            std::find(operatorAddresses.begin(), operatorAddresses.end(), key) != operatorAddresses.end();
 }
@@ -159,19 +159,19 @@ LoginLimit::Verdict LoginLimit::begin(const std::string& address, const PlaceWai
         budget->turns.refused(browserPoster, turnTime() + std::chrono::seconds(verdict.wait));
         // Others spent the budget: this browser waits its turn, and is told so.
         if (!failedLately(browserPoster.turn, at)) {
-            log("budget", address, serverLogCountedText("web_log_refused", verdict.wait, address, verdict.wait));
+            log("budget", address, kit::serverLogCountedText("web_log_refused", verdict.wait, address, verdict.wait));
             return verdict;
         }
     }
     if (verdict.wait > 0) {
         verdict.locked = true;
-        log("refused", address, serverLogCountedText("web_log_refused", verdict.wait, address, verdict.wait));
+        log("refused", address, kit::serverLogCountedText("web_log_refused", verdict.wait, address, verdict.wait));
         return verdict;
     }
     // Refused for want of a place, or by the ceiling: nothing checked, nothing counted.
     if (placeWait &&
         (verdict.wait = placeWait(verdict.firstLane, verdict.firstLane ? std::string::npos : globalRoom())) > 0) {
-        log("busy", address, serverLogCountedText("web_log_busy", verdict.wait, address, verdict.wait));
+        log("busy", address, kit::serverLogCountedText("web_log_busy", verdict.wait, address, verdict.wait));
         return verdict;
     }
     if (!verdict.firstLane && !takeGlobalCheck()) {
@@ -192,7 +192,7 @@ bool LoginLimit::fail(const std::string& key, unsigned limit, Entry& entry, long
     if (++entry.failures < limit || entry.lockedUntil > at) return false;
     entry.lockedUntil = at + lockSeconds;
     Log::say(Log::warning, Log::Mark::warning,
-             serverLogCountedText("web_log_locked", entry.failures, entry.failures, key, lockSeconds));
+             kit::serverLogCountedText("web_log_locked", entry.failures, entry.failures, key, lockSeconds));
     return true;
 }
 
@@ -237,10 +237,10 @@ void LoginLimit::log(const char* kind, const std::string& address, const Said& l
     // The operator's address counts apart from its /64, whose neighbours' lines would
     // otherwise hold its own back.
     const bool operatorLine = firstLane(address);
-    const std::string client = operatorLine ? addressKey(address) : clientKey(address);
+    const std::string client = operatorLine ? kit::addressKey(address) : kit::clientKey(address);
     if (lines.allow(std::string(kind) + " " + client, at, operatorLine)) Log::say(Log::info, line);
     if (const unsigned long held = lines.heldBack(at))
-        Log::say(Log::info, serverLogCountedText("web_log_held_back", held, held, lines.periodSeconds()));
+        Log::say(Log::info, kit::serverLogCountedText("web_log_held_back", held, held, lines.periodSeconds()));
 }
 
 }  // namespace pageserver

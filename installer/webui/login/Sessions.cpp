@@ -66,7 +66,7 @@ timeval SessionStore::lifetimeFromNow() const {
 
 std::string SessionStore::newId() const {
     for (;;) {
-        std::string id = secureRandomLetters(sessionIdLength);
+        std::string id = kit::secureRandomLetters(sessionIdLength);
         if (sessions.count(id) == 0) return id;
     }
 }
@@ -86,7 +86,7 @@ Session& SessionStore::addLoggedIn(const std::string& id) {
     Session& session = sessions[id];
     session = Session();
     session.properties["sessionID"] = id;
-    session.csrfToken = secureRandomUuid();
+    session.csrfToken = kit::secureRandomUuid();
     authenticate(session);
     return session;
 }

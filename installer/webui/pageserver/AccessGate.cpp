@@ -50,7 +50,7 @@ struct LoginBrowser {
     std::string locale;
 };
 
-LoginBrowser loginBrowserOf(const HandlerArg& arg) {
+LoginBrowser loginBrowserOf(const kit::HandlerArg& arg) {
     LoginBrowser browser;
     std::map<std::string, std::string> cookies;
     const char* header = arg.header("Cookie");
@@ -63,9 +63,9 @@ LoginBrowser loginBrowserOf(const HandlerArg& arg) {
     return browser;
 }
 
-void writeCookie(HandlerArg& arg, const char* name, const std::string& value) {
-    kitPrintf(arg, "Set-Cookie: %s=%s%s; HttpOnly; SameSite=Strict\r\n", name, value.c_str(),
-              arg.environment("HTTPS") ? "; secure" : "");
+void writeCookie(kit::HandlerArg& arg, const char* name, const std::string& value) {
+    kit::printf(arg, "Set-Cookie: %s=%s%s; HttpOnly; SameSite=Strict\r\n", name, value.c_str(),
+                arg.environment("HTTPS") ? "; secure" : "");
 }
 
 // Whether a posted form carries the session's token, compared whole: a value cut at a
@@ -77,7 +77,7 @@ bool postedTokenMatches(const Session* session, const std::string& body) {
 
 // Whether a post carries a login form this browser was given (whether or not it is
 // still good for a login), rather than a page's form or one made up elsewhere.
-bool isOwnLoginForm(const PageServerState& state, const HandlerArg& arg) {
+bool isOwnLoginForm(const PageServerState& state, const kit::HandlerArg& arg) {
     if (!hasFormVariable(arg.body, "csrf_token") || !hasFormVariable(arg.body, "password")) return false;
     const std::string token = wholeFormValue(arg.body, "csrf_token");
     return state.forms.check(token, loginBrowserOf(arg).id) != LoginForms::Check::forged;
@@ -116,29 +116,29 @@ TemplateVariables loginVariables(bool linkRefused) {
 // The login page with its variables and a new form token for the browser, whose cookies
 // it sets (a new id for a browser without one); refusedFor > 0: a 429 that tells when
 // to try again.
-void writeLoginPage(PageServerState& state, HandlerArg& arg, const LoginBrowser& browser, TemplateVariables& variables,
-                    long refusedFor) {
+void writeLoginPage(PageServerState& state, kit::HandlerArg& arg, const LoginBrowser& browser,
+                    TemplateVariables& variables, long refusedFor) {
     const std::string id = browser.id.empty() ? LoginForms::newBrowserId() : browser.id;
     variables["csrf_token"] = state.forms.issue(id);
     if (refusedFor > 0) {
-        kitPrintf(arg, "HTTP/1.1 429 Too Many Requests\r\n");
-        kitPrintf(arg, "Retry-After: %ld\r\n", refusedFor);
+        kit::printf(arg, "HTTP/1.1 429 Too Many Requests\r\n");
+        kit::printf(arg, "Retry-After: %ld\r\n", refusedFor);
     } else {
-        kitPrintf(arg, "HTTP/1.1 200 OK\r\n");
+        kit::printf(arg, "HTTP/1.1 200 OK\r\n");
     }
-    kitPrintf(arg, "Content-Type: text/html\r\n");
+    kit::printf(arg, "Content-Type: text/html\r\n");
     writeCookie(arg, "browserID", id);
     if (!browser.locale.empty()) writeCookie(arg, "locale", browser.locale);
-    kitPrintf(arg, "\r\n\r\n");
+    kit::printf(arg, "\r\n\r\n");
     renderTemplate(arg, "login.html", variables);
-    arg.flags |= HandlerArg::endOfOutput;
+    arg.flags |= kit::HandlerArg::endOfOutput;
 }
 
 // The login page again for a post whose form cannot log in (not this browser's, run
 // out, or logged in already): it says so, with a new form. A page's form of a session
 // this page server never made was posted to the wizard before it restarted (the
 // sessions go with the page server): that is said instead.
-void writeFormExpiredPage(PageServerState& state, HandlerArg& arg, const LoginBrowser& browser, bool linkRefused,
+void writeFormExpiredPage(PageServerState& state, kit::HandlerArg& arg, const LoginBrowser& browser, bool linkRefused,
                           const char* why = "web_login_form_expired") {
     TemplateVariables variables = loginVariables(linkRefused);
     variables["login_failed"] = "true";
@@ -149,7 +149,7 @@ void writeFormExpiredPage(PageServerState& state, HandlerArg& arg, const LoginBr
 // Whether a post is a page's form (no login form: it has no password field) from a
 // browser whose session this page server does not know: its cookie names a session of
 // the page server before a restart.
-bool isFormOfAnEarlierWizard(PageServerState& state, const HandlerArg& arg) {
+bool isFormOfAnEarlierWizard(PageServerState& state, const kit::HandlerArg& arg) {
     if (hasFormVariable(arg.body, "password")) return false;
     std::map<std::string, std::string> cookies;
     const char* header = arg.header("Cookie");
@@ -188,19 +188,19 @@ struct LoginRefusal {
 // The answer to a login post: logged in, or the login page again (with the error, or
 // in the language chosen, or with why the password was not checked). The login name
 // posted stays in its field.
-void answerLoginPost(PageServerState& state, HandlerArg& arg, const LoginPost& post, bool loggedIn,
+void answerLoginPost(PageServerState& state, kit::HandlerArg& arg, const LoginPost& post, bool loggedIn,
                      LoginRefusal refusal = LoginRefusal()) {
     // A form logs in once: another post of it (sent twice, or copied) was checked
     // meanwhile too, and finds its token taken now.
     if (loggedIn && !state.forms.use(post.token, post.browser.id)) {
-        Log::say(Log::info, serverLogText("web_log_form_used", arg.remoteAddress));
+        Log::say(Log::info, kit::serverLogText("web_log_form_used", arg.remoteAddress));
         return writeFormExpiredPage(state, arg, post.browser, post.linkRefused);
     }
     if (loggedIn) {
         state.backend.switchLocale(post.locale);
         const Session& session = logIn(state);
-        kitPrintf(arg, "HTTP/1.1 200 OK\r\n");
-        kitPrintf(arg, "Content-Type: text/html\r\n");
+        kit::printf(arg, "HTTP/1.1 200 OK\r\n");
+        kit::printf(arg, "Content-Type: text/html\r\n");
         writeSessionCookie(arg, session);
         // The language logged in with is this browser's choice from now on, for its
         // login page too.
@@ -235,16 +235,16 @@ void answerLoginPost(PageServerState& state, HandlerArg& arg, const LoginPost& p
 
 // A post whose check found no place after all (the checker stopping): told to come
 // back later. It checked nothing, so it costs its client nothing.
-void refuseBusy(PageServerState& state, HandlerArg& arg, const LoginPost& post) {
+void refuseBusy(PageServerState& state, kit::HandlerArg& arg, const LoginPost& post) {
     state.logins.cancel(arg.remoteAddress, post.browser.id);
     answerLoginPost(state, arg, post, false,
-                    {Unchecked::busy, state.passwordChecks.secondsUntilAPlace(addressKey(arg.remoteAddress))});
+                    {Unchecked::busy, state.passwordChecks.secondsUntilAPlace(kit::addressKey(arg.remoteAddress))});
 }
 
 // The login page after the check of its password: under the state's lock again, where
 // other requests may have changed the sessions meanwhile, so the page's session is
 // found again by its id.
-void afterPasswordCheck(PageServerState& state, HandlerArg& arg, const LoginPost& post,
+void afterPasswordCheck(PageServerState& state, kit::HandlerArg& arg, const LoginPost& post,
                         const PasswordCheckThread::Outcome& outcome) {
     state.sessions.makeCurrent(post.sessionId);
     state.backend.showLocaleOf(post.browser.locale);
@@ -252,13 +252,13 @@ void afterPasswordCheck(PageServerState& state, HandlerArg& arg, const LoginPost
         // PAM did not answer: nothing was learnt about the password.
         state.logins.cancel(arg.remoteAddress, post.browser.id);
         if (outcome.notAnswering) return answerLoginPost(state, arg, post, false, {Unchecked::notAnswering, 0});
-        Log::say(Log::warning, Log::Mark::warning, serverLogText("web_log_check_unfinished", arg.remoteAddress));
+        Log::say(Log::warning, Log::Mark::warning, kit::serverLogText("web_log_check_unfinished", arg.remoteAddress));
         return answerLoginPost(state, arg, post, false, {Unchecked::unfinished, 0});
     }
     const bool ok = outcome.ok && !outcome.failure;
     state.logins.finish(arg.remoteAddress, ok, post.browser.id);
     if (outcome.failure) std::rethrow_exception(outcome.failure);
-    if (!ok) Log::say(Log::info, serverLogText("web_log_wrong_password", arg.remoteAddress));
+    if (!ok) Log::say(Log::info, kit::serverLogText("web_log_wrong_password", arg.remoteAddress));
     answerLoginPost(state, arg, post, ok);
 }
 
@@ -269,7 +269,7 @@ void afterPasswordCheck(PageServerState& state, HandlerArg& arg, const LoginPost
 // page's worker: the page answers once it is done, from another worker (the kit's
 // answerLater), and the worker serves other pages meanwhile. There is no other way to
 // wait: a login page run where nothing can answer later is a fault of its caller.
-void checkLogin(PageServerState& state, HandlerArg& arg, const LoginPost& post) {
+void checkLogin(PageServerState& state, kit::HandlerArg& arg, const LoginPost& post) {
     if (!arg.answerLater) throw std::logic_error("A login was posted to a page that cannot answer later.");
     // A place of the first lane is a browser's own on its address: a neighbour of the
     // operator's /64 takes none of the operator's, nor a local user's check the operator's
@@ -279,14 +279,14 @@ void checkLogin(PageServerState& state, HandlerArg& arg, const LoginPost& post) 
     // ranked by its networks (a pool in one /24 or /48 weighs as one client).
     const auto posterOf = [&arg, &post](bool firstLane) {
         if (firstLane) return Poster(LoginLimit::browserKey(arg.remoteAddress, post.browser.id));
-        const std::string own = addressKey(arg.remoteAddress);
-        return Poster(own, own, networkKeys(arg.remoteAddress));
+        const std::string own = kit::addressKey(arg.remoteAddress);
+        return Poster(own, own, kit::networkKeys(arg.remoteAddress));
     };
     // While as many checks of its lane as may be given up still hang in PAM, another would
     // only join them: the post is told so at once, and costs its address nothing. The
     // first lane's share is its own, which the others' hung checks cannot take.
     if (!state.passwordChecks.answering(state.logins.firstLane(arg.remoteAddress))) {
-        state.logins.log("hung", arg.remoteAddress, serverLogText("web_log_not_answering", arg.remoteAddress));
+        state.logins.log("hung", arg.remoteAddress, kit::serverLogText("web_log_not_answering", arg.remoteAddress));
         return answerLoginPost(state, arg, post, false, {Unchecked::notAnswering, 0});
     }
     // Only the pages submit checks, one page at a time under the state's lock: a place
@@ -306,17 +306,17 @@ void checkLogin(PageServerState& state, HandlerArg& arg, const LoginPost& post) 
             {verdict.locked ? Unchecked::locked : Unchecked::busy,
              verdict.locked ? verdict.wait
                             : std::max(verdict.wait, state.passwordChecks.secondsUntilAPlace(poster.place))});
-    const HandlerArg::Finish finish = arg.answerLater();
-    const bool queued = state.passwordChecks.submit(
-        poster, verdict.firstLane, post.login, post.password,
-        [&state, post, finish](const PasswordCheckThread::Outcome& outcome) {
-            finish([&state, post, outcome](HandlerArg& later) {
-                StateLock lock(state);
-                afterPasswordCheck(state, later, post, outcome);
-            });
-        });
+    const kit::HandlerArg::Finish finish = arg.answerLater();
+    const bool queued =
+        state.passwordChecks.submit(poster, verdict.firstLane, post.login, post.password,
+                                    [&state, post, finish](const PasswordCheckThread::Outcome& outcome) {
+                                        finish([&state, post, outcome](kit::HandlerArg& later) {
+                                            StateLock lock(state);
+                                            afterPasswordCheck(state, later, post, outcome);
+                                        });
+                                    });
     if (!queued)
-        finish([&state, post](HandlerArg& later) {
+        finish([&state, post](kit::HandlerArg& later) {
             StateLock lock(state);
             refuseBusy(state, later, post);
         });
@@ -324,10 +324,10 @@ void checkLogin(PageServerState& state, HandlerArg& arg, const LoginPost& post) 
 
 }  // namespace
 
-void writeSessionCookie(HandlerArg& arg, const Session& session) { writeCookie(arg, "sessionID", session.id()); }
+void writeSessionCookie(kit::HandlerArg& arg, const Session& session) { writeCookie(arg, "sessionID", session.id()); }
 
-Session* checkAccess(PageServerState& state, HandlerArg& arg) {
-    if (arg.method == "POST" && (arg.flags & HandlerArg::morePostData)) return nullptr;
+Session* checkAccess(PageServerState& state, kit::HandlerArg& arg) {
+    if (arg.method == "POST" && (arg.flags & kit::HandlerArg::morePostData)) return nullptr;
     const int result = state.sessions.checkSession(arg.header("Cookie"));
     if (result == sessionValid || result == sessionHandedOver)
         state.backend.showInstallerLocale();
@@ -380,7 +380,7 @@ Session* checkAccess(PageServerState& state, HandlerArg& arg) {
     return nullptr;
 }
 
-bool loginBySecret(PageServerState& state, HandlerArg& arg) {
+bool loginBySecret(PageServerState& state, kit::HandlerArg& arg) {
     if (state.secret.empty() || !arg.hasQuery) return false;
     const std::string given = formVariable(arg.query, "secret", 256);
     if (given.empty() || given != state.secret) return false;
@@ -394,13 +394,13 @@ bool loginBySecret(PageServerState& state, HandlerArg& arg) {
     return true;
 }
 
-void redirectWithSessionCookie(PageServerState& state, HandlerArg& arg) {
+void redirectWithSessionCookie(PageServerState& state, kit::HandlerArg& arg) {
     const std::string url = state.backend.currentPageUrl();
-    kitPrintf(arg, "HTTP/1.1 303 See Other\r\n");
-    kitPrintf(arg, "Location: %s\r\n", url.c_str());
+    kit::printf(arg, "HTTP/1.1 303 See Other\r\n");
+    kit::printf(arg, "Location: %s\r\n", url.c_str());
     writeSessionCookie(arg, *state.sessions.current());
-    kitPrintf(arg, "\r\n");
-    arg.flags |= HandlerArg::endOfOutput;
+    kit::printf(arg, "\r\n");
+    arg.flags |= kit::HandlerArg::endOfOutput;
 }
 
 const std::string& getCsrfToken(PageServerState& state) {
@@ -411,7 +411,7 @@ const std::string& getCsrfToken(PageServerState& state) {
     return session.csrfToken;
 }
 
-bool checkCsrfToken(PageServerState& state, HandlerArg& arg) {
+bool checkCsrfToken(PageServerState& state, kit::HandlerArg& arg) {
     getCsrfToken(state);
     if (!postedTokenMatches(state.sessions.current(), arg.body)) {
         DebugLog() << "Invalid csrf_token: '" << protocol::maskedInLog << "' != '" << protocol::maskedInLog << "'";
@@ -420,7 +420,7 @@ bool checkCsrfToken(PageServerState& state, HandlerArg& arg) {
     return true;
 }
 
-void loginPage(PageServerState& state, HandlerArg& arg, bool linkRefused) {
+void loginPage(PageServerState& state, kit::HandlerArg& arg, bool linkRefused) {
     // A browser logged out by another one's login learns why, once, on its next
     // request; what it posted then was a page's form, not a login.
     Session* asking = state.sessions.current();
@@ -441,7 +441,7 @@ void loginPage(PageServerState& state, HandlerArg& arg, bool linkRefused) {
     // earlier page server, too).
     const std::string token = hasFormVariable(arg.body, "csrf_token") ? wholeFormValue(arg.body, "csrf_token") : "";
     if (state.forms.check(token, browser.id) != LoginForms::Check::valid) {
-        state.logins.log("token", arg.remoteAddress, serverLogText("web_log_no_token", arg.remoteAddress));
+        state.logins.log("token", arg.remoteAddress, kit::serverLogText("web_log_no_token", arg.remoteAddress));
         return writeFormExpiredPage(state, arg, browser, linkRefused,
                                     isFormOfAnEarlierWizard(state, arg) ? "web_wizard_restarted"
                                                                         : "web_login_form_expired");

@@ -15,21 +15,21 @@ namespace pageserver {
 // answered already (the login page, a redirect after login, 403, an error page), or
 // answers once the password posted has been checked (HandlerArg::answerLater), or a
 // POST's body is not all in yet (nothing written). The page returns at once either way.
-Session* checkAccess(PageServerState& state, HandlerArg& arg);
+Session* checkAccess(PageServerState& state, kit::HandlerArg& arg);
 
 // Logs in by the query parameter "secret", once per page-server process.
-bool loginBySecret(PageServerState& state, HandlerArg& arg);
+bool loginBySecret(PageServerState& state, kit::HandlerArg& arg);
 // The login page, and the password login it posts (checked on the state's checking
 // thread); with linkRefused, it tells that the login link of the request was used
 // already or is not valid.
-void loginPage(PageServerState& state, HandlerArg& arg, bool linkRefused = false);
+void loginPage(PageServerState& state, kit::HandlerArg& arg, bool linkRefused = false);
 // A 303 to the current page that sets the current session's cookie.
-void redirectWithSessionCookie(PageServerState& state, HandlerArg& arg);
+void redirectWithSessionCookie(PageServerState& state, kit::HandlerArg& arg);
 
 const std::string& getCsrfToken(PageServerState& state);
-bool checkCsrfToken(PageServerState& state, HandlerArg& arg);
+bool checkCsrfToken(PageServerState& state, kit::HandlerArg& arg);
 
 // The cookie line of a session: HttpOnly and SameSite=Strict always, Secure on HTTPS.
-void writeSessionCookie(HandlerArg& arg, const Session& session);
+void writeSessionCookie(kit::HandlerArg& arg, const Session& session);
 
 }  // namespace pageserver

@@ -194,7 +194,7 @@ bool checkBackendReply(const std::string& answer, std::string& errorText, std::s
     return false;
 }
 
-TiXmlElement* Backend::requestBackend(HandlerArg& arg, tinybind::Document& document, const std::string& request,
+TiXmlElement* Backend::requestBackend(kit::HandlerArg& arg, tinybind::Document& document, const std::string& request,
                                       std::string& status, std::vector<PageMessage>& warnings,
                                       const PostHandler& postHandler) {
     if (!postHandler || arg.method != "POST") {
@@ -243,11 +243,11 @@ std::string Backend::currentPageUrl() {
     return pageUrlOf(id ? id : "");
 }
 
-void Backend::redirectToCurrentPage(HandlerArg& arg) {
+void Backend::redirectToCurrentPage(kit::HandlerArg& arg) {
     const std::string url = currentPageUrl();
-    kitPrintf(arg, "HTTP/1.1 303 See Other\r\n");
-    kitPrintf(arg, "Location: %s\r\n\r\n", url.c_str());
-    arg.flags |= HandlerArg::endOfOutput;
+    kit::printf(arg, "HTTP/1.1 303 See Other\r\n");
+    kit::printf(arg, "Location: %s\r\n\r\n", url.c_str());
+    arg.flags |= kit::HandlerArg::endOfOutput;
 }
 
 bool Backend::switchLocale(const std::string& name) {
@@ -278,7 +278,7 @@ void Backend::show(const std::string& name) {
     shownLocale = name;
 }
 
-void Backend::applyQueryLocale(HandlerArg& arg) {
+void Backend::applyQueryLocale(kit::HandlerArg& arg) {
     if (!arg.hasQuery) return;
     const std::string locale = formVariable(arg.query, "locale", 20);
     if (!locale.empty()) switchLocale(locale);

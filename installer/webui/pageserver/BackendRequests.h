@@ -89,20 +89,20 @@ public:
     // post (postHandler given, method POST) "ok" (a 303 to the current page; status
     // "redirect") and "bad_values" (a warning). Returns the root's first child element
     // for "ok", "warning" and "bad_values", otherwise nullptr.
-    using PostHandler = std::function<std::string(HandlerArg&)>;
-    TiXmlElement* requestBackend(HandlerArg& arg, tinybind::Document& document, const std::string& request,
+    using PostHandler = std::function<std::string(kit::HandlerArg&)>;
+    TiXmlElement* requestBackend(kit::HandlerArg& arg, tinybind::Document& document, const std::string& request,
                                  std::string& status, std::vector<PageMessage>& warnings,
                                  const PostHandler& postHandler = PostHandler());
 
     // The URL of the page the installer is at ("/summary.html" when in doubt).
     std::string currentPageUrl();
-    void redirectToCurrentPage(HandlerArg& arg);
+    void redirectToCurrentPage(kit::HandlerArg& arg);
 
     // Switches both processes to a language of the language table; any other name is
     // refused (false) and changes nothing.
     bool switchLocale(const std::string& name);
     // The query parameter "locale", when present and not empty.
-    void applyQueryLocale(HandlerArg& arg);
+    void applyQueryLocale(kit::HandlerArg& arg);
     // The page server's texts for a browser not logged in: in the language it chose on
     // the login page, otherwise in the one the page server started with; never in one
     // another browser chose and logged in with.

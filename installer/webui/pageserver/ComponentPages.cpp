@@ -60,10 +60,10 @@ std::string componentSelectionRequest(const std::string& body) {
     return printRequest(std::move(root));
 }
 
-void componentsPage(PageServerState& state, HandlerArg& arg, ComponentPageKind kind) {
+void componentsPage(PageServerState& state, kit::HandlerArg& arg, ComponentPageKind kind) {
     const PageRow& row = rowOf(kind);
     PageAnswer answer;
-    const auto post = [&state](HandlerArg& posted) {
+    const auto post = [&state](kit::HandlerArg& posted) {
         return state.backend.sendToBackend(componentSelectionRequest(posted.body));
     };
     if (!askForPage(state, arg, commandOnly(row.command), post, answer)) return;
@@ -97,7 +97,7 @@ void componentsPage(PageServerState& state, HandlerArg& arg, ComponentPageKind k
     finishPage(arg, "install-select-components.html", variables, answer.warnings, answer.errorText);
 }
 
-void handleLog(PageServerState& state, HandlerArg& arg) {
+void handleLog(PageServerState& state, kit::HandlerArg& arg) {
     const auto request = [](const Session&) {
         std::unique_ptr<TiXmlElement> root = newRequestRoot(protocol::command::getLog);
         root->FirstChildElement()->SetAttribute("size", "1000000");
@@ -116,7 +116,7 @@ void handleLog(PageServerState& state, HandlerArg& arg) {
         writeAttachmentHeader(arg, "tavix-installation-log.txt", "text/plain");
         writeRawBytes(arg, text->Value(), text->ValueStr().size());
     }
-    arg.flags |= HandlerArg::endOfOutput;
+    arg.flags |= kit::HandlerArg::endOfOutput;
 }
 
 }  // namespace pageserver

@@ -227,9 +227,9 @@ std::string componentParamsRequest(const std::string& body) {
     return printRequest(std::move(root));
 }
 
-void handleComponentSettings(PageServerState& state, HandlerArg& arg) {
+void handleComponentSettings(PageServerState& state, kit::HandlerArg& arg) {
     PageAnswer answer;
-    const auto post = [&state](HandlerArg& posted) {
+    const auto post = [&state](kit::HandlerArg& posted) {
         return state.backend.sendToBackend(componentParamsRequest(posted.body));
     };
     if (!askForPage(state, arg, commandOnly(protocol::command::getComponentsSettings), post, answer)) return;

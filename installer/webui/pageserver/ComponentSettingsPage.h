@@ -11,7 +11,7 @@ class TiXmlElement;
 namespace pageserver {
 
 // "/cp.html": the settings of the chosen products and components as a form.
-void handleComponentSettings(PageServerState& state, HandlerArg& arg);
+void handleComponentSettings(PageServerState& state, kit::HandlerArg& arg);
 
 // The form's parts for the settings answer's `products` element: the variables
 // "components_settings", "product_list", "parameter_lists", "checking_code" and

@@ -37,9 +37,9 @@ std::string preExamineRequest(const std::string& body) {
     return printRequest(std::move(root));
 }
 
-void handleExamine(PageServerState& state, HandlerArg& arg) {
+void handleExamine(PageServerState& state, kit::HandlerArg& arg) {
     PageAnswer answer;
-    const auto post = [&state](HandlerArg& posted) {
+    const auto post = [&state](kit::HandlerArg& posted) {
         return state.backend.sendToBackend(preExamineRequest(posted.body));
     };
     if (!askForPage(state, arg, commandOnly(protocol::command::getPreExamine), post, answer)) return;

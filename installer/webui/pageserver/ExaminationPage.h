@@ -11,7 +11,7 @@ namespace pageserver {
 
 // "/examine.html": the issues the examination before an installation found, and the
 // box the operator ticks to go on regardless.
-void handleExamine(PageServerState& state, HandlerArg& arg);
+void handleExamine(PageServerState& state, kit::HandlerArg& arg);
 
 // The issue box of the `examine` element (nullptr: an empty box). Names are escaped as
 // text; descriptions as text with their line breaks, and their http and https

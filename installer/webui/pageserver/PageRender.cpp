@@ -23,7 +23,7 @@ PageLanguage pageLanguageOf(const std::string& localeName) {
     return {language, direction};
 }
 
-void renderTemplate(HandlerArg& arg, const char* name, TemplateVariables& variables) {
+void renderTemplate(kit::HandlerArg& arg, const char* name, TemplateVariables& variables) {
     const PageLanguage page = pageLanguageOf(Messages::getLocale());
     variables["html_lang"] = page.language;
     variables["html_dir"] = page.direction;
@@ -31,12 +31,12 @@ void renderTemplate(HandlerArg& arg, const char* name, TemplateVariables& variab
     send_html_chunk(arg, reinterpret_cast<const char*>(file.bytes), file.size, variables);
 }
 
-void finishPage(HandlerArg& arg, const char* templateName, TemplateVariables& variables,
+void finishPage(kit::HandlerArg& arg, const char* templateName, TemplateVariables& variables,
                 const std::vector<PageMessage>& warnings, const std::string& errorText) {
     addMessageBlocks(variables, warnings, errorText);
     writeHtmlHeader(arg);
     renderTemplate(arg, templateName, variables);
-    arg.flags |= HandlerArg::endOfOutput;
+    arg.flags |= kit::HandlerArg::endOfOutput;
 }
 
 TiXmlElement* siblingNamed(TiXmlElement* first, const char* name) {

@@ -25,10 +25,10 @@ PageLanguage pageLanguageOf(const std::string& localeName);
 // Renders an embedded template after what the output already holds.
 // Renders a page template; the variables html_lang and html_dir are set to the current
 // language and its direction (pageLanguageOf).
-void renderTemplate(HandlerArg& arg, const char* name, TemplateVariables& variables);
+void renderTemplate(kit::HandlerArg& arg, const char* name, TemplateVariables& variables);
 
 // The end of a page: the message blocks, the 200 header, the template, the end of output.
-void finishPage(HandlerArg& arg, const char* templateName, TemplateVariables& variables,
+void finishPage(kit::HandlerArg& arg, const char* templateName, TemplateVariables& variables,
                 const std::vector<PageMessage>& warnings, const std::string& errorText);
 
 // The first element named name among first and its following siblings, or nullptr.

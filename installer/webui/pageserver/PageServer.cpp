@@ -51,7 +51,7 @@ void reportReady(int fd, int port) {
 }
 
 // One row per typed reply of the assets.
-void writeAsset(HandlerArg& arg, const EmbeddedFile& file) {
+void writeAsset(kit::HandlerArg& arg, const EmbeddedFile& file) {
     const std::string type = file.contentType;
     if (type == "image/gif")
         writeImageReply(arg, file.bytes, file.size);
@@ -65,7 +65,7 @@ void writeAsset(HandlerArg& arg, const EmbeddedFile& file) {
 
 }  // namespace
 
-std::vector<std::string> kitArguments(int port, const TlsSettings& tls) {
+std::vector<std::string> kitArguments(int port, const kit::TlsSettings& tls) {
     std::vector<std::string> arguments{"omnisetup", "-ports"};
     if (tls.certificatePath.empty()) {
         arguments.push_back(std::to_string(port));
@@ -87,11 +87,11 @@ std::vector<std::string> kitArguments(int port, const TlsSettings& tls) {
     return arguments;
 }
 
-void handleRoot(PageServerState& state, HandlerArg& arg) {
+void handleRoot(PageServerState& state, kit::HandlerArg& arg) {
     if (checkAccess(state, arg)) state.backend.redirectToCurrentPage(arg);
 }
 
-void handleClear(PageServerState& state, HandlerArg& arg) {
+void handleClear(PageServerState& state, kit::HandlerArg& arg) {
     // A reset throws away everything the operator has chosen: only the logged-in
     // operator's own page may ask for it, by a form that carries the session's token
     // (the gate checks it on every POST). A link that another site, or a bookmark,
@@ -116,12 +116,12 @@ void handleClear(PageServerState& state, HandlerArg& arg) {
     writeRefreshToSummary(arg);
 }
 
-void registerPages(HttpKit& kit, PageServerState& state) {
+void registerPages(kit::HttpKit& kit, PageServerState& state) {
     // Every page runs under the state's lock (let go while it waits for the back end);
     // the assets, registered apart, take none. A page whose back end is gone or silent
     // says so, whatever it was about to show.
-    const auto page = [&kit, &state](const char* uri, void (*handler)(PageServerState&, HandlerArg&)) {
-        kit.registerUri(uri, [&state, handler, uri](HandlerArg& arg) {
+    const auto page = [&kit, &state](const char* uri, void (*handler)(PageServerState&, kit::HandlerArg&)) {
+        kit.registerUri(uri, [&state, handler, uri](kit::HandlerArg& arg) {
             StateLock lock(state);
             try {
                 handler(state, arg);
@@ -144,20 +144,22 @@ void registerPages(HttpKit& kit, PageServerState& state) {
     page("/get_enabled_product_icon", handleEnabledProductIcon);
     page("/get_disabled_product_icon", handleDisabledProductIcon);
     page("/select_components.html",
-         [](PageServerState& state, HandlerArg& arg) { componentsPage(state, arg, ComponentPageKind::select); });
+         [](PageServerState& state, kit::HandlerArg& arg) { componentsPage(state, arg, ComponentPageKind::select); });
     page("/update_components.html",
-         [](PageServerState& state, HandlerArg& arg) { componentsPage(state, arg, ComponentPageKind::update); });
-    page("/add_components.html",
-         [](PageServerState& state, HandlerArg& arg) { componentsPage(state, arg, ComponentPageKind::addRemove); });
+         [](PageServerState& state, kit::HandlerArg& arg) { componentsPage(state, arg, ComponentPageKind::update); });
+    page("/add_components.html", [](PageServerState& state, kit::HandlerArg& arg) {
+        componentsPage(state, arg, ComponentPageKind::addRemove);
+    });
     page("/log.html", handleLog);
     page("/cp.html", handleComponentSettings);
     page("/examine.html", handleExamine);
 }
 
-void registerAssets(HttpKit& kit) {
+void registerAssets(kit::HttpKit& kit) {
     for (const EmbeddedFile& file : staticAssets())
         kit.registerUri(
-            file.path, [&file](HandlerArg& arg) { writeAsset(arg, file); }, HttpKit::HandlerPlace::connection);
+            file.path, [&file](kit::HandlerArg& arg) { writeAsset(arg, file); },
+            kit::HttpKit::HandlerPlace::connection);
 }
 
 int runWebServer(const PageServerSettings& settings) {
@@ -172,11 +174,11 @@ int runWebServer(const PageServerSettings& settings) {
     state.secret = get_env("WEB_SECRET");
     state.backend.setInstallerProcess(settings.installerPid);
 
-    HttpKit kit(kitArguments(settings.port, settings.tls), settings.listenAddress);
+    kit::HttpKit kit(kitArguments(settings.port, settings.tls), settings.listenAddress);
     // Before the listener opens: its first request finds its page.
     registerPages(kit, state);
     registerAssets(kit);
-    setServerLogLocale(Messages::getLocale());
+    kit::setServerLogLocale(Messages::getLocale());
     // A refusal of the kit's to the logged-in operator keeps the wizard's look: its
     // session is looked up under the pages' lock, which no page holds for long (never
     // across the back end's answer nor a password check).

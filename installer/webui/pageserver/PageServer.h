@@ -13,14 +13,16 @@
 
 namespace pageserver {
 
+namespace kit {
 class HttpKit;
+}  // namespace kit
 
 // The port the web wizard is served on.
 constexpr int webWizardPort = 8447;
 
 struct PageServerSettings {
     int port = webWizardPort;
-    TlsSettings tls;
+    kit::TlsSettings tls;
     // Ends the serving loop when it becomes non-zero; nullptr serves until killed.
     const volatile std::sig_atomic_t* stopFlag = nullptr;
     // Once the server serves, its port goes here in decimal and the descriptor is
@@ -44,7 +46,7 @@ constexpr int pagesAfterTheInstallerSeconds = 300;
 // The argument vector of the HTTP kit: the program name, "-ports" with the port ("s"
 // after it with a certificate), then, with a certificate only, "-ssl_cert" and those TLS
 // texts that are not empty.
-std::vector<std::string> kitArguments(int port, const TlsSettings& tls);
+std::vector<std::string> kitArguments(int port, const kit::TlsSettings& tls);
 
 // The body of the page-server child: serves until the process is killed or the stop
 // flag is set (then returns 0). A fatal start-up problem has been printed and ends the
@@ -52,11 +54,11 @@ std::vector<std::string> kitArguments(int port, const TlsSettings& tls);
 int runWebServer(const PageServerSettings& settings);
 
 // The pages of this room; the page handlers of the wizard's other pages join them.
-void registerPages(HttpKit& kit, PageServerState& state);
+void registerPages(kit::HttpKit& kit, PageServerState& state);
 // The static assets, answered to every method without the session gate.
-void registerAssets(HttpKit& kit);
+void registerAssets(kit::HttpKit& kit);
 
-void handleRoot(PageServerState& state, HandlerArg& arg);
-void handleClear(PageServerState& state, HandlerArg& arg);
+void handleRoot(PageServerState& state, kit::HandlerArg& arg);
+void handleClear(PageServerState& state, kit::HandlerArg& arg);
 
 }  // namespace pageserver

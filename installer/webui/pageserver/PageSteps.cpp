@@ -16,8 +16,8 @@ PageRequest commandOnly(const char* command) {
     return [command](const Session&) { return commandRequest(command); };
 }
 
-bool askForPage(PageServerState& state, HandlerArg& arg, const PageRequest& request, const Backend::PostHandler& post,
-                PageAnswer& answer) {
+bool askForPage(PageServerState& state, kit::HandlerArg& arg, const PageRequest& request,
+                const Backend::PostHandler& post, PageAnswer& answer) {
     const Session* accepted = checkAccess(state, arg);
     if (accepted == nullptr) return false;
     try {

@@ -40,8 +40,8 @@ PageRequest commandOnly(const char* command);
 // back end is caught into errorText and whatever was written for it is dropped, so
 // the page goes on to show it. False: the page has answered already (the gate, a
 // redirect, a bad page).
-bool askForPage(PageServerState& state, HandlerArg& arg, const PageRequest& request, const Backend::PostHandler& post,
-                PageAnswer& answer);
+bool askForPage(PageServerState& state, kit::HandlerArg& arg, const PageRequest& request,
+                const Backend::PostHandler& post, PageAnswer& answer);
 
 // A catalogue text for a confirmation dialog, escaped for its script string: the
 // catalogue writes the line breaks of such texts as "\n" and their apostrophes as "\'",

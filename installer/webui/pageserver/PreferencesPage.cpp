@@ -40,7 +40,7 @@ void readIfPresent(const TiXmlElement& element, const char* name, std::string& i
     if (const char* value = element.Attribute(name)) into = value;
 }
 
-std::string postPreferences(PageServerState& state, HandlerArg& arg) {
+std::string postPreferences(PageServerState& state, kit::HandlerArg& arg) {
     const std::string posted = cut_at_first_dot(wholeFormValue(arg.body, "login_locale"));
     if (!posted.empty() && posted != cut_at_first_dot(Messages::getLocale())) state.backend.switchLocale(posted);
     PreferencesForm form = preferencesFromPost(arg.body);
@@ -172,11 +172,11 @@ std::string setPreferencesRequest(const PreferencesForm& form) {
     return printRequest(std::move(root));
 }
 
-void handlePreferences(PageServerState& state, HandlerArg& arg) {
+void handlePreferences(PageServerState& state, kit::HandlerArg& arg) {
     PageAnswer answer;
     if (!askForPage(
             state, arg, commandOnly(protocol::command::getPreferences),
-            [&state](HandlerArg& a) { return postPreferences(state, a); }, answer))
+            [&state](kit::HandlerArg& a) { return postPreferences(state, a); }, answer))
         return;
     TemplateVariables v;
     PreferencesForm form;

@@ -37,7 +37,7 @@ struct PreferencesForm {
     std::string authenticationError;
 };
 
-void handlePreferences(PageServerState& state, HandlerArg& arg);
+void handlePreferences(PageServerState& state, kit::HandlerArg& arg);
 
 // The form from the back end's preferences element (its field errors as markup).
 void parsePreferencesAnswer(const TiXmlElement& preferences, PreferencesForm& form);

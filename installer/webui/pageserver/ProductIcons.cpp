@@ -15,7 +15,7 @@
 namespace pageserver {
 namespace {
 
-void sendDefaultProductIcon(HandlerArg& arg, bool enabled) {
+void sendDefaultProductIcon(kit::HandlerArg& arg, bool enabled) {
     const EmbeddedFile& icon =
         embeddedFile(enabled ? "/images/icon_default_product.png" : "/images/icon_default_product_disabled.png");
     writePngReply(arg, icon.bytes, icon.size);
@@ -38,7 +38,7 @@ int base64Value(char c) {
     return -1;
 }
 
-void productIconPage(PageServerState& state, HandlerArg& arg, bool enabled) {
+void productIconPage(PageServerState& state, kit::HandlerArg& arg, bool enabled) {
     const std::string id = arg.hasQuery ? formVariable(arg.query, "prod_id", 1024) : std::string();
     if (id.empty()) return sendDefaultProductIcon(arg, enabled);
     // Asked afresh every time: the back end's catalogue may have changed since (another
@@ -82,7 +82,7 @@ void decodeBase64(const std::string& text, std::string& bytes) {
     if (count == 3) bytes += static_cast<char>(((group[1] & 0x0F) << 4) | (group[2] >> 2));
 }
 
-void handleEnabledProductIcon(PageServerState& state, HandlerArg& arg) { productIconPage(state, arg, true); }
-void handleDisabledProductIcon(PageServerState& state, HandlerArg& arg) { productIconPage(state, arg, false); }
+void handleEnabledProductIcon(PageServerState& state, kit::HandlerArg& arg) { productIconPage(state, arg, true); }
+void handleDisabledProductIcon(PageServerState& state, kit::HandlerArg& arg) { productIconPage(state, arg, false); }
 
 }  // namespace pageserver

@@ -10,8 +10,8 @@
 
 namespace pageserver {
 
-void handleEnabledProductIcon(PageServerState& state, HandlerArg& arg);
-void handleDisabledProductIcon(PageServerState& state, HandlerArg& arg);
+void handleEnabledProductIcon(PageServerState& state, kit::HandlerArg& arg);
+void handleDisabledProductIcon(PageServerState& state, kit::HandlerArg& arg);
 
 // RFC 4648's alphabet; "=" or the end stops, characters outside the alphabet (the
 // back end's line breaks) are skipped, and a last group of two or three characters

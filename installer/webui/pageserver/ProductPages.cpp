@@ -119,11 +119,12 @@ const char* const feedbackBlock =
     "    <input type=\"checkbox\" id=\"customer_feedback_enabled\" name=\"customer_feedback_enabled\" value=\"1\" "
     "checked /> ";
 
-void productSelectionPage(PageServerState& state, HandlerArg& arg, bool typesPage) {
+void productSelectionPage(PageServerState& state, kit::HandlerArg& arg, bool typesPage) {
     PageAnswer answer;
     if (!askForPage(
             state, arg, [](const Session& accepted) { return releasesListRequest(accepted.id()); },
-            [&state](HandlerArg& a) { return state.backend.sendToBackend(productSelectionRequest(a.body)); }, answer))
+            [&state](kit::HandlerArg& a) { return state.backend.sendToBackend(productSelectionRequest(a.body)); },
+            answer))
         return;
     TemplateVariables v;
     setVersionVariable(v);
@@ -283,8 +284,8 @@ std::string productSelectionRequest(const std::string& body) {
     return printRequest(std::move(root));
 }
 
-void handleProductSelection(PageServerState& state, HandlerArg& arg) { productSelectionPage(state, arg, false); }
-void handleInstallationTypeSelection(PageServerState& state, HandlerArg& arg) {
+void handleProductSelection(PageServerState& state, kit::HandlerArg& arg) { productSelectionPage(state, arg, false); }
+void handleInstallationTypeSelection(PageServerState& state, kit::HandlerArg& arg) {
     productSelectionPage(state, arg, true);
 }
 

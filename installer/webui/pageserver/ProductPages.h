@@ -16,8 +16,8 @@ class TiXmlElement;
 
 namespace pageserver {
 
-void handleProductSelection(PageServerState& state, HandlerArg& arg);
-void handleInstallationTypeSelection(PageServerState& state, HandlerArg& arg);
+void handleProductSelection(PageServerState& state, kit::HandlerArg& arg);
+void handleInstallationTypeSelection(PageServerState& state, kit::HandlerArg& arg);
 
 // The row markup and script code of one product element, appended to the variables
 // products_list, recheck_submit_code, recheck_calls, install_type_choose and

@@ -209,7 +209,7 @@ std::string supportAdvice() {
            escapeHtmlLines(address) + "</a>" + escapeHtmlLines(text.substr(at + address.size()));
 }
 
-void handleInstallProgress(PageServerState& state, HandlerArg& arg) {
+void handleInstallProgress(PageServerState& state, kit::HandlerArg& arg) {
     PageAnswer answer;
     if (!askForPage(state, arg, commandOnly(protocol::command::getProgress), Backend::PostHandler(), answer)) return;
     TemplateVariables v;
@@ -227,7 +227,7 @@ void handleInstallProgress(PageServerState& state, HandlerArg& arg) {
     finishPage(arg, "install_progress.html", v, answer.warnings, answer.errorText);
 }
 
-void handlePercentage(PageServerState& state, HandlerArg& arg) {
+void handlePercentage(PageServerState& state, kit::HandlerArg& arg) {
     if (!checkAccess(state, arg)) return;
     std::vector<PageMessage> messages;
     std::string status;
@@ -240,13 +240,13 @@ void handlePercentage(PageServerState& state, HandlerArg& arg) {
         first = nullptr;  // the feed answers "[]": the page stops polling and offers its button
     }
     if (status == protocol::status::badPage) return;
-    kitPrintf(arg, "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nPragma: No-cache\r\n");
-    kitPrintf(arg,
-              "Cache-Control: post-check=0, pre-check=0, no-store, no-cache, must-revalidate, post-check=0, "
-              "pre-check=0\r\n\r\n");
+    kit::printf(arg, "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nPragma: No-cache\r\n");
+    kit::printf(arg,
+                "Cache-Control: post-check=0, pre-check=0, no-store, no-cache, must-revalidate, post-check=0, "
+                "pre-check=0\r\n\r\n");
     const std::string body = progressFeed(first);
     if (writeRawBytes(arg, body.data(), body.size()) != body.size()) return;
-    arg.flags |= HandlerArg::endOfOutput;
+    arg.flags |= kit::HandlerArg::endOfOutput;
 }
 
 }  // namespace pageserver

@@ -14,8 +14,8 @@ class TiXmlElement;
 
 namespace pageserver {
 
-void handleInstallProgress(PageServerState& state, HandlerArg& arg);
-void handlePercentage(PageServerState& state, HandlerArg& arg);
+void handleInstallProgress(PageServerState& state, kit::HandlerArg& arg);
+void handlePercentage(PageServerState& state, kit::HandlerArg& arg);
 
 // The feed's body for the answer's elements from first on: "[", a products array
 // and, with new output, ", [" and the output entry "]", then "]". Entries are

@@ -145,22 +145,22 @@ std::string refusalLocale(const std::string& cookieHeader, const std::string& fa
     return Backend::isLocale(locale) ? locale : fallback;
 }
 
-void writeRefusal(HandlerArg& arg, Refusal refusal, const std::string& locale, const std::string& detail) {
+void writeRefusal(kit::HandlerArg& arg, Refusal refusal, const std::string& locale, const std::string& detail) {
     const std::string page = refusalPage(
         refusal, locale, arg.clientLoggedIn ? RefusalViewer::loggedIn : RefusalViewer::visitor, detail);
     arg.written = 0;
-    kitPrintf(arg, "%s", kindOf(refusal).statusLine);
-    kitPrintf(arg, "Content-Type: text/html; charset=utf-8\r\n");
-    kitPrintf(arg, "\r\n");
+    kit::printf(arg, "%s", kindOf(refusal).statusLine);
+    kit::printf(arg, "Content-Type: text/html; charset=utf-8\r\n");
+    kit::printf(arg, "\r\n");
     writeRawBytes(arg, page.data(), page.size());
-    arg.flags |= HandlerArg::endOfOutput;
+    arg.flags |= kit::HandlerArg::endOfOutput;
 }
 
-void writeInternalErrorPage(HandlerArg& arg, const std::string& message) {
+void writeInternalErrorPage(kit::HandlerArg& arg, const std::string& message) {
     writeRefusal(arg, Refusal::internalError, Messages::getLocale(), message);
 }
 
-void writeInstallerStopped(HandlerArg& arg) {
+void writeInstallerStopped(kit::HandlerArg& arg) {
     // The logged-in operator's pages are in the installer's language, which the gate
     // showed; any other browser's in the one its cookie names.
     const char* cookies = arg.header("Cookie");
@@ -171,7 +171,7 @@ void writeInstallerStopped(HandlerArg& arg) {
     writeRefusal(arg, Refusal::installerStopped, locale);
 }
 
-HttpKit::RefusalPage kitRefusalPages(const std::string& fallback, LoggedInSession loggedIn) {
+kit::HttpKit::RefusalPage kitRefusalPages(const std::string& fallback, LoggedInSession loggedIn) {
     return [fallback, loggedIn](int status, const std::string& cookies) {
         const std::string session = cookieOf(cookies, "sessionID");
         const bool in = loggedIn && !session.empty() && loggedIn(session);
@@ -180,8 +180,8 @@ HttpKit::RefusalPage kitRefusalPages(const std::string& fallback, LoggedInSessio
     };
 }
 
-HttpKit::ErrorPage kitErrorPage() {
-    return [](HandlerArg& arg, const std::string& message) {
+kit::HttpKit::ErrorPage kitErrorPage() {
+    return [](kit::HandlerArg& arg, const std::string& message) {
         // Called while the kit handles the failure: a page that resumed after a wait (a
         // password check) and then found the installer gone says so like any other page.
         try {

@@ -48,17 +48,17 @@ std::string refusalLocale(const std::string& cookieHeader, const std::string& fa
 
 // The whole answer: the status line, the page, the end of output; for the logged-in
 // operator's look when the gate found its session (HandlerArg::clientLoggedIn).
-void writeRefusal(HandlerArg& arg, Refusal refusal, const std::string& locale,
+void writeRefusal(kit::HandlerArg& arg, Refusal refusal, const std::string& locale,
                   const std::string& detail = std::string());
 
 // The page of an error inside the page server (status 200), in the current language;
 // the message is plain text.
-void writeInternalErrorPage(HandlerArg& arg, const std::string& message);
+void writeInternalErrorPage(kit::HandlerArg& arg, const std::string& message);
 
 // The page that says the installer stopped (or does not answer) and what to do, in the
 // language of the browser's cookie, else in the current one: every page answers with it
 // once the back end is gone, the login page too.
-void writeInstallerStopped(HandlerArg& arg);
+void writeInstallerStopped(kit::HandlerArg& arg);
 
 // Whether a session id names the logged-in session (asked by the kit's threads).
 using LoggedInSession = std::function<bool(const std::string& sessionId)>;
@@ -66,11 +66,11 @@ using LoggedInSession = std::function<bool(const std::string& sessionId)>;
 // The pages the HTTP kit gives its own refusals (HttpKit::setRefusalPage): in the
 // language of the browser's cookie, else in fallback (the page server's first); in the
 // wizard's look for a browser whose session cookie loggedIn accepts.
-HttpKit::RefusalPage kitRefusalPages(const std::string& fallback, LoggedInSession loggedIn = LoggedInSession());
+kit::HttpKit::RefusalPage kitRefusalPages(const std::string& fallback, LoggedInSession loggedIn = LoggedInSession());
 
 // The page the HTTP kit gives a handler's failure (HttpKit::setErrorPage): the internal
 // error page with the failure's text; the page that says the installer stopped when the
 // failure was the back end's silence.
-HttpKit::ErrorPage kitErrorPage();
+kit::HttpKit::ErrorPage kitErrorPage();
 
 }  // namespace pageserver

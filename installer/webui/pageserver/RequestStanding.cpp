@@ -7,7 +7,7 @@
 
 namespace pageserver {
 
-HttpKit::Standing requestStanding(const SessionStore& sessions, std::string secret) {
+kit::HttpKit::Standing requestStanding(const SessionStore& sessions, std::string secret) {
     return [&sessions, secret = std::move(secret)](const std::string& query, const std::string& cookies) {
         if (!secret.empty() && !query.empty() && formVariable(query, "secret", 256) == secret) return true;
         if (cookies.empty()) return false;

@@ -14,6 +14,6 @@ namespace pageserver {
 // carries the one-time login link's secret (as it was when the server started; empty:
 // none). It reads the sessions through their own lock (SessionStore::loggedInNow),
 // never the pages' lock, which a page holds while it waits on the back end.
-HttpKit::Standing requestStanding(const SessionStore& sessions, std::string secret);
+kit::HttpKit::Standing requestStanding(const SessionStore& sessions, std::string secret);
 
 }  // namespace pageserver

@@ -18,20 +18,20 @@ constexpr ReplyKind cssReply{"Content-Type: text/css\r\n", true};
 constexpr ReplyKind javaScriptReply{"Content-Type: text/javascript\r\n", true};
 constexpr ReplyKind textReply{"Content-Type: text/plain\r\n", false};
 
-void writeTypedReply(HandlerArg& arg, const ReplyKind& kind, const void* bytes, std::size_t length) {
-    kitPrintf(arg, "HTTP/1.1 200 OK\r\n");
-    kitPrintf(arg, "%s", kind.contentTypeLine);
-    if (kind.withLength) kitPrintf(arg, "Content-length: %d\r\n", static_cast<int>(length));
-    kitPrintf(arg, "\r\n");
+void writeTypedReply(kit::HandlerArg& arg, const ReplyKind& kind, const void* bytes, std::size_t length) {
+    kit::printf(arg, "HTTP/1.1 200 OK\r\n");
+    kit::printf(arg, "%s", kind.contentTypeLine);
+    if (kind.withLength) kit::printf(arg, "Content-length: %d\r\n", static_cast<int>(length));
+    kit::printf(arg, "\r\n");
     writeRawBytes(arg, bytes, length);
-    arg.flags |= HandlerArg::endOfOutput;
+    arg.flags |= kit::HandlerArg::endOfOutput;
 }
 
 }  // namespace
 
-std::size_t writeRawBytes(HandlerArg& arg, const void* bytes, std::size_t length) {
+std::size_t writeRawBytes(kit::HandlerArg& arg, const void* bytes, std::size_t length) {
     if (length > arg.spaceLeft()) {
-        arg.flags |= HandlerArg::endOfOutput;
+        arg.flags |= kit::HandlerArg::endOfOutput;
         return 0;
     }
     if (length > 0) std::memcpy(arg.out.data() + arg.written, bytes, length);
@@ -39,44 +39,44 @@ std::size_t writeRawBytes(HandlerArg& arg, const void* bytes, std::size_t length
     return length;
 }
 
-void writeImageReply(HandlerArg& arg, const void* bytes, std::size_t length) {
+void writeImageReply(kit::HandlerArg& arg, const void* bytes, std::size_t length) {
     writeTypedReply(arg, gifReply, bytes, length);
 }
-void writePngReply(HandlerArg& arg, const void* bytes, std::size_t length) {
+void writePngReply(kit::HandlerArg& arg, const void* bytes, std::size_t length) {
     writeTypedReply(arg, pngReply, bytes, length);
 }
-void writeCssReply(HandlerArg& arg, const void* bytes, std::size_t length) {
+void writeCssReply(kit::HandlerArg& arg, const void* bytes, std::size_t length) {
     writeTypedReply(arg, cssReply, bytes, length);
 }
-void writeJavaScriptReply(HandlerArg& arg, const void* bytes, std::size_t length) {
+void writeJavaScriptReply(kit::HandlerArg& arg, const void* bytes, std::size_t length) {
     writeTypedReply(arg, javaScriptReply, bytes, length);
 }
-void writeTextReply(HandlerArg& arg, const void* bytes, std::size_t length) {
+void writeTextReply(kit::HandlerArg& arg, const void* bytes, std::size_t length) {
     writeTypedReply(arg, textReply, bytes, length);
 }
 
-void writeHtmlHeader(HandlerArg& arg) {
-    kitPrintf(arg, "HTTP/1.1 200 OK\r\n");
-    kitPrintf(arg, "Content-Type: text/html\r\n");
-    kitPrintf(arg, "\r\n");
+void writeHtmlHeader(kit::HandlerArg& arg) {
+    kit::printf(arg, "HTTP/1.1 200 OK\r\n");
+    kit::printf(arg, "Content-Type: text/html\r\n");
+    kit::printf(arg, "\r\n");
 }
 
-void writeAttachmentHeader(HandlerArg& arg, const std::string& fileName, const std::string& contentType) {
-    kitPrintf(arg, "HTTP/1.1 200 OK\r\n");
-    kitPrintf(arg, "Content-Type: %s\r\n", contentType.c_str());
-    kitPrintf(arg, "Content-Disposition: attachment; filename=%s\r\n", fileName.c_str());
-    kitPrintf(arg, "\r\n");
+void writeAttachmentHeader(kit::HandlerArg& arg, const std::string& fileName, const std::string& contentType) {
+    kit::printf(arg, "HTTP/1.1 200 OK\r\n");
+    kit::printf(arg, "Content-Type: %s\r\n", contentType.c_str());
+    kit::printf(arg, "Content-Disposition: attachment; filename=%s\r\n", fileName.c_str());
+    kit::printf(arg, "\r\n");
 }
 
-void writeRefreshToSummary(HandlerArg& arg) {
-    kitPrintf(arg, "\r\n\r\n");
-    kitPrintf(arg, "<!DOCTYPE html><html>\r\n");
-    kitPrintf(arg, "<head>\r\n");
-    kitPrintf(arg, "  <meta charset=\"utf-8\">\r\n");
-    kitPrintf(arg, "  <meta http-equiv=\"refresh\" content=\"0; url=%s\"/>", "/summary.html");
-    kitPrintf(arg, "</head><body>\r\n");
-    kitPrintf(arg, "</body></html>\r\n");
-    arg.flags |= HandlerArg::endOfOutput;
+void writeRefreshToSummary(kit::HandlerArg& arg) {
+    kit::printf(arg, "\r\n\r\n");
+    kit::printf(arg, "<!DOCTYPE html><html>\r\n");
+    kit::printf(arg, "<head>\r\n");
+    kit::printf(arg, "  <meta charset=\"utf-8\">\r\n");
+    kit::printf(arg, "  <meta http-equiv=\"refresh\" content=\"0; url=%s\"/>", "/summary.html");
+    kit::printf(arg, "</head><body>\r\n");
+    kit::printf(arg, "</body></html>\r\n");
+    arg.flags |= kit::HandlerArg::endOfOutput;
 }
 
 }  // namespace pageserver

@@ -160,7 +160,7 @@ void appendSummaryRows(const TiXmlElement& products, std::string& rows, unsigned
         appendSummaryRow(*product, rows, operations);
 }
 
-void handleSummary(PageServerState& state, HandlerArg& arg) {
+void handleSummary(PageServerState& state, kit::HandlerArg& arg) {
     PageAnswer answer;
     const auto request = [](const Session& accepted) { return releasesListRequest(accepted.id()); };
     if (!askForPage(state, arg, request, Backend::PostHandler(), answer)) return;

@@ -12,7 +12,7 @@ class TiXmlElement;
 
 namespace pageserver {
 
-void handleSummary(PageServerState& state, HandlerArg& arg);
+void handleSummary(PageServerState& state, kit::HandlerArg& arg);
 
 // Which tiles become links.
 enum SummaryOperation : unsigned {

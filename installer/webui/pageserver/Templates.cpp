@@ -23,7 +23,7 @@ struct Block {
 
 class Renderer {
 public:
-    Renderer(HandlerArg& arg, const char* templ, std::size_t length, TemplateVariables& variables)
+    Renderer(kit::HandlerArg& arg, const char* templ, std::size_t length, TemplateVariables& variables)
         : arg(arg), templ(templ), length(length), variables(variables), start(arg.written) {
         blocks.push_back({"", true});
     }
@@ -111,7 +111,7 @@ private:
 
     static std::string catalogueText(const std::string& key) { return Messages::getMessage(key); }
 
-    HandlerArg& arg;
+    kit::HandlerArg& arg;
     const char* templ;
     std::size_t length;
     TemplateVariables& variables;
@@ -121,7 +121,7 @@ private:
 
 }  // namespace
 
-std::size_t send_html_chunk(HandlerArg& arg, const char* templ, std::size_t length, TemplateVariables& variables) {
+std::size_t send_html_chunk(kit::HandlerArg& arg, const char* templ, std::size_t length, TemplateVariables& variables) {
     return Renderer(arg, templ, length, variables).run();
 }
 

@@ -16,7 +16,7 @@ namespace pageserver {
 // never fails a page: a malformed tag is copied as text, a missing variable renders
 // empty (and is added to the map empty), a wrong close is ignored; each is logged.
 // Rendering stops where the output buffer is full. The end-of-output flag is the page's.
-std::size_t send_html_chunk(HandlerArg& arg, const char* templ, std::size_t length, TemplateVariables& variables);
+std::size_t send_html_chunk(kit::HandlerArg& arg, const char* templ, std::size_t length, TemplateVariables& variables);
 
 // Longest tag name the engine accepts.
 constexpr std::size_t maxTagNameLength = 128;

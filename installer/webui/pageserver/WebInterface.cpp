@@ -71,7 +71,7 @@ WebInterface::~WebInterface() {
 void WebInterface::start() {
     // Before the fork, so that a missing library is this run's error and not a child
     // that ends without a word.
-    load_web_libraries();
+    kit::load_web_libraries();
     UniqueFd pipeFds[2];
     if (process_detail::make_pipe(pipeFds) != 0) throw text_error(ErrorKind{}, "can't fork");
     const pid_t installer = ::getpid();

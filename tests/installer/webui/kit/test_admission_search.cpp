@@ -18,18 +18,18 @@
 #include "installer/webui/kit/HttpLimits.h"
 
 using admission::CrowdKind;
+using admission::decodeSchedule;
 using admission::Micros;
 using admission::Outcome;
+using admission::runSchedule;
 using admission::Schedule;
 using admission::Where;
-using admission::decodeSchedule;
-using admission::runSchedule;
-using pageserver::KitCaps;
+using pageserver::kit::KitCaps;
 
 namespace {
 
 // The kit's caps with the room it sizes from the descriptors.
-KitCaps kitCaps() { return KitCaps{16, 64, pageserver::kitRoomMost, pageserver::kitRoomMost / 8, 4}; }
+KitCaps kitCaps() { return KitCaps{16, 64, pageserver::kit::roomMost, pageserver::kit::roomMost / 8}; }
 
 Schedule crowdAt(CrowdKind crowd, Where where, int addresses, int each) {
     Schedule s;

@@ -5,6 +5,7 @@
 #include "installer/webui/kit/ClientKey.h"
 
 using namespace pageserver;
+using namespace pageserver::kit;
 
 namespace {
 

@@ -4,7 +4,7 @@
 // answer count against the room alone, and at its end the client holding the most
 // gives its oldest of them (lingering first; unread bytes count as heard from now); a
 // connection that speaks at its address's or its client's cap of those heard from takes
-// the place of its own heard from longest ago, or goes on trial until its head vouches
+// the place of its own heard from longest ago, or is refused unless its head vouched
 // for it; a TLS greeting holds its place for its grace only; a complete, closing or
 // vouched one never goes; and loopback and the operator's client keep their room for as
 // long as the session may live.
@@ -24,6 +24,7 @@
 #include "installer/webui/kit/KitSeats.h"
 
 using namespace pageserver;
+using namespace pageserver::kit;
 
 namespace {
 
@@ -48,9 +49,8 @@ Step to(int fd, KitStage stage) { return {Step::advance, "", fd, -1, true, stage
 Step heard(int fd, int closed) { return {Step::advance, "", fd, closed, true, KitStage::spoke}; }
 // The connection on fd speaks at its cap and has no place to take.
 Step turnedAway(int fd) { return {Step::advance, "", fd, -1, false, KitStage::spoke}; }
-// The head of the connection on fd was read: it vouches for it or not; kept or refused.
-Step vouched(int fd) { return {Step::judge, "", fd, -1, true, KitStage::spoke}; }
-Step notVouched(int fd, bool kept) { return {Step::judge, "", fd, -1, kept, KitStage::silent}; }
+// The head of the connection on fd was read and vouches for it (before it is judged).
+Step vouched(int fd) { return {Step::judge, "", fd}; }
 Step gone(int fd) { return {Step::release, "", fd}; }
 // Bytes of the client come on fd, and wait unread from then on.
 Step bytesCome(int fd) { return {Step::bytes, "", fd}; }
@@ -58,14 +58,13 @@ Step loggedInFrom(const std::string& address) { return {Step::seen, address}; }
 Step after(std::chrono::milliseconds time) { return {Step::wait, "", 0, -1, true, KitStage::silent, time}; }
 
 // perAddress 2, perClient 3, 6 in all of which 2 kept (a non-kept client has room for
-// 4), one place on trial for a client.
-KitCaps smallCaps() { return KitCaps{2, 3, 6, 2, 1}; }
+// 4).
+KitCaps smallCaps() { return KitCaps{2, 3, 6, 2}; }
 
 struct Scenario {
     const char* name;
     std::vector<Step> steps;
     std::set<int> unread = {};  // descriptors with bytes from the client waiting unread
-    KitCaps caps = smallCaps();
 };
 
 
@@ -89,14 +88,18 @@ TEST(KitSeats, WhomTheKitLetsInAndWhomItCloses) {
         {"at its address's cap a connection that speaks takes the place of its own heard from longest ago",
          {in("127.0.0.1", 1), to(1, spoke), in("127.0.0.1", 2), to(2, spoke), in("127.0.0.1", 3), heard(3, 1),
           in("127.0.0.1", 4), to(1, spoke), heard(4, 2)}},
-        {"with its own all being answered it goes on trial, and its head decides",
-         {in("127.0.0.1", 1), to(1, complete), in("127.0.0.1", 2), to(2, complete), in("127.0.0.1", 3), to(3, spoke),
-          vouched(3), in("127.0.0.1", 4), to(4, spoke), notVouched(4, false), gone(4), in("127.0.0.1", 5),
-          to(5, spoke), in("127.0.0.1", 6), heard(6, 5), notVouched(6, false)}},
+        {"with its own all being answered, a head that vouches goes on and any other is refused",
+         {in("127.0.0.1", 1), to(1, complete), in("127.0.0.1", 2), to(2, complete), in("127.0.0.1", 3), vouched(3),
+          to(3, spoke), in("127.0.0.1", 4), turnedAway(4), gone(4), in("127.0.0.1", 5), turnedAway(5),
+          in("127.0.0.1", 6), vouched(6), to(6, spoke)}},
         {"a connection vouched for is never closed for others and counts at no cap",
-         {in("192.0.2.1", 1), to(1, spoke), vouched(1), in("192.0.2.1", 2), to(2, spoke), in("192.0.2.1", 3),
+         {in("192.0.2.1", 1), vouched(1), to(1, spoke), in("192.0.2.1", 2), to(2, spoke), in("192.0.2.1", 3),
           to(3, spoke), in("192.0.2.1", 4), heard(4, 2), to(1, spoke), in("192.0.2.2", 5),
-          replacing("192.0.2.3", 6, 3), notVouched(1, true)}},
+          replacing("192.0.2.3", 6, 3)}},
+        {"at the room's end a vouched connection whose body is still coming stays, however long ago it was heard "
+         "from",
+         {in("192.0.2.1", 1), vouched(1), to(1, spoke), in("192.0.2.1", 2), to(2, spoke), in("192.0.2.2", 3),
+          in("192.0.2.3", 4), replacing("192.0.2.4", 5, 2)}},
         {"a request that came with the connection takes its place as soon as it is read",
          {in("192.0.2.1", 1), to(1, spoke), in("192.0.2.1", 2), to(2, spoke), in("192.0.2.1", 3), heard(3, 1)},
          {3}},
@@ -104,15 +107,15 @@ TEST(KitSeats, WhomTheKitLetsInAndWhomItCloses) {
          "silent one",
          {in("192.0.2.1", 1), to(1, KitStage::greeting), in("192.0.2.1", 2), to(2, KitStage::greeting),
           in("192.0.2.2", 3), to(3, KitStage::greeting), in("192.0.2.3", 4), to(4, KitStage::greeting),
-          refused("192.0.2.4", 5), to(1, complete), to(2, complete), after(kitGreetingGrace),
+          refused("192.0.2.4", 5), to(1, complete), to(2, complete), after(greetingGrace),
           replacing("192.0.2.4", 6, 3)}},
         {"greetings do not count at the caps: only what follows them does",
          {in("192.0.2.1", 1), to(1, KitStage::greeting), in("192.0.2.1", 2), to(2, KitStage::greeting),
           in("192.0.2.1", 3), to(3, KitStage::greeting), to(1, spoke), to(2, spoke), heard(3, 1)}},
         {"lingering connections count against the room alone and go first at its end",
-         {in("192.0.2.1", 1), to(1, complete), to(1, lingering), in("192.0.2.1", 2), to(2, complete),
-          to(2, lingering), in("192.0.2.1", 3), to(3, spoke), to(3, complete), in("192.0.2.2", 4),
-          replacing("192.0.2.3", 5, 1), replacing("192.0.2.3", 6, 2)}},
+         {in("192.0.2.1", 1), to(1, complete), to(1, lingering), in("192.0.2.1", 2), to(2, complete), to(2, lingering),
+          in("192.0.2.1", 3), to(3, spoke), to(3, complete), in("192.0.2.2", 4), replacing("192.0.2.3", 5, 1),
+          replacing("192.0.2.3", 6, 2)}},
         {"at the room's end one lingering goes before an older silent one of its client",
          {in("192.0.2.1", 1), in("192.0.2.1", 2), to(2, complete), to(2, lingering), in("192.0.2.2", 3),
           in("192.0.2.3", 4), replacing("192.0.2.4", 5, 2), replacing("192.0.2.4", 6, 1)}},
@@ -126,17 +129,14 @@ TEST(KitSeats, WhomTheKitLetsInAndWhomItCloses) {
          {in("192.0.2.1", 1), in("192.0.2.1", 2), in("192.0.2.1", 3), in("192.0.2.1", 4), bytesCome(1),
           replacing("192.0.2.2", 5, 2), replacing("192.0.2.2", 6, 3)}},
         {"every connection has bytes waiting: the one looked at first goes",
-         {in("192.0.2.1", 1), in("192.0.2.1", 2), in("192.0.2.1", 3), in("192.0.2.1", 4),
-          replacing("192.0.2.2", 5, 1)},
+         {in("192.0.2.1", 1), in("192.0.2.1", 2), in("192.0.2.1", 3), in("192.0.2.1", 4), replacing("192.0.2.2", 5, 1)},
          {1, 2, 3, 4}},
         {"at the room's end with every request complete or being answered, a newcomer is refused",
          {in("192.0.2.1", 1), to(1, complete), in("192.0.2.2", 2), to(2, complete), in("192.0.2.3", 3), to(3, closing),
           in("192.0.2.4", 4), to(4, complete), refused("192.0.2.5", 5), gone(3), in("192.0.2.5", 6)}},
-        {"without places on trial, a connection that speaks with nothing of its own to take is refused",
+        {"a connection that speaks at its cap with nothing of its own to take is refused",
          {in("192.0.2.1", 1), to(1, complete), in("192.0.2.1", 2), to(2, closing), in("192.0.2.1", 3), turnedAway(3),
-          to(3, lingering), in("192.0.2.1", 4), to(1, lingering), to(4, spoke)},
-         {},
-         KitCaps{2, 3, 6, 2, 0}},
+          to(3, lingering), in("192.0.2.1", 4), to(1, lingering), to(4, spoke)}},
         {"addresses of one /64 each have their own cap and share the /64's",
          {in("2001:db8::1", 1), to(1, spoke), in("2001:db8::1", 2), to(2, spoke), in("2001:db8::2", 3), to(3, spoke),
           in("2001:db8::3", 4), heard(4, 1), in("2001:db8:0:1::1", 5), to(5, spoke)}},
@@ -160,7 +160,7 @@ TEST(KitSeats, WhomTheKitLetsInAndWhomItCloses) {
         Time now{};
         std::set<int> unread = scenario.unread;
         KitSeats seats(
-            scenario.caps, [&now] { return now += std::chrono::milliseconds(1); },
+            smallCaps(), [&now] { return now += std::chrono::milliseconds(1); },
             [&unread](int fd) { return unread.count(fd) != 0; });
         std::map<int, std::uint64_t> seatOf;
         std::size_t index = 0;
@@ -192,20 +192,16 @@ TEST(KitSeats, WhomTheKitLetsInAndWhomItCloses) {
                 case Step::bytes:
                     unread.insert(step.fd);
                     break;
-                case Step::judge: {
-                    const KitSeats::Admission judged =
-                        seats.vouch(seatOf.at(step.fd), step.stage == KitStage::spoke);
-                    EXPECT_EQ(step.admitted, judged.seat != 0) << where;
+                case Step::judge:
+                    seats.vouch(seatOf.at(step.fd));
                     break;
-                }
             }
         }
     }
 }
 
 // Whatever comes and goes, in its own table no address has more connections heard
-// from at its cap than the cap, no client more than its own, no client more on trial
-// than its places, and no more connections are open than the room; a seat closed for one
+// from at its cap than the cap, no client more than its own, and no more connections are open than the room; a seat closed for one
 // that speaks is its own client's; a newcomer is refused only when no seat of those it
 // could replace is silent or lingering (or a TLS greeting past its grace).
 TEST(KitSeats, NoSequenceOfClientsPassesTheCaps) {
@@ -224,7 +220,7 @@ TEST(KitSeats, NoSequenceOfClientsPassesTheCaps) {
     int nextFd = 1;
     const auto replaceable = [&now](const KitSeatView& seat) {
         return !seat.vouched && (seat.stage == KitStage::silent || seat.stage == KitStage::lingering ||
-                                 (seat.stage == KitStage::greeting && now - seat.heard >= kitGreetingGrace));
+                                 (seat.stage == KitStage::greeting && now - seat.heard >= greetingGrace));
     };
     for (int round = 0; round < 5000; ++round) {
         const unsigned roll = random() % 12;
@@ -259,7 +255,7 @@ TEST(KitSeats, NoSequenceOfClientsPassesTheCaps) {
                     open.erase(closed);
                 }
             } else if (roll < 11) {
-                seats.vouch(it->second.seat, random() % 4 == 0);
+                if (random() % 4 == 0) seats.vouch(it->second.seat);
             } else {
                 seats.release(it->second.seat);
                 open.erase(it);
@@ -267,18 +263,15 @@ TEST(KitSeats, NoSequenceOfClientsPassesTheCaps) {
         }
         std::map<std::string_view, int> perAddress;
         std::map<std::string_view, int> perClient;
-        std::map<std::string_view, int> onTrial;
         const std::vector<KitSeatView>& table = seats.table();
         for (const KitSeatView& seat : table) {
-            onTrial[seat.client] += seat.trial ? 1 : 0;
-            if (seat.trial || seat.vouched || seat.stage <= KitStage::greeting || seat.stage == KitStage::lingering)
+            if (seat.vouched || seat.stage <= KitStage::greeting || seat.stage == KitStage::lingering)
                 continue;
             ++perAddress[seat.address];
             ++perClient[seat.client];
         }
         for (const auto& [address, count] : perAddress) ASSERT_LE(count, caps.perAddress) << address << ", " << round;
         for (const auto& [client, count] : perClient) ASSERT_LE(count, caps.perClient) << client << ", " << round;
-        for (const auto& [client, count] : onTrial) ASSERT_LE(count, caps.onTrial) << client << ", " << round;
         ASSERT_LE(static_cast<int>(open.size()), caps.connections) << round;
         ASSERT_EQ(static_cast<int>(open.size()), seats.open()) << round;
     }
@@ -314,7 +307,7 @@ TEST(KitSeats, ACrowdReconnectingWhatIsClosedNeverClosesANewcomerWaitingForItsBy
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         // The room the kit sizes from the descriptors it may open.
-        const KitCaps caps{16, 64, kitRoomMost, kitRoomMost / 8, 4};
+        const KitCaps caps{16, 64, roomMost, roomMost / 8};
         Time now{};
         KitSeats seats(caps, [&now] { return now; }, nullptr);
         if (c.loggedIn) seats.operatorSeen(c.browser);

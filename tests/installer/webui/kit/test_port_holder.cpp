@@ -12,6 +12,7 @@
 #include "installer/webui/kit/PortHolder.h"
 
 using namespace pageserver;
+using namespace pageserver::kit;
 
 namespace {
 

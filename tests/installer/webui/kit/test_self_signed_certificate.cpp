@@ -18,6 +18,7 @@
 #include "support/Scratch.h"
 
 using namespace pageserver;
+using namespace pageserver::kit;
 
 namespace {
 

@@ -28,9 +28,9 @@ TEST_F(WebLibraries, AMissingLibraryIsAnErrorThatNamesIt) {
         SCOPED_TRACE(position);
         EXPECT_EXIT(
             {
-                pageserver::set_web_library_soname_for_testing(position, absentSoname);
+                pageserver::kit::set_web_library_soname_for_testing(position, absentSoname);
                 try {
-                    pageserver::load_web_libraries();
+                    pageserver::kit::load_web_libraries();
                 } catch (const error& e) {
                     std::fputs(e.getMessage().c_str(), stderr);
                     std::exit(3);
@@ -44,15 +44,15 @@ TEST_F(WebLibraries, AMissingLibraryIsAnErrorThatNamesIt) {
 TEST_F(WebLibraries, AFailedOpeningIsTriedAgain) {
     EXPECT_EXIT(
         {
-            const std::string pam = pageserver::set_web_library_soname_for_testing(2, absentSoname);
+            const std::string pam = pageserver::kit::set_web_library_soname_for_testing(2, absentSoname);
             bool refused = false;
             try {
-                pageserver::load_web_libraries();
+                pageserver::kit::load_web_libraries();
             } catch (const error&) {
                 refused = true;
             }
-            pageserver::set_web_library_soname_for_testing(2, pam);
-            pageserver::load_web_libraries();
+            pageserver::kit::set_web_library_soname_for_testing(2, pam);
+            pageserver::kit::load_web_libraries();
             // Bound now: the stub reaches the library's function.
             ERR_clear_error();
             std::exit(refused && ERR_get_error() == 0 ? 4 : 5);
@@ -63,7 +63,7 @@ TEST_F(WebLibraries, AFailedOpeningIsTriedAgain) {
 TEST_F(WebLibraries, AStubCalledFirstEndsTheProcessWithTheErrorInsteadOfCrashing) {
     EXPECT_EXIT(
         {
-            pageserver::set_web_library_soname_for_testing(0, absentSoname);
+            pageserver::kit::set_web_library_soname_for_testing(0, absentSoname);
             ERR_clear_error();
             std::exit(0);
         },

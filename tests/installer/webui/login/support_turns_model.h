@@ -275,8 +275,8 @@ private:
         if (!answering(firstLane)) return answer(id, Answer{Answer::unchecked});
         const auto posterOf = [&address, &actor](bool lane) {
             if (lane) return pageserver::Poster(pageserver::LoginLimit::browserKey(address, actor.browser));
-            return pageserver::Poster(pageserver::addressKey(address), pageserver::addressKey(address),
-                                      pageserver::networkKeys(address));
+            return pageserver::Poster(pageserver::kit::addressKey(address), pageserver::kit::addressKey(address),
+                                      pageserver::kit::networkKeys(address));
         };
         const pageserver::LoginLimit::Verdict verdict = limit.begin(
             address, [&](bool lane, std::size_t room) { return placeWait(posterOf(lane), lane, room); },

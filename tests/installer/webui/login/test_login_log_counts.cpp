@@ -10,6 +10,7 @@
 #include "support/LogForTesting.h"
 
 using namespace pageserver;
+using namespace pageserver::kit;
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "installer/webui/pageserver/AccessGate.h"
 
 using namespace pageserver;
+using namespace pageserver::kit;
 
 namespace pagetest {
 namespace {

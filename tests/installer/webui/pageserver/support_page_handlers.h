@@ -14,7 +14,7 @@
 
 namespace pagetest {
 
-using PageHandler = std::function<void(pageserver::PageServerState&, pageserver::HandlerArg&)>;
+using PageHandler = std::function<void(pageserver::PageServerState&, pageserver::kit::HandlerArg&)>;
 
 // Runs a page handler as the kit runs a page: under the state's lock, with an
 // answerLater. When the handler answers later, the rest of its work runs once it has
@@ -22,10 +22,10 @@ using PageHandler = std::function<void(pageserver::PageServerState&, pageserver:
 // without answerLater (the rest takes the lock itself, as it must in the kit); this
 // returns after it, so that the response is whole. What the handler or the rest
 // throws comes out here.
-void answerAsTheKit(pageserver::PageServerState& state, pageserver::HandlerArg& arg, const PageHandler& handler);
+void answerAsTheKit(pageserver::PageServerState& state, pageserver::kit::HandlerArg& arg, const PageHandler& handler);
 
 // The gate (checkAccess) run so; its verdict.
-pageserver::Session* checkAccessAsTheKit(pageserver::PageServerState& state, pageserver::HandlerArg& arg);
+pageserver::Session* checkAccessAsTheKit(pageserver::PageServerState& state, pageserver::kit::HandlerArg& arg);
 
 class ScriptedPages {
 public:
@@ -39,16 +39,16 @@ public:
 
     // The handler runs as the kit runs it (answerAsTheKit).
     using Handler = PageHandler;
-    pageserver::HandlerArg get(const Handler& handler);
+    pageserver::kit::HandlerArg get(const Handler& handler);
     // The fields are posted after the session's form token.
-    pageserver::HandlerArg post(const Handler& handler, const std::string& fields);
+    pageserver::kit::HandlerArg post(const Handler& handler, const std::string& fields);
 
 private:
-    pageserver::HandlerArg request(const std::string& method, const std::string& body);
+    pageserver::kit::HandlerArg request(const std::string& method, const std::string& body);
     std::string cookie;
 };
 
 // The body of a response (after its blank line).
-std::string bodyOf(const pageserver::HandlerArg& arg);
+std::string bodyOf(const pageserver::kit::HandlerArg& arg);
 
 }  // namespace pagetest

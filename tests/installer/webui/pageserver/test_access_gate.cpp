@@ -11,6 +11,7 @@
 #include "support_page_server.h"
 
 using namespace pageserver;
+using namespace pageserver::kit;
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "support_page_handlers.h"
 
 using namespace pageserver;
+using namespace pageserver::kit;
 using namespace pagetest;
 
 namespace {

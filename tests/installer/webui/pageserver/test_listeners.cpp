@@ -44,6 +44,7 @@
 #include "support_page_server.h"
 
 using namespace pageserver;
+using namespace pageserver::kit;
 using pagetest::boundWaits;
 using pagetest::Crowd;
 using pagetest::TlsClient;
@@ -54,8 +55,8 @@ using SteadyClock = std::chrono::steady_clock;
 
 // Answers with the client's address as the kit gives it to the pages.
 void whoAmI(HandlerArg& arg) {
-    kitPrintf(arg, "HTTP/1.1 200 OK\r\nContent-Length: %zu\r\n\r\n%s", arg.remoteAddress.size(),
-              arg.remoteAddress.c_str());
+    kit::printf(arg, "HTTP/1.1 200 OK\r\nContent-Length: %zu\r\n\r\n%s", arg.remoteAddress.size(),
+                arg.remoteAddress.c_str());
 }
 
 SessionStore::Clock wallClock() {
@@ -500,7 +501,7 @@ TEST(Listeners, ANeighbourOrALocalUserHoldingTheirShareDoNotShutTheOperatorOut) 
                 Crowd crowd(*c.crowd, limits.perAddress, port, Crowd::Manner{"", c.tls});
                 // The server has counted the crowd: one more connection of its address is
                 // refused, or takes the place of one of the crowd's (its first byte makes
-                // it take one, where a silent newcomer is let in on trial and left there).
+                // it take one, where a silent newcomer counts against the room alone).
                 UniqueFd probe(pagetest::connectFrom(c.crowd->front(), port));
                 ASSERT_TRUE(probe) << c.name;
                 ASSERT_EQ(1, ::send(probe.get(), "G", 1, MSG_NOSIGNAL)) << c.name;

@@ -26,6 +26,7 @@
 #include "support_page_server.h"
 
 using namespace pageserver;
+using namespace pageserver::kit;
 using namespace pagetest;
 
 namespace {

@@ -39,6 +39,7 @@
 #include "support_page_server.h"
 
 using namespace pageserver;
+using namespace pageserver::kit;
 
 // Linux-PAM with a known password and without root's: Debian's PAM wrapper loads the
 // services from a folder of ours, where the matrix module checks a password file of

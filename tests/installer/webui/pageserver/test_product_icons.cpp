@@ -13,6 +13,7 @@
 #include "support/LogCapture.h"
 
 using namespace pageserver;
+using namespace pageserver::kit;
 
 namespace {
 

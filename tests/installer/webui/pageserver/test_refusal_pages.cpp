@@ -23,6 +23,7 @@
 #include "support_page_server.h"
 
 using namespace pageserver;
+using namespace pageserver::kit;
 
 namespace {
 
@@ -104,9 +105,9 @@ TEST(RefusalPages, EveryRefusalOfTheKitIsAWizardPageInTheBrowsersLanguage) {
             holding = true;
             changed.notify_all();
             changed.wait(guard, [&] { return released; });
-            kitPrintf(arg, "HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n");
+            kit::printf(arg, "HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n");
         });
-        kit.registerUri("/", [](HandlerArg& arg) { kitPrintf(arg, "HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n"); });
+        kit.registerUri("/", [](HandlerArg& arg) { kit::printf(arg, "HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n"); });
         kit.setRefusalPage(
             kitRefusalPages("fr_FR", [](const std::string& id) { return id == "theoperatorslogginginsession"; }));
         ASSERT_TRUE(kit.start());

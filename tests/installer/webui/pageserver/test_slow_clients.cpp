@@ -29,6 +29,7 @@
 #include "support_page_server.h"
 
 using namespace pageserver;
+using namespace pageserver::kit;
 
 namespace {
 
@@ -38,7 +39,7 @@ bool serverSpoke(int fd) {
     return ::poll(&pfd, 1, 0) > 0;
 }
 
-void ok(HandlerArg& arg) { kitPrintf(arg, "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok"); }
+void ok(HandlerArg& arg) { kit::printf(arg, "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok"); }
 
 // Sends the bytes one at a time, half a second apart (well within the wait for any one
 // read), until the server answers or closes; how many went in, and whether it was cut.

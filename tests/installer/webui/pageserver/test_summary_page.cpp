@@ -117,7 +117,7 @@ TEST(SummaryPage, BackEndWarningsAreTextItsOwnNoticesMarkup) {
     pages.answer = [](const std::string&) {
         return std::string("<omnisetup status=\"warning\"><warning><b/></warning><products/></omnisetup>");
     };
-    const pageserver::HandlerArg broken = pages.get(handleSummary);
+    const pageserver::kit::HandlerArg broken = pages.get(handleSummary);
     page = pagetest::bodyOf(broken);
     EXPECT_EQ(0u, std::string(broken.out.data(), broken.written).rfind("HTTP/1.1 200", 0));
     EXPECT_NE(std::string::npos, page.find("Text node not found in element")) << page;

@@ -7,6 +7,7 @@
 #include "support/LogCapture.h"
 
 using namespace pageserver;
+using namespace pageserver::kit;
 
 namespace {
 
@@ -129,7 +130,7 @@ TEST(Templates, StopsWhereTheOutputIsFull) {
 TEST(Templates, AppendsAfterWhatIsWritten) {
     testsupport::quietLog();
     HandlerArg arg;
-    kitPrintf(arg, "HEAD\r\n");
+    kit::printf(arg, "HEAD\r\n");
     TemplateVariables variables;
     const std::string templ = "body";
     EXPECT_EQ(4u, send_html_chunk(arg, templ.data(), templ.size(), variables));
