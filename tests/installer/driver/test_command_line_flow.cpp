@@ -690,6 +690,29 @@ TEST_F(CommandLineFlow, FailedListingGivesNoInstallationAdvice) {
     EXPECT_TRUE(has(out, "] Not all packages were installed.")) << out;
 }
 
+// A hook that holds the run where it is called until the test lets it go (/tmp/go),
+// saying it is held (/tmp/held); and apt-get's file method, held in a real
+// installation, never in its simulation.
+const std::string holdHooks = R"SH(cat > /tmp/hold <<'EOF'
+#!/bin/sh
+touch /tmp/held
+while [ ! -e /tmp/go ]; do sleep 0.1; done
+EOF
+cat > /tmp/file-method <<'EOF'
+#!/bin/sh
+case " $(tr '\0' ' ' < /proc/$PPID/cmdline)" in *" --just-print "*) ;; *" install "*) /tmp/hold ;; esac
+exec /usr/lib/apt/methods/file "$@"
+EOF
+chmod 755 /tmp/hold /tmp/file-method
+)SH";
+
+// Waits for the run to reach its hold (five minutes at the most), and says so if it
+// never did.
+const std::string untilHeld =
+    "waited=0\n"
+    "until [ -e /tmp/held ] || [ $waited -ge 3000 ]; do sleep 0.1; waited=$((waited + 1)); done\n"
+    "[ -e /tmp/held ] || echo never-held\n";
+
 // An interrupt at each stage of a real installation: apt-get is held at a point of
 // the stage by a hook of its own configuration, the installer gets SIGINT there, and
 // afterwards no package-manager process is left and the report says what dpkg's
@@ -720,32 +743,19 @@ TEST_F(CommandLineFlow, InterruptAtEachStageLeavesNoPackageManagerAndSaysWhatWas
     };
     // The hold point, and apt-get's file method held before it runs: in the
     // transaction (an install that is no simulation), or in the simulation.
-    const std::string hooks = R"SH(cat > /tmp/hold <<'EOF'
-#!/bin/sh
-touch /tmp/held
-while [ ! -e /tmp/go ]; do sleep 0.1; done
-EOF
-cat > /tmp/file-method <<'EOF'
-#!/bin/sh
-case " $(tr '\0' ' ' < /proc/$PPID/cmdline)" in *" --just-print "*) ;; *" install "*) /tmp/hold ;; esac
-exec /usr/lib/apt/methods/file "$@"
-EOF
-cat > /tmp/plan-method <<'EOF'
+    const std::string hooks = holdHooks + R"SH(cat > /tmp/plan-method <<'EOF'
 #!/bin/sh
 case " $(tr '\0' ' ' < /proc/$PPID/cmdline)" in *" --just-print "*) /tmp/hold ;; esac
 exec /usr/lib/apt/methods/file "$@"
 EOF
-chmod 755 /tmp/hold /tmp/file-method /tmp/plan-method
+chmod 755 /tmp/plan-method
 )SH";
     for (const Row& row : rows) {
         SCOPED_TRACE(row.stage);
         const std::string out = inSandbox(hooks + "echo " + shell_quote(row.hook) + " > /etc/apt/apt.conf.d/00hold\n" +
                                           R"SH("$INSTALLER" install tavix-18.0 --source "$SOURCE" > /tmp/run 2>&1 &
 pid=$!
-waited=0
-until [ -e /tmp/held ] || [ $waited -ge 3000 ]; do sleep 0.1; waited=$((waited + 1)); done
-[ -e /tmp/held ] || echo never-held
-kill -INT $pid
+)SH" + untilHeld + R"SH(kill -INT $pid
 )SH" + row.release + R"SH(wait $pid; echo "rc=$?"
 cat /tmp/run
 echo "left:$(ps -e -o comm= | grep -E '^(apt-get|apt-cache|dpkg|hold|file-method|plan-method|file)$' | tr '\n' ' ')"
@@ -967,18 +977,6 @@ TEST_P(GermanInterruption, EveryLineOfTheRunStaysGerman) {
              shell_quote(description) + "\n",
          "touch /tmp/go\n", nullptr},
     };
-    const std::string hooks = R"SH(cat > /tmp/hold <<'EOF'
-#!/bin/sh
-touch /tmp/held
-while [ ! -e /tmp/go ]; do sleep 0.1; done
-EOF
-cat > /tmp/file-method <<'EOF'
-#!/bin/sh
-case " $(tr '\0' ' ' < /proc/$PPID/cmdline)" in *" --just-print "*) ;; *" install "*) /tmp/hold ;; esac
-exec /usr/lib/apt/methods/file "$@"
-EOF
-chmod 755 /tmp/hold /tmp/file-method
-)SH";
     // The check finds the line that once stood there in English.
     ASSERT_NE(testsupport::entriesOutsideTheCatalogue(
                   "[2026-12-15 04:52:20.492031] Error: " + germanText("user_canceled") +
@@ -991,14 +989,11 @@ chmod 755 /tmp/hold /tmp/file-method
         "localedef -i de_DE -f UTF-8 de_DE.UTF-8 || echo 'no German locale'\n"
         "export LANG=de_DE.UTF-8 LC_ALL= LC_MESSAGES=\n"
         "inst install tavix-18.0 > /tmp/first 2>&1 || { echo first-install-failed; cat /tmp/first; }\n" +
-        hooks + row.setup +
+        holdHooks + row.setup +
         "log=/var/log/tavix/install/omnisetup3.log; mark=$(stat -c %s $log)\n"
         "\"$INSTALLER\" upgrade tavix 19.0 --source \"$SOURCE\" > /tmp/run 2>&1 &\n"
-        "pid=$!\n"
-        "waited=0\n"
-        "until [ -e /tmp/held ] || [ $waited -ge 3000 ]; do sleep 0.1; waited=$((waited + 1)); done\n"
-        "[ -e /tmp/held ] || echo never-held\n"
-        "kill -" +
+        "pid=$!\n" +
+        untilHeld + "kill -" +
         signal + " $pid\n" + row.release +
         "wait $pid; echo \"rc=$?\"\n"
         "echo '--- run'; cat /tmp/run; echo '--- log'; tail -c +$((mark + 1)) $log; echo '--- end'\n");
