@@ -18,9 +18,13 @@
 #include <thread>
 #include <vector>
 
+#include "common/foundation/MessageFormat.h"
+#include "common/foundation/Messages.h"
+#include "common/foundation/PluralRules.h"
 #include "common/foundation/UniqueFd.h"
 #include "installer/webui/kit/HttpKit.h"
 #include "installer/webui/kit/SelfSignedCertificate.h"
+#include "installer/webui/kit/ServerLog.h"
 #include "installer/webui/pageserver/PageServer.h"
 #include "installer/webui/pageserver/Responses.h"
 #include "support/Isolated.h"
@@ -40,6 +44,40 @@ bool serverSpoke(int fd) {
 }
 
 void ok(HandlerArg& arg) { kit::printf(arg, "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok"); }
+
+// Requests the handler holds inside until they are let go, counted as they come in: a
+// client's connections kept open and answered at the test's word.
+struct HeldRequests {
+    std::mutex lock;
+    std::condition_variable changed;
+    int inside = 0;
+    bool release = false;
+
+    void hold(HandlerArg& arg) {
+        std::unique_lock<std::mutex> guard(lock);
+        ++inside;
+        changed.notify_all();
+        changed.wait(guard, [this] { return release; });
+        ok(arg);
+    }
+    // The kit started with /hold held here and /ok answered at once.
+    bool serveOn(HttpKit& kit) {
+        kit.registerUri("/hold", [this](HandlerArg& arg) { hold(arg); });
+        kit.registerUri("/ok", ok);
+        return kit.start();
+    }
+    void waitForInside(int count) {
+        std::unique_lock<std::mutex> guard(lock);
+        changed.wait(guard, [this, count] { return inside == count; });
+    }
+    void letGo() {
+        {
+            std::lock_guard<std::mutex> guard(lock);
+            release = true;
+        }
+        changed.notify_all();
+    }
+};
 
 // Sends the bytes one at a time, half a second apart (well within the wait for any one
 // read), until the server answers or closes; how many went in, and whether it was cut.
@@ -200,19 +238,8 @@ TEST(SlowClients, OneAddressGetsItsShareOfRequestsInProgress) {
     limits.workers = 12;
     limits.perAddress = 3;
     HttpKit kit({"omnisetup", "-ports", "0"}, "127.0.0.1", limits);
-    std::mutex lock;
-    std::condition_variable changed;
-    int inside = 0;
-    bool release = false;
-    kit.registerUri("/hold", [&](HandlerArg& arg) {
-        std::unique_lock<std::mutex> guard(lock);
-        ++inside;
-        changed.notify_all();
-        changed.wait(guard, [&] { return release; });
-        ok(arg);
-    });
-    kit.registerUri("/ok", ok);
-    ASSERT_TRUE(kit.start());
+    HeldRequests requests;
+    ASSERT_TRUE(requests.serveOn(kit));
     const int port = kit.listeningPort();
 
     std::vector<std::thread> holders;
@@ -220,17 +247,10 @@ TEST(SlowClients, OneAddressGetsItsShareOfRequestsInProgress) {
     for (int i = 0; i < 3; ++i)
         holders.emplace_back(
             [&, i] { held[static_cast<std::size_t>(i)] = pagetest::getFrom("127.0.0.5", port, "/hold").status; });
-    {
-        std::unique_lock<std::mutex> guard(lock);
-        changed.wait(guard, [&] { return inside == 3; });
-    }
+    requests.waitForInside(3);
     const pagetest::HttpResponse refused = pagetest::getFrom("127.0.0.5", port, "/ok");
     const pagetest::HttpResponse other = pagetest::getFrom("127.0.0.6", port, "/ok");
-    {
-        std::lock_guard<std::mutex> guard(lock);
-        release = true;
-    }
-    changed.notify_all();
+    requests.letGo();
     for (std::thread& t : holders) t.join();
 
     EXPECT_EQ(503, refused.status);
@@ -350,6 +370,64 @@ TEST(SlowClients, RefusalsAreLoggedOncePerClientInAWhile) {
     refuseOnce("127.0.0.5");
     EXPECT_EQ(2, linesOf("127.0.0.5")) << "a minute later, once more";
     kit.finish();
+}
+
+// The refusal's line counts the address's connections in the form that count takes in
+// the log's language, whatever the installer's own: English "1 connection", "2
+// connections"; Romanian "1 conexiune", "2 conexiuni", "21 de conexiuni". Another
+// address holds one more, so that the count in all takes another form than the
+// address's where that is 1. The lines expected are the catalogue's rows of the form.
+TEST(SlowClients, TheRefusalsLineTakesTheFormOfTheAddresssCount) {
+    testsupport::expectIsolated(testsupport::Isolation{}, [] {
+        testsupport::enterPrivateNetwork();
+        testsupport::quietLog();
+        const char* const key = "web_log_connections_full";
+        const struct {
+            const char* locale;
+            int held;
+            const char* row;  // the row of the key that holds the form
+        } cases[] = {
+            {"en_US", 1, "_one"}, {"en_US", 2, ""},     {"ro_RO", 1, "_one"},
+            {"ro_RO", 2, "_few"}, {"ro_RO", 5, "_few"}, {"ro_RO", 21, ""},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.locale) + ", " + std::to_string(c.held));
+            Messages::setLocale("en_US");
+            setServerLogLocale(c.locale);
+            const auto lineOf = [&c](const std::string& row) {
+                return said_in(c.locale, row.c_str(), "127.0.0.5", c.held, c.held + 1).text();
+            };
+            const std::string expected = lineOf(std::string(key) + c.row);
+            // A row that reads as another would let the wrong one pass.
+            const PluralRule& rule = pluralRuleFor(c.locale);
+            for (const PluralCategory form : rule.categories) {
+                if (rule.rowSuffix(form) != c.row) {
+                    ASSERT_NE(expected, lineOf(key + rule.rowSuffix(form))) << pluralCategoryName(form);
+                }
+            }
+            testsupport::LogFile log;
+            HttpLimits limits;
+            limits.perAddress = c.held;
+            limits.workers = c.held + 1;
+            HttpKit kit({"omnisetup", "-ports", "0"}, "127.0.0.1", limits);
+            HeldRequests requests;
+            ASSERT_TRUE(requests.serveOn(kit));
+            const int port = kit.listeningPort();
+            std::vector<std::thread> holders;
+            for (int i = 0; i <= c.held; ++i)
+                holders.emplace_back([port, i, &c] {
+                    EXPECT_EQ(200, pagetest::getFrom(i < c.held ? "127.0.0.5" : "127.0.0.6", port, "/hold").status);
+                });
+            requests.waitForInside(c.held + 1);
+            EXPECT_EQ(503, pagetest::getFrom("127.0.0.5", port, "/ok").status);
+            requests.letGo();
+            for (std::thread& t : holders) t.join();
+            kit.finish();
+            const std::string text = log.text();
+            EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+        }
+        setServerLogLocale(std::string());
+    });
 }
 
 }  // namespace
