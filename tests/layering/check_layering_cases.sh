@@ -12,8 +12,10 @@
 # An include is read as the compiler reads it: in angle brackets, by a bare name of
 # the same folder, by a relative path; one spelt by a macro is refused, and with a
 # build tree a header the compiler's dependency output names that the check's reading
-# does not reach is refused too. The record of circles only shrinks, in history and
-# in the working tree, and so does the record of the test programs' links upward.
+# does not reach is refused too, while a depfile an incremental build left behind (of
+# a source since deleted, of a batch written anew) is passed over. The record of
+# circles only shrinks, in history and in the working tree, and so does the record of
+# the test programs' links upward.
 set -u
 checker=$1
 fixtures=$2
@@ -57,19 +59,45 @@ expect macro 1 'installer/download/Mirror.cpp:2: #include FETCH_HEADER: an inclu
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+# The build of the planted tree as the check reads it: the source given compiled to
+# the object named, with the compiler's dependency output beside it, and the one entry
+# of compile_commands.json.
+compile() {
+    mkdir -p "$tree/build"
+    c++ -I"$tree" -MD -MF "$tree/build/$2.o.d" -c "$1" -o "$tree/build/$2.o"
+    printf '[{"directory": "%s", "command": "c++ -I%s -o %s.o -c %s", "file": "%s"}]\n' \
+        "$tree/build" "$tree" "$2" "$1" "$1" > "$tree/build/compile_commands.json"
+}
+built() { judge "$1" "$2" "$3" "$tree" --build "$tree/build"; }
+
 # The compiler's own dependency output: a header reached through an include that a
 # line splice hides from the text is named by the depfile, and refused.
 tree=$work/spliced
 cp -r "$fixtures/spliced" "$tree"
-mkdir -p "$tree/build"
-c++ -I"$tree" -MD -MF "$tree/build/fetch.o.d" -c "$tree/installer/download/Fetch.cpp" -o "$tree/build/fetch.o"
-printf '[{"directory": "%s", "command": "c++ -I%s -o fetch.o -c %s", "file": "%s"}]\n' \
-    "$tree/build" "$tree" "$tree/installer/download/Fetch.cpp" "$tree/installer/download/Fetch.cpp" \
-    > "$tree/build/compile_commands.json"
-judge spliced 1 'installer/download/Fetch.cpp: the compiler read installer/download/Hidden.h, which no include this check read leads to' \
-    "$tree" --build "$tree/build"
+compile "$tree/installer/download/Fetch.cpp" fetch
+built spliced 1 'installer/download/Fetch.cpp: the compiler read installer/download/Hidden.h, which no include this check read leads to'
 # Without the build tree the splice is not seen: the dependency output is what catches it.
 expect spliced 0 ''
+
+# A depfile an incremental build left behind describes nothing built, and is passed
+# over: the one of a source since deleted, whose include upward only it still shows,
+# and the one of a batch written anew since it was compiled (a source deleted before
+# it moves the others across the batches), which names a source that left it.
+tree=$work/deleted
+cp -r "$fixtures/upward" "$tree"
+compile "$tree/common/foundation/Log.cpp" log
+rm "$tree/common/foundation/Log.cpp"
+built deleted 0 ''
+tree=$work/rebatched
+cp -r "$fixtures/clean" "$tree"
+mkdir -p "$tree/build"
+batch() { printf '#include "%s"\n' "$tree/$1" > "$tree/build/batch.cxx"; }
+batch installer/download/Fetch.cpp
+compile "$tree/build/batch.cxx" batch
+touch -d '1 hour ago' "$tree/build/batch.o" "$tree/build/batch.o.d"
+printf 'void log() {}\n' > "$tree/common/foundation/Log.cpp"
+batch common/foundation/Log.cpp
+built rebatched 0 ''
 
 # The records that may only shrink, over the whole history: each case a small
 # repository of the circle's tree whose commits open and close the circle and write,
@@ -143,13 +171,12 @@ printf '[{"directory": "%s", "command": "c++ -I%s -o CMakeFiles/installer_webui_
     "$tree/tests/installer/webui/kit/test_kit_seats.cpp" > "$tree/build/compile_commands.json"
 link="$tree/build/tests/CMakeFiles/installer_webui_kit_tests.dir/link.txt"
 printf 'c++ -o installer_webui_kit_tests ../installer/webui/pageserver/libwebui_pageserver.a ../installer/webui/kit/libwebui_kit.a /usr/lib/libgtest.a\n' > "$link"
-links_case() { judge "$1" "$2" "$3" "$tree" --build "$tree/build"; }
-links_case test-links-upward 1 'test program installer_webui_kit_tests of tests/installer/webui/kit links webui_pageserver of installer/webui/pageserver, which installer/webui/kit may not use'
+built test-links-upward 1 'test program installer_webui_kit_tests of tests/installer/webui/kit links webui_pageserver of installer/webui/pageserver, which installer/webui/kit may not use'
 mkdir -p "$tree/scripts"
 printf 'installer_webui_kit_tests webui_pageserver\n' > "$tree/scripts/test-links-upward"
-links_case test-links-recorded 0 ''
+built test-links-recorded 0 ''
 printf 'c++ -o installer_webui_kit_tests ../installer/webui/kit/libwebui_kit.a\n' > "$link"
-links_case test-links-closed 1 'scripts/test-links-upward records installer_webui_kit_tests webui_pageserver, which no longer links upward: remove its line'
+built test-links-closed 1 'scripts/test-links-upward records installer_webui_kit_tests webui_pageserver, which no longer links upward: remove its line'
 # Its record shrinks over history too: the link closed and its line removed, the
 # record deleted, then the link and its line back: refused.
 upward='installer_webui_kit_tests webui_pageserver'
@@ -161,5 +188,5 @@ printf '# none\n' > "$tree/scripts/test-links-upward"; commit 'closed'
 rm "$tree/scripts/test-links-upward"; commit 'its record gone'
 printf 'c++ -o installer_webui_kit_tests ../installer/webui/pageserver/libwebui_pageserver.a\n' > "$link"
 printf '%s\n' "$upward" > "$tree/scripts/test-links-upward"; commit 'the link and its record back'
-links_case test-links-rewritten 1 "$(grew scripts/test-links-upward "$upward")"
+built test-links-rewritten 1 "$(grew scripts/test-links-upward "$upward")"
 exit $failed
