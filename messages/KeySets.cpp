@@ -83,6 +83,9 @@ const std::vector<std::string>& uiCatalogueEnglishOnlyKeys() {
         "locale_not_utf8",
         "locale_no_catalogue",
         "locale_not_generated",
+        // The row of the record of what changed has no words of its own: the name, the
+        // versions and the kind of change, each a field.
+        "changes_row",
     };
     return keys;
 }

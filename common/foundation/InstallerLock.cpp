@@ -79,7 +79,8 @@ int close_locked() {
     for (int& holds : slotHolds) holds = 0;  // closing the file releases every byte
     if (InstallerLock::closeFile(fd) != 0) {
         int err = errno;
-        Log::say(Log::warning, said_with_cause(said("err_lock_shutdown", InstallerLock::lockFilePath), std::strerror(err)));
+        Log::say(Log::warning,
+                 said_with_cause(said("err_lock_shutdown", InstallerLock::lockFilePath), SystemCause::ofErrno(err)));
         return err;
     }
     return 0;

@@ -2,6 +2,8 @@
 
 #include <boost/format.hpp>
 
+#include <cstring>
+
 #include "common/foundation/PluralRules.h"
 
 namespace {
@@ -43,3 +45,7 @@ std::string error::getReport() const {
     if (e_supp >= 1 && e_supp <= 3) out += "\n" + Messages::getMessage(supp_keys[e_supp - 1]);
     return out;
 }
+
+SystemCause SystemCause::ofErrno(int number) { return SystemCause(std::strerror(number)); }
+
+SystemCause SystemCause::ofSignal(int number) { return SystemCause(std::to_string(number)); }

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/foundation/Error.h"
@@ -89,21 +90,30 @@ Said said_in(const std::string& locale, const char* key, const A&... args) {
     return Said(format_text(Messages::getMessageIn(locale, key), args...));
 }
 
-// A text whose values follow it with no field of their own ("These components were
-// added: " and the names): the key's text, then the values as they stand.
-inline Said said_followed_by(const char* key, const std::string& values) {
-    return Said(Messages::getMessage(key) + values);
-}
-inline Said said_followed_by(const Said& text, const std::string& values) { return Said(text.text() + values); }
+// The cause of a failure as the system gave it: strerror's text for an errno, or the
+// number of the signal that ended a process. Made only from those, so no sentence of
+// the code's own can stand in brackets after a catalogue text.
+class SystemCause {
+public:
+    static SystemCause ofErrno(int number);
+    static SystemCause ofSignal(int number);
+    const std::string& text() const { return text_; }
 
-// A said text and, in brackets after it, the cause as the system or a library gave it
-// (strerror's text, a signal's number).
-inline Said said_with_cause(const Said& text, const std::string& cause) {
-    return Said(text.text() + " (" + cause + ")");
+private:
+    explicit SystemCause(std::string text) : text_(std::move(text)) {}
+    std::string text_;
+};
+
+// A said text and, in brackets after it, the system's cause.
+inline Said said_with_cause(const Said& text, const SystemCause& cause) {
+    return Said(text.text() + " (" + cause.text() + ")");
 }
 
 // Two said texts one after the other on one line.
 inline Said said_joined(const Said& first, const Said& second) { return Said(first.text() + second.text()); }
+
+// Two said sentences on one line, a blank between them.
+inline Said said_sentences(const Said& first, const Said& second) { return Said(first.text() + " " + second.text()); }
 
 // A said text set apart on the console by a blank line before it (the file drops it).
 inline Said said_apart(const Said& text) { return Said("\n" + text.text()); }

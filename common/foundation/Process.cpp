@@ -81,7 +81,7 @@ void log_group_move(int written, unsigned failedMask) {
         DebugLog() << "DEBUG: no service group file to move into, the installer stays in its group";
     else
         DebugLog() << "Warning: Failed to detach from parents cgroup, installer might be unexpectedly killed "
-                          "later by the system";
+                      "later by the system";
 }
 
 }  // namespace
@@ -315,7 +315,7 @@ void POpen::launch(const std::string& commandLine, const std::string& workingDir
     report[1].reset();
     if (pid < 0) {
         std::string text = Messages::getMessage("err_exec_forkfail");
-        Log::say(Log::warning, said_with_cause(said("err_exec_forkfail"), std::strerror(forkErrno)));
+        Log::say(Log::warning, said_with_cause(said("err_exec_forkfail"), SystemCause::ofErrno(forkErrno)));
         throw exec_error(errkind::cannotRunCommand, text, command);
     }
     // Also from this side, so that the group exists whichever of the two runs first.
@@ -473,8 +473,7 @@ void POpen::stopGroup() {
         Log::say(Log::error, said("log_termination_waits", command_program_name(command)));
         return;
     }
-    DebugLog() << "DEBUG: send SIGTERM to child process " << pid
-                    << " because Tavix Installer was canceled by user.";
+    DebugLog() << "DEBUG: send SIGTERM to child process " << pid << " because Tavix Installer was canceled by user.";
     // Members of the group whose parent ends are handed to the installer from here
     // on, so that reapGroup can wait for each of them.
     ::prctl(PR_SET_CHILD_SUBREAPER, 1L, 0L, 0L, 0L);
@@ -500,12 +499,12 @@ void POpen::reapGroup() {
         const auto waited = Clock::now() - start;
         if (!killed && waited >= grace) {
             DebugLog() << "Warning: processes of '" << command_program_name(command)
-                              << "' outlived SIGTERM; sending SIGKILL.";
+                       << "' outlived SIGTERM; sending SIGKILL.";
             ::kill(-pid, SIGKILL);
             killed = true;
         } else if (killed && waited >= 2 * grace) {
             DebugLog() << "Warning: processes of '" << command_program_name(command)
-                              << "' are still present after SIGKILL.";
+                       << "' are still present after SIGKILL.";
             break;
         }
         ::poll(nullptr, 0, 20);
@@ -553,7 +552,7 @@ int check_exit_status(const std::string& command, bool echo, bool raiseOnFailure
         throw exec_error(errkind::commandNotFound, Messages::getMessage("err_exec_execfail"), command);
     if (WIFSIGNALED(status)) {
         std::string text = Messages::getMessage("err_exec_signal");
-        Log::say(Log::warning, said_with_cause(said("err_exec_signal"), std::to_string(WTERMSIG(status))));
+        Log::say(Log::warning, said_with_cause(said("err_exec_signal"), SystemCause::ofSignal(WTERMSIG(status))));
         throw exec_error(errkind::commandKilled, text, command);
     }
     int code = WEXITSTATUS(status);
@@ -724,7 +723,7 @@ void execute_detached(const std::string& command, const std::string* input) {
     report[1].reset();
     if (child < 0) {
         std::string text = Messages::getMessage("err_exec_forkfail");
-        Log::say(Log::warning, said_with_cause(said("err_exec_forkfail"), std::strerror(forkErrno)));
+        Log::say(Log::warning, said_with_cause(said("err_exec_forkfail"), SystemCause::ofErrno(forkErrno)));
         throw exec_error(errkind::cannotRunCommand, text, command);
     }
     if (in[1]) {
@@ -753,7 +752,7 @@ void execute_detached(const std::string& command, const std::string* input) {
     report[0].reset();
     if (got.empty()) {
         // The first child died before its fork, or the fork failed: nothing runs.
-        Log::say(Log::warning, said_with_cause(said("err_exec_forkfail"), command));
+        Log::say(Log::warning, said_joined(said("err_exec_forkfail"), said("err_exec_cmd", command)));
         return;
     }
     int written = -1;
@@ -776,7 +775,7 @@ void execute_detached(const std::string& command, const std::string* input) {
     }
     log_group_move(written, failed);
     if (execErrno != 0)
-        Log::say(Log::warning, said_with_cause(said("err_exec_execfail"), std::strerror(execErrno)));
+        Log::say(Log::warning, said_with_cause(said("err_exec_execfail"), SystemCause::ofErrno(execErrno)));
 }
 
 void detach_from_cgroup() {

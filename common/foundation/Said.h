@@ -5,6 +5,7 @@
 #include <utility>
 
 class error;
+class SystemCause;
 
 // A text the operator reads in a line of the normal, warning or error level: a message
 // of the catalogue in the run's language with its fields filled, or the text of an
@@ -27,11 +28,10 @@ private:
     friend Said said(const char* key, const A&... args);
     template <typename... A>
     friend Said said_in(const std::string& locale, const char* key, const A&... args);
-    friend Said said_followed_by(const char* key, const std::string& values);
-    friend Said said_followed_by(const Said& text, const std::string& values);
-    friend Said said_with_cause(const Said& text, const std::string& cause);
+    friend Said said_with_cause(const Said& text, const SystemCause& cause);
     friend Said said_lines(const Said& first, const Said& second);
     friend Said said_joined(const Said& first, const Said& second);
+    friend Said said_sentences(const Said& first, const Said& second);
     friend Said said_apart(const Said& text);
     friend Said said_error(const error& e);
     friend Said said_report(const error& e);

@@ -146,7 +146,7 @@ void SystemCmd::start(process_detail::ExecPlan& plan, open_mode_t mode) {
     const int execErrno = process_detail::read_exec_report(report[0].get());
     report[0].reset();
     if (execErrno != 0)
-        Log::say(Log::warning, said_with_cause(said("err_exec_execfail"), std::strerror(execErrno)));
+        Log::say(Log::warning, said_with_cause(said("err_exec_execfail"), SystemCause::ofErrno(execErrno)));
 
     try {
         errorPipe.closeIn();
@@ -238,7 +238,7 @@ SystemCmd::~SystemCmd() {
         DebugLog() << "SystemCmd::~SystemCmd() entry";
         if (!exitCodeRead) {
             DebugLog() << "Warning: SystemCmd exit code was not checked. "
-                           << "(Command was: '" << command << "').";
+                       << "(Command was: '" << command << "').";
             int code = wait();
             if (code != 0)
                 DebugLog() << "Warning: unhandled error in execution of command (" << code << ") : " << command;

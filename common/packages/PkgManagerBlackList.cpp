@@ -156,7 +156,8 @@ void PkgManager::migrateAndRestart(new_blacks_t& newBlacks) {
                 }
                 if (otherwise || isBlack(h, true) || newBlacks.count(h)) continue;
                 DebugLog() << "Add package " << *h << " to black list"
-                       << " because its dependency '" << *r << "' resolved only by black-listed package " << *d << ".";
+                           << " because its dependency '" << *r << "' resolved only by black-listed package " << *d
+                           << ".";
                 newBlacks.emplace(h, std::make_shared<ReasonUnresolved>(r));
             }
         }
@@ -328,7 +329,7 @@ void PkgManager::describeClash(const Package* x, const Package* y) {
                 }
             }
         } else {
-            text = said_followed_by(text, ".");
+            text = said("err_pkg_clash_alone", printed(*x), printed(*y));
         }
     }
     Log::say(Log::warning, text);

@@ -39,7 +39,7 @@ void ProductInf3FileGuard::checkForNewBuild() {
     const std::string again = fetcher.getFile(fileName);
     const std::string sum = get_file_md5(again);
     if (sum.empty()) {
-        Log::say(Log::error, said_followed_by("err_chk_md5", again));
+        Log::say(Log::error, said("err_chk_md5", again));
         return;
     }
     if (sum != checksum) {

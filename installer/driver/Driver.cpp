@@ -5,15 +5,15 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
-#include <thread>
 #include <boost/filesystem.hpp>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <exception>
 #include <iostream>
+#include <thread>
 #include <typeinfo>
 #include <vector>
 
@@ -70,9 +70,9 @@ void log_banner(std::time_t start, int argc, char** argv) {
     for (int i = 0; i < argc; ++i) arguments += std::string(argv[i] ? argv[i] : "") + " ";
     // Looked up before the line begins: the first lookup loads the catalogues,
     // which log lines of their own.
-    const Said banner = said_apart(said_apart(said_lines(said("log_started", Messages::getMessage("Omnisetup"), build::version,
-                                                   build::revision, tzname[0], rtrim(when)),
-                                              said("log_arguments", arguments))));
+    const Said banner = said_apart(said_apart(said_lines(
+        said("log_started", Messages::getMessage("Omnisetup"), build::version, build::revision, tzname[0], rtrim(when)),
+        said("log_arguments", arguments))));
     Log::say(Log::warning, banner);
 }
 
@@ -219,7 +219,8 @@ void answer_service_launcher() {
     // Every argument of the command line is quoted for the shell by getCommandLine.
     execute_detached(Options::instance().getWebRestartCommandLine());
     if (!web_backend_answers(webBackendStartLimit))
-        throw text_error(errkind::system, "The web interface did not start: its back end does not answer (see the log).");
+        throw text_error(errkind::system,
+                         "The web interface did not start: its back end does not answer (see the log).");
     const std::string secret = get_env("WEB_SECRET");
     if (xml_output) {
         TiXmlElement data("data");
@@ -495,7 +496,7 @@ namespace {
     } catch (...) {
         // The store's defaults stand in: the refusal is the answer either way.
     }
-    const Said text = said_joined(said_followed_by("err_not_root", " "), said("err_not_root_hint"));
+    const Said text = said_sentences(said("err_not_root"), said("err_not_root_hint"));
     if (xml_output)
         report_status(Reporter::failed, text.text(), "user");  // also the "ERROR: " line on standard error
     else
@@ -560,7 +561,7 @@ int cleanup_separated_logs(const std::string& directory, const std::string& pref
         std::sort(logs.begin(), logs.end(), std::greater<std::string>());
     } catch (const std::exception& e) {
         DebugLog() << "Cleanup of separated log files failed. Can't extract omnisetup logs list from '" << directory
-               << "': " << e.what();
+                   << "': " << e.what();
         return -2;
     }
     // keep is unsigned: a keep of 0 wraps round and removes nothing.
@@ -573,7 +574,6 @@ int cleanup_separated_logs(const std::string& directory, const std::string& pref
     }
     return 0;
 }
-
 
 void on_signal(int signal) { Progress::setTerminationSignal(signal); }
 

@@ -152,9 +152,9 @@ void Options::applyRcParameter(const std::string& name, const std::string& value
     } else if (name == "SSL_CIPHER_SERVER_PREFERENCE") {
         sslCipherServerPreference = value;
     } else if (deprecatedRcKeys.count(name)) {
-        Log::say(Log::error, said_followed_by("err_rc_ignored", "'" + name + "' = '" + value + "'"));
+        Log::say(Log::error, said("err_rc_ignored", "'" + name + "' = '" + value + "'"));
     } else {
-        Log::say(Log::error, said_followed_by("err_rc_param", "'" + name + "' = '" + value + "'"));
+        Log::say(Log::error, said("err_rc_param", "'" + name + "' = '" + value + "'"));
     }
 }
 

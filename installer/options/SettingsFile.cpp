@@ -67,7 +67,7 @@ bool parseLine(std::istream& in, std::string& name, std::string& value, NameRule
         if (pos == line.size() || line[pos] == '#') continue;
 
         const bool validStart = names == RcKeys ? isLetter(line[pos]) : isNameChar(line[pos], names);
-        if (!validStart) throw keyed_error(errkind::badOption, "err_rc_param");
+        if (!validStart) throw keyed_error(errkind::badOption, "err_rc_param", "'" + line + "'");
         const std::size_t nameStart = pos;
         while (pos < line.size() && isNameChar(line[pos], names)) ++pos;
         name = line.substr(nameStart, pos - nameStart);

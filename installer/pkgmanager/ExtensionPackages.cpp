@@ -41,7 +41,7 @@ UtilityRun runUtility(const std::string& option, const std::string& argument) {
 }
 
 void progressStep(const char* step, const std::string& displayName) {
-    const Said text = said_followed_by(step, displayName);
+    const Said text = said(step, displayName);
     Progress::step(step, text.text());
     Log::say(Log::info, text);
 }
@@ -60,7 +60,7 @@ void removeExtension(const ExtCatalogPackage& p) {
     const UtilityRun run = runUtility("--uninstall", p.getExtCode());
     if (run.code == 0) return;
     DebugLog() << "Extension package " << p.getName() << " " << *p.getVersion() << " uninstallation failed with code "
-           << run.code << ", stdout: " << run.output << "\nstderr: " << run.errors;
+               << run.code << ", stdout: " << run.output << "\nstderr: " << run.errors;
     throw keyed_error(extensionFailed, "err_ext_package_remove", p.getExtDisplayName(), p.getExtCode(), run.errors);
 }
 
@@ -97,7 +97,7 @@ void installExtensionPackages(const Repository::cpkgs_t& packages) {
         const UtilityRun run = runUtility("--upgrade-url", p->getExtDownloadUrl());
         if (run.code == 0) continue;
         DebugLog() << "Extension package " << p->getName() << " installation failed with code " << run.code
-               << ", stdout: " << run.output << "\nstderr: " << run.errors;
+                   << ", stdout: " << run.output << "\nstderr: " << run.errors;
         throw keyed_error(extensionFailed, "err_ext_package_install", p->getExtDisplayName(), p->getExtCode(),
                           run.errors);
     }

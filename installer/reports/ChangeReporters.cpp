@@ -162,8 +162,7 @@ std::string versionsOf(const AppliedChangesReporter::Change& c) {
     return c.kind == AppliedChangesReporter::Change::removed ? c.from : c.to;
 }
 
-void writeChanges(std::ostream& os, const char* headingKey, const std::vector<Change>& changes,
-                  const char* newerKey) {
+void writeChanges(std::ostream& os, const char* headingKey, const std::vector<Change>& changes, const char* newerKey) {
     if (changes.empty()) return;
     os << Messages::getMessage(headingKey) << "\n";
     for (const Change& c : changes) {
@@ -177,8 +176,7 @@ void sayChanges(std::optional<Said>& out, const char* headingKey,
     if (changes.empty()) return;
     Said text = said(headingKey);
     for (const auto& c : changes)
-        text = said_joined(said_followed_by(text, "\n  " + c.name + " " + versionsOf(c) + " ("),
-                           said_followed_by(said(kindKey(c.kind, newerKey)), ")"));
+        text = said_lines(text, said("changes_row", c.name, versionsOf(c), said(kindKey(c.kind, newerKey))));
     out = out ? said_lines(*out, text) : text;
 }
 

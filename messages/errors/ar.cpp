@@ -69,8 +69,8 @@ const CatalogueEntry errorTexts[] = {
      "تم تحديد القيمة الخاطئة '%s' للمعلمة '%s'.\n"
      "لا يمكنك استخدام سوى القيمتين 'yes' أو 'no' مع هذه المعلمة."},
     {"err_rc_syntax", "خطأ في بناء الجملة في ملف تكوين Tavix Installer:"},
-    {"err_rc_param", "تحذير: معلمة غير معروفة في ملف تكوين Tavix Installer: "},
-    {"err_rc_ignored", "تحذير: تم تجاهل معلمة مهملة في ملف تكوين Tavix Installer: "},
+    {"err_rc_param", "تحذير: معلمة غير معروفة في ملف تكوين Tavix Installer: %s"},
+    {"err_rc_ignored", "تحذير: تم تجاهل معلمة مهملة في ملف تكوين Tavix Installer: %s"},
     {"err_rc_line",
      "'%s'\n"
      "يجب أن تكون جميع الأسطر بالتنسيق 'اسم_المعلمة=قيمة_المعلمة'."},

@@ -72,8 +72,8 @@ const CatalogueEntry errorTexts[] = {
      "S'ha indicat el valor incorrecte '%s' per al paràmetre '%s'.\n"
      "Amb aquest paràmetre només es poden utilitzar els valors 'yes' o 'no'."},
     {"err_rc_syntax", "Error de sintaxi al fitxer de configuració de Tavix Installer:"},
-    {"err_rc_param", "ATENCIÓ! Paràmetre desconegut al fitxer de configuració de Tavix Installer: "},
-    {"err_rc_ignored", "ATENCIÓ! S'ha ignorat un paràmetre en desús al fitxer de configuració de Tavix Installer: "},
+    {"err_rc_param", "ATENCIÓ! Paràmetre desconegut al fitxer de configuració de Tavix Installer: %s"},
+    {"err_rc_ignored", "ATENCIÓ! S'ha ignorat un paràmetre en desús al fitxer de configuració de Tavix Installer: %s"},
     {"err_rc_line",
      "'%s'\n"
      "Totes les línies han de tenir el format 'parameter_name=parameter_value'."},

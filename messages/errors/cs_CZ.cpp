@@ -73,9 +73,9 @@ const CatalogueEntry errorTexts[] = {
      "Byla zadána chybná hodnota '%s' pro parametr '%s'.\n"
      "U tohoto parametru lze použít pouze hodnoty 'yes' nebo 'no'."},
     {"err_rc_syntax", "Syntaktická chyba v\u00A0konfiguračním souboru programu Tavix Installer:"},
-    {"err_rc_param", "VAROVÁNÍ: Neznámý parametr v\u00A0konfiguračním souboru programu Tavix Installer: "},
+    {"err_rc_param", "VAROVÁNÍ: Neznámý parametr v\u00A0konfiguračním souboru programu Tavix Installer: %s"},
     {"err_rc_ignored",
-     "VAROVÁNÍ: Ignorován zastaralý parametr v\u00A0konfiguračním souboru programu Tavix Installer: "},
+     "VAROVÁNÍ: Ignorován zastaralý parametr v\u00A0konfiguračním souboru programu Tavix Installer: %s"},
     {"err_rc_line",
      "'%s'\n"
      "Všechny řádky musí mít formát 'název_parametru=hodnota_parametru'."},

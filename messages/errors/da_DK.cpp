@@ -72,8 +72,8 @@ const CatalogueEntry errorTexts[] = {
      "Den forkerte værdi '%s' blev angivet for parameteren '%s'.\n"
      "Du kan kun bruge værdierne 'yes' eller 'no' med denne parameter."},
     {"err_rc_syntax", "Syntaksfejl i konfigurationsfilen til Tavix Installer:"},
-    {"err_rc_param", "ADVARSEL: Ukendt parameter i konfigurationsfilen til Tavix Installer: "},
-    {"err_rc_ignored", "ADVARSEL: Udfaset parameter ignoreret i konfigurationsfilen til Tavix Installer: "},
+    {"err_rc_param", "ADVARSEL: Ukendt parameter i konfigurationsfilen til Tavix Installer: %s"},
+    {"err_rc_ignored", "ADVARSEL: Udfaset parameter ignoreret i konfigurationsfilen til Tavix Installer: %s"},
     {"err_rc_line",
      "'%s'\n"
      "Alle linjer skal have formatet 'parameternavn=parameterværdi'."},

@@ -74,8 +74,8 @@ const CatalogueEntry errorTexts[] = {
      "Der ungültige Wert '%s' wurde für den Parameter '%s' angegeben.\n"
      "Für diesen Parameter sind nur die Werte 'yes' und 'no' zulässig."},
     {"err_rc_syntax", "Syntaxfehler in der Konfigurationsdatei des Tavix Installers:"},
-    {"err_rc_param", "WARNUNG: Unbekannter Parameter in der Konfigurationsdatei des Tavix Installers: "},
-    {"err_rc_ignored", "WARNUNG: Veralteter Parameter in der Konfigurationsdatei des Tavix Installers ignoriert: "},
+    {"err_rc_param", "WARNUNG: Unbekannter Parameter in der Konfigurationsdatei des Tavix Installers: %s"},
+    {"err_rc_ignored", "WARNUNG: Veralteter Parameter in der Konfigurationsdatei des Tavix Installers ignoriert: %s"},
     {"err_rc_line",
      "'%s'\n"
      "Alle Zeilen müssen das Format 'Parametername=Parameterwert' haben."},

@@ -71,8 +71,8 @@ const CatalogueEntry errorTexts[] = {
      "The wrong value '%s' was specified for the parameter '%s'.\n"
      "You can use only 'yes' or 'no' values with this parameter."},
     {"err_rc_syntax", "Syntax error in Tavix Installer's configuration file:"},
-    {"err_rc_param", "WARNING: Unknown parameter in Tavix Installer's configuration file: "},
-    {"err_rc_ignored", "WARNING: Ignored deprecated parameter in Tavix Installer's configuration file: "},
+    {"err_rc_param", "WARNING: Unknown parameter in Tavix Installer's configuration file: %s"},
+    {"err_rc_ignored", "WARNING: Ignored deprecated parameter in Tavix Installer's configuration file: %s"},
     {"err_rc_line",
      "'%s'\n"
      "All lines should be in the format 'parameter_name=parameter_value'."},

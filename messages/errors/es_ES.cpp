@@ -73,9 +73,9 @@ const CatalogueEntry errorTexts[] = {
      "Se ha indicado el valor incorrecto '%s' para el parámetro '%s'.\n"
      "Con este parámetro solo pueden usarse los valores 'yes' o 'no'."},
     {"err_rc_syntax", "Error de sintaxis en el archivo de configuración de Tavix Installer:"},
-    {"err_rc_param", "ADVERTENCIA: parámetro desconocido en el archivo de configuración de Tavix Installer: "},
+    {"err_rc_param", "ADVERTENCIA: parámetro desconocido en el archivo de configuración de Tavix Installer: %s"},
     {"err_rc_ignored",
-     "ADVERTENCIA: se ha ignorado un parámetro en desuso en el archivo de configuración de Tavix Installer: "},
+     "ADVERTENCIA: se ha ignorado un parámetro en desuso en el archivo de configuración de Tavix Installer: %s"},
     {"err_rc_line",
      "'%s'\n"
      "Todas las líneas deben tener el formato 'parameter_name=parameter_value'."},

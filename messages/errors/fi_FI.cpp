@@ -73,9 +73,9 @@ const CatalogueEntry errorTexts[] = {
      "Väärä arvo '%s' annettiin parametrille '%s'.\n"
      "Tälle parametrille voi antaa vain arvon 'yes' tai 'no'."},
     {"err_rc_syntax", "Syntaksivirhe Tavix Installer -ohjelman määritystiedostossa:"},
-    {"err_rc_param", "VAROITUS: Tuntematon parametri Tavix Installer -ohjelman määritystiedostossa: "},
+    {"err_rc_param", "VAROITUS: Tuntematon parametri Tavix Installer -ohjelman määritystiedostossa: %s"},
     {"err_rc_ignored",
-     "VAROITUS: Ohitettiin käytöstä poistuva parametri Tavix Installer -ohjelman määritystiedostossa: "},
+     "VAROITUS: Ohitettiin käytöstä poistuva parametri Tavix Installer -ohjelman määritystiedostossa: %s"},
     {"err_rc_line",
      "'%s'\n"
      "Kaikkien rivien on oltava muotoa 'parametrin_nimi=parametrin_arvo'."},

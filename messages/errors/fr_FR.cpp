@@ -76,10 +76,10 @@ const CatalogueEntry errorTexts[] = {
     {"err_rc_syntax", "Erreur de syntaxe dans le fichier de configuration du programme d'installation de Tavix\u00A0:"},
     {"err_rc_param",
      "AVERTISSEMENT\u00A0: paramètre inconnu dans le fichier de configuration du programme d'installation de "
-     "Tavix\u00A0: "},
+     "Tavix\u00A0: %s"},
     {"err_rc_ignored",
      "AVERTISSEMENT\u00A0: paramètre obsolète ignoré dans le fichier de configuration du programme "
-     "d'installation de Tavix\u00A0: "},
+     "d'installation de Tavix\u00A0: %s"},
     {"err_rc_line",
      "'%s'\n"
      "Toutes les lignes doivent avoir le format 'nom_paramètre=valeur_paramètre'."},

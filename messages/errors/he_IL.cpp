@@ -71,8 +71,8 @@ const CatalogueEntry errorTexts[] = {
      "הערך השגוי '%s' צוין עבור הפרמטר '%s'.\n"
      "ניתן להשתמש רק בערכים 'yes' או 'no' עם פרמטר זה."},
     {"err_rc_syntax", "שגיאת תחביר בקובץ התצורה של Tavix Installer:"},
-    {"err_rc_param", "אזהרה: פרמטר לא ידוע בקובץ התצורה של Tavix Installer: "},
-    {"err_rc_ignored", "אזהרה: המערכת התעלמה מפרמטר שהוצא משימוש בקובץ התצורה של Tavix Installer: "},
+    {"err_rc_param", "אזהרה: פרמטר לא ידוע בקובץ התצורה של Tavix Installer: %s"},
+    {"err_rc_ignored", "אזהרה: המערכת התעלמה מפרמטר שהוצא משימוש בקובץ התצורה של Tavix Installer: %s"},
     {"err_rc_line",
      "'%s'\n"
      "כל השורות צריכות להיות בתבנית 'שם_פרמטר=ערך_פרמטר'."},

@@ -75,10 +75,10 @@ const CatalogueEntry errorTexts[] = {
      "Helytelen a megadott '%s' érték a(z) '%s' paraméterhez.\n"
      "Ennél a paraméternél csak a 'yes' vagy a 'no' érték használható."},
     {"err_rc_syntax", "Szintaktikai hiba a Tavix Installer segédprogram konfigurációs fájljában:"},
-    {"err_rc_param", "FIGYELMEZTETÉS: Ismeretlen paraméter a Tavix Installer segédprogram konfigurációs fájljában: "},
+    {"err_rc_param", "FIGYELMEZTETÉS: Ismeretlen paraméter a Tavix Installer segédprogram konfigurációs fájljában: %s"},
     {"err_rc_ignored",
      "FIGYELMEZTETÉS: Figyelmen kívül hagyott, már nem használatos paraméter a Tavix Installer segédprogram "
-     "konfigurációs fájljában: "},
+     "konfigurációs fájljában: %s"},
     {"err_rc_line",
      "'%s'\n"
      "Minden sornak „paraméter_név=paraméter_érték” formátumúnak kell lennie."},

@@ -73,9 +73,9 @@ const CatalogueEntry errorTexts[] = {
      "Nilai '%s' yang salah ditentukan untuk parameter '%s'.\n"
      "Anda hanya dapat menggunakan nilai 'yes' atau 'no' untuk parameter ini."},
     {"err_rc_syntax", "Kesalahan sintaks dalam file konfigurasi Pemasang Tavix:"},
-    {"err_rc_param", "PERINGATAN: Parameter tidak dikenal dalam file konfigurasi Pemasang Tavix: "},
+    {"err_rc_param", "PERINGATAN: Parameter tidak dikenal dalam file konfigurasi Pemasang Tavix: %s"},
     {"err_rc_ignored",
-     "PERINGATAN: Parameter yang tidak digunakan lagi diabaikan dalam file konfigurasi Pemasang Tavix: "},
+     "PERINGATAN: Parameter yang tidak digunakan lagi diabaikan dalam file konfigurasi Pemasang Tavix: %s"},
     {"err_rc_line",
      "'%s'\n"
      "Semua baris harus dalam format 'parameter_name=parameter_value'."},

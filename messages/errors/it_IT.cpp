@@ -78,8 +78,8 @@ const CatalogueEntry errorTexts[] = {
      "È stato specificato il valore errato '%s' per il parametro '%s'.\n"
      "Con questo parametro si possono usare solo i valori 'yes' o 'no'."},
     {"err_rc_syntax", "Errore di sintassi nel file di configurazione di Tavix Installer:"},
-    {"err_rc_param", "ATTENZIONE: parametro sconosciuto nel file di configurazione di Tavix Installer: "},
-    {"err_rc_ignored", "ATTENZIONE: parametro deprecato ignorato nel file di configurazione di Tavix Installer: "},
+    {"err_rc_param", "ATTENZIONE: parametro sconosciuto nel file di configurazione di Tavix Installer: %s"},
+    {"err_rc_ignored", "ATTENZIONE: parametro deprecato ignorato nel file di configurazione di Tavix Installer: %s"},
     {"err_rc_line",
      "'%s'\n"
      "Tutte le righe devono avere il formato 'parameter_name=parameter_value'."},

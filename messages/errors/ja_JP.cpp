@@ -72,8 +72,8 @@ const CatalogueEntry errorTexts[] = {
      "不正な値 '%s' がパラメータ '%s' に指定されました。\n"
      "このパラメータには 'yes' または 'no' の値のみを使用できます。"},
     {"err_rc_syntax", "Tavix インストーラの構成ファイルに構文エラーがあります。"},
-    {"err_rc_param", "警告：Tavix インストーラの構成ファイルに不明なパラメータがあります。"},
-    {"err_rc_ignored", "警告：Tavix インストーラの構成ファイルにある非推奨のパラメータを無視しました。"},
+    {"err_rc_param", "警告：Tavix インストーラの構成ファイルに不明なパラメータがあります。%s"},
+    {"err_rc_ignored", "警告：Tavix インストーラの構成ファイルにある非推奨のパラメータを無視しました。%s"},
     {"err_rc_line",
      "'%s'\n"
      "すべての行は  'parameter_name=parameter_value' の形式で記述する必要があります。"},

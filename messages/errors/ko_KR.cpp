@@ -68,8 +68,8 @@ const CatalogueEntry errorTexts[] = {
      "잘못된 값 '%s'을(를) '%s' 매개 변수에 지정했습니다.\n"
      "이 매개 변수에는 'yes' 또는 'no' 값만 사용할 수 있습니다."},
     {"err_rc_syntax", "Tavix Installer의 구성 파일에 구문 오류가 있습니다:"},
-    {"err_rc_param", "경고: Tavix Installer의 구성 파일에 알 수 없는 매개 변수가 있습니다: "},
-    {"err_rc_ignored", "경고: Tavix Installer의 구성 파일에서 사용되지 않는 매개 변수를 무시했습니다: "},
+    {"err_rc_param", "경고: Tavix Installer의 구성 파일에 알 수 없는 매개 변수가 있습니다: %s"},
+    {"err_rc_ignored", "경고: Tavix Installer의 구성 파일에서 사용되지 않는 매개 변수를 무시했습니다: %s"},
     {"err_rc_line",
      "'%s'\n"
      "모든 줄은 'parameter_name=parameter_value' 형식이어야 합니다."},

@@ -75,8 +75,8 @@ const CatalogueEntry errorTexts[] = {
      "Nilai yang salah '%s' telah ditentukan untuk parameter '%s'.\n"
      "Anda hanya boleh menggunakan nilai 'yes' atau 'no' dengan parameter ini."},
     {"err_rc_syntax", "Ralat sintaks dalam fail konfigurasi Pemasang Tavix:"},
-    {"err_rc_param", "AMARAN: Parameter yang tidak diketahui dalam fail konfigurasi Pemasang Tavix: "},
-    {"err_rc_ignored", "AMARAN: Parameter lapuk yang diabaikan dalam fail konfigurasi Pemasang Tavix: "},
+    {"err_rc_param", "AMARAN: Parameter yang tidak diketahui dalam fail konfigurasi Pemasang Tavix: %s"},
+    {"err_rc_ignored", "AMARAN: Parameter lapuk yang diabaikan dalam fail konfigurasi Pemasang Tavix: %s"},
     {"err_rc_line",
      "'%s'\n"
      "Semua baris hendaklah dalam format 'nama_parameter=nilai_parameter'."},

@@ -75,8 +75,8 @@ const CatalogueEntry errorTexts[] = {
      "Feil verdi '%s' ble angitt for parameteren '%s'.\n"
      "Du kan bare bruke verdiene 'yes' eller 'no' med denne parameteren."},
     {"err_rc_syntax", "Syntaksfeil i konfigurasjonsfilen til Tavix Installer:"},
-    {"err_rc_param", "ADVARSEL: Ukjent parameter i konfigurasjonsfilen til Tavix Installer: "},
-    {"err_rc_ignored", "ADVARSEL: Avviklet parameter ignorert i konfigurasjonsfilen til Tavix Installer: "},
+    {"err_rc_param", "ADVARSEL: Ukjent parameter i konfigurasjonsfilen til Tavix Installer: %s"},
+    {"err_rc_ignored", "ADVARSEL: Avviklet parameter ignorert i konfigurasjonsfilen til Tavix Installer: %s"},
     {"err_rc_line",
      "'%s'\n"
      "Alle linjer skal ha formatet 'parameter_name=parameter_value'."},

@@ -77,8 +77,8 @@ const CatalogueEntry errorTexts[] = {
      "Er is een verkeerde waarde '%s' opgegeven voor de parameter '%s'.\n"
      "U kunt voor deze parameter alleen 'yes' of 'no'-waarden gebruiken."},
     {"err_rc_syntax", "Syntaxfout in het configuratiebestand van Tavix Installer:"},
-    {"err_rc_param", "WAARSCHUWING: Onbekende parameter in het configuratiebestand van Tavix Installer: "},
-    {"err_rc_ignored", "WAARSCHUWING: Verouderde parameter genegeerd in het configuratiebestand van Tavix Installer: "},
+    {"err_rc_param", "WAARSCHUWING: Onbekende parameter in het configuratiebestand van Tavix Installer: %s"},
+    {"err_rc_ignored", "WAARSCHUWING: Verouderde parameter genegeerd in het configuratiebestand van Tavix Installer: %s"},
     {"err_rc_line",
      "'%s'\n"
      "Elke regel moet de vorm 'naam_van_parameter=waarde_van_parameter' hebben."},

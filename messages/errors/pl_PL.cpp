@@ -74,8 +74,8 @@ const CatalogueEntry errorTexts[] = {
      "Podano błędną wartość '%s' dla parametru '%s'.\n"
      "Z tym parametrem można używać tylko wartości 'yes' lub 'no'."},
     {"err_rc_syntax", "Błąd składni w pliku konfiguracyjnym Instalatora Tavix:"},
-    {"err_rc_param", "Uwaga: Nieznany parametr w pliku konfiguracyjnym Instalatora Tavix: "},
-    {"err_rc_ignored", "Uwaga: Zignorowany przestarzały parametr w pliku konfiguracyjnym Instalatora Tavix: "},
+    {"err_rc_param", "Uwaga: Nieznany parametr w pliku konfiguracyjnym Instalatora Tavix: %s"},
+    {"err_rc_ignored", "Uwaga: Zignorowany przestarzały parametr w pliku konfiguracyjnym Instalatora Tavix: %s"},
     // The pattern is left open, as the reader sees the line cut where it was read.
     {"err_rc_line",
      "'%s'\n"

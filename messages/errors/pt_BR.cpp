@@ -73,8 +73,8 @@ const CatalogueEntry errorTexts[] = {
      "O valor errado '%s' foi especificado para o parâmetro '%s'.\n"
      "Você pode usar somente os valores \"yes\" ou \"no\" com este parâmetro."},
     {"err_rc_syntax", "Erro de sintaxe no arquivo de configuração do Instalador do Tavix:"},
-    {"err_rc_param", "ATENÇÃO: Parâmetro desconhecido no arquivo de configuração do Instalador do Tavix: "},
-    {"err_rc_ignored", "ATENÇÃO: Parâmetro descontinuado ignorado no arquivo de configuração do Instalador do Tavix: "},
+    {"err_rc_param", "ATENÇÃO: Parâmetro desconhecido no arquivo de configuração do Instalador do Tavix: %s"},
+    {"err_rc_ignored", "ATENÇÃO: Parâmetro descontinuado ignorado no arquivo de configuração do Instalador do Tavix: %s"},
     // The line as read, closed by an apostrophe only.
     {"err_rc_line",
      "%s'\n"

@@ -75,8 +75,8 @@ const CatalogueEntry errorTexts[] = {
      "Foi indicado o valor errado '%s' para o parâmetro '%s'.\n"
      "Só pode utilizar os valores \"yes\" ou \"no\" com este parâmetro."},
     {"err_rc_syntax", "Erro de sintaxe no ficheiro de configuração do Tavix Installer:"},
-    {"err_rc_param", "AVISO: Parâmetro desconhecido no ficheiro de configuração do Tavix Installer: "},
-    {"err_rc_ignored", "AVISO: Parâmetro descontinuado ignorado no ficheiro de configuração do Tavix Installer: "},
+    {"err_rc_param", "AVISO: Parâmetro desconhecido no ficheiro de configuração do Tavix Installer: %s"},
+    {"err_rc_ignored", "AVISO: Parâmetro descontinuado ignorado no ficheiro de configuração do Tavix Installer: %s"},
     {"err_rc_line",
      "'%s'\n"
      "Todas as linhas devem ter o formato 'parameter_name=parameter_value'."},

@@ -73,8 +73,8 @@ const CatalogueEntry errorTexts[] = {
      "S-a specificat valoarea greșită „%s” pentru parametrul „%s”.\n"
      "Cu acest parametru puteți utiliza numai valorile „yes” sau „no”."},
     {"err_rc_syntax", "Eroare de sintaxă în fișierul de configurare Tavix Installer:"},
-    {"err_rc_param", "AVERTISMENT: Parametru necunoscut în fișierul de configurare Tavix Installer: "},
-    {"err_rc_ignored", "AVERTISMENT: Parametru învechit ignorat în fișierul de configurare Tavix Installer: "},
+    {"err_rc_param", "AVERTISMENT: Parametru necunoscut în fișierul de configurare Tavix Installer: %s"},
+    {"err_rc_ignored", "AVERTISMENT: Parametru învechit ignorat în fișierul de configurare Tavix Installer: %s"},
     {"err_rc_line",
      "„%s”\n"
      "Toate rândurile trebuie să aibă formatul „nume_parametru=valoare_parametru”."},

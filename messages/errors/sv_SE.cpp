@@ -74,8 +74,8 @@ const CatalogueEntry errorTexts[] = {
      "Du har angett fel värde '%s' för parametern '%s'.\n"
      "Du kan bara använda värdena 'yes' eller 'no' med den här parametern."},
     {"err_rc_syntax", "Syntaxfel i Tavix Installers konfigurationsfil:"},
-    {"err_rc_param", "VARNING: Okänd parameter i Tavix Installers konfigurationsfil: "},
-    {"err_rc_ignored", "VARNING: Föråldrad parameter ignorerades i Tavix Installers konfigurationsfil: "},
+    {"err_rc_param", "VARNING: Okänd parameter i Tavix Installers konfigurationsfil: %s"},
+    {"err_rc_ignored", "VARNING: Föråldrad parameter ignorerades i Tavix Installers konfigurationsfil: %s"},
     {"err_rc_line",
      "'%s'\n"
      "Alla rader ska ha formatet 'parameter_name=parameter_value'."},

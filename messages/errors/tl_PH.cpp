@@ -78,9 +78,9 @@ const CatalogueEntry errorTexts[] = {
      "Tinukoy ang maling value na '%s' para sa parameter na '%s'.\n"
      "Maaari ka lang gumamit ng value na 'yes' o 'no' sa parameter na ito."},
     {"err_rc_syntax", "Syntax error sa configuration file ng Tavix Installer:"},
-    {"err_rc_param", "BABALA: Hindi kilalang parameter sa configuration file ng Tavix Installer: "},
+    {"err_rc_param", "BABALA: Hindi kilalang parameter sa configuration file ng Tavix Installer: %s"},
     {"err_rc_ignored",
-     "BABALA: Binalewala ang hindi na ginagamit na parameter sa configuration file ng Tavix Installer: "},
+     "BABALA: Binalewala ang hindi na ginagamit na parameter sa configuration file ng Tavix Installer: %s"},
     {"err_rc_line",
      "'%s'\n"
      "Dapat nasa format na 'pangalan_ng_parameter=value_ng_parameter' ang bawat linya."},

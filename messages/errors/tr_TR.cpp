@@ -70,9 +70,9 @@ const CatalogueEntry errorTexts[] = {
      "Yanlış '%s' değeri, '%s' parametresi için belirtildi.\n"
      "Bu parametreyle yalnızca 'yes' veya 'no' değerlerini kullanabilirsiniz."},
     {"err_rc_syntax", "Tavix Installer'ın yapılandırma dosyasında sözdizimi hatası:"},
-    {"err_rc_param", "UYARI: Tavix Installer'ın yapılandırma dosyasında bilinmeyen parametre: "},
+    {"err_rc_param", "UYARI: Tavix Installer'ın yapılandırma dosyasında bilinmeyen parametre: %s"},
     {"err_rc_ignored",
-     "UYARI: Tavix Installer'ın yapılandırma dosyasında kullanımdan kaldırılmış parametre yok sayıldı: "},
+     "UYARI: Tavix Installer'ın yapılandırma dosyasında kullanımdan kaldırılmış parametre yok sayıldı: %s"},
     {"err_rc_line",
      "'%s'\n"
      "Tüm satırların 'parametre_adı=parametre_değeri' biçiminde olması gerekir."},

@@ -67,8 +67,8 @@ const CatalogueEntry errorTexts[] = {
      "Đã chỉ định giá trị sai '%s' cho thông số '%s'.\n"
      "Bạn chỉ có thể dùng giá trị \"yes\" hoặc \"no\" với thông số này."},
     {"err_rc_syntax", "Lỗi cú pháp trong tập tin cấu hình của Bộ cài Tavix:"},
-    {"err_rc_param", "CẢNH BÁO: Thông số không xác định trong tập tin cấu hình của Bộ cài Tavix: "},
-    {"err_rc_ignored", "CẢNH BÁO: Đã bỏ qua thông số không còn dùng trong tập tin cấu hình của Bộ cài Tavix: "},
+    {"err_rc_param", "CẢNH BÁO: Thông số không xác định trong tập tin cấu hình của Bộ cài Tavix: %s"},
+    {"err_rc_ignored", "CẢNH BÁO: Đã bỏ qua thông số không còn dùng trong tập tin cấu hình của Bộ cài Tavix: %s"},
     {"err_rc_line",
      "'%s'\n"
      "Tất cả các dòng cần theo định dạng 'parameter_name=parameter_value'."},

@@ -62,8 +62,8 @@ const CatalogueEntry errorTexts[] = {
      "请参阅安装程序的帮助页面了解详情（使用 --help-options 选项运行 Tavix Installer）。"},
     {"err_bool_val", "指定的值 '%s' 对参数 '%s' 无效。此参数只能使用 'yes' 或 'no' 值。"},
     {"err_rc_syntax", "Tavix Installer 配置文件中有语法错误："},
-    {"err_rc_param", "警告：Tavix Installer 配置文件中有未知参数："},
-    {"err_rc_ignored", "警告：已忽略 Tavix Installer 配置文件中已弃用的参数："},
+    {"err_rc_param", "警告：Tavix Installer 配置文件中有未知参数：%s"},
+    {"err_rc_ignored", "警告：已忽略 Tavix Installer 配置文件中已弃用的参数：%s"},
     {"err_rc_line",
      "'%s'\n"
      "各行应采用格式“parameter_name=parameter_value”。"},

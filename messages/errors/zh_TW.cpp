@@ -61,8 +61,8 @@ const CatalogueEntry errorTexts[] = {
      "請參閱安裝程式的說明頁面瞭解詳情（使用 --help-options 選項執行 Tavix Installer）。"},
     {"err_bool_val", "指定的值 '%s' 對參數 '%s' 無效。此參數只能使用 'yes' 或 'no' 值。"},
     {"err_rc_syntax", "Tavix Installer 設定檔中有語法錯誤："},
-    {"err_rc_param", "警告：Tavix Installer 設定檔中有未知參數："},
-    {"err_rc_ignored", "警告：已忽略 Tavix Installer 設定檔中已棄用的參數："},
+    {"err_rc_param", "警告：Tavix Installer 設定檔中有未知參數：%s"},
+    {"err_rc_ignored", "警告：已忽略 Tavix Installer 設定檔中已棄用的參數：%s"},
     {"err_rc_line",
      "'%s'\n"
      "各行應採用格式“parameter_name=parameter_value”。"},

@@ -191,10 +191,10 @@ const CatalogueEntry uiTexts[] = {
      "paquets.\nVol instal·lar-la?"},
     {"press_enter_to_exit", "Pressioni ENTER per a sortir..."},
     {"added_comps_by_deps",
-     "S'instal·laran els components següents perquè els requereixen els components que ha seleccionat:"},
+     "S'instal·laran els components següents perquè els requereixen els components que ha seleccionat:%s"},
     {"removed_comps_by_deps",
      "S'eliminaran els components següents perquè entren en conflicte amb els components que ha "
-     "seleccionat per a instal·lar o requereixen els components que ha seleccionat per a eliminar:"},
+     "seleccionat per a instal·lar o requereixen els components que ha seleccionat per a eliminar:%s"},
     {"comps_no_options", "Cap dels components no té paràmetres d'instal·lació."},
     {"options_select_all_IPs", "Utilitzar totes les adreces IP"},
     {"confirm_uninstallation", "Està segur que vol eliminar %s?"},
@@ -240,8 +240,8 @@ const CatalogueEntry uiTexts[] = {
     {"run_time_update", "temps d'actualització %s s."},
     {"run_time_add_remove", "temps per afegir i eliminar components %s s."},
     {"run_time_removal", "temps d'eliminació %s s."},
-    {"install_remove", "Eliminant el paquet "},
-    {"install_install_package", "Instal·lant el paquet "},
+    {"install_remove", "Eliminant el paquet %s"},
+    {"install_install_package", "Instal·lant el paquet %s"},
     {"warn_apt_cdrom_in_source",
      "Atenció! S'han detectat orígens de CD/DVD a la llista d'orígens d'APT.\n"
      "Això pot fer que Tavix Installer es bloquegi quan APT intenti instal·lar alguna cosa des "
@@ -263,14 +263,14 @@ const CatalogueEntry uiTexts[] = {
     {"err_send_mail", "No ha estat possible enviar l'informe d'instal·lació per correu electrònic."},
     {"examine_perform", "Iniciant les comprovacions de components i productes..."},
     {"examine_unpassed", "La validació de components i productes ha detectat almenys un problema important:"},
-    {"examine_post_results", "Resultats de la comprovació de components i productes:"},
+    {"examine_post_results", "Resultats de la comprovació de components i productes:\n%s"},
     {"check_system_packages", "Comprovant els paquets instal·lats... "},
     {"read_system_packages", "Obtenint informació sobre els paquets instal·lats... "},
     {"checking_comps_status", "Detectant els components del producte instal·lats."},
     {"components_allready_installed",
      "Ja té instal·lada la versió més recent dels productes i tots els components seleccionats. "
      "La instal·lació no continuarà."},
-    {"err_chk_md5", "No s'ha pogut calcular la suma de verificació del fitxer "},
+    {"err_chk_md5", "No s'ha pogut calcular la suma de verificació del fitxer %s"},
     {"new_build_avail", "Atenció! Hi ha una nova build del producte disponible al servidor."},
     {"err_read_prodsinfo", "No s'ha pogut llegir la informació del producte del fitxer "},
     {"status_not_locked", "Tavix Installer no s'està executant."},
@@ -310,6 +310,7 @@ const CatalogueEntry uiTexts[] = {
      "No es pot tornar el paquet '%s' a la versió anterior %s:\n"
      "  actualment hi ha instal·lada la versió %s."},
     {"err_pkg_clash", "Els paquets \"%s\" i \"%s\" no es poden instal·lar alhora"},
+    {"err_pkg_clash_alone", "Els paquets \"%s\" i \"%s\" no es poden instal·lar alhora."},
     {"err_pkg_fileconfl", "a causa del conflicte amb el fitxer \"%s\""},
     {"err_pkg_depconfl", "perquè \"%s\" entra en conflicte amb \"%s\"."},
     {"pkg_select_reason", "S'ha triat el paquet \"%s\" a causa de les dependències següents:"},

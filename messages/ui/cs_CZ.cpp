@@ -196,10 +196,10 @@ const CatalogueEntry uiTexts[] = {
      "Upozornění: Zatímco program Tavix Installer instaloval balíčky, bylo vydáno nové "
      "sestavení produktu.\nChcete je nainstalovat?"},
     {"press_enter_to_exit", "Ukončete stisknutím klávesy ENTER ..."},
-    {"added_comps_by_deps", "Tyto součásti budou nainstalovány, protože je vyžadují vybrané součásti:"},
+    {"added_comps_by_deps", "Tyto součásti budou nainstalovány, protože je vyžadují vybrané součásti:%s"},
     {"removed_comps_by_deps",
      "Tyto součásti budou odebrány, protože jsou v\u00A0konfliktu se součástmi vybranými k\u00A0instalaci "
-     "nebo vyžadují součásti vybrané k\u00A0odebrání:"},
+     "nebo vyžadují součásti vybrané k\u00A0odebrání:%s"},
     {"comps_no_options", "Žádná ze součástí nemá nastavení instalace."},
     {"options_select_all_IPs", "Použít všechny adresy IP"},
     {"confirm_uninstallation", "Opravdu chcete odebrat %s?"},
@@ -248,8 +248,8 @@ const CatalogueEntry uiTexts[] = {
     {"run_time_update", "doba aktualizace %s s."},
     {"run_time_add_remove", "doba přidání a odebrání součástí %s s."},
     {"run_time_removal", "doba odebrání %s s."},
-    {"install_remove", "Odebírání balíčku "},
-    {"install_install_package", "Instalace balíčku "},
+    {"install_remove", "Odebírání balíčku %s"},
+    {"install_install_package", "Instalace balíčku %s"},
     {"warn_apt_cdrom_in_source",
      "Varování: V\u00A0seznamu zdrojů APT byly zjištěny zdroje CD/DVD.\n"
      "Program Tavix Installer se může zablokovat, když se APT pokusí něco nainstalovat "
@@ -269,7 +269,7 @@ const CatalogueEntry uiTexts[] = {
     {"err_send_mail", "Varování: Zprávu o\u00A0instalaci se nepodařilo odeslat e-mailem."},
     {"examine_perform", "Spouštění kontrol součástí a produktů..."},
     {"examine_unpassed", "Ověření součástí a produktů zjistilo alespoň jeden závažný problém:"},
-    {"examine_post_results", "Výsledky kontroly součástí a produktů:"},
+    {"examine_post_results", "Výsledky kontroly součástí a produktů:\n%s"},
     {"check_system_packages", "Kontrola nainstalovaných balíčků... "},
     {"read_system_packages", "Získávání informací o\u00A0nainstalovaných balíčcích... "},
     {"checking_comps_status", "Zjišťování nainstalovaných součástí produktu."},
@@ -277,7 +277,7 @@ const CatalogueEntry uiTexts[] = {
      "Nejnovější verzi produktů i všechny vybrané součásti již máte nainstalovány. "
      "Instalace nebude pokračovat."},
     // The file name follows the verb, after the closing blank.
-    {"err_chk_md5", "Výpočet kontrolního součtu souboru se nezdařil "},
+    {"err_chk_md5", "Výpočet kontrolního součtu souboru se nezdařil %s"},
     {"new_build_avail", "Varování: Na serveru je k\u00A0dispozici nové sestavení produktu."},
     {"err_read_prodsinfo", "Načtení informací o produktu ze souboru se nezdařilo "},
     {"status_not_locked", "Program Tavix Installer není spuštěn."},
@@ -314,6 +314,7 @@ const CatalogueEntry uiTexts[] = {
      "Balíček '%s' nelze vrátit na nižší verzi %s:\n"
      "  nyní je nainstalována verze %s."},
     {"err_pkg_clash", "Balíčky \"%s\" a \"%s\" nelze nainstalovat současně"},
+    {"err_pkg_clash_alone", "Balíčky \"%s\" a \"%s\" nelze nainstalovat současně."},
     {"err_pkg_fileconfl", "kvůli konfliktu se souborem \"%s\""},
     {"err_pkg_depconfl", "protože \"%s\" je v\u00A0konfliktu s\u00A0\"%s\"."},
     {"pkg_select_reason", "Balíček \"%s\" byl vybrán kvůli těmto závislostem:"},

@@ -184,10 +184,10 @@ const CatalogueEntry uiTexts[] = {
      "Bemærk: Der blev udgivet et nyt produktbuild, mens Tavix Installer installerede pakkerne.\n"
      "Vil du installere det?"},
     {"press_enter_to_exit", "Tryk på ENTER for at afslutte ..."},
-    {"added_comps_by_deps", "Følgende komponenter installeres, fordi de kræves af de komponenter, du har valgt:"},
+    {"added_comps_by_deps", "Følgende komponenter installeres, fordi de kræves af de komponenter, du har valgt:%s"},
     {"removed_comps_by_deps",
      "Følgende komponenter fjernes, fordi de er i konflikt med de komponenter, du har valgt at installere, "
-     "eller kræver de komponenter, du har valgt at fjerne:"},
+     "eller kræver de komponenter, du har valgt at fjerne:%s"},
     {"comps_no_options", "Ingen af komponenterne har installationsindstillinger."},
     {"options_select_all_IPs", "Brug alle IP-adresser"},
     {"confirm_uninstallation", "Er du sikker på, at du vil fjerne %s?"},
@@ -233,8 +233,8 @@ const CatalogueEntry uiTexts[] = {
     {"run_time_update", "opdateringstid %s sek."},
     {"run_time_add_remove", "tid til tilføjelse og fjernelse af komponenter %s sek."},
     {"run_time_removal", "tid til fjernelse %s sek."},
-    {"install_remove", "Fjerner pakken "},
-    {"install_install_package", "Installerer pakken "},
+    {"install_remove", "Fjerner pakken %s"},
+    {"install_install_package", "Installerer pakken %s"},
     {"warn_apt_cdrom_in_source",
      "Advarsel: Der blev fundet cd/dvd-kilder i listen over APT-kilder.\n"
      "Det kan få Tavix Installer til at hænge, når APT forsøger at installere noget fra cd/dvd'en."},
@@ -255,14 +255,14 @@ const CatalogueEntry uiTexts[] = {
     {"err_send_mail", "Advarsel: Kunne ikke sende installationsrapporten med e-mail."},
     {"examine_perform", "Starter kontrol af komponenter og produkt..."},
     {"examine_unpassed", "Valideringen af komponenter og produkt fandt mindst ét vigtigt problem:"},
-    {"examine_post_results", "Resultater af kontrollen af komponenter og produkt:"},
+    {"examine_post_results", "Resultater af kontrollen af komponenter og produkt:\n%s"},
     {"check_system_packages", "Søger efter installerede pakker... "},
     {"read_system_packages", "Henter oplysninger om de installerede pakker... "},
     {"checking_comps_status", "Finder installerede produktkomponenter."},
     {"components_allready_installed",
      "Du har allerede den nyeste version af produktet/produkterne og alle de valgte komponenter "
      "installeret. Installationen fortsætter ikke."},
-    {"err_chk_md5", "Kunne ikke beregne en kontrolsum for filen "},
+    {"err_chk_md5", "Kunne ikke beregne en kontrolsum for filen %s"},
     {"new_build_avail", "Advarsel: Der er et nyt produktbuild tilgængeligt på serveren."},
     {"err_read_prodsinfo", "Kunne ikke læse produktoplysninger fra filen "},
     {"status_not_locked", "Tavix Installer kører ikke."},
@@ -299,6 +299,7 @@ const CatalogueEntry uiTexts[] = {
      "Kan ikke nedgradere pakken '%s' til version %s:\n"
      "  version %s er installeret i øjeblikket."},
     {"err_pkg_clash", "Pakkerne \"%s\" og \"%s\" kan ikke installeres samtidig"},
+    {"err_pkg_clash_alone", "Pakkerne \"%s\" og \"%s\" kan ikke installeres samtidig."},
     {"err_pkg_fileconfl", "på grund af konflikten med filen \"%s\""},
     {"err_pkg_depconfl", "fordi \"%s\" er i konflikt med \"%s\"."},
     {"pkg_select_reason", "Pakken \"%s\" blev valgt på grund af følgende afhængigheder:"},

@@ -189,10 +189,10 @@ const CatalogueEntry uiTexts[] = {
     {"press_enter_to_exit", "Drücken Sie die EINGABETASTE, um das Programm zu beenden ..."},
     {"added_comps_by_deps",
      "Die folgenden Komponenten werden installiert, weil die von Ihnen ausgewählten Komponenten sie "
-     "benötigen:"},
+     "benötigen:%s"},
     {"removed_comps_by_deps",
      "Die folgenden Komponenten werden entfernt, weil sie mit den zur Installation ausgewählten Komponenten "
-     "in Konflikt stehen oder die zum Entfernen ausgewählten Komponenten benötigen:"},
+     "in Konflikt stehen oder die zum Entfernen ausgewählten Komponenten benötigen:%s"},
     {"comps_no_options", "Keine der Komponenten hat Einstellungen für die Installation."},
     {"options_select_all_IPs", "Alle IP-Adressen verwenden"},
     {"confirm_uninstallation", "Möchten Sie %s wirklich entfernen?"},
@@ -238,8 +238,8 @@ const CatalogueEntry uiTexts[] = {
     {"run_time_update", "Dauer der Aktualisierung %s Sek."},
     {"run_time_add_remove", "Dauer des Hinzufügens und Entfernens von Komponenten %s Sek."},
     {"run_time_removal", "Dauer des Entfernens %s Sek."},
-    {"install_remove", "Entfernen des Pakets "},
-    {"install_install_package", "Installieren des Pakets "},
+    {"install_remove", "Entfernen des Pakets %s"},
+    {"install_install_package", "Installieren des Pakets %s"},
     {"warn_apt_cdrom_in_source",
      "Warnung: In der Quellenliste von APT wurden CD/DVD-Quellen gefunden.\n"
      "Dadurch kann der Tavix Installer hängen bleiben, wenn APT versucht, etwas von der CD/DVD zu "
@@ -261,14 +261,14 @@ const CatalogueEntry uiTexts[] = {
     {"err_send_mail", "Warnung: Der Installationsbericht konnte nicht per E-Mail gesendet werden."},
     {"examine_perform", "Prüfprogramme für Komponenten und Produkte werden gestartet..."},
     {"examine_unpassed", "Die Prüfung von Komponenten und Produkten hat mindestens ein wichtiges Problem gefunden:"},
-    {"examine_post_results", "Ergebnisse der Prüfung von Komponenten und Produkten:"},
+    {"examine_post_results", "Ergebnisse der Prüfung von Komponenten und Produkten:\n%s"},
     {"check_system_packages", "Installierte Pakete werden geprüft... "},
     {"read_system_packages", "Informationen über die installierten Pakete werden abgerufen... "},
     {"checking_comps_status", "Installierte Produktkomponenten werden ermittelt."},
     {"components_allready_installed",
      "Die neueste Version der Produkte und alle ausgewählten Komponenten sind bereits installiert. Die "
      "Installation wird nicht fortgesetzt."},
-    {"err_chk_md5", "Fehler beim Berechnen der Prüfsumme der Datei "},
+    {"err_chk_md5", "Fehler beim Berechnen der Prüfsumme der Datei %s"},
     {"new_build_avail", "Warnung: Auf dem Server ist ein neuer Produkt-Build verfügbar."},
     {"err_read_prodsinfo", "Fehler! Die Produktinformationen konnten nicht gelesen werden aus der Datei "},
     {"status_not_locked", "Der Tavix Installer wird nicht ausgeführt."},
@@ -309,6 +309,7 @@ const CatalogueEntry uiTexts[] = {
      "Das Paket '%s' kann nicht auf die Version %s zurückgestuft werden:\n"
      "  Die Version %s ist momentan installiert."},
     {"err_pkg_clash", "Die Pakete \"%s\" und \"%s\" können nicht gleichzeitig installiert werden"},
+    {"err_pkg_clash_alone", "Die Pakete \"%s\" und \"%s\" können nicht gleichzeitig installiert werden."},
     {"err_pkg_fileconfl", "wegen des Konflikts mit der Datei \"%s\""},
     {"err_pkg_depconfl", "weil \"%s\" mit \"%s\" in Konflikt steht."},
     {"pkg_select_reason", "Das Paket \"%s\" wurde aufgrund der folgenden Abhängigkeiten ausgewählt:"},

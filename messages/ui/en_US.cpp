@@ -179,10 +179,10 @@ const CatalogueEntry uiTexts[] = {
     {"press_enter_to_exit", "Press ENTER to exit ..."},
     {"added_comps_by_deps",
      "The following components will be installed because they are required by the components "
-     "you selected:"},
+     "you selected:%s"},
     {"removed_comps_by_deps",
      "The following components will be removed because they conflict with the components "
-     "you selected to install or require the components you selected to remove:"},
+     "you selected to install or require the components you selected to remove:%s"},
     {"comps_no_options", "None of the components have installation settings."},
     {"options_select_all_IPs", "Use all IP addresses"},
     {"confirm_uninstallation", "Are you sure you want to remove %s?"},
@@ -230,8 +230,8 @@ const CatalogueEntry uiTexts[] = {
     {"run_time_update", "update time %s sec."},
     {"run_time_add_remove", "time to add and remove components %s sec."},
     {"run_time_removal", "removal time %s sec."},
-    {"install_remove", "Removing the package "},
-    {"install_install_package", "Installing the package "},
+    {"install_remove", "Removing the package %s"},
+    {"install_install_package", "Installing the package %s"},
     {"warn_apt_cdrom_in_source",
      "Warning: The CD/DVD sources were detected in APT sources list.\n"
      "This may cause Tavix Installer to hang when APT tries to install something from "
@@ -244,6 +244,7 @@ const CatalogueEntry uiTexts[] = {
     {"install_ok", "The changes were applied successfully."},
     {"changes_products", "Products changed:"},
     {"changes_components", "Components changed:"},
+    {"changes_row", "  %s %s (%s)"},
     {"log_started", "%s %s (revision %s) started at (timezone %s) %s"},
     {"log_arguments", "Command line arguments: %s"},
     {"changes_installed", "installed"},
@@ -253,14 +254,14 @@ const CatalogueEntry uiTexts[] = {
     {"err_send_mail", "Warning: Failed to send the installation report by email."},
     {"examine_perform", "Launching component and product checkers..."},
     {"examine_unpassed", "Components and product validation detected at least one important issue:"},
-    {"examine_post_results", "Components and product check results:"},
+    {"examine_post_results", "Components and product check results:\n%s"},
     {"check_system_packages", "Checking for installed packages... "},
     {"read_system_packages", "Retrieving information about the installed packages... "},
     {"checking_comps_status", "Detecting installed product components."},
     {"components_allready_installed",
      "You already have the latest version of product(s) and all the selected components "
      "installed. Installation will not continue."},
-    {"err_chk_md5", "Failed to calculate a checksum for the file "},
+    {"err_chk_md5", "Failed to calculate a checksum for the file %s"},
     {"new_build_avail", "Warning: A new product build is available at the server."},
     {"err_read_prodsinfo", "Failed to read product information from the file "},
     {"status_not_locked", "Tavix Installer is not running."},
@@ -297,6 +298,7 @@ const CatalogueEntry uiTexts[] = {
      "Unable to downgrade the '%s' package to version %s:\n"
      "  version %s is currently installed."},
     {"err_pkg_clash", "Packages \"%s\" and \"%s\" cannot be installed at the same time"},
+    {"err_pkg_clash_alone", "Packages \"%s\" and \"%s\" cannot be installed at the same time."},
     {"err_pkg_fileconfl", "because of the conflict with the file \"%s\""},
     {"err_pkg_depconfl", "because \"%s\" conflicts with \"%s\"."},
     {"pkg_select_reason", "The package \"%s\" was chosen because of the following dependencies:"},

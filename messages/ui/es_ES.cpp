@@ -183,10 +183,10 @@ const CatalogueEntry uiTexts[] = {
      "paquetes.\n¿Desea instalarla?"},
     {"press_enter_to_exit", "Presione ENTER para salir..."},
     {"added_comps_by_deps",
-     "Se instalarán los siguientes componentes porque los requieren los componentes que ha seleccionado:"},
+     "Se instalarán los siguientes componentes porque los requieren los componentes que ha seleccionado:%s"},
     {"removed_comps_by_deps",
      "Se eliminarán los siguientes componentes porque entran en conflicto con los componentes que ha "
-     "seleccionado para instalar o requieren los componentes que ha seleccionado para eliminar:"},
+     "seleccionado para instalar o requieren los componentes que ha seleccionado para eliminar:%s"},
     {"comps_no_options", "Ninguno de los componentes tiene ajustes de instalación."},
     {"options_select_all_IPs", "Usar todas las direcciones IP"},
     {"confirm_uninstallation", "¿Está seguro de que desea eliminar %s?"},
@@ -232,8 +232,8 @@ const CatalogueEntry uiTexts[] = {
     {"run_time_update", "tiempo de actualización %s s."},
     {"run_time_add_remove", "tiempo de adición y eliminación de componentes %s s."},
     {"run_time_removal", "tiempo de eliminación %s s."},
-    {"install_remove", "Eliminando el paquete "},
-    {"install_install_package", "Instalando el paquete "},
+    {"install_remove", "Eliminando el paquete %s"},
+    {"install_install_package", "Instalando el paquete %s"},
     {"warn_apt_cdrom_in_source",
      "Advertencia: se han detectado orígenes de CD/DVD en la lista de orígenes de APT.\n"
      "Esto puede hacer que Tavix Installer se bloquee cuando APT intente instalar algo desde "
@@ -255,14 +255,14 @@ const CatalogueEntry uiTexts[] = {
     {"err_send_mail", "Advertencia: no se pudo enviar el informe de instalación por email."},
     {"examine_perform", "Iniciando las comprobaciones de componentes y productos..."},
     {"examine_unpassed", "La validación de componentes y productos ha detectado al menos un problema importante:"},
-    {"examine_post_results", "Resultados de la comprobación de componentes y productos:"},
+    {"examine_post_results", "Resultados de la comprobación de componentes y productos:\n%s"},
     {"check_system_packages", "Comprobando los paquetes instalados... "},
     {"read_system_packages", "Obteniendo información sobre los paquetes instalados... "},
     {"checking_comps_status", "Detectando los componentes del producto instalados."},
     {"components_allready_installed",
      "Ya tiene instalada la versión más reciente de los productos y todos los componentes "
      "seleccionados. La instalación no continuará."},
-    {"err_chk_md5", "No se pudo calcular la suma de comprobación del archivo "},
+    {"err_chk_md5", "No se pudo calcular la suma de comprobación del archivo %s"},
     {"new_build_avail", "Advertencia: hay una nueva build del producto disponible en el servidor."},
     {"err_read_prodsinfo", "No se pudo leer la información del producto del archivo "},
     {"status_not_locked", "Tavix Installer no se está ejecutando."},
@@ -302,6 +302,7 @@ const CatalogueEntry uiTexts[] = {
      "No se puede cambiar el paquete '%s' a la versión anterior %s:\n"
      "  actualmente está instalada la versión %s."},
     {"err_pkg_clash", "Los paquetes \"%s\" y \"%s\" no pueden instalarse a la vez"},
+    {"err_pkg_clash_alone", "Los paquetes \"%s\" y \"%s\" no pueden instalarse a la vez."},
     {"err_pkg_fileconfl", "debido al conflicto con el archivo \"%s\""},
     {"err_pkg_depconfl", "porque \"%s\" entra en conflicto con \"%s\"."},
     {"pkg_select_reason", "Se ha elegido el paquete \"%s\" debido a las siguientes dependencias:"},

@@ -185,10 +185,10 @@ const CatalogueEntry uiTexts[] = {
      "Huomautus: Tuotteesta julkaistiin uusi koontiversio, kun Tavix Installer -ohjelma asensi "
      "paketteja.\nHaluatko asentaa sen?"},
     {"press_enter_to_exit", "Lopeta painamalla ENTER ..."},
-    {"added_comps_by_deps", "Seuraavat komponentit asennetaan, koska valitsemasi komponentit edellyttävät niitä:"},
+    {"added_comps_by_deps", "Seuraavat komponentit asennetaan, koska valitsemasi komponentit edellyttävät niitä:%s"},
     {"removed_comps_by_deps",
      "Seuraavat komponentit poistetaan, koska ne ovat ristiriidassa asennettavaksi valitsemiesi "
-     "komponenttien kanssa tai edellyttävät poistettavaksi valitsemiasi komponentteja:"},
+     "komponenttien kanssa tai edellyttävät poistettavaksi valitsemiasi komponentteja:%s"},
     {"comps_no_options", "Millään komponentilla ei ole asennusasetuksia."},
     {"options_select_all_IPs", "Käytä kaikkia IP-osoitteita"},
     {"confirm_uninstallation", "Haluatko varmasti poistaa kohteen %s?"},
@@ -234,8 +234,8 @@ const CatalogueEntry uiTexts[] = {
     {"run_time_update", "päivityksen kesto %s s."},
     {"run_time_add_remove", "komponenttien lisäyksen ja poiston kesto %s s."},
     {"run_time_removal", "poiston kesto %s s."},
-    {"install_remove", "Poistetaan paketti "},
-    {"install_install_package", "Asennetaan paketti "},
+    {"install_remove", "Poistetaan paketti %s"},
+    {"install_install_package", "Asennetaan paketti %s"},
     {"warn_apt_cdrom_in_source",
      "Varoitus: APT-lähdeluettelosta löytyi CD/DVD-lähteitä.\n"
      "Tavix Installer -ohjelma voi jumiutua, kun APT yrittää asentaa jotakin CD/DVD-levyltä."},
@@ -254,14 +254,14 @@ const CatalogueEntry uiTexts[] = {
     {"err_send_mail", "Varoitus: Asennusraportin lähettäminen sähköpostitse epäonnistui."},
     {"examine_perform", "Käynnistetään komponenttien ja tuotteen tarkistukset..."},
     {"examine_unpassed", "Komponenttien ja tuotteen tarkistus havaitsi vähintään yhden tärkeän ongelman:"},
-    {"examine_post_results", "Komponenttien ja tuotteen tarkistuksen tulokset:"},
+    {"examine_post_results", "Komponenttien ja tuotteen tarkistuksen tulokset:\n%s"},
     {"check_system_packages", "Tarkistetaan asennettuja paketteja... "},
     {"read_system_packages", "Haetaan asennettujen pakettien tietoja... "},
     {"checking_comps_status", "Tunnistetaan tuotteen asennettuja komponentteja."},
     {"components_allready_installed",
      "Sinulla on jo tuotteiden uusin versio ja kaikki valitut komponentit asennettuina. Asennusta ei "
      "jatketa."},
-    {"err_chk_md5", "Tarkistussummaa ei voitu laskea tiedostosta "},
+    {"err_chk_md5", "Tarkistussummaa ei voitu laskea tiedostosta %s"},
     {"new_build_avail", "Varoitus: Palvelimella on saatavana tuotteen uusi koontiversio."},
     {"err_read_prodsinfo", "Tuotetietojen lukeminen epäonnistui tiedostosta "},
     {"status_not_locked", "Tavix Installer -ohjelma ei ole käynnissä."},
@@ -298,6 +298,7 @@ const CatalogueEntry uiTexts[] = {
      "Pakettia '%s' ei voi vaihtaa vanhempaan versioon %s:\n"
      "  versio %s on nyt asennettuna."},
     {"err_pkg_clash", "Paketteja \"%s\" ja \"%s\" ei voi asentaa samanaikaisesti"},
+    {"err_pkg_clash_alone", "Paketteja \"%s\" ja \"%s\" ei voi asentaa samanaikaisesti."},
     {"err_pkg_fileconfl", "koska ne ovat ristiriidassa tiedoston \"%s\" kanssa"},
     {"err_pkg_depconfl", "koska \"%s\" on ristiriidassa paketin \"%s\" kanssa."},
     {"pkg_select_reason", "Paketti \"%s\" valittiin seuraavien riippuvuuksien vuoksi:"},

@@ -200,11 +200,11 @@ const CatalogueEntry uiTexts[] = {
     {"press_enter_to_exit", "Appuyez sur ENTRÉE pour quitter..."},
     {"added_comps_by_deps",
      "Les composants suivants vont être installés, car ils sont requis par les composants que vous avez "
-     "sélectionnés\u00A0:"},
+     "sélectionnés\u00A0:%s"},
     {"removed_comps_by_deps",
      "Les composants suivants vont être supprimés, car ils sont en conflit avec les composants que vous avez "
      "sélectionnés pour installation ou nécessitent les composants que vous avez sélectionnés pour "
-     "suppression\u00A0:"},
+     "suppression\u00A0:%s"},
     {"comps_no_options", "Aucun des composants n'a de paramètres d'installation."},
     {"options_select_all_IPs", "Utiliser toutes les adresses IP"},
     {"confirm_uninstallation", "Voulez-vous vraiment supprimer %s ?"},
@@ -250,8 +250,8 @@ const CatalogueEntry uiTexts[] = {
     {"run_time_update", "durée de la mise à jour %s s."},
     {"run_time_add_remove", "durée de l'ajout et de la suppression de composants %s s."},
     {"run_time_removal", "durée de la suppression %s s."},
-    {"install_remove", "Suppression du package "},
-    {"install_install_package", "Installation du package "},
+    {"install_remove", "Suppression du package %s"},
+    {"install_install_package", "Installation du package %s"},
     {"warn_apt_cdrom_in_source",
      "Avertissement : sources CD/DVD détectées dans la liste des sources APT.\n"
      "Le programme d'installation de Tavix risque de se bloquer lorsque APT tentera d'installer quelque chose "
@@ -271,14 +271,14 @@ const CatalogueEntry uiTexts[] = {
     {"err_send_mail", "Avertissement\u00A0: impossible d'envoyer le rapport d'installation par e-mail."},
     {"examine_perform", "Lancement des vérificateurs des composants et du produit..."},
     {"examine_unpassed", "La validation des composants et du produit a détecté au moins un problème important\u00A0:"},
-    {"examine_post_results", "Résultats de la vérification des composants et du produit\u00A0:"},
+    {"examine_post_results", "Résultats de la vérification des composants et du produit\u00A0:\n%s"},
     {"check_system_packages", "Recherche des packages installés... "},
     {"read_system_packages", "Récupération des informations sur les packages installés... "},
     {"checking_comps_status", "Détection des composants du produit installés."},
     {"components_allready_installed",
      "La dernière version du ou des produits et tous les composants sélectionnés sont déjà installés. "
      "L'installation ne va pas se poursuivre."},
-    {"err_chk_md5", "Impossible de calculer la somme de contrôle du fichier "},
+    {"err_chk_md5", "Impossible de calculer la somme de contrôle du fichier %s"},
     {"new_build_avail", "Avertissement\u00A0: un nouveau build du produit est disponible sur le serveur."},
     {"err_read_prodsinfo", "Impossible de lire les informations sur le produit dans le fichier "},
     {"status_not_locked", "Le programme d'installation de Tavix n'est pas en cours d'exécution."},
@@ -319,6 +319,7 @@ const CatalogueEntry uiTexts[] = {
      "Impossible de rétrograder le package '%s' vers la version %s\u00A0:\n"
      "  la version %s est actuellement installée."},
     {"err_pkg_clash", "Les packages \"%s\" et \"%s\" ne peuvent pas être installés en même temps"},
+    {"err_pkg_clash_alone", "Les packages \"%s\" et \"%s\" ne peuvent pas être installés en même temps."},
     {"err_pkg_fileconfl", "à cause du conflit avec le fichier \"%s\""},
     {"err_pkg_depconfl", "car \"%s\" est en conflit avec \"%s\"."},
     {"pkg_select_reason", "Le package \"%s\" a été choisi en raison des dépendances suivantes\u00A0:"},

@@ -181,10 +181,10 @@ const CatalogueEntry uiTexts[] = {
      "Szeretné telepíteni?"},
     {"press_enter_to_exit", "A kilépéshez nyomja meg az ENTER billentyűt..."},
     {"added_comps_by_deps",
-     "A következő összetevők telepítésre kerülnek, mert a kiválasztott összetevők igénylik őket:"},
+     "A következő összetevők telepítésre kerülnek, mert a kiválasztott összetevők igénylik őket:%s"},
     {"removed_comps_by_deps",
      "A következő összetevők eltávolításra kerülnek, mert ütköznek a telepítésre kiválasztott összetevőkkel, "
-     "vagy igénylik az eltávolításra kiválasztott összetevőket:"},
+     "vagy igénylik az eltávolításra kiválasztott összetevőket:%s"},
     {"comps_no_options", "Egyik összetevőnek sincsenek telepítési beállításai."},
     {"options_select_all_IPs", "Az összes IP-cím használata"},
     {"confirm_uninstallation", "Biztosan el szeretné távolítani ezt: %s?"},
@@ -230,8 +230,8 @@ const CatalogueEntry uiTexts[] = {
     {"run_time_update", "frissítési idő %s másodperc."},
     {"run_time_add_remove", "összetevők hozzáadásának és eltávolításának ideje %s másodperc."},
     {"run_time_removal", "eltávolítási idő %s másodperc."},
-    {"install_remove", "Csomag eltávolítása: "},
-    {"install_install_package", "Csomag telepítése: "},
+    {"install_remove", "Csomag eltávolítása: %s"},
+    {"install_install_package", "Csomag telepítése: %s"},
     {"warn_apt_cdrom_in_source",
      "Figyelmeztetés: Az APT forráslistájában CD/DVD-források találhatók.\n"
      "Emiatt a Tavix Installer segédprogram lefagyhat, amikor az APT a CD/DVD-ről\n"
@@ -253,14 +253,14 @@ const CatalogueEntry uiTexts[] = {
     {"err_send_mail", "Figyelmeztetés: Nem sikerült e-mailben elküldeni a telepítési jelentést."},
     {"examine_perform", "Az összetevő- és termékellenőrzők indítása..."},
     {"examine_unpassed", "Az összetevők és a termék ellenőrzése legalább egy fontos problémát talált:"},
-    {"examine_post_results", "Az összetevők és a termék ellenőrzésének eredménye:"},
+    {"examine_post_results", "Az összetevők és a termék ellenőrzésének eredménye:\n%s"},
     {"check_system_packages", "Telepített csomagok ellenőrzése... "},
     {"read_system_packages", "A telepített csomagok adatainak lekérése... "},
     {"checking_comps_status", "A telepített termékösszetevők észlelése."},
     {"components_allready_installed",
      "Már telepítve van a termék(ek) legújabb verziója és az összes kiválasztott összetevő. A telepítés nem "
      "folytatódik."},
-    {"err_chk_md5", "Nem sikerült kiszámítani az ellenőrzőösszeget ehhez a fájlhoz: "},
+    {"err_chk_md5", "Nem sikerült kiszámítani az ellenőrzőösszeget ehhez a fájlhoz: %s"},
     {"new_build_avail", "Figyelmeztetés: A kiszolgálón a termék új buildje érhető el."},
     {"err_read_prodsinfo", "Nem sikerült beolvasni a termékadatokat ebből a fájlból: "},
     {"status_not_locked", "A Tavix Installer segédprogram nem fut."},
@@ -297,6 +297,7 @@ const CatalogueEntry uiTexts[] = {
      "A(z) '%s' csomag nem állítható vissza a(z) %s verzióra:\n"
      "  jelenleg a(z) %s verzió van telepítve."},
     {"err_pkg_clash", "A(z) \"%s\" és a(z) \"%s\" csomag nem telepíthető egyszerre"},
+    {"err_pkg_clash_alone", "A(z) \"%s\" és a(z) \"%s\" csomag nem telepíthető egyszerre."},
     {"err_pkg_fileconfl", "a(z) \"%s\" fájllal való ütközés miatt"},
     {"err_pkg_depconfl", "mert a(z) \"%s\" ütközik ezzel: \"%s\"."},
     {"pkg_select_reason", "A(z) \"%s\" csomag a következő függőségek miatt lett kiválasztva:"},

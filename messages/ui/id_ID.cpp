@@ -169,10 +169,10 @@ const CatalogueEntry uiTexts[] = {
      "Pemberitahuan: Build produk baru dirilis saat Pemasang Tavix sedang memasang "
      "paket.\nApakah Anda ingin memasangnya?"},
     {"press_enter_to_exit", "Tekan ENTER untuk keluar ..."},
-    {"added_comps_by_deps", "Komponen berikut akan dipasang karena diperlukan oleh komponen yang Anda pilih:"},
+    {"added_comps_by_deps", "Komponen berikut akan dipasang karena diperlukan oleh komponen yang Anda pilih:%s"},
     {"removed_comps_by_deps",
      "Komponen berikut akan dihapus karena berkonflik dengan komponen yang Anda pilih untuk "
-     "dipasang atau memerlukan komponen yang Anda pilih untuk dihapus:"},
+     "dipasang atau memerlukan komponen yang Anda pilih untuk dihapus:%s"},
     {"comps_no_options", "Tidak ada komponen yang memiliki pengaturan pemasangan."},
     {"options_select_all_IPs", "Gunakan semua alamat IP"},
     {"confirm_uninstallation", "Apakah Anda yakin ingin menghapus %s?"},
@@ -215,8 +215,8 @@ const CatalogueEntry uiTexts[] = {
     {"run_time_update", "waktu pembaruan %s dtk."},
     {"run_time_add_remove", "waktu penambahan dan penghapusan komponen %s dtk."},
     {"run_time_removal", "waktu penghapusan %s dtk."},
-    {"install_remove", "Menghapus paket "},
-    {"install_install_package", "Memasang paket "},
+    {"install_remove", "Menghapus paket %s"},
+    {"install_install_package", "Memasang paket %s"},
     {"warn_apt_cdrom_in_source",
      "Peringatan: Sumber CD/DVD terdeteksi dalam daftar sumber APT.\n"
      "Hal ini dapat membuat Pemasang Tavix macet saat APT mencoba memasang sesuatu dari "
@@ -238,14 +238,14 @@ const CatalogueEntry uiTexts[] = {
     {"err_send_mail", "Peringatan: Gagal mengirim laporan pemasangan melalui surel."},
     {"examine_perform", "Menjalankan pemeriksa komponen dan produk..."},
     {"examine_unpassed", "Validasi komponen dan produk mendeteksi setidaknya satu masalah penting:"},
-    {"examine_post_results", "Hasil pemeriksaan komponen dan produk:"},
+    {"examine_post_results", "Hasil pemeriksaan komponen dan produk:\n%s"},
     {"check_system_packages", "Memeriksa paket yang terpasang... "},
     {"read_system_packages", "Mengambil informasi tentang paket yang terpasang... "},
     {"checking_comps_status", "Mendeteksi komponen produk yang terpasang."},
     {"components_allready_installed",
      "Anda sudah memiliki versi produk terbaru dan semua komponen yang dipilih "
      "terpasang. Pemasangan tidak akan dilanjutkan."},
-    {"err_chk_md5", "Gagal menghitung checksum untuk file "},
+    {"err_chk_md5", "Gagal menghitung checksum untuk file %s"},
     {"new_build_avail", "Peringatan: Build produk baru tersedia di server."},
     {"err_read_prodsinfo", "Gagal membaca informasi produk dari file "},
     {"status_not_locked", "Pemasang Tavix tidak sedang berjalan."},
@@ -283,6 +283,7 @@ const CatalogueEntry uiTexts[] = {
      "Tidak dapat menurunkan versi paket '%s' ke versi %s:\n"
      "  versi %s saat ini terpasang."},
     {"err_pkg_clash", "Paket “%s” dan “%s” tidak dapat dipasang bersamaan"},
+    {"err_pkg_clash_alone", "Paket “%s” dan “%s” tidak dapat dipasang bersamaan."},
     {"err_pkg_fileconfl", "karena konflik dengan file \"%s\""},
     {"err_pkg_depconfl", "karena \"%s\" berkonflik dengan \"%s\"."},
     {"pkg_select_reason", "Paket \"%s\" dipilih karena dependensi berikut:"},

@@ -173,10 +173,10 @@ const CatalogueEntry uiTexts[] = {
      "新しい製品ビルドがリリースされました。\n"
      "このビルドをインストールしますか？"},
     {"press_enter_to_exit", "終了するには ENTER キーを押してください..."},
-    {"added_comps_by_deps", "選択したコンポーネントに必要なため、以下のコンポーネントがインストールされます："},
+    {"added_comps_by_deps", "選択したコンポーネントに必要なため、以下のコンポーネントがインストールされます：%s"},
     {"removed_comps_by_deps",
      "インストール対象として選択したコンポーネントと競合するか、削除対象として選択したコンポーネントを必要と"
-     "するため、以下のコンポーネントが削除されます："},
+     "するため、以下のコンポーネントが削除されます：%s"},
     {"comps_no_options", "インストール設定を持つコンポーネントはありません。"},
     {"options_select_all_IPs", "すべての IP アドレスを使用"},
     {"confirm_uninstallation", "%s を削除しますか？"},
@@ -220,8 +220,8 @@ const CatalogueEntry uiTexts[] = {
     {"run_time_update", "アップデート時間 %s 秒。"},
     {"run_time_add_remove", "コンポーネントの追加と削除の時間 %s 秒。"},
     {"run_time_removal", "削除時間 %s 秒。"},
-    {"install_remove", "パッケージを削除しています "},
-    {"install_install_package", "パッケージをインストールしています "},
+    {"install_remove", "パッケージを削除しています %s"},
+    {"install_install_package", "パッケージをインストールしています %s"},
     {"warn_apt_cdrom_in_source",
      "警告：APT のソースリストで CD/DVD のソースが検出されました。\n"
      "APT が CD/DVD から何かをインストールしようとすると、Tavix インストーラが応答しなくなる可能性があります。"},
@@ -241,7 +241,7 @@ const CatalogueEntry uiTexts[] = {
     {"err_send_mail", "警告：インストールレポートをメールで送信できませんでした。"},
     {"examine_perform", "コンポーネントと製品のチェッカーを起動しています..."},
     {"examine_unpassed", "コンポーネントと製品の検証で、重要な問題が少なくとも 1 つ検出されました："},
-    {"examine_post_results", "コンポーネントと製品のチェック結果："},
+    {"examine_post_results", "コンポーネントと製品のチェック結果：\n%s"},
     {"check_system_packages", "インストールされているパッケージを確認しています... "},
     {"read_system_packages", "インストールされているパッケージの情報を取得しています... "},
     {"checking_comps_status", "インストールされている製品コンポーネントを検出しています。"},
@@ -249,7 +249,7 @@ const CatalogueEntry uiTexts[] = {
      "最新バージョンの製品と選択したすべてのコンポーネントが既にインストールされています。インストールを続行"
      "しません。"},
     // Ends with an ideographic space, before the file's path.
-    {"err_chk_md5", "ファイルの checksum の計算に失敗しました\u3000"},
+    {"err_chk_md5", "ファイルの checksum の計算に失敗しました\u3000%s"},
     {"new_build_avail", "警告：サーバで新しい製品ビルドが利用可能です。"},
     {"err_read_prodsinfo", "次のファイルから製品情報を読み込むのに失敗しました "},
     {"status_not_locked", "Tavix インストーラは実行されていません。"},
@@ -288,6 +288,7 @@ const CatalogueEntry uiTexts[] = {
      "'%s' パッケージをバージョン %s にダウングレードできません：\n"
      "  現在、バージョン %s がインストールされています。"},
     {"err_pkg_clash", "パッケージ \"%s\" と \"%s\" を同時にインストールすることはできません"},
+    {"err_pkg_clash_alone", "パッケージ \"%s\" と \"%s\" を同時にインストールすることはできません。"},
     {"err_pkg_fileconfl", "ファイル \"%s\" が競合しているためです"},
     {"err_pkg_depconfl", "\"%s\" が \"%s\" と競合しているためです。"},
     {"pkg_select_reason", "パッケージ \"%s\" は、以下の依存性のために選択されました："},

@@ -171,10 +171,10 @@ const CatalogueEntry uiTexts[] = {
      "Notis: Binaan produk baharu telah dikeluarkan semasa Pemasang Tavix sedang memasang "
      "pakej.\nAdakah anda mahu memasangnya?"},
     {"press_enter_to_exit", "Tekan ENTER untuk keluar ..."},
-    {"added_comps_by_deps", "Komponen berikut akan dipasang kerana ia diperlukan oleh komponen yang anda pilih:"},
+    {"added_comps_by_deps", "Komponen berikut akan dipasang kerana ia diperlukan oleh komponen yang anda pilih:%s"},
     {"removed_comps_by_deps",
      "Komponen berikut akan dialihkan keluar kerana ia bercanggah dengan komponen yang anda pilih "
-     "untuk dipasang atau memerlukan komponen yang anda pilih untuk dialihkan keluar:"},
+     "untuk dipasang atau memerlukan komponen yang anda pilih untuk dialihkan keluar:%s"},
     {"comps_no_options", "Tiada komponen yang mempunyai tetapan pemasangan."},
     {"options_select_all_IPs", "Gunakan semua alamat IP"},
     {"confirm_uninstallation", "Adakah anda pasti mahu mengalih keluar %s?"},
@@ -217,8 +217,8 @@ const CatalogueEntry uiTexts[] = {
     {"run_time_update", "masa kemas kini %s saat."},
     {"run_time_add_remove", "masa penambahan dan pengalihan keluar komponen %s saat."},
     {"run_time_removal", "masa pengalihan keluar %s saat."},
-    {"install_remove", "Mengalih keluar pakej "},
-    {"install_install_package", "Memasang pakej "},
+    {"install_remove", "Mengalih keluar pakej %s"},
+    {"install_install_package", "Memasang pakej %s"},
     {"warn_apt_cdrom_in_source",
      "Amaran: Sumber CD/DVD dikesan dalam senarai sumber APT.\n"
      "Ini boleh menyebabkan Pemasang Tavix tergantung apabila APT cuba memasang sesuatu daripada "
@@ -240,14 +240,14 @@ const CatalogueEntry uiTexts[] = {
     {"err_send_mail", "Amaran: Gagal menghantar laporan pemasangan melalui e-mel."},
     {"examine_perform", "Melancarkan penyemak komponen dan produk..."},
     {"examine_unpassed", "Pengesahan komponen dan produk mengesan sekurang-kurangnya satu isu penting:"},
-    {"examine_post_results", "Keputusan semakan komponen dan produk:"},
+    {"examine_post_results", "Keputusan semakan komponen dan produk:\n%s"},
     {"check_system_packages", "Menyemak pakej yang dipasang... "},
     {"read_system_packages", "Mendapatkan maklumat tentang pakej yang dipasang... "},
     {"checking_comps_status", "Mengesan komponen produk yang dipasang."},
     {"components_allready_installed",
      "Anda sudah mempunyai versi terkini produk dan semua komponen yang dipilih "
      "dipasang. Pemasangan tidak akan diteruskan."},
-    {"err_chk_md5", "Gagal mengira hasil tambah semak untuk fail "},
+    {"err_chk_md5", "Gagal mengira hasil tambah semak untuk fail %s"},
     {"new_build_avail", "Amaran: Binaan produk baharu tersedia di pelayan."},
     {"err_read_prodsinfo", "Gagal membaca maklumat produk daripada fail "},
     {"status_not_locked", "Pemasang Tavix tidak berjalan."},
@@ -286,6 +286,7 @@ const CatalogueEntry uiTexts[] = {
      "Tidak dapat menurunkan taraf pakej '%s' ke versi %s:\n"
      "  versi %s kini sudah dipasang."},
     {"err_pkg_clash", "Pakej \"%s\" dan \"%s\" tidak boleh dipasang pada masa yang sama"},
+    {"err_pkg_clash_alone", "Pakej \"%s\" dan \"%s\" tidak boleh dipasang pada masa yang sama."},
     {"err_pkg_fileconfl", "kerana percanggahan dengan fail \"%s\""},
     {"err_pkg_depconfl", "kerana \"%s\" bercanggah dengan \"%s\"."},
     {"pkg_select_reason", "Pakej \"%s\" telah dipilih kerana kebergantungan berikut:"},

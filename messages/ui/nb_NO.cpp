@@ -182,10 +182,10 @@ const CatalogueEntry uiTexts[] = {
      "Merk: En ny produktbuild ble utgitt mens Tavix Installer installerte pakkene.\n"
      "Vil du installere den?"},
     {"press_enter_to_exit", "Trykk ENTER for å avslutte ..."},
-    {"added_comps_by_deps", "Følgende komponenter blir installert fordi de kreves av komponentene du valgte:"},
+    {"added_comps_by_deps", "Følgende komponenter blir installert fordi de kreves av komponentene du valgte:%s"},
     {"removed_comps_by_deps",
      "Følgende komponenter blir fjernet fordi de er i konflikt med komponentene du valgte å installere, "
-     "eller krever komponentene du valgte å fjerne:"},
+     "eller krever komponentene du valgte å fjerne:%s"},
     {"comps_no_options", "Ingen av komponentene har installasjonsinnstillinger."},
     {"options_select_all_IPs", "Bruk alle IP-adresser"},
     {"confirm_uninstallation", "Er du sikker på at du vil fjerne %s?"},
@@ -231,8 +231,8 @@ const CatalogueEntry uiTexts[] = {
     {"run_time_update", "oppdateringstid %s sek."},
     {"run_time_add_remove", "tid for tillegg og fjerning av komponenter %s sek."},
     {"run_time_removal", "tid for fjerning %s sek."},
-    {"install_remove", "Fjerner pakken "},
-    {"install_install_package", "Installerer pakken "},
+    {"install_remove", "Fjerner pakken %s"},
+    {"install_install_package", "Installerer pakken %s"},
     {"warn_apt_cdrom_in_source",
      "Advarsel: CD/DVD-kilder ble funnet i listen over APT-kilder.\n"
      "Dette kan få Tavix Installer til å henge når APT prøver å installere noe fra CD/DVD-en."},
@@ -253,14 +253,14 @@ const CatalogueEntry uiTexts[] = {
     {"err_send_mail", "Advarsel: Klarte ikke å sende installasjonsrapporten på e-post."},
     {"examine_perform", "Starter kontroll av komponenter og produkt ..."},
     {"examine_unpassed", "Valideringen av komponenter og produkt fant minst ett viktig problem:"},
-    {"examine_post_results", "Resultater av kontrollen av komponenter og produkt:"},
+    {"examine_post_results", "Resultater av kontrollen av komponenter og produkt:\n%s"},
     {"check_system_packages", "Ser etter installerte pakker ... "},
     {"read_system_packages", "Henter informasjon om de installerte pakkene ... "},
     {"checking_comps_status", "Finner installerte produktkomponenter."},
     {"components_allready_installed",
      "Du har allerede den nyeste versjonen av produktet/produktene og alle de valgte komponentene "
      "installert. Installasjonen fortsetter ikke."},
-    {"err_chk_md5", "Klarte ikke å beregne en kontrollsum for filen "},
+    {"err_chk_md5", "Klarte ikke å beregne en kontrollsum for filen %s"},
     {"new_build_avail", "Advarsel: En ny produktbuild er tilgjengelig på serveren."},
     {"err_read_prodsinfo", "Klarte ikke å lese produktinformasjon fra filen "},
     {"status_not_locked", "Tavix Installer kjører ikke."},
@@ -298,6 +298,7 @@ const CatalogueEntry uiTexts[] = {
      "Kunne ikke nedgradere pakken '%s' til versjon %s:\n"
      "  versjon %s er installert for øyeblikket."},
     {"err_pkg_clash", "Pakkene \"%s\" og \"%s\" kan ikke installeres samtidig"},
+    {"err_pkg_clash_alone", "Pakkene \"%s\" og \"%s\" kan ikke installeres samtidig."},
     {"err_pkg_fileconfl", "på grunn av konflikten med filen \"%s\""},
     {"err_pkg_depconfl", "fordi \"%s\" er i konflikt med \"%s\"."},
     {"pkg_select_reason", "Pakken \"%s\" ble valgt på grunn av følgende avhengigheter:"},

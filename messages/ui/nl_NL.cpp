@@ -191,10 +191,10 @@ const CatalogueEntry uiTexts[] = {
     {"press_enter_to_exit", "Druk op ENTER om af te sluiten ..."},
     {"added_comps_by_deps",
      "De volgende componenten worden geïnstalleerd omdat ze vereist zijn voor de componenten die u hebt "
-     "geselecteerd:"},
+     "geselecteerd:%s"},
     {"removed_comps_by_deps",
      "De volgende componenten worden verwijderd omdat ze conflicteren met de componenten die u wilt "
-     "installeren of de componenten vereisen die u wilt verwijderen:"},
+     "installeren of de componenten vereisen die u wilt verwijderen:%s"},
     {"comps_no_options", "Geen van de componenten heeft installatie-instellingen."},
     {"options_select_all_IPs", "Alle IP-adressen gebruiken"},
     {"confirm_uninstallation", "Weet u zeker dat u %s wilt verwijderen?"},
@@ -240,8 +240,8 @@ const CatalogueEntry uiTexts[] = {
     {"run_time_update", "bijwerktijd %s sec."},
     {"run_time_add_remove", "tijd voor toevoegen en verwijderen van componenten %s sec."},
     {"run_time_removal", "verwijdertijd %s sec."},
-    {"install_remove", "Het pakket verwijderen: "},
-    {"install_install_package", "Het pakket installeren: "},
+    {"install_remove", "Het pakket verwijderen: %s"},
+    {"install_install_package", "Het pakket installeren: %s"},
     {"warn_apt_cdrom_in_source",
      "Waarschuwing: Er zijn cd/dvd-bronnen gevonden in de lijst met APT-bronnen.\n"
      "Hierdoor kan Tavix Installer vastlopen wanneer APT iets probeert te installeren vanaf de cd/dvd."},
@@ -262,7 +262,7 @@ const CatalogueEntry uiTexts[] = {
     {"err_send_mail", "Waarschuwing: Kan het installatierapport niet per e-mail versturen."},
     {"examine_perform", "Controles van componenten en product starten..."},
     {"examine_unpassed", "De validatie van componenten en product heeft ten minste één belangrijk probleem gevonden:"},
-    {"examine_post_results", "Resultaten van de controle van componenten en product:"},
+    {"examine_post_results", "Resultaten van de controle van componenten en product:\n%s"},
     {"check_system_packages", "Controleren op geïnstalleerde pakketten... "},
     {"read_system_packages", "Gegevens over de geïnstalleerde pakketten ophalen... "},
     {"checking_comps_status", "Geïnstalleerde productcomponenten detecteren."},
@@ -270,7 +270,7 @@ const CatalogueEntry uiTexts[] = {
     {"components_allready_installed",
      "U hebt de nieuwste versie van de producten en alle geselecteerde\n"
      "componenten al geïnstalleerd. De installatie wordt niet voortgezet."},
-    {"err_chk_md5", "Kan geen checksum berekenen voor het bestand "},
+    {"err_chk_md5", "Kan geen checksum berekenen voor het bestand %s"},
     {"new_build_avail", "Waarschuwing: Er is een nieuwe build van het product beschikbaar op de server."},
     {"err_read_prodsinfo", "Kan de productgegevens niet lezen uit het bestand "},
     {"status_not_locked", "Tavix Installer wordt niet uitgevoerd."},
@@ -309,6 +309,7 @@ const CatalogueEntry uiTexts[] = {
      "Kan het pakket '%s' niet downgraden naar versie %s:\n"
      "  versie %s is momenteel geïnstalleerd."},
     {"err_pkg_clash", "De pakketten \"%s\" en \"%s\" kunnen niet tegelijk worden geïnstalleerd"},
+    {"err_pkg_clash_alone", "De pakketten \"%s\" en \"%s\" kunnen niet tegelijk worden geïnstalleerd."},
     {"err_pkg_fileconfl", "vanwege het conflict met het bestand \"%s\""},
     {"err_pkg_depconfl", "omdat \"%s\" conflicteert met \"%s\"."},
     {"pkg_select_reason", "Het pakket \"%s\" is gekozen vanwege de volgende afhankelijkheden:"},

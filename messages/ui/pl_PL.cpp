@@ -189,10 +189,10 @@ const CatalogueEntry uiTexts[] = {
      "Uwaga: Podczas instalacji pakietów przez Instalator Tavix wydano nową kompilację "
      "produktu.\nCzy chcesz ją zainstalować?"},
     {"press_enter_to_exit", "Wciśnij ENTER, aby zakończyć ..."},
-    {"added_comps_by_deps", "Następujące komponenty zostaną zainstalowane, ponieważ wymagają ich wybrane komponenty:"},
+    {"added_comps_by_deps", "Następujące komponenty zostaną zainstalowane, ponieważ wymagają ich wybrane komponenty:%s"},
     {"removed_comps_by_deps",
      "Następujące komponenty zostaną usunięte, ponieważ kolidują z komponentami wybranymi do instalacji "
-     "lub wymagają komponentów wybranych do usunięcia:"},
+     "lub wymagają komponentów wybranych do usunięcia:%s"},
     {"comps_no_options", "Żaden z komponentów nie ma ustawień instalacji."},
     {"options_select_all_IPs", "Użyj wszystkich adresów IP"},
     {"confirm_uninstallation", "Czy na pewno chcesz usunąć %s?"},
@@ -242,8 +242,8 @@ const CatalogueEntry uiTexts[] = {
     {"run_time_update", "czas aktualizacji %s s."},
     {"run_time_add_remove", "czas dodawania i usuwania komponentów %s s."},
     {"run_time_removal", "czas usuwania %s s."},
-    {"install_remove", "Usuwanie pakietu "},
-    {"install_install_package", "Instalowanie pakietu "},
+    {"install_remove", "Usuwanie pakietu %s"},
+    {"install_install_package", "Instalowanie pakietu %s"},
     {"warn_apt_cdrom_in_source",
      "Ostrzeżenie: Na liście źródeł APT wykryto źródła CD/DVD.\n"
      "Może to spowodować zawieszenie Instalatora Tavix, gdy APT spróbuje zainstalować coś "
@@ -263,14 +263,14 @@ const CatalogueEntry uiTexts[] = {
     {"err_send_mail", "Ostrzeżenie: Nie udało się wysłać raportu z instalacji e-mailem."},
     {"examine_perform", "Uruchamianie sprawdzania komponentów i produktów..."},
     {"examine_unpassed", "Sprawdzanie komponentów i produktów wykryło co najmniej jeden ważny problem:"},
-    {"examine_post_results", "Wyniki sprawdzania komponentów i produktów:"},
+    {"examine_post_results", "Wyniki sprawdzania komponentów i produktów:\n%s"},
     {"check_system_packages", "Sprawdzanie zainstalowanych pakietów... "},
     {"read_system_packages", "Pobieranie informacji o zainstalowanych pakietach... "},
     {"checking_comps_status", "Wykrywanie zainstalowanych komponentów produktu."},
     {"components_allready_installed",
      "Masz już zainstalowaną najnowszą wersję produktów i wszystkie wybrane komponenty. "
      "Instalacja nie będzie kontynuowana."},
-    {"err_chk_md5", "Nie udało się obliczyć sumy kontrolnej pliku "},
+    {"err_chk_md5", "Nie udało się obliczyć sumy kontrolnej pliku %s"},
     {"new_build_avail", "Ostrzeżenie: Na serwerze jest dostępna nowa kompilacja produktu."},
     {"err_read_prodsinfo", "Nie udało się odczytać informacji o produkcie z pliku "},
     {"status_not_locked", "Instalator Tavix nie jest uruchomiony."},
@@ -308,6 +308,7 @@ const CatalogueEntry uiTexts[] = {
      "Nie można obniżyć wersji pakietu '%s' do wersji %s:\n"
      "  obecnie zainstalowana jest wersja %s."},
     {"err_pkg_clash", "Pakiety \"%s\" i \"%s\" nie mogą być zainstalowane jednocześnie"},
+    {"err_pkg_clash_alone", "Pakiety \"%s\" i \"%s\" nie mogą być zainstalowane jednocześnie."},
     {"err_pkg_fileconfl", "z powodu konfliktu z plikiem \"%s\""},
     {"err_pkg_depconfl", "ponieważ \"%s\" koliduje z \"%s\"."},
     {"pkg_select_reason", "Pakiet \"%s\" został wybrany z powodu następujących zależności:"},

@@ -189,10 +189,10 @@ const CatalogueEntry uiTexts[] = {
      "Deseja instalá-la?"},
     {"press_enter_to_exit", "Pressione ENTER para sair ..."},
     {"added_comps_by_deps",
-     "Os seguintes componentes serão instalados porque são exigidos pelos componentes que você selecionou:"},
+     "Os seguintes componentes serão instalados porque são exigidos pelos componentes que você selecionou:%s"},
     {"removed_comps_by_deps",
      "Os seguintes componentes serão removidos porque entram em conflito com os componentes que você "
-     "selecionou para instalar ou exigem os componentes que você selecionou para remover:"},
+     "selecionou para instalar ou exigem os componentes que você selecionou para remover:%s"},
     {"comps_no_options", "Nenhum dos componentes tem configurações de instalação."},
     {"options_select_all_IPs", "Usar todos os endereços IP"},
     {"confirm_uninstallation", "Tem certeza de que deseja remover %s?"},
@@ -239,8 +239,8 @@ const CatalogueEntry uiTexts[] = {
     {"run_time_update", "tempo de atualização %s s."},
     {"run_time_add_remove", "tempo de adição e remoção de componentes %s s."},
     {"run_time_removal", "tempo de remoção %s s."},
-    {"install_remove", "Removendo o pacote "},
-    {"install_install_package", "Instalando o pacote "},
+    {"install_remove", "Removendo o pacote %s"},
+    {"install_install_package", "Instalando o pacote %s"},
     {"warn_apt_cdrom_in_source",
      "Advertência: Foram detectadas origens de CD/DVD na lista de origens do APT.\n"
      "Isso pode fazer o Instalador do Tavix travar quando o APT tentar instalar algo\n"
@@ -263,14 +263,14 @@ const CatalogueEntry uiTexts[] = {
     {"err_send_mail", "Advertência: Falha ao enviar o relatório de instalação por e-mail."},
     {"examine_perform", "Iniciando os verificadores de componentes e do produto..."},
     {"examine_unpassed", "A validação dos componentes e do produto detectou pelo menos um problema importante:"},
-    {"examine_post_results", "Resultados da verificação dos componentes e do produto:"},
+    {"examine_post_results", "Resultados da verificação dos componentes e do produto:\n%s"},
     {"check_system_packages", "Verificando os pacotes instalados... "},
     {"read_system_packages", "Obtendo informações sobre os pacotes instalados... "},
     {"checking_comps_status", "Detectando os componentes do produto instalados."},
     {"components_allready_installed",
      "Você já tem a última versão dos produtos e todos os componentes selecionados instalados. A instalação "
      "não continuará."},
-    {"err_chk_md5", "Falha ao calcular uma soma de verificação para o arquivo "},
+    {"err_chk_md5", "Falha ao calcular uma soma de verificação para o arquivo %s"},
     {"new_build_avail", "Advertência: Uma nova compilação (build) do produto está disponível no servidor."},
     {"err_read_prodsinfo", "Falha ao ler as informações do produto no arquivo "},
     {"status_not_locked", "O Instalador do Tavix não está em execução."},
@@ -307,6 +307,7 @@ const CatalogueEntry uiTexts[] = {
      "Não é possível fazer o downgrade do pacote '%s' para a versão %s:\n"
      "  a versão %s está instalada no momento."},
     {"err_pkg_clash", "Os pacotes \"%s\" e \"%s\" não podem ser instalados ao mesmo tempo"},
+    {"err_pkg_clash_alone", "Os pacotes \"%s\" e \"%s\" não podem ser instalados ao mesmo tempo."},
     {"err_pkg_fileconfl", "por causa do conflito com o arquivo \"%s\""},
     {"err_pkg_depconfl", "porque \"%s\" entra em conflito com \"%s\"."},
     {"pkg_select_reason", "O pacote \"%s\" foi escolhido por causa das seguintes dependências:"},

@@ -189,10 +189,10 @@ const CatalogueEntry uiTexts[] = {
      "versiune compilată a produsului. O instalați?"},
     {"press_enter_to_exit", "Apăsați ENTER pentru a ieși ..."},
     {"added_comps_by_deps",
-     "Următoarele componente vor fi instalate, deoarece sunt necesare pentru componentele selectate:"},
+     "Următoarele componente vor fi instalate, deoarece sunt necesare pentru componentele selectate:%s"},
     {"removed_comps_by_deps",
      "Următoarele componente vor fi eliminate, deoarece intră în conflict cu componentele selectate pentru "
-     "instalare sau necesită componentele selectate pentru eliminare:"},
+     "instalare sau necesită componentele selectate pentru eliminare:%s"},
     {"comps_no_options", "Niciuna dintre componente nu are setări de instalare."},
     {"options_select_all_IPs", "Utilizarea tuturor adreselor IP"},
     {"confirm_uninstallation", "Sigur doriți să eliminați %s?"},
@@ -243,8 +243,8 @@ const CatalogueEntry uiTexts[] = {
     {"run_time_update", "durata actualizării %s s."},
     {"run_time_add_remove", "durata adăugării și eliminării componentelor %s s."},
     {"run_time_removal", "durata eliminării %s s."},
-    {"install_remove", "Se elimină pachetul "},
-    {"install_install_package", "Se instalează pachetul "},
+    {"install_remove", "Se elimină pachetul %s"},
+    {"install_install_package", "Se instalează pachetul %s"},
     {"warn_apt_cdrom_in_source",
      "Avertisment: În lista de surse APT au fost detectate surse CD/DVD.\n"
      "Din această cauză, Tavix Installer se poate bloca atunci când APT încearcă să\n"
@@ -266,14 +266,14 @@ const CatalogueEntry uiTexts[] = {
     {"err_send_mail", "Avertisment: Trimiterea prin e-mail a raportului de instalare nu a reușit."},
     {"examine_perform", "Se lansează verificările componentelor și ale produsului..."},
     {"examine_unpassed", "Validarea componentelor și a produsului a depistat cel puțin o problemă importantă:"},
-    {"examine_post_results", "Rezultatele verificării componentelor și a produsului:"},
+    {"examine_post_results", "Rezultatele verificării componentelor și a produsului:\n%s"},
     {"check_system_packages", "Se verifică pachetele instalate... "},
     {"read_system_packages", "Se obțin informații despre pachetele instalate... "},
     {"checking_comps_status", "Se detectează componentele de produs instalate."},
     {"components_allready_installed",
      "Aveți deja instalată cea mai recentă versiune a produselor și toate componentele selectate. Instalarea nu "
      "va continua."},
-    {"err_chk_md5", "Imposibil de calculat suma de control pentru fișierul "},
+    {"err_chk_md5", "Imposibil de calculat suma de control pentru fișierul %s"},
     {"new_build_avail", "Avertisment: Pe server este disponibilă o nouă versiune compilată a produsului."},
     {"err_read_prodsinfo", "Imposibil de citit informațiile despre produs din fișierul "},
     {"status_not_locked", "Tavix Installer nu se execută."},
@@ -310,6 +310,7 @@ const CatalogueEntry uiTexts[] = {
      "Imposibil de făcut downgrade pentru pachetul „%s” la versiunea %s:\n"
      "  versiunea %s este instalată în prezent."},
     {"err_pkg_clash", "Pachetele „%s” și „%s” nu se pot instala simultan"},
+    {"err_pkg_clash_alone", "Pachetele „%s” și „%s” nu se pot instala simultan."},
     {"err_pkg_fileconfl", "din cauza conflictului cu fișierul „%s”"},
     {"err_pkg_depconfl", "deoarece „%s” intră în conflict cu „%s”."},
     {"pkg_select_reason", "Pachetul „%s” a fost ales din cauza următoarelor dependențe:"},

@@ -180,10 +180,10 @@ const CatalogueEntry uiTexts[] = {
      "Obs! En ny build av produkten släpptes medan Tavix Installer installerade paketen.\n"
      "Vill du installera den?"},
     {"press_enter_to_exit", "Tryck på ENTER för att avsluta ..."},
-    {"added_comps_by_deps", "Följande komponenter installeras eftersom de krävs av de komponenter som du har valt:"},
+    {"added_comps_by_deps", "Följande komponenter installeras eftersom de krävs av de komponenter som du har valt:%s"},
     {"removed_comps_by_deps",
      "Följande komponenter tas bort eftersom de står i konflikt med de komponenter som du har valt att "
-     "installera eller kräver de komponenter som du har valt att ta bort:"},
+     "installera eller kräver de komponenter som du har valt att ta bort:%s"},
     {"comps_no_options", "Ingen av komponenterna har installationsinställningar."},
     {"options_select_all_IPs", "Använd alla IP-adresser"},
     {"confirm_uninstallation", "Vill du ta bort %s?"},
@@ -229,8 +229,8 @@ const CatalogueEntry uiTexts[] = {
     {"run_time_update", "uppdateringstid %s s."},
     {"run_time_add_remove", "tid för tillägg och borttagning av komponenter %s s."},
     {"run_time_removal", "tid för borttagning %s s."},
-    {"install_remove", "Tar bort paketet "},
-    {"install_install_package", "Installerar paketet "},
+    {"install_remove", "Tar bort paketet %s"},
+    {"install_install_package", "Installerar paketet %s"},
     {"warn_apt_cdrom_in_source",
      "Varning: CD/DVD-källor hittades i listan över APT-källor.\n"
      "Det kan få Tavix Installer att hänga sig när APT försöker installera något från CD/DVD-skivan."},
@@ -251,14 +251,14 @@ const CatalogueEntry uiTexts[] = {
     {"err_send_mail", "Varning: Kunde inte skicka installationsrapporten via e-post."},
     {"examine_perform", "Startar kontroller av komponenter och produkt..."},
     {"examine_unpassed", "Valideringen av komponenter och produkt hittade minst ett viktigt problem:"},
-    {"examine_post_results", "Resultat av kontrollen av komponenter och produkt:"},
+    {"examine_post_results", "Resultat av kontrollen av komponenter och produkt:\n%s"},
     {"check_system_packages", "Kontrollerar installerade paket... "},
     {"read_system_packages", "Hämtar information om de installerade paketen... "},
     {"checking_comps_status", "Identifierar installerade produktkomponenter."},
     {"components_allready_installed",
      "Du har redan den senaste versionen av produkten/produkterna och alla valda komponenter installerade. "
      "Installationen fortsätter inte."},
-    {"err_chk_md5", "Kunde inte beräkna en kontrollsumma för filen "},
+    {"err_chk_md5", "Kunde inte beräkna en kontrollsumma för filen %s"},
     {"new_build_avail", "Varning: En ny build av produkten finns på servern."},
     {"err_read_prodsinfo", "Kunde inte läsa produktinformation från filen "},
     {"status_not_locked", "Tavix Installer körs inte."},
@@ -295,6 +295,7 @@ const CatalogueEntry uiTexts[] = {
      "Kan inte nedgradera paketet '%s' till version %s:\n"
      "  version %s är installerad för närvarande."},
     {"err_pkg_clash", "Paketen \"%s\" och \"%s\" kan inte installeras samtidigt"},
+    {"err_pkg_clash_alone", "Paketen \"%s\" och \"%s\" kan inte installeras samtidigt."},
     {"err_pkg_fileconfl", "på grund av konflikten med filen \"%s\""},
     {"err_pkg_depconfl", "eftersom \"%s\" står i konflikt med \"%s\"."},
     {"pkg_select_reason", "Paketet \"%s\" valdes på grund av följande beroenden:"},

@@ -186,10 +186,10 @@ const CatalogueEntry uiTexts[] = {
      "package.\nGusto mo ba itong i-install?"},
     {"press_enter_to_exit", "Pindutin ang ENTER para lumabas ..."},
     {"added_comps_by_deps",
-     "Ii-install ang mga sumusunod na component dahil kinakailangan ang mga ito ng mga component na pinili mo:"},
+     "Ii-install ang mga sumusunod na component dahil kinakailangan ang mga ito ng mga component na pinili mo:%s"},
     {"removed_comps_by_deps",
      "Aalisin ang mga sumusunod na component dahil sumasalungat ang mga ito sa mga component na pinili mong "
-     "i-install o nangangailangan ang mga ito ng mga component na pinili mong alisin:"},
+     "i-install o nangangailangan ang mga ito ng mga component na pinili mong alisin:%s"},
     {"comps_no_options", "Wala sa mga component ang may mga setting ng pag-install."},
     {"options_select_all_IPs", "Gamitin ang lahat ng IP address"},
     {"confirm_uninstallation", "Sigurado ka bang gusto mong alisin ang %s?"},
@@ -235,8 +235,8 @@ const CatalogueEntry uiTexts[] = {
     {"run_time_update", "tagal ng pag-update %s seg."},
     {"run_time_add_remove", "tagal ng pagdagdag at pag-alis ng mga component %s seg."},
     {"run_time_removal", "tagal ng pag-alis %s seg."},
-    {"install_remove", "Inaalis ang package na "},
-    {"install_install_package", "Ini-install ang package na "},
+    {"install_remove", "Inaalis ang package na %s"},
+    {"install_install_package", "Ini-install ang package na %s"},
     {"warn_apt_cdrom_in_source",
      "Babala: May nakitang mga CD/DVD source sa listahan ng mga source ng APT.\n"
      "Maaari nitong mapahinto ang Tavix Installer kapag sinubukan ng APT na mag-install ng isang bagay mula "
@@ -258,14 +258,14 @@ const CatalogueEntry uiTexts[] = {
     {"err_send_mail", "Babala: Hindi naipadala sa email ang ulat ng pag-install."},
     {"examine_perform", "Inilulunsad ang mga checker ng component at produkto..."},
     {"examine_unpassed", "Nakakita ang validation ng component at produkto ng kahit isang mahalagang isyu:"},
-    {"examine_post_results", "Mga resulta ng pagsusuri ng component at produkto:"},
+    {"examine_post_results", "Mga resulta ng pagsusuri ng component at produkto:\n%s"},
     {"check_system_packages", "Tinitingnan ang mga naka-install na package... "},
     {"read_system_packages", "Kinukuha ang impormasyon tungkol sa mga naka-install na package... "},
     {"checking_comps_status", "Tinutukoy ang mga naka-install na component ng produkto."},
     {"components_allready_installed",
      "Naka-install na ang pinakabagong bersyon ng (mga) produkto at ang lahat ng napiling "
      "component. Hindi magpapatuloy ang pag-install."},
-    {"err_chk_md5", "Hindi nakalkula ang checksum para sa file na "},
+    {"err_chk_md5", "Hindi nakalkula ang checksum para sa file na %s"},
     {"new_build_avail", "Babala: May available na bagong build ng produkto sa server."},
     {"err_read_prodsinfo", "Hindi na-read ang impormasyon ng produkto mula sa file na "},
     {"status_not_locked", "Hindi tumatakbo ang Tavix Installer."},
@@ -303,6 +303,7 @@ const CatalogueEntry uiTexts[] = {
      "Hindi ma-downgrade ang package na '%s' sa bersyong %s:\n"
      "  kasalukuyang naka-install ang bersyong %s."},
     {"err_pkg_clash", "Hindi maaaring i-install nang sabay ang mga package na \"%s\" at \"%s\""},
+    {"err_pkg_clash_alone", "Hindi maaaring i-install nang sabay ang mga package na \"%s\" at \"%s\"."},
     {"err_pkg_fileconfl", "dahil sa pagsalungat sa file na \"%s\""},
     {"err_pkg_depconfl", "dahil sumasalungat ang \"%s\" sa \"%s\"."},
     {"pkg_select_reason", "Napili ang package na \"%s\" dahil sa mga sumusunod na dependency:"},

@@ -165,10 +165,10 @@ const CatalogueEntry uiTexts[] = {
      "Thông báo: Một bản dựng mới của sản phẩm đã được phát hành trong khi Bộ cài Tavix đang cài đặt các gói.\n"
      "Bạn có muốn cài đặt bản dựng đó không?"},
     {"press_enter_to_exit", "Nhấn ENTER để thoát ..."},
-    {"added_comps_by_deps", "Các thành phần sau sẽ được cài đặt vì chúng được yêu cầu bởi các thành phần bạn đã chọn:"},
+    {"added_comps_by_deps", "Các thành phần sau sẽ được cài đặt vì chúng được yêu cầu bởi các thành phần bạn đã chọn:%s"},
     {"removed_comps_by_deps",
      "Các thành phần sau sẽ bị gỡ bỏ vì chúng xung đột với các thành phần bạn đã chọn để cài đặt hoặc yêu cầu "
-     "các thành phần bạn đã chọn để gỡ bỏ:"},
+     "các thành phần bạn đã chọn để gỡ bỏ:%s"},
     {"comps_no_options", "Không có thành phần nào có thiết lập cài đặt."},
     {"options_select_all_IPs", "Dùng tất cả các địa chỉ IP"},
     {"confirm_uninstallation", "Bạn có chắc chắn muốn gỡ bỏ %s không?"},
@@ -211,8 +211,8 @@ const CatalogueEntry uiTexts[] = {
     {"run_time_update", "thời gian cập nhật %s giây."},
     {"run_time_add_remove", "thời gian thêm và gỡ bỏ các thành phần %s giây."},
     {"run_time_removal", "thời gian gỡ bỏ %s giây."},
-    {"install_remove", "Đang gỡ bỏ gói "},
-    {"install_install_package", "Đang cài đặt gói "},
+    {"install_remove", "Đang gỡ bỏ gói %s"},
+    {"install_install_package", "Đang cài đặt gói %s"},
     {"warn_apt_cdrom_in_source",
      "Cảnh báo: Phát hiện các nguồn CD/DVD trong danh sách nguồn của APT.\n"
      "Điều này có thể làm Bộ cài Tavix bị treo khi APT cố cài đặt thứ gì đó từ CD/DVD."},
@@ -232,14 +232,14 @@ const CatalogueEntry uiTexts[] = {
     {"err_send_mail", "Cảnh báo: Không gửi được báo cáo cài đặt qua email."},
     {"examine_perform", "Đang khởi chạy các trình kiểm tra thành phần và sản phẩm..."},
     {"examine_unpassed", "Quá trình kiểm tra thành phần và sản phẩm đã phát hiện ít nhất một vấn đề quan trọng:"},
-    {"examine_post_results", "Kết quả kiểm tra thành phần và sản phẩm:"},
+    {"examine_post_results", "Kết quả kiểm tra thành phần và sản phẩm:\n%s"},
     {"check_system_packages", "Đang kiểm tra các gói đã cài đặt... "},
     {"read_system_packages", "Đang lấy thông tin về các gói đã cài đặt... "},
     {"checking_comps_status", "Đang xác định các thành phần sản phẩm đã cài đặt."},
     {"components_allready_installed",
      "Bạn đã cài đặt phiên bản mới nhất của (các) sản phẩm và tất cả các thành phần đã chọn. Quá trình cài "
      "đặt sẽ không tiếp tục."},
-    {"err_chk_md5", "Không tính được tổng kiểm tra cho tập tin "},
+    {"err_chk_md5", "Không tính được tổng kiểm tra cho tập tin %s"},
     {"new_build_avail", "Cảnh báo: Có bản dựng mới của sản phẩm trên máy chủ."},
     {"err_read_prodsinfo", "Không đọc được thông tin sản phẩm từ tập tin "},
     {"status_not_locked", "Bộ cài Tavix không chạy."},
@@ -277,6 +277,7 @@ const CatalogueEntry uiTexts[] = {
      "Không thể hạ cấp gói '%s' xuống phiên bản %s:\n"
      "  phiên bản %s hiện đang được cài đặt."},
     {"err_pkg_clash", "Không thể cài đặt đồng thời các gói '%s' và '%s'"},
+    {"err_pkg_clash_alone", "Không thể cài đặt đồng thời các gói '%s' và '%s'."},
     {"err_pkg_fileconfl", "do xung đột với tập tin \"%s\""},
     {"err_pkg_depconfl", "do \"%s\" xung đột với \"%s\"."},
     {"pkg_select_reason", "Gói \"%s\" được chọn do các quan hệ phụ thuộc sau:"},

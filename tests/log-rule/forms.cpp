@@ -17,6 +17,11 @@ void lines(const std::string& name, const char* bytes, const error& e) {
     Log::say(Log::info, Log::Mark::error, said_report(e));
     Log::say(Log::error, Log::status, said("download_all_done"));
     Log::commandOutput(Log::error, bytes, 3);
+    // Data goes into a field; the system's cause of a failure comes only from the system.
+    Log::say(Log::error, said("added_comps_by_deps", name));
+    Log::say(Log::warning, said_with_cause(said("err_exec_forkfail"), SystemCause::ofErrno(11)));
+    Log::say(Log::warning, said_with_cause(said("err_exec_signal"), SystemCause::ofSignal(15)));
+    Log::say(Log::error, said_sentences(said("err_not_root"), said("err_not_root_hint")));
     // A debug line takes anything, any number of values.
     DebugLog() << "Got OS name " << name << ' ' << 42 << std::string(" and ") << bytes;
     DebugLog named;
@@ -54,5 +59,16 @@ void lines(const std::string& name, const char* bytes, const error& e) {
     Log listed(Log::warning);
 #elif defined(FORM_STREAM_INTO_SAID)
     Log::say(Log::error, said("install_ok") << name);
+#elif defined(FORM_GLUED_AFTER)
+    // Nothing of the code's own is glued to a said text: a full stop, a row's layout.
+    Log::say(Log::error, said_joined(said("err_pkg_clash", name, name), "."));
+#elif defined(FORM_SENTENCE_AFTER)
+    Log::say(Log::error, said_sentences(said("err_not_root"), name));
+#elif defined(FORM_CAUSE_STRING)
+    Log::say(Log::warning, said_with_cause(said("err_exec_forkfail"), name));
+#elif defined(FORM_CAUSE_NUMBER)
+    Log::say(Log::warning, said_with_cause(said("err_exec_signal"), 15));
+#elif defined(FORM_CAUSE_MADE)
+    Log::say(Log::warning, said_with_cause(said("err_exec_signal"), SystemCause("killed by the developer")));
 #endif
 }

@@ -273,7 +273,7 @@ const std::vector<CatalogueRules>& catalogues() {
         {"console and usage",
          &Language::ui,
          uiCatalogueKeys,
-         318,
+         320,
          {""},
          {uiCatalogueEnglishOnlyKeys().begin(), uiCatalogueEnglishOnlyKeys().end()},
          false,
@@ -544,7 +544,7 @@ TEST(Catalogues, EnglishKeySetsHaveTheirSizeShapeAndNoSharedKeys) {
         for (const auto& key : c.retired)
             EXPECT_TRUE(std::binary_search(keys.begin(), keys.end(), key)) << "retired key " << key;
     }
-    EXPECT_EQ(uiCatalogueEnglishOnlyKeys().size(), 8u);
+    EXPECT_EQ(uiCatalogueEnglishOnlyKeys().size(), 9u);
     // Error keys are lower-case words joined by underscores: 226 "err_" and 11 "param_"
     // (two of them the one-character rows of the password's lengths).
     size_t params = 0;
@@ -628,8 +628,7 @@ private:
             if (!expected && texts.count(key)) report(key, "English-only, must not be written");
         }
         for (const auto& entry : texts)
-            if (!countedRows_.count(entry.first) &&
-                !std::binary_search(c.keys().begin(), c.keys().end(), entry.first))
+            if (!countedRows_.count(entry.first) && !std::binary_search(c.keys().begin(), c.keys().end(), entry.first))
                 report(entry.first, "unknown key");
     }
 
@@ -718,8 +717,8 @@ private:
                                                             "web_components_uninstall_not_supported",
                                                             "web_components_group_hint_selected"};
         static const std::set<std::string> inOnclickAttribute = {
-            "web_iup_cancel_confirm", "web_install_cancel_confirm", "web_upgrade_cancel_confirm",
-            "web_removal_cancel_confirm", "web_ac_cancel_confirm", "web_uc_cancel_confirm"};
+            "web_iup_cancel_confirm",     "web_install_cancel_confirm", "web_upgrade_cancel_confirm",
+            "web_removal_cancel_confirm", "web_ac_cancel_confirm",      "web_uc_cancel_confirm"};
         // Mark-up and names that the pages, the page script and the configuration file rely on.
         struct Needed {
             const char* key;
@@ -882,8 +881,8 @@ void fillPluralUi(MessageMap& m) {
     for (const char* key : {"components_page_num_selected", "options_page_body1", "options_page_body2",
                             "packages_page_body_upgrade", "packages_page_body_update", "packages_page_body_remove"})
         m[std::string(key) + "_few"] = m[key];
-    m["packages_page_body_upgrade_few"] = "%d packages\n";           // the count's field changed
-    m["options_page_body2_many"] = m["options_page_body2"];           // the key itself holds "many"
+    m["packages_page_body_upgrade_few"] = "%d packages\n";   // the count's field changed
+    m["options_page_body2_many"] = m["options_page_body2"];  // the key itself holds "many"
 }
 
 // The rows of a counted key that the language's plural rule names are keys of its

@@ -75,17 +75,17 @@ std::string formatCommandHelp(const std::string& text) {
 
 }  // namespace
 
-TEST(UiCatalogue, EnglishHasItsKeysAndEightOfThemAreEnglishOnly) {
+TEST(UiCatalogue, EnglishHasItsKeysAndNineOfThemAreEnglishOnly) {
     const MessageMap m = englishUi();
-    EXPECT_EQ(m.size(), 318u);
+    EXPECT_EQ(m.size(), 320u);
     const auto& englishOnly = uiCatalogueEnglishOnlyKeys();
     // The notices of English standing in for the locale's language are shown in
-    // English only.
+    // English only, and so is the row of what changed, which has no words.
     EXPECT_EQ(std::set<std::string>(englishOnly.begin(), englishOnly.end()),
               (std::set<std::string>{"usage_opt_list_sources", "releases_install_latest_update",
                                      "releases_add_remove_components", "os_win_workstation_not_supported",
                                      "old_format_api_ext_catalog_feed", "locale_not_utf8", "locale_no_catalogue",
-                                     "locale_not_generated"}));
+                                     "locale_not_generated", "changes_row"}));
     for (const auto& key : englishOnly) EXPECT_EQ(m.count(key), 1u) << key;
     // Keys are identifiers of lower-case letters, digits and "_", but for two mixed-case ones.
     for (const auto& entry : m) {
@@ -184,6 +184,7 @@ TEST(UiCatalogue, FieldsAreExactlyThoseTheCallersFill) {
         {"still_working_one", one},
         {"err_dep_from_pkg_unresolved", two},
         {"err_pkg_clash", two},
+        {"err_pkg_clash_alone", two},
         {"err_pkg_depconfl", two},
         {"pkg_select_depend", two},
         {"old_format_api_ext_catalog_feed", two},
@@ -214,6 +215,15 @@ TEST(UiCatalogue, FieldsAreExactlyThoseTheCallersFill) {
         // zone and the start time; then the command line.
         {"log_started", {"%s", "%s", "%s", "%s", "%s"}},
         {"log_arguments", one},
+        // Values that follow a lead-in: the names, the package, the file, the results.
+        {"added_comps_by_deps", one},
+        {"removed_comps_by_deps", one},
+        {"install_remove", one},
+        {"install_install_package", one},
+        {"err_chk_md5", one},
+        {"examine_post_results", one},
+        // A row of what changed: the name, the versions and the kind of change.
+        {"changes_row", three},
         // The self-upgrade's lines name the program.
         {"self_upgrade_getting", one},
         {"self_upgrade_got", one},
@@ -292,6 +302,7 @@ TEST(UiCatalogue, BlanksAndLineEndsAtTheEdgesAreThoseTheCallersJoinOn) {
         "source_product_source", "source_target_dir", "proxy_proxy_host", "proxy_auth", "proxy_no_auth",
         "proxy_no_proxy", "settings_download_retries", "releases_upgrade_request2", "options_page_body1",
         "options_page_body1_one", "download_retry_progress", "pkg_select_depend", "webinterface_exit_by_timeout",
+        "changes_row",
         // The sections of the extended option help open with a blank before their titles.
         "usage_install", "usage_remove", "usage_upgrade", "usage_selectors", "usage_list", "usage_feedback",
         "usage_download", "usage_proxy", "usage_override", "usage_no_warn", "usage_automation", "usage_web",
@@ -313,11 +324,8 @@ TEST(UiCatalogue, BlanksAndLineEndsAtTheEdgesAreThoseTheCallersJoinOn) {
                                                 "components_deny_implicit_remove",
                                                 "download_file",
                                                 "download_total_progress",
-                                                "install_remove",
-                                                "install_install_package",
                                                 "check_system_packages",
                                                 "read_system_packages",
-                                                "err_chk_md5",
                                                 "err_read_prodsinfo",
                                                 "usage_cmd_prefix"};
     for (const auto& entry : m) {

@@ -164,7 +164,7 @@ void leave_out_idle_addon_sources(Repository& repository, ComponentManager& comp
         const auto it = inUse.builds.find(build);
         if (it == inUse.builds.end() || it->second) continue;
         DebugLog() << "Info: the sources of " << *build
-                       << " are written once one of its components is selected: nothing of it is installed.";
+                   << " are written once one of its components is selected: nothing of it is installed.";
         sinks.drop(build);
     }
 }
@@ -201,8 +201,7 @@ std::set<std::string> custom_selection_products(BuildManager& builds) {
 }
 
 void resolve_selection(ComponentManager& components, const std::string& productId,
-                       const std::vector<std::string>& install, const std::vector<std::string>& remove,
-                       bool strict) {
+                       const std::vector<std::string>& install, const std::vector<std::string>& remove, bool strict) {
     ComponentsChangeset changeset;
     ComponentsChangeset::MarkComponentsByName toInstall(&changeset, productId, install, OmComponent::REQ_INSTALL, true,
                                                         strict);
@@ -224,9 +223,9 @@ void resolve_selection(ComponentManager& components, const std::string& productI
         throw text_error(dependencyRefused, Messages::getMessage("err_deps_conflict") + os.str());
     }
     const auto installs = changeset.getImplicitInstalls();
-    if (!installs.empty()) Log::say(Log::error, said_followed_by("added_comps_by_deps", quoted_names(installs)));
+    if (!installs.empty()) Log::say(Log::error, said("added_comps_by_deps", quoted_names(installs)));
     const auto removals = changeset.getImplicitRemovals();
-    if (!removals.empty()) Log::say(Log::error, said_followed_by("removed_comps_by_deps", quoted_names(removals)));
+    if (!removals.empty()) Log::say(Log::error, said("removed_comps_by_deps", quoted_names(removals)));
     components.applyChangeset(changeset);
 }
 

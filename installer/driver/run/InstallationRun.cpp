@@ -32,16 +32,17 @@ const char* const installedPackagesCache = "/tmp/omnisetup_system_packages.cache
 constexpr ErrorKind examinationFailed{ErrorClass::packages, RetryAdvice::none, SystemState::stable,
                                       SupportAdvice::maybe};
 
-Said examineText(const char* key, const ExamineResults& results) {
-    // The results' lines are the examinations' own output, under the catalogue's lead-in.
-    return said_followed_by(key, "\n" + formatExamineResults(ExamineResultFormatter(), results));
+// The results' lines are the examinations' own output.
+std::string listedResults(const ExamineResults& results) {
+    return formatExamineResults(ExamineResultFormatter(), results);
 }
 
-// The results with their lead-in, when there is anything to list: a lead-in over an
-// empty list tells the operator nothing.
-void logExamineResults(const char* key, const ExamineResults& results) {
-    if (trim(formatExamineResults(ExamineResultFormatter(), results)).empty()) return;
-    Log::say(Log::error, examineText(key, results));
+// The results under the catalogue's lead-in, when there is anything to list: a lead-in
+// over an empty list tells the operator nothing.
+void logCheckResults(const ExamineResults& results) {
+    const std::string listed = listedResults(results);
+    if (trim(listed).empty()) return;
+    Log::say(Log::error, said("examine_post_results", listed));
 }
 
 }  // namespace
@@ -50,8 +51,9 @@ void after_install(Installer& installer, ComponentsExamine& examine, const RunSe
     installer.commitSystemConfiguration();
     if (!examine.doPostExamine(settings.skipComponentsCheck)) {
         if (hasUnpassedExaminations(examine.getPostResults()))
-            throw text_error(examinationFailed, examineText("examine_unpassed", examine.getPostResults()).text());
-        logExamineResults("examine_post_results", examine.getPostResults());
+            throw text_error(examinationFailed,
+                             Messages::getMessage("examine_unpassed") + "\n" + listedResults(examine.getPostResults()));
+        logCheckResults(examine.getPostResults());
     }
     if (!settings.skipCleanup) fileops::remove(installedPackagesCache);
 }
@@ -90,7 +92,7 @@ void run_installation(BuildManager& builds, ComponentManager& components, Compon
         builds.detectInstalledReleases(repository);
         after_install(installer, examine, settings);
     } catch (...) {
-        if (!examine.doFailurePostExamine()) logExamineResults("examine_post_results", examine.getPostResults());
+        if (!examine.doFailurePostExamine()) logCheckResults(examine.getPostResults());
         throw;
     }
     Log::say(Log::info, said(runTextsOf(installer.runKind()).timeKey, watch.elapsed()));

@@ -173,10 +173,9 @@ void RunContext::buildCatalogue() {
     FileFetcher& fetcher =
         held->fetcher.make(append_trailing_char(urlDirName(given.sourceUrl), '/'), given.target, given.downloads);
     const bool upgradeAllowed = !given.selfUpgradeDisabled;
-    BuildManager& builds = held->builds.make(fetcher, urlBaseName(given.sourceUrl), given.catalogue,
-                                             [upgradeAllowed](const TiXmlElement* root) {
-                                                 SelfUpgrade::check_required_OM_version(root, upgradeAllowed);
-                                             });
+    BuildManager& builds = held->builds.make(
+        fetcher, urlBaseName(given.sourceUrl), given.catalogue,
+        [upgradeAllowed](const TiXmlElement* root) { SelfUpgrade::check_required_OM_version(root, upgradeAllowed); });
     repository.getBriefPackagesInfo();
     builds.detectInstalledReleases(repository);
     reached = Stage::catalogue;
@@ -234,8 +233,7 @@ void RunContext::buildComponents(bool warningsShown) {
 
     ComponentManager& manager = held->components.make();
     // The APT lines are placed under the run's source, the one the operator chose.
-    SourceManager& productSources =
-        held->sources.make(&repository(), given.sourceUrl, given.packageManager);
+    SourceManager& productSources = held->sources.make(&repository(), given.sourceUrl, given.packageManager);
     ParamManager& settings = held->params.make();
     FlowSinks& flowSinks = held->sinks.make(productSources, !given.selfUpgradeDisabled);
     BuildLoader::GuardList& guards = held->guards.make();
@@ -254,7 +252,8 @@ void RunContext::buildConfigurator() {
     require(Stage::components, Stage::configurator);
     leave_out_idle_addon_sources(repository(), components(), sinks());
     ConfiguratorHolder& holder = held->configurator.make(
-        select_package_system(repository(), components(), sources(), given.packageManager, given.downloads), !given.skipCleanup);
+        select_package_system(repository(), components(), sources(), given.packageManager, given.downloads),
+        !given.skipCleanup);
     // Told before the configuration, so that the candidates' query can run beside
     // its last step.
     holder->expectAvailablePackagesList(key_package_names(components()));
@@ -286,8 +285,7 @@ void RunContext::activateRepositories() {
 
 bool RunContext::examineBeforeInstallation() {
     require(Stage::configurator, Stage::plan);
-    ComponentsExamine& examination =
-        held->examine.make(&components(), &fetcher(), given.examine);
+    ComponentsExamine& examination = held->examine.make(&components(), &fetcher(), given.examine);
     return examination.doPreExamine(given.skipComponentsCheck) || !hasUnpassedExaminations(examination.getPreResults());
 }
 
@@ -322,12 +320,12 @@ bool RunContext::install() {
     Installer& packageInstaller = installer();
     packageInstaller.checkPackageSet();
     const auto alsoInstall = components().needAlsoInstall(plannedPackages);
-    if (!alsoInstall.empty()) Log::say(Log::error, said_followed_by("added_comps_by_deps", quoted_names(alsoInstall)));
+    if (!alsoInstall.empty()) Log::say(Log::error, said("added_comps_by_deps", quoted_names(alsoInstall)));
     const auto alsoRemove = components().needAlsoRemove(plannedPackages, repository(), nullptr);
     if (!alsoRemove.empty()) {
         std::ostringstream os;
         describe_components(os, alsoRemove);
-        Log::say(Log::error, said_followed_by("removed_comps_by_deps", os.str()));
+        Log::say(Log::error, said("removed_comps_by_deps", " " + os.str()));
     }
     reached = Stage::installation;
     DebugLog() << "Run: stage installation begins";

@@ -179,7 +179,7 @@ void YumConfigurator::importKeys() {
         const std::string& key = build->getDescription()->gpg_public_key;
         if (key.empty())
             DebugLog() << "DEBUG: gpg public key for " << *build
-                            << " is empty but gpgcheck is enabled: assume the key is installed in master product";
+                       << " is empty but gpgcheck is enabled: assume the key is installed in master product";
         else
             keys.addKey(key);
     }
@@ -209,7 +209,7 @@ void YumConfigurator::writeRepositoryFiles() {
             file = files.end() - 1;
         }
         DebugLog() << "add repo '" << escape_control_characters(source->getRepoId()) << "' to "
-                          << (persistent ? "persistent" : "temporary") << " source list '" << path << "'";
+                   << (persistent ? "persistent" : "temporary") << " source list '" << path << "'";
         file->second += "\n\n" + source->getSourceLine();
     }
     for (const auto& file : files) {
@@ -272,8 +272,9 @@ void YumConfigurator::logCommandStatus(const std::string& step, const std::strin
     if (status == 0) return;
     DebugLog() << step << ": '" << command << "' ended with the status " << status;
     if (WIFSIGNALED(status)) {
-        Log::say(Log::info, said_lines(said_with_cause(said("err_exec_signal"), std::to_string(WTERMSIG(status))),
-                                       said("err_exec_cmd", command)));
+        Log::say(Log::info,
+                 said_lines(said_with_cause(said("err_exec_signal"), SystemCause::ofSignal(WTERMSIG(status))),
+                            said("err_exec_cmd", command)));
         return;
     }
     Log::say(Log::info, said("err_exec_non_zero", command, WIFEXITED(status) ? WEXITSTATUS(status) : status));
@@ -327,8 +328,7 @@ void YumConfigurator::prepareAvailablePackagesList(const std::vector<std::string
     DebugLog() << "DEBUG prepareAvailablePackagesList";
     try {
         const std::string refresh = shell_quote(wrapperPath()) + " -s -l " + shell_quote(Log::getFileName()) +
-                                    " --exit-on-lock" +
-                                    " --tries=" + std::to_string(getDownloads().retryCount);
+                                    " --exit-on-lock" + " --tries=" + std::to_string(getDownloads().retryCount);
         try {
             std::string output, errors;
             int status = runCollected(refresh, true, output, errors);
@@ -415,7 +415,7 @@ const Package* YumConfigurator::doGetAvailablePackage(const std::string& name) {
         return package;
     } catch (const error& e) {
         DebugLog() << "Most probably new version of package '" << name
-                        << "' is not available from enabled repos: " << e.getMessage();
+                   << "' is not available from enabled repos: " << e.getMessage();
         return nullptr;
     }
 }

@@ -63,13 +63,15 @@ TEST_F(RcFileTest, LineGrammar) {
             continue;
         }
         const std::string key = c.value;
-        const bool namesTheLine = key != "err_rc_param" && key != "err_noquote_closed";
+        const bool namesTheLine = key != "err_noquote_closed";
+        // A line that does not begin with a name is shown whole, in quotes.
+        const std::string named = key == "err_rc_param" ? "'" + std::string(c.text) + "'" : c.text;
         // An open quote leaves its class and the support advice open.
         const ErrorKind kind = key == "err_noquote_closed" ? ErrorKind{ErrorClass::unset, RetryAdvice::none,
                                                                        SystemState::stable, SupportAdvice::unset}
                                                            : optionRefused;
         EXPECT_RAISES(Options::parseRcLine(in, name, value), kind,
-                      namesTheLine ? message(c.value, {c.text}) : message(c.value));
+                      namesTheLine ? message(c.value, {named}) : message(c.value));
     }
     std::istringstream empty("\n  # nothing\n");
     std::string name = "x", value = "y";
@@ -108,8 +110,8 @@ TEST_F(RcFileTest, KeysApplied) {
     EXPECT_FALSE(o.debug);  // lower case is not a key
 
     const std::string log = logText();
-    EXPECT_THAT(log, HasSubstr(Messages::getMessage("err_rc_ignored") + "'USE_YUM' = 'yes'"));
-    EXPECT_THAT(log, HasSubstr(Messages::getMessage("err_rc_param") + "'debug' = 'yes'"));
+    EXPECT_THAT(log, HasSubstr(format_message("err_rc_ignored", "'USE_YUM' = 'yes'")));
+    EXPECT_THAT(log, HasSubstr(format_message("err_rc_param", "'debug' = 'yes'")));
     EXPECT_THAT(log, HasSubstr("Option from rc file:: 'PROXY_USER' = 'u'"));
     // The password is logged masked.
     EXPECT_THAT(log, HasSubstr("Option from rc file:: 'PROXY_PASSWORD' = '********'"));
@@ -244,7 +246,7 @@ TEST_F(RcFileTest, SavedSettingsErrors) {
                   message("err_noquote_closed"));
 
     writeHomeFile(settings_file::relativePath, "[tavix]\n=\"1\"\n");
-    EXPECT_RAISES(parse({}), optionRefused, message("err_rc_param"));
+    EXPECT_RAISES(parse({}), optionRefused, message("err_rc_param", {"'=\"1\"'"}));
 }
 
 // A directory in place of the rc file opens but cannot be read: that is the

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/foundation/Log.h"
+#include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"
 #include "messages/Addresses.h"
 #include "messages/languages/LanguageTest.h"
@@ -293,8 +294,7 @@ LANGUAGE_TEST(ar, UsageSectionsKeepTheirColumns) {
         EXPECT_EQ(next, samples.end()) << "sample lines missing or out of order";
     }
     // Headings on one line, as in English.
-    for (const char* key : usageSections)
-        EXPECT_EQ(trimmed(lines(m.at(key))[1]).rfind("--", 0), 0u) << key;
+    for (const char* key : usageSections) EXPECT_EQ(trimmed(lines(m.at(key))[1]).rfind("--", 0), 0u) << key;
     // The header: as many lines as English's, the synopsis and the sentence apart.
     EXPECT_EQ(lines(m.at("usage_header")).size(), lines(english().ui.at("usage_header")).size());
     for (const char* option : {"--reinstall-patch", "--repatch", "--mirror-os"})
@@ -377,7 +377,7 @@ LANGUAGE_TEST_F(ar, ArabicStore, TextsReadAsTheOperatorSeesThem) {
     EXPECT_EQ(joined({"err_mk5check"}, {"a.hdr.gz", "0123", "4567"}),
               "لا يطابق المجموع الاختباري MD5 للملف a.hdr.gz القيمة المحددة في ملف التكوين. المتوقع: 0123، الفعلي: "
               "4567.");
-    EXPECT_EQ(Messages::getMessage("err_rc_param") + "'FOO' = 'bar'",
+    EXPECT_EQ(format_message("err_rc_param", "'FOO' = 'bar'"),
               "تحذير: معلمة غير معروفة في ملف تكوين Tavix Installer: 'FOO' = 'bar'");
     EXPECT_EQ(Messages::getMessage("download_file") + joined({"download_total_progress"}, {"1", "3"}) + "a.rpm" +
                   joined({"download_retry_progress"}, {"2", "5"}),

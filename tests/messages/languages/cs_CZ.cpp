@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/foundation/Log.h"
+#include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"
 #include "messages/Addresses.h"
 #include "messages/languages/LanguageTest.h"
@@ -195,15 +196,17 @@ LANGUAGE_TEST(cs_CZ, UsageSectionsKeepTheirColumns) {
 
 LANGUAGE_TEST(cs_CZ, RowsWithTheirOwnLayout) {
     const MessageMap& m = czech().ui;
-    // Texts a value completes end with its blank; the checksum line holds no marker.
-    for (const char* key :
-         {"download_file", "usage_cmd_prefix", "releases_upgrade_request1", "err_read_prodsinfo", "err_chk_md5"})
+    // Texts a value completes end with its blank, or with a blank and its field; the
+    // checksum line holds no marker.
+    for (const char* key : {"download_file", "usage_cmd_prefix", "releases_upgrade_request1", "err_read_prodsinfo"})
         EXPECT_EQ(m.at(key).back(), ' ') << key;
+    EXPECT_EQ(m.at("err_chk_md5").substr(m.at("err_chk_md5").size() - 3), " %s");
     EXPECT_EQ(m.at("err_chk_md5").find_first_of("[]<>"), std::string::npos);
 
     // The settings table: Czech titles and placeholders; that its bars line up is the
     // check of every language.
-    for (const char* name : {"Příkazový řádek", "Konfigurační soubor", "Souhrn", "<URL nebo cesta>", "<hostitel>", "<uživatel>", "SOURCE =", "PROXY_PASSWORD ="})
+    for (const char* name : {"Příkazový řádek", "Konfigurační soubor", "Souhrn", "<URL nebo cesta>", "<hostitel>",
+                             "<uživatel>", "SOURCE =", "PROXY_PASSWORD ="})
         EXPECT_NE(m.at("settings_page_body").find(name), std::string::npos) << name;
 
     expectCommandListInEnglishColumns(m);
@@ -262,7 +265,7 @@ LANGUAGE_TEST_F(cs_CZ, CzechStore, TextsReadAsTheOperatorSeesThem) {
     EXPECT_EQ(Messages::getMessage("releases_upgrade_request1") + "Tavix 12.5.30" +
                   Messages::getMessage("releases_upgrade_request2"),
               "Máte nainstalovanou verzi Tavix 12.5.30 produktu.\nChcete ji aktualizovat na vyšší verzi?");
-    EXPECT_EQ(Messages::getMessage("err_chk_md5") + "/root/a.hdr.gz",
+    EXPECT_EQ(format_message("err_chk_md5", "/root/a.hdr.gz"),
               "Výpočet kontrolního součtu souboru se nezdařil /root/a.hdr.gz");
     for (const auto& key : uiCatalogueEnglishOnlyKeys()) EXPECT_EQ(Messages::getMessage(key), english().ui.at(key));
 }

@@ -115,7 +115,7 @@ LANGUAGE_TEST(id_ID, CharactersOutsideAsciiAreTheCurlyQuotesOnly) {
             EXPECT_TRUE(std::all_of(rest.begin(), rest.end(), [](char c) { return (c & 0x80) == 0; })) << key;
         }
     EXPECT_EQ(keysHolding(indonesian().errors, open), std::set<std::string>{"err_deps_resolve_build"});
-    EXPECT_EQ(keysHolding(indonesian().ui, open), std::set<std::string>{"err_pkg_clash"});
+    EXPECT_EQ(keysHolding(indonesian().ui, open), (std::set<std::string>{"err_pkg_clash", "err_pkg_clash_alone"}));
     EXPECT_EQ(count(indonesian().ui.at("err_pkg_clash"), open + "%s" + close), 2u);
 }
 
@@ -133,9 +133,10 @@ LANGUAGE_TEST(id_ID, ErrorTextsKeepTheirLines) {
         // A blank before a line break shows nothing; none stands where English has none.
         EXPECT_LE(count(text, " \n"), count(english().errors.at(key), " \n"));
     }
-    for (const char* key : {"err_deps_conflict", "err_deps_deny_implicit_remove", "err_rc_ignored", "err_rc_param",
-                            "err_self_upgrade_failed"})
+    for (const char* key : {"err_deps_conflict", "err_deps_deny_implicit_remove", "err_self_upgrade_failed"})
         EXPECT_EQ(indonesian().errors.at(key).substr(indonesian().errors.at(key).size() - 2), ": ") << key;
+    for (const char* key : {"err_rc_ignored", "err_rc_param"})
+        EXPECT_EQ(indonesian().errors.at(key).substr(indonesian().errors.at(key).size() - 4), ": %s") << key;
 
     const auto ssl = lines(indonesian().errors.at("err_ssl_strong_recomended"));
     ASSERT_EQ(ssl.size(), 10u);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/foundation/Log.h"
+#include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"
 #include "messages/Addresses.h"
 #include "messages/languages/LanguageTest.h"
@@ -196,7 +197,8 @@ LANGUAGE_TEST(ja_JP, LiteralsAndOptionsStayEnglish) {
 LANGUAGE_TEST(ja_JP, ErrorTextsPunctuateTheJapaneseWay) {
     const MessageMap& e = japanese().errors;
     EXPECT_EQ(keysHolding(e, ","), std::set<std::string>{});
-    EXPECT_EQ(keysHolding(e, "："), (std::set<std::string>{"err_catalogue_file_failed", "err_comps_not_found",
+    EXPECT_EQ(keysHolding(e, "："), (std::set<std::string>{"err_catalogue_file_failed",
+                                                           "err_comps_not_found",
                                                            "err_comps_not_found_in_prod",
                                                            "err_deps_deny_implicit_remove",
                                                            "err_exec_cmd",
@@ -299,12 +301,13 @@ LANGUAGE_TEST(ja_JP, ErrorTextsKeepTheirLines) {
     // and what the raiser adds follows it directly.
     for (const char* key : {"err_comps_not_found", "err_comps_not_found_in_prod", "err_deps_deny_implicit_remove"})
         EXPECT_EQ(e.at(key).back(), ' ') << key;
-    for (const char* key :
-         {"err_cmd_upgrade_no_smth", "err_deps_conflict", "err_opt_selector_ambigous", "err_opt_selector_no_match",
-          "err_opt_selector_multiple_prod_ids", "err_opt_selector_multiple_rel_ids",
-          "err_opt_selector_multiple_versions", "err_opt_selector_rel_id_and_version", "err_rc_ignored", "err_rc_param",
-          "err_self_upgrade_failed", "err_stopped_by_user"})
+    for (const char* key : {"err_cmd_upgrade_no_smth", "err_deps_conflict", "err_opt_selector_ambigous",
+                            "err_opt_selector_no_match", "err_opt_selector_multiple_prod_ids",
+                            "err_opt_selector_multiple_rel_ids", "err_opt_selector_multiple_versions",
+                            "err_opt_selector_rel_id_and_version", "err_self_upgrade_failed", "err_stopped_by_user"})
         EXPECT_EQ(e.at(key).substr(e.at(key).size() - 3), "。") << key;
+    for (const char* key : {"err_rc_ignored", "err_rc_param"})
+        EXPECT_EQ(e.at(key).substr(e.at(key).size() - 5), "。%s") << key;
     for (const char* key : {"err_opt_selector_multiple_prod_ids", "err_opt_selector_multiple_rel_ids",
                             "err_opt_selector_multiple_versions"})
         EXPECT_EQ(e.at(key).substr(e.at(key).size() - 8), "：%s。") << key;
@@ -336,7 +339,8 @@ LANGUAGE_TEST(ja_JP, WebTextsFollowTheJapaneseHabits) {
     const MessageMap& w = japanese().web;
     EXPECT_EQ(keysHolding(w, "Tavix インストーラ"),
               (std::set<std::string>{"web_caption", "web_intro2", "web_selfupgrade_prepare", "web_selfupgrade_ready",
-                                     "web_omnisetup_using", "web_enable_source_edit_hint", "web_progress_inactivity", "web_refused_back"}));
+                                     "web_omnisetup_using", "web_enable_source_edit_hint", "web_progress_inactivity",
+                                     "web_refused_back"}));
     EXPECT_EQ(keysHolding(w, "Tavix Installer"), std::set<std::string>{});
     const std::string cont = "［" + w.at("web_continue") + "］";
     EXPECT_EQ(keysHolding(w, cont),
@@ -396,16 +400,17 @@ LANGUAGE_TEST(ja_JP, ConsoleTextsKeepTheirJapaneseLayout) {
          {"source_product_source", "source_target_dir", "proxy_proxy_host", "proxy_auth", "settings_download_retries",
           "settings_page_cfg", "retype_password", "components_page_hdr1"})
         EXPECT_EQ(m.at(key).substr(m.at(key).size() - 3), "：") << key;
-    for (const char* key : {"download_file", "install_remove", "install_install_package", "releases_upgrade_request1",
-                            "usage_cmd_prefix", "err_read_prodsinfo"})
+    for (const char* key : {"download_file", "releases_upgrade_request1", "usage_cmd_prefix", "err_read_prodsinfo"})
         EXPECT_EQ(m.at(key).back(), ' ') << key;
+    for (const char* key : {"install_remove", "install_install_package"})
+        EXPECT_EQ(m.at(key).substr(m.at(key).size() - 3), " %s") << key;
     for (const char* key : {"components_group_deny_conflict", "components_deny_implicit_remove"})
         EXPECT_EQ(m.at(key).substr(m.at(key).size() - 3), "。") << key;
     // The leads of the implied changes stand before the names on their line: a
     // full-width colon, as the English ones end with a colon.
     for (const char* key : {"components_install_also", "components_remove_also", "components_unmark_also"})
         EXPECT_EQ(m.at(key).substr(m.at(key).size() - 3), "：") << key;
-    EXPECT_EQ(m.at("err_chk_md5").substr(m.at("err_chk_md5").size() - 3), "\xE3\x80\x80");
+    EXPECT_EQ(m.at("err_chk_md5").substr(m.at("err_chk_md5").size() - 5), "\xE3\x80\x80%s");
     for (const char* key : {"components_page_body1", "deps_report_head"}) EXPECT_EQ(m.at(key).back(), ':') << key;
 
     // The program has one name, in katakana, in the usage rows too.
@@ -517,11 +522,10 @@ LANGUAGE_TEST_F(ja_JP, JapaneseStore, TextsReadAsTheOperatorSeesThem) {
     EXPECT_EQ(joined({"err_comps_not_found", "err_comps_not_found_use_list"}, {"java, horde"}),
               "以下の製品コンポーネントが見つかりませんでした：java, horde。 使用可能なコンポーネントの名前を確認"
               "するには、'list' コマンドを使用してください。");
-    EXPECT_EQ(
-        Messages::getMessage("err_unkn_arg") + "extra\n",
-        "コマンドライン解析エラー：オプションの後に引数を指定することはできません。\n最後のオプションの後に"
-        "以下の引数があります：\nextra\n");
-    EXPECT_EQ(Messages::getMessage("err_rc_param") + "'FOO' = 'bar'",
+    EXPECT_EQ(Messages::getMessage("err_unkn_arg") + "extra\n",
+              "コマンドライン解析エラー：オプションの後に引数を指定することはできません。\n最後のオプションの後に"
+              "以下の引数があります：\nextra\n");
+    EXPECT_EQ(format_message("err_rc_param", "'FOO' = 'bar'"),
               "警告：Tavix インストーラの構成ファイルに不明なパラメータがあります。'FOO' = 'bar'");
     EXPECT_EQ(joined({"err_pkg_dwnld"}, {"a.rpm", "timeout"}), "ファイル a.rpm のダウンロードに失敗しました。timeout");
     EXPECT_EQ(joined({"err_no_debpartver"}, {}), "DebVersion の &lt;line number&gt; 行で内部エラーが発生しました");

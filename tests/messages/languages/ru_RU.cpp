@@ -157,7 +157,8 @@ LANGUAGE_TEST(ru_RU, ErrorTextsQuoteAndCapitaliseTheRussianWay) {
     for (const char* key : {"err_rc_line", "err_rc_eqsign", "err_rc_value"})
         EXPECT_EQ(e.at(key).rfind("'%s'", 0), 0u) << key;
     EXPECT_EQ(keysHolding(e, "\""), (std::set<std::string>{"err_deps_install_build", "err_deps_resolve_build"}));
-    for (const auto& [key, text] : e) EXPECT_EQ(optionNames(text), optionNames(englishTwin(english().errors, key))) << key;
+    for (const auto& [key, text] : e)
+        EXPECT_EQ(optionNames(text), optionNames(englishTwin(english().errors, key))) << key;
 
     // Capitals at the start but in the texts that begin lower-case or with a name or value.
     const std::set<std::string> notCapital = {
@@ -202,9 +203,9 @@ LANGUAGE_TEST(ru_RU, ErrorTextsKeepTheirLines) {
           "err_opt_selector_rel_id_and_version", "err_stopped_by_user", "err_comps_not_found",
           "err_comps_not_found_in_prod"})
         EXPECT_TRUE(ends_with(e.at(key), ". ")) << key;
-    for (const char* key : {"err_deps_conflict", "err_deps_deny_implicit_remove", "err_rc_ignored", "err_rc_param",
-                            "err_self_upgrade_failed"})
+    for (const char* key : {"err_deps_conflict", "err_deps_deny_implicit_remove", "err_self_upgrade_failed"})
         EXPECT_TRUE(ends_with(e.at(key), ": ")) << key;
+    for (const char* key : {"err_rc_ignored", "err_rc_param"}) EXPECT_TRUE(ends_with(e.at(key), ": %s")) << key;
 }
 
 LANGUAGE_TEST(ru_RU, ConsoleTextsUseTheGlossary) {

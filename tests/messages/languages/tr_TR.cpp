@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/foundation/Log.h"
+#include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"
 #include "messages/languages/LanguageTest.h"
 #include "messages/support_language_checks.h"
@@ -104,8 +105,7 @@ LANGUAGE_TEST(tr_TR, ErrorPunctuationValuesAndLines) {
     EXPECT_EQ(ssl.back(), '\n');
     EXPECT_NE(flowed(ssl).find("installer_file_name --web-interface --ssl-cert /root/my_server_cert.pem"),
               std::string::npos);
-    EXPECT_NE(flowed(ssl).find("installer_file_name --web-interface --without-ssl komutunu verin."),
-              std::string::npos);
+    EXPECT_NE(flowed(ssl).find("installer_file_name --web-interface --without-ssl komutunu verin."), std::string::npos);
     EXPECT_EQ(count(ssl, "SSL"), 3u);
     EXPECT_EQ(count(ssl, "/root/my_server_cert.pem"), 2u);
 }
@@ -113,7 +113,9 @@ LANGUAGE_TEST(tr_TR, ErrorPunctuationValuesAndLines) {
 LANGUAGE_TEST(tr_TR, DottedAndDotlessIStayApart) {
     // Capitals of the Turkish words keep the dot of their small letters.
     const std::map<std::string, std::string> words = {
-        {"usage_header", "SEÇENEKLER"},        {"usage_commands", "KOMUT"},        {"hello_page_body", "ÖNEMLİ"},
+        {"usage_header", "SEÇENEKLER"},
+        {"usage_commands", "KOMUT"},
+        {"hello_page_body", "ÖNEMLİ"},
         {"usage_opt_stop_terminate", "UYARI"},
     };
     for (const auto& [key, word] : words) EXPECT_NE(turkish().ui.at(key).find(word), std::string::npos) << key;
@@ -127,8 +129,9 @@ LANGUAGE_TEST(tr_TR, ConsoleTextsNameTheInstallerAsTheErrorsDo) {
     for (const auto& [key, text] : m) named += text.find("Tavix Installer") != std::string::npos;
     EXPECT_GT(named, 15u);
     // Values follow the texts that they complete after one blank.
-    for (const char* key : {"components_page_hdr1", "install_remove", "install_install_package", "err_chk_md5"})
-        EXPECT_EQ(m.at(key).back(), ' ') << key;
+    EXPECT_EQ(m.at("components_page_hdr1").back(), ' ');
+    for (const char* key : {"install_remove", "install_install_package", "err_chk_md5"})
+        EXPECT_EQ(m.at(key).substr(m.at(key).size() - 3), " %s") << key;
     EXPECT_EQ(indent(m.at("pkg_select_depend")), 4u);
     // That the bars of the settings table line up is the check of every language; the
     // command list stands in the English columns.
@@ -214,7 +217,7 @@ LANGUAGE_TEST_F(tr_TR, TurkishStore, TextsReadAsTheOperatorSeesThem) {
         joined({"err_prod_ver_already_installed"}, {"12.5.30", "tavix"}).rfind("12.5.30 sürümü, 'tavix' ürünü", 0), 0u);
     for (const char* key : {"err_deps_conflict", "err_deps_deny_implicit_remove"})
         EXPECT_EQ(Messages::getMessage(key).substr(Messages::getMessage(key).size() - 2), ": ") << key;
-    EXPECT_EQ(Messages::getMessage("install_remove") + "php", "Kaldırılan paket: php");
+    EXPECT_EQ(format_message("install_remove", "php"), "Kaldırılan paket: php");
     EXPECT_EQ(Messages::getMessage("releases_upgrade_request1") + "Tavix 12.5.30" +
                   Messages::getMessage("releases_upgrade_request2"),
               "Sisteminizde Tavix 12.5.30 ürün sürümü yüklü.\nBu sürümü yükseltmek istiyor musunuz?");

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/foundation/Log.h"
+#include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"
 #include "messages/languages/LanguageTest.h"
 #include "messages/support_language_checks.h"
@@ -320,10 +321,13 @@ LANGUAGE_TEST(zh_CN, ErrorTextsPunctuateTheChineseWay) {
 
 // Line breaks stand where English has them, but in the texts the catalogue lays out its own way.
 LANGUAGE_TEST(zh_CN, ErrorTextsKeepTheEnglishLinesButTheirOwn) {
-    const std::map<std::string, size_t> own = {
-        {"err_bool_val", 0},  {"err_cmd_override", 1},         {"err_ext_package_install", 0},
-        {"err_rc_eqsign", 1}, {"err_rel_nocurrent", 0},        {"err_unable_to_satisfy_version", 0},
-        {"err_ssl_strong_recomended", 9}};
+    const std::map<std::string, size_t> own = {{"err_bool_val", 0},
+                                               {"err_cmd_override", 1},
+                                               {"err_ext_package_install", 0},
+                                               {"err_rc_eqsign", 1},
+                                               {"err_rel_nocurrent", 0},
+                                               {"err_unable_to_satisfy_version", 0},
+                                               {"err_ssl_strong_recomended", 9}};
     for (const auto& [key, text] : chinese().errors) {
         const auto it = own.find(key);
         EXPECT_EQ(count(text, "\n"), it == own.end() ? count(english().errors.at(key), "\n") : it->second) << key;
@@ -396,7 +400,7 @@ LANGUAGE_TEST_F(zh_CN, SimplifiedChineseStore, TextsReadAsTheOperatorSeesThem) {
     EXPECT_EQ(Messages::getMessage("releases_upgrade_request1") + "Tavix 12.5.30" +
                   Messages::getMessage("releases_upgrade_request2"),
               "您已安装产品版本 Tavix 12.5.30。\n是否要升级？");
-    EXPECT_EQ(Messages::getMessage("err_rc_param") + "'FOO' = 'bar'",
+    EXPECT_EQ(format_message("err_rc_param", "'FOO' = 'bar'"),
               "警告：Tavix Installer 配置文件中有未知参数：'FOO' = 'bar'");
     EXPECT_EQ(Messages::getMessage("web_components_group_hint_selected"), "（已选 #{selected}/#{total}）");
     boost::format noProducts(Messages::getMessage("web_releases_no_avail"));

@@ -17,6 +17,7 @@
 #include "common/foundation/Error.h"
 #include "common/foundation/FileOps.h"
 #include "common/foundation/Log.h"
+#include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"
 #include "common/packages/Repository.h"
 #include "installer/catalogue/BuildManager.h"
@@ -84,13 +85,16 @@ BuildInfFile::examine_t check(const std::string& name, const std::string& option
 // configurator has written one persistent file.
 struct RunWorld {
     RunWorld() {
-        catalogueDir.write("products.inf3", cataloguetest::vendorsFile("<product id=\"p\" name=\"P\" reference=\"p.inf3\"/>"));
-        catalogueDir.write("p.inf3", cataloguetest::productFile(
-                                         "p", "<release id=\"p-1\" name=\"P 1\" version=\"1.0\" upgrade_allowed_from=\"0.1\">" +
-                                                  cataloguetest::hostBuild("b.inf3") + "</release>"));
+        catalogueDir.write("products.inf3",
+                           cataloguetest::vendorsFile("<product id=\"p\" name=\"P\" reference=\"p.inf3\"/>"));
+        catalogueDir.write("p.inf3",
+                           cataloguetest::productFile(
+                               "p", "<release id=\"p-1\" name=\"P 1\" version=\"1.0\" upgrade_allowed_from=\"0.1\">" +
+                                        cataloguetest::hostBuild("b.inf3") + "</release>"));
         builds = catalogueDir.load();
         fs::create_directories(scripts.path + "/prod");
-        writeFile(scripts.path + "/prod/check.sh", "#!/bin/sh\nfor a in \"$@\"; do printf '[%s]\\n' \"$a\"; done\nexit \"$1\"\n");
+        writeFile(scripts.path + "/prod/check.sh",
+                  "#!/bin/sh\nfor a in \"$@\"; do printf '[%s]\\n' \"$a\"; done\nexit \"$1\"\n");
         ::chmod((scripts.path + "/prod/check.sh").c_str(), 0644);
         auto system = std::make_unique<CountingSystem>(counts, persistentFile);
         configurator = &system->counted();
@@ -121,9 +125,10 @@ struct RunWorld {
 
 // The heading of the results, then the name of each check that did not pass
 // (the checks here write nothing to their error output).
-std::string examineText(const char* key, const std::string& name) {
-    return Messages::getMessage(key) + "\n" + name + "\n";
+std::string unpassedText(const std::string& name) {
+    return Messages::getMessage("examine_unpassed") + "\n" + name + "\n";
 }
+std::string postResultsText(const std::string& name) { return format_message("examine_post_results", name + "\n"); }
 
 // The store as a run without arguments has it, over the sandbox's home.
 void freshOptions() { testsupport::rebuildOptions(); }
@@ -158,7 +163,7 @@ TEST(InstallationRun, AnImportantIssueAfterTheTransactionFailsTheRunButKeepsTheC
         StandInInstaller installer(&w.repository, &w.components, w.configurator, "");
         EXPECT_RAISES(driver::run_installation(*w.builds, w.components, w.examination, w.fetcher, installer, w.params,
                                                w.repository, w.sinks, *w.holder, driver::RunSettings()),
-                      examinationFailed, examineText("examine_unpassed", "important") + "\n");
+                      examinationFailed, unpassedText("important") + "\n");
         w.holder.reset();
         EXPECT_TRUE(fs::exists(w.persistentFile));
         EXPECT_EQ(Log::record.str().find(Messages::getMessage("install_ok")), std::string::npos);
@@ -179,9 +184,7 @@ TEST(InstallationRun, AFailedTransactionRunsTheAlwaysChecksAndUndoesTheConfigura
         ASSERT_EQ(w.examination.getPostResults().size(), 1u);
         EXPECT_EQ(w.examination.getPostResults()[0].name, "after-any-end");
         EXPECT_EQ(w.examination.getPostResults()[0].output, "[1]\n");
-        EXPECT_NE(Log::record.str().find(examineText("examine_post_results", "after-any-end")),
-                  std::string::npos)
-            << Log::record.str();
+        EXPECT_NE(Log::record.str().find(postResultsText("after-any-end")), std::string::npos) << Log::record.str();
         EXPECT_FALSE(w.configurator->willCommitChanges());
         EXPECT_TRUE(fs::exists(installedPackagesCache));
         w.holder.reset();
@@ -221,7 +224,7 @@ TEST(InstallationRun, AfterInstallFollowsTheSkipOptions) {
             EXPECT_EQ(w.examination.getPostResults().size(), static_cast<std::size_t>(c.failingChecksRun));
             EXPECT_EQ(fs::exists(installedPackagesCache), c.cacheLeft);
             // Failed checks that are not important are told, not raised.
-            EXPECT_NE(Log::record.str().find(Messages::getMessage("examine_post_results")), std::string::npos);
+            EXPECT_NE(Log::record.str().find(postResultsText("always")), std::string::npos) << Log::record.str();
         });
     }
 }
