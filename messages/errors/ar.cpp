@@ -11,6 +11,17 @@ namespace catalogue_ar {
 const CatalogueEntry errorTexts[] = {
     // Foundation: commands, locks, regular expressions, files
     {"err_exec_cmd", " الأمر الكامل: %s"},
+    {"err_web_no_releases", "لم يتم تحديد أي إصدارات بعد."},
+    {"err_web_job_running", "يجري تثبيت في الخلفية."},
+    {"err_web_exit_job_running", "تعذر الخروج الآن: يجري تثبيت في الخلفية."},
+    {"err_web_no_product_icon", "لا يحدد الكتالوج أي أيقونة للمنتج '%s'."},
+    {"err_web_not_started", "لم تبدأ واجهة الويب: الواجهة الخلفية لها لا تستجيب (راجع ملف السجل)."},
+    {"err_web_server_start", "تعذر بدء تشغيل خادم الويب المدمج."},
+    {"err_web_server_fork", "تعذر بدء تشغيل خادم الويب المدمج: %s"},
+    {"err_web_form_control_char", "يذكر النموذج معرفًا يحتوي على حرف تحكم: تم رفضه."},
+    {"err_login_form_mac", "تعذر توقيع نموذج تسجيل الدخول: فشل HMAC-SHA256."},
+    {"err_random_read", "تعذرت قراءة بايتات عشوائية من %s: %s"},
+    {"err_certificate_create", "تعذر إنشاء الشهادة الموقعة ذاتيًا %s لواجهة الويب."},
     {"err_exec_pipefail", "تعذر إنشاء قنوات الاتصال الداخلي بين العمليات."},
     {"err_exec_forkfail", "فشل تنفيذ أمر خارجي: فشلت عملية fork()."},
     {"err_exec_execfail", "فشل تنفيذ أمر خارجي: فشلت عملية exec()."},

@@ -9,6 +9,17 @@ namespace catalogue_ca_ES {
 const CatalogueEntry errorTexts[] = {
     // Foundation: commands, locks, regular expressions, files
     {"err_exec_cmd", " Ordre completa: %s"},
+    {"err_web_no_releases", "Encara no s'ha seleccionat cap llançament."},
+    {"err_web_job_running", "Hi ha una instal·lació en curs en segon pla."},
+    {"err_web_exit_job_running", "No es pot sortir ara: hi ha una instal·lació en curs en segon pla."},
+    {"err_web_no_product_icon", "El catàleg no defineix cap icona per al producte '%s'."},
+    {"err_web_not_started", "La interfície web no s'ha iniciat: el seu servidor intern no respon (vegeu el fitxer de registre)."},
+    {"err_web_server_start", "No s'ha pogut iniciar el servidor web integrat."},
+    {"err_web_server_fork", "No s'ha pogut iniciar el servidor web integrat: %s"},
+    {"err_web_form_control_char", "El formulari indica un ID amb un caràcter de control: es rebutja."},
+    {"err_login_form_mac", "No s'ha pogut signar el formulari d'inici de sessió: HMAC-SHA256 ha fallat."},
+    {"err_random_read", "No s'han pogut llegir bytes aleatoris de %s: %s"},
+    {"err_certificate_create", "No s'ha pogut crear el certificat autosignat %s per a la interfície web."},
     {"err_exec_pipefail", "No s'han pogut crear els canals per a la comunicació interna entre processos."},
     {"err_exec_forkfail", "No s'ha pogut executar una ordre externa: l'operació fork() ha fallat."},
     {"err_exec_execfail", "No s'ha pogut executar una ordre externa: l'operació exec() ha fallat."},

@@ -10,6 +10,17 @@ namespace catalogue_cs_CZ {
 const CatalogueEntry errorTexts[] = {
     // Foundation: commands, locks, regular expressions, files
     {"err_exec_cmd", " Úplný příkaz: %s"},
+    {"err_web_no_releases", "Zatím nebyla vybrána žádná vydání."},
+    {"err_web_job_running", "Na pozadí probíhá instalace."},
+    {"err_web_exit_job_running", "Nyní nelze skončit: na pozadí probíhá instalace."},
+    {"err_web_no_product_icon", "Katalog neurčuje žádnou ikonu pro produkt '%s'."},
+    {"err_web_not_started", "Webové rozhraní se nespustilo: jeho serverová část neodpovídá (viz soubor protokolu)."},
+    {"err_web_server_start", "Vestavěný webový server nelze spustit."},
+    {"err_web_server_fork", "Vestavěný webový server nelze spustit: %s"},
+    {"err_web_form_control_char", "Formulář uvádí ID s\u00A0řídicím znakem: je odmítnut."},
+    {"err_login_form_mac", "Přihlašovací formulář nelze podepsat: HMAC-SHA256 selhal."},
+    {"err_random_read", "Z\u00A0%s nelze přečíst náhodné bajty: %s"},
+    {"err_certificate_create", "Certifikát podepsaný sám sebou %s pro webové rozhraní nelze vytvořit."},
     {"err_exec_pipefail", "Nepodařilo se vytvořit kanály pro vnitřní komunikaci mezi procesy."},
     {"err_exec_forkfail", "Externí příkaz se nepodařilo spustit: operace fork() selhala."},
     {"err_exec_execfail", "Externí příkaz se nepodařilo spustit: operace exec() selhala."},

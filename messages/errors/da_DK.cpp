@@ -9,6 +9,17 @@ namespace catalogue_da_DK {
 const CatalogueEntry errorTexts[] = {
     // Foundation: commands, locks, regular expressions, files
     {"err_exec_cmd", " Hele kommandoen var: %s"},
+    {"err_web_no_releases", "Der er endnu ikke valgt nogen releases."},
+    {"err_web_job_running", "En installation kører i baggrunden."},
+    {"err_web_exit_job_running", "Kan ikke afslutte nu: en installation kører i baggrunden."},
+    {"err_web_no_product_icon", "Kataloget angiver intet ikon for produktet '%s'."},
+    {"err_web_not_started", "Webgrænsefladen startede ikke: dens back-end svarer ikke (se logfilen)."},
+    {"err_web_server_start", "Kunne ikke starte den indbyggede webserver."},
+    {"err_web_server_fork", "Kunne ikke starte den indbyggede webserver: %s"},
+    {"err_web_form_control_char", "Formularen angiver et id med et kontroltegn i: den afvises."},
+    {"err_login_form_mac", "Kunne ikke signere loginformularen: HMAC-SHA256 mislykkedes."},
+    {"err_random_read", "Kunne ikke læse tilfældige bytes fra %s: %s"},
+    {"err_certificate_create", "Kunne ikke oprette det selvsignerede certifikat %s til webgrænsefladen."},
     {"err_exec_pipefail", "Kunne ikke oprette pipes til intern kommunikation mellem processer."},
     {"err_exec_forkfail", "Kunne ikke udføre en ekstern kommando: handlingen fork() mislykkedes."},
     {"err_exec_execfail", "Kunne ikke udføre en ekstern kommando: handlingen exec() mislykkedes."},

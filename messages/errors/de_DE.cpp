@@ -8,6 +8,17 @@ namespace catalogue_de_DE {
 const CatalogueEntry errorTexts[] = {
     // Foundation: commands, locks, regular expressions, files
     {"err_exec_cmd", " Vollständiger Befehl: %s"},
+    {"err_web_no_releases", "Es wurden noch keine Releases ausgewählt."},
+    {"err_web_job_running", "Im Hintergrund läuft eine Installation."},
+    {"err_web_exit_job_running", "Das Beenden ist jetzt nicht möglich: Im Hintergrund läuft eine Installation."},
+    {"err_web_no_product_icon", "Der Katalog legt kein Symbol für das Produkt '%s' fest."},
+    {"err_web_not_started", "Die Weboberfläche wurde nicht gestartet: Ihr Back-End antwortet nicht (siehe Protokolldatei)."},
+    {"err_web_server_start", "Der integrierte Webserver konnte nicht gestartet werden."},
+    {"err_web_server_fork", "Der integrierte Webserver konnte nicht gestartet werden: %s"},
+    {"err_web_form_control_char", "Das Formular nennt eine ID mit einem Steuerzeichen: Es wird abgelehnt."},
+    {"err_login_form_mac", "Das Login-Formular konnte nicht signiert werden: HMAC-SHA256 ist fehlgeschlagen."},
+    {"err_random_read", "Aus %s konnten keine Zufallsbytes gelesen werden: %s"},
+    {"err_certificate_create", "Das selbstsignierte Zertifikat %s für die Weboberfläche konnte nicht erstellt werden."},
     {"err_exec_pipefail", "Die Pipes für die Kommunikation zwischen Prozessen konnten nicht erstellt werden."},
     {"err_exec_forkfail", "Ein externer Befehl konnte nicht ausgeführt werden: Der Aufruf fork() ist fehlgeschlagen."},
     {"err_exec_execfail", "Ein externer Befehl konnte nicht ausgeführt werden: Der Aufruf exec() ist fehlgeschlagen."},

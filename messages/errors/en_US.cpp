@@ -8,6 +8,17 @@ namespace catalogue_en_US {
 const CatalogueEntry errorTexts[] = {
     // Foundation: commands, locks, regular expressions, files
     {"err_exec_cmd", " Full command was: %s"},
+    {"err_web_no_releases", "No releases have been selected yet."},
+    {"err_web_job_running", "An installation is running in the background."},
+    {"err_web_exit_job_running", "Unable to exit now: an installation is running in the background."},
+    {"err_web_no_product_icon", "The catalogue defines no icon for the product '%s'."},
+    {"err_web_not_started", "The web interface did not start: its back end does not answer (see the log file)."},
+    {"err_web_server_start", "Unable to start the built-in web server."},
+    {"err_web_server_fork", "Unable to start the built-in web server: %s"},
+    {"err_web_form_control_char", "The form names an ID with a control character in it: it is refused."},
+    {"err_login_form_mac", "Unable to sign the login form: HMAC-SHA256 failed."},
+    {"err_random_read", "Unable to read random bytes from %s: %s"},
+    {"err_certificate_create", "Unable to create the self-signed certificate %s for the web interface."},
     {"err_exec_pipefail", "Could not create pipes for internal communication between processes."},
     {"err_exec_forkfail", "Failed to execute an external command: fork() operation failed."},
     {"err_exec_execfail", "Failed to execute an external command: exec() operation failed."},

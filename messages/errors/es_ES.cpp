@@ -9,6 +9,17 @@ namespace catalogue_es_ES {
 const CatalogueEntry errorTexts[] = {
     // Foundation: commands, locks, regular expressions, files
     {"err_exec_cmd", " Comando completo: %s"},
+    {"err_web_no_releases", "Todavía no se ha seleccionado ninguna release."},
+    {"err_web_job_running", "Hay una instalación en curso en segundo plano."},
+    {"err_web_exit_job_running", "No se puede salir ahora: hay una instalación en curso en segundo plano."},
+    {"err_web_no_product_icon", "El catálogo no define ningún icono para el producto '%s'."},
+    {"err_web_not_started", "La interfaz web no se ha iniciado: su servidor interno no responde (consulte el archivo de registro)."},
+    {"err_web_server_start", "No se puede iniciar el servidor web integrado."},
+    {"err_web_server_fork", "No se puede iniciar el servidor web integrado: %s"},
+    {"err_web_form_control_char", "El formulario indica un ID que contiene un carácter de control: se rechaza."},
+    {"err_login_form_mac", "No se puede firmar el formulario de inicio de sesión: HMAC-SHA256 ha fallado."},
+    {"err_random_read", "No se pueden leer bytes aleatorios de %s: %s"},
+    {"err_certificate_create", "No se puede crear el certificado autofirmado %s para la interfaz web."},
     {"err_exec_pipefail", "No se pudieron crear las canalizaciones para la comunicación interna entre procesos."},
     {"err_exec_forkfail", "No se pudo ejecutar un comando externo: la operación fork() ha fallado."},
     {"err_exec_execfail", "No se pudo ejecutar un comando externo: la operación exec() ha fallado."},

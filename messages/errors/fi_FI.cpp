@@ -10,6 +10,17 @@ namespace catalogue_fi_FI {
 const CatalogueEntry errorTexts[] = {
     // Foundation: commands, locks, regular expressions, files
     {"err_exec_cmd", " Koko komento oli: %s"},
+    {"err_web_no_releases", "Julkaisuja ei ole vielä valittu."},
+    {"err_web_job_running", "Taustalla on käynnissä asennus."},
+    {"err_web_exit_job_running", "Lopettaminen ei ole nyt mahdollista: taustalla on käynnissä asennus."},
+    {"err_web_no_product_icon", "Tuoteluettelo ei määritä kuvaketta tuotteelle '%s'."},
+    {"err_web_not_started", "Verkkokäyttöliittymä ei käynnistynyt: sen taustapalvelu ei vastaa (katso lokitiedosto)."},
+    {"err_web_server_start", "Sisäistä verkkopalvelinta ei voitu käynnistää."},
+    {"err_web_server_fork", "Sisäistä verkkopalvelinta ei voitu käynnistää: %s"},
+    {"err_web_form_control_char", "Lomake nimeää tunnuksen, jossa on ohjausmerkki: se hylätään."},
+    {"err_login_form_mac", "Kirjautumislomaketta ei voitu allekirjoittaa: HMAC-SHA256 epäonnistui."},
+    {"err_random_read", "Satunnaisia tavuja ei voitu lukea lähteestä %s: %s"},
+    {"err_certificate_create", "Verkkokäyttöliittymän itse allekirjoitettua varmennetta %s ei voitu luoda."},
     {"err_exec_pipefail", "Prosessien välisen sisäisen tiedonsiirron putkia ei voitu luoda."},
     {"err_exec_forkfail", "Ulkoisen komennon suoritus epäonnistui: fork()-toiminto epäonnistui."},
     {"err_exec_execfail", "Ulkoisen komennon suoritus epäonnistui: exec()-toiminto epäonnistui."},

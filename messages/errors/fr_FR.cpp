@@ -9,6 +9,17 @@ namespace catalogue_fr_FR {
 const CatalogueEntry errorTexts[] = {
     // Foundation: commands, locks, regular expressions, files
     {"err_exec_cmd", " Commande complète\u00A0: %s"},
+    {"err_web_no_releases", "Aucune révision n'a encore été sélectionnée."},
+    {"err_web_job_running", "Une installation est en cours en arrière-plan."},
+    {"err_web_exit_job_running", "Impossible de quitter maintenant\u00A0: une installation est en cours en arrière-plan."},
+    {"err_web_no_product_icon", "Le catalogue ne définit aucune icône pour le produit '%s'."},
+    {"err_web_not_started", "L'interface Web n'a pas démarré\u00A0: son serveur d'arrière-plan ne répond pas (voir le fichier de log)."},
+    {"err_web_server_start", "Impossible de démarrer le serveur Web intégré."},
+    {"err_web_server_fork", "Impossible de démarrer le serveur Web intégré\u00A0: %s"},
+    {"err_web_form_control_char", "Le formulaire indique un ID contenant un caractère de contrôle\u00A0: il est refusé."},
+    {"err_login_form_mac", "Impossible de signer le formulaire de connexion\u00A0: HMAC-SHA256 a échoué."},
+    {"err_random_read", "Impossible de lire des octets aléatoires depuis %s\u00A0: %s"},
+    {"err_certificate_create", "Impossible de créer le certificat auto-signé %s pour l'interface Web."},
     {"err_exec_pipefail", "Impossible de créer les tubes de communication interne entre les processus."},
     {"err_exec_forkfail", "Échec de l'exécution d'une commande externe\u00A0: l'opération fork() a échoué."},
     {"err_exec_execfail", "Échec de l'exécution d'une commande externe\u00A0: l'opération exec() a échoué."},

@@ -15,6 +15,17 @@ namespace catalogue_he_IL {
 const CatalogueEntry errorTexts[] = {
     // Foundation: commands, locks, regular expressions, files
     {"err_exec_cmd", " הפקודה המלאה הייתה: %s"},
+    {"err_web_no_releases", "עדיין לא נבחרו מהדורות."},
+    {"err_web_job_running", "התקנה פועלת ברקע."},
+    {"err_web_exit_job_running", "לא ניתן לצאת כעת: התקנה פועלת ברקע."},
+    {"err_web_no_product_icon", "הקטלוג אינו מגדיר סמל עבור המוצר '%s'."},
+    {"err_web_not_started", "ממשק האינטרנט לא הופעל: רכיב השרת שלו אינו עונה (ראה את קובץ היומן)."},
+    {"err_web_server_start", "לא ניתן להפעיל את שרת האינטרנט המובנה."},
+    {"err_web_server_fork", "לא ניתן להפעיל את שרת האינטרנט המובנה: %s"},
+    {"err_web_form_control_char", "הטופס מציין מזהה שיש בו תו בקרה: הוא נדחה."},
+    {"err_login_form_mac", "לא ניתן לחתום על טופס הכניסה: HMAC-SHA256 נכשל."},
+    {"err_random_read", "לא ניתן לקרוא בתים אקראיים מ-%s: %s"},
+    {"err_certificate_create", "לא ניתן ליצור את האישור בחתימה עצמית %s עבור ממשק האינטרנט."},
     {"err_exec_pipefail", "לא ניתן היה ליצור צינורות לתקשורת פנימית בין תהליכים."},
     {"err_exec_forkfail", "ביצוע פקודה חיצונית נכשל: פעולת fork()\u200E נכשלה."},
     {"err_exec_execfail", "ביצוע פקודה חיצונית נכשל: פעולת exec()\u200E נכשלה."},

@@ -12,6 +12,17 @@ namespace catalogue_hu_HU {
 const CatalogueEntry errorTexts[] = {
     // Foundation: commands, locks, regular expressions, files
     {"err_exec_cmd", " A teljes parancs: %s."},
+    {"err_web_no_releases", "Még nincs kiválasztva egyetlen kiadás sem."},
+    {"err_web_job_running", "A háttérben telepítés fut."},
+    {"err_web_exit_job_running", "A kilépés most nem lehetséges: a háttérben telepítés fut."},
+    {"err_web_no_product_icon", "A katalógus nem ad meg ikont a(z) '%s' termékhez."},
+    {"err_web_not_started", "A webes felület nem indult el: a háttérszolgáltatása nem válaszol (lásd a naplófájlt)."},
+    {"err_web_server_start", "Nem sikerült elindítani a beépített webkiszolgálót."},
+    {"err_web_server_fork", "Nem sikerült elindítani a beépített webkiszolgálót: %s."},
+    {"err_web_form_control_char", "Az űrlap vezérlőkaraktert tartalmazó azonosítót ad meg: el van utasítva."},
+    {"err_login_form_mac", "Nem sikerült aláírni a bejelentkezési űrlapot: a HMAC-SHA256 sikertelen."},
+    {"err_random_read", "Nem sikerült véletlen bájtokat olvasni innen: %s: %s."},
+    {"err_certificate_create", "Nem sikerült létrehozni a webes felület %s önaláírt tanúsítványát."},
     {"err_exec_pipefail", "Nem sikerült létrehozni a folyamatok közötti belső kommunikáció csöveit."},
     {"err_exec_forkfail", "Nem sikerült végrehajtani egy külső parancsot: a fork() művelet sikertelen volt."},
     {"err_exec_execfail", "Nem sikerült végrehajtani egy külső parancsot: az exec() művelet sikertelen volt."},

@@ -11,6 +11,17 @@ namespace catalogue_id_ID {
 const CatalogueEntry errorTexts[] = {
     // Foundation: commands, locks, regular expressions, files
     {"err_exec_cmd", " Perintah lengkapnya: %s"},
+    {"err_web_no_releases", "Belum ada rilis yang dipilih."},
+    {"err_web_job_running", "Sebuah pemasangan sedang berjalan di latar belakang."},
+    {"err_web_exit_job_running", "Tidak dapat keluar sekarang: sebuah pemasangan sedang berjalan di latar belakang."},
+    {"err_web_no_product_icon", "Katalog tidak menetapkan ikon untuk produk '%s'."},
+    {"err_web_not_started", "Antarmuka web tidak dimulai: back-end-nya tidak menjawab (lihat file log)."},
+    {"err_web_server_start", "Tidak dapat memulai server web bawaan."},
+    {"err_web_server_fork", "Tidak dapat memulai server web bawaan: %s"},
+    {"err_web_form_control_char", "Formulir menyebutkan ID yang berisi karakter kontrol: formulir ditolak."},
+    {"err_login_form_mac", "Tidak dapat menandatangani formulir masuk: HMAC-SHA256 gagal."},
+    {"err_random_read", "Tidak dapat membaca byte acak dari %s: %s"},
+    {"err_certificate_create", "Tidak dapat membuat sertifikat yang ditandatangani sendiri %s untuk antarmuka web."},
     {"err_exec_pipefail", "Tidak dapat membuat pipe untuk komunikasi internal antarproses."},
     {"err_exec_forkfail", "Gagal menjalankan perintah eksternal: operasi fork() gagal."},
     {"err_exec_execfail", "Gagal menjalankan perintah eksternal: operasi exec() gagal."},

@@ -10,6 +10,17 @@ namespace catalogue_it_IT {
 const CatalogueEntry errorTexts[] = {
     // Foundation: commands, locks, regular expressions, files
     {"err_exec_cmd", " Comando completo: %s"},
+    {"err_web_no_releases", "Non è stata ancora selezionata alcuna release."},
+    {"err_web_job_running", "È in corso un'installazione in background."},
+    {"err_web_exit_job_running", "Impossibile uscire ora: è in corso un'installazione in background."},
+    {"err_web_no_product_icon", "Il catalogo non definisce alcuna icona per il prodotto '%s'."},
+    {"err_web_not_started", "L'interfaccia web non è stata avviata: il suo back-end non risponde (vedere il file di registro)."},
+    {"err_web_server_start", "Impossibile avviare il server web integrato."},
+    {"err_web_server_fork", "Impossibile avviare il server web integrato: %s"},
+    {"err_web_form_control_char", "Il modulo indica un ID che contiene un carattere di controllo: viene rifiutato."},
+    {"err_login_form_mac", "Impossibile firmare il modulo di accesso: HMAC-SHA256 non è riuscito."},
+    {"err_random_read", "Impossibile leggere byte casuali da %s: %s"},
+    {"err_certificate_create", "Impossibile creare il certificato autofirmato %s per l'interfaccia web."},
     {"err_exec_pipefail", "Impossibile creare le pipe per la comunicazione interna tra i processi."},
     {"err_exec_forkfail", "Impossibile eseguire un comando esterno: operazione fork() non riuscita."},
     {"err_exec_execfail", "Esecuzione di un comando esterno non riuscita: operazione exec() non riuscita."},

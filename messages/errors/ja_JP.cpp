@@ -13,6 +13,17 @@ namespace catalogue_ja_JP {
 const CatalogueEntry errorTexts[] = {
     // Foundation: commands, locks, regular expressions, files
     {"err_exec_cmd", " フルコマンド：%s"},
+    {"err_web_no_releases", "リリースがまだ選択されていません。"},
+    {"err_web_job_running", "バックグラウンドでインストールが実行中です。"},
+    {"err_web_exit_job_running", "現在は終了できません。バックグラウンドでインストールが実行中です。"},
+    {"err_web_no_product_icon", "カタログに製品 '%s' のアイコンが定義されていません。"},
+    {"err_web_not_started", "Web インターフェイスが起動しませんでした。そのバックエンドが応答しません（ログファイルを参照してください）。"},
+    {"err_web_server_start", "内蔵 Web サーバーを起動できません。"},
+    {"err_web_server_fork", "内蔵 Web サーバーを起動できません。%s"},
+    {"err_web_form_control_char", "フォームで指定された ID に制御文字が含まれています。このフォームは拒否されます。"},
+    {"err_login_form_mac", "ログインフォームに署名できません。HMAC-SHA256 が失敗しました。"},
+    {"err_random_read", "%s からランダムなバイトを読み取れません。%s"},
+    {"err_certificate_create", "Web インターフェイス用の自己署名証明書 %s を作成できません。"},
     {"err_exec_pipefail", "プロセス間の内部通信用のパイプを作成できませんでした。"},
     {"err_exec_forkfail", "外部コマンドの実行に失敗しました。fork() 操作に失敗しました。"},
     {"err_exec_execfail", "外部コマンドの実行に失敗しました。exec() 操作に失敗しました。"},

@@ -12,6 +12,17 @@ namespace catalogue_ko_KR {
 const CatalogueEntry errorTexts[] = {
     // Foundation: commands, locks, regular expressions, files
     {"err_exec_cmd", " 전체 명령: %s"},
+    {"err_web_no_releases", "아직 선택된 릴리스가 없습니다."},
+    {"err_web_job_running", "백그라운드에서 설치가 진행 중입니다."},
+    {"err_web_exit_job_running", "지금은 종료할 수 없습니다. 백그라운드에서 설치가 진행 중입니다."},
+    {"err_web_no_product_icon", "카탈로그에 '%s' 제품의 아이콘이 정의되어 있지 않습니다."},
+    {"err_web_not_started", "웹 인터페이스가 시작되지 않았습니다. 백엔드가 응답하지 않습니다(로그 파일 참조)."},
+    {"err_web_server_start", "내장 웹 서버를 시작할 수 없습니다."},
+    {"err_web_server_fork", "내장 웹 서버를 시작할 수 없음: %s"},
+    {"err_web_form_control_char", "양식이 제어 문자가 포함된 ID를 지정합니다. 이 양식은 거부됩니다."},
+    {"err_login_form_mac", "로그인 양식에 서명할 수 없습니다. HMAC-SHA256이 실패했습니다."},
+    {"err_random_read", "%s에서 임의 바이트를 읽을 수 없음: %s"},
+    {"err_certificate_create", "웹 인터페이스용 자체 서명 인증서 %s을(를) 만들 수 없습니다."},
     {"err_exec_pipefail", "프로세스 간 내부 통신을 위한 파이프를 만들 수 없습니다."},
     {"err_exec_forkfail", "외부 명령을 실행하지 못함: fork() 작업이 실패했습니다."},
     {"err_exec_execfail", "외부 명령을 실행하지 못함: exec() 작업이 실패했습니다."},

@@ -11,6 +11,17 @@ namespace catalogue_ms_MY {
 const CatalogueEntry errorTexts[] = {
     // Foundation: commands, locks, regular expressions, files
     {"err_exec_cmd", " Perintah penuh ialah: %s"},
+    {"err_web_no_releases", "Belum ada keluaran yang dipilih."},
+    {"err_web_job_running", "Satu pemasangan sedang berjalan di latar belakang."},
+    {"err_web_exit_job_running", "Tidak dapat keluar sekarang: satu pemasangan sedang berjalan di latar belakang."},
+    {"err_web_no_product_icon", "Katalog tidak mentakrifkan ikon untuk produk '%s'."},
+    {"err_web_not_started", "Antara muka web tidak bermula: bahagian belakangnya tidak menjawab (lihat fail log)."},
+    {"err_web_server_start", "Tidak dapat memulakan pelayan web terbina dalam."},
+    {"err_web_server_fork", "Tidak dapat memulakan pelayan web terbina dalam: %s"},
+    {"err_web_form_control_char", "Borang menamakan ID yang mengandungi aksara kawalan: borang ditolak."},
+    {"err_login_form_mac", "Tidak dapat menandatangani borang log masuk: HMAC-SHA256 gagal."},
+    {"err_random_read", "Tidak dapat membaca bait rawak daripada %s: %s"},
+    {"err_certificate_create", "Tidak dapat mencipta sijil tandatangan sendiri %s untuk antara muka web."},
     {"err_exec_pipefail", "Tidak dapat mencipta saluran untuk komunikasi dalaman antara proses."},
     {"err_exec_forkfail", "Gagal melaksanakan perintah luaran: operasi fork() gagal."},
     {"err_exec_execfail", "Gagal melaksanakan perintah luaran: operasi exec() gagal."},

@@ -11,6 +11,17 @@ namespace catalogue_nb_NO {
 const CatalogueEntry errorTexts[] = {
     // Foundation: commands, locks, regular expressions, files
     {"err_exec_cmd", " Hele kommandoen var: %s."},
+    {"err_web_no_releases", "Ingen utgivelser er valgt ennå."},
+    {"err_web_job_running", "En installasjon kjører i bakgrunnen."},
+    {"err_web_exit_job_running", "Kan ikke avslutte nå: en installasjon kjører i bakgrunnen."},
+    {"err_web_no_product_icon", "Katalogen angir ikke noe ikon for produktet '%s'."},
+    {"err_web_not_started", "Webgrensesnittet startet ikke: serverdelen svarer ikke (se loggfilen)."},
+    {"err_web_server_start", "Kunne ikke starte den innebygde webserveren."},
+    {"err_web_server_fork", "Kunne ikke starte den innebygde webserveren: %s"},
+    {"err_web_form_control_char", "Skjemaet angir en ID med et kontrolltegn i seg: det avvises."},
+    {"err_login_form_mac", "Kunne ikke signere påloggingsskjemaet: HMAC-SHA256 mislyktes."},
+    {"err_random_read", "Kunne ikke lese tilfeldige byte fra %s: %s"},
+    {"err_certificate_create", "Kunne ikke opprette det selvsignerte sertifikatet %s for webgrensesnittet."},
     {"err_exec_pipefail", "Kunne ikke opprette rør for intern kommunikasjon mellom prosesser."},
     {"err_exec_forkfail", "Klarte ikke å kjøre en ekstern kommando: fork-operasjon mislyktes."},
     {"err_exec_execfail", "Klarte ikke å kjøre en ekstern kommando: exec()-operasjon mislyktes."},

@@ -9,6 +9,17 @@ namespace catalogue_nl_NL {
 const CatalogueEntry errorTexts[] = {
     // Foundation: commands, locks, regular expressions, files
     {"err_exec_cmd", " Volledige opdracht: %s"},
+    {"err_web_no_releases", "Er zijn nog geen releases geselecteerd."},
+    {"err_web_job_running", "Er loopt een installatie op de achtergrond."},
+    {"err_web_exit_job_running", "Kan nu niet afsluiten: er loopt een installatie op de achtergrond."},
+    {"err_web_no_product_icon", "De catalogus definieert geen pictogram voor product '%s'."},
+    {"err_web_not_started", "De webinterface is niet gestart: de back-end ervan antwoordt niet (zie het logbestand)."},
+    {"err_web_server_start", "Kan de ingebouwde webserver niet starten."},
+    {"err_web_server_fork", "Kan de ingebouwde webserver niet starten: %s"},
+    {"err_web_form_control_char", "Het formulier noemt een ID met een besturingsteken erin: het wordt geweigerd."},
+    {"err_login_form_mac", "Kan het aanmeldformulier niet ondertekenen: HMAC-SHA256 is mislukt."},
+    {"err_random_read", "Kan geen willekeurige bytes lezen uit %s: %s"},
+    {"err_certificate_create", "Kan het zelfondertekende certificaat %s voor de webinterface niet maken."},
     {"err_exec_pipefail", "Kan geen pipes maken voor de interne communicatie tussen processen."},
     {"err_exec_forkfail", "Kan een externe opdracht niet uitvoeren: de bewerking fork() is mislukt."},
     {"err_exec_execfail", "Kan een externe opdracht niet uitvoeren: de bewerking exec() is mislukt."},

@@ -11,6 +11,17 @@ namespace catalogue_pl_PL {
 const CatalogueEntry errorTexts[] = {
     // Foundation: commands, locks, regular expressions, files
     {"err_exec_cmd", " pełne polecenie: %s"},
+    {"err_web_no_releases", "Nie wybrano jeszcze żadnych wydań."},
+    {"err_web_job_running", "W tle trwa instalacja."},
+    {"err_web_exit_job_running", "Nie można teraz zakończyć: w tle trwa instalacja."},
+    {"err_web_no_product_icon", "Wykaz produktów nie określa ikony produktu '%s'."},
+    {"err_web_not_started", "Interfejs WWW nie uruchomił się: jego część serwerowa nie odpowiada (zobacz plik dziennika)."},
+    {"err_web_server_start", "Nie można uruchomić wbudowanego serwera WWW."},
+    {"err_web_server_fork", "Nie można uruchomić wbudowanego serwera WWW: %s"},
+    {"err_web_form_control_char", "Formularz podaje ID zawierające znak sterujący: zostaje odrzucony."},
+    {"err_login_form_mac", "Nie można podpisać formularza logowania: HMAC-SHA256 nie powiódł się."},
+    {"err_random_read", "Nie można odczytać losowych bajtów z %s: %s"},
+    {"err_certificate_create", "Nie można utworzyć certyfikatu z podpisem własnym %s dla interfejsu WWW."},
     {"err_exec_pipefail", "Nie udało się utworzyć potoków do komunikacji wewnętrznej między procesami."},
     {"err_exec_forkfail", "Nie udało się wykonać polecenia zewnętrznego: operacja fork() nie powiodła się."},
     {"err_exec_execfail", "Nie udało się wykonać polecenia zewnętrznego: operacja exec() nie powiodła się."},

@@ -9,6 +9,17 @@ namespace catalogue_pt_BR {
 const CatalogueEntry errorTexts[] = {
     // Foundation: commands, locks, regular expressions, files
     {"err_exec_cmd", " Comando completo: %s"},
+    {"err_web_no_releases", "Nenhuma release foi selecionada ainda."},
+    {"err_web_job_running", "Uma instalação está em andamento em segundo plano."},
+    {"err_web_exit_job_running", "Não é possível sair agora: uma instalação está em andamento em segundo plano."},
+    {"err_web_no_product_icon", "O catálogo não define nenhum ícone para o produto '%s'."},
+    {"err_web_not_started", "A interface web não foi iniciada: seu back-end não responde (consulte o arquivo de registro)."},
+    {"err_web_server_start", "Não foi possível iniciar o servidor web integrado."},
+    {"err_web_server_fork", "Não foi possível iniciar o servidor web integrado: %s"},
+    {"err_web_form_control_char", "O formulário indica um ID com um caractere de controle: ele foi recusado."},
+    {"err_login_form_mac", "Não foi possível assinar o formulário de login: o HMAC-SHA256 falhou."},
+    {"err_random_read", "Não foi possível ler bytes aleatórios de %s: %s"},
+    {"err_certificate_create", "Não foi possível criar o certificado autoassinado %s para a interface web."},
     {"err_exec_pipefail", "Não foi possível criar os pipes para a comunicação interna entre os processos."},
     {"err_exec_forkfail", "Falha ao executar um comando externo: a operação fork() falhou."},
     {"err_exec_execfail", "Falha ao executar um comando externo: a operação exec() falhou."},

@@ -11,6 +11,17 @@ namespace catalogue_pt_PT {
 const CatalogueEntry errorTexts[] = {
     // Foundation: commands, locks, regular expressions, files
     {"err_exec_cmd", " Comando completo: %s"},
+    {"err_web_no_releases", "Ainda não foi selecionado nenhum lançamento."},
+    {"err_web_job_running", "Está a decorrer uma instalação em segundo plano."},
+    {"err_web_exit_job_running", "Não é possível sair agora: está a decorrer uma instalação em segundo plano."},
+    {"err_web_no_product_icon", "O catálogo não define nenhum ícone para o produto '%s'."},
+    {"err_web_not_started", "A interface web não foi iniciada: o respetivo back-end não responde (consulte o ficheiro de registo)."},
+    {"err_web_server_start", "Não foi possível iniciar o servidor web integrado."},
+    {"err_web_server_fork", "Não foi possível iniciar o servidor web integrado: %s"},
+    {"err_web_form_control_char", "O formulário indica uma ID com um carácter de controlo: foi recusado."},
+    {"err_login_form_mac", "Não foi possível assinar o formulário de início de sessão: o HMAC-SHA256 falhou."},
+    {"err_random_read", "Não foi possível ler bytes aleatórios de %s: %s"},
+    {"err_certificate_create", "Não foi possível criar o certificado autoassinado %s para a interface web."},
     {"err_exec_pipefail", "Não foi possível criar os canais de comunicação interna entre processos."},
     {"err_exec_forkfail", "Falha ao executar um comando externo: a operação fork() falhou."},
     {"err_exec_execfail", "Falha ao executar um comando externo: a operação exec () falhou."},

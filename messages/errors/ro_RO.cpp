@@ -10,6 +10,17 @@ namespace catalogue_ro_RO {
 const CatalogueEntry errorTexts[] = {
     // Foundation: commands, locks, regular expressions, files
     {"err_exec_cmd", " Comanda completă a fost: %s"},
+    {"err_web_no_releases", "Încă nu a fost selectată nicio lansare."},
+    {"err_web_job_running", "O instalare rulează în fundal."},
+    {"err_web_exit_job_running", "Ieșirea nu este posibilă acum: o instalare rulează în fundal."},
+    {"err_web_no_product_icon", "Catalogul nu definește nicio pictogramă pentru produsul „%s”."},
+    {"err_web_not_started", "Interfața web nu a pornit: componenta sa de back-end nu răspunde (consultați fișierul jurnal)."},
+    {"err_web_server_start", "Imposibil de pornit serverul web integrat."},
+    {"err_web_server_fork", "Imposibil de pornit serverul web integrat: %s"},
+    {"err_web_form_control_char", "Formularul indică un ID care conține un caracter de control: este refuzat."},
+    {"err_login_form_mac", "Imposibil de semnat formularul de conectare: HMAC-SHA256 a eșuat."},
+    {"err_random_read", "Imposibil de citit octeți aleatori din %s: %s"},
+    {"err_certificate_create", "Imposibil de creat certificatul autosemnat %s pentru interfața web."},
     {"err_exec_pipefail", "Imposibil de creat canalele pentru comunicarea internă dintre procese."},
     {"err_exec_forkfail", "Executarea unei comenzi externe nu a reușit: operațiunea fork() a eșuat."},
     {"err_exec_execfail", "Executarea unei comenzi externe nu a reușit: operațiunea exec() a eșuat."},

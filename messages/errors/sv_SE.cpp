@@ -10,6 +10,17 @@ namespace catalogue_sv_SE {
 const CatalogueEntry errorTexts[] = {
     // Foundation: commands, locks, regular expressions, files
     {"err_exec_cmd", " Fullständigt kommando: %s"},
+    {"err_web_no_releases", "Inga utgåvor har valts ännu."},
+    {"err_web_job_running", "En installation körs i bakgrunden."},
+    {"err_web_exit_job_running", "Det går inte att avsluta nu: en installation körs i bakgrunden."},
+    {"err_web_no_product_icon", "Katalogen anger ingen ikon för produkten '%s'."},
+    {"err_web_not_started", "Webbgränssnittet startade inte: dess serverdel svarar inte (se loggfilen)."},
+    {"err_web_server_start", "Kunde inte starta den inbyggda webbservern."},
+    {"err_web_server_fork", "Kunde inte starta den inbyggda webbservern: %s"},
+    {"err_web_form_control_char", "Formuläret anger ett ID med ett styrtecken i: det avvisas."},
+    {"err_login_form_mac", "Kunde inte signera formuläret för inloggning: HMAC-SHA256 misslyckades."},
+    {"err_random_read", "Kunde inte läsa slumpmässiga byte från %s: %s"},
+    {"err_certificate_create", "Kunde inte skapa det självsignerade certifikatet %s för webbgränssnittet."},
     {"err_exec_pipefail", "Kunde inte skapa rör för intern kommunikation mellan processer."},
     {"err_exec_forkfail", "Kunde inte köra ett externt kommando: åtgärden fork() misslyckades."},
     {"err_exec_execfail", "Kunde inte köra ett externt kommando: åtgärden exec() misslyckades."},

@@ -13,6 +13,17 @@ namespace catalogue_tl_PH {
 const CatalogueEntry errorTexts[] = {
     // Foundation: commands, locks, regular expressions, files
     {"err_exec_cmd", " Ang buong command ay: %s"},
+    {"err_web_no_releases", "Wala pang napiling release."},
+    {"err_web_job_running", "May installation na tumatakbo sa background."},
+    {"err_web_exit_job_running", "Hindi makalabas ngayon: may installation na tumatakbo sa background."},
+    {"err_web_no_product_icon", "Walang itinakdang icon ang catalogue para sa produktong '%s'."},
+    {"err_web_not_started", "Hindi nagsimula ang web interface: hindi sumasagot ang back end nito (tingnan ang log file)."},
+    {"err_web_server_start", "Hindi masimulan ang built-in na web server."},
+    {"err_web_server_fork", "Hindi masimulan ang built-in na web server: %s"},
+    {"err_web_form_control_char", "Nagbibigay ang form ng ID na may control character: tinatanggihan ito."},
+    {"err_login_form_mac", "Hindi mapirmahan ang login form: pumalya ang HMAC-SHA256."},
+    {"err_random_read", "Hindi mabasa ang mga random na byte mula sa %s: %s"},
+    {"err_certificate_create", "Hindi magawa ang self-signed na certificate na %s para sa web interface."},
     {"err_exec_pipefail", "Hindi makagawa ng mga pipe para sa internal na komunikasyon ng mga proseso."},
     {"err_exec_forkfail", "Hindi na-execute ang isang external na command: pumalya ang operasyong fork()."},
     {"err_exec_execfail", "Hindi na-execute ang isang external na command: pumalya ang operasyong exec()."},

@@ -11,6 +11,17 @@ namespace catalogue_tr_TR {
 const CatalogueEntry errorTexts[] = {
     // Foundation: commands, locks, regular expressions, files
     {"err_exec_cmd", " Tam komut: %s"},
+    {"err_web_no_releases", "Henüz hiçbir yayım seçilmedi."},
+    {"err_web_job_running", "Arka planda bir kurulum çalışıyor."},
+    {"err_web_exit_job_running", "Şu anda çıkılamıyor: arka planda bir kurulum çalışıyor."},
+    {"err_web_no_product_icon", "Katalog, '%s' ürünü için bir simge tanımlamıyor."},
+    {"err_web_not_started", "Web arabirimi başlamadı: arka ucu yanıt vermiyor (günlük dosyasına bakın)."},
+    {"err_web_server_start", "Yerleşik web sunucusu başlatılamadı."},
+    {"err_web_server_fork", "Yerleşik web sunucusu başlatılamadı: %s"},
+    {"err_web_form_control_char", "Form, denetim karakteri içeren bir kimlik belirtiyor: reddedildi."},
+    {"err_login_form_mac", "Oturum açma formu imzalanamadı: HMAC-SHA256 başarısız oldu."},
+    {"err_random_read", "%s kaynağından rastgele bayt okunamadı: %s"},
+    {"err_certificate_create", "Web arabirimi için %s otomatik imzalı sertifikası oluşturulamadı."},
     {"err_exec_pipefail", "Süreçler arasında dahili iletişim için kanallar oluşturulamadı."},
     {"err_exec_forkfail", "Harici bir komut çalıştırılamadı: fork() işlemi başarısız oldu."},
     {"err_exec_execfail", "Harici bir komut çalıştırılamadı: exec() işlemi başarısız oldu."},

@@ -12,6 +12,17 @@ namespace catalogue_vi_VN {
 const CatalogueEntry errorTexts[] = {
     // Foundation: commands, locks, regular expressions, files
     {"err_exec_cmd", " Lệnh đầy đủ là: %s"},
+    {"err_web_no_releases", "Chưa chọn bản phát hành nào."},
+    {"err_web_job_running", "Đang có một quá trình cài đặt chạy ở chế độ nền."},
+    {"err_web_exit_job_running", "Không thể thoát lúc này: đang có một quá trình cài đặt chạy ở chế độ nền."},
+    {"err_web_no_product_icon", "Danh mục không định nghĩa biểu tượng nào cho sản phẩm '%s'."},
+    {"err_web_not_started", "Giao diện web không khởi động: phần phụ trợ của nó không trả lời (xem tập tin nhật ký)."},
+    {"err_web_server_start", "Không khởi động được máy chủ web tích hợp."},
+    {"err_web_server_fork", "Không khởi động được máy chủ web tích hợp: %s"},
+    {"err_web_form_control_char", "Biểu mẫu nêu một ID có chứa ký tự điều khiển: biểu mẫu bị từ chối."},
+    {"err_login_form_mac", "Không ký được biểu mẫu đăng nhập: HMAC-SHA256 thất bại."},
+    {"err_random_read", "Không đọc được các byte ngẫu nhiên từ %s: %s"},
+    {"err_certificate_create", "Không tạo được chứng chỉ tự ký %s cho giao diện web."},
     {"err_exec_pipefail", "Không thể tạo đường ống để giao tiếp nội bộ giữa các tiến trình."},
     {"err_exec_forkfail", "Không thực thi được lệnh bên ngoài: thao tác fork() thất bại."},
     {"err_exec_execfail", "Không thực thi được lệnh bên ngoài: thao tác exec() thất bại."},

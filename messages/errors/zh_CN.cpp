@@ -13,6 +13,17 @@ namespace catalogue_zh_CN {
 const CatalogueEntry errorTexts[] = {
     // Foundation: commands, locks, regular expressions, files
     {"err_exec_cmd", " 完整的命令是：%s"},
+    {"err_web_no_releases", "尚未选择任何发行版。"},
+    {"err_web_job_running", "后台正在进行安装。"},
+    {"err_web_exit_job_running", "现在无法退出：后台正在进行安装。"},
+    {"err_web_no_product_icon", "产品目录没有为产品 '%s' 定义图标。"},
+    {"err_web_not_started", "Web 界面未启动：其后端没有响应（请参阅日志文件）。"},
+    {"err_web_server_start", "无法启动内置 Web 服务器。"},
+    {"err_web_server_fork", "无法启动内置 Web 服务器：%s"},
+    {"err_web_form_control_char", "表单指定的 ID 中含有控制字符：该表单被拒绝。"},
+    {"err_login_form_mac", "无法签名登录表单：HMAC-SHA256 失败。"},
+    {"err_random_read", "无法从 %s 读取随机字节：%s"},
+    {"err_certificate_create", "无法为 Web 界面创建自签名证书 %s。"},
     {"err_exec_pipefail", "无法创建用于进程间内部通信的管道。"},
     // The full command (" 完整的命令是：...") follows on the same line.
     {"err_exec_forkfail", "执行外部命令失败：fork() 操作失败："},

@@ -12,6 +12,17 @@ namespace catalogue_zh_TW {
 const CatalogueEntry errorTexts[] = {
     // Foundation: commands, locks, regular expressions, files
     {"err_exec_cmd", " 完整的命令是：%s"},
+    {"err_web_no_releases", "尚未選取任何發行版本。"},
+    {"err_web_job_running", "背景正在進行安裝。"},
+    {"err_web_exit_job_running", "現在無法結束：背景正在進行安裝。"},
+    {"err_web_no_product_icon", "產品目錄沒有為產品 '%s' 定義圖示。"},
+    {"err_web_not_started", "Web 介面未啟動：其後端沒有回應（請參閱記錄檔）。"},
+    {"err_web_server_start", "無法啟動內建 Web 伺服器。"},
+    {"err_web_server_fork", "無法啟動內建 Web 伺服器：%s"},
+    {"err_web_form_control_char", "表單指定的 ID 中含有控制字元：該表單被拒絕。"},
+    {"err_login_form_mac", "無法簽署登入表單：HMAC-SHA256 失敗。"},
+    {"err_random_read", "無法從 %s 讀取隨機位元組：%s"},
+    {"err_certificate_create", "無法為 Web 介面建立自我簽署憑證 %s。"},
     {"err_exec_pipefail", "無法建立用於處理程序間內部通訊的管道。"},
     // The full command (" 完整的命令是：...") follows on the same line.
     {"err_exec_forkfail", "執行外部命令失敗：fork() 操作失敗："},
