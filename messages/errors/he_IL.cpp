@@ -19,7 +19,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_web_job_running", "התקנה פועלת ברקע."},
     {"err_web_exit_job_running", "לא ניתן לצאת כעת: התקנה פועלת ברקע."},
     {"err_web_no_product_icon", "הקטלוג אינו מגדיר סמל עבור המוצר '%s'."},
-    {"err_web_not_started", "ממשק האינטרנט לא הופעל: רכיב השרת שלו אינו עונה (ראה את קובץ היומן)."},
+    {"err_web_not_started", "ממשק האינטרנט לא הופעל: צד השרת שלו אינו עונה (ראה את קובץ היומן)."},
     {"err_web_server_start", "לא ניתן להפעיל את שרת האינטרנט המובנה."},
     {"err_web_server_fork", "לא ניתן להפעיל את שרת האינטרנט המובנה: %s"},
     {"err_web_form_control_char", "הטופס מציין מזהה שיש בו תו בקרה: הוא נדחה."},

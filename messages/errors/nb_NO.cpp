@@ -13,7 +13,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_exec_cmd", " Hele kommandoen var: %s."},
     {"err_web_no_releases", "Ingen utgivelser er valgt ennå."},
     {"err_web_job_running", "En installasjon kjører i bakgrunnen."},
-    {"err_web_exit_job_running", "Kan ikke avslutte nå: en installasjon kjører i bakgrunnen."},
+    {"err_web_exit_job_running", "Kunne ikke avslutte nå: en installasjon kjører i bakgrunnen."},
     {"err_web_no_product_icon", "Katalogen angir ikke noe ikon for produktet '%s'."},
     {"err_web_not_started", "Webgrensesnittet startet ikke: serverdelen svarer ikke (se loggfilen)."},
     {"err_web_server_start", "Kunne ikke starte den innebygde webserveren."},

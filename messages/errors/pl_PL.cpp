@@ -15,7 +15,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_web_job_running", "W tle trwa instalacja."},
     {"err_web_exit_job_running", "Nie można teraz zakończyć: w tle trwa instalacja."},
     {"err_web_no_product_icon", "Wykaz produktów nie określa ikony produktu '%s'."},
-    {"err_web_not_started", "Interfejs WWW nie uruchomił się: jego część serwerowa nie odpowiada (zobacz plik dziennika)."},
+    {"err_web_not_started", "Interfejs WWW nie uruchomił się: jego część serwerowa nie odpowiada (zobacz plik logu)."},
     {"err_web_server_start", "Nie można uruchomić wbudowanego serwera WWW."},
     {"err_web_server_fork", "Nie można uruchomić wbudowanego serwera WWW: %s"},
     {"err_web_form_control_char", "Formularz podaje ID zawierające znak sterujący: zostaje odrzucony."},

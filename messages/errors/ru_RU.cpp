@@ -10,10 +10,10 @@ namespace catalogue_ru_RU {
 const CatalogueEntry errorTexts[] = {
     // Foundation: commands, locks, regular expressions, files
     {"err_exec_cmd", " Полная команда: %s"},
-    {"err_web_no_releases", "Выпуски ещё не выбраны."},
+    {"err_web_no_releases", "Выпуски еще не выбраны."},
     {"err_web_job_running", "В фоновом режиме выполняется установка."},
     {"err_web_exit_job_running", "Сейчас выйти невозможно: в фоновом режиме выполняется установка."},
-    {"err_web_no_product_icon", "Каталог продуктов не задаёт значок для продукта '%s'."},
+    {"err_web_no_product_icon", "Каталог продуктов не задает значок для продукта '%s'."},
     {"err_web_not_started", "Веб-интерфейс не запустился: его серверная часть не отвечает (см. файл журнала)."},
     {"err_web_server_start", "Не удалось запустить встроенный веб-сервер."},
     {"err_web_server_fork", "Не удалось запустить встроенный веб-сервер: %s"},

@@ -182,6 +182,7 @@ LANGUAGE_TEST(ja_JP, LiteralsAndOptionsStayEnglish) {
                                         "rpm",
                                         "Yum",
                                         "curl",
+                                        "HMAC-SHA256",
                                         "Custom"};
     static const std::regex aside("'[^']*'|`[^`]*`|--[a-z][a-z-]*|/[^ \\n。]*|&lt;[^&]*&gt;|%s");
     static const std::regex word("[A-Za-z][A-Za-z0-9_-]*");

@@ -139,7 +139,8 @@ LANGUAGE_TEST(ru_RU, ErrorTextsNameTheProgramInRussian) {
                                         "matchSub",  "getNumSubexpr",
                                         "fork",      "exec",
                                         "apt-get",   "dpkg-query",
-                                        "rpm",       "Yum"};
+                                        "rpm",       "Yum",
+                                        "HMAC-SHA256"};
     static const std::regex aside("'[^']*'|`[^`]*`|--[a-z][a-z-]*|/[^ \\n,]*|&lt;[^&]*&gt;|%s");
     static const std::regex word("[A-Za-z][A-Za-z0-9_]*(-[A-Za-z0-9_]+)*");
     for (const auto& [key, text] : e) {
