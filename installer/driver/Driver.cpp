@@ -219,8 +219,7 @@ void answer_service_launcher() {
     // Every argument of the command line is quoted for the shell by getCommandLine.
     execute_detached(Options::instance().getWebRestartCommandLine());
     if (!web_backend_answers(webBackendStartLimit))
-        throw text_error(errkind::system,
-                         "The web interface did not start: its back end does not answer (see the log).");
+        throw keyed_error(errkind::system, "err_web_not_started");
     const std::string secret = get_env("WEB_SECRET");
     if (xml_output) {
         TiXmlElement data("data");
@@ -530,8 +529,10 @@ void open_log_file(std::time_t start) {
     const Options& options = Options::instance();
     if (options.isCompletion()) return;
     if (!fileops::is_directory(logDirectory) && !fileops::create_directory(logDirectory))
-        throw text_error(ErrorKind{ErrorClass::user, RetryAdvice::none, SystemState::stable, SupportAdvice::need},
-                         std::string("Unable to create directory: ") + logDirectory);
+        // create_directory raises its own failure; it returns false only where something
+        // that is not a folder holds the name.
+        throw keyed_error(ErrorKind{ErrorClass::user, RetryAdvice::none, SystemState::stable, SupportAdvice::need},
+                          "err_mkdir", logDirectory, std::strerror(ENOTDIR));
     ::chmod(logDirectory.c_str(), 0700);
     std::string name = "omnisetup3.log";
     if (options.separateLogs) {

@@ -121,7 +121,8 @@ bool isMd5Text(const std::string& text) {
     return true;
 }
 
-// Why the demand cannot be what names the cache's file and the mirror's, or empty.
+// Why the demand cannot be what names the cache's file and the mirror's, in the
+// catalogue's words, or empty.
 // The version becomes part of the cached binary's name (a name of three numbers, as
 // the cache is read), the binary's name a file of the mirror's folder and the folder
 // part of the mirror's address: none may lead out of the cache or the mirror.
@@ -142,13 +143,17 @@ std::string demandProblem(const Required& demand) {
             from = slash + 1;
         }
     };
-    if (!isThreeNumberVersion(demand.version)) return "the version \"" + demand.version + "\" is not three numbers";
+    // The values come from the catalogue: said with their control characters escaped.
+    if (!isThreeNumberVersion(demand.version))
+        return format_message("err_selfupg_demand_version", escape_control_characters(demand.version));
     // The name the installer gives its own binary when the catalogue names none is
     // taken as the system calls itself.
-    if (demand.binaryName != get_binary_name() && !plainName(demand.binaryName, false)) return "the binary name \"" + demand.binaryName + "\" is no file name";
+    if (demand.binaryName != get_binary_name() && !plainName(demand.binaryName, false))
+        return format_message("err_selfupg_demand_name", escape_control_characters(demand.binaryName));
     if (!plainName(demand.binaryDirectory, true))
-        return "the binary directory \"" + demand.binaryDirectory + "\" is no folder below the catalogue's";
-    if (!demand.md5.empty() && !isMd5Text(demand.md5)) return "the MD5 sum \"" + demand.md5 + "\" is no MD5 sum";
+        return format_message("err_selfupg_demand_folder", escape_control_characters(demand.binaryDirectory));
+    if (!demand.md5.empty() && !isMd5Text(demand.md5))
+        return format_message("err_selfupg_demand_md5", escape_control_characters(demand.md5));
     return std::string();
 }
 
@@ -171,14 +176,13 @@ std::string cacheRefusal() {
     if (::lstat(cacheDirectory, &st) != 0) {
         const int failure = errno;
         if (!cacheCreationFailure.empty())
-            return "The folder " + folder + " could not be made: " + cacheCreationFailure;
-        return "The folder " + folder + " cannot be used: " + std::strerror(failure);
+            return format_message("err_selfupg_cache_not_made", folder, cacheCreationFailure);
+        return format_message("err_selfupg_cache_unusable", folder, std::strerror(failure));
     }
-    const std::string unused = "The folder " + folder + " is not used for the new Tavix Installer: ";
-    if (S_ISLNK(st.st_mode)) return unused + "it is a symbolic link";
-    if (!S_ISDIR(st.st_mode)) return unused + "it is not a folder";
-    if (st.st_uid != 0) return unused + "it belongs to the user with id " + std::to_string(st.st_uid) + ", not to root";
-    if (st.st_mode & (S_IWGRP | S_IWOTH)) return unused + "users other than root may write to it";
+    if (S_ISLNK(st.st_mode)) return format_message("err_selfupg_cache_link", folder);
+    if (!S_ISDIR(st.st_mode)) return format_message("err_selfupg_cache_not_folder", folder);
+    if (st.st_uid != 0) return format_message("err_selfupg_cache_owner", folder, std::to_string(st.st_uid));
+    if (st.st_mode & (S_IWGRP | S_IWOTH)) return format_message("err_selfupg_cache_writable", folder);
     return "";
 }
 
@@ -199,7 +203,7 @@ void requireUsableCache() {
     std::string why;
     if (!cacheUsable(why))
         throw text_error(ErrorKind{ErrorClass::system, RetryAdvice::none, SystemState::stable, SupportAdvice::need},
-                         why + ".");
+                         why);
 }
 
 std::string md5Through(int fd) {
@@ -226,13 +230,13 @@ std::string md5Through(int fd) {
 UniqueFd openChecked(const std::string& path, const std::string& md5, bool fresh, std::string& why) {
     UniqueFd fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW));
     if (!fd) {
-        why = "Unable to open " + path + ": " + std::strerror(errno);
+        why = format_message("err_fileread1", path, std::strerror(errno));
         return UniqueFd();
     }
     struct stat st {};
     if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != 0 ||
         (!fresh && (st.st_mode & (S_IWGRP | S_IWOTH)))) {
-        why = path + " is not a file that root alone may write.";
+        why = format_message("err_selfupg_binary_unsafe", path);
         return UniqueFd();
     }
     const std::string actual = md5Through(fd.get());
@@ -241,7 +245,7 @@ UniqueFd openChecked(const std::string& path, const std::string& md5, bool fresh
         return UniqueFd();
     }
     if (fresh && ::fchmod(fd.get(), 0500) != 0) {
-        why = "Unable to change permissions on fresh Tavix Installer file.";
+        why = format_message("err_selfupg_binary_chmod", path, std::strerror(errno));
         return UniqueFd();
     }
     return fd;
@@ -264,7 +268,8 @@ std::string descriptorPath(const UniqueFd& fd) { return "/proc/self/fd/" + std::
     Progress::checkTermination();
     if (beforeStart) beforeStart();
     ::fexecve(binary.get(), arguments, environ);
-    std::cerr << "Can't re-run Omnisetup: " << std::strerror(errno) << std::endl;
+    const int failure = errno;
+    std::cerr << format_message("err_selfupg_restart", std::strerror(failure)) << std::endl;
     ::_exit(1);
 }
 
@@ -341,9 +346,7 @@ void refuseASecondUpgrade() {
     const std::size_t cut = earlier.find('\n');
     const std::string version = earlier.substr(0, cut);
     const std::string file = cut == std::string::npos ? std::string() : earlier.substr(cut + 1);
-    throw text_error(unsatisfied, "The catalogue demands two versions of Tavix Installer: " + version + " in " + file +
-                                      ", which this run has already upgraded itself to, and " + required.version +
-                                      " in " + required.file + ". A run upgrades itself only once.");
+    throw keyed_error(unsatisfied, "err_selfupg_second", version, file, required.version, required.file);
 }
 }  // namespace
 
@@ -370,9 +373,9 @@ void check_required_OM_version(const TiXmlElement* root, bool upgradeAllowed) {
                 if (!problem.empty()) {
                     const std::string file = required.file;
                     required = Required();
-                    throw text_error(unsatisfied, "The demand of another Tavix Installer" +
-                                                      (file.empty() ? std::string() : " in " + file) +
-                                                      " cannot be followed: " + escape_control_characters(problem) + ".");
+                    // A demand read from a document without a file's name (made in memory) names none.
+                    if (file.empty()) throw keyed_error(unsatisfied, "err_selfupg_demand_unnamed", problem);
+                    throw keyed_error(unsatisfied, "err_selfupg_demand", file, problem);
                 }
                 refuseASecondUpgrade();
                 throw NeedSelfUpgrade();

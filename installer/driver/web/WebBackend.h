@@ -83,7 +83,7 @@ private:
         noSavedFailure,         // the saved failure raised
         catalogue,              // internal error without the catalogue
         catalogueOrItsFailure,  // without the catalogue: the failure that kept it, else an internal error
-        components,             // "releases not selected yet"
+        components,             // refused (err_web_no_releases) before releases are selected
         componentsPage,         // bad page before the components or the settings page
         examinePage,            // bad page before the examination page
         paramsPage,             // bad page before the settings page

@@ -8,6 +8,7 @@
 
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
+#include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"
 #include "common/foundation/Text.h"
 #include "common/foundation/TinyBind.h"
@@ -45,7 +46,7 @@ void WebBackend::raiseSavedFailure() const {
 }
 
 void WebBackend::requireComponents() const {
-    if (!hasComponents()) throw text_error(errkind::internal, "releases not selected yet");
+    if (!hasComponents()) throw keyed_error(errkind::internal, "err_web_no_releases");
 }
 
 // A source fixed on the command line stays: the browser may not point a root
@@ -170,7 +171,10 @@ const std::vector<WebBackend::Command>& WebBackend::commands() {
         {protocol::command::exit, {Need::jobEnded}, [](WebBackend& b, const TiXmlElement*) { b.exitRequested = true; }},
         {anotherCommand,
          {},
-         [](WebBackend&, const TiXmlElement*) { throw text_error(errkind::internal, "not implemented yet"); }},
+         [](WebBackend&, const TiXmlElement*) {
+             DebugLog() << "web_ui: the reserved command " << anotherCommand << " is not implemented";
+             throw OM_INTERNAL_ERROR();
+         }},
     };
     return rows;
 }
@@ -179,7 +183,7 @@ void WebBackend::meet(Need need) {
     namespace page = protocol::page;
     switch (need) {
         case Need::noJob:
-            if (job) throw text_error(refusedNow, "background installation task in progress");
+            if (job) throw keyed_error(refusedNow, "err_web_job_running");
             return;
         case Need::noJobOnPage:
             if (job) throw bad_page();
@@ -198,7 +202,7 @@ void WebBackend::meet(Need need) {
             return;
         case Need::jobEnded:
             if (job && !job->finished())
-                throw text_error(errkind::user, "Unable to exit now. Background job is active");
+                throw keyed_error(errkind::user, "err_web_exit_job_running");
             return;
         case Need::noSavedFailure:
             raiseSavedFailure();
@@ -232,7 +236,9 @@ void WebBackend::dispatch(const std::string& command, const TiXmlElement* root) 
         for (const Need need : row.needs) meet(need);
         return row.action(*this, root);
     }
-    throw text_error(errkind::internal, "Unknown command '" + command + "'");
+    // The page server sends only the commands of the table: another is a fault of ours.
+    DebugLog() << "web_ui: unknown command '" << command << "'";
+    throw OM_INTERNAL_ERROR();
 }
 
 void WebBackend::applyPreferences(const TiXmlElement* root) {
@@ -311,9 +317,9 @@ void WebBackend::productIcon(const TiXmlElement* root) {
     if (!hasCatalogue()) throw OM_INTERNAL_ERROR();
     const BackendProtocol::ProductIconRequest request = proto.parseProductIconRequest(root);
     const auto product = runContext->builds().getProduct(request.prod_id);
-    if (!product) throw text_error(noIcon, "Unknown product '" + request.prod_id + "'");
+    if (!product) throw keyed_error(noIcon, "err_no_product_id", request.prod_id);
     const std::string& url = request.enabled ? product->getActiveIcon() : product->getDisabledIcon();
-    if (url.empty()) throw text_error(noIcon, "A URL for a product icon is not defined.");
+    if (url.empty()) throw keyed_error(noIcon, "err_web_no_product_icon", request.prod_id);
     proto.sendProductIcon(downloadUrl(url, runContext->settings().downloads.proxy));
 }
 

@@ -20,9 +20,17 @@ std::unique_ptr<tinybind::Document> BackendProtocol::parseRequest(const std::str
     auto document = std::make_unique<tinybind::Document>();
     protocol::readDocument(*document, text);
     const TiXmlElement* root = document->RootElement();
-    if (!root) throw text_error(errkind::internal, "no XML root node in request package");
-    if (root->ValueStr() != protocol::requestRoot)
-        throw text_error(errkind::internal, "XML root node in request must have named 'request'.");
+    // Only the installer's own page server writes to the back end: a request it could
+    // not have written is a fault of ours.
+    if (!root) {
+        DebugLog() << "BackendProtocol: no XML root node in the request";
+        throw OM_INTERNAL_ERROR();
+    }
+    if (root->ValueStr() != protocol::requestRoot) {
+        DebugLog() << "BackendProtocol: the request's root node is '" << root->ValueStr() << "', not '"
+                   << protocol::requestRoot << "'";
+        throw OM_INTERNAL_ERROR();
+    }
     command =
         tinybind::get_attribute(tinybind::get_required_child(root, protocol::commandElement), protocol::commandName);
     return document;
@@ -114,6 +122,9 @@ void BackendProtocol::flushWarnings() {
 std::string BackendProtocol::parseSetLocale(const TiXmlElement* root) const {
     tinybind::element locale(const_cast<TiXmlElement*>(root));
     tinybind::find_child(locale, "locale");
-    if (!locale) throw text_error(errkind::internal, "Invalid 'set_locale' request: " + locale.error);
+    if (!locale) {
+        DebugLog() << "BackendProtocol: invalid 'set_locale' request: " << locale.error;
+        throw OM_INTERNAL_ERROR();
+    }
     return tinybind::get_attribute(locale, "name");
 }

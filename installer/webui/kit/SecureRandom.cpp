@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "common/foundation/Error.h"
+#include "common/foundation/MessageFormat.h"
 
 namespace pageserver::kit {
 
@@ -15,7 +16,7 @@ void secureRandomBytes(unsigned char* bytes, std::size_t count) {
     while (done < count) {
         const ssize_t n = ::getrandom(bytes + done, count - done, 0);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) throw text_error(errkind::system, std::string("getrandom: ") + std::strerror(errno));
+        if (n < 0) throw keyed_error(errkind::system, "err_random_read", "getrandom()", std::strerror(errno));
         done += static_cast<std::size_t>(n);
     }
 }

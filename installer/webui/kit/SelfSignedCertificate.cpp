@@ -26,7 +26,12 @@ constexpr ErrorKind certificateFailure = errkind::systemTransient;
 
 constexpr std::size_t serialBytes = 16;
 
-error certificateError(const std::string& text) { return text_error(certificateFailure, text); }
+// What failed inside OpenSSL tells the operator nothing they could change: the
+// operator reads which certificate could not be made, the log the step and its code.
+error certificateError(const std::string& path, const std::string& step) {
+    DebugLog() << "Certificate creation: " << step << " failed, OpenSSL error " << ERR_get_error();
+    return keyed_error(certificateFailure, "err_certificate_create", path);
+}
 
 // Restores the creation mask on every way out of generation, a failure included.
 class CreationMask {
@@ -41,20 +46,20 @@ private:
 };
 
 // One step of building the certificate; OpenSSL says no by a zero or null result.
-void require(bool done, const std::string& what) {
-    if (!done) throw certificateError("Error certificate creation: unable to set the " + what + ".");
+void require(bool done, const std::string& path, const std::string& what) {
+    if (!done) throw certificateError(path, "setting the " + what);
 }
 
-void addNameEntry(X509_NAME* name, const char* field, const char* value) {
+void addNameEntry(X509_NAME* name, const std::string& path, const char* field, const char* value) {
     require(X509_NAME_add_entry_by_txt(name, field, MBSTRING_ASC, reinterpret_cast<const unsigned char*>(value), -1,
                                        -1, 0) == 1,
-            std::string("subject entry ") + field);
+            path, std::string("subject entry ") + field);
 }
 
 // Browsers refuse a second certificate with the issuer and serial of one they have
 // seen, and every installer's certificate has the same issuer: the serial must not
 // repeat between servers. 127 random bits, positive and never zero, as X.509 asks.
-void setRandomSerial(X509* certificate) {
+void setRandomSerial(X509* certificate, const std::string& path) {
     unsigned char bytes[serialBytes];
     do {
         secureRandomBytes(bytes, sizeof bytes);
@@ -62,7 +67,7 @@ void setRandomSerial(X509* certificate) {
     } while (std::all_of(bytes, bytes + sizeof bytes, [](unsigned char b) { return b == 0; }));
     std::unique_ptr<BIGNUM, decltype(&BN_free)> number(BN_bin2bn(bytes, sizeof bytes, nullptr), BN_free);
     require(number && BN_to_ASN1_INTEGER(number.get(), X509_get_serialNumber(certificate)) != nullptr,
-            "serial number");
+            path, "serial number");
 }
 
 }  // namespace
@@ -109,10 +114,10 @@ void SelfSignedCertificate::generate() {
 
     DebugLog() << "Writing private key to " << filePath;
     if (PEM_write_PrivateKey(file, key, nullptr, nullptr, 0, nullptr, nullptr) != 1)
-        throw keyed_error(certificateFailure, "err_filewrite2", filePath, "private key");
+        throw certificateError(filePath, "writing the private key");
     DebugLog() << "Writing certificate to " << filePath;
     if (PEM_write_X509(file, certificate) != 1)
-        throw keyed_error(certificateFailure, "err_filewrite2", filePath, "x509 certificate");
+        throw certificateError(filePath, "writing the certificate");
     std::FILE* written = file;
     file = nullptr;
     if (std::fclose(written) != 0) throw keyed_error(certificateFailure, "err_file_create", filePath);
@@ -122,28 +127,27 @@ void SelfSignedCertificate::generate() {
 void SelfSignedCertificate::generateKey() {
     key = EVP_PKEY_Q_keygen(nullptr, nullptr, "RSA", static_cast<size_t>(keyBits));
     if (key == nullptr)
-        throw certificateError("Error certificate creation: unable to generate " + std::to_string(keyBits) +
-                               "-bits RSA key: " + std::to_string(ERR_get_error()));
+        throw certificateError(filePath, "generating a " + std::to_string(keyBits) + "-bit RSA key");
 }
 
 void SelfSignedCertificate::createX509() {
     certificate = X509_new();
-    if (certificate == nullptr) throw certificateError("Error certificate creation: unable to create X509 structure.");
-    require(X509_set_version(certificate, 2) == 1, "version");
-    setRandomSerial(certificate);
-    require(X509_gmtime_adj(X509_getm_notBefore(certificate), 0) != nullptr, "start of validity");
-    require(X509_gmtime_adj(X509_getm_notAfter(certificate), validSeconds) != nullptr, "end of validity");
-    require(X509_set_pubkey(certificate, key) == 1, "public key");
+    if (certificate == nullptr) throw certificateError(filePath, "creating the X509 structure");
+    require(X509_set_version(certificate, 2) == 1, filePath, "version");
+    setRandomSerial(certificate, filePath);
+    require(X509_gmtime_adj(X509_getm_notBefore(certificate), 0) != nullptr, filePath, "start of validity");
+    require(X509_gmtime_adj(X509_getm_notAfter(certificate), validSeconds) != nullptr, filePath, "end of validity");
+    require(X509_set_pubkey(certificate, key) == 1, filePath, "public key");
     X509_NAME* name = X509_get_subject_name(certificate);
-    require(name != nullptr, "subject");
-    addNameEntry(name, "C", "DE");
-    addNameEntry(name, "L", "Tavix");
-    addNameEntry(name, "O", "Tavix");
-    addNameEntry(name, "CN", "Tavix Installer");
-    addNameEntry(name, "emailAddress", "support@tavix.example");
-    require(X509_set_issuer_name(certificate, name) == 1, "issuer");
+    require(name != nullptr, filePath, "subject");
+    addNameEntry(name, filePath, "C", "DE");
+    addNameEntry(name, filePath, "L", "Tavix");
+    addNameEntry(name, filePath, "O", "Tavix");
+    addNameEntry(name, filePath, "CN", "Tavix Installer");
+    addNameEntry(name, filePath, "emailAddress", "support@tavix.example");
+    require(X509_set_issuer_name(certificate, name) == 1, filePath, "issuer");
     if (X509_sign(certificate, key, EVP_sha256()) == 0)
-        throw certificateError("Error certificate creation: unable to sign certificate");
+        throw certificateError(filePath, "signing the certificate");
 }
 
 }  // namespace pageserver::kit

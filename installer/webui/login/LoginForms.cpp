@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "common/foundation/Error.h"
+#include "common/foundation/MessageFormat.h"
 #include "installer/webui/kit/SecureRandom.h"
 
 namespace pageserver {
@@ -48,7 +49,7 @@ std::string LoginForms::mac(const std::string& issuedAndNonce, const std::string
     if (HMAC(EVP_sha256(), key, static_cast<int>(sizeof key), reinterpret_cast<const unsigned char*>(data.data()),
              data.size(), out, &length) == nullptr ||
         length * 2 != macLength)
-        throw text_error(errkind::system, "HMAC-SHA256 of the login form failed");
+        throw keyed_error(errkind::system, "err_login_form_mac");
     return hex(out, length);
 }
 

@@ -3,6 +3,7 @@
 #include <tinyxml.h>
 
 #include "common/foundation/Error.h"
+#include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"
 #include "common/foundation/TextLists.h"
 #include "installer/webui/pageserver/AccessGate.h"
@@ -50,7 +51,7 @@ namespace {
 const std::string& checkedId(const std::string& id) {
     for (const char c : id)
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
-            throw text_error(errkind::user, "The form names an id with a control character in it: it is refused.");
+            throw keyed_error(errkind::user, "err_web_form_control_char");
     return id;
 }
 

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 
 #include "common/foundation/Environment.h"
@@ -30,9 +31,8 @@ namespace {
 constexpr int readyWaitMilliseconds = 60000;
 
 error notStarted() {
-    error e(ErrorKind{ErrorClass::system, RetryAdvice::again, SystemState::stable, SupportAdvice::maybe});
-    e << "Can't start build-in web-server";
-    return e;
+    return keyed_error(ErrorKind{ErrorClass::system, RetryAdvice::again, SystemState::stable, SupportAdvice::maybe},
+                       "err_web_server_start");
 }
 
 // Reads the child's port from the ready descriptor: the number once it serves, 0 when
@@ -73,11 +73,11 @@ void WebInterface::start() {
     // that ends without a word.
     kit::load_web_libraries();
     UniqueFd pipeFds[2];
-    if (process_detail::make_pipe(pipeFds) != 0) throw text_error(ErrorKind{}, "can't fork");
+    if (process_detail::make_pipe(pipeFds) != 0) throw keyed_error(ErrorKind{}, "err_web_server_fork", std::strerror(errno));
     const pid_t installer = ::getpid();
     const int logFd = Log::fileDescriptor();
     childPid = ::fork();
-    if (childPid < 0) throw text_error(ErrorKind{}, "can't fork");
+    if (childPid < 0) throw keyed_error(ErrorKind{}, "err_web_server_fork", std::strerror(errno));
     if (childPid == 0) {
         ::signal(SIGINT, SIG_DFL);
         ::signal(SIGTERM, SIG_DFL);

@@ -23,8 +23,8 @@ struct LaunchSettings {
 // started, announced, and stopped (SIGTERM, then reaped) exactly once.
 class WebInterface {
 public:
-    // Forks the child and waits until it serves; raises "Can't start build-in web-server"
-    // when it ends instead.
+    // Forks the child and waits until it serves; raises the catalogue's
+    // err_web_server_start when it ends instead.
     explicit WebInterface(const LaunchSettings& settings);
     ~WebInterface();
     WebInterface(const WebInterface&) = delete;

@@ -217,7 +217,7 @@ LANGUAGE_TEST(ko_KR, ErrorTextsPunctuateAndBreakTheKoreanWay) {
                                          "err_rc_syntax",
                                          "err_self_upgrade_no_md5sum",
                                          "err_self_upgrade_failed",
-                                         "err_unkn_option"};
+                                         "err_unkn_option", "err_selfupg_binary_chmod", "err_selfupg_cache_link", "err_selfupg_cache_not_folder", "err_selfupg_cache_owner", "err_selfupg_cache_writable", "err_selfupg_demand", "err_selfupg_demand_unnamed", "err_selfupg_restart", "err_selfupg_second"};
     EXPECT_EQ(keysHolding(e, "Tavix Installer"), named);
     EXPECT_EQ(keysHolding(e, "설치 프로그램"),
               (std::set<std::string>{"err_bad_match_arg", "err_cmd_override", "err_rcfile_open"}));

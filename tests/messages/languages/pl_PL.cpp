@@ -147,11 +147,11 @@ LANGUAGE_TEST(pl_PL, ErrorTextsNameTheInstallerAsTheKeyWants) {
     EXPECT_EQ(keysHolding(e, "Instalator Tavix"),
               (std::set<std::string>{"err_lock_locked", "err_not_root", "err_chk_exclusive", "err_examine_stopped",
                                      "err_no_prod_rel_id_advice", "err_opt_parse_add", "err_unkn_option",
-                                     "err_cmd_override"}));
+                                     "err_cmd_override", "err_selfupg_cache_link", "err_selfupg_cache_not_folder", "err_selfupg_cache_owner", "err_selfupg_cache_writable"}));
     EXPECT_EQ(keysHolding(e, "Instalatora Tavix"),
               (std::set<std::string>{"err_misheaders", "err_no_command", "err_rc_ignored", "err_rc_param",
                                      "err_self_upgrade_failed", "err_self_upgrade_no_md5sum", "err_bad_pkgtag",
-                                     "err_rc_syntax", "err_cmd_override"}));
+                                     "err_rc_syntax", "err_cmd_override", "err_selfupg_binary_chmod", "err_selfupg_demand", "err_selfupg_demand_unnamed", "err_selfupg_restart", "err_selfupg_second"}));
     for (const char* other : {"instalatora Tavix", "Tavix Installer", "Installera", "Tavixa"})
         EXPECT_EQ(keysHolding(e, other), std::set<std::string>{}) << other;
 }

@@ -112,10 +112,10 @@ LANGUAGE_TEST(ru_RU, ErrorTextsNameTheProgramInRussian) {
     EXPECT_EQ(keysHolding(e, "Установщик Tavix"), (std::set<std::string>{"err_lock_locked", "err_not_root"}));
     EXPECT_EQ(keysHolding(e, "установщик Tavix"),
               (std::set<std::string>{"err_chk_exclusive", "err_cmd_override", "err_no_command", "err_examine_stopped",
-                                     "err_no_prod_rel_id_advice", "err_opt_parse_add", "err_unkn_option"}));
+                                     "err_no_prod_rel_id_advice", "err_opt_parse_add", "err_unkn_option", "err_selfupg_restart"}));
     EXPECT_EQ(keysHolding(e, "установщика Tavix"),
               (std::set<std::string>{"err_bad_pkgtag", "err_misheaders", "err_rc_ignored", "err_rc_param",
-                                     "err_rc_syntax", "err_self_upgrade_failed", "err_self_upgrade_no_md5sum"}));
+                                     "err_rc_syntax", "err_self_upgrade_failed", "err_self_upgrade_no_md5sum", "err_selfupg_binary_chmod", "err_selfupg_cache_link", "err_selfupg_cache_not_folder", "err_selfupg_cache_owner", "err_selfupg_cache_writable", "err_selfupg_demand", "err_selfupg_demand_unnamed", "err_selfupg_second"}));
     EXPECT_EQ(keysHolding(e, "Installer"), std::set<std::string>{"err_unkn_pkgtype"});  // the source file
     for (const auto& [key, text] : e) EXPECT_EQ(text.find("приложени"), std::string::npos) << key;
     const std::string& custom = e.at("err_custom_installation_in_non_interactive_mode");
@@ -139,7 +139,8 @@ LANGUAGE_TEST(ru_RU, ErrorTextsNameTheProgramInRussian) {
                                         "matchSub",  "getNumSubexpr",
                                         "fork",      "exec",
                                         "apt-get",   "dpkg-query",
-                                        "rpm",       "Yum"};
+                                        "rpm",       "Yum",
+                                        "HMAC-SHA256"};
     static const std::regex aside("'[^']*'|`[^`]*`|--[a-z][a-z-]*|/[^ \\n,]*|&lt;[^&]*&gt;|%s");
     static const std::regex word("[A-Za-z][A-Za-z0-9_]*(-[A-Za-z0-9_]+)*");
     for (const auto& [key, text] : e) {

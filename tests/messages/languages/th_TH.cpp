@@ -106,7 +106,7 @@ LANGUAGE_TEST(th_TH, ErrorTextsUseTheTerminology) {
                                      "err_misheaders", "err_not_root", "err_rc_ignored", "err_rc_param",
                                      "err_rc_syntax", "err_self_upgrade_failed", "err_self_upgrade_no_md5sum",
                                      "err_cmd_override", "err_no_prod_rel_id_advice", "err_opt_parse_add",
-                                     "err_unkn_option", "err_no_command"}));
+                                     "err_unkn_option", "err_no_command", "err_selfupg_binary_chmod", "err_selfupg_cache_link", "err_selfupg_cache_not_folder", "err_selfupg_cache_owner", "err_selfupg_cache_writable", "err_selfupg_demand", "err_selfupg_demand_unnamed", "err_selfupg_restart", "err_selfupg_second"}));
 }
 
 LANGUAGE_TEST(th_TH, LiteralsAndOptionsStayEnglish) {

@@ -253,7 +253,7 @@ LANGUAGE_TEST(zh_CN, ErrorTextsPunctuateTheChineseWay) {
         "err_spsepval",   "err_rc_line",      "err_rc_value",    "err_deps_install_build", "err_deps_resolve_build"};
     EXPECT_EQ(keysHolding(e, "“"), typographic);
     EXPECT_EQ(keysHolding(e, "”"), typographic);
-    EXPECT_EQ(keysHolding(e, "'").size(), 40u);
+    EXPECT_EQ(keysHolding(e, "'").size(), 45u);
     EXPECT_EQ(keysHolding(e, "\""), std::set<std::string>{});
     for (const char* key : {"err_opt_list_requires_exact_release", "err_opt_selector_no_match"})
         EXPECT_NE(e.at(key).find("、"), std::string::npos) << key;
@@ -285,7 +285,7 @@ LANGUAGE_TEST(zh_CN, ErrorTextsPunctuateTheChineseWay) {
                                          "err_no_prod_rel_id_advice",
                                          "err_opt_parse_add",
                                          "err_unkn_option",
-                                         "err_no_command"};
+                                         "err_no_command", "err_selfupg_binary_chmod", "err_selfupg_cache_link", "err_selfupg_cache_not_folder", "err_selfupg_cache_owner", "err_selfupg_cache_writable", "err_selfupg_demand", "err_selfupg_demand_unnamed", "err_selfupg_restart", "err_selfupg_second"};
     EXPECT_EQ(keysHolding(e, "Tavix Installer"), named);
     // The word for the installer, not the start of "安装程序包" (install packages).
     std::set<std::string> installerWord;

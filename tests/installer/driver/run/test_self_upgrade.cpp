@@ -14,6 +14,7 @@
 #include "common/foundation/Environment.h"
 #include "common/foundation/Error.h"
 #include "common/foundation/Md5.h"
+#include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"
 #include "common/foundation/Progress.h"
 #include "common/foundation/TinyBind.h"
@@ -96,16 +97,16 @@ TEST_F(SelfUpgradeTest, ADemandThatWouldLeadOutOfTheCacheOrTheMirrorIsRefused) {
         {"version=\"9.0.0\" binary_name=\"inst\" binary_directory=\"a/Tavix_Installer\" "
          "md5=\"0123456789ABCDEF0123456789abcdef\"",
          ""},
-        {"version=\"9.0.0/../../../../etc/cron.d/x\"", "the version \"9.0.0/../../../../etc/cron.d/x\" is not three numbers"},
-        {"version=\"9.0\"", "the version \"9.0\" is not three numbers"},
-        {"version=\"9.0.0\" binary_name=\"../inst\"", "the binary name \"../inst\" is no file name"},
-        {"version=\"9.0.0\" binary_name=\"..\"", "the binary name \"..\" is no file name"},
-        {"version=\"9.0.0\" binary_name=\"a&#x1b;[2J\"", "the binary name \"a\\x1b[2J\" is no file name"},
+        {"version=\"9.0.0/../../../../etc/cron.d/x\"", "the version '9.0.0/../../../../etc/cron.d/x' is not three numbers"},
+        {"version=\"9.0\"", "the version '9.0' is not three numbers"},
+        {"version=\"9.0.0\" binary_name=\"../inst\"", "the binary name '../inst' is no file name"},
+        {"version=\"9.0.0\" binary_name=\"..\"", "the binary name '..' is no file name"},
+        {"version=\"9.0.0\" binary_name=\"a&#x1b;[2J\"", "the binary name 'a\\x1b[2J' is no file name"},
         {"version=\"9.0.0\" binary_directory=\"../../elsewhere\"",
-         "the binary directory \"../../elsewhere\" is no folder below the catalogue's"},
-        {"version=\"9.0.0\" binary_directory=\"/srv\"", "the binary directory \"/srv\" is no folder below the catalogue's"},
+         "the binary directory '../../elsewhere' is no folder below the catalogue's"},
+        {"version=\"9.0.0\" binary_directory=\"/srv\"", "the binary directory '/srv' is no folder below the catalogue's"},
         {"version=\"9.0.0\" md5=\"d41d8cd98f00b204e9800998ecf8427\"",
-         "the MD5 sum \"d41d8cd98f00b204e9800998ecf8427\" is no MD5 sum"},
+         "the MD5 sum 'd41d8cd98f00b204e9800998ecf8427' is no MD5 sum"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.attributes);
@@ -122,6 +123,66 @@ TEST_F(SelfUpgradeTest, ADemandThatWouldLeadOutOfTheCacheOrTheMirrorIsRefused) {
                 << e.getMessage();
             EXPECT_EQ(SelfUpgrade::testing::required_version(), "");
         }
+    }
+}
+
+// A German run hears the demands it cannot follow in German: each refusal is the
+// German catalogue's text filled with the demand's values and its file, nothing of it
+// English.
+TEST_F(SelfUpgradeTest, ARefusedDemandIsSaidInTheRunsLanguage) {
+    const struct {
+        const char* file;  // the catalogue file that demands; empty: a document made in memory
+        const char* attributes;
+        const char* earlier;  // the demand this process was started for, if any
+        std::function<std::string()> expected;
+    } rows[] = {
+        {"/mirror/tavix.inf3", "version=\"9.0\"", "",
+         [] {
+             return format_message("err_selfupg_demand", "/mirror/tavix.inf3",
+                                   format_message("err_selfupg_demand_version", "9.0"));
+         }},
+        {"", "version=\"9.0.0\" binary_name=\"../inst\"", "",
+         [] { return format_message("err_selfupg_demand_unnamed", format_message("err_selfupg_demand_name", "../inst")); }},
+        {"/mirror/products.inf3", "version=\"9.0.0\" binary_directory=\"/srv\"", "",
+         [] {
+             return format_message("err_selfupg_demand", "/mirror/products.inf3",
+                                   format_message("err_selfupg_demand_folder", "/srv"));
+         }},
+        {"/mirror/products.inf3", "version=\"9.0.0\" md5=\"d41d8\"", "",
+         [] {
+             return format_message("err_selfupg_demand", "/mirror/products.inf3",
+                                   format_message("err_selfupg_demand_md5", "d41d8"));
+         }},
+        {"/mirror/tavix.inf3", "version=\"3.0.1\"", "9.0.0\n/mirror/products.inf3",
+         [] {
+             return format_message("err_selfupg_second", "9.0.0", "/mirror/products.inf3", "3.0.1",
+                                   "/mirror/tavix.inf3");
+         }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.attributes);
+        SelfUpgrade::testing::reset();
+        if (*row.earlier) set_env("OMNISETUP_SELF_UPGRADED_FOR", row.earlier);
+        const std::string english = row.expected();
+        Messages::setLocale("de_DE.UTF-8");
+        const std::string expected = row.expected();
+        // The German row indeed: the English one reads otherwise.
+        EXPECT_NE(expected, english);
+        std::string said;
+        try {
+            tinybind::Document doc;
+            doc.SetValue(row.file);
+            doc.Parse((std::string("<product><exact_required_omnisetup ") + row.attributes + "/></product>").c_str());
+            SelfUpgrade::check_required_OM_version(doc.RootElement());
+        } catch (const error& e) {
+            // The refusal's own line; a handler on the way up says what it meant for the run.
+            said = e.lines.front();
+        } catch (const SelfUpgrade::NeedSelfUpgrade&) {
+            said = "followed";
+        }
+        unset_env("OMNISETUP_SELF_UPGRADED_FOR");
+        Messages::setLocale("en_US");
+        EXPECT_EQ(said, expected);
     }
 }
 

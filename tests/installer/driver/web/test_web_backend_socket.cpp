@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "common/foundation/Error.h"
 #include "common/foundation/Messages.h"
 #include "common/foundation/ShellQuote.h"
 #include "common/foundation/WebUiTransport.h"
@@ -97,25 +98,28 @@ TEST_F(WebBackendSocket, MalformedRequestsAreAnsweredOrDroppedAndTheLoopGoesOn) 
 
         std::string deep = "<request><command value=\"ping\"/>";
         for (int i = 0; i < 100000; ++i) deep += "<a>";
+        // Only the page server writes to the back end: a request it could not have
+        // written is the internal error of the source that refused it.
+        const char* const protocol = "installer/webui/backend/BackendProtocol.cpp";
+        const char* const commands = "installer/driver/web/WebCommands.cpp";
         const struct {
             const char* name;
             std::string request;
-            const char* message;
+            const char* message;  // or the source whose internal error answers
             const char* errorClass;
+            bool internal;
         } errors[] = {
-            {"not XML", "hello", "no XML root node in request package", "internal"},
-            {"empty", "", "no XML root node in request package", "internal"},
-            {"other root", "<command value=\"ping\"/>", "XML root node in request must have named 'request'.",
-             "internal"},
+            {"not XML", "hello", protocol, "internal", true},
+            {"empty", "", protocol, "internal", true},
+            {"other root", "<command value=\"ping\"/>", protocol, "internal", true},
             {"no command", "<request><cmd value=\"ping\"/></request>",
-             "There is no child element 'command' in tag 'request'", "user"},
-            {"no value", "<request><command/></request>", "Unknown command ''", "internal"},
-            {"case differs", command("PING"), "Unknown command 'PING'", "internal"},
-            {"reserved", command("another_command"), "not implemented yet", "internal"},
-            {"nested too deep", deep, "no XML root node in request package", "internal"},
-            {"set_locale without locale", command("set_locale"),
-             "Invalid 'set_locale' request: not found child element locale in element request", "internal"},
-            {"get_log without size", "<request><command value=\"get_log\"/></request>", nullptr, nullptr},
+             "There is no child element 'command' in tag 'request'", "user", false},
+            {"no value", "<request><command/></request>", commands, "internal", true},
+            {"case differs", command("PING"), commands, "internal", true},
+            {"reserved", command("another_command"), commands, "internal", true},
+            {"nested too deep", deep, protocol, "internal", true},
+            {"set_locale without locale", command("set_locale"), protocol, "internal", true},
+            {"get_log without size", "<request><command value=\"get_log\"/></request>", nullptr, nullptr, false},
         };
         for (const auto& c : errors) {
             SCOPED_TRACE(c.name);
@@ -126,7 +130,14 @@ TEST_F(WebBackendSocket, MalformedRequestsAreAnsweredOrDroppedAndTheLoopGoesOn) 
                 continue;
             }
             EXPECT_EQ(answer.status(), "error") << answer.text;
-            EXPECT_EQ(answer.attribute("error_message"), c.message);
+            if (c.internal) {
+                // The text names the source and a line of it; the line is the source's own.
+                const std::string atLine = internal_error_text(c.message, 1);
+                EXPECT_THAT(answer.attribute("error_message"),
+                            ::testing::StartsWith(atLine.substr(0, atLine.size() - std::strlen("1."))));
+            } else {
+                EXPECT_EQ(answer.attribute("error_message"), c.message);
+            }
             EXPECT_EQ(answer.attribute("error_class"), c.errorClass);
             EXPECT_EQ(ask(command("ping")), pingAnswer);
         }
@@ -297,7 +308,7 @@ TEST_F(WebBackendSocket, CommandsOutOfPlaceAnswerTheCurrentPage) {
             SCOPED_TRACE(name);
             const Answer answer(ask(command(name)));
             EXPECT_EQ(answer.status(), "error") << answer.text;
-            EXPECT_EQ(answer.attribute("error_message"), "releases not selected yet");
+            EXPECT_EQ(answer.attribute("error_message"), Messages::getMessage("err_web_no_releases"));
         }
         const Answer icon(ask(command("get_product_icon", "prod_id=\"tavix\" enabled=\"maybe\"")));
         EXPECT_EQ(icon.attribute("error_class"), "user") << icon.text;
@@ -527,7 +538,8 @@ TEST_F(WebBackendSocket, IncompatibleReleasesAreAnsweredAndLeaveNothingSelected)
         EXPECT_EQ(productIds(refused), (std::vector<std::string>{"tavix", "lumen"}));
         for (const TiXmlElement* p = refused.find("product"); p; p = p->NextSiblingElement("product"))
             EXPECT_EQ(attr(p, "selected"), "") << attr(p, "id");
-        EXPECT_EQ(Answer(ask(command("get_components_list"))).attribute("error_message"), "releases not selected yet");
+        EXPECT_EQ(Answer(ask(command("get_components_list"))).attribute("error_message"),
+                  Messages::getMessage("err_web_no_releases"));
 
         const Answer accepted(ask(command("product_selection", "",
                                           "<products><product id=\"tavix\" release_id=\"tavix-18.0\"/></products>")));
@@ -689,7 +701,7 @@ TEST_F(WebBackendSocket, InstallsTheChosenComponentsWithASetting) {
         EXPECT_EQ(attr(Answer(ask(command("get_current_page"))).find("page"), "id"), "installation");
         // While the installation job exists, nothing that changes the run is taken.
         const Answer busy(ask(command("product_selection", "", choice)));
-        EXPECT_EQ(busy.attribute("error_message"), "background installation task in progress") << busy.text;
+        EXPECT_EQ(busy.attribute("error_message"), Messages::getMessage("err_web_job_running")) << busy.text;
 
         std::string console;
         const std::string status = followProgress(console);
@@ -726,7 +738,7 @@ TEST_F(WebBackendSocket, InstallsTheChosenComponentsWithASetting) {
             const Answer refused(ask(command(c.name, "", c.data)));
             EXPECT_EQ(refused.status(), c.status) << refused.text;
             if (refused.status() == "error")
-                EXPECT_EQ(refused.attribute("error_message"), "background installation task in progress");
+                EXPECT_EQ(refused.attribute("error_message"), Messages::getMessage("err_web_job_running"));
             else
                 EXPECT_EQ(attr(refused.find("page"), "id"), "installation") << refused.text;
         }

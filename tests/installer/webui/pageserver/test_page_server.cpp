@@ -14,6 +14,7 @@
 #include "common/foundation/Environment.h"
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
+#include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"
 #include "common/foundation/ShellQuote.h"
 #include "installer/webui/kit/SelfSignedCertificate.h"
@@ -166,7 +167,7 @@ TEST(PageServerStart, AnnouncesTheAddressThenKeepsTheLogOffTheConsole) {
 }
 
 TEST(PageServerStart, FailuresSayWhyAndRaise) {
-    const std::string raised = "Can't start build-in web-server\n";
+    const std::string raised = format_message("err_web_server_start") + "\n";
     EXPECT_EQ(raised, Servers::portInUse.raised);
     EXPECT_NE(std::string::npos,
               Servers::portInUse.printed.find("cannot open port " + std::to_string(Servers::busyPort)))
