@@ -8,6 +8,23 @@ namespace catalogue_en_US {
 const CatalogueEntry errorTexts[] = {
     // Foundation: commands, locks, regular expressions, files
     {"err_exec_cmd", " Full command was: %s"},
+    {"err_catalogue_unsupported_file", "The file %s has the root element <%s>, which is not supported."},
+    {"err_best_with_empty", "The compatibility information of %s has a <best_with> entry without %s."},
+    {"err_addon_no_compatibility", "The add-on %s has no compatibility information."},
+    {"err_build_bad_package_name", "The build description %s names the package '%s', which is not a valid %s package name."},
+    {"err_build_description_read", " (while reading the file %s)"},
+    {"err_build_include_unsupported", "The build description %s includes components from %s, which is not supported."},
+    {"err_setting_default_self", "The default value of the setting '%s' refers to itself."},
+    {"err_settings_unsupported", "Unsupported entry in the component settings: %s"},
+    {"err_setting_read_only", "The setting '%s' cannot be changed: its component is already installed."},
+    {"err_comp_state_conflict", "Unable to change the state of the component %s because of dependencies between components."},
+    {"err_comps_request_conflict",
+     "Unable to make the requested changes of components because of dependencies between components. "
+     "You may need to remove some of the conflicting components."},
+    {"err_see_log_file", "Check '%s' for more details."},
+    {"err_no_key_provider", "Failed to add a key package to the installation list: no installed package provides '%s'."},
+    {"err_inst_types_installed", "Installation types may be shown only for products that are not installed yet.\n"},
+    {"err_opt_show_options_xml", "The option --show-options cannot be used with --enable-xml-output."},
     {"err_exec_pipefail", "Could not create pipes for internal communication between processes."},
     {"err_exec_forkfail", "Failed to execute an external command: fork() operation failed."},
     {"err_exec_execfail", "Failed to execute an external command: exec() operation failed."},

@@ -13,6 +13,21 @@ namespace catalogue_zh_CN {
 const CatalogueEntry errorTexts[] = {
     // Foundation: commands, locks, regular expressions, files
     {"err_exec_cmd", " 完整的命令是：%s"},
+    {"err_catalogue_unsupported_file", "文件 %s 的根元素 <%s> 不受支持。"},
+    {"err_best_with_empty", "%s 的兼容性信息中有一个缺少 %s 的 <best_with> 条目。"},
+    {"err_addon_no_compatibility", "附加组件 %s 没有兼容性信息。"},
+    {"err_build_bad_package_name", "内部版本描述 %s 指定的程序包 '%s' 不是有效的 %s 程序包名称。"},
+    {"err_build_description_read", " （读取文件 %s 时）"},
+    {"err_build_include_unsupported", "内部版本描述 %s 包含来自 %s 的组件，这不受支持。"},
+    {"err_setting_default_self", "设置 '%s' 的默认值引用了其自身。"},
+    {"err_settings_unsupported", "组件设置中有不受支持的条目：%s"},
+    {"err_setting_read_only", "无法更改设置 '%s'：其组件已安装。"},
+    {"err_comp_state_conflict", "由于组件之间的依赖关系，无法更改组件 %s 的状态。"},
+    {"err_comps_request_conflict", "由于组件之间的依赖关系，无法进行所请求的组件更改。您可能需要移除一些有冲突的组件。"},
+    {"err_see_log_file", "有关详细信息，请查看 '%s'。"},
+    {"err_no_key_provider", "无法将关键程序包添加到安装列表：没有已安装的程序包提供 '%s'。"},
+    {"err_inst_types_installed", "只能为尚未安装的产品显示安装类型。\n"},
+    {"err_opt_show_options_xml", "选项 --show-options 不能与 --enable-xml-output 一起使用。"},
     {"err_exec_pipefail", "无法创建用于进程间内部通信的管道。"},
     // The full command (" 完整的命令是：...") follows on the same line.
     {"err_exec_forkfail", "执行外部命令失败：fork() 操作失败："},

@@ -12,6 +12,21 @@ namespace catalogue_zh_TW {
 const CatalogueEntry errorTexts[] = {
     // Foundation: commands, locks, regular expressions, files
     {"err_exec_cmd", " 完整的命令是：%s"},
+    {"err_catalogue_unsupported_file", "檔案 %s 的根項目 <%s> 不受支援。"},
+    {"err_best_with_empty", "%s 的相容性資訊中有一個缺少 %s 的 <best_with> 項目。"},
+    {"err_addon_no_compatibility", "附加元件 %s 沒有相容性資訊。"},
+    {"err_build_bad_package_name", "內部版本描述 %s 指定的套件 '%s' 不是有效的 %s 套件名稱。"},
+    {"err_build_description_read", " （讀取檔案 %s 時）"},
+    {"err_build_include_unsupported", "內部版本描述 %s 包含來自 %s 的元件，這不受支援。"},
+    {"err_setting_default_self", "設定 '%s' 的預設值參照了其本身。"},
+    {"err_settings_unsupported", "元件設定中有不受支援的項目：%s"},
+    {"err_setting_read_only", "無法變更設定 '%s'：其元件已安裝。"},
+    {"err_comp_state_conflict", "由於元件之間的相依性，無法變更元件 %s 的狀態。"},
+    {"err_comps_request_conflict", "由於元件之間的相依性，無法進行所要求的元件變更。您可能需要移除一些有衝突的元件。"},
+    {"err_see_log_file", "如需詳細資訊，請查看 '%s'。"},
+    {"err_no_key_provider", "無法將關鍵套件新增至安裝清單：沒有已安裝的套件提供 '%s'。"},
+    {"err_inst_types_installed", "只能為尚未安裝的產品顯示安裝類型。\n"},
+    {"err_opt_show_options_xml", "選項 --show-options 不能與 --enable-xml-output 一起使用。"},
     {"err_exec_pipefail", "無法建立用於處理程序間內部通訊的管道。"},
     // The full command (" 完整的命令是：...") follows on the same line.
     {"err_exec_forkfail", "執行外部命令失敗：fork() 操作失敗："},
