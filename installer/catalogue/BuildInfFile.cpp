@@ -70,9 +70,8 @@ public:
 
     const std::string& operator()(const std::string& name) const {
         if (accepts(name)) return name;
-        throw text_error(brokenDescription,
-                         format_text("The build description %s names the package '%s', which is no %s package name",
-                                     config, escape_control_characters(name), package_naming_name(naming)));
+        throw keyed_error(brokenDescription, "err_build_bad_package_name", config, escape_control_characters(name),
+                          package_naming_name(naming));
     }
 
 private:
@@ -195,7 +194,7 @@ public:
             readExamine(root, file.examinations);
         } catch (error& e) {
             classify(e);
-            e << ". Error while parse " << localPath;
+            e << format_message("err_build_description_read", localPath);
             throw;
         }
         file.apt_source = optional(root, "apt_source");

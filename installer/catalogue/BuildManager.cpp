@@ -71,7 +71,7 @@ public:
             for (const auto& ref : products) readProductFile(fetcher.getFile(ref.reference), ref);
             for (const auto& ref : addonRefs) readAddonFile(fetcher.getFile(ref.reference), ref);
         } catch (const tinybind::err& e) {
-            throw text_error(unreadableCatalogue, "Can't parse " + path + ": " + e.message);
+            throw keyed_error(unreadableCatalogue, "err_catalogue_file_failed", path, e.message);
         }
     }
 
@@ -169,7 +169,7 @@ private:
         } else if (tag == "build" || tag == "build_1") {
             readSingleBuild(path);
         } else {
-            throw text_error(brokenCatalogue, "Unsupported config file");
+            throw keyed_error(brokenCatalogue, "err_catalogue_unsupported_file", path, tag);
         }
     }
 
@@ -310,11 +310,12 @@ private:
         const tinybind::child_iterator end;
         for (tinybind::child_iterator b(info, "best_with"); b != end; ++b) {
             const std::string productId = attribute(*b, "product_id");
-            if (productId.empty()) throw text_error(errkind::unclassified, "Empty prod_id in best_with");
+            if (productId.empty())
+                throw keyed_error(errkind::unclassified, "err_best_with_empty", release.getName(), "product_id");
             for (tinybind::child_iterator v(*b, "version"); v != end; ++v) {
                 const std::string version = tinybind::get_text(*v, false);
                 if (version.empty())
-                    throw text_error(errkind::unclassified, "Empty version in prod_id=" + productId + " in best_with");
+                    throw keyed_error(errkind::unclassified, "err_best_with_empty", release.getName(), "version");
                 DebugLog() << "parseBestWith: product " << release.getName() << " best with " << productId << " "
                        << version;
                 release.addBestWith(productId, version);
@@ -335,13 +336,13 @@ private:
                 std::make_shared<Addon>(attribute(*r, "id"), attribute(*r, "name"), attribute(*r, "version"), ref.lazy);
             tinybind::element info(*r);
             tinybind::find_child(info, "compatibility_info");
-            if (!info) throw text_error(brokenCatalogue, "Absent compatibility_info in addon");
+            if (!info) throw keyed_error(brokenCatalogue, "err_addon_no_compatibility", attribute(*r, "id"));
             for (tinybind::child_iterator c(info, "compatible"); c != end; ++c)
                 addon->addCompatible(tinybind::get_attribute(*c, "product_id"),
                                      tinybind::get_attribute(*c, "from_version"),
                                      tinybind::get_attribute(*c, "to_version"));
             if (!addon->hasCompatible())
-                throw text_error(brokenCatalogue, "Absent compatibility info in addon " + attribute(*r, "id"));
+                throw keyed_error(brokenCatalogue, "err_addon_no_compatibility", attribute(*r, "id"));
             // After every add-on of a version not above its own: sorted, equal versions in file order.
             const Version version(addon->getVersion());
             auto at = std::upper_bound(

@@ -73,8 +73,10 @@ void Release::detectState(Repository& repository) {
 }
 
 void Release::requireState() const {
-    if (state == STATE_UNDECIDED)
-        throw text_error(errkind::internal, "release " + name + " installation state not checked yet");
+    if (state == STATE_UNDECIDED) {
+        DebugLog() << "Release " << name << ": installation state not checked yet";
+        throw OM_INTERNAL_ERROR();
+    }
 }
 
 bool Release::isActual() const {
@@ -111,10 +113,11 @@ std::string Release::modeName(const char* update, const char* upgrade) const {
         case MODE_UP2DATE:
             return updates ? "update" : "up2date";
         case MODE_NOT_CALCULATED:
-            throw text_error(errkind::internal, "release " + name + ": update mode is not calculated.");
+            DebugLog() << "Release " << name << ": update mode is not calculated";
+            throw OM_INTERNAL_ERROR();
         default:
-            throw text_error(errkind::internal,
-                             "release " + name + ": update mode have invalid value: " + std::to_string(updateMode));
+            DebugLog() << "Release " << name << ": update mode has the invalid value " << updateMode;
+            throw OM_INTERNAL_ERROR();
     }
 }
 

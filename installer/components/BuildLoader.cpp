@@ -203,7 +203,7 @@ std::set<std::string> BuildLoader::loadComponents(const std::shared_ptr<Build>& 
         Progress::checkTermination();
         if (c->name == BuildInfFile::includeRecordName) {
             fetcher.getFile(c->description);
-            throw text_error(errkind::unclassified, "  included components inside .build.inf3 temporary not supported");
+            throw keyed_error(errkind::unclassified, "err_build_include_unsupported", d.config, c->description);
         }
         if (sibling && d.product_id == MAIN_PRODUCT_ID && c->name == SIBLING_PRODUCT_COMPONENT) {
             DebugLog() << "Skip component " << c->name << " by some hack";

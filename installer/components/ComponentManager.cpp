@@ -376,8 +376,8 @@ void ComponentManager::MarkSpecifiedNamesComponents::visit(const std::shared_ptr
                 c->markForRemove();
             break;
         default:
-            throw text_error(errkind::internal, "MarkSpecifiedNamesComponents::visit: unexpected request_mode_t: " +
-                                                    std::to_string(static_cast<int>(request)));
+            DebugLog() << "MarkSpecifiedNamesComponents::visit: unexpected request mode " << static_cast<int>(request);
+            throw OM_INTERNAL_ERROR();
     }
 }
 

@@ -13,6 +13,7 @@
 
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
+#include "common/foundation/MessageFormat.h"
 #include "common/packages/Dependency.h"
 #include "common/packages/Package.h"
 #include "common/packages/Repository.h"
@@ -28,7 +29,7 @@ namespace {
 constexpr ErrorKind unresolvable{ErrorClass::dependencies, RetryAdvice::none, SystemState::stable,
                                  SupportAdvice::maybe};
 
-std::string logFileAdvice() { return "Check '" + Log::getFileName() + "' for more details."; }
+std::string logFileAdvice() { return format_message("err_see_log_file", Log::getFileName()); }
 
 std::string printed(const ComponentsChangeset& changeset) {
     std::ostringstream out;
@@ -383,10 +384,7 @@ bool ComponentManager::resolveComponents(ComponentsChangeset* changeset) const {
 
 void ComponentManager::resolveAndApply(ComponentsChangeset& changeset) {
     if (!resolveComponents(&changeset))
-        throw text_error(unresolvable,
-                         "Unable to resolve components request mode changeset due to inter-component "
-                         "dependencies. You possibly need to remove some of the conflicting components. " +
-                             logFileAdvice());
+        throw text_error(unresolvable, format_message("err_comps_request_conflict") + " " + logFileAdvice());
     applyChangeset(changeset);
 }
 
@@ -395,8 +393,8 @@ void ComponentManager::changeState(const std::shared_ptr<OmComponent>& component
     ComponentsChangeset changeset;
     changeset.setRequest(component, request);
     if (!resolveComponents(&changeset))
-        throw text_error(unresolvable, "Unable to change state for " + component->getDisplayName() +
-                                           " due to inter-component dependencies. " + logFileAdvice());
+        throw text_error(unresolvable, format_message("err_comp_state_conflict", component->getDisplayName()) + " " +
+                                           logFileAdvice());
     applyChangeset(changeset);
 }
 

@@ -59,16 +59,22 @@ InstTypes::products_t::const_iterator InstTypes::findProduct(const std::string& 
 
 InstTypes::Product& InstTypes::getProduct(const std::string& productId) {
     auto it = findProduct(productId);
-    if (it == products.end())
-        throw text_error(errkind::internal, "InstTypes data: can't get product by id='" + productId + "'");
+    // The names a run asks for are checked against the loaded releases before they come here.
+    if (it == products.end()) {
+        DebugLog() << "InstTypes: no product with the ID '" << productId << "'";
+        throw OM_INTERNAL_ERROR();
+    }
     return *it;
 }
 
 const InstTypes::InstType& InstTypes::getInstType(const Product& product, const std::string& typeName) const {
-    if (typeName.empty()) throw text_error(errkind::internal, "InstTypes data: tname is empty in request");
+    if (typeName.empty()) {
+        DebugLog() << "InstTypes: an empty installation type asked for";
+        throw OM_INTERNAL_ERROR();
+    }
     for (const auto& type : product.types)
         for (const auto& n : type.names)
             if (sameNameIgnoringCase(n, typeName)) return type;
-    throw text_error(errkind::internal,
-                     "InstTypes data: can't get install type from product: " + product.id + "/" + typeName);
+    DebugLog() << "InstTypes: the product " << product.id << " has no installation type " << typeName;
+    throw OM_INTERNAL_ERROR();
 }

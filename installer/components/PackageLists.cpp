@@ -209,9 +209,7 @@ void PackagesAdder::addKeyPackageSets(const OmComponent& c) {
     for (const auto& provide : chosen->provides) {
         const Package* provider = repository->findInstalledProvider(provide);
         if (!provider)
-            throw text_error(catalogueMismatch,
-                             "Failed to add package to install list by key provide: no packages that provide '" +
-                                 provide + "' are installed.");
+            throw keyed_error(catalogueMismatch, "err_no_key_provider", provide);
         providers.push_back(provider->getName());
     }
     addKeyPackages(c, providers);

@@ -87,9 +87,8 @@ void Param::setDefault(const std::string& text) {
 
 std::string Param::getDefault() const {
     if (!hasDefault) {
-        error e(errkind::internal);
-        e << "Param::getDefault - default value is not set for opton " << id;
-        throw e;
+        DebugLog() << "Param::getDefault: no default value is set for the setting " << id;
+        throw OM_INTERNAL_ERROR();
     }
     std::string text = defaultValue;
     if (ParamManager* manager = ParamManager::current()) {
@@ -125,7 +124,7 @@ bool Param::isExcluded() const {
 }
 
 bool Param::setValue(const std::string& text) {
-    if (is_readonly()) throw text_error(readOnlyChanged, "Param::setValue: try to change read-only param");
+    if (is_readonly()) throw keyed_error(readOnlyChanged, "err_setting_read_only", id);
     input = text;
     const bool ok = validate(text);
     if (ok) {

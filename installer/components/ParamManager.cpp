@@ -278,7 +278,7 @@ ParamManager* ParamManager::current() { return currentManager; }
 
 ParamManager::ExpansionScope::ExpansionScope(const Param& param) {
     if (std::find(expanding.begin(), expanding.end(), &param) != expanding.end()) {
-        throw text_error(brokenSettings, "The default value of the setting '" + param.getId() + "' refers to itself.");
+        throw keyed_error(brokenSettings, "err_setting_default_self", param.getId());
     }
     expanding.push_back(&param);
 }
@@ -299,7 +299,7 @@ void ParamManager::create(const std::shared_ptr<OmComponent>& component, const T
     } else if (element->ValueStr() == "setting") {
         made = createSetting(component, element);
     } else {
-        throw text_error(brokenSettings, "Unsupported tag <" + element->ValueStr() + "> in config.");
+        throw keyed_error(brokenSettings, "err_settings_unsupported", "<" + element->ValueStr() + ">");
     }
     if (parent) {
         auto sub = std::dynamic_pointer_cast<SubParams>(parent);
@@ -330,7 +330,7 @@ param_ptr ParamManager::createSetting(const std::shared_ptr<OmComponent>& c, con
     const std::string type = get_attribute(e, "type");
     static const Regexp idPattern("^[a-zA-Z0-9_-]+$");
     if (!idPattern.matchWhole(id))
-        throw text_error(brokenSettings, "ERROR: invalid '<setting id=' in config: '" + id + "'");
+        throw keyed_error(brokenSettings, "err_settings_unsupported", "<setting id=\"" + id + "\">");
     const std::string name = get_localized_text_from_subnode(e, "name");
     const std::string description = get_localized_text_from_subnode(e, "description");
     const std::string errorMessage = get_localized_text_from_subnode(e, "error-message");
@@ -370,7 +370,7 @@ param_ptr ParamManager::createSetting(const std::shared_ptr<OmComponent>& c, con
     } else if (type == "url") {
         p = std::make_shared<ParamUrl>(c, id);
     } else {
-        throw text_error(brokenSettings, "Unsupported 'setting type' in config: " + type);
+        throw keyed_error(brokenSettings, "err_settings_unsupported", "<setting type=\"" + type + "\">");
     }
     p->setTexts(name, description, errorMessage);
 
@@ -383,7 +383,7 @@ param_ptr ParamManager::createSetting(const std::shared_ptr<OmComponent>& c, con
         const tinybind::element readValue = tinybind::get_required_child(e, "read-setting-value");
         (void)(get_attribute(readValue, "lock") == "true");
     } else if (!behaviour.empty() && behaviour != "regular") {
-        throw text_error(brokenSettings, "Unsupported attribute 'behaviour' value " + behaviour);
+        throw keyed_error(brokenSettings, "err_settings_unsupported", "<setting behaviour=\"" + behaviour + "\">");
     }
     if (e->Attribute("default-value")) p->setDefault(get_attribute(e, "default-value"));
     return p;

@@ -79,8 +79,7 @@ void ChangeState::changeRequest(ComponentManager& manager, DlgMaker& maker, OmCo
     ComponentsChangeset changeset;
     changeset.setRequest(component, request);
     if (!manager.resolveComponents(&changeset))
-        throw text_error(unresolvable, format_text("Unable to change state for %s due to inter-component dependencies",
-                                                   component->getDisplayName()));
+        throw keyed_error(unresolvable, "err_comp_state_conflict", component->getDisplayName());
     if (confirmImplicitChanges(changeset, maker)) manager.applyChangeset(changeset);
 }
 

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "common/foundation/Error.h"
+#include "common/foundation/Log.h"
 #include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"
 #include "common/foundation/Opsys.h"
@@ -54,7 +55,10 @@ void TextDlgReleases::choose(const std::shared_ptr<Release>& release) {
 }
 
 const Release& TextDlgReleases::releaseOf(const Item& item) const {
-    if (!item.release) throw text_error(errkind::internal, "bad item object");
+    if (!item.release) {
+        DebugLog() << "TextDlgReleases: an item without a release";
+        throw OM_INTERNAL_ERROR();
+    }
     return *item.release;
 }
 

@@ -10,6 +10,7 @@
 
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
+#include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"
 #include "common/foundation/Text.h"
 #include "installer/catalogue/Build.h"
@@ -111,9 +112,7 @@ public:
                 dependency->SetAttribute("id", name);
                 dependency->SetAttribute("type", relation.second);
             }
-        if (listing.showOptions)
-            throw text_error(errkind::internal,
-                             "ComponentsReporter: --show-options with --enable-xml-output is not implemented.");
+        if (listing.showOptions) throw keyed_error(errkind::internal, "err_opt_show_options_xml");
     }
 
 private:

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "common/foundation/Error.h"
+#include "common/foundation/MessageFormat.h"
 #include "installer/components/ComponentManager.h"
 #include "installer/components/InstTypes.h"
 #include "installer/options/Options.h"
@@ -15,8 +16,7 @@ InstallationTypesReporter::InstallationTypesReporter(const ComponentManager* c) 
 std::ostream& InstallationTypesReporter::put(std::ostream& os, OutputForm form) const {
     const InstTypes& types = components->inst_types;
     // The build loader offers installation types only for a clean installation.
-    if (types.empty())
-        throw text_error(errkind::user, "Installation types may be shown only for not yet installed products.\n");
+    if (types.empty()) throw keyed_error(errkind::user, "err_inst_types_installed");
     if (form != OutputForm::xml) {
         for (const auto& product : types) {
             os << "Installation types for " << product.name << ":\n";

@@ -223,7 +223,7 @@ TEST_F(BuildInfFileTest, FailuresNameTheFile) {
         ::testing::Matcher<const std::string&> message;
     };
     const std::string path = (home / "build.inf3").string();
-    const std::string suffix = ". Error while parse " + path + "\n";
+    const std::string suffix = format_message("err_build_description_read", path) + "\n";
     const std::vector<Case> cases = {
         {"<build>\n  <component name='a'>\n</build>\n", "", "",
          "Syntax error in file " + bad + ":\nError reading end tag. (row:3 col:1)\n"},
@@ -252,9 +252,9 @@ TEST_F(BuildInfFileTest, FailuresNameTheFile) {
     EXPECT_RAISES(BuildInfFile("", "cfg"), brokenDescription, "The 'config' build attribute is empty.\n");
     writeFile(bad, R"(<build os_name="a" os_vendor="b" os_version="c" os_arch="d" environment="" build_dir="d">
                         <component name="e" description="E"/></build>)");
-    EXPECT_RAISES(
-        BuildInfFile(bad, "vendor/cfg.inf3"), brokenDescription,
-        "The list of product components was not found in the file vendor/cfg.inf3. Error while parse " + bad + "\n");
+    EXPECT_RAISES(BuildInfFile(bad, "vendor/cfg.inf3"), brokenDescription,
+                  "The list of product components was not found in the file vendor/cfg.inf3" +
+                      format_message("err_build_description_read", bad) + "\n");
 }
 
 // A value as an XML attribute value between double quotes.
@@ -339,9 +339,9 @@ TEST_F(BuildInfFileTest, PackageNamesOutsideTheirSystemsGrammarAreRefused) {
                     continue;
                 }
                 EXPECT_RAISES(BuildInfFile(path, "vendor/cfg.inf3"), brokenDescription,
-                              "The build description vendor/cfg.inf3 names the package '" +
-                                  escape_control_characters(n.name) + "', which is no " + (debian ? "Debian" : "RPM") +
-                                  " package name. Error while parse " + path + "\n");
+                              format_message("err_build_bad_package_name", "vendor/cfg.inf3",
+                                             escape_control_characters(n.name), debian ? "Debian" : "RPM") +
+                                  format_message("err_build_description_read", path) + "\n");
             }
         }
     }
@@ -352,10 +352,10 @@ TEST_F(BuildInfFileTest, PackageNamesOutsideTheirSystemsGrammarAreRefused) {
                     R"(<release id="q-1"/></product>)"),
         "cfg");
     EXPECT_TRUE(f.keypackages.empty());
-    EXPECT_NE(Log::record.str().find("Warning: There is some error during read optional config section 'product': "
-                                     "The build description cfg names the package '-oAPT::Get::Simulate=', which is "
-                                     "no Debian package name"),
-              std::string::npos);
+    EXPECT_NE(
+        Log::record.str().find("Warning: There is some error during read optional config section 'product': " +
+                               format_message("err_build_bad_package_name", "cfg", "-oAPT::Get::Simulate=", "Debian")),
+        std::string::npos);
 }
 
 // An extension code that would make no package name, and reach the extension

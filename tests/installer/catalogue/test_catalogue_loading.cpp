@@ -304,7 +304,8 @@ TEST_F(CatalogueLoading, MissingSourceDirectoryIsNamedOnce) {
 TEST_F(CatalogueLoading, UnsupportedRootIsRefused) {
     CatalogueDir dir;
     dir.write("products.inf3", "<catalogue/>");
-    EXPECT_RAISES(dir.load(), broken, "Unsupported config file\n");
+    EXPECT_RAISES(dir.load(), broken,
+                  format_message("err_catalogue_unsupported_file", dir.path("products.inf3"), "catalogue") + "\n");
 }
 
 // Each attribute is tested in turn; the text names the product file and the element's place.
@@ -388,8 +389,10 @@ TEST_F(CatalogueLoading, OversizedAndTooDeepFilesAreRefusedBeforeParsing) {
     CatalogueDir big;
     big.write("products.inf3", "<vendors>" + std::string(fileops::max_whole_file_size, ' ') + "</vendors>");
     EXPECT_RAISES(big.load(), unreadable,
-                  "Can't parse " + big.path("products.inf3") + ": File " + big.path("products.inf3") +
-                      " is larger than " + std::to_string(fileops::max_whole_file_size) + " bytes\n");
+                  format_message("err_catalogue_file_failed", big.path("products.inf3"),
+                                 "File " + big.path("products.inf3") + " is larger than " +
+                                     std::to_string(fileops::max_whole_file_size) + " bytes") +
+                      "\n");
 
     CatalogueDir deep;
     std::string nested;
@@ -422,9 +425,9 @@ TEST_F(CatalogueLoading, AddonsAreKeptInVersionOrderAndNeedCompatibilityInfo) {
     CatalogueDir bare;
     bare.write("products.inf3", vendorsFile("<addon reference=\"a.inf3\"/>"));
     bare.write("a.inf3", "<addon><release id=\"a1\" version=\"1\"/></addon>");
-    EXPECT_RAISES(bare.load(), broken, "Absent compatibility_info in addon\n");
+    EXPECT_RAISES(bare.load(), broken, format_message("err_addon_no_compatibility", "a1") + "\n");
     bare.write("a.inf3", "<addon><release id=\"a1\" version=\"1\"><compatibility_info/></release></addon>");
-    EXPECT_RAISES(bare.load(), broken, "Absent compatibility info in addon a1\n");
+    EXPECT_RAISES(bare.load(), broken, format_message("err_addon_no_compatibility", "a1") + "\n");
 }
 
 TEST_F(CatalogueLoading, ReleaseDetailsAreRead) {

@@ -100,7 +100,7 @@ TEST_F(CatalogueQueries, TooNewInstallationIsNotActualAndHasNoMode) {
                       hostBuild("b.inf3") + "</release>"}}});
     const Release& r = *catalogue->getReleases()[0];
     EXPECT_FALSE(r.isActual());
-    EXPECT_RAISES(r.getUpdateModeName(), errkind::internal, "release P 18: update mode is not calculated.\n");
+    EXPECT_RAISES(r.getUpdateModeName(), errkind::internal, testsupport::internalErrorAt("installer/Release"));
 }
 
 TEST_F(CatalogueQueries, CroppingKeepsTheFirstReleaseOfEachTierPerProduct) {

@@ -71,7 +71,7 @@ TEST(ReleaseState, NoBuildForThisSystemIsNotActual) {
 TEST(ReleaseState, UndecidedStateIsRefused) {
     auto product = std::make_shared<Product>("prod", "Product");
     Release r(product, "prod-2", "Product 2", "", "2.0", "1.0", "1.5");
-    EXPECT_RAISES(r.isCurrent(), errkind::internal, "release Product 2 installation state not checked yet\n");
+    EXPECT_RAISES(r.isCurrent(), errkind::internal, testsupport::internalErrorAt("installer/Release"));
 }
 
 TEST(ReleaseState, UpdatesAreRecordedOnlyForTheCurrentRelease) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/foundation/Log.h"
+#include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"
 #include "common/foundation/Opsys.h"
 #include "common/foundation/Progress.h"
@@ -634,7 +635,7 @@ TEST_F(BuildLoaderTest, SiblingComponentAndIncludedDescriptions) {
     BuildLoader loader(run.repository, run.manager, run.fetcher, run.sinks, run.params, run.guards);
     EXPECT_TRUE(testsupport::raisesErrorInto(
         raised, [&] { run.catalogue->accept(loader); }, errkind::unclassified,
-        "  included components inside .build.inf3 temporary not supported\n"));
+        format_message("err_build_include_unsupported", "inc/1.inf3", "inc/more.inf3") + "\n"));
     ASSERT_TRUE(raised.getRelease());
     EXPECT_EQ(raised.getRelease()->getId(), "inc-1");
     // The included description is fetched before it is refused.

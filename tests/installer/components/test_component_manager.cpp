@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/foundation/Log.h"
+#include "common/foundation/MessageFormat.h"
 #include "installer/components/ComponentManager.h"
 #include "installer/components/ComponentsChangeset.h"
 #include "installer/components/OmGroup.h"
@@ -185,8 +186,7 @@ TEST(ComponentManager, MarkSpecifiedNamesReportsNamesLeftOverAndRefusesOtherRequ
     EXPECT_EQ(takeLog(), "Warning: following component(s) not found:  'nothing'\n");
 
     ComponentManager::MarkSpecifiedNamesComponents odd(&m, "", {"own"}, R::REQ_UNSPECIFIED);
-    EXPECT_RAISES(m.accept(odd), errkind::internal,
-                  "MarkSpecifiedNamesComponents::visit: unexpected request_mode_t: 0\n");
+    EXPECT_RAISES(m.accept(odd), errkind::internal, testsupport::internalErrorAt("installer/ComponentManager"));
 }
 
 TEST(ComponentManager, FullInstallationSelectsEveryComponentOfEveryProduct) {
@@ -240,9 +240,8 @@ TEST(ComponentManager, DescribedTypeThatConflictsRaisesAndChangesNothing) {
     m.roots = {a, b};
     EXPECT_RAISES(m.selectByInstallationType("both", "prod", false),
                   (ErrorKind{ErrorClass::dependencies, RetryAdvice::none, SystemState::stable, SupportAdvice::maybe}),
-                  "Unable to resolve components request mode changeset due to inter-component dependencies. You "
-                  "possibly need to remove some of the conflicting components. Check '" +
-                      Log::getFileName() + "' for more details.\n");
+                  format_message("err_comps_request_conflict") + " " +
+                      format_message("err_see_log_file", Log::getFileName()) + "\n");
     EXPECT_EQ(requests({a, b}), (std::vector<R>{R::REQ_LEAVE, R::REQ_LEAVE}));
     EXPECT_EQ(m.chosen_inst_types.at("prod"), "both");
 }

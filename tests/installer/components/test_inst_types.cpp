@@ -99,17 +99,17 @@ TEST(InstTypes, SecondBuildOfAProductAppendsToItsRecord) {
     EXPECT_NE(types.findProduct("other"), types.end());
 }
 
-TEST(InstTypes, LookupFailuresNameWhatWasAsked) {
+// The names a run asks for are checked before the lookup: a miss is our fault.
+TEST(InstTypes, LookupFailuresAreInternalErrors) {
     World w;
     InstTypes types;
     types.addBuildTypes(w.releaseOf("prod").build, {});
     EXPECT_EQ(types.findProduct("nothing"), types.end());
-    EXPECT_RAISES(types.getProduct("nothing"), errkind::internal,
-                  "InstTypes data: can't get product by id='nothing'\n");
+    const auto internal = testsupport::internalErrorAt("installer/InstTypes");
+    EXPECT_RAISES(types.getProduct("nothing"), errkind::internal, internal);
     const auto& record = types.getProduct("prod");
-    EXPECT_RAISES(types.getInstType(record, ""), errkind::internal, "InstTypes data: tname is empty in request\n");
-    EXPECT_RAISES(types.getInstType(record, "Minimal"), errkind::internal,
-                  "InstTypes data: can't get install type from product: prod/Minimal\n");
+    EXPECT_RAISES(types.getInstType(record, ""), errkind::internal, internal);
+    EXPECT_RAISES(types.getInstType(record, "Minimal"), errkind::internal, internal);
 }
 
 TEST(InstTypes, RefusesTypesWithoutNamesAndSkipsEmptyDescribedTypes) {

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -97,22 +98,20 @@ protected:
 TEST_F(ParamManagerTest, RefusesWhatTheSettingsXmlDoesNotAllow) {
     struct Bad {
         std::string xml;
-        std::string message;
+        std::string entry;  // the entry the text names
     };
     const std::vector<Bad> cases = {
-        {readFile(fixture("only_description.xml")), "Unsupported tag <description> in config.\n"},
-        {R"(<settings><setting id="a b" type="string"/></settings>)",
-         "ERROR: invalid '<setting id=' in config: 'a b'\n"},
-        {R"(<settings><setting id="a&#10;b" type="string"/></settings>)",
-         "ERROR: invalid '<setting id=' in config: 'a\nb'\n"},
-        {R"(<settings><setting id="a" type="colour"/></settings>)", "Unsupported 'setting type' in config: colour\n"},
-        {R"(<settings><setting id="a" type="string" behaviour="loud"/></settings>)",
-         "Unsupported attribute 'behaviour' value loud\n"},
+        {readFile(fixture("only_description.xml")), "<description>"},
+        {R"(<settings><setting id="a b" type="string"/></settings>)", R"(<setting id="a b">)"},
+        {R"(<settings><setting id="a&#10;b" type="string"/></settings>)", "<setting id=\"a\nb\">"},
+        {R"(<settings><setting id="a" type="colour"/></settings>)", R"(<setting type="colour">)"},
+        {R"(<settings><setting id="a" type="string" behaviour="loud"/></settings>)", R"(<setting behaviour="loud">)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.xml);
         ParamManager m;
-        EXPECT_RAISES(loadText(m, installing("c"), c.xml), brokenSettings, c.message);
+        EXPECT_RAISES(loadText(m, installing("c"), c.xml), brokenSettings,
+                      format_message("err_settings_unsupported", c.entry) + "\n");
     }
     ParamManager m;
     const char* const detectableWithoutValue =
@@ -206,7 +205,7 @@ TEST_F(ParamManagerTest, ADefaultThatComesBackToItselfIsASettingsError) {
         {"self", "self"}, {"first", "first"}, {"second", "second"}};
     for (const auto& c : cases) {
         EXPECT_RAISES(find(m, c.first)->getValueOrDefault(), brokenSettings,
-                      "The default value of the setting '" + c.second + "' refers to itself.\n")
+                      format_message("err_setting_default_self", c.second) + "\n")
             << c.first;
     }
     // The failed expansions leave nothing behind: an unrelated default still expands.
@@ -397,3 +396,52 @@ TEST_F(ParametersFileTest, AStaleEntryInASharedDirectoryIsReplacedByANewPrivateF
 }
 
 }  // namespace
+
+// A German operator reads what the settings of a component cannot do in German, the
+// catalogue's entry named as it stands.
+TEST_F(ParamManagerTest, SettingsRefusalsSpeakTheRunsLanguage) {
+    Messages::setLocale("de_DE.UTF-8");
+    constexpr ErrorKind readOnlyChanged{ErrorClass::internal, RetryAdvice::none, SystemState::stable,
+                                        SupportAdvice::maybe};
+    const auto loading = [this](const std::string& xml) {
+        return [this, xml] {
+            ParamManager m;
+            loadText(m, installing("c"), xml);
+        };
+    };
+    const auto defaultOf = [this](const std::string& id) {
+        return [this, id] {
+            ParamManager m;
+            load(m, installing("c"), "cycle.xml");
+            find(m, id)->getValueOrDefault();
+        };
+    };
+    const auto changingInstalled = [this] {
+        ParamManager m;
+        loadText(m, w.componentIn(M::UPGRADE, "u"), R"(<settings><setting id="port" type="string"/></settings>)");
+        find(m, "port")->setValue("8443");
+    };
+    const struct {
+        const char* what;
+        std::function<void()> raise;
+        ErrorKind kind;
+        std::string german;
+    } cases[] = {
+        {"tag", loading(readFile(fixture("only_description.xml"))), brokenSettings,
+         "Nicht unterstützter Eintrag in den Einstellungen der Komponente: <description>\n"},
+        {"identifier", loading(R"(<settings><setting id="a b" type="string"/></settings>)"), brokenSettings,
+         "Nicht unterstützter Eintrag in den Einstellungen der Komponente: <setting id=\"a b\">\n"},
+        {"type", loading(R"(<settings><setting id="a" type="colour"/></settings>)"), brokenSettings,
+         "Nicht unterstützter Eintrag in den Einstellungen der Komponente: <setting type=\"colour\">\n"},
+        {"behaviour", loading(R"(<settings><setting id="a" type="string" behaviour="loud"/></settings>)"),
+         brokenSettings,
+         "Nicht unterstützter Eintrag in den Einstellungen der Komponente: <setting behaviour=\"loud\">\n"},
+        {"default of itself", defaultOf("self"), brokenSettings,
+         "Der Standardwert der Einstellung 'self' verweist auf sich selbst.\n"},
+        {"default through others", defaultOf("second"), brokenSettings,
+         "Der Standardwert der Einstellung 'second' verweist auf sich selbst.\n"},
+        {"installed component", changingInstalled, readOnlyChanged,
+         "Die Einstellung 'port' kann nicht geändert werden, da ihre Komponente bereits installiert ist.\n"},
+    };
+    for (const auto& c : cases) EXPECT_RAISES(c.raise(), c.kind, c.german) << c.what;
+}

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/foundation/Error.h"
+#include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"
 #include "installer/components/Param.h"
 #include "support/ErrorChecks.h"
@@ -227,7 +228,7 @@ TEST_F(ParamTest, SettingsOfInstalledComponentsAreReadOnly) {
         EXPECT_TRUE(p->is_readonly());
         EXPECT_RAISES(p->setValue("x"),
                       ErrorKind{ErrorClass::internal, RetryAdvice::none, SystemState::stable, SupportAdvice::maybe},
-                      "Param::setValue: try to change read-only param\n");
+                      format_message("err_setting_read_only", "s") + "\n");
     }
     EXPECT_FALSE(std::make_shared<ParamString>(w.componentIn(M::INSTALL, "new"), "s", "", "", "")->is_readonly());
 }
@@ -254,7 +255,7 @@ TEST_F(ParamTest, BranchesDecideWhetherASettingIsDefined) {
 TEST_F(ParamTest, DefaultsWithoutManagerAndWithout) {
     auto p = std::make_shared<ParamString>(w.componentIn(M::INSTALL, "c"), "port", "", "", "");
     EXPECT_EQ(p->getValueOrDefault(), "");
-    EXPECT_RAISES(p->getDefault(), errkind::internal, "Param::getDefault - default value is not set for opton port\n");
+    EXPECT_RAISES(p->getDefault(), errkind::internal, testsupport::internalErrorAt("installer/Param"));
     p->setDefault("[LOCALE]/8443");
     EXPECT_EQ(p->getValueOrDefault(), "[LOCALE]/8443");
     ASSERT_TRUE(p->setValue("80"));

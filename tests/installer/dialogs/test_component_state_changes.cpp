@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/foundation/Log.h"
+#include "common/foundation/MessageFormat.h"
 #include "installer/components/ComponentManager.h"
 #include "installer/components/ComponentsChangeset.h"
 #include "installer/components/OmGroup.h"
@@ -371,8 +372,7 @@ TEST_F(ComponentStateChanges, AnUnresolvableToggleRaisesAndChangesNothing) {
     u->conflicts = {"w"};
     Logic page(m, *maker);
     ScriptedTerminal t("");
-    EXPECT_RAISES(page.toggle(a), unresolvable,
-                  "Unable to change state for prod/a due to inter-component dependencies\n");
+    EXPECT_RAISES(page.toggle(a), unresolvable, format_message("err_comp_state_conflict", "prod/a") + "\n");
     for (const C& c : {a, u, installed}) EXPECT_EQ(c->getRequestMode(), R::REQ_LEAVE) << c->name;
 }
 

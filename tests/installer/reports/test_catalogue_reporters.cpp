@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/foundation/MessageFormat.h"
 #include "common/foundation/Opsys.h"
 #include "common/packages/Repository.h"
 #include "installer/catalogue/BuildInfFile.h"
@@ -242,7 +243,8 @@ TEST_F(ComponentListings, InstallationTypes) {
     ComponentManager manager;
     InstallationTypesReporter reporter(&manager);
     // The text carries a line end of its own, as operators have always seen it.
-    const std::string refusal = "Installation types may be shown only for not yet installed products.\n\n";
+    const std::string refusal = format_message("err_inst_types_installed") + "\n";
+    ASSERT_EQ(refusal.substr(refusal.size() - 2), "\n\n");
     std::ostringstream os;
     EXPECT_RAISES(reporter.put(os, OutputForm::text), errkind::user, refusal);
     EXPECT_RAISES(reporter.put(os, OutputForm::xml), errkind::user, refusal);

@@ -165,7 +165,7 @@ LANGUAGE_TEST(ru_RU, ErrorTextsQuoteAndCapitaliseTheRussianWay) {
     const std::set<std::string> notCapital = {
         "err_unkn_comp_status", "err_rcfile_open", "err_custom_installation_in_non_interactive_mode",
         "err_rc_eqsign",        "err_rc_line",     "err_rc_value",
-        "err_apt_policy_empty", "err_files_or"};
+        "err_apt_policy_empty", "err_files_or",    "err_build_description_read"};
     for (const auto& [key, text] : e) EXPECT_EQ(isUpperCase(firstCharacter(text)), !notCapital.count(key)) << key;
     EXPECT_EQ(firstCharacter(e.at("err_unkn_comp_status")), "к");
     EXPECT_EQ(firstCharacter(e.at("err_rcfile_open")), "н");
