@@ -253,7 +253,7 @@ LANGUAGE_TEST(zh_CN, ErrorTextsPunctuateTheChineseWay) {
         "err_spsepval",   "err_rc_line",      "err_rc_value",    "err_deps_install_build", "err_deps_resolve_build"};
     EXPECT_EQ(keysHolding(e, "“"), typographic);
     EXPECT_EQ(keysHolding(e, "”"), typographic);
-    EXPECT_EQ(keysHolding(e, "'").size(), 45u);
+    EXPECT_EQ(keysHolding(e, "'").size(), 50u);
     EXPECT_EQ(keysHolding(e, "\""), std::set<std::string>{});
     for (const char* key : {"err_opt_list_requires_exact_release", "err_opt_selector_no_match"})
         EXPECT_NE(e.at(key).find("、"), std::string::npos) << key;
