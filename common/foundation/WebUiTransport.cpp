@@ -19,6 +19,7 @@
 
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
+#include "common/foundation/MessageFormat.h"
 #include "common/foundation/Progress.h"
 #include "common/foundation/Text.h"
 #include "common/foundation/UniqueFd.h"
@@ -33,13 +34,11 @@ std::size_t WebUiTransport::markupCount(const std::string& text) {
 }
 
 error WebUiTransport::requestTooLarge() {
-    return text_error(errkind::user, "The request is larger than the " + std::to_string(maxRequestLength) +
-                                         " bytes the installer reads from a page.");
+    return keyed_error(errkind::user, "err_webui_request_too_large", maxRequestLength);
 }
 
 error WebUiTransport::requestTooDense() {
-    return text_error(errkind::user, "The request holds more than the " + std::to_string(maxRequestMarkup) +
-                                         " elements and attributes the installer reads from a page.");
+    return keyed_error(errkind::user, "err_webui_request_too_dense", maxRequestMarkup);
 }
 
 WebUiTransport::noAnswer::noAnswer(bool nobodyListens) : error(errkind::systemTransient), nobodyListens(nobodyListens) {}
@@ -220,9 +219,7 @@ public:
                     Progress::checkTermination();
                     continue;
                 }
-                error e(errkind::system);
-                e << "select: " << std::strerror(errno);
-                throw e;
+                throw keyed_error(errkind::system, "err_webui_poll", std::strerror(errno));
             }
             if (ready == 0 && connection && limit < waitLimit) {
                 DebugLog() << "ERROR: read xml_command to buf: no data for "

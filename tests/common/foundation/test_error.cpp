@@ -121,17 +121,17 @@ TEST(Error, InternalErrorNamesVersionRevisionFileAndLine) {
     EXPECT_EQ(e.e_rep, 1);
     EXPECT_EQ(e.e_sys, 1);
     EXPECT_EQ(e.e_supp, 3);
-    EXPECT_EQ(e.getMessage(), std::string("An internal error occured in Tavix Installer 3.53.2, revision ") +
+    EXPECT_EQ(e.getMessage(), std::string("An internal error occurred in Tavix Installer 3.53.2, revision ") +
                                   build::revision + ", tests/test_error, line " + std::to_string(line) + ".\n");
     EXPECT_TRUE(std::regex_match(std::string(build::revision), std::regex("[0-9a-f]{12}")));
     EXPECT_EQ(make_internal_error("common/Progress.cpp", 328).getMessage(),
-              std::string("An internal error occured in Tavix Installer 3.53.2, revision ") + build::revision +
+              std::string("An internal error occurred in Tavix Installer 3.53.2, revision ") + build::revision +
                   ", common/Progress, line 328.\n");
 }
 
 TEST(Error, InternalErrorPlaceIsTopFolderAndFileWhateverTheLayer) {
     const std::string prefix =
-        std::string("An internal error occured in Tavix Installer 3.53.2, revision ") + build::revision + ", ";
+        std::string("An internal error occurred in Tavix Installer 3.53.2, revision ") + build::revision + ", ";
     const struct {
         const char* file;
         const char* place;
@@ -153,7 +153,7 @@ TEST(Error, InternalErrorPlaceIsTopFolderAndFileWhateverTheLayer) {
 TEST(Error, AssertRaisesOnlyWhenTheConditionFails) {
     EXPECT_NO_THROW(OM_ASSERT(1 + 1 == 2));
     auto text = [](int line) {
-        return std::string("An internal error occured in Tavix Installer 3.53.2, revision ") + build::revision +
+        return std::string("An internal error occurred in Tavix Installer 3.53.2, revision ") + build::revision +
                ", tests/test_error, line " + std::to_string(line) + ".\n";
     };
     const int line = __LINE__ + 1;

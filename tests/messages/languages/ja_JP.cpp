@@ -182,7 +182,14 @@ LANGUAGE_TEST(ja_JP, LiteralsAndOptionsStayEnglish) {
                                         "rpm",
                                         "Yum",
                                         "curl",
-                                        "Custom"};
+                                        "Custom",
+                                        "APT",
+                                        "GPG",
+                                        "gpg",
+                                        "gnupg",
+                                        "gnupg1",
+                                        "gnupg2",
+                                        "ASCII"};
     static const std::regex aside("'[^']*'|`[^`]*`|--[a-z][a-z-]*|/[^ \\n。]*|&lt;[^&]*&gt;|%s");
     static const std::regex word("[A-Za-z][A-Za-z0-9_-]*");
     for (const auto& [key, text] : japanese().errors) {
@@ -274,7 +281,9 @@ LANGUAGE_TEST(ja_JP, ErrorTextsPunctuateTheJapaneseWay) {
 LANGUAGE_TEST(ja_JP, ErrorTextsNameTheProgramAsTheirKeysDo) {
     const MessageMap& e = japanese().errors;
     EXPECT_EQ(keysHolding(e, "Tavix インストーラ"),
-              (std::set<std::string>{"err_bad_pkgtag", "err_chk_exclusive", "err_cmd_override", "err_examine_stopped",
+              (std::set<std::string>{"err_gpg_os_unsupported",
+                                     "err_internal_at",
+                                     "err_bad_pkgtag", "err_chk_exclusive", "err_cmd_override", "err_examine_stopped",
                                      "err_lock_locked", "err_misheaders", "err_not_root", "err_no_prod_rel_id_advice",
                                      "err_rc_ignored", "err_rc_param", "err_rc_syntax", "err_self_upgrade_failed",
                                      "err_self_upgrade_no_md5sum", "err_no_command", "err_opt_parse_add",

@@ -164,7 +164,7 @@ LANGUAGE_TEST(ko_KR, ErrorTextsPunctuateAndBreakTheKoreanWay) {
             EXPECT_TRUE(endsWith(t, ".")) << key;
         }
     }
-    // Forty-one line breaks in twenty-nine texts, none after a blank; as many as in English.
+    // Forty-two line breaks in thirty texts, none after a blank; as many as in English.
     size_t breaks = 0, texts = 0;
     for (const auto& [key, text] : e) {
         EXPECT_EQ(count(text, "\n"), count(english().errors.at(key), "\n")) << key;
@@ -172,8 +172,8 @@ LANGUAGE_TEST(ko_KR, ErrorTextsPunctuateAndBreakTheKoreanWay) {
         breaks += count(text, "\n");
         texts += text.find('\n') != std::string::npos;
     }
-    EXPECT_EQ(breaks, 41u);
-    EXPECT_EQ(texts, 29u);
+    EXPECT_EQ(breaks, 42u);
+    EXPECT_EQ(texts, 30u);
     // Texts that a raiser continues keep the English trailing blank.
     for (const auto& [key, text] : english().errors)
         if (!text.empty() && text.back() == ' ') {
@@ -202,6 +202,8 @@ LANGUAGE_TEST(ko_KR, ErrorTextsPunctuateAndBreakTheKoreanWay) {
         EXPECT_TRUE(endsWith(e.at(key), "다 %s")) << key;
 
     const std::set<std::string> named = {"err_bad_pkgtag",
+                                         "err_gpg_os_unsupported",
+                                         "err_internal_at",
                                          "err_chk_exclusive",
                                          "err_cmd_override",
                                          "err_examine_stopped",

@@ -145,7 +145,8 @@ LANGUAGE_TEST(pl_PL, ErrorTextsNameTheInstallerAsTheKeyWants) {
     const MessageMap& e = polish().errors;
     // One name, "Instalator Tavix", declined as the sentence needs and written as a name.
     EXPECT_EQ(keysHolding(e, "Instalator Tavix"),
-              (std::set<std::string>{"err_lock_locked", "err_not_root", "err_chk_exclusive", "err_examine_stopped",
+              (std::set<std::string>{"err_gpg_os_unsupported",
+                                     "err_lock_locked", "err_not_root", "err_chk_exclusive", "err_examine_stopped",
                                      "err_no_prod_rel_id_advice", "err_opt_parse_add", "err_unkn_option",
                                      "err_cmd_override"}));
     EXPECT_EQ(keysHolding(e, "Instalatora Tavix"),

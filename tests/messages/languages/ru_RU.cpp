@@ -109,7 +109,8 @@ LANGUAGE_TEST(ru_RU, ErrorTextsUseTheTerminology) {
 
 LANGUAGE_TEST(ru_RU, ErrorTextsNameTheProgramInRussian) {
     const MessageMap& e = russian().errors;
-    EXPECT_EQ(keysHolding(e, "Установщик Tavix"), (std::set<std::string>{"err_lock_locked", "err_not_root"}));
+    EXPECT_EQ(keysHolding(e, "Установщик Tavix"), (std::set<std::string>{"err_gpg_os_unsupported",
+                                                                         "err_lock_locked", "err_not_root"}));
     EXPECT_EQ(keysHolding(e, "установщик Tavix"),
               (std::set<std::string>{"err_chk_exclusive", "err_cmd_override", "err_no_command", "err_examine_stopped",
                                      "err_no_prod_rel_id_advice", "err_opt_parse_add", "err_unkn_option"}));
@@ -139,7 +140,11 @@ LANGUAGE_TEST(ru_RU, ErrorTextsNameTheProgramInRussian) {
                                         "matchSub",  "getNumSubexpr",
                                         "fork",      "exec",
                                         "apt-get",   "dpkg-query",
-                                        "rpm",       "Yum"};
+                                        "rpm",       "Yum",
+                                        "APT",       "GPG",
+                                        "gpg",       "gnupg",
+                                        "gnupg1",    "gnupg2",
+                                        "ASCII"};
     static const std::regex aside("'[^']*'|`[^`]*`|--[a-z][a-z-]*|/[^ \\n,]*|&lt;[^&]*&gt;|%s");
     static const std::regex word("[A-Za-z][A-Za-z0-9_]*(-[A-Za-z0-9_]+)*");
     for (const auto& [key, text] : e) {
