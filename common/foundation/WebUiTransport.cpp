@@ -143,11 +143,10 @@ bool someone_listens(const sockaddr_un& addr) {
     return errno != ECONNREFUSED;
 }
 
-error socket_path_error(const std::string& what) {
-    error e(errkind::blockedStart);
-    e << "The web interface cannot create its socket " << WebUiTransport::socketPath << ": " << what
-      << ". Remove it if no installer is running, then start the installer again.";
-    return e;
+// What stands in the way is a said text of its own (a symbolic link and its owner, a
+// socket another program listens on), told inside the one sentence of the refusal.
+error socket_path_error(const Said& what) {
+    return keyed_error(errkind::blockedStart, "err_webui_socket_blocked", WebUiTransport::socketPath, what.text());
 }
 
 sockaddr_un socket_address();
@@ -156,25 +155,25 @@ void clear_socket_path() {
     struct stat st {};
     if (::lstat(WebUiTransport::socketPath, &st) != 0) {
         if (errno == ENOENT) return;
-        throw socket_path_error(std::string("it cannot be examined (") + std::strerror(errno) + ")");
+        throw socket_path_error(said("err_webui_socket_unexaminable", std::strerror(errno)));
     }
-    const std::string owner = "owned by " + user_name(st.st_uid);
+    const std::string owner = user_name(st.st_uid);
     if (S_ISLNK(st.st_mode)) {
         std::vector<char> target(4096);
         const ssize_t n = ::readlink(WebUiTransport::socketPath, target.data(), target.size() - 1);
-        throw socket_path_error("there is a symbolic link" +
-                                (n >= 0 ? " to " + std::string(target.data(), static_cast<std::size_t>(n)) : std::string()) +
-                                ", " + owner);
+        if (n < 0) throw socket_path_error(said("err_webui_socket_link", owner));
+        throw socket_path_error(
+            said("err_webui_socket_link_to", std::string(target.data(), static_cast<std::size_t>(n)), owner));
     }
-    if (S_ISDIR(st.st_mode)) throw socket_path_error("there is a directory, " + owner);
-    if (S_ISREG(st.st_mode)) throw socket_path_error("there is a regular file, " + owner);
-    if (!S_ISSOCK(st.st_mode)) throw socket_path_error("there is a special file, " + owner);
-    if (st.st_uid != 0) throw socket_path_error("there is a socket " + owner);
+    if (S_ISDIR(st.st_mode)) throw socket_path_error(said("err_webui_socket_directory", owner));
+    if (S_ISREG(st.st_mode)) throw socket_path_error(said("err_webui_socket_file", owner));
+    if (!S_ISSOCK(st.st_mode)) throw socket_path_error(said("err_webui_socket_special", owner));
+    if (st.st_uid != 0) throw socket_path_error(said("err_webui_socket_foreign", owner));
     const sockaddr_un addr = socket_address();
-    if (someone_listens(addr)) throw socket_path_error("there is a socket on which another program listens");
+    if (someone_listens(addr)) throw socket_path_error(said("err_webui_socket_listened"));
     DebugLog() << "Removing the stale web interface socket " << WebUiTransport::socketPath;
     if (::unlink(WebUiTransport::socketPath) != 0 && errno != ENOENT)
-        throw socket_path_error(std::string("its stale socket cannot be removed (") + std::strerror(errno) + ")");
+        throw socket_path_error(said("err_webui_socket_unremovable", std::strerror(errno)));
 }
 
 sockaddr_un socket_address() {

@@ -168,7 +168,16 @@ LANGUAGE_TEST(ru_RU, ErrorTextsQuoteAndCapitaliseTheRussianWay) {
     const std::set<std::string> notCapital = {
         "err_unkn_comp_status", "err_rcfile_open", "err_custom_installation_in_non_interactive_mode",
         "err_rc_eqsign",        "err_rc_line",     "err_rc_value",
-        "err_apt_policy_empty", "err_files_or"};
+        "err_apt_policy_empty", "err_files_or",
+        "err_webui_socket_unexaminable",
+        "err_webui_socket_link_to",
+        "err_webui_socket_link",
+        "err_webui_socket_directory",
+        "err_webui_socket_file",
+        "err_webui_socket_special",
+        "err_webui_socket_foreign",
+        "err_webui_socket_listened",
+        "err_webui_socket_unremovable"};
     for (const auto& [key, text] : e) EXPECT_EQ(isUpperCase(firstCharacter(text)), !notCapital.count(key)) << key;
     EXPECT_EQ(firstCharacter(e.at("err_unkn_comp_status")), "к");
     EXPECT_EQ(firstCharacter(e.at("err_rcfile_open")), "н");

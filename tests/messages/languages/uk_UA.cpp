@@ -51,10 +51,20 @@ LANGUAGE_TEST(uk_UA, PunctuationStandsWhereItBelongs) {
     }
     // Texts begin with a capital but those that continue English's lower case or start
     // with an option name or a value.
+    const std::set<std::string> lowerStart = {"err_unkn_comp_status",
+                                              "err_webui_socket_unexaminable",
+                                              "err_webui_socket_link_to",
+                                              "err_webui_socket_link",
+                                              "err_webui_socket_directory",
+                                              "err_webui_socket_file",
+                                              "err_webui_socket_special",
+                                              "err_webui_socket_foreign",
+                                              "err_webui_socket_listened",
+                                              "err_webui_socket_unremovable"};
     for (const auto& [key, text] : ukrainian().errors) {
         const std::string first = text.substr(text.find_first_not_of(' '), 2);
         const bool lower = (first >= "а" && first <= "я") || first == "і" || first == "ї" || first == "є";
-        EXPECT_EQ(lower, key == "err_unkn_comp_status") << key;
+        EXPECT_EQ(lower, lowerStart.count(key) > 0) << key;
     }
 }
 
