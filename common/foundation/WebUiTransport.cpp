@@ -52,10 +52,10 @@ std::chrono::milliseconds waitLimit = std::chrono::seconds(1800);
 // then goes quiet must not hold the only connection the server reads.
 std::chrono::milliseconds connectionLimit = std::chrono::seconds(10);
 
-error setup_error(const char* text) {
-    error e(errkind::systemTransient);
-    e << text << std::strerror(errno);
-    return e;
+// The catalogue text of a socket call that failed, with the system's reason.
+error setup_error(const char* key) {
+    const int cause = errno;
+    return keyed_error(errkind::systemTransient, key, std::strerror(cause));
 }
 
 // Set once before the page server's threads start, read by each request.
@@ -65,9 +65,9 @@ std::atomic<long long> answerDeadlineMs{WebUiTransport::Deadlines().answer.count
 
 using Clock = std::chrono::steady_clock;
 
-WebUiTransport::noAnswer no_answer(const std::string& text, bool nobodyListens = false) {
+WebUiTransport::noAnswer no_answer(const Said& text, bool nobodyListens = false) {
     WebUiTransport::noAnswer e(nobodyListens);
-    e << text;
+    e << text.text();
     return e;
 }
 
@@ -277,16 +277,14 @@ public:
         const long long connectMs = connectDeadlineMs.load(), writeMs = writeDeadlineMs.load(),
                         answerMs = answerDeadlineMs.load();
         UniqueFd fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
-        if (!fd) throw setup_error("BackendProtocol: create socket failed: ");
+        if (!fd) throw setup_error("err_webui_socket_create");
         sockaddr_un addr = socket_address();
         set_send_timeout(fd.get(), connectMs);
         if (::connect(fd.get(), reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
             const int cause = errno;
             if (cause == EAGAIN || cause == EINPROGRESS)
-                throw no_answer("Can't connect to backend: the installer did not take the connection within " +
-                                std::to_string(seconds_of(connectMs)) + " s");
-            throw no_answer(std::string("Can't connect to backend: ") + std::strerror(cause),
-                            cause == ENOENT || cause == ECONNREFUSED);
+                throw no_answer(said("err_webui_connect_timeout", seconds_of(connectMs)));
+            throw no_answer(said("err_webui_connect", std::strerror(cause)), cause == ENOENT || cause == ECONNREFUSED);
         }
         const std::string bytes = frame(text);
         const Clock::time_point writeDeadline = Clock::now() + std::chrono::milliseconds(writeMs);
@@ -294,19 +292,18 @@ public:
         while (sent < bytes.size()) {
             const long long left = left_ms(writeDeadline);
             if (left <= 0 || !set_send_timeout(fd.get(), left))
-                throw no_answer("Can't write request portion: the installer did not read the request within " +
-                                std::to_string(seconds_of(writeMs)) + " s");
+                throw no_answer(said("err_webui_write_timeout", seconds_of(writeMs)));
             const ssize_t n = ::send(fd.get(), bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
             if (n < 0 && errno == EINTR) continue;
             if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) continue;  // the deadline decides
             // A server that refuses a request by its length answers before reading it
             // and closes: its answer waits to be read.
             if (n < 0 && (errno == EPIPE || errno == ECONNRESET) && sent > 0) break;
-            if (n <= 0) throw no_answer(std::string("Can't write request portion: ") + std::strerror(errno));
+            if (n <= 0) throw no_answer(said("err_webui_write", std::strerror(errno)));
             sent += static_cast<std::size_t>(n);
         }
         if (sent == bytes.size() && ::shutdown(fd.get(), SHUT_WR) != 0)
-            throw no_answer(std::string("Can't complete write request portion: ") + std::strerror(errno));
+            throw no_answer(said("err_webui_write", std::strerror(errno)));
         // The answer's own buffer: the page server asks from several threads at once.
         std::string answerBytes;
         const Clock::time_point answerDeadline = Clock::now() + std::chrono::milliseconds(answerMs);
@@ -315,11 +312,11 @@ public:
         for (;;) {
             const long long left = left_ms(answerDeadline);
             if (left <= 0)
-                throw no_answer("The installer did not answer within " + std::to_string(seconds_of(answerMs)) + " s");
+                throw no_answer(said("err_webui_answer_timeout", seconds_of(answerMs)));
             pollfd pfd{fd.get(), POLLIN, 0};
             const int ready = ::poll(&pfd, 1, static_cast<int>(std::min<long long>(left, 60000)));
             if (ready < 0 && errno == EINTR) continue;
-            if (ready < 0) throw no_answer(std::string("ERROR reading from socket: ") + std::strerror(errno));
+            if (ready < 0) throw no_answer(said("err_webui_read", std::strerror(errno)));
             if (ready == 0) continue;
             ssize_t got = ::read(fd.get(), buf, sizeof buf);
             if (got < 0 && errno == EINTR) continue;
@@ -333,13 +330,12 @@ public:
             answerBytes.append(buf, static_cast<std::size_t>(got));
         }
         // The installer ended (or dropped the connection) before it answered.
-        if (answerBytes.empty()) throw no_answer("The installer closed the connection without an answer");
+        if (answerBytes.empty()) throw no_answer(said("err_webui_no_answer"));
         std::string answer = payload_of(answerBytes);
         if (::shutdown(fd.get(), SHUT_RD) != 0 && errno != ENOTCONN) {
-            error e = setup_error("Can't complete reading from socket: ");
-            throw e;
+            throw setup_error("err_webui_read");
         }
-        if (fd.closeChecked() != 0) throw setup_error("Can't close connection: ");
+        if (fd.closeChecked() != 0) throw setup_error("err_webui_close");
         return answer;
     }
 
@@ -354,7 +350,7 @@ private:
     void setUpServer() {
         owner = ::getpid();
         listener.reset(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
-        if (!listener) throw setup_error("BackendProtocol: create socket failed: ");
+        if (!listener) throw setup_error("err_webui_socket_create");
         clear_socket_path();
         sockaddr_un addr = socket_address();
         // Owner-only from the moment the file exists; then exactly 0600, as for every
@@ -363,11 +359,10 @@ private:
         int rc = ::bind(listener.get(), reinterpret_cast<sockaddr*>(&addr), sizeof addr);
         ::umask(old);
         if (rc != 0 || ::chmod(socketPath, 0600) != 0) {
-            error e = setup_error("BackendProtocol: bind socket failed: ");
-            throw e;
+            throw setup_error("err_webui_socket_bind");
         }
         if (::listen(listener.get(), 2) != 0) {
-            error e = setup_error("BackendProtocol: listen on socket failed: ");
+            error e = setup_error("err_webui_socket_listen");
             ::unlink(socketPath);
             throw e;
         }
