@@ -106,13 +106,12 @@ RPMPackage::RPMPackage(const std::string& name, const std::string& versionText) 
 
 void RPMPackage::readInfo() {
     const std::string file = getFile();
-    error failure = keyed_error(errkind::system, "err_pkgread", file);
 
     FD_t fd = rpm_library().fopen(file.c_str(), "r");
     if (!fd || rpm_library().ferror(fd)) {
-        failure << ": " << rpm_library().fstrerror(nullptr);
+        const std::string reason = rpm_library().fstrerror(nullptr);
         if (fd) rpm_library().fclose(fd);
-        throw failure;
+        throw keyed_error(errkind::system, "err_pkgread_cause", file, reason);
     }
     // Commands may be started from another thread while the header is read: the
     // package file is not theirs to inherit.
@@ -135,8 +134,7 @@ void RPMPackage::readInfo() {
     // A signing key missing from the RPM database does not make the header unreadable.
     if (rc != RPMRC_OK && rc != RPMRC_NOKEY) {
         const char* reason = rpm_library().logMessage();
-        failure << ": " << (reason ? reason : "");
-        throw failure;
+        throw keyed_error(errkind::system, "err_pkgread_cause", file, std::string(reason ? reason : ""));
     }
 
     try {

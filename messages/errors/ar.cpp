@@ -37,6 +37,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_webui_read", "تعذرت قراءة رد المثبت: %s"},
     {"err_webui_no_answer", "أغلق المثبت الاتصال دون رد."},
     {"err_webui_close", "تعذر إغلاق الاتصال بالمثبت: %s"},
+    {"err_pkgread_cause", "فشلت قراءة ملف الحزمة %s: %s"},
     {"err_rpm_header", "يفتقد رأس ملف الحزمة %s قيمة يحتاجها المثبت."},
     {"err_resolver_empty_start", "لم يُعطَ محلل التبعيات أي حزم للبدء منها."},
     {"err_dep_no_solution", "تعذر العثور على حل للتبعية '%s' الخاصة بـ %s."},

@@ -36,6 +36,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_webui_read", "No es pot llegir la resposta de l'instal·lador: %s"},
     {"err_webui_no_answer", "L'instal·lador ha tancat la connexió sense respondre."},
     {"err_webui_close", "No es pot tancar la connexió amb l'instal·lador: %s"},
+    {"err_pkgread_cause", "No s'ha pogut llegir el fitxer del paquet %s: %s"},
     {"err_rpm_header", "A la capçalera del fitxer del paquet %s hi falta un valor que l'instal·lador necessita."},
     {"err_resolver_empty_start", "No s'ha donat al resolutor cap paquet des del qual començar."},
     {"err_dep_no_solution", "No es pot trobar cap solució per a la dependència '%s' de %s."},

@@ -37,6 +37,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_webui_read", "Odpověď instalačního programu nelze přečíst: %s"},
     {"err_webui_no_answer", "Instalační program ukončil připojení bez odpovědi."},
     {"err_webui_close", "Připojení k\u00A0instalačnímu programu nelze ukončit: %s"},
+    {"err_pkgread_cause", "Soubor balíčku %s se nepodařilo přečíst: %s"},
     {"err_rpm_header", "V\u00A0hlavičce souboru balíčku %s chybí hodnota, kterou instalační program potřebuje."},
     {"err_resolver_empty_start", "Řešitel závislostí nedostal žádné balíčky, od kterých by mohl začít."},
     {"err_dep_no_solution", "Pro závislost '%s' balíčku %s nelze najít řešení."},

@@ -39,6 +39,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_webui_read", "Installationsprogrammets svar kan ikke læses: %s"},
     {"err_webui_no_answer", "Installationsprogrammet lukkede forbindelsen uden at svare."},
     {"err_webui_close", "Forbindelsen til installationsprogrammet kan ikke lukkes: %s"},
+    {"err_pkgread_cause", "Kunne ikke læse pakkefilen %s: %s"},
     {"err_rpm_header", "Headeren i pakkefilen %s mangler en værdi, som installationsprogrammet har brug for."},
     {"err_resolver_empty_start", "Resolveren fik ingen pakker at begynde med."},
     {"err_dep_no_solution", "Der kan ikke findes en løsning på afhængigheden '%s' for %s."},

@@ -38,6 +38,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_webui_read", "Die Antwort des Installers kann nicht gelesen werden: %s"},
     {"err_webui_no_answer", "Der Installer hat die Verbindung ohne Antwort geschlossen."},
     {"err_webui_close", "Die Verbindung zum Installer kann nicht geschlossen werden: %s"},
+    {"err_pkgread_cause", "Die Paketdatei %s konnte nicht gelesen werden: %s"},
     {"err_rpm_header", "Im Header der Paketdatei %s fehlt ein Wert, den der Installer benötigt."},
     {"err_resolver_empty_start", "Dem Resolver wurden keine Pakete übergeben, mit denen er beginnen kann."},
     {"err_dep_no_solution", "Für die Abhängigkeit '%s' von %s wurde keine Lösung gefunden."},

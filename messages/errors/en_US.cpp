@@ -36,6 +36,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_webui_read", "Cannot read the installer's answer: %s"},
     {"err_webui_no_answer", "The installer closed the connection without an answer."},
     {"err_webui_close", "Cannot close the connection to the installer: %s"},
+    {"err_pkgread_cause", "Failed to read the %s package file: %s"},
     {"err_rpm_header", "The header of the package file %s lacks a value the installer needs."},
     {"err_resolver_empty_start", "The resolver was given no packages to start from."},
     {"err_dep_no_solution", "Cannot find a solution for the dependency '%s' of %s."},

@@ -36,6 +36,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_webui_read", "No se puede leer la respuesta del instalador: %s"},
     {"err_webui_no_answer", "El instalador ha cerrado la conexión sin responder."},
     {"err_webui_close", "No se puede cerrar la conexión con el instalador: %s"},
+    {"err_pkgread_cause", "No se pudo leer el archivo del paquete %s: %s"},
     {"err_rpm_header", "Al encabezado del archivo del paquete %s le falta un valor que el instalador necesita."},
     {"err_resolver_empty_start", "El resolvedor no ha recibido ningún paquete del que partir."},
     {"err_dep_no_solution", "No se encuentra ninguna solución para la dependencia '%s' de %s."},

@@ -38,6 +38,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_webui_read", "Asennusohjelman vastausta ei voi lukea: %s"},
     {"err_webui_no_answer", "Asennusohjelma sulki yhteyden vastaamatta."},
     {"err_webui_close", "Yhteyttä asennusohjelmaan ei voi sulkea: %s"},
+    {"err_pkgread_cause", "Pakettitiedoston %s lukeminen epäonnistui: %s"},
     {"err_rpm_header", "Pakettitiedoston %s otsakkeesta puuttuu arvo, jota asennusohjelma tarvitsee."},
     {"err_resolver_empty_start", "Riippuvuuksien ratkaisijalle ei annettu yhtään pakettia, josta aloittaa."},
     {"err_dep_no_solution", "Riippuvuudelle '%s' paketissa %s ei löydy ratkaisua."},

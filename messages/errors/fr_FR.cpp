@@ -40,6 +40,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_webui_read", "Impossible de lire la réponse du programme d'installation\u00A0: %s"},
     {"err_webui_no_answer", "Le programme d'installation a fermé la connexion sans répondre."},
     {"err_webui_close", "Impossible de fermer la connexion au programme d'installation\u00A0: %s"},
+    {"err_pkgread_cause", "Échec de la lecture du fichier de package %s\u00A0: %s"},
     {"err_rpm_header",
      "L'en-tête du fichier de package %s ne contient pas une valeur dont le programme d'installation a besoin."},
     {"err_resolver_empty_start", "Aucun package de départ n'a été fourni au résolveur."},

@@ -40,6 +40,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_webui_read", "Nem sikerült beolvasni a telepítő válaszát: %s"},
     {"err_webui_no_answer", "A telepítő válasz nélkül bontotta a kapcsolatot."},
     {"err_webui_close", "Nem sikerült bontani a kapcsolatot a telepítővel: %s"},
+    {"err_pkgread_cause", "Nem sikerült olvasni a(z) %s csomagfájlt: %s"},
     {"err_rpm_header", "A(z) %s csomagfájl fejlécéből hiányzik egy érték, amelyre a telepítőnek szüksége van."},
     {"err_resolver_empty_start", "A függőségfeloldó nem kapott egyetlen kiinduló csomagot sem."},
     {"err_dep_no_solution", "Nem található megoldás a(z) '%s' függőségre (%s)."},

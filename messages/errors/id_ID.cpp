@@ -39,6 +39,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_webui_read", "Tidak dapat membaca jawaban pemasang: %s"},
     {"err_webui_no_answer", "Pemasang menutup koneksi tanpa menjawab."},
     {"err_webui_close", "Tidak dapat menutup koneksi ke pemasang: %s"},
+    {"err_pkgread_cause", "Gagal membaca file paket %s: %s"},
     {"err_rpm_header", "Header file paket %s tidak memiliki nilai yang dibutuhkan pemasang."},
     {"err_resolver_empty_start", "Pemecah dependensi tidak diberi paket apa pun untuk memulai."},
     {"err_dep_no_solution", "Tidak dapat menemukan solusi untuk dependensi '%s' dari %s."},

@@ -40,6 +40,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_webui_read", "Impossibile leggere la risposta del programma di installazione: %s"},
     {"err_webui_no_answer", "Il programma di installazione ha chiuso la connessione senza rispondere."},
     {"err_webui_close", "Impossibile chiudere la connessione con il programma di installazione: %s"},
+    {"err_pkgread_cause", "Non è stato possibile leggere il file del pacchetto %s: %s"},
     {"err_rpm_header",
      "Nell'intestazione del file del pacchetto %s manca un valore necessario al programma di installazione."},
     {"err_resolver_empty_start", "Al risolutore non è stato fornito alcun pacchetto da cui partire."},

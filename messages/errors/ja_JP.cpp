@@ -38,6 +38,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_webui_read", "インストーラの応答を読み込めません。%s"},
     {"err_webui_no_answer", "インストーラが応答せずに接続を閉じました。"},
     {"err_webui_close", "インストーラへの接続を閉じられません。%s"},
+    {"err_pkgread_cause", "%s パッケージファイルの読み込みに失敗しました。%s"},
     {"err_rpm_header", "パッケージファイル %s のヘッダーに、インストーラが必要とする値がありません。"},
     {"err_resolver_empty_start", "リゾルバに開始元のパッケージが 1 つも渡されていません。"},
     {"err_dep_no_solution", "依存性 '%s' の解決策が見つかりません。依存元は %s です。"},

@@ -37,6 +37,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_webui_read", "응답을 읽을 수 없습니다: %s"},
     {"err_webui_no_answer", "응답 없이 연결이 닫혔습니다."},
     {"err_webui_close", "연결을 닫을 수 없습니다: %s"},
+    {"err_pkgread_cause", "%s 패키지 파일을 읽지 못했습니다: %s"},
     {"err_rpm_header", "패키지 파일 %s의 헤더에 필요한 값이 없습니다."},
     {"err_resolver_empty_start", "종속성 해결기에 시작할 패키지가 하나도 주어지지 않았습니다."},
     {"err_dep_no_solution", "'%s' 종속성(%s)에 대한 해결책을 찾을 수 없습니다."},

@@ -40,6 +40,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_webui_read", "Tidak dapat membaca jawapan pemasang: %s"},
     {"err_webui_no_answer", "Pemasang menutup sambungan tanpa menjawab."},
     {"err_webui_close", "Tidak dapat menutup sambungan ke pemasang: %s"},
+    {"err_pkgread_cause", "Gagal membaca fail pakej %s: %s"},
     {"err_rpm_header", "Pengepala fail pakej %s tidak mempunyai nilai yang diperlukan oleh pemasang."},
     {"err_resolver_empty_start", "Penyelesai kebergantungan tidak diberikan sebarang pakej untuk dimulakan."},
     {"err_dep_no_solution", "Tidak dapat mencari penyelesaian untuk kebergantungan '%s' bagi %s."},

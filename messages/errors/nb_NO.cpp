@@ -41,6 +41,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_webui_read", "Kan ikke lese svaret fra installasjonsprogrammet: %s"},
     {"err_webui_no_answer", "Installasjonsprogrammet lukket tilkoblingen uten å svare."},
     {"err_webui_close", "Kan ikke lukke tilkoblingen til installasjonsprogrammet: %s"},
+    {"err_pkgread_cause", "Klarte ikke å lese pakkefilen %s: %s"},
     {"err_rpm_header", "Hodet i pakkefilen %s mangler en verdi som installasjonsprogrammet trenger."},
     {"err_resolver_empty_start", "Avhengighetsløseren fikk ingen pakker å begynne med."},
     {"err_dep_no_solution", "Kan ikke finne en løsning for avhengigheten '%s' til %s."},

@@ -39,6 +39,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_webui_read", "Kan het antwoord van het installatieprogramma niet lezen: %s"},
     {"err_webui_no_answer", "Het installatieprogramma heeft de verbinding gesloten zonder te antwoorden."},
     {"err_webui_close", "Kan de verbinding met het installatieprogramma niet sluiten: %s"},
+    {"err_pkgread_cause", "Kan het pakketbestand %s niet lezen: %s"},
     {"err_rpm_header",
      "In de header van het pakketbestand %s ontbreekt een waarde die het installatieprogramma nodig heeft."},
     {"err_resolver_empty_start", "De resolver heeft geen pakketten gekregen om van uit te gaan."},

@@ -38,6 +38,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_webui_read", "Nie można odczytać odpowiedzi instalatora: %s"},
     {"err_webui_no_answer", "Instalator zamknął połączenie bez odpowiedzi."},
     {"err_webui_close", "Nie można zamknąć połączenia z instalatorem: %s"},
+    {"err_pkgread_cause", "Nie udało się odczytać pliku pakietu %s: %s"},
     {"err_rpm_header", "W nagłówku pliku pakietu %s brakuje wartości potrzebnej instalatorowi."},
     {"err_resolver_empty_start", "Mechanizm rozwiązywania zależności nie otrzymał żadnego pakietu początkowego."},
     {"err_dep_no_solution", "Nie można znaleźć rozwiązania dla zależności '%s' pakietu %s."},

@@ -36,6 +36,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_webui_read", "Não é possível ler a resposta do instalador: %s"},
     {"err_webui_no_answer", "O instalador fechou a conexão sem responder."},
     {"err_webui_close", "Não é possível fechar a conexão com o instalador: %s"},
+    {"err_pkgread_cause", "Falha ao ler o arquivo do pacote %s: %s"},
     {"err_rpm_header", "Falta no cabeçalho do arquivo do pacote %s um valor de que o instalador precisa."},
     {"err_resolver_empty_start", "Nenhum pacote inicial foi fornecido ao resolvedor."},
     {"err_dep_no_solution", "Não é possível encontrar uma solução para a dependência '%s' de %s."},

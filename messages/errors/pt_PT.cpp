@@ -38,6 +38,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_webui_read", "Não é possível ler a resposta do instalador: %s"},
     {"err_webui_no_answer", "O instalador fechou a ligação sem responder."},
     {"err_webui_close", "Não é possível fechar a ligação ao instalador: %s"},
+    {"err_pkgread_cause", "Falha ao ler o ficheiro do pacote %s: %s"},
     {"err_rpm_header", "Falta no cabeçalho do ficheiro do pacote %s um valor de que o instalador precisa."},
     {"err_resolver_empty_start", "Não foi fornecido ao resolvedor nenhum pacote inicial."},
     {"err_dep_no_solution", "Não é possível encontrar uma solução para a dependência '%s' de %s."},

@@ -39,6 +39,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_webui_read", "Răspunsul programului de instalare nu poate fi citit: %s"},
     {"err_webui_no_answer", "Programul de instalare a închis conexiunea fără să răspundă."},
     {"err_webui_close", "Conexiunea cu programul de instalare nu poate fi închisă: %s"},
+    {"err_pkgread_cause", "Citirea fișierului pachetului %s nu a reușit: %s"},
     {"err_rpm_header",
      "Antetului fișierului pachetului %s îi lipsește o valoare de care programul de instalare are nevoie."},
     {"err_resolver_empty_start", "Rezolvitorului de dependențe nu i s-a dat niciun pachet de la care să pornească."},

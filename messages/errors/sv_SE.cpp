@@ -38,6 +38,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_webui_read", "Kan inte läsa installationsprogrammets svar: %s"},
     {"err_webui_no_answer", "Installationsprogrammet stängde anslutningen utan att svara."},
     {"err_webui_close", "Kan inte stänga anslutningen till installationsprogrammet: %s"},
+    {"err_pkgread_cause", "Kunde inte läsa paketfilen %s: %s"},
     {"err_rpm_header", "Huvudet i paketfilen %s saknar ett värde som installationsprogrammet behöver."},
     {"err_resolver_empty_start", "Beroendelösaren fick inga paket att börja från."},
     {"err_dep_no_solution", "Kan inte hitta någon lösning för beroendet '%s' för %s."},

@@ -43,6 +43,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_webui_read", "Hindi mabasa ang sagot ng installer: %s"},
     {"err_webui_no_answer", "Isinara ng installer ang koneksyon nang walang sagot."},
     {"err_webui_close", "Hindi maisara ang koneksyon sa installer: %s"},
+    {"err_pkgread_cause", "Hindi na-read ang package file na %s: %s"},
     {"err_rpm_header", "Kulang ang header ng package file na %s ng isang value na kailangan ng installer."},
     {"err_resolver_empty_start", "Walang ibinigay na package sa resolver para pagsimulan."},
     {"err_dep_no_solution", "Hindi makahanap ng solusyon para sa dependency na '%s' ng %s."},

@@ -38,6 +38,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_webui_read", "Yükleyicinin yanıtı okunamıyor: %s"},
     {"err_webui_no_answer", "Yükleyici bağlantıyı yanıt vermeden kapattı."},
     {"err_webui_close", "Yükleyiciyle bağlantı kapatılamıyor: %s"},
+    {"err_pkgread_cause", "%s paket dosyası okunamadı: %s"},
     {"err_rpm_header", "%s paket dosyasının başlığında yükleyicinin ihtiyaç duyduğu bir değer eksik."},
     {"err_resolver_empty_start", "Bağımlılık çözücüye başlangıç için hiç paket verilmedi."},
     {"err_dep_no_solution", "'%s' bağımlılığı için %s paketinde çözüm bulunamıyor."},

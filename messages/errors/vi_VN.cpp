@@ -38,6 +38,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_webui_read", "Không thể đọc câu trả lời của bộ cài: %s"},
     {"err_webui_no_answer", "Bộ cài đã đóng kết nối mà không trả lời."},
     {"err_webui_close", "Không thể đóng kết nối tới bộ cài: %s"},
+    {"err_pkgread_cause", "Không đọc được tập tin gói %s: %s"},
     {"err_rpm_header", "Tiêu đề của tập tin gói %s thiếu một giá trị mà bộ cài cần."},
     {"err_resolver_empty_start", "Bộ giải phụ thuộc không nhận được gói nào để bắt đầu."},
     {"err_dep_no_solution", "Không tìm thấy giải pháp cho phụ thuộc '%s' của %s."},

@@ -38,6 +38,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_webui_read", "无法读取安装的应答：%s"},
     {"err_webui_no_answer", "安装关闭了连接，未作应答。"},
     {"err_webui_close", "无法关闭与安装的连接：%s"},
+    {"err_pkgread_cause", "读取 %s 程序包文件失败：%s"},
     {"err_rpm_header", "程序包文件 %s 的标头缺少所需的值。"},
     {"err_resolver_empty_start", "依赖解析器没有收到任何起始程序包。"},
     {"err_dep_no_solution", "找不到依赖项 %s（来自 %s）的解决方案。"},

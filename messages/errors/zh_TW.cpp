@@ -37,6 +37,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_webui_read", "無法讀取安裝的回應：%s"},
     {"err_webui_no_answer", "安裝關閉了連線，未作回應。"},
     {"err_webui_close", "無法關閉與安裝的連線：%s"},
+    {"err_pkgread_cause", "讀取 %s 套件檔失敗：%s"},
     {"err_rpm_header", "套件檔 %s 的標頭缺少所需的值。"},
     {"err_resolver_empty_start", "相依性解析器沒有收到任何起始套件。"},
     {"err_dep_no_solution", "找不到相依項目 %s（來自 %s）的解決方案。"},
