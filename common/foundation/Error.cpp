@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "common/foundation/BuildInfo.h"
 #include "common/foundation/SourcePath.h"
 
 error::error() : error(errkind::unclassified) {}
@@ -64,29 +63,4 @@ const char* tree_path(const char* file) {
     // The build's prefix map shortens absolute paths only.
     while (std::strncmp(file, "./", 2) == 0 || std::strncmp(file, "../", 3) == 0) file = std::strchr(file, '/') + 1;
     return file;
-}
-
-// Operators and support know a check by "top folder/file" ("common/Progress",
-// "installer/Options"): the layer folders inside the tree are how the code is
-// organised, not part of the name, so moving a file between layers does not
-// change the texts that earlier reports were matched against.
-static std::string source_place(const char* file) {
-    std::string path(tree_path(file));
-    auto slash = path.rfind('/');
-    auto dot = path.rfind('.');
-    if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) path.erase(dot);
-    auto top = path.find('/');
-    if (top != std::string::npos && slash != top) path.erase(top + 1, path.rfind('/') - top);
-    return path;
-}
-
-std::string internal_error_text(const char* file, int line) {
-    std::ostringstream os;
-    os << "An internal error occured in Tavix Installer " << build::version << ", revision " << build::revision << ", "
-       << source_place(file) << ", line " << line << ".";
-    return os.str();
-}
-
-error make_internal_error(const char* file, int line) {
-    return text_error(errkind::internal, internal_error_text(file, line));
 }

@@ -153,7 +153,8 @@ public:
 // in the current language come from keyed_error (MessageFormat.h).
 error text_error(const ErrorKind& kind, const std::string& text);
 
-// The text of an internal error for a check at the given source place.
+// The text of an internal error for a check at the given source place, in the run's
+// language; its body lives with the message formatting (MessageFormat.cpp).
 std::string internal_error_text(const char* file, int line);
 // An internal error (errkind::internal) for a consistency check at file:line;
 // raised through the macros below.

@@ -4,7 +4,9 @@
 
 #include <cstring>
 
+#include "common/foundation/BuildInfo.h"
 #include "common/foundation/PluralRules.h"
+#include "common/foundation/SourcePath.h"
 
 namespace {
 
@@ -16,6 +18,20 @@ std::string fillFields(const std::string& text, const Values& values) {
     f.parse(text);
     for (const auto& v : values) f % v;
     return f.str();
+}
+
+// Operators and support know a check by "top folder/file" ("common/Progress",
+// "installer/Options"): the layer folders inside the tree are how the code is
+// organised, not part of the name, so moving a file between layers does not
+// change the texts that earlier reports were matched against.
+std::string source_place(const char* file) {
+    std::string path(tree_path(file));
+    auto slash = path.rfind('/');
+    auto dot = path.rfind('.');
+    if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) path.erase(dot);
+    auto top = path.find('/');
+    if (top != std::string::npos && slash != top) path.erase(top + 1, path.rfind('/') - top);
+    return path;
 }
 
 }  // namespace
@@ -49,3 +65,13 @@ std::string error::getReport() const {
 SystemCause SystemCause::ofErrno(int number) { return SystemCause(std::strerror(number)); }
 
 SystemCause SystemCause::ofSignal(int number) { return SystemCause(std::to_string(number)); }
+
+// The internal error's text is the catalogue's like every other: the place and line
+// stay as they are in every language, for support matches reports by them.
+std::string internal_error_text(const char* file, int line) {
+    return format_message("err_internal_at", build::version, build::revision, source_place(file), line);
+}
+
+error make_internal_error(const char* file, int line) {
+    return text_error(errkind::internal, internal_error_text(file, line));
+}

@@ -170,7 +170,10 @@ PkgManager::Statistics PkgManager::Statistics::of(const RepositoryOverlay& repos
 bool PkgManager::isRequested(const Package* p) const { return requested.count(p) || list->isStart(p); }
 
 std::string PkgManager::osArchitecture() const {
-    if (osArch.empty()) throw text_error(errkind::internal, "os_arch is not defined in packages resolver");
+    if (osArch.empty()) {
+        DebugLog() << "The resolver was not told the system's architecture";
+        throw OM_INTERNAL_ERROR();
+    }
     return osArch == "i386" ? std::string("i686") : osArch;
 }
 
@@ -332,8 +335,8 @@ void PkgManager::resolveDefferedDependencies() {
 void PkgManager::findNecessaryPackages(bool lastOnly) {
     Trace trace("findNecessaryPackages");
     if (list->empty())
-        throw text_error(ErrorKind{ErrorClass::internal, RetryAdvice::unset, SystemState::unset, SupportAdvice::maybe},
-                         "start packages list for resolver is empty");
+        throw keyed_error(ErrorKind{ErrorClass::internal, RetryAdvice::unset, SystemState::unset, SupportAdvice::maybe},
+                          "err_resolver_empty_start");
     DebugLog() << "PkgManager: start resolving packages";
     const std::size_t packages = repo.packageCount();
     const std::size_t passLimit = packages > 3 ? packages : 3;

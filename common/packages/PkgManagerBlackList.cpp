@@ -172,9 +172,9 @@ void PkgManager::blackListMasterAndThrowUnhappy(const std::shared_ptr<Dependency
     const Package* m = r->getMaster();
     DebugLog() << "selectBestResolvers(): Can't find solution for '" << *r << "' of " << *m << ".";
     if (m->getType() == 'd')
-        throw text_error(
+        throw keyed_error(
             ErrorKind{ErrorClass::dependencies, RetryAdvice::none, SystemState::stable, SupportAdvice::maybe},
-            "Can't find solution for '" + printed(*r) + "' of " + printed(*m) + ".");
+            "err_dep_no_solution", printed(*r), printed(*m));
     DebugLog() << "Add " << *m << " to black list";
     try {
         appendBlackPackage(m, std::make_shared<ReasonUnresolved>(r));

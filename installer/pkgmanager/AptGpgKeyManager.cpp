@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/foundation/Error.h"
+#include "common/foundation/MessageFormat.h"
 #include "common/foundation/FileOps.h"
 #include "common/foundation/Log.h"
 #include "common/foundation/Process.h"
@@ -21,8 +22,7 @@ namespace {
 std::string findGpgProgram() {
     for (const char* name : {"gpg", "gpg2", "gpg1"})
         if (isCommandAvailable(name)) return name;
-    throw text_error(errkind::system,
-                     "gnupg, gnupg2 and gnupg1 do not seem to be installed - unable to import GPG key.");
+    throw keyed_error(errkind::system, "err_gpg_no_program");
 }
 
 // What gpg said on its error stream, into the log: the error itself names only the program.
@@ -41,7 +41,7 @@ AptGpgKeyManager::AutoremovedTempdir::AutoremovedTempdir() {
     std::vector<char> buffer(templ.begin(), templ.end());
     buffer.push_back('\0');
     if (!::mkdtemp(buffer.data()))
-        throw text_error(errkind::system, std::string("Can not create temporary gpg home: ") + std::strerror(errno));
+        throw keyed_error(errkind::system, "err_gpg_temp_home", std::strerror(errno));
     dir = buffer.data();
 }
 
@@ -74,7 +74,7 @@ void AptGpgKeyManager::importKey(const std::string& keyText) {
             throw;
         }
     } catch (error& e) {
-        e.addLine(errkind::system) << "Unable to import GPG key.";
+        e.addLine(errkind::system) << format_message("err_gpg_import");
         throw;
     }
 }
@@ -109,7 +109,7 @@ void AptGpgKeyManager::exportKeyrings(const std::vector<std::string>& keyringPat
             fileops::replace_contents_durably(keyringPath, exported, 0644);
         }
     } catch (error& e) {
-        e.addLine(errkind::system) << "Unable to export GPG keyring.";
+        e.addLine(errkind::system) << format_message("err_gpg_export");
         throw;
     }
 }

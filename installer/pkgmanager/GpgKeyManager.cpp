@@ -1,6 +1,7 @@
 #include "installer/pkgmanager/GpgKeyManager.h"
 
 #include "common/foundation/Error.h"
+#include "common/foundation/MessageFormat.h"
 #include "common/foundation/Opsys.h"
 #include "common/foundation/Process.h"
 #include "common/foundation/ProgramPath.h"
@@ -22,6 +23,6 @@ std::unique_ptr<GpgKeyManager> GpgKeyManager::create() { return create(Opsys());
 std::unique_ptr<GpgKeyManager> GpgKeyManager::create(const Opsys& host) {
     if (host.isDebian()) return std::make_unique<AptGpgKeyManager>();
     if (host.isRedHat()) return std::make_unique<YumGpgKeyManager>();
-    throw text_error(ErrorKind{ErrorClass::repository, RetryAdvice::none, SystemState::stable, SupportAdvice::need},
-                     "GpgKeyManager is not implemented for current OS");
+    throw keyed_error(ErrorKind{ErrorClass::repository, RetryAdvice::none, SystemState::stable, SupportAdvice::need},
+                      "err_gpg_os_unsupported");
 }

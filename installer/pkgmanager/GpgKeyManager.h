@@ -100,7 +100,7 @@ public:
     void addKey(const std::string& keyText);
     // Imports every key added so far; once all are in, removes the publisher's
     // installed keys that are not among them. A key rpm cannot read, or a failed
-    // import, raises "Unable to import GPG key." and removes nothing.
+    // import, raises err_gpg_import's text and removes nothing.
     void applyKeys();
     // addKey, then applyKeys: the key joins those this manager already applied.
     void importKey(const std::string& keyText) override;

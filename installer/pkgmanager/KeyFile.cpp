@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "common/foundation/Error.h"
+#include "common/foundation/MessageFormat.h"
 #include "common/foundation/UniqueFd.h"
 
 namespace {
 
 [[noreturn]] void cannotStore(int err) {
-    throw text_error(errkind::system,
-                     std::string("Can not create temporary file to store gpg public key: ") + std::strerror(err));
+    throw keyed_error(errkind::system, "err_gpg_temp_key", std::strerror(err));
 }
 
 }  // namespace

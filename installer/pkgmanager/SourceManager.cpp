@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "common/foundation/Error.h"
+#include "common/foundation/MessageFormat.h"
 #include "common/foundation/Log.h"
 #include "common/foundation/Opsys.h"
 #include "installer/catalogue/Build.h"
@@ -64,8 +65,8 @@ void SourceManager::addUniqueName(const std::string& name) {
 
 void SourceManager::setOsTemplateName(const std::string& name) {
     if (!templates.osTemplateName.empty() && templates.osTemplateName != name)
-        throw text_error(
+        throw keyed_error(
             ErrorKind{ErrorClass::repository, RetryAdvice::none, SystemState::stable, SupportAdvice::maybe},
-            "OS template name is already defined as " + templates.osTemplateName + " (try set name " + name + ")");
+            "err_os_template_twice", templates.osTemplateName, name);
     templates.osTemplateName = name;
 }

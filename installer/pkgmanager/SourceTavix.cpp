@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "common/foundation/Error.h"
+#include "common/foundation/MessageFormat.h"
 #include "common/foundation/FileOps.h"
 #include "common/foundation/Log.h"
 #include "common/foundation/Text.h"
@@ -28,10 +29,11 @@ const BuildInfFile::repo_t& sectionOf(const BuildInfFile& d, char type) {
 void refuseControlCharacters(const std::string& value, const char* what, const BuildInfFile& description) {
     for (const char c : value) {
         if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7f) continue;
-        throw text_error(ErrorKind{ErrorClass::repository, RetryAdvice::none, SystemState::stable, SupportAdvice::need},
-                         std::string("The ") + what + " '" + escape_control_characters(value) +
-                             "' of the build description " + escape_control_characters(description.config) +
-                             " holds a control character, which a repository file cannot carry.");
+        // The value names itself to the operator; which field it filled is for support.
+        DebugLog() << "A control character in the " << what << " of " << escape_control_characters(description.config);
+        throw keyed_error(ErrorKind{ErrorClass::repository, RetryAdvice::none, SystemState::stable, SupportAdvice::need},
+                          "err_build_control_char", escape_control_characters(value),
+                          escape_control_characters(description.config));
     }
 }
 

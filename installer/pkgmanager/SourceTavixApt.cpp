@@ -1,4 +1,5 @@
 #include "common/foundation/Error.h"
+#include "common/foundation/MessageFormat.h"
 #include "common/foundation/Log.h"
 #include "common/foundation/Text.h"
 #include "installer/catalogue/Build.h"
@@ -28,11 +29,10 @@ std::string SourceTavixApt::getSourceLine() const {
         // the location is cut back to where the text's own path goes on.
         const std::size_t slash = sourceText.find('/');
         if (slash == std::string::npos)
-            throw text_error(
+            throw keyed_error(
                 ErrorKind{ErrorClass::repository, RetryAdvice::none, SystemState::stable, SupportAdvice::need},
-                "The APT source '" + escape_control_characters(sourceText) + "' of the build description " +
-                    escape_control_characters(description().config) +
-                    " names no folder, so it cannot be placed under the catalogue file " + source + ".");
+                "err_apt_source_no_folder", escape_control_characters(sourceText),
+                escape_control_characters(description().config), source);
         const std::size_t blank = sourceText.find(' ');
         const std::string stop = blank == std::string::npos || blank < slash
                                      ? sourceText.substr(slash + 1)

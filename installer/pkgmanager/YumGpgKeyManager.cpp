@@ -2,6 +2,7 @@
 #include <sstream>
 
 #include "common/foundation/Error.h"
+#include "common/foundation/MessageFormat.h"
 #include "common/foundation/Log.h"
 #include "common/foundation/Process.h"
 #include "common/foundation/ShellQuote.h"
@@ -20,7 +21,7 @@ std::string keyVersionOf(const std::string& name) {
     return rest.substr(0, rest.find('-'));
 }
 
-error unableToImport() { return text_error(errkind::system, "Unable to import GPG key."); }
+error unableToImport() { return keyed_error(errkind::system, "err_gpg_import"); }
 
 }  // namespace
 
@@ -56,7 +57,7 @@ void YumGpgKeyManager::applyKeys() {
         try {
             versions.insert(rpm_pubkey_version(key));
         } catch (error& e) {
-            e.addLine(errkind::system) << "Unable to import GPG key.";
+            e.addLine(errkind::system) << format_message("err_gpg_import");
             throw;
         }
     }

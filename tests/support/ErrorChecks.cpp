@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "common/foundation/BuildInfo.h"
+#include "common/foundation/MessageFormat.h"
 
 namespace testsupport {
 
@@ -65,9 +66,10 @@ std::string typeName(const std::type_info& type) {
     return ::testing::AssertionFailure() << expected.str() << "  Actual: it raised nothing";
 }
 
+// The catalogue's row in the store's language, so that a test under another language
+// finds the place as well.
 std::string internalErrorText(const std::string& place, int line) {
-    return std::string("An internal error occured in Tavix Installer ") + build::version + ", revision " +
-           build::revision + ", " + place + ", line " + std::to_string(line) + ".\n";
+    return format_message("err_internal_at", build::version, build::revision, place, line) + "\n";
 }
 
 namespace {

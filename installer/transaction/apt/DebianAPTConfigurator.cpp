@@ -66,8 +66,7 @@ std::string DebianAPTConfigurator::persistentListFile(const std::string& product
 void DebianAPTConfigurator::doConfigure() {
     setProxyEnvironment();
     if (!fileops::is_directory(aptSourcesDir)) {
-        throw text_error(errkind::systemTransient,
-                         std::string("Can't configure APT sources: ") + aptSourcesDir + " not found.");
+        throw keyed_error(errkind::systemTransient, "err_apt_sources_dir_missing", aptSourcesDir);
     }
     // Configured before the first file is written, not after the lists: whatever
     // fails from here on, the holder removes the temporary list and rolls back every
@@ -278,8 +277,7 @@ void DebianAPTConfigurator::checkSourceListing() {
     }
     if (scan.cdromSeen()) cdromSourceSeen = true;
     if (!scan.foundCurrentRelease()) {
-        throw text_error(errkind::unclassified, "Not found source for system packages (release " + host.version() +
-                                                    ") in APT software sources configuration:\n" + output);
+        throw keyed_error(errkind::unclassified, "err_apt_no_release_source", host.version(), output);
     }
     std::vector<const char*> expected;
     if (host.vendor() == "Ubuntu") expected = {"universe", "multiverse"};

@@ -9,6 +9,7 @@
 
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
+#include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"
 #include "common/packages/PkgManager.h"
 #include "common/packages/Repository.h"
@@ -202,7 +203,7 @@ TEST_F(PkgManagerTest, AnEmptyStartListIsRefused) {
     Resolution r({{"a", "1.0", 'b'}}, {}, mode1());
     EXPECT_RAISES(r.run(),
                   ErrorKind{ErrorClass::internal, RetryAdvice::unset, SystemState::unset, SupportAdvice::maybe},
-                  "start packages list for resolver is empty\n");
+                  format_message("err_resolver_empty_start") + "\n");
 }
 
 // Three packages give three passes. The requested c-1 is excluded in the first

@@ -236,7 +236,7 @@ done
 # A failure after the sources were configured: no source of the host's own release.
 mv /etc/apt/sources.list.d/system.list /tmp/system.list
 snapshot > /tmp/before; inst list tavix-18.0 --components > /tmp/run 2>&1; echo "failing rc=$?"
-grep -c 'Not found source for system packages' /tmp/run | sed 's/^/failing found=/'; compare failing
+grep -c "No source of the system's packages" /tmp/run | sed 's/^/failing found=/'; compare failing
 mv /tmp/system.list /etc/apt/sources.list.d/system.list
 # Interrupted while apt-get refreshes the indexes, after the architecture was registered.
 echo 'APT::Update::Pre-Invoke {"/tmp/hold";};' > /etc/apt/apt.conf.d/00hold
@@ -768,7 +768,7 @@ echo "audit: $(dpkg --audit | wc -l)"
         // package manager or of its hooks.
         const std::string note = *row.note ? std::string(row.note) + "\n" : std::string();
         EXPECT_TRUE(has(out, "\nERROR: Interrupted by user\n" + note + "left:\n")) << out;
-        EXPECT_FALSE(has(out, "Not found source")) << out;
+        EXPECT_FALSE(has(out, "No source of the system's packages")) << out;
         EXPECT_TRUE(has(out, std::string("tavix-core: ") + row.installed + "\n")) << out;
         EXPECT_TRUE(has(out, "audit: 0\n")) << out;
     }
@@ -1386,14 +1386,14 @@ TEST_F(CommandLineFlow, SigningKeyIsImportedFromPlainTextOrCdata) {
         EXPECT_FALSE(has(out, "cdata-left")) << out;
         EXPECT_TRUE(has(out, "rc=0\n")) << out;
         EXPECT_TRUE(has(out, "The changes were applied successfully.")) << out;
-        EXPECT_FALSE(has(out, "Unable to import GPG key")) << out;
+        EXPECT_FALSE(has(out, "Unable to import the GPG key")) << out;
         EXPECT_TRUE(has(out, "keys=1\n")) << out;
 
         const std::string verdict = testsupport::Sandbox::run([plain] {
             testsupport::Checks c;
             const std::string run = installOnRpmHost(
                 c, plain ? keyAsPlainText(sampleCatalogue() + "tavix/18.0/rpm-9.inf3") : std::string());
-            c.yes(!has(run, "Unable to import GPG key"), "the key imported: " + run);
+            c.yes(!has(run, "Unable to import the GPG key"), "the key imported: " + run);
             c.yes(has(testsupport::commandOutput("rpm -qa 'gpg-pubkey*' | wc -l"), "1\n"), "one key in rpm");
             return c.failures;
         });

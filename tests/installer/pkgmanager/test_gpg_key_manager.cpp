@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "common/foundation/Opsys.h"
+#include "common/foundation/MessageFormat.h"
 #include "common/foundation/ShellQuote.h"
 #include "installer/pkgmanager/GpgKeyManager.h"
 #include "support/Commands.h"
@@ -94,7 +95,7 @@ TEST_F(KeyManagers, FactoryChoosesByFamily) {
         nullptr);
     EXPECT_RAISES(GpgKeyManager::create(Opsys("Linux", "Gentoo", "2.14", "x86_64", "")),
                   (ErrorKind{ErrorClass::repository, RetryAdvice::none, SystemState::stable, SupportAdvice::need}),
-                  "GpgKeyManager is not implemented for current OS\n");
+                  format_message("err_gpg_os_unsupported") + "\n");
 }
 
 // The same key twice is one key in the keyring, which replaces an older file of
@@ -146,7 +147,7 @@ TEST_F(KeyManagers, AptFindsTheFirstGpgPresent) {
             ::setenv("PATH", "/tmp/bin", 1);
             if (c.chosen.empty()) {
                 EXPECT_RAISES(AptGpgKeyManager(), errkind::system,
-                              "gnupg, gnupg2 and gnupg1 do not seem to be installed - unable to import GPG key.\n");
+                              format_message("err_gpg_no_program") + "\n");
             } else {
                 AptGpgKeyManager manager;
                 EXPECT_EQ(manager.getGpgProgram(), c.chosen);
@@ -197,7 +198,8 @@ TEST_F(KeyManagers, AptLeavesNothingBehind) {
             EXPECT_EQ(modeOf(home), 0700u);
             manager.importKey(alpha().armored);
             EXPECT_RAISES(manager.importKey("not a key"), errkind::system,
-                          ::testing::StartsWith("Unable to import GPG key.\nThe external command 'gpg' exited with "
+                          ::testing::StartsWith(format_message("err_gpg_import") +
+                                                "\nThe external command 'gpg' exited with "
                                                 "non-zero status 2. Full command was: gpg --no-options --homedir"));
             EXPECT_EQ(entriesOf("/tmp"), std::set<std::string>{home.substr(5)});
         }
@@ -352,8 +354,8 @@ TEST_F(RpmKeys, FailedImportRemovesNoKey) {
     };
     const Case cases[] = {
         {"a key rpm cannot read", "-----BEGIN PGP PUBLIC KEY BLOCK-----\nnot a key\n", false,
-         "Unable to import GPG key.\nThe text is not an armoured public key that rpm can read.\n"},
-        {"rpm refuses the import", "", true, "Unable to import GPG key.\n"},
+         format_message("err_gpg_import") + "\n" + format_message("err_gpg_not_armoured") + "\n"},
+        {"rpm refuses the import", "", true, format_message("err_gpg_import") + "\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

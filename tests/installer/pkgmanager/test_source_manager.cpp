@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"
 #include "common/foundation/Opsys.h"
 #include "common/foundation/ShellQuote.h"
@@ -230,8 +231,9 @@ TEST_F(ProductSources, AptLineUnderACatalogueFile) {
         EXPECT_RAISES(
             source.getSourceLine(),
             (ErrorKind{ErrorClass::repository, RetryAdvice::none, SystemState::stable, SupportAdvice::need}),
-            "The APT source 'flat stable main' of the build description p/1/build.inf3 names no folder, so it "
-            "cannot be placed under the catalogue file http://m.invalid/mirror/cat/products.inf3.\n");
+            format_message("err_apt_source_no_folder", "flat stable main", "p/1/build.inf3",
+                           "http://m.invalid/mirror/cat/products.inf3") +
+                "\n");
     }
 }
 
@@ -266,7 +268,7 @@ TEST_F(ProductSources, TemplateNames) {
     manager.setOsTemplateName("-deb12");
     EXPECT_RAISES(manager.setOsTemplateName("-el9"),
                   (ErrorKind{ErrorClass::repository, RetryAdvice::none, SystemState::stable, SupportAdvice::maybe}),
-                  "OS template name is already defined as -deb12 (try set name -el9)\n");
+                  format_message("err_os_template_twice", "-deb12", "-el9") + "\n");
     EXPECT_EQ(manager.getTemplates().osTemplateName, "-deb12");
 }
 

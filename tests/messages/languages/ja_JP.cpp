@@ -184,7 +184,14 @@ LANGUAGE_TEST(ja_JP, LiteralsAndOptionsStayEnglish) {
                                         "Yum",
                                         "curl",
                                         "HMAC-SHA256",
-                                        "Custom"};
+                                        "Custom",
+                                        "APT",
+                                        "GPG",
+                                        "gpg",
+                                        "gnupg",
+                                        "gnupg1",
+                                        "gnupg2",
+                                        "ASCII"};
     static const std::regex aside("'[^']*'|`[^`]*`|--[a-z][a-z-]*|/[^ \\n。]*|&lt;[^&]*&gt;|%s");
     static const std::regex word("[A-Za-z][A-Za-z0-9_-]*");
     for (const auto& [key, text] : japanese().errors) {
@@ -276,12 +283,33 @@ LANGUAGE_TEST(ja_JP, ErrorTextsPunctuateTheJapaneseWay) {
 
 LANGUAGE_TEST(ja_JP, ErrorTextsNameTheProgramAsTheirKeysDo) {
     const MessageMap& e = japanese().errors;
-    EXPECT_EQ(keysHolding(e, "Tavix インストーラ"),
-              (std::set<std::string>{"err_bad_pkgtag", "err_chk_exclusive", "err_cmd_override", "err_examine_stopped",
-                                     "err_lock_locked", "err_misheaders", "err_not_root", "err_no_prod_rel_id_advice",
-                                     "err_rc_ignored", "err_rc_param", "err_rc_syntax", "err_self_upgrade_failed",
-                                     "err_self_upgrade_no_md5sum", "err_no_command", "err_opt_parse_add",
-                                     "err_unkn_option", "err_selfupg_binary_chmod", "err_selfupg_cache_link", "err_selfupg_cache_not_folder", "err_selfupg_cache_owner", "err_selfupg_cache_writable", "err_selfupg_demand", "err_selfupg_demand_unnamed", "err_selfupg_restart", "err_selfupg_second"}));
+    EXPECT_EQ(keysHolding(e, "Tavix インストーラ"), (std::set<std::string>{"err_gpg_os_unsupported",
+                                                                           "err_internal_at",
+                                                                           "err_bad_pkgtag",
+                                                                           "err_chk_exclusive",
+                                                                           "err_cmd_override",
+                                                                           "err_examine_stopped",
+                                                                           "err_lock_locked",
+                                                                           "err_misheaders",
+                                                                           "err_not_root",
+                                                                           "err_no_prod_rel_id_advice",
+                                                                           "err_rc_ignored",
+                                                                           "err_rc_param",
+                                                                           "err_rc_syntax",
+                                                                           "err_self_upgrade_failed",
+                                                                           "err_self_upgrade_no_md5sum",
+                                                                           "err_no_command",
+                                                                           "err_opt_parse_add",
+                                                                           "err_unkn_option",
+                                                                           "err_selfupg_binary_chmod",
+                                                                           "err_selfupg_cache_link",
+                                                                           "err_selfupg_cache_not_folder",
+                                                                           "err_selfupg_cache_owner",
+                                                                           "err_selfupg_cache_writable",
+                                                                           "err_selfupg_demand",
+                                                                           "err_selfupg_demand_unnamed",
+                                                                           "err_selfupg_restart",
+                                                                           "err_selfupg_second"}));
     EXPECT_EQ(keysHolding(e, "Tavix Installer"), std::set<std::string>{});
     for (const char* key : {"err_bad_match_arg", "err_cmd_override", "err_rcfile_open"})
         EXPECT_TRUE(std::regex_search(e.at(key), std::regex("(^|[^ ])インストーラ"))) << key;

@@ -203,6 +203,8 @@ LANGUAGE_TEST(ko_KR, ErrorTextsPunctuateAndBreakTheKoreanWay) {
         EXPECT_TRUE(endsWith(e.at(key), "다 %s")) << key;
 
     const std::set<std::string> named = {"err_bad_pkgtag",
+                                         "err_gpg_os_unsupported",
+                                         "err_internal_at",
                                          "err_chk_exclusive",
                                          "err_cmd_override",
                                          "err_examine_stopped",

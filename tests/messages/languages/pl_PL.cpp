@@ -85,8 +85,18 @@ LANGUAGE_TEST(pl_PL, AsciiPunctuationAndCounts) {
         EXPECT_NE(polish().ui.at(key).find(": %s."), std::string::npos) << key;
 
     // Texts begin with a capital letter but those that continue another text or start
-    // with a name or a value.
-    const std::set<std::string> lowerStart = {"err_unkn_comp_status", "err_opt_conflict", "err_exec_cmd"};
+    // with a name or a value; what stands in the web interface's way is told inside its
+    // refusal.
+    const std::set<std::string> lowerStart = {"err_unkn_comp_status", "err_opt_conflict", "err_exec_cmd",
+                                              "err_webui_socket_unexaminable",
+                                              "err_webui_socket_link_to",
+                                              "err_webui_socket_link",
+                                              "err_webui_socket_directory",
+                                              "err_webui_socket_file",
+                                              "err_webui_socket_special",
+                                              "err_webui_socket_foreign",
+                                              "err_webui_socket_listened",
+                                              "err_webui_socket_unremovable"};
     for (const auto& [key, text] : polish().errors) {
         const auto at = text.find_first_not_of(" \n");
         const char c = text[at];
@@ -145,7 +155,8 @@ LANGUAGE_TEST(pl_PL, ErrorTextsNameTheInstallerAsTheKeyWants) {
     const MessageMap& e = polish().errors;
     // One name, "Instalator Tavix", declined as the sentence needs and written as a name.
     EXPECT_EQ(keysHolding(e, "Instalator Tavix"),
-              (std::set<std::string>{"err_lock_locked", "err_not_root", "err_chk_exclusive", "err_examine_stopped",
+              (std::set<std::string>{"err_gpg_os_unsupported",
+                                     "err_lock_locked", "err_not_root", "err_chk_exclusive", "err_examine_stopped",
                                      "err_no_prod_rel_id_advice", "err_opt_parse_add", "err_unkn_option",
                                      "err_cmd_override", "err_selfupg_cache_link", "err_selfupg_cache_not_folder", "err_selfupg_cache_owner", "err_selfupg_cache_writable"}));
     EXPECT_EQ(keysHolding(e, "Instalatora Tavix"),

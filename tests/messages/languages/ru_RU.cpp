@@ -109,38 +109,47 @@ LANGUAGE_TEST(ru_RU, ErrorTextsUseTheTerminology) {
 
 LANGUAGE_TEST(ru_RU, ErrorTextsNameTheProgramInRussian) {
     const MessageMap& e = russian().errors;
-    EXPECT_EQ(keysHolding(e, "Установщик Tavix"), (std::set<std::string>{"err_lock_locked", "err_not_root"}));
+    EXPECT_EQ(keysHolding(e, "Установщик Tavix"),
+              (std::set<std::string>{"err_gpg_os_unsupported", "err_lock_locked", "err_not_root"}));
     EXPECT_EQ(keysHolding(e, "установщик Tavix"),
               (std::set<std::string>{"err_chk_exclusive", "err_cmd_override", "err_no_command", "err_examine_stopped",
-                                     "err_no_prod_rel_id_advice", "err_opt_parse_add", "err_unkn_option", "err_selfupg_restart"}));
-    EXPECT_EQ(keysHolding(e, "установщика Tavix"),
-              (std::set<std::string>{"err_bad_pkgtag", "err_misheaders", "err_rc_ignored", "err_rc_param",
-                                     "err_rc_syntax", "err_self_upgrade_failed", "err_self_upgrade_no_md5sum", "err_selfupg_binary_chmod", "err_selfupg_cache_link", "err_selfupg_cache_not_folder", "err_selfupg_cache_owner", "err_selfupg_cache_writable", "err_selfupg_demand", "err_selfupg_demand_unnamed", "err_selfupg_second"}));
+                                     "err_no_prod_rel_id_advice", "err_opt_parse_add", "err_unkn_option",
+                                     "err_selfupg_restart"}));
+    EXPECT_EQ(
+        keysHolding(e, "установщика Tavix"),
+        (std::set<std::string>{"err_bad_pkgtag", "err_misheaders", "err_rc_ignored", "err_rc_param", "err_rc_syntax",
+                               "err_self_upgrade_failed", "err_self_upgrade_no_md5sum", "err_selfupg_binary_chmod",
+                               "err_selfupg_cache_link", "err_selfupg_cache_not_folder", "err_selfupg_cache_owner",
+                               "err_selfupg_cache_writable", "err_selfupg_demand", "err_selfupg_demand_unnamed",
+                               "err_selfupg_second"}));
     EXPECT_EQ(keysHolding(e, "Installer"), std::set<std::string>{"err_unkn_pkgtype"});  // the source file
     for (const auto& [key, text] : e) EXPECT_EQ(text.find("приложени"), std::string::npos) << key;
     const std::string& custom = e.at("err_custom_installation_in_non_interactive_mode");
     EXPECT_EQ(custom.rfind("--installation-type Custom ", 0), 0u);
 
     // Latin words outside quotes, options, paths and fields: the names kept in English.
-    const std::set<std::string> kept = {"Tavix",     "NULL",
-                                        "XML",       "MD5",
-                                        "SSL",       "RPM",
-                                        "root",      "Ctrl",
-                                        "D",         "POST",
-                                        "PREP",      "installer_file_name",
-                                        "Regexp",    "match",
-                                        "Lock",      "DebVersion",
-                                        "Version",   "Installer",
-                                        "main",      "SourceSysStd",
-                                        "readInfo",  "ComponentManager",
-                                        "Package",   "Custom",
-                                        "apt",       "getMatch",
-                                        "apt-cache", "policy",
-                                        "matchSub",  "getNumSubexpr",
-                                        "fork",      "exec",
-                                        "apt-get",   "dpkg-query",
-                                        "rpm",       "Yum",
-                                        "HMAC-SHA256"};
+    const std::set<std::string> kept = {"Tavix",       "NULL",
+                                        "XML",         "MD5",
+                                        "SSL",         "RPM",
+                                        "root",        "Ctrl",
+                                        "D",           "POST",
+                                        "PREP",        "installer_file_name",
+                                        "Regexp",      "match",
+                                        "Lock",        "DebVersion",
+                                        "Version",     "Installer",
+                                        "main",        "SourceSysStd",
+                                        "readInfo",    "ComponentManager",
+                                        "Package",     "Custom",
+                                        "apt",         "getMatch",
+                                        "apt-cache",   "policy",
+                                        "matchSub",    "getNumSubexpr",
+                                        "fork",        "exec",
+                                        "apt-get",     "dpkg-query",
+                                        "rpm",         "Yum",
+                                        "HMAC-SHA256", "APT",
+                                        "GPG",         "gpg",
+                                        "gnupg",       "gnupg1",
+                                        "gnupg2",      "ASCII"};
     static const std::regex aside("'[^']*'|`[^`]*`|--[a-z][a-z-]*|/[^ \\n,]*|&lt;[^&]*&gt;|%s");
     static const std::regex word("[A-Za-z][A-Za-z0-9_]*(-[A-Za-z0-9_]+)*");
     for (const auto& [key, text] : e) {
@@ -162,10 +171,24 @@ LANGUAGE_TEST(ru_RU, ErrorTextsQuoteAndCapitaliseTheRussianWay) {
         EXPECT_EQ(optionNames(text), optionNames(englishTwin(english().errors, key))) << key;
 
     // Capitals at the start but in the texts that begin lower-case or with a name or value.
-    const std::set<std::string> notCapital = {
-        "err_unkn_comp_status", "err_rcfile_open", "err_custom_installation_in_non_interactive_mode",
-        "err_rc_eqsign",        "err_rc_line",     "err_rc_value",
-        "err_apt_policy_empty", "err_files_or",    "err_build_description_read"};
+    const std::set<std::string> notCapital = {"err_unkn_comp_status",
+                                              "err_rcfile_open",
+                                              "err_custom_installation_in_non_interactive_mode",
+                                              "err_rc_eqsign",
+                                              "err_rc_line",
+                                              "err_rc_value",
+                                              "err_apt_policy_empty",
+                                              "err_files_or",
+                                              "err_build_description_read",
+                                              "err_webui_socket_unexaminable",
+                                              "err_webui_socket_link_to",
+                                              "err_webui_socket_link",
+                                              "err_webui_socket_directory",
+                                              "err_webui_socket_file",
+                                              "err_webui_socket_special",
+                                              "err_webui_socket_foreign",
+                                              "err_webui_socket_listened",
+                                              "err_webui_socket_unremovable"};
     for (const auto& [key, text] : e) EXPECT_EQ(isUpperCase(firstCharacter(text)), !notCapital.count(key)) << key;
     EXPECT_EQ(firstCharacter(e.at("err_unkn_comp_status")), "к");
     EXPECT_EQ(firstCharacter(e.at("err_rcfile_open")), "н");

@@ -51,10 +51,20 @@ LANGUAGE_TEST(uk_UA, PunctuationStandsWhereItBelongs) {
     }
     // Texts begin with a capital but those that continue English's lower case or start
     // with an option name or a value.
+    const std::set<std::string> lowerStart = {"err_unkn_comp_status",
+                                              "err_webui_socket_unexaminable",
+                                              "err_webui_socket_link_to",
+                                              "err_webui_socket_link",
+                                              "err_webui_socket_directory",
+                                              "err_webui_socket_file",
+                                              "err_webui_socket_special",
+                                              "err_webui_socket_foreign",
+                                              "err_webui_socket_listened",
+                                              "err_webui_socket_unremovable"};
     for (const auto& [key, text] : ukrainian().errors) {
         const std::string first = text.substr(text.find_first_not_of(' '), 2);
         const bool lower = (first >= "а" && first <= "я") || first == "і" || first == "ї" || first == "є";
-        EXPECT_EQ(lower, key == "err_unkn_comp_status") << key;
+        EXPECT_EQ(lower, lowerStart.count(key) > 0) << key;
     }
 }
 
@@ -85,7 +95,9 @@ LANGUAGE_TEST(uk_UA, ErrorTextsUseTheTerminologyAndNameTheProgramInEnglish) {
 
     EXPECT_EQ(
         keysHolding(e, "Tavix Installer"),
-        (std::set<std::string>{"err_bad_pkgtag", "err_chk_exclusive", "err_cmd_override", "err_examine_stopped",
+        (std::set<std::string>{"err_gpg_os_unsupported",
+                               "err_internal_at",
+                               "err_bad_pkgtag", "err_chk_exclusive", "err_cmd_override", "err_examine_stopped",
                                "err_lock_locked", "err_misheaders", "err_no_command", "err_no_prod_rel_id_advice",
                                "err_not_root", "err_opt_parse_add", "err_rc_ignored", "err_rc_param", "err_rc_syntax",
                                "err_self_upgrade_failed", "err_self_upgrade_no_md5sum", "err_unkn_option", "err_selfupg_binary_chmod", "err_selfupg_cache_link", "err_selfupg_cache_not_folder", "err_selfupg_cache_owner", "err_selfupg_cache_writable", "err_selfupg_demand", "err_selfupg_demand_unnamed", "err_selfupg_restart", "err_selfupg_second"}));

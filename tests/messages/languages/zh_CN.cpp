@@ -271,6 +271,8 @@ LANGUAGE_TEST(zh_CN, ErrorTextsPunctuateTheChineseWay) {
                                      "err_basepkg_noread"}));
 
     const std::set<std::string> named = {"err_lock_locked",
+                                         "err_gpg_os_unsupported",
+                                         "err_internal_at",
                                          "err_chk_exclusive",
                                          "err_not_root",
                                          "err_bad_pkgtag",

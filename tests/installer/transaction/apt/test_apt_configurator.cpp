@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "common/foundation/Error.h"
+#include "common/foundation/MessageFormat.h"
 #include "common/foundation/ShellQuote.h"
 #include "common/packages/Package.h"
 #include "installer/catalogue/Build.h"
@@ -324,8 +325,7 @@ TEST_F(AptConfigurator, NoSourceOfTheHostsReleaseFails) {
         // The failure carries the whole policy, which is the same when asked again.
         const std::string policy = run("apt-cache policy");
         EXPECT_RAISES(throw raised, errkind::unclassified,
-                      "Not found source for system packages (release 12.11) in APT software sources configuration:\n" +
-                          policy + "\n");
+                      format_message("err_apt_no_release_source", "12.11", policy) + "\n");
         EXPECT_NE(policy.find("release v=11.11,"), std::string::npos);
         EXPECT_TRUE(configurator.isConfigured());
         configurator.removeTemporarySources();
@@ -348,8 +348,9 @@ TEST_F(AptConfigurator, EmptyPolicyIsNamedInTheFailure) {
         flow.sources.createProductSources(flow.fetcher, flow.build);
         DebianAPTConfigurator configurator(&flow.sources, &flow.repository);
         EXPECT_RAISES(configurator.configure(), errkind::unclassified,
-                      "Not found source for system packages (release 12.11) in APT software sources configuration:\n"
-                      "(apt-cache policy printed nothing; exit status 0)\n");
+                      format_message("err_apt_no_release_source", "12.11",
+                                     "(apt-cache policy printed nothing; exit status 0)") +
+                          "\n");
         configurator.removeTemporarySources();
         configurator.finishPersistentChanges();
     });
@@ -364,7 +365,7 @@ TEST_F(AptConfigurator, MissingSourcesFolderStopsBeforeWriting) {
         flow.sources.createProductSources(flow.fetcher, flow.build);
         DebianAPTConfigurator configurator(&flow.sources, &flow.repository);
         EXPECT_RAISES(configurator.configure(), errkind::systemTransient,
-                      "Can't configure APT sources: /etc/apt/sources.list.d/ not found.\n");
+                      format_message("err_apt_sources_dir_missing", "/etc/apt/sources.list.d/") + "\n");
         EXPECT_FALSE(configurator.isConfigured());
         EXPECT_FALSE(exists(aptKeyringsKeyringPath));
     });
@@ -424,9 +425,8 @@ TEST_F(AptConfigurator, ControlCharactersInASourceWriteNoList) {
             flow.sources.createProductSources(flow.fetcher, flow.build);
             DebianAPTConfigurator configurator(&flow.sources, &flow.repository);
             EXPECT_RAISES(configurator.configure(), refused,
-                          "The APT source line '" + sampleLine() + c.shown + "' of the build description " +
-                              description.config +
-                              " holds a control character, which a repository file cannot carry.\n");
+                          format_message("err_build_control_char", sampleLine() + c.shown, description.config) +
+                              "\n");
             configurator.removeTemporarySources();
             configurator.finishPersistentChanges();
             EXPECT_EQ(readFile(persistentList), earlierList);

@@ -157,9 +157,9 @@ TEST_F(YumFiles, ControlCharactersInASectionWriteNoFile) {
         YumConfigurator configurator(&own, &repository, packageManager, downloads);
         const std::string address = "file://" + root + "tavix/18.0/repo/rpm-9\\x0a" + shown + "/";
         EXPECT_RAISES(configurator.configure(), refused,
-                      "The " + c.what + " '" + (c.message.empty() ? address : c.message) +
-                          "' of the build description " + tavix->getDescription()->config +
-                          " holds a control character, which a repository file cannot carry.\n");
+                      format_message("err_build_control_char", c.message.empty() ? address : c.message,
+                                     tavix->getDescription()->config) +
+                          "\n");
         configurator.removeTemporarySources();
         configurator.finishPersistentChanges();
         section = kept;
