@@ -409,7 +409,7 @@ const std::vector<CatalogueRules>& catalogues() {
         {"error",
          &Language::errors,
          errorCatalogueKeys,
-         265,
+         300,
          {"err_", "param_", "log_", "warn_"},
          {},
          true,

@@ -112,7 +112,8 @@ LANGUAGE_TEST(ru_RU, ErrorTextsNameTheProgramInRussian) {
     EXPECT_EQ(keysHolding(e, "Установщик Tavix"), (std::set<std::string>{"err_lock_locked", "err_not_root"}));
     EXPECT_EQ(keysHolding(e, "установщик Tavix"),
               (std::set<std::string>{"err_chk_exclusive", "err_cmd_override", "err_no_command", "err_examine_stopped",
-                                     "err_no_prod_rel_id_advice", "err_opt_parse_add", "err_unkn_option"}));
+                                     "err_no_prod_rel_id_advice", "err_opt_parse_add", "err_port_in_use",
+                                     "err_port_in_use_unknown", "err_unkn_option"}));
     EXPECT_EQ(keysHolding(e, "установщика Tavix"),
               (std::set<std::string>{"err_bad_pkgtag", "err_misheaders", "err_rc_ignored", "err_rc_param",
                                      "err_rc_syntax", "err_self_upgrade_failed", "err_self_upgrade_no_md5sum"}));
@@ -123,6 +124,9 @@ LANGUAGE_TEST(ru_RU, ErrorTextsNameTheProgramInRussian) {
 
     // Latin words outside quotes, options, paths and fields: the names kept in English.
     const std::set<std::string> kept = {"Tavix",     "NULL",
+                                        // the names of system calls, buffers and files in the errors of the foundation
+                                        "SystemCmd", "FILE", "ifaceinfo", "MAC", "SIOCGIFCONF", "SIOCGIFHWADDR",
+                                        "options", "ini", "prod_id", "name", "val", "PAM",
                                         "XML",       "MD5",
                                         "SSL",       "RPM",
                                         "root",      "Ctrl",
