@@ -348,33 +348,28 @@ void copy_file_synced(const std::string& from, const std::string& to) {
         int err = errno;
         throw keyed_error(errkind::systemTransient, "err_filewrite1", to, sys_text(err));
     }
-    auto fail = [&](const std::string& prefix, const char* key, const std::string& name, int err) {
-        error e(errkind::systemTransient);
-        e << prefix << format_message(key, name, sys_text(err));
-        throw e;
+    // The call that failed goes to the debug log; the operator reads the file and the reason.
+    auto fail = [&](const char* call, const char* key, const std::string& name, int err) {
+        DebugLog() << "fileops::copy: " << call << " " << name << ": " << sys_text(err);
+        throw keyed_error(errkind::systemTransient, key, name, sys_text(err));
     };
     char buf[4096];
     for (;;) {
         ssize_t n = ::read(in.get(), buf, sizeof buf);
         if (n < 0) {
             if (errno == EINTR) continue;
-            fail("", "err_fileread2", from, errno);
+            fail("read", "err_fileread2", from, errno);
         }
         if (n == 0) break;
         ssize_t w;
         do {
             w = ::write(out.get(), buf, static_cast<std::size_t>(n));
         } while (w < 0 && errno == EINTR);
-        if (w != n) fail("", "err_filewrite2", to, w < 0 ? errno : ENOSPC);
+        if (w != n) fail("write", "err_filewrite2", to, w < 0 ? errno : ENOSPC);
     }
-    if (::fsync(out.get()) != 0) fail("[fsync] ", "err_filewrite2", to, errno);
-    if (out.closeChecked() != 0) fail("[close] ", "err_filewrite2", to, errno);
-    if (in.closeChecked() != 0) {
-        int err = errno;
-        error e(errkind::systemTransient);
-        e << "[close] " << format_message("err_fileread2", from, sys_text(err));
-        throw e;
-    }
+    if (::fsync(out.get()) != 0) fail("fsync", "err_filewrite2", to, errno);
+    if (out.closeChecked() != 0) fail("close", "err_filewrite2", to, errno);
+    if (in.closeChecked() != 0) fail("close", "err_fileread2", from, errno);
 }
 
 StdioFile::StdioFile(const std::string& p, const char* mode)

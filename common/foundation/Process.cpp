@@ -403,9 +403,7 @@ int POpen::wait(bool echo) {
         int timeoutMs = (pidFd && !reaped && !cancelable) ? -1 : 100;
         int ready = ::poll(fds, static_cast<nfds_t>(count), timeoutMs);
         if (ready < 0 && errno != EINTR) {
-            error e(errkind::cannotRunCommand);
-            e << "poll: " << std::strerror(errno);
-            throw e;
+            throw keyed_error(errkind::cannotRunCommand, "err_exec_poll", std::strerror(errno));
         }
 
         if (ready > 0 && inIdx >= 0 && fds[inIdx].revents) {
@@ -573,9 +571,7 @@ std::vector<std::string> get_command_output(const std::string& command, const st
     FILE* pipe = ::popen(full.c_str(), "re");
     if (!pipe) {
         DebugLog() << "popen() error: " << std::strerror(errno);
-        error e(errkind::commandFailed);
-        e << "Can't execute '" << program << "'";
-        throw e;
+        throw keyed_error(errkind::commandFailed, "err_exec_popen", program);
     }
     std::vector<std::string> lines;
     char buf[4096];
@@ -588,9 +584,7 @@ std::vector<std::string> get_command_output(const std::string& command, const st
     if (rc != 0) {
         if (errno != 0) DebugLog() << "pclose() error: " << std::strerror(errno);
         DebugLog() << "Execution of '" << program << "' via popen() failed - pclose() returned " << rc;
-        error e(errkind::commandFailed);
-        e << "Error in execution of '" << program << "'";
-        throw e;
+        throw keyed_error(errkind::commandFailed, "err_exec_error", program);
     }
     return lines;
 }
@@ -630,9 +624,7 @@ std::vector<std::string> CommandOutputAhead::lines() {
     const std::string program = command_program_name(commandLine);
     if (child->startError() != 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         DebugLog() << "Execution of '" << program << "' failed - wait status " << status;
-        error e(errkind::commandFailed);
-        e << "Error in execution of '" << program << "'";
-        throw e;
+        throw keyed_error(errkind::commandFailed, "err_exec_error", program);
     }
     // Line by line as get_command_output reads them, each trimmed.
     std::vector<std::string> result;
@@ -669,9 +661,7 @@ void execute_detached(const std::string& command, const std::string* input) {
     // writing as well: it becomes the command's standard output and error.
     UniqueFd devNull(::open("/dev/null", O_RDWR | O_CLOEXEC));
     if (!devNull) {
-        error e(errkind::cannotRunCommand);
-        e << "Unable to read from '/dev/null'";
-        throw e;
+        throw keyed_error(errkind::cannotRunCommand, "err_devnull_read");
     }
     if (devNull.get() <= 2) devNull.reset(::fcntl(devNull.get(), F_DUPFD_CLOEXEC, 3));
     UniqueFd in[2];

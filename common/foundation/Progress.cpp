@@ -125,20 +125,14 @@ StatusSegment::StatusSegment()
     // progress or read ours: only a segment that root made and owns is used.
     struct shmid_ds ds;
     if (::shmctl(id, IPC_STAT, &ds) != 0) {
-        error e(errkind::system);
-        e << "Can't access to shm segment: " << std::strerror(errno);
-        throw e;
+        throw keyed_error(errkind::system, "err_shm_access", std::strerror(errno));
     }
     if (ds.shm_perm.uid != 0 || ds.shm_perm.cuid != 0) {
-        error e(errkind::system);
-        e << "Can't access to shm segment: it is not owned by root (owner uid " << ds.shm_perm.uid << ")";
-        throw e;
+        throw keyed_error(errkind::system, "err_shm_owner", ds.shm_perm.uid);
     }
     void* at = ::shmat(id, nullptr, 0);
     if (at == reinterpret_cast<void*>(-1)) {
-        error e(errkind::system);
-        e << "Can't access to shm segment: " << std::strerror(errno);
-        throw e;
+        throw keyed_error(errkind::system, "err_shm_access", std::strerror(errno));
     }
     segmentId = id;
     address = at;

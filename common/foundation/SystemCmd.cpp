@@ -9,7 +9,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <sstream>
 #include <utility>
 #include <vector>
 
@@ -22,12 +21,6 @@
 #include "common/foundation/ShellQuote.h"
 
 namespace {
-error system_error(const std::string& text) {
-    error e(errkind::systemBusy);
-    e << text << std::strerror(errno);
-    return e;
-}
-
 void log_chunk(const char* bytes, std::size_t length) { Log::commandOutput(Log::error, bytes, length); }
 }  // namespace
 
@@ -35,25 +28,21 @@ void log_chunk(const char* bytes, std::size_t length) { Log::commandOutput(Log::
 
 Pipe::Pipe() {
     UniqueFd fds[2];
-    if (process_detail::make_pipe(fds) != 0) throw system_error("Pipe: Can't create pipe: ");
+    if (process_detail::make_pipe(fds) != 0) throw keyed_error(errkind::systemBusy, "err_pipe_create", std::strerror(errno));
     fdOut = std::move(fds[0]);
     fdIn = std::move(fds[1]);
 }
 
 int Pipe::out() const {
     if (!fdOut) {
-        error e(errkind::closedPipe);
-        e << "Pipe: out() end is already closed";
-        throw e;
+        throw keyed_error(errkind::closedPipe, "err_pipe_closed", "out()");
     }
     return fdOut.get();
 }
 
 int Pipe::in() const {
     if (!fdIn) {
-        error e(errkind::closedPipe);
-        e << "Pipe: in() end is already closed";
-        throw e;
+        throw keyed_error(errkind::closedPipe, "err_pipe_closed", "in()");
     }
     return fdIn.get();
 }
@@ -62,9 +51,9 @@ void Pipe::closeOut() {
     if (!fdOut) return;
     int fd = fdOut.get();
     if (fdOut.closeChecked() != 0) {
-        std::ostringstream where;
-        where << "Pipe: " << static_cast<const void*>(this) << " Can't close out fd " << fd << ":";
-        throw system_error(where.str());
+        const int err = errno;
+        throw keyed_error(errkind::systemBusy, "err_pipe_close", static_cast<const void*>(this), "out", fd,
+                          std::strerror(err));
     }
 }
 
@@ -72,9 +61,9 @@ void Pipe::closeIn() {
     if (!fdIn) return;
     int fd = fdIn.get();
     if (fdIn.closeChecked() != 0) {
-        std::ostringstream where;
-        where << "Pipe: " << static_cast<const void*>(this) << " Can't close in fd " << fd << ":";
-        throw system_error(where.str());
+        const int err = errno;
+        throw keyed_error(errkind::systemBusy, "err_pipe_close", static_cast<const void*>(this), "in", fd,
+                          std::strerror(err));
     }
 }
 
@@ -119,9 +108,9 @@ SystemCmd::SystemCmd(const std::vector<std::string>& argv, open_mode_t mode) : c
 
 void SystemCmd::start(process_detail::ExecPlan& plan, open_mode_t mode) {
     stopFd.reset(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK));
-    if (!stopFd) throw system_error("SystemCmd: Can't create event descriptor: ");
+    if (!stopFd) throw keyed_error(errkind::systemBusy, "err_exec_eventfd", std::strerror(errno));
     UniqueFd report[2];
-    if (process_detail::make_pipe(report) != 0) throw system_error("Pipe: Can't create pipe: ");
+    if (process_detail::make_pipe(report) != 0) throw keyed_error(errkind::systemBusy, "err_pipe_create", std::strerror(errno));
     const int childStderr = errorPipe.in();
     const int childData = mode == read ? dataPipe.in() : dataPipe.out();
 
@@ -159,7 +148,7 @@ void SystemCmd::start(process_detail::ExecPlan& plan, open_mode_t mode) {
             streamFd = dataPipe.in();
         }
         stream = ::fdopen(streamFd, mode == read ? "r" : "w");
-        if (!stream) throw system_error("SystemCmd: Can't create FILE from FD: ");
+        if (!stream) throw keyed_error(errkind::systemBusy, "err_exec_fdopen", std::strerror(errno));
         // The stream owns the descriptor from here on.
         if (mode == read)
             dataPipe.releaseOut();
@@ -220,9 +209,7 @@ int SystemCmd::wait() {
 void SystemCmd::check() {
     int code = wait();
     if (code != 0) {
-        error e(errkind::commandFailed);
-        e << "Error " << code << " in execution of " << command_program_name(command);
-        throw e;
+        throw keyed_error(errkind::commandFailed, "err_exec_code", code, command_program_name(command));
     }
 }
 

@@ -329,9 +329,7 @@ DependencyFile::md5rep_t DependencyFile::md5rep_t::fromText(const std::string& t
     md5rep_t out{};
     if (text.empty()) return out;
     if (text.size() != 32 && text.size() != 64) {
-        error e(errkind::internal);
-        e << "MD5 string size is not 32- " << text.size() << " " << text;
-        throw e;
+        throw keyed_error(errkind::internal, "err_md5_size", text.size(), text);
     }
 #if defined(__SSE2__)
     // A whole system has millions of digests: the 32 digits are read sixteen at a
@@ -382,9 +380,7 @@ DependencyFile::md5rep_t DependencyFile::md5rep_t::fromText(const std::string& t
         while (hex_digit_value(*bad) >= 0) ++bad;
         unsigned code = static_cast<unsigned char>(*bad);
         std::cerr << std::hex << code << std::dec << "\n";
-        error e(errkind::internal);
-        e << "MD5 string contains non-hex symbol: " << *bad << " (" << code << ")";
-        throw e;
+        throw keyed_error(errkind::internal, "err_md5_symbol", *bad, code);
     }
     return out;
 }

@@ -20,9 +20,7 @@ Package* Package::create(const std::string& name, const std::string& versionText
     } else if (ends_with(fileName, ".deb")) {
         p.reset(new DebPackage(name, versionText));
     } else {
-        error e(errkind::unclassified);
-        e << "Unable to create package object from file " << fileName;
-        throw e;
+        throw keyed_error(errkind::unclassified, "err_pkg_object", fileName);
     }
     p->setFile(fileName);
     return p.release();
@@ -104,9 +102,7 @@ void Package::readFileInfo() {
     setInstallTime(static_cast<std::int64_t>(fileops::last_write_time(path)));
     const std::string md5 = get_file_md5(path);
     if (md5.empty()) {
-        error e(errkind::internal);
-        e << format_text("Unable to get MD5 checksum of %s file.", path);
-        throw e;
+        throw keyed_error(errkind::internal, "err_md5_get", path);
     }
     setMd5(md5);
     setSize(static_cast<std::int64_t>(fileops::file_size(path)));

@@ -33,9 +33,7 @@ void writeAll(int fd, const char* data, size_t length) {
         ssize_t n = ::write(fd, data, length);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
-            error e(errkind::system);
-            e << "Cannot write " << SourceSysRPM::cacheFile << ": " << std::strerror(errno);
-            throw e;
+            throw keyed_error(errkind::system, "err_filewrite2", SourceSysRPM::cacheFile, std::strerror(errno));
         }
         data += n;
         length -= static_cast<size_t>(n);
@@ -48,15 +46,11 @@ void writeAll(int fd, const char* data, size_t length) {
 // without following links, readable by root alone.
 int createCacheFile() {
     if (::unlink(SourceSysRPM::cacheFile) != 0 && errno != ENOENT) {
-        error e(errkind::system);
-        e << "Cannot remove " << SourceSysRPM::cacheFile << ": " << std::strerror(errno);
-        throw e;
+        throw keyed_error(errkind::system, "err_rmfile2", SourceSysRPM::cacheFile, std::strerror(errno));
     }
     int fd = ::open(SourceSysRPM::cacheFile, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) {
-        error e(errkind::system);
-        e << "Cannot create " << SourceSysRPM::cacheFile << ": " << std::strerror(errno);
-        throw e;
+        throw keyed_error(errkind::system, "err_filewrite1", SourceSysRPM::cacheFile, std::strerror(errno));
     }
     return fd;
 }
@@ -97,9 +91,7 @@ std::string readAll(int fd) {
             continue;
         }
         if (n < 0) {
-            error e(errkind::system);
-            e << "Cannot read the output of dpkg-query: " << std::strerror(errno);
-            throw e;
+            throw keyed_error(errkind::system, "err_dpkg_query_read", std::strerror(errno));
         }
         out.resize(used + static_cast<std::size_t>(n));
         if (n == 0) return out;
@@ -207,9 +199,7 @@ void SourceSysDeb::readPackagesBrief() {
             repository->addFromCache(f, 's', Repository::dups_append, this);
         }
         if (cmd.wait() != 0) {
-            error e(errkind::commandFailed);
-            e << "dpkg-query command failed";
-            throw e;
+            throw keyed_error(errkind::commandFailed, "err_dpkg_query_failed");
         }
     } catch (error& e) {
         e.addLine(errkind::unclassified);

@@ -5,6 +5,7 @@
 
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
+#include "common/foundation/MessageFormat.h"
 #include "installer/catalogue/Product.h"
 #include "installer/catalogue/Release.h"
 
@@ -16,8 +17,7 @@ void Addon::addCompatible(const std::string& productId, const std::string& from,
     try {
         ranges.push_back(std::make_shared<Range>(productId, from, to));
     } catch (error& e) {
-        e.addLine(errkind::unclassified) << "Wrong addon's compat info: " << productId << "  from " << from << " to "
-                                         << to;
+        e.addLine(errkind::unclassified) << format_message("err_addon_compat", productId, from, to);
         throw;
     }
 }

@@ -107,10 +107,7 @@ public:
     PrivateCopies() {
         char pattern[] = "/tmp/omnisetup-examine-XXXXXX";
         if (!::mkdtemp(pattern)) {
-            const int err = errno;
-            error e(errkind::system);
-            e << "Cannot create a directory for the checking scripts: " << std::strerror(err);
-            throw e;
+            throw keyed_error(errkind::system, "err_mkdir", pattern, std::strerror(errno));
         }
         dir = pattern;
     }
@@ -127,41 +124,39 @@ public:
     // A copy of the file with mode 0700 under the file's own name.
     std::string add(const std::string& source) {
         const std::string target = dir + "/" + std::to_string(++count) + "/" + path_basename(source);
-        if (::mkdir(path_dirname(target).c_str(), 0700) != 0) fail("mkdir", target);
+        if (::mkdir(path_dirname(target).c_str(), 0700) != 0) fail("err_mkdir", path_dirname(target));
         UniqueFd in(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
-        if (!in) fail("open", source);
+        if (!in) fail("err_fileread1", source);
         UniqueFd out(::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0700));
-        if (!out) fail("open", target);
+        if (!out) fail("err_filewrite1", target);
         char buf[65536];
         for (;;) {
             const ssize_t n = ::read(in.get(), buf, sizeof buf);
             if (n == 0) break;
             if (n < 0) {
                 if (errno == EINTR) continue;
-                fail("read", source);
+                fail("err_fileread2", source);
             }
             for (ssize_t done = 0; done < n;) {
                 const ssize_t w = ::write(out.get(), buf + done, static_cast<std::size_t>(n - done));
                 if (w < 0) {
                     if (errno == EINTR) continue;
-                    fail("write", target);
+                    fail("err_filewrite2", target);
                 }
                 done += w;
             }
         }
         // The file-creation mask may have taken bits off the mode given to open.
-        if (::fchmod(out.get(), 0700) != 0) fail("chmod", target);
+        if (::fchmod(out.get(), 0700) != 0) fail("err_filewrite2", target);
         // No descriptor open for writing may remain when the file is executed.
-        if (::close(out.release()) != 0) fail("close", target);
+        if (::close(out.release()) != 0) fail("err_filewrite2", target);
         return target;
     }
 
 private:
-    [[noreturn]] static void fail(const char* what, const std::string& path) {
-        const int err = errno;
-        error e(errkind::system);
-        e << what << " " << path << ": " << std::strerror(err);
-        throw e;
+    // The key's text names the file and the system's reason.
+    [[noreturn]] static void fail(const char* key, const std::string& path) {
+        throw keyed_error(errkind::system, key, path, std::strerror(errno));
     }
 
     std::string dir;

@@ -13,6 +13,7 @@
 
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
+#include "common/foundation/MessageFormat.h"
 #include "common/foundation/Process.h"
 #include "common/foundation/UniqueFd.h"
 #include "installer/driver/run/FlowSteps.h"
@@ -89,18 +90,14 @@ void to_dev_null() {
 void detach() {
     UniqueFd channel[2];
     if (process_detail::make_pipe(channel) != 0) {
-        error e(errkind::cannotRunCommand);
-        e << "Can't create pipe to daemon: " << std::strerror(errno);
-        throw e;
+        throw keyed_error(errkind::cannotRunCommand, "err_daemon_pipe", std::strerror(errno));
     }
     std::cout.flush();
     std::cerr.flush();
     std::fflush(nullptr);
     const pid_t first = ::fork();
     if (first < 0) {
-        error e(errkind::cannotRunCommand);
-        e << "Can't fork to daemon: " << std::strerror(errno);
-        throw e;
+        throw keyed_error(errkind::cannotRunCommand, "err_daemon_fork", std::strerror(errno));
     }
     if (first > 0) {
         channel[1].reset();

@@ -105,9 +105,7 @@ const std::vector<LongOption>& longOptions() {
              } else if (g.value == "webUI") {
                  o.workMode = WM_WEB;
              } else {
-                 error e(errkind::unexpectedData);
-                 e << "Invalid argument for option --" << g.name << "=" << g.value;
-                 throw e;
+                 throw keyed_error(errkind::unexpectedData, "err_opt_invalid_arg", g.name, g.value);
              }
              o.userInteractionModeSet = true;
          }},

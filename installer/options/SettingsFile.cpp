@@ -127,9 +127,7 @@ void readSections(std::istream& in, Sections& saved) {
         parseLine(one, name, value, SettingIds, true);
         DebugLog() << "read options.ini: '" << name << "' = '" << value << "'";
         if (!haveSection) {
-            error e(errkind::unexpectedData);
-            e << "broken component options.ini file: [prod_id] must precede any name=val lines";
-            throw e;
+            throw keyed_error(errkind::unexpectedData, "err_options_ini_order");
         }
         saved[section][name] = value;
     }

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "common/foundation/Error.h"
+#include "common/foundation/MessageFormat.h"
 #include "common/foundation/UniqueFd.h"
 #include "common/foundation/Text.h"
 
@@ -141,10 +142,8 @@ bool portIsFree(int port) { return listenError(std::string(), port) != EADDRINUS
 
 error portInUseError(int port) {
     const std::string holder = describePortHolder(port);
-    error e(errkind::blockedStart);
-    e << "The web interface cannot start: port " << port << " is in use by "
-      << (holder.empty() ? std::string("another program") : holder) << ". Stop it, then start the installer again.";
-    return e;
+    if (holder.empty()) return keyed_error(errkind::blockedStart, "err_port_in_use_unknown", port);
+    return keyed_error(errkind::blockedStart, "err_port_in_use", port, holder);
 }
 
 }  // namespace pageserver::kit

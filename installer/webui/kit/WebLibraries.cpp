@@ -10,6 +10,7 @@
 
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
+#include "common/foundation/MessageFormat.h"
 #include "common/foundation/SharedLibrary.h"
 
 #if OMNISETUP_WEB_LIBRARY_STUBS
@@ -37,9 +38,7 @@ std::mutex loadMutex;
 
 #if OMNISETUP_WEB_LIBRARY_STUBS
 error missingLibrary(const std::string& soname) {
-    error e(errkind::system);
-    e << "Can't start build-in web-server: it needs " << soname;
-    return e;
+    return keyed_error(errkind::system, "err_web_library", soname);
 }
 
 bool loaded = false;

@@ -11,6 +11,7 @@
 #include "common/foundation/Error.h"
 #include "common/foundation/FileOps.h"
 #include "common/foundation/Log.h"
+#include "common/foundation/MessageFormat.h"
 
 namespace pageserver {
 namespace {
@@ -64,9 +65,8 @@ std::string currentUserName() {
     passwd entry{};
     passwd* found = nullptr;
     if (::getpwuid_r(uid, &entry, buffer.data(), buffer.size(), &found) != 0 || found == nullptr) {
-        error e(ErrorKind{ErrorClass::system, RetryAdvice::unset, SystemState::unset, SupportAdvice::need});
-        e << "Can't get user info for pid=" << uid;
-        throw e;
+        throw keyed_error(ErrorKind{ErrorClass::system, RetryAdvice::unset, SystemState::unset, SupportAdvice::need},
+                          "err_user_info", uid);
     }
     return found->pw_name;
 }
@@ -80,9 +80,8 @@ bool checkPassword(const std::string& user, const std::string& password) {
     pam_handle_t* handle = nullptr;
     int rc = ::pam_start(service.c_str(), user.c_str(), &conversation, &handle);
     if (rc != PAM_SUCCESS) {
-        error e(ErrorKind{ErrorClass::system, RetryAdvice::none, SystemState::stable, SupportAdvice::need});
-        e << "unable to start PAM facility " << service << ": " << rc << " - " << ::pam_strerror(handle, rc);
-        throw e;
+        throw keyed_error(ErrorKind{ErrorClass::system, RetryAdvice::none, SystemState::stable, SupportAdvice::need},
+                          "err_pam_start", service, rc, ::pam_strerror(handle, rc));
     }
     rc = ::pam_authenticate(handle, 0);
     if (rc != PAM_SUCCESS)

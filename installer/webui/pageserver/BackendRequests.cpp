@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "common/foundation/Error.h"
+#include "common/foundation/Log.h"
 #include "common/foundation/Messages.h"
 #include "common/foundation/TinyBind.h"
 #include "common/foundation/WebUiTransport.h"
@@ -42,9 +43,15 @@ std::string rootProblem(TiXmlElement* root) {
     return std::string();
 }
 
+// The back end names every error it answers with: an error without its text is a
+// fault of the installer's own protocol.
 std::string backendErrorText(TiXmlElement* root) {
     const char* message = root->Attribute(protocol::errorMessageAttribute);
-    return message ? message : "Unknown error occurred in backend.";
+    if (!message) {
+        DebugLog() << "The back end answered with an error status and no error message";
+        throw OM_INTERNAL_ERROR();
+    }
+    return message;
 }
 
 bool isKnownLocale(const std::string& name) {
@@ -221,8 +228,10 @@ TiXmlElement* Backend::requestBackend(kit::HandlerArg& arg, tinybind::Document& 
         try {
             warnings.push_back(PageMessage::text(tinybind::get_text(w, false)));
         } catch (const tinybind::err& e) {
-            // A warning that is not one text is an answer the page cannot show.
-            throw backendError(e.message);
+            // A warning that is not one text is an answer the page cannot show, and
+            // the back end that wrote it is the installer's own.
+            DebugLog() << "A warning of the back end's answer is not one text: " << e.message;
+            throw OM_INTERNAL_ERROR();
         }
     if (status == protocol::status::ok || status == protocol::status::warning || status == protocol::status::badValues)
         return root->FirstChildElement();

@@ -64,6 +64,7 @@ LANGUAGE_TEST(cs_CZ, TextsUseTheGlossary) {
                                                                     {"product", "usage_opt_source"},
                                                                     {"product", "releases_upgrade_request1"},
                                                                     {"component", "err_component_not_resolved"},
+                                                                    {"option", "err_options_ini_order"},
                                                                     {"package", "err_basepkg_noread"},
                                                                     {"Examples:", "usage_components"}};
     for (auto catalogue : {&Written::ui, &Written::web, &Written::errors}) {

@@ -143,6 +143,9 @@ LANGUAGE_TEST(ja_JP, LiteralsAndOptionsStayEnglish) {
     // Latin words of the error texts, outside quotes, options, paths and fields: the
     // names and tokens kept in English, nothing else.
     const std::set<std::string> kept = {"Tavix",
+                                        // the names of system calls, buffers and files in the errors of the foundation
+                                        "SystemCmd", "FILE", "ifaceinfo", "MAC", "SIOCGIFCONF", "SIOCGIFHWADDR",
+                                        "options", "ini", "prod_id", "name", "val", "PAM", "UID", "Web",
                                         "Installer",
                                         "NULL",
                                         "XML",
@@ -261,7 +264,8 @@ LANGUAGE_TEST(ja_JP, ErrorTextsPunctuateTheJapaneseWay) {
     EXPECT_EQ(blankAfterStop,
               (std::set<std::string>{"err_badmatch", "err_bad_semnum", "err_bad_subexpr", "err_bad_subexpr2",
                                      "err_cache_semicolon", "param_password_too_short"}));
-    EXPECT_EQ(keysHolding(e, "."), (std::set<std::string>{"err_bad_semnum", "err_ssl_strong_recomended"}));
+    EXPECT_EQ(keysHolding(e, "."),
+              (std::set<std::string>{"err_bad_semnum", "err_options_ini_order", "err_ssl_strong_recomended"}));
     EXPECT_EQ(e.at("err_fileread1").substr(e.at("err_fileread1").size() - 5), "。%s");
     EXPECT_EQ(e.at("err_ext_catalog_feed_parse").substr(e.at("err_ext_catalog_feed_parse").size() - 5), "：%s");
     for (const char* key : {"err_aptget_update_exec", "err_binf3_compkey", "err_curl_init"})

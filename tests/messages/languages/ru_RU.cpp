@@ -113,8 +113,8 @@ LANGUAGE_TEST(ru_RU, ErrorTextsNameTheProgramInRussian) {
               (std::set<std::string>{"err_gpg_os_unsupported", "err_lock_locked", "err_not_root"}));
     EXPECT_EQ(keysHolding(e, "установщик Tavix"),
               (std::set<std::string>{"err_chk_exclusive", "err_cmd_override", "err_no_command", "err_examine_stopped",
-                                     "err_no_prod_rel_id_advice", "err_opt_parse_add", "err_unkn_option",
-                                     "err_selfupg_restart"}));
+                                     "err_no_prod_rel_id_advice", "err_opt_parse_add", "err_port_in_use",
+                                     "err_port_in_use_unknown", "err_unkn_option", "err_selfupg_restart"}));
     EXPECT_EQ(
         keysHolding(e, "установщика Tavix"),
         (std::set<std::string>{"err_bad_pkgtag", "err_misheaders", "err_rc_ignored", "err_rc_param", "err_rc_syntax",
@@ -128,28 +128,16 @@ LANGUAGE_TEST(ru_RU, ErrorTextsNameTheProgramInRussian) {
     EXPECT_EQ(custom.rfind("--installation-type Custom ", 0), 0u);
 
     // Latin words outside quotes, options, paths and fields: the names kept in English.
-    const std::set<std::string> kept = {"Tavix",       "NULL",
-                                        "XML",         "MD5",
-                                        "SSL",         "RPM",
-                                        "root",        "Ctrl",
-                                        "D",           "POST",
-                                        "PREP",        "installer_file_name",
-                                        "Regexp",      "match",
-                                        "Lock",        "DebVersion",
-                                        "Version",     "Installer",
-                                        "main",        "SourceSysStd",
-                                        "readInfo",    "ComponentManager",
-                                        "Package",     "Custom",
-                                        "apt",         "getMatch",
-                                        "apt-cache",   "policy",
-                                        "matchSub",    "getNumSubexpr",
-                                        "fork",        "exec",
-                                        "apt-get",     "dpkg-query",
-                                        "rpm",         "Yum",
-                                        "HMAC-SHA256", "APT",
-                                        "GPG",         "gpg",
-                                        "gnupg",       "gnupg1",
-                                        "gnupg2",      "ASCII"};
+    const std::set<std::string> kept = {"Tavix", "NULL",
+                                        // the names of system calls, buffers and files in the errors of the foundation
+                                        "SystemCmd", "FILE", "ifaceinfo", "MAC", "SIOCGIFCONF", "SIOCGIFHWADDR",
+                                        "options", "ini", "prod_id", "name", "val", "PAM", "XML", "MD5", "SSL", "RPM",
+                                        "root", "Ctrl", "D", "POST", "PREP", "installer_file_name", "Regexp", "match",
+                                        "Lock", "DebVersion", "Version", "Installer", "main", "SourceSysStd", "readInfo",
+                                        "ComponentManager", "Package", "Custom", "apt", "getMatch", "apt-cache",
+                                        "policy", "matchSub", "getNumSubexpr", "fork", "exec", "apt-get",
+                                        "dpkg-query", "rpm", "Yum", "HMAC-SHA256", "APT", "GPG", "gpg", "gnupg",
+                                        "gnupg1", "gnupg2", "ASCII"};
     static const std::regex aside("'[^']*'|`[^`]*`|--[a-z][a-z-]*|/[^ \\n,]*|&lt;[^&]*&gt;|%s");
     static const std::regex word("[A-Za-z][A-Za-z0-9_]*(-[A-Za-z0-9_]+)*");
     for (const auto& [key, text] : e) {

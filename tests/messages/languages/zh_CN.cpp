@@ -253,7 +253,7 @@ LANGUAGE_TEST(zh_CN, ErrorTextsPunctuateTheChineseWay) {
         "err_spsepval",   "err_rc_line",      "err_rc_value",    "err_deps_install_build", "err_deps_resolve_build"};
     EXPECT_EQ(keysHolding(e, "“"), typographic);
     EXPECT_EQ(keysHolding(e, "”"), typographic);
-    EXPECT_EQ(keysHolding(e, "'").size(), 50u);
+    EXPECT_EQ(keysHolding(e, "'").size(), 53u);
     EXPECT_EQ(keysHolding(e, "\""), std::set<std::string>{});
     for (const char* key : {"err_opt_list_requires_exact_release", "err_opt_selector_no_match"})
         EXPECT_NE(e.at(key).find("、"), std::string::npos) << key;
@@ -293,7 +293,8 @@ LANGUAGE_TEST(zh_CN, ErrorTextsPunctuateTheChineseWay) {
     std::set<std::string> installerWord;
     for (const auto& [key, text] : e)
         if (count(text, "安装程序") > count(text, "安装程序包")) installerWord.insert(key);
-    EXPECT_EQ(installerWord, (std::set<std::string>{"err_bad_match_arg", "err_cmd_override"}));
+    EXPECT_EQ(installerWord, (std::set<std::string>{"err_bad_match_arg", "err_cmd_override", "err_port_in_use",
+                                                    "err_port_in_use_unknown"}));
 
     // One blank parts Latin text from the characters, but in the texts that join them.
     const std::set<std::string> joined = {"err_bad_match_arg",

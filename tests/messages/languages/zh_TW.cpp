@@ -52,6 +52,7 @@ std::string skeleton(const std::string& text) {
 LANGUAGE_TEST(zh_TW, TextsAreTheSimplifiedOnesInTraditionalCharacters) {
     const std::set<std::string> own = {
         "err_md5_pre",                         // 總和檢查碼 where the Simplified text keeps "checksum"
+        "err_md5_get",                         // the same
         "err_rcfile_open",                     // 安裝程式 for "Installer"
         "err_ext_package_remove",              // the details on the line of "失敗："
         "err_no_command",                      // one line
@@ -127,7 +128,8 @@ LANGUAGE_TEST(zh_TW, TextsUseTheTerminology) {
     std::set<std::string> installerWord;
     for (const auto& [key, text] : e)
         if (count(text, "安裝程式") > count(text, "安裝程式包")) installerWord.insert(key);
-    EXPECT_EQ(installerWord, (std::set<std::string>{"err_bad_match_arg", "err_rcfile_open", "err_cmd_override"}));
+    EXPECT_EQ(installerWord, (std::set<std::string>{"err_bad_match_arg", "err_rcfile_open", "err_cmd_override",
+                                                    "err_port_in_use", "err_port_in_use_unknown"}));
 
     for (const auto& [key, text] : traditional().web)
         for (const char* word : {"登錄", "字段", "復選框", "鏈接", "服務器", "設置", "訪問", "兼容"})

@@ -112,15 +112,17 @@ TEST(SummaryPage, BackEndWarningsAreTextItsOwnNoticesMarkup) {
     page = pagetest::bodyOf(pages.get(handleSummary));
     EXPECT_NE(std::string::npos, page.find("<h2 style=\"margin-top: 10%;")) << page;
 
-    // A warning that is no text is an answer the page cannot show: it says so, as of
-    // any broken answer, and is no internal error of the page.
+    // A warning that is no text is an answer the page cannot show. The back end that
+    // wrote it is the installer's own, so the page shows the internal error, whose text
+    // support knows, instead of the XML reader's English.
     pages.answer = [](const std::string&) {
         return std::string("<omnisetup status=\"warning\"><warning><b/></warning><products/></omnisetup>");
     };
     const pageserver::kit::HandlerArg broken = pages.get(handleSummary);
     page = pagetest::bodyOf(broken);
     EXPECT_EQ(0u, std::string(broken.out.data(), broken.written).rfind("HTTP/1.1 200", 0));
-    EXPECT_NE(std::string::npos, page.find("Text node not found in element")) << page;
+    EXPECT_NE(std::string::npos, page.find("An internal error occured in Tavix Installer")) << page;
+    EXPECT_EQ(std::string::npos, page.find("Text node not found in element")) << page;
 }
 
 TEST(ReleaseVersions, Order) {
