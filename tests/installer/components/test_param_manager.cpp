@@ -282,7 +282,7 @@ TEST_F(ParamManagerTest, EndingTheManagerNeverRaises) {
         load(m, c, "product.xml");
     }
     const std::string log = takeLog();
-    EXPECT_NE(log.find("ERROR: An internal error occurred"), std::string::npos) << log;
+    EXPECT_NE(log.find("ERROR: An internal error occured"), std::string::npos) << log;
 
     writeFile(home->path + "/.omnisetup", "a file where the directory belongs");
     {

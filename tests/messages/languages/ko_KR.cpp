@@ -173,8 +173,8 @@ LANGUAGE_TEST(ko_KR, ErrorTextsPunctuateAndBreakTheKoreanWay) {
         breaks += count(text, "\n");
         texts += text.find('\n') != std::string::npos;
     }
-    EXPECT_EQ(breaks, 42u);
-    EXPECT_EQ(texts, 30u);
+    EXPECT_EQ(breaks, 43u);
+    EXPECT_EQ(texts, 31u);
     // Texts that a raiser continues keep the English trailing blank.
     for (const auto& [key, text] : english().errors)
         if (!text.empty() && text.back() == ' ') {

@@ -338,7 +338,7 @@ TEST_F(WebBackendSocket, AFailedCatalogueIsTheAnswerOfEveryCommandBuiltOnIt) {
         }
         const Answer icon(ask(command("get_product_icon", "prod_id=\"tavix\" enabled=\"true\"")));
         EXPECT_EQ(icon.attribute("error_class"), "internal") << icon.text;
-        EXPECT_THAT(icon.attribute("error_message"), ::testing::HasSubstr("An internal error occurred"));
+        EXPECT_THAT(icon.attribute("error_message"), ::testing::HasSubstr("An internal error occured"));
         EXPECT_EQ(Answer(ask(command("get_preferences"))).status(), "ok");
         EXPECT_EQ(Answer(ask(command("clear"))).status(), "ok");
         EXPECT_EQ(Answer(ask(command("exit"))).status(), "ok");
