@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
+#include <string>
 
 namespace langcheck {
 
@@ -15,6 +17,17 @@ namespace langcheck {
 // starts, before the rules files are read.
 bool registerLanguageTest(const char* code, const char* name, const char* file, int line,
                           std::function<::testing::Test*()> factory);
+
+// What stands in the web interface socket's way is told inside its refusal: each of
+// these texts continues that sentence, so it opens in lower case where a language
+// writes case.
+inline const std::set<std::string>& socketObstacleKeys() {
+    static const std::set<std::string> keys = {
+        "err_webui_socket_unexaminable", "err_webui_socket_link_to",  "err_webui_socket_link",
+        "err_webui_socket_directory",    "err_webui_socket_file",     "err_webui_socket_special",
+        "err_webui_socket_foreign",      "err_webui_socket_listened", "err_webui_socket_unremovable"};
+    return keys;
+}
 
 }  // namespace langcheck
 

@@ -87,16 +87,8 @@ LANGUAGE_TEST(pl_PL, AsciiPunctuationAndCounts) {
     // Texts begin with a capital letter but those that continue another text or start
     // with a name or a value; what stands in the web interface's way is told inside its
     // refusal.
-    const std::set<std::string> lowerStart = {"err_unkn_comp_status", "err_opt_conflict", "err_exec_cmd",
-                                              "err_webui_socket_unexaminable",
-                                              "err_webui_socket_link_to",
-                                              "err_webui_socket_link",
-                                              "err_webui_socket_directory",
-                                              "err_webui_socket_file",
-                                              "err_webui_socket_special",
-                                              "err_webui_socket_foreign",
-                                              "err_webui_socket_listened",
-                                              "err_webui_socket_unremovable"};
+    std::set<std::string> lowerStart = {"err_unkn_comp_status", "err_opt_conflict", "err_exec_cmd"};
+    lowerStart.insert(langcheck::socketObstacleKeys().begin(), langcheck::socketObstacleKeys().end());
     for (const auto& [key, text] : polish().errors) {
         const auto at = text.find_first_not_of(" \n");
         const char c = text[at];
@@ -155,14 +147,17 @@ LANGUAGE_TEST(pl_PL, ErrorTextsNameTheInstallerAsTheKeyWants) {
     const MessageMap& e = polish().errors;
     // One name, "Instalator Tavix", declined as the sentence needs and written as a name.
     EXPECT_EQ(keysHolding(e, "Instalator Tavix"),
-              (std::set<std::string>{"err_gpg_os_unsupported",
-                                     "err_lock_locked", "err_not_root", "err_chk_exclusive", "err_examine_stopped",
-                                     "err_no_prod_rel_id_advice", "err_opt_parse_add", "err_unkn_option",
-                                     "err_cmd_override", "err_selfupg_cache_link", "err_selfupg_cache_not_folder", "err_selfupg_cache_owner", "err_selfupg_cache_writable"}));
-    EXPECT_EQ(keysHolding(e, "Instalatora Tavix"),
-              (std::set<std::string>{"err_misheaders", "err_no_command", "err_rc_ignored", "err_rc_param",
-                                     "err_self_upgrade_failed", "err_self_upgrade_no_md5sum", "err_bad_pkgtag",
-                                     "err_rc_syntax", "err_cmd_override", "err_selfupg_binary_chmod", "err_selfupg_demand", "err_selfupg_demand_unnamed", "err_selfupg_restart", "err_selfupg_second"}));
+              (std::set<std::string>{"err_gpg_os_unsupported", "err_lock_locked", "err_not_root", "err_chk_exclusive",
+                                     "err_examine_stopped", "err_no_prod_rel_id_advice", "err_opt_parse_add",
+                                     "err_unkn_option", "err_cmd_override", "err_selfupg_cache_link",
+                                     "err_selfupg_cache_not_folder", "err_selfupg_cache_owner",
+                                     "err_selfupg_cache_writable"}));
+    EXPECT_EQ(
+        keysHolding(e, "Instalatora Tavix"),
+        (std::set<std::string>{"err_misheaders", "err_no_command", "err_rc_ignored", "err_rc_param",
+                               "err_self_upgrade_failed", "err_self_upgrade_no_md5sum", "err_bad_pkgtag",
+                               "err_rc_syntax", "err_cmd_override", "err_selfupg_binary_chmod", "err_selfupg_demand",
+                               "err_selfupg_demand_unnamed", "err_selfupg_restart", "err_selfupg_second"}));
     for (const char* other : {"instalatora Tavix", "Tavix Installer", "Installera", "Tavixa"})
         EXPECT_EQ(keysHolding(e, other), std::set<std::string>{}) << other;
 }

@@ -128,16 +128,15 @@ LANGUAGE_TEST(ru_RU, ErrorTextsNameTheProgramInRussian) {
     EXPECT_EQ(custom.rfind("--installation-type Custom ", 0), 0u);
 
     // Latin words outside quotes, options, paths and fields: the names kept in English.
-    const std::set<std::string> kept = {"Tavix", "NULL",
-                                        // the names of system calls, buffers and files in the errors of the foundation
-                                        "SystemCmd", "FILE", "ifaceinfo", "MAC", "SIOCGIFCONF", "SIOCGIFHWADDR",
-                                        "options", "ini", "prod_id", "name", "val", "PAM", "XML", "MD5", "SSL", "RPM",
-                                        "root", "Ctrl", "D", "POST", "PREP", "installer_file_name", "Regexp", "match",
-                                        "Lock", "DebVersion", "Version", "Installer", "main", "SourceSysStd", "readInfo",
-                                        "ComponentManager", "Package", "Custom", "apt", "getMatch", "apt-cache",
-                                        "policy", "matchSub", "getNumSubexpr", "fork", "exec", "apt-get",
-                                        "dpkg-query", "rpm", "Yum", "HMAC-SHA256", "APT", "GPG", "gpg", "gnupg",
-                                        "gnupg1", "gnupg2", "ASCII"};
+    const std::set<std::string> kept = {
+        "Tavix", "NULL",
+        // the names of system calls, buffers and files in the errors of the foundation
+        "SystemCmd", "FILE", "ifaceinfo", "MAC", "SIOCGIFCONF", "SIOCGIFHWADDR", "options", "ini", "prod_id", "name",
+        "val", "PAM", "XML", "MD5", "SSL", "RPM", "root", "Ctrl", "D", "POST", "PREP", "installer_file_name", "Regexp",
+        "match", "Lock", "DebVersion", "Version", "Installer", "main", "SourceSysStd", "readInfo", "ComponentManager",
+        "Package", "Custom", "apt", "getMatch", "apt-cache", "policy", "matchSub", "getNumSubexpr", "fork", "exec",
+        "apt-get", "dpkg-query", "rpm", "Yum", "HMAC-SHA256", "APT", "GPG", "gpg", "gnupg", "gnupg1", "gnupg2",
+        "ASCII"};
     static const std::regex aside("'[^']*'|`[^`]*`|--[a-z][a-z-]*|/[^ \\n,]*|&lt;[^&]*&gt;|%s");
     static const std::regex word("[A-Za-z][A-Za-z0-9_]*(-[A-Za-z0-9_]+)*");
     for (const auto& [key, text] : e) {
@@ -159,24 +158,11 @@ LANGUAGE_TEST(ru_RU, ErrorTextsQuoteAndCapitaliseTheRussianWay) {
         EXPECT_EQ(optionNames(text), optionNames(englishTwin(english().errors, key))) << key;
 
     // Capitals at the start but in the texts that begin lower-case or with a name or value.
-    const std::set<std::string> notCapital = {"err_unkn_comp_status",
-                                              "err_rcfile_open",
-                                              "err_custom_installation_in_non_interactive_mode",
-                                              "err_rc_eqsign",
-                                              "err_rc_line",
-                                              "err_rc_value",
-                                              "err_apt_policy_empty",
-                                              "err_files_or",
-                                              "err_build_description_read",
-                                              "err_webui_socket_unexaminable",
-                                              "err_webui_socket_link_to",
-                                              "err_webui_socket_link",
-                                              "err_webui_socket_directory",
-                                              "err_webui_socket_file",
-                                              "err_webui_socket_special",
-                                              "err_webui_socket_foreign",
-                                              "err_webui_socket_listened",
-                                              "err_webui_socket_unremovable"};
+    std::set<std::string> notCapital = {
+        "err_unkn_comp_status", "err_rcfile_open", "err_custom_installation_in_non_interactive_mode",
+        "err_rc_eqsign",        "err_rc_line",     "err_rc_value",
+        "err_apt_policy_empty", "err_files_or",    "err_build_description_read"};
+    notCapital.insert(langcheck::socketObstacleKeys().begin(), langcheck::socketObstacleKeys().end());
     for (const auto& [key, text] : e) EXPECT_EQ(isUpperCase(firstCharacter(text)), !notCapital.count(key)) << key;
     EXPECT_EQ(firstCharacter(e.at("err_unkn_comp_status")), "к");
     EXPECT_EQ(firstCharacter(e.at("err_rcfile_open")), "н");

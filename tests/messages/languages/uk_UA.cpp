@@ -51,16 +51,8 @@ LANGUAGE_TEST(uk_UA, PunctuationStandsWhereItBelongs) {
     }
     // Texts begin with a capital but those that continue English's lower case or start
     // with an option name or a value.
-    const std::set<std::string> lowerStart = {"err_unkn_comp_status",
-                                              "err_webui_socket_unexaminable",
-                                              "err_webui_socket_link_to",
-                                              "err_webui_socket_link",
-                                              "err_webui_socket_directory",
-                                              "err_webui_socket_file",
-                                              "err_webui_socket_special",
-                                              "err_webui_socket_foreign",
-                                              "err_webui_socket_listened",
-                                              "err_webui_socket_unremovable"};
+    std::set<std::string> lowerStart = {"err_unkn_comp_status"};
+    lowerStart.insert(langcheck::socketObstacleKeys().begin(), langcheck::socketObstacleKeys().end());
     for (const auto& [key, text] : ukrainian().errors) {
         const std::string first = text.substr(text.find_first_not_of(' '), 2);
         const bool lower = (first >= "а" && first <= "я") || first == "і" || first == "ї" || first == "є";
@@ -93,14 +85,33 @@ LANGUAGE_TEST(uk_UA, ErrorTextsUseTheTerminologyAndNameTheProgramInEnglish) {
     const MessageMap& e = ukrainian().errors;
     for (const auto& [key, term] : terms) EXPECT_NE(e.at(key).find(term), std::string::npos) << key << ": " << term;
 
-    EXPECT_EQ(
-        keysHolding(e, "Tavix Installer"),
-        (std::set<std::string>{"err_gpg_os_unsupported",
-                               "err_internal_at",
-                               "err_bad_pkgtag", "err_chk_exclusive", "err_cmd_override", "err_examine_stopped",
-                               "err_lock_locked", "err_misheaders", "err_no_command", "err_no_prod_rel_id_advice",
-                               "err_not_root", "err_opt_parse_add", "err_rc_ignored", "err_rc_param", "err_rc_syntax",
-                               "err_self_upgrade_failed", "err_self_upgrade_no_md5sum", "err_unkn_option", "err_selfupg_binary_chmod", "err_selfupg_cache_link", "err_selfupg_cache_not_folder", "err_selfupg_cache_owner", "err_selfupg_cache_writable", "err_selfupg_demand", "err_selfupg_demand_unnamed", "err_selfupg_restart", "err_selfupg_second"}));
+    EXPECT_EQ(keysHolding(e, "Tavix Installer"), (std::set<std::string>{"err_gpg_os_unsupported",
+                                                                        "err_internal_at",
+                                                                        "err_bad_pkgtag",
+                                                                        "err_chk_exclusive",
+                                                                        "err_cmd_override",
+                                                                        "err_examine_stopped",
+                                                                        "err_lock_locked",
+                                                                        "err_misheaders",
+                                                                        "err_no_command",
+                                                                        "err_no_prod_rel_id_advice",
+                                                                        "err_not_root",
+                                                                        "err_opt_parse_add",
+                                                                        "err_rc_ignored",
+                                                                        "err_rc_param",
+                                                                        "err_rc_syntax",
+                                                                        "err_self_upgrade_failed",
+                                                                        "err_self_upgrade_no_md5sum",
+                                                                        "err_unkn_option",
+                                                                        "err_selfupg_binary_chmod",
+                                                                        "err_selfupg_cache_link",
+                                                                        "err_selfupg_cache_not_folder",
+                                                                        "err_selfupg_cache_owner",
+                                                                        "err_selfupg_cache_writable",
+                                                                        "err_selfupg_demand",
+                                                                        "err_selfupg_demand_unnamed",
+                                                                        "err_selfupg_restart",
+                                                                        "err_selfupg_second"}));
     EXPECT_EQ(keysHolding(e, "інсталятора"),
               (std::set<std::string>{"err_bad_match_arg", "err_cmd_override", "err_rcfile_open"}));
 
@@ -132,15 +143,14 @@ LANGUAGE_TEST(uk_UA, ErrorTextsUseTheTerminologyAndNameTheProgramInEnglish) {
 // lines differs from English.
 LANGUAGE_TEST(uk_UA, ErrorTextsBreakTheirLinesTheUkrainianWay) {
     const std::map<std::string, size_t> ownLineBreaks = {
-        {"err_cmd_override", 3},        {"err_lock_failed", 1},
-        {"err_lock_test", 1},           {"err_rc_eqsign", 1},
-        {"err_config_parse", 0},        {"err_ext_package_install", 0},
-        {"err_pkg_dwnld", 0},           {"err_rc_line", 0},
-        {"err_rpm_info_full_read", 0},
+        {"err_cmd_override", 3}, {"err_lock_failed", 1},  {"err_lock_test", 1},
+        {"err_rc_eqsign", 1},    {"err_config_parse", 0}, {"err_ext_package_install", 0},
+        {"err_pkg_dwnld", 0},    {"err_rc_line", 0},      {"err_rpm_info_full_read", 0},
     };
     for (const auto& [key, text] : ukrainian().errors) {
         const auto own = ownLineBreaks.find(key);
-        EXPECT_EQ(count(text, "\n"), own == ownLineBreaks.end() ? count(englishTwin(english().errors, key), "\n") : own->second)
+        EXPECT_EQ(count(text, "\n"),
+                  own == ownLineBreaks.end() ? count(englishTwin(english().errors, key), "\n") : own->second)
             << key;
         if (key == "err_ssl_strong_recomended") continue;
         for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1))
