@@ -112,6 +112,13 @@ void ConnectProxy::serve() {
             const bool isConnect = head.compare(0, 8, "CONNECT ") == 0;
             const std::string where = head.substr(target + 1, head.find(' ', target + 1) - target - 1);
             heads.erase(fd);
+            // Recorded before the proxy reaches the host: a host that takes the
+            // connection and keeps silent may have the client give up (and the test
+            // look at the tunnels) before the proxy's thread comes back from connect.
+            if (isConnect) {
+                std::lock_guard<std::mutex> lock(mutex);
+                asked.push_back(where);
+            }
             int server = isConnect ? ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0) : -1;
             const sockaddr_in address = loopback(upstream);
             if (server >= 0 && ::connect(server, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
@@ -124,10 +131,6 @@ void ConnectProxy::serve() {
                 writeAll(fd, refused, sizeof refused - 1);
                 ::close(fd);
                 continue;
-            }
-            {
-                std::lock_guard<std::mutex> lock(mutex);
-                asked.push_back(where);
             }
             peers[fd] = server;
             peers[server] = fd;
