@@ -35,6 +35,12 @@ error text_error(const ErrorKind& kind, const std::string& text) {
     return e;
 }
 
+error text_error(const ErrorKind& kind, const Said& text) {
+    error e(kind);
+    e << text;
+    return e;
+}
+
 error& error::addLine(int c, int r, int s, int p) {
     lines.emplace_back();
     if (e_class == 0) e_class = c;

@@ -5,6 +5,8 @@
 #include <sstream>
 #include <string>
 
+#include "common/foundation/Said.h"
+
 // What an error says beyond its text, as the four small numbers every report and
 // XML status carries: who is to blame, whether trying again may help, what state
 // the system was left in, and whether to contact support. `unset` (0) leaves the
@@ -152,6 +154,8 @@ public:
 // An error of the given kind whose first line is `text` as it stands; keyed texts
 // in the current language come from keyed_error (MessageFormat.h).
 error text_error(const ErrorKind& kind, const std::string& text);
+// An error of the given kind whose first line is a said text (Said.h).
+error text_error(const ErrorKind& kind, const Said& text);
 
 // The text of an internal error for a check at the given source place, in the run's
 // language; its body lives with the message formatting (MessageFormat.cpp).

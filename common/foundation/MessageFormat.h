@@ -65,12 +65,6 @@ std::string format_message(const char* key, const A&... args) {
     return format_text(Messages::getMessage(key), args...);
 }
 
-// An error of the given kind whose first line is the filled text of a key.
-template <typename... A>
-error keyed_error(const ErrorKind& kind, const char* key, const A&... args) {
-    return text_error(kind, format_message(key, args...));
-}
-
 // A line the operator reads (Said.h): the current-language text of a key, filled with
 // values. A field's value is data (a name, a path, a number, another said text, the
 // system's text of a failure), never a sentence of the code's own.
@@ -81,6 +75,17 @@ Said said(const char* key, const A&... args) {
 template <typename... A>
 Said said(const std::string& key, const A&... args) {
     return said(key.c_str(), args...);
+}
+
+// The same for values known only at run time, in order.
+inline Said said_list(const char* key, const std::vector<std::string>& values) {
+    return Said(format_text_list(Messages::getMessage(key), values));
+}
+
+// An error of the given kind whose first line is the said text of a key.
+template <typename... A>
+error keyed_error(const ErrorKind& kind, const char* key, const A&... args) {
+    return text_error(kind, said(key, args...));
 }
 
 // The same in a language named, whatever the run's current one (the page server's log
