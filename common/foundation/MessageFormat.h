@@ -82,6 +82,10 @@ inline Said said_list(const char* key, const std::vector<std::string>& values) {
     return Said(format_text_list(Messages::getMessage(key), values));
 }
 
+// A text the installer's other process said, in the language asked of it, and sent
+// over the installer's own protocol (the back end's failure, read by the page server).
+inline Said said_received(const std::string& text) { return Said(text); }
+
 // An error of the given kind whose first line is the said text of a key.
 template <typename... A>
 error keyed_error(const ErrorKind& kind, const char* key, const A&... args) {
