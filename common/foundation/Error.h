@@ -143,6 +143,9 @@ public:
     void setFlag(int flag) { flags.insert(flag); }
     bool hasFlag(int flag) const { return flags.count(flag) != 0; }
 
+    // The lines as said, the innermost first.
+    const std::deque<std::string>& texts() const { return lines; }
+
     std::deque<std::string> lines;
     int e_class;
     int e_rep;

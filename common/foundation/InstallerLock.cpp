@@ -186,7 +186,7 @@ bool InstallerLock::drop(error* failure) {
         if (rc != 0) {
             const Said text = said("err_unlock_failed", lockFilePath, std::strerror(errno));
             Log::say(Log::warning, text);
-            if (failure) *failure = text_error(errkind::system, text.text());
+            if (failure) *failure = text_error(errkind::system, text);
             failed = true;
         }
     }

@@ -1,5 +1,7 @@
 #include "common/foundation/MessageFormat.h"
 
+#include <dlfcn.h>
+
 #include <boost/format.hpp>
 
 #include <cstring>
@@ -66,6 +68,11 @@ SystemCause SystemCause::ofErrno(int number) { return SystemCause(std::strerror(
 
 SystemCause SystemCause::ofSignal(int number) { return SystemCause(std::to_string(number)); }
 
+SystemCause SystemCause::ofLoader(const std::string& subject) {
+    const char* reason = ::dlerror();
+    return SystemCause(reason ? reason : subject);
+}
+
 // The internal error's text is the catalogue's like every other: the place and line
 // stay as they are in every language, for support matches reports by them.
 std::string internal_error_text(const char* file, int line) {
@@ -73,5 +80,5 @@ std::string internal_error_text(const char* file, int line) {
 }
 
 error make_internal_error(const char* file, int line) {
-    return text_error(errkind::internal, internal_error_text(file, line));
+    return keyed_error(errkind::internal, "err_internal_at", build::version, build::revision, source_place(file), line);
 }

@@ -106,6 +106,9 @@ class SystemCause {
 public:
     static SystemCause ofErrno(int number);
     static SystemCause ofSignal(int number);
+    // The dynamic loader's text of its last failure in this thread (it names the file it
+    // could not open or the symbol it did not find), or `subject` when it has none.
+    static SystemCause ofLoader(const std::string& subject);
     const std::string& text() const { return text_; }
 
 private:

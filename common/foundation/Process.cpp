@@ -33,8 +33,8 @@ extern char** environ;
 namespace {
 
 // Every failure to run a command names the command line after the reason.
-error exec_error(const ErrorKind& kind, const std::string& text, const std::string& command) {
-    return text_error(kind, text) << format_message("err_exec_cmd", command);
+error exec_error(const ErrorKind& kind, const Said& text, const std::string& command) {
+    return text_error(kind, text) << said("err_exec_cmd", command);
 }
 
 void set_nonblocking(int fd) {
@@ -287,11 +287,11 @@ std::unique_ptr<POpen> POpen::start(const std::string& command, std::istream& in
 void POpen::launch(const std::string& commandLine, const std::string& workingDirectory) {
     command = commandLine;
     if (make_pipe(input) != 0 || make_pipe(output) != 0 || make_pipe(errors) != 0)
-        throw exec_error(errkind::cannotRunCommand, Messages::getMessage("err_exec_pipefail"), command);
+        throw exec_error(errkind::cannotRunCommand, said("err_exec_pipefail"), command);
     ExecPlan plan(command, "sh", {"LC_ALL", "LANG", "LANGUAGE"});
     UniqueFd report[2];
     if (make_pipe(report) != 0)
-        throw exec_error(errkind::cannotRunCommand, Messages::getMessage("err_exec_pipefail"), command);
+        throw exec_error(errkind::cannotRunCommand, said("err_exec_pipefail"), command);
     const char* dir = workingDirectory.empty() ? nullptr : workingDirectory.c_str();
 
     auto child = [&] {
@@ -314,9 +314,8 @@ void POpen::launch(const std::string& commandLine, const std::string& workingDir
     int forkErrno = errno;
     report[1].reset();
     if (pid < 0) {
-        std::string text = Messages::getMessage("err_exec_forkfail");
         Log::say(Log::warning, said_with_cause(said("err_exec_forkfail"), SystemCause::ofErrno(forkErrno)));
-        throw exec_error(errkind::cannotRunCommand, text, command);
+        throw exec_error(errkind::cannotRunCommand, said("err_exec_forkfail"), command);
     }
     // Also from this side, so that the group exists whichever of the two runs first.
     ::setpgid(pid, pid);
@@ -547,19 +546,18 @@ int check_exit_status(const std::string& command, bool echo, bool raiseOnFailure
     const int status = wait_stoppable(*child, echo, stop);
 
     if (child->startError() != 0)
-        throw exec_error(errkind::commandNotFound, Messages::getMessage("err_exec_execfail"), command);
+        throw exec_error(errkind::commandNotFound, said("err_exec_execfail"), command);
     if (WIFSIGNALED(status)) {
-        std::string text = Messages::getMessage("err_exec_signal");
         Log::say(Log::warning, said_with_cause(said("err_exec_signal"), SystemCause::ofSignal(WTERMSIG(status))));
-        throw exec_error(errkind::commandKilled, text, command);
+        throw exec_error(errkind::commandKilled, said("err_exec_signal"), command);
     }
     int code = WEXITSTATUS(status);
     if (!raiseOnFailure) return code;
     if (code == 0) return 0;
     const std::string program = command_program_name(command);
     if (code == 127)
-        throw exec_error(errkind::commandNotFound, format_message("err_exec_cmd_not_found", program), command);
-    throw exec_error(errkind::unclassified, format_message("err_exec_non_zero", program, code), command);
+        throw exec_error(errkind::commandNotFound, said("err_exec_cmd_not_found", program), command);
+    throw exec_error(errkind::unclassified, said("err_exec_non_zero", program, code), command);
 }
 
 std::vector<std::string> get_command_output(const std::string& command, const std::string& arguments) {
@@ -645,7 +643,7 @@ std::vector<std::string> CommandOutputAhead::lines() {
 std::string get_command_output_checked(const std::string& command, const std::string& arguments) {
     std::vector<std::string> lines = get_command_output(command, arguments);
     if (lines.empty())
-        throw exec_error(errkind::unclassified, format_message("err_empty_output", command_program_name(command)),
+        throw exec_error(errkind::unclassified, said("err_empty_output", command_program_name(command)),
                          command);
     return lines.front();
 }
@@ -666,14 +664,14 @@ void execute_detached(const std::string& command, const std::string* input) {
     if (devNull.get() <= 2) devNull.reset(::fcntl(devNull.get(), F_DUPFD_CLOEXEC, 3));
     UniqueFd in[2];
     if (input && make_pipe(in) != 0) {
-        throw exec_error(errkind::cannotRunCommand, Messages::getMessage("err_exec_pipefail"), command);
+        throw exec_error(errkind::cannotRunCommand, said("err_exec_pipefail"), command);
     }
     // The grandchild reports on this pipe: 'G' + index of the group file written (or
     // 'N' and a filler when none was), 'F' + index of one it failed to write, then
     // 'X' + errno when the shell did not start.
     UniqueFd report[2];
     if (make_pipe(report) != 0) {
-        throw exec_error(errkind::cannotRunCommand, Messages::getMessage("err_exec_pipefail"), command);
+        throw exec_error(errkind::cannotRunCommand, said("err_exec_pipefail"), command);
     }
 
     pid_t child = ::fork();
@@ -712,9 +710,8 @@ void execute_detached(const std::string& command, const std::string* input) {
     in[0].reset();
     report[1].reset();
     if (child < 0) {
-        std::string text = Messages::getMessage("err_exec_forkfail");
         Log::say(Log::warning, said_with_cause(said("err_exec_forkfail"), SystemCause::ofErrno(forkErrno)));
-        throw exec_error(errkind::cannotRunCommand, text, command);
+        throw exec_error(errkind::cannotRunCommand, said("err_exec_forkfail"), command);
     }
     if (in[1]) {
         std::size_t done = 0;

@@ -12,7 +12,7 @@
 
 #include <string>
 
-#include "common/foundation/Error.h"
+#include "common/foundation/Said.h"
 
 class SharedLibrary {
 public:
@@ -23,9 +23,9 @@ public:
     enum class Scope { own, process };
 
     // Opens `soname` with every symbol bound now, so a missing one fails here and not
-    // in the middle of a transfer. When the loader refuses, raises `failure` followed
-    // by ": " and the loader's reason, which names the library.
-    SharedLibrary(std::string soname, error failure, Scope scope = Scope::own);
+    // in the middle of a transfer. When the loader refuses, raises a system error of
+    // `failure` with the loader's reason, which names the library, in brackets after it.
+    SharedLibrary(std::string soname, Said failure, Scope scope = Scope::own);
     SharedLibrary(const SharedLibrary&) = delete;
     SharedLibrary& operator=(const SharedLibrary&) = delete;
 
@@ -46,7 +46,7 @@ private:
     void* address(const char* symbol) const;
 
     std::string name;
-    error failure;
+    Said failure;
     Scope scope;
     void* handle = nullptr;
 };

@@ -128,7 +128,7 @@ void SystemCmd::start(process_detail::ExecPlan& plan, open_mode_t mode) {
     report[1].reset();
     if (child < 0) {
         error e(errkind::systemBusy);
-        e << Messages::getMessage("err_exec_forkfail") << format_message("err_exec_cmd", command);
+        e << said("err_exec_forkfail") << said("err_exec_cmd", command);
         throw e;
     }
     pid = child;
@@ -240,7 +240,7 @@ SystemCmd::~SystemCmd() {
             errorPipe.closeOut();
         } catch (const error& e) {
             try {
-                DebugLog() << "Warning: " << e.lines.back();
+                DebugLog() << "Warning: " << e.texts().back();
             } catch (...) {
             }
         }

@@ -67,7 +67,7 @@ using Clock = std::chrono::steady_clock;
 
 WebUiTransport::noAnswer no_answer(const Said& text, bool nobodyListens = false) {
     WebUiTransport::noAnswer e(nobodyListens);
-    e << text.text();
+    e << text;
     return e;
 }
 

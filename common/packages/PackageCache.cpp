@@ -313,7 +313,7 @@ Package* Package::createFromCache(std::FILE* f, std::size_t& counter) {
             }
         } catch (error& e) {
             e.addLine(errkind::brokenPackageData)
-                << "Error in Package::createFromCache: input line  " << shownCounter << ": " << shownLine;
+                << said("err_cache_line", shownCounter, shownLine);
             throw;
         }
     }

@@ -203,7 +203,7 @@ void SourceSysDeb::readPackagesBrief() {
         }
     } catch (error& e) {
         e.addLine(errkind::unclassified);
-        e << Messages::getMessage("err_deb_info_brief");
+        e << said("err_deb_info_brief");
         throw;
     }
 }
@@ -266,7 +266,7 @@ void SourceSysRPM::readPackagesBrief() {
         cmd.check();
     } catch (error& e) {
         e.addLine(errkind::system);
-        e << Messages::getMessage("err_rpm_info_brief");
+        e << said("err_rpm_info_brief");
         throw;
     }
 }
@@ -289,7 +289,7 @@ void SourceSysRPM::readPackagesFull() {
         cmd.check();
     } catch (error& e) {
         e.addLine(errkind::system);
-        e << Messages::getMessage("err_rpm_info_full");
+        e << said("err_rpm_info_full");
         throw;
     }
 

@@ -294,6 +294,7 @@ const CatalogueEntry errorTexts[] = {
      "una de les línies és massa curta per a ser una descripció."},
     {"err_cache_multitag", "Entrades duplicades a la descripció del paquet."},
     {"err_cache_descend", "Descripció de paquet amb format incorrecte."},
+    {"err_cache_line", "No s'ha pogut llegir la línia %s de la descripció del paquet: %s"},
     {"err_cache_unexpend", "El fitxer està incomplet"},
     {"err_deps_nochance",
      "No es poden instal·lar els components seleccionats a causa de problemes de dependències de paquets."},

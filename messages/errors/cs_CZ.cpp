@@ -287,6 +287,7 @@ const CatalogueEntry errorTexts[] = {
      "jeden z\u00A0řádků je na popis příliš krátký."},
     {"err_cache_multitag", "Duplicitní položky v\u00A0popisu balíčku."},
     {"err_cache_descend", "Chybně utvořený popis balíčku."},
+    {"err_cache_line", "Řádek %s popisu balíčku se nepodařilo přečíst: %s"},
     {"err_cache_unexpend", "Soubor není úplný"},
     {"err_deps_nochance", "Vybrané součásti nelze nainstalovat kvůli problémům se závislostmi balíčků."},
     {"err_bad_deps", "Vybrané součásti nelze kvůli problémům se závislostmi balíčků nainstalovat."},

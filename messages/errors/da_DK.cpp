@@ -292,6 +292,7 @@ const CatalogueEntry errorTexts[] = {
      "en af linjerne er for kort til at være en beskrivelse."},
     {"err_cache_multitag", "Dobbelte poster i pakkebeskrivelsen."},
     {"err_cache_descend", "Forkert udformet pakkebeskrivelse."},
+    {"err_cache_line", "Linje %s i pakkebeskrivelsen kunne ikke læses: %s"},
     {"err_cache_unexpend", "Filen er ufuldstændig"},
     {"err_deps_nochance", "Kan ikke installere de valgte komponenter på grund af problemer med pakkeafhængigheder."},
     {"err_bad_deps", "Kan ikke installere de valgte komponenter på grund af problemer med pakkeafhængigheder."},

@@ -303,6 +303,7 @@ const CatalogueEntry errorTexts[] = {
      "Eine der Zeilen ist zu kurz für eine Beschreibung."},
     {"err_cache_multitag", "Doppelte Einträge in der Paketbeschreibung."},
     {"err_cache_descend", "Fehlerhafte Paketbeschreibung."},
+    {"err_cache_line", "Zeile %s der Paketbeschreibung konnte nicht gelesen werden: %s"},
     {"err_cache_unexpend", "Die Datei ist unvollständig"},
     {"err_deps_nochance",
      "Die ausgewählten Komponenten können wegen Problemen mit Paketabhängigkeiten nicht installiert werden."},

@@ -292,6 +292,7 @@ const CatalogueEntry errorTexts[] = {
      "one of the lines is too short to be a description."},
     {"err_cache_multitag", "Duplicate entries in package description."},
     {"err_cache_descend", "Malformed package description."},
+    {"err_cache_line", "Line %s of the package description could not be read: %s"},
     {"err_cache_unexpend", "The file is incomplete"},
     {"err_deps_nochance", "Unable to install the selected components because of package dependency problems."},
     {"err_bad_deps", "Unable to install the selected components because of package dependency problems."},

@@ -297,6 +297,7 @@ const CatalogueEntry errorTexts[] = {
      "una de las líneas es demasiado corta para ser una descripción."},
     {"err_cache_multitag", "Entradas duplicadas en la descripción del paquete."},
     {"err_cache_descend", "Descripción de paquete con formato incorrecto."},
+    {"err_cache_line", "No se pudo leer la línea %s de la descripción del paquete: %s"},
     {"err_cache_unexpend", "El archivo está incompleto"},
     {"err_deps_nochance",
      "No se pueden instalar los componentes seleccionados debido a problemas de dependencias de paquetes."},

@@ -290,6 +290,7 @@ const CatalogueEntry errorTexts[] = {
      "jokin riveistä on liian lyhyt ollakseen kuvaus."},
     {"err_cache_multitag", "Paketin kuvauksessa on päällekkäisiä merkintöjä."},
     {"err_cache_descend", "Virheellinen paketin kuvaus."},
+    {"err_cache_line", "Paketin kuvauksen riviä %s ei voitu lukea: %s"},
     {"err_cache_unexpend", "Tiedosto on vajaa"},
     {"err_deps_nochance", "Valittuja komponentteja ei voitu asentaa pakettien riippuvuusongelmien vuoksi."},
     {"err_bad_deps", "Valittuja komponentteja ei voi asentaa pakettien riippuvuusongelmien vuoksi."},

@@ -306,6 +306,7 @@ const CatalogueEntry errorTexts[] = {
      "une des lignes est trop courte pour être une description."},
     {"err_cache_multitag", "Entrées en double dans la description du package."},
     {"err_cache_descend", "Description de package mal formée."},
+    {"err_cache_line", "Impossible de lire la ligne %s de la description de package\u00A0: %s"},
     {"err_cache_unexpend", "Le fichier est incomplet"},
     {"err_deps_nochance",
      "Impossible d'installer les composants sélectionnés à cause de problèmes de dépendances entre packages."},

@@ -297,6 +297,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_cache_shortline", "Hibás csomagleírás: az egyik sor túl rövid ahhoz, hogy leírás legyen."},
     {"err_cache_multitag", "Ismétlődő bejegyzések a csomag leírásában."},
     {"err_cache_descend", "Hibás csomagleírás."},
+    {"err_cache_line", "A csomagleírás %s. sora nem olvasható: %s"},
     {"err_cache_unexpend", "A fájl hiányos."},
     {"err_deps_nochance", "A kiválasztott összetevők csomagfüggőségi problémák miatt nem telepíthetők."},
     {"err_bad_deps", "A kiválasztott összetevők telepítése csomagfüggőségi problémák miatt nem lehetséges."},

@@ -289,6 +289,7 @@ const CatalogueEntry errorTexts[] = {
      "salah satu baris terlalu pendek untuk menjadi deskripsi."},
     {"err_cache_multitag", "Entri ganda dalam deskripsi paket."},
     {"err_cache_descend", "Deskripsi paket salah bentuk."},
+    {"err_cache_line", "Baris %s dari deskripsi paket tidak dapat dibaca: %s"},
     {"err_cache_unexpend", "File tidak lengkap"},
     {"err_deps_nochance", "Tidak dapat memasang komponen yang dipilih karena masalah dependensi paket."},
     {"err_bad_deps", "Tidak dapat memasang komponen yang dipilih karena ada masalah dependensi paket."},

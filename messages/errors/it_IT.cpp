@@ -307,6 +307,7 @@ const CatalogueEntry errorTexts[] = {
      "una delle righe è troppo corta per essere una descrizione."},
     {"err_cache_multitag", "Voci duplicate nella descrizione del pacchetto."},
     {"err_cache_descend", "Descrizione del pacchetto non valida."},
+    {"err_cache_line", "Non è stato possibile leggere la riga %s della descrizione del pacchetto: %s"},
     {"err_cache_unexpend", "Il file è incompleto"},
     {"err_deps_nochance",
      "Impossibile installare i componenti selezionati a causa di problemi di dipendenze dei pacchetti."},

@@ -275,6 +275,7 @@ const CatalogueEntry errorTexts[] = {
      "説明としては短すぎる行があります。"},
     {"err_cache_multitag", "パッケージの説明に重複したエントリがあります。"},
     {"err_cache_descend", "パッケージの説明が不正です。"},
+    {"err_cache_line", "パッケージの説明の %s 行目を読み込めませんでした。%s"},
     {"err_cache_unexpend", "ファイルが不完全です"},
     {"err_deps_nochance", "パッケージの依存性の問題により、選択されたコンポーネントをインストールできません。"},
     {"err_bad_deps", "パッケージの依存性に問題があるため、選択されたコンポーネントをインストールできません。"},

@@ -266,6 +266,7 @@ const CatalogueEntry errorTexts[] = {
      "한 줄이 너무 짧아 설명이 될 수 없습니다."},
     {"err_cache_multitag", "패키지 설명에 중복된 항목이 있습니다."},
     {"err_cache_descend", "잘못된 패키지 설명."},
+    {"err_cache_line", "패키지 설명의 %s번째 줄을 읽을 수 없음: %s"},
     {"err_cache_unexpend", "파일이 완전하지 않습니다."},
     {"err_deps_nochance", "패키지 종속성 문제로 인해 선택한 구성 요소를 설치할 수 없습니다."},
     {"err_bad_deps", "패키지 종속성 문제로 인해 선택한 구성 요소를 설치할 수 없습니다."},

@@ -294,6 +294,7 @@ const CatalogueEntry errorTexts[] = {
      "salah satu baris terlalu pendek untuk menjadi huraian."},
     {"err_cache_multitag", "Entri pendua dalam huraian pakej."},
     {"err_cache_descend", "Huraian pakej tidak sempurna."},
+    {"err_cache_line", "Baris %s huraian pakej tidak dapat dibaca: %s"},
     {"err_cache_unexpend", "Fail tidak lengkap"},
     {"err_deps_nochance", "Tidak dapat memasang komponen yang dipilih kerana masalah kebergantungan pakej."},
     {"err_bad_deps", "Tidak dapat memasang komponen yang dipilih kerana terdapat masalah kebergantungan pakej."},

@@ -291,6 +291,7 @@ const CatalogueEntry errorTexts[] = {
      "én av linjene er for kort til å være en beskrivelse."},
     {"err_cache_multitag", "Dupliserte oppføringer i pakkebeskrivelsen."},
     {"err_cache_descend", "Feilformatert pakkebeskrivelse."},
+    {"err_cache_line", "Linje %s i pakkebeskrivelsen kunne ikke leses: %s"},
     {"err_cache_unexpend", "Filen er ufullstendig"},
     {"err_deps_nochance", "Kunne ikke installere de valgte komponentene på grunn av problemer med pakkeavhengigheter."},
     {"err_bad_deps", "Kunne ikke installere de valgte komponentene på grunn av problemer med pakkeavhengigheter."},

@@ -306,6 +306,7 @@ const CatalogueEntry errorTexts[] = {
      "een van de regels is te kort voor een beschrijving."},
     {"err_cache_multitag", "Dubbele vermeldingen in de pakketbeschrijving."},
     {"err_cache_descend", "Onjuiste pakketbeschrijving."},
+    {"err_cache_line", "Regel %s van de pakketbeschrijving kan niet worden gelezen: %s"},
     {"err_cache_unexpend", "Het bestand is onvolledig"},
     {"err_deps_nochance",
      "Kan de geselecteerde componenten niet installeren vanwege problemen met pakketafhankelijkheden."},

@@ -291,6 +291,7 @@ const CatalogueEntry errorTexts[] = {
      "jedna z linii jest za krótka, aby mogła być opisem."},
     {"err_cache_multitag", "Zduplikowane wpisy w opisie pakietu."},
     {"err_cache_descend", "Błędny opis pakietu."},
+    {"err_cache_line", "Nie udało się odczytać wiersza %s opisu pakietu: %s"},
     {"err_cache_unexpend", "Plik jest niekompletny"},
     {"err_deps_nochance", "Nie można zainstalować wybranych komponentów z powodu problemów z zależnościami pakietów."},
     {"err_bad_deps",

@@ -293,6 +293,7 @@ const CatalogueEntry errorTexts[] = {
      "uma das linhas é curta demais para ser uma descrição."},
     {"err_cache_multitag", "Entradas duplicadas na descrição do pacote."},
     {"err_cache_descend", "Descrição de pacote malformada."},
+    {"err_cache_line", "Não foi possível ler a linha %s da descrição do pacote: %s"},
     {"err_cache_unexpend", "O arquivo está incompleto"},
     {"err_deps_nochance",
      "Não é possível instalar os componentes selecionados por causa de problemas de dependências de pacotes."},

@@ -301,6 +301,7 @@ const CatalogueEntry errorTexts[] = {
      "uma das linhas é demasiado curta para ser uma descrição."},
     {"err_cache_multitag", "Entradas duplicadas na descrição do pacote."},
     {"err_cache_descend", "Descrição do pacote incorreta."},
+    {"err_cache_line", "Falha ao ler a linha %s da descrição do pacote: %s"},
     {"err_cache_unexpend", "O ficheiro está incompleto"},
     {"err_deps_nochance",
      "Impossível instalar os componentes selecionados devido a problemas de dependências dos pacotes."},

@@ -300,6 +300,7 @@ const CatalogueEntry errorTexts[] = {
      "unul dintre rânduri este prea scurt pentru o descriere."},
     {"err_cache_multitag", "Intrări duplicate în descrierea pachetului."},
     {"err_cache_descend", "Descriere incorectă a pachetului."},
+    {"err_cache_line", "Citirea liniei %s din descrierea pachetului nu a reușit: %s"},
     {"err_cache_unexpend", "Fișierul este incomplet"},
     {"err_deps_nochance",
      "Imposibil de instalat componentele selectate din cauza unor probleme de dependențe ale pachetelor."},

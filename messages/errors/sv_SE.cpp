@@ -291,6 +291,7 @@ const CatalogueEntry errorTexts[] = {
      "En av raderna är för kort för att vara en beskrivning."},
     {"err_cache_multitag", "Dubblettposter i paketbeskrivningen."},
     {"err_cache_descend", "Felaktig paketbeskrivning."},
+    {"err_cache_line", "Det går inte att läsa rad %s i paketbeskrivningen: %s"},
     {"err_cache_unexpend", "Filen är ofullständig"},
     {"err_deps_nochance", "Kunde inte installera de valda komponenterna på grund av problem med paketberoenden."},
     {"err_bad_deps", "Kunde inte installera de valda komponenterna på grund av problem med paketberoenden."},

@@ -306,6 +306,7 @@ const CatalogueEntry errorTexts[] = {
      "masyadong maikli ang isa sa mga linya para maging paglalarawan."},
     {"err_cache_multitag", "May dobleng entry sa paglalarawan ng package."},
     {"err_cache_descend", "Mali ang anyo ng paglalarawan ng package."},
+    {"err_cache_line", "Hindi na-read ang linya %s ng paglalarawan ng package: %s"},
     {"err_cache_unexpend", "Hindi kumpleto ang file"},
     {"err_deps_nochance",
      "Hindi ma-install ang mga napiling component dahil sa mga problema sa dependency ng package."},

@@ -286,6 +286,7 @@ const CatalogueEntry errorTexts[] = {
      "satırlardan biri açıklama olamayacak kadar kısa."},
     {"err_cache_multitag", "Paket açıklamasında yinelenen girdiler."},
     {"err_cache_descend", "Hatalı biçimlendirilmiş paket açıklaması."},
+    {"err_cache_line", "Paket açıklamasının %s. satırı okunamadı: %s"},
     {"err_cache_unexpend", "Dosya eksik"},
     {"err_deps_nochance", "Paket bağımlılığı sorunları nedeniyle seçilen bileşenler kurulamıyor."},
     {"err_bad_deps", "Paket bağımlılığı sorunları nedeniyle seçilen bileşenler kurulamadı."},

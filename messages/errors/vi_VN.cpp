@@ -280,6 +280,7 @@ const CatalogueEntry errorTexts[] = {
      "một trong các dòng quá ngắn để làm mô tả."},
     {"err_cache_multitag", "Các mục trùng lặp trong mô tả gói."},
     {"err_cache_descend", "Mô tả gói bị sai dạng."},
+    {"err_cache_line", "Không đọc được dòng %s của mô tả gói: %s"},
     {"err_cache_unexpend", "Tập tin không đầy đủ"},
     {"err_deps_nochance", "Không thể cài đặt các thành phần đã chọn do vấn đề phụ thuộc giữa các gói."},
     {"err_bad_deps", "Không thể cài đặt các thành phần đã chọn do các vấn đề về quan hệ phụ thuộc của gói."},

@@ -252,6 +252,7 @@ const CatalogueEntry errorTexts[] = {
      "其中一行太短，不能作为描述。"},
     {"err_cache_multitag", "程序包描述中有重复的条目。"},
     {"err_cache_descend", "程序包描述格式错误。"},
+    {"err_cache_line", "无法读取程序包描述的第 %s 行：%s"},
     {"err_cache_unexpend", "文件不完整"},
     {"err_deps_nochance", "由于程序包依赖项问题，无法安装所选组件。"},
     {"err_bad_deps", "由于程序包依赖项问题，无法安装所选组件。"},

@@ -252,6 +252,7 @@ const CatalogueEntry errorTexts[] = {
      "其中一行太短，不能作為描述。"},
     {"err_cache_multitag", "套件描述中有重複的條目。"},
     {"err_cache_descend", "套件描述格式錯誤。"},
+    {"err_cache_line", "無法讀取套件描述的第 %s 行：%s"},
     {"err_cache_unexpend", "檔案不完整"},
     {"err_deps_nochance", "由於套件相依項目問題，無法安裝所選元件。"},
     {"err_bad_deps", "由於套件相依項目問題，無法安裝所選元件。"},

@@ -37,9 +37,7 @@ std::array<std::string, 3>& sonames() {
 std::mutex loadMutex;
 
 #if OMNISETUP_WEB_LIBRARY_STUBS
-error missingLibrary(const std::string& soname) {
-    return keyed_error(errkind::system, "err_web_library", soname);
-}
+Said missingLibrary(const std::string& soname) { return said("err_web_library", soname); }
 
 bool loaded = false;
 #endif

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <boost/format.hpp>
 #include <regex>
 
 #include "common/foundation/BuildInfo.h"
@@ -9,8 +8,10 @@
 #include "common/foundation/Messages.h"
 #include "headers/checked_pointer"
 #include "support/ErrorChecks.h"
+#include "support/LogForTesting.h"
 
 namespace {
+Said t(const char* text) { return SaidForTesting::text(text); }
 const std::string stable = "Not all packages were installed.";
 const std::string unsure =
     "Warning! Not all packages were installed.\nPlease check if your system services are operable.";
@@ -23,23 +24,23 @@ TEST(Error, FreshErrorHasOneEmptyLine) {
     EXPECT_EQ(error().getMessage(), "\n");
     error e(4, 1, 1, 2);
     EXPECT_EQ(e.getMessage(), "\n");
-    EXPECT_EQ(e.lines.size(), 1u);
+    EXPECT_EQ(e.texts().size(), 1u);
     EXPECT_FALSE(e.hasFlag(1));
 }
 
 TEST(Error, AddedLinesPrintNewestFirst) {
     error e(4, 1, 1, 2);
-    e << "A";
-    e.addLine(4, 1, 1, 2) << "B";
+    e << t("A");
+    e.addLine(4, 1, 1, 2) << t("B");
     EXPECT_EQ(e.getMessage(), "B\nA\n");
 }
 
-TEST(Error, StreamedValuesShareTheLastLineWithoutSeparators) {
+TEST(Error, StreamedTextsShareTheLastLineWithoutSeparators) {
     error e(1, 1, 1, 3);
-    e << "x=" << 42 << ' ' << -7L << ' ' << 4294967295u << std::string("!") << 2.5;
-    EXPECT_EQ(e.getMessage(), "x=42 -7 4294967295!2.5\n");
-    e << (boost::format("%1% of %2%") % 3 % "four");
-    EXPECT_EQ(e.getMessage(), "x=42 -7 4294967295!2.53 of four\n");
+    e << t("x=42") << t(" -7");
+    EXPECT_EQ(e.getMessage(), "x=42 -7\n");
+    e.addLine(1, 1, 1, 3) << t("one") << t("two");
+    EXPECT_EQ(e.getMessage(), "onetwo\nx=42 -7\n");
 }
 
 TEST(Error, AddLineFillsOnlyCodesThatAreZero) {
@@ -49,13 +50,13 @@ TEST(Error, AddLineFillsOnlyCodesThatAreZero) {
     EXPECT_EQ(e.e_rep, 2);
     EXPECT_EQ(e.e_sys, 1);
     EXPECT_EQ(e.e_supp, 3);
-    EXPECT_EQ(e.lines.size(), 2u);
+    EXPECT_EQ(e.texts().size(), 2u);
 }
 
 TEST(Error, CopyKeepsLinesCodesAndFlags) {
     error e(6, 1, 3, 3);
-    e << "one";
-    e.addLine(0, 0, 0, 0) << "two";
+    e << t("one");
+    e.addLine(0, 0, 0, 0) << t("two");
     e.setFlag(1);
     e.setFlag(7);
     try {
@@ -92,7 +93,7 @@ TEST_P(ErrorReport, AppendsAdviceByCodes) {
     Messages::setLocale("en_US");
     const ReportCase& rc = GetParam();
     error e(rc.c, rc.r, rc.s, rc.p);
-    e << "M";
+    e << t("M");
     EXPECT_EQ(e.getReport(), "M\n" + expand(rc.expected));
 }
 
@@ -189,7 +190,7 @@ TEST(Error, SupportMaybeIsNoneFollowedByTheSupportLine) {
 TEST(Error, AdviceFollowsTheLanguageCurrentAtReportTime) {
     Messages::setLocale("en_US");
     error e(4, 2, 0, 0);
-    e << "M";
+    e << t("M");
     Messages::setLocale("de_DE");
     EXPECT_EQ(e.getReport(), "M\n\n" + Messages::getMessage("error_rep_again"));
     Messages::setLocale("en_US");
@@ -242,8 +243,8 @@ TEST(ErrorKind, EachNamedKindHasItsFourNumbers) {
 
 TEST(ErrorKind, FactoriesGiveTheKindAndTheText) {
     Messages::setLocale("en_US");
-    // A literal text is taken as it stands: a "%" in it is no field.
-    const error literal = text_error(errkind::commandFailed, "50% of dpkg-query");
+    // A said text is taken as it stands: a "%" in it is no field.
+    const error literal = text_error(errkind::commandFailed, t("50% of dpkg-query"));
     EXPECT_EQ(literal.kind(), errkind::commandFailed);
     EXPECT_EQ(literal.getMessage(), "50% of dpkg-query\n");
 
@@ -252,7 +253,7 @@ TEST(ErrorKind, FactoriesGiveTheKindAndTheText) {
     EXPECT_EQ(keyed.getMessage(), "The file /tmp/x was not found.\n");
 
     // Extending the text with << keeps the kind.
-    const error extended = keyed_error(errkind::system, "err_mkdir", "/a", "gone") << " (" << 2 << ")";
+    const error extended = keyed_error(errkind::system, "err_mkdir", "/a", "gone") << said("err_exec_cmd", "mkdir /a");
     EXPECT_EQ(extended.kind(), errkind::system);
-    EXPECT_EQ(extended.getMessage(), "Failed to create the directory /a: gone (2)\n");
+    EXPECT_EQ(extended.getMessage(), "Failed to create the directory /a: gone Full command was: mkdir /a\n");
 }

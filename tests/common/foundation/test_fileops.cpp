@@ -280,7 +280,7 @@ TEST_F(FileOps, StdioFileCloseFailureDuringUnwindingIsOnlyLogged) {
     }
     // The whole report, advice included, as the close would have raised it.
     const error unraised =
-        text_error(errkind::system, format_message("err_filewrite2", "/dev/full", std::strerror(ENOSPC)));
+        keyed_error(errkind::system, "err_filewrite2", "/dev/full", std::strerror(ENOSPC));
     EXPECT_EQ(Log::record.str(), "Warning: " + unraised.getReport() + "\n");
 }
 

@@ -6,9 +6,10 @@
 
 #include "common/foundation/Error.h"
 #include "common/foundation/SharedLibrary.h"
+#include "support/LogForTesting.h"
 
 namespace {
-error failure() { return text_error(errkind::system, "The library could not be loaded"); }
+Said failure() { return SaidForTesting::text("The library could not be loaded"); }
 
 std::string raisedBy(const std::function<void()>& action) {
     try {
@@ -40,10 +41,10 @@ TEST(SharedLibrary, MissingLibraryOrFunctionIsNamedInTheCallersError) {
         std::vector<std::string> named;
     };
     const Case cases[] = {
-        {"libomnisetup-absent.so.1", nullptr, {"The library could not be loaded: ", "libomnisetup-absent.so.1"}},
+        {"libomnisetup-absent.so.1", nullptr, {"The library could not be loaded (", "libomnisetup-absent.so.1"}},
         {"libc.so.6",
          "omnisetup_absent_function",
-         {"The library could not be loaded: ", "libc.so.6", "omnisetup_absent_function"}},
+         {"The library could not be loaded (", "libc.so.6", "omnisetup_absent_function"}},
     };
     for (const Case& c : cases) {
         const std::string message = raisedBy([&] {
@@ -105,12 +106,12 @@ TEST(SharedLibrary, OpenOnceBindsTheTableOnTheFirstCallOnly) {
 TEST(SharedLibrary, OpenOnceTriesAgainAfterAFailure) {
     for (int attempt = 1; attempt <= 2; ++attempt) {
         const std::string message = raisedBy([] { absentTable(); });
-        EXPECT_NE(message.find("The library could not be loaded: libc.so.6 has no omnisetup_absent_function"),
-                  std::string::npos)
+        EXPECT_EQ(message.rfind("The library could not be loaded (", 0), 0u) << message;
+        EXPECT_NE(message.find("libc.so.6: undefined symbol: omnisetup_absent_function)"), std::string::npos)
             << message;
         EXPECT_EQ(absentBinds, attempt);
         const std::string unopened = raisedBy([] { unopenedTable(); });
-        EXPECT_NE(unopened.find("The library could not be loaded: "), std::string::npos) << unopened;
+        EXPECT_NE(unopened.find("The library could not be loaded ("), std::string::npos) << unopened;
         EXPECT_NE(unopened.find("libomnisetup-absent.so.1"), std::string::npos) << unopened;
     }
 }

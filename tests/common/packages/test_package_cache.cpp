@@ -12,6 +12,7 @@
 
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
+#include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"
 #include "common/packages/PackageCache.h"
 #include "common/packages/PackageFile.h"
@@ -28,7 +29,7 @@ constexpr ErrorKind badRecord{ErrorClass::repository, RetryAdvice::none, SystemS
 
 // The line the reader adds, naming the stream line it stopped at; it comes first.
 std::string inputLine(std::size_t line, const std::string& text) {
-    return "Error in Package::createFromCache: input line  " + std::to_string(line) + ": " + text + "\n";
+    return format_message("err_cache_line", line, text) + "\n";
 }
 
 std::unique_ptr<Package> read_one(const std::string& text) {
