@@ -54,6 +54,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_inst_types_installed", "لا يمكن عرض أنواع التثبيت إلا للمنتجات غير المثبتة بعد.\n"},
     {"err_opt_show_options_xml", "لا يمكن استخدام الخيار --show-options مع --enable-xml-output."},
     {"err_internal_at", "حدث خطأ داخلي في Tavix Installer %s، المراجعة %s، %s، السطر %s."},
+    {"err_null_pointer", "محاولة استخدام مؤشر فارغ: %s:%s"},
     {"err_webui_request_too_large", "الطلب أكبر من %s بايت التي يقرؤها المثبت من الصفحة."},
     {"err_webui_request_too_dense", "يحتوي الطلب على أكثر من %s عنصر وسمة يقرؤها المثبت من الصفحة."},
     {"err_webui_poll", "لا يمكن لواجهة الويب انتظار الطلبات: %s"},

@@ -52,6 +52,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_inst_types_installed", "Els tipus d'instal·lació només es poden mostrar per als productes que encara no estan instal·lats.\n"},
     {"err_opt_show_options_xml", "L'opció --show-options no es pot utilitzar amb --enable-xml-output."},
     {"err_internal_at", "S'ha produït un error intern a Tavix Installer %s, revisió %s, %s, línia %s."},
+    {"err_null_pointer", "Intent d'utilitzar un punter nul: %s:%s"},
     {"err_webui_request_too_large", "La sol·licitud supera els %s bytes que l'instal·lador llegeix d'una pàgina."},
     {"err_webui_request_too_dense",
      "La sol·licitud conté més dels %s elements i atributs que l'instal·lador llegeix d'una pàgina."},

@@ -53,6 +53,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_inst_types_installed", "Typy instalace lze zobrazit pouze pro produkty, které ještě nejsou nainstalovány.\n"},
     {"err_opt_show_options_xml", "Možnost --show-options nelze použít s\u00A0--enable-xml-output."},
     {"err_internal_at", "V\u00A0programu Tavix Installer %s, revize %s, došlo k\u00A0vnitřní chybě, %s, řádek %s."},
+    {"err_null_pointer", "Pokus o\u00A0použití nulového ukazatele: %s:%s"},
     {"err_webui_request_too_large", "Požadavek je větší než %s bajtů, které instalační program čte ze stránky."},
     {"err_webui_request_too_dense",
      "Požadavek obsahuje více než %s prvků a atributů, které instalační program čte ze stránky."},

@@ -52,6 +52,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_inst_types_installed", "Installationstyper kan kun vises for produkter, der endnu ikke er installeret.\n"},
     {"err_opt_show_options_xml", "Tilvalget --show-options kan ikke bruges sammen med --enable-xml-output."},
     {"err_internal_at", "Der opstod en intern fejl i Tavix Installer %s, revision %s, %s, linje %s."},
+    {"err_null_pointer", "Forsøg på at bruge en nulpointer: %s:%s"},
     {"err_webui_request_too_large",
      "Anmodningen er større end de %s byte, som installationsprogrammet læser fra en side."},
     {"err_webui_request_too_dense",

@@ -51,6 +51,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_inst_types_installed", "Installationstypen können nur für Produkte angezeigt werden, die noch nicht installiert sind.\n"},
     {"err_opt_show_options_xml", "Die Option --show-options kann nicht zusammen mit --enable-xml-output verwendet werden."},
     {"err_internal_at", "Im Tavix Installer %s, Revision %s, ist ein interner Fehler aufgetreten, %s, Zeile %s."},
+    {"err_null_pointer", "Versuch, einen Nullzeiger zu verwenden: %s:%s"},
     {"err_webui_request_too_large",
      "Die Anfrage ist größer als die %s Bytes, die der Installer von einer Seite liest."},
     {"err_webui_request_too_dense",

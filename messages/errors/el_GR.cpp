@@ -52,6 +52,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_inst_types_installed", "Οι τύποι εγκατάστασης μπορούν να εμφανιστούν μόνο για προϊόντα που δεν έχουν εγκατασταθεί ακόμη.\n"},
     {"err_opt_show_options_xml", "Η επιλογή --show-options δεν μπορεί να χρησιμοποιηθεί με την --enable-xml-output."},
     {"err_internal_at", "Παρουσιάστηκε εσωτερικό σφάλμα στο Tavix Installer %s, αναθεώρηση %s, %s, γραμμή %s."},
+    {"err_null_pointer", "Απόπειρα χρήσης μηδενικού δείκτη: %s:%s"},
     {"err_webui_request_too_large",
      "Το αίτημα είναι μεγαλύτερο από τα %s byte που διαβάζει το πρόγραμμα εγκατάστασης από μια σελίδα."},
     {"err_webui_request_too_dense",

@@ -53,6 +53,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_inst_types_installed", "Installation types may be shown only for products that are not installed yet.\n"},
     {"err_opt_show_options_xml", "The option --show-options cannot be used with --enable-xml-output."},
     {"err_internal_at", "An internal error occured in Tavix Installer %s, revision %s, %s, line %s."},
+    {"err_null_pointer", "Try of use NULL pointer: %s:%s"},
     {"err_webui_request_too_large", "The request is larger than the %s bytes the installer reads from a page."},
     {"err_webui_request_too_dense",
      "The request holds more than the %s elements and attributes the installer reads from a page."},

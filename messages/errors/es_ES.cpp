@@ -52,6 +52,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_inst_types_installed", "Los tipos de instalación solo se pueden mostrar para productos que aún no están instalados.\n"},
     {"err_opt_show_options_xml", "La opción --show-options no se puede usar con --enable-xml-output."},
     {"err_internal_at", "Se ha producido un error interno en Tavix Installer %s, revisión %s, %s, línea %s."},
+    {"err_null_pointer", "Intento de usar un puntero nulo: %s:%s"},
     {"err_webui_request_too_large", "La solicitud supera los %s bytes que el instalador lee de una página."},
     {"err_webui_request_too_dense",
      "La solicitud contiene más de los %s elementos y atributos que el instalador lee de una página."},

@@ -53,6 +53,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_inst_types_installed", "Asennustyypit voidaan näyttää vain tuotteille, joita ei ole vielä asennettu.\n"},
     {"err_opt_show_options_xml", "Valintaa --show-options ei voi käyttää yhdessä valinnan --enable-xml-output kanssa."},
     {"err_internal_at", "Tavix Installer -ohjelman versiossa %s, revisio %s, tapahtui sisäinen virhe, %s, rivi %s."},
+    {"err_null_pointer", "Yritys käyttää nollaosoitinta: %s:%s"},
     {"err_webui_request_too_large", "Pyyntö on suurempi kuin %s tavua, jotka asennusohjelma lukee sivulta."},
     {"err_webui_request_too_dense",
      "Pyynnössä on enemmän kuin %s elementtiä ja määritettä, jotka asennusohjelma lukee sivulta."},

@@ -53,6 +53,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_opt_show_options_xml", "L'option --show-options ne peut pas être utilisée avec --enable-xml-output."},
     {"err_internal_at",
      "Une erreur interne s'est produite dans le programme d'installation de Tavix %s, révision %s, %s, ligne %s."},
+    {"err_null_pointer", "Tentative d'utilisation d'un pointeur nul\u00A0: %s:%s"},
     {"err_webui_request_too_large",
      "La requête dépasse les %s octets que le programme d'installation lit depuis une page."},
     {"err_webui_request_too_dense",

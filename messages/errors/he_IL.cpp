@@ -58,6 +58,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_inst_types_installed", "ניתן להציג סוגי התקנה רק עבור מוצרים שעדיין לא הותקנו.\n"},
     {"err_opt_show_options_xml", "לא ניתן להשתמש באפשרות \u200E--show-options יחד עם \u200E--enable-xml-output."},
     {"err_internal_at", "אירעה שגיאה פנימית ב-Tavix Installer %s, רוויזיה %s, %s, שורה %s."},
+    {"err_null_pointer", "ניסיון להשתמש במצביע ריק: %s:%s"},
     {"err_webui_request_too_large", "הבקשה גדולה מ-%s הבתים שתוכנית ההתקנה קוראת מדף."},
     {"err_webui_request_too_dense", "הבקשה מכילה יותר מ-%s האלמנטים והמאפיינים שתוכנית ההתקנה קוראת מדף."},
     {"err_webui_poll", "ממשק האינטרנט אינו יכול להמתין לבקשות: %s"},

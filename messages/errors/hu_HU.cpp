@@ -55,6 +55,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_inst_types_installed", "A telepítési típusok csak a még nem telepített termékeknél jeleníthetők meg.\n"},
     {"err_opt_show_options_xml", "A --show-options kapcsoló nem használható a --enable-xml-output kapcsolóval együtt."},
     {"err_internal_at", "Belső hiba történt a Tavix Installer segédprogram %s, %s revízió változatában, %s, %s. sor."},
+    {"err_null_pointer", "Null mutató használatának kísérlete: %s:%s"},
     {"err_webui_request_too_large", "A kérés nagyobb, mint az a(z) %s bájt, amelyet a telepítő egy oldalról beolvas."},
     {"err_webui_request_too_dense",
      "A kérés több elemet és attribútumot tartalmaz, mint az a(z) %s, amelyet a telepítő egy oldalról beolvas."},

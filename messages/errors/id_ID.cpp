@@ -54,6 +54,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_inst_types_installed", "Jenis pemasangan hanya dapat ditampilkan untuk produk yang belum terpasang.\n"},
     {"err_opt_show_options_xml", "Opsi --show-options tidak dapat digunakan dengan --enable-xml-output."},
     {"err_internal_at", "Terjadi kesalahan internal di Pemasang Tavix %s, revisi %s, %s, baris %s."},
+    {"err_null_pointer", "Percobaan menggunakan pointer null: %s:%s"},
     {"err_webui_request_too_large",
      "Permintaan lebih besar daripada %s byte yang dibaca pemasang dari sebuah halaman."},
     {"err_webui_request_too_dense",

@@ -53,6 +53,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_inst_types_installed", "I tipi di installazione possono essere mostrati solo per i prodotti non ancora installati.\n"},
     {"err_opt_show_options_xml", "L'opzione --show-options non può essere usata con --enable-xml-output."},
     {"err_internal_at", "Si è verificato un errore interno in Tavix Installer %s, revisione %s, %s, riga %s."},
+    {"err_null_pointer", "Tentativo di usare un puntatore nullo: %s:%s"},
     {"err_webui_request_too_large",
      "La richiesta supera i %s byte che il programma di installazione legge da una pagina."},
     {"err_webui_request_too_dense",

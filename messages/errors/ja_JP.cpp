@@ -56,6 +56,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_inst_types_installed", "インストールタイプは、まだインストールされていない製品にのみ表示できます。\n"},
     {"err_opt_show_options_xml", "オプション --show-options は --enable-xml-output と一緒に使用できません。"},
     {"err_internal_at", "Tavix インストーラ %s、リビジョン %s、%s、%s 行目で内部エラーが発生しました。"},
+    {"err_null_pointer", "NULL ポインタを使用しようとしました。%s:%s"},
     {"err_webui_request_too_large", "リクエストが、インストーラがページから読み込む上限の %s バイトを超えています。"},
     {"err_webui_request_too_dense", "リクエストに含まれる要素と属性が、インストーラがページから読み込む上限の %s 個を超えています。"},
     {"err_webui_poll", "ウェブインターフェイスがリクエストを待機できません。%s"},

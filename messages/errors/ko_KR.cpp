@@ -55,6 +55,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_inst_types_installed", "설치 유형은 아직 설치되지 않은 제품에 대해서만 표시할 수 있습니다.\n"},
     {"err_opt_show_options_xml", "--show-options 옵션은 --enable-xml-output과 함께 사용할 수 없습니다."},
     {"err_internal_at", "Tavix Installer %s, 개정 %s에서 내부 오류가 발생했습니다. 위치: %s, 줄 %s."},
+    {"err_null_pointer", "NULL 포인터를 사용하려고 함: %s:%s"},
     {"err_webui_request_too_large", "요청이 페이지에서 읽을 수 있는 최대 %s바이트보다 큽니다."},
     {"err_webui_request_too_dense", "요청에 페이지에서 읽을 수 있는 최대 %s개보다 많은 요소와 특성이 들어 있습니다."},
     {"err_webui_poll", "웹 인터페이스가 요청을 기다릴 수 없습니다: %s"},

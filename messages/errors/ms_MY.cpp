@@ -54,6 +54,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_inst_types_installed", "Jenis pemasangan hanya boleh ditunjukkan untuk produk yang belum dipasang.\n"},
     {"err_opt_show_options_xml", "Pilihan --show-options tidak boleh digunakan dengan --enable-xml-output."},
     {"err_internal_at", "Ralat dalaman berlaku dalam Pemasang Tavix %s, semakan %s, %s, baris %s."},
+    {"err_null_pointer", "Cubaan menggunakan penuding null: %s:%s"},
     {"err_webui_request_too_large",
      "Permintaan lebih besar daripada %s bait yang dibaca oleh pemasang daripada sesebuah halaman."},
     {"err_webui_request_too_dense",

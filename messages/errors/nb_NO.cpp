@@ -54,6 +54,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_inst_types_installed", "Installasjonstyper kan bare vises for produkter som ikke er installert ennå.\n"},
     {"err_opt_show_options_xml", "Alternativet --show-options kan ikke brukes med --enable-xml-output."},
     {"err_internal_at", "Det oppstod en intern feil i Tavix Installer %s, revisjon %s, %s, linje %s."},
+    {"err_null_pointer", "Forsøk på å bruke en nullpeker: %s:%s"},
     {"err_webui_request_too_large",
      "Forespørselen er større enn de %s bytene som installasjonsprogrammet leser fra en side."},
     {"err_webui_request_too_dense",

@@ -52,6 +52,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_inst_types_installed", "Installatietypen kunnen alleen worden weergegeven voor producten die nog niet zijn geïnstalleerd.\n"},
     {"err_opt_show_options_xml", "De optie --show-options kan niet met --enable-xml-output worden gebruikt."},
     {"err_internal_at", "Er is een interne fout opgetreden in Tavix Installer %s, revisie %s, %s, regel %s."},
+    {"err_null_pointer", "Poging om een nulpointer te gebruiken: %s:%s"},
     {"err_webui_request_too_large",
      "De aanvraag is groter dan de %s bytes die het installatieprogramma van een pagina leest."},
     {"err_webui_request_too_dense",

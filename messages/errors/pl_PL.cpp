@@ -54,6 +54,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_inst_types_installed", "Typy instalacji można wyświetlić tylko dla produktów, które nie są jeszcze zainstalowane.\n"},
     {"err_opt_show_options_xml", "Opcji --show-options nie można używać z --enable-xml-output."},
     {"err_internal_at", "W Instalatorze Tavix %s, rewizja %s, wystąpił błąd wewnętrzny, %s, wiersz %s."},
+    {"err_null_pointer", "Próba użycia pustego wskaźnika: %s:%s"},
     {"err_webui_request_too_large", "Żądanie jest większe niż %s bajtów, które instalator odczytuje ze strony."},
     {"err_webui_request_too_dense",
      "Żądanie zawiera więcej niż %s elementów i atrybutów, które instalator odczytuje ze strony."},

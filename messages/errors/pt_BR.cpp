@@ -52,6 +52,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_inst_types_installed", "Os tipos de instalação só podem ser mostrados para produtos que ainda não estão instalados.\n"},
     {"err_opt_show_options_xml", "A opção --show-options não pode ser usada com --enable-xml-output."},
     {"err_internal_at", "Ocorreu um erro interno no Instalador do Tavix %s, revisão %s, %s, linha %s."},
+    {"err_null_pointer", "Tentativa de usar um ponteiro nulo: %s:%s"},
     {"err_webui_request_too_large", "A solicitação é maior que os %s bytes que o instalador lê de uma página."},
     {"err_webui_request_too_dense",
      "A solicitação contém mais que os %s elementos e atributos que o instalador lê de uma página."},

@@ -54,6 +54,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_inst_types_installed", "Os tipos de instalação só podem ser apresentados para produtos que ainda não estão instalados.\n"},
     {"err_opt_show_options_xml", "A opção --show-options não pode ser utilizada com --enable-xml-output."},
     {"err_internal_at", "Ocorreu um erro interno no Tavix Installer %s, revisão %s, %s, linha %s."},
+    {"err_null_pointer", "Tentativa de utilizar um ponteiro nulo: %s:%s"},
     {"err_webui_request_too_large", "O pedido é maior do que os %s bytes que o instalador lê de uma página."},
     {"err_webui_request_too_dense",
      "O pedido contém mais do que os %s elementos e atributos que o instalador lê de uma página."},

@@ -53,6 +53,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_inst_types_installed", "Tipurile de instalare pot fi afișate numai pentru produsele care nu sunt încă instalate.\n"},
     {"err_opt_show_options_xml", "Opțiunea --show-options nu poate fi utilizată cu --enable-xml-output."},
     {"err_internal_at", "A apărut o eroare internă în Tavix Installer %s, revizia %s, %s, linia %s."},
+    {"err_null_pointer", "Încercare de a folosi un pointer nul: %s:%s"},
     {"err_webui_request_too_large",
      "Cererea depășește cei %s octeți pe care programul de instalare îi citește dintr-o pagină."},
     {"err_webui_request_too_dense",

@@ -53,6 +53,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_inst_types_installed", "Типы установки можно показать только для продуктов, которые еще не установлены.\n"},
     {"err_opt_show_options_xml", "Опцию --show-options нельзя использовать вместе с --enable-xml-output."},
     {"err_internal_at", "В установщике Tavix %s, ревизия %s, произошла внутренняя ошибка, %s, строка %s."},
+    {"err_null_pointer", "Попытка использовать нулевой указатель: %s:%s"},
     {"err_webui_request_too_large", "Запрос больше %s байт, которые установщик читает со страницы."},
     {"err_webui_request_too_dense",
      "Запрос содержит больше %s элементов и атрибутов, которые установщик читает со страницы."},

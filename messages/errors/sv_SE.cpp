@@ -53,6 +53,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_inst_types_installed", "Installationstyper kan endast visas för produkter som ännu inte är installerade.\n"},
     {"err_opt_show_options_xml", "Alternativet --show-options kan inte användas med --enable-xml-output."},
     {"err_internal_at", "Ett internt fel inträffade i Tavix Installer %s, revision %s, %s, rad %s."},
+    {"err_null_pointer", "Försök att använda en nollpekare: %s:%s"},
     {"err_webui_request_too_large", "Begäran är större än de %s byte som installationsprogrammet läser från en sida."},
     {"err_webui_request_too_dense",
      "Begäran innehåller fler än de %s element och attribut som installationsprogrammet läser från en sida."},

@@ -54,6 +54,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_inst_types_installed", "สามารถแสดงประเภทการติดตั้งได้เฉพาะสำหรับผลิตภัณฑ์ที่ยังไม่ได้ติดตั้งเท่านั้น\n"},
     {"err_opt_show_options_xml", "ไม่สามารถใช้ตัวเลือก --show-options ร่วมกับ --enable-xml-output ได้"},
     {"err_internal_at", "เกิดข้อผิดพลาดภายในใน Tavix Installer %s รีวิชัน %s, %s, บรรทัด %s"},
+    {"err_null_pointer", "พยายามใช้พอยน์เตอร์ว่าง %s บรรทัด %s"},
     {"err_webui_request_too_large", "คำขอมีขนาดใหญ่กว่า %s ไบต์ที่อ่านได้จากหน้าเว็บ"},
     {"err_webui_request_too_dense", "คำขอมีองค์ประกอบและแอตทริบิวต์มากกว่า %s รายการที่อ่านได้จากหน้าเว็บ"},
     {"err_webui_poll", "ส่วนติดต่อเว็บไม่สามารถรอคำขอได้: %s"},

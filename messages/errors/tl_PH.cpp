@@ -56,6 +56,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_inst_types_installed", "Maipapakita lang ang mga uri ng pag-install para sa mga produktong hindi pa naka-install.\n"},
     {"err_opt_show_options_xml", "Hindi magagamit ang opsyong --show-options kasama ng --enable-xml-output."},
     {"err_internal_at", "May naganap na internal na error sa Tavix Installer %s, rebisyon %s, %s, linya %s."},
+    {"err_null_pointer", "Sinubukang gamitin ang null pointer: %s:%s"},
     {"err_webui_request_too_large",
      "Mas malaki ang kahilingan kaysa sa %s byte na binabasa ng installer mula sa isang page."},
     {"err_webui_request_too_dense",

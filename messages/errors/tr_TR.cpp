@@ -54,6 +54,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_inst_types_installed", "Kurulum türleri yalnızca henüz kurulmamış ürünler için gösterilebilir.\n"},
     {"err_opt_show_options_xml", "--show-options seçeneği --enable-xml-output ile birlikte kullanılamaz."},
     {"err_internal_at", "Tavix Installer %s, revizyon %s içinde dahili bir hata oluştu, %s, satır %s."},
+    {"err_null_pointer", "NULL işaretçi kullanılmaya çalışıldı, yer: %s:%s"},
     {"err_webui_request_too_large", "İstek, yükleyicinin bir sayfadan okuduğu %s bayttan büyük."},
     {"err_webui_request_too_dense",
      "İstek, yükleyicinin bir sayfadan okuduğu %s öğe ve öznitelikten fazlasını içeriyor."},

@@ -54,6 +54,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_inst_types_installed", "Типи встановлення можна показати лише для продуктів, які ще не встановлено.\n"},
     {"err_opt_show_options_xml", "Опцію --show-options не можна використовувати з --enable-xml-output."},
     {"err_internal_at", "В Tavix Installer %s, ревізія %s, сталася внутрішня помилка, %s, рядок %s."},
+    {"err_null_pointer", "Спроба використати нульовий вказівник: %s:%s"},
     {"err_webui_request_too_large", "Запит більший за %s байтів, які інсталятор читає зі сторінки."},
     {"err_webui_request_too_dense",
      "Запит містить більше за %s елементів і атрибутів, які інсталятор читає зі сторінки."},

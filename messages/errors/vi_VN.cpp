@@ -55,6 +55,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_inst_types_installed", "Chỉ có thể hiển thị các loại cài đặt cho những sản phẩm chưa được cài đặt.\n"},
     {"err_opt_show_options_xml", "Không thể dùng tùy chọn --show-options cùng với --enable-xml-output."},
     {"err_internal_at", "Đã xảy ra lỗi nội bộ trong Bộ cài Tavix %s, bản sửa đổi %s, %s, dòng %s."},
+    {"err_null_pointer", "Cố gắng dùng con trỏ NULL: %s:%s"},
     {"err_webui_request_too_large", "Yêu cầu lớn hơn %s byte mà bộ cài đọc từ một trang."},
     {"err_webui_request_too_dense", "Yêu cầu chứa nhiều hơn %s phần tử và thuộc tính mà bộ cài đọc từ một trang."},
     {"err_webui_poll", "Giao diện web không thể chờ yêu cầu: %s"},

@@ -56,6 +56,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_inst_types_installed", "只能为尚未安装的产品显示安装类型。\n"},
     {"err_opt_show_options_xml", "选项 --show-options 不能与 --enable-xml-output 一起使用。"},
     {"err_internal_at", "Tavix Installer %s（修订版 %s）发生内部错误：%s，第 %s 行。"},
+    {"err_null_pointer", "试图使用空指针：%s:%s"},
     {"err_webui_request_too_large", "请求超过了从页面读取的上限 %s 字节。"},
     {"err_webui_request_too_dense", "请求包含的元素和属性超过了从页面读取的上限 %s 个。"},
     {"err_webui_poll", "Web 界面无法等待请求：%s"},

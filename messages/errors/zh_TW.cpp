@@ -55,6 +55,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_inst_types_installed", "只能為尚未安裝的產品顯示安裝類型。\n"},
     {"err_opt_show_options_xml", "選項 --show-options 不能與 --enable-xml-output 一起使用。"},
     {"err_internal_at", "Tavix Installer %s（修訂版 %s）發生內部錯誤：%s，第 %s 行。"},
+    {"err_null_pointer", "試圖使用空指標：%s:%s"},
     {"err_webui_request_too_large", "請求超過了從頁面讀取的上限 %s 位元組。"},
     {"err_webui_request_too_dense", "請求包含的元素和屬性超過了從頁面讀取的上限 %s 個。"},
     {"err_webui_poll", "Web 介面無法等待請求：%s"},

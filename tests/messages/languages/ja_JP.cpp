@@ -237,7 +237,7 @@ LANGUAGE_TEST(ja_JP, ErrorTextsPunctuateTheJapaneseWay) {
     EXPECT_EQ(keysHolding(e, ":\n"),
               (std::set<std::string>{"err_cache_shortline", "err_comp_required", "err_config_parse",
                                      "err_deb_info_brief", "err_inf3_nonprod", "err_inf3_parse"}));
-    EXPECT_EQ(keysHolding(e, ":").size(), 16u);
+    EXPECT_EQ(keysHolding(e, ":").size(), 17u);
     EXPECT_EQ(e.at("err_installation_stopped_apt_error").substr(e.at("err_installation_stopped_apt_error").size() - 3),
               "：");
 
