@@ -177,9 +177,9 @@ TEST_F(ParamManagerTest, LoadingFollowsBooleansAndReportsEveryBadValueAtOnce) {
     ParamManager m;
     load(m, installing("c"), "branches.xml");
     EXPECT_RAISES(m.loadValues(Options::instance().componentSettings), errkind::user,
-                  "Unable to apply the setting 'cert' because of incorrect value ('relative') : The specified path "
+                  "Unable to apply the setting 'cert' because of incorrect value ('relative'): The specified path "
                   "is not full. Please specify a full path.\n"
-                  "Unable to apply the setting 'alpha-opt' because of incorrect value ('1e3') : \n");
+                  "Unable to apply the setting 'alpha-opt' because of incorrect value ('1e3'): \n");
 }
 
 TEST_F(ParamManagerTest, DefaultsSubstituteMacrosAndOtherSettings) {
