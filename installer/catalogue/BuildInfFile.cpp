@@ -194,7 +194,7 @@ public:
             readExamine(root, file.examinations);
         } catch (error& e) {
             classify(e);
-            e << format_message("err_build_description_read", localPath);
+            e << said("err_build_description_read", localPath);
             throw;
         }
         file.apt_source = optional(root, "apt_source");
@@ -278,11 +278,9 @@ private:
             try {
                 c->classes = split_list(classes);
             } catch (const std::exception& cause) {
-                error failure(errkind::unclassified);
-                failure << cause.what();
-                failure.addLine(brokenDescription)
-                    << format_text("Failed to parse list of classes for product component '%s'.", c->name);
-                throw failure;
+                // The list reader's own words name the fault in the list, below the line that
+                // names the component.
+                throw keyed_error(brokenDescription, "err_component_classes", c->name, cause.what());
             }
         }
 

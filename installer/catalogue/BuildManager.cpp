@@ -1,6 +1,7 @@
 #include "installer/catalogue/BuildManager.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "common/foundation/Error.h"
@@ -83,7 +84,7 @@ private:
             candidates.push_back(fileName);
         else
             candidates.assign(std::begin(defaultCandidates), std::end(defaultCandidates));
-        std::string failures;
+        std::optional<Said> failures;
         // The text ends where the name of the file goes: each file asked for.
         std::string asked;
         for (const auto& candidate : candidates)
@@ -98,7 +99,8 @@ private:
             try {
                 return noAnswer || silent ? fetcher.getFileTriedOnce(candidate) : fetcher.getFile(candidate);
             } catch (const error& e) {
-                failures += format_message("err_catalogue_file_failed", candidate, rtrim(e.getMessage())) + "\n";
+                const Said failure = said("err_catalogue_file_failed", candidate, rtrim(e.getMessage()));
+                failures = failures ? said_lines(*failures, failure) : failure;
                 if (const auto* failed = dynamic_cast<const download_error*>(&e)) {
                     noAnswer = noAnswer || failed->cause == DownloadCause::hostDidNotAnswer;
                     silent = silent || failed->cause == DownloadCause::hostSilent;
@@ -107,8 +109,8 @@ private:
             }
         }
         // One line per candidate; the error adds the final line break itself.
-        if (!failures.empty()) failures.pop_back();
-        std::string text = Messages::getMessage("err_read_prodsinfo") + asked + ": " + failures;
+        OM_ASSERT(failures);
+        Said text = said("err_read_prodsinfo", asked, *failures);
         // A source that does not serve is said to be the source, with what fits the
         // cause: one that did not answer wants another address, a slow one more
         // tries; for other failures both. A host that stayed silent has its hint
@@ -117,11 +119,11 @@ private:
             const std::string where = sourceDirectory() + fileName;
             const char* tries = manager.given.commandSyntax ? "--tries" : "--download-retry-count";
             if (noAnswer)
-                text += "\n" + format_message("err_source_no_answer", where);
+                text = said_lines(text, said("err_source_no_answer", where));
             else if (timedOut)
-                text += "\n" + format_message("err_source_too_slow", where, tries, tries);
+                text = said_lines(text, said("err_source_too_slow", where, tries, tries));
             else
-                text += "\n" + format_message("err_source_unreachable", where, tries);
+                text = said_lines(text, said("err_source_unreachable", where, tries));
         }
         throw text_error(unreadableCatalogue, text);
     }

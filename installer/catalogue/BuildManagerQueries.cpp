@@ -243,9 +243,8 @@ void BuildManager::selectRelease(const std::string& productId, const std::string
     }
     if (selected) return;
     const std::string shown = productId.empty() ? format_text("<default=%s>", DEFAULT_PRODUCT_ID) : productId;
-    const std::string text = productFound ? format_message("err_no_release_id", releaseId, shown)
-                                          : format_message("err_no_product_id", shown);
-    throw text_error(errkind::badOption, text + "\n" + Messages::getMessage("err_no_prod_rel_id_advice"));
+    const Said text = productFound ? said("err_no_release_id", releaseId, shown) : said("err_no_product_id", shown);
+    throw text_error(errkind::badOption, said_lines(text, said("err_no_prod_rel_id_advice")));
 }
 
 void BuildManager::unselectProduct(const std::string& productId) {

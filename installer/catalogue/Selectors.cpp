@@ -38,8 +38,7 @@ std::string joined(const Texts& items) {
 
 // The text of a key followed by the text of the advice key, filled with the values.
 error optionError(const char* key, const char* adviceKey, const Texts& values) {
-    return text_error(errkind::badOption,
-                      format_text_list(Messages::getMessage(key) + Messages::getMessage(adviceKey), values));
+    return text_error(errkind::badOption, said_joined(said_list(key, values), said(adviceKey)));
 }
 
 std::string productIdOf(const Release& release) { return release.prod() ? release.prod()->getId() : std::string(); }

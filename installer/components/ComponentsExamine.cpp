@@ -368,8 +368,7 @@ void ComponentsExamine::runOne(const ExamineRecord& record, int returnCode, Exam
         child->setCancelable(false);
         const int status = child->wait(false);
         if (child->startError() != 0)
-            throw text_error(errkind::commandNotFound, Messages::getMessage("err_exec_execfail"))
-                << format_message("err_exec_cmd", command);
+            throw keyed_error(errkind::commandNotFound, "err_exec_execfail") << said("err_exec_cmd", command);
         const int code = WIFEXITED(status) ? WEXITSTATUS(status) : status;
 
         DebugLog() << "Examination executed [" << command << "] with code " << code << "\n Output:\n"

@@ -147,10 +147,12 @@ public:
                << "]=" << shownInLog(p, value);
         if (p->setValue(value)) return;
         DebugLog() << "DEBUG: ParamLoader: Set param error: " << p->getErrorMessage();
-        report += format_message("err_param_invalid", p->getId(), value) + " : " + p->getErrorMessage() + "\n";
+        const Said refused = said("err_param_invalid_because", p->getId(), value, p->getErrorMessage());
+        report = report ? said_lines(*report, refused) : refused;
     }
 
-    std::string report;
+    // One line per refused value, none when all were taken.
+    std::optional<Said> report;
 
 private:
     const Options::SettingsMap& values;
@@ -420,13 +422,15 @@ void ParamManager::walk(Visitor& visitor, const param_ptr& p, const param_ptr& s
 }
 
 void ParamManager::loadValues(const Values& values) {
-    std::string report = applyValues(values);
-    if (report.empty()) return;
-    report.pop_back();
-    throw text_error(errkind::user, report);
+    if (const std::optional<Said> report = refusedValues(values)) throw text_error(errkind::user, *report);
 }
 
 std::string ParamManager::applyValues(const std::map<std::string, std::map<std::string, std::string>>& values) {
+    const std::optional<Said> report = refusedValues(values);
+    return report ? report->text() + "\n" : std::string();
+}
+
+std::optional<Said> ParamManager::refusedValues(const Values& values) {
     ParamLoader loader(values);
     accept(loader);
     return loader.report;

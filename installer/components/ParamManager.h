@@ -4,9 +4,11 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "common/foundation/Said.h"
 #include "installer/components/Param.h"
 
 class OmComponent;
@@ -101,6 +103,8 @@ public:
 private:
     void walk(Visitor& visitor, const param_ptr& param, const param_ptr& start, bool& active);
     void removeExportedFiles();
+    // Applies the values; the said lines of those refused, none when all were taken.
+    std::optional<Said> refusedValues(const Values& values);
 
     param_list_t params;
     std::vector<ExportedFile> exportedFiles;

@@ -143,7 +143,7 @@ void checkTerminationAfterRead() {
 }  // namespace
 
 // Of the operator's making: the report is the one line of the text.
-InputEnded::InputEnded() : error(errkind::user) { *this << Messages::getMessage("err_user_lost"); }
+InputEnded::InputEnded() : error(errkind::user) { *this << said("err_user_lost"); }
 
 TextDialog::Terminal TextDialog::Terminal::standard() {
     Terminal t;

@@ -327,9 +327,8 @@ DownloadCause causeOf(CURLcode result) {
 // The line names the address the try's connection went to; a URL whose host was
 // not asked names none.
 [[noreturn]] void raise(const std::string& url, const SilentHosts::Failure& failure, bool notAsked = false) {
-    const std::string line =
-        notAsked ? format_message("err_pkg_dwnld", url, SilentHosts::notAskedAgain(url))
-                 : format_message("err_pkg_dwnld", url + " (" + failure.peerAddress + ")", failure.reason);
+    const Said line = notAsked ? said("err_pkg_dwnld", url, SilentHosts::notAskedAgain(url))
+                               : said("err_pkg_dwnld", url + " (" + failure.peerAddress + ")", failure.reason);
     if (failure.statusRead && failure.status >= 0) {
         http_error e(errkind::mirrorRefused);
         e << line;
@@ -508,7 +507,7 @@ void Downloader::downloadToFile(const std::string& path) {
     if (!dir.empty()) {
         const int failure = makeDirectoryWithParents(dir);
         if (failure != 0) {
-            throw keyed_error(errkind::system, "err_download_mkdir", dir) << " " << std::strerror(failure);
+            throw keyed_error(errkind::system, "err_download_mkdir", dir, std::strerror(failure));
         }
     }
     // The file is made new, never opened through what stands at its name: in a folder

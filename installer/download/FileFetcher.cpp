@@ -24,7 +24,7 @@ namespace {
 
 [[noreturn]] void raiseUnsafePath(const std::string& path) {
     error e(ErrorKind{ErrorClass::repository, RetryAdvice::none, SystemState::stable, SupportAdvice::maybe});
-    e << Messages::getMessage("err_unsafe_file_path") << ": " << path;
+    e << said("err_unsafe_file_path", path);
     throw e;
 }
 
@@ -160,10 +160,11 @@ std::string FileFetcher::fetch(const std::string& path, const std::string& md5, 
                 const std::string silent = SilentHosts::hostOf(e.awaitedUrl);
                 // A source that sent the request on at once to a host that kept
                 // silent answered: the host it sent it to is the one to look at.
+                // The hint stands on the line below the download's failure, in the same line of the error.
                 if (silent.empty() || silent == SilentHosts::hostOf(mirrors.front()))
-                    e << "\n" << format_message("err_source_silent", mirrors.front());
+                    e << said_apart(said("err_source_silent", mirrors.front()));
                 else
-                    e << "\n" << format_message("err_redirect_silent", mirrors.front(), silent);
+                    e << said_apart(said("err_redirect_silent", mirrors.front(), silent));
             }
             throw;
         }

@@ -288,9 +288,12 @@ void Options::parseLegacyOptions(int argc, char** argv) {
     }
 
     if (optind < argc) {
-        error e(errkind::unclassified);
-        e << Messages::getMessage("err_unkn_arg");
-        for (int i = optind; i < argc; ++i) e << args[static_cast<std::size_t>(i)] << "\n";
-        throw e;
+        // The arguments stand one to a line below the text, as the operator gave them.
+        std::string extra;
+        for (int i = optind; i < argc; ++i) {
+            extra += args[static_cast<std::size_t>(i)];
+            extra += '\n';
+        }
+        throw keyed_error(errkind::unclassified, "err_unkn_arg", extra);
     }
 }

@@ -10,7 +10,7 @@ void Options::checkOptions() {
     if (workMode == WM_WEB && !sslCertificate.empty() && !fileops::exists(sslCertificate)) {
         // The operator may still be copying the file into place: worth another try.
         error e(ErrorKind{ErrorClass::user, RetryAdvice::again, SystemState::stable, SupportAdvice::maybe});
-        e << format_text_list(Messages::getMessage("err_misfile"), {sslCertificate});
+        e << said_list("err_misfile", {sslCertificate});
         throw e;
     }
     // An empty certificate setting in web mode is to be filled with the web

@@ -27,8 +27,7 @@ namespace {
 // that a script calling `upgrade` never takes the listing for an upgrade done.
 void refuseUpgradeWithout(const ListingSettings& settings, const char* missingKey) {
     if (!settings.upgradeCommand) return;
-    throw text_error(errkind::badOption,
-                     Messages::getMessage("err_cmd_upgrade_no_smth") + Messages::getMessage(missingKey));
+    throw text_error(errkind::badOption, said_joined(said("err_cmd_upgrade_no_smth"), said(missingKey)));
 }
 
 bool productSelected(const ListingSettings& settings, const Release& release) {

@@ -182,6 +182,8 @@ const CatalogueEntry errorTexts[] = {
     {"err_copy3", "No es pot copiar el fitxer %s a %s perquè ja existeix un fitxer amb aquest nom."},
     {"err_fileread1", "No s'ha pogut obrir el fitxer %s: %s."},
     {"err_filewrite1", "No s'ha pogut obrir el fitxer %s per a escriure-hi: %s."},
+    {"err_param_invalid_because", "No es pot aplicar el paràmetre '%s' perquè el seu valor ('%s') és incorrecte: %s"},
+    {"err_component_classes", "No s'ha pogut analitzar la llista de classes del component del producte '%s'.\n%s"},
     {"err_fileread2", "No s'ha pogut llegir el fitxer %s: %s."},
     {"err_filewrite2", "No s'ha pogut escriure al fitxer %s: %s."},
     {"err_misfile", "No s'ha trobat el fitxer %s."},
@@ -191,7 +193,7 @@ const CatalogueEntry errorTexts[] = {
      "veure les opcions disponibles a la interfície basada en opcions que està utilitzant."},
     {"err_unkn_arg",
      "Error en analitzar la línia d'ordres: cap argument no pot seguir les opcions.\n"
-     "S'han trobat els arguments següents després de l'última opció:\n"},
+     "S'han trobat els arguments següents després de l'última opció:\n%s"},
     {"err_cmd_override",
      "S'ha indicat una combinació d'opcions incorrecta.\n"
      "Les opcions %s i %s no es poden utilitzar juntes.\n"
@@ -216,7 +218,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_noquote_closed", "No s'ha trobat la cometa de tancament."},
     {"err_file_create", "No es pot crear el fitxer %s"},
     // A mirror may not make the installer write outside its download directory.
-    {"err_unsafe_file_path", "El catàleg indica un fitxer situat fora del directori de descàrregues"},
+    {"err_unsafe_file_path", "El catàleg indica un fitxer situat fora del directori de descàrregues: %s"},
     {"err_ssl_strong_recomended",
      "Atenció! Li recomanem que es connecti a l'assistent d'instal·lació web\n"
      "mitjançant una connexió segura per a evitar que un tercer intercepti la\n"
@@ -399,7 +401,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_no_space2", "No s'ha pogut descarregar el fitxer, probablement per manca d'espai lliure al disc.\n"},
     {"err_md5_pre", "No es pot calcular la suma de verificació MD5 del fitxer %s."},
     {"err_bad_keypackages", "No s'ha pogut crear la llista de paquets clau del component del producte '%s'."},
-    {"err_download_mkdir", "No es pot crear el directori %s."},
+    {"err_download_mkdir", "No es pot crear el directori %s. %s"},
     {"err_ext_catalog_feed_parse", "No s'ha pogut analitzar el feed del Catàleg d'extensions: %s."},
     {"err_ext_catalog_feed_parse_item", "No s'ha pogut analitzar un element del feed del Catàleg d'extensions: %s."},
     {"err_ext_catalog_collect_packages", "No s'han pogut recollir els paquets del Catàleg d'extensions: %s."},

@@ -182,6 +182,8 @@ const CatalogueEntry errorTexts[] = {
     {"err_copy3", "Soubor %s nelze zkopírovat do %s, protože soubor s\u00A0takovým názvem již existuje."},
     {"err_fileread1", "Soubor %s se nepodařilo otevřít: %s."},
     {"err_filewrite1", "Soubor %s se nepodařilo otevřít pro zápis: %s."},
+    {"err_param_invalid_because", "Nastavení '%s' nelze použít kvůli nesprávné hodnotě ('%s'): %s"},
+    {"err_component_classes", "Seznam tříd součásti produktu '%s' se nepodařilo zpracovat.\n%s"},
     {"err_fileread2", "Soubor %s se nepodařilo přečíst: %s."},
     {"err_filewrite2", "Do souboru %s se nepodařilo zapsat: %s."},
     {"err_misfile", "Soubor %s nebyl nalezen."},
@@ -191,7 +193,7 @@ const CatalogueEntry errorTexts[] = {
      "a zobrazte si možnosti, které rozhraní založené na možnostech nabízí."},
     {"err_unkn_arg",
      "Chyba při analýze příkazového řádku: za možnostmi nesmí následovat argumenty.\n"
-     "Za poslední možností byly nalezeny tyto argumenty:\n"},
+     "Za poslední možností byly nalezeny tyto argumenty:\n%s"},
     {"err_cmd_override",
      "Byla zadána chybná kombinace možností.\n"
      "Možnosti %s a %s nelze použít společně.\n"
@@ -216,7 +218,7 @@ const CatalogueEntry errorTexts[] = {
      "Všechny řádky musí mít formát 'název_parametru=hodnota_parametru'."},
     {"err_noquote_closed", "Nebyla nalezena uzavírací uvozovka."},
     {"err_file_create", "Soubor %s nelze vytvořit"},
-    {"err_unsafe_file_path", "Katalog uvádí soubor mimo adresář pro stahování"},
+    {"err_unsafe_file_path", "Katalog uvádí soubor mimo adresář pro stahování: %s"},
     {"err_ssl_strong_recomended",
      "Varování: Doporučujeme připojovat se k\u00A0webovému průvodci instalací\n"
      "přes zabezpečené připojení, aby vaše heslo správce nemohla zachytit\n"
@@ -390,7 +392,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_no_space2", "Soubor se nepodařilo stáhnout, pravděpodobně kvůli nedostatku volného místa na disku.\n"},
     {"err_md5_pre", "Kontrolní součet MD5 souboru %s nelze vypočítat."},
     {"err_bad_keypackages", "Seznam klíčových balíčků součásti produktu '%s' se nepodařilo sestavit."},
-    {"err_download_mkdir", "Adresář %s nelze vytvořit."},
+    {"err_download_mkdir", "Adresář %s nelze vytvořit. %s"},
     {"err_ext_catalog_feed_parse", "Kanál katalogu rozšíření se nepodařilo zpracovat: %s."},
     {"err_ext_catalog_feed_parse_item", "Položku kanálu katalogu rozšíření se nepodařilo zpracovat: %s."},
     {"err_ext_catalog_collect_packages", "Balíčky katalogu rozšíření se nepodařilo shromáždit: %s."},

@@ -185,6 +185,8 @@ const CatalogueEntry errorTexts[] = {
     {"err_copy3", "Kan ikke kopiere filen %s til %s, fordi der allerede findes en fil med det navn."},
     {"err_fileread1", "Kunne ikke åbne filen %s: %s."},
     {"err_filewrite1", "Kunne ikke åbne filen %s til skrivning: %s."},
+    {"err_param_invalid_because", "Kan ikke anvende indstillingen '%s' på grund af en forkert værdi ('%s'): %s"},
+    {"err_component_classes", "Kunne ikke fortolke listen over klasser for produktkomponenten '%s'.\n%s"},
     {"err_fileread2", "Kunne ikke læse filen %s: %s."},
     {"err_filewrite2", "Kunne ikke skrive til filen %s: %s."},
     {"err_misfile", "Filen %s blev ikke fundet."},
@@ -194,7 +196,7 @@ const CatalogueEntry errorTexts[] = {
      "tilvalg, der findes i den tilvalgsbaserede grænseflade, du bruger."},
     {"err_unkn_arg",
      "Fortolkningsfejl i kommandolinjen: ingen argumenter må følge tilvalgene.\n"
-     "Følgende argumenter blev fundet efter det sidste tilvalg:\n"},
+     "Følgende argumenter blev fundet efter det sidste tilvalg:\n%s"},
     {"err_cmd_override",
      "Der blev angivet en forkert kombination af tilvalg.\n"
      "Tilvalgene %s og %s kan ikke bruges sammen.\n"
@@ -218,7 +220,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_noquote_closed", "Et afsluttende anførselstegn blev ikke fundet."},
     {"err_file_create", "Kan ikke oprette filen %s"},
     // A mirror may not make the installer write outside its download directory.
-    {"err_unsafe_file_path", "Kataloget angiver en fil uden for downloadmappen"},
+    {"err_unsafe_file_path", "Kataloget angiver en fil uden for downloadmappen: %s"},
     {"err_ssl_strong_recomended",
      "Advarsel: Vi anbefaler, at du opretter forbindelse til den webbaserede\n"
      "installationsguide via en sikker forbindelse, så din administratoradgangskode\n"
@@ -394,7 +396,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_no_space2", "Filen kunne ikke downloades, sandsynligvis på grund af for lidt ledig diskplads.\n"},
     {"err_md5_pre", "Kan ikke beregne MD5-kontrolsummen for filen %s."},
     {"err_bad_keypackages", "Kunne ikke sammensætte en liste over nøglepakker for produktkomponenten '%s'."},
-    {"err_download_mkdir", "Kan ikke oprette mappen %s."},
+    {"err_download_mkdir", "Kan ikke oprette mappen %s. %s"},
     {"err_ext_catalog_feed_parse", "Kunne ikke fortolke feedet fra Extensions Catalog: %s."},
     {"err_ext_catalog_feed_parse_item", "Kunne ikke fortolke et element i feedet fra Extensions Catalog: %s."},
     {"err_ext_catalog_collect_packages", "Kunne ikke indsamle pakker fra Extensions Catalog: %s."},

@@ -188,6 +188,8 @@ const CatalogueEntry errorTexts[] = {
      "Die Datei %s konnte nicht nach %s kopiert werden, weil bereits eine Datei mit diesem Namen existiert."},
     {"err_fileread1", "Die Datei %s konnte nicht geöffnet werden: %s."},
     {"err_filewrite1", "Die Datei %s konnte nicht zum Schreiben geöffnet werden: %s."},
+    {"err_param_invalid_because", "Die Einstellung '%s' konnte wegen eines ungültigen Werts ('%s') nicht übernommen werden: %s"},
+    {"err_component_classes", "Die Liste der Klassen der Produktkomponente '%s' konnte nicht gelesen werden.\n%s"},
     {"err_fileread2", "Die Datei %s konnte nicht gelesen werden: %s."},
     {"err_filewrite2", "In die Datei %s konnte nicht geschrieben werden: %s."},
     {"err_misfile", "Die Datei %s wurde nicht gefunden."},
@@ -197,7 +199,7 @@ const CatalogueEntry errorTexts[] = {
      "--help-options, um die Optionen der von Ihnen verwendeten optionsbasierten Schnittstelle anzuzeigen."},
     {"err_unkn_arg",
      "Fehler beim Lesen der Befehlszeile: Nach den Optionen darf nichts mehr folgen.\n"
-     "Die folgenden Argumente wurden nach der letzten Option gefunden:\n"},
+     "Die folgenden Argumente wurden nach der letzten Option gefunden:\n%s"},
     {"err_cmd_override",
      "Es wurde eine ungültige Kombination von Optionen angegeben.\n"
      "Die Optionen %s und %s können nicht zusammen verwendet werden.\n"
@@ -221,7 +223,7 @@ const CatalogueEntry errorTexts[] = {
      "Alle Zeilen müssen das Format 'Parametername=Parameterwert' haben."},
     {"err_noquote_closed", "Ein schließendes Anführungszeichen wurde nicht gefunden."},
     {"err_file_create", "Die Datei %s konnte nicht erstellt werden"},
-    {"err_unsafe_file_path", "Der Katalog nennt eine Datei außerhalb des Download-Verzeichnisses"},
+    {"err_unsafe_file_path", "Der Katalog nennt eine Datei außerhalb des Download-Verzeichnisses: %s"},
     {"err_ssl_strong_recomended",
      "Warnung: Wir empfehlen, sich mit dem webbasierten Installationsassistenten über\n"
      "eine sichere Verbindung zu verbinden, damit Ihr Administratorpasswort nicht von\n"
@@ -414,7 +416,7 @@ const CatalogueEntry errorTexts[] = {
      "vorhanden ist.\n"},
     {"err_md5_pre", "Die MD5-Prüfsumme der Datei %s konnte nicht berechnet werden."},
     {"err_bad_keypackages", "Die Liste der Schlüsselpakete der Produktkomponente '%s' konnte nicht erstellt werden."},
-    {"err_download_mkdir", "Das Verzeichnis %s konnte nicht erstellt werden."},
+    {"err_download_mkdir", "Das Verzeichnis %s konnte nicht erstellt werden. %s"},
     {"err_ext_catalog_feed_parse", "Der Feed des Erweiterungskatalogs konnte nicht gelesen werden: %s."},
     {"err_ext_catalog_feed_parse_item",
      "Ein Eintrag im Feed des Erweiterungskatalogs konnte nicht gelesen werden: %s."},

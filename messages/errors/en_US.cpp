@@ -183,6 +183,8 @@ const CatalogueEntry errorTexts[] = {
     {"err_copy3", "Unable to copy the file %s to %s because the file with such name already exists."},
     {"err_fileread1", "Failed to open the file %s: %s."},
     {"err_filewrite1", "Failed to open the file %s for writing: %s."},
+    {"err_param_invalid_because", "Unable to apply the setting '%s' because of incorrect value ('%s'): %s"},
+    {"err_component_classes", "Failed to parse list of classes for product component '%s'.\n%s"},
     {"err_fileread2", "Failed to read the file %s: %s."},
     {"err_filewrite2", "Failed to write to the file %s: %s."},
     {"err_misfile", "The file %s was not found."},
@@ -192,7 +194,7 @@ const CatalogueEntry errorTexts[] = {
      "see options available in the option-based interface you are using."},
     {"err_unkn_arg",
      "Command line parse error: There must be no more arguments after the options.\n"
-     "The following arguments were found after the last option:\n"},
+     "The following arguments were found after the last option:\n%s"},
     {"err_cmd_override",
      "A wrong combination of options was specified.\n"
      "The options %s and %s cannot be used together.\n"
@@ -217,7 +219,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_noquote_closed", "A closing quotation mark was not found."},
     {"err_file_create", "Unable to create the file %s"},
     // A mirror may not make the installer write outside its download directory.
-    {"err_unsafe_file_path", "The catalogue names a file outside the download directory"},
+    {"err_unsafe_file_path", "The catalogue names a file outside the download directory: %s"},
     {"err_ssl_strong_recomended",
      "Warning: We recommend that you connect to the Web-based installation\n"
      "wizard over a secure connection so as to prevent your administrative\n"
@@ -394,7 +396,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_no_space2", "File could not be downloaded, probably due to insufficient amount of free disk space.\n"},
     {"err_md5_pre", "Unable to calculate the MD5 checksum for the file %s."},
     {"err_bad_keypackages", "Failed to compile a list of key packages of the product component '%s'."},
-    {"err_download_mkdir", "Unable to create the directory %s."},
+    {"err_download_mkdir", "Unable to create the directory %s. %s"},
     {"err_ext_catalog_feed_parse", "Failed to parse Extensions Catalog feed: %s."},
     {"err_ext_catalog_feed_parse_item", "Failed to parse Extensions Catalog feed item: %s."},
     {"err_ext_catalog_collect_packages", "Failed to collect Extensions Catalog packages: %s."},

@@ -182,6 +182,8 @@ const CatalogueEntry errorTexts[] = {
     {"err_copy3", "No se puede copiar el archivo %s en %s porque ya existe un archivo con ese nombre."},
     {"err_fileread1", "No se pudo abrir el archivo %s: %s."},
     {"err_filewrite1", "No se pudo abrir el archivo %s para escritura: %s."},
+    {"err_param_invalid_because", "No se puede aplicar el ajuste '%s' porque su valor ('%s') es incorrecto: %s"},
+    {"err_component_classes", "No se pudo analizar la lista de clases del componente del producto '%s'.\n%s"},
     {"err_fileread2", "No se pudo leer el archivo %s: %s."},
     {"err_filewrite2", "No se pudo escribir en el archivo %s: %s."},
     {"err_misfile", "No se ha encontrado el archivo %s."},
@@ -192,7 +194,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_unkn_arg",
      "Error al analizar la línea de comandos: no puede haber más argumentos\n"
      "tras las opciones.\n"
-     "Se han encontrado los siguientes argumentos después de la última opción:\n"},
+     "Se han encontrado los siguientes argumentos después de la última opción:\n%s"},
     {"err_cmd_override",
      "Se ha indicado una combinación de opciones incorrecta.\n"
      "Las opciones %s y %s no pueden usarse juntas.\n"
@@ -218,7 +220,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_noquote_closed", "No se ha encontrado la comilla de cierre."},
     {"err_file_create", "No se puede crear el archivo %s"},
     // A mirror may not make the installer write outside its download directory.
-    {"err_unsafe_file_path", "El catálogo indica un archivo situado fuera del directorio de descargas"},
+    {"err_unsafe_file_path", "El catálogo indica un archivo situado fuera del directorio de descargas: %s"},
     {"err_ssl_strong_recomended",
      "Advertencia: le recomendamos que se conecte al asistente de instalación web\n"
      "mediante una conexión segura para evitar que un tercero intercepte su\n"
@@ -402,7 +404,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_no_space2", "No se pudo descargar el archivo, probablemente por falta de espacio libre en el disco.\n"},
     {"err_md5_pre", "No se puede calcular la suma de comprobación MD5 del archivo %s."},
     {"err_bad_keypackages", "No se pudo crear la lista de paquetes clave del componente del producto '%s'."},
-    {"err_download_mkdir", "No se puede crear el directorio %s."},
+    {"err_download_mkdir", "No se puede crear el directorio %s. %s"},
     {"err_ext_catalog_feed_parse", "No se pudo analizar el feed del Catálogo de extensiones: %s."},
     {"err_ext_catalog_feed_parse_item", "No se pudo analizar un elemento del feed del Catálogo de extensiones: %s."},
     {"err_ext_catalog_collect_packages", "No se pudieron reunir los paquetes del Catálogo de extensiones: %s."},

@@ -182,6 +182,8 @@ const CatalogueEntry errorTexts[] = {
     {"err_copy3", "Tiedostoa %s ei voitu kopioida kohteeseen %s, koska samanniminen tiedosto on jo olemassa."},
     {"err_fileread1", "Tiedoston %s avaaminen epäonnistui: %s."},
     {"err_filewrite1", "Tiedoston %s avaaminen kirjoittamista varten epäonnistui: %s."},
+    {"err_param_invalid_because", "Asetusta '%s' ei voitu ottaa käyttöön, koska sen arvo ('%s') on virheellinen: %s"},
+    {"err_component_classes", "Tuotteen komponentin '%s' luokkien luetteloa ei voitu jäsentää.\n%s"},
     {"err_fileread2", "Tiedoston %s lukeminen epäonnistui: %s."},
     {"err_filewrite2", "Tiedostoon %s kirjoittaminen epäonnistui: %s."},
     {"err_misfile", "Tiedostoa %s ei löytynyt."},
@@ -191,7 +193,7 @@ const CatalogueEntry errorTexts[] = {
      "käyttämäsi valintapohjaisen käyttöliittymän valinnat."},
     {"err_unkn_arg",
      "Komentorivin jäsennysvirhe: valintojen jälkeen ei saa olla muita argumentteja.\n"
-     "Viimeisen valinnan jälkeen löytyivät seuraavat argumentit:\n"},
+     "Viimeisen valinnan jälkeen löytyivät seuraavat argumentit:\n%s"},
     {"err_cmd_override",
      "Annettiin virheellinen valintojen yhdistelmä.\n"
      "Valintoja %s ja %s ei voi käyttää yhdessä.\n"
@@ -217,7 +219,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_noquote_closed", "Loppulainausmerkkiä ei löytynyt."},
     {"err_file_create", "Tiedostoa %s ei voitu luoda"},
     // A mirror may not make the installer write outside its download directory.
-    {"err_unsafe_file_path", "Tuoteluettelo nimeää tiedoston, joka on lataushakemiston ulkopuolella"},
+    {"err_unsafe_file_path", "Tuoteluettelo nimeää tiedoston, joka on lataushakemiston ulkopuolella: %s"},
     {"err_ssl_strong_recomended",
      "Varoitus: Suosittelemme, että muodostat yhteyden verkkopohjaiseen\n"
      "ohjattuun asennukseen suojatulla yhteydellä, jotta kolmas osapuoli\n"
@@ -394,7 +396,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_no_space2", "Tiedostoa ei voitu ladata, luultavasti siksi, ettei levytilaa ole riittävästi.\n"},
     {"err_md5_pre", "Tiedoston %s MD5-tarkistussummaa ei voitu laskea."},
     {"err_bad_keypackages", "Tuotteen komponentin '%s' avainpakettien luetteloa ei voitu koota."},
-    {"err_download_mkdir", "Hakemistoa %s ei voitu luoda."},
+    {"err_download_mkdir", "Hakemistoa %s ei voitu luoda. %s"},
     {"err_ext_catalog_feed_parse", "Laajennusluettelon syötteen jäsennys epäonnistui: %s."},
     {"err_ext_catalog_feed_parse_item", "Laajennusluettelon syötteen kohteen jäsennys epäonnistui: %s."},
     {"err_ext_catalog_collect_packages", "Laajennusluettelon pakettien kerääminen epäonnistui: %s."},

@@ -190,6 +190,8 @@ const CatalogueEntry errorTexts[] = {
     {"err_copy3", "Impossible de copier le fichier %s vers %s, car un fichier portant ce nom existe déjà."},
     {"err_fileread1", "Impossible d'ouvrir le fichier %s\u00A0: %s."},
     {"err_filewrite1", "Impossible d'ouvrir le fichier %s en écriture\u00A0: %s."},
+    {"err_param_invalid_because", "Impossible d'appliquer le paramètre '%s' à cause d'une valeur incorrecte ('%s')\u00A0: %s"},
+    {"err_component_classes", "Échec de l'analyse de la liste des classes du composant de produit '%s'.\n%s"},
     {"err_fileread2", "Impossible de lire le fichier %s\u00A0: %s."},
     {"err_filewrite2", "Impossible d'écrire dans le fichier %s\u00A0: %s."},
     {"err_misfile", "Le fichier %s est introuvable."},
@@ -200,7 +202,7 @@ const CatalogueEntry errorTexts[] = {
      "utilisez."},
     {"err_unkn_arg",
      "Erreur d'analyse de la ligne de commande : aucun argument après les options.\n"
-     "Les arguments suivants ont été trouvés après la dernière option :\n"},
+     "Les arguments suivants ont été trouvés après la dernière option :\n%s"},
     {"err_cmd_override",
      "Une combinaison d'options incorrecte a été indiquée.\n"
      "Les options %s et %s ne peuvent pas être utilisées ensemble.\n"
@@ -228,7 +230,7 @@ const CatalogueEntry errorTexts[] = {
      "Toutes les lignes doivent avoir le format 'nom_paramètre=valeur_paramètre'."},
     {"err_noquote_closed", "Un guillemet fermant est introuvable."},
     {"err_file_create", "Impossible de créer le fichier %s"},
-    {"err_unsafe_file_path", "Le catalogue désigne un fichier situé hors du répertoire de téléchargement"},
+    {"err_unsafe_file_path", "Le catalogue désigne un fichier situé hors du répertoire de téléchargement\u00A0: %s"},
     {"err_ssl_strong_recomended",
      "Avertissement\u00A0: nous vous recommandons de vous connecter à l'assistant\n"
      "d'installation Web par une connexion sécurisée, afin d'éviter que votre mot de\n"
@@ -414,7 +416,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_no_space2", "Le fichier n'a pas pu être téléchargé, probablement par manque d'espace disque libre.\n"},
     {"err_md5_pre", "Impossible de calculer la somme de contrôle MD5 du fichier %s."},
     {"err_bad_keypackages", "Échec de l'établissement de la liste des packages clés du composant de produit '%s'."},
-    {"err_download_mkdir", "Impossible de créer le répertoire %s."},
+    {"err_download_mkdir", "Impossible de créer le répertoire %s. %s"},
     {"err_ext_catalog_feed_parse", "Échec de l'analyse du flux du catalogue d'extensions\u00A0: %s."},
     {"err_ext_catalog_feed_parse_item", "Échec de l'analyse d'un élément du flux du catalogue d'extensions\u00A0: %s."},
     {"err_ext_catalog_collect_packages", "Échec de la collecte des packages du catalogue d'extensions\u00A0: %s."},

@@ -186,6 +186,8 @@ const CatalogueEntry errorTexts[] = {
     {"err_copy3", "A(z) %s fájl nem másolható %s helyre, mivel ilyen nevű fájl már létezik."},
     {"err_fileread1", "Nem sikerült megnyitni a(z) %s fájlt: %s."},
     {"err_filewrite1", "Nem sikerült írásra megnyitni a(z) %s fájlt: %s."},
+    {"err_param_invalid_because", "A(z) '%s' beállítás nem alkalmazható a helytelen érték ('%s') miatt: %s"},
+    {"err_component_classes", "Nem sikerült feldolgozni a(z) '%s' termékösszetevő osztálylistáját.\n%s"},
     {"err_fileread2", "Nem sikerült olvasni a(z) %s fájlt: %s."},
     {"err_filewrite2", "Nem sikerült írni a(z) %s fájlba: %s."},
     {"err_misfile", "A(z) %s fájl nem található."},
@@ -196,7 +198,7 @@ const CatalogueEntry errorTexts[] = {
      "megtekintéséhez."},
     {"err_unkn_arg",
      "Parancssor elemzési hiba: Nem szerepelhet több argumentum a kapcsolók után.\n"
-     "A következő argumentumok szerepeltek az utolsó kapcsoló után:\n"},
+     "A következő argumentumok szerepeltek az utolsó kapcsoló után:\n%s"},
     {"err_cmd_override",
      "Helytelen kapcsolókombinációt adtak meg.\n"
      "A(z) %s és a(z) %s kapcsoló nem használható együtt.\n"
@@ -222,7 +224,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_noquote_closed", "Nem található záró idézőjel."},
     {"err_file_create", "Nem sikerült létrehozni a(z) %s fájlt."},
     // A mirror may not make the installer write outside its download directory.
-    {"err_unsafe_file_path", "A katalógus a letöltési könyvtáron kívüli fájlt nevez meg."},
+    {"err_unsafe_file_path", "A katalógus a letöltési könyvtáron kívüli fájlt nevez meg.: %s"},
     {"err_ssl_strong_recomended",
      "Figyelmeztetés: Javasoljuk, hogy biztonságos kapcsolaton keresztül\n"
      "csatlakozzon a webes telepítő varázslóhoz, hogy harmadik fél ne foghassa el\n"
@@ -401,7 +403,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_no_space2", "A fájl nem tölthető le, valószínűleg azért, mert nincs elég szabad lemezterület.\n"},
     {"err_md5_pre", "Nem sikerült kiszámítani a(z) %s fájl MD5 ellenőrzőösszegét."},
     {"err_bad_keypackages", "Nem sikerült összeállítani a(z) '%s' termékösszetevő kulcscsomagjainak listáját."},
-    {"err_download_mkdir", "Nem sikerült létrehozni a(z) %s könyvtárat."},
+    {"err_download_mkdir", "Nem sikerült létrehozni a(z) %s könyvtárat. %s"},
     {"err_ext_catalog_feed_parse", "Nem sikerült elemezni a bővítménykatalógus hírcsatornáját: %s."},
     {"err_ext_catalog_feed_parse_item", "Nem sikerült elemezni a bővítménykatalógus hírcsatornájának elemét: %s."},
     {"err_ext_catalog_collect_packages", "Nem sikerült összegyűjteni a bővítménykatalógus csomagjait: %s."},

@@ -183,6 +183,8 @@ const CatalogueEntry errorTexts[] = {
     {"err_copy3", "Tidak dapat menyalin file %s ke %s karena file dengan nama tersebut sudah ada."},
     {"err_fileread1", "Gagal membuka file %s: %s."},
     {"err_filewrite1", "Gagal membuka file %s untuk ditulis: %s."},
+    {"err_param_invalid_because", "Tidak dapat menerapkan pengaturan '%s' karena nilainya salah ('%s'): %s"},
+    {"err_component_classes", "Gagal mengurai daftar kelas dari komponen produk '%s'.\n%s"},
     {"err_fileread2", "Gagal membaca file %s: %s."},
     {"err_filewrite2", "Gagal menulis ke file %s: %s."},
     {"err_misfile", "File %s tidak ditemukan."},
@@ -192,7 +194,7 @@ const CatalogueEntry errorTexts[] = {
      "untuk melihat opsi yang tersedia dalam antarmuka berbasis opsi yang Anda gunakan."},
     {"err_unkn_arg",
      "Kesalahan parse baris perintah: Seharusnya tidak ada argumen lagi setelah opsi.\n"
-     "Argumen berikut ditemukan setelah opsi terakhir:\n"},
+     "Argumen berikut ditemukan setelah opsi terakhir:\n%s"},
     {"err_cmd_override",
      "Kombinasi opsi yang salah ditentukan.\n"
      "Opsi %s dan %s tidak dapat digunakan bersama.\n"
@@ -216,7 +218,7 @@ const CatalogueEntry errorTexts[] = {
      "Semua baris harus dalam format 'parameter_name=parameter_value'."},
     {"err_noquote_closed", "Tanda kutip penutup tidak ditemukan."},
     {"err_file_create", "Tidak dapat membuat file %s"},
-    {"err_unsafe_file_path", "Katalog menyebutkan file di luar direktori unduhan"},
+    {"err_unsafe_file_path", "Katalog menyebutkan file di luar direktori unduhan: %s"},
     // Ten lines of at most 75 characters; the example command closes the fourth line and
     // its path opens the fifth, as in English.
     {"err_ssl_strong_recomended",
@@ -394,7 +396,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_no_space2", "File tidak dapat diunduh, mungkin karena ruang disk yang kosong tidak mencukupi.\n"},
     {"err_md5_pre", "Tidak dapat menghitung checksum MD5 untuk file %s."},
     {"err_bad_keypackages", "Gagal menyusun daftar paket utama dari komponen produk '%s'."},
-    {"err_download_mkdir", "Tidak dapat membuat direktori %s."},
+    {"err_download_mkdir", "Tidak dapat membuat direktori %s. %s"},
     {"err_ext_catalog_feed_parse", "Gagal melakukan parse feed Katalog Ekstensi: %s."},
     {"err_ext_catalog_feed_parse_item", "Gagal melakukan parse item feed Katalog Ekstensi: %s."},
     {"err_ext_catalog_collect_packages", "Gagal mengumpulkan paket Katalog Ekstensi: %s."},

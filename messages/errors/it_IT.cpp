@@ -193,6 +193,8 @@ const CatalogueEntry errorTexts[] = {
     {"err_copy3", "Impossibile copiare il file %s in %s perché esiste già un file con questo nome."},
     {"err_fileread1", "Non è stato possibile aprire il file %s: %s."},
     {"err_filewrite1", "Non è stato possibile aprire il file %s in scrittura: %s."},
+    {"err_param_invalid_because", "Impossibile applicare l'impostazione '%s' a causa del valore errato ('%s'): %s"},
+    {"err_component_classes", "Impossibile analizzare l'elenco delle classi del componente del prodotto '%s'.\n%s"},
     {"err_fileread2", "Non è stato possibile leggere il file %s: %s."},
     {"err_filewrite2", "Non è stato possibile scrivere nel file %s: %s."},
     {"err_misfile", "Il file %s non è stato trovato."},
@@ -202,7 +204,7 @@ const CatalogueEntry errorTexts[] = {
      "visualizzare le opzioni disponibili nell'interfaccia basata sulle opzioni che stai usando."},
     {"err_unkn_arg",
      "Errore di analisi della riga di comando: nessun altro argomento dopo le opzioni.\n"
-     "I seguenti argomenti sono stati trovati dopo l'ultima opzione:\n"},
+     "I seguenti argomenti sono stati trovati dopo l'ultima opzione:\n%s"},
     {"err_cmd_override",
      "È stata specificata una combinazione di opzioni non valida.\n"
      "Le opzioni %s e %s non possono essere usate insieme.\n"
@@ -227,7 +229,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_noquote_closed", "Non è stata trovata la virgoletta di chiusura."},
     {"err_file_create", "Impossibile creare il file %s"},
     // A mirror may not make the installer write outside its download directory.
-    {"err_unsafe_file_path", "Il catalogo indica un file esterno alla directory di download"},
+    {"err_unsafe_file_path", "Il catalogo indica un file esterno alla directory di download: %s"},
     {"err_ssl_strong_recomended",
      "Attenzione: ti consigliamo di collegarti alla procedura guidata di installazione\n"
      "web tramite una connessione sicura, per evitare che la tua password di\n"
@@ -416,7 +418,7 @@ const CatalogueEntry errorTexts[] = {
      "Non è stato possibile scaricare il file, probabilmente a causa di spazio libero su disco insufficiente.\n"},
     {"err_md5_pre", "Impossibile calcolare il checksum MD5 del file %s."},
     {"err_bad_keypackages", "Impossibile compilare l'elenco dei pacchetti chiave del componente del prodotto '%s'."},
-    {"err_download_mkdir", "Impossibile creare la directory %s."},
+    {"err_download_mkdir", "Impossibile creare la directory %s. %s"},
     {"err_ext_catalog_feed_parse", "Analisi del feed del Catalogo delle estensioni non riuscita: %s."},
     {"err_ext_catalog_feed_parse_item",
      "Analisi di un elemento del feed del Catalogo delle estensioni non riuscita: %s."},

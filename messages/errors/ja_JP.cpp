@@ -172,6 +172,8 @@ const CatalogueEntry errorTexts[] = {
     {"err_copy3", "ファイル %s を %s にコピーできません。同じ名前のファイルが既に存在します。"},
     {"err_fileread1", "ファイル %s を開くのに失敗しました。%s"},
     {"err_filewrite1", "書き込み用にファイル %s を開くのに失敗しました。%s"},
+    {"err_param_invalid_because", "設定 '%s' を適用できません。値が正しくありません（%s）：%s"},
+    {"err_component_classes", "製品コンポーネント '%s' のクラスのリストの解析に失敗しました。\n%s"},
     {"err_fileread2", "ファイル %s の読み込みに失敗しました。%s"},
     {"err_filewrite2", "ファイル %s への書き込みに失敗しました: %s"},
     {"err_misfile", "ファイル %s が見つかりませんでした。"},
@@ -181,7 +183,7 @@ const CatalogueEntry errorTexts[] = {
      "オプション付きで実行してください。"},
     {"err_unkn_arg",
      "コマンドライン解析エラー：オプションの後に引数を指定することはできません。\n"
-     "最後のオプションの後に以下の引数があります：\n"},
+     "最後のオプションの後に以下の引数があります：\n%s"},
     {"err_cmd_override",
      "正しくないオプションの組み合わせが指定されました。\n"
      "オプション %s と %s を同時に使用することはできません。\n"
@@ -205,7 +207,7 @@ const CatalogueEntry errorTexts[] = {
      "すべての行は 'parameter_name=parameter_value' の形式で記述する必要があります。"},
     {"err_noquote_closed", "閉じ引用符が見つかりませんでした。"},
     {"err_file_create", "ファイル %s を作成できません"},
-    {"err_unsafe_file_path", "カタログがダウンロードディレクトリ外のファイルを指定しています"},
+    {"err_unsafe_file_path", "カタログがダウンロードディレクトリ外のファイルを指定しています：%s"},
     // Nine lines of 64 to 75 columns, a kana or kanji taking two.
     {"err_ssl_strong_recomended",
      "警告：管理者パスワードが第三者に傍受されるのを防ぐため、ウェブベースの\n"
@@ -372,7 +374,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_no_space2", "ファイルをダウンロードできませんでした。ディスクの空き容量が不足している可能性があります。\n"},
     {"err_md5_pre", "ファイル %s の MD5 checksum を計算できません。"},
     {"err_bad_keypackages", "製品コンポーネント '%s' のキーパッケージのリストの作成に失敗しました。"},
-    {"err_download_mkdir", "ディレクトリ %s を作成できません。"},
+    {"err_download_mkdir", "ディレクトリ %s を作成できません。%s"},
     {"err_ext_catalog_feed_parse", "拡張カタログフィードの解析に失敗しました：%s"},
     {"err_ext_catalog_feed_parse_item", "拡張カタログフィードの項目の解析に失敗しました：%s"},
     {"err_ext_catalog_collect_packages", "拡張カタログのパッケージの収集に失敗しました： %s"},

@@ -170,6 +170,8 @@ const CatalogueEntry errorTexts[] = {
     {"err_copy3", "%s 파일을 %s(으)로 복사할 수 없습니다. 같은 이름의 파일이 이미 있습니다."},
     {"err_fileread1", "%s 파일을 열 수 없음: %s."},
     {"err_filewrite1", "쓰기 위해 %s 파일을 열 수 없음: %s."},
+    {"err_param_invalid_because", "'%s' 설정을 잘못된 값('%s')으로 적용할 수 없습니다: %s"},
+    {"err_component_classes", "제품 구성 요소 '%s'의 클래스 목록을 구문 분석하지 못했습니다.\n%s"},
     {"err_fileread2", "%s 파일을 읽을 수 없음: %s."},
     {"err_filewrite2", "%s 파일에 쓸 수 없음: %s."},
     {"err_misfile", "%s 파일을 찾을 수 없습니다."},
@@ -179,7 +181,7 @@ const CatalogueEntry errorTexts[] = {
      "--help-options 옵션을 사용하여 Tavix Installer를 실행하십시오."},
     {"err_unkn_arg",
      "명령줄 구문 분석 오류: 옵션 다음에 더 이상 인수가 없어야 합니다.\n"
-     "마지막 옵션 뒤에 다음 인수가 발견되었습니다:\n"},
+     "마지막 옵션 뒤에 다음 인수가 발견되었습니다:\n%s"},
     {"err_cmd_override",
      "잘못된 옵션 조합을 지정했습니다.\n"
      "%s 및 %s 옵션은 함께 사용할 수 없습니다.\n"
@@ -203,7 +205,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_noquote_closed", "닫는 따옴표를 찾을 수 없습니다."},
     {"err_file_create", "파일을 만들 수 없습니다 %s"},
     // A mirror may not make the installer write outside its download directory.
-    {"err_unsafe_file_path", "카탈로그가 다운로드 디렉터리 밖의 파일을 지정합니다."},
+    {"err_unsafe_file_path", "카탈로그가 다운로드 디렉터리 밖의 파일을 지정합니다.: %s"},
     // Five sentences of two lines each; every line ends with a blank before its break.
     {"err_ssl_strong_recomended",
      "경고: 관리자 암호가 제3자에게 가로채이지 않도록 보안 연결을 통해\n"
@@ -364,7 +366,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_no_space2", "파일을 다운로드할 수 없습니다. 디스크 여유 공간이 부족한 것 같습니다.\n"},
     {"err_md5_pre", "%s 파일의 MD5 체크섬을 계산할 수 없습니다."},
     {"err_bad_keypackages", "제품 구성 요소 '%s'의 주요 패키지 목록을 작성하지 못했습니다."},
-    {"err_download_mkdir", "%s 디렉터리를 만들 수 없습니다."},
+    {"err_download_mkdir", "%s 디렉터리를 만들 수 없습니다. %s"},
     {"err_ext_catalog_feed_parse", "확장 카탈로그 피드 구문 분석 실패: %s."},
     {"err_ext_catalog_feed_parse_item", "확장 카탈로그 피드 항목 구문 분석 실패: %s."},
     {"err_ext_catalog_collect_packages", "확장 카탈로그 패키지 수집 실패: %s."},

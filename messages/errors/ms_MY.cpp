@@ -185,6 +185,8 @@ const CatalogueEntry errorTexts[] = {
     {"err_copy3", "Tidak dapat menyalin fail %s ke %s kerana fail dengan nama tersebut sudah wujud."},
     {"err_fileread1", "Gagal membuka fail %s: %s."},
     {"err_filewrite1", "Gagal membuka fail %s untuk penulisan: %s."},
+    {"err_param_invalid_because", "Tidak dapat menggunakan tetapan '%s' kerana nilai yang salah ('%s'): %s"},
+    {"err_component_classes", "Gagal menghurai senarai kelas bagi komponen produk '%s'.\n%s"},
     {"err_fileread2", "Gagal membaca fail %s: %s."},
     {"err_filewrite2", "Gagal menulis ke fail %s: %s."},
     {"err_misfile", "Fail %s tidak dijumpai."},
@@ -194,7 +196,7 @@ const CatalogueEntry errorTexts[] = {
      "untuk melihat pilihan yang tersedia dalam antara muka berasaskan pilihan yang anda gunakan."},
     {"err_unkn_arg",
      "Ralat huraian baris perintah: Tidak perlu argumen lagi selepas pilihan.\n"
-     "Argumen berikut telah dijumpai selepas pilihan terakhir:\n"},
+     "Argumen berikut telah dijumpai selepas pilihan terakhir:\n%s"},
     {"err_cmd_override",
      "Kombinasi pilihan yang salah telah ditentukan.\n"
      "Pilihan %s dan %s tidak boleh digunakan bersama-sama.\n"
@@ -218,7 +220,7 @@ const CatalogueEntry errorTexts[] = {
      "Semua baris hendaklah dalam format 'parameter_nama=parameter_nilai'."},
     {"err_noquote_closed", "Tanda petikan penutup tidak dijumpai."},
     {"err_file_create", "Tidak dapat mencipta fail %s"},
-    {"err_unsafe_file_path", "Katalog menamakan fail di luar direktori muat turun"},
+    {"err_unsafe_file_path", "Katalog menamakan fail di luar direktori muat turun: %s"},
     // Ten lines of at most 79 characters; the example command closes the fourth line, its
     // path opens the fifth, and the second command fills the tenth.
     {"err_ssl_strong_recomended",
@@ -400,7 +402,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_no_space2", "Fail tidak dapat dimuat turun, mungkin disebabkan ruang cakera kosong yang tidak mencukupi.\n"},
     {"err_md5_pre", "Tidak dapat mengira hasil tambah semak MD5 untuk fail %s."},
     {"err_bad_keypackages", "Gagal menyusun senarai pakej utama bagi komponen produk '%s'."},
-    {"err_download_mkdir", "Tidak dapat mencipta direktori %s."},
+    {"err_download_mkdir", "Tidak dapat mencipta direktori %s. %s"},
     {"err_ext_catalog_feed_parse", "Gagal menghurai suapan Katalog Sambungan: %s."},
     {"err_ext_catalog_feed_parse_item", "Gagal menghurai item suapan Katalog Sambungan: %s."},
     {"err_ext_catalog_collect_packages", "Gagal mengumpulkan pakej Katalog Sambungan: %s."},

@@ -186,6 +186,8 @@ const CatalogueEntry errorTexts[] = {
     {"err_copy3", "Kunne ikke kopiere filen %s til %s fordi det allerede finnes en fil med det navnet."},
     {"err_fileread1", "Klarte ikke å åpne filen %s: %s."},
     {"err_filewrite1", "Klarte ikke å åpne filen %s for skriving: %s."},
+    {"err_param_invalid_because", "Kunne ikke bruke innstillingen '%s' på grunn av en feil verdi ('%s'): %s"},
+    {"err_component_classes", "Klarte ikke å tolke listen over klasser for produktkomponenten '%s'.\n%s"},
     {"err_fileread2", "Klarte ikke å lese filen %s: %s."},
     {"err_filewrite2", "Klarte ikke å skrive til filen %s: %s."},
     {"err_misfile", "Filen %s ble ikke funnet."},
@@ -195,7 +197,7 @@ const CatalogueEntry errorTexts[] = {
      "alternativene som er tilgjengelige i det alternativbaserte grensesnittet du bruker."},
     {"err_unkn_arg",
      "Analysefeil i kommandolinjen: ingen argumenter kan følge etter alternativene.\n"
-     "Følgende argumenter ble funnet etter det siste alternativet:\n"},
+     "Følgende argumenter ble funnet etter det siste alternativet:\n%s"},
     {"err_cmd_override",
      "En feil kombinasjon av alternativer ble angitt.\n"
      "Alternativene %s og %s kan ikke brukes sammen.\n"
@@ -220,7 +222,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_noquote_closed", "Et avsluttende anførselstegn ble ikke funnet."},
     {"err_file_create", "Kunne ikke opprette filen %s"},
     // A mirror may not make the installer write outside its download directory.
-    {"err_unsafe_file_path", "Katalogen navngir en fil utenfor nedlastingskatalogen"},
+    {"err_unsafe_file_path", "Katalogen navngir en fil utenfor nedlastingskatalogen: %s"},
     {"err_ssl_strong_recomended",
      "Advarsel: Vi anbefaler at du kobler til den nettbaserte\n"
      "installasjonsveiviseren over en sikker tilkobling for å hindre at\n"
@@ -393,7 +395,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_no_space2", "Filen kunne ikke lastes ned, sannsynligvis på grunn av for lite ledig diskplass.\n"},
     {"err_md5_pre", "Klarte ikke å beregne MD5-kontrollsummen for filen %s."},
     {"err_bad_keypackages", "Klarte ikke å sette sammen en liste over viktige pakker for produktkomponenten '%s'."},
-    {"err_download_mkdir", "Kan ikke opprette katalogen %s."},
+    {"err_download_mkdir", "Kan ikke opprette katalogen %s. %s"},
     {"err_ext_catalog_feed_parse", "Klarte ikke å analysere feeden fra utvidelseskatalogen: %s."},
     {"err_ext_catalog_feed_parse_item", "Klarte ikke å analysere et feedelement fra utvidelseskatalogen: %s."},
     {"err_ext_catalog_collect_packages", "Klarte ikke å samle inn pakker fra utvidelseskatalogen: %s."},

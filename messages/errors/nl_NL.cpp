@@ -192,6 +192,8 @@ const CatalogueEntry errorTexts[] = {
     {"err_copy3", "Kan het bestand %s niet naar %s kopiëren omdat er al een bestand met die naam bestaat."},
     {"err_fileread1", "Kan het bestand %s niet openen: %s."},
     {"err_filewrite1", "Kan het bestand %s niet openen om te schrijven: %s."},
+    {"err_param_invalid_because", "Kan de instelling '%s' niet toepassen vanwege een onjuiste waarde ('%s'): %s"},
+    {"err_component_classes", "Kan de lijst met klassen van het productcomponent '%s' niet parseren.\n%s"},
     {"err_fileread2", "Kan het bestand %s niet lezen: %s."},
     {"err_filewrite2", "Kan niet naar het bestand %s schrijven: %s."},
     {"err_misfile", "Het bestand %s is niet gevonden."},
@@ -202,7 +204,7 @@ const CatalogueEntry errorTexts[] = {
      "opties te zien."},
     {"err_unkn_arg",
      "Parseerfout opdrachtregel: na de opties mogen geen argumenten meer volgen.\n"
-     "De volgende argumenten zijn gevonden na de laatste optie:\n"},
+     "De volgende argumenten zijn gevonden na de laatste optie:\n%s"},
     {"err_cmd_override",
      "Er is een verkeerde combinatie van opties opgegeven.\n"
      "De opties %s en %s kunnen niet tegelijkertijd worden gebruikt.\n"
@@ -226,7 +228,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_noquote_closed", "Er is geen afsluitend aanhalingsteken gevonden."},
     {"err_file_create", "Kan het bestand %s niet maken"},
     // A mirror may not make the installer write outside its download directory.
-    {"err_unsafe_file_path", "De catalogus noemt een bestand buiten de downloadmap"},
+    {"err_unsafe_file_path", "De catalogus noemt een bestand buiten de downloadmap: %s"},
     {"err_ssl_strong_recomended",
      "Waarschuwing: We raden u aan verbinding te maken met de webgebaseerde\n"
      "installatiewizard via een beveiligde verbinding, zodat uw\n"
@@ -414,7 +416,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_md5_pre", "Kan de MD5-checksum van het bestand %s niet berekenen."},
     {"err_bad_keypackages", "Kan geen lijst met belangrijkste pakketten van het productcomponent '%s' samenstellen."},
     // No blank between the word and the directory name.
-    {"err_download_mkdir", "Kan de map %s niet maken."},
+    {"err_download_mkdir", "Kan de map %s niet maken. %s"},
     {"err_ext_catalog_feed_parse", "Het parseren van de feed van de Uitbreidingscatalogus is mislukt: %s."},
     {"err_ext_catalog_feed_parse_item",
      "Het parseren van een item van de feed van de Uitbreidingscatalogus is mislukt: %s."},

@@ -185,6 +185,8 @@ const CatalogueEntry errorTexts[] = {
     {"err_copy3", "Nie można skopiować pliku %s do %s, ponieważ plik o takiej nazwie już istnieje."},
     {"err_fileread1", "Nie udało się otworzyć pliku %s: %s."},
     {"err_filewrite1", "Nie udało się otworzyć pliku %s do zapisu: %s."},
+    {"err_param_invalid_because", "Nie można zastosować ustawienia '%s' z powodu nieprawidłowej wartości ('%s'): %s"},
+    {"err_component_classes", "Nie udało się przetworzyć listy klas komponentu produktu '%s'.\n%s"},
     {"err_fileread2", "Nie udało się odczytać pliku %s: %s."},
     {"err_filewrite2", "Nie udało się zapisać do pliku %s: %s."},
     {"err_misfile", "Nie znaleziono pliku %s."},
@@ -194,7 +196,7 @@ const CatalogueEntry errorTexts[] = {
      "opcje dostępne w używanym interfejsie opartym na opcjach."},
     {"err_unkn_arg",
      "Błąd analizy wiersza poleceń: Nie może być więcej argumentów po opcjach.\n"
-     "Następujące argumenty zostały znalezione po ostatniej opcji:\n"},
+     "Następujące argumenty zostały znalezione po ostatniej opcji:\n%s"},
     {"err_cmd_override",
      "Podano błędne połączenie opcji.\n"
      "Opcje %s i %s nie mogą być używane razem.\n"
@@ -219,7 +221,7 @@ const CatalogueEntry errorTexts[] = {
      "Wszystkie linie powinny być w formacie 'parameter_name=parameter_value'."},
     {"err_noquote_closed", "Nie znaleziono zamykającego cudzysłowu."},
     {"err_file_create", "Nie można utworzyć pliku %s"},
-    {"err_unsafe_file_path", "Wykaz produktów wskazuje plik spoza katalogu pobierania"},
+    {"err_unsafe_file_path", "Wykaz produktów wskazuje plik spoza katalogu pobierania: %s"},
     {"err_ssl_strong_recomended",
      "Ostrzeżenie: Zalecamy łączenie się z instalatorem bazującym na sieci przez\n"
      "bezpieczne połączenie, aby hasło administratora nie zostało przechwycone\n"
@@ -399,7 +401,7 @@ const CatalogueEntry errorTexts[] = {
      "Nie udało się pobrać pliku, prawdopodobnie z powodu niewystarczającej ilości wolnego miejsca na dysku.\n"},
     {"err_md5_pre", "Nie można obliczyć sumy kontrolnej MD5 pliku %s."},
     {"err_bad_keypackages", "Nie udało się zestawić listy kluczowych pakietów komponentu produktu '%s'."},
-    {"err_download_mkdir", "Nie można utworzyć katalogu %s."},
+    {"err_download_mkdir", "Nie można utworzyć katalogu %s. %s"},
     {"err_ext_catalog_feed_parse", "Nie udało się przetworzyć kanału Katalogu rozszerzeń: %s."},
     {"err_ext_catalog_feed_parse_item", "Nie udało się przetworzyć elementu kanału Katalogu rozszerzeń: %s."},
     {"err_ext_catalog_collect_packages", "Nie udało się zebrać pakietów Katalogu rozszerzeń: %s."},

@@ -183,6 +183,8 @@ const CatalogueEntry errorTexts[] = {
     {"err_copy3", "Não é possível copiar o arquivo %s para %s porque já existe um arquivo com esse nome."},
     {"err_fileread1", "Não foi possível abrir o arquivo %s: %s."},
     {"err_filewrite1", "Não foi possível abrir o arquivo %s para gravação: %s."},
+    {"err_param_invalid_because", "Não é possível aplicar a configuração '%s' por causa do valor incorreto ('%s'): %s"},
+    {"err_component_classes", "Falha ao analisar a lista de classes do componente de produto '%s'.\n%s"},
     {"err_fileread2", "Não foi possível ler o arquivo %s: %s."},
     {"err_filewrite2", "Não foi possível gravar no arquivo %s: %s."},
     {"err_misfile", "O arquivo %s não foi encontrado."},
@@ -192,7 +194,7 @@ const CatalogueEntry errorTexts[] = {
      "as opções disponíveis na interface baseada em opções que você está usando."},
     {"err_unkn_arg",
      "Erro de análise da linha de comando: não pode haver argumentos após as opções.\n"
-     "Os seguintes argumentos foram encontrados após a última opção:\n"},
+     "Os seguintes argumentos foram encontrados após a última opção:\n%s"},
     {"err_cmd_override",
      "Uma combinação errada de opções foi especificada.\n"
      "As opções %s e %s não podem ser usadas em conjunto.\n"
@@ -216,7 +218,7 @@ const CatalogueEntry errorTexts[] = {
      "Todas as linhas devem estar no formato 'parâmetro_nome=parâmetro_valor'."},
     {"err_noquote_closed", "Não foi encontrada a aspa de fechamento."},
     {"err_file_create", "Não é possível criar o arquivo %s."},
-    {"err_unsafe_file_path", "O catálogo indica um arquivo fora do diretório de download"},
+    {"err_unsafe_file_path", "O catálogo indica um arquivo fora do diretório de download: %s"},
     {"err_ssl_strong_recomended",
      "Advertência: Recomendamos conectar-se ao assistente de instalação na Web\n"
      "por meio de uma conexão segura para evitar que a sua senha administrativa\n"
@@ -399,7 +401,7 @@ const CatalogueEntry errorTexts[] = {
      "Não foi possível efetuar o download do arquivo, provavelmente por falta de espaço livre em disco.\n"},
     {"err_md5_pre", "Não é possível calcular a soma de verificação MD5 do arquivo %s."},
     {"err_bad_keypackages", "Falha ao compilar uma lista de pacotes-chave do componente de produto '%s'."},
-    {"err_download_mkdir", "Não é possível criar o diretório %s:"},
+    {"err_download_mkdir", "Não é possível criar o diretório %s: %s"},
     {"err_ext_catalog_feed_parse", "Falha ao analisar o feed do Catálogo de Extensões: %s."},
     {"err_ext_catalog_feed_parse_item", "Falha ao analisar um item do feed do Catálogo de Extensões: %s."},
     {"err_ext_catalog_collect_packages", "Falha ao coletar os pacotes do Catálogo de Extensões: %s."},

@@ -185,6 +185,8 @@ const CatalogueEntry errorTexts[] = {
     {"err_copy3", "Impossível copiar o ficheiro %s para %s porque já existe um ficheiro com esse nome."},
     {"err_fileread1", "Falha ao abrir o ficheiro %s: %s."},
     {"err_filewrite1", "Falha ao abrir o ficheiro %s para escrita: %s."},
+    {"err_param_invalid_because", "Impossível aplicar a definição '%s' devido a um valor incorreto ('%s'): %s"},
+    {"err_component_classes", "Falha ao analisar a lista de classes do componente de produto '%s'.\n%s"},
     {"err_fileread2", "Falha ao ler o ficheiro %s: %s."},
     {"err_filewrite2", "Falha ao escrever no ficheiro %s: %s."},
     {"err_misfile", "O ficheiro %s não foi encontrado."},
@@ -194,7 +196,7 @@ const CatalogueEntry errorTexts[] = {
      "opções disponíveis na interface baseada em opções que está a utilizar."},
     {"err_unkn_arg",
      "Erro de análise de linha de comando: não pode haver argumentos após as opções.\n"
-     "Os argumentos seguintes foram encontrados após a última opção:\n"},
+     "Os argumentos seguintes foram encontrados após a última opção:\n%s"},
     {"err_cmd_override",
      "Foi indicada uma combinação errada de opções.\n"
      "As opções %s e %s não podem ser utilizadas em conjunto.\n"
@@ -218,7 +220,7 @@ const CatalogueEntry errorTexts[] = {
      "Todas as linhas devem ter o formato 'parameter_name=parameter_value'."},
     {"err_noquote_closed", "Não foram encontradas as aspas de fecho."},
     {"err_file_create", "Impossível criar o ficheiro %s"},
-    {"err_unsafe_file_path", "O catálogo indica um ficheiro fora do diretório de transferência"},
+    {"err_unsafe_file_path", "O catálogo indica um ficheiro fora do diretório de transferência: %s"},
     {"err_ssl_strong_recomended",
      "Aviso: Recomendamos que se ligue ao assistente de instalação através da rede\n"
      "por meio de uma ligação segura, para evitar que a sua palavra-passe de\n"
@@ -404,7 +406,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_no_space2", "Não foi possível transferir o ficheiro, provavelmente por falta de espaço livre em disco.\n"},
     {"err_md5_pre", "Impossível calcular a soma de verificação MD5 do ficheiro %s."},
     {"err_bad_keypackages", "Falha ao elaborar uma lista de pacotes principais do componente de produto '%s'."},
-    {"err_download_mkdir", "Impossível criar o diretório %s."},
+    {"err_download_mkdir", "Impossível criar o diretório %s. %s"},
     {"err_ext_catalog_feed_parse", "Falha ao analisar o feed do Catálogo de Extensões: %s."},
     {"err_ext_catalog_feed_parse_item", "Falha ao analisar um item do feed do Catálogo de Extensões: %s."},
     {"err_ext_catalog_collect_packages", "Falha ao recolher os pacotes do Catálogo de Extensões: %s."},

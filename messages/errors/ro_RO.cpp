@@ -186,6 +186,8 @@ const CatalogueEntry errorTexts[] = {
     {"err_copy3", "Imposibil de copiat fișierul %s în %s, deoarece există deja un fișier cu acest nume."},
     {"err_fileread1", "Deschiderea fișierului %s nu a reușit: %s."},
     {"err_filewrite1", "Deschiderea fișierului %s pentru scriere nu a reușit: %s."},
+    {"err_param_invalid_because", "Imposibil de aplicat setarea „%s” din cauza valorii incorecte („%s”): %s"},
+    {"err_component_classes", "Analiza listei de clase a componentei de produs „%s” nu a reușit.\n%s"},
     {"err_fileread2", "Citirea fișierului %s nu a reușit: %s."},
     {"err_filewrite2", "Scrierea în fișierul %s nu a reușit: %s."},
     {"err_misfile", "Fișierul %s nu a fost găsit."},
@@ -195,7 +197,7 @@ const CatalogueEntry errorTexts[] = {
      "opțiunile disponibile în interfața bazată pe opțiuni pe care o utilizați."},
     {"err_unkn_arg",
      "Eroare la analiza liniei de comandă: după opțiuni nu pot urma alte argumente.\n"
-     "Următoarele argumente au fost specificate după ultima opțiune:\n"},
+     "Următoarele argumente au fost specificate după ultima opțiune:\n%s"},
     {"err_cmd_override",
      "S-a specificat o combinație de opțiuni greșită.\n"
      "Opțiunile %s și %s nu se pot utiliza simultan.\n"
@@ -219,7 +221,7 @@ const CatalogueEntry errorTexts[] = {
      "Toate rândurile trebuie să aibă formatul „nume_parametru=valoare_parametru”."},
     {"err_noquote_closed", "Nu s-au găsit ghilimelele de închidere."},
     {"err_file_create", "Imposibil de creat fișierul %s"},
-    {"err_unsafe_file_path", "Catalogul indică un fișier din afara directorului de descărcare"},
+    {"err_unsafe_file_path", "Catalogul indică un fișier din afara directorului de descărcare: %s"},
     // Nine lines; the first command whole on one.
     {"err_ssl_strong_recomended",
      "Avertisment: Vă recomandăm să vă conectați la expertul de instalare bazat pe\n"
@@ -401,7 +403,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_no_space2", "Fișierul nu a putut fi descărcat, probabil din cauza spațiului liber insuficient pe disc.\n"},
     {"err_md5_pre", "Imposibil de calculat suma de control MD5 pentru fișierul %s."},
     {"err_bad_keypackages", "Alcătuirea listei de pachete-cheie ale componentei de produs „%s” nu a reușit."},
-    {"err_download_mkdir", "Imposibil de creat directorul %s."},
+    {"err_download_mkdir", "Imposibil de creat directorul %s. %s"},
     {"err_ext_catalog_feed_parse", "Analiza fluxului Catalogului de extensii nu a reușit: %s."},
     {"err_ext_catalog_feed_parse_item", "Analiza unui element din fluxul Catalogului de extensii nu a reușit: %s."},
     {"err_ext_catalog_collect_packages", "Colectarea pachetelor din Catalogul de extensii nu a reușit: %s."},

@@ -182,6 +182,8 @@ const CatalogueEntry errorTexts[] = {
     {"err_copy3", "Kan inte kopiera filen %s till %s eftersom det redan finns en fil med det namnet."},
     {"err_fileread1", "Det går inte att öppna filen %s: %s."},
     {"err_filewrite1", "Det går inte att öppna filen %s för skrivning: %s."},
+    {"err_param_invalid_because", "Kunde inte tillämpa inställningen '%s' på grund av felaktigt värde ('%s'): %s"},
+    {"err_component_classes", "Kunde inte tolka listan över klasser för produktkomponenten '%s'.\n%s"},
     {"err_fileread2", "Det går inte att läsa filen %s: %s."},
     {"err_filewrite2", "Det går inte att skriva till filen %s: %s."},
     {"err_misfile", "Filen %s hittades inte."},
@@ -193,7 +195,7 @@ const CatalogueEntry errorTexts[] = {
     // The arguments found are arguments, not subjects.
     {"err_unkn_arg",
      "Tolkningsfel i kommandoraden: inga fler argument får stå efter alternativen.\n"
-     "Följande argument hittades efter det sista alternativet:\n"},
+     "Följande argument hittades efter det sista alternativet:\n%s"},
     {"err_cmd_override",
      "En felaktig kombination av alternativ angavs.\n"
      "Alternativen %s och %s kan inte användas tillsammans.\n"
@@ -217,7 +219,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_noquote_closed", "Ett avslutande citattecken hittades inte."},
     {"err_file_create", "Det går inte att skapa filen %s"},
     // A mirror may not make the installer write outside its download directory.
-    {"err_unsafe_file_path", "Katalogen anger en fil utanför nerladdningskatalogen"},
+    {"err_unsafe_file_path", "Katalogen anger en fil utanför nerladdningskatalogen: %s"},
     {"err_ssl_strong_recomended",
      "Varning: vi rekommenderar att du ansluter till den webbaserade\n"
      "installationsguiden via en säker anslutning för att förhindra att ditt\n"
@@ -393,7 +395,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_no_space2", "Filen kunde inte laddas ner, troligen på grund av för lite ledigt diskutrymme.\n"},
     {"err_md5_pre", "Kunde inte beräkna MD5-kontrollsumman för filen %s."},
     {"err_bad_keypackages", "Kunde inte sammanställa en lista över nyckelpaket för produktkomponenten '%s'."},
-    {"err_download_mkdir", "Kan inte skapa katalogen: %s."},
+    {"err_download_mkdir", "Kan inte skapa katalogen: %s. %s"},
     {"err_ext_catalog_feed_parse", "Kunde inte tolka flödet från tilläggskatalogen: %s."},
     {"err_ext_catalog_feed_parse_item", "Kunde inte tolka en post i flödet från tilläggskatalogen: %s."},
     {"err_ext_catalog_collect_packages", "Kunde inte samla in paket från tilläggskatalogen: %s."},

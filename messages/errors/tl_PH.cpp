@@ -190,6 +190,8 @@ const CatalogueEntry errorTexts[] = {
     {"err_copy3", "Hindi makopya ang file na %s sa %s dahil mayroon nang file na may ganoong pangalan."},
     {"err_fileread1", "Hindi nabuksan ang file na %s: %s."},
     {"err_filewrite1", "Hindi nabuksan ang file na %s para sulatan: %s."},
+    {"err_param_invalid_because", "Hindi mailapat ang setting na '%s' dahil sa maling value ('%s'): %s"},
+    {"err_component_classes", "Hindi ma-parse ang listahan ng mga class ng component ng produkto na '%s'.\n%s"},
     {"err_fileread2", "Hindi na-read ang file na %s: %s."},
     {"err_filewrite2", "Hindi nasulatan ang file na %s: %s."},
     {"err_misfile", "Hindi nakita ang file na %s."},
@@ -199,7 +201,7 @@ const CatalogueEntry errorTexts[] = {
      "para makita ang mga opsyong available sa interface na nakabatay sa opsyon na ginagamit mo."},
     {"err_unkn_arg",
      "Parse error sa command line: Wala nang dapat na argument matapos ang mga opsyon.\n"
-     "Nakita ang mga sumusunod na argument matapos ang huling opsyon:\n"},
+     "Nakita ang mga sumusunod na argument matapos ang huling opsyon:\n%s"},
     {"err_cmd_override",
      "Tinukoy ang isang maling kumbinasyon ng mga opsyon.\n"
      "Hindi maaaring gamitin nang magkasama ang opsyong %s at %s.\n"
@@ -224,7 +226,7 @@ const CatalogueEntry errorTexts[] = {
      "Dapat nasa format na 'pangalan_ng_parameter=value_ng_parameter' ang bawat linya."},
     {"err_noquote_closed", "Hindi nakita ang pansarang panipi."},
     {"err_file_create", "Hindi magawa ang file na %s"},
-    {"err_unsafe_file_path", "Tumutukoy ang catalogue sa isang file sa labas ng download directory"},
+    {"err_unsafe_file_path", "Tumutukoy ang catalogue sa isang file sa labas ng download directory: %s"},
     // Ten lines within 80 cells; the fourth holds the first example command with its path,
     // the tenth the second command.
     {"err_ssl_strong_recomended",
@@ -413,7 +415,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_no_space2", "Hindi na-download ang file, maaaring dahil sa kakulangan ng libreng espasyo sa disk.\n"},
     {"err_md5_pre", "Hindi makalkula ang MD5 checksum para sa file na %s."},
     {"err_bad_keypackages", "Hindi nabuo ang listahan ng mga key package ng component ng produkto na '%s'."},
-    {"err_download_mkdir", "Hindi magawa ang directory na %s."},
+    {"err_download_mkdir", "Hindi magawa ang directory na %s. %s"},
     {"err_ext_catalog_feed_parse", "Hindi na-parse ang feed ng Extensions Catalog: %s."},
     {"err_ext_catalog_feed_parse_item", "Hindi na-parse ang item ng feed ng Extensions Catalog: %s."},
     {"err_ext_catalog_collect_packages", "Hindi nakolekta ang mga package ng Extensions Catalog: %s."},

@@ -178,6 +178,8 @@ const CatalogueEntry errorTexts[] = {
     {"err_copy3", "%s dosyası %s konumuna kopyalanamıyor, çünkü bu adda bir dosya zaten var."},
     {"err_fileread1", "%s dosyası açılamadı: %s."},
     {"err_filewrite1", "%s dosyası yazmak için açılamadı: %s."},
+    {"err_param_invalid_because", "'%s' ayarı, yanlış değer ('%s') nedeniyle uygulanamıyor: %s"},
+    {"err_component_classes", "'%s' ürün bileşeninin sınıf listesi ayrıştırılamadı.\n%s"},
     {"err_fileread2", "%s dosyası okunamadı: %s."},
     {"err_filewrite2", "%s dosyasına yazılamadı: %s."},
     {"err_misfile", "%s dosyası bulunamadı."},
@@ -187,7 +189,7 @@ const CatalogueEntry errorTexts[] = {
      "görmek için Tavix Installer'ı --help-options seçeneğiyle çalıştırın."},
     {"err_unkn_arg",
      "Komut satırı ayrıştırma hatası: Seçeneklerden sonra başka argüman olmamalıdır.\n"
-     "Son seçenekten sonra aşağıdaki argümanlar bulundu:\n"},
+     "Son seçenekten sonra aşağıdaki argümanlar bulundu:\n%s"},
     {"err_cmd_override",
      "Yanlış bir seçenek kombinasyonu belirtildi.\n"
      "%s ile %s seçenekleri birlikte kullanılamaz.\n"
@@ -213,7 +215,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_noquote_closed", "Kapanış tırnak işareti bulunamadı."},
     {"err_file_create", "%s dosyası oluşturulamıyor"},
     // A mirror may not make the installer write outside its download directory.
-    {"err_unsafe_file_path", "Katalog, indirme dizininin dışındaki bir dosyayı belirtiyor"},
+    {"err_unsafe_file_path", "Katalog, indirme dizininin dışındaki bir dosyayı belirtiyor: %s"},
     {"err_ssl_strong_recomended",
      "Uyarı: Yönetici şifrenizin üçüncü kişilerce ele geçirilmesini önlemek için\n"
      "web tabanlı kurulum sihirbazına güvenli bir bağlantı üzerinden bağlanmanızı\n"
@@ -389,7 +391,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_no_space2", "Dosya, büyük olasılıkla yetersiz boş disk alanı nedeniyle indirilemedi.\n"},
     {"err_md5_pre", "%s dosyası için MD5 kontrol toplamı hesaplanamıyor."},
     {"err_bad_keypackages", "'%s' ürün bileşeninin anahtar paketlerinin listesi derlenemedi."},
-    {"err_download_mkdir", "%s dizini oluşturulamıyor."},
+    {"err_download_mkdir", "%s dizini oluşturulamıyor. %s"},
     {"err_ext_catalog_feed_parse", "Uzantılar Kataloğu akışı ayrıştırılamadı: %s."},
     {"err_ext_catalog_feed_parse_item", "Uzantılar Kataloğu akışının öğesi ayrıştırılamadı: %s."},
     {"err_ext_catalog_collect_packages", "Uzantılar Kataloğu paketleri toplanamadı: %s."},

@@ -177,6 +177,8 @@ const CatalogueEntry errorTexts[] = {
     {"err_copy3", "Không thể sao chép tập tin %s sang %s vì đã có tập tin cùng tên."},
     {"err_fileread1", "Không mở được tập tin %s: %s."},
     {"err_filewrite1", "Không mở được tập tin %s để ghi: %s."},
+    {"err_param_invalid_because", "Không thể áp dụng thiết lập '%s' vì giá trị không đúng ('%s'): %s"},
+    {"err_component_classes", "Không phân tích được danh sách lớp của thành phần sản phẩm '%s'.\n%s"},
     {"err_fileread2", "Không đọc được tập tin %s: %s."},
     {"err_filewrite2", "Không ghi được vào tập tin %s: %s."},
     {"err_misfile", "Không tìm thấy tập tin %s."},
@@ -186,7 +188,7 @@ const CatalogueEntry errorTexts[] = {
      "sẵn trong giao diện dựa trên tùy chọn mà bạn đang dùng."},
     {"err_unkn_arg",
      "Lỗi phân tích cú pháp dòng lệnh: không được có đối số nào sau các tùy chọn.\n"
-     "Đã tìm thấy những đối số sau đây phía sau tùy chọn cuối cùng:\n"},
+     "Đã tìm thấy những đối số sau đây phía sau tùy chọn cuối cùng:\n%s"},
     {"err_cmd_override",
      "Kết hợp sai các tùy chọn đã chỉ định. Không thể dùng đồng thời tùy chọn %s và %s.\n"
      "Xem trang trợ giúp của bộ cài để biết chi tiết (chạy Bộ cài Tavix với tùy chọn --help-options)."},
@@ -208,7 +210,7 @@ const CatalogueEntry errorTexts[] = {
      "Tất cả các dòng cần theo định dạng 'parameter_name=parameter_value'."},
     {"err_noquote_closed", "Không tìm thấy dấu ngoặc kép đóng."},
     {"err_file_create", "Không thể tạo tập tin %s"},
-    {"err_unsafe_file_path", "Danh mục trỏ tới một tập tin nằm ngoài thư mục tải về"},
+    {"err_unsafe_file_path", "Danh mục trỏ tới một tập tin nằm ngoài thư mục tải về: %s"},
     // English's ten lines, no blank before a break; each sample command stands whole on a
     // line of its own, so it can be copied.
     {"err_ssl_strong_recomended",
@@ -384,7 +386,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_no_space2", "Không tải về được tập tin, có thể do không đủ dung lượng đĩa trống.\n"},
     {"err_md5_pre", "Không thể tính tổng kiểm tra MD5 cho tập tin %s."},
     {"err_bad_keypackages", "Không lập được danh sách các gói chính của thành phần sản phẩm '%s'."},
-    {"err_download_mkdir", "Không thể tạo thư mục %s."},
+    {"err_download_mkdir", "Không thể tạo thư mục %s. %s"},
     {"err_ext_catalog_feed_parse", "Không phân tích được feed của Catalog phần mở rộng: %s."},
     {"err_ext_catalog_feed_parse_item", "Không phân tích được mục feed của Catalog phần mở rộng: %s."},
     {"err_ext_catalog_collect_packages", "Không thu thập được các gói của Catalog phần mở rộng: %s."},

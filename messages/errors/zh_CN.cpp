@@ -167,6 +167,8 @@ const CatalogueEntry errorTexts[] = {
     {"err_copy3", "无法将文件 %s 复制到 %s，因为同名文件已存在。"},
     {"err_fileread1", "打开文件 %s 失败：%s。"},
     {"err_filewrite1", "打开文件 %s 进行写入失败：%s。"},
+    {"err_param_invalid_because", "无法应用设置 '%s'，因为值不正确('%s')：%s"},
+    {"err_component_classes", "无法解析产品组件“%s”的类列表。\n%s"},
     {"err_fileread2", "读取文件 %s 失败：%s。"},
     {"err_filewrite2", "写入文件 %s 失败：%s。"},
     {"err_misfile", "找不到文件 %s。"},
@@ -175,7 +177,7 @@ const CatalogueEntry errorTexts[] = {
      "指定了未知的选项。请使用 --help-options 选项运行 Tavix Installer，查看您所使用的基于选项的界面中可用的选项。"},
     {"err_unkn_arg",
      "命令行解析错误：选项后不得有参数。\n"
-     "在上一个选项后找到了以下参数：\n"},
+     "在上一个选项后找到了以下参数：\n%s"},
     {"err_cmd_override",
      "指定的选项组合有误。选项 %s 和 %s 不能在一起使用。\n"
      "请参阅安装程序的帮助页面了解详情（使用 --help-options 选项运行 Tavix Installer）。"},
@@ -195,7 +197,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_noquote_closed", "找不到右引号。"},
     {"err_file_create", "无法创建文件%s"},
     // A mirror may not make the installer write outside its download directory.
-    {"err_unsafe_file_path", "产品目录中指定的文件位于下载目录之外"},
+    {"err_unsafe_file_path", "产品目录中指定的文件位于下载目录之外: %s"},
     {"err_ssl_strong_recomended",
      "警告：我们建议您通过安全连接访问基于 Web 的\n"
      "安装向导，以防止您的管理员密码被第三方\n"
@@ -347,7 +349,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_no_space2", "无法下载文件，可能是由于可用磁盘空间不足。\n"},
     {"err_md5_pre", "无法计算文件 %s 的 MD5 checksum。"},
     {"err_bad_keypackages", "无法编制产品组件“%s”的关键程序包列表。"},
-    {"err_download_mkdir", "无法创建目录 %s。"},
+    {"err_download_mkdir", "无法创建目录 %s。%s"},
     {"err_ext_catalog_feed_parse", "解析扩展目录源失败： %s。"},
     {"err_ext_catalog_feed_parse_item", "解析扩展目录源项目失败： %s."},
     {"err_ext_catalog_collect_packages", "收集扩展目录程序包失败：%s。"},

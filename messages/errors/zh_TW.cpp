@@ -166,6 +166,8 @@ const CatalogueEntry errorTexts[] = {
     {"err_copy3", "無法將檔案 %s 複製到 %s，因為同名檔案已存在。"},
     {"err_fileread1", "開啟檔案 %s 失敗：%s。"},
     {"err_filewrite1", "開啟檔案 %s 進行寫入失敗：%s。"},
+    {"err_param_invalid_because", "無法套用設定 '%s'，因為值不正確('%s')：%s"},
+    {"err_component_classes", "無法剖析產品元件“%s”的類別清單。\n%s"},
     {"err_fileread2", "讀取檔案 %s 失敗：%s。"},
     {"err_filewrite2", "寫入檔案 %s 失敗：%s。"},
     {"err_misfile", "找不到檔案 %s。"},
@@ -174,7 +176,7 @@ const CatalogueEntry errorTexts[] = {
      "指定了未知的選項。請使用 --help-options 選項執行 Tavix Installer，查看您所使用的基於選項的介面中可用的選項。"},
     {"err_unkn_arg",
      "命令列解析錯誤：選項後不得有參數。\n"
-     "在上一個選項後找到了以下參數：\n"},
+     "在上一個選項後找到了以下參數：\n%s"},
     {"err_cmd_override",
      "指定的選項組合有誤。選項 %s 和 %s 不能在一起使用。\n"
      "請參閱安裝程式的說明頁面瞭解詳情（使用 --help-options 選項執行 Tavix Installer）。"},
@@ -194,7 +196,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_noquote_closed", "找不到右引號。"},
     {"err_file_create", "無法建立檔案%s"},
     // A mirror may not make the installer write outside its download directory.
-    {"err_unsafe_file_path", "產品目錄中指定的檔案位於下載目錄之外"},
+    {"err_unsafe_file_path", "產品目錄中指定的檔案位於下載目錄之外: %s"},
     {"err_ssl_strong_recomended",
      "警告：我們建議您透過安全連線存取基於 Web 的\n"
      "安裝精靈，以防止您的管理員密碼被第三方\n"
@@ -347,7 +349,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_no_space2", "無法下載檔案，可能是由於可用磁碟空間不足。\n"},
     {"err_md5_pre", "無法計算檔案 %s 的 MD5 總和檢查碼。"},
     {"err_bad_keypackages", "無法編制產品元件“%s”的關鍵套件清單。"},
-    {"err_download_mkdir", "無法建立目錄 %s。"},
+    {"err_download_mkdir", "無法建立目錄 %s。%s"},
     {"err_ext_catalog_feed_parse", "解析擴展目錄來源失敗： %s。"},
     {"err_ext_catalog_feed_parse_item", "解析擴展目錄來源項目失敗： %s."},
     {"err_ext_catalog_collect_packages", "收集擴展目錄套件失敗：%s。"},

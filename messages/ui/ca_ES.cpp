@@ -272,7 +272,7 @@ const CatalogueEntry uiTexts[] = {
      "La instal·lació no continuarà."},
     {"err_chk_md5", "No s'ha pogut calcular la suma de verificació del fitxer %s"},
     {"new_build_avail", "Atenció! Hi ha una nova build del producte disponible al servidor."},
-    {"err_read_prodsinfo", "No s'ha pogut llegir la informació del producte del fitxer "},
+    {"err_read_prodsinfo", "No s'ha pogut llegir la informació del producte del fitxer %s: %s"},
     {"status_not_locked", "Tavix Installer no s'està executant."},
     {"status_locked_by_another", "Un altre procés d'actualització ha bloquejat l'operació d'actualització."},
     {"status_busy", "Ja s'està executant una altra instància de Tavix Installer."},

@@ -279,7 +279,7 @@ const CatalogueEntry uiTexts[] = {
     // The file name follows the verb, after the closing blank.
     {"err_chk_md5", "Výpočet kontrolního součtu souboru se nezdařil %s"},
     {"new_build_avail", "Varování: Na serveru je k\u00A0dispozici nové sestavení produktu."},
-    {"err_read_prodsinfo", "Načtení informací o produktu ze souboru se nezdařilo "},
+    {"err_read_prodsinfo", "Načtení informací o produktu ze souboru se nezdařilo %s: %s"},
     {"status_not_locked", "Program Tavix Installer není spuštěn."},
     {"status_locked_by_another", "Operace aktualizace byla uzamčena jiným procesem aktualizace."},
     {"status_busy", "Jiná instance programu Tavix Installer je již spuštěna."},

@@ -264,7 +264,7 @@ const CatalogueEntry uiTexts[] = {
      "installeret. Installationen fortsætter ikke."},
     {"err_chk_md5", "Kunne ikke beregne en kontrolsum for filen %s"},
     {"new_build_avail", "Advarsel: Der er et nyt produktbuild tilgængeligt på serveren."},
-    {"err_read_prodsinfo", "Kunne ikke læse produktoplysninger fra filen "},
+    {"err_read_prodsinfo", "Kunne ikke læse produktoplysninger fra filen %s: %s"},
     {"status_not_locked", "Tavix Installer kører ikke."},
     {"status_locked_by_another", "Opdateringshandlingen blev låst af en anden opdateringsproces."},
     {"status_busy", "En anden forekomst af Tavix Installer kører allerede."},

@@ -270,7 +270,7 @@ const CatalogueEntry uiTexts[] = {
      "Installation wird nicht fortgesetzt."},
     {"err_chk_md5", "Fehler beim Berechnen der Prüfsumme der Datei %s"},
     {"new_build_avail", "Warnung: Auf dem Server ist ein neuer Produkt-Build verfügbar."},
-    {"err_read_prodsinfo", "Fehler! Die Produktinformationen konnten nicht gelesen werden aus der Datei "},
+    {"err_read_prodsinfo", "Fehler! Die Produktinformationen konnten nicht gelesen werden aus der Datei %s: %s"},
     {"status_not_locked", "Der Tavix Installer wird nicht ausgeführt."},
     {"status_locked_by_another", "Der Update-Vorgang wurde von einem anderen Update-Prozess gesperrt."},
     {"status_busy", "Eine andere Instanz des Tavix Installers wird bereits ausgeführt."},

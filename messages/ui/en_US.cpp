@@ -263,7 +263,7 @@ const CatalogueEntry uiTexts[] = {
      "installed. Installation will not continue."},
     {"err_chk_md5", "Failed to calculate a checksum for the file %s"},
     {"new_build_avail", "Warning: A new product build is available at the server."},
-    {"err_read_prodsinfo", "Failed to read product information from the file "},
+    {"err_read_prodsinfo", "Failed to read product information from the file %s: %s"},
     {"status_not_locked", "Tavix Installer is not running."},
     {"status_locked_by_another", "Update operation was locked by another update process."},
     {"status_busy", "Another instance of Tavix Installer is already running."},

@@ -264,7 +264,7 @@ const CatalogueEntry uiTexts[] = {
      "seleccionados. La instalación no continuará."},
     {"err_chk_md5", "No se pudo calcular la suma de comprobación del archivo %s"},
     {"new_build_avail", "Advertencia: hay una nueva build del producto disponible en el servidor."},
-    {"err_read_prodsinfo", "No se pudo leer la información del producto del archivo "},
+    {"err_read_prodsinfo", "No se pudo leer la información del producto del archivo %s: %s"},
     {"status_not_locked", "Tavix Installer no se está ejecutando."},
     {"status_locked_by_another", "Otro proceso de actualización ha bloqueado la operación de actualización."},
     {"status_busy", "Ya se está ejecutando otra instancia de Tavix Installer."},

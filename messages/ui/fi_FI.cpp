@@ -263,7 +263,7 @@ const CatalogueEntry uiTexts[] = {
      "jatketa."},
     {"err_chk_md5", "Tarkistussummaa ei voitu laskea tiedostosta %s"},
     {"new_build_avail", "Varoitus: Palvelimella on saatavana tuotteen uusi koontiversio."},
-    {"err_read_prodsinfo", "Tuotetietojen lukeminen epäonnistui tiedostosta "},
+    {"err_read_prodsinfo", "Tuotetietojen lukeminen epäonnistui tiedostosta %s: %s"},
     {"status_not_locked", "Tavix Installer -ohjelma ei ole käynnissä."},
     {"status_locked_by_another", "Toinen päivitysprosessi on lukinnut päivitystoiminnon."},
     {"status_busy", "Toinen Tavix Installer -ohjelman instanssi on jo käynnissä."},

@@ -280,7 +280,7 @@ const CatalogueEntry uiTexts[] = {
      "L'installation ne va pas se poursuivre."},
     {"err_chk_md5", "Impossible de calculer la somme de contrôle du fichier %s"},
     {"new_build_avail", "Avertissement\u00A0: un nouveau build du produit est disponible sur le serveur."},
-    {"err_read_prodsinfo", "Impossible de lire les informations sur le produit dans le fichier "},
+    {"err_read_prodsinfo", "Impossible de lire les informations sur le produit dans le fichier %s\u00A0: %s"},
     {"status_not_locked", "Le programme d'installation de Tavix n'est pas en cours d'exécution."},
     {"status_locked_by_another", "L'opération de mise à jour a été verrouillée par un autre processus de mise à jour."},
     {"status_busy", "Une autre instance du programme d'installation de Tavix est déjà en cours d'exécution."},

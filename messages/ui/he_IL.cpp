@@ -268,7 +268,7 @@ const CatalogueEntry uiTexts[] = {
     {"components_allready_installed", "כבר מותקנת אצלך הגירסה האחרונה של המוצרים וכל הרכיבים שנבחרו. ההתקנה לא תימשך."},
     {"err_chk_md5", "חישוב סכום הביקורת נכשל עבור הקובץ %s"},
     {"new_build_avail", "אזהרה: build חדש של המוצר זמין בשרת."},
-    {"err_read_prodsinfo", "לא ניתן לקרוא את מידע המוצר מהקובץ "},
+    {"err_read_prodsinfo", "לא ניתן לקרוא את מידע המוצר מהקובץ %s: %s"},
     {"status_not_locked", "Tavix Installer אינו פועל."},
     {"status_locked_by_another", "פעולת העדכון ננעלה על ידי תהליך עדכון אחר."},
     {"status_busy", "מופע אחר של Tavix Installer כבר פועל."},

@@ -262,7 +262,7 @@ const CatalogueEntry uiTexts[] = {
      "folytatódik."},
     {"err_chk_md5", "Nem sikerült kiszámítani az ellenőrzőösszeget ehhez a fájlhoz: %s"},
     {"new_build_avail", "Figyelmeztetés: A kiszolgálón a termék új buildje érhető el."},
-    {"err_read_prodsinfo", "Nem sikerült beolvasni a termékadatokat ebből a fájlból: "},
+    {"err_read_prodsinfo", "Nem sikerült beolvasni a termékadatokat ebből a fájlból: %s: %s"},
     {"status_not_locked", "A Tavix Installer segédprogram nem fut."},
     {"status_locked_by_another", "A frissítési műveletet egy másik frissítési folyamat zárolta."},
     {"status_busy", "Már fut a Tavix Installer segédprogram egy másik példánya."},

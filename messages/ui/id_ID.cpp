@@ -247,7 +247,7 @@ const CatalogueEntry uiTexts[] = {
      "terpasang. Pemasangan tidak akan dilanjutkan."},
     {"err_chk_md5", "Gagal menghitung checksum untuk file %s"},
     {"new_build_avail", "Peringatan: Build produk baru tersedia di server."},
-    {"err_read_prodsinfo", "Gagal membaca informasi produk dari file "},
+    {"err_read_prodsinfo", "Gagal membaca informasi produk dari file %s: %s"},
     {"status_not_locked", "Pemasang Tavix tidak sedang berjalan."},
     {"status_locked_by_another", "Operasi pembaruan dikunci oleh proses pembaruan lain."},
     {"status_busy", "Instans lain Pemasang Tavix sudah berjalan."},

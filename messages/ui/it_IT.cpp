@@ -267,7 +267,7 @@ const CatalogueEntry uiTexts[] = {
      "L'installazione non proseguirà."},
     {"err_chk_md5", "Impossibile calcolare il checksum del file %s"},
     {"new_build_avail", "Attenzione: sul server è disponibile una nuova build del prodotto."},
-    {"err_read_prodsinfo", "Impossibile leggere le informazioni sul prodotto dal file "},
+    {"err_read_prodsinfo", "Impossibile leggere le informazioni sul prodotto dal file %s: %s"},
     {"status_not_locked", "Tavix Installer non è in esecuzione."},
     {"status_locked_by_another",
      "L'operazione di aggiornamento è stata bloccata da un altro processo di aggiornamento."},

@@ -251,7 +251,7 @@ const CatalogueEntry uiTexts[] = {
     // Ends with an ideographic space, before the file's path.
     {"err_chk_md5", "ファイルの checksum の計算に失敗しました\u3000%s"},
     {"new_build_avail", "警告：サーバで新しい製品ビルドが利用可能です。"},
-    {"err_read_prodsinfo", "次のファイルから製品情報を読み込むのに失敗しました "},
+    {"err_read_prodsinfo", "次のファイルから製品情報を読み込むのに失敗しました %s: %s"},
     {"status_not_locked", "Tavix インストーラは実行されていません。"},
     {"status_locked_by_another", "アップデート操作は別のアップデートプロセスによってロックされています。"},
     {"status_busy", "Tavix インストーラの別のインスタンスが既に実行中です。"},

@@ -245,7 +245,7 @@ const CatalogueEntry uiTexts[] = {
      "최신 버전의 제품과 선택한 모든 구성 요소가 이미 설치되어 있습니다. 설치를 계속하지 않습니다."},
     {"err_chk_md5", "다음 파일의 체크섬을 계산하지 못했습니다: %s"},
     {"new_build_avail", "경고: 서버에서 새 제품 빌드를 사용할 수 있습니다."},
-    {"err_read_prodsinfo", "다음 파일에서 제품 정보를 읽지 못했습니다: "},
+    {"err_read_prodsinfo", "다음 파일에서 제품 정보를 읽지 못했습니다: %s: %s"},
     {"status_not_locked", "Tavix Installer가 실행되고 있지 않습니다."},
     {"status_locked_by_another", "다른 업데이트 프로세스가 업데이트 작업을 잠갔습니다."},
     {"status_busy", "Tavix Installer의 다른 인스턴스가 이미 실행 중입니다."},

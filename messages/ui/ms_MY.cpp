@@ -249,7 +249,7 @@ const CatalogueEntry uiTexts[] = {
      "dipasang. Pemasangan tidak akan diteruskan."},
     {"err_chk_md5", "Gagal mengira hasil tambah semak untuk fail %s"},
     {"new_build_avail", "Amaran: Binaan produk baharu tersedia di pelayan."},
-    {"err_read_prodsinfo", "Gagal membaca maklumat produk daripada fail "},
+    {"err_read_prodsinfo", "Gagal membaca maklumat produk daripada fail %s: %s"},
     {"status_not_locked", "Pemasang Tavix tidak berjalan."},
     {"status_locked_by_another", "Operasi kemas kini telah dikunci oleh proses kemas kini yang lain."},
     {"status_busy", "Satu lagi tika Pemasang Tavix sedang berjalan."},

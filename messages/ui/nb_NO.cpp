@@ -262,7 +262,7 @@ const CatalogueEntry uiTexts[] = {
      "installert. Installasjonen fortsetter ikke."},
     {"err_chk_md5", "Klarte ikke å beregne en kontrollsum for filen %s"},
     {"new_build_avail", "Advarsel: En ny produktbuild er tilgjengelig på serveren."},
-    {"err_read_prodsinfo", "Klarte ikke å lese produktinformasjon fra filen "},
+    {"err_read_prodsinfo", "Klarte ikke å lese produktinformasjon fra filen %s: %s"},
     {"status_not_locked", "Tavix Installer kjører ikke."},
     {"status_locked_by_another", "Oppdateringen ble låst av en annen oppdateringsprosess."},
     {"status_busy", "En annen forekomst av Tavix Installer kjører allerede."},

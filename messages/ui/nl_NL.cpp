@@ -272,7 +272,7 @@ const CatalogueEntry uiTexts[] = {
      "componenten al geïnstalleerd. De installatie wordt niet voortgezet."},
     {"err_chk_md5", "Kan geen checksum berekenen voor het bestand %s"},
     {"new_build_avail", "Waarschuwing: Er is een nieuwe build van het product beschikbaar op de server."},
-    {"err_read_prodsinfo", "Kan de productgegevens niet lezen uit het bestand "},
+    {"err_read_prodsinfo", "Kan de productgegevens niet lezen uit het bestand %s: %s"},
     {"status_not_locked", "Tavix Installer wordt niet uitgevoerd."},
     {"status_locked_by_another", "De updatebewerking is vergrendeld door een ander updateproces."},
     {"status_busy", "Er wordt al een ander exemplaar van Tavix Installer uitgevoerd."},

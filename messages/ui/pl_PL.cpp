@@ -272,7 +272,7 @@ const CatalogueEntry uiTexts[] = {
      "Instalacja nie będzie kontynuowana."},
     {"err_chk_md5", "Nie udało się obliczyć sumy kontrolnej pliku %s"},
     {"new_build_avail", "Ostrzeżenie: Na serwerze jest dostępna nowa kompilacja produktu."},
-    {"err_read_prodsinfo", "Nie udało się odczytać informacji o produkcie z pliku "},
+    {"err_read_prodsinfo", "Nie udało się odczytać informacji o produkcie z pliku %s: %s"},
     {"status_not_locked", "Instalator Tavix nie jest uruchomiony."},
     {"status_locked_by_another", "Operacja aktualizacji została zablokowana przez inny proces aktualizacji."},
     {"status_busy", "Inna instancja Instalatora Tavix jest już uruchomiona."},

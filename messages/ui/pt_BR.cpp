@@ -272,7 +272,7 @@ const CatalogueEntry uiTexts[] = {
      "não continuará."},
     {"err_chk_md5", "Falha ao calcular uma soma de verificação para o arquivo %s"},
     {"new_build_avail", "Advertência: Uma nova compilação (build) do produto está disponível no servidor."},
-    {"err_read_prodsinfo", "Falha ao ler as informações do produto no arquivo "},
+    {"err_read_prodsinfo", "Falha ao ler as informações do produto no arquivo %s: %s"},
     {"status_not_locked", "O Instalador do Tavix não está em execução."},
     {"status_locked_by_another", "A operação de atualização foi travada por outro processo de atualização."},
     {"status_busy", "Outra instância do Instalador do Tavix já está em execução."},

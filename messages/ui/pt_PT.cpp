@@ -265,7 +265,7 @@ const CatalogueEntry uiTexts[] = {
      "instalação não irá continuar."},
     {"err_chk_md5", "Falha ao calcular a soma de verificação do ficheiro %s"},
     {"new_build_avail", "Aviso: Está disponível no servidor uma nova compilação do produto."},
-    {"err_read_prodsinfo", "Falha ao ler as informações do produto a partir do ficheiro "},
+    {"err_read_prodsinfo", "Falha ao ler as informações do produto a partir do ficheiro %s: %s"},
     {"status_not_locked", "O Tavix Installer não está em execução."},
     {"status_locked_by_another", "A operação de atualização foi bloqueada por outro processo de atualização."},
     {"status_busy", "Já está em execução outra instância do Tavix Installer."},

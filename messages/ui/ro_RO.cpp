@@ -275,7 +275,7 @@ const CatalogueEntry uiTexts[] = {
      "va continua."},
     {"err_chk_md5", "Imposibil de calculat suma de control pentru fișierul %s"},
     {"new_build_avail", "Avertisment: Pe server este disponibilă o nouă versiune compilată a produsului."},
-    {"err_read_prodsinfo", "Imposibil de citit informațiile despre produs din fișierul "},
+    {"err_read_prodsinfo", "Imposibil de citit informațiile despre produs din fișierul %s: %s"},
     {"status_not_locked", "Tavix Installer nu se execută."},
     {"status_locked_by_another", "Operațiunea de actualizare a fost blocată de un alt proces de actualizare."},
     {"status_busy", "O altă instanță Tavix Installer se execută deja."},

@@ -260,7 +260,7 @@ const CatalogueEntry uiTexts[] = {
      "Installationen fortsätter inte."},
     {"err_chk_md5", "Kunde inte beräkna en kontrollsumma för filen %s"},
     {"new_build_avail", "Varning: En ny build av produkten finns på servern."},
-    {"err_read_prodsinfo", "Kunde inte läsa produktinformation från filen "},
+    {"err_read_prodsinfo", "Kunde inte läsa produktinformation från filen %s: %s"},
     {"status_not_locked", "Tavix Installer körs inte."},
     {"status_locked_by_another", "Uppdateringen låstes av en annan uppdateringsprocess."},
     {"status_busy", "En annan instans av Tavix Installer körs redan."},

@@ -267,7 +267,7 @@ const CatalogueEntry uiTexts[] = {
      "component. Hindi magpapatuloy ang pag-install."},
     {"err_chk_md5", "Hindi nakalkula ang checksum para sa file na %s"},
     {"new_build_avail", "Babala: May available na bagong build ng produkto sa server."},
-    {"err_read_prodsinfo", "Hindi na-read ang impormasyon ng produkto mula sa file na "},
+    {"err_read_prodsinfo", "Hindi na-read ang impormasyon ng produkto mula sa file na %s: %s"},
     {"status_not_locked", "Hindi tumatakbo ang Tavix Installer."},
     {"status_locked_by_another", "Na-lock ang update operation ng isa pang update process."},
     {"status_busy", "May isa pang instance ng Tavix Installer na tumatakbo na."},

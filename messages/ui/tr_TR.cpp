@@ -257,7 +257,7 @@ const CatalogueEntry uiTexts[] = {
      "Ürünlerin en son sürümü ve seçilen tüm bileşenler zaten yüklü. Kuruluma devam edilmeyecek."},
     {"err_chk_md5", "Kontrol toplamı hesaplanamayan dosya: %s"},
     {"new_build_avail", "Uyarı: Sunucuda yeni bir ürün yapısı var."},
-    {"err_read_prodsinfo", "Ürün bilgileri okunamayan dosya: "},
+    {"err_read_prodsinfo", "Ürün bilgileri okunamayan dosya: %s: %s"},
     {"status_not_locked", "Tavix Installer çalışmıyor."},
     {"status_locked_by_another", "Güncelleme işlemi başka bir güncelleme süreci tarafından kilitlendi."},
     {"status_busy", "Başka bir Tavix Installer örneği zaten çalışıyor."},

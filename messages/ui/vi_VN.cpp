@@ -241,7 +241,7 @@ const CatalogueEntry uiTexts[] = {
      "đặt sẽ không tiếp tục."},
     {"err_chk_md5", "Không tính được tổng kiểm tra cho tập tin %s"},
     {"new_build_avail", "Cảnh báo: Có bản dựng mới của sản phẩm trên máy chủ."},
-    {"err_read_prodsinfo", "Không đọc được thông tin sản phẩm từ tập tin "},
+    {"err_read_prodsinfo", "Không đọc được thông tin sản phẩm từ tập tin %s: %s"},
     {"status_not_locked", "Bộ cài Tavix không chạy."},
     {"status_locked_by_another", "Thao tác cập nhật đã bị một tiến trình cập nhật khác khóa."},
     {"status_busy", "Một tiến trình khác của Bộ cài Tavix đang chạy."},

@@ -231,7 +231,7 @@ const CatalogueEntry uiTexts[] = {
     {"components_allready_installed", "您已安装了最新版本的产品和所有选定组件。安装将不会继续。"},
     {"err_chk_md5", "计算以下文件的校验和失败：%s"},
     {"new_build_avail", "警告：服务器上有新的产品内部版本可用。"},
-    {"err_read_prodsinfo", "从以下文件读取产品信息失败"},
+    {"err_read_prodsinfo", "从以下文件读取产品信息失败%s: %s"},
     {"status_not_locked", "Tavix Installer 未在运行。"},
     {"status_locked_by_another", "更新操作已被另一个更新进程锁定。"},
     {"status_busy", "另一个 Tavix Installer 实例已在运行。"},

@@ -225,7 +225,7 @@ const CatalogueEntry uiTexts[] = {
     {"components_allready_installed", "您已安裝了最新版本的產品和所有選定元件。安裝將不會繼續。"},
     {"err_chk_md5", "計算以下檔案的總和檢查碼失敗：%s"},
     {"new_build_avail", "警告：伺服器上有新的產品內部版本可用。"},
-    {"err_read_prodsinfo", "從以下檔案讀取產品資訊失敗"},
+    {"err_read_prodsinfo", "從以下檔案讀取產品資訊失敗%s: %s"},
     {"status_not_locked", "Tavix Installer 未在執行。"},
     {"status_locked_by_another", "更新操作已被另一個更新處理程序鎖定。"},
     {"status_busy", "另一個 Tavix Installer 執行個體已在執行。"},

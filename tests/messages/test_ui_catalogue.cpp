@@ -156,6 +156,7 @@ TEST(UiCatalogue, FieldsAreExactlyThoseTheCallersFill) {
     const std::vector<std::string> one = {"%s"}, two = {"%s", "%s"}, three = {"%s", "%s", "%s"};
     const std::map<std::string, std::vector<std::string>> printfRows = {
         {"releases_no_avail", one},
+        {"err_read_prodsinfo", {"%s", "%s"}},
         {"insttypes_page_hdr1", one},
         {"components_page_body2", one},
         {"options_page_body2", one},
@@ -326,7 +327,6 @@ TEST(UiCatalogue, BlanksAndLineEndsAtTheEdgesAreThoseTheCallersJoinOn) {
                                                 "download_total_progress",
                                                 "check_system_packages",
                                                 "read_system_packages",
-                                                "err_read_prodsinfo",
                                                 "usage_cmd_prefix"};
     for (const auto& entry : m) {
         const std::string& key = entry.first;

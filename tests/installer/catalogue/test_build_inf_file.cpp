@@ -233,9 +233,10 @@ TEST_F(BuildInfFileTest, FailuresNameTheFile) {
         {"", "<component name=\"k\" description=\"K\"><keypackages/></component>", "",
          "The list of key packages of the component k is empty." + suffix},
         {"", "<thirdparty/>", "", "The attribute thirdparty_dir was not found." + suffix},
-        // What follows is the list splitter's own word on the escape.
+        // The list splitter's own word on the escape stands on the line below, the file after it.
         {"", "<component name=\"c\" description=\"C\" classes=\"a\\q\"/>", "",
-         ::testing::StartsWith("Failed to parse list of classes for product component 'c'." + suffix)},
+         ::testing::AllOf(::testing::StartsWith(format_message("err_component_classes", "c", "")),
+                          ::testing::EndsWith(" escape sequence" + suffix))},
         {"", "<examine scope=\"pre\" name=\"n\"/>", "", "The attribute script was not found." + suffix},
     };
     for (const auto& c : cases) {

@@ -15,7 +15,9 @@
 #include "common/foundation/Messages.h"
 #include "common/foundation/ShellQuote.h"
 #include "common/foundation/TinyBind.h"
+#include "common/foundation/TextLists.h"
 #include "installer/catalogue/Build.h"
+#include "installer/catalogue/BuildInfFile.h"
 #include "installer/components/ParamManager.h"
 #include "installer/options/Options.h"
 #include "support/Commands.h"
@@ -177,9 +179,9 @@ TEST_F(ParamManagerTest, LoadingFollowsBooleansAndReportsEveryBadValueAtOnce) {
     ParamManager m;
     load(m, installing("c"), "branches.xml");
     EXPECT_RAISES(m.loadValues(Options::instance().componentSettings), errkind::user,
-                  "Unable to apply the setting 'cert' because of incorrect value ('relative') : The specified path "
+                  "Unable to apply the setting 'cert' because of incorrect value ('relative'): The specified path "
                   "is not full. Please specify a full path.\n"
-                  "Unable to apply the setting 'alpha-opt' because of incorrect value ('1e3') : \n");
+                  "Unable to apply the setting 'alpha-opt' because of incorrect value ('1e3'): \n");
 }
 
 TEST_F(ParamManagerTest, DefaultsSubstituteMacrosAndOtherSettings) {
@@ -444,4 +446,58 @@ TEST_F(ParamManagerTest, SettingsRefusalsSpeakTheRunsLanguage) {
          "Die Einstellung 'port' kann nicht geändert werden, da ihre Komponente bereits installiert ist.\n"},
     };
     for (const auto& c : cases) EXPECT_RAISES(c.raise(), c.kind, c.german) << c.what;
+}
+
+// The failures of the settings and of the component list that reach a German operator
+// are German throughout: the catalogue's row filled with the raiser's values, the data
+// (the setting's own complaint, the list reader's word) in the row's field.
+TEST_F(ParamManagerTest, GermanErrorTextsFillTheirDataIntoTheRow) {
+    const auto german = [](const char* key) {
+        const std::string text = Messages::getMessageIn("de_DE", key);
+        // A row that English fills in would make the case pass on English texts.
+        EXPECT_NE(text, Messages::getMessageIn("en_US", key)) << key;
+        return text;
+    };
+    Options::instance().componentSettings["prod"] = {{"ssl", "true"}, {"cert", "relative"}};
+    const testsupport::ScratchDir dir("omnisetup-binf");
+    const std::string description = dir.path + "/build.inf3";
+    testsupport::writeFile(description, R"(<build os_name="Debian" os_vendor="debian" os_version="12" os_arch="x86_64"
+                                              environment="" build_dir="d">
+  <product id="p"><release id="p-1" version="1.0"/></product>
+  <component name="c" description="C" classes="a\q"/>
+</build>)");
+    std::string listWord;
+    try {
+        split_list("a\\q");
+    } catch (const std::exception& cause) {
+        listWord = cause.what();
+    }
+    ASSERT_FALSE(listWord.empty());
+
+    Messages::setLocale("de_DE.UTF-8");
+    ParamManager m;
+    load(m, installing("c"), "branches.xml");
+    // The setting's own complaint, as it gives it for the value.
+    ParamManager probe;
+    load(probe, installing("d"), "branches.xml");
+    const param_ptr cert = std::dynamic_pointer_cast<SubParams>(find(probe, "ssl"))->getBranch("true")[0];
+    ASSERT_FALSE(cert->setValue("relative"));
+    const struct {
+        const char* what;
+        std::function<void()> raise;
+        ErrorKind kind;
+        std::string text;
+    } cases[] = {
+        {"a refused value and the setting's own complaint", [&] { m.loadValues(Options::instance().componentSettings); },
+         errkind::user,
+         format_text(german("err_param_invalid_because"), "cert", "relative", cert->getErrorMessage())},
+        {"a component's list of classes that cannot be read", [&] { BuildInfFile f(description, "cfg"); },
+         ErrorKind{ErrorClass::repository, RetryAdvice::none, SystemState::stable, SupportAdvice::need},
+         format_text(german("err_component_classes"), "c", listWord) +
+             format_text(german("err_build_description_read"), description)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_RAISES(c.raise(), c.kind, c.text + "\n");
+    }
 }

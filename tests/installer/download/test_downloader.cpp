@@ -847,7 +847,7 @@ TEST_F(DownloaderTest, DownloadToFileReportsUnusableTargets) {
     };
     const std::string blocked = (home / "plain" / "sub").string();
     const Case cases[] = {
-        {home / "plain" / "sub" / "x", format_message("err_download_mkdir", blocked) + " " + std::strerror(ENOTDIR)},
+        {home / "plain" / "sub" / "x", format_message("err_download_mkdir", blocked, std::strerror(ENOTDIR))},
         {home / "dir", format_message("err_filewrite1", (home / "dir").string(), std::strerror(EISDIR))},
     };
     for (const Case& c : cases) {

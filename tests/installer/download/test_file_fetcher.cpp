@@ -154,7 +154,7 @@ TEST_F(FileFetcherTest, RefusesPathsLeavingTheTargetDirectory) {
         f.setSubdirsOffset(c.offset);
         const std::string named = c.localName.empty() ? c.offset + c.path : c.localName;
         EXPECT_RAISES(f.getFile(c.path, "", c.localName), unsafe,
-                      Messages::getMessage("err_unsafe_file_path") + ": " + named + "\n")
+                      format_message("err_unsafe_file_path", named) + "\n")
             << c.offset << c.path << " as " << c.localName;
     }
     EXPECT_EQ(server.requestCount(), 0u);
@@ -173,7 +173,7 @@ TEST(SafeFileName, OnlyOneNameInItsFolder) {
     };
     for (const std::string& name : refused)
         EXPECT_RAISES(refuseUnsafeFileName(name), unsafe,
-                      Messages::getMessage("err_unsafe_file_path") + ": " + name + "\n")
+                      format_message("err_unsafe_file_path", name) + "\n")
             << "'" << name << "'";
     // Names that only look alike, and the ids the catalogues use, are fine.
     for (const char* name : {"tavix", "tavix-19.1", "..a..b", "a..", "...", "lumen_2 0", "caf\xc3\xa9"})

@@ -550,7 +550,7 @@ TEST_F(CommandLineFlow, ANumberSettingBeyondItsRangeIsRefused) {
         "dpkg-query -W tavix-core >/dev/null 2>&1 && echo installed\n"
         "true\n");
     EXPECT_TRUE(has(out, "rc=1\n")) << out;
-    EXPECT_TRUE(has(out, "Unable to apply the setting 'port' because of incorrect value ('70000') : Not a port\n"))
+    EXPECT_TRUE(has(out, "Unable to apply the setting 'port' because of incorrect value ('70000'): Not a port\n"))
         << out;
     EXPECT_FALSE(has(out, "\ninstalled")) << out;
 }

@@ -199,8 +199,9 @@ LANGUAGE_TEST(cs_CZ, RowsWithTheirOwnLayout) {
     const MessageMap& m = czech().ui;
     // Texts a value completes end with its blank, or with a blank and its field; the
     // checksum line holds no marker.
-    for (const char* key : {"download_file", "usage_cmd_prefix", "releases_upgrade_request1", "err_read_prodsinfo"})
+    for (const char* key : {"download_file", "usage_cmd_prefix", "releases_upgrade_request1"})
         EXPECT_EQ(m.at(key).back(), ' ') << key;
+    EXPECT_EQ(m.at("err_read_prodsinfo").substr(m.at("err_read_prodsinfo").size() - 7), " %s: %s");
     EXPECT_EQ(m.at("err_chk_md5").substr(m.at("err_chk_md5").size() - 3), " %s");
     EXPECT_EQ(m.at("err_chk_md5").find_first_of("[]<>"), std::string::npos);
 

@@ -322,7 +322,7 @@ LANGUAGE_TEST_F(hu_HU, HungarianStore, TextsReadAsTheOperatorSeesThem) {
               "ismét\n a Tavix Installer segédprogramot.");
     EXPECT_EQ(Messages::getMessage("err_deps_conflict") + "java, horde",
               "Ütköznek egymással a következő összetevők telepítési vagy eltávolítási kérelmei: java, horde");
-    EXPECT_EQ(Messages::getMessage("err_unkn_arg") + "extra\n",
+    EXPECT_EQ(format_message("err_unkn_arg", "extra\n"),
               "Parancssor elemzési hiba: Nem szerepelhet több argumentum a kapcsolók után.\nA következő "
               "argumentumok szerepeltek az utolsó kapcsoló után:\nextra\n");
     const auto override = lines(joined({"err_cmd_override"}, {"--web-interface", "--no-daemon"}));

@@ -226,10 +226,12 @@ LANGUAGE_TEST(ja_JP, ErrorTextsPunctuateTheJapaneseWay) {
                                                            "err_opt_selector_multiple_rel_ids",
                                                            "err_opt_selector_multiple_versions",
                                                            "err_opt_unknown_command",
+                                                           "err_param_invalid_because",
                                                            "err_rc_ignored",
                                                            "err_rc_param",
                                                            "err_ssl_strong_recomended",
-                                                           "err_unkn_arg"}));
+                                                           "err_unkn_arg",
+                                                           "err_unsafe_file_path"}));
     EXPECT_EQ(keysHolding(e, ": "),
               (std::set<std::string>{"err_bad_match_arg", "err_basepkg_noread", "err_deb_initobj", "err_sysconf_init",
                                      "err_undef_wmode", "err_unkn_pkgtype", "err_bad_submatch", "err_filewrite2",
@@ -241,9 +243,9 @@ LANGUAGE_TEST(ja_JP, ErrorTextsPunctuateTheJapaneseWay) {
     EXPECT_EQ(e.at("err_installation_stopped_apt_error").substr(e.at("err_installation_stopped_apt_error").size() - 3),
               "：");
 
-    // Twenty-three texts with full-width parentheses; ASCII ones only in call notation and
+    // Twenty-four texts with full-width parentheses; ASCII ones only in call notation and
     // in the remark of the NULL argument.
-    EXPECT_EQ(keysHolding(e, "（").size(), 23u);
+    EXPECT_EQ(keysHolding(e, "（").size(), 24u);
     for (const auto& [key, text] : e) EXPECT_EQ(count(text, "（"), count(text, "）")) << key;
     for (const auto& [key, text] : e) {
         std::string rest = std::regex_replace(text, std::regex("[A-Za-z]+\\(\\)"), "");
@@ -433,8 +435,9 @@ LANGUAGE_TEST(ja_JP, ConsoleTextsKeepTheirJapaneseLayout) {
          {"source_product_source", "source_target_dir", "proxy_proxy_host", "proxy_auth", "settings_download_retries",
           "settings_page_cfg", "retype_password", "components_page_hdr1"})
         EXPECT_EQ(m.at(key).substr(m.at(key).size() - 3), "：") << key;
-    for (const char* key : {"download_file", "releases_upgrade_request1", "usage_cmd_prefix", "err_read_prodsinfo"})
+    for (const char* key : {"download_file", "releases_upgrade_request1", "usage_cmd_prefix"})
         EXPECT_EQ(m.at(key).back(), ' ') << key;
+    EXPECT_EQ(m.at("err_read_prodsinfo").substr(m.at("err_read_prodsinfo").size() - 7), " %s: %s");
     for (const char* key : {"install_remove", "install_install_package"})
         EXPECT_EQ(m.at(key).substr(m.at(key).size() - 3), " %s") << key;
     for (const char* key : {"components_group_deny_conflict", "components_deny_implicit_remove"})
@@ -555,7 +558,7 @@ LANGUAGE_TEST_F(ja_JP, JapaneseStore, TextsReadAsTheOperatorSeesThem) {
     EXPECT_EQ(joined({"err_comps_not_found", "err_comps_not_found_use_list"}, {"java, horde"}),
               "以下の製品コンポーネントが見つかりませんでした：java, horde。 使用可能なコンポーネントの名前を確認"
               "するには、'list' コマンドを使用してください。");
-    EXPECT_EQ(Messages::getMessage("err_unkn_arg") + "extra\n",
+    EXPECT_EQ(format_message("err_unkn_arg", "extra\n"),
               "コマンドライン解析エラー：オプションの後に引数を指定することはできません。\n最後のオプションの後に"
               "以下の引数があります：\nextra\n");
     EXPECT_EQ(format_message("err_rc_param", "'FOO' = 'bar'"),

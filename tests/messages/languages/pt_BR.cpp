@@ -147,8 +147,9 @@ LANGUAGE_TEST(pt_BR, ErrorTextsKeepTheirEndsAndLines) {
         EXPECT_EQ(e.at(key).back(), '.') << key;
     for (const char* key : {"err_exec_cmd_not_found", "param_password_too_short"})
         EXPECT_NE(e.at(key).back(), '.') << key;
-    for (const char* key : {"err_download_mkdir", "err_lock_shutdown", "err_pkgread", "err_syscache_open"})
+    for (const char* key : {"err_lock_shutdown", "err_pkgread", "err_syscache_open"})
         EXPECT_EQ(e.at(key).back(), ':') << key;
+    EXPECT_EQ(e.at("err_download_mkdir").substr(e.at("err_download_mkdir").size() - 4), ": %s");
 
     const std::map<std::string, size_t> ownLines = {{"err_no_command", 0}, {"err_pkg_dwnld", 0}, {"err_rc_eqsign", 1}};
     for (const auto& [key, text] : e) {
@@ -314,7 +315,7 @@ LANGUAGE_TEST_F(pt_BR, BrazilianPortugueseStore, TextsReadAsTheOperatorSeesThem)
     ASSERT_EQ(override.size(), 3u);
     EXPECT_EQ(override[1], "As opções --web-interface e --no-daemon não podem ser usadas em conjunto.");
     EXPECT_FALSE(ends_with(override[0], " "));
-    EXPECT_EQ(Messages::getMessage("err_unkn_arg") + "extra\n",
+    EXPECT_EQ(format_message("err_unkn_arg", "extra\n"),
               "Erro de análise da linha de comando: não pode haver argumentos após as opções.\n"
               "Os seguintes argumentos foram encontrados após a última opção:\nextra\n");
     EXPECT_EQ(Messages::getMessage("err_deps_conflict") + "java, horde",

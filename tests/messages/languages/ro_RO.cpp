@@ -260,7 +260,7 @@ protected:
 
 LANGUAGE_TEST_F(ro_RO, RomanianStore, TextsReadAsTheOperatorSeesThem) {
     EXPECT_EQ(Messages::getLocale(), "ro_RO.UTF-8");
-    EXPECT_EQ(Messages::getMessage("err_unkn_arg") + "extra\n",
+    EXPECT_EQ(format_message("err_unkn_arg", "extra\n"),
               "Eroare la analiza liniei de comandă: după opțiuni nu pot urma alte argumente.\n"
               "Următoarele argumente au fost specificate după ultima opțiune:\nextra\n");
     EXPECT_EQ(Messages::getMessage("err_deps_conflict") + "java, horde",

@@ -407,7 +407,7 @@ LANGUAGE_TEST_F(ru_RU, RussianStore, TextsReadAsTheOperatorSeesThem) {
     ASSERT_EQ(removal.size(), 3u);
     EXPECT_EQ(removal[1], "tavix-ext-wp):");
     EXPECT_EQ(removal[2], "exit status 1");
-    EXPECT_EQ(Messages::getMessage("err_unkn_arg") + "extra\n",
+    EXPECT_EQ(format_message("err_unkn_arg", "extra\n"),
               "Ошибка анализатора командной строки: после опций не должно быть аргументов.\n"
               "Аргументы, обнаруженные после последней опции:\nextra\n");
     EXPECT_EQ(Messages::getMessage("err_deps_conflict") + "java, horde",

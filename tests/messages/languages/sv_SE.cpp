@@ -94,6 +94,7 @@ LANGUAGE_TEST(sv_SE, FailuresOpenTheSwedishWay) {
         {"err_deps_resolve_build", "Kunde inte "},
         {"err_md5_pre", "Kunde inte "},
         {"err_param_invalid", "Kunde inte "},
+        {"err_param_invalid_because", "Kunde inte "},
         {"err_prep_group", "Kunde inte "},
         {"err_comprem_required", "Det går inte att "},
         {"err_file_create", "Det går inte att "},

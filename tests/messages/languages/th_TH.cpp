@@ -162,13 +162,13 @@ LANGUAGE_TEST(th_TH, ErrorTextsKeepTheirOwnLines) {
         // No line after a line break begins with a blank.
         EXPECT_EQ(text.find("\n "), std::string::npos) << key;
     }
-    EXPECT_EQ(breaks, 40u);
+    EXPECT_EQ(breaks, 41u);
     for (const char* key : {"err_ext_package_install", "err_ext_package_remove"})
         EXPECT_NE(e.at(key).find(":\n%s"), std::string::npos) << key;
     EXPECT_EQ(lines(e.at("err_bool_val"))[1].rfind("'yes'", 0), 0u);
     EXPECT_EQ(lines(e.at("err_rc_eqsign"))[1], "'parameter_name=parameter_value'");
     EXPECT_TRUE(endsWith(lines(e.at("err_deps_install_build"))[0], "\"%s\""));
-    EXPECT_TRUE(endsWith(e.at("err_unkn_arg"), ":\n"));
+    EXPECT_TRUE(endsWith(e.at("err_unkn_arg"), ":\n%s"));
 
     const auto ssl = lines(e.at("err_ssl_strong_recomended"));
     ASSERT_EQ(ssl.size(), 10u);
@@ -229,7 +229,7 @@ protected:
 };
 
 LANGUAGE_TEST_F(th_TH, ThaiStore, TextsReadAsTheOperatorSeesThem) {
-    const std::string args = Messages::getMessage("err_unkn_arg") + "extra\nmore\n";
+    const std::string args = format_message("err_unkn_arg", "extra\nmore\n");
     EXPECT_EQ(lines(args)[1], "พบอาร์กิวเมนต์ต่อไปนี้หลังตัวเลือกสุดท้าย:");
     EXPECT_EQ(lines(args)[2], "extra");
     EXPECT_EQ(lines(args)[3], "more");

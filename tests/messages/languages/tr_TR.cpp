@@ -206,7 +206,7 @@ LANGUAGE_TEST_F(tr_TR, TurkishStore, TextsReadAsTheOperatorSeesThem) {
     const auto override = lines(joined({"err_cmd_override"}, {"--web-interface", "--no-daemon"}));
     ASSERT_EQ(override.size(), 3u);
     EXPECT_EQ(override[1], "--web-interface ile --no-daemon seçenekleri birlikte kullanılamaz.");
-    EXPECT_EQ(lines(Messages::getMessage("err_unkn_arg") + "extra\n").back(), "extra");
+    EXPECT_EQ(lines(format_message("err_unkn_arg", "extra\n")).back(), "extra");
     EXPECT_EQ(joined({"err_stopped_by_user", "err_examine_stopped"}, {}),
               "Kurulum, kullanıcının isteği üzerine durduruldu. \n Bulunan tüm sorunları giderin ve Tavix "
               "Installer'ı yeniden çalıştırın.");

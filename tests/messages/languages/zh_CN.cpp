@@ -250,10 +250,11 @@ LANGUAGE_TEST(zh_CN, ErrorTextsPunctuateTheChineseWay) {
         "err_inf3_bcfg",  "err_inf3_noid",    "err_inf3_osarch", "err_inf3_osname",        "err_inf3_osver",
         "err_inf3_relid", "err_inf3_relname", "err_inf3_relver", "err_inf3_upgalw",        "err_inf3_vndr",
         "err_inf_fname",  "err_curl_init",    "err_no_apt",      "err_bad_keypackages",    "err_bad_regexp",
-        "err_spsepval",   "err_rc_line",      "err_rc_value",    "err_deps_install_build", "err_deps_resolve_build"};
+        "err_spsepval",   "err_rc_line",      "err_rc_value",    "err_deps_install_build", "err_deps_resolve_build",
+        "err_component_classes"};
     EXPECT_EQ(keysHolding(e, "“"), typographic);
     EXPECT_EQ(keysHolding(e, "”"), typographic);
-    EXPECT_EQ(keysHolding(e, "'").size(), 53u);
+    EXPECT_EQ(keysHolding(e, "'").size(), 54u);
     EXPECT_EQ(keysHolding(e, "\""), std::set<std::string>{});
     for (const char* key : {"err_opt_list_requires_exact_release", "err_opt_selector_no_match"})
         EXPECT_NE(e.at(key).find("、"), std::string::npos) << key;
@@ -267,8 +268,8 @@ LANGUAGE_TEST(zh_CN, ErrorTextsPunctuateTheChineseWay) {
     EXPECT_EQ(keysHolding(e, ","), std::set<std::string>{});
     EXPECT_EQ(keysHolding(e, "("),
               (std::set<std::string>{"err_bad_match_arg", "err_post_actions_failed", "err_prep_actions_failed",
-                                     "err_param_invalid", "err_rc_eqsign", "err_exec_forkfail", "err_exec_execfail",
-                                     "err_basepkg_noread"}));
+                                     "err_param_invalid", "err_param_invalid_because", "err_rc_eqsign",
+                                     "err_exec_forkfail", "err_exec_execfail", "err_basepkg_noread"}));
 
     const std::set<std::string> named = {"err_lock_locked",
                                          "err_gpg_os_unsupported",
@@ -398,7 +399,7 @@ protected:
 };
 
 LANGUAGE_TEST_F(zh_CN, SimplifiedChineseStore, TextsReadAsTheOperatorSeesThem) {
-    EXPECT_EQ(Messages::getMessage("err_unkn_arg") + "extra\n",
+    EXPECT_EQ(format_message("err_unkn_arg", "extra\n"),
               "命令行解析错误：选项后不得有参数。\n在上一个选项后找到了以下参数：\nextra\n");
     EXPECT_EQ(Messages::getMessage("releases_upgrade_request1") + "Tavix 12.5.30" +
                   Messages::getMessage("releases_upgrade_request2"),

@@ -145,7 +145,7 @@ protected:
 };
 
 LANGUAGE_TEST_F(zh_TW, TraditionalChineseStore, TextsReadAsTheOperatorSeesThem) {
-    EXPECT_EQ(Messages::getMessage("err_unkn_arg") + "extra\n",
+    EXPECT_EQ(format_message("err_unkn_arg", "extra\n"),
               "命令列解析錯誤：選項後不得有參數。\n在上一個選項後找到了以下參數：\nextra\n");
     EXPECT_EQ(Messages::getMessage("web_components_group_hint_selected"), "（已選 #{selected}/#{total}）");
     EXPECT_EQ(commandHelp(Messages::getMessage("usage_product")),
