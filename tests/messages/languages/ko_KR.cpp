@@ -165,7 +165,7 @@ LANGUAGE_TEST(ko_KR, ErrorTextsPunctuateAndBreakTheKoreanWay) {
             EXPECT_TRUE(endsWith(t, ".")) << key;
         }
     }
-    // Forty-two line breaks in thirty texts, none after a blank; as many as in English.
+    // Forty-five line breaks in thirty-three texts, none after a blank; as many as in English.
     size_t breaks = 0, texts = 0;
     for (const auto& [key, text] : e) {
         EXPECT_EQ(count(text, "\n"), count(english().errors.at(key), "\n")) << key;
@@ -173,8 +173,8 @@ LANGUAGE_TEST(ko_KR, ErrorTextsPunctuateAndBreakTheKoreanWay) {
         breaks += count(text, "\n");
         texts += text.find('\n') != std::string::npos;
     }
-    EXPECT_EQ(breaks, 43u);
-    EXPECT_EQ(texts, 31u);
+    EXPECT_EQ(breaks, 45u);
+    EXPECT_EQ(texts, 33u);
     // Texts that a raiser continues keep the English trailing blank.
     for (const auto& [key, text] : english().errors)
         if (!text.empty() && text.back() == ' ') {

@@ -317,7 +317,7 @@ LANGUAGE_TEST_F(pt_BR, BrazilianPortugueseStore, TextsReadAsTheOperatorSeesThem)
     EXPECT_EQ(Messages::getMessage("err_unkn_arg") + "extra\n",
               "Erro de análise da linha de comando: não pode haver argumentos após as opções.\n"
               "Os seguintes argumentos foram encontrados após a última opção:\nextra\n");
-    EXPECT_EQ(Messages::getMessage("err_deps_conflict") + "java, horde",
+    EXPECT_EQ(format_message("err_deps_conflict", "java, horde"),
               "Os pedidos de instalação e remoção para os seguintes componentes entram em conflito: java, horde");
     EXPECT_EQ(Messages::getMessage("download_file") + "a.rpm", "Baixando arquivo a.rpm");
     EXPECT_EQ(Messages::getMessage("Omnisetup"), "Instalador do Tavix");

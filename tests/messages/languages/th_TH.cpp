@@ -162,7 +162,7 @@ LANGUAGE_TEST(th_TH, ErrorTextsKeepTheirOwnLines) {
         // No line after a line break begins with a blank.
         EXPECT_EQ(text.find("\n "), std::string::npos) << key;
     }
-    EXPECT_EQ(breaks, 40u);
+    EXPECT_EQ(breaks, 42u);
     for (const char* key : {"err_ext_package_install", "err_ext_package_remove"})
         EXPECT_NE(e.at(key).find(":\n%s"), std::string::npos) << key;
     EXPECT_EQ(lines(e.at("err_bool_val"))[1].rfind("'yes'", 0), 0u);

@@ -35,6 +35,7 @@
 #include "support/CatalogueFiles.h"
 #include "support/ErrorChecks.h"
 #include "support/LogCapture.h"
+#include "support/LogForTesting.h"
 #include "support/OptionStore.h"
 #include "support/Sandbox.h"
 #include "support/Scratch.h"
@@ -61,7 +62,7 @@ public:
     void installPackages(const package_list_t&) override {}
     void install() override {
         ++runs;
-        if (!failure.empty()) throw text_error(errkind::commandFailed, failure);
+        if (!failure.empty()) throw text_error(errkind::commandFailed, SaidForTesting::text(failure));
     }
     int runs = 0;
 
