@@ -409,7 +409,7 @@ const std::vector<CatalogueRules>& catalogues() {
         {"error",
          &Language::errors,
          errorCatalogueKeys,
-         385,
+         387,
          {"err_", "param_", "log_", "warn_"},
          {},
          true,

@@ -32,7 +32,8 @@ RefusedRemoval after_refused_removal(const std::set<std::string>& customSelectio
 namespace driver {
 
 error operator_stopped(const char* adviceKey) {
-    Said text = said("err_stopped_by_user");
+    // The stop, then the advice on a line of its own.
+    Said text = said("err_stopped_by_operator");
     if (adviceKey && *adviceKey) text = said_lines(text, said(adviceKey));
     error stopped =
         text_error(ErrorKind{ErrorClass::user, RetryAdvice::none, SystemState::stable, SupportAdvice::none}, text);
@@ -40,6 +41,6 @@ error operator_stopped(const char* adviceKey) {
     return stopped;
 }
 
-error examination_stopped() { return operator_stopped("err_examine_stopped"); }
+error examination_stopped() { return operator_stopped("err_stopped_resolve_advice"); }
 
 }  // namespace driver

@@ -293,7 +293,7 @@ LANGUAGE_TEST(ja_JP, ErrorTextsNameTheProgramAsTheirKeysDo) {
                                                                            "err_bad_pkgtag",
                                                                            "err_chk_exclusive",
                                                                            "err_cmd_override",
-                                                                           "err_examine_stopped",
+                                                                           "err_examine_stopped", "err_stopped_resolve_advice",
                                                                            "err_lock_locked",
                                                                            "err_misheaders",
                                                                            "err_not_root",

@@ -207,7 +207,7 @@ LANGUAGE_TEST(ko_KR, ErrorTextsPunctuateAndBreakTheKoreanWay) {
                                          "err_internal_at",
                                          "err_chk_exclusive",
                                          "err_cmd_override",
-                                         "err_examine_stopped",
+                                         "err_examine_stopped", "err_stopped_resolve_advice",
                                          "err_lock_locked",
                                          "err_misheaders",
                                          "err_not_root",

@@ -112,7 +112,7 @@ LANGUAGE_TEST(ru_RU, ErrorTextsNameTheProgramInRussian) {
     EXPECT_EQ(keysHolding(e, "Установщик Tavix"),
               (std::set<std::string>{"err_gpg_os_unsupported", "err_lock_locked", "err_not_root"}));
     EXPECT_EQ(keysHolding(e, "установщик Tavix"),
-              (std::set<std::string>{"err_chk_exclusive", "err_cmd_override", "err_no_command", "err_examine_stopped",
+              (std::set<std::string>{"err_chk_exclusive", "err_cmd_override", "err_no_command", "err_examine_stopped", "err_stopped_resolve_advice",
                                      "err_no_prod_rel_id_advice", "err_opt_parse_add", "err_port_in_use",
                                      "err_port_in_use_unknown", "err_unkn_option", "err_selfupg_restart"}));
     EXPECT_EQ(
