@@ -61,8 +61,9 @@ void ReleasesCompatibilityChecker::visitRelease(std::shared_ptr<Release> r) {
 }
 
 void ReleasesCompatibilityChecker::reportIncompatible(const Release& a, const Release& b) {
-    if (!errors.empty()) errors += "\n";
-    errors += format_message("err_incompatible_products", a.prod()->getName(), b.prod()->getName());
+    const Said line = said("err_incompatible_products", a.prod()->getName(), b.prod()->getName());
+    refused = refused ? said_lines(*refused, line) : line;
+    errors = refused->text();
 }
 
 bool ReleasesCompatibilityChecker::isBestWith(const Release& a, const Release& b) const {

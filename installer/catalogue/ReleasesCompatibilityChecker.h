@@ -41,6 +41,8 @@ public:
     bool isWarning() const { return !warnings.empty(); }
     // Errors separated by line breaks.
     const std::string& getErrors() const { return errors; }
+    // The same lines as an error's text says them.
+    const std::optional<Said>& saidErrors() const { return refused; }
     // Each warning after a line break, the first one included.
     const std::string& getWarnings() const { return warnings; }
     // The same lines as the log says them.
@@ -57,6 +59,7 @@ private:
     std::optional<Said> warned;
     std::vector<BestWithInfo> bestWithInfo;
     std::string errors;
+    std::optional<Said> refused;
     BuildManager& catalogue;
     // Made on first use, once per walk: for each product, the products that the
     // best-with tables of its releases name.

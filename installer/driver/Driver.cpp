@@ -319,7 +319,7 @@ void test_lock() {
     try {
         holder = InstallerLock::isLocked(0);
     } catch (error& e) {
-        e.addLine(errkind::system) << Messages::getMessage("err_chk_exclusive");
+        e.addLine(errkind::system) << said("err_chk_exclusive");
         log_error_line(e);
         report_status(Reporter::failed, e.getReport());
         exit_with_error();

@@ -11,6 +11,11 @@ namespace catalogue_ar {
 const CatalogueEntry errorTexts[] = {
     // Foundation: commands, locks, regular expressions, files
     {"err_exec_cmd", " الأمر الكامل: %s"},
+    {"err_examine_unpassed", "اكتشف التحقق من المكونات والمنتج مشكلة مهمة واحدة على الأقل:\n%s"},
+    {"err_components_deny_implicit_remove",
+     "لإزالة هذا المكون أو مجموعة المكونات هذه، يجب عليك أولاً إزالة المكونات التي لا يمكن إزالتها ضمنيًا:\n%s"},
+    {"err_stopped_by_operator", "تم إيقاف التثبيت بناءً على طلب المستخدم."},
+    {"err_stopped_resolve_advice", "قم بحل جميع المشاكل التي تم العثور عليها وشغّل Tavix Installer مرة أخرى."},
     {"err_web_no_releases", "لم يتم تحديد أي إصدارات بعد."},
     {"err_web_job_running", "يجري تثبيت في الخلفية."},
     {"err_web_exit_job_running", "تعذر الخروج الآن: يجري تثبيت في الخلفية."},
@@ -444,8 +449,8 @@ const CatalogueEntry errorTexts[] = {
      "لم يتم العثور على النسخة المطلوبة '%s' على الخادم.\n"
      "قد يحدث هذا بسبب خطأ في التكوين في مصدر التثبيت."},
     {"err_self_upgrade_failed", "تعذر الحصول على النسخة المطلوبة من Tavix Installer: "},
-    {"err_deps_conflict", "تتعارض طلبات تثبيت المكونات التالية أو إزالتها مع بعضها البعض: "},
-    {"err_deps_deny_implicit_remove", "لإزالة بعض المكونات المطلوبة، يجب عليك أيضًا إزالة المكونات التالية بشكل صريح: "},
+    {"err_deps_conflict", "تتعارض طلبات تثبيت المكونات التالية أو إزالتها مع بعضها البعض: %s"},
+    {"err_deps_deny_implicit_remove", "لإزالة بعض المكونات المطلوبة، يجب عليك أيضًا إزالة المكونات التالية بشكل صريح: %s"},
     {"err_no_inst_types", "لا يمكنك تحديد نوع التثبيت للمنتجات المثبتة بالفعل."},
     {"err_undef_wmode", "خطأ داخلي في main، السطر 348: وضع تشغيل غير معروف."},
     {"err_rel_nocurrent",

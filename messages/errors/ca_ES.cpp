@@ -9,6 +9,12 @@ namespace catalogue_ca_ES {
 const CatalogueEntry errorTexts[] = {
     // Foundation: commands, locks, regular expressions, files
     {"err_exec_cmd", " Ordre completa: %s"},
+    {"err_examine_unpassed", "La validació de components i productes ha trobat almenys un problema important:\n%s"},
+    {"err_components_deny_implicit_remove",
+     "Per a eliminar aquest component o grup de components, primer ha d'eliminar els components que no es "
+     "poden eliminar implícitament:\n%s"},
+    {"err_stopped_by_operator", "La instal·lació s'ha aturat a petició de l'usuari."},
+    {"err_stopped_resolve_advice", "Resolgui tots els problemes trobats i torni a executar Tavix Installer."},
     {"err_web_no_releases", "Encara no s'ha seleccionat cap llançament."},
     {"err_web_job_running", "Hi ha una instal·lació en curs en segon pla."},
     {"err_web_exit_job_running", "No es pot sortir ara: hi ha una instal·lació en curs en segon pla."},
@@ -474,10 +480,10 @@ const CatalogueEntry errorTexts[] = {
      "Això pot ser degut a un error de configuració a l'origen d'instal·lació."},
     {"err_self_upgrade_failed", "No es pot obtenir la versió requerida de Tavix Installer: "},
     {"err_deps_conflict",
-     "Les sol·licituds d'instal·lació o eliminació dels components següents entren en conflicte entre si: "},
+     "Les sol·licituds d'instal·lació o eliminació dels components següents entren en conflicte entre si: %s"},
     {"err_deps_deny_implicit_remove",
      "Per a eliminar alguns dels components sol·licitats, també ha d'eliminar explícitament els "
-     "components següents: "},
+     "components següents: %s"},
     {"err_no_inst_types", "No es pot seleccionar el tipus d'instal·lació de productes ja instal·lats."},
     {"err_undef_wmode", "Error intern a main, línia 348: mode de funcionament desconegut."},
     {"err_rel_nocurrent",

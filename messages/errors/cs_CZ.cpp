@@ -10,6 +10,12 @@ namespace catalogue_cs_CZ {
 const CatalogueEntry errorTexts[] = {
     // Foundation: commands, locks, regular expressions, files
     {"err_exec_cmd", " Úplný příkaz: %s"},
+    {"err_examine_unpassed", "Ověření součástí a produktů zjistilo alespoň jeden závažný problém:\n%s"},
+    {"err_components_deny_implicit_remove",
+     "Chcete-li odebrat tuto součást nebo skupinu součástí, musíte nejprve odebrat součásti, které nelze "
+     "odebrat nepřímo:\n%s"},
+    {"err_stopped_by_operator", "Instalace byla zastavena na žádost uživatele."},
+    {"err_stopped_resolve_advice", "Vyřešte všechny nalezené problémy a spusťte program Tavix Installer znovu."},
     {"err_web_no_releases", "Zatím nebyla vybrána žádná vydání."},
     {"err_web_job_running", "Na pozadí probíhá instalace."},
     {"err_web_exit_job_running", "Nyní nelze skončit: na pozadí probíhá instalace."},
@@ -461,10 +467,10 @@ const CatalogueEntry errorTexts[] = {
      "Požadovaná verze '%s' nebyla na serveru nalezena.\n"
      "Příčinou může být chyba konfigurace ve zdroji instalací."},
     {"err_self_upgrade_failed", "Požadovanou verzi programu Tavix Installer se nepodařilo získat: "},
-    {"err_deps_conflict", "Požadavky na instalaci nebo odebrání těchto součástí jsou ve vzájemném konfliktu: "},
+    {"err_deps_conflict", "Požadavky na instalaci nebo odebrání těchto součástí jsou ve vzájemném konfliktu: %s"},
     {"err_deps_deny_implicit_remove",
      "Chcete-li odebrat některé z\u00A0požadovaných součástí, musíte výslovně odebrat také tyto "
-     "součásti: "},
+     "součásti: %s"},
     {"err_no_inst_types", "U již nainstalovaných produktů nelze vybrat typ instalace."},
     {"err_undef_wmode", "Vnitřní chyba v\u00A0main, řádek 348: neznámý režim činnosti."},
     {"err_rel_nocurrent",

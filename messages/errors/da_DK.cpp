@@ -9,6 +9,12 @@ namespace catalogue_da_DK {
 const CatalogueEntry errorTexts[] = {
     // Foundation: commands, locks, regular expressions, files
     {"err_exec_cmd", " Hele kommandoen var: %s"},
+    {"err_examine_unpassed", "Valideringen af komponenter og produkt fandt mindst ét vigtigt problem:\n%s"},
+    {"err_components_deny_implicit_remove",
+     "For at fjerne denne komponent eller gruppe af komponenter skal du først fjerne de komponenter, der "
+     "ikke kan fjernes implicit:\n%s"},
+    {"err_stopped_by_operator", "Installationen blev stoppet efter anmodning fra en bruger."},
+    {"err_stopped_resolve_advice", "Løs alle fundne problemer, og kør Tavix Installer igen."},
     {"err_web_no_releases", "Der er endnu ikke valgt nogen releases."},
     {"err_web_job_running", "En installation kører i baggrunden."},
     {"err_web_exit_job_running", "Kan ikke afslutte nu: en installation kører i baggrunden."},
@@ -468,9 +474,9 @@ const CatalogueEntry errorTexts[] = {
      "Det kan skyldes en konfigurationsfejl på installationskilden."},
     {"err_self_upgrade_failed", "Kan ikke hente den påkrævede version af Tavix Installer: "},
     {"err_deps_conflict",
-     "Anmodninger om installation eller fjernelse af følgende komponenter er i konflikt med hinanden: "},
+     "Anmodninger om installation eller fjernelse af følgende komponenter er i konflikt med hinanden: %s"},
     {"err_deps_deny_implicit_remove",
-     "For at fjerne nogle af de ønskede komponenter skal du også udtrykkeligt fjerne følgende komponenter: "},
+     "For at fjerne nogle af de ønskede komponenter skal du også udtrykkeligt fjerne følgende komponenter: %s"},
     {"err_no_inst_types", "Du kan ikke vælge installationstype for produkter, der allerede er installeret."},
     {"err_undef_wmode", "Intern fejl i main, linje 348: ukendt driftstilstand."},
     {"err_rel_nocurrent",

@@ -8,6 +8,12 @@ namespace catalogue_de_DE {
 const CatalogueEntry errorTexts[] = {
     // Foundation: commands, locks, regular expressions, files
     {"err_exec_cmd", " Vollständiger Befehl: %s"},
+    {"err_examine_unpassed", "Die Prüfung von Komponenten und Produkten fand mindestens ein wichtiges Problem:\n%s"},
+    {"err_components_deny_implicit_remove",
+     "Um diese Komponente oder Komponentengruppe zu entfernen, müssen Sie zuerst die Komponenten "
+     "entfernen, die nicht implizit entfernt werden können:\n%s"},
+    {"err_stopped_by_operator", "Die Installation wurde auf Wunsch des Benutzers angehalten."},
+    {"err_stopped_resolve_advice", "Beheben Sie die gefundenen Probleme und starten Sie den Tavix Installer erneut."},
     {"err_web_no_releases", "Es wurden noch keine Releases ausgewählt."},
     {"err_web_job_running", "Im Hintergrund läuft eine Installation."},
     {"err_web_exit_job_running", "Das Beenden ist jetzt nicht möglich: Im Hintergrund läuft eine Installation."},
@@ -497,10 +503,10 @@ const CatalogueEntry errorTexts[] = {
     {"err_self_upgrade_failed", "Die erforderliche Version des Tavix Installers konnte nicht bezogen werden: "},
     {"err_deps_conflict",
      "Die Installations- oder Entfernungsanforderungen für die folgenden Komponenten widersprechen "
-     "einander: "},
+     "einander: %s"},
     {"err_deps_deny_implicit_remove",
      "Um einige der angeforderten Komponenten zu entfernen, müssen Sie auch die folgenden Komponenten "
-     "ausdrücklich entfernen: "},
+     "ausdrücklich entfernen: %s"},
     {"err_no_inst_types", "Für bereits installierte Produkte kann kein Installationstyp ausgewählt werden."},
     {"err_undef_wmode", "Interner Fehler in main, Zeile 348: unbekannter Betriebsmodus."},
     {"err_rel_nocurrent",

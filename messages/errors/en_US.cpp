@@ -8,6 +8,12 @@ namespace catalogue_en_US {
 const CatalogueEntry errorTexts[] = {
     // Foundation: commands, locks, regular expressions, files
     {"err_exec_cmd", " Full command was: %s"},
+    {"err_examine_unpassed", "Components and product validation detected at least one important issue:\n%s"},
+    {"err_components_deny_implicit_remove",
+     "To remove this component or group of components, first you need to remove components that cannot be "
+     "implicitly removed:\n%s"},
+    {"err_stopped_by_operator", "The installation was stopped by a user's request."},
+    {"err_stopped_resolve_advice", "Resolve all found issues and run Tavix Installer again."},
     {"err_web_no_releases", "No releases have been selected yet."},
     {"err_web_job_running", "An installation is running in the background."},
     {"err_web_exit_job_running", "Unable to exit now: an installation is running in the background."},
@@ -467,10 +473,10 @@ const CatalogueEntry errorTexts[] = {
      "The required version '%s' was not found on the server.\n"
      "This could happen because of configuration error at the installation source."},
     {"err_self_upgrade_failed", "Unable to obtain the required version of Tavix Installer: "},
-    {"err_deps_conflict", "Installation or removal requests for the following components conflict with each other: "},
+    {"err_deps_conflict", "Installation or removal requests for the following components conflict with each other: %s"},
     {"err_deps_deny_implicit_remove",
      "To remove some of the requested components, you also need to explicitly remove the "
-     "following components: "},
+     "following components: %s"},
     {"err_no_inst_types", "You cannot select installation type for already installed products."},
     {"err_undef_wmode", "Internal error in main, line 348: unknown operation mode."},
     {"err_rel_nocurrent",

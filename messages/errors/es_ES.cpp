@@ -9,6 +9,12 @@ namespace catalogue_es_ES {
 const CatalogueEntry errorTexts[] = {
     // Foundation: commands, locks, regular expressions, files
     {"err_exec_cmd", " Comando completo: %s"},
+    {"err_examine_unpassed", "La validación de componentes y producto detectó al menos un problema importante:\n%s"},
+    {"err_components_deny_implicit_remove",
+     "Para eliminar este componente o grupo de componentes, primero debe eliminar los componentes que no "
+     "pueden eliminarse implícitamente:\n%s"},
+    {"err_stopped_by_operator", "La instalación se ha detenido a petición del usuario."},
+    {"err_stopped_resolve_advice", "Resuelva todos los problemas encontrados y vuelva a ejecutar Tavix Installer."},
     {"err_web_no_releases", "Todavía no se ha seleccionado ninguna release."},
     {"err_web_job_running", "Hay una instalación en curso en segundo plano."},
     {"err_web_exit_job_running", "No se puede salir ahora: hay una instalación en curso en segundo plano."},
@@ -480,10 +486,10 @@ const CatalogueEntry errorTexts[] = {
      "Esto puede deberse a un error de configuración en el origen de instalación."},
     {"err_self_upgrade_failed", "No se puede obtener la versión requerida de Tavix Installer: "},
     {"err_deps_conflict",
-     "Las solicitudes de instalación o eliminación de los siguientes componentes están en conflicto entre sí: "},
+     "Las solicitudes de instalación o eliminación de los siguientes componentes están en conflicto entre sí: %s"},
     {"err_deps_deny_implicit_remove",
      "Para eliminar algunos de los componentes solicitados, también debe eliminar explícitamente los "
-     "siguientes componentes: "},
+     "siguientes componentes: %s"},
     {"err_no_inst_types", "No se puede seleccionar el tipo de instalación de productos ya instalados."},
     {"err_undef_wmode", "Error interno en main, línea 348: modo de funcionamiento desconocido."},
     {"err_rel_nocurrent",

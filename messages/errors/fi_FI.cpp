@@ -10,6 +10,12 @@ namespace catalogue_fi_FI {
 const CatalogueEntry errorTexts[] = {
     // Foundation: commands, locks, regular expressions, files
     {"err_exec_cmd", " Koko komento oli: %s"},
+    {"err_examine_unpassed", "Komponenttien ja tuotteen tarkistus havaitsi vähintään yhden tärkeän ongelman:\n%s"},
+    {"err_components_deny_implicit_remove",
+     "Jotta voit poistaa tämän komponentin tai komponenttiryhmän, sinun on ensin poistettava komponentit, "
+     "joita ei voi poistaa epäsuorasti:\n%s"},
+    {"err_stopped_by_operator", "Asennus pysäytettiin käyttäjän pyynnöstä."},
+    {"err_stopped_resolve_advice", "Korjaa kaikki löydetyt ongelmat ja suorita Tavix Installer -ohjelma uudelleen."},
     {"err_web_no_releases", "Julkaisuja ei ole vielä valittu."},
     {"err_web_job_running", "Taustalla on käynnissä asennus."},
     {"err_web_exit_job_running", "Lopettaminen ei ole nyt mahdollista: taustalla on käynnissä asennus."},
@@ -465,10 +471,10 @@ const CatalogueEntry errorTexts[] = {
      "Tarvittavaa versiota '%s' ei löytynyt palvelimelta.\n"
      "Syynä voi olla asennuslähteen määritysvirhe."},
     {"err_self_upgrade_failed", "Tavix Installer -ohjelman tarvittavaa versiota ei voitu hankkia: "},
-    {"err_deps_conflict", "Seuraavien komponenttien asennus- tai poistopyynnöt ovat ristiriidassa keskenään: "},
+    {"err_deps_conflict", "Seuraavien komponenttien asennus- tai poistopyynnöt ovat ristiriidassa keskenään: %s"},
     {"err_deps_deny_implicit_remove",
      "Jotta voit poistaa osan pyydetyistä komponenteista, sinun on poistettava erikseen myös seuraavat "
-     "komponentit: "},
+     "komponentit: %s"},
     {"err_no_inst_types", "Jo asennetuille tuotteille ei voi valita asennustyyppiä."},
     {"err_undef_wmode", "Sisäinen virhe kohteessa main, rivi 348: tuntematon toimintatila."},
     {"err_rel_nocurrent",

@@ -9,6 +9,13 @@ namespace catalogue_fr_FR {
 const CatalogueEntry errorTexts[] = {
     // Foundation: commands, locks, regular expressions, files
     {"err_exec_cmd", " Commande complète\u00A0: %s"},
+    {"err_examine_unpassed", "Les composants et le produit présentent au moins un problème important\u00A0:\n%s"},
+    {"err_components_deny_implicit_remove",
+     "Pour supprimer ce composant ou ce groupe de composants, vous devez d'abord supprimer les composants "
+     "qui ne peuvent pas être supprimés implicitement\u00A0:\n%s"},
+    {"err_stopped_by_operator", "L'installation a été arrêtée à la demande de l'utilisateur."},
+    {"err_stopped_resolve_advice",
+     "Résolvez tous les problèmes détectés, puis relancez le programme d'installation de Tavix."},
     {"err_web_no_releases", "Aucune révision n'a encore été sélectionnée."},
     {"err_web_job_running", "Une installation est en cours en arrière-plan."},
     {"err_web_exit_job_running", "Impossible de quitter maintenant\u00A0: une installation est en cours en arrière-plan."},
@@ -492,10 +499,10 @@ const CatalogueEntry errorTexts[] = {
      "Cela peut être dû à une erreur de configuration de la source d'installation."},
     {"err_self_upgrade_failed", "Impossible d'obtenir la version requise du programme d'installation de Tavix\u00A0: "},
     {"err_deps_conflict",
-     "Les demandes d'installation ou de suppression des composants suivants sont en conflit\u00A0: "},
+     "Les demandes d'installation ou de suppression des composants suivants sont en conflit\u00A0: %s"},
     {"err_deps_deny_implicit_remove",
      "Pour supprimer certains des composants demandés, vous devez aussi supprimer explicitement les "
-     "composants suivants\u00A0: "},
+     "composants suivants\u00A0: %s"},
     {"err_no_inst_types", "Vous ne pouvez pas sélectionner de type d'installation pour des produits déjà installés."},
     {"err_undef_wmode", "Erreur interne dans main, ligne 348\u00A0: mode de fonctionnement inconnu."},
     {"err_rel_nocurrent",

@@ -15,6 +15,11 @@ namespace catalogue_he_IL {
 const CatalogueEntry errorTexts[] = {
     // Foundation: commands, locks, regular expressions, files
     {"err_exec_cmd", " הפקודה המלאה הייתה: %s"},
+    {"err_examine_unpassed", "אימות הרכיבים והמוצר זיהה בעיה חשובה אחת לפחות:\n%s"},
+    {"err_components_deny_implicit_remove",
+     "כדי להסיר רכיב זה או קבוצת רכיבים זו, עליך להסיר תחילה רכיבים שלא ניתן להסיר באופן מרומז:\n%s"},
+    {"err_stopped_by_operator", "ההתקנה הופסקה לבקשת משתמש."},
+    {"err_stopped_resolve_advice", "פתור את כל הבעיות שנמצאו והפעל שוב את Tavix Installer."},
     {"err_web_no_releases", "עדיין לא נבחרו מהדורות."},
     {"err_web_job_running", "התקנה פועלת ברקע."},
     {"err_web_exit_job_running", "לא ניתן לצאת כעת: התקנה פועלת ברקע."},
@@ -443,8 +448,8 @@ const CatalogueEntry errorTexts[] = {
      "הגירסה הנדרשת '%s' לא נמצאה בשרת.\n"
      "הדבר עלול לקרות בגלל שגיאת תצורה במקור ההתקנה."},
     {"err_self_upgrade_failed", "לא ניתן להשיג את הגירסה הנדרשת של Tavix Installer: "},
-    {"err_deps_conflict", "בקשות ההתקנה או ההסרה של הרכיבים הבאים מתנגשות זו בזו: "},
-    {"err_deps_deny_implicit_remove", "כדי להסיר חלק מהרכיבים המבוקשים, עליך להסיר במפורש גם את הרכיבים הבאים: "},
+    {"err_deps_conflict", "בקשות ההתקנה או ההסרה של הרכיבים הבאים מתנגשות זו בזו: %s"},
+    {"err_deps_deny_implicit_remove", "כדי להסיר חלק מהרכיבים המבוקשים, עליך להסיר במפורש גם את הרכיבים הבאים: %s"},
     {"err_no_inst_types", "לא ניתן לבחור סוג התקנה עבור מוצרים שכבר מותקנים."},
     {"err_undef_wmode", "שגיאה פנימית ב-main,\u200F שורה 348: מצב פעולה לא ידוע."},
     {"err_rel_nocurrent",

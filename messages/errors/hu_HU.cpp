@@ -12,6 +12,13 @@ namespace catalogue_hu_HU {
 const CatalogueEntry errorTexts[] = {
     // Foundation: commands, locks, regular expressions, files
     {"err_exec_cmd", " A teljes parancs: %s."},
+    {"err_examine_unpassed", "Az összetevők és a termék ellenőrzése legalább egy fontos problémát talált:\n%s"},
+    {"err_components_deny_implicit_remove",
+     "Az összetevő vagy összetevőcsoport eltávolításához előbb el kell távolítania azokat az "
+     "összetevőket, amelyek közvetetten nem távolíthatók el:\n%s"},
+    {"err_stopped_by_operator", "A telepítés a felhasználó kérésére leállt."},
+    {"err_stopped_resolve_advice",
+     "Küszöbölje ki az összes talált problémát, majd futtassa ismét a Tavix Installer segédprogramot."},
     {"err_web_no_releases", "Még nincs kiválasztva egyetlen kiadás sem."},
     {"err_web_job_running", "A háttérben telepítés fut."},
     {"err_web_exit_job_running", "A kilépés most nem lehetséges: a háttérben telepítés fut."},
@@ -467,10 +474,10 @@ const CatalogueEntry errorTexts[] = {
      "A szükséges '%s' verzió nem található a kiszolgálón.\n"
      "Ennek oka a telepítési forrás konfigurációs hibája lehet."},
     {"err_self_upgrade_failed", "Nem sikerült beszerezni a Tavix Installer segédprogram szükséges verzióját: "},
-    {"err_deps_conflict", "Ütköznek egymással a következő összetevők telepítési vagy eltávolítási kérelmei: "},
+    {"err_deps_conflict", "Ütköznek egymással a következő összetevők telepítési vagy eltávolítási kérelmei: %s"},
     {"err_deps_deny_implicit_remove",
      "A kért összetevők némelyikének eltávolításához a következő összetevőket is kifejezetten el kell "
-     "távolítania: "},
+     "távolítania: %s"},
     {"err_no_inst_types", "Már telepített termékekhez nem választhat telepítési típust."},
     {"err_undef_wmode", "Belső hiba a main fájlban, 348. sor: ismeretlen működési mód."},
     {"err_rel_nocurrent",

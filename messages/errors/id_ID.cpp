@@ -11,6 +11,12 @@ namespace catalogue_id_ID {
 const CatalogueEntry errorTexts[] = {
     // Foundation: commands, locks, regular expressions, files
     {"err_exec_cmd", " Perintah lengkapnya: %s"},
+    {"err_examine_unpassed", "Validasi komponen dan produk mendeteksi setidaknya satu masalah penting:\n%s"},
+    {"err_components_deny_implicit_remove",
+     "Untuk menghapus komponen atau grup komponen ini, Anda harus terlebih dahulu menghapus komponen yang "
+     "tidak dapat dihapus secara implisit:\n%s"},
+    {"err_stopped_by_operator", "Pemasangan dihentikan atas permintaan pengguna."},
+    {"err_stopped_resolve_advice", "Selesaikan semua masalah yang ditemukan dan jalankan kembali Pemasang Tavix."},
     {"err_web_no_releases", "Belum ada rilis yang dipilih."},
     {"err_web_job_running", "Sebuah pemasangan sedang berjalan di latar belakang."},
     {"err_web_exit_job_running", "Tidak dapat keluar sekarang: sebuah pemasangan sedang berjalan di latar belakang."},
@@ -466,10 +472,10 @@ const CatalogueEntry errorTexts[] = {
      "Versi '%s' yang diperlukan tidak ditemukan di server.\n"
      "Hal ini dapat terjadi karena kesalahan konfigurasi di sumber pemasangan."},
     {"err_self_upgrade_failed", "Tidak dapat memperoleh versi Pemasang Tavix yang diperlukan: "},
-    {"err_deps_conflict", "Permintaan pemasangan atau penghapusan untuk komponen-komponen berikut saling konflik: "},
+    {"err_deps_conflict", "Permintaan pemasangan atau penghapusan untuk komponen-komponen berikut saling konflik: %s"},
     {"err_deps_deny_implicit_remove",
      "Untuk menghapus beberapa komponen yang diminta, Anda juga harus menghapus secara eksplisit "
-     "komponen berikut: "},
+     "komponen berikut: %s"},
     {"err_no_inst_types", "Anda tidak dapat memilih tipe pemasangan untuk produk yang sudah terpasang."},
     {"err_undef_wmode", "Kesalahan internal pada main, baris 348: mode operasi tidak dikenal."},
     {"err_rel_nocurrent",

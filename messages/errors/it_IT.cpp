@@ -10,6 +10,12 @@ namespace catalogue_it_IT {
 const CatalogueEntry errorTexts[] = {
     // Foundation: commands, locks, regular expressions, files
     {"err_exec_cmd", " Comando completo: %s"},
+    {"err_examine_unpassed", "La convalida di componenti e prodotto ha rilevato almeno un problema importante:\n%s"},
+    {"err_components_deny_implicit_remove",
+     "Per rimuovere questo componente o gruppo di componenti devi prima rimuovere i componenti che non "
+     "possono essere rimossi implicitamente:\n%s"},
+    {"err_stopped_by_operator", "L'installazione è stata interrotta su richiesta dell'utente."},
+    {"err_stopped_resolve_advice", "Risolvi tutti i problemi rilevati ed esegui di nuovo Tavix Installer."},
     {"err_web_no_releases", "Non è stata ancora selezionata alcuna release."},
     {"err_web_job_running", "È in corso un'installazione in background."},
     {"err_web_exit_job_running", "Impossibile uscire ora: è in corso un'installazione in background."},
@@ -494,10 +500,10 @@ const CatalogueEntry errorTexts[] = {
      "Ciò può dipendere da un errore di configurazione nell'origine di installazione."},
     {"err_self_upgrade_failed", "Impossibile ottenere la versione richiesta di Tavix Installer: "},
     {"err_deps_conflict",
-     "Le richieste di installazione o rimozione per i seguenti componenti sono in conflitto tra loro: "},
+     "Le richieste di installazione o rimozione per i seguenti componenti sono in conflitto tra loro: %s"},
     {"err_deps_deny_implicit_remove",
      "Per rimuovere alcuni dei componenti richiesti, devi rimuovere esplicitamente anche i seguenti "
-     "componenti: "},
+     "componenti: %s"},
     {"err_no_inst_types", "Non puoi selezionare la tipologia d'installazione per prodotti già installati."},
     {"err_undef_wmode", "Errore interno in main, riga 348: modalità operativa sconosciuta."},
     {"err_rel_nocurrent",

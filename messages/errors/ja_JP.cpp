@@ -13,6 +13,10 @@ namespace catalogue_ja_JP {
 const CatalogueEntry errorTexts[] = {
     // Foundation: commands, locks, regular expressions, files
     {"err_exec_cmd", " フルコマンド：%s"},
+    {"err_examine_unpassed", "コンポーネントと製品の検証で、重要な問題が少なくとも 1 つ検出されました：\n%s"},
+    {"err_components_deny_implicit_remove", "このコンポーネントまたはコンポーネントグループを削除するには、まず、暗黙的に削除できない以下のコンポーネントを削除する必要があります。\n%s"},
+    {"err_stopped_by_operator", "インストールはユーザの要求により停止されました。"},
+    {"err_stopped_resolve_advice", "検出されたすべての問題を解決し、Tavix インストーラを再び実行してください。"},
     {"err_web_no_releases", "リリースがまだ選択されていません。"},
     {"err_web_job_running", "バックグラウンドでインストールが実行中です。"},
     {"err_web_exit_job_running", "現在は終了できません。バックグラウンドでインストールが実行中です。"},
@@ -443,9 +447,9 @@ const CatalogueEntry errorTexts[] = {
      "必要なバージョン '%s' がサーバに見つかりませんでした。\n"
      "インストールソースの構成エラーが原因である可能性があります。"},
     {"err_self_upgrade_failed", "必要なバージョンの Tavix インストーラを取得できません。"},
-    {"err_deps_conflict", "以下のコンポーネントに対するインストールリクエストまたは削除リクエストが競合しています。"},
+    {"err_deps_conflict", "以下のコンポーネントに対するインストールリクエストまたは削除リクエストが競合しています。%s"},
     {"err_deps_deny_implicit_remove",
-     "要求されたコンポーネントの一部を削除するには、以下のコンポーネントも明示的に削除する必要があります： "},
+     "要求されたコンポーネントの一部を削除するには、以下のコンポーネントも明示的に削除する必要があります：%s"},
     {"err_no_inst_types", "既にインストールされている製品のインストールタイプは選択できません。"},
     {"err_undef_wmode", "main、348 行の内部エラー: 不明な動作モードです。"},
     {"err_rel_nocurrent",

@@ -11,6 +11,12 @@ namespace catalogue_ms_MY {
 const CatalogueEntry errorTexts[] = {
     // Foundation: commands, locks, regular expressions, files
     {"err_exec_cmd", " Perintah penuh ialah: %s"},
+    {"err_examine_unpassed", "Pengesahan komponen dan produk mengesan sekurang-kurangnya satu isu penting:\n%s"},
+    {"err_components_deny_implicit_remove",
+     "Untuk mengalih keluar komponen atau kumpulan komponen ini, anda perlu terlebih dahulu mengalih "
+     "keluar komponen yang tidak boleh dialihkan keluar secara tersirat:\n%s"},
+    {"err_stopped_by_operator", "Pemasangan telah dihentikan atas permintaan pengguna."},
+    {"err_stopped_resolve_advice", "Selesaikan semua isu yang ditemui dan jalankan Pemasang Tavix semula."},
     {"err_web_no_releases", "Belum ada keluaran yang dipilih."},
     {"err_web_job_running", "Satu pemasangan sedang berjalan di latar belakang."},
     {"err_web_exit_job_running", "Tidak dapat keluar sekarang: satu pemasangan sedang berjalan di latar belakang."},
@@ -473,10 +479,10 @@ const CatalogueEntry errorTexts[] = {
      "Ini mungkin berlaku kerana ralat konfigurasi di sumber pemasangan."},
     {"err_self_upgrade_failed", "Tidak dapat memperoleh versi Pemasang Tavix yang diperlukan: "},
     {"err_deps_conflict",
-     "Permintaan pemasangan atau pengalihan keluar untuk komponen berikut bercanggah antara satu sama lain: "},
+     "Permintaan pemasangan atau pengalihan keluar untuk komponen berikut bercanggah antara satu sama lain: %s"},
     {"err_deps_deny_implicit_remove",
      "Untuk mengalih keluar sebahagian komponen yang diminta, anda juga perlu mengalih keluar secara "
-     "eksplisit komponen berikut: "},
+     "eksplisit komponen berikut: %s"},
     {"err_no_inst_types", "Anda tidak boleh memilih jenis pemasangan untuk produk yang sudah dipasang."},
     {"err_undef_wmode", "Ralat dalaman dalam main, baris 348: mod operasi tidak diketahui."},
     {"err_rel_nocurrent",

@@ -11,6 +11,12 @@ namespace catalogue_nb_NO {
 const CatalogueEntry errorTexts[] = {
     // Foundation: commands, locks, regular expressions, files
     {"err_exec_cmd", " Hele kommandoen var: %s."},
+    {"err_examine_unpassed", "Valideringen av komponenter og produkt fant minst ett viktig problem:\n%s"},
+    {"err_components_deny_implicit_remove",
+     "For å fjerne denne komponenten eller gruppen av komponenter må du først fjerne komponenter som ikke "
+     "kan fjernes implisitt:\n%s"},
+    {"err_stopped_by_operator", "Installasjonen ble stoppet på brukerens anmodning."},
+    {"err_stopped_resolve_advice", "Løs alle problemer som ble funnet og kjør Tavix Installer på nytt."},
     {"err_web_no_releases", "Ingen utgivelser er valgt ennå."},
     {"err_web_job_running", "En installasjon kjører i bakgrunnen."},
     {"err_web_exit_job_running", "Kunne ikke avslutte nå: en installasjon kjører i bakgrunnen."},
@@ -466,9 +472,9 @@ const CatalogueEntry errorTexts[] = {
      "Dette kan skyldes en konfigurasjonsfeil på installasjonskilden."},
     {"err_self_upgrade_failed", "Kunne ikke hente den nødvendige versjonen av Tavix Installer: "},
     {"err_deps_conflict",
-     "Forespørsler om installasjon eller fjerning av følgende komponenter er i konflikt med hverandre: "},
+     "Forespørsler om installasjon eller fjerning av følgende komponenter er i konflikt med hverandre: %s"},
     {"err_deps_deny_implicit_remove",
-     "For å fjerne noen av de forespurte komponentene må du også eksplisitt fjerne følgende komponenter: "},
+     "For å fjerne noen av de forespurte komponentene må du også eksplisitt fjerne følgende komponenter: %s"},
     {"err_no_inst_types", "Du kan ikke velge installasjonstype for produkter som allerede er installert."},
     {"err_undef_wmode", "Intern feil i main, linje 348: ukjent driftsmodus."},
     {"err_rel_nocurrent",

@@ -9,6 +9,12 @@ namespace catalogue_nl_NL {
 const CatalogueEntry errorTexts[] = {
     // Foundation: commands, locks, regular expressions, files
     {"err_exec_cmd", " Volledige opdracht: %s"},
+    {"err_examine_unpassed", "De validatie van componenten en product vond ten minste één belangrijk probleem:\n%s"},
+    {"err_components_deny_implicit_remove",
+     "Om dit component of deze groep componenten te verwijderen, moet u eerst de componenten verwijderen "
+     "die niet impliciet kunnen worden verwijderd:\n%s"},
+    {"err_stopped_by_operator", "De installatie is afgebroken op verzoek van een gebruiker."},
+    {"err_stopped_resolve_advice", "Los alle problemen op die zijn gevonden en voer Tavix Installer opnieuw uit."},
     {"err_web_no_releases", "Er zijn nog geen releases geselecteerd."},
     {"err_web_job_running", "Er loopt een installatie op de achtergrond."},
     {"err_web_exit_job_running", "Kan nu niet afsluiten: er loopt een installatie op de achtergrond."},
@@ -494,10 +500,10 @@ const CatalogueEntry errorTexts[] = {
      "Dit kan komen door een configuratiefout op de installatiebron."},
     {"err_self_upgrade_failed", "Kan de juiste versie van Tavix Installer niet verkrijgen: "},
     {"err_deps_conflict",
-     "Er is een conflict tussen de installatie- of verwijderingsverzoeken voor de volgende componenten: "},
+     "Er is een conflict tussen de installatie- of verwijderingsverzoeken voor de volgende componenten: %s"},
     {"err_deps_deny_implicit_remove",
      "Om een aantal van de gevraagde componenten te verwijderen, moet u ook de volgende componenten "
-     "uitdrukkelijk verwijderen: "},
+     "uitdrukkelijk verwijderen: %s"},
     {"err_no_inst_types", "U kunt geen installatietype selecteren voor producten die al geïnstalleerd zijn."},
     {"err_undef_wmode", "Interne fout in main, regel 348: onbekende bedrijfsmodus."},
     {"err_rel_nocurrent",

@@ -11,6 +11,12 @@ namespace catalogue_pl_PL {
 const CatalogueEntry errorTexts[] = {
     // Foundation: commands, locks, regular expressions, files
     {"err_exec_cmd", " pełne polecenie: %s"},
+    {"err_examine_unpassed", "Sprawdzanie komponentów i produktów wykryło co najmniej jeden ważny problem:\n%s"},
+    {"err_components_deny_implicit_remove",
+     "Aby usunąć ten komponent lub grupę komponentów, musisz najpierw usunąć komponenty, których nie "
+     "można usunąć niejawnie:\n%s"},
+    {"err_stopped_by_operator", "Instalacja została zatrzymana na życzenie użytkownika."},
+    {"err_stopped_resolve_advice", "Rozwiąż wszystkie znalezione problemy i uruchom Instalator Tavix ponownie."},
     {"err_web_no_releases", "Nie wybrano jeszcze żadnych wydań."},
     {"err_web_job_running", "W tle trwa instalacja."},
     {"err_web_exit_job_running", "Nie można teraz zakończyć: w tle trwa instalacja."},
@@ -470,9 +476,9 @@ const CatalogueEntry errorTexts[] = {
      "Nie znaleziono na serwerze wymaganej wersji '%s'.\n"
      "Mogło się to zdarzyć z powodu błędu konfiguracji w źródle instalacji."},
     {"err_self_upgrade_failed", "Nie można uzyskać wymaganej wersji Instalatora Tavix: "},
-    {"err_deps_conflict", "Prośby o zainstalowanie lub usunięcie następujących komponentów kolidują ze sobą: "},
+    {"err_deps_conflict", "Prośby o zainstalowanie lub usunięcie następujących komponentów kolidują ze sobą: %s"},
     {"err_deps_deny_implicit_remove",
-     "Aby usunąć niektóre z żądanych komponentów, musisz także jawnie usunąć następujące komponenty: "},
+     "Aby usunąć niektóre z żądanych komponentów, musisz także jawnie usunąć następujące komponenty: %s"},
     {"err_no_inst_types", "Nie można wybrać typu instalacji dla już zainstalowanych produktów."},
     {"err_undef_wmode", "Błąd wewnętrzny w main, linia 348: nieznany tryb działania."},
     {"err_rel_nocurrent",

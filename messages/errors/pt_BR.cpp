@@ -9,6 +9,12 @@ namespace catalogue_pt_BR {
 const CatalogueEntry errorTexts[] = {
     // Foundation: commands, locks, regular expressions, files
     {"err_exec_cmd", " Comando completo: %s"},
+    {"err_examine_unpassed", "A validação de componentes e produto detectou pelo menos um problema importante:\n%s"},
+    {"err_components_deny_implicit_remove",
+     "Para remover este componente ou grupo de componentes, primeiro você precisa remover os componentes "
+     "que não podem ser removidos implicitamente:\n%s"},
+    {"err_stopped_by_operator", "A instalação foi interrompida por uma solicitação do usuário."},
+    {"err_stopped_resolve_advice", "Resolva todos os problemas encontrados e execute o Instalador do Tavix de novo."},
     {"err_web_no_releases", "Nenhuma release foi selecionada ainda."},
     {"err_web_job_running", "Uma instalação está em andamento em segundo plano."},
     {"err_web_exit_job_running", "Não é possível sair agora: uma instalação está em andamento em segundo plano."},
@@ -477,10 +483,10 @@ const CatalogueEntry errorTexts[] = {
      "A versão necessária '%s' não foi encontrada no servidor.\n"
      "Isso pode ter sido causado por um erro de configuração na origem da instalação."},
     {"err_self_upgrade_failed", "Incapaz de obter a versão necessária do Instalador do Tavix: "},
-    {"err_deps_conflict", "Os pedidos de instalação e remoção para os seguintes componentes entram em conflito: "},
+    {"err_deps_conflict", "Os pedidos de instalação e remoção para os seguintes componentes entram em conflito: %s"},
     {"err_deps_deny_implicit_remove",
      "Para remover alguns dos componentes solicitados, você também precisa remover explicitamente os seguintes "
-     "componentes: "},
+     "componentes: %s"},
     {"err_no_inst_types", "Você não pode selecionar o tipo de instalação para produtos já instalados."},
     {"err_undef_wmode", "Erro interno em main, linha 348: modo de operação desconhecido."},
     {"err_rel_nocurrent",

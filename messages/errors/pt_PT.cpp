@@ -11,6 +11,12 @@ namespace catalogue_pt_PT {
 const CatalogueEntry errorTexts[] = {
     // Foundation: commands, locks, regular expressions, files
     {"err_exec_cmd", " Comando completo: %s"},
+    {"err_examine_unpassed", "A validação de componentes e produto detetou pelo menos um problema importante:\n%s"},
+    {"err_components_deny_implicit_remove",
+     "Para remover este componente ou grupo de componentes, tem primeiro de remover os componentes que "
+     "não podem ser removidos implicitamente:\n%s"},
+    {"err_stopped_by_operator", "A instalação foi interrompida a pedido de um utilizador."},
+    {"err_stopped_resolve_advice", "Resolva todos os problemas encontrados e execute novamente o Tavix Installer."},
     {"err_web_no_releases", "Ainda não foi selecionado nenhum lançamento."},
     {"err_web_job_running", "Está a decorrer uma instalação em segundo plano."},
     {"err_web_exit_job_running", "Impossível sair agora: está a decorrer uma instalação em segundo plano."},
@@ -479,10 +485,10 @@ const CatalogueEntry errorTexts[] = {
      "Isto pode dever-se a um erro de configuração na origem da instalação."},
     {"err_self_upgrade_failed", "Impossível obter a versão necessária do Tavix Installer: "},
     {"err_deps_conflict",
-     "Os pedidos de instalação ou remoção para os seguintes componentes entram em conflito uns com os outros: "},
+     "Os pedidos de instalação ou remoção para os seguintes componentes entram em conflito uns com os outros: %s"},
     {"err_deps_deny_implicit_remove",
      "Para remover alguns dos componentes pedidos, também tem de remover explicitamente os seguintes "
-     "componentes: "},
+     "componentes: %s"},
     {"err_no_inst_types", "Não pode selecionar o tipo de instalação para produtos já instalados."},
     {"err_undef_wmode", "Erro interno em main, linha 348: modo de funcionamento desconhecido."},
     {"err_rel_nocurrent",

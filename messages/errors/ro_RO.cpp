@@ -10,6 +10,12 @@ namespace catalogue_ro_RO {
 const CatalogueEntry errorTexts[] = {
     // Foundation: commands, locks, regular expressions, files
     {"err_exec_cmd", " Comanda completă a fost: %s"},
+    {"err_examine_unpassed", "Validarea componentelor și a produsului relevă cel puțin o problemă importantă:\n%s"},
+    {"err_components_deny_implicit_remove",
+     "Pentru a elimina această componentă sau acest grup de componente, trebuie să eliminați mai întâi "
+     "componentele care nu pot fi eliminate implicit:\n%s"},
+    {"err_stopped_by_operator", "Instalarea a fost oprită la cererea utilizatorului."},
+    {"err_stopped_resolve_advice", "Rezolvați toate problemele depistate și executați din nou Tavix Installer."},
     {"err_web_no_releases", "Încă nu a fost selectată nicio lansare."},
     {"err_web_job_running", "O instalare rulează în fundal."},
     {"err_web_exit_job_running", "Ieșirea nu este posibilă acum: o instalare rulează în fundal."},
@@ -473,10 +479,10 @@ const CatalogueEntry errorTexts[] = {
      "Cauza poate fi o eroare de configurare la sursa de instalare."},
     {"err_self_upgrade_failed", "Imposibil de obținut versiunea necesară a utilitarului Tavix Installer: "},
     {"err_deps_conflict",
-     "Solicitările de instalare sau eliminare a următoarelor componente intră în conflict unele cu altele: "},
+     "Solicitările de instalare sau eliminare a următoarelor componente intră în conflict unele cu altele: %s"},
     {"err_deps_deny_implicit_remove",
      "Pentru a elimina unele dintre componentele solicitate, trebuie să eliminați explicit și următoarele "
-     "componente: "},
+     "componente: %s"},
     {"err_no_inst_types", "Nu puteți selecta tipul de instalare pentru produsele deja instalate."},
     {"err_undef_wmode", "Eroare internă în main, rândul 348: mod de funcționare necunoscut."},
     {"err_rel_nocurrent",

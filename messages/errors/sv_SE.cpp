@@ -10,6 +10,12 @@ namespace catalogue_sv_SE {
 const CatalogueEntry errorTexts[] = {
     // Foundation: commands, locks, regular expressions, files
     {"err_exec_cmd", " Fullständigt kommando: %s"},
+    {"err_examine_unpassed", "Valideringen av komponenter och produkt hittade minst ett viktigt problem:\n%s"},
+    {"err_components_deny_implicit_remove",
+     "Om du vill ta bort den här komponenten eller gruppen av komponenter måste du först ta bort de "
+     "komponenter som inte kan tas bort implicit:\n%s"},
+    {"err_stopped_by_operator", "Installationen stoppades på användarens begäran."},
+    {"err_stopped_resolve_advice", "Lös alla problem som hittades och kör Tavix Installer igen."},
     {"err_web_no_releases", "Inga utgåvor har valts ännu."},
     {"err_web_job_running", "En installation körs i bakgrunden."},
     {"err_web_exit_job_running", "Kan inte avsluta nu: en installation körs i bakgrunden."},
@@ -465,10 +471,10 @@ const CatalogueEntry errorTexts[] = {
      "Det kan bero på ett konfigurationsfel på installationskällan."},
     {"err_self_upgrade_failed", "Kan inte hämta den version av Tavix Installer som krävs: "},
     {"err_deps_conflict",
-     "Begäranden om installation eller borttagning av följande komponenter står i konflikt med varandra: "},
+     "Begäranden om installation eller borttagning av följande komponenter står i konflikt med varandra: %s"},
     {"err_deps_deny_implicit_remove",
      "Om du vill ta bort några av de begärda komponenterna måste du också uttryckligen ta bort följande "
-     "komponenter: "},
+     "komponenter: %s"},
     {"err_no_inst_types", "Du kan inte välja installationstyp för produkter som redan är installerade."},
     {"err_undef_wmode", "Internt fel i main, rad 348: okänt driftläge."},
     {"err_rel_nocurrent",

@@ -13,6 +13,13 @@ namespace catalogue_tl_PH {
 const CatalogueEntry errorTexts[] = {
     // Foundation: commands, locks, regular expressions, files
     {"err_exec_cmd", " Ang buong command ay: %s"},
+    {"err_examine_unpassed",
+     "Nakakita ang validation ng component at produkto ng kahit isang mahalagang isyu:\n%s"},
+    {"err_components_deny_implicit_remove",
+     "Para alisin ang component o grupo ng mga component na ito, kailangan mo munang alisin ang mga "
+     "component na hindi maaaring alisin nang hindi tahasan:\n%s"},
+    {"err_stopped_by_operator", "Itinigil ang pag-install dahil sa kahilingan ng user."},
+    {"err_stopped_resolve_advice", "Lutasin ang lahat ng nakitang isyu at i-run muli ang Tavix Installer."},
     {"err_web_no_releases", "Wala pang napiling release."},
     {"err_web_job_running", "May installation na tumatakbo sa background."},
     {"err_web_exit_job_running", "Hindi makalabas ngayon: may installation na tumatakbo sa background."},
@@ -488,10 +495,10 @@ const CatalogueEntry errorTexts[] = {
     {"err_self_upgrade_failed", "Hindi makuha ang kinakailangang bersyon ng Tavix Installer: "},
     {"err_deps_conflict",
      "Nagkakaproblema sa isa't isa ang mga kahilingan sa pag-install o pag-aalis ng mga sumusunod "
-     "na component: "},
+     "na component: %s"},
     {"err_deps_deny_implicit_remove",
      "Para maalis ang ilan sa mga hiniling na component, kailangan mo ring tahasang tanggalin ang mga "
-     "sumusunod na component: "},
+     "sumusunod na component: %s"},
     {"err_no_inst_types",
      "Hindi ka maaaring pumili ng uri ng pag-install para sa mga produktong naka-install na."},
     {"err_undef_wmode", "Internal na error sa main, line 348: hindi kilalang mode ng operasyon."},

@@ -11,6 +11,12 @@ namespace catalogue_tr_TR {
 const CatalogueEntry errorTexts[] = {
     // Foundation: commands, locks, regular expressions, files
     {"err_exec_cmd", " Tam komut: %s"},
+    {"err_examine_unpassed", "Bileşen ve ürün doğrulaması en az bir önemli sorun algıladı:\n%s"},
+    {"err_components_deny_implicit_remove",
+     "Bu bileşeni veya bileşen grubunu kaldırmak için önce dolaylı olarak kaldırılamayan bileşenleri "
+     "kaldırmanız gerekir:\n%s"},
+    {"err_stopped_by_operator", "Kurulum, kullanıcının isteği üzerine durduruldu."},
+    {"err_stopped_resolve_advice", "Bulunan tüm sorunları giderin ve Tavix Installer'ı yeniden çalıştırın."},
     {"err_web_no_releases", "Henüz hiçbir yayım seçilmedi."},
     {"err_web_job_running", "Arka planda bir kurulum çalışıyor."},
     {"err_web_exit_job_running", "Şu anda çıkılamıyor: arka planda bir kurulum çalışıyor."},
@@ -460,9 +466,9 @@ const CatalogueEntry errorTexts[] = {
      "Gereken '%s' sürümü sunucuda bulunamadı.\n"
      "Bu durum, kurulum kaynağındaki bir yapılandırma hatasından kaynaklanabilir."},
     {"err_self_upgrade_failed", "Tavix Installer'ın gereken sürümü alınamıyor: "},
-    {"err_deps_conflict", "Aşağıdaki bileşenlerin kurulum veya kaldırma talepleri birbiriyle çakışıyor: "},
+    {"err_deps_conflict", "Aşağıdaki bileşenlerin kurulum veya kaldırma talepleri birbiriyle çakışıyor: %s"},
     {"err_deps_deny_implicit_remove",
-     "İstenen bileşenlerden bazılarını kaldırmak için aşağıdaki bileşenleri de açıkça kaldırmanız gerekir: "},
+     "İstenen bileşenlerden bazılarını kaldırmak için aşağıdaki bileşenleri de açıkça kaldırmanız gerekir: %s"},
     {"err_no_inst_types", "Zaten yüklü olan ürünler için kurulum tipi seçemezsiniz."},
     {"err_undef_wmode", "main, 348. satırda dahili hata: bilinmeyen işlem modu."},
     {"err_rel_nocurrent",

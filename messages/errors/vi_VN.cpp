@@ -12,6 +12,12 @@ namespace catalogue_vi_VN {
 const CatalogueEntry errorTexts[] = {
     // Foundation: commands, locks, regular expressions, files
     {"err_exec_cmd", " Lệnh đầy đủ là: %s"},
+    {"err_examine_unpassed", "Kiểm tra thành phần và sản phẩm đã phát hiện ít nhất một vấn đề quan trọng:\n%s"},
+    {"err_components_deny_implicit_remove",
+     "Để gỡ bỏ thành phần hoặc nhóm thành phần này, trước tiên bạn cần gỡ bỏ các thành phần không thể "
+     "được gỡ bỏ ngầm định:\n%s"},
+    {"err_stopped_by_operator", "Quá trình cài đặt đã bị dừng theo yêu cầu của người dùng."},
+    {"err_stopped_resolve_advice", "Hãy giải quyết tất cả các vấn đề đã tìm thấy và chạy lại Bộ cài Tavix."},
     {"err_web_no_releases", "Chưa chọn bản phát hành nào."},
     {"err_web_job_running", "Đang có một quá trình cài đặt chạy ở chế độ nền."},
     {"err_web_exit_job_running", "Không thể thoát lúc này: đang có một quá trình cài đặt chạy ở chế độ nền."},
@@ -448,9 +454,9 @@ const CatalogueEntry errorTexts[] = {
      "Không tìm thấy phiên bản '%s' được yêu cầu trên máy chủ.\n"
      "Điều này có thể xảy ra do lỗi cấu hình tại nguồn cài đặt."},
     {"err_self_upgrade_failed", "Không thể lấy phiên bản cần thiết của Bộ cài Tavix: "},
-    {"err_deps_conflict", "Các yêu cầu cài đặt hoặc gỡ bỏ cho các thành phần sau đây xung đột lẫn nhau: "},
+    {"err_deps_conflict", "Các yêu cầu cài đặt hoặc gỡ bỏ cho các thành phần sau đây xung đột lẫn nhau: %s"},
     {"err_deps_deny_implicit_remove",
-     "Để gỡ bỏ một số thành phần được yêu cầu, bạn cũng cần gỡ bỏ rõ ràng các thành phần sau: "},
+     "Để gỡ bỏ một số thành phần được yêu cầu, bạn cũng cần gỡ bỏ rõ ràng các thành phần sau: %s"},
     {"err_no_inst_types", "Bạn không thể chọn kiểu cài đặt cho các sản phẩm đã được cài đặt."},
     {"err_undef_wmode", "Lỗi nội bộ trong main, dòng 348: chế độ hoạt động không xác định."},
     {"err_rel_nocurrent",

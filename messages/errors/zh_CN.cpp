@@ -13,6 +13,10 @@ namespace catalogue_zh_CN {
 const CatalogueEntry errorTexts[] = {
     // Foundation: commands, locks, regular expressions, files
     {"err_exec_cmd", " 完整的命令是：%s"},
+    {"err_examine_unpassed", "组件和产品验证检测到至少一个重要问题：\n%s"},
+    {"err_components_deny_implicit_remove", "要移除此组件或组件组，您首先需要移除以下不能被隐式移除的组件：\n%s"},
+    {"err_stopped_by_operator", "安装已根据用户的请求停止。"},
+    {"err_stopped_resolve_advice", "解决所有发现的问题然后再运行 Tavix Installer。"},
     {"err_web_no_releases", "尚未选择任何发行版。"},
     {"err_web_job_running", "后台正在进行安装。"},
     {"err_web_exit_job_running", "现在无法退出：后台正在进行安装。"},
@@ -409,8 +413,8 @@ const CatalogueEntry errorTexts[] = {
     {"err_selfupg_avail_ver_too_low", "已下载的版本%s不适合安装您所选的产品。"},
     {"err_unable_to_satisfy_version", "在服务器上找不到所需的版本 '%s'。这可能是由于安装源的配置错误造成的。"},
     {"err_self_upgrade_failed", "无法获取所需版本的 Tavix Installer："},
-    {"err_deps_conflict", "以下组件的安装或移除请求彼此冲突："},
-    {"err_deps_deny_implicit_remove", "要移除所请求的某些组件，您还需要明确移除以下组件："},
+    {"err_deps_conflict", "以下组件的安装或移除请求彼此冲突：%s"},
+    {"err_deps_deny_implicit_remove", "要移除所请求的某些组件，您还需要明确移除以下组件：%s"},
     {"err_no_inst_types", "您不能为已安装的产品选择安装类型。"},
     {"err_undef_wmode", "main 中出现内部错误，第 348 行：未知的操作模式。"},
     {"err_rel_nocurrent",

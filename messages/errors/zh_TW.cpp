@@ -12,6 +12,10 @@ namespace catalogue_zh_TW {
 const CatalogueEntry errorTexts[] = {
     // Foundation: commands, locks, regular expressions, files
     {"err_exec_cmd", " 完整的命令是：%s"},
+    {"err_examine_unpassed", "元件和產品驗證檢測到至少一個重要問題：\n%s"},
+    {"err_components_deny_implicit_remove", "要移除此元件或元件組，您首先需要移除以下不能被隱式移除的元件：\n%s"},
+    {"err_stopped_by_operator", "安裝已根據使用者的請求停止。"},
+    {"err_stopped_resolve_advice", "解決所有發現的問題然後再執行 Tavix Installer。"},
     {"err_web_no_releases", "尚未選取任何發行版本。"},
     {"err_web_job_running", "背景正在進行安裝。"},
     {"err_web_exit_job_running", "現在無法結束：背景正在進行安裝。"},
@@ -406,8 +410,8 @@ const CatalogueEntry errorTexts[] = {
     {"err_selfupg_avail_ver_too_low", "已下載的版本%s不適合安裝您所選的產品。"},
     {"err_unable_to_satisfy_version", "在伺服器上找不到所需的版本 '%s'。這可能是由於安裝來源的設定錯誤造成的。"},
     {"err_self_upgrade_failed", "無法取得所需版本的 Tavix Installer："},
-    {"err_deps_conflict", "以下元件的安裝或移除要求彼此衝突："},
-    {"err_deps_deny_implicit_remove", "要移除所請求的某些元件，您還需要明確移除以下元件："},
+    {"err_deps_conflict", "以下元件的安裝或移除要求彼此衝突：%s"},
+    {"err_deps_deny_implicit_remove", "要移除所請求的某些元件，您還需要明確移除以下元件：%s"},
     {"err_no_inst_types", "您不能為已安裝的產品選擇安裝類型。"},
     {"err_undef_wmode", "main 中出現內部錯誤，第 348 行：未知的操作模式。"},
     {"err_rel_nocurrent", "ID 為 '%s' 的產品的目前已安裝版本在安裝來源中已不再提供。請升級到下一個可用的產品版本以接收軟體更新。"},

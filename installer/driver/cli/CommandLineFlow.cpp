@@ -166,8 +166,8 @@ void checkRequestNames(RunContext& run, const std::string& productId, const Prod
 void refuseUnknownProducts(RunContext& run, const ReleaseRequest& request) {
     for (const ReleaseSelection& selection : request.releases) {
         if (selection.productId.empty() || run.builds().getProduct(selection.productId)) continue;
-        throw text_error(errkind::badOption, format_message("err_no_product_id", selection.productId) + "\n" +
-                                                 Messages::getMessage("err_no_prod_rel_id_advice"));
+        throw text_error(errkind::badOption, said_lines(said("err_no_product_id", selection.productId),
+                                                           said("err_no_prod_rel_id_advice")));
     }
 }
 

@@ -1,7 +1,6 @@
 #include "installer/driver/console/ConsoleFlow.h"
 
-#include <boost/algorithm/string/trim.hpp>
-
+#include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"
 #include "installer/driver/console/ConsoleWizard.h"
 
@@ -33,16 +32,15 @@ RefusedRemoval after_refused_removal(const std::set<std::string>& customSelectio
 namespace driver {
 
 error operator_stopped(const char* adviceKey) {
-    // The texts of the catalogues carry the blanks and line breaks of an older
-    // layout; each is one line here.
-    std::string text = boost::algorithm::trim_copy(Messages::getMessage("err_stopped_by_user"));
-    if (adviceKey && *adviceKey) text += "\n" + boost::algorithm::trim_copy(Messages::getMessage(adviceKey));
-    error stopped(ErrorKind{ErrorClass::user, RetryAdvice::none, SystemState::stable, SupportAdvice::none});
-    stopped << text;
+    // The stop, then the advice on a line of its own.
+    Said text = said("err_stopped_by_operator");
+    if (adviceKey && *adviceKey) text = said_lines(text, said(adviceKey));
+    error stopped =
+        text_error(ErrorKind{ErrorClass::user, RetryAdvice::none, SystemState::stable, SupportAdvice::none}, text);
     stopped.setFlag(error::noErrorReport);
     return stopped;
 }
 
-error examination_stopped() { return operator_stopped("err_examine_stopped"); }
+error examination_stopped() { return operator_stopped("err_stopped_resolve_advice"); }
 
 }  // namespace driver

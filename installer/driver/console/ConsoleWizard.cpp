@@ -360,11 +360,9 @@ ConsoleWizard::Page ConsoleWizard::showComponents() {
 }
 
 bool ConsoleWizard::examinationQuestion(const std::string& results) {
-    const std::string unpassed = Messages::getMessage("examine_unpassed");
-    last = dialogs
-               ->createYesNoDefaultNo(unpassed + "\n" + results + "\n" + Messages::getMessage("examine_skip_yesno") +
-                                      "\n" + Messages::getMessage("question_continue"))
-               ->show();
+    const Said question =
+        said_lines(said_lines(unpassed_examinations(results), said("examine_skip_yesno")), said("question_continue"));
+    last = dialogs->createYesNoDefaultNo(question.text())->show();
     const bool stopped = last == Dialog::No;
     report_unpassed_examination(results, stopped ? ExaminationAnswer::stopped : ExaminationAnswer::continued);
     if (stopped) throw examination_stopped();
@@ -385,14 +383,13 @@ ConsoleWizard::Page ConsoleWizard::planInstallation() {
     bool denied = false;
     const auto alsoRemove = manager.needAlsoRemove(planned, runContext.repository(), &denied);
     if (!alsoRemove.empty()) {
-        std::ostringstream message;
-        message << Messages::getMessage(denied ? "components_deny_implicit_remove" : "need_also_remove_message")
-                << "\n";
-        describe_components(message, alsoRemove);
+        std::ostringstream listed;
+        describe_components(listed, alsoRemove);
         if (denied) {
+            const Said refused = said("err_components_deny_implicit_remove", listed.str());
             const RefusedRemoval next = after_refused_removal(customProducts, selectedProducts(), offeredForRefusal);
-            if (next.stop) throw text_error(errkind::user, message.str());
-            dialogs->createMessage(message.str())->show();
+            if (next.stop) throw text_error(errkind::user, refused);
+            dialogs->createMessage(refused.text())->show();
             offeredForRefusal = customProducts.empty();
             // The plan does not hold for this selection: the components page again.
             confirmedRequests.clear();
@@ -401,7 +398,8 @@ ConsoleWizard::Page ConsoleWizard::planInstallation() {
             last = Dialog::No;
             return components;
         }
-        if (dialogs->createYesNo(message.str() + "\n" + Messages::getMessage("question_continue"))->show() !=
+        const std::string message = Messages::getMessage("need_also_remove_message") + "\n" + listed.str();
+        if (dialogs->createYesNo(message + "\n" + Messages::getMessage("question_continue"))->show() !=
             Dialog::Yes) {
             last = Dialog::No;
             return components;

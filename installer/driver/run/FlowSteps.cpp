@@ -107,11 +107,10 @@ void raise_why_not_selectable(const std::vector<std::shared_ptr<Release>>& every
                     reachable = r.get();
             if (!reachable) continue;
             const Product& product = *wanted->prod();
-            throw text_error(
-                selectionRefused,
-                format_message("upgrade_from_not_supported_versions", product.getName() + " " + installedText,
-                               product.getName() + " " + std::string(reachable->getVersion().getVersion()),
-                               product.getUpgradeArticle()));
+            throw keyed_error(selectionRefused, "upgrade_from_not_supported_versions",
+                              product.getName() + " " + installedText,
+                              product.getName() + " " + std::string(reachable->getVersion().getVersion()),
+                              product.getUpgradeArticle());
         }
     }
 }
@@ -214,13 +213,13 @@ void resolve_selection(ComponentManager& components, const std::string& productI
     if (!denied.empty()) {
         std::ostringstream os;
         describe_components(os, denied);
-        throw text_error(dependencyRefused, Messages::getMessage("err_deps_deny_implicit_remove") + os.str());
+        throw keyed_error(dependencyRefused, "err_deps_deny_implicit_remove", os.str());
     }
     if (!changeset.getConflictingNames().empty()) {
         std::ostringstream os;
         const auto& names = changeset.getConflictingNames();
         join_texts(os, std::vector<std::string>(names.begin(), names.end()));
-        throw text_error(dependencyRefused, Messages::getMessage("err_deps_conflict") + os.str());
+        throw keyed_error(dependencyRefused, "err_deps_conflict", os.str());
     }
     const auto installs = changeset.getImplicitInstalls();
     if (!installs.empty()) Log::say(Log::error, said("added_comps_by_deps", quoted_names(installs)));

@@ -18,6 +18,7 @@
 #include "installer/driver/run/FlowSteps.h"
 #include "installer/driver/run/PackageSystem.h"
 #include "installer/driver/run/Run.h"
+#include "installer/driver/run/RunRecords.h"
 #include "installer/driver/run/TimeReport.h"
 #include "installer/reports/ErrorReport.h"
 #include "installer/transaction/Installer.h"
@@ -51,8 +52,7 @@ void after_install(Installer& installer, ComponentsExamine& examine, const RunSe
     installer.commitSystemConfiguration();
     if (!examine.doPostExamine(settings.skipComponentsCheck)) {
         if (hasUnpassedExaminations(examine.getPostResults()))
-            throw text_error(examinationFailed,
-                             Messages::getMessage("examine_unpassed") + "\n" + listedResults(examine.getPostResults()));
+            throw text_error(examinationFailed, unpassed_examinations(listedResults(examine.getPostResults())));
         logCheckResults(examine.getPostResults());
     }
     if (!settings.skipCleanup) fileops::remove(installedPackagesCache);

@@ -229,7 +229,7 @@ void RunContext::buildComponents(bool warningsShown) {
     // Shown on a page already, the warnings stay out of the console.
     if (compatibility.saidWarnings())
         Log::say(warningsShown ? Log::info : Log::error, Log::Mark::warning, *compatibility.saidWarnings());
-    if (compatibility.isError()) throw text_error(incompatibleReleases, compatibility.getErrors());
+    if (compatibility.saidErrors()) throw text_error(incompatibleReleases, *compatibility.saidErrors());
 
     ComponentManager& manager = held->components.make();
     // The APT lines are placed under the run's source, the one the operator chose.
@@ -268,7 +268,7 @@ const std::vector<const Package*>& RunContext::buildPlan(const ExaminationQuesti
     if (!examineBeforeInstallation()) {
         const std::string results = formatExamineResults(ExamineResultFormatter(), examine().getPreResults());
         if (!unpassed || !unpassed(results))
-            throw text_error(examinationRefused, Messages::getMessage("examine_unpassed") + "\n" + results);
+            throw text_error(examinationRefused, unpassed_examinations(results));
     }
     // The command syntax sets them only once its selectors are read against the
     // catalogue (retakeSelectorSettings).

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/foundation/Error.h"
+#include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"
 #include "installer/reports/ChangeReporters.h"
 #include "installer/reports/ErrorReport.h"
@@ -39,9 +40,11 @@ void report_failure(const error& failure) {
     ReportError::send(details);
 }
 
+Said unpassed_examinations(const std::string& results) { return said("err_examine_unpassed", results); }
+
 void report_unpassed_examination(const std::string& results, ExaminationAnswer answer) {
     const std::string& unpassed = Messages::getMessage("examine_unpassed");
-    ReportLog() << unpassed << std::endl << results << std::endl;
+    ReportLog() << unpassed_examinations(results) << std::endl;
     ReportError::Details details;
     details.severity = 1;
     details.component = "precheck";

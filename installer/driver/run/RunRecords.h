@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "common/foundation/Said.h"
+
 class BuildManager;
 class ComponentManager;
 class Package;
@@ -21,6 +23,11 @@ void record_packages(const std::vector<const Package*>& planned, Repository& rep
 // (error::noErrorReport), its full text after "ERROR: " in the report's buffer, and
 // one error report with its message as the summary.
 void report_failure(const error& failure);
+
+// The examinations that did not pass, under the catalogue's lead-in: the one text the
+// operator reads of them, on the screen, in the error and in the report's buffer.
+// `results` are the examinations' own lines (formatExamineResults).
+Said unpassed_examinations(const std::string& results);
 
 // What the operator answered to an unpassed examination.
 enum class ExaminationAnswer { notAsked, continued, stopped };

@@ -12,6 +12,7 @@
 #include <functional>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "common/foundation/BuildInfo.h"
@@ -170,29 +171,29 @@ bool sameFileContents(const std::string& path, const std::string& md5) {
 // theirs over the checked binary, or plant a link that makes root write elsewhere. So
 // the folder itself, not what a link leads to, must be root's and writable by root
 // alone.
-std::string cacheRefusal() {
+std::optional<Said> cacheRefusal() {
     const std::string folder = cacheDirectory;
     struct stat st {};
     if (::lstat(cacheDirectory, &st) != 0) {
         const int failure = errno;
         if (!cacheCreationFailure.empty())
-            return format_message("err_selfupg_cache_not_made", folder, cacheCreationFailure);
-        return format_message("err_selfupg_cache_unusable", folder, std::strerror(failure));
+            return said("err_selfupg_cache_not_made", folder, cacheCreationFailure);
+        return said("err_selfupg_cache_unusable", folder, std::strerror(failure));
     }
-    if (S_ISLNK(st.st_mode)) return format_message("err_selfupg_cache_link", folder);
-    if (!S_ISDIR(st.st_mode)) return format_message("err_selfupg_cache_not_folder", folder);
-    if (st.st_uid != 0) return format_message("err_selfupg_cache_owner", folder, std::to_string(st.st_uid));
-    if (st.st_mode & (S_IWGRP | S_IWOTH)) return format_message("err_selfupg_cache_writable", folder);
-    return "";
+    if (S_ISLNK(st.st_mode)) return said("err_selfupg_cache_link", folder);
+    if (!S_ISDIR(st.st_mode)) return said("err_selfupg_cache_not_folder", folder);
+    if (st.st_uid != 0) return said("err_selfupg_cache_owner", folder, std::to_string(st.st_uid));
+    if (st.st_mode & (S_IWGRP | S_IWOTH)) return said("err_selfupg_cache_writable", folder);
+    return std::nullopt;
 }
 
 // Whether the cache may be used; the reason when not, said in the log once.
-bool cacheUsable(std::string& why) {
+bool cacheUsable(std::optional<Said>& why) {
     get_cache_dir();
     why = cacheRefusal();
-    if (why.empty()) return true;
+    if (!why) return true;
     if (!refusalLogged) {
-        DebugLog() << "DEBUG: SelfUpgrade: cache directory is unsecure, avoid to using it. " << why;
+        DebugLog() << "DEBUG: SelfUpgrade: cache directory is unsecure, avoid to using it. " << *why;
         refusalLogged = true;
     }
     return false;
@@ -200,10 +201,10 @@ bool cacheUsable(std::string& why) {
 
 // Where the run needs the cache (to download into it, to start from it).
 void requireUsableCache() {
-    std::string why;
+    std::optional<Said> why;
     if (!cacheUsable(why))
         throw text_error(ErrorKind{ErrorClass::system, RetryAdvice::none, SystemState::stable, SupportAdvice::need},
-                         why);
+                         *why);
 }
 
 std::string md5Through(int fd) {
@@ -227,25 +228,25 @@ std::string md5Through(int fd) {
 // a binary already there must already be writable by root alone. The descriptor is
 // not closed on exec: an interpreted binary is read by its interpreter through the
 // descriptor's name. Empty, with the reason, when the file does not pass.
-UniqueFd openChecked(const std::string& path, const std::string& md5, bool fresh, std::string& why) {
+UniqueFd openChecked(const std::string& path, const std::string& md5, bool fresh, std::optional<Said>& why) {
     UniqueFd fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW));
     if (!fd) {
-        why = format_message("err_fileread1", path, std::strerror(errno));
+        why = said("err_fileread1", path, std::strerror(errno));
         return UniqueFd();
     }
     struct stat st {};
     if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != 0 ||
         (!fresh && (st.st_mode & (S_IWGRP | S_IWOTH)))) {
-        why = format_message("err_selfupg_binary_unsafe", path);
+        why = said("err_selfupg_binary_unsafe", path);
         return UniqueFd();
     }
     const std::string actual = md5Through(fd.get());
     if (md5.empty() || actual != md5) {
-        why = format_message("err_mk5check", path, md5, actual);
+        why = said("err_mk5check", path, md5, actual);
         return UniqueFd();
     }
     if (fresh && ::fchmod(fd.get(), 0500) != 0) {
-        why = format_message("err_selfupg_binary_chmod", path, std::strerror(errno));
+        why = said("err_selfupg_binary_chmod", path, std::strerror(errno));
         return UniqueFd();
     }
     return fd;
@@ -385,7 +386,7 @@ void check_required_OM_version(const TiXmlElement* root, bool upgradeAllowed) {
         }
         DebugLog() << "DEBUG: SelfUpgrade::check_required_OM_version out";
     } catch (error& e) {
-        e.addLine(ErrorKind{}) << format_message("err_self_upgrade_failed");
+        e.addLine(ErrorKind{}) << said("err_self_upgrade_failed");
         throw;
     }
 }
@@ -393,7 +394,7 @@ void check_required_OM_version(const TiXmlElement* root, bool upgradeAllowed) {
 void run_cached() {
     DebugLog() << "DEBUG: SelfUpgrade: current version OM is " << installer_version();
     const std::string dir = get_cache_dir();
-    std::string why;
+    std::optional<Said> why;
     if (!cacheUsable(why)) return;
     const std::string candidate = dir + find_cached_binaries();
     const std::string program = saved_argc > 0 && saved_argv && saved_argv[0] ? saved_argv[0] : "";
@@ -414,7 +415,7 @@ void run_cached() {
     const std::string expected = check_md5sum(candidate + ".md5sum");
     const UniqueFd binary = openChecked(candidate, expected, false, why);
     if (!binary) {
-        DebugLog() << "SelfUpgrade: md5 missmatch, do not execute this file. " << why;
+        DebugLog() << "SelfUpgrade: md5 missmatch, do not execute this file. " << *why;
         return;
     }
     const std::string version = get_binary_version(descriptorPath(binary));
@@ -467,18 +468,18 @@ void download(const std::string& sourceUrl, const DownloadPolicy& downloads) {
         }
         // Nothing unchecked is ever made executable, and what runs for its version
         // is what was checked.
-        std::string why;
+        std::optional<Said> why;
         const UniqueFd binary = openChecked(local, required.md5, true, why);
         if (!binary)
             throw text_error(
-                ErrorKind{ErrorClass::system, RetryAdvice::again, SystemState::stable, SupportAdvice::need}, why);
+                ErrorKind{ErrorClass::system, RetryAdvice::again, SystemState::stable, SupportAdvice::need}, *why);
         if (!required.version.empty()) {
             const std::string found = get_binary_version(descriptorPath(binary));
             if (found != required.version) throw keyed_error(unsatisfied, "err_selfupg_avail_ver_too_low", found);
             DebugLog() << "DEBUG: SelfUpgrade: just downloaded version is satisfy requires from product's config";
         }
     } catch (error& e) {
-        e.addLine(unsatisfied) << format_message("err_unable_to_satisfy_version", required.version);
+        e.addLine(unsatisfied) << said("err_unable_to_satisfy_version", required.version);
         throw;
     }
     Log::say(Log::error, said("self_upgrade_got", Messages::getMessage("Omnisetup")));
@@ -540,9 +541,9 @@ void restart(char** arguments) {
     requireUsableCache();
     const std::string path = get_cache_dir() + find_cached_binaries();
     const std::string md5 = required.md5.empty() ? check_md5sum(path + ".md5sum") : required.md5;
-    std::string why;
+    std::optional<Said> why;
     const UniqueFd binary = openChecked(path, md5, false, why);
-    if (!binary) throw text_error(unsatisfied, why);
+    if (!binary) throw text_error(unsatisfied, *why);
     startInstead(binary, path, arguments);
 }
 

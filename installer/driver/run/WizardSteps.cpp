@@ -22,8 +22,13 @@ void CautionCollector::visitRelease(std::shared_ptr<Release> release) {
     if (!text.empty()) caution(text);
 }
 
-void raise_saved_failure(const SavedFailure& failure) {
-    if (!failure.text.empty()) throw text_error(errkind::internal, failure.text);
+void raise_saved_failure(const SavedFailure& saved) {
+    if (!saved.failure) return;
+    // A request the wizard cannot serve while the failure stands: whatever its kind
+    // was, the refusal is the wizard's, with the failure's text and none of its flags.
+    error refusal(errkind::internal);
+    refusal.lines = saved.failure->lines;
+    throw refusal;
 }
 
 }  // namespace driver

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "common/foundation/Error.h"
 #include "installer/catalogue/BuildManager.h"
 
 // The steps that the two wizards (console and web) share and the command line does
@@ -44,12 +46,13 @@ protected:
 };
 
 // A failure that a wizard keeps for the requests that follow it (the pages the
-// operator had reached, the text of the failure).
+// operator had reached, the failure as it was raised: its lines are said texts, kept
+// as they are, not as a string that would need saying again).
 struct SavedFailure {
     std::vector<std::string> pages;
-    std::string text;
+    std::optional<error> failure;
 };
-// Raises the kept failure as an internal error; nothing when there is none.
+// Raises the kept failure's lines as an internal error; nothing when there is none.
 void raise_saved_failure(const SavedFailure& failure);
 
 }  // namespace driver

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "installer/driver/run/Run.h"
+#include "installer/driver/run/WizardSteps.h"
 #include "installer/driver/web/PageHistory.h"
 #include "installer/webui/backend/BackendProtocol.h"
 
@@ -40,11 +41,6 @@ public:
     struct bad_page {};
 
 private:
-    struct SavedFailure {
-        std::vector<std::string> pages;
-        std::string text;
-    };
-
     // ---- the pass (WebLoop.cpp)
     bool topChecks();
     // False: start over without sending.

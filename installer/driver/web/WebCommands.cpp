@@ -42,7 +42,7 @@ bool sameProxy(const DownloadProxy& a, const DownloadProxy& b) {
 }  // namespace
 
 void WebBackend::raiseSavedFailure() const {
-    if (!savedFailure.text.empty()) throw text_error(refusedNow, savedFailure.text);
+    raise_saved_failure(savedFailure);
 }
 
 void WebBackend::requireComponents() const {

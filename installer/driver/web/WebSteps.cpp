@@ -98,7 +98,7 @@ void WebBackend::reselect(const ReleaseRequest& request) {
 
 void WebBackend::failStep(const error& e, bool answer) {
     Log::say(Log::error, Log::Mark::error, said_error(e));
-    savedFailure = SavedFailure{pages.entries(), BackendProtocol::messageOf(e)};
+    savedFailure = SavedFailure{pages.entries(), e};
     if (answer) proto.sendError(e);
 }
 
@@ -120,7 +120,7 @@ void WebBackend::answerChoice(const ComponentsChangeset& changeset) {
 
 void WebBackend::stepCatalogue() {
     if (hasCatalogue()) return;
-    savedFailure = SavedFailure{{protocol::page::summary}, std::string()};
+    savedFailure = SavedFailure{{protocol::page::summary}, std::nullopt};
     componentSelect.clear();
     componentParams.clear();
     pages.reset();
@@ -175,7 +175,7 @@ void WebBackend::stepCatalogue() {
 }
 
 bool WebBackend::stepRequestedReleases() {
-    if (!savedFailure.text.empty() || !hasCatalogue() || requestedProducts.empty()) return true;
+    if (savedFailure.failure || !hasCatalogue() || requestedProducts.empty()) return true;
     try {
         DebugLog() << "DEBUG: web_ui: select requested releases";
         BuildManager& builds = runContext->builds();
@@ -244,7 +244,7 @@ bool WebBackend::stepRequestedReleases() {
 }
 
 void WebBackend::stepLoadBuilds() {
-    if (!savedFailure.text.empty() || runContext->stage() < Stage::selection || hasComponents()) return;
+    if (savedFailure.failure || runContext->stage() < Stage::selection || hasComponents()) return;
     BuildManager& builds = runContext->builds();
     DebugLog() << "DEBUG: web_ui: load builds from selected releases:"
                     << quoted_names(runContext->selection().releaseIds());
@@ -303,7 +303,7 @@ void WebBackend::stepLoadBuilds() {
 void WebBackend::stepComponentsForUpdate() {
     if (!cmdComponentsForUpdate) return;
     cmdComponentsForUpdate = false;
-    if (!savedFailure.text.empty()) return;
+    if (savedFailure.failure) return;
     try {
         requireComponents();
         proto.sendComponents(&runContext->components(), presetProductIds, nullptr);
@@ -313,7 +313,7 @@ void WebBackend::stepComponentsForUpdate() {
 }
 
 void WebBackend::stepInstallationTypes() {
-    if (!savedFailure.text.empty() || !hasComponents() || requestedProducts.empty() || !applyInstallationTypes) return;
+    if (savedFailure.failure || !hasComponents() || requestedProducts.empty() || !applyInstallationTypes) return;
     try {
         DebugLog() << "DEBUG: web_ui: select components by product install types preset";
         presetProductIds.clear();
@@ -345,7 +345,7 @@ void WebBackend::stepInstallationTypes() {
 }
 
 void WebBackend::stepReleaseList() {
-    if (!cmdGetReleases || !savedFailure.text.empty()) return;
+    if (!cmdGetReleases || savedFailure.failure) return;
     try {
         DebugLog() << "DEBUG: web_ui: cmd_get_releases, send release list.";
         if (!hasCatalogue()) throw OM_INTERNAL_ERROR();
@@ -362,10 +362,10 @@ void WebBackend::stepReleaseList() {
 
 bool WebBackend::stepComponentChoice() {
     if (!hasComponents() || componentSelect.empty()) return true;
-    if (!savedFailure.text.empty()) {
+    if (savedFailure.failure) {
         const auto& saved = savedFailure.pages;
         if (std::find(saved.begin(), saved.end(), protocol::page::components) == saved.end()) return true;
-        savedFailure = SavedFailure{{protocol::page::summary}, std::string()};
+        savedFailure = SavedFailure{{protocol::page::summary}, std::nullopt};
     }
     try {
         DebugLog() << "DEBUG: web_ui: select specified components";
@@ -424,7 +424,7 @@ bool WebBackend::stepComponentChoice() {
 }
 
 bool WebBackend::stepSelectionCheck() {
-    if (!savedFailure.text.empty() || !hasComponents() || !componentsChosen) return false;
+    if (savedFailure.failure || !hasComponents() || !componentsChosen) return false;
     if (!runContext->components().isAnySelected()) {
         error e = keyed_error(errkind::user, "components_allready_installed");
         e.setFlag(error::noErrorReport);
@@ -453,7 +453,7 @@ void WebBackend::stepExamination() {
 }
 
 void WebBackend::stepSettings() {
-    if (!savedFailure.text.empty() || !hasComponents() || !preExaminePassed) return;
+    if (savedFailure.failure || !hasComponents() || !preExaminePassed) return;
     try {
         DebugLog() << "DEBUG: web_ui: pre examine passed, go to params page.";
         ParamManager& params = runContext->params();
@@ -471,7 +471,7 @@ void WebBackend::stepSettings() {
 }
 
 void WebBackend::stepApplySettings() {
-    if (!savedFailure.text.empty() || !hasComponents() || componentParams.empty()) return;
+    if (savedFailure.failure || !hasComponents() || componentParams.empty()) return;
     try {
         DebugLog() << "DEBUG: web_ui: apply 'component_params' values from user.";
         const BackendProtocol::ParamValues values = std::move(componentParams);
@@ -491,7 +491,7 @@ void WebBackend::stepApplySettings() {
 }
 
 void WebBackend::stepStartInstallation() {
-    if (!savedFailure.text.empty() || job) return;
+    if (savedFailure.failure || job) return;
     if (startInstallation) {
         try {
             DebugLog() << "DEBUG: web_ui: start background installation job here.";

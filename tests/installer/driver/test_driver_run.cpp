@@ -30,6 +30,7 @@
 #include "installer/driver/Driver.h"
 #include "installer/driver/run/SelfUpgrade.h"
 #include "support_isolated_installer.h"
+#include "support/LogForTesting.h"
 
 using drivertest::isolated;
 using drivertest::messageText;
@@ -384,7 +385,7 @@ TEST(DriverRun, EscapedOutcomesAreReportedByName) {
         // No error report is sent from inside the test.
         {"error",
          [] {
-             error e = text_error(errkind::unclassified, "flow failed");
+             error e = text_error(errkind::unclassified, SaidForTesting::text("flow failed"));
              e.setFlag(error::noErrorReport);
              throw e;
          },

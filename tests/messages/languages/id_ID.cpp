@@ -133,9 +133,10 @@ LANGUAGE_TEST(id_ID, ErrorTextsKeepTheirLines) {
         // A blank before a line break shows nothing; none stands where English has none.
         EXPECT_LE(count(text, " \n"), count(english().errors.at(key), " \n"));
     }
-    for (const char* key : {"err_deps_conflict", "err_deps_deny_implicit_remove", "err_self_upgrade_failed"})
-        EXPECT_EQ(indonesian().errors.at(key).substr(indonesian().errors.at(key).size() - 2), ": ") << key;
-    for (const char* key : {"err_rc_ignored", "err_rc_param"})
+    EXPECT_EQ(indonesian().errors.at("err_self_upgrade_failed").substr(
+                  indonesian().errors.at("err_self_upgrade_failed").size() - 2),
+              ": ");
+    for (const char* key : {"err_deps_conflict", "err_deps_deny_implicit_remove", "err_rc_ignored", "err_rc_param"})
         EXPECT_EQ(indonesian().errors.at(key).substr(indonesian().errors.at(key).size() - 4), ": %s") << key;
 
     const auto ssl = lines(indonesian().errors.at("err_ssl_strong_recomended"));

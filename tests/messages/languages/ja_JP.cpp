@@ -212,6 +212,7 @@ LANGUAGE_TEST(ja_JP, ErrorTextsPunctuateTheJapaneseWay) {
                                                            "err_comps_not_found",
                                                            "err_comps_not_found_in_prod",
                                                            "err_deps_deny_implicit_remove",
+                                                           "err_examine_unpassed",
                                                            "err_exec_cmd",
                                                            "err_ext_catalog_collect_packages",
                                                            "err_ext_catalog_feed_parse",
@@ -294,7 +295,7 @@ LANGUAGE_TEST(ja_JP, ErrorTextsNameTheProgramAsTheirKeysDo) {
                                                                            "err_bad_pkgtag",
                                                                            "err_chk_exclusive",
                                                                            "err_cmd_override",
-                                                                           "err_examine_stopped",
+                                                                           "err_examine_stopped", "err_stopped_resolve_advice",
                                                                            "err_lock_locked",
                                                                            "err_misheaders",
                                                                            "err_not_root",
@@ -332,11 +333,13 @@ LANGUAGE_TEST(ja_JP, ErrorTextsKeepTheirLines) {
         EXPECT_EQ(count(text, "\n"), want) << key;
     }
 
-    // Ends: three texts keep the English trailing blank; twelve end on their full stop,
-    // and what the raiser adds follows it directly.
-    for (const char* key : {"err_comps_not_found", "err_comps_not_found_in_prod", "err_deps_deny_implicit_remove"})
+    // Ends: two texts keep the English trailing blank; the others end on their full
+    // stop, and what the raiser adds, or the list a text names, follows it directly.
+    for (const char* key : {"err_comps_not_found", "err_comps_not_found_in_prod"})
         EXPECT_EQ(e.at(key).back(), ' ') << key;
-    for (const char* key : {"err_cmd_upgrade_no_smth", "err_deps_conflict", "err_opt_selector_ambigous",
+    EXPECT_EQ(e.at("err_deps_deny_implicit_remove").substr(e.at("err_deps_deny_implicit_remove").size() - 5), "：%s");
+    EXPECT_EQ(e.at("err_deps_conflict").substr(e.at("err_deps_conflict").size() - 5), "。%s");
+    for (const char* key : {"err_cmd_upgrade_no_smth", "err_opt_selector_ambigous",
                             "err_opt_selector_no_match", "err_opt_selector_multiple_prod_ids",
                             "err_opt_selector_multiple_rel_ids", "err_opt_selector_multiple_versions",
                             "err_opt_selector_rel_id_and_version", "err_self_upgrade_failed", "err_stopped_by_user"})

@@ -165,7 +165,7 @@ LANGUAGE_TEST(ko_KR, ErrorTextsPunctuateAndBreakTheKoreanWay) {
             EXPECT_TRUE(endsWith(t, ".")) << key;
         }
     }
-    // Forty-four line breaks in thirty-two texts, none after a blank; as many as in English.
+    // Forty-six line breaks in thirty-four texts, none after a blank; as many as in English.
     size_t breaks = 0, texts = 0;
     for (const auto& [key, text] : e) {
         EXPECT_EQ(count(text, "\n"), count(english().errors.at(key), "\n")) << key;
@@ -173,8 +173,8 @@ LANGUAGE_TEST(ko_KR, ErrorTextsPunctuateAndBreakTheKoreanWay) {
         breaks += count(text, "\n");
         texts += text.find('\n') != std::string::npos;
     }
-    EXPECT_EQ(breaks, 44u);
-    EXPECT_EQ(texts, 32u);
+    EXPECT_EQ(breaks, 46u);
+    EXPECT_EQ(texts, 34u);
     // Texts that a raiser continues keep the English trailing blank.
     for (const auto& [key, text] : english().errors)
         if (!text.empty() && text.back() == ' ') {
@@ -207,7 +207,7 @@ LANGUAGE_TEST(ko_KR, ErrorTextsPunctuateAndBreakTheKoreanWay) {
                                          "err_internal_at",
                                          "err_chk_exclusive",
                                          "err_cmd_override",
-                                         "err_examine_stopped",
+                                         "err_examine_stopped", "err_stopped_resolve_advice",
                                          "err_lock_locked",
                                          "err_misheaders",
                                          "err_not_root",

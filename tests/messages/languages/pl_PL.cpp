@@ -148,7 +148,7 @@ LANGUAGE_TEST(pl_PL, ErrorTextsNameTheInstallerAsTheKeyWants) {
     // One name, "Instalator Tavix", declined as the sentence needs and written as a name.
     EXPECT_EQ(keysHolding(e, "Instalator Tavix"),
               (std::set<std::string>{"err_gpg_os_unsupported", "err_lock_locked", "err_not_root", "err_chk_exclusive",
-                                     "err_examine_stopped", "err_no_prod_rel_id_advice", "err_opt_parse_add",
+                                     "err_examine_stopped", "err_stopped_resolve_advice", "err_no_prod_rel_id_advice", "err_opt_parse_add",
                                      "err_unkn_option", "err_cmd_override", "err_selfupg_cache_link",
                                      "err_selfupg_cache_not_folder", "err_selfupg_cache_owner",
                                      "err_selfupg_cache_writable"}));

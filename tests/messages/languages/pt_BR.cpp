@@ -113,7 +113,7 @@ LANGUAGE_TEST(pt_BR, ErrorTextsNameTheProgramAndKeepTheLiterals) {
     EXPECT_EQ(keysHolding(e, "Instalador do Tavix"),
               (std::set<std::string>{"err_gpg_os_unsupported",
                                      "err_internal_at",
-                                     "err_bad_pkgtag", "err_chk_exclusive", "err_cmd_override", "err_examine_stopped",
+                                     "err_bad_pkgtag", "err_chk_exclusive", "err_cmd_override", "err_examine_stopped", "err_stopped_resolve_advice",
                                      "err_lock_locked", "err_misheaders", "err_not_root", "err_no_prod_rel_id_advice",
                                      "err_opt_parse_add", "err_rc_ignored", "err_rc_param", "err_rc_syntax", "err_no_command",
                                      "err_self_upgrade_failed", "err_self_upgrade_no_md5sum", "err_unkn_option", "err_selfupg_binary_chmod", "err_selfupg_cache_link", "err_selfupg_cache_not_folder", "err_selfupg_cache_owner", "err_selfupg_cache_writable", "err_selfupg_demand", "err_selfupg_demand_unnamed", "err_selfupg_restart", "err_selfupg_second"}));
@@ -318,7 +318,7 @@ LANGUAGE_TEST_F(pt_BR, BrazilianPortugueseStore, TextsReadAsTheOperatorSeesThem)
     EXPECT_EQ(format_message("err_unkn_arg", "extra\n"),
               "Erro de análise da linha de comando: não pode haver argumentos após as opções.\n"
               "Os seguintes argumentos foram encontrados após a última opção:\nextra\n");
-    EXPECT_EQ(Messages::getMessage("err_deps_conflict") + "java, horde",
+    EXPECT_EQ(format_message("err_deps_conflict", "java, horde"),
               "Os pedidos de instalação e remoção para os seguintes componentes entram em conflito: java, horde");
     EXPECT_EQ(Messages::getMessage("download_file") + "a.rpm", "Baixando arquivo a.rpm");
     EXPECT_EQ(Messages::getMessage("Omnisetup"), "Instalador do Tavix");

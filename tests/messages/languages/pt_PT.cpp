@@ -111,7 +111,7 @@ LANGUAGE_TEST(pt_PT, ErrorTextsNameTheProgramAndQuoteTheEuropeanWay) {
     EXPECT_EQ(keysHolding(e, "Tavix Installer"),
               (std::set<std::string>{"err_gpg_os_unsupported",
                                      "err_internal_at",
-                                     "err_bad_pkgtag", "err_chk_exclusive", "err_cmd_override", "err_examine_stopped",
+                                     "err_bad_pkgtag", "err_chk_exclusive", "err_cmd_override", "err_examine_stopped", "err_stopped_resolve_advice",
                                      "err_lock_locked", "err_misheaders", "err_not_root", "err_no_command",
                                      "err_no_prod_rel_id_advice", "err_opt_parse_add", "err_rc_ignored", "err_rc_param",
                                      "err_rc_syntax", "err_self_upgrade_failed", "err_self_upgrade_no_md5sum",

@@ -104,7 +104,7 @@ LANGUAGE_TEST(ro_RO, ErrorTextsNameTheProgramWithoutArticle) {
     EXPECT_EQ(keysHolding(e, "Tavix Installer"),
               (std::set<std::string>{"err_gpg_os_unsupported",
                                      "err_internal_at",
-                                     "err_bad_pkgtag", "err_chk_exclusive", "err_cmd_override", "err_examine_stopped",
+                                     "err_bad_pkgtag", "err_chk_exclusive", "err_cmd_override", "err_examine_stopped", "err_stopped_resolve_advice",
                                      "err_lock_locked", "err_misheaders", "err_not_root", "err_no_command",
                                      "err_no_prod_rel_id_advice", "err_opt_parse_add", "err_rc_ignored", "err_rc_param",
                                      "err_rc_syntax", "err_self_upgrade_failed", "err_self_upgrade_no_md5sum",
@@ -263,7 +263,7 @@ LANGUAGE_TEST_F(ro_RO, RomanianStore, TextsReadAsTheOperatorSeesThem) {
     EXPECT_EQ(format_message("err_unkn_arg", "extra\n"),
               "Eroare la analiza liniei de comandă: după opțiuni nu pot urma alte argumente.\n"
               "Următoarele argumente au fost specificate după ultima opțiune:\nextra\n");
-    EXPECT_EQ(Messages::getMessage("err_deps_conflict") + "java, horde",
+    EXPECT_EQ(format_message("err_deps_conflict", "java, horde"),
               "Solicitările de instalare sau eliminare a următoarelor componente intră în conflict unele cu altele: "
               "java, horde");
     EXPECT_EQ(Messages::getMessage("download_file") + "a.rpm", "Se descarcă fișierul a.rpm");

@@ -112,7 +112,7 @@ LANGUAGE_TEST(ru_RU, ErrorTextsNameTheProgramInRussian) {
     EXPECT_EQ(keysHolding(e, "Установщик Tavix"),
               (std::set<std::string>{"err_gpg_os_unsupported", "err_lock_locked", "err_not_root"}));
     EXPECT_EQ(keysHolding(e, "установщик Tavix"),
-              (std::set<std::string>{"err_chk_exclusive", "err_cmd_override", "err_no_command", "err_examine_stopped",
+              (std::set<std::string>{"err_chk_exclusive", "err_cmd_override", "err_no_command", "err_examine_stopped", "err_stopped_resolve_advice",
                                      "err_no_prod_rel_id_advice", "err_opt_parse_add", "err_port_in_use",
                                      "err_port_in_use_unknown", "err_unkn_option", "err_selfupg_restart"}));
     EXPECT_EQ(
@@ -201,9 +201,8 @@ LANGUAGE_TEST(ru_RU, ErrorTextsKeepTheirLines) {
           "err_opt_selector_rel_id_and_version", "err_stopped_by_user", "err_comps_not_found",
           "err_comps_not_found_in_prod"})
         EXPECT_TRUE(ends_with(e.at(key), ". ")) << key;
-    for (const char* key : {"err_deps_conflict", "err_deps_deny_implicit_remove", "err_self_upgrade_failed"})
-        EXPECT_TRUE(ends_with(e.at(key), ": ")) << key;
-    for (const char* key : {"err_rc_ignored", "err_rc_param"}) EXPECT_TRUE(ends_with(e.at(key), ": %s")) << key;
+    EXPECT_TRUE(ends_with(e.at("err_self_upgrade_failed"), ": "));
+    for (const char* key : {"err_deps_conflict", "err_deps_deny_implicit_remove", "err_rc_ignored", "err_rc_param"}) EXPECT_TRUE(ends_with(e.at(key), ": %s")) << key;
 }
 
 LANGUAGE_TEST(ru_RU, ConsoleTextsUseTheGlossary) {
@@ -410,7 +409,7 @@ LANGUAGE_TEST_F(ru_RU, RussianStore, TextsReadAsTheOperatorSeesThem) {
     EXPECT_EQ(format_message("err_unkn_arg", "extra\n"),
               "Ошибка анализатора командной строки: после опций не должно быть аргументов.\n"
               "Аргументы, обнаруженные после последней опции:\nextra\n");
-    EXPECT_EQ(Messages::getMessage("err_deps_conflict") + "java, horde",
+    EXPECT_EQ(format_message("err_deps_conflict", "java, horde"),
               "Запросы на установку или удаление для следующих компонентов конфликтуют друг с другом: java, horde");
     EXPECT_EQ(joined({"err_stopped_by_user", "err_examine_stopped"}, {}),
               "Установка была остановлена пользователем. \n Устраните все обнаруженные проблемы и перезапустите "

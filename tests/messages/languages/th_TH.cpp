@@ -104,7 +104,7 @@ LANGUAGE_TEST(th_TH, ErrorTextsUseTheTerminology) {
     EXPECT_EQ(keysHolding(e, "Tavix Installer"),
               (std::set<std::string>{"err_gpg_os_unsupported",
                                      "err_internal_at",
-                                     "err_bad_pkgtag", "err_chk_exclusive", "err_examine_stopped", "err_lock_locked",
+                                     "err_bad_pkgtag", "err_chk_exclusive", "err_examine_stopped", "err_stopped_resolve_advice", "err_lock_locked",
                                      "err_misheaders", "err_not_root", "err_rc_ignored", "err_rc_param",
                                      "err_rc_syntax", "err_self_upgrade_failed", "err_self_upgrade_no_md5sum",
                                      "err_cmd_override", "err_no_prod_rel_id_advice", "err_opt_parse_add",
@@ -162,7 +162,7 @@ LANGUAGE_TEST(th_TH, ErrorTextsKeepTheirOwnLines) {
         // No line after a line break begins with a blank.
         EXPECT_EQ(text.find("\n "), std::string::npos) << key;
     }
-    EXPECT_EQ(breaks, 41u);
+    EXPECT_EQ(breaks, 43u);
     for (const char* key : {"err_ext_package_install", "err_ext_package_remove"})
         EXPECT_NE(e.at(key).find(":\n%s"), std::string::npos) << key;
     EXPECT_EQ(lines(e.at("err_bool_val"))[1].rfind("'yes'", 0), 0u);

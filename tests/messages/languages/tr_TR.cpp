@@ -216,7 +216,7 @@ LANGUAGE_TEST_F(tr_TR, TurkishStore, TextsReadAsTheOperatorSeesThem) {
     EXPECT_EQ(
         joined({"err_prod_ver_already_installed"}, {"12.5.30", "tavix"}).rfind("12.5.30 sürümü, 'tavix' ürünü", 0), 0u);
     for (const char* key : {"err_deps_conflict", "err_deps_deny_implicit_remove"})
-        EXPECT_EQ(Messages::getMessage(key).substr(Messages::getMessage(key).size() - 2), ": ") << key;
+        EXPECT_EQ(Messages::getMessage(key).substr(Messages::getMessage(key).size() - 4), ": %s") << key;
     EXPECT_EQ(format_message("install_remove", "php"), "Kaldırılan paket: php");
     EXPECT_EQ(Messages::getMessage("releases_upgrade_request1") + "Tavix 12.5.30" +
                   Messages::getMessage("releases_upgrade_request2"),

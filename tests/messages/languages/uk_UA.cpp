@@ -90,7 +90,7 @@ LANGUAGE_TEST(uk_UA, ErrorTextsUseTheTerminologyAndNameTheProgramInEnglish) {
                                                                         "err_bad_pkgtag",
                                                                         "err_chk_exclusive",
                                                                         "err_cmd_override",
-                                                                        "err_examine_stopped",
+                                                                        "err_examine_stopped", "err_stopped_resolve_advice",
                                                                         "err_lock_locked",
                                                                         "err_misheaders",
                                                                         "err_no_command",

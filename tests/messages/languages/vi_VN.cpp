@@ -154,7 +154,7 @@ LANGUAGE_TEST(vi_VN, ErrorTextsKeepTheirLines) {
         EXPECT_EQ(count(text, " \n"), 0u);
         breaks += count(text, "\n");
     }
-    EXPECT_EQ(breaks, 41u);
+    EXPECT_EQ(breaks, 43u);
     const MessageMap& e = vietnamese().errors;
     // The package that requires the dependency opens the second line, as in English.
     EXPECT_EQ(lines(e.at("err_deps_install_build"))[1].rfind("m\xC3\xA0 g\xC3\xB3i \"%s\"", 0), 0u);  // mà gói

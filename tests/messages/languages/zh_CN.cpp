@@ -283,7 +283,7 @@ LANGUAGE_TEST(zh_CN, ErrorTextsPunctuateTheChineseWay) {
                                          "err_rc_ignored",
                                          "err_self_upgrade_failed",
                                          "err_self_upgrade_no_md5sum",
-                                         "err_examine_stopped",
+                                         "err_examine_stopped", "err_stopped_resolve_advice",
                                          "err_cmd_override",
                                          "err_no_prod_rel_id_advice",
                                          "err_opt_parse_add",

@@ -35,6 +35,7 @@
 #include "support/CatalogueFiles.h"
 #include "support/ErrorChecks.h"
 #include "support/LogCapture.h"
+#include "support/LogForTesting.h"
 #include "support/OptionStore.h"
 #include "support/Sandbox.h"
 #include "support/Scratch.h"
@@ -61,7 +62,7 @@ public:
     void installPackages(const package_list_t&) override {}
     void install() override {
         ++runs;
-        if (!failure.empty()) throw text_error(errkind::commandFailed, failure);
+        if (!failure.empty()) throw text_error(errkind::commandFailed, SaidForTesting::text(failure));
     }
     int runs = 0;
 
@@ -167,6 +168,36 @@ TEST(InstallationRun, AnImportantIssueAfterTheTransactionFailsTheRunButKeepsTheC
         w.holder.reset();
         EXPECT_TRUE(fs::exists(w.persistentFile));
         EXPECT_EQ(Log::record.str().find(Messages::getMessage("install_ok")), std::string::npos);
+    });
+}
+
+// A German operator reads the unpassed checks under the error's German lead-in, the
+// checks' own lines filling its field, one below the other.
+TEST(InstallationRun, UnpassedChecksSpeakTheRunsLanguage) {
+    testsupport::Sandbox::expect([] {
+        testsupport::quietLog(2);
+        freshOptions();
+        Messages::setLocale("de_DE.UTF-8");
+        const struct {
+            const char* what;
+            std::vector<const char*> failing;
+            std::string listed;
+        } cases[] = {
+            {"one important issue", {"important"}, "important\n"},
+            {"two important issues", {"first", "second"}, "first\nsecond\n"},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.what);
+            RunWorld w;
+            for (const char* name : c.failing) w.examine(check(name, "2"));
+            StandInInstaller installer(&w.repository, &w.components, w.configurator, "");
+            const std::string german = Messages::getMessageIn("de_DE", "err_examine_unpassed");
+            EXPECT_NE(german, Messages::getMessageIn("en_US", "err_examine_unpassed"));
+            EXPECT_RAISES(driver::run_installation(*w.builds, w.components, w.examination, w.fetcher, installer,
+                                                   w.params, w.repository, w.sinks, *w.holder, driver::RunSettings()),
+                          examinationFailed, format_text(german, c.listed) + "\n");
+        }
+        Messages::setLocale("en_US");
     });
 }
 

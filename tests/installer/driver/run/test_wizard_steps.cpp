@@ -15,6 +15,7 @@
 #include "installer/driver/run/WizardSteps.h"
 #include "installer/transaction/apt/support_apt_host.h"
 #include "support/ErrorChecks.h"
+#include "support/LogForTesting.h"
 #include "support/Sandbox.h"
 #include "support/Scratch.h"
 
@@ -98,9 +99,15 @@ TEST(WizardSteps, CautionsOfSelectedReleasesOnly) {
 }
 
 TEST(WizardSteps, KeptFailureIsRaisedAsInternal) {
-    EXPECT_NO_THROW(driver::raise_saved_failure(driver::SavedFailure{{"summary", "releases"}, ""}));
-    EXPECT_RAISES(driver::raise_saved_failure(driver::SavedFailure{{"summary"}, "The catalogue could not be read."}),
-                  errkind::internal, "The catalogue could not be read.\n");
+    EXPECT_NO_THROW(driver::raise_saved_failure(driver::SavedFailure{{"summary", "releases"}, std::nullopt}));
+    // Whatever the failure's kind and flags, the refusal is internal and carries its lines.
+    error failure = text_error(errkind::brokenPackageData, SaidForTesting::text("The catalogue could not be read."));
+    failure.addLine(errkind::brokenPackageData) << SaidForTesting::text("The releases cannot be listed.");
+    failure.setFlag(error::noErrorReport);
+    error raised;
+    EXPECT_RAISES_INTO(raised, driver::raise_saved_failure(driver::SavedFailure{{"summary"}, failure}),
+                       errkind::internal, "The releases cannot be listed.\nThe catalogue could not be read.\n");
+    EXPECT_FALSE(raised.hasFlag(error::noErrorReport));
 }
 
 }  // namespace

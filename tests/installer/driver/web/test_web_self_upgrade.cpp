@@ -23,6 +23,7 @@
 #include "installer/options/Options.h"
 #include "installer/options/SourceUrl.h"
 #include "installer/transaction/apt/support_apt_host.h"
+#include "support/LogForTesting.h"
 #include "support/Sandbox.h"
 #include "support/Scratch.h"
 #include "support_web_client.h"
@@ -43,7 +44,7 @@ void slowFailingDownload(const std::string&, const DownloadPolicy&) {
     ++downloads;
     std::unique_lock<std::mutex> lock(gate);
     opened.wait(lock, [] { return released; });
-    throw text_error(errkind::system, "mirror unreachable");
+    throw text_error(errkind::system, SaidForTesting::text("mirror unreachable"));
 }
 
 TEST(WebSelfUpgrade, FiftyPollsStartOneDownloadAndSeeItsFailure) {
