@@ -409,7 +409,7 @@ const std::vector<CatalogueRules>& catalogues() {
         {"error",
          &Language::errors,
          errorCatalogueKeys,
-         383,
+         384,
          {"err_", "param_", "log_", "warn_"},
          {},
          true,

@@ -184,7 +184,7 @@ void DebianAPTConfigurator::registerArchitecture(const std::string& arch) {
     try {
         status = check_exit_status("/usr/bin/dpkg --add-architecture " + shell_word(arch), true, false);
     } catch (error& e) {
-        e.addLine(errkind::systemTransient) << format_message("err_exec_dpkg_arch_register", arch);
+        e.addLine(errkind::systemTransient) << said("err_exec_dpkg_arch_register", arch);
         throw;
     }
     if (status != 0) throw keyed_error(errkind::systemTransient, "err_dpkg_arch_register", arch, arch);
@@ -230,7 +230,7 @@ int DebianAPTConfigurator::updateIndexes(bool echo) {
     try {
         status = check_exit_status("apt-get update", echo, false);
     } catch (error& e) {
-        e.addLine(errkind::system) << Messages::getMessage("err_aptget_update_exec");
+        e.addLine(errkind::system) << said("err_aptget_update_exec");
         throw;
     }
     // apt-get's own lines above say which sources failed.
