@@ -74,7 +74,7 @@ void AptGpgKeyManager::importKey(const std::string& keyText) {
             throw;
         }
     } catch (error& e) {
-        e.addLine(errkind::system) << format_message("err_gpg_import");
+        e.addLine(errkind::system) << said("err_gpg_import");
         throw;
     }
 }
@@ -109,7 +109,7 @@ void AptGpgKeyManager::exportKeyrings(const std::vector<std::string>& keyringPat
             fileops::replace_contents_durably(keyringPath, exported, 0644);
         }
     } catch (error& e) {
-        e.addLine(errkind::system) << format_message("err_gpg_export");
+        e.addLine(errkind::system) << said("err_gpg_export");
         throw;
     }
 }

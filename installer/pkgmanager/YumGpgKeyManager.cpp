@@ -57,7 +57,7 @@ void YumGpgKeyManager::applyKeys() {
         try {
             versions.insert(rpm_pubkey_version(key));
         } catch (error& e) {
-            e.addLine(errkind::system) << format_message("err_gpg_import");
+            e.addLine(errkind::system) << said("err_gpg_import");
             throw;
         }
     }

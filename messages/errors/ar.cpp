@@ -357,6 +357,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_transfer_resolve_host", "تعذّر تحليل اسم المضيف %s."},
     {"err_transfer_resolve_proxy", "تعذّر تحليل اسم الخادم الوكيل %s."},
     {"err_transfer_connect", "تعذّر الاتصال بالمضيف %s، المنفذ %s."},
+    {"err_port_holder_unnamed", "برنامج (PID %s)"},
     {"err_transfer_timed_out", "لم يرسل المضيف %s، المنفذ %s، أي رد خلال المهلة البالغة %s ثانية."},
     {"err_transfer_too_slow", "أرسل المضيف %s بيانات قليلة جدًا لمدة %s ثانية متتالية."},
     {"err_transfer_tls", "تعذّر إنشاء الاتصال الآمن بالمضيف %s، المنفذ %s."},

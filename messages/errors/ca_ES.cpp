@@ -379,6 +379,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_transfer_resolve_host", "No s'ha pogut resoldre el nom de l'amfitrió %s."},
     {"err_transfer_resolve_proxy", "No s'ha pogut resoldre el nom del servidor intermediari %s."},
     {"err_transfer_connect", "No s'ha pogut establir la connexió amb l'amfitrió %s, port %s."},
+    {"err_port_holder_unnamed", "un programa (PID %s)"},
     {"err_transfer_timed_out", "L'amfitrió %s, port %s, no ha enviat cap resposta dins del límit de %s s."},
     {"err_transfer_too_slow", "L'amfitrió %s ha enviat massa poques dades durant %s s seguits."},
     {"err_transfer_tls", "No s'ha pogut establir la connexió segura amb l'amfitrió %s, port %s."},

@@ -370,6 +370,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_transfer_resolve_host", "Název hostitele %s nebylo možné přeložit."},
     {"err_transfer_resolve_proxy", "Název proxy serveru %s nebylo možné přeložit."},
     {"err_transfer_connect", "K\u00A0hostiteli %s, port %s, se nepodařilo připojit."},
+    {"err_port_holder_unnamed", "program (PID %s)"},
     {"err_transfer_timed_out", "Hostitel %s, port %s, neposlal žádnou odpověď v\u00A0časovém limitu %s s."},
     {"err_transfer_too_slow", "Hostitel %s posílal %s\u00A0s po sobě příliš málo dat."},
     {"err_transfer_tls", "Zabezpečené spojení s\u00A0hostitelem %s, port %s, se nepodařilo navázat."},

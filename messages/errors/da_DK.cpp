@@ -374,6 +374,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_transfer_resolve_host", "Navnet på værten %s kunne ikke slås op."},
     {"err_transfer_resolve_proxy", "Navnet på proxyen %s kunne ikke slås op."},
     {"err_transfer_connect", "Der kunne ikke oprettes forbindelse til værten %s, port %s."},
+    {"err_port_holder_unnamed", "et program (PID %s)"},
     {"err_transfer_timed_out", "Værten %s, port %s, sendte intet svar inden for tidsgrænsen på %s s."},
     {"err_transfer_too_slow", "Værten %s sendte for få data i %s s i træk."},
     {"err_transfer_tls", "Den sikre forbindelse til værten %s, port %s, kunne ikke oprettes."},

@@ -392,6 +392,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_transfer_resolve_host", "Der Name des Hosts %s konnte nicht aufgelöst werden."},
     {"err_transfer_resolve_proxy", "Der Name des Proxys %s konnte nicht aufgelöst werden."},
     {"err_transfer_connect", "Zum Host %s, Port %s, konnte keine Verbindung hergestellt werden."},
+    {"err_port_holder_unnamed", "einem Programm (PID %s)"},
     {"err_transfer_timed_out", "Der Host %s, Port %s, hat innerhalb der Frist von %s s nicht geantwortet."},
     {"err_transfer_too_slow", "Der Host %s hat %s s lang zu wenige Daten gesendet."},
     {"err_transfer_tls", "Die sichere Verbindung zum Host %s, Port %s, konnte nicht aufgebaut werden."},

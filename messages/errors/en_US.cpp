@@ -374,6 +374,9 @@ const CatalogueEntry errorTexts[] = {
     {"err_transfer_resolve_host", "The name of the host %s could not be resolved."},
     {"err_transfer_resolve_proxy", "The name of the proxy %s could not be resolved."},
     {"err_transfer_connect", "No connection could be made to the host %s, port %s."},
+    // The process that holds the web interface's port, when it has no name: the
+    // holder in the text of err_port_in_use.
+    {"err_port_holder_unnamed", "a program (pid %s)"},
     {"err_transfer_timed_out", "The host %s, port %s, sent no answer within the time limit of %s s."},
     {"err_transfer_too_slow", "The host %s sent too little data for %s s in a row."},
     {"err_transfer_tls", "The secure connection to the host %s, port %s, could not be established."},

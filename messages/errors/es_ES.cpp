@@ -382,6 +382,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_transfer_resolve_host", "No se ha podido resolver el nombre del host %s."},
     {"err_transfer_resolve_proxy", "No se ha podido resolver el nombre del proxy %s."},
     {"err_transfer_connect", "No se ha podido establecer la conexión con el host %s, puerto %s."},
+    {"err_port_holder_unnamed", "un programa (PID %s)"},
     {"err_transfer_timed_out", "El host %s, puerto %s, no ha enviado ninguna respuesta dentro del límite de %s s."},
     {"err_transfer_too_slow", "El host %s ha enviado muy pocos datos durante %s s seguidos."},
     {"err_transfer_tls", "No se ha podido establecer la conexión segura con el host %s, puerto %s."},

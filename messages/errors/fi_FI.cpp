@@ -374,6 +374,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_transfer_resolve_host", "Isännän %s nimeä ei voitu selvittää."},
     {"err_transfer_resolve_proxy", "Välityspalvelimen %s nimeä ei voitu selvittää."},
     {"err_transfer_connect", "Yhteyttä isäntään %s, porttiin %s, ei voitu muodostaa."},
+    {"err_port_holder_unnamed", "ohjelma (PID %s)"},
     {"err_transfer_timed_out", "Isäntä %s, portti %s, ei lähettänyt vastausta %s s:n aikarajan kuluessa."},
     {"err_transfer_too_slow", "Isäntä %s lähetti liian vähän tietoja %s s:n ajan peräkkäin."},
     {"err_transfer_tls", "Suojattua yhteyttä isäntään %s, porttiin %s, ei voitu muodostaa."},

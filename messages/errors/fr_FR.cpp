@@ -395,6 +395,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_transfer_resolve_host", "Le nom de l'hôte %s n'a pas pu être résolu."},
     {"err_transfer_resolve_proxy", "Le nom du proxy %s n'a pas pu être résolu."},
     {"err_transfer_connect", "Aucune connexion n'a pu être établie avec l'hôte %s, port %s."},
+    {"err_port_holder_unnamed", "un programme (PID %s)"},
     {"err_transfer_timed_out", "L'hôte %s, port %s, n'a envoyé aucune réponse dans le délai de %s s."},
     {"err_transfer_too_slow", "L'hôte %s a envoyé trop peu de données pendant %s s d'affilée."},
     {"err_transfer_tls", "La connexion sécurisée à l'hôte %s, port %s, n'a pas pu être établie."},

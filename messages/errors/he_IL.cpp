@@ -356,6 +356,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_transfer_resolve_host", "לא ניתן היה לפענח את שם המארח %s."},
     {"err_transfer_resolve_proxy", "לא ניתן היה לפענח את שם השרת המתווך %s."},
     {"err_transfer_connect", "לא ניתן היה להתחבר למארח %s, פורט %s."},
+    {"err_port_holder_unnamed", "תוכנית (PID %s)"},
     {"err_transfer_timed_out", "המארח %s, פורט %s, לא שלח תשובה בתוך מגבלת הזמן של %s שניות."},
     {"err_transfer_too_slow", "המארח %s שלח מעט מדי נתונים במשך %s שניות ברציפות."},
     {"err_transfer_tls", "לא ניתן היה ליצור חיבור מאובטח למארח %s, פורט %s."},

@@ -381,6 +381,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_transfer_resolve_host", "A(z) %s gazdagép nevét nem sikerült feloldani."},
     {"err_transfer_resolve_proxy", "A(z) %s proxy nevét nem sikerült feloldani."},
     {"err_transfer_connect", "Nem sikerült kapcsolódni a(z) %s gazdagép %s portjához."},
+    {"err_port_holder_unnamed", "névtelen program (PID %s)"},
     {"err_transfer_timed_out", "A(z) %s gazdagép %s portja nem küldött választ a(z) %s másodperces időkorláton belül."},
     {"err_transfer_too_slow", "A(z) %s gazdagép %s másodpercig egymás után túl kevés adatot küldött."},
     {"err_transfer_tls", "Nem sikerült biztonságos kapcsolatot létesíteni a(z) %s gazdagép %s portjával."},

@@ -374,6 +374,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_transfer_resolve_host", "Nama host %s tidak dapat diuraikan."},
     {"err_transfer_resolve_proxy", "Nama proxy %s tidak dapat diuraikan."},
     {"err_transfer_connect", "Tidak dapat tersambung ke host %s, port %s."},
+    {"err_port_holder_unnamed", "sebuah program (PID %s)"},
     {"err_transfer_timed_out", "Host %s, port %s, tidak mengirim jawaban dalam batas waktu %s detik."},
     {"err_transfer_too_slow", "Host %s mengirim terlalu sedikit data selama %s detik berturut-turut."},
     {"err_transfer_tls", "Koneksi aman ke host %s, port %s, tidak dapat dibuat."},

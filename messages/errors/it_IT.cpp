@@ -395,6 +395,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_transfer_resolve_host", "Impossibile risolvere il nome dell'host %s."},
     {"err_transfer_resolve_proxy", "Impossibile risolvere il nome del proxy %s."},
     {"err_transfer_connect", "Impossibile stabilire una connessione con l'host %s, porta %s."},
+    {"err_port_holder_unnamed", "un programma (PID %s)"},
     {"err_transfer_timed_out", "L'host %s, porta %s, non ha inviato alcuna risposta entro il limite di %s s."},
     {"err_transfer_too_slow", "L'host %s ha inviato troppo pochi dati per %s s di seguito."},
     {"err_transfer_tls", "Impossibile stabilire la connessione sicura con l'host %s, porta %s."},

@@ -352,6 +352,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_transfer_resolve_host", "ホスト %s の名前を解決できませんでした。"},
     {"err_transfer_resolve_proxy", "プロキシ %s の名前を解決できませんでした。"},
     {"err_transfer_connect", "ホスト %s のポート %s に接続できませんでした。"},
+    {"err_port_holder_unnamed", "プログラム（PID %s）"},
     {"err_transfer_timed_out", "ホスト %s のポート %s から制限時間 %s 秒以内に応答がありませんでした。"},
     {"err_transfer_too_slow", "ホスト %s から %s 秒間続けて送られたデータが少なすぎました。"},
     {"err_transfer_tls", "ホスト %s のポート %s との安全な接続を確立できませんでした。"},

@@ -345,6 +345,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_transfer_resolve_host", "호스트 %s의 이름을 확인할 수 없습니다."},
     {"err_transfer_resolve_proxy", "프록시 %s의 이름을 확인할 수 없습니다."},
     {"err_transfer_connect", "호스트 %s의 포트 %s에 연결할 수 없습니다."},
+    {"err_port_holder_unnamed", "프로그램(PID %s)"},
     {"err_transfer_timed_out", "호스트 %s의 포트 %s에서 제한 시간 %s초 안에 응답이 없었습니다."},
     {"err_transfer_too_slow", "호스트 %s이(가) %s초 동안 연속으로 너무 적은 데이터를 보냈습니다."},
     {"err_transfer_tls", "호스트 %s의 포트 %s와(과) 보안 연결을 설정할 수 없습니다."},

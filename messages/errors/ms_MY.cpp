@@ -380,6 +380,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_transfer_resolve_host", "Nama hos %s tidak dapat dileraikan."},
     {"err_transfer_resolve_proxy", "Nama proksi %s tidak dapat dileraikan."},
     {"err_transfer_connect", "Sambungan ke hos %s, port %s, tidak dapat dibuat."},
+    {"err_port_holder_unnamed", "sebuah program (PID %s)"},
     {"err_transfer_timed_out", "Hos %s, port %s, tidak menghantar jawapan dalam had masa %s saat."},
     {"err_transfer_too_slow", "Hos %s menghantar terlalu sedikit data selama %s saat berturut-turut."},
     {"err_transfer_tls", "Sambungan selamat ke hos %s, port %s, tidak dapat diwujudkan."},

@@ -373,6 +373,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_transfer_resolve_host", "Navnet på verten %s kunne ikke slås opp."},
     {"err_transfer_resolve_proxy", "Navnet på proxyen %s kunne ikke slås opp."},
     {"err_transfer_connect", "Det kunne ikke opprettes tilkobling til verten %s, port %s."},
+    {"err_port_holder_unnamed", "et program (PID %s)"},
     {"err_transfer_timed_out", "Verten %s, port %s, sendte ikke noe svar innen tidsgrensen på %s s."},
     {"err_transfer_too_slow", "Verten %s sendte for lite data i %s s på rad."},
     {"err_transfer_tls", "Den sikre tilkoblingen til verten %s, port %s, kunne ikke opprettes."},

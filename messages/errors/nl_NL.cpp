@@ -393,6 +393,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_transfer_resolve_host", "De naam van de host %s kon niet worden omgezet."},
     {"err_transfer_resolve_proxy", "De naam van de proxy %s kon niet worden omgezet."},
     {"err_transfer_connect", "Er kon geen verbinding worden gemaakt met de host %s, poort %s."},
+    {"err_port_holder_unnamed", "een programma (PID %s)"},
     {"err_transfer_timed_out", "De host %s, poort %s, stuurde binnen de tijdslimiet van %s s geen antwoord."},
     {"err_transfer_too_slow", "De host %s stuurde %s s achter elkaar te weinig gegevens."},
     {"err_transfer_tls", "De beveiligde verbinding met de host %s, poort %s, kon niet tot stand worden gebracht."},

@@ -378,6 +378,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_transfer_resolve_host", "Nie udało się rozwiązać nazwy hosta %s."},
     {"err_transfer_resolve_proxy", "Nie udało się rozwiązać nazwy serwera proxy %s."},
     {"err_transfer_connect", "Nie udało się nawiązać połączenia z hostem %s, port %s."},
+    {"err_port_holder_unnamed", "program (PID %s)"},
     {"err_transfer_timed_out", "Host %s, port %s, nie wysłał odpowiedzi w limicie czasu %s s."},
     {"err_transfer_too_slow", "Host %s wysyłał za mało danych przez %s s z rzędu."},
     {"err_transfer_tls", "Nie udało się nawiązać bezpiecznego połączenia z hostem %s, port %s."},

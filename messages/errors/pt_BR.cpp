@@ -378,6 +378,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_transfer_resolve_host", "Não foi possível resolver o nome do host %s."},
     {"err_transfer_resolve_proxy", "Não foi possível resolver o nome do proxy %s."},
     {"err_transfer_connect", "Não foi possível estabelecer conexão com o host %s, porta %s."},
+    {"err_port_holder_unnamed", "um programa (PID %s)"},
     {"err_transfer_timed_out", "O host %s, porta %s, não enviou resposta dentro do limite de %s s."},
     {"err_transfer_too_slow", "O host %s enviou poucos dados demais durante %s s seguidos."},
     {"err_transfer_tls", "Não foi possível estabelecer a conexão segura com o host %s, porta %s."},

@@ -384,6 +384,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_transfer_resolve_host", "Não foi possível resolver o nome do anfitrião %s."},
     {"err_transfer_resolve_proxy", "Não foi possível resolver o nome do proxy %s."},
     {"err_transfer_connect", "Não foi possível estabelecer ligação ao anfitrião %s, porta %s."},
+    {"err_port_holder_unnamed", "um programa (PID %s)"},
     {"err_transfer_timed_out", "O anfitrião %s, porta %s, não enviou resposta dentro do limite de %s s."},
     {"err_transfer_too_slow", "O anfitrião %s enviou dados a menos durante %s s seguidos."},
     {"err_transfer_tls", "Não foi possível estabelecer a ligação segura ao anfitrião %s, porta %s."},

@@ -381,6 +381,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_transfer_resolve_host", "Numele gazdei %s nu a putut fi rezolvat."},
     {"err_transfer_resolve_proxy", "Numele proxy-ului %s nu a putut fi rezolvat."},
     {"err_transfer_connect", "Nu s-a putut realiza nicio conexiune cu gazda %s, portul %s."},
+    {"err_port_holder_unnamed", "un program (PID %s)"},
     {"err_transfer_timed_out", "Gazda %s, portul %s, nu a trimis niciun răspuns în limita de %s s."},
     {"err_transfer_too_slow", "Gazda %s a trimis prea puține date timp de %s s la rând."},
     {"err_transfer_tls", "Conexiunea securizată cu gazda %s, portul %s, nu a putut fi stabilită."},

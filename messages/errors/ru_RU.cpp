@@ -376,6 +376,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_transfer_resolve_host", "Не удалось разрешить имя узла %s."},
     {"err_transfer_resolve_proxy", "Не удалось разрешить имя прокси-сервера %s."},
     {"err_transfer_connect", "Не удалось установить соединение с узлом %s, порт %s."},
+    {"err_port_holder_unnamed", "без имени (процесс %s)"},
     {"err_transfer_timed_out", "Узел %s, порт %s, не прислал ответа в пределах ограничения времени %s с."},
     {"err_transfer_too_slow", "Узел %s присылал слишком мало данных в течение %s с подряд."},
     {"err_transfer_tls", "Не удалось установить защищенное соединение с узлом %s, порт %s."},

@@ -373,6 +373,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_transfer_resolve_host", "Namnet på värden %s kunde inte slås upp."},
     {"err_transfer_resolve_proxy", "Namnet på proxyn %s kunde inte slås upp."},
     {"err_transfer_connect", "Ingen anslutning kunde upprättas till värden %s, port %s."},
+    {"err_port_holder_unnamed", "ett program (PID %s)"},
     {"err_transfer_timed_out", "Värden %s, port %s, skickade inget svar inom tidsgränsen på %s s."},
     {"err_transfer_too_slow", "Värden %s skickade för lite data i %s s i följd."},
     {"err_transfer_tls", "Den säkra anslutningen till värden %s, port %s, kunde inte upprättas."},

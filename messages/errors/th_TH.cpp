@@ -347,6 +347,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_transfer_resolve_host", "ไม่สามารถแปลงชื่อของโฮสต์ %s ได้"},
     {"err_transfer_resolve_proxy", "ไม่สามารถแปลงชื่อของพร็อกซี %s ได้"},
     {"err_transfer_connect", "ไม่สามารถเชื่อมต่อกับโฮสต์ %s พอร์ต %s ได้"},
+    {"err_port_holder_unnamed", "โปรแกรมหนึ่ง (PID %s)"},
     {"err_transfer_timed_out", "โฮสต์ %s พอร์ต %s ไม่ได้ส่งคำตอบภายในเวลาที่กำหนด %s วินาที"},
     {"err_transfer_too_slow", "โฮสต์ %s ส่งข้อมูลน้อยเกินไปติดต่อกันเป็นเวลา %s วินาที"},
     {"err_transfer_tls", "ไม่สามารถสร้างการเชื่อมต่อที่ปลอดภัยกับโฮสต์ %s พอร์ต %s ได้"},

@@ -394,6 +394,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_transfer_resolve_host", "Hindi ma-resolve ang pangalan ng host na %s."},
     {"err_transfer_resolve_proxy", "Hindi ma-resolve ang pangalan ng proxy na %s."},
     {"err_transfer_connect", "Hindi makakonekta sa host na %s, port %s."},
+    {"err_port_holder_unnamed", "isang programa (PID %s)"},
     {"err_transfer_timed_out", "Hindi nagpadala ng sagot ang host na %s, port %s, sa loob ng takdang oras na %s segundo."},
     {"err_transfer_too_slow", "Masyadong kaunti ang data na ipinadala ng host na %s nang tuloy-tuloy na %s segundo."},
     {"err_transfer_tls", "Hindi maitatag ang ligtas na koneksyon sa host na %s, port %s."},

@@ -370,6 +370,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_transfer_resolve_host", "%s ana bilgisayarının adı çözümlenemedi."},
     {"err_transfer_resolve_proxy", "%s proxy sunucusunun adı çözümlenemedi."},
     {"err_transfer_connect", "%s ana bilgisayarına, %s bağlantı noktasına bağlanılamadı."},
+    {"err_port_holder_unnamed", "bir program (PID %s)"},
     {"err_transfer_timed_out", "%s ana bilgisayarı, %s bağlantı noktası, %s sn süre sınırı içinde yanıt göndermedi."},
     {"err_transfer_too_slow", "%s ana bilgisayarı art arda %s sn boyunca çok az veri gönderdi."},
     {"err_transfer_tls", "%s ana bilgisayarına, %s bağlantı noktasına güvenli bağlantı kurulamadı."},

@@ -373,6 +373,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_transfer_resolve_host", "Не вдалося визначити адресу за назвою вузла %s."},
     {"err_transfer_resolve_proxy", "Не вдалося визначити адресу за назвою проксі-сервера %s."},
     {"err_transfer_connect", "Не вдалося підключитися до вузла %s, порт %s."},
+    {"err_port_holder_unnamed", "без назви (PID %s)"},
     {"err_transfer_timed_out", "Вузол %s, порт %s, не надіслав відповіді в межах обмеження часу %s с."},
     {"err_transfer_too_slow", "Вузол %s надсилав замало даних протягом %s с поспіль."},
     {"err_transfer_tls", "Не вдалося встановити захищене підключення до вузла %s, порт %s."},

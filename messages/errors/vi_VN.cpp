@@ -366,6 +366,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_transfer_resolve_host", "Không thể phân giải tên của máy chủ %s."},
     {"err_transfer_resolve_proxy", "Không thể phân giải tên của proxy %s."},
     {"err_transfer_connect", "Không thể kết nối tới máy chủ %s, cổng %s."},
+    {"err_port_holder_unnamed", "một chương trình (PID %s)"},
     {"err_transfer_timed_out", "Máy chủ %s, cổng %s, không gửi phản hồi nào trong giới hạn thời gian %s giây."},
     {"err_transfer_too_slow", "Máy chủ %s đã gửi quá ít dữ liệu trong %s giây liên tiếp."},
     {"err_transfer_tls", "Không thể thiết lập kết nối bảo mật tới máy chủ %s, cổng %s."},

@@ -330,6 +330,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_transfer_resolve_host", "无法解析主机 %s 的名称。"},
     {"err_transfer_resolve_proxy", "无法解析代理 %s 的名称。"},
     {"err_transfer_connect", "无法连接到主机 %s 的端口 %s。"},
+    {"err_port_holder_unnamed", "某个程序（PID %s）"},
     {"err_transfer_timed_out", "主机 %s 的端口 %s 在 %s 秒的时限内未发送应答。"},
     {"err_transfer_too_slow", "主机 %s 连续 %s 秒发送的数据过少。"},
     {"err_transfer_tls", "无法与主机 %s 的端口 %s 建立安全连接。"},

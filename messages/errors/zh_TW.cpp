@@ -330,6 +330,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_transfer_resolve_host", "無法解析主機 %s 的名稱。"},
     {"err_transfer_resolve_proxy", "無法解析代理伺服器 %s 的名稱。"},
     {"err_transfer_connect", "無法連線到主機 %s 的連接埠 %s。"},
+    {"err_port_holder_unnamed", "某個程式（PID %s）"},
     {"err_transfer_timed_out", "主機 %s 的連接埠 %s 在 %s 秒的時限內未傳送回應。"},
     {"err_transfer_too_slow", "主機 %s 連續 %s 秒傳送的資料過少。"},
     {"err_transfer_tls", "無法與主機 %s 的連接埠 %s 建立安全連線。"},

@@ -184,7 +184,7 @@ void DebianAPTConfigurator::registerArchitecture(const std::string& arch) {
     try {
         status = check_exit_status("/usr/bin/dpkg --add-architecture " + shell_word(arch), true, false);
     } catch (error& e) {
-        e.addLine(errkind::systemTransient) << format_message("err_exec_dpkg_arch_register", arch);
+        e.addLine(errkind::systemTransient) << said("err_exec_dpkg_arch_register", arch);
         throw;
     }
     if (status != 0) throw keyed_error(errkind::systemTransient, "err_dpkg_arch_register", arch, arch);
@@ -230,7 +230,7 @@ int DebianAPTConfigurator::updateIndexes(bool echo) {
     try {
         status = check_exit_status("apt-get update", echo, false);
     } catch (error& e) {
-        e.addLine(errkind::system) << Messages::getMessage("err_aptget_update_exec");
+        e.addLine(errkind::system) << said("err_aptget_update_exec");
         throw;
     }
     // apt-get's own lines above say which sources failed.
@@ -254,6 +254,7 @@ void DebianAPTConfigurator::checkSourceListing() {
     PolicyReleaseScan scan(host);
     // Kept for the error, so that the operator sees the very output that was judged.
     std::string output;
+    int policyStatus = 0;
     {
         SystemCmd policy("apt-cache policy", SystemCmd::read);
         // The candidates of the components' key packages are read from the same fresh
@@ -268,15 +269,19 @@ void DebianAPTConfigurator::checkSourceListing() {
             scan.addLine(buf);
             output += buf;
         }
-        const int status = policy.wait();
-        if (status != 0) DebugLog() << "Warning: apt-cache policy command failed (" << status << "). Continue.";
+        policyStatus = policy.wait();
+        if (policyStatus != 0)
+            DebugLog() << "Warning: apt-cache policy command failed (" << policyStatus << "). Continue.";
         // An interruption may have cut the listing short: it is reported as itself,
         // never as a source that the listing seemed to lack.
         Progress::checkTermination();
-        if (output.empty()) output = format_message("err_apt_policy_empty", status);
     }
     if (scan.cdromSeen()) cdromSourceSeen = true;
     if (!scan.foundCurrentRelease()) {
+        // A listing without a line is said as such, in the run's language.
+        if (output.empty())
+            throw keyed_error(errkind::unclassified, "err_apt_no_release_source", host.version(),
+                              said("err_apt_policy_empty", policyStatus));
         throw keyed_error(errkind::unclassified, "err_apt_no_release_source", host.version(), output);
     }
     std::vector<const char*> expected;

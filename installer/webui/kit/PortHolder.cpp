@@ -11,6 +11,7 @@
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <vector>
@@ -54,17 +55,17 @@ std::string processName(const std::string& comm) {
     return escape_control_characters(comm.substr(0, comm.find('\n')));
 }
 
-std::string describePortHolder(int port) {
+std::optional<PortHolder> findPortHolder(int port) {
     std::set<std::string> inodes;
     for (const char* table : {"/proc/net/tcp", "/proc/net/tcp6"}) {
         const std::set<std::string> found = listeningInodes(wholeFile(table), port);
         inodes.insert(found.begin(), found.end());
     }
-    if (inodes.empty()) return "";
+    if (inodes.empty()) return std::nullopt;
     std::set<std::string> links;
     for (const std::string& inode : inodes) links.insert("socket:[" + inode + "]");
     std::unique_ptr<DIR, int (*)(DIR*)> processes(::opendir("/proc"), ::closedir);
-    if (!processes) return "";
+    if (!processes) return std::nullopt;
     while (const dirent* process = ::readdir(processes.get())) {
         const std::string pid = process->d_name;
         if (pid.find_first_not_of("0123456789") != std::string::npos) continue;
@@ -75,11 +76,10 @@ std::string describePortHolder(int port) {
             char target[64];
             const ssize_t n = ::readlink((fdFolder + "/" + fd->d_name).c_str(), target, sizeof target - 1);
             if (n <= 0 || links.count(std::string(target, static_cast<std::size_t>(n))) == 0) continue;
-            const std::string name = processName(wholeFile("/proc/" + pid + "/comm"));
-            return (name.empty() ? std::string("a program") : name) + " (pid " + pid + ")";
+            return PortHolder{pid, processName(wholeFile("/proc/" + pid + "/comm"))};
         }
     }
-    return "";
+    return std::nullopt;
 }
 
 ListeningSocket openListeningSocket(const std::string& address, int port) {
@@ -141,9 +141,12 @@ int listenError(const std::string& address, int port) { return openListeningSock
 bool portIsFree(int port) { return listenError(std::string(), port) != EADDRINUSE; }
 
 error portInUseError(int port) {
-    const std::string holder = describePortHolder(port);
-    if (holder.empty()) return keyed_error(errkind::blockedStart, "err_port_in_use_unknown", port);
-    return keyed_error(errkind::blockedStart, "err_port_in_use", port, holder);
+    const std::optional<PortHolder> holder = findPortHolder(port);
+    if (!holder) return keyed_error(errkind::blockedStart, "err_port_in_use_unknown", port);
+    if (holder->name.empty())
+        return keyed_error(errkind::blockedStart, "err_port_in_use", port,
+                           said("err_port_holder_unnamed", holder->pid));
+    return keyed_error(errkind::blockedStart, "err_port_in_use", port, holder->name + " (pid " + holder->pid + ")");
 }
 
 }  // namespace pageserver::kit

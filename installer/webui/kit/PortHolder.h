@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <set>
 #include <string>
 
@@ -9,9 +10,14 @@ class error;
 
 namespace pageserver::kit {
 
-// The program that listens on a TCP port of this host, as "name (pid N)", found through
-// /proc; empty when no listener or no process of it can be seen.
-std::string describePortHolder(int port);
+// The program that listens on a TCP port of this host, found through /proc: its pid and
+// its name as the message shows it (processName), empty when the process has none.
+struct PortHolder {
+    std::string pid;
+    std::string name;
+};
+// None when no listener or no process of it can be seen.
+std::optional<PortHolder> findPortHolder(int port);
 
 // The texts of /proc it reads, each taken apart on its own (the fuzz target's seam):
 // the socket inodes listening on the port in a table of /proc/net/tcp or tcp6 (state

@@ -4,9 +4,11 @@
 #include <unistd.h>
 
 #include <memory>
+#include <optional>
 
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
+#include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"
 #include "common/foundation/TinyBind.h"
 #include "common/foundation/WebUiTransport.h"
@@ -20,10 +22,9 @@ namespace pageserver {
 namespace {
 
 // Every failure of a back-end request: the installer may answer the next try.
-error backendError(const std::string& text) {
-    error e(ErrorKind{ErrorClass::system, RetryAdvice::again, SystemState::stable, SupportAdvice::maybe});
-    e << text;
-    return e;
+error backendError(const Said& text) {
+    return text_error(ErrorKind{ErrorClass::system, RetryAdvice::again, SystemState::stable, SupportAdvice::maybe},
+                      text);
 }
 
 std::unique_ptr<TiXmlElement> commandElement(const char* command) {
@@ -34,24 +35,24 @@ std::unique_ptr<TiXmlElement> commandElement(const char* command) {
     return root;
 }
 
-// The three checks every answer passes; an empty result means the root is usable.
-std::string rootProblem(TiXmlElement* root) {
-    if (root == nullptr) return Messages::getMessage("web_err_pl_responce_no_root");
-    if (root->ValueStr() != protocol::answerRoot) return Messages::getMessage("web_err_pl_responce_wrong_root");
-    if (root->Attribute(protocol::statusAttribute) == nullptr)
-        return Messages::getMessage("web_err_pl_responce_no_status");
-    return std::string();
+// The three checks every answer passes; no result means the root is usable.
+std::optional<Said> rootProblem(TiXmlElement* root) {
+    if (root == nullptr) return said("web_err_pl_responce_no_root");
+    if (root->ValueStr() != protocol::answerRoot) return said("web_err_pl_responce_wrong_root");
+    if (root->Attribute(protocol::statusAttribute) == nullptr) return said("web_err_pl_responce_no_status");
+    return std::nullopt;
 }
 
 // The back end names every error it answers with: an error without its text is a
-// fault of the installer's own protocol.
-std::string backendErrorText(TiXmlElement* root) {
+// fault of the installer's own protocol. The text is the back end's, said in the run's
+// language before it crossed the protocol.
+Said backendErrorText(TiXmlElement* root) {
     const char* message = root->Attribute(protocol::errorMessageAttribute);
     if (!message) {
         DebugLog() << "The back end answered with an error status and no error message";
         throw OM_INTERNAL_ERROR();
     }
-    return message;
+    return said_received(message);
 }
 
 bool isKnownLocale(const std::string& name) {
@@ -187,12 +188,12 @@ std::string Backend::sendToBackend(const std::string& request) {
     return answer;
 }
 
-bool checkBackendReply(const std::string& answer, std::string& errorText, std::string& status) {
+bool checkBackendReply(const std::string& answer, std::optional<Said>& errorText, std::string& status) {
     tinybind::Document document;
     protocol::readDocument(document, answer);
     TiXmlElement* root = document.RootElement();
     errorText = rootProblem(root);
-    if (!errorText.empty()) return false;
+    if (errorText) return false;
     status = root->Attribute(protocol::statusAttribute);
     if (status == protocol::status::ok || status == protocol::status::warning ||
         status == protocol::status::badValues || status == protocol::status::badPage)
@@ -208,8 +209,8 @@ TiXmlElement* Backend::requestBackend(kit::HandlerArg& arg, tinybind::Document& 
         protocol::readDocument(document, sendToBackend(request));
     } else {
         const std::string answer = postHandler(arg);
-        std::string errorText;
-        if (!checkBackendReply(answer, errorText, status)) throw backendError(errorText);
+        std::optional<Said> errorText;
+        if (!checkBackendReply(answer, errorText, status)) throw backendError(*errorText);
         if (status == protocol::status::ok) {
             redirectToCurrentPage(arg);
             status = protocol::pageserver::statusRedirect;
@@ -220,8 +221,7 @@ TiXmlElement* Backend::requestBackend(kit::HandlerArg& arg, tinybind::Document& 
         protocol::readDocument(document, answer);
     }
     TiXmlElement* root = document.RootElement();
-    const std::string problem = rootProblem(root);
-    if (!problem.empty()) throw backendError(problem);
+    if (const std::optional<Said> problem = rootProblem(root)) throw backendError(*problem);
     status = root->Attribute(protocol::statusAttribute);
     for (TiXmlElement* w = root->FirstChildElement(protocol::warningElement); w;
          w = w->NextSiblingElement(protocol::warningElement))

@@ -8,11 +8,13 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "common/foundation/Said.h"
 #include "installer/webui/kit/HandlerArg.h"
 #include "installer/webui/pageserver/Fragments.h"
 
@@ -135,7 +137,7 @@ private:
 
 // Whether the answer is well formed with a status a page can show; otherwise errorText
 // says why.
-bool checkBackendReply(const std::string& answer, std::string& errorText, std::string& status);
+bool checkBackendReply(const std::string& answer, std::optional<Said>& errorText, std::string& status);
 
 // The request documents the page server builds itself, through the XML writer: no text
 // from a request is ever pasted into them.

@@ -29,6 +29,7 @@
 #include "support/Fakes.h"
 #include "support/Isolated.h"
 #include "support/LogCapture.h"
+#include "support/LogForTesting.h"
 #include "support/Scratch.h"
 
 namespace {
@@ -69,7 +70,8 @@ public:
         std::string names = "packages:";
         for (const Package* p : list) names += std::string(" ") + p->getName();
         note(names + (fs::exists(flag) ? " (flag)" : ""));
-        if (failTransaction && &list == &packages) throw text_error(errkind::commandFailed, "transaction failed");
+        if (failTransaction && &list == &packages)
+            throw text_error(errkind::commandFailed, SaidForTesting::text("transaction failed"));
     }
     void downloadPackages() override { note("download"); }
 

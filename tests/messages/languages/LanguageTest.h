@@ -29,6 +29,14 @@ inline const std::set<std::string>& socketObstacleKeys() {
     return keys;
 }
 
+// Texts that stand in a field in the middle of another text (the port's holder without a
+// name, inside the refusal of the web interface's port): they open in lower case where
+// a language writes case, and end without a sentence's mark.
+inline const std::set<std::string>& sentencePartKeys() {
+    static const std::set<std::string> keys = {"err_port_holder_unnamed"};
+    return keys;
+}
+
 }  // namespace langcheck
 
 #define LANGUAGE_TEST_F(code, fixture, name)                                                                      \

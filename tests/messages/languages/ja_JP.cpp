@@ -187,6 +187,7 @@ LANGUAGE_TEST(ja_JP, LiteralsAndOptionsStayEnglish) {
                                         "Yum",
                                         "curl",
                                         "HMAC-SHA256",
+                                        "PID",
                                         "Custom",
                                         "APT",
                                         "GPG",

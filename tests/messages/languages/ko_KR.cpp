@@ -154,14 +154,15 @@ LANGUAGE_TEST(ko_KR, ErrorTextsPunctuateAndBreakTheKoreanWay) {
         EXPECT_EQ(text.find(", "), text.find(',')) << key;
     }
     // A sentence ends with "."; a text that ends with a value or with the colon that
-    // announces one does not, nor do the two texts the catalogue leaves open.
+    // announces one does not, nor do the two texts the catalogue leaves open, nor a text
+    // that fills another's field.
     const std::set<std::string> open = {"err_passwds_missmatch", "err_retry_arg"};
     for (const auto& [key, text] : e) {
         const std::string t = trimmedEnd(text);
         const bool value = endsWith(t, "%s") || endsWith(t, "%s`") || endsWith(t, ":");
         if (open.count(key)) {
             EXPECT_FALSE(endsWith(t, ".")) << key;
-        } else if (!value) {
+        } else if (!value && !langcheck::sentencePartKeys().count(key)) {
             EXPECT_TRUE(endsWith(t, ".")) << key;
         }
     }

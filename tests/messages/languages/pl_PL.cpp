@@ -89,6 +89,7 @@ LANGUAGE_TEST(pl_PL, AsciiPunctuationAndCounts) {
     // refusal.
     std::set<std::string> lowerStart = {"err_unkn_comp_status", "err_opt_conflict", "err_exec_cmd"};
     lowerStart.insert(langcheck::socketObstacleKeys().begin(), langcheck::socketObstacleKeys().end());
+    lowerStart.insert(langcheck::sentencePartKeys().begin(), langcheck::sentencePartKeys().end());
     for (const auto& [key, text] : polish().errors) {
         const auto at = text.find_first_not_of(" \n");
         const char c = text[at];

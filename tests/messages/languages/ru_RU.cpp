@@ -163,6 +163,7 @@ LANGUAGE_TEST(ru_RU, ErrorTextsQuoteAndCapitaliseTheRussianWay) {
         "err_rc_eqsign",        "err_rc_line",     "err_rc_value",
         "err_apt_policy_empty", "err_files_or",    "err_build_description_read"};
     notCapital.insert(langcheck::socketObstacleKeys().begin(), langcheck::socketObstacleKeys().end());
+    notCapital.insert(langcheck::sentencePartKeys().begin(), langcheck::sentencePartKeys().end());
     for (const auto& [key, text] : e) EXPECT_EQ(isUpperCase(firstCharacter(text)), !notCapital.count(key)) << key;
     EXPECT_EQ(firstCharacter(e.at("err_unkn_comp_status")), "к");
     EXPECT_EQ(firstCharacter(e.at("err_rcfile_open")), "н");

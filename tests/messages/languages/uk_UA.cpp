@@ -53,6 +53,7 @@ LANGUAGE_TEST(uk_UA, PunctuationStandsWhereItBelongs) {
     // with an option name or a value.
     std::set<std::string> lowerStart = {"err_unkn_comp_status"};
     lowerStart.insert(langcheck::socketObstacleKeys().begin(), langcheck::socketObstacleKeys().end());
+    lowerStart.insert(langcheck::sentencePartKeys().begin(), langcheck::sentencePartKeys().end());
     for (const auto& [key, text] : ukrainian().errors) {
         const std::string first = text.substr(text.find_first_not_of(' '), 2);
         const bool lower = (first >= "а" && first <= "я") || first == "і" || first == "ї" || first == "є";

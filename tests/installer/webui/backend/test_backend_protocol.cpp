@@ -13,6 +13,7 @@
 #include "common/foundation/Error.h"
 #include "common/foundation/TinyBind.h"
 #include "installer/webui/backend/BackendProtocol.h"
+#include "support/LogForTesting.h"
 
 namespace {
 
@@ -43,8 +44,8 @@ TEST(BackendProtocolFrame, AnErrorKeepsWhatWasBuiltAndJoinsTheLinesWithoutATrail
     BackendProtocol proto;
     proto.reset();
     proto.sendCurrentPage("components");
-    error e = text_error(errkind::user, "inner");
-    e.addLine(errkind::user) << "outer";
+    error e = text_error(errkind::user, SaidForTesting::text("inner"));
+    e.addLine(errkind::user) << SaidForTesting::text("outer");
     proto.sendError(e);
     EXPECT_EQ(printed(proto.getResponse()),
               std::string(declaration) +

@@ -3,6 +3,7 @@
 // requests change.
 
 #include <gtest/gtest.h>
+#include <tinyxml.h>
 
 #include <string>
 

@@ -5,11 +5,15 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <optional>
 #include <string>
 
 #include "common/foundation/Error.h"
+#include "common/foundation/MessageFormat.h"
+#include "common/foundation/Messages.h"
 #include "common/foundation/UniqueFd.h"
 #include "installer/webui/kit/PortHolder.h"
+#include "support/Sandbox.h"
 
 using namespace pageserver;
 using namespace pageserver::kit;
@@ -49,14 +53,39 @@ TEST(PortHolder, ControlBytesInTheHoldersNameAreShownEscaped) {
     ASSERT_GT(port, 0);
     for (const auto& c : cases) {
         ASSERT_EQ(0, ::prctl(PR_SET_NAME, c.name));
-        const std::string described = describePortHolder(port);
+        const std::optional<PortHolder> found = findPortHolder(port);
         const std::string message = portInUseError(port).getMessage();
         ::prctl(PR_SET_NAME, saved);
-        EXPECT_EQ(std::string(c.shown) + " (pid " + std::to_string(::getpid()) + ")", described) << c.shown;
+        ASSERT_TRUE(found) << c.shown;
+        EXPECT_EQ(c.shown, found->name);
+        EXPECT_EQ(std::to_string(::getpid()), found->pid);
+        EXPECT_NE(std::string::npos, message.find(std::string(c.shown) + " (pid " + found->pid + ")")) << message;
         EXPECT_EQ(std::string::npos, message.find('\x1b')) << c.shown;
         EXPECT_EQ(std::string::npos, message.find("\xc2\x9b")) << c.shown;
         EXPECT_EQ(std::string::npos, message.find("\xc2\x9d")) << c.shown;
     }
+}
+
+// A holder without a name is told in the run's language, with its pid: the operator
+// can end it by that.
+TEST(PortHolder, ANamelessHolderIsSaidInTheRunsLanguage) {
+    testsupport::Sandbox::expect(
+        [] {
+            UniqueFd holder;
+            const int port = listenOnSomePort(holder);
+            ASSERT_GT(port, 0);
+            ASSERT_EQ(0, ::prctl(PR_SET_NAME, ""));
+            const std::string pid = std::to_string(::getpid());
+            for (const char* locale : {"en_US", "de_DE"}) {
+                Messages::setLocale(locale);
+                const std::string expected = format_text(
+                    Messages::getMessageIn(locale, "err_port_in_use"), port,
+                    format_text(Messages::getMessageIn(locale, "err_port_holder_unnamed"), pid));
+                EXPECT_EQ(expected + "\n", portInUseError(port).getMessage()) << locale;
+            }
+            Messages::setLocale("en_US");
+        },
+        testsupport::SandboxNetwork::ownLoopback);
 }
 
 }  // namespace

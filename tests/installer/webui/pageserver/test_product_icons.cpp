@@ -11,6 +11,7 @@
 #include "installer/webui/pageserver/PageServerState.h"
 #include "installer/webui/pageserver/ProductIcons.h"
 #include "support/LogCapture.h"
+#include "support/LogForTesting.h"
 
 using namespace pageserver;
 using namespace pageserver::kit;
@@ -83,7 +84,7 @@ TEST(ProductIcons, TheDefaultWhenTheBackEndHasNone) {
     std::string answer;
     bool fail = false;
     PageServerState state(now, [&](const std::string&) -> std::string {
-        if (fail) throw text_error(ErrorKind{}, "no back end");
+        if (fail) throw text_error(ErrorKind{}, SaidForTesting::text("no back end"));
         return answer;
     });
     const struct {
