@@ -11,6 +11,8 @@
 #include <set>
 #include <string>
 
+#include "messages/support_language_checks.h"
+
 namespace langcheck {
 
 // Adds the test "Language/<code>.<name>" made by `factory`; called while the program
@@ -36,6 +38,27 @@ inline const std::set<std::string>& sentencePartKeys() {
     static const std::set<std::string> keys = {"err_port_holder_unnamed"};
     return keys;
 }
+
+// The keys of one English catalogue (`&Written::errors`, `&Written::web`) whose text names
+// the program, "Tavix Installer", among the keys `translation` writes: where its text
+// names the program too, in the language's own form. A key the language leaves to English
+// (the catalogue checks list those) shows the English text, name and all. Derived rather
+// than listed, so that a text added in English that names the program is asked of every
+// language without a list to extend in each; a language writes down only where it
+// differs, each difference with its reason.
+std::set<std::string> keysNamingTheProgram(MessageMap Written::*catalogue, const Written& translation);
+
+// The keys whose text holds any of the forms: the program's name in each case a
+// declining language gives it.
+std::set<std::string> keysHoldingAny(const MessageMap& texts, const std::set<std::string>& forms);
+
+// `english` as one language's check expects it: less the keys `notNamed` (English names the
+// program there, the language on purpose does not), plus the keys `alsoNamed` (the
+// language names it where English does not). Every exception must still be one: a key in
+// `notNamed` that English no longer names, or in `alsoNamed` that it now names, fails the
+// calling test, so an exception does not outlive its reason unseen.
+std::set<std::string> withExceptions(std::set<std::string> english, const std::set<std::string>& notNamed,
+                                     const std::set<std::string>& alsoNamed);
 
 }  // namespace langcheck
 

@@ -291,33 +291,8 @@ LANGUAGE_TEST(ja_JP, ErrorTextsPunctuateTheJapaneseWay) {
 
 LANGUAGE_TEST(ja_JP, ErrorTextsNameTheProgramAsTheirKeysDo) {
     const MessageMap& e = japanese().errors;
-    EXPECT_EQ(keysHolding(e, "Tavix インストーラ"), (std::set<std::string>{"err_gpg_os_unsupported",
-                                                                           "err_internal_at",
-                                                                           "err_bad_pkgtag",
-                                                                           "err_chk_exclusive",
-                                                                           "err_cmd_override",
-                                                                           "err_examine_stopped", "err_stopped_resolve_advice",
-                                                                           "err_lock_locked",
-                                                                           "err_misheaders",
-                                                                           "err_not_root",
-                                                                           "err_no_prod_rel_id_advice",
-                                                                           "err_rc_ignored",
-                                                                           "err_rc_param",
-                                                                           "err_rc_syntax",
-                                                                           "err_self_upgrade_failed",
-                                                                           "err_self_upgrade_no_md5sum",
-                                                                           "err_no_command",
-                                                                           "err_opt_parse_add",
-                                                                           "err_unkn_option",
-                                                                           "err_selfupg_binary_chmod",
-                                                                           "err_selfupg_cache_link",
-                                                                           "err_selfupg_cache_not_folder",
-                                                                           "err_selfupg_cache_owner",
-                                                                           "err_selfupg_cache_writable",
-                                                                           "err_selfupg_demand",
-                                                                           "err_selfupg_demand_unnamed",
-                                                                           "err_selfupg_restart",
-                                                                           "err_selfupg_second"}));
+    // One name, "Tavix インストーラ", wherever English names the program.
+    EXPECT_EQ(keysHolding(e, "Tavix インストーラ"), keysNamingTheProgram(&Written::errors, japanese()));
     EXPECT_EQ(keysHolding(e, "Tavix Installer"), std::set<std::string>{});
     for (const char* key : {"err_bad_match_arg", "err_cmd_override", "err_rcfile_open"})
         EXPECT_TRUE(std::regex_search(e.at(key), std::regex("(^|[^ ])インストーラ"))) << key;
@@ -376,10 +351,7 @@ LANGUAGE_TEST(ja_JP, ErrorTextsKeepTheirLines) {
 // their own labels, the colons, and the pieces the page joins.
 LANGUAGE_TEST(ja_JP, WebTextsFollowTheJapaneseHabits) {
     const MessageMap& w = japanese().web;
-    EXPECT_EQ(keysHolding(w, "Tavix インストーラ"),
-              (std::set<std::string>{"web_caption", "web_intro2", "web_selfupgrade_prepare", "web_selfupgrade_ready",
-                                     "web_omnisetup_using", "web_enable_source_edit_hint", "web_progress_inactivity",
-                                     "web_refused_back"}));
+    EXPECT_EQ(keysHolding(w, "Tavix インストーラ"), keysNamingTheProgram(&Written::web, japanese()));
     EXPECT_EQ(keysHolding(w, "Tavix Installer"), std::set<std::string>{});
     const std::string cont = "［" + w.at("web_continue") + "］";
     EXPECT_EQ(keysHolding(w, cont),

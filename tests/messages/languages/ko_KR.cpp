@@ -203,25 +203,7 @@ LANGUAGE_TEST(ko_KR, ErrorTextsPunctuateAndBreakTheKoreanWay) {
     for (const char* key : {"err_inf3_root", "err_lock_shutdown", "err_prod_keypkg", "err_file_create"})
         EXPECT_TRUE(endsWith(e.at(key), "다 %s")) << key;
 
-    const std::set<std::string> named = {"err_bad_pkgtag",
-                                         "err_gpg_os_unsupported",
-                                         "err_internal_at",
-                                         "err_chk_exclusive",
-                                         "err_cmd_override",
-                                         "err_examine_stopped", "err_stopped_resolve_advice",
-                                         "err_lock_locked",
-                                         "err_misheaders",
-                                         "err_not_root",
-                                         "err_no_command",
-                                         "err_no_prod_rel_id_advice",
-                                         "err_opt_parse_add",
-                                         "err_rc_ignored",
-                                         "err_rc_param",
-                                         "err_rc_syntax",
-                                         "err_self_upgrade_no_md5sum",
-                                         "err_self_upgrade_failed",
-                                         "err_unkn_option", "err_selfupg_binary_chmod", "err_selfupg_cache_link", "err_selfupg_cache_not_folder", "err_selfupg_cache_owner", "err_selfupg_cache_writable", "err_selfupg_demand", "err_selfupg_demand_unnamed", "err_selfupg_restart", "err_selfupg_second"};
-    EXPECT_EQ(keysHolding(e, "Tavix Installer"), named);
+    EXPECT_EQ(keysHolding(e, "Tavix Installer"), keysNamingTheProgram(&Written::errors, korean()));
     EXPECT_EQ(keysHolding(e, "설치 프로그램"),
               (std::set<std::string>{"err_bad_match_arg", "err_cmd_override", "err_rcfile_open"}));
     EXPECT_EQ(keysHolding(e, "&"), std::set<std::string>{});

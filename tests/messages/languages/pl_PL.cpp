@@ -146,19 +146,22 @@ LANGUAGE_TEST(pl_PL, ErrorTextsUseTheTerminologyAndTheirQuotes) {
 
 LANGUAGE_TEST(pl_PL, ErrorTextsNameTheInstallerAsTheKeyWants) {
     const MessageMap& e = polish().errors;
-    // One name, "Instalator Tavix", declined as the sentence needs and written as a name.
-    EXPECT_EQ(keysHolding(e, "Instalator Tavix"),
-              (std::set<std::string>{"err_gpg_os_unsupported", "err_lock_locked", "err_not_root", "err_chk_exclusive",
-                                     "err_examine_stopped", "err_stopped_resolve_advice", "err_no_prod_rel_id_advice", "err_opt_parse_add",
-                                     "err_unkn_option", "err_cmd_override", "err_selfupg_cache_link",
-                                     "err_selfupg_cache_not_folder", "err_selfupg_cache_owner",
-                                     "err_selfupg_cache_writable"}));
-    EXPECT_EQ(
-        keysHolding(e, "Instalatora Tavix"),
-        (std::set<std::string>{"err_misheaders", "err_no_command", "err_rc_ignored", "err_rc_param",
-                               "err_self_upgrade_failed", "err_self_upgrade_no_md5sum", "err_bad_pkgtag",
-                               "err_rc_syntax", "err_cmd_override", "err_selfupg_binary_chmod", "err_selfupg_demand",
-                               "err_selfupg_demand_unnamed", "err_selfupg_restart", "err_selfupg_second"}));
+    // One name, "Instalator Tavix", declined as the sentence needs and written as a name,
+    // wherever English names the program.
+    EXPECT_EQ(keysHoldingAny(e, {"Instalator Tavix", "Instalatora Tavix", "Instalatorze Tavix"}),
+              keysNamingTheProgram(&Written::errors, polish()));
+    // The case each of these sentences needs: the subject, "of" the program, "in" it.
+    for (const char* key : {"err_gpg_os_unsupported", "err_lock_locked", "err_not_root", "err_chk_exclusive",
+                            "err_examine_stopped", "err_no_prod_rel_id_advice", "err_opt_parse_add", "err_unkn_option",
+                            "err_cmd_override", "err_selfupg_cache_link", "err_selfupg_cache_not_folder",
+                            "err_selfupg_cache_owner", "err_selfupg_cache_writable"})
+        EXPECT_NE(e.at(key).find("Instalator Tavix"), std::string::npos) << key;
+    for (const char* key : {"err_misheaders", "err_no_command", "err_rc_ignored", "err_rc_param",
+                            "err_self_upgrade_failed", "err_self_upgrade_no_md5sum", "err_bad_pkgtag", "err_rc_syntax",
+                            "err_cmd_override", "err_selfupg_binary_chmod", "err_selfupg_demand",
+                            "err_selfupg_demand_unnamed", "err_selfupg_restart", "err_selfupg_second"})
+        EXPECT_NE(e.at(key).find("Instalatora Tavix"), std::string::npos) << key;
+    EXPECT_NE(e.at("err_internal_at").find("W Instalatorze Tavix"), std::string::npos);
     for (const char* other : {"instalatora Tavix", "Tavix Installer", "Installera", "Tavixa"})
         EXPECT_EQ(keysHolding(e, other), std::set<std::string>{}) << other;
 }
@@ -291,11 +294,14 @@ LANGUAGE_TEST(pl_PL, ConsoleTextsKeepThePolishLayout) {
 
 LANGUAGE_TEST(pl_PL, WebTextsFollowThePolishHabits) {
     const MessageMap& w = polish().web;
-    EXPECT_EQ(keysHolding(w, "Instalatora Tavix"),
-              (std::set<std::string>{"web_omnisetup_using", "web_selfupgrade_prepare", "web_enable_source_edit_hint",
-                                     "web_refused_back"}));
-    EXPECT_EQ(keysHolding(w, "Instalator Tavix"),
-              (std::set<std::string>{"web_caption", "web_intro2", "web_progress_inactivity", "web_selfupgrade_ready"}));
+    EXPECT_EQ(keysHoldingAny(w, {"Instalator Tavix", "Instalatora Tavix"}),
+              keysNamingTheProgram(&Written::web, polish()));
+    // The case each sentence needs: "of" the program, or the name as the subject or a title.
+    for (const char* key :
+         {"web_omnisetup_using", "web_selfupgrade_prepare", "web_enable_source_edit_hint", "web_refused_back"})
+        EXPECT_NE(w.at(key).find("Instalatora Tavix"), std::string::npos) << key;
+    for (const char* key : {"web_caption", "web_intro2", "web_progress_inactivity", "web_selfupgrade_ready"})
+        EXPECT_NE(w.at(key).find("Instalator Tavix"), std::string::npos) << key;
     EXPECT_EQ(keysHolding(w, "Tavix Installer"), std::set<std::string>{});
     // The product word undeclined but in the page title and the login heading.
     for (const auto& [key, text] : w)

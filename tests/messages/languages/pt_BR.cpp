@@ -110,13 +110,7 @@ LANGUAGE_TEST(pt_BR, ErrorTextsUseTheTerminology) {
 LANGUAGE_TEST(pt_BR, ErrorTextsNameTheProgramAndKeepTheLiterals) {
     const MessageMap& e = brazilian().errors;
     // One name for the program, "Instalador do Tavix", as in the console and web texts.
-    EXPECT_EQ(keysHolding(e, "Instalador do Tavix"),
-              (std::set<std::string>{"err_gpg_os_unsupported",
-                                     "err_internal_at",
-                                     "err_bad_pkgtag", "err_chk_exclusive", "err_cmd_override", "err_examine_stopped", "err_stopped_resolve_advice",
-                                     "err_lock_locked", "err_misheaders", "err_not_root", "err_no_prod_rel_id_advice",
-                                     "err_opt_parse_add", "err_rc_ignored", "err_rc_param", "err_rc_syntax", "err_no_command",
-                                     "err_self_upgrade_failed", "err_self_upgrade_no_md5sum", "err_unkn_option", "err_selfupg_binary_chmod", "err_selfupg_cache_link", "err_selfupg_cache_not_folder", "err_selfupg_cache_owner", "err_selfupg_cache_writable", "err_selfupg_demand", "err_selfupg_demand_unnamed", "err_selfupg_restart", "err_selfupg_second"}));
+    EXPECT_EQ(keysHolding(e, "Instalador do Tavix"), keysNamingTheProgram(&Written::errors, brazilian()));
     EXPECT_EQ(keysHolding(e, "Instalador Tavix"), std::set<std::string>{});
     EXPECT_EQ(keysHolding(e, "Tavix Installer"), std::set<std::string>{});
     for (const char* key : {"err_cmd_override", "err_rcfile_open", "err_bad_match_arg"})
@@ -282,10 +276,7 @@ LANGUAGE_TEST(pt_BR, ConsoleTextsKeepTheirLayout) {
 
 LANGUAGE_TEST(pt_BR, WebTextsNameTheInstallerAndTheButtons) {
     const MessageMap& w = brazilian().web;
-    EXPECT_EQ(keysHolding(w, "Instalador do Tavix"),
-              (std::set<std::string>{"web_caption", "web_intro2", "web_omnisetup_using", "web_enable_source_edit_hint",
-                                     "web_progress_inactivity", "web_selfupgrade_prepare", "web_selfupgrade_ready",
-                                     "web_refused_back"}));
+    EXPECT_EQ(keysHolding(w, "Instalador do Tavix"), keysNamingTheProgram(&Written::web, brazilian()));
     EXPECT_EQ(keysHolding(w, "Instalador Tavix"), std::set<std::string>{});
     EXPECT_EQ(keysHolding(w, "Tavix Installer"), std::set<std::string>{});
     EXPECT_TRUE(ends_with(w.at("web_selfupgrade_autorefresh1"), "este "));

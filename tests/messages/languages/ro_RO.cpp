@@ -101,14 +101,7 @@ LANGUAGE_TEST(ro_RO, ErrorTextsUseTheTerminology) {
 
 LANGUAGE_TEST(ro_RO, ErrorTextsNameTheProgramWithoutArticle) {
     const MessageMap& e = romanian().errors;
-    EXPECT_EQ(keysHolding(e, "Tavix Installer"),
-              (std::set<std::string>{"err_gpg_os_unsupported",
-                                     "err_internal_at",
-                                     "err_bad_pkgtag", "err_chk_exclusive", "err_cmd_override", "err_examine_stopped", "err_stopped_resolve_advice",
-                                     "err_lock_locked", "err_misheaders", "err_not_root", "err_no_command",
-                                     "err_no_prod_rel_id_advice", "err_opt_parse_add", "err_rc_ignored", "err_rc_param",
-                                     "err_rc_syntax", "err_self_upgrade_failed", "err_self_upgrade_no_md5sum",
-                                     "err_unkn_option", "err_selfupg_binary_chmod", "err_selfupg_cache_link", "err_selfupg_cache_not_folder", "err_selfupg_cache_owner", "err_selfupg_cache_writable", "err_selfupg_demand", "err_selfupg_demand_unnamed", "err_selfupg_restart", "err_selfupg_second"}));
+    EXPECT_EQ(keysHolding(e, "Tavix Installer"), keysNamingTheProgram(&Written::errors, romanian()));
     for (const char* key : {"err_bad_pkgtag", "err_rc_ignored", "err_rc_param", "err_rc_syntax"})
         EXPECT_NE(e.at(key).find("fișierul de configurare Tavix Installer"), std::string::npos) << key;
     for (const char* key : {"err_cmd_override", "err_rcfile_open"})

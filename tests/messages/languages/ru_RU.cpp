@@ -109,19 +109,29 @@ LANGUAGE_TEST(ru_RU, ErrorTextsUseTheTerminology) {
 
 LANGUAGE_TEST(ru_RU, ErrorTextsNameTheProgramInRussian) {
     const MessageMap& e = russian().errors;
-    EXPECT_EQ(keysHolding(e, "Установщик Tavix"),
-              (std::set<std::string>{"err_gpg_os_unsupported", "err_lock_locked", "err_not_root"}));
-    EXPECT_EQ(keysHolding(e, "установщик Tavix"),
-              (std::set<std::string>{"err_chk_exclusive", "err_cmd_override", "err_no_command", "err_examine_stopped", "err_stopped_resolve_advice",
-                                     "err_no_prod_rel_id_advice", "err_opt_parse_add", "err_port_in_use",
-                                     "err_port_in_use_unknown", "err_unkn_option", "err_selfupg_restart"}));
-    EXPECT_EQ(
-        keysHolding(e, "установщика Tavix"),
-        (std::set<std::string>{"err_bad_pkgtag", "err_misheaders", "err_rc_ignored", "err_rc_param", "err_rc_syntax",
-                               "err_self_upgrade_failed", "err_self_upgrade_no_md5sum", "err_selfupg_binary_chmod",
-                               "err_selfupg_cache_link", "err_selfupg_cache_not_folder", "err_selfupg_cache_owner",
-                               "err_selfupg_cache_writable", "err_selfupg_demand", "err_selfupg_demand_unnamed",
-                               "err_selfupg_second"}));
+    // One name, "установщик Tavix", declined as the sentence needs, wherever English names
+    // the program, and where Russian names it besides.
+    const std::set<std::string> alsoNamed = {
+        // "start the installer again": "установщик" alone would read as any installer.
+        "err_port_in_use", "err_port_in_use_unknown"};
+    const std::set<std::string> forms = {"Установщик Tavix", "установщик Tavix", "установщика Tavix",
+                                         "установщике Tavix"};
+    EXPECT_EQ(keysHoldingAny(e, forms),
+              withExceptions(keysNamingTheProgram(&Written::errors, russian()), {}, alsoNamed));
+    // The case each of these sentences needs: the subject or object, "of" the program, "in" it.
+    for (const char* key : {"err_gpg_os_unsupported", "err_lock_locked", "err_not_root"})
+        EXPECT_NE(e.at(key).find("Установщик Tavix"), std::string::npos) << key;
+    for (const char* key :
+         {"err_chk_exclusive", "err_cmd_override", "err_no_command", "err_examine_stopped", "err_no_prod_rel_id_advice",
+          "err_opt_parse_add", "err_port_in_use", "err_port_in_use_unknown", "err_unkn_option", "err_selfupg_restart"})
+        EXPECT_NE(e.at(key).find("установщик Tavix"), std::string::npos) << key;
+    for (const char* key :
+         {"err_bad_pkgtag", "err_misheaders", "err_rc_ignored", "err_rc_param", "err_rc_syntax",
+          "err_self_upgrade_failed", "err_self_upgrade_no_md5sum", "err_selfupg_binary_chmod", "err_selfupg_cache_link",
+          "err_selfupg_cache_not_folder", "err_selfupg_cache_owner", "err_selfupg_cache_writable", "err_selfupg_demand",
+          "err_selfupg_demand_unnamed", "err_selfupg_second"})
+        EXPECT_NE(e.at(key).find("установщика Tavix"), std::string::npos) << key;
+    EXPECT_NE(e.at("err_internal_at").find("В установщике Tavix"), std::string::npos);
     EXPECT_EQ(keysHolding(e, "Installer"), std::set<std::string>{"err_unkn_pkgtype"});  // the source file
     for (const auto& [key, text] : e) EXPECT_EQ(text.find("приложени"), std::string::npos) << key;
     const std::string& custom = e.at("err_custom_installation_in_non_interactive_mode");
@@ -330,10 +340,13 @@ LANGUAGE_TEST(ru_RU, OneWordPerConcept) {
 LANGUAGE_TEST(ru_RU, WebTextsFollowTheRussianHabits) {
     const MessageMap& w = russian().web;
     EXPECT_TRUE(ends_with(w.at("web_intro1"), " при помощи"));
-    EXPECT_EQ(keysHolding(w, "установщик Tavix"),
-              (std::set<std::string>{"web_omnisetup_using", "web_progress_inactivity", "web_refused_back"}));
-    EXPECT_EQ(keysHolding(w, "установщика Tavix"),
-              (std::set<std::string>{"web_enable_source_edit_hint", "web_selfupgrade_prepare"}));
+    EXPECT_EQ(keysHoldingAny(w, {"Установщик Tavix", "установщик Tavix", "Установщика Tavix", "установщика Tavix"}),
+              keysNamingTheProgram(&Written::web, russian()));
+    // The case each sentence needs: the subject or object, or "of" the program.
+    for (const char* key : {"web_omnisetup_using", "web_progress_inactivity", "web_refused_back"})
+        EXPECT_NE(w.at(key).find("установщик Tavix"), std::string::npos) << key;
+    for (const char* key : {"web_enable_source_edit_hint", "web_selfupgrade_prepare"})
+        EXPECT_NE(w.at(key).find("установщика Tavix"), std::string::npos) << key;
     EXPECT_EQ(keysHolding(w, "Tavix Installer"), std::set<std::string>{});
     EXPECT_TRUE(ends_with(w.at("web_selfupgrade_autorefresh1"), "этой "));
 

@@ -271,25 +271,7 @@ LANGUAGE_TEST(zh_CN, ErrorTextsPunctuateTheChineseWay) {
                                      "err_param_invalid", "err_param_invalid_because", "err_rc_eqsign",
                                      "err_exec_forkfail", "err_exec_execfail", "err_basepkg_noread"}));
 
-    const std::set<std::string> named = {"err_lock_locked",
-                                         "err_gpg_os_unsupported",
-                                         "err_internal_at",
-                                         "err_chk_exclusive",
-                                         "err_not_root",
-                                         "err_bad_pkgtag",
-                                         "err_misheaders",
-                                         "err_rc_syntax",
-                                         "err_rc_param",
-                                         "err_rc_ignored",
-                                         "err_self_upgrade_failed",
-                                         "err_self_upgrade_no_md5sum",
-                                         "err_examine_stopped", "err_stopped_resolve_advice",
-                                         "err_cmd_override",
-                                         "err_no_prod_rel_id_advice",
-                                         "err_opt_parse_add",
-                                         "err_unkn_option",
-                                         "err_no_command", "err_selfupg_binary_chmod", "err_selfupg_cache_link", "err_selfupg_cache_not_folder", "err_selfupg_cache_owner", "err_selfupg_cache_writable", "err_selfupg_demand", "err_selfupg_demand_unnamed", "err_selfupg_restart", "err_selfupg_second"};
-    EXPECT_EQ(keysHolding(e, "Tavix Installer"), named);
+    EXPECT_EQ(keysHolding(e, "Tavix Installer"), keysNamingTheProgram(&Written::errors, chinese()));
     // The word for the installer, not the start of "安装程序包" (install packages).
     std::set<std::string> installerWord;
     for (const auto& [key, text] : e)
