@@ -6,7 +6,7 @@
 
 error::error() : error(errkind::unclassified) {}
 
-error::error(int c, int r, int s, int p) : lines(1), e_class(c), e_rep(r), e_sys(s), e_supp(p) {}
+error::error(int c, int r, int s, int p) : e_class(c), e_rep(r), e_sys(s), e_supp(p), lines(1) {}
 
 error::error(const ErrorKind& k)
     : error(static_cast<int>(k.cls), static_cast<int>(k.retry), static_cast<int>(k.state),
@@ -27,12 +27,6 @@ ErrorKind error::kind() const {
 std::ostream& operator<<(std::ostream& os, const ErrorKind& k) {
     return os << "(" << static_cast<int>(k.cls) << ", " << static_cast<int>(k.retry) << ", "
               << static_cast<int>(k.state) << ", " << static_cast<int>(k.support) << ")";
-}
-
-error text_error(const ErrorKind& kind, const std::string& text) {
-    error e(kind);
-    e << text;
-    return e;
 }
 
 error text_error(const ErrorKind& kind, const Said& text) {

@@ -2,7 +2,6 @@
 
 #include <deque>
 #include <set>
-#include <sstream>
 #include <string>
 
 #include "common/foundation/Said.h"
@@ -110,11 +109,10 @@ public:
     error& operator=(const error&) = default;
     virtual ~error();
 
-    template <typename T>
-    error& operator<<(const T& value) {
-        std::ostringstream os;
-        os << value;
-        lines.back() += os.str();
+    // An error's text is what the operator reads: said texts of the catalogue, their
+    // fields holding the data, never a string of the code's own.
+    error& operator<<(const Said& text) {
+        lines.back() += text.text();
         return *this;
     }
 
@@ -146,17 +144,18 @@ public:
     // The lines as said, the innermost first.
     const std::deque<std::string>& texts() const { return lines; }
 
-    std::deque<std::string> lines;
     int e_class;
     int e_rep;
     int e_sys;
     int e_supp;
     std::set<int> flags;
+
+private:
+    std::deque<std::string> lines;
 };
 
 // An error of the given kind whose first line is `text` as it stands; keyed texts
 // in the current language come from keyed_error (MessageFormat.h).
-error text_error(const ErrorKind& kind, const std::string& text);
 // An error of the given kind whose first line is a said text (Said.h).
 error text_error(const ErrorKind& kind, const Said& text);
 

@@ -68,6 +68,13 @@ SystemCause SystemCause::ofErrno(int number) { return SystemCause(std::strerror(
 
 SystemCause SystemCause::ofSignal(int number) { return SystemCause(std::to_string(number)); }
 
+Said said_trimmed(const Said& text) {
+    const std::string& whole = text.text();
+    const std::size_t first = whole.find_first_not_of(" \t\n");
+    if (first == std::string::npos) return Said(std::string());
+    return Said(whole.substr(first, whole.find_last_not_of(" \t\n") - first + 1));
+}
+
 SystemCause SystemCause::ofLoader(const std::string& subject) {
     const char* reason = ::dlerror();
     return SystemCause(reason ? reason : subject);

@@ -130,10 +130,15 @@ inline Said said_sentences(const Said& first, const Said& second) { return Said(
 // A said text set apart on the console by a blank line before it (the file drops it).
 inline Said said_apart(const Said& text) { return Said("\n" + text.text()); }
 
+// A said text without the blanks and line breaks at its ends, which some texts of the
+// catalogue carry from the layout they were first written for.
+Said said_trimmed(const Said& text);
+
 // Said texts one below the other.
 inline Said said_lines(const Said& first, const Said& second) { return Said(first.text() + "\n" + second.text()); }
 
-// An error's lines, as the raisers and the handlers on the way up made them.
+// An error's lines, as the raisers and the handlers on the way up made them: said
+// texts only (Error.h), so the error says nothing the catalogue did not.
 inline Said said_error(const error& e) { return Said(e.getMessage()); }
 // The same with the advice of its kind (what state the system is in, whether to try
 // again, whether to call support).

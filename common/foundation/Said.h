@@ -32,6 +32,7 @@ private:
     friend Said said_list(const char* key, const std::vector<std::string>& values);
     friend Said said_received(const std::string& text);
     friend Said said_with_cause(const Said& text, const SystemCause& cause);
+    friend Said said_trimmed(const Said& text);
     friend Said said_lines(const Said& first, const Said& second);
     friend Said said_joined(const Said& first, const Said& second);
     friend Said said_sentences(const Said& first, const Said& second);

@@ -14,8 +14,6 @@ const CatalogueEntry errorTexts[] = {
     {"err_examine_unpassed", "اكتشف التحقق من المكونات والمنتج مشكلة مهمة واحدة على الأقل:\n%s"},
     {"err_components_deny_implicit_remove",
      "لإزالة هذا المكون أو مجموعة المكونات هذه، يجب عليك أولاً إزالة المكونات التي لا يمكن إزالتها ضمنيًا:\n%s"},
-    {"err_stopped_by_operator", "تم إيقاف التثبيت بناءً على طلب المستخدم."},
-    {"err_stopped_resolve_advice", "قم بحل جميع المشاكل التي تم العثور عليها وشغّل Tavix Installer مرة أخرى."},
     {"err_web_no_releases", "لم يتم تحديد أي إصدارات بعد."},
     {"err_web_job_running", "يجري تثبيت في الخلفية."},
     {"err_web_exit_job_running", "تعذر الخروج الآن: يجري تثبيت في الخلفية."},

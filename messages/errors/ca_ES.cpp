@@ -13,8 +13,6 @@ const CatalogueEntry errorTexts[] = {
     {"err_components_deny_implicit_remove",
      "Per a eliminar aquest component o grup de components, primer ha d'eliminar els components que no es "
      "poden eliminar implícitament:\n%s"},
-    {"err_stopped_by_operator", "La instal·lació s'ha aturat a petició de l'usuari."},
-    {"err_stopped_resolve_advice", "Resolgui tots els problemes trobats i torni a executar Tavix Installer."},
     {"err_web_no_releases", "Encara no s'ha seleccionat cap llançament."},
     {"err_web_job_running", "Hi ha una instal·lació en curs en segon pla."},
     {"err_web_exit_job_running", "No es pot sortir ara: hi ha una instal·lació en curs en segon pla."},

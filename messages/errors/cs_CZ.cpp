@@ -14,8 +14,6 @@ const CatalogueEntry errorTexts[] = {
     {"err_components_deny_implicit_remove",
      "Chcete-li odebrat tuto součást nebo skupinu součástí, musíte nejprve odebrat součásti, které nelze "
      "odebrat nepřímo:\n%s"},
-    {"err_stopped_by_operator", "Instalace byla zastavena na žádost uživatele."},
-    {"err_stopped_resolve_advice", "Vyřešte všechny nalezené problémy a spusťte program Tavix Installer znovu."},
     {"err_web_no_releases", "Zatím nebyla vybrána žádná vydání."},
     {"err_web_job_running", "Na pozadí probíhá instalace."},
     {"err_web_exit_job_running", "Nyní nelze skončit: na pozadí probíhá instalace."},

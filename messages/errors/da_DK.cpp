@@ -13,8 +13,6 @@ const CatalogueEntry errorTexts[] = {
     {"err_components_deny_implicit_remove",
      "For at fjerne denne komponent eller gruppe af komponenter skal du først fjerne de komponenter, der "
      "ikke kan fjernes implicit:\n%s"},
-    {"err_stopped_by_operator", "Installationen blev stoppet efter anmodning fra en bruger."},
-    {"err_stopped_resolve_advice", "Løs alle fundne problemer, og kør Tavix Installer igen."},
     {"err_web_no_releases", "Der er endnu ikke valgt nogen releases."},
     {"err_web_job_running", "En installation kører i baggrunden."},
     {"err_web_exit_job_running", "Kan ikke afslutte nu: en installation kører i baggrunden."},

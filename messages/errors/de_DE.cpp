@@ -12,8 +12,6 @@ const CatalogueEntry errorTexts[] = {
     {"err_components_deny_implicit_remove",
      "Um diese Komponente oder Komponentengruppe zu entfernen, müssen Sie zuerst die Komponenten "
      "entfernen, die nicht implizit entfernt werden können:\n%s"},
-    {"err_stopped_by_operator", "Die Installation wurde auf Wunsch des Benutzers angehalten."},
-    {"err_stopped_resolve_advice", "Beheben Sie die gefundenen Probleme und starten Sie den Tavix Installer erneut."},
     {"err_web_no_releases", "Es wurden noch keine Releases ausgewählt."},
     {"err_web_job_running", "Im Hintergrund läuft eine Installation."},
     {"err_web_exit_job_running", "Das Beenden ist jetzt nicht möglich: Im Hintergrund läuft eine Installation."},

@@ -12,8 +12,6 @@ const CatalogueEntry errorTexts[] = {
     {"err_components_deny_implicit_remove",
      "To remove this component or group of components, first you need to remove components that cannot be "
      "implicitly removed:\n%s"},
-    {"err_stopped_by_operator", "The installation was stopped by a user's request."},
-    {"err_stopped_resolve_advice", "Resolve all found issues and run Tavix Installer again."},
     {"err_web_no_releases", "No releases have been selected yet."},
     {"err_web_job_running", "An installation is running in the background."},
     {"err_web_exit_job_running", "Unable to exit now: an installation is running in the background."},

@@ -13,8 +13,6 @@ const CatalogueEntry errorTexts[] = {
     {"err_components_deny_implicit_remove",
      "Para eliminar este componente o grupo de componentes, primero debe eliminar los componentes que no "
      "pueden eliminarse implícitamente:\n%s"},
-    {"err_stopped_by_operator", "La instalación se ha detenido a petición del usuario."},
-    {"err_stopped_resolve_advice", "Resuelva todos los problemas encontrados y vuelva a ejecutar Tavix Installer."},
     {"err_web_no_releases", "Todavía no se ha seleccionado ninguna release."},
     {"err_web_job_running", "Hay una instalación en curso en segundo plano."},
     {"err_web_exit_job_running", "No se puede salir ahora: hay una instalación en curso en segundo plano."},

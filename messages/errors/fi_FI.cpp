@@ -14,8 +14,6 @@ const CatalogueEntry errorTexts[] = {
     {"err_components_deny_implicit_remove",
      "Jotta voit poistaa tämän komponentin tai komponenttiryhmän, sinun on ensin poistettava komponentit, "
      "joita ei voi poistaa epäsuorasti:\n%s"},
-    {"err_stopped_by_operator", "Asennus pysäytettiin käyttäjän pyynnöstä."},
-    {"err_stopped_resolve_advice", "Korjaa kaikki löydetyt ongelmat ja suorita Tavix Installer -ohjelma uudelleen."},
     {"err_web_no_releases", "Julkaisuja ei ole vielä valittu."},
     {"err_web_job_running", "Taustalla on käynnissä asennus."},
     {"err_web_exit_job_running", "Lopettaminen ei ole nyt mahdollista: taustalla on käynnissä asennus."},

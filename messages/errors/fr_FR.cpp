@@ -13,9 +13,6 @@ const CatalogueEntry errorTexts[] = {
     {"err_components_deny_implicit_remove",
      "Pour supprimer ce composant ou ce groupe de composants, vous devez d'abord supprimer les composants "
      "qui ne peuvent pas être supprimés implicitement\u00A0:\n%s"},
-    {"err_stopped_by_operator", "L'installation a été arrêtée à la demande de l'utilisateur."},
-    {"err_stopped_resolve_advice",
-     "Résolvez tous les problèmes détectés, puis relancez le programme d'installation de Tavix."},
     {"err_web_no_releases", "Aucune révision n'a encore été sélectionnée."},
     {"err_web_job_running", "Une installation est en cours en arrière-plan."},
     {"err_web_exit_job_running", "Impossible de quitter maintenant\u00A0: une installation est en cours en arrière-plan."},

@@ -18,8 +18,6 @@ const CatalogueEntry errorTexts[] = {
     {"err_examine_unpassed", "אימות הרכיבים והמוצר זיהה בעיה חשובה אחת לפחות:\n%s"},
     {"err_components_deny_implicit_remove",
      "כדי להסיר רכיב זה או קבוצת רכיבים זו, עליך להסיר תחילה רכיבים שלא ניתן להסיר באופן מרומז:\n%s"},
-    {"err_stopped_by_operator", "ההתקנה הופסקה לבקשת משתמש."},
-    {"err_stopped_resolve_advice", "פתור את כל הבעיות שנמצאו והפעל שוב את Tavix Installer."},
     {"err_web_no_releases", "עדיין לא נבחרו מהדורות."},
     {"err_web_job_running", "התקנה פועלת ברקע."},
     {"err_web_exit_job_running", "לא ניתן לצאת כעת: התקנה פועלת ברקע."},

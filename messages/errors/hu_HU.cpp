@@ -16,9 +16,6 @@ const CatalogueEntry errorTexts[] = {
     {"err_components_deny_implicit_remove",
      "Az összetevő vagy összetevőcsoport eltávolításához előbb el kell távolítania azokat az "
      "összetevőket, amelyek közvetetten nem távolíthatók el:\n%s"},
-    {"err_stopped_by_operator", "A telepítés a felhasználó kérésére leállt."},
-    {"err_stopped_resolve_advice",
-     "Küszöbölje ki az összes talált problémát, majd futtassa ismét a Tavix Installer segédprogramot."},
     {"err_web_no_releases", "Még nincs kiválasztva egyetlen kiadás sem."},
     {"err_web_job_running", "A háttérben telepítés fut."},
     {"err_web_exit_job_running", "A kilépés most nem lehetséges: a háttérben telepítés fut."},

@@ -15,8 +15,6 @@ const CatalogueEntry errorTexts[] = {
     {"err_components_deny_implicit_remove",
      "Untuk menghapus komponen atau grup komponen ini, Anda harus terlebih dahulu menghapus komponen yang "
      "tidak dapat dihapus secara implisit:\n%s"},
-    {"err_stopped_by_operator", "Pemasangan dihentikan atas permintaan pengguna."},
-    {"err_stopped_resolve_advice", "Selesaikan semua masalah yang ditemukan dan jalankan kembali Pemasang Tavix."},
     {"err_web_no_releases", "Belum ada rilis yang dipilih."},
     {"err_web_job_running", "Sebuah pemasangan sedang berjalan di latar belakang."},
     {"err_web_exit_job_running", "Tidak dapat keluar sekarang: sebuah pemasangan sedang berjalan di latar belakang."},

@@ -14,8 +14,6 @@ const CatalogueEntry errorTexts[] = {
     {"err_components_deny_implicit_remove",
      "Per rimuovere questo componente o gruppo di componenti devi prima rimuovere i componenti che non "
      "possono essere rimossi implicitamente:\n%s"},
-    {"err_stopped_by_operator", "L'installazione è stata interrotta su richiesta dell'utente."},
-    {"err_stopped_resolve_advice", "Risolvi tutti i problemi rilevati ed esegui di nuovo Tavix Installer."},
     {"err_web_no_releases", "Non è stata ancora selezionata alcuna release."},
     {"err_web_job_running", "È in corso un'installazione in background."},
     {"err_web_exit_job_running", "Impossibile uscire ora: è in corso un'installazione in background."},

@@ -15,8 +15,6 @@ const CatalogueEntry errorTexts[] = {
     {"err_exec_cmd", " フルコマンド：%s"},
     {"err_examine_unpassed", "コンポーネントと製品の検証で、重要な問題が少なくとも 1 つ検出されました：\n%s"},
     {"err_components_deny_implicit_remove", "このコンポーネントまたはコンポーネントグループを削除するには、まず、暗黙的に削除できない以下のコンポーネントを削除する必要があります。\n%s"},
-    {"err_stopped_by_operator", "インストールはユーザの要求により停止されました。"},
-    {"err_stopped_resolve_advice", "検出されたすべての問題を解決し、Tavix インストーラを再び実行してください。"},
     {"err_web_no_releases", "リリースがまだ選択されていません。"},
     {"err_web_job_running", "バックグラウンドでインストールが実行中です。"},
     {"err_web_exit_job_running", "現在は終了できません。バックグラウンドでインストールが実行中です。"},

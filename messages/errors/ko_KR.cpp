@@ -14,8 +14,6 @@ const CatalogueEntry errorTexts[] = {
     {"err_exec_cmd", " 전체 명령: %s"},
     {"err_examine_unpassed", "구성 요소 및 제품 유효성 검사에서 하나 이상의 중요한 문제가 발견되었습니다:\n%s"},
     {"err_components_deny_implicit_remove", "이 구성 요소 또는 구성 요소 그룹을 제거하려면 먼저 암시적으로 제거할 수 없는 다음 구성 요소를 제거해야 합니다:\n%s"},
-    {"err_stopped_by_operator", "사용자의 요청으로 설치가 중지되었습니다."},
-    {"err_stopped_resolve_advice", "발견된 모든 문제를 해결하고 Tavix Installer를 다시 실행하십시오."},
     {"err_web_no_releases", "아직 선택된 릴리스가 없습니다."},
     {"err_web_job_running", "백그라운드에서 설치가 진행 중입니다."},
     {"err_web_exit_job_running", "지금은 종료할 수 없습니다. 백그라운드에서 설치가 진행 중입니다."},

@@ -15,8 +15,6 @@ const CatalogueEntry errorTexts[] = {
     {"err_components_deny_implicit_remove",
      "Untuk mengalih keluar komponen atau kumpulan komponen ini, anda perlu terlebih dahulu mengalih "
      "keluar komponen yang tidak boleh dialihkan keluar secara tersirat:\n%s"},
-    {"err_stopped_by_operator", "Pemasangan telah dihentikan atas permintaan pengguna."},
-    {"err_stopped_resolve_advice", "Selesaikan semua isu yang ditemui dan jalankan Pemasang Tavix semula."},
     {"err_web_no_releases", "Belum ada keluaran yang dipilih."},
     {"err_web_job_running", "Satu pemasangan sedang berjalan di latar belakang."},
     {"err_web_exit_job_running", "Tidak dapat keluar sekarang: satu pemasangan sedang berjalan di latar belakang."},

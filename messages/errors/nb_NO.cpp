@@ -15,8 +15,6 @@ const CatalogueEntry errorTexts[] = {
     {"err_components_deny_implicit_remove",
      "For å fjerne denne komponenten eller gruppen av komponenter må du først fjerne komponenter som ikke "
      "kan fjernes implisitt:\n%s"},
-    {"err_stopped_by_operator", "Installasjonen ble stoppet på brukerens anmodning."},
-    {"err_stopped_resolve_advice", "Løs alle problemer som ble funnet og kjør Tavix Installer på nytt."},
     {"err_web_no_releases", "Ingen utgivelser er valgt ennå."},
     {"err_web_job_running", "En installasjon kjører i bakgrunnen."},
     {"err_web_exit_job_running", "Kunne ikke avslutte nå: en installasjon kjører i bakgrunnen."},

@@ -13,8 +13,6 @@ const CatalogueEntry errorTexts[] = {
     {"err_components_deny_implicit_remove",
      "Om dit component of deze groep componenten te verwijderen, moet u eerst de componenten verwijderen "
      "die niet impliciet kunnen worden verwijderd:\n%s"},
-    {"err_stopped_by_operator", "De installatie is afgebroken op verzoek van een gebruiker."},
-    {"err_stopped_resolve_advice", "Los alle problemen op die zijn gevonden en voer Tavix Installer opnieuw uit."},
     {"err_web_no_releases", "Er zijn nog geen releases geselecteerd."},
     {"err_web_job_running", "Er loopt een installatie op de achtergrond."},
     {"err_web_exit_job_running", "Kan nu niet afsluiten: er loopt een installatie op de achtergrond."},

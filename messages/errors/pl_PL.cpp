@@ -15,8 +15,6 @@ const CatalogueEntry errorTexts[] = {
     {"err_components_deny_implicit_remove",
      "Aby usunąć ten komponent lub grupę komponentów, musisz najpierw usunąć komponenty, których nie "
      "można usunąć niejawnie:\n%s"},
-    {"err_stopped_by_operator", "Instalacja została zatrzymana na życzenie użytkownika."},
-    {"err_stopped_resolve_advice", "Rozwiąż wszystkie znalezione problemy i uruchom Instalator Tavix ponownie."},
     {"err_web_no_releases", "Nie wybrano jeszcze żadnych wydań."},
     {"err_web_job_running", "W tle trwa instalacja."},
     {"err_web_exit_job_running", "Nie można teraz zakończyć: w tle trwa instalacja."},

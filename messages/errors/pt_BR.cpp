@@ -13,8 +13,6 @@ const CatalogueEntry errorTexts[] = {
     {"err_components_deny_implicit_remove",
      "Para remover este componente ou grupo de componentes, primeiro você precisa remover os componentes "
      "que não podem ser removidos implicitamente:\n%s"},
-    {"err_stopped_by_operator", "A instalação foi interrompida por uma solicitação do usuário."},
-    {"err_stopped_resolve_advice", "Resolva todos os problemas encontrados e execute o Instalador do Tavix de novo."},
     {"err_web_no_releases", "Nenhuma release foi selecionada ainda."},
     {"err_web_job_running", "Uma instalação está em andamento em segundo plano."},
     {"err_web_exit_job_running", "Não é possível sair agora: uma instalação está em andamento em segundo plano."},

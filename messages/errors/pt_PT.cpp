@@ -15,8 +15,6 @@ const CatalogueEntry errorTexts[] = {
     {"err_components_deny_implicit_remove",
      "Para remover este componente ou grupo de componentes, tem primeiro de remover os componentes que "
      "não podem ser removidos implicitamente:\n%s"},
-    {"err_stopped_by_operator", "A instalação foi interrompida a pedido de um utilizador."},
-    {"err_stopped_resolve_advice", "Resolva todos os problemas encontrados e execute novamente o Tavix Installer."},
     {"err_web_no_releases", "Ainda não foi selecionado nenhum lançamento."},
     {"err_web_job_running", "Está a decorrer uma instalação em segundo plano."},
     {"err_web_exit_job_running", "Impossível sair agora: está a decorrer uma instalação em segundo plano."},

@@ -14,8 +14,6 @@ const CatalogueEntry errorTexts[] = {
     {"err_components_deny_implicit_remove",
      "Pentru a elimina această componentă sau acest grup de componente, trebuie să eliminați mai întâi "
      "componentele care nu pot fi eliminate implicit:\n%s"},
-    {"err_stopped_by_operator", "Instalarea a fost oprită la cererea utilizatorului."},
-    {"err_stopped_resolve_advice", "Rezolvați toate problemele depistate și executați din nou Tavix Installer."},
     {"err_web_no_releases", "Încă nu a fost selectată nicio lansare."},
     {"err_web_job_running", "O instalare rulează în fundal."},
     {"err_web_exit_job_running", "Ieșirea nu este posibilă acum: o instalare rulează în fundal."},

@@ -14,8 +14,6 @@ const CatalogueEntry errorTexts[] = {
     {"err_components_deny_implicit_remove",
      "Om du vill ta bort den här komponenten eller gruppen av komponenter måste du först ta bort de "
      "komponenter som inte kan tas bort implicit:\n%s"},
-    {"err_stopped_by_operator", "Installationen stoppades på användarens begäran."},
-    {"err_stopped_resolve_advice", "Lös alla problem som hittades och kör Tavix Installer igen."},
     {"err_web_no_releases", "Inga utgåvor har valts ännu."},
     {"err_web_job_running", "En installation körs i bakgrunden."},
     {"err_web_exit_job_running", "Kan inte avsluta nu: en installation körs i bakgrunden."},

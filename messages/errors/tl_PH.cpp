@@ -18,8 +18,6 @@ const CatalogueEntry errorTexts[] = {
     {"err_components_deny_implicit_remove",
      "Para alisin ang component o grupo ng mga component na ito, kailangan mo munang alisin ang mga "
      "component na hindi maaaring alisin nang hindi tahasan:\n%s"},
-    {"err_stopped_by_operator", "Itinigil ang pag-install dahil sa kahilingan ng user."},
-    {"err_stopped_resolve_advice", "Lutasin ang lahat ng nakitang isyu at i-run muli ang Tavix Installer."},
     {"err_web_no_releases", "Wala pang napiling release."},
     {"err_web_job_running", "May installation na tumatakbo sa background."},
     {"err_web_exit_job_running", "Hindi makalabas ngayon: may installation na tumatakbo sa background."},

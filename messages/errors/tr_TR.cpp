@@ -15,8 +15,6 @@ const CatalogueEntry errorTexts[] = {
     {"err_components_deny_implicit_remove",
      "Bu bileşeni veya bileşen grubunu kaldırmak için önce dolaylı olarak kaldırılamayan bileşenleri "
      "kaldırmanız gerekir:\n%s"},
-    {"err_stopped_by_operator", "Kurulum, kullanıcının isteği üzerine durduruldu."},
-    {"err_stopped_resolve_advice", "Bulunan tüm sorunları giderin ve Tavix Installer'ı yeniden çalıştırın."},
     {"err_web_no_releases", "Henüz hiçbir yayım seçilmedi."},
     {"err_web_job_running", "Arka planda bir kurulum çalışıyor."},
     {"err_web_exit_job_running", "Şu anda çıkılamıyor: arka planda bir kurulum çalışıyor."},

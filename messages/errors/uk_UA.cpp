@@ -15,8 +15,6 @@ const CatalogueEntry errorTexts[] = {
     {"err_components_deny_implicit_remove",
      "Щоб видалити цей компонент або групу компонентів, спершу потрібно видалити компоненти, які не можна "
      "видалити неявно:\n%s"},
-    {"err_stopped_by_operator", "Встановлення було припинено на запит користувача."},
-    {"err_stopped_resolve_advice", "Усуньте всі виявлені проблеми та знову запустіть Tavix Installer."},
     {"err_web_no_releases", "Випуски ще не вибрано."},
     {"err_web_job_running", "У фоновому режимі виконується встановлення."},
     {"err_web_exit_job_running", "Зараз вийти неможливо: у фоновому режимі виконується встановлення."},

@@ -16,8 +16,6 @@ const CatalogueEntry errorTexts[] = {
     {"err_components_deny_implicit_remove",
      "Để gỡ bỏ thành phần hoặc nhóm thành phần này, trước tiên bạn cần gỡ bỏ các thành phần không thể "
      "được gỡ bỏ ngầm định:\n%s"},
-    {"err_stopped_by_operator", "Quá trình cài đặt đã bị dừng theo yêu cầu của người dùng."},
-    {"err_stopped_resolve_advice", "Hãy giải quyết tất cả các vấn đề đã tìm thấy và chạy lại Bộ cài Tavix."},
     {"err_web_no_releases", "Chưa chọn bản phát hành nào."},
     {"err_web_job_running", "Đang có một quá trình cài đặt chạy ở chế độ nền."},
     {"err_web_exit_job_running", "Không thể thoát lúc này: đang có một quá trình cài đặt chạy ở chế độ nền."},

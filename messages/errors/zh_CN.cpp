@@ -15,8 +15,6 @@ const CatalogueEntry errorTexts[] = {
     {"err_exec_cmd", " 完整的命令是：%s"},
     {"err_examine_unpassed", "组件和产品验证检测到至少一个重要问题：\n%s"},
     {"err_components_deny_implicit_remove", "要移除此组件或组件组，您首先需要移除以下不能被隐式移除的组件：\n%s"},
-    {"err_stopped_by_operator", "安装已根据用户的请求停止。"},
-    {"err_stopped_resolve_advice", "解决所有发现的问题然后再运行 Tavix Installer。"},
     {"err_web_no_releases", "尚未选择任何发行版。"},
     {"err_web_job_running", "后台正在进行安装。"},
     {"err_web_exit_job_running", "现在无法退出：后台正在进行安装。"},

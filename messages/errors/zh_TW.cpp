@@ -14,8 +14,6 @@ const CatalogueEntry errorTexts[] = {
     {"err_exec_cmd", " 完整的命令是：%s"},
     {"err_examine_unpassed", "元件和產品驗證檢測到至少一個重要問題：\n%s"},
     {"err_components_deny_implicit_remove", "要移除此元件或元件組，您首先需要移除以下不能被隱式移除的元件：\n%s"},
-    {"err_stopped_by_operator", "安裝已根據使用者的請求停止。"},
-    {"err_stopped_resolve_advice", "解決所有發現的問題然後再執行 Tavix Installer。"},
     {"err_web_no_releases", "尚未選取任何發行版本。"},
     {"err_web_job_running", "背景正在進行安裝。"},
     {"err_web_exit_job_running", "現在無法結束：背景正在進行安裝。"},

@@ -2,7 +2,8 @@
 // unit must compile: a debug line takes anything, and a line the operator reads is a
 // said text of the catalogue or a command's own output. Compiled with one FORM_...
 // defined, it must not: each form puts something else into a line of the error, the
-// warning or the normal level. CTest compiles it once per form (tests/CMakeLists.txt).
+// warning or the normal level, or into the text of an error, which the operator reads
+// whole (said_error, said_report). CTest compiles it once per form (tests/CMakeLists.txt).
 
 #include <string>
 
@@ -22,6 +23,10 @@ void lines(const std::string& name, const char* bytes, const error& e) {
     Log::say(Log::warning, said_with_cause(said("err_exec_forkfail"), SystemCause::ofErrno(11)));
     Log::say(Log::warning, said_with_cause(said("err_exec_signal"), SystemCause::ofSignal(15)));
     Log::say(Log::error, said_sentences(said("err_not_root"), said("err_not_root_hint")));
+    // An error's text is said texts too: the catalogue's, with the data in their fields.
+    error raised = keyed_error(errkind::system, "err_mkdir", name, "gone") << said("err_exec_cmd", name);
+    raised.addLine(errkind::user) << said("err_not_root");
+    Log::say(Log::error, said_error(text_error(errkind::user, said_lines(said("install_ok"), said_error(raised)))));
     // A debug line takes anything, any number of values.
     DebugLog() << "Got OS name " << name << ' ' << 42 << std::string(" and ") << bytes;
     DebugLog named;
@@ -70,5 +75,23 @@ void lines(const std::string& name, const char* bytes, const error& e) {
     Log::say(Log::warning, said_with_cause(said("err_exec_signal"), 15));
 #elif defined(FORM_CAUSE_MADE)
     Log::say(Log::warning, said_with_cause(said("err_exec_signal"), SystemCause("killed by the developer")));
+#elif defined(FORM_ERROR_LITERAL)
+    throw text_error(errkind::user, "Unable to import GPG key.");
+#elif defined(FORM_ERROR_STRING)
+    throw text_error(errkind::user, std::string("Can't fork to daemon: ") + name);
+#elif defined(FORM_ERROR_MESSAGE_STRING)
+    throw text_error(errkind::user, format_message("install_ok"));
+#elif defined(FORM_ERROR_STREAM_LITERAL)
+    raised << "Can't fork to daemon: ";
+#elif defined(FORM_ERROR_STREAM_STRING)
+    raised << said("err_unsafe_file_path") << name;
+#elif defined(FORM_ERROR_STREAM_NUMBER)
+    raised << 42;
+#elif defined(FORM_ERROR_STREAM_CHAR)
+    raised << '\n';
+#elif defined(FORM_ERROR_ADDED_LINE)
+    raised.addLine(errkind::system) << "Error in Package::createFromCache: input line " << name;
+#elif defined(FORM_ERROR_LINES_WRITTEN)
+    raised.lines.push_back("Warning: something failed");
 #endif
 }

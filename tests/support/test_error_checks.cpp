@@ -7,6 +7,7 @@
 #include "common/foundation/Error.h"
 #include "installer/download/Downloader.h"
 #include "support/ErrorChecks.h"
+#include "support/LogForTesting.h"
 
 // The error check must fail, and say why, for every way a raised error can differ
 // from the expected one; a check that passes on the wrong error would let every
@@ -17,11 +18,13 @@ namespace {
 using testsupport::raisesError;
 
 // An error of one line, which getMessage() ends with a line break.
-[[noreturn]] void raise(const ErrorKind& kind, const std::string& line) { throw text_error(kind, line); }
+[[noreturn]] void raise(const ErrorKind& kind, const std::string& line) {
+    throw text_error(kind, SaidForTesting::text(line));
+}
 
 [[noreturn]] void raiseHttp() {
     http_error e(errkind::mirrorRefused);
-    e << "refused";
+    e << SaidForTesting::text("refused");
     e.code = 403;
     e.url = "http://mirror.example/file";
     throw e;

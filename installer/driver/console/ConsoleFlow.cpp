@@ -32,15 +32,16 @@ RefusedRemoval after_refused_removal(const std::set<std::string>& customSelectio
 namespace driver {
 
 error operator_stopped(const char* adviceKey) {
-    // The stop, then the advice on a line of its own.
-    Said text = said("err_stopped_by_operator");
-    if (adviceKey && *adviceKey) text = said_lines(text, said(adviceKey));
+    // The texts of the catalogues carry the blanks and line breaks of an older
+    // layout; each is one line here: the stop, then the advice below it.
+    Said text = said_trimmed(said("err_stopped_by_user"));
+    if (adviceKey && *adviceKey) text = said_lines(text, said_trimmed(said(adviceKey)));
     error stopped =
         text_error(ErrorKind{ErrorClass::user, RetryAdvice::none, SystemState::stable, SupportAdvice::none}, text);
     stopped.setFlag(error::noErrorReport);
     return stopped;
 }
 
-error examination_stopped() { return operator_stopped("err_stopped_resolve_advice"); }
+error examination_stopped() { return operator_stopped("err_examine_stopped"); }
 
 }  // namespace driver

@@ -247,7 +247,7 @@ LANGUAGE_TEST(ja_JP, ErrorTextsPunctuateTheJapaneseWay) {
 
     // Twenty-four texts with full-width parentheses; ASCII ones only in call notation and
     // in the remark of the NULL argument.
-    EXPECT_EQ(keysHolding(e, "（").size(), 24u);
+    EXPECT_EQ(keysHolding(e, "（").size(), 25u);
     for (const auto& [key, text] : e) EXPECT_EQ(count(text, "（"), count(text, "）")) << key;
     for (const auto& [key, text] : e) {
         std::string rest = std::regex_replace(text, std::regex("[A-Za-z]+\\(\\)"), "");

@@ -176,7 +176,7 @@ TEST_F(SelfUpgradeTest, ARefusedDemandIsSaidInTheRunsLanguage) {
             SelfUpgrade::check_required_OM_version(doc.RootElement());
         } catch (const error& e) {
             // The refusal's own line; a handler on the way up says what it meant for the run.
-            said = e.lines.front();
+            said = e.texts().front();
         } catch (const SelfUpgrade::NeedSelfUpgrade&) {
             said = "followed";
         }

@@ -223,8 +223,8 @@ TEST_F(AptConfigurator, FailedRefreshLeavesNothingBehind) {
         } catch (const error& e) {
             raised = e;
         }
-        ASSERT_FALSE(raised.lines.empty());
-        EXPECT_EQ(raised.lines.back(), "Failed to update the apt cache.");
+        ASSERT_FALSE(raised.texts().empty());
+        EXPECT_EQ(raised.texts().back(), "Failed to update the apt cache.");
         EXPECT_EQ(readFile(temporaryList), temporaryHeader + "\n" + sampleLine()) << "the refresh ran before the lists";
         EXPECT_TRUE(exists(aptKeyringsKeyringPath));
 
