@@ -24,6 +24,13 @@ ErrorKind error::kind() const {
                      static_cast<SupportAdvice>(e_supp)};
 }
 
+void error::setKind(const ErrorKind& k) {
+    e_class = static_cast<int>(k.cls);
+    e_rep = static_cast<int>(k.retry);
+    e_sys = static_cast<int>(k.state);
+    e_supp = static_cast<int>(k.support);
+}
+
 std::ostream& operator<<(std::ostream& os, const ErrorKind& k) {
     return os << "(" << static_cast<int>(k.cls) << ", " << static_cast<int>(k.retry) << ", "
               << static_cast<int>(k.state) << ", " << static_cast<int>(k.support) << ")";

@@ -120,6 +120,8 @@ public:
     // A new, outermost line; fields still unset take the values of `kind`.
     error& addLine(const ErrorKind& kind);
     ErrorKind kind() const;
+    // All four at once, whatever they were: a handler that makes the failure its own.
+    void setKind(const ErrorKind& kind);
 
     std::string getMessage() const;
     // Its texts come from the message store, which raises errors itself: the body
@@ -154,9 +156,8 @@ private:
     std::deque<std::string> lines;
 };
 
-// An error of the given kind whose first line is `text` as it stands; keyed texts
+// An error of the given kind whose first line is a said text (Said.h); keyed texts
 // in the current language come from keyed_error (MessageFormat.h).
-// An error of the given kind whose first line is a said text (Said.h).
 error text_error(const ErrorKind& kind, const Said& text);
 
 // The text of an internal error for a check at the given source place, in the run's

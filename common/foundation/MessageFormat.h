@@ -83,7 +83,8 @@ inline Said said_list(const char* key, const std::vector<std::string>& values) {
 }
 
 // A text the installer's other process said, in the language asked of it, and sent
-// over the installer's own protocol (the back end's failure, read by the page server).
+// over the installer's own protocol (the back end's failure, read by the page server;
+// a detached installation's status report, read by the process that waits for it).
 inline Said said_received(const std::string& text) { return Said(text); }
 
 // An error of the given kind whose first line is the said text of a key.

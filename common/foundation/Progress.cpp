@@ -210,7 +210,8 @@ void Progress::step(const std::string& name, const std::string& text) {
     }
 }
 
-void Progress::fail(const std::string& text) {
+void Progress::fail(const Said& said) {
+    const std::string& text = said.text();
     try {
         begin_step_sign(false);
         StatusSegment seg;

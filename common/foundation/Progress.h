@@ -90,7 +90,8 @@ public:
     static void begin();
     static void stage(std::uint32_t number, std::uint32_t stepCount);
     static void step(const std::string& name, const std::string& text);
-    static void fail(const std::string& text);
+    // The run failed: the block says so, with the said text a status query shows.
+    static void fail(const Said& text);
     static void finish();
     // The run's last word is being said (its closing error): no step goes on after it,
     // so no sign of work may stand below it while the process ends.

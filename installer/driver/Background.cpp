@@ -68,7 +68,7 @@ void to_dev_null() {
     const std::size_t third = second == std::string::npos ? second : answer.find('\n', second + 1);
     if (third == std::string::npos) {
         // Ended without a word, by a signal or a crash before its handlers.
-        const std::string text = "Internal error: unexpected exception caught";
+        const Said text = said("err_internal_exception");
         DebugLog() << text;
         Reporter(Reporter::failed, text).put(std::cout, command_line_output_form());
         throw boost::enable_current_exception(SystemExit(1));
@@ -78,7 +78,8 @@ void to_dev_null() {
     const std::string errorClass = answer.substr(second + 1, third - second - 1);
     const std::string message = answer.substr(third + 1);
     if (status != "-") {
-        Reporter(std::atoi(status.c_str()), message, errorClass).put(std::cout, command_line_output_form());
+        Reporter(std::atoi(status.c_str()), said_received(message), errorClass)
+            .put(std::cout, command_line_output_form());
         std::cout.flush();
     }
     if (status == "0")
@@ -119,17 +120,17 @@ void detach() {
 
 bool answer_pending() { return static_cast<bool>(answerChannel); }
 
-void keep_report(int status, const std::string& message, const std::string& errorClass) {
+void keep_report(const Reporter& report) {
     if (haveReport) return;
     haveReport = true;
-    keptStatus = status;
-    keptMessage = message;
-    keptClass = errorClass;
+    keptStatus = report.statusCode();
+    keptMessage = report.messageText();
+    keptClass = report.className();
 }
 
 void announce_started() {
     if (!answerChannel) return;
-    keep_report(Reporter::ok, "Installation started", "");
+    keep_report(Reporter(Reporter::ok, ProtocolText::installationStarted));
     send_answer(0);
 }
 

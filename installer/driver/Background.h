@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+class Reporter;
 
 // A background installation (XML output, an installation command, no --no-daemon)
 // answers its caller only once the detached process holds the lock, or has failed
@@ -16,7 +16,7 @@ void detach();
 // Whether the detached installation still owes the waiting caller its answer.
 bool answer_pending();
 // Keeps the status report for the caller (the first one counts).
-void keep_report(int status, const std::string& message, const std::string& errorClass);
+void keep_report(const Reporter& report);
 // The lock is held: the caller reports "Installation started" and ends with 0.
 void announce_started();
 // The run ends before the installation started: the caller gets the kept report

@@ -180,11 +180,11 @@ std::string command_line_of(pid_t pid) {
 
 // A busy answer: the text of the key, then which process holds the lock where the
 // lock file tells it, and what the operator can do about it.
-std::string busy_text(const char* key, pid_t holder) {
-    std::string text = Messages::getMessage(key);
+Said busy_text(const char* key, pid_t holder) {
+    Said text = said(key);
     const std::string command = holder > 0 ? command_line_of(holder) : std::string();
-    if (!command.empty()) text += "\n" + format_message("status_lock_holder", std::to_string(holder), command);
-    return text + "\n" + Messages::getMessage("status_lock_advice");
+    if (!command.empty()) text = said_lines(text, said("status_lock_holder", std::to_string(holder), command));
+    return said_lines(text, said("status_lock_advice"));
 }
 
 // ---- the informational modes: each prints its answer; the run then ends with success
@@ -224,7 +224,7 @@ void answer_service_launcher() {
     if (xml_output) {
         TiXmlElement data("data");
         data.SetAttribute("secret", secret);
-        Reporter(Reporter::ok, Messages::getMessage("status_daemon_launched")).putXml(std::cout, &data);
+        Reporter(Reporter::ok, said("status_daemon_launched")).putXml(std::cout, &data);
     } else {
         std::cout << Messages::getMessage("status_daemon_launched") << "\n"
                   << "Secret: " << secret;
@@ -249,7 +249,7 @@ void answer_lock_status() {
             .put(std::cout, command_line_output_form());
         exit_with_error();
     }
-    StatusReporter(Reporter::ok, Messages::getMessage("status_not_locked")).put(std::cout, command_line_output_form());
+    StatusReporter(Reporter::ok, said("status_not_locked")).put(std::cout, command_line_output_form());
 }
 
 void answer_stop() {
@@ -301,15 +301,15 @@ void start_up(std::time_t start, int argc, char** argv) {
         throw;
     } catch (const error& e) {
         log_error_line(e);
-        report_status(Reporter::failed, e.getReport(), e.getClassName());
+        report_status(Reporter::failed, said_report(e), e.getClassName());
         exit_with_error();
     } catch (const std::exception& e) {
         // The option library's errors, and the command checks raised as such, say
         // what is wrong but not where to look: the report points at the help.
         DebugLog() << "Options parsing error: " << e.what();
-        report_status(Reporter::failed, std::string(e.what()) + "\n" +
-                                            format_text_list(Messages::getMessage("err_opt_parse_add"),
-                                                             {argc > 1 && argv[1] ? argv[1] : ""}));
+        report_status(Reporter::failed,
+                      said_lines(said("err_unexpected_caught", "options", e.what()),
+                                 said_list("err_opt_parse_add", {argc > 1 && argv[1] ? argv[1] : ""})));
         exit_with_error();
     }
 }
@@ -321,13 +321,13 @@ void test_lock() {
     } catch (error& e) {
         e.addLine(errkind::system) << said("err_chk_exclusive");
         log_error_line(e);
-        report_status(Reporter::failed, e.getReport());
+        report_status(Reporter::failed, said_report(e));
         exit_with_error();
     }
     if (holder == 0) return;
     Log::say(Log::warning, said("status_locked_by_another"));
     if (Options::instance().commandKind == CMD_SHOW_RELEASES)
-        report_status(Reporter::failed, "Installer is busy.");
+        report_status(Reporter::failed, ProtocolText::installerBusy);
     else
         report_status(Reporter::busy, busy_text("status_locked_by_another", holder));
     exit_with_error();
@@ -352,14 +352,14 @@ void run_command_line() {
         work_non_interactive();
     } catch (const error& e) {
         report_failure(e);
-        Progress::fail(e.getReport());
+        Progress::fail(said_report(e));
         throw;
     } catch (const SystemExit&) {
         throw;
     } catch (const Progress::Interrupted&) {
         throw;
     } catch (...) {
-        Progress::fail("An unknown internal error has occurred.");
+        Progress::fail(said("err_unknown_internal"));
         throw;
     }
 }
@@ -434,15 +434,16 @@ void work_locked(std::time_t start) {
         log_selinux_status();
         ask_support_for_missing_update_file(e);
         log_error_line(e);
-        if (!e.hasFlag(error::shownOnScreen)) report_status(Reporter::failed, report_of(e).text(), e.getClassName());
+        if (!e.hasFlag(error::shownOnScreen)) report_status(Reporter::failed, report_of(e), e.getClassName());
         exit_with_error();
     } catch (const tinybind::err& e) {
-        DebugLog() << "An error occurred while parsing XML data: " << e.message;
-        report_status(Reporter::failed, e.message);
+        const Said text = said("err_xml_data", e.message);
+        Log::say(Log::warning, text);
+        report_status(Reporter::failed, text);
         exit_with_error();
     } catch (const PkgManager::unhappy&) {
         // The resolver's restart signal escaped its loop: say which, for support.
-        report_status(Reporter::failed, "Unexpected 'unhappy' exception caught");
+        report_status(Reporter::failed, said("err_unexpected_exception_caught", "unhappy"));
         exit_with_error();
     } catch (const WebUiTransport::timeout&) {
         {
@@ -454,34 +455,45 @@ void work_locked(std::time_t start) {
         ::_exit(0);
     } catch (const SelfUpgrade::NeedSelfUpgrade&) {
         // A flow that met a demanded installer version without answering it itself.
-        report_status(Reporter::failed, "Unexpected 'NeedSelfUpgrade' exception caught");
+        report_status(Reporter::failed, said("err_unexpected_exception_caught", "NeedSelfUpgrade"));
         exit_with_error();
     } catch (const std::exception& e) {
         log_selinux_status();
         std::string type = typeid(e).name();
         if (!type.empty() && type[0] == '*') type.erase(0, 1);
-        const std::string text = "Unexpected '" + type + "' caught: " + e.what();
-        DebugLog() << text;
+        const Said text = said("err_unexpected_caught", type, e.what());
+        Log::say(Log::warning, text);
         report_status(Reporter::failed, text);
         exit_with_error();
     } catch (...) {
         log_selinux_status();
-        DebugLog() << "Unexpected exception caught";
-        report_status(Reporter::failed, "Unexpected exception caught");
+        const Said text = said("err_unexpected_exception");
+        Log::say(Log::warning, text);
+        report_status(Reporter::failed, text);
         exit_with_error();
     }
-    report_status(Reporter::ok, "");
+    report_status(Reporter::ok);
     exit_with_success();
 }
 }  // namespace
 
-void report_status(int status, const std::string& message, const std::string& errorClass) {
+namespace {
+void report(const Reporter& report) {
     if (background::answer_pending()) {
-        background::keep_report(status, message, errorClass);
+        background::keep_report(report);
         return;
     }
-    Reporter(status, message, errorClass).put(std::cout, command_line_output_form());
+    report.put(std::cout, command_line_output_form());
 }
+}  // namespace
+
+void report_status(int status) { report(Reporter(status)); }
+
+void report_status(int status, const Said& message, const std::string& errorClass) {
+    report(Reporter(status, message, errorClass));
+}
+
+void report_status(int status, ProtocolText message) { report(Reporter(status, message)); }
 
 namespace {
 // The refusal is all a user other than root gets, whatever else the command line
@@ -497,7 +509,7 @@ namespace {
     }
     const Said text = said_sentences(said("err_not_root"), said("err_not_root_hint"));
     if (xml_output)
-        report_status(Reporter::failed, text.text(), "user");  // also the "ERROR: " line on standard error
+        report_status(Reporter::failed, text, "user");  // also the "ERROR: " line on standard error
     else
         Log::say(Log::error, Log::Mark::errorBlock, text);  // marked as the error it is, with what to do
     exit_with_error();
@@ -599,26 +611,25 @@ int program_entry(int argc, char** argv) {
         Said said_text = said(web ? "webinterface_stopped" : "user_canceled");
         if (note) {
             said_text = said_lines(said_text, *note);
-            Progress::fail(said_text.text());
+            Progress::fail(said_text);
         }
-        const std::string text = said_text.text();
         Log::say(Log::warning, web ? Log::Mark::none : Log::Mark::error, said_text);
         if (web && !note)
-            report_status(Reporter::ok, text);
+            report_status(Reporter::ok, said_text);
         else
-            report_status(Reporter::failed, text, "user");
+            report_status(Reporter::failed, said_text, "user");
         code = 2;
     } catch (const std::exception& e) {
         const int err = errno;
-        std::string text =
-            std::string("Internal error: unexpected exception caught. Description: \"") + e.what() + "\"";
-        if (err != 0) text += ", errno=" + std::to_string(err) + ": " + std::strerror(err);
+        const Said text = err != 0 ? said("err_internal_exception_errno", e.what(), err, std::strerror(err))
+                                   : said("err_internal_exception_described", e.what());
         DebugLog() << text;
         report_status(Reporter::failed, text);
         code = 1;
     } catch (...) {
-        DebugLog() << "Internal error: unexpected exception caught";
-        report_status(Reporter::failed, "Internal error: unexpected exception caught");
+        const Said text = said("err_internal_exception");
+        DebugLog() << text;
+        report_status(Reporter::failed, text);
         code = 1;
     }
     // No step goes on after the run: its sign of work ends here, while the log and the

@@ -6,6 +6,7 @@
 
 #include "installer/driver/run/FlowSteps.h"
 #include "installer/options/Options.h"
+#include "installer/reports/Reporter.h"
 
 namespace driver {
 
@@ -26,8 +27,11 @@ int cleanup_separated_logs(const std::string& directory, const std::string& pref
 void on_signal(int signal);
 
 // The final status report of the run, on standard output (or, while a background
-// installation has not yet been handed over, to the process that waits for it).
-void report_status(int status, const std::string& message, const std::string& errorClass = std::string());
+// installation has not yet been handed over, to the process that waits for it):
+// nothing said, a said text, or one of the status document's fixed words.
+void report_status(int status);
+void report_status(int status, const Said& message, const std::string& errorClass = std::string());
+void report_status(int status, ProtocolText message);
 
 // A process's command line as /proc/PID/cmdline holds it (each word ended by a NUL
 // byte), as the busy answer names the lock's holder: the words joined by blanks, the

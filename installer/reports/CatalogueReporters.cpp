@@ -37,7 +37,7 @@ bool productSelected(const ListingSettings& settings, const Release& release) {
 // An empty catalogue is answered by the plain status report, as a failure unless
 // the question was whether there are updates.
 std::ostream& putEmpty(std::ostream& os, OutputForm form, int status, const char* key) {
-    return Reporter(status, Messages::getMessage(key)).put(os, form);
+    return Reporter(status, said(key)).put(os, form);
 }
 
 }  // namespace

@@ -15,7 +15,12 @@ std::string statusPrefix;
 
 void Reporter::setStatusPrefix(const std::string& prefix) { statusPrefix = prefix; }
 
-Reporter::Reporter(int s, const std::string& m, const std::string& c) : status(s), message(m), errorClass(c) {}
+Reporter::Reporter(int s) : status(s) {}
+
+Reporter::Reporter(int s, const Said& m, const std::string& c) : status(s), message(m.text()), errorClass(c) {}
+
+Reporter::Reporter(int s, ProtocolText m)
+    : status(s), message(m == ProtocolText::installerBusy ? "Installer is busy." : "Installation started") {}
 
 Reporter::~Reporter() {}
 

@@ -3,21 +3,34 @@
 #include <iosfwd>
 #include <string>
 
+#include "common/foundation/Said.h"
+
 class TiXmlNode;
 
 // How an answer is written: the caller decides, so that one run can answer the
 // command line in text and the web back end in XML.
 enum class OutputForm { text, xml };
 
+// The two fixed words of the status document that programs read to follow an
+// installation: the same in every language, as they are the protocol's.
+enum class ProtocolText {
+    installerBusy,        // "Installer is busy." (the releases listing while a run holds the lock)
+    installationStarted,  // "Installation started" (an installation gone on in the background)
+};
+
 // The one channel through which a run tells its result: a status (0 ok, 1 error,
 // 2 busy), a message and an error class, written as text or as the XML status
-// document. Listings derive from it and override put; in XML they hand their
+// document. The message is a said text or one of the protocol's fixed words, never
+// a sentence written in the code, so that the operator reads it in the run's
+// language. Listings derive from it and override put; in XML they hand their
 // element to putXml, so every answer stays one document.
 class Reporter {
 public:
     enum Status { ok = 0, failed = 1, busy = 2 };
 
-    explicit Reporter(int status, const std::string& message = std::string(), const std::string& errorClass = "");
+    explicit Reporter(int status);
+    Reporter(int status, const Said& message, const std::string& errorClass = "");
+    Reporter(int status, ProtocolText message);
     virtual ~Reporter();
 
     virtual std::ostream& put(std::ostream& os, OutputForm form) const;
@@ -26,6 +39,11 @@ public:
     static void setStatusPrefix(const std::string& prefix);
     // The XML status document, with a copy of child as the root's only child when given.
     std::ostream& putXml(std::ostream& os, const TiXmlNode* child) const;
+
+    // What the report holds, for a process that hands it on to the one that prints it.
+    int statusCode() const { return status; }
+    const std::string& messageText() const { return message; }
+    const std::string& className() const { return errorClass; }
 
 protected:
     int status;

@@ -15,7 +15,7 @@ std::string field(const char (&text)[N]) {
 }
 }  // namespace
 
-StatusReporter::StatusReporter(int s, const std::string& m) : Reporter(s, m) {}
+StatusReporter::StatusReporter(int s, const Said& m) : Reporter(s, m) {}
 
 std::ostream& StatusReporter::put(std::ostream& os, OutputForm form) const {
     // A copy, so that slot 2 is held only while the block is read, never while

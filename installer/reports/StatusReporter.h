@@ -9,6 +9,6 @@
 // status block has got, read when the report is written.
 class StatusReporter : public Reporter {
 public:
-    StatusReporter(int status, const std::string& message);
+    StatusReporter(int status, const Said& message);
     std::ostream& put(std::ostream& os, OutputForm form) const override;
 };

@@ -424,6 +424,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_deb_initobj", "خطأ داخلي: نوع أداة تكوين النظام غير متوافق."},
     {"err_yum_not_found", "الأداة Yum غير مثبتة على نظامك."},
     {"err_yum_no_repos", "لا توجد مستودعات Yum ممكّنة. التثبيت غير ممكن."},
+    {"err_unknown_internal", "حدث خطأ داخلي غير معروف."},
     {"err_pkginst_yum", "فشلت الأداة Yum في تثبيت الحزم المطلوبة."},
     {"err_installation_stopped", "لن تتم متابعة التثبيت"},
     // The raiser appends nothing: the package manager's output stands in the log, above the error.

@@ -451,6 +451,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_deb_initobj", "Error intern: tipus de configurador del sistema incompatible."},
     {"err_yum_not_found", "La utilitat Yum no està instal·lada al seu sistema."},
     {"err_yum_no_repos", "No hi ha cap repositori de Yum habilitat. La instal·lació no és possible."},
+    {"err_unknown_internal", "S'ha produït un error intern desconegut."},
     {"err_pkginst_yum", "La utilitat Yum no ha pogut instal·lar els paquets necessaris."},
     {"err_installation_stopped", "La instal·lació no continuarà"},
     // The raiser appends nothing: the package manager's output stands in the log, above the error.

@@ -446,6 +446,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_deb_initobj", "Intern fejl: inkompatibel type systemkonfigurator."},
     {"err_yum_not_found", "Værktøjet Yum er ikke installeret på dit system."},
     {"err_yum_no_repos", "Der er ingen aktiverede Yum-arkiver. Installation er ikke mulig."},
+    {"err_unknown_internal", "Der opstod en ukendt intern fejl."},
     {"err_pkginst_yum", "Værktøjet Yum kunne ikke installere de påkrævede pakker."},
     {"err_installation_stopped", "Installationen fortsætter ikke"},
     // The package manager's output stands in the log just before this line.

@@ -471,6 +471,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_deb_initobj", "Interner Fehler: Der Typ des Systemkonfigurators ist nicht kompatibel."},
     {"err_yum_not_found", "Das Dienstprogramm Yum ist auf Ihrem System nicht installiert."},
     {"err_yum_no_repos", "Es sind keine Yum-Repositorys aktiviert. Die Installation ist nicht möglich."},
+    {"err_unknown_internal", "Ein unbekannter interner Fehler ist aufgetreten."},
     {"err_pkginst_yum", "Das Dienstprogramm Yum konnte die erforderlichen Pakete nicht installieren."},
     {"err_installation_stopped", "Die Installation wird nicht fortgesetzt"},
     // The raiser appends nothing: the package manager's output stands in the log, above the error.

@@ -475,6 +475,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_deb_initobj", "Εσωτερικό σφάλμα: μη συμβατός τύπος ρυθμιστή συστήματος."},
     {"err_yum_not_found", "Το βοηθητικό πρόγραμμα Yum δεν είναι εγκατεστημένο στο σύστημά σας."},
     {"err_yum_no_repos", "Δεν υπάρχουν ενεργά αποθετήρια Yum. Η εγκατάσταση δεν είναι δυνατή."},
+    {"err_unknown_internal", "Παρουσιάστηκε άγνωστο εσωτερικό σφάλμα."},
     {"err_pkginst_yum", "Το βοηθητικό πρόγραμμα Yum απέτυχε να εγκαταστήσει τα απαιτούμενα πακέτα."},
     {"err_installation_stopped", "Η εγκατάσταση δεν θα συνεχιστεί"},
     // The raiser appends nothing: the package manager's output stands in the log, above the error.

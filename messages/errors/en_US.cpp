@@ -449,6 +449,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_deb_initobj", "Internal error: incompatible system configurator type."},
     {"err_yum_not_found", "The Yum utility is not installed in your system."},
     {"err_yum_no_repos", "There are no enabled Yum repositories. Installation is not possible."},
+    {"err_unknown_internal", "An unknown internal error has occurred."},
     {"err_pkginst_yum", "The Yum utility failed to install the required packages."},
     {"err_installation_stopped", "Installation will not continue"},
     {"err_installation_stopped_apt_error", "The 'apt' utility failed to install the required packages."},

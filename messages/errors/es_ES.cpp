@@ -457,6 +457,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_deb_initobj", "Error interno: tipo de configurador del sistema incompatible."},
     {"err_yum_not_found", "La utilidad Yum no está instalada en su sistema."},
     {"err_yum_no_repos", "No hay ningún repositorio de Yum habilitado. La instalación no es posible."},
+    {"err_unknown_internal", "Se ha producido un error interno desconocido."},
     {"err_pkginst_yum", "La utilidad Yum no pudo instalar los paquetes necesarios."},
     {"err_installation_stopped", "La instalación no continuará"},
     // The raiser appends nothing: the package manager's output stands in the log, above the error.

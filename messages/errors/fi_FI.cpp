@@ -446,6 +446,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_deb_initobj", "Sisäinen virhe: järjestelmän määritysohjelman tyyppi ei ole yhteensopiva."},
     {"err_yum_not_found", "Apuohjelmaa Yum ei ole asennettu järjestelmääsi."},
     {"err_yum_no_repos", "Käytössä ei ole yhtään Yum-pakettivarastoa. Asennus ei ole mahdollinen."},
+    {"err_unknown_internal", "Tapahtui tuntematon sisäinen virhe."},
     {"err_pkginst_yum", "Apuohjelma Yum ei pystynyt asentamaan tarvittavia paketteja."},
     {"err_installation_stopped", "Asennusta ei jatketa"},
     // The raiser appends nothing: the package manager's output stands in the log, above the error.

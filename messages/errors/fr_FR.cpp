@@ -468,6 +468,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_deb_initobj", "Erreur interne\u00A0: type de configurateur système incompatible."},
     {"err_yum_not_found", "L'utilitaire Yum n'est pas installé sur votre système."},
     {"err_yum_no_repos", "Aucun dépôt Yum n'est activé. L'installation est impossible."},
+    {"err_unknown_internal", "Une erreur interne inconnue s'est produite."},
     {"err_pkginst_yum", "L'utilitaire Yum n'a pas réussi à installer les packages requis."},
     {"err_installation_stopped", "L'installation ne va pas se poursuivre"},
     // The raiser appends nothing: the package manager's output stands in the log, above the error.

@@ -423,6 +423,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_deb_initobj", "שגיאה פנימית: סוג מגדיר מערכת שאינו תואם."},
     {"err_yum_not_found", "כלי השירות Yum אינו מותקן במערכת שלך."},
     {"err_yum_no_repos", "אין מאגרי Yum מופעלים. לא ניתן לבצע התקנה."},
+    {"err_unknown_internal", "אירעה שגיאה פנימית לא ידועה."},
     {"err_pkginst_yum", "כלי השירות Yum נכשל בהתקנת החבילות הנדרשות."},
     {"err_installation_stopped", "ההתקנה לא תימשך"},
     // The raiser appends nothing: the package manager's output stands in the log, above the error.

@@ -449,6 +449,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_deb_initobj", "Belső hiba: nem kompatibilis rendszerkonfigurátor-típus."},
     {"err_yum_not_found", "A Yum segédprogram nincs telepítve a rendszerén."},
     {"err_yum_no_repos", "Nincs engedélyezett Yum tároló. A telepítés nem lehetséges."},
+    {"err_unknown_internal", "Ismeretlen belső hiba történt."},
     {"err_pkginst_yum", "A Yum segédprogram nem tudta telepíteni a szükséges csomagokat."},
     {"err_installation_stopped", "A telepítés nem folytatódik."},
     // The raiser appends nothing: the package manager's output stands in the log, above the error.

@@ -446,6 +446,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_deb_initobj", "Kesalahan internal: jenis konfigurator sistem tidak kompatibel."},
     {"err_yum_not_found", "Utilitas Yum tidak terpasang di sistem Anda."},
     {"err_yum_no_repos", "Tidak ada repositori Yum yang diaktifkan. Pemasangan tidak dapat dilakukan."},
+    {"err_unknown_internal", "Terjadi kesalahan internal yang tidak diketahui."},
     {"err_pkginst_yum", "Utilitas Yum gagal memasang paket yang diperlukan."},
     {"err_installation_stopped", "Pemasangan tidak akan dilanjutkan"},
     // The raiser appends nothing: the package manager's output stands in the log, above the error.

@@ -471,6 +471,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_deb_initobj", "Errore interno: tipo di configuratore di sistema non compatibile."},
     {"err_yum_not_found", "L'utility Yum non è installata nel sistema."},
     {"err_yum_no_repos", "Non ci sono repository Yum abilitati. Impossibile eseguire l'installazione."},
+    {"err_unknown_internal", "Si è verificato un errore interno sconosciuto."},
     {"err_pkginst_yum", "L'utility Yum non è riuscita a installare i pacchetti richiesti."},
     {"err_installation_stopped", "L'installazione non proseguirà"},
     // The raiser appends nothing: the package manager's output stands in the log, above the error.

@@ -421,6 +421,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_deb_initobj", "内部エラー: システムコンフィギュレータのタイプに互換性がありません。"},
     {"err_yum_not_found", "Yum ユーティリティがシステムにインストールされていません。"},
     {"err_yum_no_repos", "有効な Yum リポジトリがありません。インストールできません。"},
+    {"err_unknown_internal", "不明な内部エラーが発生しました。"},
     {"err_pkginst_yum", "Yum ユーティリティによる必要なパッケージのインストールに失敗しました。"},
     {"err_installation_stopped", "インストールを続行しません"},
     {"err_installation_stopped_apt_error", "apt-get が以下のメッセージを出して失敗しました："},

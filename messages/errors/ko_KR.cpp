@@ -412,6 +412,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_deb_initobj", "내부 오류: 호환되지 않는 시스템 구성자 유형입니다."},
     {"err_yum_not_found", "시스템에 Yum 유틸리티가 설치되어 있지 않습니다."},
     {"err_yum_no_repos", "활성화된 Yum 리포지토리가 없습니다. 설치할 수 없습니다."},
+    {"err_unknown_internal", "알 수 없는 내부 오류가 발생했습니다."},
     {"err_pkginst_yum", "Yum 유틸리티가 필요한 패키지를 설치하지 못했습니다."},
     {"err_installation_stopped", "설치를 계속하지 않습니다."},
     {"err_installation_stopped_apt_error", "다음 메시지와 함께 apt-get이 실패했습니다."},

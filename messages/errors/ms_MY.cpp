@@ -452,6 +452,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_deb_initobj", "Ralat dalaman: jenis pengkonfigurasi sistem tidak serasi."},
     {"err_yum_not_found", "Utiliti Yum tidak dipasang dalam sistem anda."},
     {"err_yum_no_repos", "Tiada repositori Yum yang didayakan. Pemasangan tidak dapat dilakukan."},
+    {"err_unknown_internal", "Ralat dalaman yang tidak diketahui telah berlaku."},
     {"err_pkginst_yum", "Utiliti Yum gagal memasang pakej yang diperlukan."},
     {"err_installation_stopped", "Pemasangan tidak akan diteruskan"},
     // The raiser appends nothing: the package manager's output stands in the log, above the error.

@@ -444,6 +444,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_deb_initobj", "Intern feil: inkompatibel type systemkonfigurator."},
     {"err_yum_not_found", "Verktøyet Yum er ikke installert på systemet ditt."},
     {"err_yum_no_repos", "Det finnes ingen aktiverte Yum-repositorier. Installasjon er ikke mulig."},
+    {"err_unknown_internal", "Det oppstod en ukjent intern feil."},
     {"err_pkginst_yum", "Verktøyet Yum klarte ikke å installere de nødvendige pakkene."},
     {"err_installation_stopped", "Installasjonen fortsetter ikke"},
     // The package manager's output stands in the log just before this line.

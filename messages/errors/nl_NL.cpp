@@ -470,6 +470,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_deb_initobj", "Interne fout: incompatibel type systeemconfigurator."},
     {"err_yum_not_found", "Het hulpprogramma Yum is niet op uw systeem geïnstalleerd."},
     {"err_yum_no_repos", "Er zijn geen ingeschakelde Yum-pakketbronnen. Installatie is niet mogelijk."},
+    {"err_unknown_internal", "Er is een onbekende interne fout opgetreden."},
     {"err_pkginst_yum", "Het hulpprogramma Yum kan de vereiste pakketten niet installeren."},
     {"err_installation_stopped", "De installatie wordt niet voortgezet"},
     // The package manager's output stands in the log just before this line.

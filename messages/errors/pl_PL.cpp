@@ -451,6 +451,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_deb_initobj", "Błąd wewnętrzny: niezgodny typ konfiguratora systemu."},
     {"err_yum_not_found", "Narzędzie Yum nie jest zainstalowane w Twoim systemie."},
     {"err_yum_no_repos", "Nie ma włączonych repozytoriów Yum. Instalacja nie jest możliwa."},
+    {"err_unknown_internal", "Wystąpił nieznany błąd wewnętrzny."},
     {"err_pkginst_yum", "Narzędziu Yum nie udało się zainstalować wymaganych pakietów."},
     {"err_installation_stopped", "Instalacja nie będzie kontynuowana"},
     // The raiser has logged apt-get's own output on the lines before this one.

@@ -453,6 +453,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_deb_initobj", "Erro interno: tipo de configurador do sistema incompatível."},
     {"err_yum_not_found", "O utilitário Yum não está instalado no seu sistema."},
     {"err_yum_no_repos", "Não há repositórios Yum habilitados. A instalação não é possível."},
+    {"err_unknown_internal", "Ocorreu um erro interno desconhecido."},
     {"err_pkginst_yum", "O utilitário Yum não conseguiu instalar os pacotes necessários."},
     {"err_installation_stopped", "A instalação não continuará"},
     // The raiser appends nothing: the package manager's output stands in the log, above the error.

@@ -450,6 +450,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_deb_initobj", "Eroare internă: tip de configurator de sistem incompatibil."},
     {"err_yum_not_found", "Utilitarul Yum nu este instalat în sistem."},
     {"err_yum_no_repos", "Nu există depozite Yum activate. Instalarea nu este posibilă."},
+    {"err_unknown_internal", "A apărut o eroare internă necunoscută."},
     {"err_pkginst_yum", "Utilitarul Yum nu a reușit să instaleze pachetele necesare."},
     {"err_installation_stopped", "Instalarea nu va continua"},
     // The raiser appends nothing: the package manager's output stands in the log, above the error.

@@ -443,6 +443,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_deb_initobj", "Internt fel: inkompatibel typ av systemkonfigurator."},
     {"err_yum_not_found", "Verktyget Yum är inte installerat i systemet."},
     {"err_yum_no_repos", "Det finns inga aktiverade Yum-förråd. Installationen är inte möjlig."},
+    {"err_unknown_internal", "Ett okänt internt fel inträffade."},
     {"err_pkginst_yum", "Verktyget Yum kunde inte installera de paket som krävs."},
     {"err_installation_stopped", "Installationen fortsätter inte"},
     // The package manager's output stands in the log just before this line.

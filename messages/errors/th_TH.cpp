@@ -417,6 +417,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_deb_initobj", "ข้อผิดพลาดภายใน: ประเภทตัวกำหนดค่าระบบเข้ากันไม่ได้"},
     {"err_yum_not_found", "ไม่ได้ติดตั้งยูทิลิตี Yum ในระบบของคุณ"},
     {"err_yum_no_repos", "ไม่มีที่เก็บข้อมูล Yum ที่เปิดใช้งาน ไม่สามารถติดตั้งได้"},
+    {"err_unknown_internal", "เกิดข้อผิดพลาดภายในที่ไม่ทราบสาเหตุ"},
     {"err_pkginst_yum", "ยูทิลิตี Yum ติดตั้งแพ็กเกจที่จำเป็นไม่สำเร็จ"},
     {"err_installation_stopped", "การติดตั้งจะไม่ดำเนินการต่อ"},
     {"err_installation_stopped_apt_error", "apt-get ล้มเหลวโดยมีข้อความต่อไปนี้:"},

@@ -467,6 +467,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_deb_initobj", "Nagkaroon ng internal na error: hindi compatible na uri ng system configurator."},
     {"err_yum_not_found", "Hindi naka-install sa iyong system ang utility na Yum."},
     {"err_yum_no_repos", "Walang naka-enable na Yum repository. Hindi posible ang pag-install."},
+    {"err_unknown_internal", "Nagkaroon ng hindi kilalang panloob na error."},
     {"err_pkginst_yum", "Hindi na-install ng utility na Yum ang mga kinakailangang package."},
     {"err_installation_stopped", "Hindi magpapatuloy ang pag-install"},
     // The raiser appends nothing: the package manager's output stands in the log, above the error.

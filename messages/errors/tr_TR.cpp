@@ -439,6 +439,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_deb_initobj", "Dahili hata: uyumsuz sistem yapılandırıcısı türü."},
     {"err_yum_not_found", "Yum programı sisteminizde yüklü değil."},
     {"err_yum_no_repos", "Etkin Yum deposu yok. Kurulum mümkün değil."},
+    {"err_unknown_internal", "Bilinmeyen bir iç hata oluştu."},
     {"err_pkginst_yum", "Yum programı gerekli paketleri kuramadı."},
     {"err_installation_stopped", "Kuruluma devam edilmeyecek"},
     // The raiser appends nothing: the package manager's output stands in the log, above the error.

@@ -443,6 +443,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_deb_initobj", "Внутрішня помилка: несумісний тип конфігуратора системи."},
     {"err_yum_not_found", "Утиліту Yum не встановлено у вашій системі."},
     {"err_yum_no_repos", "Немає ввімкнених сховищ Yum. Встановлення неможливе."},
+    {"err_unknown_internal", "Сталася невідома внутрішня помилка."},
     {"err_pkginst_yum", "Утиліті Yum не вдалося встановити потрібні пакунки."},
     {"err_installation_stopped", "Встановлення не буде продовжено"},
     // The raiser has logged apt-get's own output on the lines before this one.

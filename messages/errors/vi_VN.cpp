@@ -434,6 +434,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_deb_initobj", "Lỗi nội bộ: kiểu trình cấu hình hệ thống không tương thích."},
     {"err_yum_not_found", "Trình tiện ích Yum chưa được cài đặt trong hệ thống của bạn."},
     {"err_yum_no_repos", "Không có kho lưu Yum nào được bật. Không thể cài đặt."},
+    {"err_unknown_internal", "Đã xảy ra lỗi nội bộ không xác định."},
     {"err_pkginst_yum", "Trình tiện ích Yum không cài đặt được các gói cần thiết."},
     {"err_installation_stopped", "Quá trình cài đặt sẽ không tiếp tục"},
     // The raiser appends nothing: the package manager's output stands in the log, above the error.

@@ -394,6 +394,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_deb_initobj", "内部错误：系统配置器类型不兼容。"},
     {"err_yum_not_found", "您的系统中未安装Yum实用程序。"},
     {"err_yum_no_repos", "没有已启用的 Yum 库。无法进行安装。"},
+    {"err_unknown_internal", "发生未知的内部错误。"},
     {"err_pkginst_yum", "Yum实用程序未能安装所需的程序包。"},
     {"err_installation_stopped", "安装将不会继续"},
     {"err_installation_stopped_apt_error", "apt-get 失败，消息如下："},

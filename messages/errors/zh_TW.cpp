@@ -393,6 +393,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_deb_initobj", "內部錯誤：系統組態器類型不相容。"},
     {"err_yum_not_found", "您的系統中未安裝Yum實用程式。"},
     {"err_yum_no_repos", "沒有已啟用的 Yum 庫。無法進行安裝。"},
+    {"err_unknown_internal", "發生未知的內部錯誤。"},
     {"err_pkginst_yum", "Yum實用程式未能安裝所需的套件。"},
     {"err_installation_stopped", "安裝將不會繼續"},
     {"err_installation_stopped_apt_error", "apt-get 失敗，訊息如下："},

@@ -3,15 +3,21 @@
 // said text of the catalogue or a command's own output. Compiled with one FORM_...
 // defined, it must not: each form puts something else into a line of the error, the
 // warning or the normal level, or into the text of an error, which the operator reads
-// whole (said_error, said_report). CTest compiles it once per form (tests/CMakeLists.txt).
+// whole (said_error, said_report), or into the message of a run's status report or of
+// the web back end's failure, which the operator reads as they stand. CTest compiles it
+// once per form (tests/CMakeLists.txt).
 
 #include <string>
 
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
 #include "common/foundation/MessageFormat.h"
+#include "common/foundation/Progress.h"
+#include "installer/driver/Driver.h"
+#include "installer/reports/StatusReporter.h"
+#include "installer/webui/backend/BackendProtocol.h"
 
-void lines(const std::string& name, const char* bytes, const error& e) {
+void lines(const std::string& name, const char* bytes, const error& e, BackendProtocol& proto) {
     // Allowed: the catalogue's texts with their fields, an error's text, a command's output.
     Log::say(Log::error, said("install_ok"));
     Log::say(Log::warning, Log::Mark::warning, said("download_file", name));
@@ -31,6 +37,16 @@ void lines(const std::string& name, const char* bytes, const error& e) {
     DebugLog() << "Got OS name " << name << ' ' << 42 << std::string(" and ") << bytes;
     DebugLog named;
     named << "The following components were selected: " << name;
+    // A status report and the back end's failure say a said text, or the status
+    // document's fixed words.
+    Reporter(Reporter::failed, said("err_not_root"), "user");
+    Reporter(Reporter::failed, ProtocolText::installerBusy);
+    StatusReporter(Reporter::busy, said("status_locked_by_another"));
+    driver::report_status(Reporter::failed, said_report(e), e.getClassName());
+    driver::report_status(Reporter::ok);
+    proto.sendError(said("err_xml_data", name), "user");
+    proto.sendError(e);
+    Progress::fail(said_report(e));
 
 #if defined(FORM_PLAIN_STRING)
     Log::say(Log::error, std::string("Use package source ") + name);
@@ -93,5 +109,19 @@ void lines(const std::string& name, const char* bytes, const error& e) {
     raised.addLine(errkind::system) << "Error in Package::createFromCache: input line " << name;
 #elif defined(FORM_ERROR_LINES_WRITTEN)
     raised.lines.push_back("Warning: something failed");
+#elif defined(FORM_REPORT_LITERAL)
+    Reporter(Reporter::failed, "Installer is busy.");
+#elif defined(FORM_REPORT_STRING)
+    Reporter(Reporter::failed, std::string("Unexpected '") + name + "' caught", "internal");
+#elif defined(FORM_REPORT_MESSAGE_STRING)
+    StatusReporter(Reporter::ok, Messages::getMessage("status_not_locked"));
+#elif defined(FORM_STATUS_REPORT_LITERAL)
+    driver::report_status(Reporter::failed, "Internal error: unexpected exception caught");
+#elif defined(FORM_STATUS_REPORT_STRING)
+    driver::report_status(Reporter::failed, e.getReport(), e.getClassName());
+#elif defined(FORM_BACKEND_ERROR_STRING)
+    proto.sendError(e.getMessage() + name, "user");
+#elif defined(FORM_PROGRESS_FAILURE_LITERAL)
+    Progress::fail("An unknown internal error has occurred.");
 #endif
 }

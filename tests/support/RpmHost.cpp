@@ -35,8 +35,10 @@ void addSystemRepository() {
               "[baseos]\nname=Rocky Linux 9 - BaseOS\nbaseurl=file:///tmp/baseos/\nenabled=1\ngpgcheck=0\n");
 }
 
-void replaceWrapperInterpreter(int exitCode) {
-    writeFile("/usr/libexec/platform-python.standin", "#!/bin/sh\nexit " + std::to_string(exitCode) + "\n");
+void replaceWrapperInterpreter(int exitCode) { replaceWrapperInterpreterWith("exit " + std::to_string(exitCode)); }
+
+void replaceWrapperInterpreterWith(const std::string& script) {
+    writeFile("/usr/libexec/platform-python.standin", "#!/bin/sh\n" + script + "\n");
     runOrThrow(
         "chmod 755 /usr/libexec/platform-python.standin"
         " && mv -f /usr/libexec/platform-python.standin /usr/libexec/platform-python");

@@ -25,6 +25,8 @@ void addSystemRepository();
 // Inside a sandbox only: the wrapper's interpreter replaced by a stand-in that
 // exits at once with the code, whatever it is asked to run.
 void replaceWrapperInterpreter(int exitCode);
+// The same with a shell script of its own (a wrapper killed by a signal, say).
+void replaceWrapperInterpreterWith(const std::string& script);
 
 // The names and versions of the installed RPM packages, "name-version-release" a
 // line in name order, as rpm lists them.

@@ -193,7 +193,7 @@ bool ConsoleWizard::loadCatalogue(Page& next) {
 
 void ConsoleWizard::leaveUnloaded(const error& failure) {
     report_failure(failure);
-    Progress::fail(failure.getMessage());
+    Progress::fail(said_error(failure));
     CatalogueUnloaded unloaded(failure);
     unloaded.setFlag(error::shownOnScreen);
     throw unloaded;
@@ -454,7 +454,7 @@ ConsoleWizard::Page ConsoleWizard::install() {
 bool ConsoleWizard::installAgain(const error& failure) {
     report_failure(failure);
     if (!ProductInf3FileGuard::newBuildAvailable) {
-        Progress::fail(failure.getReport());
+        Progress::fail(said_report(failure));
         return false;
     }
     TextDialog::out() << failure.getReport() << std::endl;

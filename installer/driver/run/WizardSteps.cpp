@@ -27,10 +27,7 @@ void raise_saved_failure(const SavedFailure& saved) {
     // A request the wizard cannot serve while the failure stands: whatever its kind
     // was, the refusal is the wizard's, with the failure's text and none of its flags.
     error refusal = *saved.failure;
-    refusal.e_class = static_cast<int>(errkind::internal.cls);
-    refusal.e_rep = static_cast<int>(errkind::internal.retry);
-    refusal.e_sys = static_cast<int>(errkind::internal.state);
-    refusal.e_supp = static_cast<int>(errkind::internal.support);
+    refusal.setKind(errkind::internal);
     refusal.flags.clear();
     throw refusal;
 }

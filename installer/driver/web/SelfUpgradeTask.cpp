@@ -16,9 +16,8 @@ struct SelfUpgradeTask::State {
     State(std::string url, const DownloadPolicy& policy) : sourceUrl(std::move(url)), downloads(policy) {}
     const std::string sourceUrl;
     const DownloadPolicy downloads;
-    // Written before the status, read after it: the status publishes them.
-    std::string message;
-    std::string className;
+    // Written before the status, read after it: the status publishes it.
+    std::optional<error> failure;
     std::atomic<int> status{downloading};
 };
 
@@ -30,16 +29,13 @@ SelfUpgradeTask::SelfUpgradeTask(const std::string& sourceUrl, const DownloadPol
             downloadStep(mine->sourceUrl, mine->downloads);
             mine->status.store(ready, std::memory_order_release);
         } catch (const error& e) {
-            mine->message = e.getMessage();
-            if (!mine->message.empty() && mine->message.back() == '\n') mine->message.pop_back();
-            DebugLog() << "Error: " << mine->message;
-            mine->className = e.getClassName();
+            DebugLog() << "Error: " << e.getMessage();
+            mine->failure = e;
             mine->status.store(failed, std::memory_order_release);
         } catch (...) {
             // Nothing may leave a thread: the loop would wait for ever for a status.
             DebugLog() << "Error: unexpected failure of the installer download";
-            mine->message = "unexpected failure of the installer download";
-            mine->className = "internal";
+            mine->failure = OM_INTERNAL_ERROR();
             mine->status.store(failed, std::memory_order_release);
         }
     });
@@ -53,8 +49,7 @@ SelfUpgradeTask::Status SelfUpgradeTask::status() const {
     return static_cast<Status>(state->status.load(std::memory_order_acquire));
 }
 
-std::string SelfUpgradeTask::errorMessage() const { return status() == failed ? state->message : std::string(); }
-std::string SelfUpgradeTask::errorClass() const { return status() == failed ? state->className : std::string(); }
+const error* SelfUpgradeTask::failure() const { return status() == failed ? &*state->failure : nullptr; }
 
 void SelfUpgradeTask::setDownloadForTesting(void (*download)(const std::string&, const DownloadPolicy&)) {
     downloadStep = download ? download : &SelfUpgrade::download;

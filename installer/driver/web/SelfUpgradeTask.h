@@ -2,9 +2,11 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
+#include "common/foundation/Error.h"
 #include "installer/download/Downloader.h"
 
 namespace driver {
@@ -27,9 +29,8 @@ public:
     SelfUpgradeTask& operator=(const SelfUpgradeTask&) = delete;
 
     Status status() const;
-    // The failure's message and class; complete once status() is failed.
-    std::string errorMessage() const;
-    std::string errorClass() const;
+    // The failure, once status() is failed; null before.
+    const error* failure() const;
 
     // Internal seam for tests: what the thread runs in place of the download.
     static void setDownloadForTesting(void (*download)(const std::string& sourceUrl, const DownloadPolicy& downloads));

@@ -8,6 +8,7 @@
 #include "common/foundation/Environment.h"
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
+#include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"
 #include "common/foundation/Progress.h"
 #include "common/foundation/TinyBind.h"
@@ -110,7 +111,7 @@ void WebBackend::commandPhase(const std::string& request) {
     } catch (const bad_page&) {
         proto.sendBadPage(pages.current());
     } catch (const tinybind::err& e) {
-        proto.sendError(e.message, "user");
+        proto.sendError(said("err_xml_data", e.message), "user");
     } catch (const error& e) {
         proto.sendError(e);
     }
@@ -131,10 +132,11 @@ void WebBackend::answerSelfUpgrade(const std::string& command, const TiXmlElemen
         case SelfUpgradeTask::downloading:
             proto.sendPrepareSelfUpgrade();
             return;
-        case SelfUpgradeTask::failed:
-            proto.sendError(Messages::getMessage("err_self_upgrade_failed") + selfUpgrade->errorMessage(),
-                            selfUpgrade->errorClass());
+        case SelfUpgradeTask::failed: {
+            const error& failure = *selfUpgrade->failure();
+            proto.sendError(said_joined(said("err_self_upgrade_failed"), said_error(failure)), failure.getClassName());
             return;
+        }
         case SelfUpgradeTask::ready:
             restartAsNewInstaller();
     }

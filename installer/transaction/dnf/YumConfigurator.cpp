@@ -296,20 +296,16 @@ std::string YumConfigurator::doCheckConfiguration() {
         return std::string();
     }
     logCommandStatus("doCheckConfiguration", command, status, errors);
-    if (WIFSIGNALED(status))
-        return "Failed to check system configuration - Yum utility was terminated by signal " +
-               std::to_string(WTERMSIG(status)) + ".\n" + errors;
-    if (!WIFEXITED(status))
-        return "Failed to check system configuration - Yum utility didn't exit cleanly. Installation may fail.\n" +
-               errors;
+    // What the check found, in the run's language, above the wrapper's own words.
+    if (WIFSIGNALED(status)) return said("err_yum_check_signal", WTERMSIG(status)).text() + "\n" + errors;
+    if (!WIFEXITED(status)) return said("err_yum_check_unclean").text() + "\n" + errors;
     switch (WEXITSTATUS(status)) {
         case 0:
             return errors;
         case 2:
             return format_message("err_yum_no_repos");
         default:
-            return "Failed to check system configuration - Yum utility finished with errors. Installation may fail.\n" +
-                   errors;
+            return said("err_yum_check_errors").text() + "\n" + errors;
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
+#include "common/foundation/MessageFormat.h"
 #include "common/foundation/TinyBind.h"
 #include "installer/options/SourceUrl.h"
 #include "installer/webui/backend/AnswerXml.h"
@@ -64,7 +65,10 @@ void BackendProtocol::appendWarning(const std::string& text) {
     warnings.push_back(text);
 }
 
-void BackendProtocol::sendError(const std::string& message, const std::string& errorClass) {
+void BackendProtocol::sendError(const Said& said, const std::string& errorClass) {
+    // An error's text ends with a line break the page has no use for.
+    std::string message = said.text();
+    if (!message.empty() && message.back() == '\n') message.pop_back();
     DebugLog() << "BackendProtocol::sendError: " << message;
     TiXmlElement* root = rootElement();
     root->SetAttribute(protocol::statusAttribute, protocol::status::error);
@@ -72,13 +76,7 @@ void BackendProtocol::sendError(const std::string& message, const std::string& e
     root->SetAttribute(protocol::errorClassAttribute, errorClass);
 }
 
-std::string BackendProtocol::messageOf(const error& e) {
-    std::string message = e.getMessage();
-    if (!message.empty() && message.back() == '\n') message.pop_back();
-    return message;
-}
-
-void BackendProtocol::sendError(const error& e) { sendError(messageOf(e), e.getClassName()); }
+void BackendProtocol::sendError(const error& e) { sendError(said_error(e), e.getClassName()); }
 
 void BackendProtocol::sendPrepareSelfUpgrade() {
     rootElement()->SetAttribute(protocol::statusAttribute, protocol::status::prepareSelfUpgrade);

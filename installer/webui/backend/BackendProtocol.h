@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/foundation/Said.h"
 #include "installer/download/DownloadPolicy.h"
 
 class BuildManager;
@@ -91,11 +92,10 @@ public:
     void addWarning(const std::string& text);
     void appendWarning(const std::string& text);
     void sendOk() {}
-    void sendError(const std::string& message, const std::string& errorClass);
+    // The failure's said text (without a line break after its last line) and class.
+    void sendError(const Said& message, const std::string& errorClass);
     // The error's lines joined by line breaks, and its class name.
     void sendError(const error& e);
-    // An error's lines joined by line breaks, without a break after the last.
-    static std::string messageOf(const error& e);
     void sendPrepareSelfUpgrade();
     void sendStartSelfUpgrade();
     void sendCurrentPage(const std::string& page);

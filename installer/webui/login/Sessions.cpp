@@ -91,7 +91,7 @@ Session& SessionStore::addLoggedIn(const std::string& id) {
     return session;
 }
 
-int SessionStore::checkSession(const char* cookieHeader) {
+SessionCheck SessionStore::checkSession(const char* cookieHeader) {
     currentSession = nullptr;
     if (cookieHeader == nullptr || *cookieHeader == '\0') return sessionNeedsLogin;
     std::map<std::string, std::string> cookies;
@@ -110,7 +110,7 @@ int SessionStore::checkSession(const char* cookieHeader) {
     return sessionNeedsLogin;
 }
 
-int SessionStore::createSessionWithId(const std::string& id) {
+SessionCheck SessionStore::createSessionWithId(const std::string& id) {
     currentSession = &addLoggedIn(id);
     return sessionHandedOver;
 }

@@ -51,9 +51,9 @@ public:
     // Parses the Cookie header (nullptr when the request has none) and finds the current
     // session; makes none, but for the id handed over in OM_WEB_UI_SESSION_ID by an
     // installer that restarted itself, accepted as a logged-in session, once.
-    int checkSession(const char* cookieHeader);
+    SessionCheck checkSession(const char* cookieHeader);
 
-    int createSessionWithId(const std::string& id);
+    SessionCheck createSessionWithId(const std::string& id);
     // Removes the session not logged in that expires first (the first by id on a tie);
     // none while every session is logged in.
     void evictSession();

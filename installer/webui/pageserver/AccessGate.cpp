@@ -328,7 +328,8 @@ void writeSessionCookie(kit::HandlerArg& arg, const Session& session) { writeCoo
 
 Session* checkAccess(PageServerState& state, kit::HandlerArg& arg) {
     if (arg.method == "POST" && (arg.flags & kit::HandlerArg::morePostData)) return nullptr;
-    const int result = state.sessions.checkSession(arg.header("Cookie"));
+    // Every finding has its case below, and the compiler holds the switch to them all.
+    const SessionCheck result = state.sessions.checkSession(arg.header("Cookie"));
     if (result == sessionValid || result == sessionHandedOver)
         state.backend.showInstallerLocale();
     else
@@ -362,9 +363,6 @@ Session* checkAccess(PageServerState& state, kit::HandlerArg& arg) {
         case sessionHandedOver:
             redirectWithSessionCookie(state, arg);
             state.backend.applyQueryLocale(arg);
-            return nullptr;
-        default:
-            writeInternalErrorPage(arg, "Undefined result from checkSession() function.");
             return nullptr;
     }
     // Once the installer has ended, a login would lead nowhere: the browser is told so

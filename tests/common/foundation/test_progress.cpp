@@ -23,6 +23,7 @@
 #include "support/Blocked.h"
 #include "support/Checks.h"
 #include "support/ErrorChecks.h"
+#include "support/LogForTesting.h"
 #include "support/Isolated.h"
 #include "support/LogCapture.h"
 
@@ -131,7 +132,7 @@ TEST(StatusSegment, LayoutReadBackByAnotherProcess) {
               "stage log line");
         c.yes(Log::record.str().find("Progress::step: 12/12 text 12\n") != std::string::npos, "step log line");
 
-        Progress::fail(std::string(9000, 'f'));
+        Progress::fail(SaidForTesting::text(std::string(9000, 'f')));
         r = read_from_second_process();
         c.eq(int(r.bytes[8368]), 1, "finished after fail");
         c.eq(int(r.bytes[8369]), 1, "failed after fail");

@@ -15,6 +15,7 @@
 #include "installer/reports/StatusReporter.h"
 #include "support/Isolated.h"
 #include "support/LogCapture.h"
+#include "support/LogForTesting.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ TEST(StatusReporter, ShowsTheEndStateAndTheCurrentStageAndStep) {
          [] {
              Progress::stage(4, 1);
              Progress::step("packages", "Installing packages");
-             Progress::fail("dpkg returned 1");
+             Progress::fail(SaidForTesting::text("dpkg returned 1"));
          },
          Reporter::ok,
          "Omnisetup failed: dpkg returned 1\n\nOverall progress: 4/4: - " + installing +
@@ -99,7 +100,7 @@ TEST(StatusReporter, ShowsTheEndStateAndTheCurrentStageAndStep) {
          [] {
              Progress::stage(3, 5);
              Progress::step("fetch", "Fetching tavix-core");
-             Progress::fail("dpkg returned 1");
+             Progress::fail(SaidForTesting::text("dpkg returned 1"));
          },
          Reporter::busy,
          "Overall progress: 3/4: - " + download + "\nCurrent step: 1/5: - Fetching tavix-core\n",
@@ -113,11 +114,11 @@ TEST(StatusReporter, ShowsTheEndStateAndTheCurrentStageAndStep) {
         SCOPED_TRACE(c.what);
         testsupport::expectIsolated(testsupport::privateTmpAndIpc, [&] {
             c.publish();
-            const StatusReporter reporter(c.status, "the message");
+            const StatusReporter reporter(c.status, SaidForTesting::text("the message"));
 
             // Text: the base report, an empty line, then the progress lines.
             std::ostringstream base;
-            Reporter(c.status, "the message").put(base, OutputForm::text);
+            Reporter(c.status, SaidForTesting::text("the message")).put(base, OutputForm::text);
             EXPECT_EQ(texts(reporter, OutputForm::text), base.str() + "\n" + c.progressText);
 
             // XML: the same facts in one status document.

@@ -307,6 +307,41 @@ TEST_F(YumOnHost, CheckSaysWhatTheWrapperFound) {
                   "Failed to check system configuration - Yum utility finished with errors. Installation may fail.\n");
         EXPECT_NE(log->text().find("doCheckConfiguration: "), std::string::npos);
         EXPECT_NE(log->text().find("' exited with non-zero status 1."), std::string::npos);
+
+        // What the check found is said in the run's language, the wrapper's own
+        // words below it.
+        const struct {
+            const char* script;
+            std::string english;
+            std::string (*found)();  // the catalogue's text in the store's language
+            const char* wrapperSaid;
+        } rows[] = {
+            {"echo 'repo broken' >&2; exit 1",
+             "Failed to check system configuration - Yum utility finished with errors. Installation may fail.",
+             [] { return format_message("err_yum_check_errors"); }, "repo broken"},
+            {"echo 'half done' >&2; kill -TERM $$",
+             "Failed to check system configuration - Yum utility was terminated by signal 15.",
+             [] { return format_message("err_yum_check_signal", 15); }, "half done"},
+        };
+        for (const auto& row : rows) {
+            SCOPED_TRACE(row.script);
+            testsupport::replaceWrapperInterpreterWith(row.script);
+            for (const char* locale : {"en_US", "de_DE"}) {
+                SCOPED_TRACE(locale);
+                Messages::setLocale(locale);
+                YumConfigurator check(&sources, &repository, packageManager, downloads);
+                check.configure();
+                const std::string text = check.checkConfiguration();
+                const std::string lead = text.substr(0, text.find('\n'));
+                EXPECT_EQ(lead, row.found());
+                if (std::string(locale) == "en_US")
+                    EXPECT_EQ(lead, row.english);
+                else
+                    EXPECT_NE(lead, row.english);
+                EXPECT_NE(text.find("\n" + std::string(row.wrapperSaid)), std::string::npos) << text;
+            }
+        }
+        Messages::setLocale("en_US");
     });
 }
 
