@@ -274,7 +274,7 @@ void Progress::checkTermination() {
         Log::say(Log::info, said("log_termination_signal", Messages::getMessage("Omnisetup"), sig));
     else
         Log::say(Log::info, said("log_termination", Messages::getMessage("Omnisetup")));
-    fail(Messages::getMessage("user_canceled"));
+    fail(said("user_canceled"));
     // Thrown so that it can be captured on one thread and rethrown on another.
     throw boost::enable_current_exception(Interrupted(sig));
 }
