@@ -65,7 +65,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_unexpected_exception_caught", "تم التقاط استثناء '%s' غير متوقع"},
     {"err_unexpected_exception", "تم التقاط استثناء غير متوقع"},
     {"err_xml_data", "حدث خطأ أثناء تحليل بيانات XML: %s"},
-    {"err_yum_check_signal", "فشل التحقق من تكوين النظام - أنهت الإشارة %s الأداة Yum."},
+    {"err_yum_check_signal", "فشل التحقق من تكوين النظام - تم إنهاء الأداة Yum بواسطة الإشارة %s."},
     {"err_yum_check_unclean", "فشل التحقق من تكوين النظام - لم تنته الأداة Yum بشكل سليم. قد يفشل التثبيت."},
     {"err_yum_check_errors", "فشل التحقق من تكوين النظام - انتهت الأداة Yum مع وجود أخطاء. قد يفشل التثبيت."},
     {"err_webui_request_too_large", "الطلب أكبر من %s بايت التي يقرؤها المثبت من الصفحة."},
