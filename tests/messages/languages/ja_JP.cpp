@@ -195,7 +195,9 @@ LANGUAGE_TEST(ja_JP, LiteralsAndOptionsStayEnglish) {
                                         "gnupg",
                                         "gnupg1",
                                         "gnupg2",
-                                        "ASCII"};
+                                        "ASCII",
+                                        // the marker of the system's error number, read as data
+                                        "errno"};
     static const std::regex aside("'[^']*'|`[^`]*`|--[a-z][a-z-]*|/[^ \\n。]*|&lt;[^&]*&gt;|%s");
     static const std::regex word("[A-Za-z][A-Za-z0-9_-]*");
     for (const auto& [key, text] : japanese().errors) {
@@ -221,6 +223,8 @@ LANGUAGE_TEST(ja_JP, ErrorTextsPunctuateTheJapaneseWay) {
                                                            "err_ext_package_install",
                                                            "err_ext_package_remove",
                                                            "err_installation_stopped_apt_error",
+                                                           "err_internal_exception_described",
+                                                           "err_internal_exception_errno",
                                                            "err_mk5check",
                                                            "err_no_such_inst_type",
                                                            "err_opt_need_prod_id",
@@ -232,16 +236,19 @@ LANGUAGE_TEST(ja_JP, ErrorTextsPunctuateTheJapaneseWay) {
                                                            "err_rc_ignored",
                                                            "err_rc_param",
                                                            "err_ssl_strong_recomended",
+                                                           "err_unexpected_caught",
                                                            "err_unkn_arg",
-                                                           "err_unsafe_file_path"}));
+                                                           "err_unsafe_file_path",
+                                                           "err_xml_data"}));
     EXPECT_EQ(keysHolding(e, ": "),
               (std::set<std::string>{"err_bad_match_arg", "err_basepkg_noread", "err_deb_initobj", "err_sysconf_init",
                                      "err_undef_wmode", "err_unkn_pkgtype", "err_bad_submatch", "err_filewrite2",
-                                     "err_lock_failed", "err_unlock_failed"}));
+                                     "err_lock_failed", "err_unlock_failed", "err_internal_exception",
+                                     "err_internal_exception_described", "err_internal_exception_errno"}));
     EXPECT_EQ(keysHolding(e, ":\n"),
               (std::set<std::string>{"err_cache_shortline", "err_comp_required", "err_config_parse",
                                      "err_deb_info_brief", "err_inf3_nonprod", "err_inf3_parse"}));
-    EXPECT_EQ(keysHolding(e, ":").size(), 17u);
+    EXPECT_EQ(keysHolding(e, ":").size(), 20u);
     EXPECT_EQ(e.at("err_installation_stopped_apt_error").substr(e.at("err_installation_stopped_apt_error").size() - 3),
               "：");
 

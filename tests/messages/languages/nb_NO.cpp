@@ -112,7 +112,9 @@ LANGUAGE_TEST(nb_NO, ErrorTextsQuoteAndEndTheNorwegianWay) {
     // Command words stand in apostrophes, as English and the console texts quote them: no
     // typographic marks.
     for (const char* mark : {"“", "”", "‘", "’"}) EXPECT_EQ(keysHolding(e, mark), std::set<std::string>{}) << mark;
-    EXPECT_EQ(keysHolding(e, "\""), (std::set<std::string>{"err_deps_install_build", "err_deps_resolve_build"}));
+    EXPECT_EQ(keysHolding(e, "\""), (std::set<std::string>{"err_deps_install_build", "err_deps_resolve_build",
+                                                          "err_internal_exception_described",
+                                                          "err_internal_exception_errno"}));
     EXPECT_EQ(keysHolding(e, "&"), (std::set<std::string>{"err_lock_get", "err_no_debpartver"}));
     for (const auto& [key, text] : e) EXPECT_EQ(optionNames(text), optionNames(english().errors.at(key))) << key;
 

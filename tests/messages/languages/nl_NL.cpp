@@ -117,7 +117,9 @@ LANGUAGE_TEST(nl_NL, ErrorTextsQuoteAndEndTheDutchWay) {
         EXPECT_EQ(e.at(key).rfind("'%s'", 0), 0u) << key;
     }
     EXPECT_EQ(e.at("err_exec_cmd_not_found").find('\''), std::string::npos);
-    EXPECT_EQ(keysHolding(e, "\""), (std::set<std::string>{"err_deps_install_build", "err_deps_resolve_build"}));
+    EXPECT_EQ(keysHolding(e, "\""), (std::set<std::string>{"err_deps_install_build", "err_deps_resolve_build",
+                                                          "err_internal_exception_described",
+                                                          "err_internal_exception_errno"}));
     EXPECT_EQ(keysHolding(e, "&"), (std::set<std::string>{"err_lock_get", "err_no_debpartver"}));
     for (const auto& [key, text] : e) EXPECT_EQ(optionNames(text), optionNames(english().errors.at(key))) << key;
 

@@ -125,7 +125,8 @@ LANGUAGE_TEST(pt_BR, ErrorTextsNameTheProgramAndKeepTheLiterals) {
     for (const auto& [key, text] : e) EXPECT_EQ(optionNames(text), optionNames(english().errors.at(key))) << key;
     EXPECT_EQ(keysHolding(e, "\""),
               (std::set<std::string>{"err_bool_val", "err_cmd_upgrade_no_product", "err_cmd_upgrade_no_release",
-                                     "err_deps_install_build", "err_deps_resolve_build"}));
+                                     "err_deps_install_build", "err_deps_resolve_build", "err_internal_exception_described",
+                                     "err_internal_exception_errno"}));
     // Nothing decodes an entity on the console: the apostrophes of the command are characters.
     EXPECT_EQ(keysHolding(e, "&"), (std::set<std::string>{"err_lock_get", "err_no_debpartver"}));
     EXPECT_NE(e.at("err_opt_parse_add").find("'help %s -v'"), std::string::npos);

@@ -118,8 +118,9 @@ LANGUAGE_TEST(pt_PT, ErrorTextsNameTheProgramAndQuoteTheEuropeanWay) {
     EXPECT_EQ(keysHolding(e, "\""),
               (std::set<std::string>{"err_bool_val", "err_cmd_upgrade_no_product", "err_cmd_upgrade_no_smth",
                                      "err_curl_init", "err_curl_setup", "err_deps_install_build",
-                                     "err_deps_resolve_build", "err_no_prod_rel_id_advice", "err_opt_selector_use_list",
-                                     "err_prod_ver_already_installed"}));
+                                     "err_deps_resolve_build", "err_internal_exception_described",
+                                     "err_internal_exception_errno", "err_no_prod_rel_id_advice",
+                                     "err_opt_selector_use_list", "err_prod_ver_already_installed"}));
     for (const char* quoted :
          {"\"upgrade\"", "\"list\"", "\"list-all\"", "\"update\"", "\"add\"", "\"curl\"", "\"yes\"", "\"no\""})
         EXPECT_FALSE(keysHolding(e, quoted).empty()) << quoted;

@@ -146,7 +146,9 @@ LANGUAGE_TEST(ru_RU, ErrorTextsNameTheProgramInRussian) {
         "match", "Lock", "DebVersion", "Version", "Installer", "main", "SourceSysStd", "readInfo", "ComponentManager",
         "Package", "Custom", "apt", "getMatch", "apt-cache", "policy", "matchSub", "getNumSubexpr", "fork", "exec",
         "apt-get", "dpkg-query", "rpm", "Yum", "HMAC-SHA256", "APT", "GPG", "gpg", "gnupg", "gnupg1", "gnupg2",
-        "ASCII"};
+        "ASCII",
+        // the marker of the system's error number, read as data
+        "errno"};
     static const std::regex aside("'[^']*'|`[^`]*`|--[a-z][a-z-]*|/[^ \\n,]*|&lt;[^&]*&gt;|%s");
     static const std::regex word("[A-Za-z][A-Za-z0-9_]*(-[A-Za-z0-9_]+)*");
     for (const auto& [key, text] : e) {
@@ -163,7 +165,9 @@ LANGUAGE_TEST(ru_RU, ErrorTextsQuoteAndCapitaliseTheRussianWay) {
         EXPECT_NE(e.at(key).find("'имя_параметра=значение_параметра'"), std::string::npos) << key;
     for (const char* key : {"err_rc_line", "err_rc_eqsign", "err_rc_value"})
         EXPECT_EQ(e.at(key).rfind("'%s'", 0), 0u) << key;
-    EXPECT_EQ(keysHolding(e, "\""), (std::set<std::string>{"err_deps_install_build", "err_deps_resolve_build"}));
+    EXPECT_EQ(keysHolding(e, "\""), (std::set<std::string>{"err_deps_install_build", "err_deps_resolve_build",
+                                                          "err_internal_exception_described",
+                                                          "err_internal_exception_errno"}));
     for (const auto& [key, text] : e)
         EXPECT_EQ(optionNames(text), optionNames(englishTwin(english().errors, key))) << key;
 

@@ -125,7 +125,9 @@ LANGUAGE_TEST(sv_SE, ApostrophesPunctuationAndEnds) {
     EXPECT_EQ(keysHolding(e, "&apos;"), std::set<std::string>{});
     for (const char* key : {"err_rc_line", "err_rc_value"})
         EXPECT_NE(e.at(key).find("'parameter_name=parameter_value'"), std::string::npos) << key;
-    EXPECT_EQ(keysHolding(e, "\""), (std::set<std::string>{"err_deps_install_build", "err_deps_resolve_build"}));
+    EXPECT_EQ(keysHolding(e, "\""), (std::set<std::string>{"err_deps_install_build", "err_deps_resolve_build",
+                                                          "err_internal_exception_described",
+                                                          "err_internal_exception_errno"}));
     EXPECT_EQ(keysHolding(e, "&quot;"), std::set<std::string>{});
     for (const auto& [key, text] : e) EXPECT_EQ(optionNames(text), optionNames(english().errors.at(key))) << key;
 

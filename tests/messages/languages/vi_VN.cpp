@@ -138,7 +138,8 @@ LANGUAGE_TEST(vi_VN, ErrorTermsNamesAndPunctuation) {
     EXPECT_EQ(e.at("err_opt_conflict").back(), '.');
     EXPECT_EQ(keysHolding(e, "\""),
               (std::set<std::string>{"err_deps_install_build", "err_deps_resolve_build", "err_bool_val",
-                                     "err_cmd_upgrade_no_product", "err_cmd_upgrade_no_release"}));
+                                     "err_cmd_upgrade_no_product", "err_cmd_upgrade_no_release",
+                                     "err_internal_exception_described", "err_internal_exception_errno"}));
 }
 
 LANGUAGE_TEST(vi_VN, ErrorTextsKeepTheirLines) {

@@ -251,10 +251,10 @@ LANGUAGE_TEST(zh_CN, ErrorTextsPunctuateTheChineseWay) {
         "err_inf3_relid", "err_inf3_relname", "err_inf3_relver", "err_inf3_upgalw",        "err_inf3_vndr",
         "err_inf_fname",  "err_curl_init",    "err_no_apt",      "err_bad_keypackages",    "err_bad_regexp",
         "err_spsepval",   "err_rc_line",      "err_rc_value",    "err_deps_install_build", "err_deps_resolve_build",
-        "err_component_classes"};
+        "err_component_classes", "err_internal_exception_described", "err_internal_exception_errno"};
     EXPECT_EQ(keysHolding(e, "“"), typographic);
     EXPECT_EQ(keysHolding(e, "”"), typographic);
-    EXPECT_EQ(keysHolding(e, "'").size(), 54u);
+    EXPECT_EQ(keysHolding(e, "'").size(), 56u);
     EXPECT_EQ(keysHolding(e, "\""), std::set<std::string>{});
     for (const char* key : {"err_opt_list_requires_exact_release", "err_opt_selector_no_match"})
         EXPECT_NE(e.at(key).find("、"), std::string::npos) << key;
