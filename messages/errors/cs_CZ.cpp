@@ -453,7 +453,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_deb_initobj", "Vnitřní chyba: nekompatibilní typ konfigurátoru systému."},
     {"err_yum_not_found", "Nástroj Yum není ve vašem systému nainstalován."},
     {"err_yum_no_repos", "Nejsou povolena žádná úložiště Yum. Instalace není možná."},
-    {"err_unknown_internal", "Došlo k neznámé vnitřní chybě."},
+    {"err_unknown_internal", "Došlo k\u00A0neznámé vnitřní chybě."},
     {"err_pkginst_yum", "Nástroji Yum se nepodařilo nainstalovat požadované balíčky."},
     {"err_installation_stopped", "Instalace nebude pokračovat"},
     {"err_installation_stopped_apt_error", "Nástroji 'apt' se nepodařilo nainstalovat požadované balíčky."},

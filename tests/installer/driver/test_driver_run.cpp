@@ -361,7 +361,8 @@ std::string placeGetenforce() {
 
 // What escapes a flow ends the run with its own report: the resolver's restart
 // signal and an unanswered self-upgrade request by name and without a log line; an
-// error, a standard exception and anything else with the SELinux mode in the log.
+// error, a standard exception and anything else with a log line that says why the
+// run ended.
 TEST(DriverRun, EscapedOutcomesAreReportedByName) {
     struct Case {
         const char* name;
@@ -369,8 +370,8 @@ TEST(DriverRun, EscapedOutcomesAreReportedByName) {
         std::vector<std::string> args;
         int status;
         std::string out;
-        bool selinuxLogged;
-        const char* logLine;  // in the log, or (selinuxLogged false) not in it
+        bool logged;
+        const char* logLine;  // in the log, or (logged false) not in it
     };
     const std::vector<std::string> xml = {"--install-everything", "--enable-xml-output", "--no-daemon"};
     const Case cases[] = {
@@ -390,9 +391,9 @@ TEST(DriverRun, EscapedOutcomesAreReportedByName) {
              throw e;
          },
          commandLine, 1, "\nERROR: flow failed\n\n", true, "Error: flow failed"},
-        // What was caught is the developer's line: the operator's log does not hold it.
-        {"std::exception", [] { throw std::runtime_error("broken"); }, commandLine, 1, "", false, "' caught: broken"},
-        {"anything else", [] { throw 42; }, commandLine, 1, "\nERROR: Unexpected exception caught\n", false,
+        // The catalogue's line says what was caught, its description a field.
+        {"std::exception", [] { throw std::runtime_error("broken"); }, commandLine, 1, "", true, "' caught: broken"},
+        {"anything else", [] { throw 42; }, commandLine, 1, "\nERROR: Unexpected exception caught\n", true,
          "Unexpected exception caught"},
     };
     for (const Case& k : cases) {
@@ -413,7 +414,7 @@ TEST(DriverRun, EscapedOutcomesAreReportedByName) {
                       // The system's details are the developer's: never at the operator's level.
                       c.eq(log.find("SELinux status: Permissive\n") != std::string::npos, false,
                            "SELinux status in the log");
-                      c.eq(log.find(k.logLine) != std::string::npos, k.selinuxLogged,
+                      c.eq(log.find(k.logLine) != std::string::npos, k.logged,
                            std::string("log line '") + k.logLine + "'");
                       return c.failures;
                   }),

@@ -319,7 +319,8 @@ TEST_F(YumOnHost, CheckSaysWhatTheWrapperFound) {
             {"echo 'repo broken' >&2; exit 1",
              "Failed to check system configuration - Yum utility finished with errors. Installation may fail.",
              [] { return format_message("err_yum_check_errors"); }, "repo broken"},
-            {"echo 'half done' >&2; kill -TERM $$",
+            // The shell that runs the wrapper is the one the signal ends.
+            {"echo 'half done' >&2; [ \"$(cat /proc/$PPID/comm)\" = sh ] && kill -TERM $PPID; exit 1",
              "Failed to check system configuration - Yum utility was terminated by signal 15.",
              [] { return format_message("err_yum_check_signal", 15); }, "half done"},
         };
