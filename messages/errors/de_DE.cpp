@@ -532,7 +532,7 @@ const CatalogueEntry errorTexts[] = {
      "Starten Sie den Tavix Installer mit den Optionen 'help %s -v', um Einzelheiten zu den Optionen dieses "
      "Befehls zu erhalten."},
     {"err_opt_unknown_option", "Unbekannte Option '%s'"},
-    {"err_opt_ambiguous_option", "Die Option '%s' ist mehrdeutig: Sie kann für %s stehen"},
+    {"err_opt_ambiguous_option", "Die Option '%s' ist mehrdeutig: sie kann für %s stehen"},
     {"err_opt_given_twice", "Die Option '%s' darf nur einmal angegeben werden"},
     {"err_opt_one_value", "Die Option '%s' nimmt nur einen Wert an"},
     {"err_opt_required", "Die Option '%s' ist erforderlich"},

@@ -506,7 +506,7 @@ const CatalogueEntry errorTexts[] = {
      "Jalankan Pemasang Tavix dengan pilihan 'help %s -v' untuk butiran tentang pilihan yang "
      "tersedia dengan perintah ini."},
     {"err_opt_unknown_option", "Pilihan tidak diketahui '%s'"},
-    {"err_opt_ambiguous_option", "Pilihan '%s' adalah taksa: ia boleh bermaksud %s"},
+    {"err_opt_ambiguous_option", "Pilihan '%s' tidak jelas: ia boleh bermaksud %s"},
     {"err_opt_given_twice", "Pilihan '%s' tidak boleh ditentukan lebih daripada sekali"},
     {"err_opt_one_value", "Pilihan '%s' hanya menerima satu nilai"},
     {"err_opt_required", "Pilihan '%s' diperlukan"},
