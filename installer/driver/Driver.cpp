@@ -45,6 +45,7 @@
 #include "installer/driver/run/TimeReport.h"
 #include "installer/driver/web/PageServerLaunch.h"
 #include "installer/driver/web/WebFlow.h"
+#include "installer/options/OptionRefusal.h"
 #include "installer/reports/ErrorReport.h"
 #include "installer/reports/Reporter.h"
 #include "installer/reports/StatusReporter.h"
@@ -306,10 +307,12 @@ void start_up(std::time_t start, int argc, char** argv) {
     } catch (const std::exception& e) {
         // The option library's errors, and the command checks raised as such, say
         // what is wrong but not where to look: the report points at the help.
-        DebugLog() << "Options parsing error: " << e.what();
-        report_status(Reporter::failed,
-                      said_lines(said("err_unexpected_caught", "options", e.what()),
-                                 said_list("err_opt_parse_add", {argc > 1 && argv[1] ? argv[1] : ""})));
+        // The log says why the run ended; the library's own sentence goes to the debug
+        // log with the refusal.
+        const Said refusal = said_option_refusal(e);
+        Log::say(Log::warning, Log::Mark::error, said("err_opt_parse_log", refusal));
+        const std::string command = argc > 1 && argv[1] ? argv[1] : "";
+        report_status(Reporter::failed, said_lines(refusal, said("err_opt_parse_add", command)));
         exit_with_error();
     }
 }

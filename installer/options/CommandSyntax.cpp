@@ -324,13 +324,11 @@ bool Options::isSwitchOn(const std::string& option) const {
 }
 
 void Options::checkConflict(const std::string& first, const std::string& second) const {
-    if (isGiven(first) && isGiven(second))
-        throw po::error(format_text_list(Messages::getMessage("err_opt_conflict"), {first, second}));
+    if (isGiven(first) && isGiven(second)) throw StoreRefusal(said("err_opt_conflict", first, second));
 }
 
 void Options::checkRequiresPreset(const std::string& option) const {
-    if (isGiven(option) && !isGiven("preset"))
-        throw po::error(format_text_list(Messages::getMessage("err_opt_requires"), {option, "preset"}));
+    if (isGiven(option) && !isGiven("preset")) throw StoreRefusal(said("err_opt_requires", option, "preset"));
 }
 
 std::list<std::string> Options::getOptionList(const std::string& name) const {

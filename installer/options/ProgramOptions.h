@@ -5,9 +5,12 @@
 
 #include <string>
 
+#include <boost/program_options/errors.hpp>
 #include <boost/program_options/options_description.hpp>
 #include <boost/program_options/positional_options.hpp>
 #include <boost/program_options/variables_map.hpp>
+
+#include "common/foundation/Said.h"
 
 // One command's option table as the parser and the help output use it.
 struct CommandTable {
@@ -24,4 +27,16 @@ struct CommandTable {
 // for later questions about the command line.
 struct ParsedCommandLine {
     boost::program_options::variables_map values;
+};
+
+// A refusal the store words itself (two options that cannot go together, an option that
+// needs another), raised where the library's refusals are raised so that it takes their
+// way up to start-up, and said by its own catalogue text (`said_option_refusal`).
+class StoreRefusal : public boost::program_options::error {
+public:
+    explicit StoreRefusal(const Said& text) : error(text.text()), text_(text) {}
+    const Said& text() const { return text_; }
+
+private:
+    Said text_;
 };

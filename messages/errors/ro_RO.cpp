@@ -520,6 +520,19 @@ const CatalogueEntry errorTexts[] = {
     {"err_opt_parse_add",
      "Executați Tavix Installer cu opțiunile „help %s -v” pentru a afla detalii despre opțiunile care se pot "
      "utiliza cu această comandă."},
+    {"err_opt_unknown_option", "Opțiune necunoscută „%s”"},
+    {"err_opt_ambiguous_option", "Opțiunea „%s” este ambiguă: poate însemna %s"},
+    {"err_opt_given_twice", "Opțiunea „%s” nu se poate specifica de mai multe ori"},
+    {"err_opt_one_value", "Opțiunea „%s” acceptă o singură valoare"},
+    {"err_opt_required", "Opțiunea „%s” este obligatorie"},
+    {"err_opt_value_missing", "Opțiunea „%s” necesită o valoare"},
+    {"err_opt_value_unwanted", "Opțiunea „%s” nu acceptă nicio valoare"},
+    {"err_opt_bad_value", "Opțiunea „%s” nu acceptă valoarea „%s”"},
+    {"err_opt_bad_form", "Opțiunea „%s” nu este scrisă într-o formă acceptată de această comandă"},
+    {"err_opt_too_many_args", "S-au specificat prea multe argumente pentru această comandă"},
+    {"err_opt_unreadable", "Linia de comandă nu se poate citi"},
+    {"err_opt_failure", "Linia de comandă nu se poate citi: %s"},
+    {"err_opt_parse_log", "Eroare la analiza opțiunilor: %s"},
     {"err_prod_ver_already_installed",
      "Versiunea %s a produsului „%s” este deja instalată. Utilizați comanda „update” pentru a actualiza produsul "
      "sau "

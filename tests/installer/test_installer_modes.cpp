@@ -36,8 +36,9 @@ struct RunResult {
 using testsupport::readFile;
 
 // `environment`: assignments the installer runs with ("NAME=value ...", quoted).
+// `locale`: the locale it runs in ("de_DE.UTF-8"), generated for the run alone.
 RunResult runInstaller(const std::vector<std::string>& args, const std::string& rcFile = std::string(),
-                       const std::string& environment = std::string()) {
+                       const std::string& environment = std::string(), const std::string& locale = std::string()) {
     RunResult r;
     const testsupport::ScratchDir dir("omnisetup-modes");
     const std::string& scratch = dir.path;
@@ -60,7 +61,16 @@ RunResult runInstaller(const std::vector<std::string>& args, const std::string& 
                          " || exit 99\n";
     if (!rcFile.empty())
         script += "printf '%s' " + shell_quote(rcFile) + " > " + shell_quote(home + "/.omnisetuprc") + "\n";
-    script += "exec env " + environment + " " + command + " >" + shell_quote(scratch + "/out") + " 2>" +
+    std::string language;
+    if (!locale.empty()) {
+        // Into a folder of the scratch, not the machine's locale archive.
+        const std::string locales = scratch + "/locales";
+        script += "mkdir -p " + shell_quote(locales) + " && localedef -i " +
+                  shell_quote(locale.substr(0, locale.find('.'))) + " -f UTF-8 " + shell_quote(locales + "/" + locale) +
+                  " || exit 98\n";
+        language = "-u LC_ALL -u LC_MESSAGES LOCPATH=" + shell_quote(locales) + " LANG=" + shell_quote(locale) + " ";
+    }
+    script += "exec env " + language + environment + " " + command + " >" + shell_quote(scratch + "/out") + " 2>" +
               shell_quote(scratch + "/err") + "\n";
 
     const std::string outer =
@@ -148,17 +158,40 @@ TEST(InstallerModes, CommandList) {
     }
 }
 
-// A refusal of the option store is the run's status report on standard output.
+// A refusal of the option store is the run's status report on standard output. The
+// option checks and the library's errors are said in the run's language, and point at
+// the command's help.
 TEST(InstallerModes, StoreErrorsEndTheRun) {
-    RunResult r = runInstaller({"install", "--preset", "Full", "--components", "a"});
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "");
-    // The option checks and the library's errors point at the command's help.
-    EXPECT_EQ(r.out,
-              "\nERROR: " + format_text_list(Messages::getMessage("err_opt_conflict"), {"preset", "components"}) +
-                  "\n" + format_text_list(Messages::getMessage("err_opt_parse_add"), {"install"}) + "\n");
+    const struct {
+        const char* locale;
+        std::vector<std::string> args;
+        const char* key;
+        std::vector<std::string> fields;
+    } refusals[] = {
+        {"", {"install", "--preset", "Full", "--components", "a"}, "err_opt_conflict", {"preset", "components"}},
+        {"", {"install", "--bogus"}, "err_opt_unknown_option", {"--bogus"}},
+        {"de_DE.UTF-8", {"install", "--bogus"}, "err_opt_unknown_option", {"--bogus"}},
+        {"de_DE.UTF-8", {"install", "--proxy-port", "abc"}, "err_opt_bad_value", {"--proxy-port", "abc"}},
+        {"de_DE.UTF-8",
+         {"install", "--preset", "Full", "--components", "a"},
+         "err_opt_conflict",
+         {"preset", "components"}},
+    };
+    for (const auto& row : refusals) {
+        SCOPED_TRACE(std::string(row.locale) + " " + ::testing::PrintToString(row.args));
+        const std::string language = *row.locale ? row.locale : "en_US";
+        const std::string refusal = format_text_list(Messages::getMessageIn(language, row.key), row.fields);
+        const std::string help = format_text_list(Messages::getMessageIn(language, "err_opt_parse_add"), {row.args[0]});
+        if (*row.locale) {
+            EXPECT_NE(refusal, format_text_list(Messages::getMessageIn("en_US", row.key), row.fields));
+        }
+        const RunResult r = runInstaller(row.args, std::string(), std::string(), row.locale);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(r.out, "\nERROR: " + refusal + "\n" + help + "\n");
+    }
 
-    r = runInstaller({"add", "--dry-run"});
+    RunResult r = runInstaller({"add", "--dry-run"});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "");
     EXPECT_THAT(r.out, StartsWith("\nERROR: "));

@@ -64,7 +64,7 @@ TEST(CommandLineTerminal, ClosingErrorLinesBreakAtBlanksAtFortyColumns) {
         {"missing folder", "list --source /nonexistent/catalogue/of/the/mirror"},
         {"release needed", "list --sources --source " + shell_quote(sample)},
         {"unknown product", "--select-product-id tavx --show-releases --source " + shell_quote(sample)},
-        {"unknown option", "install tavix --frobnicate --source " + shell_quote(sample)},
+        {"unknown option", "install tavix --frobnicate-the-mirror --source " + shell_quote(sample)},
     };
     testsupport::Sandbox::expect([&] {
         ASSERT_EQ(std::system("mkdir -p /tmp/empty"), 0);
