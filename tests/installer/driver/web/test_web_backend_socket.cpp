@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "common/foundation/Error.h"
+#include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"
 #include "common/foundation/ShellQuote.h"
 #include "common/foundation/WebUiTransport.h"
@@ -136,7 +137,8 @@ TEST_F(WebBackendSocket, MalformedRequestsAreAnsweredOrDroppedAndTheLoopGoesOn) 
                 EXPECT_THAT(answer.attribute("error_message"),
                             ::testing::StartsWith(atLine.substr(0, atLine.size() - std::strlen("1."))));
             } else {
-                EXPECT_EQ(answer.attribute("error_message"), c.message);
+                // The XML layer's own words stand in the catalogue's sentence.
+                EXPECT_EQ(answer.attribute("error_message"), format_message("err_xml_data", c.message));
             }
             EXPECT_EQ(answer.attribute("error_class"), c.errorClass);
             EXPECT_EQ(ask(command("ping")), pingAnswer);
