@@ -52,3 +52,39 @@ test('a console line scrolled mostly out of its box is measured where it shows',
     await session.close();
   }
 });
+
+// A page that changes itself while it is measured (the progress page's poll swapping a
+// product's "waiting" for "started" in the same place) is measured again: the text that
+// took the measured one's place is no background of it. Here the swap comes the moment
+// the measurement begins, once.
+const swappingPage = `<!DOCTYPE html>
+<html lang="en"><head><meta charset="utf-8"><title>Progress</title><style>
+  body { margin: 0; background: #fff; color: #222; font: 14px sans-serif; }
+  .state { position: absolute; top: 100px; left: 20px; width: 300px; padding: 4px;
+           background: linear-gradient(#eef3f8, #fff); color: #333; }
+</style></head><body><main><h1>Progress</h1>
+<div class="state" id="waiting">Waiting for the installation to start</div>
+<div class="state" id="started" style="display: none">Installation started, please wait</div>
+</main><script>
+  const waiting = document.getElementById('waiting');
+  const swap = new MutationObserver(() => {
+    swap.disconnect();
+    waiting.style.display = 'none';
+    document.getElementById('started').style.display = '';
+  });
+  swap.observe(waiting, { attributes: true, attributeFilter: ['style'] });
+</script></body></html>`;
+
+test('a text the page swaps while it is measured is measured again', async () => {
+  const session = await openBrowser({ base: 'http://wizard.invalid' });
+  try {
+    await session.page.setContent(swappingPage);
+    const found = await accessibilityFindings(session.page);
+    assert.deepEqual(found, []);
+    assert.equal(await session.page.locator('#started').isVisible(), true, 'the page swapped its texts');
+    assert.equal(await session.page.locator('#waiting').isVisible(), false, 'the page keeps its own change');
+    session.checkClean();
+  } finally {
+    await session.close();
+  }
+});

@@ -37,8 +37,21 @@ async function measuredContrastFindings(page, undecided) {
   return findings;
 }
 
+// A page that changes itself (the progress page, polling once a second) may move or swap
+// what stands behind a text between where the text is found and the picture taken: a
+// measurement that saw the page change is taken again.
 async function measureContrast(page, nodes, scroll) {
   if (nodes.length === 0) return [];
+  let change = '';
+  for (let attempt = 1; attempt <= 20; ++attempt) {
+    const { findings, changed } = await measureContrastOnce(page, nodes, scroll);
+    if (!changed) return findings;
+    change = changed;
+  }
+  throw new Error(`the page changed while each of 20 contrast measurements was taken (the last: ${change})`);
+}
+
+async function measureContrastOnce(page, nodes, scroll) {
   const spots = await page.evaluate(({ selectors, scroll }) => {
     const restore = [];
     const spots = selectors.map((selector) => {
@@ -77,19 +90,47 @@ async function measureContrast(page, nodes, scroll) {
     for (const spot of spots) {
       if (!spot) continue;
       const { element } = spot;
-      const style = element.getAttribute('style');
-      restore.unshift(() => (style === null ? element.removeAttribute('style') : element.setAttribute('style', style)));
+      // Only what the measurement set is undone: the page may change the element's own
+      // style meanwhile (the progress page shows and hides its state blocks).
+      const hadStyle = element.hasAttribute('style');
+      const ownStyle = ['color', 'text-shadow'].map((p) => [p, element.style.getPropertyValue(p),
+                                                           element.style.getPropertyPriority(p)]);
+      restore.unshift(() => {
+        for (const [p, value, priority] of ownStyle)
+          value ? element.style.setProperty(p, value, priority) : element.style.removeProperty(p);
+        if (!hadStyle && element.getAttribute('style') === '') element.removeAttribute('style');
+      });
       element.style.setProperty('color', 'transparent', 'important');
       element.style.setProperty('text-shadow', 'none', 'important');
     }
     window.__contrastRestore = () => { for (const undo of restore) undo(); };
+    // What stands where each text is measured, the text's own place and the elements at
+    // its middle, from here to the picture: a page that moved or swapped them meanwhile
+    // is measured again. A change elsewhere on the page (a field's style, a line added
+    // below) leaves the measurement as it was.
+    const standing = () => spots.map((spot) => {
+      if (!spot) return [];
+      const here = [...spot.element.getClientRects()].map((r) => `${r.left},${r.top},${r.width},${r.height}`);
+      const stacks = spot.rects.map((r) => document.elementsFromPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2));
+      return [here.join(' '), ...stacks.flat()];
+    });
+    const before = standing();
+    window.__contrastMoved = () => {
+      const after = standing();
+      for (let i = 0; i < after.length; ++i) {
+        const changed = after[i].length !== before[i].length || after[i].some((e, k) => e !== before[i][k]);
+        if (changed) return `what stands at ${selectors[i]}`;
+      }
+      return '';
+    };
     return spots.map((spot) => spot && { rects: spot.rects, colour: spot.colour });
   }, { selectors: nodes.map((n) => n.selector), scroll });
   const shot = spots.some((spot) => spot && spot.rects.length)
     ? (await page.screenshot({ animations: 'disabled' })).toString('base64') : null;
-  const ratios = await page.evaluate(async ({ shot, spots }) => {
+  const { ratios, changed } = await page.evaluate(async ({ shot, spots }) => {
+    const changed = window.__contrastMoved();
     window.__contrastRestore();
-    if (!shot) return spots.map(() => null);
+    if (!shot || changed) return { ratios: spots.map(() => null), changed };
     const image = new Image();
     image.src = 'data:image/png;base64,' + shot;
     await image.decode();
@@ -103,7 +144,7 @@ async function measureContrast(page, nodes, scroll) {
       return x <= 0.03928 ? x / 12.92 : ((x + 0.055) / 1.055) ** 2.4;
     };
     const luminance = (r, g, b) => 0.2126 * channel(r) + 0.7152 * channel(g) + 0.0722 * channel(b);
-    return spots.map((spot) => {
+    return { changed, ratios: spots.map((spot) => {
       if (!spot || spot.rects.length === 0) return null;
       const [r, g, b, a = 1] = spot.colour.match(/[\d.]+/g).map(Number);
       const ratios = [];
@@ -125,15 +166,16 @@ async function measureContrast(page, nodes, scroll) {
       if (ratios.length === 0) return null;
       ratios.sort((x, y) => x - y);
       return ratios[Math.floor(ratios.length * 0.02)];
-    });
+    }) };
   }, { shot, spots });
+  if (changed) return { findings: [], changed };
   const findings = [];
   nodes.forEach((node, i) => {
     if (ratios[i] !== null && ratios[i] < node.expected)
       findings.push(`color-contrast (measured): ${node.selector}: ${spots[i].colour} reaches ` +
                     `${ratios[i].toFixed(2)}:1 over what is drawn behind it, ${node.expected}:1 expected`);
   });
-  return findings;
+  return { findings, changed: '' };
 }
 
 export async function accessibilityFindings(page) {
