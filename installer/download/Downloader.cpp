@@ -383,7 +383,8 @@ void CurlDownloader::download(std::ostream& stream) {
     bool statusRead = false;  // whether the most recent reading of a status succeeded
     long status = -1;
     std::string url;
-    std::string errText;
+    // Said by the try that failed, before any use below.
+    std::optional<Said> errText;
     DownloadCause cause = DownloadCause::other;
 
     for (;;) {
@@ -430,12 +431,12 @@ void CurlDownloader::download(std::ostream& stream) {
             }
             logTransferDetail(result, errorText);
             errText = host.silenceReason(url);
-            if (errText.empty())
+            if (!errText)
                 errText = transferFailureText(result, {host.awaitedUrl(url), proxyNamed(proxy), 0,
                                                        statusRead ? status : 0, host.hasAnswer()});
             // A silent host will not answer for the run's next file either.
             if (silentHosts && silent)
-                host.rememberSilence(*silentHosts, url, {cause, host.peerAddress(), errText, statusRead, status});
+                host.rememberSilence(*silentHosts, url, {cause, host.peerAddress(), *errText, statusRead, status});
             if (dropMirror) {
                 mirrors.erase(mirrors.begin() + static_cast<std::ptrdiff_t>(index));
                 if (mirrors.empty()) giveUp = true;
@@ -443,12 +444,12 @@ void CurlDownloader::download(std::ostream& stream) {
         }
 
         if (!giveUp && (singleTry || (attempts->total != 0 && attempts->value >= attempts->total))) {
-            attempts->label = errText;
+            attempts->label = errText->text();
             attempts->notifyObservers(false);
             giveUp = true;
         }
         if (giveUp) {
-            const SilentHosts::Failure failure{cause, host.peerAddress(), errText, statusRead, status};
+            const SilentHosts::Failure failure{cause, host.peerAddress(), *errText, statusRead, status};
             // One that could not be reached through all the tries of this file is
             // not tried again for the next.
             if (silentHosts && cause == DownloadCause::hostDidNotAnswer) host.rememberSilence(*silentHosts, url, failure);
@@ -460,7 +461,7 @@ void CurlDownloader::download(std::ostream& stream) {
 
         const unsigned wait = n == 0 ? 3 : (n == 1 ? 7 : 15);
         for (unsigned left = wait; left > 0; --left) {
-            attempts->label = format_message(counted_key("download_retry", left).c_str(), errText, left);
+            attempts->label = format_message(counted_key("download_retry", left).c_str(), *errText, left);
             attempts->notifyObservers(false);
             Progress::checkTermination();
             sleepSeconds(1);
@@ -596,8 +597,8 @@ std::vector<char> downloadUrl(const std::string& url, const DownloadProxy& proxy
     if (result == CURLE_OK) return std::move(sink.data);
     if (result == CURLE_WRITE_ERROR) throw keyed_error(errkind::system, "err_no_space2");
     logTransferDetail(result, errorText);
-    std::string text = host.silenceReason(url);
-    if (text.empty()) {
+    std::optional<Said> text = host.silenceReason(url);
+    if (!text) {
         long status = 0;
         if (curl_library().easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status) != CURLE_OK) status = 0;
         text = transferFailureText(result, {host.awaitedUrl(url), proxyNamed(proxy), 0, status, host.hasAnswer()});
@@ -605,6 +606,6 @@ std::vector<char> downloadUrl(const std::string& url, const DownloadProxy& proxy
     // A host that did not answer will not answer the next icon either; one that
     // answered, if only with a refusal, may.
     if (host.silent(result))
-        host.rememberSilence(silentUrlHosts(), url, {DownloadCause::hostSilent, host.peerAddress(), text, false, 0});
-    throw keyed_error(errkind::system, "err_pkg_dwnld", url, text);
+        host.rememberSilence(silentUrlHosts(), url, {DownloadCause::hostSilent, host.peerAddress(), *text, false, 0});
+    throw keyed_error(errkind::system, "err_pkg_dwnld", url, *text);
 }

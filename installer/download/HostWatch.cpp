@@ -78,8 +78,8 @@ bool HostWatch::silent(CURLcode result) const {
     return expired || (result == CURLE_OPERATION_TIMEDOUT && !hasAnswered);
 }
 
-std::string HostWatch::silenceReason(const std::string& asked) const {
-    if (!expired) return std::string();
+std::optional<Said> HostWatch::silenceReason(const std::string& asked) const {
+    if (!expired) return std::nullopt;
     const auto waited = std::chrono::duration_cast<std::chrono::seconds>(silenceClockNow() - startedAt).count();
     DebugLog() << "No answer from " << awaitedUrl(asked) << " after " << waited << " s of silence";
     return transferSilenceText(awaitedUrl(asked), static_cast<long>(waited));

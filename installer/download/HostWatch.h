@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 #include <string>
 
 #include "installer/download/CurlLibrary.h"
@@ -46,9 +47,9 @@ public:
     // Whether the host of the try's last request has begun to answer.
     bool hasAnswer() const { return hasAnswered; }
     // Why a try given up on the silence failed, in the catalogue's words for a
-    // time-out (the host it waited for, `asked` before the first request); empty
+    // time-out (the host it waited for, `asked` before the first request); none
     // when the silence did not run out.
-    std::string silenceReason(const std::string& asked) const;
+    std::optional<Said> silenceReason(const std::string& asked) const;
     // The address the try's connection went to, as error texts name it; the
     // catalogue's word for an unknown address before a connection was opened.
     std::string peerAddress() const;

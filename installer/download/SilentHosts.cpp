@@ -60,7 +60,7 @@ std::optional<SilentHosts::Failure> SilentHosts::find(const std::string& url) co
     return found->second;
 }
 
-std::string SilentHosts::notAskedAgain(const std::string& url) {
+Said SilentHosts::notAskedAgain(const std::string& url) {
     DebugLog() << "Not asking " << hostOf(url) << " again: it did not answer earlier in this run";
-    return format_message("err_host_not_asked_again", hostOf(url));
+    return said("err_host_not_asked_again", hostOf(url));
 }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "common/foundation/Said.h"
 #include "installer/download/DownloadTiming.h"
 
 // The hosts of one run that did not answer (nothing came back before the silence
@@ -18,7 +19,7 @@ public:
     struct Failure {
         DownloadCause cause = DownloadCause::hostSilent;
         std::string peerAddress;  // as the first error named it
-        std::string reason;       // the catalogue's words for the failure (TransferFailure.h)
+        Said reason;              // the catalogue's words for the failure (TransferFailure.h)
         bool statusRead = false;  // whether that error was an http_error, with...
         long status = 0;          // ... this status (0: no answer)
     };
@@ -32,7 +33,7 @@ public:
     std::optional<Failure> find(const std::string& url) const;
     // Why a URL whose host is not asked again fails, in the operator's words; the
     // debug log notes it too.
-    static std::string notAskedAgain(const std::string& url);
+    static Said notAskedAgain(const std::string& url);
 
 private:
     mutable std::mutex lock;

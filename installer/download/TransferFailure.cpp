@@ -83,40 +83,40 @@ std::string environmentProxy() {
 
 }  // namespace
 
-std::string transferFailureText(CURLcode result, const TransferPlace& place) {
+Said transferFailureText(CURLcode result, const TransferPlace& place) {
     const FailureRow& row = rowOf(result, place.answered);
     const HostAndPort at = hostAndPortOf(place.url);
     const auto& timing = downloader_internal::timing();
     switch (row.fields) {
     case Fields::none:
-        return format_message(row.key);
+        return said(row.key);
     case Fields::url:
-        return format_message(row.key, place.url);
+        return said(row.key, place.url);
     case Fields::host:
-        return format_message(row.key, at.host);
+        return said(row.key, at.host);
     case Fields::hostAndPort:
-        return format_message(row.key, at.host, at.port);
+        return said(row.key, at.host, at.port);
     case Fields::hostPortAndSeconds:
-        return format_message(row.key, at.host, at.port,
+        return said(row.key, at.host, at.port,
                               place.seconds > 0 ? place.seconds : timing.connectTimeoutSeconds);
     case Fields::hostAndSeconds:
-        return format_message(row.key, at.host, place.seconds > 0 ? place.seconds : timing.lowSpeedTimeSeconds);
+        return said(row.key, at.host, place.seconds > 0 ? place.seconds : timing.lowSpeedTimeSeconds);
     case Fields::proxy:
-        return format_message(row.key, place.proxy.empty() ? environmentProxy() : place.proxy);
+        return said(row.key, place.proxy.empty() ? environmentProxy() : place.proxy);
     case Fields::hostAndStatus:
-        return format_message(row.key, at.host, place.status);
+        return said(row.key, at.host, place.status);
     case Fields::hostAndCode:
-        return format_message(row.key, at.host, static_cast<int>(result));
+        return said(row.key, at.host, static_cast<int>(result));
     }
-    return format_message(otherFailure.key, at.host, static_cast<int>(result));
+    return said(otherFailure.key, at.host, static_cast<int>(result));
 }
 
-std::string transferSilenceText(const std::string& url, long seconds) {
+Said transferSilenceText(const std::string& url, long seconds) {
     return transferFailureText(CURLE_OPERATION_TIMEDOUT, {url, std::string(), seconds, 0, false});
 }
 
-std::string transferShorterText(const std::string& url) {
-    return format_message("err_transfer_shorter", hostAndPortOf(url).host);
+Said transferShorterText(const std::string& url) {
+    return said("err_transfer_shorter", hostAndPortOf(url).host);
 }
 
 void logTransferDetail(CURLcode result, const char* errorBuffer) {

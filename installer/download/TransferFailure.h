@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/foundation/Said.h"
 #include "installer/download/CurlLibrary.h"
 
 // Why a try of a transfer failed, in the operator's words: libcurl's own sentences are
@@ -18,15 +19,15 @@ struct TransferPlace {
 };
 
 // The catalogue's text for a try that ended with `result` (not CURLE_OK).
-std::string transferFailureText(CURLcode result, const TransferPlace& place);
+Said transferFailureText(CURLcode result, const TransferPlace& place);
 
 // The text for a try whose host kept silent until the downloader gave it up after
 // `seconds`.
-std::string transferSilenceText(const std::string& url, long seconds);
+Said transferSilenceText(const std::string& url, long seconds);
 
 // The text for a transfer that succeeded with fewer bytes than an earlier try of the
 // same file had received.
-std::string transferShorterText(const std::string& url);
+Said transferShorterText(const std::string& url);
 
 // libcurl's own sentence for a failed try, to the debug log.
 void logTransferDetail(CURLcode result, const char* errorBuffer);

@@ -4,7 +4,8 @@
 // defined, it must not: each form puts something else into a line of the error, the
 // warning or the normal level, or into the text of an error, which the operator reads
 // whole (said_error, said_report), or into the message of a run's status report or of
-// the web back end's failure, which the operator reads as they stand. CTest compiles it
+// the web back end's failure, which the operator reads as they stand, or into the
+// reason a transfer failed, which fills the error of each later file of its host. CTest compiles it
 // once per form (tests/CMakeLists.txt).
 
 #include <string>
@@ -13,6 +14,7 @@
 #include "common/foundation/Log.h"
 #include "common/foundation/MessageFormat.h"
 #include "common/foundation/Progress.h"
+#include "installer/download/SilentHosts.h"
 #include "installer/driver/Driver.h"
 #include "installer/reports/StatusReporter.h"
 #include "installer/webui/backend/BackendProtocol.h"
@@ -47,6 +49,9 @@ void lines(const std::string& name, const char* bytes, const error& e, BackendPr
     proto.sendError(said("err_xml_data", name), "user");
     proto.sendError(e);
     Progress::fail(said_report(e));
+    // Why a transfer failed reaches the error of every later file of its host.
+    const SilentHosts::Failure failed{DownloadCause::hostSilent, name, said("err_host_not_asked_again", name), false, 0};
+    (void)failed;
 
 #if defined(FORM_PLAIN_STRING)
     Log::say(Log::error, std::string("Use package source ") + name);
@@ -123,5 +128,8 @@ void lines(const std::string& name, const char* bytes, const error& e, BackendPr
     proto.sendError(e.getMessage() + name, "user");
 #elif defined(FORM_PROGRESS_FAILURE_LITERAL)
     Progress::fail("An unknown internal error has occurred.");
+#elif defined(FORM_TRANSFER_REASON_STRING)
+    const SilentHosts::Failure glued{DownloadCause::hostSilent, name, "No answer from " + name, false, 0};
+    (void)glued;
 #endif
 }

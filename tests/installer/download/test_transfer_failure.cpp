@@ -69,7 +69,7 @@ TEST(TransferFailure, EachCodeIsSaidByItsCatalogueTextWithWhatTheOperatorChecks)
     for (const FailureCase& row : rows) {
         TransferPlace at = place;
         at.answered = row.answered;
-        EXPECT_EQ(transferFailureText(row.code, at), row.expected) << "code " << row.code;
+        EXPECT_EQ(transferFailureText(row.code, at).text(), row.expected) << "code " << row.code;
     }
 }
 
@@ -79,7 +79,7 @@ TEST(TransferFailure, NoCodeIsSaidInLibcurlsWords) {
     const TransferPlace place{"http://mirror.example.test/cat/file", "", 0, 0, false};
     for (int code = 1; code < CURL_LAST; ++code) {
         const auto result = static_cast<CURLcode>(code);
-        const std::string text = transferFailureText(result, place);
+        const std::string text = transferFailureText(result, place).text();
         EXPECT_NE(text, curl_library().easy_strerror(result)) << code;
         if (result != CURLE_WRITE_ERROR && result != CURLE_COULDNT_RESOLVE_PROXY) {
             EXPECT_NE(text.find("mirror.example.test"), std::string::npos) << code << ": " << text;
@@ -104,7 +104,7 @@ TEST(TransferFailure, AnUnresolvedProxyOfTheEnvironmentIsNamedWithoutItsCredenti
     for (const auto& row : rows) {
         const ProxyVariables clean;
         if (row.value) ::setenv("https_proxy", row.value, 1);
-        const std::string text = transferFailureText(CURLE_COULDNT_RESOLVE_PROXY, place);
+        const std::string text = transferFailureText(CURLE_COULDNT_RESOLVE_PROXY, place).text();
         EXPECT_EQ(text, format_message("err_transfer_resolve_proxy", row.named)) << (row.value ? row.value : "none");
         EXPECT_EQ(text.find("secret"), std::string::npos) << text;
     }
