@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -137,6 +138,11 @@ Said said_trimmed(const Said& text);
 
 // Said texts one below the other.
 inline Said said_lines(const Said& first, const Said& second) { return Said(first.text() + "\n" + second.text()); }
+
+// A line added below the lines said so far, or the first of them.
+inline void add_said_line(std::optional<Said>& lines, const Said& line) {
+    lines = lines ? said_lines(*lines, line) : line;
+}
 
 // An error's lines, as the raisers and the handlers on the way up made them: said
 // texts only (Error.h), so the error says nothing the catalogue did not.

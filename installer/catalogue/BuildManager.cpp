@@ -100,7 +100,7 @@ private:
                 return noAnswer || silent ? fetcher.getFileTriedOnce(candidate) : fetcher.getFile(candidate);
             } catch (const error& e) {
                 const Said failure = said("err_catalogue_file_failed", candidate, rtrim(e.getMessage()));
-                failures = failures ? said_lines(*failures, failure) : failure;
+                add_said_line(failures, failure);
                 if (const auto* failed = dynamic_cast<const download_error*>(&e)) {
                     noAnswer = noAnswer || failed->cause == DownloadCause::hostDidNotAnswer;
                     silent = silent || failed->cause == DownloadCause::hostSilent;

@@ -62,8 +62,7 @@ void ReleasesCompatibilityChecker::visitRelease(std::shared_ptr<Release> r) {
 
 void ReleasesCompatibilityChecker::reportIncompatible(const Release& a, const Release& b) {
     const Said line = said("err_incompatible_products", a.prod()->getName(), b.prod()->getName());
-    refused = refused ? said_lines(*refused, line) : line;
-    errors = refused->text();
+    add_said_line(refused, line);
 }
 
 bool ReleasesCompatibilityChecker::isBestWith(const Release& a, const Release& b) const {
@@ -114,8 +113,7 @@ void ReleasesCompatibilityChecker::reportBest(const Release& a, const Release& b
     if (*best == none) return;
     const Said line = said("warn_works_better_with", a.getName(), b.prod()->getName(), best->toString(), b.getName());
     DebugLog() << line;
-    warnings += "\n" + line.text();
-    warned = warned ? said_lines(*warned, line) : line;
+    add_said_line(warned, line);
     BestWithInfo* info = nullptr;
     for (auto& i : bestWithInfo)
         if (i.id == a.prod()->getId()) info = &i;

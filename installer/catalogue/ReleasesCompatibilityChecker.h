@@ -37,14 +37,14 @@ public:
     void visitAddon(Addon&) override {}
     void visitBuild(Build&) override {}
 
-    bool isError() const { return !errors.empty(); }
-    bool isWarning() const { return !warnings.empty(); }
+    bool isError() const { return refused.has_value(); }
+    bool isWarning() const { return warned.has_value(); }
     // Errors separated by line breaks.
-    const std::string& getErrors() const { return errors; }
+    std::string getErrors() const { return refused ? refused->text() : std::string(); }
     // The same lines as an error's text says them.
     const std::optional<Said>& saidErrors() const { return refused; }
     // Each warning after a line break, the first one included.
-    const std::string& getWarnings() const { return warnings; }
+    std::string getWarnings() const { return warned ? "\n" + warned->text() : std::string(); }
     // The same lines as the log says them.
     const std::optional<Said>& saidWarnings() const { return warned; }
     const std::vector<BestWithInfo>& getBestWithInfo() const { return bestWithInfo; }
@@ -55,10 +55,8 @@ public:
     void reportIncompatible(const Release& a, const Release& b);
 
 private:
-    std::string warnings;
     std::optional<Said> warned;
     std::vector<BestWithInfo> bestWithInfo;
-    std::string errors;
     std::optional<Said> refused;
     BuildManager& catalogue;
     // Made on first use, once per walk: for each product, the products that the

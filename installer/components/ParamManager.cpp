@@ -148,7 +148,7 @@ public:
         if (p->setValue(value)) return;
         DebugLog() << "DEBUG: ParamLoader: Set param error: " << p->getErrorMessage();
         const Said refused = said("err_param_invalid_because", p->getId(), value, p->getErrorMessage());
-        report = report ? said_lines(*report, refused) : refused;
+        add_said_line(report, refused);
     }
 
     // One line per refused value, none when all were taken.

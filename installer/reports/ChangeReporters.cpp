@@ -177,7 +177,7 @@ void sayChanges(std::optional<Said>& out, const char* headingKey,
     Said text = said(headingKey);
     for (const auto& c : changes)
         text = said_lines(text, said("changes_row", c.name, versionsOf(c), said(kindKey(c.kind, newerKey))));
-    out = out ? said_lines(*out, text) : text;
+    add_said_line(out, text);
 }
 
 }  // namespace
