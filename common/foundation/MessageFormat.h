@@ -88,6 +88,22 @@ inline Said said_list(const char* key, const std::vector<std::string>& values) {
 // a detached installation's status report, read by the process that waits for it).
 inline Said said_received(const std::string& text) { return Said(text); }
 
+// Words the product catalogue's vendor wrote (a release's caution), shown as they stand:
+// the vendor serves them in its own language, as a command's output is the command's.
+inline Said said_by_vendor(const std::string& text) { return Said(text); }
+
+// A command's own words (its error output, what a check wrote), shown as it wrote them,
+// as the log marks them its own (Log::commandOutput).
+inline Said said_by_command(const std::string& output) { return Said(output); }
+
+// Names as the product catalogue and the package system spell them (components, products
+// and their versions), for the catalogue's lead-in that introduces them ("... from the
+// following components: ") to be followed by them.
+inline Said said_names(const std::string& names) { return Said(names); }
+
+// Nothing said: a page that only waits for the operator to go on.
+inline Said said_nothing() { return Said(std::string()); }
+
 // An error of the given kind whose first line is the said text of a key.
 template <typename... A>
 error keyed_error(const ErrorKind& kind, const char* key, const A&... args) {
@@ -150,3 +166,8 @@ inline Said said_error(const error& e) { return Said(e.getMessage()); }
 // The same with the advice of its kind (what state the system is in, whether to try
 // again, whether to call support).
 inline Said said_report(const error& e) { return Said(e.getReport()); }
+
+// An error's lines after the mark that sets a failure apart on the console ("ERROR: ", as
+// the closing block and the status report write it), where a page shows the failure
+// before it asks what to do about it.
+inline Said said_marked_error(const error& e) { return Said("ERROR: " + e.getMessage()); }

@@ -31,6 +31,10 @@ private:
     friend Said said_in(const std::string& locale, const char* key, const A&... args);
     friend Said said_list(const char* key, const std::vector<std::string>& values);
     friend Said said_received(const std::string& text);
+    friend Said said_by_vendor(const std::string& text);
+    friend Said said_by_command(const std::string& output);
+    friend Said said_names(const std::string& names);
+    friend Said said_nothing();
     friend Said said_with_cause(const Said& text, const SystemCause& cause);
     friend Said said_trimmed(const Said& text);
     friend Said said_lines(const Said& first, const Said& second);
@@ -39,6 +43,7 @@ private:
     friend Said said_apart(const Said& text);
     friend Said said_error(const error& e);
     friend Said said_report(const error& e);
+    friend Said said_marked_error(const error& e);
     friend class Messages;
     friend struct SaidForTesting;
 };

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "common/foundation/Said.h"
 #include "installer/catalogue/BuildInfFile.h"
 
 class Addon;
@@ -90,7 +91,7 @@ public:
     std::shared_ptr<Release> findRelease(const std::string& productId, const std::string& version) const;  // main
     const std::vector<std::shared_ptr<Addon>>& getAddons() const { return addons; }
     // Filled by checkUpgradeSupport.
-    const std::vector<std::string>& getUpgradeNotes() const { return upgradeNotes; }
+    const std::vector<Said>& getUpgradeNotes() const { return upgradeNotes; }
 
     // ---- changes
     void detectInstalledReleases(Repository& repository);
@@ -142,6 +143,6 @@ private:
     std::vector<std::weak_ptr<Release>> made;
     std::vector<std::shared_ptr<Addon>> addons;  // ascending by version
     std::string currentFile;
-    std::vector<std::string> upgradeNotes;
+    std::vector<Said> upgradeNotes;
     mutable std::unique_ptr<ProductIndex> index;
 };

@@ -292,7 +292,7 @@ void BuildManager::checkUpgradeSupport(const std::vector<std::string>& tags) {
         if (!blocked || !(*best > zero)) continue;
         const Product& product = *r->prod();
         upgradeNotes.push_back(
-            format_message("upgrade_from_not_supported_versions", product.getName() + " " + r->getInstalledVersion(),
-                           product.getName() + " " + std::string(best->getVersion()), product.getUpgradeArticle()));
+            said("upgrade_from_not_supported_versions", product.getName() + " " + r->getInstalledVersion(),
+                 product.getName() + " " + std::string(best->getVersion()), product.getUpgradeArticle()));
     }
 }

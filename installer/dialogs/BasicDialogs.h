@@ -3,15 +3,18 @@
 #include <string>
 #include <utility>
 
+#include "common/foundation/Said.h"
 #include "installer/dialogs/Dialog.h"
 
 // The small pages: the welcome page, a text to read, a line to type and a question.
+// What they show the operator is said (Said.h): the catalogue's texts with their fields,
+// the vendor's or a command's own words, never a sentence of the code's own.
 
 class DlgHello : public Dialog {};
 
 class DlgMessage : public Dialog {
 public:
-    explicit DlgMessage(std::string text) : text(std::move(text)) {}
+    explicit DlgMessage(const Said& text) : text(text.text()) {}
 
     const std::string text;
 };
@@ -19,8 +22,8 @@ public:
 // No page of the wizard asks for a line today; the factory offers it to the flows.
 class DlgPrompt : public Dialog {
 public:
-    DlgPrompt(std::string prompt, std::string defaultValue)
-        : prompt(std::move(prompt)), defaultValue(std::move(defaultValue)) {}
+    DlgPrompt(const Said& prompt, std::string defaultValue)
+        : prompt(prompt.text()), defaultValue(std::move(defaultValue)) {}
 
     const std::string prompt;
     const std::string defaultValue;
@@ -30,7 +33,7 @@ public:
 
 class DlgYesNo : public Dialog {
 public:
-    DlgYesNo(std::string question, bool defaultYes) : question(std::move(question)), defaultYes(defaultYes) {}
+    DlgYesNo(const Said& question, bool defaultYes) : question(question.text()), defaultYes(defaultYes) {}
 
     const std::string question;
     // Whether an empty answer is yes; with no default an empty answer is refused.

@@ -1,23 +1,23 @@
 #include "installer/dialogs/DlgComponents.h"
 
-#include <sstream>
+#include <string>
+#include <vector>
 
-#include "common/foundation/Messages.h"
+#include "common/foundation/MessageFormat.h"
 #include "installer/components/ComponentManager.h"
 #include "installer/components/ComponentsChangeset.h"
 #include "installer/dialogs/ChangeState.h"
 #include "installer/dialogs/DlgMaker.h"
-#include "installer/dialogs/PageText.h"
 
 namespace {
 
-using page_text::text;
-
-void join(std::ostream& os, const std::vector<std::string>& names) {
-    for (std::size_t i = 0; i < names.size(); ++i) os << (i ? ", " : "") << names[i];
+Said joined(const std::vector<std::string>& names) {
+    std::string list;
+    for (std::size_t i = 0; i < names.size(); ++i) list += (i ? ", " : "") + names[i];
+    return said_names(list);
 }
 
-void tell(DlgMaker& maker, const std::string& message) { maker.createMessage(message)->show(); }
+void tell(DlgMaker& maker, const Said& message) { maker.createMessage(message)->show(); }
 
 }  // namespace
 
@@ -47,13 +47,12 @@ std::vector<std::string> describeComponentNames(std::vector<std::string> names, 
 }
 
 bool confirmImplicitChanges(const ComponentsChangeset& changeset, DlgMaker& maker) {
-    std::ostringstream message;
     const auto& conflicting = changeset.getConflictingNames();
     if (!conflicting.empty()) {
-        message << text("components_group_deny_conflict") << "\n";
-        join(message, std::vector<std::string>(conflicting.begin(), conflicting.end()));
-        message << "\n" << text("components_group_deny_conflict_suggestion") << "\n";
-        tell(maker, message.str());
+        const Said names = joined(std::vector<std::string>(conflicting.begin(), conflicting.end()));
+        tell(maker, said_lines(said_lines(said_lines(said("components_group_deny_conflict"), names),
+                                          said("components_group_deny_conflict_suggestion")),
+                               said_nothing()));
         return false;
     }
 
@@ -71,23 +70,17 @@ bool confirmImplicitChanges(const ComponentsChangeset& changeset, DlgMaker& make
 
     const auto denied = changeset.getDeniedImplicitRemovals();
     if (!denied.empty()) {
-        message << text("components_deny_implicit_remove") << "\n";
-        for (std::size_t i = 0; i < denied.size(); ++i)
-            message << (i ? ", " : "") << denied[i]->getDescription() << " (" << denied[i]->name << ")";
-        message << "\n";
-        tell(maker, message.str());
+        std::vector<std::string> described;
+        for (const auto& component : denied)
+            described.push_back(component->getDescription() + " (" + component->name + ")");
+        tell(maker, said_lines(said_lines(said("components_deny_implicit_remove"), joined(described)), said_nothing()));
         return false;
     }
 
-    message << text(changeset.getExplicitNames().size() == 1 ? "components_toggle_also"
-                                                             : "components_group_toggle_also")
-            << "\n";
-    for (const auto& list : lists) {
-        if (list.names.empty()) continue;
-        message << text(list.lead);
-        join(message, list.names);
-        message << "\n";
-    }
-    message << "\n" << text("components_install_remove_them");
-    return maker.createYesNo(message.str())->show() == Dialog::Yes;
+    Said question =
+        said(changeset.getExplicitNames().size() == 1 ? "components_toggle_also" : "components_group_toggle_also");
+    for (const auto& list : lists)
+        if (!list.names.empty()) question = said_lines(question, said_joined(said(list.lead), joined(list.names)));
+    question = said_lines(said_lines(question, said_nothing()), said("components_install_remove_them"));
+    return maker.createYesNo(question)->show() == Dialog::Yes;
 }

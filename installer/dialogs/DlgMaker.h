@@ -42,8 +42,8 @@ public:
     virtual std::unique_ptr<DlgPackages> createPackages(const DlgPackages::packages_t& packages,
                                                         Repository& repository) = 0;
     // Two creators rather than a flag: which one is called fixes the default.
-    virtual std::unique_ptr<DlgYesNo> createYesNo(const std::string& question) = 0;
-    virtual std::unique_ptr<DlgYesNo> createYesNoDefaultNo(const std::string& question) = 0;
-    virtual std::unique_ptr<DlgMessage> createMessage(const std::string& text) = 0;
-    virtual std::unique_ptr<DlgPrompt> createPrompt(const std::string& prompt, const std::string& defaultValue) = 0;
+    virtual std::unique_ptr<DlgYesNo> createYesNo(const Said& question) = 0;
+    virtual std::unique_ptr<DlgYesNo> createYesNoDefaultNo(const Said& question) = 0;
+    virtual std::unique_ptr<DlgMessage> createMessage(const Said& text) = 0;
+    virtual std::unique_ptr<DlgPrompt> createPrompt(const Said& prompt, const std::string& defaultValue) = 0;
 };

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "common/foundation/Log.h"
-#include "common/foundation/Messages.h"
+#include "common/foundation/MessageFormat.h"
 #include "common/packages/Repository.h"
 #include "headers/checked_pointer"
 #include "installer/catalogue/BuildManager.h"
@@ -52,14 +52,15 @@ bool DlgReleases::canContinue() {
             throw OM_INTERNAL_ERROR_AT("installer/DlgReleases", 32);
     }
     if (selected.empty()) {
-        maker.createMessage(Messages::getMessage("releases_no_selected"))->show();
+        maker.createMessage(said("releases_no_selected"))->show();
         return false;
     }
     for (const auto& entry : selected) {
         if (entry.second->getUpdateMode() != upgradeMode) continue;
-        const std::string question = Messages::getMessage("releases_upgrade_request1") +
-                                     entry.second->prod()->getName() + " " + builds.getCurrentVersion(entry.first) +
-                                     Messages::getMessage("releases_upgrade_request2");
+        const Said question = said_joined(
+            said_joined(said("releases_upgrade_request1"),
+                        said_names(entry.second->prod()->getName() + " " + builds.getCurrentVersion(entry.first))),
+            said("releases_upgrade_request2"));
         if (maker.createYesNo(question)->show() != Dialog::Yes) return false;
     }
     DebugLog() << "DlgReleases::canContinue: ReleasesCompatibilityChecker";
@@ -69,12 +70,13 @@ bool DlgReleases::canContinue() {
     const ReleasesCompatibilityChecker& checker = select(chosen);
     if (checker.isError()) {
         DebugLog() << "DlgReleases::canContinue: bwc.isError()";
-        maker.createMessage(checker.getErrors() + "\n")->show();
+        maker.createMessage(said_lines(*checker.saidErrors(), said_nothing()))->show();
         return false;
     }
     if (checker.isWarning()) {
         DebugLog() << "DlgReleases::canContinue: bwc.isWarning()";
-        const std::string question = checker.getWarnings() + "\n\n" + Messages::getMessage("question_continue");
+        const Said question =
+            said_lines(said_lines(said_apart(*checker.saidWarnings()), said_nothing()), said("question_continue"));
         if (maker.createYesNo(question)->show() != Dialog::Yes) return false;
     }
     return true;

@@ -210,9 +210,7 @@ bool TextDlgComponents::act(const std::function<bool()>& action) {
         throw;
     } catch (const error& e) {
         if (!correctable(e)) throw;
-        std::string message = e.getMessage();
-        while (!message.empty() && message.back() == '\n') message.pop_back();
-        maker.createMessage(message)->show();
+        maker.createMessage(said_trimmed(said_error(e)))->show();
         return true;
     }
 }

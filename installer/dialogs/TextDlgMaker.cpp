@@ -40,18 +40,18 @@ std::unique_ptr<DlgPackages> TextDlgMaker::createPackages(const DlgPackages::pac
     return std::make_unique<TextDlgPackages>(packages, repository, *this);
 }
 
-std::unique_ptr<DlgYesNo> TextDlgMaker::createYesNo(const std::string& question) {
+std::unique_ptr<DlgYesNo> TextDlgMaker::createYesNo(const Said& question) {
     return std::make_unique<TextDlgYesNo>(question, true);
 }
 
-std::unique_ptr<DlgYesNo> TextDlgMaker::createYesNoDefaultNo(const std::string& question) {
+std::unique_ptr<DlgYesNo> TextDlgMaker::createYesNoDefaultNo(const Said& question) {
     return std::make_unique<TextDlgYesNo>(question, false);
 }
 
-std::unique_ptr<DlgMessage> TextDlgMaker::createMessage(const std::string& text) {
+std::unique_ptr<DlgMessage> TextDlgMaker::createMessage(const Said& text) {
     return std::make_unique<TextDlgMessage>(text);
 }
 
-std::unique_ptr<DlgPrompt> TextDlgMaker::createPrompt(const std::string& prompt, const std::string& defaultValue) {
+std::unique_ptr<DlgPrompt> TextDlgMaker::createPrompt(const Said& prompt, const std::string& defaultValue) {
     return std::make_unique<TextDlgPrompt>(prompt, defaultValue);
 }

@@ -14,8 +14,8 @@ public:
     std::unique_ptr<DlgOptions> createOptions(ParamManager* params) override;
     std::unique_ptr<DlgPackages> createPackages(const DlgPackages::packages_t& packages,
                                                 Repository& repository) override;
-    std::unique_ptr<DlgYesNo> createYesNo(const std::string& question) override;
-    std::unique_ptr<DlgYesNo> createYesNoDefaultNo(const std::string& question) override;
-    std::unique_ptr<DlgMessage> createMessage(const std::string& text) override;
-    std::unique_ptr<DlgPrompt> createPrompt(const std::string& prompt, const std::string& defaultValue) override;
+    std::unique_ptr<DlgYesNo> createYesNo(const Said& question) override;
+    std::unique_ptr<DlgYesNo> createYesNoDefaultNo(const Said& question) override;
+    std::unique_ptr<DlgMessage> createMessage(const Said& text) override;
+    std::unique_ptr<DlgPrompt> createPrompt(const Said& prompt, const std::string& defaultValue) override;
 };

@@ -24,7 +24,7 @@ const char* const morePath = "/bin/more";
 
 }  // namespace
 
-void TextDlgPackages::waitForEnter() { maker.createMessage(std::string())->show(); }
+void TextDlgPackages::waitForEnter() { maker.createMessage(said_nothing())->show(); }
 
 const std::vector<std::string>& TextDlgPackages::lessCommand() {
     static const std::vector<std::string> argv = {"less", "-m", "-C",

@@ -172,7 +172,7 @@ bool TextDlgReleases::selectByNumber(int number, bool singleProduct) {
 void TextDlgReleases::askCustomerFeedback() {
     if (!feedback::is_undecided()) return;
     out() << "\n";
-    feedback::set_enabled(maker.createYesNo(text("ask_customer_feedback"))->show() == Yes);
+    feedback::set_enabled(maker.createYesNo(said("ask_customer_feedback"))->show() == Yes);
 }
 
 Dialog::Result TextDlgReleases::show() {

@@ -28,7 +28,7 @@ void SystemSpecificConfigurator::prepareAvailablePackagesList(const std::vector<
 
 void SystemSpecificConfigurator::expectAvailablePackagesList(const std::vector<std::string>&) {}
 
-std::string SystemSpecificConfigurator::doCheckConfiguration() { return std::string(); }
+std::optional<Said> SystemSpecificConfigurator::doCheckConfiguration() { return std::nullopt; }
 
 void SystemSpecificConfigurator::configure() {
     if (configured) throw OM_INTERNAL_ERROR();
@@ -36,7 +36,7 @@ void SystemSpecificConfigurator::configure() {
     configured = true;
 }
 
-std::string SystemSpecificConfigurator::checkConfiguration() {
+std::optional<Said> SystemSpecificConfigurator::checkConfiguration() {
     if (!configured) throw OM_INTERNAL_ERROR();
     if (!configurationChecked) {
         checkText = doCheckConfiguration();

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "common/foundation/Said.h"
 #include "installer/download/DownloadPolicy.h"
 #include "installer/pkgmanager/PackageManagerSettings.h"
 
@@ -52,8 +54,9 @@ public:
 
     // Runs the configuration step; a second call is an internal error.
     void configure();
-    // Warnings about the host's package-manager configuration, worked out once.
-    std::string checkConfiguration();
+    // Warnings about the host's package-manager configuration, worked out once;
+    // nothing when it has none.
+    std::optional<Said> checkConfiguration();
     // The package the package manager offers under that name, or null; owned by
     // the configurator. Before configure: "err_sysconf_init".
     const Package* getAvailablePackage(const std::string& name);
@@ -82,7 +85,7 @@ protected:
     virtual const Package* doGetAvailablePackage(const std::string& name) = 0;
     virtual void doConfigure() = 0;
     // The base has nothing to warn about.
-    virtual std::string doCheckConfiguration();
+    virtual std::optional<Said> doCheckConfiguration();
     virtual void doRemoveTemporarySources() = 0;
     virtual void commitOrRollback();
 
@@ -102,7 +105,7 @@ protected:
     // The recorded persistent files not yet committed or rolled back, in byte order.
     std::set<std::string> persistentFiles;
     bool configurationChecked = false;
-    std::string checkText;
+    std::optional<Said> checkText;
 
 private:
     PackageManagerSettings settings;

@@ -5,8 +5,10 @@
 // warning or the normal level, or into the text of an error, which the operator reads
 // whole (said_error, said_report), or into the message of a run's status report or of
 // the web back end's failure, which the operator reads as they stand, or into the
-// reason a transfer failed, which fills the error of each later file of its host. CTest compiles it
-// once per form (tests/CMakeLists.txt).
+// reason a transfer failed, which fills the error of each later file of its host, or
+// into a console page's text or question, a warning of the web wizard's pages, or what
+// the host check found, which the operator reads as they stand. CTest compiles it once
+// per form (tests/CMakeLists.txt).
 
 #include <string>
 
@@ -14,12 +16,27 @@
 #include "common/foundation/Log.h"
 #include "common/foundation/MessageFormat.h"
 #include "common/foundation/Progress.h"
+#include "installer/dialogs/DlgMaker.h"
 #include "installer/download/SilentHosts.h"
 #include "installer/driver/Driver.h"
+#include "installer/driver/run/WizardSteps.h"
+#include "installer/pkgmanager/SystemSpecificConfigurator.h"
 #include "installer/reports/StatusReporter.h"
 #include "installer/webui/backend/BackendProtocol.h"
 
-void lines(const std::string& name, const char* bytes, const error& e, BackendProtocol& proto) {
+#if defined(FORM_CHECK_FINDING_STRING)
+// What the host check found is said, with the checking command's words as its own.
+struct PlantedCheck : SystemSpecificConfigurator {
+    std::string doCheckConfiguration() override { return "Yum utility finished with errors."; }
+};
+#elif defined(FORM_CAUTION_STRING)
+// A release's caution is the vendor's words, handed on as such.
+struct PlantedCautions : driver::CautionCollector {
+    void caution(const std::string& text) override { (void)text; }
+};
+#endif
+
+void lines(const std::string& name, const char* bytes, const error& e, BackendProtocol& proto, DlgMaker& maker) {
     // Allowed: the catalogue's texts with their fields, an error's text, a command's output.
     Log::say(Log::error, said("install_ok"));
     Log::say(Log::warning, Log::Mark::warning, said("download_file", name));
@@ -52,6 +69,15 @@ void lines(const std::string& name, const char* bytes, const error& e, BackendPr
     // Why a transfer failed reaches the error of every later file of its host.
     const SilentHosts::Failure failed{DownloadCause::hostSilent, name, said("err_host_not_asked_again", name), false, 0};
     (void)failed;
+    // A page's text and question, and a warning of the web wizard's pages: the catalogue's
+    // texts, the vendor's or a command's words, names where a lead-in introduces them.
+    maker.createYesNo(said_lines(said_marked_error(e), said("question_show_settings")));
+    maker.createYesNoDefaultNo(said("question_continue"));
+    maker.createMessage(said_joined(said("need_also_message"), said_names(name)));
+    maker.createMessage(said_nothing());
+    maker.createPrompt(said("question_continue"), name);
+    proto.addWarning(said_by_vendor(name));
+    proto.addWarning(said_lines(said("err_yum_check_errors"), said_by_command(name)));
 
 #if defined(FORM_PLAIN_STRING)
     Log::say(Log::error, std::string("Use package source ") + name);
@@ -131,5 +157,17 @@ void lines(const std::string& name, const char* bytes, const error& e, BackendPr
 #elif defined(FORM_TRANSFER_REASON_STRING)
     const SilentHosts::Failure glued{DownloadCause::hostSilent, name, "No answer from " + name, false, 0};
     (void)glued;
+#elif defined(FORM_QUESTION_LITERAL)
+    maker.createYesNo("Do you want to continue?");
+#elif defined(FORM_QUESTION_STRING)
+    maker.createYesNoDefaultNo(Messages::getMessage("examine_skip_yesno") + "\n" + name);
+#elif defined(FORM_PAGE_TEXT_STRING)
+    maker.createMessage(e.getMessage());
+#elif defined(FORM_PROMPT_LITERAL)
+    maker.createPrompt("Directory", name);
+#elif defined(FORM_WEB_WARNING_STRING)
+    proto.addWarning("Release " + name + " is not supported.");
+#elif defined(FORM_WEB_WARNING_APPENDED)
+    proto.appendWarning(name);
 #endif
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -11,6 +12,8 @@
 // catalogue (Log::say) or as a command's output (Log::commandOutput).
 struct SaidForTesting {
     static Said text(std::string text) { return Said(std::move(text)); }
+    // What a page would show of a text that may be nothing: empty then.
+    static std::string shown(const std::optional<Said>& text) { return text ? text->text() : std::string(); }
 };
 
 // A line of any level that takes anything, streamed as a debug line is.

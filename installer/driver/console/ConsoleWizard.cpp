@@ -42,7 +42,7 @@ public:
     explicit ConsoleCautions(DlgMaker& maker) : maker(maker) {}
 
 protected:
-    void caution(const std::string& text) override { maker.createMessage(text)->show(); }
+    void caution(const Said& text) override { maker.createMessage(text)->show(); }
 
 private:
     DlgMaker& maker;
@@ -175,8 +175,7 @@ bool ConsoleWizard::loadCatalogue(Page& next) {
     } catch (const error& e) {
         // The error is shown here, once, as the closing block would show it: the
         // question needs it, and the run ends with its status alone.
-        const auto question =
-            dialogs->createYesNo("ERROR: " + e.getMessage() + "\n" + Messages::getMessage("question_show_settings"));
+        const auto question = dialogs->createYesNo(said_lines(said_marked_error(e), said("question_show_settings")));
         if (question->show() != Dialog::Yes) leaveUnloaded(e);
         settingsPage->quitOnly = true;
         last = settingsPage->show();
@@ -269,9 +268,8 @@ ConsoleWizard::Page ConsoleWizard::loadBuilds() {
     ConsoleCautions cautions(*dialogs);
     runContext.builds().accept(cautions);
     runContext.buildConfigurator();
-    const std::string warnings = check_system_configuration(*runContext.configurator().get());
-    if (!warnings.empty() &&
-        dialogs->createYesNo(warnings + "\n" + Messages::getMessage("question_continue"))->show() == Dialog::No) {
+    const std::optional<Said> warnings = check_system_configuration(*runContext.configurator().get());
+    if (warnings && dialogs->createYesNo(said_lines(*warnings, said("question_continue")))->show() == Dialog::No) {
         throw operator_stopped(nullptr);
     }
     reach = 3;
@@ -362,7 +360,7 @@ ConsoleWizard::Page ConsoleWizard::showComponents() {
 bool ConsoleWizard::examinationQuestion(const std::string& results) {
     const Said question =
         said_lines(said_lines(unpassed_examinations(results), said("examine_skip_yesno")), said("question_continue"));
-    last = dialogs->createYesNoDefaultNo(question.text())->show();
+    last = dialogs->createYesNoDefaultNo(question)->show();
     const bool stopped = last == Dialog::No;
     report_unpassed_examination(results, stopped ? ExaminationAnswer::stopped : ExaminationAnswer::continued);
     if (stopped) throw examination_stopped();
@@ -379,7 +377,7 @@ ConsoleWizard::Page ConsoleWizard::planInstallation() {
 
     const auto alsoInstall = manager.needAlsoInstall(planned);
     if (!alsoInstall.empty())
-        dialogs->createMessage(Messages::getMessage("need_also_message") + joined(alsoInstall))->show();
+        dialogs->createMessage(said_joined(said("need_also_message"), said_names(joined(alsoInstall))))->show();
     bool denied = false;
     const auto alsoRemove = manager.needAlsoRemove(planned, runContext.repository(), &denied);
     if (!alsoRemove.empty()) {
@@ -389,7 +387,7 @@ ConsoleWizard::Page ConsoleWizard::planInstallation() {
             const Said refused = said("err_components_deny_implicit_remove", listed.str());
             const RefusedRemoval next = after_refused_removal(customProducts, selectedProducts(), offeredForRefusal);
             if (next.stop) throw text_error(errkind::user, refused);
-            dialogs->createMessage(refused.text())->show();
+            dialogs->createMessage(refused)->show();
             offeredForRefusal = customProducts.empty();
             // The plan does not hold for this selection: the components page again.
             confirmedRequests.clear();
@@ -398,9 +396,9 @@ ConsoleWizard::Page ConsoleWizard::planInstallation() {
             last = Dialog::No;
             return components;
         }
-        const std::string message = Messages::getMessage("need_also_remove_message") + "\n" + listed.str();
-        if (dialogs->createYesNo(message + "\n" + Messages::getMessage("question_continue"))->show() !=
-            Dialog::Yes) {
+        const Said question = said_lines(said_lines(said("need_also_remove_message"), said_names(listed.str())),
+                                         said("question_continue"));
+        if (dialogs->createYesNo(question)->show() != Dialog::Yes) {
             last = Dialog::No;
             return components;
         }
@@ -458,7 +456,7 @@ bool ConsoleWizard::installAgain(const error& failure) {
         return false;
     }
     TextDialog::out() << failure.getReport() << std::endl;
-    if (dialogs->createYesNo(Messages::getMessage("install_again"))->show() != Dialog::Yes) return false;
+    if (dialogs->createYesNo(said("install_again"))->show() != Dialog::Yes) return false;
     DebugLog() << "The product configuration was changed. This could happen because there is a new version "
                       "available.";
     return true;

@@ -14,8 +14,9 @@ namespace driver {
 
 namespace {
 
-// The host check runs once per process while the base component's package kind stays.
-std::optional<std::string> cachedCheckText;
+// The host check runs once per process while the base component's package kind stays
+// (checked, and what it found, which may be nothing).
+std::optional<std::optional<Said>> cachedCheckText;
 std::string cachedCheckKey;
 
 template <typename C, typename I>
@@ -77,7 +78,7 @@ std::unique_ptr<PackageSystem> select_package_system(Repository& repository, Com
     return std::make_unique<NoPackageSystem>();
 }
 
-std::string check_system_configuration(SystemSpecificConfigurator& configurator) {
+std::optional<Said> check_system_configuration(SystemSpecificConfigurator& configurator) {
     if (!cachedCheckText) cachedCheckText = configurator.checkConfiguration();
     return *cachedCheckText;
 }

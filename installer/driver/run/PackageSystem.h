@@ -35,7 +35,7 @@ std::unique_ptr<PackageSystem> select_package_system(Repository& repository, Com
                                                      const DownloadPolicy& downloads = DownloadPolicy());
 
 // The host check's warnings, worked out at most once while the base component's kind stays.
-std::string check_system_configuration(SystemSpecificConfigurator& configurator);
+std::optional<Said> check_system_configuration(SystemSpecificConfigurator& configurator);
 
 // Holds the run's one package system. The temporary repository files go (unless
 // skip-cleanup) and the persistent ones are rolled back when it is let go without a

@@ -1,6 +1,7 @@
 #include "installer/driver/run/WizardSteps.h"
 
 #include "common/foundation/Error.h"
+#include "common/foundation/MessageFormat.h"
 #include "installer/catalogue/Release.h"
 #include "installer/driver/run/Run.h"
 
@@ -19,7 +20,7 @@ void load_catalogue(RunContext& run, const ReleaseRequest& request) {
 void CautionCollector::visitRelease(std::shared_ptr<Release> release) {
     if (!release->isSelected()) return;
     const std::string text = release->getCaution();
-    if (!text.empty()) caution(text);
+    if (!text.empty()) caution(said_by_vendor(text));
 }
 
 void raise_saved_failure(const SavedFailure& saved) {

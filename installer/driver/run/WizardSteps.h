@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/foundation/Error.h"
+#include "common/foundation/Said.h"
 #include "installer/catalogue/BuildManager.h"
 
 // The steps that the two wizards (console and web) share and the command line does
@@ -33,16 +34,16 @@ public:
     void visitBuild(Build&) override {}
 
 protected:
-    virtual void caution(const std::string& text) = 0;
+    virtual void caution(const Said& text) = 0;
 };
 
 // The web wizard's collector: the cautions as a list, for its answer to carry.
 class CautionList : public CautionCollector {
 public:
-    std::vector<std::string> texts;
+    std::vector<Said> texts;
 
 protected:
-    void caution(const std::string& text) override { texts.push_back(text); }
+    void caution(const Said& text) override { texts.push_back(text); }
 };
 
 // A failure that a wizard keeps for the requests that follow it (the pages the

@@ -215,15 +215,15 @@ bool WebBackend::stepRequestedReleases() {
             proto.sendBestwithInfo(records);
             requestedProducts.clear();
         } else if (checker.isError()) {
-            const std::string errors = checker.getErrors();
+            const Said errors = *checker.saidErrors();
             requestedProducts.clear();
             runContext->resetFrom(Stage::selection);
             answerReleaseList(false);
             proto.addWarning(errors);
         } else {
-            std::vector<std::string> cautions;
+            std::vector<Said> cautions;
             for (const auto& release : runContext->selection().releases())
-                if (!release->getCaution().empty()) cautions.push_back(release->getCaution());
+                if (!release->getCaution().empty()) cautions.push_back(said_by_vendor(release->getCaution()));
             if (cautions.empty()) {
                 preExaminePassed = false;
                 productSelectionPending = false;
@@ -252,10 +252,10 @@ void WebBackend::stepLoadBuilds() {
         dropComponents();
         runContext->buildComponents();
         runContext->buildConfigurator();
-        const std::string warnings = check_system_configuration(*runContext->configurator().get());
-        if (!warnings.empty() && warnings != lastConfigurationWarnings) {
-            proto.addWarning(warnings);
-            lastConfigurationWarnings = warnings;
+        const std::optional<Said> warnings = check_system_configuration(*runContext->configurator().get());
+        if (warnings && warnings->text() != lastConfigurationWarnings) {
+            proto.addWarning(*warnings);
+            lastConfigurationWarnings = warnings->text();
         }
         ComponentManager& components = runContext->components();
         components.markBaseForInstall();

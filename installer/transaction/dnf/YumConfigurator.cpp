@@ -284,7 +284,7 @@ void YumConfigurator::logCommandStatus(const std::string& step, const std::strin
     Log::commandOutput(Log::info, lines.data(), lines.size());
 }
 
-std::string YumConfigurator::doCheckConfiguration() {
+std::optional<Said> YumConfigurator::doCheckConfiguration() {
     const std::string command =
         shell_quote(wrapperPath()) + " -l " + shell_quote(Log::getFileName()) + " --exit-on-lock";
     std::string output, errors;
@@ -293,19 +293,20 @@ std::string YumConfigurator::doCheckConfiguration() {
         status = runCollected(command, false, output, errors);
     } catch (const error&) {
         DebugLog() << "doCheckConfiguration: '" << command << "' failed to run.";
-        return std::string();
+        return std::nullopt;
     }
     logCommandStatus("doCheckConfiguration", command, status, errors);
     // What the check found, in the run's language, above the wrapper's own words.
-    if (WIFSIGNALED(status)) return said("err_yum_check_signal", WTERMSIG(status)).text() + "\n" + errors;
-    if (!WIFEXITED(status)) return said("err_yum_check_unclean").text() + "\n" + errors;
+    if (WIFSIGNALED(status)) return said_lines(said("err_yum_check_signal", WTERMSIG(status)), said_by_command(errors));
+    if (!WIFEXITED(status)) return said_lines(said("err_yum_check_unclean"), said_by_command(errors));
     switch (WEXITSTATUS(status)) {
         case 0:
-            return errors;
+            if (errors.empty()) return std::nullopt;
+            return said_by_command(errors);
         case 2:
-            return format_message("err_yum_no_repos");
+            return said("err_yum_no_repos");
         default:
-            return said("err_yum_check_errors").text() + "\n" + errors;
+            return said_lines(said("err_yum_check_errors"), said_by_command(errors));
     }
 }
 

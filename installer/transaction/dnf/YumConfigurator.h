@@ -77,7 +77,7 @@ public:
 protected:
     const Package* doGetAvailablePackage(const std::string& name) override;
     void doConfigure() override;
-    std::string doCheckConfiguration() override;
+    std::optional<Said> doCheckConfiguration() override;
     void doRemoveTemporarySources() override;
 
 private:

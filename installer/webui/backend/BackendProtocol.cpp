@@ -58,11 +58,11 @@ TiXmlElement* BackendProtocol::rootElement() const {
     return root;
 }
 
-void BackendProtocol::addWarning(const std::string& text) { warnings.push_back(text); }
+void BackendProtocol::addWarning(const Said& text) { warnings.push_back(text.text()); }
 
-void BackendProtocol::appendWarning(const std::string& text) {
+void BackendProtocol::appendWarning(const Said& text) {
     rootElement();
-    warnings.push_back(text);
+    warnings.push_back(text.text());
 }
 
 void BackendProtocol::sendError(const Said& said, const std::string& errorClass) {

@@ -89,8 +89,10 @@ public:
     // Flushes the pending warnings into the answer, then hands it out.
     const TiXmlDocument& getResponse();
     TiXmlElement* rootElement() const;
-    void addWarning(const std::string& text);
-    void appendWarning(const std::string& text);
+    // A warning the page shows the operator: said (the catalogue's, the vendor's or a
+    // command's words), as a failure is.
+    void addWarning(const Said& text);
+    void appendWarning(const Said& text);
     void sendOk() {}
     // The failure's said text (without a line break after its last line) and class.
     void sendError(const Said& message, const std::string& errorClass);

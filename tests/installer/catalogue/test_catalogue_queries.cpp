@@ -266,9 +266,10 @@ TEST_F(CatalogueQueries, UpgradeSupportNamesTheHighestReachableVersion) {
     catalogue = dir.load();
     catalogue->detectInstalledReleases(repository());
     catalogue->checkUpgradeSupport({"stable"});
-    EXPECT_EQ(catalogue->getUpgradeNotes(),
-              std::vector<std::string>{"You can upgrade Pe 10.0 only to Pe 12.5 or earlier. If you want to upgrade "
-                                       "to the latest version, refer to the following article: https://kb.example/1"});
+    ASSERT_EQ(catalogue->getUpgradeNotes().size(), 1u);
+    EXPECT_EQ(catalogue->getUpgradeNotes()[0].text(),
+              std::string{"You can upgrade Pe 10.0 only to Pe 12.5 or earlier. If you want to upgrade "
+                          "to the latest version, refer to the following article: https://kb.example/1"});
     catalogue->checkUpgradeSupport({"beta"});
     EXPECT_TRUE(catalogue->getUpgradeNotes().empty());
 

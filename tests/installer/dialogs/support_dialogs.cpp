@@ -12,7 +12,7 @@ namespace {
 
 class AnsweredYesNo : public DlgYesNo {
 public:
-    AnsweredYesNo(const std::string& question, bool defaultYes, bool answer)
+    AnsweredYesNo(const Said& question, bool defaultYes, bool answer)
         : DlgYesNo(question, defaultYes), answer(answer) {}
     Result show() override { return answer ? Yes : No; }
 
@@ -28,8 +28,8 @@ public:
 
 }  // namespace
 
-std::unique_ptr<DlgYesNo> ScriptedMaker::createYesNo(const std::string& question) {
-    asked.push_back({Asked::yesNo, question});
+std::unique_ptr<DlgYesNo> ScriptedMaker::createYesNo(const Said& question) {
+    asked.push_back({Asked::yesNo, question.text()});
     bool answer = false;
     if (answers.empty())
         ADD_FAILURE() << "a question nobody scripted: " << question;
@@ -40,14 +40,14 @@ std::unique_ptr<DlgYesNo> ScriptedMaker::createYesNo(const std::string& question
     return std::make_unique<AnsweredYesNo>(question, true, answer);
 }
 
-std::unique_ptr<DlgYesNo> ScriptedMaker::createYesNoDefaultNo(const std::string& question) {
+std::unique_ptr<DlgYesNo> ScriptedMaker::createYesNoDefaultNo(const Said& question) {
     auto page = createYesNo(question);
     asked.back().kind = Asked::yesNoDefaultNo;
     return page;
 }
 
-std::unique_ptr<DlgMessage> ScriptedMaker::createMessage(const std::string& text) {
-    asked.push_back({Asked::message, text});
+std::unique_ptr<DlgMessage> ScriptedMaker::createMessage(const Said& text) {
+    asked.push_back({Asked::message, text.text()});
     return std::make_unique<ReadMessage>(text);
 }
 

@@ -48,9 +48,9 @@ public:
     // Answers of the yes/no questions, in order; a question beyond them fails the test.
     explicit ScriptedMaker(std::vector<bool> yes = {}) : answers(yes.begin(), yes.end()) {}
 
-    std::unique_ptr<DlgYesNo> createYesNo(const std::string& question) override;
-    std::unique_ptr<DlgYesNo> createYesNoDefaultNo(const std::string& question) override;
-    std::unique_ptr<DlgMessage> createMessage(const std::string& text) override;
+    std::unique_ptr<DlgYesNo> createYesNo(const Said& question) override;
+    std::unique_ptr<DlgYesNo> createYesNoDefaultNo(const Said& question) override;
+    std::unique_ptr<DlgMessage> createMessage(const Said& text) override;
 
     std::deque<bool> answers;
     std::vector<Asked> asked;

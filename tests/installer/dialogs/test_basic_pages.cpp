@@ -8,6 +8,7 @@
 #include "installer/dialogs/DlgMaker.h"
 #include "installer/dialogs/TextBasicPages.h"
 #include "messages/Addresses.h"
+#include "support/LogForTesting.h"
 #include "support_dialogs.h"
 
 using dialogtest::ScriptedTerminal;
@@ -93,7 +94,8 @@ TEST(YesNoPage, AnswersByDefault) {
     for (const auto& c : cases) {
         ScriptedTerminal t(c.typed);
         const auto maker = DlgMaker::create();
-        const auto page = c.defaultYes ? maker->createYesNo("Go on?") : maker->createYesNoDefaultNo("Go on?");
+        const auto page = c.defaultYes ? maker->createYesNo(SaidForTesting::text("Go on?"))
+                                       : maker->createYesNoDefaultNo(SaidForTesting::text("Go on?"));
         EXPECT_EQ(page->defaultYes, c.defaultYes);
         EXPECT_EQ(page->show(), c.result) << c.typed;
         const std::string options = c.defaultYes ? " [Y/n]: " : " [y/n]: ";
@@ -106,7 +108,7 @@ TEST(YesNoPage, AnswersByDefault) {
 TEST(MessagePage, ReturnsDoneAfterEnterWhateverWasTyped) {
     for (const char* text : {"", "A notice\nof two lines"}) {
         ScriptedTerminal t("whatever\n");
-        EXPECT_EQ(DlgMaker::create()->createMessage(text)->show(), Dialog::Done);
+        EXPECT_EQ(DlgMaker::create()->createMessage(SaidForTesting::text(text))->show(), Dialog::Done);
         EXPECT_EQ(t.printed(), "\n\n" + std::string(text) + "\n(press Enter to continue) ");
     }
 }
@@ -114,11 +116,11 @@ TEST(MessagePage, ReturnsDoneAfterEnterWhateverWasTyped) {
 TEST(PromptPage, StoresTheLineOrTheDefault) {
     ScriptedTerminal t("\ntyped\n");
     const auto maker = DlgMaker::create();
-    const auto withDefault = maker->createPrompt("Directory", "/opt");
+    const auto withDefault = maker->createPrompt(SaidForTesting::text("Directory"), "/opt");
     EXPECT_EQ(withDefault->answer, "");
     EXPECT_EQ(withDefault->show(), Dialog::Done);
     EXPECT_EQ(withDefault->answer, "/opt");
-    const auto typed = maker->createPrompt("Directory", "/opt");
+    const auto typed = maker->createPrompt(SaidForTesting::text("Directory"), "/opt");
     EXPECT_EQ(typed->show(), Dialog::Done);
     EXPECT_EQ(typed->answer, "typed");
     EXPECT_EQ(t.printed(), "Directory [/opt]: Directory [/opt]: ");
@@ -131,10 +133,10 @@ TEST(DialogFactory, EveryCreatorMakesANewTextPage) {
     const auto hello2 = maker->createHello();
     EXPECT_NE(hello1.get(), hello2.get());
     EXPECT_NE(dynamic_cast<TextDlgHello*>(hello1.get()), nullptr);
-    EXPECT_NE(dynamic_cast<TextDlgMessage*>(maker->createMessage("m").get()), nullptr);
-    EXPECT_NE(dynamic_cast<TextDlgPrompt*>(maker->createPrompt("p", "d").get()), nullptr);
-    const auto yes = maker->createYesNo("q");
-    const auto no = maker->createYesNoDefaultNo("q");
+    EXPECT_NE(dynamic_cast<TextDlgMessage*>(maker->createMessage(SaidForTesting::text("m")).get()), nullptr);
+    EXPECT_NE(dynamic_cast<TextDlgPrompt*>(maker->createPrompt(SaidForTesting::text("p"), "d").get()), nullptr);
+    const auto yes = maker->createYesNo(SaidForTesting::text("q"));
+    const auto no = maker->createYesNoDefaultNo(SaidForTesting::text("q"));
     EXPECT_NE(dynamic_cast<TextDlgYesNo*>(yes.get()), nullptr);
     EXPECT_NE(dynamic_cast<TextDlgYesNo*>(no.get()), nullptr);
     EXPECT_EQ(yes->question, "q");

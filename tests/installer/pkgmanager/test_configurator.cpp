@@ -13,6 +13,7 @@
 #include "support/ErrorChecks.h"
 #include "support/Isolated.h"
 #include "support/LogCapture.h"
+#include "support/LogForTesting.h"
 #include "support/Scratch.h"
 
 namespace {
@@ -42,9 +43,10 @@ protected:
         ++configureCalls;
         if (proxy) setProxyEnvironment();
     }
-    std::string doCheckConfiguration() override {
+    std::optional<Said> doCheckConfiguration() override {
         ++checkCalls;
-        return checkResult;
+        if (checkResult.empty()) return std::nullopt;
+        return SaidForTesting::text(checkResult);
     }
     void doRemoveTemporarySources() override { ++removeCalls; }
 };
@@ -100,9 +102,9 @@ TEST_F(ConfiguratorTest, ConfigurationIsCheckedOnce) {
         FileConfigurator c;
         c.checkResult = result;
         c.configure();
-        EXPECT_EQ(c.checkConfiguration(), result);
+        EXPECT_EQ(SaidForTesting::shown(c.checkConfiguration()), result);
         c.checkResult = "changed since";
-        EXPECT_EQ(c.checkConfiguration(), result);
+        EXPECT_EQ(SaidForTesting::shown(c.checkConfiguration()), result);
         EXPECT_EQ(c.checkCalls, 1);
     }
 }

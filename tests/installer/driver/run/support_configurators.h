@@ -9,6 +9,7 @@
 #include "installer/driver/run/PackageSystem.h"
 #include "installer/pkgmanager/SystemSpecificConfigurator.h"
 #include "installer/transaction/Installer.h"
+#include "support/LogForTesting.h"
 
 class ComponentManager;
 class Package;
@@ -32,7 +33,9 @@ public:
 protected:
     const Package* doGetAvailablePackage(const std::string&) override { return nullptr; }
     void doConfigure() override {}
-    std::string doCheckConfiguration() override { return "check " + std::to_string(++counts.checks); }
+    std::optional<Said> doCheckConfiguration() override {
+        return SaidForTesting::text("check " + std::to_string(++counts.checks));
+    }
     void doRemoveTemporarySources() override { ++counts.temporaryRemovals; }
 
 private:

@@ -30,6 +30,7 @@
 #include "support/ErrorChecks.h"
 #include "support/Isolated.h"
 #include "support/LogCapture.h"
+#include "support/LogForTesting.h"
 #include "support/Scratch.h"
 #include "support_configurators.h"
 
@@ -120,20 +121,20 @@ TEST(PackageSystem, TheHostCheckIsWorkedOutOnceWhileTheBaseKindStays) {
         Counts counts;
         CountingConfigurator first(counts, "/nonexistent/first");
         first.configure();
-        EXPECT_EQ(driver::check_system_configuration(first), "check 1");
-        EXPECT_EQ(driver::check_system_configuration(first), "check 1");
+        EXPECT_EQ(SaidForTesting::shown(driver::check_system_configuration(first)), "check 1");
+        EXPECT_EQ(SaidForTesting::shown(driver::check_system_configuration(first)), "check 1");
 
         // The same kind of base: the text worked out before stands, even for another configurator.
         driver::select_package_system(deb.repository, deb.components, deb.sources);
         CountingConfigurator second(counts, "/nonexistent/second");
         second.configure();
-        EXPECT_EQ(driver::check_system_configuration(second), "check 1");
+        EXPECT_EQ(SaidForTesting::shown(driver::check_system_configuration(second)), "check 1");
         EXPECT_EQ(counts.checks, 1);
 
         // Another kind of base: worked out again.
         Selection rpm(BaseKind::rpm);
         driver::select_package_system(rpm.repository, rpm.components, rpm.sources);
-        EXPECT_EQ(driver::check_system_configuration(second), "check 2");
+        EXPECT_EQ(SaidForTesting::shown(driver::check_system_configuration(second)), "check 2");
         EXPECT_EQ(counts.checks, 2);
     });
 }

@@ -95,7 +95,9 @@ TEST(WizardSteps, CautionsOfSelectedReleasesOnly) {
     } catch (const error& e) {
         FAIL() << e.getMessage();
     }
-    EXPECT_EQ(cautions.texts, (std::vector<std::string>{"Back up first.", "Read the notes."}));
+    std::vector<std::string> shown;
+    for (const Said& text : cautions.texts) shown.push_back(text.text());
+    EXPECT_EQ(shown, (std::vector<std::string>{"Back up first.", "Read the notes."}));
 }
 
 TEST(WizardSteps, KeptFailureIsRaisedAsInternal) {

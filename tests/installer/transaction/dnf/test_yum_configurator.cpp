@@ -20,6 +20,7 @@
 #include "installer/transaction/dnf/YumConfigurator.h"
 #include "support/Commands.h"
 #include "support/ErrorChecks.h"
+#include "support/LogForTesting.h"
 #include "support/RpmHost.h"
 #include "support/Sandbox.h"
 #include "support_rpm.h"
@@ -292,18 +293,18 @@ TEST_F(YumOnHost, CheckSaysWhatTheWrapperFound) {
         addSources(tavix);
         YumConfigurator onlyTemporary(&sources, &repository, packageManager, downloads);
         onlyTemporary.configure();
-        EXPECT_EQ(onlyTemporary.checkConfiguration(), format_message("err_yum_no_repos"));
+        EXPECT_EQ(SaidForTesting::shown(onlyTemporary.checkConfiguration()), format_message("err_yum_no_repos"));
 
         lumen->getDescription()->build_repo.persistent = true;
         addSources(lumen);
         YumConfigurator healthy(&sources, &repository, packageManager, downloads);
         healthy.configure();
-        EXPECT_EQ(healthy.checkConfiguration(), "");
+        EXPECT_EQ(SaidForTesting::shown(healthy.checkConfiguration()), "");
 
         testsupport::replaceWrapperInterpreter(1);
         YumConfigurator failing(&sources, &repository, packageManager, downloads);
         failing.configure();
-        EXPECT_EQ(failing.checkConfiguration(),
+        EXPECT_EQ(SaidForTesting::shown(failing.checkConfiguration()),
                   "Failed to check system configuration - Yum utility finished with errors. Installation may fail.\n");
         EXPECT_NE(log->text().find("doCheckConfiguration: "), std::string::npos);
         EXPECT_NE(log->text().find("' exited with non-zero status 1."), std::string::npos);
@@ -332,7 +333,7 @@ TEST_F(YumOnHost, CheckSaysWhatTheWrapperFound) {
                 Messages::setLocale(locale);
                 YumConfigurator check(&sources, &repository, packageManager, downloads);
                 check.configure();
-                const std::string text = check.checkConfiguration();
+                const std::string text = SaidForTesting::shown(check.checkConfiguration());
                 const std::string lead = text.substr(0, text.find('\n'));
                 EXPECT_EQ(lead, row.found());
                 if (std::string(locale) == "en_US")

@@ -79,9 +79,9 @@ TEST(BackendProtocolFrame, WarningsWaitForAnAnswerThatListsSomething) {
         SCOPED_TRACE(row.name);
         BackendProtocol proto;
         proto.reset();
-        proto.addWarning("first");
+        proto.addWarning(SaidForTesting::text("first"));
         proto.reset();
-        proto.appendWarning("second");
+        proto.appendWarning(SaidForTesting::text("second"));
         row.build(proto);
         const std::string answer = printed(proto.getResponse());
         if (row.takes) {
@@ -99,7 +99,7 @@ TEST(BackendProtocolFrame, WarningsWaitForAnAnswerThatListsSomething) {
 TEST(BackendProtocolFrame, AWarningIsHandedOverToTheNextAnswerListingProducts) {
     BackendProtocol proto;
     proto.reset();
-    proto.addWarning("configuration warning");
+    proto.addWarning(SaidForTesting::text("configuration warning"));
     EXPECT_EQ(printed(proto.getResponse()), std::string(declaration) + "<omnisetup status=\"ok\" />");
     proto.reset();
     proto.rootElement()->LinkEndChild(new TiXmlElement("products"));
@@ -113,8 +113,8 @@ TEST(BackendProtocolFrame, AWarningIsHandedOverToTheNextAnswerListingProducts) {
 TEST(BackendProtocolFrame, AnswerOperationsWithoutAnAnswerAreInternalErrors) {
     BackendProtocol proto;
     EXPECT_THROW(proto.getResponse(), error);
-    EXPECT_THROW(proto.appendWarning("w"), error);
-    proto.addWarning("kept");
+    EXPECT_THROW(proto.appendWarning(SaidForTesting::text("w")), error);
+    proto.addWarning(SaidForTesting::text("kept"));
     EXPECT_THAT(proto.pendingWarnings(), ::testing::ElementsAre("kept"));
 }
 
