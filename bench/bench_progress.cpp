@@ -4,6 +4,7 @@
 
 #include "BenchSupport.h"
 #include "common/foundation/Log.h"
+#include "common/foundation/MessageFormat.h"
 #include "common/foundation/Progress.h"
 
 // One progress step: take lock slot 2, attach the segment, write the step, detach, release.
@@ -16,7 +17,8 @@ static void BM_ProgressStep(benchmark::State& state) {
         return;
     }
     Progress::stage(4, 1000);
-    for (auto _ : state) Progress::step("pkg", "Installing package");
+    const Said text = said("install_start");
+    for (auto _ : state) Progress::step("pkg", text);
     StatusSegment seg;
     benchmark::DoNotOptimize(seg.data()->step);
 }

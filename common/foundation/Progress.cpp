@@ -190,7 +190,8 @@ void Progress::stage(std::uint32_t number, std::uint32_t stepCount) {
     }
 }
 
-void Progress::step(const std::string& name, const std::string& text) {
+void Progress::step(const std::string& name, const Said& said) {
+    const std::string& text = said.text();
     try {
         std::uint32_t stepNo, count;
         {

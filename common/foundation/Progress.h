@@ -89,7 +89,9 @@ public:
     // earlier run left (its stage, its failure) is not this run's state.
     static void begin();
     static void stage(std::uint32_t number, std::uint32_t stepCount);
-    static void step(const std::string& name, const std::string& text);
+    // A step of the run: its name for programs, and the said text a status query and the
+    // web wizard's progress show the operator.
+    static void step(const std::string& name, const Said& text);
     // The run failed: the block says so, with the said text a status query shows.
     static void fail(const Said& text);
     static void finish();

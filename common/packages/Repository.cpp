@@ -8,6 +8,7 @@
 
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
+#include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"
 #include "common/packages/DownloadProgress.h"
 #include "common/packages/InternedNames.h"
@@ -346,7 +347,7 @@ void Repository::download(const cpkgs_t& packages, PackagesProgress*& progress) 
         Progress::checkTermination();
         Source* src = p->getSource();
         if (!src || !src->isDownloadable()) continue;
-        Progress::step("download", Messages::getMessage("download_file") + p->getName());
+        Progress::step("download", said_joined(said("download_file"), said_names(p->getName())));
         src->downloadPackage(const_cast<Package*>(p));
         if (progress) progress->set_progress(PackagesProgress::stageDownloaded, p->getName());
     }

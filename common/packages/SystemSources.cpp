@@ -24,8 +24,9 @@ namespace {
 // One step of the run's progress for a read of the package database; the operator
 // sees the same text on the console.
 void announce(const char* key) {
-    Progress::step(key, Messages::getMessage(key));
-    Log::say(Log::error, said(key));
+    const Said text = said(key);
+    Progress::step(key, text);
+    Log::say(Log::error, text);
 }
 
 void writeAll(int fd, const char* data, size_t length) {

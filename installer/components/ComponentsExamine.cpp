@@ -319,7 +319,7 @@ bool ComponentsExamine::runOnce(std::vector<ExamineRecord>& list, ExamineResults
         DebugLog() << "ComponentsExamine::" << caller << ": no components for examination";
         return true;
     }
-    Progress::step(stepName, Messages::getMessage("examine_perform"));
+    Progress::step(stepName, said("examine_perform"));
     Log::say(Log::error, said("examine_perform"));
     runList(list, skip, returnCode, results);
     done = true;

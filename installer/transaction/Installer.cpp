@@ -53,7 +53,7 @@ void Installer::install() {
 
     const Said text = said(runTextsOf(runKind()).packagesKey);
     Progress::stage(installStage, 1);
-    Progress::step("install_start", text.text());
+    Progress::step("install_start", text);
     Log::say(Log::error, text);
 
     removeExtensions();

@@ -6,8 +6,8 @@
 // whole (said_error, said_report), or into the message of a run's status report or of
 // the web back end's failure, which the operator reads as they stand, or into the
 // reason a transfer failed, which fills the error of each later file of its host, or
-// into a console page's text or question, a warning of the web wizard's pages, or what
-// the host check found, which the operator reads as they stand. CTest compiles it once
+// into a console page's text or question, a warning of the web wizard's pages, what
+// the host check found, or a step's text, which the operator reads as they stand. CTest compiles it once
 // per form (tests/CMakeLists.txt).
 
 #include <string>
@@ -78,6 +78,8 @@ void lines(const std::string& name, const char* bytes, const error& e, BackendPr
     maker.createPrompt(said("question_continue"), name);
     proto.addWarning(said_by_vendor(name));
     proto.addWarning(said_lines(said("err_yum_check_errors"), said_by_command(name)));
+    // A step's text, which the status query and the web wizard's progress show.
+    Progress::step("download", said_joined(said("download_file"), said_names(name)));
 
 #if defined(FORM_PLAIN_STRING)
     Log::say(Log::error, std::string("Use package source ") + name);
@@ -169,5 +171,9 @@ void lines(const std::string& name, const char* bytes, const error& e, BackendPr
     proto.addWarning("Release " + name + " is not supported.");
 #elif defined(FORM_WEB_WARNING_APPENDED)
     proto.appendWarning(name);
+#elif defined(FORM_STEP_TEXT_GLUED)
+    Progress::step("download", Messages::getMessage("download_file") + name);
+#elif defined(FORM_STEP_TEXT_LITERAL)
+    Progress::step("install_start", "Applying changes to the system");
 #endif
 }

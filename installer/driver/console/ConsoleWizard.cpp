@@ -91,7 +91,7 @@ void ConsoleWizard::walk() {
     // that change in place on the terminal without its width, so that each state of
     // a line the terminal broke in two left a row behind.
     Progress::stage(1, 10);
-    Progress::step("check_system_packages", Messages::getMessage("check_system_packages"));
+    Progress::step("check_system_packages", said("check_system_packages"));
     // The pages in the order the operator meets them; each answers the next.
     static const struct {
         Page page;

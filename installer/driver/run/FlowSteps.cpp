@@ -179,7 +179,7 @@ void check_component_states(Repository& repository, ComponentManager& components
     // The step is shown as it begins: the query of every key package's candidate
     // that comes first is the longest part of it on a host with large indexes
     // (where the configurator could not start it ahead, beside its own last step).
-    Progress::step("checking_comps_status", Messages::getMessage("checking_comps_status"));
+    Progress::step("checking_comps_status", said("checking_comps_status"));
     Log::say(Log::error, said("checking_comps_status"));
     repository.getBriefPackagesInfo();
     if (configurator) configurator->prepareAvailablePackagesList(key_package_names(components));

@@ -114,7 +114,7 @@ TEST(StatusSegment, LayoutReadBackByAnotherProcess) {
         testsupport::Checks c;
         testsupport::quietLog(3);
         Progress::stage(3, 10);
-        for (int i = 1; i <= 12; ++i) Progress::step("name" + std::to_string(i), "text " + std::to_string(i));
+        for (int i = 1; i <= 12; ++i) Progress::step("name" + std::to_string(i), SaidForTesting::text("text " + std::to_string(i)));
         Raw r = read_from_second_process();
         if (!r.problem.empty()) return r.problem;
         c.eq(r.u32(0), 3u, "stage number");
@@ -150,7 +150,7 @@ TEST(StatusSegment, LayoutReadBackByAnotherProcess) {
         c.eq(r.text(4192, 80), std::string(), "step name cleared");
 
         Progress::stage(4, 1);
-        Progress::step(std::string(200, 'n'), std::string(5000, 't'));
+        Progress::step(std::string(200, 'n'), SaidForTesting::text(std::string(5000, 't')));
         Progress::finish();
         r = read_from_second_process();
         c.eq(r.text(8, 80), std::string("inst"), "stage 4 name");
@@ -196,7 +196,7 @@ TEST(StatusSegment, SegmentNotOwnedByRootIsRefused) {
         c.yes(testsupport::raisesError([] { StatusSegment seg; }, errkind::system,
                                        "Can't access to shm segment: it is not owned by root (owner uid 1000)\n"),
               "foreign segment refused");
-        Progress::step("n", "t");
+        Progress::step("n", SaidForTesting::text("t"));
         c.yes(Log::record.str().find("Progress::step() was interrupted by exception\n") != std::string::npos,
               "step swallowed the failure");
         void* p = ::shmat(id, nullptr, SHM_RDONLY);
@@ -215,7 +215,7 @@ TEST(StatusSegment, UnavailableSegmentFallsBackToTheProcessBlock) {
         // A smaller segment under the key makes the lookup fail.
         ::shmget(StatusSegment::key, 100, IPC_CREAT | 0600);
         Progress::stage(2, 3);
-        Progress::step("a", "b");
+        Progress::step("a", SaidForTesting::text("b"));
         const std::string rec = Log::record.str();
         // Only the status query of another process misses the segment: a debug line says so.
         c.yes(rec.find("shm segment") == std::string::npos, "log lines: " + rec);
@@ -240,14 +240,14 @@ TEST(StatusSegment, StoppedReaderDoesNotFreezeTheInstaller) {
         });
         if (reader < 0) return std::string("the reader ended before it held the block");
         auto start = std::chrono::steady_clock::now();
-        Progress::step("n", "t");
+        Progress::step("n", SaidForTesting::text("t"));
         auto took = std::chrono::steady_clock::now() - start;
         ::kill(reader, SIGKILL);
         ::waitpid(reader, nullptr, 0);
         c.yes(took < std::chrono::seconds(2), "step waited too long");
         c.yes(Log::record.str().find("Progress::step() was interrupted by exception\n") != std::string::npos,
               "step gave up");
-        Progress::step("n2", "t2");  // the slot is free again
+        Progress::step("n2", SaidForTesting::text("t2"));  // the slot is free again
         StatusSegment seg;
         c.eq(seg.data()->step, 1u, "step after the reader went");
         return c.failures;
@@ -471,7 +471,7 @@ TEST(StatusSegment, SecondThreadWaitsForAnUpdateInProgress) {
             std::vector<std::thread> threads;
             for (int t = 0; t < 4; ++t)
                 threads.emplace_back([t] {
-                    for (int i = 0; i < 100; ++i) Progress::step("t" + std::to_string(t), std::to_string(i));
+                    for (int i = 0; i < 100; ++i) Progress::step("t" + std::to_string(t), SaidForTesting::text(std::to_string(i)));
                 });
             for (auto& t : threads) t.join();
             StatusSegment seg;

@@ -121,11 +121,11 @@ namespace {
 // the next step, or the run's end, takes it away.
 TEST_F(StillWorkingTest, EveryStepShowsItsSignUntilTheNextStep) {
     ConsoleFile console;
-    Progress::step("first", "First");
+    Progress::step("first", SaidForTesting::text("First"));
     moveTo(1);
     moveTo(3);
     ASSERT_TRUE(console.waitFor("still working, 3 seconds so far...")) << console.text();
-    Progress::step("second", "Second");
+    Progress::step("second", SaidForTesting::text("Second"));
     // The second step began at 3: at 4 it has not gone on for two seconds.
     moveTo(4);
     moveTo(6);

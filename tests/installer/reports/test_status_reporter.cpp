@@ -49,8 +49,8 @@ TEST(StatusReporter, ShowsTheEndStateAndTheCurrentStageAndStep) {
         {"a run in its download stage",
          [] {
              Progress::stage(3, 5);
-             Progress::step("fetch", "Fetching tavix-core");
-             Progress::step("fetch", "Fetching tavix-web");
+             Progress::step("fetch", SaidForTesting::text("Fetching tavix-core"));
+             Progress::step("fetch", SaidForTesting::text("Fetching tavix-web"));
          },
          Reporter::busy,
          "Overall progress: 3/4: - " + download + "\nCurrent step: 2/5: - Fetching tavix-web\n",
@@ -71,7 +71,7 @@ TEST(StatusReporter, ShowsTheEndStateAndTheCurrentStageAndStep) {
         {"a run that failed",
          [] {
              Progress::stage(4, 1);
-             Progress::step("packages", "Installing packages");
+             Progress::step("packages", SaidForTesting::text("Installing packages"));
              Progress::fail(SaidForTesting::text("dpkg returned 1"));
          },
          Reporter::ok,
@@ -85,7 +85,7 @@ TEST(StatusReporter, ShowsTheEndStateAndTheCurrentStageAndStep) {
         {"a run that finished",
          [] {
              Progress::stage(4, 2);
-             Progress::step("packages", "Installing packages");
+             Progress::step("packages", SaidForTesting::text("Installing packages"));
              Progress::finish();
          },
          Reporter::ok,
@@ -99,7 +99,7 @@ TEST(StatusReporter, ShowsTheEndStateAndTheCurrentStageAndStep) {
         {"busy over a failure in the block",
          [] {
              Progress::stage(3, 5);
-             Progress::step("fetch", "Fetching tavix-core");
+             Progress::step("fetch", SaidForTesting::text("Fetching tavix-core"));
              Progress::fail(SaidForTesting::text("dpkg returned 1"));
          },
          Reporter::busy,
