@@ -560,6 +560,8 @@ int check_exit_status(const std::string& command, bool echo, bool raiseOnFailure
     throw exec_error(errkind::unclassified, said("err_exec_non_zero", program, code), command);
 }
 
+void raise_interruption_over() { Progress::checkTermination(); }
+
 std::vector<std::string> get_command_output(const std::string& command, const std::string& arguments) {
     const std::string full = arguments.empty() ? command : command + " " + arguments;
     const std::string program = command_program_name(full);
@@ -582,6 +584,7 @@ std::vector<std::string> get_command_output(const std::string& command, const st
     if (rc != 0) {
         if (errno != 0) DebugLog() << "pclose() error: " << std::strerror(errno);
         DebugLog() << "Execution of '" << program << "' via popen() failed - pclose() returned " << rc;
+        raise_interruption_over();
         throw keyed_error(errkind::commandFailed, "err_exec_error", program);
     }
     return lines;
@@ -622,6 +625,7 @@ std::vector<std::string> CommandOutputAhead::lines() {
     const std::string program = command_program_name(commandLine);
     if (child->startError() != 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         DebugLog() << "Execution of '" << program << "' failed - wait status " << status;
+        raise_interruption_over();
         throw keyed_error(errkind::commandFailed, "err_exec_error", program);
     }
     // Line by line as get_command_output reads them, each trimmed.

@@ -209,6 +209,7 @@ int SystemCmd::wait() {
 void SystemCmd::check() {
     int code = wait();
     if (code != 0) {
+        raise_interruption_over();
         throw keyed_error(errkind::commandFailed, "err_exec_code", code, command_program_name(command));
     }
 }

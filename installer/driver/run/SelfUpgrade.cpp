@@ -322,6 +322,10 @@ std::string get_binary_version(const std::string& path) {
         const std::string out = get_command_output_checked(shell_quote(path), "--print-version-of-this-binary");
         DebugLog() << "DEBUG: SelfUpgrade: version is " << out;
         return trim(out);
+    } catch (const Progress::Interrupted&) {
+        // The check ended of the operator's interrupt: that is the run's end, not a
+        // binary without a version.
+        throw;
     } catch (...) {
         DebugLog() << "Warning: unable to get version from OM executable " << path;
         return "";

@@ -472,6 +472,44 @@ TEST(CommandOutput, Failures) {
                   execErrorText(format_message("err_empty_output", "true"), "true"));
 }
 
+// A terminal's Ctrl-C reaches the whole foreground group: the installer and the command
+// it waits for. The command's failure is then the interruption's doing, and each door
+// that judges a command's outcome ends the run with the interruption, as the operator
+// asked, rather than with a command failure and its advice.
+TEST(CommandOutput, ACommandEndedByTheRunsInterruptIsTheInterruption) {
+    const struct {
+        const char* door;
+        std::function<void(const std::string&)> run;
+    } doors[] = {
+        {"get_command_output", [](const std::string& c) { get_command_output(c); }},
+        {"get_command_output_checked", [](const std::string& c) { get_command_output_checked(c); }},
+        {"CommandOutputAhead", [](const std::string& c) { CommandOutputAhead(c).lines(); }},
+        {"SystemCmd", [](const std::string& c) { SystemCmd(c, SystemCmd::read).check(); }},
+    };
+    for (const auto& door : doors) {
+        SCOPED_TRACE(door.door);
+        testsupport::expectIsolated({}, [&door] {
+            testsupport::quietLog();
+            struct sigaction action {};
+            action.sa_handler = [](int sig) { Progress::setTerminationSignal(sig); };
+            ASSERT_EQ(::sigaction(SIGINT, &action, nullptr), 0);
+            // The signal reaches the installer before its command ends of it.
+            const std::string ctrlC = "kill -INT " + std::to_string(::getpid()) + "; kill -INT $$";
+            try {
+                door.run(ctrlC);
+                ADD_FAILURE() << "the command's end passed for success";
+            } catch (const Progress::Interrupted& interrupted) {
+                EXPECT_EQ(interrupted.signal, SIGINT);
+            } catch (const error& e) {
+                ADD_FAILURE() << "raised as the command's failure: " << e.getMessage();
+            }
+        });
+    }
+    // Without an interruption a command that ends of a signal is a failure as before.
+    LogFile log;
+    EXPECT_THROW(get_command_output("kill -INT $$"), error);
+}
+
 // A command started ahead answers, when taken, as get_command_output of it would;
 // one never taken is stopped and reaped with the object.
 TEST(CommandOutputAhead, AnswersAsTheCommandRunNowWouldAndStopsWhenDropped) {

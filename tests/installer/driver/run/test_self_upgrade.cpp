@@ -241,6 +241,36 @@ TEST_F(SelfUpgradeTest, DownloadFromALocalMirrorCopiesAndChecks) {
     EXPECT_EQ(verdict, "");
 }
 
+// The operator's Ctrl-C reaches the whole foreground group, so it ends the downloaded
+// binary's version check too: the run ends as interrupted, not with the claim that the
+// server's binary has no fitting version.
+TEST_F(SelfUpgradeTest, AVersionCheckEndedByTheOperatorsInterruptIsTheInterruption) {
+    testsupport::ScratchDir mirror("omnisetup-self-upgrade-mirror");
+    ::mkdir((mirror.path + "/Tavix_Installer").c_str(), 0755);
+    const std::string verdict = inPrivateCache([&] {
+        struct sigaction action {};
+        action.sa_handler = [](int sig) { Progress::setTerminationSignal(sig); };
+        ::sigaction(SIGINT, &action, nullptr);
+        const std::string image =
+            "#!/bin/sh\nkill -INT " + std::to_string(::getpid()) + "\nkill -INT $$\necho 9.0.0\n";
+        testsupport::writeFile(mirror.path + "/Tavix_Installer/inst", image);
+        testsupport::writeFile(mirror.path + "/Tavix_Installer/inst.md5sum", md5_hex(image) + "  inst\n");
+        try {
+            demand("version=\"9.0.0\" binary_name=\"inst\"");
+        } catch (const SelfUpgrade::NeedSelfUpgrade&) {
+        }
+        try {
+            SelfUpgrade::download(mirror.path + "/products.inf3", DownloadPolicy{});
+        } catch (const Progress::Interrupted& interrupted) {
+            return std::string(interrupted.signal == SIGINT ? "" : "another signal");
+        } catch (const error& e) {
+            return "raised as the download's failure: " + e.getMessage();
+        }
+        return std::string("the check passed");
+    });
+    EXPECT_EQ(verdict, "");
+}
+
 TEST_F(SelfUpgradeTest, AWrongBinaryIsNeverMadeExecutable) {
     struct Row {
         const char* what;
