@@ -392,7 +392,16 @@ void install_signal_handlers() {
     // No SA_RESTART: a wait in a system call ends with EINTR, and the code around
     // it looks at the recorded signal.
     action.sa_flags = 0;
-    for (int sig : {SIGINT, SIGHUP, SIGTERM}) ::sigaction(sig, &action, nullptr);
+    sigset_t stops;
+    sigemptyset(&stops);
+    for (int sig : {SIGINT, SIGHUP, SIGTERM}) {
+        ::sigaction(sig, &action, nullptr);
+        sigaddset(&stops, sig);
+    }
+    // A self-upgrade hands its process over with these held back (SelfUpgrade.cpp), so
+    // that a Ctrl-C or a stop in between waits for the handlers: now they stand, it
+    // reaches the run, which ends saying why.
+    ::sigprocmask(SIG_UNBLOCK, &stops, nullptr);
 }
 
 void run_flow(work_mode_t mode) {

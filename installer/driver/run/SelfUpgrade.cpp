@@ -1,6 +1,7 @@
 #include "installer/driver/run/SelfUpgrade.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -264,9 +265,20 @@ std::string descriptorPath(const UniqueFd& fd) { return "/proc/self/fd/" + std::
         for (char** a = arguments; *a; ++a) line << " '" << *a << "'";
     }
     if (!required.version.empty()) set_env(upgradedForVariable, required.version + "\n" + required.file);
-    // A termination asked for during the self-upgrade ends the run here: the new
-    // process would not know of it.
-    Progress::checkTermination();
+    // From here until the new installer has its own handlers, a Ctrl-C or a stop would
+    // end the process without a word: held back (the mask and what is pending outlive
+    // the exec), it reaches the new installer once it can say why the run ends.
+    sigset_t stops, previous;
+    sigemptyset(&stops);
+    for (int sig : {SIGINT, SIGHUP, SIGTERM}) sigaddset(&stops, sig);
+    ::pthread_sigmask(SIG_BLOCK, &stops, &previous);
+    // A termination asked for before ends the run here.
+    try {
+        Progress::checkTermination();
+    } catch (const Progress::Interrupted&) {
+        ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+        throw;
+    }
     if (beforeStart) beforeStart();
     ::fexecve(binary.get(), arguments, environ);
     const int failure = errno;

@@ -178,6 +178,29 @@ TEST(DriverRun, SignalAtASafePointInterruptsTheRun) {
 }
 
 // SIGHUP waits for the end of a stretch that is unsafe to cancel; SIGTERM does not.
+// A run that a self-upgrade started may find an interrupt held back for it: once its
+// handlers stand, it ends the run as interrupted, as one sent now would.
+TEST(DriverRun, AnInterruptHeldBackAcrossARestartEndsTheNewRun) {
+    EXPECT_EQ(isolated([&] {
+                  Checks c;
+                  const pid_t pid = startDriver(commandLine, [] {
+                      sigset_t interrupt;
+                      sigemptyset(&interrupt);
+                      sigaddset(&interrupt, SIGINT);
+                      ::sigprocmask(SIG_BLOCK, &interrupt, nullptr);
+                      ::kill(::getpid(), SIGINT);
+                      driver::set_flow_for_testing(WM_COMMAND_LINE, [] { Progress::checkTermination(); });
+                  });
+                  c.eq(exitStatus(pid), 2, "status");
+                  c.eq(testsupport::readFile("/tmp/driver.out"),
+                       "\nERROR: " + messageText("user_canceled") + "\n" +
+                           messageText("interrupted_nothing_changed") + "\n",
+                       "out");
+                  return c.failures;
+              }),
+              "");
+}
+
 TEST(DriverRun, SighupWaitsForTheUnsafeStretchToEnd) {
     EXPECT_EQ(isolated([] {
                   Checks c;

@@ -517,6 +517,53 @@ TEST_F(SelfUpgradeTest, WhatWasCheckedIsWhatStarts) {
     EXPECT_EQ(verdict, "");
 }
 
+// A Ctrl-C between the last look at the run's signals and the new installer's own
+// handlers is held back across the restart: it waits, pending, for the new installer,
+// rather than ending the process without a word.
+TEST_F(SelfUpgradeTest, AnInterruptDuringTheRestartWaitsForTheNewInstaller) {
+    const std::string verdict = inPrivateCache([] {
+        testsupport::Checks c;
+        try {
+            demand("version=\"9.0.0\"");
+        } catch (const SelfUpgrade::NeedSelfUpgrade&) {
+        }
+        const std::string path = SelfUpgrade::get_cache_dir() + SelfUpgrade::find_cached_binaries();
+        // The new installer's first look at its signals, those held back and those waiting,
+        // by a program that leaves them as it found them (a shell would let them through).
+        const std::string binary = "#!/bin/cat /proc/self/status\n";
+        testsupport::writeFile(path, binary);
+        ::chmod(path.c_str(), 0500);
+        testsupport::writeFile(path + ".md5sum", md5_hex(binary));
+        SelfUpgrade::testing::setBeforeStart([] { ::kill(::getpid(), SIGINT); });
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::dup2(::open("/var/cache/signals", O_WRONLY | O_CREAT | O_TRUNC, 0600), 1);
+            char program[] = "installer";
+            char* arguments[] = {program, nullptr};
+            try {
+                SelfUpgrade::restart(arguments);
+            } catch (...) {
+            }
+            ::_exit(3);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        SelfUpgrade::testing::setBeforeStart(nullptr);
+        c.yes(WIFEXITED(status) && WEXITSTATUS(status) == 0, "the new installer ran to its end");
+        const std::string signals = testsupport::readFile("/var/cache/signals");
+        auto maskOf = [&signals](const std::string& field) {
+            const std::size_t at = signals.find("\n" + field + ":");
+            return at == std::string::npos ? 0ULL : std::stoull(signals.substr(at + field.size() + 2), nullptr, 16);
+        };
+        const unsigned long long sigint = 1ULL << (SIGINT - 1);
+        const unsigned long long stops = sigint | 1ULL << (SIGHUP - 1) | 1ULL << (SIGTERM - 1);
+        c.eq(maskOf("SigBlk") & stops, stops, "held back");
+        c.eq(maskOf("ShdPnd") & sigint, sigint, "the interrupt waits");
+        return c.failures;
+    });
+    EXPECT_EQ(verdict, "");
+}
+
 // A process that a self-upgrade started and that is asked for yet another version
 // refuses, naming both demands and their files; the version it is passes.
 TEST_F(SelfUpgradeTest, ARunUpgradesItselfOnce) {
