@@ -112,14 +112,14 @@ int check_exit_status(const std::string& command, bool echo = false, bool raiseO
 // The trimmed output lines of command + " " + arguments, run by the C library's
 // popen() in the installer's own environment.
 std::vector<std::string> get_command_output(const std::string& command, const std::string& arguments = "");
+// The first line of get_command_output; raises "err_empty_output" when there is none.
+std::string get_command_output_checked(const std::string& command, const std::string& arguments = "");
 
 // Before a command's failure is raised: when the run is being interrupted, the command
 // most likely ended of the same interrupt (a terminal's Ctrl-C reaches the whole
 // foreground group), so the run ends with the interruption (Progress::Interrupted),
 // not with the command's failure. Nothing while no interruption is pending.
 void raise_interruption_over();
-// The first line of get_command_output; raises "err_empty_output" when there is none.
-std::string get_command_output_checked(const std::string& command, const std::string& arguments = "");
 
 // A command whose output is wanted later: it starts at once and runs beside the
 // caller's other work (a thread of its own drains its pipes, with every signal
