@@ -100,6 +100,12 @@ inline Said said_by_command(const std::string& output) { return Said(output); }
 // and their versions), for the catalogue's lead-in that introduces them ("... from the
 // following components: ") to be followed by them.
 inline Said said_names(const std::string& names) { return Said(names); }
+// The same for a list of names, joined by ", ".
+inline Said said_names(const std::vector<std::string>& names) {
+    std::string list;
+    for (std::size_t i = 0; i < names.size(); ++i) list += (i ? ", " : "") + names[i];
+    return said_names(list);
+}
 
 // Nothing said: a page that only waits for the operator to go on.
 inline Said said_nothing() { return Said(std::string()); }

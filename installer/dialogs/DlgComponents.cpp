@@ -11,12 +11,6 @@
 
 namespace {
 
-Said joined(const std::vector<std::string>& names) {
-    std::string list;
-    for (std::size_t i = 0; i < names.size(); ++i) list += (i ? ", " : "") + names[i];
-    return said_names(list);
-}
-
 void tell(DlgMaker& maker, const Said& message) { maker.createMessage(message)->show(); }
 
 }  // namespace
@@ -49,7 +43,7 @@ std::vector<std::string> describeComponentNames(std::vector<std::string> names, 
 bool confirmImplicitChanges(const ComponentsChangeset& changeset, DlgMaker& maker) {
     const auto& conflicting = changeset.getConflictingNames();
     if (!conflicting.empty()) {
-        const Said names = joined(std::vector<std::string>(conflicting.begin(), conflicting.end()));
+        const Said names = said_names(std::vector<std::string>(conflicting.begin(), conflicting.end()));
         tell(maker, said_lines(said_lines(said_lines(said("components_group_deny_conflict"), names),
                                           said("components_group_deny_conflict_suggestion")),
                                said_nothing()));
@@ -73,14 +67,15 @@ bool confirmImplicitChanges(const ComponentsChangeset& changeset, DlgMaker& make
         std::vector<std::string> described;
         for (const auto& component : denied)
             described.push_back(component->getDescription() + " (" + component->name + ")");
-        tell(maker, said_lines(said_lines(said("components_deny_implicit_remove"), joined(described)), said_nothing()));
+        tell(maker,
+             said_lines(said_lines(said("components_deny_implicit_remove"), said_names(described)), said_nothing()));
         return false;
     }
 
     Said question =
         said(changeset.getExplicitNames().size() == 1 ? "components_toggle_also" : "components_group_toggle_also");
     for (const auto& list : lists)
-        if (!list.names.empty()) question = said_lines(question, said_joined(said(list.lead), joined(list.names)));
+        if (!list.names.empty()) question = said_lines(question, said_joined(said(list.lead), said_names(list.names)));
     question = said_lines(said_lines(question, said_nothing()), said("components_install_remove_them"));
     return maker.createYesNo(question)->show() == Dialog::Yes;
 }

@@ -377,7 +377,7 @@ ConsoleWizard::Page ConsoleWizard::planInstallation() {
 
     const auto alsoInstall = manager.needAlsoInstall(planned);
     if (!alsoInstall.empty())
-        dialogs->createMessage(said_joined(said("need_also_message"), said_names(joined(alsoInstall))))->show();
+        dialogs->createMessage(said_joined(said("need_also_message"), said_names(alsoInstall)))->show();
     bool denied = false;
     const auto alsoRemove = manager.needAlsoRemove(planned, runContext.repository(), &denied);
     if (!alsoRemove.empty()) {
