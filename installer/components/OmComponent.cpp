@@ -225,3 +225,10 @@ bool isEnvironmentSuitable(const Component& component, const std::string& system
 bool isEnvironmentSuitable(const Component& component) {
     return isEnvironmentSuitable(component, Opsys().environment());
 }
+
+std::vector<std::string> describedComponents(const std::vector<comp_cptr_t>& components) {
+    std::vector<std::string> described;
+    for (const auto& component : components)
+        described.push_back(component->getDescription() + " (" + component->name + ")");
+    return described;
+}

@@ -181,6 +181,10 @@ private:
 
 using comp_cptr_t = std::shared_ptr<const OmComponent>;
 
+// Each component as the operator is told of it where its name alone may not say what
+// it is: its description with its name in brackets ("Mail server (mail)").
+std::vector<std::string> describedComponents(const std::vector<comp_cptr_t>& components);
+
 // Whether the component may be installed on a system of that environment (as
 // `Opsys` detects it: "", "dedicated" or "kq").
 bool isEnvironmentSuitable(const Component& component, const std::string& systemEnvironment);

@@ -64,11 +64,9 @@ bool confirmImplicitChanges(const ComponentsChangeset& changeset, DlgMaker& make
 
     const auto denied = changeset.getDeniedImplicitRemovals();
     if (!denied.empty()) {
-        std::vector<std::string> described;
-        for (const auto& component : denied)
-            described.push_back(component->getDescription() + " (" + component->name + ")");
         tell(maker,
-             said_lines(said_lines(said("components_deny_implicit_remove"), said_names(described)), said_nothing()));
+             said_lines(said_lines(said("components_deny_implicit_remove"), said_names(describedComponents(denied))),
+                        said_nothing()));
         return false;
     }
 

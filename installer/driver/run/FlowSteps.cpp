@@ -239,8 +239,7 @@ void join_texts(std::ostream& os, const std::vector<std::string>& texts) {
 }
 
 void describe_components(std::ostream& os, const std::vector<comp_cptr_t>& components) {
-    for (std::size_t i = 0; i < components.size(); ++i)
-        os << (i ? ", " : "") << components[i]->getDescription() << " (" << components[i]->name << ")";
+    join_texts(os, describedComponents(components));
 }
 
 FlowSinks::~FlowSinks() = default;
