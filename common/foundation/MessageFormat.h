@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/foundation/Error.h"
+#include "common/foundation/Joined.h"
 #include "common/foundation/Messages.h"
 #include "common/foundation/Said.h"
 
@@ -101,11 +102,7 @@ inline Said said_by_command(const std::string& output) { return Said(output); }
 // following components: ") to be followed by them.
 inline Said said_names(const std::string& names) { return Said(names); }
 // The same for a list of names, joined by ", ".
-inline Said said_names(const std::vector<std::string>& names) {
-    std::string list;
-    for (std::size_t i = 0; i < names.size(); ++i) list += (i ? ", " : "") + names[i];
-    return said_names(list);
-}
+inline Said said_names(const std::vector<std::string>& names) { return said_names(joined_texts(names)); }
 
 // Nothing said: a page that only waits for the operator to go on.
 inline Said said_nothing() { return Said(std::string()); }

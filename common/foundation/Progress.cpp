@@ -190,6 +190,11 @@ void Progress::stage(std::uint32_t number, std::uint32_t stepCount) {
     }
 }
 
+void Progress::announce(const std::string& name, const Said& text, Log::Level level) {
+    step(name, text);
+    Log::say(level, text);
+}
+
 void Progress::step(const std::string& name, const Said& said) {
     const std::string& text = said.text();
     try {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common/foundation/InstallerLock.h"
+#include "common/foundation/Log.h"
 #include "common/foundation/Said.h"
 
 // The shared status block: where the installation run stands, for a status
@@ -92,6 +93,9 @@ public:
     // A step of the run: its name for programs, and the said text a status query and the
     // web wizard's progress show the operator.
     static void step(const std::string& name, const Said& text);
+    // A step the log tells as well, in the same words: at the console's level unless
+    // the step is a detail of a larger one.
+    static void announce(const std::string& name, const Said& text, Log::Level level = Log::error);
     // The run failed: the block says so, with the said text a status query shows.
     static void fail(const Said& text);
     static void finish();

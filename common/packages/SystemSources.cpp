@@ -23,11 +23,7 @@ namespace {
 
 // One step of the run's progress for a read of the package database; the operator
 // sees the same text on the console.
-void announce(const char* key) {
-    const Said text = said(key);
-    Progress::step(key, text);
-    Log::say(Log::error, text);
-}
+void announce(const char* key) { Progress::announce(key, said(key)); }
 
 void writeAll(int fd, const char* data, size_t length) {
     while (length > 0) {

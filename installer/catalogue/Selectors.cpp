@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/foundation/Error.h"
+#include "common/foundation/Joined.h"
 #include "common/foundation/Log.h"
 #include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"
@@ -21,20 +22,6 @@ const char* const LOG_PREFIX = "Options::interpretSelectors(): ";
 const char* const ALL_TIERS = "all";
 
 using Texts = std::vector<std::string>;
-
-// " 'a' 'b'": how the selector lines of the log show a list.
-template <typename List>
-std::string quoted(const List& items) {
-    std::string out;
-    for (const auto& item : items) out += " '" + item + "'";
-    return out;
-}
-
-std::string joined(const Texts& items) {
-    std::string out;
-    for (const auto& item : items) out += (out.empty() ? "" : ", ") + item;
-    return out;
-}
 
 // The text of a key followed by the text of the advice key, filled with the values.
 error optionError(const char* key, const char* adviceKey, const Texts& values) {
@@ -93,7 +80,8 @@ void refuseMultiples(const Classified& c) {
                    {c.releaseIds, "err_opt_selector_multiple_rel_ids"},
                    {c.versions, "err_opt_selector_multiple_versions"}};
     for (const auto& cls : classes)
-        if (cls.entries.size() > 1) throw optionError(cls.key, "err_opt_selector_only_one", {joined(cls.entries)});
+        if (cls.entries.size() > 1)
+            throw optionError(cls.key, "err_opt_selector_only_one", {joined_texts(cls.entries)});
     if (!c.releaseIds.empty() && !c.versions.empty())
         throw optionError("err_opt_selector_rel_id_and_version", "err_opt_selector_only_one",
                           {c.releaseIds.front(), c.versions.front()});
@@ -123,15 +111,15 @@ const struct {
 
 void interpretSelectors(Options& o, const BuildManager& catalogue) {
     const Offer offer(catalogue);
-    DebugLog() << LOG_PREFIX << "valid product ids:" << quoted(offer.productIds);
-    DebugLog() << LOG_PREFIX << "valid tags (tiers):" << quoted(offer.tags);
-    DebugLog() << LOG_PREFIX << "valid release ids:" << quoted(offer.releaseIds);
-    DebugLog() << LOG_PREFIX << "valid versions:" << quoted(offer.versions);
+    DebugLog() << LOG_PREFIX << "valid product ids:" << quoted_names(offer.productIds);
+    DebugLog() << LOG_PREFIX << "valid tags (tiers):" << quoted_names(offer.tags);
+    DebugLog() << LOG_PREFIX << "valid release ids:" << quoted_names(offer.releaseIds);
+    DebugLog() << LOG_PREFIX << "valid versions:" << quoted_names(offer.versions);
 
     const Classified c = classify(o.selectors, offer);
     DebugLog() << LOG_PREFIX << "classified selectors: "
-           << "prod_ids = (" << quoted(c.productIds) << "), tags = (" << quoted(c.tags) << "), "
-           << "rel_ids = (" << quoted(c.releaseIds) << "), versions = (" << quoted(c.versions) << ")";
+               << "prod_ids = (" << quoted_names(c.productIds) << "), tags = (" << quoted_names(c.tags) << "), "
+               << "rel_ids = (" << quoted_names(c.releaseIds) << "), versions = (" << quoted_names(c.versions) << ")";
     refuseMultiples(c);
 
     if (!c.productIds.empty()) o.productIdSelector = c.productIds.front();
@@ -190,7 +178,7 @@ void selectForList(Options& o, const BuildManager& catalogue) {
         Texts ids;
         for (const auto& r : catalogue.getReleases())
             if (o.productIdSelector.empty() || productIdOf(*r) == o.productIdSelector) ids.push_back(r->getId());
-        throw keyed_error(errkind::badOption, "err_opt_list_option_requires_release", option, joined(ids));
+        throw keyed_error(errkind::badOption, "err_opt_list_option_requires_release", option, joined_texts(ids));
     }
     if (o.productIdSelector.empty()) {
         if (o.defaultTiers) {
@@ -307,7 +295,8 @@ void selectForAddRemove(Options& o, const BuildManager& catalogue) {
     if (o.productIdSelector.empty()) {
         const Texts installed = catalogue.getCurrentProductIds();
         if (installed.empty()) throw noInstalledProducts();
-        if (installed.size() > 1) throw keyed_error(errkind::badOption, "err_opt_need_prod_id", joined(installed));
+        if (installed.size() > 1)
+            throw keyed_error(errkind::badOption, "err_opt_need_prod_id", joined_texts(installed));
         o.productIdSelector = installed.front();
     }
     const std::string product = o.productIdSelector;

@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "common/foundation/Error.h"
+#include "common/foundation/Joined.h"
 #include "common/foundation/Log.h"
 #include "common/foundation/MessageFormat.h"
 #include "installer/components/OmGroup.h"
@@ -218,12 +219,8 @@ void ComponentsChangeset::MarkComponentsByName::enterRadioGroup(const std::share
 
 void ComponentsChangeset::MarkComponentsByName::finish() {
     if (names.empty()) return;
-    std::string quoted;
-    std::string joined;
-    for (const auto& n : names) {
-        quoted += " '" + n + "'";
-        joined += (joined.empty() ? "" : ", ") + n;
-    }
+    const std::string quoted = quoted_names(names);
+    const std::string joined = joined_texts(names);
     if (productId.empty())
         DebugLog() << "Warning: the following component(s) were not found: " << quoted;
     else

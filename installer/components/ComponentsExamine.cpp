@@ -319,8 +319,7 @@ bool ComponentsExamine::runOnce(std::vector<ExamineRecord>& list, ExamineResults
         DebugLog() << "ComponentsExamine::" << caller << ": no components for examination";
         return true;
     }
-    Progress::step(stepName, said("examine_perform"));
-    Log::say(Log::error, said("examine_perform"));
+    Progress::announce(stepName, said("examine_perform"));
     runList(list, skip, returnCode, results);
     done = true;
     return results.empty();

@@ -41,9 +41,7 @@ UtilityRun runUtility(const std::string& option, const std::string& argument) {
 }
 
 void progressStep(const char* step, const std::string& displayName) {
-    const Said text = said(step, displayName);
-    Progress::step(step, text);
-    Log::say(Log::info, text);
+    Progress::announce(step, said(step, displayName), Log::info);
 }
 
 template <typename Packages>

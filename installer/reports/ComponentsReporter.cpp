@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/foundation/Error.h"
+#include "common/foundation/Joined.h"
 #include "common/foundation/Log.h"
 #include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"
@@ -44,12 +45,6 @@ std::string yesNo(const std::string& value) {
     if (lower == "true" || lower == "y" || lower == "yes") return "yes";
     if (lower == "false" || lower == "n" || lower == "no") return "no";
     throw OM_INTERNAL_ERROR_AT("installer/ComponentsReporter", 81);
-}
-
-std::string joined(const std::set<std::string>& words, const char* separator) {
-    std::string text;
-    for (const auto& w : words) text += (text.empty() ? "" : separator) + w;
-    return text;
 }
 
 class TextComponentsReporter : public ComponentManager::Visitor {
@@ -90,7 +85,7 @@ public:
         if (!listed(listing, *component)) return;
         TiXmlElement* element = appendElement(components, "component");
         element->SetAttribute("id", component->name);
-        element->SetAttribute("classes", joined(component->classes, ","));
+        element->SetAttribute("classes", joined_texts(component->classes, ","));
         element->SetAttribute("action", component->getInstallModeText());
         // Build times are seconds since 1970, written whole: they pass 2^31 in 2038.
         element->SetAttribute("serverbuildtime", std::to_string(component->getServerBuildTime()));

@@ -51,10 +51,8 @@ void Installer::install() {
     downloadPackages();
     Progress::checkTermination();
 
-    const Said text = said(runTextsOf(runKind()).packagesKey);
     Progress::stage(installStage, 1);
-    Progress::step("install_start", text);
-    Log::say(Log::error, text);
+    Progress::announce("install_start", said(runTextsOf(runKind()).packagesKey));
 
     removeExtensions();
     Progress::checkTermination();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/foundation/Error.h"
+#include "common/foundation/Joined.h"
 #include "common/foundation/Log.h"
 #include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"

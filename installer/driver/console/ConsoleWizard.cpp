@@ -2,9 +2,9 @@
 
 #include <iostream>
 #include <iterator>
-#include <sstream>
 
 #include "common/foundation/Error.h"
+#include "common/foundation/Joined.h"
 #include "common/foundation/Log.h"
 #include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"
@@ -55,12 +55,6 @@ ReleaseRequest requestOf(const std::vector<std::shared_ptr<Release>>& chosen) {
     request.crop = false;
     for (const auto& r : chosen) request.releases.emplace_back(r->prod()->getId(), r->getId());
     return request;
-}
-
-std::string joined(const std::vector<std::string>& texts) {
-    std::ostringstream os;
-    join_texts(os, texts);
-    return os.str();
 }
 
 }  // namespace
@@ -244,7 +238,7 @@ ConsoleWizard::Page ConsoleWizard::showReleases() {
     if (kept && reach > 1) return loading;
     if (!kept) reach = 1;
     confirmedReleases = ids;
-    DebugLog() << "Product page: selected releases: " << joined(ids);
+    DebugLog() << "Product page: selected releases: " << joined_texts(ids);
     reach = 2;
     return loading;
 }
@@ -371,7 +365,7 @@ ConsoleWizard::Page ConsoleWizard::planInstallation() {
     if (runContext.stage() >= Stage::plan) runContext.resetFrom(Stage::plan);
     ComponentManager& manager = runContext.components();
     confirmedRequests = manager.getRequests();
-    DebugLog() << "The following components were selected: " << joined(manager.getSelection());
+    DebugLog() << "The following components were selected: " << joined_texts(manager.getSelection());
     const auto& planned =
         runContext.buildPlan([this](const std::string& results) { return examinationQuestion(results); });
 
@@ -381,10 +375,9 @@ ConsoleWizard::Page ConsoleWizard::planInstallation() {
     bool denied = false;
     const auto alsoRemove = manager.needAlsoRemove(planned, runContext.repository(), &denied);
     if (!alsoRemove.empty()) {
-        std::ostringstream listed;
-        describe_components(listed, alsoRemove);
+        const std::vector<std::string> listed = describedComponents(alsoRemove);
         if (denied) {
-            const Said refused = said("err_components_deny_implicit_remove", listed.str());
+            const Said refused = said("err_components_deny_implicit_remove", joined_texts(listed));
             const RefusedRemoval next = after_refused_removal(customProducts, selectedProducts(), offeredForRefusal);
             if (next.stop) throw text_error(errkind::user, refused);
             dialogs->createMessage(refused)->show();
@@ -396,8 +389,8 @@ ConsoleWizard::Page ConsoleWizard::planInstallation() {
             last = Dialog::No;
             return components;
         }
-        const Said question = said_lines(said_lines(said("need_also_remove_message"), said_names(listed.str())),
-                                         said("question_continue"));
+        const Said question =
+            said_lines(said_lines(said("need_also_remove_message"), said_names(listed)), said("question_continue"));
         if (dialogs->createYesNo(question)->show() != Dialog::Yes) {
             last = Dialog::No;
             return components;

@@ -3,10 +3,10 @@
 #include <cstdlib>
 #include <map>
 #include <ostream>
-#include <sstream>
 
 #include "common/foundation/Environment.h"
 #include "common/foundation/Error.h"
+#include "common/foundation/Joined.h"
 #include "common/foundation/Log.h"
 #include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"
@@ -179,8 +179,7 @@ void check_component_states(Repository& repository, ComponentManager& components
     // The step is shown as it begins: the query of every key package's candidate
     // that comes first is the longest part of it on a host with large indexes
     // (where the configurator could not start it ahead, beside its own last step).
-    Progress::step("checking_comps_status", said("checking_comps_status"));
-    Log::say(Log::error, said("checking_comps_status"));
+    Progress::announce("checking_comps_status", said("checking_comps_status"));
     repository.getBriefPackagesInfo();
     if (configurator) configurator->prepareAvailablePackagesList(key_package_names(components));
     CheckInstalled check(repository, configurator);
@@ -211,35 +210,17 @@ void resolve_selection(ComponentManager& components, const std::string& productI
     components.resolveComponents(&changeset);
     const auto denied = changeset.getDeniedImplicitRemovals();
     if (!denied.empty()) {
-        std::ostringstream os;
-        describe_components(os, denied);
-        throw keyed_error(dependencyRefused, "err_deps_deny_implicit_remove", os.str());
+        throw keyed_error(dependencyRefused, "err_deps_deny_implicit_remove",
+                          joined_texts(describedComponents(denied)));
     }
     if (!changeset.getConflictingNames().empty()) {
-        std::ostringstream os;
-        const auto& names = changeset.getConflictingNames();
-        join_texts(os, std::vector<std::string>(names.begin(), names.end()));
-        throw keyed_error(dependencyRefused, "err_deps_conflict", os.str());
+        throw keyed_error(dependencyRefused, "err_deps_conflict", joined_texts(changeset.getConflictingNames()));
     }
     const auto installs = changeset.getImplicitInstalls();
     if (!installs.empty()) Log::say(Log::error, said("added_comps_by_deps", quoted_names(installs)));
     const auto removals = changeset.getImplicitRemovals();
     if (!removals.empty()) Log::say(Log::error, said("removed_comps_by_deps", quoted_names(removals)));
     components.applyChangeset(changeset);
-}
-
-std::string quoted_names(const std::vector<std::string>& names) {
-    std::string out;
-    for (const auto& n : names) out += " '" + n + "'";
-    return out;
-}
-
-void join_texts(std::ostream& os, const std::vector<std::string>& texts) {
-    for (std::size_t i = 0; i < texts.size(); ++i) os << (i ? ", " : "") << texts[i];
-}
-
-void describe_components(std::ostream& os, const std::vector<comp_cptr_t>& components) {
-    join_texts(os, describedComponents(components));
 }
 
 FlowSinks::~FlowSinks() = default;

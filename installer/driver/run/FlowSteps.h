@@ -80,11 +80,6 @@ void setup_proxy_environment(const DownloadProxy& proxy);
 // error then asks for support.
 void ask_support_for_missing_update_file(error& e);
 
-// The names as the log lists them: each after a blank, in single quotes.
-std::string quoted_names(const std::vector<std::string>& names);
-void join_texts(std::ostream& os, const std::vector<std::string>& texts);
-void describe_components(std::ostream& os, const std::vector<comp_cptr_t>& components);
-
 // What the build loader hands over for the rest of the run, and the product sources
 // as repository activation sees them.
 class FlowSinks : public BuildLoader::Sinks, public RepositoryProcessor::Sources {

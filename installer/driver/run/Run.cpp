@@ -5,6 +5,7 @@
 
 #include "common/foundation/Error.h"
 #include "common/foundation/FileOps.h"
+#include "common/foundation/Joined.h"
 #include "common/foundation/Log.h"
 #include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"
@@ -323,9 +324,7 @@ bool RunContext::install() {
     if (!alsoInstall.empty()) Log::say(Log::error, said("added_comps_by_deps", quoted_names(alsoInstall)));
     const auto alsoRemove = components().needAlsoRemove(plannedPackages, repository(), nullptr);
     if (!alsoRemove.empty()) {
-        std::ostringstream os;
-        describe_components(os, alsoRemove);
-        Log::say(Log::error, said("removed_comps_by_deps", " " + os.str()));
+        Log::say(Log::error, said("removed_comps_by_deps", " " + joined_texts(describedComponents(alsoRemove))));
     }
     reached = Stage::installation;
     DebugLog() << "Run: stage installation begins";

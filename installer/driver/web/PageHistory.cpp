@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/foundation/Joined.h"
 #include "common/foundation/Log.h"
 #include "installer/driver/run/FlowSteps.h"
 #include "installer/webui/protocol/ProtocolNames.h"

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "common/foundation/Error.h"
+#include "common/foundation/Joined.h"
 #include "common/foundation/Log.h"
 #include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"

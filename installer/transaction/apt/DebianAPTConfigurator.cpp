@@ -80,8 +80,7 @@ void DebianAPTConfigurator::doConfigure() {
     // The check reads apt's whole policy, which apt builds anew after a refresh: on
     // a host with large indexes the longest silence of the preparation. The title of
     // the preparation stage says what runs.
-    Progress::step("check_sources", said("progress_stage_prep"));
-    Log::say(Log::error, said("progress_stage_prep"));
+    Progress::announce("check_sources", said("progress_stage_prep"));
     checkSourceForCurrentRelease();
 }
 

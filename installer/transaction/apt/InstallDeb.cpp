@@ -163,8 +163,7 @@ const Installer::package_list_t& InstallDeb::resolve() {
     appendSelectedPackages(packages);
     if (packages.empty()) return packages;
 
-    Progress::step("checking_deps", said("checking_deps"));
-    Log::say(Log::error, said("checking_deps"));
+    Progress::announce("checking_deps", said("checking_deps"));
 
     // "--" ends the options: no package word is ever read as one.
     const std::string command = aptGetCommand() + " --just-print install --" + packageArguments(packages);
