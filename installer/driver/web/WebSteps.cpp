@@ -27,6 +27,7 @@
 #include "installer/driver/run/RunRecords.h"
 #include "installer/driver/run/Selection.h"
 #include "installer/driver/run/SelfUpgrade.h"
+#include "installer/driver/run/WizardSteps.h"
 #include "installer/driver/web/InstallationJob.h"
 #include "installer/driver/web/WebBackend.h"
 #include "installer/options/Options.h"
@@ -222,16 +223,15 @@ bool WebBackend::stepRequestedReleases() {
             answerReleaseList(false);
             proto.addWarning(errors);
         } else {
-            std::vector<Said> cautions;
-            for (const auto& release : runContext->selection().releases())
-                if (!release->getCaution().empty()) cautions.push_back(said_by_vendor(release->getCaution()));
-            if (cautions.empty()) {
+            CautionList cautions;
+            runContext->builds().accept(cautions);
+            if (cautions.texts.empty()) {
                 preExaminePassed = false;
                 productSelectionPending = false;
                 return true;
             }
             answerChosenReleases();
-            for (const auto& caution : cautions) proto.addWarning(caution);
+            for (const auto& caution : cautions.texts) proto.addWarning(caution);
             requestedProducts.clear();
         }
         preExaminePassed = false;
