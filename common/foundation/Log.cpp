@@ -534,7 +534,7 @@ void Log::say(Level lvl, Mark mark, const Said& text) {
     Log line(lvl, Log::line);
     if (mark == Mark::error) line.write("Error: ");
     if (mark == Mark::warning) line.write("Warning: ");
-    if (mark == Mark::errorBlock) line.write("ERROR: ");
+    if (mark == Mark::errorBlock) line.write(errorBlockMark);
     line.write(text.text());
 }
 

@@ -173,4 +173,4 @@ inline Said said_report(const error& e) { return Said(e.getReport()); }
 // An error's lines after the mark that sets a failure apart on the console ("ERROR: ", as
 // the closing block and the status report write it), where a page shows the failure
 // before it asks what to do about it.
-inline Said said_marked_error(const error& e) { return Said("ERROR: " + e.getMessage()); }
+inline Said said_marked_error(const error& e) { return Said(errorBlockMark + e.getMessage()); }

@@ -8,6 +8,10 @@
 class error;
 class SystemCause;
 
+// The mark that sets apart a failure which ends the run: before its text in the
+// console's closing block, in the status report and on a page that shows it.
+inline constexpr char errorBlockMark[] = "ERROR: ";
+
 // A text the operator reads in a line of the normal, warning or error level: a message
 // of the catalogue in the run's language with its fields filled, or the text of an
 // error (whose lines are such messages). Only the catalogue's factories make one

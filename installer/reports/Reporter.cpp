@@ -29,7 +29,7 @@ std::ostream& Reporter::put(std::ostream& os, OutputForm form) const {
         // A success with nothing to say says nothing: its empty line and line break
         // would follow the report before it as a run of blank lines.
         if (message.empty() && status == ok) return os;
-        const char* mark = status == failed ? "ERROR: " : status == busy ? "BUSY: " : "";
+        const char* mark = status == failed ? errorBlockMark : status == busy ? "BUSY: " : "";
         // Laid out as the console's other lines are, where the console wizard set
         // its terminal's width; unchanged elsewhere, and in a report that standard
         // output takes to a file or a program while the console is a terminal.
@@ -44,7 +44,7 @@ std::ostream& Reporter::put(std::ostream& os, OutputForm form) const {
     }
     // A program reading the document may not look at standard error, an operator
     // watching the terminal may not read XML: a failure is told to both.
-    if (status == failed) std::cerr << "ERROR: " << message << std::endl;
+    if (status == failed) std::cerr << errorBlockMark << message << std::endl;
     return putXml(os, nullptr);
 }
 

@@ -32,7 +32,7 @@ void record_packages(const std::vector<const Package*>& planned, Repository& rep
 
 void report_failure(const error& failure) {
     if (failure.hasFlag(error::noErrorReport)) return;
-    ReportLog() << "ERROR: " << std::endl << failure.getReport() << std::endl;
+    ReportLog() << errorBlockMark << std::endl << failure.getReport() << std::endl;
     ReportError::Details details;
     details.severity = 0;
     details.component = "installer";
