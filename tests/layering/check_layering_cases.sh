@@ -16,19 +16,43 @@
 # a source since deleted, of a batch written anew) is passed over. The record of
 # circles only shrinks, in history and in the working tree, and so does the record of
 # the test programs' links upward.
+# A tree of two floors configured for real, with Makefiles and with Ninja, is read as
+# CMake wrote it: each way of reaching the floor above that the compiler takes is
+# refused (a source given an include folder of its own, a header the build writes, a
+# test's include of the upper floor directly or through the test support, an upper
+# source compiled into a test program, a link by -l and, read from build.ninja, a
+# link of a Ninja build), and so is a build the check cannot read (a source the build
+# makes not made yet, a program whose link it finds nowhere).
 set -u
 checker=$1
 fixtures=$2
 failed=0
+
+work=$(mktemp -d)
+# The checker runs in one process for all the cases (judge_checker.py), fed through a pipe.
+mkfifo "$work/ask" "$work/answer"
+python3 "$(dirname "$0")/judge_checker.py" "$checker" <"$work/ask" >"$work/answer" &
+judging=$!
+exec 3>"$work/ask" 4<"$work/answer"
+trap 'exec 3>&-; wait $judging; rm -rf "$work"' EXIT
+end=$(printf '\036')
 
 # The checker run with the arguments after the case's name, its exit code and whole
 # output held to those wanted.
 judge() {
     name=$1 want_rc=$2 want_out=$3
     shift 3
-    out=$(python3 "$checker" "$@" 2>&1)
-    rc=$?
-    if [ "$rc" -ne "$want_rc" ] || [ "$out" != "$want_out" ]; then
+    printf '%s\n' "$@" '' >&3
+    out='' rc=''
+    while IFS= read -r line <&4; do
+        case $line in
+            "$end"*) rc=${line#"$end"}; break ;;
+        esac
+        out="$out$line
+"
+    done
+    out=$(printf '%s' "$out")
+    if [ "$rc" != "$want_rc" ] || [ "$out" != "$want_out" ]; then
         printf 'FAIL %s: rc %s (want %s)\n--- got\n%s\n--- want\n%s\n' "$name" "$rc" "$want_rc" "$out" "$want_out"
         failed=1
     else
@@ -55,9 +79,6 @@ expect upward-angle 1 'installer/webui/kit/KitCore.cpp:2: includes installer/web
 expect unit-circle-bare 1 'include circle between units: installer/download/Fetch <-> installer/download/Mirror (close it: scripts/include-circles may only shrink)'
 expect unit-circle-angle 1 'include circle between units: installer/download/Fetch <-> installer/download/Mirror (close it: scripts/include-circles may only shrink)'
 expect macro 1 'installer/download/Mirror.cpp:2: #include FETCH_HEADER: an include spelt by a macro, which this check cannot follow'
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 
 # The build of the planted tree as the check reads it: the source given compiled to
 # the object named, with the compiler's dependency output beside it, and the one entry
@@ -189,4 +210,43 @@ rm "$tree/scripts/test-links-upward"; commit 'its record gone'
 printf 'c++ -o installer_webui_kit_tests ../installer/webui/pageserver/libwebui_pageserver.a\n' > "$link"
 printf '%s\n' "$upward" > "$tree/scripts/test-links-upward"; commit 'the link and its record back'
 built test-links-rewritten 1 "$(grew scripts/test-links-upward "$upward")"
+
+# The floors: the clean tree with the planted files of the case laid over it, configured
+# again in the same build tree (so that CMake looks at the compiler once per generator).
+floors=$(cd "$fixtures/../../../cmake" && pwd)
+plant() {
+    tree=$work/floors-$2
+    rm -rf "$tree/installer" "$tree/tests" "$tree/scripts"
+    mkdir -p "$tree"
+    cp -r "$fixtures/floors/." "$tree/"
+    [ "$1" = clean ] || cp -r "$fixtures/floors-plants/$1/." "$tree/"
+    if ! cmake -S "$tree" -B "$tree/build" -G "$3" -DOMNISETUP_CMAKE="$floors" >"$work/cmake.log" 2>&1; then
+        printf 'FAIL %s: the floors do not configure\n' "$1"; cat "$work/cmake.log"; failed=1
+    fi
+}
+floor() { plant "$1" make 'Unix Makefiles'; judge "$1" "$2" "$3" "$tree" --build "$tree/build"; }
+kit='which installer/webui/kit may not use'
+kit_tests='which test program installer_webui_kit_tests of tests/installer/webui/kit may not use'
+floor clean 0 ''
+floor include-folder 1 "installer/webui/kit/KitSeats.cpp:1: includes installer/webui/login/Sessions.h of installer/webui/login, $kit"
+floor generated-header 1 "$work/floors-make/build/installer/webui/kit/KitNames.h:2: includes installer/webui/login/Sessions.h of installer/webui/login, $kit"
+floor test-include 1 "tests/installer/webui/kit/test_kit.cpp:2: includes installer/webui/login/Sessions.h of installer/webui/login, $kit_tests"
+floor test-include-support 1 "tests/support/LoginSeat.h:2: includes installer/webui/login/Sessions.h of installer/webui/login, $kit_tests"
+floor compiled-source 1 "test program installer_webui_kit_tests of tests/installer/webui/kit compiles installer/webui/login/Sessions.cpp of installer/webui/login, $kit"
+floor dash-l 1 "test program installer_webui_kit_tests of tests/installer/webui/kit links webui_login of installer/webui/login, $kit"
+# A program whose link the check finds nowhere fails it rather than pass unread.
+floor linked 1 "test program installer_webui_kit_tests of tests/installer/webui/kit links webui_login of installer/webui/login, $kit"
+rm "$tree/build/tests/CMakeFiles/installer_webui_kit_tests.dir/link.txt"
+judge unread-link 1 "test program installer_webui_kit_tests of tests/installer/webui/kit: its link is in no file this check reads (CMakeFiles/installer_webui_kit_tests.dir/link.txt of Makefiles, build.ninja of Ninja)" "$tree" --build "$tree/build"
+made="a source the build makes is not there yet, so this check cannot read what it includes: build the tree first (cmake --build $work/floors-make/build)"
+floor generated-source 1 "$work/floors-make/build/installer/webui/kit/KitTable.cpp: $made
+$work/floors-make/build/installer/webui/kit/KitRoutes.cpp: $made"
+# With Ninja the links are read from build.ninja: the upward one named, and once
+# recorded, standing.
+floor_ninja() { plant "$1" ninja Ninja; judge "$1-ninja" "$2" "$3" "$tree" --build "$tree/build"; }
+floor_ninja clean 0 ''
+floor_ninja linked 1 "test program installer_webui_kit_tests of tests/installer/webui/kit links webui_login of installer/webui/login, $kit"
+mkdir -p "$tree/scripts"
+printf 'installer_webui_kit_tests webui_login\n' > "$tree/scripts/test-links-upward"
+judge linked-ninja-recorded 0 '' "$tree" --build "$tree/build"
 exit $failed
