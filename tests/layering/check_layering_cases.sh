@@ -21,8 +21,9 @@
 # refused (a source given an include folder of its own, a header the build writes, a
 # test's include of the upper floor directly or through the test support, an upper
 # source compiled into a test program, a link by -l and, read from build.ninja, a
-# link of a Ninja build), and so is a build the check cannot read (a source the build
-# makes not made yet, a program whose link it finds nowhere).
+# link of a Ninja build, a header only Ninja's log of the compiler's dependency output
+# shows), and so is a build the check cannot read (a source the build makes not made
+# yet, a program whose link it finds nowhere).
 set -u
 checker=$1
 fixtures=$2
@@ -249,4 +250,10 @@ floor_ninja linked 1 "test program installer_webui_kit_tests of tests/installer/
 mkdir -p "$tree/scripts"
 printf 'installer_webui_kit_tests webui_login\n' > "$tree/scripts/test-links-upward"
 judge linked-ninja-recorded 0 '' "$tree" --build "$tree/build"
+# Ninja keeps the compiler's dependency output in its own log: a header reached through a
+# line splice is named there, once the kit is built, and refused.
+plant spliced ninja Ninja
+cmake --build "$tree/build" --target webui_kit >"$work/cmake.log" 2>&1 ||
+    { printf 'FAIL spliced-ninja: the kit does not build\n'; cat "$work/cmake.log"; failed=1; }
+judge spliced-ninja 1 "unity_0_cxx.cxx: the compiler read installer/webui/kit/Hidden.h, which no include this check read leads to" "$tree" --build "$tree/build"
 exit $failed
