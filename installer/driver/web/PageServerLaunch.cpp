@@ -44,8 +44,9 @@ void fillCertificateDefault(Options& options) {
 }
 
 void refuse_taken_web_port() {
-    if (!pageserver::kit::portIsFree(pageserver::webWizardPort))
-        throw pageserver::kit::portInUseError(pageserver::webWizardPort);
+    const int port = pageserver::webWizardPort;
+    if (pageserver::kit::portIsFree(port) || pageserver::kit::endLeftBehindHolders(port)) return;
+    throw pageserver::kit::portInUseError(port);
 }
 
 std::unique_ptr<PageServer> start_page_server() {

@@ -30,7 +30,8 @@ std::unique_ptr<PageServer> start_page_server();
 // The check before a web wizard starts, by the service launcher and by the web run
 // itself: a port another program holds is said at once (with the program, when it can
 // be seen), not after the time the launcher gives the wizard to answer, and not as a
-// failed installation.
+// failed installation. A page server that an installer killed or crashed left behind
+// holds it no longer: it is ended, and the wizard starts at once.
 void refuse_taken_web_port();
 
 // Internal seam for tests: the back end alone, or a stand-in child. A starter that

@@ -3,10 +3,16 @@
 #include <arpa/inet.h>
 #include <dirent.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -17,6 +23,7 @@
 #include <vector>
 
 #include "common/foundation/Error.h"
+#include "common/foundation/Log.h"
 #include "common/foundation/MessageFormat.h"
 #include "common/foundation/UniqueFd.h"
 #include "common/foundation/Text.h"
@@ -55,31 +62,162 @@ std::string processName(const std::string& comm) {
     return escape_control_characters(comm.substr(0, comm.find('\n')));
 }
 
-std::optional<PortHolder> findPortHolder(int port) {
-    std::set<std::string> inodes;
-    for (const char* table : {"/proc/net/tcp", "/proc/net/tcp6"}) {
-        const std::set<std::string> found = listeningInodes(wholeFile(table), port);
-        inodes.insert(found.begin(), found.end());
-    }
-    if (inodes.empty()) return std::nullopt;
+namespace {
+
+// How a process's descriptors name the listeners of the port: "socket:[inode]".
+std::set<std::string> listenerLinks(int port) {
     std::set<std::string> links;
-    for (const std::string& inode : inodes) links.insert("socket:[" + inode + "]");
+    for (const char* table : {"/proc/net/tcp", "/proc/net/tcp6"})
+        for (const std::string& inode : listeningInodes(wholeFile(table), port)) links.insert("socket:[" + inode + "]");
+    return links;
+}
+
+// The processes of /proc, by their numbers as /proc lists them.
+std::vector<std::string> processNumbers() {
+    std::vector<std::string> numbers;
     std::unique_ptr<DIR, int (*)(DIR*)> processes(::opendir("/proc"), ::closedir);
-    if (!processes) return std::nullopt;
+    if (!processes) return numbers;
     while (const dirent* process = ::readdir(processes.get())) {
         const std::string pid = process->d_name;
-        if (pid.find_first_not_of("0123456789") != std::string::npos) continue;
-        const std::string fdFolder = "/proc/" + pid + "/fd";
-        std::unique_ptr<DIR, int (*)(DIR*)> fds(::opendir(fdFolder.c_str()), ::closedir);
-        if (!fds) continue;
-        while (const dirent* fd = ::readdir(fds.get())) {
-            char target[64];
-            const ssize_t n = ::readlink((fdFolder + "/" + fd->d_name).c_str(), target, sizeof target - 1);
-            if (n <= 0 || links.count(std::string(target, static_cast<std::size_t>(n))) == 0) continue;
-            return PortHolder{pid, processName(wholeFile("/proc/" + pid + "/comm"))};
+        if (pid.find_first_not_of("0123456789") == std::string::npos) numbers.push_back(pid);
+    }
+    return numbers;
+}
+
+// Whether one of the process's descriptors is one of the links.
+bool holdsOneOf(const std::string& pid, const std::set<std::string>& links) {
+    const std::string fdFolder = "/proc/" + pid + "/fd";
+    std::unique_ptr<DIR, int (*)(DIR*)> fds(::opendir(fdFolder.c_str()), ::closedir);
+    if (!fds) return false;
+    while (const dirent* fd = ::readdir(fds.get())) {
+        char target[64];
+        const ssize_t n = ::readlink((fdFolder + "/" + fd->d_name).c_str(), target, sizeof target - 1);
+        if (n > 0 && links.count(std::string(target, static_cast<std::size_t>(n))) != 0) return true;
+    }
+    return false;
+}
+
+// The file a process runs, whatever path reached it: its device and inode. False when
+// it cannot be seen (the process has ended, or is ending and has let its memory go).
+struct ProgramFile {
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool operator==(const ProgramFile& other) const { return device == other.device && inode == other.inode; }
+};
+bool programFileOf(const std::string& pid, ProgramFile& file) {
+    struct stat st {};
+    if (::stat(("/proc/" + pid + "/exe").c_str(), &st) != 0) return false;
+    file.device = st.st_dev;
+    file.inode = st.st_ino;
+    return true;
+}
+
+// A process's parent and its four user ids (real, effective, saved, file system), from
+// its status file; the parent 0 and no ids when the file says none.
+struct ProcessIds {
+    long parent = 0;
+    std::vector<long> users;
+};
+ProcessIds processIdsOf(const std::string& pid) {
+    ProcessIds ids;
+    std::istringstream status(wholeFile("/proc/" + pid + "/status"));
+    for (std::string line; std::getline(status, line);) {
+        std::istringstream fields(line);
+        std::string field;
+        fields >> field;
+        if (field == "PPid:") {
+            fields >> ids.parent;
+        } else if (field == "Uid:") {
+            for (long id; fields >> id;) ids.users.push_back(id);
         }
     }
+    return ids;
+}
+
+// Whether the process is a page server this program left behind, holding the port
+// (see endLeftBehindHolders).
+bool leftBehindByThisProgram(const std::string& pid, const std::set<std::string>& links) {
+    if (pid == std::to_string(::getpid()) || !holdsOneOf(pid, links)) return false;
+    ProgramFile own, its;
+    if (!programFileOf("self", own) || !programFileOf(pid, its) || !(its == own)) return false;
+    const ProcessIds ids = processIdsOf(pid);
+    if (ids.users.size() != 4) return false;
+    for (const long user : ids.users)
+        if (user != static_cast<long>(::geteuid())) return false;
+    // A parent in another process namespace shows as 0: it cannot be judged.
+    if (ids.parent <= 0) return false;
+    ProgramFile parents;
+    return !programFileOf(std::to_string(ids.parent), parents) || !(parents == own);
+}
+
+// A handle on one process, which stays that process's whatever number the system gives
+// to others after it ends.
+struct ProcessHandle {
+    std::string pid;
+    UniqueFd fd;
+};
+int openProcessHandle(const std::string& pid) {
+    return static_cast<int>(::syscall(SYS_pidfd_open, static_cast<pid_t>(std::atol(pid.c_str())), 0U));
+}
+bool signalThrough(const ProcessHandle& process, int signal) {
+    return ::syscall(SYS_pidfd_send_signal, process.fd.get(), signal, nullptr, 0U) == 0;
+}
+// Whether the process ends within the time given (or has ended).
+bool endsWithin(const ProcessHandle& process, std::chrono::milliseconds wait) {
+    const auto until = std::chrono::steady_clock::now() + wait;
+    for (;;) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+        pollfd ended{process.fd.get(), POLLIN, 0};
+        const int ready = ::poll(&ended, 1, static_cast<int>(std::max<long long>(left.count(), 0)));
+        if (ready > 0) return true;
+        if (ready == 0 || errno != EINTR) return false;
+    }
+}
+
+// How long a page server left behind gets to end on SIGTERM, and again after SIGKILL
+// (it ends on the signal itself: the grace is for a machine under load).
+constexpr std::chrono::milliseconds endGrace{5000};
+
+}  // namespace
+
+std::optional<PortHolder> findPortHolder(int port) {
+    const std::set<std::string> links = listenerLinks(port);
+    if (links.empty()) return std::nullopt;
+    for (const std::string& pid : processNumbers())
+        if (holdsOneOf(pid, links)) return PortHolder{pid, processName(wholeFile("/proc/" + pid + "/comm"))};
     return std::nullopt;
+}
+
+bool endLeftBehindHolders(int port) {
+    const std::set<std::string> links = listenerLinks(port);
+    if (links.empty()) return false;
+    std::vector<ProcessHandle> holders;
+    for (const std::string& pid : processNumbers()) {
+        if (!holdsOneOf(pid, links)) continue;
+        // The handle first, then the look: what is read below is the handle's process
+        // as long as it is alive when signalled (a living process keeps its number).
+        ProcessHandle holder{pid, UniqueFd(openProcessHandle(pid))};
+        if (!holder.fd || !leftBehindByThisProgram(pid, links)) return false;
+        holders.push_back(std::move(holder));
+    }
+    if (holders.empty()) return false;
+    for (const ProcessHandle& holder : holders)
+        if (!signalThrough(holder, 0)) return false;
+    for (const ProcessHandle& holder : holders) {
+        DebugLog() << "DEBUG: port " << port << " is held by process " << holder.pid
+                   << ", a page server of this program whose installer has ended: it is stopped.";
+        signalThrough(holder, SIGTERM);
+    }
+    for (const ProcessHandle& holder : holders)
+        if (!endsWithin(holder, endGrace) && signalThrough(holder, SIGKILL)) endsWithin(holder, endGrace);
+    // Its listener closed as the process ended; a moment more on a loaded machine.
+    const auto until = std::chrono::steady_clock::now() + endGrace;
+    while (!portIsFree(port)) {
+        if (std::chrono::steady_clock::now() >= until) return false;
+        ::poll(nullptr, 0, 10);
+    }
+    return true;
 }
 
 ListeningSocket openListeningSocket(const std::string& address, int port) {

@@ -19,6 +19,23 @@ struct PortHolder {
 // None when no listener or no process of it can be seen.
 std::optional<PortHolder> findPortHolder(int port);
 
+// Ends what holds the port when it is a page server this program left behind: an
+// installer that crashed or was killed leaves its page server answering that it stopped,
+// on the wizard's port, for minutes, and the operator
+// who starts the installer again is to get the wizard at once, not a refusal. Every
+// process holding a listener of the port must be such a one: another than this process,
+// running this very program file (the same file, not a program of the same name), as
+// this process's user (real, effective, saved and file-system ids alike), whose parent
+// runs another program or none (the installer that forked it has ended, and it was handed
+// on). A process the installer still runs has the installer for its parent, and a
+// foreign one another program: neither is ever signalled. Each is held by a handle of its
+// own (a pidfd) from before it is looked at until it is signalled, so that its number,
+// taken by another process meanwhile, signals nobody else. True when such holders were
+// ended (SIGTERM; SIGKILL if they outlive a grace) and the port is free; false when the
+// port stays held, and at once, having signalled nothing, when any holder is another's
+// or cannot be judged.
+bool endLeftBehindHolders(int port);
+
 // The texts of /proc it reads, each taken apart on its own (the fuzz target's seam):
 // the socket inodes listening on the port in a table of /proc/net/tcp or tcp6 (state
 // "0A"), and a process's name from its "comm" file, as the message shows it.

@@ -379,10 +379,7 @@ Session* checkAccess(PageServerState& state, kit::HandlerArg& arg) {
 }
 
 bool loginBySecret(PageServerState& state, kit::HandlerArg& arg) {
-    if (state.secret.empty() || !arg.hasQuery) return false;
-    const std::string given = formVariable(arg.query, "secret", 256);
-    if (given.empty() || given != state.secret) return false;
-    state.secret.clear();
+    if (!arg.hasQuery || !state.secret.spend(formVariable(arg.query, "secret", 256))) return false;
     // A language chosen on the login page before the link was followed is this
     // browser's choice: the login makes it the installer's, as a password login does.
     const std::string chosen = loginBrowserOf(arg).locale;

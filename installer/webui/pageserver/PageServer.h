@@ -39,8 +39,9 @@ struct PageServerSettings {
 };
 
 // How long a page server whose installer has ended goes on answering that it stopped:
-// long enough for the operator's browser to be told, short enough that the installer
-// started again finds the wizard's port free soon.
+// long enough for the operator's browser to be told. It never stands in the way of the
+// installer started again, which ends it at once (kit::endLeftBehindHolders); this only
+// keeps it from serving for ever when nobody does.
 constexpr int pagesAfterTheInstallerSeconds = 300;
 
 // The argument vector of the HTTP kit: the program name, "-ports" with the port ("s"

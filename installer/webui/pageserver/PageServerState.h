@@ -10,6 +10,7 @@
 #include "installer/webui/login/PasswordCheckThread.h"
 #include "installer/webui/login/Sessions.h"
 #include "installer/webui/pageserver/BackendRequests.h"
+#include "installer/webui/pageserver/OneTimeSecret.h"
 
 namespace pageserver {
 
@@ -26,7 +27,7 @@ struct PageServerState {
     SessionStore sessions;
     LoginForms forms;
     LoginLimit logins;
-    std::string secret;  // WEB_SECRET at start; empty once used
+    OneTimeSecret secret;  // WEB_SECRET at start; empty once used
     Backend backend;
 
     PagesLock lock;

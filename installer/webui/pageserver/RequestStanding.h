@@ -7,13 +7,15 @@
 
 #include "installer/webui/kit/HttpKit.h"
 #include "installer/webui/login/Sessions.h"
+#include "installer/webui/pageserver/OneTimeSecret.h"
 
 namespace pageserver {
 
 // A request whose cookie "sessionID" names the session logged in now, or whose query
-// carries the one-time login link's secret (as it was when the server started; empty:
-// none). It reads the sessions through their own lock (SessionStore::loggedInNow),
-// never the pages' lock, which a page holds while it waits on the back end.
-kit::HttpKit::Standing requestStanding(const SessionStore& sessions, std::string secret);
+// carries the one-time login link's secret while it is not spent: the very secret the
+// login spends, so that a spent link vouches for nobody. It reads both through their
+// own locks (SessionStore::loggedInNow, OneTimeSecret), never the pages' lock, which a
+// page holds while it waits on the back end. Both outlive the kit that asks.
+kit::HttpKit::Standing requestStanding(const SessionStore& sessions, const OneTimeSecret& secret);
 
 }  // namespace pageserver

@@ -1,10 +1,16 @@
 #include <arpa/inet.h>
+#include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <signal.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <fstream>
 #include <optional>
 #include <string>
 
@@ -13,6 +19,8 @@
 #include "common/foundation/Messages.h"
 #include "common/foundation/UniqueFd.h"
 #include "installer/webui/kit/PortHolder.h"
+#include "support/Isolated.h"
+#include "support/LogCapture.h"
 #include "support/Sandbox.h"
 
 using namespace pageserver;
@@ -86,6 +94,142 @@ TEST(PortHolder, ANamelessHolderIsSaidInTheRunsLanguage) {
             Messages::setLocale("en_US");
         },
         testsupport::SandboxNetwork::ownLoopback);
+}
+
+// Who holds a port while endLeftBehindHolders looks at it, and how the holder came to be.
+enum class Holder {
+    thisProcess,             // the caller itself
+    childOfThisProgram,      // this program, its parent this process: an installer's page server
+    anotherProgram,          // another program, its parent another program
+    thisProgramAnotherUser,  // this program as another user, its parent another program
+    leftBehind,              // this program as this user, its parent another program
+};
+
+// The processes of one case: the holder, and the parent it was given (none when it is
+// this process's own child or this process).
+struct HolderTree {
+    pid_t holder = -1;
+    pid_t parent = -1;
+    int port = 0;
+    ~HolderTree() {
+        for (const pid_t pid : {holder, parent})
+            if (pid > 0 && pid != ::getpid()) ::kill(pid, SIGKILL);
+        if (parent > 0) ::waitpid(parent, nullptr, 0);
+        if (holder > 0 && parent <= 0 && holder != ::getpid()) ::waitpid(holder, nullptr, 0);
+    }
+};
+
+[[noreturn]] void runAnotherProgram() {
+    ::execlp("sleep", "sleep", "1000", static_cast<char*>(nullptr));
+    ::_exit(127);
+}
+
+// In a child: listens on a loopback port (the descriptor kept across an exec), writes
+// "pid port" on report, then goes on as the case has it.
+[[noreturn]] void becomeHolder(Holder kind, int report) {
+    if (kind == Holder::thisProgramAnotherUser) {
+        const gid_t nobodyGroup = 65534;
+        const uid_t nobody = 65534;
+        if (::setgroups(0, nullptr) != 0 || ::setresgid(nobodyGroup, nobodyGroup, nobodyGroup) != 0 ||
+            ::setresuid(nobody, nobody, nobody) != 0)
+            ::_exit(126);
+    }
+    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in sin{};
+    sin.sin_family = AF_INET;
+    sin.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof sin;
+    if (listener < 0 || ::bind(listener, reinterpret_cast<sockaddr*>(&sin), sizeof sin) != 0 ||
+        ::listen(listener, 1) != 0 || ::getsockname(listener, reinterpret_cast<sockaddr*>(&sin), &length) != 0)
+        ::_exit(125);
+    const std::string line = std::to_string(::getpid()) + " " + std::to_string(ntohs(sin.sin_port)) + "\n";
+    if (::write(report, line.data(), line.size()) != static_cast<ssize_t>(line.size())) ::_exit(124);
+    if (kind == Holder::anotherProgram) runAnotherProgram();
+    ::close(report);
+    for (;;) ::pause();
+}
+
+// Makes the case's holder. Waits until every process of it is as the case has it: the
+// report's descriptor closes (on exec, or by hand) once each has got there.
+void makeHolder(Holder kind, HolderTree& tree, UniqueFd& own) {
+    if (kind == Holder::thisProcess) {
+        tree.holder = ::getpid();
+        tree.port = listenOnSomePort(own);
+        return;
+    }
+    int ends[2];
+    ASSERT_EQ(0, ::pipe2(ends, O_CLOEXEC));
+    UniqueFd reading(ends[0]);
+    UniqueFd writing(ends[1]);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        reading.reset();
+        if (kind == Holder::childOfThisProgram) becomeHolder(kind, writing.get());
+        // The holder's parent: it starts the holder, then runs another program, as an
+        // installer's page server is handed to a process of another program when the
+        // installer ends.
+        const pid_t holder = ::fork();
+        if (holder < 0) ::_exit(123);
+        if (holder == 0) becomeHolder(kind, writing.get());
+        runAnotherProgram();
+    }
+    (kind == Holder::childOfThisProgram ? tree.holder : tree.parent) = child;
+    writing.reset();
+    std::string text;
+    char buffer[64];
+    for (ssize_t n; (n = ::read(reading.get(), buffer, sizeof buffer)) > 0;)
+        text.append(buffer, static_cast<std::size_t>(n));
+    int pid = 0;
+    ASSERT_EQ(2, std::sscanf(text.c_str(), "%d %d", &pid, &tree.port)) << "the holder said: " << text;
+    tree.holder = pid;
+}
+
+// The process has not ended: neither gone nor a zombie.
+bool running(pid_t pid) {
+    std::string stat;
+    std::getline(std::ifstream("/proc/" + std::to_string(pid) + "/stat"), stat);
+    const std::size_t name = stat.rfind(')');
+    return name != std::string::npos && name + 2 < stat.size() && stat[name + 2] != 'Z';
+}
+
+// An installer killed leaves its page server on the wizard's port; the installer started
+// again ends it (and only it) and takes the port. Only a holder that runs this very
+// program, as this user, whose parent runs another program is ended, and then the port is
+// free; this process itself, this program's child (a running installer's page server),
+// another program, and this program run by another user are never signalled: the port
+// stays theirs.
+TEST(PortHolder, OnlyAPageServerThisProgramLeftBehindIsEnded) {
+    testsupport::expectIsolated(testsupport::Isolation{}, [] {
+        testsupport::enterPrivateNetwork();
+        testsupport::quietLog();
+        const struct {
+            const char* name;
+            Holder kind;
+            bool ended;
+        } cases[] = {
+            {"this process", Holder::thisProcess, false},
+            {"a child of this process running this program", Holder::childOfThisProgram, false},
+            {"another program, its parent another program", Holder::anotherProgram, false},
+            {"this program as another user, its parent another program", Holder::thisProgramAnotherUser, false},
+            {"this program as this user, its parent another program", Holder::leftBehind, true},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            HolderTree tree;
+            UniqueFd own;
+            ASSERT_NO_FATAL_FAILURE(makeHolder(c.kind, tree, own));
+            ASSERT_GT(tree.port, 0);
+            ASSERT_FALSE(portIsFree(tree.port));
+            EXPECT_EQ(c.ended, endLeftBehindHolders(tree.port));
+            EXPECT_EQ(c.ended, portIsFree(tree.port));
+            EXPECT_EQ(!c.ended, running(tree.holder));
+            if (c.ended) continue;
+            const std::optional<PortHolder> still = findPortHolder(tree.port);
+            ASSERT_TRUE(still);
+            EXPECT_EQ(std::to_string(tree.holder), still->pid);
+        }
+    });
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "common/foundation/Environment.h"
 #include "common/foundation/Messages.h"
 #include "installer/webui/pageserver/AccessGate.h"
+#include "installer/webui/pageserver/RequestStanding.h"
 #include "support/LogCapture.h"
 #include "support_page_handlers.h"
 #include "support_page_server.h"
@@ -109,6 +110,28 @@ TEST_F(Gate, SecretLoginRedirectsWithTheNewCookie) {
     EXPECT_EQ(HandlerArg::endOfOutput, arg.flags);
     EXPECT_TRUE(state.secret.empty());
     EXPECT_EQ(nullptr, state.sessions.find(oldId));
+}
+
+// The one-time link vouches for its request to the kit until it has logged a browser
+// in, and not after: the kit's admission and the login read one secret. A spent link
+// was vouched for as long as the page server ran, so that a crowd carrying it was
+// never held to its address's caps.
+TEST_F(Gate, TheSpentLinkVouchesForNobody) {
+    const kit::HttpKit::Standing standing = requestStanding(state.sessions, state.secret);
+    const struct {
+        const char* query;
+        bool before;
+    } queries[] = {
+        {"secret=abcdefghijabcdefghij", true},
+        {"x=1&secret=abcdefghijabcdefghij", true},
+        {"secret=abcdefghijabcdefghiX", false},
+        {"secret=", false},
+        {"", false},
+    };
+    for (const auto& q : queries) EXPECT_EQ(q.before, standing(q.query, "")) << "before the login: " << q.query;
+    const std::string cookie = loggedIn();
+    for (const auto& q : queries) EXPECT_FALSE(standing(q.query, "")) << "after the login: " << q.query;
+    EXPECT_TRUE(standing("secret=abcdefghijabcdefghij", cookie)) << "the logged-in session still vouches";
 }
 
 TEST_F(Gate, SecureCookieOnHttps) {

@@ -803,4 +803,58 @@ TEST(Listeners, AChunkedBodyWhoseLinesNeverEndIsCutOff) {
     });
 }
 
+// Once the one-time link has logged the operator in it is nobody's: POST heads carrying
+// it from one address, each promising a body it never sends, count against that
+// address's cap as heads without it do, and all beyond the cap are closed (each spent
+// link was vouched for as the operator's, never closed: 40 of 40 held open, where the
+// cap holds 16). The requests' deadline is longer than the test: a head is closed at
+// the cap or not at all.
+TEST(Listeners, TheSpentLinkHoldsNoMoreThanItsAddresssCap) {
+    inOwnNetworkWithCertificate([](const std::string& certificate) {
+        HttpLimits limits = roomOf512();
+        limits.requestDeadlineMs = 10 * 60 * 1000;
+        const int heads = 40;
+        const struct {
+            const char* name;
+            const char* target;
+        } cases[] = {
+            {"the spent link", "/?secret=abcdefghijklmnopqrst"},
+            {"no link", "/"},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            WizardPages wizard(false, certificate, limits);
+            ASSERT_TRUE(wizard.kit.start());
+            const int port = wizard.kit.listeningPort();
+            const pagetest::HttpResponse login =
+                requestFrom("127.0.0.1", port, getRequest("/?secret=abcdefghijklmnopqrst", ""), false);
+            ASSERT_FALSE(pagetest::sessionCookieOf(login).empty()) << login.statusLine;
+            const std::string head = std::string("POST ") + c.target +
+                                     " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: "
+                                     "application/x-www-form-urlencoded\r\nContent-Length: 64\r\n\r\n";
+            std::vector<UniqueFd> connections;
+            for (int i = 0; i < heads; ++i) {
+                connections.emplace_back(pagetest::connectFrom("127.0.0.5", port));
+                ASSERT_TRUE(connections.back());
+                ASSERT_EQ(static_cast<ssize_t>(head.size()),
+                          ::send(connections.back().get(), head.data(), head.size(), MSG_NOSIGNAL));
+            }
+            // Until every head beyond the cap has been closed or refused (a generous bound,
+            // never a pace): the ones left are held open.
+            const int beyond = heads - limits.perAddress;
+            const auto giveUp = SteadyClock::now() + std::chrono::seconds(30);
+            const auto closed = [&connections] {
+                return static_cast<int>(std::count_if(connections.begin(), connections.end(),
+                                                      [](const UniqueFd& fd) { return answeredOrClosed(fd.get()); }));
+            };
+            while (closed() < beyond && SteadyClock::now() < giveUp) ::poll(nullptr, 0, 10);
+            const int held = heads - closed();
+            EXPECT_LE(held, limits.perAddress);
+            std::printf("%d POST heads from one address with %s, no body: %d held open (the address's cap: %d)\n",
+                        heads, c.name, held, limits.perAddress);
+            wizard.kit.finish();
+        }
+    });
+}
+
 }  // namespace
