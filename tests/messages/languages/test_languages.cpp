@@ -23,6 +23,7 @@
 #include "messages/languages/EveryLanguage.h"
 #include "messages/languages/LanguageRules.h"
 #include "messages/languages/LanguageTest.h"
+#include "messages/languages/ReadRecord.h"
 #include "messages/support_language_checks.h"
 #include "support/LogCapture.h"
 
@@ -654,12 +655,76 @@ void addRuleChecks(const std::string& dir, const std::string& code) {
     }
 }
 
+// ---------------------------------------------------------------------------
+// The record of the native reads.
+
+std::string readIfThere(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return "";
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+// Language/<code>.ReadRecord: every text of the language's catalogues stands as its reader
+// read it (read/<code>.read), its English too; for a language whose first read is pending,
+// every text that has a record. A pending language whose every text is read must leave
+// the list, and the list and the records name only languages of the catalogues.
+void addReadRecordChecks(const std::string& dir, const std::set<std::string>& codes) {
+    const std::string readDir = dir + "/read";
+    const std::string pendingPath = readDir + "/PENDING";
+    std::set<std::string> pending;
+    try {
+        pending = parsePendingReads(readFile(pendingPath));
+    } catch (const std::exception& e) {
+        const std::string what = e.what();
+        add("ReadRecord", "PendingList", pendingPath, 1, false, [what] { FAIL() << "read/PENDING: " << what; });
+    }
+    for (const auto& code : pending)
+        if (!codes.count(code))
+            add(code, "ReadRecord", pendingPath, 1, false,
+                [code] { FAIL() << "read/PENDING lists " << code << ", which is no language of the catalogues"; });
+    for (const auto& code : codes) {
+        const std::string path = readDir + "/" + code + ".read";
+        const bool isPending = pending.count(code) > 0;
+        add(code, "ReadRecord", path, 1, false, [code, path, isPending] {
+            std::vector<ReadEntry> entries;
+            try {
+                entries = parseReadRecord(code, readIfThere(path));
+            } catch (const std::exception& e) {
+                FAIL() << "read/" << code << ".read: " << e.what();
+            }
+            const Written written = writtenBy(code.c_str());
+            std::vector<CatalogueTexts> catalogues;
+            for (const char* name : readCatalogues)
+                catalogues.push_back({name, written.*catalogueNamed(name), english().*catalogueNamed(name)});
+            SCOPED_TRACE("read/" + code + ".read");
+            EXPECT_EQ(languageReadFaults(code, catalogues, entries, isPending), std::vector<std::string>{})
+                << "a text changed since its read, or never read, is read again by a native reader, who "
+                   "records it with language-read-record (tests/messages/languages/README.md)";
+        });
+    }
+    if (DIR* d = ::opendir(readDir.c_str())) {
+        while (const dirent* entry = ::readdir(d)) {
+            const std::string name = entry->d_name;
+            const auto dot = name.rfind(".read");
+            if (dot == std::string::npos || dot + 5 != name.size()) continue;
+            const std::string code = name.substr(0, dot);
+            if (!codes.count(code))
+                add(code, "ReadRecord", readDir + "/" + name, 1, false,
+                    [name] { FAIL() << "read/" << name << " is the record of no language of the catalogues"; });
+        }
+        ::closedir(d);
+    }
+}
+
 // Every language but English has its rules, and every rules file a language.
 void addAllRuleChecks(const std::string& dir) {
     std::set<std::string> codes;
     for (const auto& lang : languages())
         if (std::string(lang.code) != "en_US") codes.insert(lang.code);
     for (const auto& code : codes) addRuleChecks(dir, code);
+    addReadRecordChecks(dir, codes);
     // English has no rules file, but counts by its rule like every language.
     addPluralForms("en_US", dir);
     if (DIR* d = ::opendir(dir.c_str())) {
