@@ -47,7 +47,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_build_description_read", " (al leer el archivo %s)"},
     {"err_build_include_unsupported", "La descripción de la build %s incluye componentes de %s, lo que no es compatible."},
     {"err_setting_default_self", "El valor predeterminado del ajuste '%s' hace referencia a sí mismo."},
-    {"err_settings_unsupported", "Entrada no compatible en la configuración del componente: %s"},
+    {"err_settings_unsupported", "Entrada no compatible en los ajustes del componente: %s"},
     {"err_setting_read_only", "El ajuste '%s' no se puede cambiar: su componente ya está instalado."},
     {"err_comp_state_conflict", "No se puede cambiar el estado del componente %s debido a las dependencias entre componentes."},
     {"err_comps_request_conflict", "No se pueden realizar los cambios solicitados en los componentes debido a las dependencias entre componentes. Es posible que deba eliminar algunos de los componentes en conflicto."},

@@ -28,7 +28,7 @@ const CatalogueEntry uiTexts[] = {
     {"wizard_legend_q_quit_update", "(Q) Cancelar la actualización"},
     {"wizard_legend_q_quit_add_remove", "(Q) Cancelar la modificación"},
     {"wizard_legend_q_quit_removal", "(Q) Cancelar la eliminación"},
-    {"wizard_legend_s_advanced_settings", "(S) Mostrar la configuración avanzada"},
+    {"wizard_legend_s_advanced_settings", "(S) Mostrar los ajustes avanzados"},
     {"wizard_legend_a_select_all", "(A) Seleccionar todo"},
     {"wizard_legend_d_deselect_all", "(D) Deseleccionar todo"},
     {"wizard_legend_f_forward_specify_params", "(F) Avanzar e indicar los parámetros de todos los componentes"},
@@ -59,8 +59,8 @@ const CatalogueEntry uiTexts[] = {
      "* Al usar este asistente, acepta los términos y condiciones descritos en\n"
      "  " OM_LEGAL_TERMS_URL " y los del Contrato de licencia\n"
      "  de usuario final de Tavix.\n"},
-    {"settings_page_hdr", "Configuración avanzada"},
-    {"wizard_current_settings", "Configuración actual:"},
+    {"settings_page_hdr", "Ajustes avanzados"},
+    {"wizard_current_settings", "Ajustes actuales:"},
     {"source_product_source", " Instalar productos desde: "},
     {"source_from_tavix", "servidor oficial de actualizaciones de Tavix"},
     {"source_from_local", "soporte local"},
@@ -72,10 +72,10 @@ const CatalogueEntry uiTexts[] = {
     {"proxy_no_proxy", " No usar ningún proxy."},
     {"settings_download_retries", " Número máximo de reintentos durante la descarga: "},
     {"settings_page_body",
-     "Esta configuración (la ubicación de los paquetes de distribución de los\n"
-     "productos, el almacenamiento de los archivos descargados, la configuración\n"
-     "del proxy y de las descargas) puede indicarse mediante argumentos de la línea\n"
-     "de comandos o mediante el archivo de configuración.\n"
+     "Estos ajustes (la ubicación de los paquetes de distribución de los productos,\n"
+     "el almacenamiento de los archivos descargados, los ajustes del proxy y de las\n"
+     "descargas) pueden indicarse mediante argumentos de la línea de comandos o\n"
+     "mediante el archivo de configuración.\n"
      "\n"
      " Línea de comandos          | Archivo de configuración   | Resumen\n"
      " ---------------------------+----------------------------+---------------------\n"
@@ -87,9 +87,9 @@ const CatalogueEntry uiTexts[] = {
      " --proxy-password <pass>    | PROXY_PASSWORD = <pass>    | contraseña del proxy\n"
      " --download-retry-count <N> | DOWNLOAD_RETRY_COUNT = <N> | máx. de reintentos\n"
      "\n"
-     "Para cambiar esta configuración, debe salir del instalador e iniciarlo de\n"
-     "nuevo con la nueva configuración. Para obtener más detalles sobre las opciones\n"
-     "de la línea de comandos, ejecute el instalador con la opción '--help-options'.\n"},
+     "Para cambiar estos ajustes, debe salir del instalador e iniciarlo de nuevo\n"
+     "con los nuevos ajustes. Para obtener más detalles sobre las opciones de la\n"
+     "línea de comandos, ejecute el instalador con la opción '--help-options'.\n"},
     {"settings_page_cfg", "Ubicación del archivo de configuración del instalador: "},
     {"releases_page_hdr", "Seleccione los productos que desea instalar y sus versiones"},
     {"releases_page_body", "Están disponibles las siguientes versiones del producto:"},
@@ -169,9 +169,9 @@ const CatalogueEntry uiTexts[] = {
      "Continuar con la instalación o actualización sin resolver los problemas\n"
      " encontrados puede dañar sus datos.\n"},
     {"question_show_settings",
-     "Puede deberse a un problema con el origen de instalación, con su conexión o con la configuración\n"
+     "Puede deberse a un problema con el origen de instalación, con su conexión o con los ajustes\n"
      "del instalador. El instalador se cerrará debido a un error irrecuperable.\n"
-     "¿Desea ver la configuración actual del instalador y cómo cambiarla?"},
+     "¿Desea ver los ajustes actuales del instalador y cómo cambiarlos?"},
     {"need_also_message",
      "Los componentes que ha seleccionado requieren instalar paquetes de los siguientes "
      "componentes: \n"},

@@ -74,7 +74,7 @@ const CatalogueEntry webTexts[] = {
     // Summary page: template texts
     {"web_short_intro", "Instalar y actualizar Tavix"},
     {"web_summary_page", "Resumen"},
-    {"web_preferences_page", "Origen de las actualizaciones y configuración de la instalación"},
+    {"web_preferences_page", "Origen de las actualizaciones y ajustes de la instalación"},
     {"web_ins_upg_product", "Instalar o actualizar un producto"},
     {"web_ins_upg_product_rem", "Instale un producto nuevo o actualice uno existente a una versión nueva"},
     {"web_update_components", "Actualización de componentes"},
@@ -102,7 +102,7 @@ const CatalogueEntry webTexts[] = {
      "puede realizar ninguna operación."},
     {"web_try_reconnect", "Intente volver a conectarse"},
     {"web_warn_server_or", ", o"},
-    {"web_check_settings", "compruebe la configuración del servidor de actualizaciones"},
+    {"web_check_settings", "compruebe los ajustes del servidor de actualizaciones"},
     {"web_warn_server_end", "."},
 
     // Self-upgrade notice (the summary page while the installer upgrades itself)
@@ -133,7 +133,7 @@ const CatalogueEntry webTexts[] = {
     {"web_proxy_using", "Conectarse mediante un servidor proxy"},
     {"web_proxy_address", "Dirección y puerto del proxy"},
     {"web_proxy_auth", "Requerir autenticación"},
-    {"web_installer_settings", "Configuración del instalador"},
+    {"web_installer_settings", "Ajustes del instalador"},
     {"web_interface_language", "Idioma de la interfaz"},
     {"web_required_preferences", " - campos obligatorios"},
     {"web_save_preferences", "Guardar"},
@@ -165,7 +165,7 @@ const CatalogueEntry webTexts[] = {
      "Ya tiene instaladas las versiones más recientes de los productos. La instalación no continuará."},
     {"web_continue", "Continuar"},
     {"web_examining_choice", "Examinando su selección..."},
-    {"web_saving_preferences", "Guardando la configuración..."},
+    {"web_saving_preferences", "Guardando los ajustes..."},
     {"web_cancel_installation", "Cancelar la instalación"},
     // Shown by the browser's confirmation dialog from inside onclick="...": "\\n" is the
     // script's line-break escape, not a line break.

@@ -126,11 +126,15 @@ bool usesTerm(const std::string& english, const Term& term) {
         const std::string c = lowerAscii(compound);
         for (auto p = prose.find(c); p != std::string::npos; p = prose.find(c, p + 1)) prose.replace(p, c.size(), " ");
     }
-    const std::string t = lowerAscii(term.english);
-    for (auto p = prose.find(t); p != std::string::npos; p = prose.find(t, p + 1)) {
-        size_t end = p + t.size();
-        if (end < prose.size() && prose[end] == 's') ++end;  // the plural
-        if ((p == 0 || !isWordChar(prose[p - 1])) && (end == prose.size() || !isWordChar(prose[end]))) return true;
+    const bool plainPlural = term.englishForms.empty();
+    for (const auto& form : plainPlural ? std::vector<std::string>{term.english} : term.englishForms) {
+        const std::string t = lowerAscii(form);
+        for (auto p = prose.find(t); p != std::string::npos; p = prose.find(t, p + 1)) {
+            size_t end = p + t.size();
+            if (plainPlural && end < prose.size() && prose[end] == 's') ++end;  // the plural
+            if ((p == 0 || !isWordChar(prose[p - 1])) && (end == prose.size() || !isWordChar(prose[end])))
+                return true;
+        }
     }
     return false;
 }

@@ -67,9 +67,15 @@ struct Term {
     // Longer terms that hold this one ("release notes" beside "release"), with renderings of
     // their own: where English uses one of them, this term's rendering is not asked for.
     std::vector<std::string> compounds = {};
+    // Every form the term takes in English ("upgrade", "upgrades", "upgrading", "upgraded"),
+    // each found as a whole word; none: the term and its plural in "s".
+    std::vector<std::string> englishForms = {};
+    // The renderings are the forms of the language's word for the term, each found as a
+    // whole word; otherwise each is found anywhere in the text (a stem: "aktualisier").
+    bool wholeWords = false;
 };
 
-// Whether the English text uses the term, outside its compounds.
+// Whether the English text uses the term (one of its English forms), outside its compounds.
 bool usesTerm(const std::string& english, const Term& term);
 
 // The keys whose English text uses the term while the translation uses none of its

@@ -601,6 +601,32 @@ std::vector<std::string> keysUsingWordsFor(const MessageMap& translation, const 
     return keysUsingWords(using_, words, exempt);
 }
 
+std::string glossaryProse(const std::string& translation) {
+    static const std::regex names("--[a-z][a-z0-9-]*|%[0-9]+%|%s|\\{[a-z_]+\\}|https?://[^ )\n]*");
+    static const std::regex lineBreak("\n *");
+    return std::regex_replace(std::regex_replace(translation, names, " "), lineBreak, " ");
+}
+
+std::vector<std::string> keysMissingRendering(const MessageMap& translation, const MessageMap& english,
+                                              const Term& term) {
+    std::vector<std::string> out;
+    for (const auto& [key, text] : translation) {
+        const auto en = english.find(key);
+        if (en == english.end() || !usesTerm(en->second, term)) continue;
+        const std::string prose = glossaryProse(text);
+        const std::string lower = lowerAscii(prose);
+        // A rendering read the same way: "%s с" (seconds after a count) is the word after
+        // a placeholder, not the placeholder; one that is nothing but names renders nothing.
+        const bool rendered = std::any_of(term.renderings.begin(), term.renderings.end(), [&](const std::string& r) {
+            const std::string word = glossaryProse(r);
+            if (word.find_first_not_of(' ') == std::string::npos) return false;
+            return term.wholeWords ? holdsWords(prose, word) : lower.find(lowerAscii(word)) != std::string::npos;
+        });
+        if (!rendered) out.push_back(key);
+    }
+    return out;
+}
+
 std::vector<std::string> countedKeys(const MessageMap& english) {
     std::vector<std::string> out;
     for (const auto& [key, text] : english)

@@ -113,6 +113,18 @@ std::vector<std::string> keysUsingWordsFor(const MessageMap& translation, const 
                                            const std::vector<std::string>& words,
                                            const std::vector<std::string>& exempt = {});
 
+// The text a glossary reads in a translation: its line breaks and the indent after them
+// read as one blank, less its option names, placeholders and web addresses, which name
+// no term ("--select-release-latest" says no "release").
+std::string glossaryProse(const std::string& translation);
+
+// The keys whose English text uses the term (one of its English forms, outside its
+// compounds) while the translation, read as glossaryProse reads it, holds none of its
+// renderings: each as a whole word (ASCII, Latin, Greek and Cyrillic case aside) where
+// the term's renderings are the forms of the language's word, else anywhere (a stem).
+std::vector<std::string> keysMissingRendering(const MessageMap& translation, const MessageMap& english,
+                                              const Term& term);
+
 // The keys English counts with (it writes a "<key>_one" row beside the key).
 std::vector<std::string> countedKeys(const MessageMap& english);
 

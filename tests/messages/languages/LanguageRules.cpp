@@ -1,5 +1,6 @@
 #include "messages/languages/LanguageRules.h"
 
+#include <cstdio>
 #include <map>
 #include <stdexcept>
 
@@ -7,13 +8,9 @@ namespace langcheck {
 
 namespace {
 
-struct Shape {
-    size_t minArgs, maxArgs;
-};
-
 // What a section's header takes; the shapes of the entries are checked where they are read.
-const std::map<std::string, Shape>& shapes() {
-    static const std::map<std::string, Shape> table = {
+const SectionShapes& ruleShapes() {
+    static const SectionShapes table = {
         {"texts", {1, 1}},           {"holds", {1, 1}},
         {"lacks", {1, 1}},           {"starts", {1, 1}},
         {"same-as-english", {1, 1}}, {"literals", {1, 1}},
@@ -103,9 +100,54 @@ std::vector<RuleToken> tokensOf(const std::string& line, int number) {
     return out;
 }
 
+// Whether the code point cannot be seen where it stands: a control, a blank other than
+// U+0020, a format character (marks of writing direction, joiners, the soft hyphen, the
+// byte order mark), a line or paragraph separator.
+bool unseen(unsigned long cp) {
+    if (cp < 0x20 || (cp >= 0x7F && cp <= 0x9F)) return true;
+    static const unsigned long ranges[][2] = {
+        {0x00A0, 0x00A0}, {0x00AD, 0x00AD}, {0x061C, 0x061C}, {0x1680, 0x1680}, {0x180E, 0x180E},
+        {0x2000, 0x200F}, {0x2028, 0x202F}, {0x205F, 0x2064}, {0x2066, 0x206F}, {0x3000, 0x3000},
+        {0xFEFF, 0xFEFF}, {0xFFF9, 0xFFFB},
+    };
+    for (const auto& r : ranges)
+        if (cp >= r[0] && cp <= r[1]) return true;
+    return false;
+}
+
 }  // namespace
 
+std::string quotedRuleText(const std::string& text) {
+    std::string out = "\"";
+    for (size_t i = 0; i < text.size();) {
+        const unsigned char c = text[i];
+        const size_t length = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+        unsigned long cp = length == 1 ? c : length == 2 ? c & 0x1F : length == 3 ? c & 0x0F : c & 0x07;
+        for (size_t k = 1; k < length && i + k < text.size(); ++k) cp = (cp << 6) | (text[i + k] & 0x3F);
+        if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else if (c == '"' || c == '\\') {
+            out += '\\';
+            out += char(c);
+        } else if (unseen(cp)) {
+            char hex[16];
+            std::snprintf(hex, sizeof hex, "\\u{%04lX}", cp);
+            out += hex;
+        } else {
+            out.append(text, i, length);
+        }
+        i += length;
+    }
+    return out + "\"";
+}
+
 LanguageRules parseLanguageRules(const std::string& code, const std::string& text) {
+    return parseRuleSyntax(code, text, ruleShapes());
+}
+
+LanguageRules parseRuleSyntax(const std::string& code, const std::string& text, const SectionShapes& shapes) {
     LanguageRules rules{code, {}};
     int number = 0;
     size_t start = 0;
@@ -124,8 +166,8 @@ LanguageRules parseLanguageRules(const std::string& code, const std::string& tex
             std::vector<std::string> words;
             for (auto& token : tokensOf(line.substr(1, close - 1), number)) words.push_back(std::move(token.text));
             if (words.empty()) throw fault(number, "an empty section header");
-            const auto shape = shapes().find(words[0]);
-            if (shape == shapes().end()) throw fault(number, "an unknown section [" + words[0] + "]");
+            const auto shape = shapes.find(words[0]);
+            if (shape == shapes.end()) throw fault(number, "an unknown section [" + words[0] + "]");
             const size_t args = words.size() - 1;
             if (args < shape->second.minArgs || args > shape->second.maxArgs)
                 throw fault(number, "[" + words[0] + "] takes " + std::to_string(shape->second.minArgs) + " to " +

@@ -55,7 +55,7 @@ LANGUAGE_TEST(sv_SE, ErrorTextsUseTheTerminology) {
         {"err_ext_catalog_collect_packages", "tilläggskatalogen"},
         {"err_ext_catalog_feed_parse", "flödet från tilläggskatalogen"},
         {"err_ext_catalog_feed_parse_item", "en post i flödet från tilläggskatalogen"},
-        {"err_inf3_vndr", "Byggattributet"},
+        {"err_inf3_vndr", "Build-attributet"},
         {"err_basepkg_noread", "klassen Package"},
         {"err_basepkg_noread", "readInfo()-metoden"},
         {"err_no_cm", "ComponentManager-objektet"},
@@ -172,7 +172,7 @@ LANGUAGE_TEST(sv_SE, JoinedAndFilledErrorTexts) {
               "Installationen stoppades på användarens begäran. \nLös alla problem som hittades och kör Tavix "
               "Installer igen.");
     EXPECT_EQ((boost::format(e.at("err_inf3_bcfg")) % "a.inf3" % "b").str(),
-              "Byggattributet 'config' hittades inte i filen a.inf3, i b");
+              "Build-attributet 'config' hittades inte i filen a.inf3, i b");
     EXPECT_EQ(lines((boost::format(e.at("err_cmd_override")) % "--a" % "--b").str())[1],
               "Alternativen --a och --b kan inte användas tillsammans.");
 }

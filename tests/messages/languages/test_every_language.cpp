@@ -355,6 +355,59 @@ TEST(EveryLanguageChecks, GlossaryCompounds) {
     EXPECT_EQ(keysMissingTerm(ours, english, {"release notes", {"发行说明"}}), std::vector<std::string>{});
 }
 
+// A term is found in English by every form it takes: "upgraded" and "upgrading" ask for the
+// upgrade's word as "upgrade" does, so a text that says them with the update's word fails.
+TEST(EveryLanguageChecks, GlossaryFindsEveryEnglishForm) {
+    const MessageMap english = {{"a", "There are %s packages that will be upgraded."},
+                                {"b", "Before upgrading Tavix, back up your data."},
+                                {"c", "Upgrades are offered."},
+                                {"d", "The packages were updated."}};
+    const MessageMap ours = {{"a", "Es gibt %s Pakete, die aktualisiert werden."},
+                             {"b", "Sichern Sie Ihre Daten vor dem Aktualisieren von Tavix."},
+                             {"c", "Upgrades werden angeboten."},
+                             {"d", "Die Pakete wurden aktualisiert."}};
+    const Term upgrade{"upgrade", {"Upgrade"}, {}, {"upgrade", "upgrades", "upgrading", "upgraded"}};
+    EXPECT_EQ(keysMissingRendering(ours, english, upgrade), (std::vector<std::string>{"a", "b"}));
+    // Without its forms, the term and its plural in "s" alone: the faults went unseen.
+    EXPECT_EQ(keysMissingRendering(ours, english, Term{"upgrade", {"Upgrade"}}), std::vector<std::string>{});
+    // The forms are whole words: "upgrade" names no "upgradeable", a form of no term here.
+    EXPECT_FALSE(usesTerm("Upgradeable components.", upgrade));
+}
+
+// An option name or a placeholder of the translation names no term, in the translation as
+// in English: "--select-release-latest" says no "release"; a rendering bound to a count
+// ("%s с") is the word after it.
+TEST(EveryLanguageChecks, GlossaryReadsNoOptionName) {
+    const MessageMap english = {{"a", "Install the latest release:\n  --select-release-latest"},
+                                {"b", "Install the latest release:\n  --select-release-latest"},
+                                {"c", "Retry in %s seconds."}, {"d", "Retry in %s seconds."}};
+    const MessageMap ours = {{"a", "Instalar a última versão:\n  --select-release-latest"},
+                             {"b", "Instalar a última release:\n  --select-release-latest"},
+                             {"c", "Повтор через %s с."}, {"d", "Повтор через %s хвилин."}};
+    const Term release{"release", {"release"}, {}, {"release", "releases"}};
+    const Term second{"second", {"%s с", "секунд"}, {}, {"second", "seconds"}};
+    const MessageMap releases = {{"a", ours.at("a")}, {"b", ours.at("b")}};
+    const MessageMap seconds = {{"c", ours.at("c")}, {"d", ours.at("d")}};
+    EXPECT_EQ(keysMissingRendering(releases, english, release), std::vector<std::string>{"a"});
+    EXPECT_EQ(keysMissingRendering(seconds, english, second), std::vector<std::string>{"d"});
+    EXPECT_EQ(glossaryProse("Use --select-release-latest with %s and %1%, {total}\n   more"),
+              "Use   with   and  ,   more");
+}
+
+// The renderings of a term given as the language's forms are whole words, case aside
+// across scripts: one word for the term, "configuración" accepted, "ajuste" and a longer
+// word holding the form not; as stems, a rendering stands anywhere.
+TEST(EveryLanguageChecks, GlossaryFormsAreWholeWords) {
+    const MessageMap english = {{"a", "Change the settings."}, {"b", "The setting is read-only."},
+                                {"c", "Change the setting."}, {"d", "Setting saved."}};
+    const MessageMap ours = {{"a", "Cambie las configuraciones."}, {"b", "El ajuste es de solo lectura."},
+                             {"c", "Cambie la preconfiguración."}, {"d", "CONFIGURACIÓN guardada."}};
+    Term setting{"setting", {"configuración", "configuraciones"}, {}, {"setting", "settings"}, true};
+    EXPECT_EQ(keysMissingRendering(ours, english, setting), (std::vector<std::string>{"b", "c"}));
+    setting.wholeWords = false;
+    EXPECT_EQ(keysMissingRendering(ours, english, setting), (std::vector<std::string>{"b", "d"}));
+}
+
 TEST(EveryLanguageChecks, RetiredTermsAndProgramName) {
     const MessageMap english = {{"a", "Tavix Installer is not running."}, {"b", "Run Tavix Installer again."},
                                 {"c", "Release notes."}};

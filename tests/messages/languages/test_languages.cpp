@@ -8,6 +8,7 @@
 
 #include <dirent.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <set>
@@ -23,6 +24,7 @@
 #include "messages/languages/EveryLanguage.h"
 #include "messages/languages/LanguageRules.h"
 #include "messages/languages/LanguageTest.h"
+#include "messages/languages/ReadRecord.h"
 #include "messages/support_language_checks.h"
 #include "support/LogCapture.h"
 
@@ -170,15 +172,53 @@ void quotedLiterals(const Context& c, const RuleSection& s) {
     EXPECT_EQ(literalsMissing(c.written->*catalogue, english().*catalogue), missing);
 }
 
-// "english" "rendering"... [not "wrong"...] [except key...]; a longer term of the section
+// Every form each glossary term takes in English (english.forms beside the rules files):
+// the term, then its forms. The glossary of every language finds its terms by them.
+const std::map<std::string, std::vector<std::string>>& englishForms() {
+    static const std::map<std::string, std::vector<std::string>> forms = [] {
+        const std::string path = std::string(OMNISETUP_LANGUAGE_RULES_DIR) + "/english.forms";
+        std::ifstream in(path, std::ios::binary);
+        if (!in) throw std::runtime_error("cannot read " + path);
+        std::ostringstream text;
+        text << in.rdbuf();
+        std::map<std::string, std::vector<std::string>> out;
+        for (const auto& section : parseRuleSyntax("en_US", text.str(), {{"english-forms", {0, 0}}}).sections)
+            for (const auto& e : section.entries) {
+                std::vector<std::string> row;
+                for (const auto& token : e.tokens) {
+                    if (!token.quoted)
+                        throw std::runtime_error("english.forms:" + std::to_string(e.line) + ": forms are texts");
+                    row.push_back(token.text);
+                }
+                if (!out.emplace(row[0], row).second)
+                    throw std::runtime_error("english.forms:" + std::to_string(e.line) + ": " + row[0] + " twice");
+            }
+        return out;
+    }();
+    return forms;
+}
+
+// The English forms of a glossary's term; a term without its row in english.forms is a
+// fault of the rules, named where it stands.
+const std::vector<std::string>& formsOfTerm(const Context& c, const RuleEntry& e, const std::string& term) {
+    const auto row = englishForms().find(term);
+    if (row == englishForms().end())
+        throw std::runtime_error(where(c, e) + ": \"" + term + "\" has no row of its English forms in english.forms");
+    return row->second;
+}
+
+// "english" [forms] "rendering"... [not "wrong"...] [except key...]: the term is found in
+// English by its forms (english.forms); with `forms`, the renderings are the forms of the
+// language's one word for it, each a whole word, else stems found anywhere; both are read
+// outside the translation's option names and placeholders. A longer term of the section
 // that holds a shorter one ("release notes", "release") is a compound with its own
 // renderings, and where English uses it the shorter term's rendering is not asked for.
 // The words after `not` stand as whole words in no text whose English uses the term.
 void glossary(const Context& c, const RuleSection& s) {
     const auto catalogues = cataloguesNamed(s.args);
-    std::vector<std::string> terms;
+    std::vector<std::pair<std::string, const RuleEntry*>> terms;
     for (const auto& e : s.entries)
-        if (!e.tokens.empty()) terms.push_back(e.tokens[0].text);
+        if (!e.tokens.empty()) terms.emplace_back(e.tokens[0].text, &e);
     for (const auto& e : s.entries) {
         Term term;
         std::set<std::string> exempt;
@@ -189,6 +229,8 @@ void glossary(const Context& c, const RuleSection& s) {
             if (i == 0) {
                 if (!token.quoted) throw std::runtime_error(where(c, e) + ": the English term is a text");
                 term.english = token.text;
+            } else if (i == 1 && !token.quoted && token.text == "forms") {
+                term.wholeWords = true;
             } else if (!token.quoted && token.text == "except" && !excepting) {
                 excepting = true;
             } else if (excepting) {
@@ -203,12 +245,19 @@ void glossary(const Context& c, const RuleSection& s) {
                 throw std::runtime_error(where(c, e) + ": a word among the renderings: " + token.text);
             }
         }
-        for (const auto& other : terms)
-            if (other != term.english && usesTerm(other, Term{term.english, {}})) term.compounds.push_back(other);
+        term.englishForms = formsOfTerm(c, e, term.english);
+        const Term bare{term.english, {}, {}, term.englishForms};
+        for (const auto& [other, entry] : terms) {
+            if (other == term.english) continue;
+            const auto& otherForms = formsOfTerm(c, *entry, other);
+            if (std::any_of(otherForms.begin(), otherForms.end(),
+                            [&](const std::string& form) { return usesTerm(form, bare); }))
+                term.compounds.insert(term.compounds.end(), otherForms.begin(), otherForms.end());
+        }
         SCOPED_TRACE(where(c, e));
         for (auto catalogue : catalogues) {
             std::vector<std::string> missing;
-            for (auto& key : keysMissingTerm(c.written->*catalogue, english().*catalogue, term))
+            for (auto& key : keysMissingRendering(c.written->*catalogue, english().*catalogue, term))
                 if (!exempt.count(key)) missing.push_back(key);
             EXPECT_EQ(missing, std::vector<std::string>{}) << term.english;
             EXPECT_EQ(keysUsingWordsFor(c.written->*catalogue, english().*catalogue, term, wrong,
@@ -381,11 +430,14 @@ void retiredTerms(const Context& c, const RuleSection& s) {
         if (e.tokens.empty() || !e.tokens[0].quoted || renderings == 0)
             throw std::runtime_error(where(c, e) + ": a retired term is a text followed by what replaced it");
         SCOPED_TRACE(where(c, e));
+        // The English term as the glossary finds it: by its forms, where english.forms has them.
+        const auto forms = englishForms().find(scope);
+        const Term scoped{scope, {}, {}, forms == englishForms().end() ? std::vector<std::string>{} : forms->second};
         for (auto catalogue : catalogues) {
             std::vector<std::string> beyond = exempt;
             if (!scope.empty())
                 for (const auto& [key, text] : english().*catalogue)
-                    if (!usesTerm(text, Term{scope, {}})) beyond.push_back(key);
+                    if (!usesTerm(text, scoped)) beyond.push_back(key);
             EXPECT_EQ(keysUsing(c.written->*catalogue, e.tokens[0].text, beyond), std::vector<std::string>{});
         }
     }
@@ -654,12 +706,76 @@ void addRuleChecks(const std::string& dir, const std::string& code) {
     }
 }
 
+// ---------------------------------------------------------------------------
+// The record of the native reads.
+
+std::string readIfThere(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return "";
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+// Language/<code>.ReadRecord: every text of the language's catalogues stands as its reader
+// read it (read/<code>.read), its English too; for a language whose first read is pending,
+// every text that has a record. A pending language whose every text is read must leave
+// the list, and the list and the records name only languages of the catalogues.
+void addReadRecordChecks(const std::string& dir, const std::set<std::string>& codes) {
+    const std::string readDir = dir + "/read";
+    const std::string pendingPath = readDir + "/PENDING";
+    std::set<std::string> pending;
+    try {
+        pending = parsePendingReads(readFile(pendingPath));
+    } catch (const std::exception& e) {
+        const std::string what = e.what();
+        add("ReadRecord", "PendingList", pendingPath, 1, false, [what] { FAIL() << "read/PENDING: " << what; });
+    }
+    for (const auto& code : pending)
+        if (!codes.count(code))
+            add(code, "ReadRecord", pendingPath, 1, false,
+                [code] { FAIL() << "read/PENDING lists " << code << ", which is no language of the catalogues"; });
+    for (const auto& code : codes) {
+        const std::string path = readDir + "/" + code + ".read";
+        const bool isPending = pending.count(code) > 0;
+        add(code, "ReadRecord", path, 1, false, [code, path, isPending] {
+            std::vector<ReadEntry> entries;
+            try {
+                entries = parseReadRecord(code, readIfThere(path));
+            } catch (const std::exception& e) {
+                FAIL() << "read/" << code << ".read: " << e.what();
+            }
+            const Written written = writtenBy(code.c_str());
+            std::vector<CatalogueTexts> catalogues;
+            for (const char* name : readCatalogues)
+                catalogues.push_back({name, written.*catalogueNamed(name), english().*catalogueNamed(name)});
+            SCOPED_TRACE("read/" + code + ".read");
+            EXPECT_EQ(languageReadFaults(code, catalogues, entries, isPending), std::vector<std::string>{})
+                << "a text changed since its read, or never read, is read again by a native reader, who "
+                   "records it with language-read-record (tests/messages/languages/README.md)";
+        });
+    }
+    if (DIR* d = ::opendir(readDir.c_str())) {
+        while (const dirent* entry = ::readdir(d)) {
+            const std::string name = entry->d_name;
+            const auto dot = name.rfind(".read");
+            if (dot == std::string::npos || dot + 5 != name.size()) continue;
+            const std::string code = name.substr(0, dot);
+            if (!codes.count(code))
+                add(code, "ReadRecord", readDir + "/" + name, 1, false,
+                    [name] { FAIL() << "read/" << name << " is the record of no language of the catalogues"; });
+        }
+        ::closedir(d);
+    }
+}
+
 // Every language but English has its rules, and every rules file a language.
 void addAllRuleChecks(const std::string& dir) {
     std::set<std::string> codes;
     for (const auto& lang : languages())
         if (std::string(lang.code) != "en_US") codes.insert(lang.code);
     for (const auto& code : codes) addRuleChecks(dir, code);
+    addReadRecordChecks(dir, codes);
     // English has no rules file, but counts by its rule like every language.
     addPluralForms("en_US", dir);
     if (DIR* d = ::opendir(dir.c_str())) {
