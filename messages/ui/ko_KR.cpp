@@ -755,7 +755,6 @@ const CatalogueEntry uiTexts[] = {
      "    --version            Tavix Installer의 버전을 표시합니다.\n"
      "\n"
      "    --usage,\n"
-     "\n"
      "    --help               기본 도움말 페이지를 표시합니다.\n"
      "\n"
      "    --help-options       이 도움말 페이지를 표시합니다.\n"

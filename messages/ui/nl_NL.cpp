@@ -816,7 +816,6 @@ const CatalogueEntry uiTexts[] = {
      "    --version            Toont de versie van Tavix Installer.\n"
      "\n"
      "    --usage,\n"
-     "\n"
      "    --help               Toont de hoofdpagina van de help.\n"
      "\n"
      "    --help-options       Toont deze helppagina.\n"

@@ -447,6 +447,35 @@ std::vector<std::string> endFaults(const MessageMap& translation, const MessageM
     return out;
 }
 
+namespace {
+
+// The empty lines between a text's first and last line that holds more than blanks.
+size_t innerEmptyLines(const std::string& text) {
+    const auto all = lines(text);
+    size_t first = 0, last = all.size();
+    while (first < last && trimmed(all[first]).empty()) ++first;
+    while (last > first && trimmed(all[last - 1]).empty()) --last;
+    size_t empty = 0;
+    for (size_t i = first; i < last; ++i)
+        if (trimmed(all[i]).empty()) ++empty;
+    return empty;
+}
+
+}  // namespace
+
+std::vector<std::string> paragraphFaults(const MessageMap& translation, const MessageMap& english) {
+    std::vector<std::string> out;
+    for (const auto& [key, text] : translation) {
+        const auto en = english.find(key);
+        if (en == english.end()) continue;
+        const size_t ours = innerEmptyLines(text), theirs = innerEmptyLines(en->second);
+        if (ours != theirs)
+            out.push_back(key + ": " + std::to_string(ours) + " empty lines between its paragraphs, English " +
+                          std::to_string(theirs));
+    }
+    return out;
+}
+
 std::vector<std::string> linesWiderThanEnglish(const MessageMap& translation, const MessageMap& english,
                                                size_t limit) {
     std::vector<std::string> out;

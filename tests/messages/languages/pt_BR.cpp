@@ -265,9 +265,11 @@ LANGUAGE_TEST(pt_BR, ConsoleTextsKeepTheirLayout) {
     // Rows laid out the Brazilian way.
     EXPECT_EQ(m.at("error_supp_maybe"), m.at("error_supp_none") + "\n" + m.at("error_supp_need"));
     const auto noProducts = lines(m.at("releases_no_avail"));
-    ASSERT_EQ(noProducts.size(), 4u);
-    EXPECT_EQ(noProducts[1].rfind("%s ", 0), 0u);
-    EXPECT_EQ(std::count(noProducts.begin(), noProducts.end(), ""), 0);
+    // Its two paragraphs parted by an empty line and the system's name quoted, as English's
+    // are (a listed mend).
+    ASSERT_EQ(noProducts.size(), 5u);
+    EXPECT_EQ(noProducts[1].rfind("\"%s\" ", 0), 0u);
+    EXPECT_EQ(std::count(noProducts.begin(), noProducts.end(), ""), 1);
     const auto hello = lines(m.at("hello_page_body"));
     ASSERT_EQ(hello.size(), 9u);
     EXPECT_EQ(hello[7].rfind("  " OM_LEGAL_TERMS_URL, 0), 0u);

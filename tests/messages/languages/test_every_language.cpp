@@ -261,6 +261,32 @@ TEST(EveryLanguageChecks, EndsAsEnglish) {
     expectFaults(cases, [&english](const MessageMap& ours) { return endFaults(ours, english); });
 }
 
+TEST(EveryLanguageChecks, ParagraphsAsEnglish) {
+    const MessageMap english = {
+        {"usage_help",
+         " Options:\n    --version            Show the version.\n\n    --usage,\n    --help               Show the "
+         "main help page.\n\n"},
+        {"releases_no_avail", "Installation will not continue.\n\nRefer to the release notes.\n"},
+        {"err_examine_stopped", "\n Resolve all found issues."},
+    };
+    const std::vector<FaultCase> cases = {
+        {"English itself", english, {}},
+        {"lines joined or broken anew, the empty lines kept, and those at either end left to the ends' check",
+         {{"releases_no_avail", "L'installation ne va pas se poursuivre.\n\nConsultez les notes\nde révision.\n"},
+          {"err_examine_stopped", "\n\n Beheben Sie die Probleme."}},
+         {}},
+        {"an option parted from the alias that shares its description",
+         {{"usage_help",
+           " Optionen:\n    --version            Zeigt die Version an.\n\n    --usage,\n\n    --help               "
+           "Zeigt die Haupthilfeseite an.\n\n"}},
+         {"usage_help: 2 empty lines between its paragraphs, English 1"}},
+        {"two paragraphs run into one",
+         {{"releases_no_avail", "A instalação não continuará.\nConsulte as notas de versão.\n"}},
+         {"releases_no_avail: 0 empty lines between its paragraphs, English 1"}},
+    };
+    expectFaults(cases, [&english](const MessageMap& ours) { return paragraphFaults(ours, english); });
+}
+
 // Every sample English shows on a line of its own stays whole on a line of its own: the
 // values under "Sample values:", an option with its value after "For example:", a
 // sample command line; a caption's colon may stand before the option where English's does.

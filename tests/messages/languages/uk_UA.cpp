@@ -265,7 +265,8 @@ LANGUAGE_TEST(uk_UA, ConsoleTextsKeepTheirOwnLayout) {
         dashes += line.compare(14, 2, "- ") == 0;
     }
     EXPECT_EQ(dashes, 9u);
-    EXPECT_EQ(lines(m.at("usage_cmd_list_tail"))[2], "");
+    // The first example's command follows its caption, as English's does (a listed mend).
+    EXPECT_EQ(lines(m.at("usage_cmd_list_tail"))[2], "    list");
     EXPECT_TRUE(ends_with(m.at("usage_cmd_update_tail"), "):\n    update --panel-only\n"));
 
     // That the bars of the settings table line up is the check of every language.
