@@ -169,7 +169,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_exec_execfail", "Échec de l'exécution d'une commande externe\u00A0: l'opération exec() a échoué."},
     {"err_exec_signal", "Le processus exécuté a été arrêté à cause d'un signal non géré reçu du système."},
     {"err_exec_cmd_not_found", "Échec de l'exécution de la commande externe '%s'\u00A0: commande introuvable."},
-    {"err_exec_non_zero", "La commande externe '%s' s'est terminée avec le code d'état non nul %s."},
+    {"err_exec_non_zero", "La commande externe '%s' s'est terminée avec le code de sortie non nul %s."},
     {"err_empty_output", "Aucune donnée reçue de l'utilitaire %s."},
     {"err_lock_get", "Impossible de verrouiller le fichier &lt;nom du fichier&gt; à cause d'une erreur système."},
     {"err_lock_locked", "Le programme d'installation de Tavix est déjà en cours d'exécution."},
@@ -301,8 +301,8 @@ const CatalogueEntry errorTexts[] = {
      "Commande inconnue : %s\n"
      "Utilisez la commande 'help' sans argument pour lister les commandes disponibles."},
     {"err_opt_selector_no_match",
-     "Le sélecteur '%s' ne correspond à aucun ID de produit, ID de révision, niveau de révision ou version "
-     "d'une révision. "},
+     "Le sélecteur '%s' ne correspond à aucun ID de produit, ID de révision, niveau de révision ni "
+     "numéro de version. "},
     {"err_opt_selector_ambigous", "Le sélecteur '%s' est ambigu. "},
     {"err_opt_selector_use_list", "Utilisez la commande 'list' ou 'list-all' pour lister les entités connues."},
     {"err_opt_selector_multiple_prod_ids", "Impossible de sélectionner plusieurs produits à la fois\u00A0: %s. "},
@@ -625,8 +625,8 @@ const CatalogueEntry errorTexts[] = {
     {"err_apt_policy_empty", "(apt-cache policy n'a rien affiché\u00A0; code de sortie %s)"},
     {"log_termination_waits", "L'arrêt attend que '%s' ait terminé les modifications qu'il a commencées."},
     {"log_termination_signal",
-     "Le processus %s a reçu un signal d'arrêt et va cesser de fonctionner (signal numéro %s)."},
-    {"log_termination", "Le processus %s a reçu un signal d'arrêt et va cesser de fonctionner."},
+     "%s\u00A0: le processus a reçu un signal d'arrêt et va s'arrêter (signal numéro %s)."},
+    {"log_termination", "%s\u00A0: le processus a reçu un signal d'arrêt et va s'arrêter."},
     {"warn_works_better_with", "%s fonctionne mieux avec %s %s, mais %s a été sélectionné."},
     {"warn_sources_not_removed", "Les sources de packages temporaires n'ont pas pu être supprimées."},
     {"warn_config_not_rolled_back", "La configuration du gestionnaire de packages n'a pas pu être restaurée."},

@@ -434,7 +434,7 @@ const CatalogueEntry uiTexts[] = {
      "Chaque SELECTOR est l'un des éléments suivants\u00A0:\n"
      "  ID de produit,           par ex. '%1%'\n"
      "  niveau de révision,      par ex. 'stable', ou 'all' pour tous les niveaux\n"
-     "  version d'une révision,  par ex. '%2%'\n"
+     "  numéro de version,       par ex. '%2%'\n"
      "  ID de révision,          par ex. '%3%'\n"
      "\n"
      "Utilisez la commande 'list' pour vérifier quels sélecteurs sont valides.\n"},
