@@ -261,6 +261,28 @@ TEST(EveryLanguageChecks, EndsAsEnglish) {
     expectFaults(cases, [&english](const MessageMap& ours) { return endFaults(ours, english); });
 }
 
+TEST(EveryLanguageChecks, ValuesMarkedAsEnglish) {
+    const MessageMap english = {
+        {"err_build_control_char", "The value '%s' of the build description %s holds a control character."},
+        {"err_opt_bad_value", "The option '%s' does not accept the value '%s'"},
+        {"releases_no_avail", "Installation will not continue because your operating system\n\"%s\" is not supported.\n"},
+    };
+    const std::vector<FaultCase> cases = {
+        {"English itself", english, {}},
+        {"other scripts' marks, a mark of writing direction inside them, brackets",
+         {{"err_opt_bad_value", "\u05D4\u05D0\u05E4\u05E9\u05E8\u05D5\u05EA '\u200E%s' \u05D0\u05D9\u05E0\u05D4 '%s'"},
+          {"releases_no_avail", "\u64CD\u4F5C\u7CFB\u7EDF\u201C%s\u201D\u4E0D\u53D7\u652F\u6301\u3002\n"},
+          {"err_build_control_char", "\u5024\uFF08%s\uFF09\u3001\u30D3\u30EB\u30C9\u8A18\u8FF0 %s"}},
+         {}},
+        {"a value left bare, a mark on one side only",
+         {{"err_build_control_char", "De waarde %s van de buildbeschrijving %s bevat een stuurteken."},
+          {"err_opt_bad_value", "A op\u00E7\u00E3o %s' n\u00E3o aceita o valor '%s'"}},
+         {"err_build_control_char: field 1 stands without the marks English sets around it",
+          "err_opt_bad_value: field 1 stands without the marks English sets around it"}},
+    };
+    expectFaults(cases, [&english](const MessageMap& ours) { return bareValueFaults(ours, english); });
+}
+
 TEST(EveryLanguageChecks, ParagraphsAsEnglish) {
     const MessageMap english = {
         {"usage_help",

@@ -110,7 +110,7 @@ LANGUAGE_TEST(uk_UA, ErrorTextsUseTheTerminologyAndNameTheProgramInEnglish) {
     for (const auto& [key, what] : kept) EXPECT_NE(e.at(key).find(what), std::string::npos) << key << ": " << what;
     for (const char* key :
          {"err_exec_cmd_not_found", "err_prod_ver_already_installed", "err_unable_to_satisfy_version"})
-        EXPECT_EQ(e.at(key).find("'%s'"), std::string::npos) << key;
+        EXPECT_NE(e.at(key).find("'%s'"), std::string::npos) << key;
     for (const char* key : {"err_rc_eqsign", "err_rc_line", "err_rc_value"})
         EXPECT_NE(e.at(key).find("'параметр_ім'я=параметр_значення'"), std::string::npos) << key;
 }
