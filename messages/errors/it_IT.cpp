@@ -169,7 +169,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_exec_signal",
      "Il processo eseguito è stato terminato a causa di un segnale non gestito ricevuto dal sistema."},
     // The command stands without quotation marks and the text ends without a full stop.
-    {"err_exec_cmd_not_found", "Non è stato possibile eseguire un comando esterno %s: comando non trovato"},
+    {"err_exec_cmd_not_found", "Non è stato possibile eseguire un comando esterno '%s': comando non trovato"},
     {"err_exec_non_zero", "Il comando esterno '%s' è terminato con uno stato di uscita diverso da zero (%s)."},
     {"err_empty_output", "Nessun dato ricevuto dall'utility %s."},
     {"err_lock_get", "Impossibile bloccare il file &lt;file name&gt; a causa di un errore di sistema."},

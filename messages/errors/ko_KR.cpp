@@ -148,7 +148,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_exec_forkfail", "외부 명령을 실행하지 못함: fork() 작업이 실패했습니다."},
     {"err_exec_execfail", "외부 명령을 실행하지 못함: exec() 작업이 실패했습니다."},
     {"err_exec_signal", "시스템에서 처리되지 않은 신호를 받아 실행 중인 프로세스가 종료되었습니다."},
-    {"err_exec_cmd_not_found", "외부 명령 %s을(를) 실행하지 못함: 명령을 찾을 수 없습니다."},
+    {"err_exec_cmd_not_found", "외부 명령 '%s'을(를) 실행하지 못함: 명령을 찾을 수 없습니다."},
     {"err_exec_non_zero",
      "외부 명령 '%s'이(가) 0이 아닌 상태 코드 %s(으)로 종료되었습니다."},
     {"err_empty_output", "%s 유틸리티에서 데이터를 받지 못했습니다."},

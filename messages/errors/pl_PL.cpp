@@ -162,7 +162,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_exec_forkfail", "Nie udało się wykonać polecenia zewnętrznego: operacja fork() nie powiodła się."},
     {"err_exec_execfail", "Nie udało się wykonać polecenia zewnętrznego: operacja exec() nie powiodła się."},
     {"err_exec_signal", "Wykonywany proces został zakończony z powodu nieobsłużonego sygnału otrzymanego od systemu."},
-    {"err_exec_cmd_not_found", "Nie udało się wykonać polecenia zewnętrznego %s: nie znaleziono polecenia."},
+    {"err_exec_cmd_not_found", "Nie udało się wykonać polecenia zewnętrznego '%s': nie znaleziono polecenia."},
     {"err_exec_non_zero", "Polecenie zewnętrzne '%s' zakończyło się niezerowym kodem wyjścia %s."},
     {"err_empty_output", "Nie otrzymano żadnych danych z narzędzia %s."},
     {"err_lock_get", "Nie udało się zablokować pliku &lt;file name&gt; z powodu błędu w systemie."},

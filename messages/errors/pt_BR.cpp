@@ -161,7 +161,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_exec_execfail", "Falha ao executar um comando externo: a operação exec() falhou."},
     {"err_exec_signal", "O processo executado foi encerrado por causa de um sinal não tratado recebido do sistema."},
     // The command stands bare, so that it can be copied as shown.
-    {"err_exec_cmd_not_found", "Falha ao executar o comando externo %s: comando não encontrado"},
+    {"err_exec_cmd_not_found", "Falha ao executar o comando externo '%s': comando não encontrado"},
     {"err_exec_non_zero", "O comando externo '%s' terminou com um status de saída diferente de zero: %s."},
     {"err_empty_output", "Nenhum dado foi recebido do utilitário %s."},
     {"err_lock_get", "Falha ao bloquear o arquivo &lt;file name&gt; devido a um erro do sistema."},
@@ -226,13 +226,13 @@ const CatalogueEntry errorTexts[] = {
     {"err_rc_ignored", "ATENÇÃO: Parâmetro descontinuado ignorado no arquivo de configuração do Instalador do Tavix: %s"},
     // The line as read, closed by an apostrophe only.
     {"err_rc_line",
-     "%s'\n"
+     "'%s'\n"
      "Todas as linhas devem estar no formato 'parâmetro_nome=parâmetro_valor'."},
     {"err_rc_eqsign",
      "'%s'. O sinal de igual (=) está ausente.\n"
      "Todas as linhas devem estar no formato 'parameter_name=parameter_value'."},
     {"err_rc_value",
-     "%s' - o valor do parâmetro está ausente.\n"
+     "'%s' - o valor do parâmetro está ausente.\n"
      "Todas as linhas devem estar no formato 'parâmetro_nome=parâmetro_valor'."},
     {"err_noquote_closed", "Não foi encontrada a aspa de fechamento."},
     {"err_file_create", "Não é possível criar o arquivo %s."},
@@ -281,7 +281,7 @@ const CatalogueEntry errorTexts[] = {
      "Nenhum produto está instalado ainda. Use o comando 'install' para instalar um produto primeiro."},
     // The given selector stands bare after "especificado: ".
     {"err_opt_panel_only_requires_tavix",
-     "A opção --panel-only exige que o seletor de ID do produto seja '%s', especificado: %s"},
+     "A opção --panel-only exige que o seletor de ID do produto seja '%s', especificado: '%s'"},
     {"err_opt_need_prod_id",
      "Especifique um produto a ser alterado adicionando o seletor de ID do produto à linha de comando. Os "
      "seguintes produtos estão instalados no momento: %s."},

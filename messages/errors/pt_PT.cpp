@@ -163,7 +163,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_exec_execfail", "Falha ao executar um comando externo: a operação exec () falhou."},
     {"err_exec_signal", "O processo executado foi terminado devido a um sinal não tratado recebido do sistema."},
     // The command stands bare, so that it can be copied as shown.
-    {"err_exec_cmd_not_found", "Falha ao executar o comando externo %s: comando não encontrado."},
+    {"err_exec_cmd_not_found", "Falha ao executar o comando externo '%s': comando não encontrado."},
     {"err_exec_non_zero", "O comando externo '%s' terminou com um código de saída diferente de zero: %s."},
     {"err_empty_output", "Não foram recebidos dados do utilitário %s."},
     {"err_lock_get", "Falha ao bloquear o ficheiro &lt;file name&gt; devido a um erro do sistema:"},

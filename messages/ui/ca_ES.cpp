@@ -828,7 +828,6 @@ const CatalogueEntry uiTexts[] = {
      "    --version            Mostrar la versió de Tavix Installer.\n"
      "\n"
      "    --usage,\n"
-     "\n"
      "    --help               Mostrar la pàgina d'ajuda principal.\n"
      "\n"
      "    --help-options       Mostrar aquesta pàgina d'ajuda.\n"

@@ -792,7 +792,6 @@ const CatalogueEntry uiTexts[] = {
      "    --version            Viser versionen af Tavix Installer.\n"
      "\n"
      "    --usage,\n"
-     "\n"
      "    --help               Viser hjælpens hovedside.\n"
      "\n"
      "    --help-options       Viser denne hjælpeside.\n"

@@ -119,7 +119,7 @@ const CatalogueEntry uiTexts[] = {
     {"components_page_body3", "Wählen Sie die Komponenten aus, die Sie installieren möchten:"},
     {"components_page_body2_change", "Wählen Sie die Komponenten von %s für Installation, Upgrade oder Entfernung:"},
     {"components_page_body3_change", "Wählen Sie die Komponenten für Installation, Upgrade oder Entfernung:"},
-    {"components_page_bottom_toggle_components", "Geben Sie eine Nummer ein, um zwischen den Komponenten zu wechseln."},
+    {"components_page_bottom_toggle_components", "Geben Sie eine Nummer ein, um die betreffende Komponente umzuschalten."},
     {"components_page_bottom_toggle_groups",
      "Geben Sie eine Nummer ein, um die betreffende Komponente umzuschalten oder die Gruppe anzuzeigen (mit "
      "<+> markiert)."},
@@ -270,7 +270,7 @@ const CatalogueEntry uiTexts[] = {
      "Installation wird nicht fortgesetzt."},
     {"err_chk_md5", "Fehler beim Berechnen der Prüfsumme der Datei %s"},
     {"new_build_avail", "Warnung: Auf dem Server ist ein neuer Produkt-Build verfügbar."},
-    {"err_read_prodsinfo", "Fehler! Die Produktinformationen konnten nicht gelesen werden aus der Datei %s: %s"},
+    {"err_read_prodsinfo", "Fehler! Die Produktinformationen konnten nicht aus der Datei %s gelesen werden: %s"},
     {"status_not_locked", "Der Tavix Installer wird nicht ausgeführt."},
     {"status_locked_by_another", "Der Update-Vorgang wurde von einem anderen Update-Prozess gesperrt."},
     {"status_busy", "Eine andere Instanz des Tavix Installers wird bereits ausgeführt."},
@@ -722,9 +722,8 @@ const CatalogueEntry uiTexts[] = {
      "                         1 - der Tavix Installer läuft und ist beschäftigt)\n"
      "                         oder als XML, wenn --enable-xml-output angegeben ist.\n"
      "\n"
-     "    --check-updates      Zeigt die Releases an, auf die die installierte\n"
-     "                         Produktversion aktualisiert oder per Upgrade\n"
-     "                         angehoben werden kann.\n"
+     "    --check-updates      Zeigt die Releases an, auf die für die installierte\n"
+     "                         Produktversion ein Update oder Upgrade möglich ist.\n"
      "                         Beispiel:\n"
      "                           --select-product-id tavix --check-updates\n"
      "\n"
@@ -820,7 +819,6 @@ const CatalogueEntry uiTexts[] = {
      "    --version            Zeigt die Version des Tavix Installers an.\n"
      "\n"
      "    --usage,\n"
-     "\n"
      "    --help               Zeigt die Haupthilfeseite an.\n"
      "\n"
      "    --help-options       Zeigt diese Hilfeseite an.\n"
@@ -859,7 +857,7 @@ const CatalogueEntry uiTexts[] = {
     {"wizard_cancelled", "Die Installation wurde abgebrochen. Es wurde nichts geändert."},
 
     {"warn_deprecated_option", "ACHTUNG: Die Befehlszeilenoption \"%s\" ist veraltet und wird ignoriert."},
-    {"self_upgrade_getting", "Neue Version von %s wird geholt..."},
+    {"self_upgrade_getting", "Neue Version von %s wird heruntergeladen..."},
     {"self_upgrade_got", "Fertig geholt, %s ist bereit für den Neustart."},
     {"self_upgrade_restart", "%s wird neu gestartet..."},
 };

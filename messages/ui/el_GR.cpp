@@ -829,7 +829,6 @@ const CatalogueEntry uiTexts[] = {
      "    --version            Εμφανίζει την έκδοση του Tavix Installer.\n"
      "\n"
      "    --usage,\n"
-     "\n"
      "    --help               Εμφανίζει την κύρια σελίδα βοήθειας.\n"
      "\n"
      "    --help-options       Εμφανίζει αυτή τη σελίδα βοήθειας.\n"

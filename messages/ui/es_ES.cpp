@@ -167,7 +167,7 @@ const CatalogueEntry uiTexts[] = {
     {"question_continue", "¿Desea continuar?"},
     {"examine_skip_yesno",
      "Continuar con la instalación o actualización sin resolver los problemas\n"
-     " encontrados puede dañar sus datos.\n"},
+     "encontrados puede dañar sus datos.\n"},
     {"question_show_settings",
      "Puede deberse a un problema con el origen de instalación, con su conexión o con los ajustes\n"
      "del instalador. El instalador se cerrará debido a un error irrecuperable.\n"
@@ -823,7 +823,7 @@ const CatalogueEntry uiTexts[] = {
     {"usage_commands",
      "Uso: installer COMMAND [OPTIONS]\n"
      "\n"
-     "Instale o actualice Tavix.\n"
+     "Instale Tavix, instale sus actualizaciones o actualícelo a una nueva versión.\n"
      "Si no se indica ningún comando, Tavix Installer se iniciará en modo interactivo.\n"
      "\n"
      "Comandos:\n"

@@ -797,7 +797,6 @@ const CatalogueEntry uiTexts[] = {
      "    --version            Näyttää Tavix Installer -ohjelman version.\n"
      "\n"
      "    --usage,\n"
-     "\n"
      "    --help               Näyttää pääohjesivun.\n"
      "\n"
      "    --help-options       Näyttää tämän ohjesivun.\n"

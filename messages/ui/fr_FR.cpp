@@ -114,10 +114,10 @@ const CatalogueEntry uiTexts[] = {
     // The question stands on the line of the product and version; the yes/no hint follows it.
     {"releases_upgrade_request2",
      " déjà installée.\n"
-     "Voulez-vous la mettre à niveau ?"},
+     "Voulez-vous la mettre à niveau\u00A0?"},
     {"ask_customer_feedback",
      "Voulez-vous aider Tavix à améliorer ses produits en envoyant des informations \n"
-     "sur les problèmes survenus, notamment d'installation et de mise à niveau ?"},
+     "sur les problèmes survenus, notamment d'installation et de mise à niveau\u00A0?"},
     {"insttypes_page_hdr", "Sélectionnez le type d'installation"},
     {"insttypes_page_hdr1", "Sélectionnez le type d'installation de %s"},
     {"insttypes_page_body", "Types d'installation du produit\u00A0:"},
@@ -140,7 +140,7 @@ const CatalogueEntry uiTexts[] = {
     {"components_install_also", "installer ou mettre à niveau les composants suivants\u00A0: "},
     {"components_remove_also", "supprimer les composants suivants\u00A0: "},
     {"components_unmark_also", "désélectionner les composants suivants\u00A0: "},
-    {"components_install_remove_them", "Voulez-vous le faire ?"},
+    {"components_install_remove_them", "Voulez-vous le faire\u00A0?"},
     {"components_group_deny_conflict",
      "Impossible de basculer l'état de ces composants, car cela romprait les dépendances des composants "
      "suivants\u00A0: "},
@@ -178,7 +178,7 @@ const CatalogueEntry uiTexts[] = {
     {"packages_no_reqpackages",
      "Aucun package supplémentaire n'est nécessaire pour installer les composants sélectionnés."},
     {"err_no_pagers", "Avertissement\u00A0: aucun des utilitaires 'less' et 'more' n'a été trouvé."},
-    {"question_continue", "Voulez-vous continuer ?"},
+    {"question_continue", "Voulez-vous continuer\u00A0?"},
     {"examine_skip_yesno",
      "Poursuivre l'installation ou la mise à niveau sans résoudre les problèmes\n"
      "détectés peut endommager vos données.\n"},
@@ -186,7 +186,7 @@ const CatalogueEntry uiTexts[] = {
      "Cela peut être dû à un problème lié à la source d'installation, à votre connexion ou aux paramètres du "
      "programme d'installation.\n"
      "Le programme d'installation va se fermer à cause d'une erreur irrécupérable.\n"
-     "Voulez-vous afficher les paramètres actuels et la manière de les modifier ?"},
+     "Voulez-vous afficher les paramètres actuels et la manière de les modifier\u00A0?"},
     {"need_also_message",
      "Les composants sélectionnés nécessitent l'installation de packages provenant des composants "
      "suivants\u00A0: \n"},
@@ -196,7 +196,7 @@ const CatalogueEntry uiTexts[] = {
     {"install_again",
      "Remarque\u00A0: un nouveau build du produit a été publié\n"
      "pendant que le programme d'installation de Tavix installait les packages.\n"
-     "Voulez-vous l'installer ?"},
+     "Voulez-vous l'installer\u00A0?"},
     {"press_enter_to_exit", "Appuyez sur ENTRÉE pour quitter..."},
     {"added_comps_by_deps",
      "Les composants suivants vont être installés, car ils sont requis par les composants que vous avez "
@@ -207,7 +207,7 @@ const CatalogueEntry uiTexts[] = {
      "suppression\u00A0:%s"},
     {"comps_no_options", "Aucun des composants n'a de paramètres d'installation."},
     {"options_select_all_IPs", "Utiliser toutes les adresses IP"},
-    {"confirm_uninstallation", "Voulez-vous vraiment supprimer %s ?"},
+    {"confirm_uninstallation", "Voulez-vous vraiment supprimer %s\u00A0?"},
     {"confirm_uninstallation_title", "Suppression de %s"},
     {"cancel_uninstallation", "La suppression a été annulée par l'utilisateur."},
 
@@ -297,9 +297,9 @@ const CatalogueEntry uiTexts[] = {
     {"user_canceled", "Interrompu par l'utilisateur"},
     {"error_sys_stable", "Certains packages n'ont pas été installés."},
     {"error_sys_unsure",
-     "Attention ! Certains packages n'ont pas été installés.\n"
+     "Attention\u00A0! Certains packages n'ont pas été installés.\n"
      "Vérifiez que les services de votre système fonctionnent."},
-    {"error_sys_broken", "Attention ! Il est possible que votre logiciel ne fonctionne pas."},
+    {"error_sys_broken", "Attention\u00A0! Il est possible que votre logiciel ne fonctionne pas."},
     {"error_rep_again", "Réessayez d'installer les packages plus tard."},
     {"error_supp_none", "Résolvez ce problème et réessayez d'installer les packages."},
     // One line: the pointer to the support site follows the first sentence after a blank.
@@ -434,7 +434,7 @@ const CatalogueEntry uiTexts[] = {
      "Chaque SELECTOR est l'un des éléments suivants\u00A0:\n"
      "  ID de produit,           par ex. '%1%'\n"
      "  niveau de révision,      par ex. 'stable', ou 'all' pour tous les niveaux\n"
-     "  version d'une révision,  par ex. '%2%'\n"
+     "  numéro de version,       par ex. '%2%'\n"
      "  ID de révision,          par ex. '%3%'\n"
      "\n"
      "Utilisez la commande 'list' pour vérifier quels sélecteurs sont valides.\n"},
@@ -848,7 +848,6 @@ const CatalogueEntry uiTexts[] = {
      "                         Tavix.\n"
      "\n"
      "    --usage,\n"
-     "\n"
      "    --help               Affiche la page d'aide principale.\n"
      "\n"
      "    --help-options       Affiche cette page d'aide.\n"
@@ -863,7 +862,6 @@ const CatalogueEntry uiTexts[] = {
      "Utilisation\u00A0: installer COMMAND [OPTIONS]\n"
      "\n"
      "Installe, met à jour ou met à niveau Tavix.\n"
-     "\n"
      "Sans commande, le programme d'installation de Tavix démarre en mode interactif.\n"
      "\n"
      "Commandes\u00A0:\n"

@@ -764,7 +764,6 @@ const CatalogueEntry uiTexts[] = {
      "    --version            הצגת הגירסה של Tavix Installer.\n"
      "\n"
      "    --usage,\n"
-     "\n"
      "    --help               הצגת דף העזרה הראשי.\n"
      "\n"
      "    --help-options       הצגת דף עזרה זה.\n"

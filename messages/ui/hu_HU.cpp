@@ -819,7 +819,6 @@ const CatalogueEntry uiTexts[] = {
      "    --version            A Tavix Installer segédprogram verzióját jeleníti meg.\n"
      "\n"
      "    --usage,\n"
-     "\n"
      "    --help               A fő súgóoldalt jeleníti meg.\n"
      "\n"
      "    --help-options       Ezt a súgóoldalt jeleníti meg.\n"

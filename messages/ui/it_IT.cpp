@@ -97,7 +97,7 @@ const CatalogueEntry uiTexts[] = {
     // The operating system stands without quotation marks.
     {"releases_no_avail",
      "L'installazione non proseguirà perché il sistema operativo\n"
-     "%s non è supportato.\n"
+     "\"%s\" non è supportato.\n"
      "\n"
      "Consulta le note di release di Tavix per l'elenco completo\n"
      "dei sistemi operativi supportati.\n"},

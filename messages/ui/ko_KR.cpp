@@ -95,7 +95,7 @@ const CatalogueEntry uiTexts[] = {
     {"releases_currently_installed", "현재 설치됨"},
     // The operating system is named without quotation marks.
     {"releases_no_avail",
-     "운영 체제 %s은(는) 지원되지 않으므로\n"
+     "운영 체제 \"%s\"은(는) 지원되지 않으므로\n"
      "설치를 계속하지 않습니다.\n"
      "\n지원되는 운영 체제의 전체 목록은\n"
      "Tavix 릴리스 정보를 참조하십시오.\n"},
@@ -755,7 +755,6 @@ const CatalogueEntry uiTexts[] = {
      "    --version            Tavix Installer의 버전을 표시합니다.\n"
      "\n"
      "    --usage,\n"
-     "\n"
      "    --help               기본 도움말 페이지를 표시합니다.\n"
      "\n"
      "    --help-options       이 도움말 페이지를 표시합니다.\n"

@@ -785,7 +785,6 @@ const CatalogueEntry uiTexts[] = {
      "    --version            Menunjukkan versi Pemasang Tavix.\n"
      "\n"
      "    --usage,\n"
-     "\n"
      "    --help               Menunjukkan halaman bantuan utama.\n"
      "\n"
      "    --help-options       Menunjukkan halaman bantuan ini.\n"

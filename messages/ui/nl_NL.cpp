@@ -100,7 +100,7 @@ const CatalogueEntry uiTexts[] = {
     // Names the operating system without quotation marks.
     {"releases_no_avail",
      "De installatie wordt niet voortgezet omdat uw besturingssysteem\n"
-     "%s niet wordt ondersteund.\n"
+     "\"%s\" niet wordt ondersteund.\n"
      "\nZie de release notes van Tavix voor de volledige lijst\n"
      "van ondersteunde besturingssystemen.\n"},
     {"releases_no_selected", "Er is geen productversie geselecteerd."},
@@ -816,7 +816,6 @@ const CatalogueEntry uiTexts[] = {
      "    --version            Toont de versie van Tavix Installer.\n"
      "\n"
      "    --usage,\n"
-     "\n"
      "    --help               Toont de hoofdpagina van de help.\n"
      "\n"
      "    --help-options       Toont deze helppagina.\n"

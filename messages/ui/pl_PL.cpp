@@ -804,7 +804,6 @@ const CatalogueEntry uiTexts[] = {
      "    --version            Wyświetla wersję Instalatora Tavix.\n"
      "\n"
      "    --usage,\n"
-     "\n"
      "    --help               Wyświetla główną stronę pomocy.\n"
      "\n"
      "    --help-options       Wyświetla tę stronę pomocy.\n"

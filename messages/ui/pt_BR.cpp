@@ -104,7 +104,8 @@ const CatalogueEntry uiTexts[] = {
     // The system's name stands bare; no empty line parts the two paragraphs.
     {"releases_no_avail",
      "A instalação não continuará porque o seu sistema operacional\n"
-     "%s não é suportado.\n"
+     "\"%s\" não é suportado.\n"
+     "\n"
      "Consulte as notas de versão do Tavix para ver a lista completa\n"
      "de sistemas operacionais suportados.\n"},
     {"releases_no_selected", "Nenhuma versão de produto foi selecionada."},
@@ -813,7 +814,6 @@ const CatalogueEntry uiTexts[] = {
      "    --version            Mostrar a versão do Instalador do Tavix.\n"
      "\n"
      "    --usage,\n"
-     "\n"
      "    --help               Mostrar a página principal da ajuda.\n"
      "\n"
      "    --help-options       Mostrar esta página de ajuda.\n"

@@ -825,7 +825,6 @@ const CatalogueEntry uiTexts[] = {
      "    --version            Afișarea versiunii Tavix Installer.\n"
      "\n"
      "    --usage,\n"
-     "\n"
      "    --help               Afișarea paginii principale de ajutor.\n"
      "\n"
      "    --help-options       Afișarea acestei pagini de ajutor.\n"

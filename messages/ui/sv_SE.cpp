@@ -829,7 +829,7 @@ const CatalogueEntry uiTexts[] = {
     // deprecation text uses.
     {"wizard_cancelled", "Installationen avbröts. Ingenting ändrades."},
 
-    {"warn_deprecated_option", "VARNING: kommandoradsalternativet %s är föråldrat och kommer att ignoreras."},
+    {"warn_deprecated_option", "VARNING: kommandoradsalternativet '%s' är föråldrat och kommer att ignoreras."},
     {"self_upgrade_getting", "Hämtar ny version av %s..."},
     {"self_upgrade_got", "Hämtningen är klar, %s är redo att starta om."},
     {"self_upgrade_restart", "Startar om %s..."},

@@ -726,7 +726,6 @@ const CatalogueEntry uiTexts[] = {
      "    --version            แสดงเวอร์ชันของ Tavix Installer\n"
      "\n"
      "    --usage,\n"
-     "\n"
      "    --help               แสดงหน้าความช่วยเหลือหลัก\n"
      "\n"
      "    --help-options       แสดงหน้าความช่วยเหลือนี้\n"

@@ -817,7 +817,6 @@ const CatalogueEntry uiTexts[] = {
      "    --version            Ipinapakita ang bersyon ng Tavix Installer.\n"
      "\n"
      "    --usage,\n"
-     "\n"
      "    --help               Ipinapakita ang pangunahing help page.\n"
      "\n"
      "    --help-options       Ipinapakita ang help page na ito.\n"

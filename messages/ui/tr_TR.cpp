@@ -780,7 +780,6 @@ const CatalogueEntry uiTexts[] = {
      "    --version            Tavix Installer'ın sürümünü gösterir.\n"
      "\n"
      "    --usage,\n"
-     "\n"
      "    --help               Ana yardım sayfasını gösterir.\n"
      "\n"
      "    --help-options       Bu yardım sayfasını gösterir.\n"

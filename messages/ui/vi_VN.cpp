@@ -764,7 +764,6 @@ const CatalogueEntry uiTexts[] = {
      "    --version            Hiển thị phiên bản của Bộ cài Tavix.\n"
      "\n"
      "    --usage,\n"
-     "\n"
      "    --help               Hiển thị trang trợ giúp chính.\n"
      "\n"
      "    --help-options       Hiển thị trang trợ giúp này.\n"

@@ -81,9 +81,9 @@ const CatalogueEntry webTexts[] = {
     {"web_update_components_rem", "Actualice los componentes para los que hay actualizaciones disponibles"},
 
     // Summary page: texts built by the page code
-    {"web_add_components", "Añadir Componentes"},
+    {"web_add_components", "Añadir componentes"},
     {"web_add_components_rem", "Añada componentes a un producto instalado"},
-    {"web_add_remove_components", "Añadir/Eliminar Componentes"},
+    {"web_add_remove_components", "Añadir/eliminar componentes"},
     {"web_add_remove_components_rem", "Añada o elimine componentes de un producto instalado"},
     {"web_products_summary", "Resumen de productos:"},
     {"web_product_version", "Versión"},

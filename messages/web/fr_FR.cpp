@@ -168,7 +168,7 @@ const CatalogueEntry webTexts[] = {
     {"web_examining_choice", "Examen de votre choix..."},
     {"web_saving_preferences", "Enregistrement des paramètres..."},
     {"web_cancel_installation", "Annuler l'installation"},
-    {"web_iup_cancel_confirm", "L\\'installation du produit n\\'est pas terminée.\\nAnnuler quand même ?"},
+    {"web_iup_cancel_confirm", "L\\'installation du produit n\\'est pas terminée.\\nAnnuler quand même\u00A0?"},
 
     // Components page ("select_components.html", "update_components.html", "add_components.html")
     {"web_update_components_intro", "Mettre à jour les composants du produit"},
@@ -222,8 +222,8 @@ const CatalogueEntry webTexts[] = {
     {"web_back", "Retour"},
     {"web_cancel_updating", "Annuler la mise à jour"},
     {"web_cancel_modifying", "Annuler la modification"},
-    {"web_uc_cancel_confirm", "La mise à jour des composants n\\'est pas terminée.\\nAnnuler quand même ?"},
-    {"web_ac_cancel_confirm", "L\\'ajout ou la suppression de composants n\\'est pas terminé.\\nAnnuler quand même ?"},
+    {"web_uc_cancel_confirm", "La mise à jour des composants n\\'est pas terminée.\\nAnnuler quand même\u00A0?"},
+    {"web_ac_cancel_confirm", "L\\'ajout ou la suppression de composants n\\'est pas terminé.\\nAnnuler quand même\u00A0?"},
 
     // Components page script: single-quoted script strings
     {"web_show_only_installed", "Afficher uniquement les composants non installés"},
@@ -242,7 +242,7 @@ const CatalogueEntry webTexts[] = {
      "Certains composants sélectionnés pour installation ou mise à niveau nécessitent que vous indiquiez "
      "certains paramètres. Tous les champs sont obligatoires."},
     {"web_params_note", "Tous les champs sont obligatoires"},
-    {"web_install_cancel_confirm", "L\\'installation du produit n\\'est pas terminée.\\nAnnuler quand même ?"},
+    {"web_install_cancel_confirm", "L\\'installation du produit n\\'est pas terminée.\\nAnnuler quand même\u00A0?"},
     {"web_err_pl_responce_no_prodname", "Réponse incorrecte du back-end\u00A0: le nom du produit est absent."},
 
     // Examine page ("examine.html")
@@ -257,8 +257,8 @@ const CatalogueEntry webTexts[] = {
     {"web_remove_components_heading", "Supprimer des composants du produit"},
     {"web_cancel_product_upgrade", "Annuler la mise à niveau"},
     {"web_cancel_removal", "Annuler la suppression"},
-    {"web_upgrade_cancel_confirm", "La mise à niveau du produit n\\'est pas terminée.\\nAnnuler quand même ?"},
-    {"web_removal_cancel_confirm", "La suppression de composants n\\'est pas terminée.\\nAnnuler quand même ?"},
+    {"web_upgrade_cancel_confirm", "La mise à niveau du produit n\\'est pas terminée.\\nAnnuler quand même\u00A0?"},
+    {"web_removal_cancel_confirm", "La suppression de composants n\\'est pas terminée.\\nAnnuler quand même\u00A0?"},
     {"web_examine_before_upgrading", "Vérification des composants avant la mise à niveau"},
 
     // Progress page ("install_progress.html")

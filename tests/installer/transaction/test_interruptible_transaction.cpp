@@ -53,7 +53,7 @@ TEST(InterruptibleTransaction, TheReportSaysWhatTheTerminationDidInTheOperatorsL
          "-1)."},
         {"en_US", POpen::StopOutcome::none, -1, ""},
         {"de_DE", POpen::StopOutcome::stopped, -1,
-         "Der Paketmanager wurde angehalten, bevor er ein Paket geändert hat."},
+         "Der Paketmanager wurde abgebrochen, bevor er ein Paket geändert hat."},
         {"de_DE", POpen::StopOutcome::deferred, 1 << 8,
          "Der Paketmanager hatte bereits begonnen, Pakete zu ändern, und durfte zu Ende laufen: Seine Transaktion ist "
          "fehlgeschlagen (Exit-Status 1)."},

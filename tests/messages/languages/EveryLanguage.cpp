@@ -447,6 +447,99 @@ std::vector<std::string> endFaults(const MessageMap& translation, const MessageM
     return out;
 }
 
+namespace {
+
+// The empty lines between a text's first and last line that holds more than blanks.
+size_t innerEmptyLines(const std::string& text) {
+    const auto all = lines(text);
+    size_t first = 0, last = all.size();
+    while (first < last && trimmed(all[first]).empty()) ++first;
+    while (last > first && trimmed(all[last - 1]).empty()) --last;
+    size_t empty = 0;
+    for (size_t i = first; i < last; ++i)
+        if (trimmed(all[i]).empty()) ++empty;
+    return empty;
+}
+
+}  // namespace
+
+namespace {
+
+// For each field ("%s", "%1%"...) of a text, in order, whether marks stand around it:
+// any quotation marks or brackets, or only quotation marks (as English's are judged).
+std::vector<bool> markedFields(const std::string& text, bool quotationMarksOnly = false) {
+    static const std::vector<std::string> opening = {"'", "\"", "\u201C", "\u201E", "\u00AB", "\u2018", "\u300C",
+                                                     "\u300E", "\u300A", "\uFF08", "(", "[", "<"};
+    static const std::vector<std::string> closing = {"'", "\"", "\u201D", "\u201C", "\u00BB", "\u2019", "\u300D",
+                                                     "\u300F", "\u300B", "\uFF09", ")", "]", ">"};
+    // The marks of writing direction a right-to-left text sets inside the quotation marks.
+    static const std::vector<std::string> invisible = {"\u200E", "\u200F", "\u2066", "\u2067", "\u2068", "\u2069"};
+    const auto skipBack = [&](size_t at) {
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (const auto& mark : invisible)
+                if (at >= mark.size() && text.compare(at - mark.size(), mark.size(), mark) == 0) {
+                    at -= mark.size();
+                    moved = true;
+                }
+        }
+        return at;
+    };
+    const auto skipForward = [&](size_t at) {
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (const auto& mark : invisible)
+                if (text.compare(at, mark.size(), mark) == 0) {
+                    at += mark.size();
+                    moved = true;
+                }
+        }
+        return at;
+    };
+    std::vector<bool> out;
+    static const std::regex field("%s|%[0-9]%");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), field); it != std::sregex_iterator(); ++it) {
+        const size_t start = skipBack(static_cast<size_t>(it->position()));
+        const size_t end = skipForward(static_cast<size_t>(it->position() + it->length()));
+        const auto before = [&](const std::string& m) { return start >= m.size() && text.compare(start - m.size(), m.size(), m) == 0; };
+        const auto after = [&](const std::string& m) { return text.compare(end, m.size(), m) == 0; };
+        const auto quoted = [&](const std::string& m) { return before(m) && after(m); };
+        out.push_back(quotationMarksOnly ? quoted("'") || quoted("\"")
+                                         : std::any_of(opening.begin(), opening.end(), before) &&
+                                               std::any_of(closing.begin(), closing.end(), after));
+    }
+    return out;
+}
+
+}  // namespace
+
+std::vector<std::string> bareValueFaults(const MessageMap& translation, const MessageMap& english) {
+    std::vector<std::string> out;
+    for (const auto& [key, text] : translation) {
+        const auto en = english.find(key);
+        if (en == english.end()) continue;
+        const auto ours = markedFields(text), theirs = markedFields(en->second, true);
+        if (ours.size() != theirs.size()) continue;
+        for (size_t i = 0; i < ours.size(); ++i)
+            if (theirs[i] && !ours[i])
+                out.push_back(key + ": field " + std::to_string(i + 1) + " stands without the marks English sets around it");
+    }
+    return out;
+}
+
+std::vector<std::string> paragraphFaults(const MessageMap& translation, const MessageMap& english) {
+    std::vector<std::string> out;
+    for (const auto& [key, text] : translation) {
+        const auto en = english.find(key);
+        if (en == english.end()) continue;
+        const size_t ours = innerEmptyLines(text), theirs = innerEmptyLines(en->second);
+        if (ours != theirs)
+            out.push_back(key + ": " + std::to_string(ours) + " empty lines between its paragraphs, English " +
+                          std::to_string(theirs));
+    }
+    return out;
+}
+
 std::vector<std::string> linesWiderThanEnglish(const MessageMap& translation, const MessageMap& english,
                                                size_t limit) {
     std::vector<std::string> out;

@@ -66,6 +66,20 @@ std::vector<std::string> lineLayoutFaults(const MessageMap& translation, const M
 // end in a prefix that a hyphen joins to the next word.
 std::vector<std::string> endFaults(const MessageMap& translation, const MessageMap& english);
 
+// Where a text's paragraphs leave English's, as "<key>: <what>": the empty lines inside a
+// console or error text part its paragraphs and a usage text's options, so a text keeps as
+// many as English's text of the key. One more splits what belongs together (an option from
+// the alias that shares its description, a sentence from its question), one fewer runs two
+// paragraphs into one. Empty lines at either end are endFaults' to judge.
+std::vector<std::string> paragraphFaults(const MessageMap& translation, const MessageMap& english);
+
+// Where a value English sets in quotation marks (' or ") stands bare in the translation, as
+// "<key>: <what>": a package, option or file name may be empty or hold blanks, and only
+// its marks show where it ends. A field counts as marked between any quotation marks or
+// brackets of a script (a mark of writing direction may stand inside them); the fields
+// are compared in English's order, in a text with as many as English's.
+std::vector<std::string> bareValueFaults(const MessageMap& translation, const MessageMap& english);
+
 // The lines of the usage and help texts and of the settings page, filled as the help
 // fills them, that are wider than `limit` display cells while English's lines of the key
 // are not; a line English holds as it is does not count.

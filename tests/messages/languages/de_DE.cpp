@@ -115,7 +115,10 @@ LANGUAGE_TEST(de_DE, RowsWithTheirOwnLayout) {
     for (const auto& line : lines(m.at("error_supp_maybe"))) EXPECT_LE(columns(line), 80u) << line;
     EXPECT_NE(m.at("error_supp_maybe").find(OM_SUPPORT_URL), std::string::npos);
     EXPECT_EQ(m.at("error_supp_need").find(OM_SUPPORT_URL) != std::string::npos, true);
-    EXPECT_EQ(m.at("err_read_prodsinfo").substr(m.at("err_read_prodsinfo").size() - 7), " %s: %s");
+    // The file is a field of the sentence now, so it stands inside the verb's bracket, and
+    // the cause follows the colon.
+    EXPECT_EQ(m.at("err_read_prodsinfo"),
+              "Fehler! Die Produktinformationen konnten nicht aus der Datei %s gelesen werden: %s");
     EXPECT_EQ(m.at("releases_upgrade_request2").find('\n'), std::string::npos);
 
     const auto hello = lines(m.at("hello_page_body"));

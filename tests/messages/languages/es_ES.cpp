@@ -118,7 +118,8 @@ LANGUAGE_TEST(es_ES, RowsWithTheirOwnLayout) {
     const MessageMap& m = spanish().ui;
     EXPECT_EQ(m.at("releases_upgrade_request2").find('\n'), std::string::npos);
     EXPECT_EQ(m.at("options_page_body2").back(), '\n');
-    EXPECT_EQ(lines(m.at("examine_skip_yesno")).at(1)[0], ' ');
+    // The question's second line starts at the margin, as English's does (a listed mend).
+    EXPECT_EQ(lines(m.at("examine_skip_yesno")).at(1).rfind("encontrados", 0), 0u);
     // The address line of the web wizard notice stands two blanks in, as in English.
     const auto web = lines(m.at("goto_webinterface_url"));
     ASSERT_EQ(web.size(), 4u);

@@ -191,7 +191,7 @@ LANGUAGE_TEST(ko_KR, ErrorTextsPunctuateAndBreakTheKoreanWay) {
         {"err_copy3", "%s(으)로"},
         {"err_opt_panel_only_requires_tavix", "(으)로"},
         {"err_opt_selector_rel_id_and_version", "'%s'과(와)"},
-        {"err_exec_cmd_not_found", "%s을(를)"},
+        {"err_exec_cmd_not_found", "'%s'을(를)"},
         {"err_param_invalid", "값('%s')으로"},
         {"err_retry_arg", "옵션 %s 의"},
     };

@@ -116,7 +116,8 @@ LANGUAGE_TEST(nl_NL, ErrorTextsQuoteAndEndTheDutchWay) {
         EXPECT_NE(e.at(key).find("'naam_van_parameter=waarde_van_parameter'"), std::string::npos) << key;
         EXPECT_EQ(e.at(key).rfind("'%s'", 0), 0u) << key;
     }
-    EXPECT_EQ(e.at("err_exec_cmd_not_found").find('\''), std::string::npos);
+    // A value English quotes stands quoted, so that an empty one or one with blanks shows where it ends.
+    EXPECT_NE(e.at("err_exec_cmd_not_found").find("'%s'"), std::string::npos);
     EXPECT_EQ(keysHolding(e, "\""), (std::set<std::string>{"err_deps_install_build", "err_deps_resolve_build",
                                                           "err_internal_exception_described",
                                                           "err_internal_exception_errno"}));
@@ -258,7 +259,7 @@ LANGUAGE_TEST(nl_NL, RowsWithTheirOwnLayout) {
     EXPECT_EQ(count(m.at("examine_skip_yesno"), "\n"), 2u);
     EXPECT_EQ(m.at("examine_skip_yesno").back(), '\n');
     EXPECT_EQ(lines(m.at("err_pkg_downgrade"))[1].rfind("  versie %s", 0), 0u);
-    EXPECT_EQ(m.at("releases_no_avail").find('"'), std::string::npos);
+    EXPECT_NE(m.at("releases_no_avail").find("\"%s\""), std::string::npos);
 
     // The settings table: the Dutch value names; that its bars line up is the check of
     // every language.

@@ -140,7 +140,7 @@ LANGUAGE_TEST(pl_PL, ErrorTextsUseTheTerminologyAndTheirQuotes) {
 
     // Where the Polish quoting differs from English.
     const MessageMap& e = polish().errors;
-    EXPECT_EQ(e.at("err_exec_cmd_not_found").find('\''), std::string::npos);
+    EXPECT_NE(e.at("err_exec_cmd_not_found").find("'%s'"), std::string::npos);
     EXPECT_TRUE(ends_with(e.at("err_rc_line"), "'parameter_name=parameter_value."));
 }
 

@@ -119,7 +119,7 @@ LANGUAGE_TEST(pt_BR, ErrorTextsNameTheProgramAndKeepTheLiterals) {
     for (const char* key : {"err_rc_ignored", "err_rc_param"}) EXPECT_EQ(e.at(key).rfind("ATENÇÃO: ", 0), 0u) << key;
 
     for (const char* key : {"err_rc_line", "err_rc_value"}) {
-        EXPECT_EQ(e.at(key).rfind("%s'", 0), 0u) << key;
+        EXPECT_EQ(e.at(key).rfind("'%s'", 0), 0u) << key;
         EXPECT_NE(e.at(key).find("'parâmetro_nome=parâmetro_valor'"), std::string::npos) << key;
     }
     for (const auto& [key, text] : e) EXPECT_EQ(optionNames(text), optionNames(english().errors.at(key))) << key;
@@ -130,8 +130,9 @@ LANGUAGE_TEST(pt_BR, ErrorTextsNameTheProgramAndKeepTheLiterals) {
     // Nothing decodes an entity on the console: the apostrophes of the command are characters.
     EXPECT_EQ(keysHolding(e, "&"), (std::set<std::string>{"err_lock_get", "err_no_debpartver"}));
     EXPECT_NE(e.at("err_opt_parse_add").find("'help %s -v'"), std::string::npos);
-    EXPECT_EQ(e.at("err_exec_cmd_not_found").find('\''), std::string::npos);
-    EXPECT_TRUE(ends_with(e.at("err_opt_panel_only_requires_tavix"), "especificado: %s"));
+    // A value English quotes stands quoted, so that an empty one or one with blanks shows where it ends.
+    EXPECT_NE(e.at("err_exec_cmd_not_found").find("'%s'"), std::string::npos);
+    EXPECT_TRUE(ends_with(e.at("err_opt_panel_only_requires_tavix"), "especificado: '%s'"));
 }
 
 LANGUAGE_TEST(pt_BR, ErrorTextsKeepTheirEndsAndLines) {
@@ -265,9 +266,11 @@ LANGUAGE_TEST(pt_BR, ConsoleTextsKeepTheirLayout) {
     // Rows laid out the Brazilian way.
     EXPECT_EQ(m.at("error_supp_maybe"), m.at("error_supp_none") + "\n" + m.at("error_supp_need"));
     const auto noProducts = lines(m.at("releases_no_avail"));
-    ASSERT_EQ(noProducts.size(), 4u);
-    EXPECT_EQ(noProducts[1].rfind("%s ", 0), 0u);
-    EXPECT_EQ(std::count(noProducts.begin(), noProducts.end(), ""), 0);
+    // Its two paragraphs parted by an empty line and the system's name quoted, as English's
+    // are (a listed mend).
+    ASSERT_EQ(noProducts.size(), 5u);
+    EXPECT_EQ(noProducts[1].rfind("\"%s\" ", 0), 0u);
+    EXPECT_EQ(std::count(noProducts.begin(), noProducts.end(), ""), 1);
     const auto hello = lines(m.at("hello_page_body"));
     ASSERT_EQ(hello.size(), 9u);
     EXPECT_EQ(hello[7].rfind("  " OM_LEGAL_TERMS_URL, 0), 0u);

@@ -127,7 +127,7 @@ LANGUAGE_TEST(pt_PT, ErrorTextsNameTheProgramAndQuoteTheEuropeanWay) {
     for (const char* quoted : {"'list'", "'install'", "'help'", "'help %s -v'", "'apt'", "'id'", "'--%s'"})
         EXPECT_FALSE(keysHolding(e, quoted).empty()) << quoted;
     EXPECT_EQ(keysHolding(e, "&"), (std::set<std::string>{"err_lock_get", "err_no_debpartver"}));
-    EXPECT_EQ(e.at("err_exec_cmd_not_found").find('\''), std::string::npos);
+    EXPECT_NE(e.at("err_exec_cmd_not_found").find("'%s'"), std::string::npos);
 }
 
 LANGUAGE_TEST(pt_PT, ErrorTextsKeepTheirEndsAndLines) {

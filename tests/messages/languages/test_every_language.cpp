@@ -261,6 +261,54 @@ TEST(EveryLanguageChecks, EndsAsEnglish) {
     expectFaults(cases, [&english](const MessageMap& ours) { return endFaults(ours, english); });
 }
 
+TEST(EveryLanguageChecks, ValuesMarkedAsEnglish) {
+    const MessageMap english = {
+        {"err_build_control_char", "The value '%s' of the build description %s holds a control character."},
+        {"err_opt_bad_value", "The option '%s' does not accept the value '%s'"},
+        {"releases_no_avail", "Installation will not continue because your operating system\n\"%s\" is not supported.\n"},
+    };
+    const std::vector<FaultCase> cases = {
+        {"English itself", english, {}},
+        {"other scripts' marks, a mark of writing direction inside them, brackets",
+         {{"err_opt_bad_value", "\u05D4\u05D0\u05E4\u05E9\u05E8\u05D5\u05EA '\u200E%s' \u05D0\u05D9\u05E0\u05D4 '%s'"},
+          {"releases_no_avail", "\u64CD\u4F5C\u7CFB\u7EDF\u201C%s\u201D\u4E0D\u53D7\u652F\u6301\u3002\n"},
+          {"err_build_control_char", "\u5024\uFF08%s\uFF09\u3001\u30D3\u30EB\u30C9\u8A18\u8FF0 %s"}},
+         {}},
+        {"a value left bare, a mark on one side only",
+         {{"err_build_control_char", "De waarde %s van de buildbeschrijving %s bevat een stuurteken."},
+          {"err_opt_bad_value", "A op\u00E7\u00E3o %s' n\u00E3o aceita o valor '%s'"}},
+         {"err_build_control_char: field 1 stands without the marks English sets around it",
+          "err_opt_bad_value: field 1 stands without the marks English sets around it"}},
+    };
+    expectFaults(cases, [&english](const MessageMap& ours) { return bareValueFaults(ours, english); });
+}
+
+TEST(EveryLanguageChecks, ParagraphsAsEnglish) {
+    const MessageMap english = {
+        {"usage_help",
+         " Options:\n    --version            Show the version.\n\n    --usage,\n    --help               Show the "
+         "main help page.\n\n"},
+        {"releases_no_avail", "Installation will not continue.\n\nRefer to the release notes.\n"},
+        {"err_examine_stopped", "\n Resolve all found issues."},
+    };
+    const std::vector<FaultCase> cases = {
+        {"English itself", english, {}},
+        {"lines joined or broken anew, the empty lines kept, and those at either end left to the ends' check",
+         {{"releases_no_avail", "L'installation ne va pas se poursuivre.\n\nConsultez les notes\nde révision.\n"},
+          {"err_examine_stopped", "\n\n Beheben Sie die Probleme."}},
+         {}},
+        {"an option parted from the alias that shares its description",
+         {{"usage_help",
+           " Optionen:\n    --version            Zeigt die Version an.\n\n    --usage,\n\n    --help               "
+           "Zeigt die Haupthilfeseite an.\n\n"}},
+         {"usage_help: 2 empty lines between its paragraphs, English 1"}},
+        {"two paragraphs run into one",
+         {{"releases_no_avail", "A instalação não continuará.\nConsulte as notas de versão.\n"}},
+         {"releases_no_avail: 0 empty lines between its paragraphs, English 1"}},
+    };
+    expectFaults(cases, [&english](const MessageMap& ours) { return paragraphFaults(ours, english); });
+}
+
 // Every sample English shows on a line of its own stays whole on a line of its own: the
 // values under "Sample values:", an option with its value after "For example:", a
 // sample command line; a caption's colon may stand before the option where English's does.

@@ -648,6 +648,18 @@ void addEveryLanguageChecks(const std::string& code, const std::string& path) {
                 for (auto& fault : endFaults(w.*catalogue, english().*catalogue)) out.push_back(std::move(fault));
             return out;
         }));
+    add(code, "ParagraphsAsEnglish", path, 1, false, run("English's paragraphs", [](const Written& w) {
+            std::vector<std::string> out;
+            for (auto catalogue : consoleAndErrorCatalogues)
+                for (auto& fault : paragraphFaults(w.*catalogue, english().*catalogue)) out.push_back(std::move(fault));
+            return out;
+        }));
+    add(code, "ValuesMarkedAsEnglish", path, 1, false, run("values in the marks English sets", [](const Written& w) {
+            std::vector<std::string> out;
+            for (auto catalogue : everyCatalogue)
+                for (auto& fault : bareValueFaults(w.*catalogue, english().*catalogue)) out.push_back(std::move(fault));
+            return out;
+        }));
     add(code, "WidthInCells", path, 1, false, run("80 cells where English fits", [](const Written& w) {
             return linesWiderThanEnglish(w.ui, english().ui);
         }));

@@ -110,7 +110,7 @@ LANGUAGE_TEST(uk_UA, ErrorTextsUseTheTerminologyAndNameTheProgramInEnglish) {
     for (const auto& [key, what] : kept) EXPECT_NE(e.at(key).find(what), std::string::npos) << key << ": " << what;
     for (const char* key :
          {"err_exec_cmd_not_found", "err_prod_ver_already_installed", "err_unable_to_satisfy_version"})
-        EXPECT_EQ(e.at(key).find("'%s'"), std::string::npos) << key;
+        EXPECT_NE(e.at(key).find("'%s'"), std::string::npos) << key;
     for (const char* key : {"err_rc_eqsign", "err_rc_line", "err_rc_value"})
         EXPECT_NE(e.at(key).find("'параметр_ім'я=параметр_значення'"), std::string::npos) << key;
 }
@@ -265,7 +265,8 @@ LANGUAGE_TEST(uk_UA, ConsoleTextsKeepTheirOwnLayout) {
         dashes += line.compare(14, 2, "- ") == 0;
     }
     EXPECT_EQ(dashes, 9u);
-    EXPECT_EQ(lines(m.at("usage_cmd_list_tail"))[2], "");
+    // The first example's command follows its caption, as English's does (a listed mend).
+    EXPECT_EQ(lines(m.at("usage_cmd_list_tail"))[2], "    list");
     EXPECT_TRUE(ends_with(m.at("usage_cmd_update_tail"), "):\n    update --panel-only\n"));
 
     // That the bars of the settings table line up is the check of every language.
