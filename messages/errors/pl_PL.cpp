@@ -380,7 +380,7 @@ const CatalogueEntry errorTexts[] = {
      "źródło za pomocą --source albo zwiększ liczbę ponownych prób pobrania każdego pliku za "
      "pomocą %s."},
     {"err_source_no_answer", "Źródło instalacji %s nie odpowiedziało (połączenie odrzucone albo host nieznany lub nieosiągalny). Sprawdź jego adres albo podaj inne źródło za pomocą --source."},
-    {"err_source_refused", "Źródło instalacji %s odrzuciło połączenie. Sprawdź jego adres i\u00A0port albo podaj inne źródło za pomocą --source."},
+    {"err_source_refused", "Źródło instalacji %s odrzuciło połączenie. Sprawdź jego adres i port albo podaj inne źródło za pomocą --source."},
     {"err_source_too_slow",
      "Źródło instalacji %s nie odpowiedziało na czas. Zwiększ liczbę ponownych prób pobrania "
      "każdego pliku za pomocą %s."},

@@ -830,7 +830,7 @@ const CatalogueEntry uiTexts[] = {
 
     {"wizard_cancelled", "インストールはキャンセルされました。何も変更されていません。"},
     {"wizard_cancelled_upgrade", "アップグレードはキャンセルされました。何も変更されていません。"},
-    {"wizard_cancelled_update", "更新はキャンセルされました。何も変更されていません。"},
+    {"wizard_cancelled_update", "アップデートはキャンセルされました。何も変更されていません。"},
     {"wizard_cancelled_add_remove", "コンポーネントの変更はキャンセルされました。何も変更されていません。"},
     {"wizard_cancelled_removal", "削除はキャンセルされました。何も変更されていません。"},
 
