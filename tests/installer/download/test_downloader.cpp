@@ -192,11 +192,14 @@ TEST_F(DownloaderTest, MirrorsRotateAndFinalErrorNamesLastTransfer) {
     // before the next attempt; the last one is the error text alone.
     ASSERT_FALSE(recorder->labels.empty());
     const std::string errText = recorder->labels.back();
-    EXPECT_FALSE(errText.empty());
+    ASSERT_FALSE(errText.empty());
+    // The failure's sentence leads into the notice without its own full stop.
+    EXPECT_EQ(errText.back(), '.');
+    const std::string leadIn = errText.substr(0, errText.size() - 1);
     std::vector<std::string> expected;
     for (unsigned wait : {3u, 7u, 15u}) {
         for (unsigned left = wait; left > 0; --left)
-            expected.push_back(format_message(counted_key("download_retry", left).c_str(), errText, left));
+            expected.push_back(format_message(counted_key("download_retry", left).c_str(), leadIn, left));
         expected.push_back("");
     }
     expected.push_back(errText);
