@@ -139,6 +139,10 @@ public:
         // The closing "ERROR: " block on the screen: the operator was shown the error
         // where it arose, and the run ends with its status alone.
         shownOnScreen = 2,
+        // The advice of packages not installed and of installing them again: the run
+        // failed before it had a plan (its catalogue did not load), so it tried to
+        // install nothing.
+        beforeAnyPlan = 3,
     };
     void setFlag(int flag) { flags.insert(flag); }
     bool hasFlag(int flag) const { return flags.count(flag) != 0; }

@@ -75,6 +75,20 @@ Said said_trimmed(const Said& text) {
     return Said(whole.substr(first, whole.find_last_not_of(" \t\n") - first + 1));
 }
 
+Said said_lead_in(const Said& sentence) {
+    std::string text = said_trimmed(sentence).text();
+    static const std::string ideographicStop = "\u3002";
+    const auto endsWith = [&text](const std::string& end) {
+        return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+    };
+    // An ellipsis ("...") is no full stop: it stays whole.
+    if (endsWith(ideographicStop))
+        text.erase(text.size() - ideographicStop.size());
+    else if (endsWith(".") && !endsWith(".."))
+        text.pop_back();
+    return Said(text);
+}
+
 SystemCause SystemCause::ofLoader(const std::string& subject) {
     const char* reason = ::dlerror();
     return SystemCause(reason ? reason : subject);

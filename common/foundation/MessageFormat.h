@@ -155,6 +155,11 @@ inline Said said_apart(const Said& text) { return Said("\n" + text.text()); }
 // catalogue carry from the layout they were first written for.
 Said said_trimmed(const Said& text);
 
+// A said sentence that a text of the catalogue goes on from ("%s. Will retry in %s
+// seconds..."), without its own closing full stop ("." or "。"): the text that goes on
+// puts its own, which would otherwise stand twice ("resolved.. Will retry").
+Said said_lead_in(const Said& sentence);
+
 // Said texts one below the other.
 inline Said said_lines(const Said& first, const Said& second) { return Said(first.text() + "\n" + second.text()); }
 

@@ -41,6 +41,7 @@ private:
     friend Said said_nothing();
     friend Said said_with_cause(const Said& text, const SystemCause& cause);
     friend Said said_trimmed(const Said& text);
+    friend Said said_lead_in(const Said& sentence);
     friend Said said_lines(const Said& first, const Said& second);
     friend Said said_joined(const Said& first, const Said& second);
     friend Said said_sentences(const Said& first, const Said& second);

@@ -206,10 +206,15 @@ int SystemCmd::wait() {
     return WEXITSTATUS(status);
 }
 
+int SystemCmd::outcome() {
+    const int code = wait();
+    if (code != 0) raise_interruption_over();
+    return code;
+}
+
 void SystemCmd::check() {
-    int code = wait();
+    int code = outcome();
     if (code != 0) {
-        raise_interruption_over();
         throw keyed_error(errkind::commandFailed, "err_exec_code", code, command_program_name(command));
     }
 }

@@ -58,7 +58,12 @@ public:
     // Closes the stream, reaps the child (once) and returns its exit code;
     // 127 when the child was ended by a signal.
     int wait();
-    // wait(); a non-zero code raises errkind::commandFailed "Error <code> in execution of <program>".
+    // wait(), for a caller that judges the code: a non-zero code raises the run's
+    // interruption first when one is pending (raise_interruption_over), since a command
+    // that the operator's Ctrl-C ended is the run's interruption, not a failure of its own.
+    // Every door that judges a SystemCmd's outcome asks here, never wait().
+    int outcome();
+    // outcome(); a non-zero code raises errkind::commandFailed "Error <code> in execution of <program>".
     void check();
 
     // Copies the command's standard error into the log until it ends, or until it

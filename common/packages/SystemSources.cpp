@@ -185,6 +185,9 @@ void SourceSysDeb::readPackagesBrief() {
         // The package database is small; filtering it here costs less than starting
         // filter programs, and dpkg-query's own status is the command's status.
         std::string records = readAll(::fileno(cmd.getStream()));
+        // Judged before a record is: a query that the operator's Ctrl-C ended is the
+        // run's interruption, and the records it left are cut short.
+        if (cmd.outcome() != 0) throw keyed_error(errkind::commandFailed, "err_dpkg_query_failed");
         keepBriefRecords(records);
         if (!records.empty()) {
             std::FILE* f = ::fmemopen(&records[0], records.size(), "r");
@@ -194,9 +197,6 @@ void SourceSysDeb::readPackagesBrief() {
                 ~Close() { std::fclose(f); }
             } close{f};
             repository->addFromCache(f, 's', Repository::dups_append, this);
-        }
-        if (cmd.wait() != 0) {
-            throw keyed_error(errkind::commandFailed, "err_dpkg_query_failed");
         }
     } catch (error& e) {
         e.addLine(errkind::unclassified);
@@ -259,7 +259,14 @@ void SourceSysRPM::readPackagesBrief() {
     announce("check_system_packages");
     try {
         SystemCmd cmd(briefCommand(), SystemCmd::read);
-        repository->addFromCache(cmd.getStream(), 's', Repository::dups_append, this);
+        try {
+            repository->addFromCache(cmd.getStream(), 's', Repository::dups_append, this);
+        } catch (const error&) {
+            // A record cut short by rpm's end is rpm's outcome, the run's interruption
+            // first: told as that rather than as a broken record.
+            cmd.check();
+            throw;
+        }
         cmd.check();
     } catch (error& e) {
         e.addLine(errkind::system);

@@ -89,15 +89,16 @@ private:
         std::string asked;
         for (const auto& candidate : candidates)
             asked = asked.empty() ? candidate : format_message("err_files_or", asked, candidate);
-        // A host that did not answer for one file, or stayed silent, will not answer
-        // for the next on it: the fallback gets one try instead of a second cycle of
-        // waits.
+        // A host that did not answer for one file, stayed silent or refused the
+        // connection through all its tries, will not serve the next on it: the
+        // fallback gets one try instead of a second cycle of waits.
         bool noAnswer = false;
         bool silent = false;
         bool timedOut = false;
+        bool refused = false;
         for (const auto& candidate : candidates) {
             try {
-                return noAnswer || silent ? fetcher.getFileTriedOnce(candidate) : fetcher.getFile(candidate);
+                return noAnswer || silent || refused ? fetcher.getFileTriedOnce(candidate) : fetcher.getFile(candidate);
             } catch (const error& e) {
                 const Said failure = said("err_catalogue_file_failed", candidate, rtrim(e.getMessage()));
                 add_said_line(failures, failure);
@@ -105,6 +106,7 @@ private:
                     noAnswer = noAnswer || failed->cause == DownloadCause::hostDidNotAnswer;
                     silent = silent || failed->cause == DownloadCause::hostSilent;
                     timedOut = timedOut || failed->cause == DownloadCause::timedOut;
+                    refused = refused || failed->cause == DownloadCause::hostRefused;
                 }
             }
         }
@@ -118,7 +120,9 @@ private:
         if (!isLocal(sourceDirectory()) && !silent) {
             const std::string where = sourceDirectory() + fileName;
             const char* tries = manager.given.commandSyntax ? "--tries" : "--download-retry-count";
-            if (noAnswer)
+            if (refused)
+                text = said_lines(text, said("err_source_refused", where));
+            else if (noAnswer)
                 text = said_lines(text, said("err_source_no_answer", where));
             else if (timedOut)
                 text = said_lines(text, said("err_source_too_slow", where, tries, tries));

@@ -19,6 +19,7 @@ struct RunTexts {
     // other run it is an update, so that the run's pages and its result agree.
     const char* newerPackagesKey;  // the packages page's paragraph, its field the count
     const char* newerComponentKey; // the result's word for a component given a newer version
+    const char* cancelledKey;      // the console wizard's last line when the operator quits
 };
 
 const RunTexts& runTextsOf(RunKind kind);

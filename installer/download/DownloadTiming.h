@@ -4,13 +4,14 @@
 #include <functional>
 
 // Why the last try of a failed download failed, as far as it tells the operator
-// what to do: a host that did not answer at all (a refused connection, a name no
-// resolver knows, no route to it) will not serve the next file either; nor will one
-// that stayed silent until the time-out (it took the connection, or never finished
-// taking it, and sent nothing back: a wrong address, a proxy or a firewall holding
-// the connection); while one that answered, but too slowly, may finish when tried
-// more often.
-enum class DownloadCause { other, hostDidNotAnswer, hostSilent, timedOut };
+// what to do: a host that did not answer at all (a name no resolver knows, no route
+// to it) will not serve the next file either; nor will one that stayed silent until
+// the time-out (it took the connection, or never finished taking it, and sent
+// nothing back: a wrong address, a proxy or a firewall holding the connection); while
+// one that answered, but too slowly, may finish when tried more often. A host that
+// refused the connection answered: nothing listens at its port (now: a service being
+// restarted listens again), which is said as that, and its next file is asked.
+enum class DownloadCause { other, hostDidNotAnswer, hostSilent, timedOut, hostRefused };
 
 namespace downloader_internal {
 // Timing of transfers and retry waits. The program never changes it; tests shorten

@@ -315,7 +315,7 @@ DownloadCause causeOf(CURLcode result) {
     switch (result) {
     case CURLE_COULDNT_RESOLVE_HOST:
     case CURLE_COULDNT_RESOLVE_PROXY:
-    case CURLE_COULDNT_CONNECT:  // refused, or no route to the host
+    case CURLE_COULDNT_CONNECT:  // no route to the host (a refusal is told apart)
         return DownloadCause::hostDidNotAnswer;
     case CURLE_OPERATION_TIMEDOUT:
         return DownloadCause::timedOut;
@@ -416,7 +416,12 @@ void CurlDownloader::download(std::ostream& stream) {
         // Nothing came back before a time-out, whether ours after the connection or
         // libcurl's (on connecting, or on a transfer too slow from its start).
         const bool silent = host.silent(result);
-        cause = silent ? DownloadCause::hostSilent : causeOf(result);
+        // Through a proxy of the run's own, a refusal would be the proxy's.
+        long osError = 0;
+        const bool refused = result == CURLE_COULDNT_CONNECT && proxyNamed(proxy).empty() &&
+                             curl_library().easy_getinfo(handle, CURLINFO_OS_ERRNO, &osError) == CURLE_OK &&
+                             osError == ECONNREFUSED;
+        cause = silent ? DownloadCause::hostSilent : refused ? DownloadCause::hostRefused : causeOf(result);
         if (result == CURLE_OK) {
             if (got >= largest) return;
             errText = transferShorterText(url);
@@ -433,7 +438,7 @@ void CurlDownloader::download(std::ostream& stream) {
             errText = host.silenceReason(url);
             if (!errText)
                 errText = transferFailureText(result, {host.awaitedUrl(url), proxyNamed(proxy), 0,
-                                                       statusRead ? status : 0, host.hasAnswer()});
+                                                       statusRead ? status : 0, host.hasAnswer(), refused});
             // A silent host will not answer for the run's next file either.
             if (silentHosts && silent)
                 host.rememberSilence(*silentHosts, url, {cause, host.peerAddress(), *errText, statusRead, status});
@@ -453,15 +458,16 @@ void CurlDownloader::download(std::ostream& stream) {
             // One that could not be reached through all the tries of this file is
             // not tried again for the next.
             if (silentHosts && cause == DownloadCause::hostDidNotAnswer) host.rememberSilence(*silentHosts, url, failure);
-            // A host that did not answer is the one named, not a mirror that sent
-            // the request on to it at once.
-            const bool unanswered = cause == DownloadCause::hostSilent || cause == DownloadCause::hostDidNotAnswer;
+            // A host that did not answer, or refused, is the one named, not a mirror
+            // that sent the request on to it at once.
+            const bool unanswered = cause == DownloadCause::hostSilent || cause == DownloadCause::hostDidNotAnswer ||
+                                    cause == DownloadCause::hostRefused;
             raise(unanswered ? host.awaitedUrl(url) : url, failure);
         }
 
         const unsigned wait = n == 0 ? 3 : (n == 1 ? 7 : 15);
         for (unsigned left = wait; left > 0; --left) {
-            attempts->label = format_message(counted_key("download_retry", left).c_str(), *errText, left);
+            attempts->label = transferRetryText(*errText, left).text();
             attempts->notifyObservers(false);
             Progress::checkTermination();
             sleepSeconds(1);

@@ -48,8 +48,12 @@ constexpr FailureRow otherFailure{CURLE_OK, "err_transfer_other", Fields::hostAn
 // that kept silent.
 constexpr FailureRow tooSlow{CURLE_OPERATION_TIMEDOUT, "err_transfer_too_slow", Fields::hostAndSeconds};
 
-const FailureRow& rowOf(CURLcode result, bool answered) {
+// A connection refused is one that could not be made, but the host's own answer.
+constexpr FailureRow refusedConnection{CURLE_COULDNT_CONNECT, "err_transfer_refused", Fields::hostAndPort};
+
+const FailureRow& rowOf(CURLcode result, bool answered, bool refused) {
     if (result == CURLE_OPERATION_TIMEDOUT && answered) return tooSlow;
+    if (result == CURLE_COULDNT_CONNECT && refused) return refusedConnection;
     const auto found = std::find_if(std::begin(failureRows), std::end(failureRows),
                                     [result](const FailureRow& row) { return row.code == result; });
     return found == std::end(failureRows) ? otherFailure : *found;
@@ -84,7 +88,7 @@ std::string environmentProxy() {
 }  // namespace
 
 Said transferFailureText(CURLcode result, const TransferPlace& place) {
-    const FailureRow& row = rowOf(result, place.answered);
+    const FailureRow& row = rowOf(result, place.answered, place.refused);
     const HostAndPort at = hostAndPortOf(place.url);
     const auto& timing = downloader_internal::timing();
     switch (row.fields) {
@@ -122,4 +126,8 @@ Said transferShorterText(const std::string& url) {
 void logTransferDetail(CURLcode result, const char* errorBuffer) {
     DebugLog() << "libcurl: " << (errorBuffer && *errorBuffer ? errorBuffer : curl_library().easy_strerror(result))
                << " (code " << static_cast<int>(result) << ")";
+}
+
+Said transferRetryText(const Said& failure, long seconds) {
+    return said(counted_key("download_retry", seconds).c_str(), said_lead_in(failure), seconds);
 }

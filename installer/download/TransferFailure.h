@@ -16,6 +16,7 @@ struct TransferPlace {
     long seconds = 0;       // the time limit that ran out, for a time-out
     long status = 0;        // the HTTP status read, for an error status
     bool answered = false;  // whether the host had begun to answer
+    bool refused = false;   // whether the host refused the connection (no proxy between)
 };
 
 // The catalogue's text for a try that ended with `result` (not CURLE_OK).
@@ -28,6 +29,10 @@ Said transferSilenceText(const std::string& url, long seconds);
 // The text for a transfer that succeeded with fewer bytes than an earlier try of the
 // same file had received.
 Said transferShorterText(const std::string& url);
+
+// The line a failed try shows while the next try waits `seconds`: the failure, then
+// when it is tried again, each sentence with one full stop.
+Said transferRetryText(const Said& failure, long seconds);
 
 // libcurl's own sentence for a failed try, to the debug log.
 void logTransferDetail(CURLcode result, const char* errorBuffer);

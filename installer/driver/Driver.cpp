@@ -124,7 +124,8 @@ bool run_changes_packages() {
 
 Said report_of(const error& e) {
     // A user's error carries no advice in either form.
-    if (run_changes_packages() || e.e_class == static_cast<int>(ErrorClass::user)) return said_report(e);
+    if ((run_changes_packages() && !e.hasFlag(error::beforeAnyPlan)) || e.e_class == static_cast<int>(ErrorClass::user))
+        return said_report(e);
     if (e.e_supp == static_cast<int>(SupportAdvice::maybe) || e.e_supp == static_cast<int>(SupportAdvice::need))
         return said_joined(said_error(e), said("error_supp_need"));
     return said_error(e);
@@ -355,7 +356,7 @@ void run_command_line() {
         work_non_interactive();
     } catch (const error& e) {
         report_failure(e);
-        Progress::fail(said_report(e));
+        Progress::fail(report_of(e));
         throw;
     } catch (const SystemExit&) {
         throw;

@@ -384,6 +384,7 @@ const CatalogueEntry errorTexts[] = {
      "No s'ha pogut llegir l'origen d'instal·lació %s. Comprovi'n l'adreça i que respongui, indiqui "
      "un altre origen amb --source o deixi que cada fitxer s'intenti més vegades amb %s."},
     {"err_source_no_answer", "L'origen d'instal·lació %s no ha respost (connexió rebutjada, o amfitrió desconegut o inaccessible). Comprovi'n l'adreça o indiqui un altre origen amb --source."},
+    {"err_source_refused", "L'origen d'instal·lació %s ha rebutjat la connexió. Comprovi'n l'adreça i el port o indiqui un altre origen amb --source."},
     {"err_source_too_slow", "L'origen d'instal·lació %s no ha respost a temps. Augmenti el nombre de reintents per fitxer amb %s."},
     {"err_source_silent", "L'origen d'instal·lació %s no ha enviat cap resposta abans d'esgotar-se el temps d'espera. Comprovi'n l'adreça i si un proxy o un tallafoc pel camí reté la connexió, o indiqui un altre origen amb --source."},
     {"err_redirect_silent", "L'origen d'instal·lació %s ha reenviat la sol·licitud a l'amfitrió %s, que no ha enviat cap resposta abans d'esgotar-se el temps d'espera. Comprovi si un proxy o un tallafoc pel camí reté la connexió amb aquest amfitrió, o indiqui un altre origen amb --source."},
@@ -391,6 +392,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_transfer_resolve_host", "No s'ha pogut resoldre el nom de l'amfitrió %s."},
     {"err_transfer_resolve_proxy", "No s'ha pogut resoldre el nom del servidor intermediari %s."},
     {"err_transfer_connect", "No s'ha pogut establir la connexió amb l'amfitrió %s, port %s."},
+    {"err_transfer_refused", "L'amfitrió %s ha rebutjat la connexió al port %s."},
     {"err_port_holder_unnamed", "un programa (PID %s)"},
     {"err_transfer_timed_out", "L'amfitrió %s, port %s, no ha enviat cap resposta dins del límit de %s s."},
     {"err_transfer_too_slow", "L'amfitrió %s ha enviat massa poques dades durant %s s seguits."},

@@ -373,6 +373,7 @@ const CatalogueEntry errorTexts[] = {
      "Zdroj instalací %s nelze přečíst. Zkontrolujte jeho adresu a\u00A0to, zda odpovídá, zadejte "
      "jiný zdroj pomocí --source, nebo nechte každý soubor zkoušet vícekrát pomocí %s."},
     {"err_source_no_answer", "Zdroj instalací %s neodpověděl (spojení odmítnuto nebo hostitel neznámý či nedostupný). Zkontrolujte jeho adresu, nebo zadejte jiný zdroj pomocí --source."},
+    {"err_source_refused", "Zdroj instalací %s odmítl spojení. Zkontrolujte jeho adresu a\u00A0port, nebo zadejte jiný zdroj pomocí --source."},
     {"err_source_too_slow", "Zdroj instalací %s neodpověděl včas. Nechte každý soubor zkoušet znovu vícekrát pomocí %s."},
     {"err_source_silent", "Zdroj instalací %s neposlal žádnou odpověď do vypršení časového limitu. Zkontrolujte jeho adresu a zda spojení nezadržuje proxy server nebo firewall po cestě, nebo zadejte jiný zdroj pomocí --source."},
     {"err_redirect_silent", "Zdroj instalací %s předal požadavek hostiteli %s, který neposlal žádnou odpověď do vypršení časového limitu. Zkontrolujte, zda spojení s\u00A0tímto hostitelem nezadržuje proxy server nebo firewall po cestě, nebo zadejte jiný zdroj pomocí --source."},
@@ -380,6 +381,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_transfer_resolve_host", "Název hostitele %s nebylo možné přeložit."},
     {"err_transfer_resolve_proxy", "Název proxy serveru %s nebylo možné přeložit."},
     {"err_transfer_connect", "K\u00A0hostiteli %s, port %s, se nepodařilo připojit."},
+    {"err_transfer_refused", "Hostitel %s odmítl připojení na portu %s."},
     {"err_port_holder_unnamed", "program (PID %s)"},
     {"err_transfer_timed_out", "Hostitel %s, port %s, neposlal žádnou odpověď v\u00A0časovém limitu %s s."},
     {"err_transfer_too_slow", "Hostitel %s posílal %s\u00A0s po sobě příliš málo dat."},

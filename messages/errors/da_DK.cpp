@@ -379,6 +379,7 @@ const CatalogueEntry errorTexts[] = {
      "Installationskilden %s kunne ikke læses. Kontrollér dens adresse, og at den svarer, angiv en "
      "anden kilde med --source, eller lad hver fil blive forsøgt flere gange med %s."},
     {"err_source_no_answer", "Installationskilden %s svarede ikke (forbindelsen blev afvist, eller værten er ukendt eller kan ikke nås). Kontrollér dens adresse, eller angiv en anden kilde med --source."},
+    {"err_source_refused", "Installationskilden %s afviste forbindelsen. Kontrollér dens adresse og port, eller angiv en anden kilde med --source."},
     {"err_source_too_slow", "Installationskilden %s svarede ikke i tide. Øg antallet af forsøg pr. fil med %s."},
     {"err_source_silent", "Installationskilden %s sendte intet svar, før tidsgrænsen udløb. Kontrollér dens adresse, og om en proxy eller en firewall undervejs holder forbindelsen tilbage, eller angiv en anden kilde med --source."},
     {"err_redirect_silent", "Installationskilden %s sendte forespørgslen videre til værten %s, som ikke sendte noget svar, før tidsgrænsen udløb. Kontrollér, om en proxy eller en firewall undervejs holder forbindelsen til den vært tilbage, eller angiv en anden kilde med --source."},
@@ -386,6 +387,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_transfer_resolve_host", "Navnet på værten %s kunne ikke slås op."},
     {"err_transfer_resolve_proxy", "Navnet på proxyen %s kunne ikke slås op."},
     {"err_transfer_connect", "Der kunne ikke oprettes forbindelse til værten %s, port %s."},
+    {"err_transfer_refused", "Værten %s afviste forbindelsen på port %s."},
     {"err_port_holder_unnamed", "et program (PID %s)"},
     {"err_transfer_timed_out", "Værten %s, port %s, sendte intet svar inden for tidsgrænsen på %s s."},
     {"err_transfer_too_slow", "Værten %s sendte for få data i %s s i træk."},

@@ -398,6 +398,7 @@ const CatalogueEntry errorTexts[] = {
      "antwortet, geben Sie mit --source eine andere Quelle an oder lassen Sie jede Datei mit %s öfter "
      "versuchen."},
     {"err_source_no_answer", "Die Installationsquelle %s hat nicht geantwortet (Verbindung abgelehnt oder Host unbekannt oder nicht erreichbar). Prüfen Sie ihre Adresse oder geben Sie mit --source eine andere Quelle an."},
+    {"err_source_refused", "Die Installationsquelle %s hat die Verbindung abgelehnt. Prüfen Sie ihre Adresse und ihren Port oder geben Sie mit --source eine andere Quelle an."},
     {"err_source_too_slow", "Die Installationsquelle %s hat nicht rechtzeitig geantwortet. Lassen Sie jede Datei mit %s öfter erneut versuchen."},
     {"err_source_silent", "Die Installationsquelle %s hat bis zum Ablauf der Wartezeit keine Antwort gesendet. Prüfen Sie ihre Adresse und ob ein Proxy oder eine Firewall auf dem Weg die Verbindung zurückhält, oder geben Sie mit --source eine andere Quelle an."},
     {"err_redirect_silent", "Die Installationsquelle %s hat die Anfrage an den Host %s weitergeleitet, der bis zum Ablauf der Wartezeit keine Antwort gesendet hat. Prüfen Sie, ob ein Proxy oder eine Firewall auf dem Weg die Verbindung zu diesem Host zurückhält, oder geben Sie mit --source eine andere Quelle an."},
@@ -405,6 +406,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_transfer_resolve_host", "Der Name des Hosts %s konnte nicht aufgelöst werden."},
     {"err_transfer_resolve_proxy", "Der Name des Proxys %s konnte nicht aufgelöst werden."},
     {"err_transfer_connect", "Zum Host %s, Port %s, konnte keine Verbindung hergestellt werden."},
+    {"err_transfer_refused", "Der Host %s hat die Verbindung an Port %s abgelehnt."},
     {"err_port_holder_unnamed", "einem Programm (PID %s)"},
     {"err_transfer_timed_out", "Der Host %s, Port %s, hat innerhalb der Frist von %s s nicht geantwortet."},
     {"err_transfer_too_slow", "Der Host %s hat %s s lang zu wenige Daten gesendet."},

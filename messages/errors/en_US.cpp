@@ -377,6 +377,7 @@ const CatalogueEntry errorTexts[] = {
      "The installation source %s could not be read. Check its address and that it answers, give "
      "another source with --source, or let each file be tried more times with %s."},
     {"err_source_no_answer", "The installation source %s did not answer (connection refused, or host unknown or unreachable). Check its address, or give another source with --source."},
+    {"err_source_refused", "The installation source %s refused the connection. Check its address and port, or give another source with --source."},
     {"err_source_too_slow", "The installation source %s did not answer in time. Let each file be retried more times with %s."},
     {"err_source_silent", "The installation source %s sent no answer before the time-out. Check its address and whether a proxy or a firewall on the way holds back the connection, or give another source with --source."},
     {"err_redirect_silent", "The installation source %s sent the request on to the host %s, which sent no answer before the time-out. Check whether a proxy or a firewall on the way holds back the connection to that host, or give another source with --source."},
@@ -384,6 +385,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_transfer_resolve_host", "The name of the host %s could not be resolved."},
     {"err_transfer_resolve_proxy", "The name of the proxy %s could not be resolved."},
     {"err_transfer_connect", "No connection could be made to the host %s, port %s."},
+    {"err_transfer_refused", "The host %s refused the connection on port %s."},
     // The process that holds the web interface's port, when it has no name: the
     // holder in the text of err_port_in_use.
     {"err_port_holder_unnamed", "a program (pid %s)"},

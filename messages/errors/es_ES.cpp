@@ -388,6 +388,7 @@ const CatalogueEntry errorTexts[] = {
      "No se ha podido leer el origen de instalación %s. Compruebe su dirección y que responda, "
      "indique otro origen con --source o deje que cada archivo se intente más veces con %s."},
     {"err_source_no_answer", "El origen de instalación %s no ha respondido (conexión rechazada, o host desconocido o inaccesible). Compruebe su dirección o indique otro origen con --source."},
+    {"err_source_refused", "El origen de instalación %s ha rechazado la conexión. Compruebe su dirección y su puerto o indique otro origen con --source."},
     {"err_source_too_slow", "El origen de instalación %s no ha respondido a tiempo. Aumente el número de reintentos por archivo con %s."},
     {"err_source_silent", "El origen de instalación %s no ha enviado ninguna respuesta antes de agotarse el tiempo de espera. Compruebe su dirección y si un proxy o un cortafuegos en el camino retiene la conexión, o indique otro origen con --source."},
     {"err_redirect_silent", "El origen de instalación %s ha reenviado la solicitud al host %s, que no ha enviado ninguna respuesta antes de agotarse el tiempo de espera. Compruebe si un proxy o un cortafuegos en el camino retiene la conexión con ese host, o indique otro origen con --source."},
@@ -395,6 +396,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_transfer_resolve_host", "No se ha podido resolver el nombre del host %s."},
     {"err_transfer_resolve_proxy", "No se ha podido resolver el nombre del proxy %s."},
     {"err_transfer_connect", "No se ha podido establecer la conexión con el host %s, puerto %s."},
+    {"err_transfer_refused", "El host %s ha rechazado la conexión en el puerto %s."},
     {"err_port_holder_unnamed", "un programa (PID %s)"},
     {"err_transfer_timed_out", "El host %s, puerto %s, no ha enviado ninguna respuesta dentro del límite de %s s."},
     {"err_transfer_too_slow", "El host %s ha enviado muy pocos datos durante %s s seguidos."},

@@ -376,6 +376,7 @@ const CatalogueEntry errorTexts[] = {
      "Asennuslähdettä %s ei voitu lukea. Tarkista sen osoite ja että se vastaa, anna toinen lähde "
      "valinnalla --source tai kasvata tiedostokohtaisten uusintayritysten määrää valinnalla %s."},
     {"err_source_no_answer", "Asennuslähde %s ei vastannut (yhteys torjuttiin, tai isäntä on tuntematon tai tavoittamattomissa). Tarkista sen osoite tai anna toinen lähde valinnalla --source."},
+    {"err_source_refused", "Asennuslähde %s torjui yhteyden. Tarkista sen osoite ja portti tai anna toinen lähde valinnalla --source."},
     {"err_source_too_slow",
      "Asennuslähde %s ei vastannut ajoissa. Kasvata tiedostokohtaisten uusintayritysten määrää "
      "valinnalla %s."},
@@ -385,6 +386,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_transfer_resolve_host", "Isännän %s nimeä ei voitu selvittää."},
     {"err_transfer_resolve_proxy", "Välityspalvelimen %s nimeä ei voitu selvittää."},
     {"err_transfer_connect", "Yhteyttä isäntään %s, porttiin %s, ei voitu muodostaa."},
+    {"err_transfer_refused", "Isäntä %s torjui yhteyden porttiin %s."},
     {"err_port_holder_unnamed", "ohjelma (PID %s)"},
     {"err_transfer_timed_out", "Isäntä %s, portti %s, ei lähettänyt vastausta %s s:n aikarajan kuluessa."},
     {"err_transfer_too_slow", "Isäntä %s lähetti liian vähän tietoja %s s:n ajan peräkkäin."},

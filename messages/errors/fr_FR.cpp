@@ -400,6 +400,7 @@ const CatalogueEntry errorTexts[] = {
      "La source d'installation %s n'a pas pu être lue. Vérifiez son adresse et qu'elle répond, "
      "indiquez une autre source avec --source ou faites essayer chaque fichier plus de fois avec %s."},
     {"err_source_no_answer", "La source d'installation %s n'a pas répondu (connexion refusée, ou hôte inconnu ou injoignable). Vérifiez son adresse ou indiquez une autre source avec --source."},
+    {"err_source_refused", "La source d'installation %s a refusé la connexion. Vérifiez son adresse et son port ou indiquez une autre source avec --source."},
     {"err_source_too_slow", "La source d'installation %s n'a pas répondu à temps. Augmentez le nombre de tentatives par fichier avec %s."},
     {"err_source_silent", "La source d'installation %s n'a envoyé aucune réponse avant l'expiration du délai. Vérifiez son adresse et si un proxy ou un pare-feu sur le chemin retient la connexion, ou indiquez une autre source avec --source."},
     {"err_redirect_silent", "La source d'installation %s a renvoyé la requête vers l'hôte %s, qui n'a envoyé aucune réponse avant l'expiration du délai. Vérifiez si un proxy ou un pare-feu sur le chemin retient la connexion à cet hôte, ou indiquez une autre source avec --source."},
@@ -407,6 +408,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_transfer_resolve_host", "Le nom de l'hôte %s n'a pas pu être résolu."},
     {"err_transfer_resolve_proxy", "Le nom du proxy %s n'a pas pu être résolu."},
     {"err_transfer_connect", "Aucune connexion n'a pu être établie avec l'hôte %s, port %s."},
+    {"err_transfer_refused", "L'hôte %s a refusé la connexion sur le port %s."},
     {"err_port_holder_unnamed", "un programme (PID %s)"},
     {"err_transfer_timed_out", "L'hôte %s, port %s, n'a envoyé aucune réponse dans le délai de %s s."},
     {"err_transfer_too_slow", "L'hôte %s a envoyé trop peu de données pendant %s s d'affilée."},

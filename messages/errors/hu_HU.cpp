@@ -379,6 +379,7 @@ const CatalogueEntry errorTexts[] = {
      "A(z) %s telepítési forrás nem válaszolt (a kapcsolatot elutasította, vagy a gazdagép "
      "ismeretlen vagy elérhetetlen). Ellenőrizze a címét, vagy adjon meg másik forrást a --source "
      "kapcsolóval."},
+    {"err_source_refused", "A(z) %s telepítési forrás elutasította a kapcsolatot. Ellenőrizze a címét és a portját, vagy adjon meg másik forrást a --source kapcsolóval."},
     {"err_source_too_slow",
      "A(z) %s telepítési forrás nem válaszolt időben. A(z) %s kapcsolóval növelje a fájlonkénti "
      "újrapróbálkozások számát."},
@@ -391,6 +392,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_transfer_resolve_host", "A(z) %s gazdagép nevét nem sikerült feloldani."},
     {"err_transfer_resolve_proxy", "A(z) %s proxy nevét nem sikerült feloldani."},
     {"err_transfer_connect", "Nem sikerült kapcsolódni a(z) %s gazdagép %s portjához."},
+    {"err_transfer_refused", "A(z) %s gazdagép elutasította a kapcsolódást a(z) %s porton."},
     {"err_port_holder_unnamed", "névtelen program (PID %s)"},
     {"err_transfer_timed_out", "A(z) %s gazdagép %s portja nem küldött választ a(z) %s másodperces időkorláton belül."},
     {"err_transfer_too_slow", "A(z) %s gazdagép %s másodpercig egymás után túl kevés adatot küldött."},

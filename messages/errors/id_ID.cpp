@@ -377,6 +377,7 @@ const CatalogueEntry errorTexts[] = {
      "tentukan sumber lain dengan --source, atau tambah jumlah percobaan ulang untuk setiap file "
      "dengan %s."},
     {"err_source_no_answer", "Sumber pemasangan %s tidak merespons (koneksi ditolak, atau host tidak dikenal atau tidak terjangkau). Periksa alamatnya, atau tentukan sumber lain dengan --source."},
+    {"err_source_refused", "Sumber pemasangan %s menolak koneksi. Periksa alamat dan port-nya, atau tentukan sumber lain dengan --source."},
     {"err_source_too_slow",
      "Sumber pemasangan %s tidak merespons tepat waktu. Tambah jumlah percobaan ulang untuk setiap "
      "file dengan %s."},
@@ -386,6 +387,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_transfer_resolve_host", "Nama host %s tidak dapat diuraikan."},
     {"err_transfer_resolve_proxy", "Nama proxy %s tidak dapat diuraikan."},
     {"err_transfer_connect", "Tidak dapat tersambung ke host %s, port %s."},
+    {"err_transfer_refused", "Host %s menolak sambungan pada port %s."},
     {"err_port_holder_unnamed", "sebuah program (PID %s)"},
     {"err_transfer_timed_out", "Host %s, port %s, tidak mengirim jawaban dalam batas waktu %s detik."},
     {"err_transfer_too_slow", "Host %s mengirim terlalu sedikit data selama %s detik berturut-turut."},

@@ -401,6 +401,7 @@ const CatalogueEntry errorTexts[] = {
      "Impossibile leggere l'origine dell'installazione %s. Verifica il suo indirizzo e che risponda, "
      "specifica un'altra origine con --source oppure fai tentare ogni file più volte con %s."},
     {"err_source_no_answer", "L'origine dell'installazione %s non ha risposto (connessione rifiutata, oppure host sconosciuto o irraggiungibile). Verifica il suo indirizzo oppure specifica un'altra origine con --source."},
+    {"err_source_refused", "L'origine dell'installazione %s ha rifiutato la connessione. Verifica il suo indirizzo e la sua porta oppure specifica un'altra origine con --source."},
     {"err_source_too_slow", "L'origine dell'installazione %s non ha risposto in tempo. Aumenta il numero di tentativi per ogni file con %s."},
     {"err_source_silent", "L'origine dell'installazione %s non ha inviato alcuna risposta prima dello scadere del tempo. Verifica il suo indirizzo e se un proxy o un firewall lungo il percorso trattiene la connessione, oppure specifica un'altra origine con --source."},
     {"err_redirect_silent", "L'origine dell'installazione %s ha inoltrato la richiesta all'host %s, che non ha inviato alcuna risposta prima dello scadere del tempo. Verifica se un proxy o un firewall lungo il percorso trattiene la connessione a quell'host, oppure specifica un'altra origine con --source."},
@@ -408,6 +409,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_transfer_resolve_host", "Impossibile risolvere il nome dell'host %s."},
     {"err_transfer_resolve_proxy", "Impossibile risolvere il nome del proxy %s."},
     {"err_transfer_connect", "Impossibile stabilire una connessione con l'host %s, porta %s."},
+    {"err_transfer_refused", "L'host %s ha rifiutato la connessione sulla porta %s."},
     {"err_port_holder_unnamed", "un programma (PID %s)"},
     {"err_transfer_timed_out", "L'host %s, porta %s, non ha inviato alcuna risposta entro il limite di %s s."},
     {"err_transfer_too_slow", "L'host %s ha inviato troppo pochi dati per %s s di seguito."},

@@ -382,6 +382,7 @@ const CatalogueEntry errorTexts[] = {
      "Sumber pemasangan %s tidak dapat dibaca. Semak alamatnya dan sama ada ia menjawab, tentukan "
      "sumber lain dengan --source, atau tambah bilangan cubaan semula bagi setiap fail dengan %s."},
     {"err_source_no_answer", "Sumber pemasangan %s tidak menjawab (sambungan ditolak, atau hos tidak dikenali atau tidak dapat dicapai). Semak alamatnya, atau tentukan sumber lain dengan --source."},
+    {"err_source_refused", "Sumber pemasangan %s menolak sambungan. Semak alamat dan portnya, atau tentukan sumber lain dengan --source."},
     {"err_source_too_slow",
      "Sumber pemasangan %s tidak menjawab tepat pada masanya. Tambah bilangan cubaan semula bagi "
      "setiap fail dengan %s."},
@@ -392,6 +393,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_transfer_resolve_host", "Nama hos %s tidak dapat dileraikan."},
     {"err_transfer_resolve_proxy", "Nama proksi %s tidak dapat dileraikan."},
     {"err_transfer_connect", "Sambungan ke hos %s, port %s, tidak dapat dibuat."},
+    {"err_transfer_refused", "Hos %s menolak sambungan pada port %s."},
     {"err_port_holder_unnamed", "sebuah program (PID %s)"},
     {"err_transfer_timed_out", "Hos %s, port %s, tidak menghantar jawapan dalam had masa %s saat."},
     {"err_transfer_too_slow", "Hos %s menghantar terlalu sedikit data selama %s saat berturut-turut."},

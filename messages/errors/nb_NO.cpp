@@ -378,6 +378,7 @@ const CatalogueEntry errorTexts[] = {
      "Installasjonskilden %s kunne ikke leses. Kontroller adressen og at den svarer, angi en annen "
      "kilde med --source, eller la hver fil bli forsøkt flere ganger med %s."},
     {"err_source_no_answer", "Installasjonskilden %s svarte ikke (tilkoblingen ble avvist, eller verten er ukjent eller kan ikke nås). Kontroller adressen, eller angi en annen kilde med --source."},
+    {"err_source_refused", "Installasjonskilden %s avviste tilkoblingen. Kontroller adressen og porten, eller angi en annen kilde med --source."},
     {"err_source_too_slow", "Installasjonskilden %s svarte ikke i tide. Øk antallet forsøk per fil med %s."},
     {"err_source_silent", "Installasjonskilden %s sendte ikke noe svar før tidsavbruddet. Kontroller adressen, og om en proxy eller en brannmur underveis holder tilbake tilkoblingen, eller angi en annen kilde med --source."},
     {"err_redirect_silent", "Installasjonskilden %s sendte forespørselen videre til verten %s, som ikke sendte noe svar før tidsavbruddet. Kontroller om en proxy eller en brannmur underveis holder tilbake tilkoblingen til denne verten, eller angi en annen kilde med --source."},
@@ -385,6 +386,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_transfer_resolve_host", "Navnet på verten %s kunne ikke slås opp."},
     {"err_transfer_resolve_proxy", "Navnet på proxyen %s kunne ikke slås opp."},
     {"err_transfer_connect", "Det kunne ikke opprettes tilkobling til verten %s, port %s."},
+    {"err_transfer_refused", "Verten %s avviste tilkoblingen på port %s."},
     {"err_port_holder_unnamed", "et program (PID %s)"},
     {"err_transfer_timed_out", "Verten %s, port %s, sendte ikke noe svar innen tidsgrensen på %s s."},
     {"err_transfer_too_slow", "Verten %s sendte for lite data i %s s på rad."},

@@ -399,6 +399,7 @@ const CatalogueEntry errorTexts[] = {
      "De installatiebron %s kan niet worden gelezen. Controleer het adres en of de bron antwoordt, "
      "geef met --source een andere bron op, of laat elk bestand vaker proberen met %s."},
     {"err_source_no_answer", "De installatiebron %s antwoordde niet (verbinding geweigerd, of host onbekend of onbereikbaar). Controleer het adres, of geef met --source een andere bron op."},
+    {"err_source_refused", "De installatiebron %s heeft de verbinding geweigerd. Controleer het adres en de poort, of geef met --source een andere bron op."},
     {"err_source_too_slow", "De installatiebron %s antwoordde niet op tijd. Verhoog het aantal pogingen per bestand met %s."},
     {"err_source_silent", "De installatiebron %s stuurde geen antwoord vóór de time-out. Controleer het adres en of een proxy of firewall onderweg de verbinding tegenhoudt, of geef met --source een andere bron op."},
     {"err_redirect_silent", "De installatiebron %s stuurde het verzoek door naar de host %s, die geen antwoord stuurde vóór de time-out. Controleer of een proxy of firewall onderweg de verbinding met die host tegenhoudt, of geef met --source een andere bron op."},
@@ -406,6 +407,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_transfer_resolve_host", "De naam van de host %s kon niet worden omgezet."},
     {"err_transfer_resolve_proxy", "De naam van de proxy %s kon niet worden omgezet."},
     {"err_transfer_connect", "Er kon geen verbinding worden gemaakt met de host %s, poort %s."},
+    {"err_transfer_refused", "De host %s heeft de verbinding op poort %s geweigerd."},
     {"err_port_holder_unnamed", "een programma (PID %s)"},
     {"err_transfer_timed_out", "De host %s, poort %s, stuurde binnen de tijdslimiet van %s s geen antwoord."},
     {"err_transfer_too_slow", "De host %s stuurde %s s achter elkaar te weinig gegevens."},

@@ -380,6 +380,7 @@ const CatalogueEntry errorTexts[] = {
      "źródło za pomocą --source albo zwiększ liczbę ponownych prób pobrania każdego pliku za "
      "pomocą %s."},
     {"err_source_no_answer", "Źródło instalacji %s nie odpowiedziało (połączenie odrzucone albo host nieznany lub nieosiągalny). Sprawdź jego adres albo podaj inne źródło za pomocą --source."},
+    {"err_source_refused", "Źródło instalacji %s odrzuciło połączenie. Sprawdź jego adres i port albo podaj inne źródło za pomocą --source."},
     {"err_source_too_slow",
      "Źródło instalacji %s nie odpowiedziało na czas. Zwiększ liczbę ponownych prób pobrania "
      "każdego pliku za pomocą %s."},
@@ -389,6 +390,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_transfer_resolve_host", "Nie udało się rozwiązać nazwy hosta %s."},
     {"err_transfer_resolve_proxy", "Nie udało się rozwiązać nazwy serwera proxy %s."},
     {"err_transfer_connect", "Nie udało się nawiązać połączenia z hostem %s, port %s."},
+    {"err_transfer_refused", "Host %s odrzucił połączenie na porcie %s."},
     {"err_port_holder_unnamed", "program (PID %s)"},
     {"err_transfer_timed_out", "Host %s, port %s, nie wysłał odpowiedzi w limicie czasu %s s."},
     {"err_transfer_too_slow", "Host %s wysyłał za mało danych przez %s s z rzędu."},

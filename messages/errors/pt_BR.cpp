@@ -383,6 +383,7 @@ const CatalogueEntry errorTexts[] = {
      "Não foi possível ler a origem da instalação %s. Verifique o endereço e se ela responde, "
      "especifique outra origem com --source ou deixe que cada arquivo seja tentado mais vezes com %s."},
     {"err_source_no_answer", "A origem da instalação %s não respondeu (conexão recusada, ou host desconhecido ou inacessível). Verifique o endereço ou especifique outra origem com --source."},
+    {"err_source_refused", "A origem da instalação %s recusou a conexão. Verifique o endereço e a porta ou especifique outra origem com --source."},
     {"err_source_too_slow", "A origem da instalação %s não respondeu a tempo. Aumente o número de novas tentativas por arquivo com %s."},
     {"err_source_silent", "A origem da instalação %s não enviou nenhuma resposta antes do tempo limite. Verifique o endereço e se um proxy ou firewall no caminho está retendo a conexão, ou especifique outra origem com --source."},
     {"err_redirect_silent", "A origem da instalação %s encaminhou a solicitação ao host %s, que não enviou nenhuma resposta antes do tempo limite. Verifique se um proxy ou firewall no caminho está retendo a conexão com esse host, ou especifique outra origem com --source."},
@@ -390,6 +391,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_transfer_resolve_host", "Não foi possível resolver o nome do host %s."},
     {"err_transfer_resolve_proxy", "Não foi possível resolver o nome do proxy %s."},
     {"err_transfer_connect", "Não foi possível estabelecer conexão com o host %s, porta %s."},
+    {"err_transfer_refused", "O host %s recusou a conexão na porta %s."},
     {"err_port_holder_unnamed", "um programa (PID %s)"},
     {"err_transfer_timed_out", "O host %s, porta %s, não enviou resposta dentro do limite de %s s."},
     {"err_transfer_too_slow", "O host %s enviou poucos dados demais durante %s s seguidos."},

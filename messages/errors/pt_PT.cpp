@@ -389,6 +389,7 @@ const CatalogueEntry errorTexts[] = {
      "Não foi possível ler a origem de transferência %s. Verifique o endereço e se responde, indique "
      "outra origem com --source ou deixe que cada ficheiro seja tentado mais vezes com %s."},
     {"err_source_no_answer", "A origem de transferência %s não respondeu (ligação recusada, ou anfitrião desconhecido ou inacessível). Verifique o endereço ou indique outra origem com --source."},
+    {"err_source_refused", "A origem de transferência %s recusou a ligação. Verifique o endereço e a porta ou indique outra origem com --source."},
     {"err_source_too_slow", "A origem de transferência %s não respondeu a tempo. Aumente o número de novas tentativas por ficheiro com %s."},
     {"err_source_silent", "A origem de transferência %s não enviou nenhuma resposta antes de esgotado o tempo limite. Verifique o endereço e se um proxy ou uma firewall no caminho está a reter a ligação, ou indique outra origem com --source."},
     {"err_redirect_silent", "A origem da instalação %s reencaminhou o pedido para o anfitrião %s, que não enviou nenhuma resposta antes de esgotado o tempo limite. Verifique se um proxy ou uma firewall no caminho está a reter a ligação a esse anfitrião, ou indique outra origem com --source."},
@@ -396,6 +397,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_transfer_resolve_host", "Não foi possível resolver o nome do anfitrião %s."},
     {"err_transfer_resolve_proxy", "Não foi possível resolver o nome do proxy %s."},
     {"err_transfer_connect", "Não foi possível estabelecer ligação ao anfitrião %s, porta %s."},
+    {"err_transfer_refused", "O anfitrião %s recusou a ligação na porta %s."},
     {"err_port_holder_unnamed", "um programa (PID %s)"},
     {"err_transfer_timed_out", "O anfitrião %s, porta %s, não enviou resposta dentro do limite de %s s."},
     {"err_transfer_too_slow", "O anfitrião %s enviou dados a menos durante %s s seguidos."},

@@ -386,6 +386,7 @@ const CatalogueEntry errorTexts[] = {
      "specificați o altă sursă cu --source sau lăsați fiecare fișier să fie încercat de mai multe ori "
      "cu %s."},
     {"err_source_no_answer", "Sursa de instalare %s nu a răspuns (conexiune refuzată sau gazdă necunoscută ori inaccesibilă). Verificați adresa acesteia sau specificați o altă sursă cu --source."},
+    {"err_source_refused", "Sursa de instalare %s a refuzat conexiunea. Verificați adresa și portul acesteia sau specificați o altă sursă cu --source."},
     {"err_source_too_slow", "Sursa de instalare %s nu a răspuns la timp. Măriți numărul de reîncercări pentru fiecare fișier cu %s."},
     {"err_source_silent", "Sursa de instalare %s nu a trimis niciun răspuns înainte de expirarea timpului de așteptare. Verificați adresa acesteia și dacă un server proxy sau un firewall de pe drum reține conexiunea, sau specificați o altă sursă cu --source."},
     {"err_redirect_silent", "Sursa de instalare %s a redirecționat cererea către gazda %s, care nu a trimis niciun răspuns înainte de expirarea timpului de așteptare. Verificați dacă un server proxy sau un firewall de pe drum reține conexiunea cu această gazdă, sau specificați o altă sursă cu --source."},
@@ -393,6 +394,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_transfer_resolve_host", "Numele gazdei %s nu a putut fi rezolvat."},
     {"err_transfer_resolve_proxy", "Numele proxy-ului %s nu a putut fi rezolvat."},
     {"err_transfer_connect", "Nu s-a putut realiza nicio conexiune cu gazda %s, portul %s."},
+    {"err_transfer_refused", "Gazda %s a refuzat conexiunea pe portul %s."},
     {"err_port_holder_unnamed", "un program (PID %s)"},
     {"err_transfer_timed_out", "Gazda %s, portul %s, nu a trimis niciun răspuns în limita de %s s."},
     {"err_transfer_too_slow", "Gazda %s a trimis prea puține date timp de %s s la rând."},

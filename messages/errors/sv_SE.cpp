@@ -377,6 +377,7 @@ const CatalogueEntry errorTexts[] = {
      "Installationskällan %s kunde inte läsas. Kontrollera adressen och att den svarar, ange en annan "
      "källa med --source eller låt varje fil försökas fler gånger med %s."},
     {"err_source_no_answer", "Installationskällan %s svarade inte (anslutningen nekades, eller värden är okänd eller kan inte nås). Kontrollera adressen eller ange en annan källa med --source."},
+    {"err_source_refused", "Installationskällan %s avvisade anslutningen. Kontrollera adressen och porten eller ange en annan källa med --source."},
     {"err_source_too_slow", "Installationskällan %s svarade inte i tid. Öka antalet försök per fil med %s."},
     {"err_source_silent", "Installationskällan %s skickade inget svar före tidsgränsen. Kontrollera adressen och om en proxy eller brandvägg på vägen håller kvar anslutningen, eller ange en annan källa med --source."},
     {"err_redirect_silent", "Installationskällan %s skickade vidare begäran till värden %s, som inte skickade något svar före tidsgränsen. Kontrollera om en proxy eller brandvägg på vägen håller kvar anslutningen till den värden, eller ange en annan källa med --source."},
@@ -384,6 +385,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_transfer_resolve_host", "Namnet på värden %s kunde inte slås upp."},
     {"err_transfer_resolve_proxy", "Namnet på proxyn %s kunde inte slås upp."},
     {"err_transfer_connect", "Ingen anslutning kunde upprättas till värden %s, port %s."},
+    {"err_transfer_refused", "Värden %s avvisade anslutningen på port %s."},
     {"err_port_holder_unnamed", "ett program (PID %s)"},
     {"err_transfer_timed_out", "Värden %s, port %s, skickade inget svar inom tidsgränsen på %s s."},
     {"err_transfer_too_slow", "Värden %s skickade för lite data i %s s i följd."},

@@ -397,6 +397,7 @@ const CatalogueEntry errorTexts[] = {
      "ito, tumukoy ng ibang source gamit ang --source, o dagdagan ang bilang ng muling pagsubok "
      "para sa bawat file gamit ang %s."},
     {"err_source_no_answer", "Hindi sumagot ang source ng installation na %s (tinanggihan ang koneksyon, o hindi kilala o hindi maabot ang host). Suriin ang address nito, o tumukoy ng ibang source gamit ang --source."},
+    {"err_source_refused", "Tinanggihan ng source ng installation na %s ang koneksyon. Suriin ang address at port nito, o tumukoy ng ibang source gamit ang --source."},
     {"err_source_too_slow",
      "Hindi sumagot sa oras ang source ng installation na %s. Dagdagan ang bilang ng muling "
      "pagsubok para sa bawat file gamit ang %s."},
@@ -406,6 +407,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_transfer_resolve_host", "Hindi ma-resolve ang pangalan ng host na %s."},
     {"err_transfer_resolve_proxy", "Hindi ma-resolve ang pangalan ng proxy na %s."},
     {"err_transfer_connect", "Hindi makakonekta sa host na %s, port %s."},
+    {"err_transfer_refused", "Tinanggihan ng host na %s ang koneksyon sa port %s."},
     {"err_port_holder_unnamed", "isang programa (PID %s)"},
     {"err_transfer_timed_out", "Hindi nagpadala ng sagot ang host na %s, port %s, sa loob ng takdang oras na %s segundo."},
     {"err_transfer_too_slow", "Masyadong kaunti ang data na ipinadala ng host na %s nang tuloy-tuloy na %s segundo."},

@@ -372,6 +372,7 @@ const CatalogueEntry errorTexts[] = {
      "%s kurulum kaynağı okunamadı. Adresini ve yanıt verip vermediğini denetleyin, --source ile "
      "başka bir kaynak belirtin veya her dosya için yeniden deneme sayısını %s ile artırın."},
     {"err_source_no_answer", "%s kurulum kaynağı yanıt vermedi (bağlantı reddedildi ya da ana bilgisayar bilinmiyor veya erişilemiyor). Adresini denetleyin ya da --source ile başka bir kaynak belirtin."},
+    {"err_source_refused", "%s kurulum kaynağı bağlantıyı reddetti. Adresini ve bağlantı noktasını denetleyin ya da --source ile başka bir kaynak belirtin."},
     {"err_source_too_slow",
      "%s kurulum kaynağı zamanında yanıt vermedi. Her dosya için yeniden deneme sayısını %s ile "
      "artırın."},
@@ -381,6 +382,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_transfer_resolve_host", "%s ana bilgisayarının adı çözümlenemedi."},
     {"err_transfer_resolve_proxy", "%s proxy sunucusunun adı çözümlenemedi."},
     {"err_transfer_connect", "%s ana bilgisayarına, %s bağlantı noktasına bağlanılamadı."},
+    {"err_transfer_refused", "%s ana bilgisayarı, %s bağlantı noktasındaki bağlantıyı reddetti."},
     {"err_port_holder_unnamed", "bir program (PID %s)"},
     {"err_transfer_timed_out", "%s ana bilgisayarı, %s bağlantı noktası, %s sn süre sınırı içinde yanıt göndermedi."},
     {"err_transfer_too_slow", "%s ana bilgisayarı art arda %s sn boyunca çok az veri gönderdi."},

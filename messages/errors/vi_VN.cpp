@@ -369,6 +369,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_source_no_answer",
      "Nguồn cài đặt %s không phản hồi (kết nối bị từ chối, hoặc máy chủ không xác định hay không truy cập được). "
      "Hãy kiểm tra địa chỉ, hoặc chỉ định nguồn khác bằng --source."},
+    {"err_source_refused", "Nguồn cài đặt %s đã từ chối kết nối. Hãy kiểm tra địa chỉ và cổng của nguồn, hoặc chỉ định nguồn khác bằng --source."},
     {"err_source_too_slow", "Nguồn cài đặt %s không phản hồi kịp thời. Hãy cho phép thử lại mỗi tập tin nhiều lần hơn bằng %s."},
     {"err_source_silent", "Nguồn cài đặt %s không gửi phản hồi nào trước khi hết thời gian chờ. Hãy kiểm tra địa chỉ và xem proxy hay tường lửa trên đường có đang giữ kết nối không, hoặc chỉ định nguồn khác bằng --source."},
     {"err_redirect_silent", "Nguồn cài đặt %s đã chuyển tiếp yêu cầu đến máy chủ %s, nhưng máy chủ này không gửi phản hồi nào trước khi hết thời gian chờ. Hãy kiểm tra xem proxy hay tường lửa trên đường có đang giữ kết nối đến máy chủ đó không, hoặc chỉ định nguồn khác bằng --source."},
@@ -376,6 +377,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_transfer_resolve_host", "Không thể phân giải tên của máy chủ %s."},
     {"err_transfer_resolve_proxy", "Không thể phân giải tên của proxy %s."},
     {"err_transfer_connect", "Không thể kết nối tới máy chủ %s, cổng %s."},
+    {"err_transfer_refused", "Máy chủ %s đã từ chối kết nối tại cổng %s."},
     {"err_port_holder_unnamed", "một chương trình (PID %s)"},
     {"err_transfer_timed_out", "Máy chủ %s, cổng %s, không gửi phản hồi nào trong giới hạn thời gian %s giây."},
     {"err_transfer_too_slow", "Máy chủ %s đã gửi quá ít dữ liệu trong %s giây liên tiếp."},

@@ -832,6 +832,10 @@ const CatalogueEntry uiTexts[] = {
      "راجع 'installer --help-options' للواجهة الموسعة المعتمدة على الخيارات.\n"},
 
     {"wizard_cancelled", "تم إلغاء التثبيت. لم يتم تغيير أي شيء."},
+    {"wizard_cancelled_upgrade", "تم إلغاء الترقية. لم يتم تغيير أي شيء."},
+    {"wizard_cancelled_update", "تم إلغاء التحديث. لم يتم تغيير أي شيء."},
+    {"wizard_cancelled_add_remove", "تم إلغاء التعديل. لم يتم تغيير أي شيء."},
+    {"wizard_cancelled_removal", "تم إلغاء الإزالة. لم يتم تغيير أي شيء."},
 
     {"warn_deprecated_option", "تحذير: خيار سطر الأوامر \"%s\" مهمل وسيتم تجاهله."},
     {"self_upgrade_getting", "جارٍ الحصول على إصدار جديد من %s..."},

@@ -858,6 +858,10 @@ const CatalogueEntry uiTexts[] = {
      "Consulti 'installer --help-options' per a la interfície ampliada d'opcions.\n"},
 
     {"wizard_cancelled", "S'ha cancel·lat la instal·lació. No s'ha canviat res."},
+    {"wizard_cancelled_upgrade", "S'ha cancel·lat l'actualització de versió. No s'ha canviat res."},
+    {"wizard_cancelled_update", "S'ha cancel·lat l'actualització. No s'ha canviat res."},
+    {"wizard_cancelled_add_remove", "S'ha cancel·lat la modificació. No s'ha canviat res."},
+    {"wizard_cancelled_removal", "S'ha cancel·lat l'eliminació. No s'ha canviat res."},
 
     {"warn_deprecated_option", "ATENCIÓ! L'opció de la línia d'ordres '%s' està en desús i s'ignorarà."},
     {"self_upgrade_getting", "S'està obtenint la versió nova de %s..."},

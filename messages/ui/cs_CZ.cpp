@@ -838,6 +838,10 @@ const CatalogueEntry uiTexts[] = {
      "Rozšířené rozhraní založené na možnostech popisuje 'installer --help-options'.\n"},
 
     {"wizard_cancelled", "Instalace byla zrušena. Nic nebylo změněno."},
+    {"wizard_cancelled_upgrade", "Upgrade byl zrušen. Nic nebylo změněno."},
+    {"wizard_cancelled_update", "Aktualizace byla zrušena. Nic nebylo změněno."},
+    {"wizard_cancelled_add_remove", "Úpravy byly zrušeny. Nic nebylo změněno."},
+    {"wizard_cancelled_removal", "Odebrání bylo zrušeno. Nic nebylo změněno."},
 
     {"warn_deprecated_option", "VAROVÁNÍ: Možnost příkazového řádku '%s' je zastaralá a bude ignorována."},
     {"self_upgrade_getting", "Získává se nová verze programu %s..."},

@@ -824,6 +824,10 @@ const CatalogueEntry uiTexts[] = {
      "med tilvalg.\n"},
 
     {"wizard_cancelled", "Installationen blev annulleret. Intet blev ændret."},
+    {"wizard_cancelled_upgrade", "Opgraderingen blev annulleret. Intet blev ændret."},
+    {"wizard_cancelled_update", "Opdateringen blev annulleret. Intet blev ændret."},
+    {"wizard_cancelled_add_remove", "Ændringen blev annulleret. Intet blev ændret."},
+    {"wizard_cancelled_removal", "Fjernelsen blev annulleret. Intet blev ændret."},
 
     {"warn_deprecated_option", "ADVARSEL: Kommandolinjens tilvalg '%s' er udfaset og ignoreres."},
     {"self_upgrade_getting", "Henter ny version af %s..."},

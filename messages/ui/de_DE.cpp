@@ -855,6 +855,10 @@ const CatalogueEntry uiTexts[] = {
      "Die erweiterte Schnittstelle mit Optionen beschreibt 'installer --help-options'.\n"},
 
     {"wizard_cancelled", "Die Installation wurde abgebrochen. Es wurde nichts geändert."},
+    {"wizard_cancelled_upgrade", "Das Upgrade wurde abgebrochen. Es wurde nichts geändert."},
+    {"wizard_cancelled_update", "Die Aktualisierung wurde abgebrochen. Es wurde nichts geändert."},
+    {"wizard_cancelled_add_remove", "Die Änderung wurde abgebrochen. Es wurde nichts geändert."},
+    {"wizard_cancelled_removal", "Das Entfernen wurde abgebrochen. Es wurde nichts geändert."},
 
     {"warn_deprecated_option", "ACHTUNG: Die Befehlszeilenoption \"%s\" ist veraltet und wird ignoriert."},
     {"self_upgrade_getting", "Neue Version von %s wird heruntergeladen..."},

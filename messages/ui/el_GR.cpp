@@ -861,6 +861,10 @@ const CatalogueEntry uiTexts[] = {
      "Δείτε 'installer --help-options' για την εκτεταμένη διεπαφή με επιλογές.\n"},
 
     {"wizard_cancelled", "Η εγκατάσταση ακυρώθηκε. Δεν άλλαξε τίποτα."},
+    {"wizard_cancelled_upgrade", "Η αναβάθμιση ακυρώθηκε. Δεν άλλαξε τίποτα."},
+    {"wizard_cancelled_update", "Η ενημέρωση ακυρώθηκε. Δεν άλλαξε τίποτα."},
+    {"wizard_cancelled_add_remove", "Η τροποποίηση ακυρώθηκε. Δεν άλλαξε τίποτα."},
+    {"wizard_cancelled_removal", "Η κατάργηση ακυρώθηκε. Δεν άλλαξε τίποτα."},
 
     {"warn_deprecated_option", "ΠΡΟΕΙΔΟΠΟΙΗΣΗ: Η επιλογή γραμμής εντολών '%s' έχει καταργηθεί και θα αγνοηθεί."},
     {"self_upgrade_getting", "Λήψη νέας έκδοσης του %s..."},

@@ -811,6 +811,10 @@ const CatalogueEntry uiTexts[] = {
      "See 'installer --help-options' for extended option-based interface.\n"},
 
     {"wizard_cancelled", "The installation was cancelled. Nothing was changed."},
+    {"wizard_cancelled_upgrade", "The upgrade was cancelled. Nothing was changed."},
+    {"wizard_cancelled_update", "The update was cancelled. Nothing was changed."},
+    {"wizard_cancelled_add_remove", "The modification was cancelled. Nothing was changed."},
+    {"wizard_cancelled_removal", "The removal was cancelled. Nothing was changed."},
     // Shown only when English stands in for the locale's language: English alone.
     {"locale_not_utf8", "The texts are shown in English: the locale %s does not use UTF-8."},
     {"locale_no_catalogue", "The texts are shown in English: Tavix Installer has no translation for the locale %s."},

@@ -844,6 +844,10 @@ const CatalogueEntry uiTexts[] = {
      "Consulte 'installer --help-options' para ver la interfaz ampliada de opciones.\n"},
 
     {"wizard_cancelled", "Se ha cancelado la instalación. No se ha cambiado nada."},
+    {"wizard_cancelled_upgrade", "Se ha cancelado la actualización de versión. No se ha cambiado nada."},
+    {"wizard_cancelled_update", "Se ha cancelado la actualización. No se ha cambiado nada."},
+    {"wizard_cancelled_add_remove", "Se ha cancelado la modificación. No se ha cambiado nada."},
+    {"wizard_cancelled_removal", "Se ha cancelado la eliminación. No se ha cambiado nada."},
 
     {"warn_deprecated_option", "ADVERTENCIA: la opción de línea de comandos '%s' está en desuso y se ignorará."},
     {"self_upgrade_getting", "Obteniendo la nueva versión de %s..."},

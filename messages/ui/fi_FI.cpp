@@ -830,6 +830,10 @@ const CatalogueEntry uiTexts[] = {
      "'installer --help-options'.\n"},
 
     {"wizard_cancelled", "Asennus peruutettiin. Mitään ei muutettu."},
+    {"wizard_cancelled_upgrade", "Versiopäivitys peruutettiin. Mitään ei muutettu."},
+    {"wizard_cancelled_update", "Päivitys peruutettiin. Mitään ei muutettu."},
+    {"wizard_cancelled_add_remove", "Muokkaus peruutettiin. Mitään ei muutettu."},
+    {"wizard_cancelled_removal", "Poisto peruutettiin. Mitään ei muutettu."},
 
     {"warn_deprecated_option", "VAROITUS: Komentorivin valinta '%s' on poistumassa käytöstä, ja se ohitetaan."},
     {"self_upgrade_getting", "Haetaan ohjelman %s uutta versiota..."},

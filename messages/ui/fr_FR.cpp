@@ -884,6 +884,10 @@ const CatalogueEntry uiTexts[] = {
      "Interface étendue basée sur les options\u00A0: 'installer --help-options'.\n"},
 
     {"wizard_cancelled", "L'installation a été annulée. Rien n'a été modifié."},
+    {"wizard_cancelled_upgrade", "La mise à niveau a été annulée. Rien n'a été modifié."},
+    {"wizard_cancelled_update", "La mise à jour a été annulée. Rien n'a été modifié."},
+    {"wizard_cancelled_add_remove", "La modification a été annulée. Rien n'a été modifié."},
+    {"wizard_cancelled_removal", "La suppression a été annulée. Rien n'a été modifié."},
 
     {"warn_deprecated_option", "AVERTISSEMENT\u00A0: l'option de ligne de commande '%s' est obsolète et sera ignorée."},
     {"self_upgrade_getting", "Obtention de la nouvelle version de %s..."},

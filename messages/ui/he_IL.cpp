@@ -793,6 +793,10 @@ const CatalogueEntry uiTexts[] = {
      "לממשק המורחב מבוסס האפשרויות, עיין ב-'installer --help-options'.\n"},
 
     {"wizard_cancelled", "ההתקנה בוטלה. דבר לא שונה."},
+    {"wizard_cancelled_upgrade", "השדרוג בוטל. דבר לא שונה."},
+    {"wizard_cancelled_update", "העדכון בוטל. דבר לא שונה."},
+    {"wizard_cancelled_add_remove", "השינוי בוטל. דבר לא שונה."},
+    {"wizard_cancelled_removal", "ההסרה בוטלה. דבר לא שונה."},
 
     {"warn_deprecated_option", "אזהרה: האפשרות '%s' של שורת הפקודה הוצאה משימוש והמערכת תתעלם ממנה."},
     {"self_upgrade_getting", "מתקבלת גירסה חדשה של %s..."},

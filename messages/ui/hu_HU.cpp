@@ -853,6 +853,10 @@ const CatalogueEntry uiTexts[] = {
      "tájékoztatást.\n"},
 
     {"wizard_cancelled", "A telepítés megszakadt. Semmi sem változott."},
+    {"wizard_cancelled_upgrade", "A verziófrissítés megszakadt. Semmi sem változott."},
+    {"wizard_cancelled_update", "A frissítés megszakadt. Semmi sem változott."},
+    {"wizard_cancelled_add_remove", "A módosítás megszakadt. Semmi sem változott."},
+    {"wizard_cancelled_removal", "Az eltávolítás megszakadt. Semmi sem változott."},
 
     {"warn_deprecated_option",
      "FIGYELMEZTETÉS: A(z) '%s' parancssori kapcsoló már nem használatos, és figyelmen kívül marad."},

@@ -808,6 +808,10 @@ const CatalogueEntry uiTexts[] = {
      "Lihat 'installer --help-options' untuk antarmuka berbasis opsi yang diperluas.\n"},
 
     {"wizard_cancelled", "Pemasangan dibatalkan. Tidak ada yang diubah."},
+    {"wizard_cancelled_upgrade", "Peningkatan dibatalkan. Tidak ada yang diubah."},
+    {"wizard_cancelled_update", "Pembaruan dibatalkan. Tidak ada yang diubah."},
+    {"wizard_cancelled_add_remove", "Perubahan dibatalkan. Tidak ada yang diubah."},
+    {"wizard_cancelled_removal", "Penghapusan dibatalkan. Tidak ada yang diubah."},
 
     {"warn_deprecated_option", "PERINGATAN: Opsi baris perintah '%s' tidak digunakan lagi dan akan diabaikan."},
     {"self_upgrade_getting", "Mengambil versi baru %s..."},

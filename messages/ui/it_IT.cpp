@@ -877,6 +877,10 @@ const CatalogueEntry uiTexts[] = {
      "Consulta 'installer --help-options' per l'interfaccia estesa a opzioni.\n"},
 
     {"wizard_cancelled", "L'installazione è stata annullata. Non è stato modificato nulla."},
+    {"wizard_cancelled_upgrade", "L'upgrade è stato annullato. Non è stato modificato nulla."},
+    {"wizard_cancelled_update", "L'aggiornamento è stato annullato. Non è stato modificato nulla."},
+    {"wizard_cancelled_add_remove", "La modifica è stata annullata. Non è stato modificato nulla."},
+    {"wizard_cancelled_removal", "La rimozione è stata annullata. Non è stato modificato nulla."},
 
     {"warn_deprecated_option", "ATTENZIONE: l'opzione della riga di comando '%s' è deprecata e verrà ignorata."},
     {"self_upgrade_getting", "Recupero della nuova versione di %s..."},

@@ -829,6 +829,10 @@ const CatalogueEntry uiTexts[] = {
      "「installer --help-options」を参照してください。\n"},
 
     {"wizard_cancelled", "インストールはキャンセルされました。何も変更されていません。"},
+    {"wizard_cancelled_upgrade", "アップグレードはキャンセルされました。何も変更されていません。"},
+    {"wizard_cancelled_update", "アップデートはキャンセルされました。何も変更されていません。"},
+    {"wizard_cancelled_add_remove", "コンポーネントの変更はキャンセルされました。何も変更されていません。"},
+    {"wizard_cancelled_removal", "削除はキャンセルされました。何も変更されていません。"},
 
     {"warn_deprecated_option", "警告：コマンドラインオプション '%s' は非推奨であり、無視されます。"},
     {"self_upgrade_getting", "%s の新しいバージョンを取得しています..."},

@@ -783,6 +783,10 @@ const CatalogueEntry uiTexts[] = {
      "확장된 옵션 기반 인터페이스는 'installer --help-options'를 참조하십시오.\n"},
 
     {"wizard_cancelled", "설치가 취소되었습니다. 변경된 내용이 없습니다."},
+    {"wizard_cancelled_upgrade", "업그레이드가 취소되었습니다. 변경된 내용이 없습니다."},
+    {"wizard_cancelled_update", "업데이트가 취소되었습니다. 변경된 내용이 없습니다."},
+    {"wizard_cancelled_add_remove", "수정이 취소되었습니다. 변경된 내용이 없습니다."},
+    {"wizard_cancelled_removal", "제거가 취소되었습니다. 변경된 내용이 없습니다."},
 
     {"warn_deprecated_option", "경고: 명령줄 옵션 '%s'은(는) 사용되지 않으며 무시됩니다."},
     {"self_upgrade_getting", "%s의 새 버전을 가져오는 중..."},

@@ -813,6 +813,10 @@ const CatalogueEntry uiTexts[] = {
      "Lihat 'installer --help-options' untuk antara muka lanjutan berasaskan pilihan.\n"},
 
     {"wizard_cancelled", "Pemasangan telah dibatalkan. Tiada apa-apa yang diubah."},
+    {"wizard_cancelled_upgrade", "Naik taraf telah dibatalkan. Tiada apa-apa yang diubah."},
+    {"wizard_cancelled_update", "Kemas kini telah dibatalkan. Tiada apa-apa yang diubah."},
+    {"wizard_cancelled_add_remove", "Pengubahsuaian telah dibatalkan. Tiada apa-apa yang diubah."},
+    {"wizard_cancelled_removal", "Pengalihan keluar telah dibatalkan. Tiada apa-apa yang diubah."},
 
     {"warn_deprecated_option", "AMARAN: Pilihan baris perintah '%s' lapuk dan akan diabaikan."},
     {"self_upgrade_getting", "Mendapatkan versi baharu %s..."},

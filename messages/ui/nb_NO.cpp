@@ -829,6 +829,10 @@ const CatalogueEntry uiTexts[] = {
      "Se 'installer --help-options' for det utvidede alternativbaserte grensesnittet.\n"},
 
     {"wizard_cancelled", "Installasjonen ble avbrutt. Ingenting ble endret."},
+    {"wizard_cancelled_upgrade", "Oppgraderingen ble avbrutt. Ingenting ble endret."},
+    {"wizard_cancelled_update", "Oppdateringen ble avbrutt. Ingenting ble endret."},
+    {"wizard_cancelled_add_remove", "Endringen ble avbrutt. Ingenting ble endret."},
+    {"wizard_cancelled_removal", "Fjerningen ble avbrutt. Ingenting ble endret."},
 
     {"warn_deprecated_option", "ADVARSEL: Kommandolinjealternativet '%s' er avviklet og blir ignorert."},
     {"self_upgrade_getting", "Henter ny versjon av %s ..."},

@@ -844,6 +844,10 @@ const CatalogueEntry uiTexts[] = {
      "Zie 'installer --help-options' voor de uitgebreide interface met opties.\n"},
 
     {"wizard_cancelled", "De installatie is geannuleerd. Er is niets gewijzigd."},
+    {"wizard_cancelled_upgrade", "De upgrade is geannuleerd. Er is niets gewijzigd."},
+    {"wizard_cancelled_update", "Het bijwerken is geannuleerd. Er is niets gewijzigd."},
+    {"wizard_cancelled_add_remove", "Het wijzigen is geannuleerd. Er is niets gewijzigd."},
+    {"wizard_cancelled_removal", "Het verwijderen is geannuleerd. Er is niets gewijzigd."},
 
     {"warn_deprecated_option", "WAARSCHUWING: De opdrachtregeloptie '%s' is verouderd en wordt genegeerd."},
     {"self_upgrade_getting", "Nieuwe versie van %s ophalen..."},

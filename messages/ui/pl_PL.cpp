@@ -837,6 +837,10 @@ const CatalogueEntry uiTexts[] = {
      "Rozszerzony interfejs oparty na opcjach opisuje 'installer --help-options'.\n"},
 
     {"wizard_cancelled", "Instalacja została anulowana. Niczego nie zmieniono."},
+    {"wizard_cancelled_upgrade", "Uaktualnienie zostało anulowane. Niczego nie zmieniono."},
+    {"wizard_cancelled_update", "Aktualizacja została anulowana. Niczego nie zmieniono."},
+    {"wizard_cancelled_add_remove", "Modyfikacja została anulowana. Niczego nie zmieniono."},
+    {"wizard_cancelled_removal", "Usuwanie zostało anulowane. Niczego nie zmieniono."},
 
     {"warn_deprecated_option", "OSTRZEŻENIE: Opcja wiersza poleceń '%s' jest przestarzała i zostanie zignorowana."},
     {"self_upgrade_getting", "Pobieranie nowej wersji: %s..."},

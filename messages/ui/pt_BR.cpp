@@ -848,6 +848,10 @@ const CatalogueEntry uiTexts[] = {
      "opções.\n"},
 
     {"wizard_cancelled", "A instalação foi cancelada. Nada foi alterado."},
+    {"wizard_cancelled_upgrade", "O upgrade foi cancelado. Nada foi alterado."},
+    {"wizard_cancelled_update", "A atualização foi cancelada. Nada foi alterado."},
+    {"wizard_cancelled_add_remove", "A modificação foi cancelada. Nada foi alterado."},
+    {"wizard_cancelled_removal", "A remoção foi cancelada. Nada foi alterado."},
 
     {"warn_deprecated_option", "ATENÇÃO: A opção de linha de comando '%s' foi descontinuada e será ignorada."},
     {"self_upgrade_getting", "Obtendo a nova versão do %s..."},

@@ -841,6 +841,10 @@ const CatalogueEntry uiTexts[] = {
      "Veja 'installer --help-options' para a interface alargada baseada em opções.\n"},
 
     {"wizard_cancelled", "A instalação foi cancelada. Nada foi alterado."},
+    {"wizard_cancelled_upgrade", "A atualização de versão foi cancelada. Nada foi alterado."},
+    {"wizard_cancelled_update", "A atualização foi cancelada. Nada foi alterado."},
+    {"wizard_cancelled_add_remove", "A modificação foi cancelada. Nada foi alterado."},
+    {"wizard_cancelled_removal", "A remoção foi cancelada. Nada foi alterado."},
 
     {"warn_deprecated_option", "AVISO: A opção de linha de comando '%s' foi descontinuada e será ignorada."},
     {"self_upgrade_getting", "A obter a nova versão de %s..."},

@@ -858,6 +858,10 @@ const CatalogueEntry uiTexts[] = {
      "opțiuni.\n"},
 
     {"wizard_cancelled", "Instalarea a fost revocată. Nu s-a modificat nimic."},
+    {"wizard_cancelled_upgrade", "Upgrade-ul a fost revocat. Nu s-a modificat nimic."},
+    {"wizard_cancelled_update", "Actualizarea a fost revocată. Nu s-a modificat nimic."},
+    {"wizard_cancelled_add_remove", "Modificarea a fost revocată. Nu s-a modificat nimic."},
+    {"wizard_cancelled_removal", "Eliminarea a fost revocată. Nu s-a modificat nimic."},
 
     {"warn_deprecated_option", "AVERTISMENT: Opțiunea de linie de comandă „%s” este învechită și va fi ignorată."},
     {"self_upgrade_getting", "Se obține noua versiune a %s..."},

@@ -828,6 +828,10 @@ const CatalogueEntry uiTexts[] = {
     // The option name stands without quotation marks; "föråldrat" is the word every
     // deprecation text uses.
     {"wizard_cancelled", "Installationen avbröts. Ingenting ändrades."},
+    {"wizard_cancelled_upgrade", "Uppgraderingen avbröts. Ingenting ändrades."},
+    {"wizard_cancelled_update", "Uppdateringen avbröts. Ingenting ändrades."},
+    {"wizard_cancelled_add_remove", "Ändringen avbröts. Ingenting ändrades."},
+    {"wizard_cancelled_removal", "Borttagningen avbröts. Ingenting ändrades."},
 
     {"warn_deprecated_option", "VARNING: kommandoradsalternativet '%s' är föråldrat och kommer att ignoreras."},
     {"self_upgrade_getting", "Hämtar ny version av %s..."},

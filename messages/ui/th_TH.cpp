@@ -755,6 +755,10 @@ const CatalogueEntry uiTexts[] = {
      "ดู 'installer --help-options' สำหรับอินเทอร์เฟซแบบใช้ตัวเลือกเพิ่มเติม\n"},
 
     {"wizard_cancelled", "ยกเลิกการติดตั้งแล้ว ไม่มีการเปลี่ยนแปลงใด ๆ"},
+    {"wizard_cancelled_upgrade", "ยกเลิกการอัปเกรดแล้ว ไม่มีการเปลี่ยนแปลงใด ๆ"},
+    {"wizard_cancelled_update", "ยกเลิกการอัปเดตแล้ว ไม่มีการเปลี่ยนแปลงใด ๆ"},
+    {"wizard_cancelled_add_remove", "ยกเลิกการแก้ไขแล้ว ไม่มีการเปลี่ยนแปลงใด ๆ"},
+    {"wizard_cancelled_removal", "ยกเลิกการลบแล้ว ไม่มีการเปลี่ยนแปลงใด ๆ"},
 
     {"warn_deprecated_option", "คำเตือน: ตัวเลือกบรรทัดคำสั่ง '%s' เลิกใช้แล้วและจะถูกละเว้น"},
     {"self_upgrade_getting", "กำลังรับ %s เวอร์ชันใหม่..."},

@@ -850,6 +850,10 @@ const CatalogueEntry uiTexts[] = {
      "nakabatay sa opsyon.\n"},
 
     {"wizard_cancelled", "Kinansela ang pag-install. Walang binago."},
+    {"wizard_cancelled_upgrade", "Kinansela ang pag-upgrade. Walang binago."},
+    {"wizard_cancelled_update", "Kinansela ang pag-update. Walang binago."},
+    {"wizard_cancelled_add_remove", "Kinansela ang pagbabago. Walang binago."},
+    {"wizard_cancelled_removal", "Kinansela ang pag-aalis. Walang binago."},
 
     {"warn_deprecated_option", "BABALA: Hindi na ginagamit ang opsyon ng command line na '%s' at babalewalain ito."},
     {"self_upgrade_getting", "Kinukuha ang bagong bersyon ng %s..."},

@@ -812,6 +812,10 @@ const CatalogueEntry uiTexts[] = {
      "bakın.\n"},
 
     {"wizard_cancelled", "Kurulum iptal edildi. Hiçbir şey değiştirilmedi."},
+    {"wizard_cancelled_upgrade", "Yükseltme iptal edildi. Hiçbir şey değiştirilmedi."},
+    {"wizard_cancelled_update", "Güncelleme iptal edildi. Hiçbir şey değiştirilmedi."},
+    {"wizard_cancelled_add_remove", "Değiştirme iptal edildi. Hiçbir şey değiştirilmedi."},
+    {"wizard_cancelled_removal", "Kaldırma iptal edildi. Hiçbir şey değiştirilmedi."},
 
     {"warn_deprecated_option", "UYARI: '%s' komut satırı seçeneği kullanımdan kaldırılmıştır ve yok sayılacak."},
     {"self_upgrade_getting", "%s yeni sürümü alınıyor..."},

@@ -834,6 +834,10 @@ const CatalogueEntry uiTexts[] = {
      "Розширений інтерфейс на основі опцій див. у 'installer --help-options'.\n"},
 
     {"wizard_cancelled", "Встановлення скасовано. Нічого не було змінено."},
+    {"wizard_cancelled_upgrade", "Модернізацію скасовано. Нічого не було змінено."},
+    {"wizard_cancelled_update", "Оновлення скасовано. Нічого не було змінено."},
+    {"wizard_cancelled_add_remove", "Внесення змін скасовано. Нічого не було змінено."},
+    {"wizard_cancelled_removal", "Видалення скасовано. Нічого не було змінено."},
 
     {"warn_deprecated_option", "ПОПЕРЕДЖЕННЯ: Опція командного рядка '%s' застаріла і буде проігнорована."},
     {"self_upgrade_getting", "Отримання нової версії: %s..."},

@@ -792,6 +792,10 @@ const CatalogueEntry uiTexts[] = {
      "Xem 'installer --help-options' để dùng giao diện mở rộng dựa trên tùy chọn.\n"},
 
     {"wizard_cancelled", "Đã hủy cài đặt. Không có gì bị thay đổi."},
+    {"wizard_cancelled_upgrade", "Đã hủy nâng cấp. Không có gì bị thay đổi."},
+    {"wizard_cancelled_update", "Đã hủy cập nhật. Không có gì bị thay đổi."},
+    {"wizard_cancelled_add_remove", "Đã hủy thay đổi. Không có gì bị thay đổi."},
+    {"wizard_cancelled_removal", "Đã hủy gỡ bỏ. Không có gì bị thay đổi."},
 
     {"warn_deprecated_option", "CẢNH BÁO: Tùy chọn dòng lệnh '%s' không còn dùng và sẽ bị bỏ qua."},
     {"self_upgrade_getting", "Đang lấy phiên bản mới của %s..."},

@@ -745,6 +745,10 @@ const CatalogueEntry uiTexts[] = {
      "有关扩充的基于选项的界面，请参阅 'installer --help-options'。\n"},
 
     {"wizard_cancelled", "安装已取消。未做任何更改。"},
+    {"wizard_cancelled_upgrade", "升级已取消。未做任何更改。"},
+    {"wizard_cancelled_update", "更新已取消。未做任何更改。"},
+    {"wizard_cancelled_add_remove", "修改已取消。未做任何更改。"},
+    {"wizard_cancelled_removal", "移除已取消。未做任何更改。"},
 
     {"warn_deprecated_option", "警告：命令行选项 '%s' 已弃用，将被忽略。"},
     {"self_upgrade_getting", "正在获取 %s 的新版本..."},

@@ -742,6 +742,10 @@ const CatalogueEntry uiTexts[] = {
      "有關擴充的基於選項的介面，請參閱 'installer --help-options'。\n"},
 
     {"wizard_cancelled", "安裝已取消。未做任何變更。"},
+    {"wizard_cancelled_upgrade", "升級已取消。未做任何變更。"},
+    {"wizard_cancelled_update", "更新已取消。未做任何變更。"},
+    {"wizard_cancelled_add_remove", "修改已取消。未做任何變更。"},
+    {"wizard_cancelled_removal", "移除已取消。未做任何變更。"},
 
     {"warn_deprecated_option", "警告：命令列選項 '%s' 已棄用，將被忽略。"},
     {"self_upgrade_getting", "正在取得 %s 的新版本..."},

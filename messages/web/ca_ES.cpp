@@ -39,9 +39,8 @@ const CatalogueEntry webTexts[] = {
     {"web_login_unfinished",
      "La comprovació de la contrasenya no ha acabat a temps. Torni-ho a provar d'aquí a un moment."},
     {"web_login_not_answering", "La comprovació de la contrasenya del sistema no respon. Torni-ho a provar més tard."},
-    {"web_login_refused",
-     "Hi ha hagut massa inicis de sessió fallits des de la seva adreça: es rebutjaran els "
-     "inicis de sessió des d'aquesta adreça durant els propers %s minuts."},
+    {"web_login_refused", "Hi ha hagut massa inicis de sessió fallits des de la seva adreça: es rebutjaran els inicis de sessió des d'aquesta adreça durant els propers %s minuts."},
+    {"web_login_refused_one", "Hi ha hagut massa inicis de sessió fallits des de la seva adreça: es rebutjaran els inicis de sessió des d'aquesta adreça durant el proper minut."},
     {"web_login_form_expired", "El formulari d'inici de sessió ha caducat. Torni a iniciar la sessió."},
     {"web_logged_out_by_another", "Un altre navegador ha iniciat la sessió; torni a iniciar la sessió per a continuar."},
     {"web_refused_bad_request", "No s'ha entès la sol·licitud"},

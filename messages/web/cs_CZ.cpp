@@ -35,9 +35,9 @@ const CatalogueEntry webTexts[] = {
     {"web_login_busy", "Právě se ověřuje jiné přihlášení; zkuste to za chvíli znovu (%s\u00A0s)."},
     {"web_login_unfinished", "Ověření hesla neskončilo včas. Zkuste to za chvíli znovu."},
     {"web_login_not_answering", "Ověření hesla v\u00A0systému neodpovídá. Zkuste to později znovu."},
-    {"web_login_refused",
-     "Z\u00A0vaší adresy bylo příliš mnoho neúspěšných přihlášení: přihlášení z\u00A0ní budou "
-     "dalších %s minut odmítána."},
+    {"web_login_refused", "Z\u00A0vaší adresy bylo příliš mnoho neúspěšných přihlášení: přihlášení z\u00A0ní budou dalších %s minut odmítána."},
+    {"web_login_refused_one", "Z\u00A0vaší adresy bylo příliš mnoho neúspěšných přihlášení: přihlášení z\u00A0ní budou další minutu odmítána."},
+    {"web_login_refused_few", "Z\u00A0vaší adresy bylo příliš mnoho neúspěšných přihlášení: přihlášení z\u00A0ní budou další %s minuty odmítána."},
     {"web_login_form_expired", "Platnost přihlašovacího formuláře vypršela. Přihlaste se znovu."},
     {"web_logged_out_by_another", "Přihlásil se jiný prohlížeč; pro pokračování se přihlaste znovu."},
     {"web_refused_bad_request", "Požadavku nebylo porozuměno"},

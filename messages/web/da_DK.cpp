@@ -34,9 +34,8 @@ const CatalogueEntry webTexts[] = {
     {"web_login_unfinished",
      "Kontrollen af adgangskoden blev ikke færdig i tide. Prøv igen om et øjeblik."},
     {"web_login_not_answering", "Systemets kontrol af adgangskoder svarer ikke. Prøv igen senere."},
-    {"web_login_refused",
-     "For mange mislykkede forsøg på at logge på fra din adresse: forsøg derfra afvises i de "
-     "næste %s minutter."},
+    {"web_login_refused", "For mange mislykkede forsøg på at logge på fra din adresse: forsøg derfra afvises i de næste %s minutter."},
+    {"web_login_refused_one", "For mange mislykkede forsøg på at logge på fra din adresse: forsøg derfra afvises i det næste minut."},
     {"web_login_form_expired", "Loginformularen er udløbet. Log på igen."},
     {"web_logged_out_by_another", "En anden browser har logget på; log på igen for at fortsætte."},
     {"web_refused_bad_request", "Anmodningen blev ikke forstået"},

@@ -38,9 +38,8 @@ const CatalogueEntry webTexts[] = {
      "Die Prüfung des Passworts wurde nicht rechtzeitig fertig. Versuchen Sie es gleich noch einmal."},
     {"web_login_not_answering",
      "Die Passwortprüfung des Systems antwortet nicht. Versuchen Sie es später noch einmal."},
-    {"web_login_refused",
-     "Zu viele fehlgeschlagene Anmeldungen von Ihrer Adresse: Anmeldungen von dieser Adresse "
-     "werden für die nächsten %s Minuten abgelehnt."},
+    {"web_login_refused", "Zu viele fehlgeschlagene Anmeldungen von Ihrer Adresse: Anmeldungen von dieser Adresse werden für die nächsten %s Minuten abgelehnt."},
+    {"web_login_refused_one", "Zu viele fehlgeschlagene Anmeldungen von Ihrer Adresse: Anmeldungen von dieser Adresse werden für die nächste Minute abgelehnt."},
     {"web_login_form_expired", "Das Anmeldeformular ist abgelaufen. Melden Sie sich erneut an."},
     {"web_logged_out_by_another", "Ein anderer Browser hat sich angemeldet; melden Sie sich erneut an, um fortzufahren."},
     {"web_refused_bad_request", "Die Anfrage wurde nicht verstanden"},

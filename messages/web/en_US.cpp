@@ -32,9 +32,8 @@ const CatalogueEntry webTexts[] = {
     {"web_login_busy", "Another login is being checked; try again in a moment (%s s)."},
     {"web_login_unfinished", "The password check did not finish in time. Try again in a moment."},
     {"web_login_not_answering", "The system's password check does not answer. Try again later."},
-    {"web_login_refused",
-     "Too many failed logins from your address: logins from it are refused for the next %s "
-     "minutes."},
+    {"web_login_refused", "Too many failed logins from your address: logins from it are refused for the next %s minutes."},
+    {"web_login_refused_one", "Too many failed logins from your address: logins from it are refused for the next minute."},
     {"web_login_form_expired", "The login form had expired. Log in again."},
     {"web_logged_out_by_another", "Another browser logged in; log in again to continue."},
     {"web_refused_bad_request", "The request was not understood"},

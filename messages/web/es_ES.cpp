@@ -39,9 +39,8 @@ const CatalogueEntry webTexts[] = {
      "La comprobación de la contraseña no terminó a tiempo. Vuelva a intentarlo en un momento."},
     {"web_login_not_answering",
      "La comprobación de contraseñas del sistema no responde. Vuelva a intentarlo más tarde."},
-    {"web_login_refused",
-     "Demasiados inicios de sesión fallidos desde su dirección: se rechazarán los inicios de "
-     "sesión desde ella durante los próximos %s minutos."},
+    {"web_login_refused", "Demasiados inicios de sesión fallidos desde su dirección: se rechazarán los inicios de sesión desde ella durante los próximos %s minutos."},
+    {"web_login_refused_one", "Demasiados inicios de sesión fallidos desde su dirección: se rechazarán los inicios de sesión desde ella durante el próximo minuto."},
     {"web_login_form_expired", "El formulario de inicio de sesión ha caducado. Vuelva a iniciar sesión."},
     {"web_logged_out_by_another", "Otro navegador ha iniciado sesión; vuelva a iniciar sesión para continuar."},
     {"web_refused_bad_request", "No se ha entendido la solicitud"},

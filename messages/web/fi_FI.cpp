@@ -36,9 +36,8 @@ const CatalogueEntry webTexts[] = {
     {"web_login_unfinished",
      "Salasanan tarkistus ei valmistunut ajoissa. Yritä hetken päästä uudelleen."},
     {"web_login_not_answering", "Järjestelmän salasanan tarkistus ei vastaa. Yritä myöhemmin uudelleen."},
-    {"web_login_refused",
-     "Osoitteestasi on liian monta epäonnistunutta kirjautumista: kirjautumiset siitä "
-     "torjutaan seuraavien %s minuutin ajan."},
+    {"web_login_refused", "Osoitteestasi on liian monta epäonnistunutta kirjautumista: kirjautumiset siitä torjutaan seuraavien %s minuutin ajan."},
+    {"web_login_refused_one", "Osoitteestasi on liian monta epäonnistunutta kirjautumista: kirjautumiset siitä torjutaan seuraavan minuutin ajan."},
     {"web_login_form_expired", "Kirjautumislomake on vanhentunut. Kirjaudu uudelleen."},
     {"web_logged_out_by_another", "Toinen selain kirjautui sisään; kirjaudu uudelleen jatkaaksesi."},
     {"web_refused_bad_request", "Pyyntöä ei ymmärretty"},

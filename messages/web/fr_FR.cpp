@@ -38,9 +38,8 @@ const CatalogueEntry webTexts[] = {
     {"web_login_unfinished",
      "La vérification du mot de passe ne s'est pas terminée à temps. Réessayez dans un instant."},
     {"web_login_not_answering", "La vérification des mots de passe du système ne répond pas. Réessayez plus tard."},
-    {"web_login_refused",
-     "Trop d'échecs de connexion depuis votre adresse\u00A0: les connexions depuis celle-ci "
-     "sont refusées pendant les %s prochaines minutes."},
+    {"web_login_refused", "Trop d'échecs de connexion depuis votre adresse\u00A0: les connexions depuis celle-ci sont refusées pendant les %s prochaines minutes."},
+    {"web_login_refused_one", "Trop d'échecs de connexion depuis votre adresse\u00A0: les connexions depuis celle-ci sont refusées pendant encore %s\u00A0minute."},
     {"web_login_form_expired", "Le formulaire de connexion a expiré. Connectez-vous à nouveau."},
     {"web_logged_out_by_another", "Un autre navigateur s'est connecté\u00A0; reconnectez-vous pour continuer."},
     {"web_refused_bad_request", "La requête n'a pas été comprise"},

@@ -39,9 +39,8 @@ const CatalogueEntry webTexts[] = {
     {"web_login_unfinished",
      "A jelszó ellenőrzése nem fejeződött be időben. Próbálja újra egy pillanat múlva."},
     {"web_login_not_answering", "A rendszer jelszó-ellenőrzése nem válaszol. Próbálja újra később."},
-    {"web_login_refused",
-     "Túl sok sikertelen bejelentkezés történt az Ön címéről: az innen érkező bejelentkezéseket a "
-     "következő %s percben elutasításra kerülnek."},
+    {"web_login_refused", "Túl sok sikertelen bejelentkezés történt az Ön címéről: az innen érkező bejelentkezések a következő %s percben elutasításra kerülnek."},
+    {"web_login_refused_one", "Túl sok sikertelen bejelentkezés történt az Ön címéről: az innen érkező bejelentkezések a következő percben elutasításra kerülnek."},
     {"web_login_form_expired", "A bejelentkezési űrlap lejárt. Jelentkezzen be újra."},
     {"web_logged_out_by_another", "Egy másik böngésző bejelentkezett; a folytatáshoz jelentkezzen be újra."},
     {"web_refused_bad_request", "A kérés nem értelmezhető"},

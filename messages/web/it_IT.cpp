@@ -40,9 +40,8 @@ const CatalogueEntry webTexts[] = {
     {"web_login_unfinished",
      "La verifica della password non è terminata in tempo. Riprova tra un momento."},
     {"web_login_not_answering", "La verifica delle password del sistema non risponde. Riprova più tardi."},
-    {"web_login_refused",
-     "Troppi accessi non riusciti dal tuo indirizzo: gli accessi da questo indirizzo vengono "
-     "rifiutati per i prossimi %s minuti."},
+    {"web_login_refused", "Troppi accessi non riusciti dal tuo indirizzo: gli accessi da questo indirizzo vengono rifiutati per i prossimi %s minuti."},
+    {"web_login_refused_one", "Troppi accessi non riusciti dal tuo indirizzo: gli accessi da questo indirizzo vengono rifiutati per il prossimo minuto."},
     {"web_login_form_expired", "Il modulo di accesso è scaduto. Accedi di nuovo."},
     {"web_logged_out_by_another", "Un altro browser ha effettuato l'accesso; accedi di nuovo per continuare."},
     {"web_refused_bad_request", "La richiesta non è stata compresa"},

@@ -34,9 +34,8 @@ const CatalogueEntry webTexts[] = {
     {"web_login_unfinished",
      "Kontrollen av passordet ble ikke ferdig i tide. Prøv igjen om et øyeblikk."},
     {"web_login_not_answering", "Systemets kontroll av passord svarer ikke. Prøv igjen senere."},
-    {"web_login_refused",
-     "For mange mislykkede pålogginger fra adressen din: pålogginger derfra avvises de neste "
-     "%s minuttene."},
+    {"web_login_refused", "For mange mislykkede pålogginger fra adressen din: pålogginger derfra avvises de neste %s minuttene."},
+    {"web_login_refused_one", "For mange mislykkede pålogginger fra adressen din: pålogginger derfra avvises det neste minuttet."},
     {"web_login_form_expired", "Påloggingsskjemaet er utløpt. Logg på igjen."},
     {"web_logged_out_by_another", "En annen nettleser logget på; logg på igjen for å fortsette."},
     {"web_refused_bad_request", "Forespørselen ble ikke forstått"},

@@ -36,9 +36,8 @@ const CatalogueEntry webTexts[] = {
     {"web_login_unfinished",
      "De controle van het wachtwoord was niet op tijd klaar. Probeer het zo meteen opnieuw."},
     {"web_login_not_answering", "De wachtwoordcontrole van het systeem antwoordt niet. Probeer het later opnieuw."},
-    {"web_login_refused",
-     "Te veel mislukte aanmeldingen vanaf uw adres: aanmeldingen vanaf dit adres worden de "
-     "komende %s minuten geweigerd."},
+    {"web_login_refused", "Te veel mislukte aanmeldingen vanaf uw adres: aanmeldingen vanaf dit adres worden de komende %s minuten geweigerd."},
+    {"web_login_refused_one", "Te veel mislukte aanmeldingen vanaf uw adres: aanmeldingen vanaf dit adres worden de komende minuut geweigerd."},
     {"web_login_form_expired", "Het aanmeldformulier is verlopen. Meld u opnieuw aan."},
     {"web_logged_out_by_another", "Een andere browser heeft zich aangemeld; meld u opnieuw aan om door te gaan."},
     {"web_refused_bad_request", "Het verzoek is niet begrepen"},

@@ -35,9 +35,9 @@ const CatalogueEntry webTexts[] = {
     {"web_login_unfinished",
      "Sprawdzanie hasła nie zakończyło się na czas. Spróbuj ponownie za chwilę."},
     {"web_login_not_answering", "Sprawdzanie haseł w systemie nie odpowiada. Spróbuj ponownie później."},
-    {"web_login_refused",
-     "Zbyt wiele nieudanych logowań z Twojego adresu: logowania z niego będą odrzucane przez "
-     "następne %s min."},
+    {"web_login_refused", "Zbyt wiele nieudanych logowań z Twojego adresu: logowania z niego będą odrzucane przez następne %s minut."},
+    {"web_login_refused_one", "Zbyt wiele nieudanych logowań z Twojego adresu: logowania z niego będą odrzucane przez następną minutę."},
+    {"web_login_refused_few", "Zbyt wiele nieudanych logowań z Twojego adresu: logowania z niego będą odrzucane przez następne %s minuty."},
     {"web_login_form_expired", "Formularz logowania wygasł. Zaloguj się ponownie."},
     {"web_logged_out_by_another", "Zalogowała się inna przeglądarka; zaloguj się ponownie, aby kontynuować."},
     {"web_refused_bad_request", "Nie zrozumiano żądania"},

@@ -35,9 +35,8 @@ const CatalogueEntry webTexts[] = {
     {"web_login_unfinished",
      "A verificação da senha não terminou a tempo. Tente novamente em instantes."},
     {"web_login_not_answering", "A verificação de senhas do sistema não responde. Tente novamente mais tarde."},
-    {"web_login_refused",
-     "Muitas tentativas de login malsucedidas a partir do seu endereço: os logins a partir "
-     "dele serão recusados nos próximos %s minutos."},
+    {"web_login_refused", "Muitas tentativas de login malsucedidas a partir do seu endereço: os logins a partir dele serão recusados nos próximos %s minutos."},
+    {"web_login_refused_one", "Muitas tentativas de login malsucedidas a partir do seu endereço: os logins a partir dele serão recusados por mais %s minuto."},
     {"web_login_form_expired", "O formulário de login expirou. Faça login novamente."},
     {"web_logged_out_by_another", "Outro navegador fez login; faça login novamente para continuar."},
     {"web_refused_bad_request", "A solicitação não foi entendida"},

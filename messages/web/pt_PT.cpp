@@ -39,9 +39,8 @@ const CatalogueEntry webTexts[] = {
      "A verificação da palavra-passe não terminou a tempo. Tente novamente daqui a pouco."},
     {"web_login_not_answering",
      "A verificação de palavras-passe do sistema não responde. Tente novamente mais tarde."},
-    {"web_login_refused",
-     "Demasiados inícios de sessão falhados a partir do seu endereço: os inícios de sessão a "
-     "partir dele serão recusados durante os próximos %s minutos."},
+    {"web_login_refused", "Demasiados inícios de sessão falhados a partir do seu endereço: os inícios de sessão a partir dele serão recusados durante os próximos %s minutos."},
+    {"web_login_refused_one", "Demasiados inícios de sessão falhados a partir do seu endereço: os inícios de sessão a partir dele serão recusados durante o próximo minuto."},
     {"web_login_form_expired", "O formulário de início de sessão expirou. Inicie sessão novamente."},
     {"web_logged_out_by_another", "Outro browser iniciou sessão; inicie sessão novamente para continuar."},
     {"web_refused_bad_request", "O pedido não foi compreendido"},

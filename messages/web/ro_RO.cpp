@@ -36,9 +36,9 @@ const CatalogueEntry webTexts[] = {
     {"web_login_unfinished",
      "Verificarea parolei nu s-a încheiat la timp. Încercați din nou peste câteva clipe."},
     {"web_login_not_answering", "Sistemul de verificare a parolelor nu răspunde. Încercați din nou mai târziu."},
-    {"web_login_refused",
-     "Prea multe conectări nereușite de la adresa dvs.: conectările de la aceasta vor fi refuzate timp de "
-     "%s min."},
+    {"web_login_refused", "Prea multe conectări nereușite de la adresa dvs.: conectările de la aceasta vor fi refuzate timp de %s de minute."},
+    {"web_login_refused_one", "Prea multe conectări nereușite de la adresa dvs.: conectările de la aceasta vor fi refuzate timp de un minut."},
+    {"web_login_refused_few", "Prea multe conectări nereușite de la adresa dvs.: conectările de la aceasta vor fi refuzate timp de %s minute."},
     {"web_login_form_expired", "Formularul de conectare a expirat. Conectați-vă din nou."},
     {"web_logged_out_by_another", "Un alt browser s-a conectat; conectați-vă din nou pentru a continua."},
     {"web_refused_bad_request", "Cererea nu a fost înțeleasă"},

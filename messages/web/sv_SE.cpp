@@ -35,9 +35,8 @@ const CatalogueEntry webTexts[] = {
     {"web_login_unfinished",
      "Kontrollen av lösenordet blev inte klar i tid. Försök igen om en liten stund."},
     {"web_login_not_answering", "Systemets kontroll av lösenord svarar inte. Försök igen senare."},
-    {"web_login_refused",
-     "För många misslyckade inloggningar från din adress: inloggningar därifrån nekas de "
-     "närmaste %s minuterna."},
+    {"web_login_refused", "För många misslyckade inloggningar från din adress: inloggningar därifrån nekas de närmaste %s minuterna."},
+    {"web_login_refused_one", "För många misslyckade inloggningar från din adress: inloggningar därifrån nekas den närmaste minuten."},
     {"web_login_form_expired", "Inloggningsformuläret har gått ut. Logga in igen."},
     {"web_logged_out_by_another", "En annan webbläsare loggade in; logga in igen för att fortsätta."},
     {"web_refused_bad_request", "Begäran förstods inte"},

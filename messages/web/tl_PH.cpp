@@ -37,9 +37,8 @@ const CatalogueEntry webTexts[] = {
     {"web_login_unfinished",
      "Hindi natapos sa oras ang pagsusuri ng password. Subukang muli mamaya-maya."},
     {"web_login_not_answering", "Hindi sumasagot ang pagsusuri ng password ng system. Subukang muli mamaya."},
-    {"web_login_refused",
-     "Masyadong maraming nabigong pag-log in mula sa iyong address: tatanggihan ang mga "
-     "pag-log in mula rito sa susunod na %s minuto."},
+    {"web_login_refused", "Masyadong maraming nabigong pag-log in mula sa iyong address: tatanggihan ang mga pag-log in mula rito sa susunod na %s minuto."},
+    {"web_login_refused_one", "Masyadong maraming nabigong pag-log in mula sa iyong address: tatanggihan ang mga pag-log in mula rito sa susunod na %s minuto."},
     {"web_login_form_expired", "Nag-expire na ang form sa pag-log in. Mag-log in muli."},
     {"web_logged_out_by_another", "May ibang browser na nag-log in; mag-log in muli upang magpatuloy."},
     {"web_refused_bad_request", "Hindi naunawaan ang kahilingan"},

@@ -36,9 +36,8 @@ const CatalogueEntry webTexts[] = {
     {"web_login_busy", "Başka bir oturum açma denetleniyor; biraz sonra yeniden deneyin (%s sn)."},
     {"web_login_unfinished", "Şifre denetimi zamanında bitmedi. Biraz sonra yeniden deneyin."},
     {"web_login_not_answering", "Sistemin şifre denetimi yanıt vermiyor. Daha sonra yeniden deneyin."},
-    {"web_login_refused",
-     "Adresinizden çok fazla başarısız oturum açma denemesi yapıldı: bu adresten oturum açma "
-     "istekleri önümüzdeki %s dakika boyunca reddedilecek."},
+    {"web_login_refused", "Adresinizden çok fazla başarısız oturum açma denemesi yapıldı: bu adresten oturum açma istekleri önümüzdeki %s dakika boyunca reddedilecek."},
+    {"web_login_refused_one", "Adresinizden çok fazla başarısız oturum açma denemesi yapıldı: bu adresten oturum açma istekleri önümüzdeki bir dakika boyunca reddedilecek."},
     {"web_login_form_expired", "Oturum açma formunun süresi doldu. Yeniden oturum açın."},
     {"web_logged_out_by_another", "Başka bir tarayıcı oturum açtı; devam etmek için yeniden oturum açın."},
     {"web_refused_bad_request", "İstek anlaşılamadı"},

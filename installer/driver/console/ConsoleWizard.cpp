@@ -18,6 +18,7 @@
 #include "installer/components/OmComponent.h"
 #include "installer/components/ParamManager.h"
 #include "installer/components/RunKind.h"
+#include "installer/components/RunTexts.h"
 #include "installer/dialogs/DlgMaker.h"
 #include "installer/dialogs/DlgReleases.h"
 #include "installer/dialogs/TextDialog.h"
@@ -118,7 +119,8 @@ void ConsoleWizard::walk() {
     }
     // Quitting on any page changes nothing: the operator is told so, as the end of
     // an installation tells what it changed.
-    if (last == Dialog::Quit) TextDialog::out() << "\n" << Messages::getMessage("wizard_cancelled") << std::endl;
+    if (last == Dialog::Quit)
+        TextDialog::out() << "\n" << Messages::getMessage(runTextsOf(runKindQuit()).cancelledKey) << std::endl;
 }
 
 ConsoleWizard::Page ConsoleWizard::firstPage() {
@@ -420,6 +422,12 @@ ConsoleWizard::Page ConsoleWizard::showSettings() {
 
 RunKind ConsoleWizard::runKindNow() const {
     return runKindFrom(runChangesOf(runContext.selection().releases(), runContext.components()));
+}
+
+RunKind ConsoleWizard::runKindQuit() const {
+    if (runContext.stage() >= Stage::components) return runKindNow();
+    if (runContext.stage() >= Stage::selection) return runKindFrom(releaseChangesOf(runContext.selection().releases()));
+    return RunKind::install;
 }
 
 ConsoleWizard::Page ConsoleWizard::showPackages() {

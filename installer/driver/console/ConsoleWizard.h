@@ -109,6 +109,9 @@ private:
     std::set<std::string> selectedProducts() const;
     // The kind of run the selection and the requests make now.
     RunKind runKindNow() const;
+    // The run the operator quits, as its pages named it: an installation until the
+    // releases are chosen, then what they make of it, then what the components do.
+    RunKind runKindQuit() const;
     // A failure once the catalogue is loaded: reported, and, when the vendor
     // published a new build meanwhile, the operator may install again from the
     // releases page with everything kept; false when the failure passes on.

@@ -174,9 +174,19 @@ void RunContext::buildCatalogue() {
     FileFetcher& fetcher =
         held->fetcher.make(append_trailing_char(urlDirName(given.sourceUrl), '/'), given.target, given.downloads);
     const bool upgradeAllowed = !given.selfUpgradeDisabled;
-    BuildManager& builds = held->builds.make(
-        fetcher, urlBaseName(given.sourceUrl), given.catalogue,
-        [upgradeAllowed](const TiXmlElement* root) { SelfUpgrade::check_required_OM_version(root, upgradeAllowed); });
+    // Every way the catalogue fails to load (not fetched, a missing source folder, a
+    // file that does not read) ends the run before it has a plan.
+    BuildManager& builds = [&]() -> BuildManager& {
+        try {
+            return held->builds.make(fetcher, urlBaseName(given.sourceUrl), given.catalogue,
+                                     [upgradeAllowed](const TiXmlElement* root) {
+                                         SelfUpgrade::check_required_OM_version(root, upgradeAllowed);
+                                     });
+        } catch (error& e) {
+            e.setFlag(error::beforeAnyPlan);
+            throw;
+        }
+    }();
     repository.getBriefPackagesInfo();
     builds.detectInstalledReleases(repository);
     reached = Stage::catalogue;

@@ -25,6 +25,7 @@
 #include "installer/components/ComponentManager.h"
 #include "installer/components/OmComponent.h"
 #include "installer/components/RunTexts.h"
+#include "installer/download/TransferFailure.h"
 #include "installer/reports/ErrorReport.h"
 #include "installer/transaction/InterruptibleTransaction.h"
 #include "installer/transaction/apt/AptGetPlan.h"
@@ -255,7 +256,7 @@ void InstallDeb::installPackages(const package_list_t& list) {
     try {
         for (unsigned attempt = 0;; ++attempt) {
             if (attempt > 0) {
-                Log::say(Log::error, said(counted_key("download_retry", lockRetryDelay), said("err_deb_inst_exec"), lockRetryDelay));
+                Log::say(Log::error, transferRetryText(said("err_deb_inst_exec"), lockRetryDelay));
                 if (retryWaitOverride())
                     retryWaitOverride()(lockRetryDelay);
                 else

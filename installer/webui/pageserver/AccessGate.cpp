@@ -169,9 +169,10 @@ struct UncheckedText {
     const char* key;
     long (*shown)(long wait);
     const char* variable;
+    bool counted = false;  // the key is counted (counted_key): its words follow the number
 };
 const UncheckedText uncheckedTexts[] = {
-    {Unchecked::locked, "web_login_refused", [](long wait) { return (wait + 59) / 60; }, "login_refused"},
+    {Unchecked::locked, "web_login_refused", [](long wait) { return (wait + 59) / 60; }, "login_refused", true},
     {Unchecked::busy, "web_login_busy", [](long wait) { return wait; }, "login_notice"},
     {Unchecked::unfinished, "web_login_unfinished", nullptr, "login_notice"},
     // The system's fault, not a wait: the operator must see it as one.
@@ -216,9 +217,10 @@ void answerLoginPost(PageServerState& state, kit::HandlerArg& arg, const LoginPo
     if (refusal.why != Unchecked::no) {
         for (const UncheckedText& text : uncheckedTexts) {
             if (text.why != refusal.why) continue;
-            const std::string message = Messages::getMessage(text.key);
+            const long shown = text.shown ? text.shown(refusal.wait) : 0;
+            const std::string message = Messages::getMessage(text.counted ? counted_key(text.key, shown) : text.key);
             variables[text.variable] =
-                escapeHtmlLines(text.shown ? format_text(message, std::to_string(text.shown(refusal.wait))) : message);
+                escapeHtmlLines(text.shown ? format_text(message, std::to_string(shown)) : message);
         }
     } else if (!post.sameLanguage && Backend::isLocale(post.locale)) {
         // Only a language of the table counts as a change of language; anything else

@@ -5,9 +5,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
 #include "common/foundation/Messages.h"
+#include "common/foundation/Progress.h"
 #include "common/foundation/ShellQuote.h"
 #include "common/packages/InternedNames.h"
 #include "common/packages/Repository.h"
@@ -147,6 +150,65 @@ std::string debianBrokenDatabaseScenario() {
 TEST_F(SystemSourcesTest, DebianBriefReadReportsFailingDpkgQuery) {
     if (system("command -v dpkg-query >/dev/null 2>&1") != 0) GTEST_SKIP() << "no dpkg-query";
     EXPECT_EQ(testsupport::runIsolated(testsupport::privateTmpAndIpc, debianBrokenDatabaseScenario), "");
+}
+
+// A terminal's Ctrl-C reaches the installer and the reader of the installed packages
+// it waits for alike. Each reader judges its command's end, and the records it left,
+// after the run's interruption: the run ends as the operator asked, never as a broken
+// package database with its advice. A stand-in of each command on the PATH sends the
+// installer the signal and then ends of it, after what the real one may have printed
+// by then: nothing while dpkg-query reads its database, half a record of rpm's.
+TEST_F(SystemSourcesTest, AReaderEndedByTheRunsInterruptIsTheInterruption) {
+    const struct {
+        const char* reader;
+        const char* command;  // the stand-in's name on the PATH
+        const char* printed;  // what it printed before the Ctrl-C
+        std::function<void(Repository&)> read;
+    } readers[] = {
+        {"dpkg-query, brief", "dpkg-query", "",
+         [](Repository& repo) {
+             SourceSysDeb source(&repo);
+             repo.getBriefPackagesInfo();
+         }},
+        {"rpm, brief", "rpm", "F:system_installed_brief_a-1-1.rpm\\nN:a\\n",
+         [](Repository& repo) {
+             SourceSysRPM source(&repo);
+             repo.getBriefPackagesInfo();
+         }},
+        {"rpm, full", "rpm", "F:system_installed_a-1-1.x86_64.rpm\\nN:a\\n",
+         [](Repository& repo) {
+             SourceSysRPM source(&repo);
+             source.readPackagesFull();
+         }},
+    };
+    for (const auto& reader : readers) {
+        SCOPED_TRACE(reader.reader);
+        const std::string standIn = std::string("/tmp/bin/") + reader.command;
+        const std::string script = "#!/bin/sh\nprintf '" + std::string(reader.printed) + "'\n";
+        EXPECT_EQ(testsupport::runIsolated(
+                      testsupport::privateTmpAndIpc,
+                      [&]() -> std::string {
+                          struct sigaction action {};
+                          action.sa_handler = [](int sig) { Progress::setTerminationSignal(sig); };
+                          if (::sigaction(SIGINT, &action, nullptr) != 0) return "no handler";
+                          ::mkdir("/tmp/bin", 0755);
+                          // The signal reaches the installer before its command ends of it.
+                          testsupport::writeFile(
+                              standIn, script + "kill -INT " + std::to_string(::getpid()) + "\nkill -INT $$\n");
+                          ::chmod(standIn.c_str(), 0755);
+                          ::setenv("PATH", ("/tmp/bin:" + std::string(::getenv("PATH"))).c_str(), 1);
+                          Repository repo;
+                          try {
+                              reader.read(repo);
+                          } catch (const Progress::Interrupted& interrupted) {
+                              return interrupted.signal == SIGINT ? "" : "another signal";
+                          } catch (const error& e) {
+                              return "raised as the reader's failure: " + e.getMessage();
+                          }
+                          return "the command's end passed for success";
+                      }),
+                  "");
+    }
 }
 
 // The shell filters the Debian list used to pass through; briefRecords must give

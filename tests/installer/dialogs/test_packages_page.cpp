@@ -174,6 +174,7 @@ TEST_F(PackagesPage, AnUpgradeAndAnUpdateAreToldApartInEveryLanguage) {
         {upgrade.newerPackagesKey, update.newerPackagesKey},
         {"packages_page_body_upgrade_one", "packages_page_body_update_one"},
         {upgrade.newerComponentKey, update.newerComponentKey},
+        {upgrade.cancelledKey, update.cancelledKey},
     };
     for (const auto& language : Messages::getLanguageList()) {
         Messages::setLocale(language.first);
@@ -184,6 +185,26 @@ TEST_F(PackagesPage, AnUpgradeAndAnUpdateAreToldApartInEveryLanguage) {
         }
     }
     Messages::setLocale("en_US");
+}
+
+// Quitting says which run was quit, in the words the run's pages named it by: each
+// kind's last line is its own in every language, never the installation's for all.
+TEST_F(PackagesPage, EachKindOfRunIsQuitInItsOwnWordsInEveryLanguage) {
+    const RunKind kinds[] = {RunKind::install, RunKind::upgrade, RunKind::update, RunKind::addRemove, RunKind::removal};
+    for (const auto& language : Messages::getLanguageList()) {
+        Messages::setLocale(language.first);
+        for (const RunKind one : kinds)
+            for (const RunKind other : kinds) {
+                if (one == other) continue;
+                SCOPED_TRACE(language.first + ": " + runTextsOf(one).cancelledKey + " and " +
+                             runTextsOf(other).cancelledKey);
+                EXPECT_NE(Messages::getMessage(runTextsOf(one).cancelledKey),
+                          Messages::getMessage(runTextsOf(other).cancelledKey));
+            }
+    }
+    Messages::setLocale("en_US");
+    EXPECT_EQ(Messages::getMessage(runTextsOf(RunKind::addRemove).cancelledKey),
+              "The modification was cancelled. Nothing was changed.");
 }
 
 }  // namespace

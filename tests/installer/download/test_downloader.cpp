@@ -55,9 +55,9 @@ std::string tooSlow() {
 // The words for an error status of the local server.
 std::string statusWords(int status) { return format_message("err_transfer_http_status", "127.0.0.1", status); }
 
-// The whole text of a transfer to a local port nobody listens on.
+// The whole text of a transfer to a local port nobody listens on: the host refused it.
 std::string refusedConnection(const std::string& url, int port) {
-    return downloadFailed(url + " (127.0.0.1)", format_message("err_transfer_connect", "127.0.0.1", port));
+    return downloadFailed(url + " (127.0.0.1)", format_message("err_transfer_refused", "127.0.0.1", port));
 }
 
 std::string pattern(size_t n) {
@@ -192,11 +192,14 @@ TEST_F(DownloaderTest, MirrorsRotateAndFinalErrorNamesLastTransfer) {
     // before the next attempt; the last one is the error text alone.
     ASSERT_FALSE(recorder->labels.empty());
     const std::string errText = recorder->labels.back();
-    EXPECT_FALSE(errText.empty());
+    ASSERT_FALSE(errText.empty());
+    // The failure's sentence leads into the notice without its own full stop.
+    EXPECT_EQ(errText.back(), '.');
+    const std::string leadIn = errText.substr(0, errText.size() - 1);
     std::vector<std::string> expected;
     for (unsigned wait : {3u, 7u, 15u}) {
         for (unsigned left = wait; left > 0; --left)
-            expected.push_back(format_message(counted_key("download_retry", left).c_str(), errText, left));
+            expected.push_back(format_message(counted_key("download_retry", left).c_str(), leadIn, left));
         expected.push_back("");
     }
     expected.push_back(errText);
@@ -211,10 +214,10 @@ TEST_F(DownloaderTest, FailingFtpMirrorReadsNoStatusAndStays) {
     downloads.retryCount = 1;
     auto d = Downloader::create("file", downloads);
     d->addMirror(base);
-    // A download error, not an http_error: no status was read. The host did not answer.
+    // A download error, not an http_error: no status was read. The host refused.
     download_error raised(errkind::unclassified);
     EXPECT_RAISES_INTO(raised, fetch(*d), errkind::system, refusedConnection(base + "file", port));
-    EXPECT_EQ(raised.cause, DownloadCause::hostDidNotAnswer);
+    EXPECT_EQ(raised.cause, DownloadCause::hostRefused);
     EXPECT_EQ(d->getMirrors(), std::vector<std::string>{base});
     EXPECT_EQ(d->getAttempts()->value, 1u);
 }
@@ -324,8 +327,8 @@ TEST_F(DownloaderTest, ConnectionRefusedGivesHttpErrorWithCodeZero) {
 }
 
 // The final error says why the last try failed, as far as that tells the operator
-// what to do: a host that did not answer (a refused connection), one that was too
-// slow, or one that answered with a failure. The retry policy is the same for all.
+// what to do: a host that refused the connection, one that was too slow, or one that
+// answered with a failure. The retry policy is the same for all.
 TEST_F(DownloaderTest, FinalErrorCarriesTheCauseOfTheLastTry) {
     enum Serve { refuse, stall, fail };
     const struct Row {
@@ -333,7 +336,7 @@ TEST_F(DownloaderTest, FinalErrorCarriesTheCauseOfTheLastTry) {
         Serve serve;
         DownloadCause cause;
     } rows[] = {
-        {"refused", refuse, DownloadCause::hostDidNotAnswer},
+        {"refused", refuse, DownloadCause::hostRefused},
         {"stalled", stall, DownloadCause::timedOut},
         {"server error", fail, DownloadCause::other},
     };
@@ -362,6 +365,35 @@ TEST_F(DownloaderTest, FinalErrorCarriesTheCauseOfTheLastTry) {
         EXPECT_EQ(d->getAttempts()->value, 1u);
         EXPECT_EQ(sleeps.size(), 3u);  // one wait of 3 seconds between the two tries
         srv.stopping = true;
+    }
+}
+
+// A port that refuses the connection answered: each try says the host refused, and
+// the host is not kept among the silent ones of the run, so its next file is asked
+// again and refused again, never said to come from a host that "did not answer".
+TEST_F(DownloaderTest, ARefusingHostIsSaidToRefuseAndAskedForTheNextFile) {
+    server.start();
+    const int port = server.port;
+    const std::string base = server.base("m");
+    server.stop();
+    auto hosts = std::make_shared<SilentHosts>();
+    for (const std::string file : {"a", "b"}) {
+        SCOPED_TRACE(file);
+        downloads.retryCount = 1;
+        auto d = Downloader::create(file, downloads);
+        d->addMirror(base);
+        d->rememberSilentHostsIn(hosts);
+        try {
+            fetch(*d);
+            ADD_FAILURE() << "no error";
+        } catch (const download_error& e) {
+            EXPECT_EQ(e.cause, DownloadCause::hostRefused);
+            EXPECT_FALSE(e.notAsked);
+            EXPECT_EQ(e.getMessage(), refusedConnection(base + "/" + file, port));
+        }
+        // Tried again after its wait, as any failure that is no definite refusal of the file.
+        EXPECT_EQ(d->getAttempts()->value, 1u);
+        EXPECT_FALSE(hosts->find(base + "/" + file).has_value());
     }
 }
 

@@ -4,12 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <regex>
 #include <string>
+#include <vector>
 
 #include "common/foundation/MessageFormat.h"
+#include "common/foundation/Messages.h"
 #include "installer/download/CurlLibrary.h"
 #include "installer/download/DownloadTiming.h"
+#include "installer/download/SilentHosts.h"
 #include "installer/download/TransferFailure.h"
+#include "messages/Languages.h"
 
 namespace {
 
@@ -71,6 +76,11 @@ TEST(TransferFailure, EachCodeIsSaidByItsCatalogueTextWithWhatTheOperatorChecks)
         at.answered = row.answered;
         EXPECT_EQ(transferFailureText(row.code, at).text(), row.expected) << "code " << row.code;
     }
+    // A connection that could not be made because the host refused it is said as that.
+    TransferPlace refusedAt = place;
+    refusedAt.refused = true;
+    EXPECT_EQ(transferFailureText(CURLE_COULDNT_CONNECT, refusedAt).text(),
+              format_message("err_transfer_refused", "mirror.example.test", 8443));
 }
 
 // Whatever the code, the text is none of libcurl's sentences, and it names the host
@@ -111,3 +121,45 @@ TEST(TransferFailure, AnUnresolvedProxyOfTheEnvironmentIsNamedWithoutItsCredenti
 }
 
 }  // namespace
+
+namespace {
+// Two full stops where one sentence ends and the retry's begins ("resolved.. Will
+// retry", "。。"); an ellipsis ("...") is none.
+bool doublesAStop(const std::string& line) {
+    static const std::regex doubled(R"((^|[^.])\.\.([^.]|$)|。\s*[.。]|\.\s*。)");
+    return std::regex_search(line, doubled);
+}
+}  // namespace
+
+// The line a failed try shows while the next waits goes on from the failure's sentence:
+// in every language, after every failure a try can end with, and at every count of
+// seconds, it holds each full stop once.
+TEST(TransferFailure, TheRetryLineStopsOnceAfterEveryFailureInEveryLanguage) {
+    const ProxyVariables noProxy;
+    // The check finds the fault: the failure's own stop before the retry's.
+    EXPECT_TRUE(doublesAStop("The host name mirror.example.test could not be resolved.. Will retry in 3 seconds..."));
+    EXPECT_TRUE(doublesAStop("ホスト名を解決できませんでした。。3 秒後に再試行します..."));
+    EXPECT_FALSE(doublesAStop("The host could not be resolved. Will retry in 3 seconds..."));
+    EXPECT_TRUE(doublesAStop(format_message(
+        "download_retry",
+        transferFailureText(CURLE_COULDNT_RESOLVE_HOST, {"http://mirror.example.test/f", "", 0, 0, false}), 3)));
+    for (const Language& language : languages()) {
+        SCOPED_TRACE(language.code);
+        Messages::setLocale(std::string(language.code) + ".UTF-8");
+        std::vector<Said> failures = {transferSilenceText("http://mirror.example.test/f", 30),
+                                      transferShorterText("http://mirror.example.test/f"),
+                                      SilentHosts::notAskedAgain("http://mirror.example.test/f"),
+                                      said("err_deb_inst_exec")};
+        for (int code = 1; code < CURL_LAST; ++code)
+            for (const bool answered : {false, true})
+                failures.push_back(transferFailureText(
+                    static_cast<CURLcode>(code),
+                    {"https://mirror.example.test:8443/f", "proxy.example.test:3128", 0, 503, answered}));
+        for (const Said& failure : failures)
+            for (const long seconds : {0L, 1L, 2L, 3L, 5L, 7L, 11L, 15L, 21L, 60L}) {
+                const std::string line = transferRetryText(failure, seconds).text();
+                EXPECT_FALSE(doublesAStop(line)) << line;
+            }
+    }
+    Messages::setLocale("en_US");
+}

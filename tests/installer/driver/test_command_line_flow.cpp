@@ -611,6 +611,11 @@ TEST_F(CommandLineFlow, WhatCannotBeServedSaysWhatWasTriedAndWhatToDo) {
                " did not answer (connection refused, or host unknown or unreachable). Check its address, or give "
                "another source with --source.\n";
     };
+    // A port that refuses answered: it is said to have refused, never to have kept silent.
+    const auto refused = [](const std::string& source) {
+        return "The installation source " + source +
+               " refused the connection. Check its address and port, or give another source with --source.\n";
+    };
     for (const std::string row : {"dead", "dead-dir", "dead-long", "unresolved"}) {
         const std::string printed = linesOf(row);
         EXPECT_TRUE(has(out, row + " rc=1\n")) << out;
@@ -618,16 +623,25 @@ TEST_F(CommandLineFlow, WhatCannotBeServedSaysWhatWasTriedAndWhatToDo) {
         EXPECT_FALSE(has(printed, "--download-retry-count")) << out;
     }
     // A source folder: the first file waits once between its two tries, the second
-    // file on the same silent host is tried once, without a wait.
+    // file on the same refusing host is tried once, without a wait, and asked: each
+    // is said refused by the host, none kept silent.
     const std::string dir = linesOf("dead-dir");
     EXPECT_TRUE(has(dir, "Can't process versions.inf3: ")) << out;
     EXPECT_EQ(dir.find("Will retry in 3"), dir.rfind("Will retry in 3")) << out;
     EXPECT_TRUE(has(dir, "Downloading file products.inf3 (retry 1 of 1)")) << out;
     EXPECT_FALSE(has(dir, "Downloading file versions.inf3 (retry")) << out;
-    EXPECT_TRUE(has(out, "dead-dir: " + silent("http://127.0.0.1:9/"))) << out;
+    EXPECT_TRUE(has(dir, "The host 127.0.0.1 refused the connection on port 9. Will retry in 3 seconds...")) << out;
+    // Each file's failure is the refusal: the second was asked too.
+    const std::string refusal = "The host 127.0.0.1 refused the connection on port 9.\n";
+    EXPECT_NE(dir.find(refusal), dir.rfind(refusal)) << out;
+    for (const std::string row : {"dead", "dead-dir", "dead-long"}) {
+        EXPECT_FALSE(has(linesOf(row), "did not answer")) << out;
+        EXPECT_FALSE(std::regex_search(linesOf(row), std::regex(R"([^.]\.\.[^.])"))) << out;
+    }
+    EXPECT_TRUE(has(out, "dead-dir: " + refused("http://127.0.0.1:9/"))) << out;
     EXPECT_TRUE(has(out, "dead: ERROR: Failed to read product information from the file products.inf3: ")) << out;
-    EXPECT_TRUE(has(out, "dead: " + silent(dead))) << out;
-    EXPECT_TRUE(has(out, "dead-long: " + silent(dead))) << out;
+    EXPECT_TRUE(has(out, "dead: " + refused(dead))) << out;
+    EXPECT_TRUE(has(out, "dead-long: " + refused(dead))) << out;
     EXPECT_TRUE(has(out, "unresolved: " + silent(unresolved))) << out;
     for (const std::string row : {"dir", "dir-slash", "dir-file"}) {
         EXPECT_TRUE(has(out, row + " rc=1\n")) << out;
@@ -685,9 +699,10 @@ TEST_F(CommandLineFlow, FailedListingGivesNoInstallationAdvice) {
         if (line.rfind("list", 0) == 0) listing += line + "\n";
     EXPECT_FALSE(has(listing, "installed.")) << out;
     EXPECT_FALSE(has(listing, "install the packages")) << out;
-    // The installation keeps its advice, on screen and in the log.
-    EXPECT_TRUE(has(out, "install tavix printed: Not all packages were installed.")) << out;
-    EXPECT_TRUE(has(out, "] Not all packages were installed.")) << out;
+    // Nor does an installation whose catalogue did not load: it had nothing to install.
+    EXPECT_TRUE(has(out, "install tavix printed: ERROR: Failed to read product information")) << out;
+    EXPECT_FALSE(has(out, "Not all packages were installed.")) << out;
+    EXPECT_FALSE(has(out, "install the packages again")) << out;
 }
 
 // A hook that holds the run where it is called until the test lets it go (/tmp/go),
@@ -712,6 +727,45 @@ const std::string untilHeld =
     "waited=0\n"
     "until [ -e /tmp/held ] || [ $waited -ge 3000 ]; do sleep 0.1; waited=$((waited + 1)); done\n"
     "[ -e /tmp/held ] || echo never-held\n";
+
+// A Ctrl-C while the run reads the installed packages, sent as a terminal sends it: to
+// the installer's whole process group, the dpkg-query it waits for among it (here held
+// in its wrapper until the signal ends it). The query ended of the operator's interrupt,
+// so the run ends as interrupted (status 2, the termination's line in the log), never as
+// a broken dpkg-query with the advice to check the system. Each of three tries.
+TEST_F(CommandLineFlow, ACtrlCWhileTheInstalledPackagesAreReadIsTheInterruption) {
+    const std::string out =
+        inSandbox(holdHooks +
+                  "mkdir -p /tmp/held-bin\n"
+                  "printf '#!/bin/sh\\n[ -e /tmp/held ] || /tmp/hold\\nexec /usr/bin/dpkg-query "
+                  "\"$@\"\\n' > /tmp/held-bin/dpkg-query\n"
+                  "chmod 755 /tmp/held-bin/dpkg-query\n"
+                  "export PATH=/tmp/held-bin:$PATH\n"
+                  "log=/var/log/tavix/install/omnisetup3.log; mkdir -p /var/log/tavix/install\n"
+                  "for try in 1 2 3; do\n"
+                  "  rm -f /tmp/held; touch $log; mark=$(stat -c %s $log)\n"
+                  "  setsid \"$INSTALLER\" install tavix-18.0 --source \"$SOURCE\" > /tmp/run 2>&1 &\n"
+                  "  pid=$!\n" +
+                  untilHeld +
+                  "  kill -INT -$pid\n"
+                  "  wait $pid; echo \"try $try rc=$?\"\n"
+                  "  sed \"s/^/try $try printed: /\" /tmp/run\n"
+                  "  tail -c +$((mark + 1)) $log | sed \"s/^/try $try logged: /\"\n"
+                  "done\n");
+    EXPECT_FALSE(has(out, "never-held")) << out;
+    for (const std::string t : {"1", "2", "3"}) {
+        EXPECT_TRUE(has(out, "try " + t + " rc=2\n")) << out;
+        EXPECT_TRUE(has(out, "try " + t + " printed: ERROR: Interrupted by user\n")) << out;
+        EXPECT_TRUE(
+            std::regex_search(out, std::regex("\ntry " + t +
+                                              R"( logged: \[[^\]]*\] Tavix Installer process has received )"
+                                              R"(termination signal and will stop working \(signal number 2\)\.\n)")))
+            << out;
+    }
+    for (const char* failure : {"dpkg-query command failed", "Unable to retrieve the information about the packages",
+                                "Not all packages were installed", "system services"})
+        EXPECT_FALSE(has(out, failure)) << out;
+}
 
 // An interrupt at each stage of a real installation: apt-get is held at a point of
 // the stage by a hook of its own configuration, the installer gets SIGINT there, and
@@ -853,6 +907,50 @@ std::string textIn(const char* language, const char* key) {
 
 // The German texts of a catalogue key, as a German run has them.
 std::string germanText(const char* key) { return textIn("de_DE", key); }
+
+// An installation whose catalogue does not load, whichever way it fails (a missing
+// file, a missing folder, a file that is no catalogue, a port that refuses, a name no
+// resolver knows), has planned and tried nothing: in English and in German it ends with
+// its ERROR line and where to look for help, on screen and in the log, and never with
+// "Not all packages were installed" nor the advice to install them again.
+TEST_F(CommandLineFlow, AnInstallationWhoseCatalogueDoesNotLoadGivesNoInstallationAdvice) {
+    const std::string out = inSandbox(
+        "localedef -i de_DE -f UTF-8 de_DE.UTF-8 || echo 'no German locale'\n"
+        "mkdir -p /tmp/empty /tmp/broken /var/log/tavix/install\n"
+        "echo 'no catalogue' > /tmp/broken/products.inf3\n"
+        "echo 'nameserver 127.0.0.1' > /etc/resolv.conf\n"
+        "log=/var/log/tavix/install/omnisetup3.log; touch $log\n"
+        "for lang in C.UTF-8 de_DE.UTF-8; do\n"
+        "  for source in /tmp/empty/products.inf3 /nonexistent/ /tmp/broken/products.inf3 "
+        "http://127.0.0.1:9/products.inf3 http://mirror.example.invalid/products.inf3; do\n"
+        "    mark=$(stat -c %s $log)\n"
+        "    LANG=$lang LC_ALL= \"$INSTALLER\" install tavix --source $source --tries 1 > /tmp/row 2>&1\n"
+        "    echo \"$lang $source rc=$?\"\n"
+        "    sed \"s|^|$lang $source printed: |\" /tmp/row\n"
+        "    tail -c +$((mark + 1)) $log | sed \"s|^|$lang $source logged: |\"\n"
+        "  done\n"
+        "done\n");
+    ASSERT_FALSE(has(out, "no German locale")) << out;
+    for (const auto& [language, locale] : {std::pair<const char*, std::string>{"en_US", "C.UTF-8"},
+                                           std::pair<const char*, std::string>{"de_DE", "de_DE.UTF-8"}}) {
+        for (const std::string source :
+             {"/tmp/empty/products.inf3", "/nonexistent/", "/tmp/broken/products.inf3",
+              "http://127.0.0.1:9/products.inf3", "http://mirror.example.invalid/products.inf3"}) {
+            SCOPED_TRACE(locale + " " + source);
+            const std::string row = locale + " " + source;
+            EXPECT_TRUE(has(out, row + " rc=1\n")) << out;
+            // The run failed where it loads, and says where to look for help.
+            EXPECT_TRUE(has(out, row + " printed: ERROR: ")) << out;
+            EXPECT_TRUE(has(out, row + " printed: " + textIn(language, "error_supp_need") + "\n")) << out;
+            std::string lines;
+            std::istringstream in(out);
+            for (std::string line; std::getline(in, line);)
+                if (line.rfind(row + " ", 0) == 0) lines += line + "\n";
+            for (const char* advice : {"error_sys_stable", "error_sys_unsure", "error_supp_none", "error_rep_again"})
+                EXPECT_FALSE(has(lines, textIn(language, advice))) << advice << "\n" << lines;
+        }
+    }
+}
 
 // A German operator's runs, each read from its own part of the log: an installation,
 // an upgrade, a component removal (after the component's addition) and a listing that

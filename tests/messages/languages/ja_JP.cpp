@@ -522,8 +522,8 @@ LANGUAGE_TEST_F(ja_JP, JapaneseStore, TheFullLocaleNameSelectsJapaneseForEveryKe
             if (Messages::getMessage(key) != expected) wrong.push_back(key);
         }
     EXPECT_EQ(wrong, std::vector<std::string>{});
-    // Japanese has one form for every count: English's seventeen rows for one thing stay English's.
-    EXPECT_EQ(english_, uiCatalogueEnglishOnlyKeys().size() + 17u + 17u);
+    // Japanese has one form for every count: English's eighteen rows for one thing stay English's.
+    EXPECT_EQ(english_, uiCatalogueEnglishOnlyKeys().size() + 17u + 18u);
     for (const auto& key : uiCatalogueEnglishOnlyKeys()) EXPECT_EQ(Messages::getMessage(key), english().ui.at(key));
     EXPECT_EQ(Log::record.str(), "");
 }

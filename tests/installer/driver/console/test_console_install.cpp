@@ -268,8 +268,11 @@ Scenario fullInstallation(const std::string& release) {
 // installed product may have; before the toggle it names a change of components, after
 // it it and the packages page name the run the toggle made, in the packages page's
 // title and in the line for Q.
+// The run of the components page that toggles the web component, to its packages
+// page, and there the key `last` (Enter installs), and what it shows after it.
 Scenario toggleWeb(const std::string& markBefore, const std::string& markAfter, const std::string& plan,
-                   const std::string& title, const std::string& cancel) {
+                   const std::string& title, const std::string& cancel, const std::string& last = "",
+                   const std::string& after = success) {
     return chooseRelease(debian.release) +
            Scenario{
                type("", "Main components list for Tavix"),
@@ -283,7 +286,7 @@ Scenario toggleWeb(const std::string& markBefore, const std::string& markAfter, 
                see(title),
                see(cancel),
                see(plan),
-               type("", success),
+               type(last, after),
            };
 }
 
@@ -348,9 +351,10 @@ TEST_F(ConsoleInstall, TheScreenOfAWholeInstallationNeverStandsStillWhileItWorks
 TEST_F(ConsoleInstall, FullInstallationOnAnRpmHostToTheSuccessText) { installFully(rocky, {{"tavix-core", "18.5-1"}}); }
 
 // A full installation, then a custom one that removes the web component on the
-// components page, then one that adds it again. What each run wrote to the log
-// (after earlier runs' lines, developer lines among them, and with an rc file read)
-// holds no line of a developer's.
+// components page, then one that adds it again; before each change, the same run
+// quit on its packages page, which changes nothing and says so in the run's own
+// words. What each run wrote to the log (after earlier runs' lines, developer lines
+// among them, and with an rc file read) holds no line of a developer's.
 TEST_F(ConsoleInstall, RemovesAComponentAndAddsItAgain) {
     testsupport::Sandbox::expect([&] {
         ASSERT_NO_FATAL_FAILURE(debian.prepare());
@@ -363,9 +367,19 @@ TEST_F(ConsoleInstall, RemovesAComponentAndAddsItAgain) {
             const char* web;
         } runs[] = {
             {"full installation", fullInstallation(debian.release), "19.1-1", "19.1-1"},
+            {"web removal quit",
+             toggleWeb("=", "X", "There is 1 package that is installed, but will be removed.",
+                       "Preparing Your System for Component Removal", "(Q) Cancel removal", "q",
+                       "The removal was cancelled. Nothing was changed."),
+             "19.1-1", "19.1-1"},
             {"web removed",
              toggleWeb("=", "X", "There is 1 package that is installed, but will be removed.",
                        "Preparing Your System for Component Removal", "(Q) Cancel removal"),
+             "19.1-1", ""},
+            {"web addition quit",
+             toggleWeb(" ", "*", "There is 1 package required for the product",
+                       "Preparing Your System for Adding and Removing Components", "(Q) Cancel modifying", "q",
+                       "The modification was cancelled. Nothing was changed."),
              "19.1-1", ""},
             {"web added",
              toggleWeb(" ", "*", "There is 1 package required for the product",
@@ -383,7 +397,9 @@ TEST_F(ConsoleInstall, RemovesAComponentAndAddsItAgain) {
             const std::string logged = log.text();
             EXPECT_NE(logged.find("Command line arguments: " + tmuxtest::installerProgram), std::string::npos)
                 << logged;
-            EXPECT_NE(logged.find(success), std::string::npos) << logged;
+            const bool quit = std::string(run.what).find("quit") != std::string::npos;
+            EXPECT_EQ(logged.find(success) != std::string::npos, !quit) << logged;
+            if (quit) EXPECT_EQ(pane.everything().find("The installation was cancelled."), std::string::npos);
             EXPECT_EQ(testsupport::developerLinesIn(logged), "") << logged;
         }
     });

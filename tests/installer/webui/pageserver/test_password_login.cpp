@@ -30,7 +30,9 @@
 #include "installer/webui/login/LoginLimit.h"
 #include "installer/webui/login/PasswordCheck.h"
 #include "installer/webui/pageserver/AccessGate.h"
+#include "installer/webui/pageserver/Fragments.h"
 #include "installer/webui/pageserver/PageServer.h"
+#include "messages/Languages.h"
 #include "support/Isolated.h"
 #include "support/LogCapture.h"
 #include "support_crowd.h"
@@ -763,6 +765,36 @@ TEST(PasswordLogin, FreshBrowsersOnASharedAddressGetAHandfulOfTriesAMinute) {
                   .output()
                   .find("url=/summary.html"))
         << "a minute later the address is checked again";
+}
+
+// The lock's page counts the minutes left in its language's words for the number:
+// in every language, at each whole minute the lock can have left, the row of the
+// language's plural rule for it, so that its last minute is never "1 minutes".
+TEST(PasswordLogin, TheLocksMinutesTakeTheFormOfTheirNumberInEveryLanguage) {
+    // What the page said before: the one text for every number.
+    EXPECT_NE(std::string::npos, format_text(Messages::getMessage("web_login_refused"), "1").find("1 minutes"));
+    Fixture f;
+    for (unsigned i = 0; i < LoginLimit::maxFailures; ++i) f.loginPost(form(currentUserName(), "guess"));
+    const long lockedAt = f.seconds;
+    for (const Language& language : languages()) {
+        SCOPED_TRACE(language.code);
+        for (long minutes = LoginLimit::lockSeconds / 60; minutes >= 1; --minutes) {
+            // Half a minute into the lock's minute: the page rounds the wait up.
+            f.seconds = lockedAt + LoginLimit::lockSeconds - minutes * 60 + 30;
+            Messages::setLocale(language.code);
+            const std::string out = f.loginPost(form(currentUserName(), rightPassword, language.code)).output();
+            Messages::setLocale(language.code);
+            const std::string said =
+                format_text(Messages::getMessage(counted_key_in(language.code, "web_login_refused", minutes)),
+                            std::to_string(minutes));
+            EXPECT_NE(std::string::npos, out.find("<div class=\"msg-error\">" + escapeHtmlLines(said) + "</div>"))
+                << minutes << " minutes: " << said;
+        }
+    }
+    Messages::setLocale("en_US");
+    f.seconds = lockedAt + LoginLimit::lockSeconds - 30;
+    EXPECT_NE(std::string::npos,
+              f.loginPost(form(currentUserName(), rightPassword)).output().find("for the next minute."));
 }
 
 // A post refused because all addresses together have had their checks of this second
