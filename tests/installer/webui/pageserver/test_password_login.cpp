@@ -30,6 +30,7 @@
 #include "installer/webui/login/LoginLimit.h"
 #include "installer/webui/login/PasswordCheck.h"
 #include "installer/webui/pageserver/AccessGate.h"
+#include "installer/webui/pageserver/Fragments.h"
 #include "installer/webui/pageserver/PageServer.h"
 #include "support/Isolated.h"
 #include "support/LogCapture.h"
@@ -1403,9 +1404,17 @@ TEST(PasswordLogin, APostWhileACheckRunsWaitsItsTurnAndOneMoreIsToldToComeBack) 
         EXPECT_EQ(200, waited.status) << "the waiting post was checked in its turn";
         EXPECT_NE(std::string::npos, waited.body.find(Messages::getMessage("web_bad_login")));
         EXPECT_EQ(checks + 1, pamChecks());
-        const LoginForm again = loginFormFrom("127.0.0.9", pages.port);
-        EXPECT_EQ(200, postLoginFrom("127.0.0.9", pages.port, again, "guess").status)
-            << "one failure so far: the refusals cost the address nothing";
+        // Posted as a browser does, obeying a Retry-After of the ceiling of checks a second
+        // (both checks ran within it).
+        pagetest::HttpResponse afterwards;
+        for (int post = 0; post < 3; ++post) {
+            afterwards = postLoginFrom("127.0.0.9", pages.port, loginFormFrom("127.0.0.9", pages.port), "guess");
+            const long wait = std::atol(afterwards.header("retry-after").c_str());
+            if (afterwards.status != 429 || wait != 1) break;
+            std::this_thread::sleep_for(std::chrono::seconds(wait));
+        }
+        EXPECT_EQ(200, afterwards.status) << "one failure so far: the refusals cost the address nothing (Retry-After "
+                                          << afterwards.header("retry-after") << ")";
     });
 }
 
@@ -2125,7 +2134,8 @@ TEST(PasswordLogin, AHungCheckFromAnotherNetworkLeavesTheOperatorAtANewAddressLo
             answers.push_back(std::to_string(answer.status) +
                               (answer.body.find(Messages::getMessage("web_login_unfinished")) != std::string::npos
                                    ? " unfinished"
-                               : answer.body.find(Messages::getMessage("web_login_not_answering")) != std::string::npos
+                               : answer.body.find(escapeHtmlLines(Messages::getMessage("web_login_not_answering"))) !=
+                                         std::string::npos
                                    ? " not answering"
                                    : ""));
         }
