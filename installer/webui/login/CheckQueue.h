@@ -367,6 +367,12 @@ public:
                 }
         return taken;
     }
+    // Calls see(poster, firstLane) for each check waiting, in the order pop would give them.
+    template <typename See>
+    void each(See see) const {
+        for (const bool firstLane : {true, false})
+            for (const auto& waiting : lanes[firstLane]) see(waiting.first, firstLane);
+    }
     // Everything waiting in one lane, in the order pop would give it; that lane is empty afterwards.
     std::vector<Item> takeLane(bool firstLane) {
         std::vector<Item> all;

@@ -151,6 +151,10 @@ long PasswordCheckThread::secondsUntilAPlace(const Poster& poster, bool firstLan
     std::vector<InPam> inPam;
     for (const Running& check : running)
         inPam.push_back({now - check.since, check.limit, check.pending.firstLane, check.pending.poster.network()});
+    // Those waiting are about to start, or wait for what holds them up: as if just started.
+    queue.each([this, &inPam](const Poster& waiting, bool lane) {
+        inPam.push_back({std::chrono::steady_clock::duration::zero(), limit, lane, waiting.network()});
+    });
     const std::chrono::steady_clock::duration expected =
         lastDuration > std::chrono::steady_clock::duration::zero() ? lastDuration
                                                                    : std::chrono::steady_clock::duration(limit);

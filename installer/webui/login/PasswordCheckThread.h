@@ -70,7 +70,7 @@ public:
         // A check given up returned from PAM at last.
         void left(bool firstLane, const std::string& network);
     };
-    // A check in PAM, as the waits told see it.
+    // A check in PAM, or waiting (as if it had just started), as the waits told see it.
     struct InPam {
         std::chrono::steady_clock::duration ran, limit;
         bool firstLane;

@@ -325,6 +325,9 @@ private:
         for (const Running& check : running)
             inPam.push_back({std::chrono::microseconds(now - check.since), std::chrono::microseconds(timeLimit),
                              check.job.firstLane, check.job.poster.network()});
+        queue.each([this, &inPam](const pageserver::Poster& waiting, bool lane) {
+            inPam.push_back({std::chrono::microseconds(0), std::chrono::microseconds(timeLimit), lane, waiting.network()});
+        });
         const Micros expected = lastDuration > 0 ? lastDuration : timeLimit;
         return pageserver::PasswordCheckThread::secondsUntilAPlace(inPam, share, std::chrono::microseconds(expected),
                                                                    firstLane, poster.network(),
