@@ -13,11 +13,13 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <mutex>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -1254,6 +1256,23 @@ bool eventually(Condition holds) {
     return true;
 }
 
+// Waits (at most a minute) until no check of an earlier test is still in PAM: several
+// checks run at once, and a probe left running when its test ended would meet a stall
+// meant for a later test's check.
+bool noEarlierCheckInPam() {
+    const std::string probe = testDir() + "/probe";
+    return eventually([&probe] {
+        std::error_code failed;
+        for (std::filesystem::directory_iterator entry("/proc", failed), end; !failed && entry != end;
+             entry.increment(failed)) {
+            std::ifstream cmdline(entry->path() / "cmdline");
+            const std::string words((std::istreambuf_iterator<char>(cmdline)), std::istreambuf_iterator<char>());
+            if (words.find(probe) != std::string::npos) return false;
+        }
+        return true;
+    });
+}
+
 // The operator at a browser posting the right password with a fresh form, and again at
 // each Retry-After it is told, for at most `limit` seconds. Where `formsMayExpire`, a
 // form the guessers' sessions pushed out of the store (not these tests' matter) is
@@ -1570,6 +1589,7 @@ TEST(PasswordLogin, ACheckPastItsTimeLimitIsGivenUpAndTheNextOneRuns) {
         ASSERT_TRUE(pages.started);
         const auto limit = std::chrono::seconds(2);
         pages.state.passwordChecks.setTimeLimit(limit);
+        ASSERT_TRUE(noEarlierCheckInPam());
         std::ofstream(testDir() + "/stall") << 6 << "\n";  // 4 s past the limit
 
         const auto timed = [&pages](const std::string& password, double& seconds) {
@@ -1969,6 +1989,7 @@ TEST(PasswordLogin, TwoHungChecksFromElsewhereLeaveTheOperatorOnLoopbackLoggingI
         ServedPages pages;
         ASSERT_TRUE(pages.started);
         pages.state.passwordChecks.setTimeLimit(std::chrono::seconds(2));
+        ASSERT_TRUE(noEarlierCheckInPam());
         const std::string stall = testDir() + "/stall";
         std::vector<std::string> answers;
         for (const char* from : {"127.0.9.1", "127.0.9.2"}) {
@@ -2125,6 +2146,7 @@ TEST(PasswordLogin, AHungCheckFromAnotherNetworkLeavesTheOperatorAtANewAddressLo
         ServedPages pages("");
         ASSERT_TRUE(pages.started);
         pages.state.passwordChecks.setTimeLimit(std::chrono::seconds(2));
+        ASSERT_TRUE(noEarlierCheckInPam());
         const std::string stall = testDir() + "/stall";
         std::vector<std::string> answers;
         for (int post = 0; post < 2; ++post) {
