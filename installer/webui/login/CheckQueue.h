@@ -6,7 +6,10 @@
 #include <deque>
 #include <iterator>
 #include <map>
+#include <optional>
+#include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -23,6 +26,8 @@ struct Poster {
         : place(std::move(place)), turn(std::move(turn)), ranks(std::move(ranks)) {}
     std::string place, turn;
     std::vector<std::string> ranks;
+    // Its widest network (its place, for a bare key).
+    const std::string& network() const { return ranks.empty() ? place : ranks.front(); }
 };
 
 // The turns of the clients refused a place. Places free one at a time while guessers
@@ -36,10 +41,14 @@ struct Poster {
 // many addresses (a pool in one /24 or /48) take one turn a round among the networks,
 // not one each. Among equals a client that came back when told goes before one that has
 // not yet (a turn of an address used once, a guesser's fresh address or browser), then
-// the turns in the order they were given. A client that comes back before the wait it
-// was told loses its turn: it gets a new one behind every turn not lost so, whatever its
-// networks, so that posting faster than told wins nothing and holds no place from the
-// others (a pool's addresses that guessers take in turn, each back before its time,
+// the order they were given. Before all of them go the turns of clients never checked
+// lately whose network has no check ahead (none waiting or in PAM) that came back when
+// told, newest first: a crowd that was there before, however many networks or browser
+// ids it holds turns for, is not ahead of a newcomer, nor a neighbour's checks that
+// made its network look busy, so that no wait grows with the turns a party holds. A client that comes back before the wait
+// it was told loses its turn: it gets a new one behind every turn not lost so, whatever
+// its networks, so that posting faster than told wins nothing and holds no place from
+// the others (a pool's addresses that guessers take in turn, each back before its time,
 // would otherwise hold the places forever); its turn alone, kept by its own key, so
 // that a neighbour posting early moves nobody else's. A turn whose client does not come
 // back within a grace after its wait lapses; when the turns are full, the oldest of
@@ -47,6 +56,11 @@ struct Poster {
 // browser's, used once), never one whose wait still runs: a flood of posts from fresh
 // browsers or addresses, each given a turn, must not push out the turn of a client
 // that is waiting as told.
+//
+// Every post asks, under the lock every page takes: the turns are kept in their order
+// as it changes (a turn's ranks when a check is counted or a count runs out, its own
+// state when its client posts), so that a post costs O(log n) whatever the turns held,
+// and a check counted a re-ranking of the turns sharing its networks.
 class CheckTurns {
 public:
     using Time = std::chrono::steady_clock::time_point;
@@ -67,99 +81,193 @@ public:
     bool mayTake(const Poster& poster, std::size_t free, Time now) {
         lapse(now);
         const auto own = turns.find(poster.turn);
-        if (own != turns.end()) {
-            if (now + early < own->second.due) {
-                own->second.number = next++;
-                own->second.cameBack = false;
-                own->second.lost = true;
-                return false;
-            }
-            own->second.cameBack = true;
-            own->second.lost = false;
+        if (own == turns.end()) return notLost < free;
+        Turn& turn = own->second;
+        unindex(own->first, turn);
+        if (now + early < turn.due) {
+            turn.number = next++;
+            turn.cameBack = false;
+            turn.lost = true;
+            index(own->first, turn);
+            return false;
         }
-        if (own == turns.end())
-            return static_cast<std::size_t>(std::count_if(turns.begin(), turns.end(), [](const auto& held) {
-                       return !held.second.lost;
-                   })) < free;
-        const std::vector<unsigned> ownRank = rankOf(own->second);
+        turn.cameBack = true;
+        turn.lost = false;
+        index(own->first, turn);
+        // Its place in the order: at most free turns are looked at.
         std::size_t before = 0;
-        for (const auto& [holder, turn] : turns)
-            if (holder != poster.turn && goesBefore(turn, rankOf(turn), own->second, ownRank)) ++before;
-        return before < free;
+        for (auto it = order.begin(); it != order.end() && before < free; ++it, ++before)
+            if (it->holder == own->first) return true;
+        return false;
     }
     // poster was refused a place and told to come back at due: it keeps its turn, or gets one.
     void refused(const Poster& poster, Time due) {
         auto own = turns.find(poster.turn);
         if (own == turns.end()) {
             if (turns.size() >= capacity && !dropOneNotComeBack()) return;
-            own = turns.emplace(poster.turn, Turn{next++, due, false, false, poster.ranks}).first;
+            Turn turn;
+            turn.number = next;
+            turn.born = next++;
+            turn.ranks = poster.ranks;
+            own = turns.emplace(poster.turn, std::move(turn)).first;
+            for (const std::string& key : distinct(own->second.ranks)) holders[key].insert(own->first);
+        } else {
+            unindex(own->first, own->second);
         }
         own->second.due = due;
+        index(own->first, own->second);
     }
-    // poster's check took a place: its turn is used, and the check counted in each of its ranks.
+    // poster's check took a place: its turn is used, and the check counted in each of its
+    // ranks, and as ahead in its network until it ended.
     void took(const Poster& poster, Time now) {
-        turns.erase(poster.turn);
-        for (std::size_t i = 0; i < poster.ranks.size(); ++i) {
-            const std::string& key = poster.ranks[i];
-            if (std::find(poster.ranks.begin(), poster.ranks.begin() + i, key) != poster.ranks.begin() + i) continue;
-            auto& count = checks[key];
-            if (count.since + lately <= now) count = Count{0, now};
-            ++count.number;
+        expireCounts(now);
+        const auto own = turns.find(poster.turn);
+        if (own != turns.end()) erase(own);
+        reRank(poster.network(), [this, &poster] { ++ahead[poster.network()]; });
+        for (const std::string& key : distinct(poster.ranks)) {
+            auto found = checks.find(key);
+            if (found == checks.end()) {
+                found = checks.emplace(key, Count{0, now}).first;
+                expiries.emplace(now + lately, key);
+            }
+            reRank(key, [&found] { ++found->second.number; });
         }
-        if (checks.size() > capacity)
-            for (auto it = checks.begin(); it != checks.end();)
-                it = it->second.since + lately <= now ? checks.erase(it) : std::next(it);
+    }
+    // A check that took a place ended (or was given up, or never ran).
+    void ended(const Poster& poster) {
+        const auto found = ahead.find(poster.network());
+        if (found == ahead.end()) return;
+        reRank(poster.network(), [this, &found] {
+            if (--found->second == 0) ahead.erase(found);
+        });
     }
     // Turns held now (for tests and the model).
     std::size_t held() const { return turns.size(); }
 
 private:
     struct Turn {
-        unsigned long long number;
-        Time due;
-        bool cameBack;
-        bool lost;  // by coming back early, until it comes back in time
+        unsigned long long number = 0;  // its place among equals, renewed when lost
+        unsigned long long born = 0;    // when it was first given
+        Time due{};
+        bool cameBack = false;
+        bool lost = false;  // by coming back early, until it comes back in time
         std::vector<std::string> ranks;
+        std::vector<unsigned> rank;  // the checks lately of each of its ranks, as indexed
+        bool fresh = false;          // never checked lately, none of its network's ahead, as indexed
     };
     struct Count {
         unsigned number = 0;
         Time since;
     };
-    static bool goesBefore(const Turn& a, const std::vector<unsigned>& aRank, const Turn& b,
-                           const std::vector<unsigned>& bRank) {
-        if (a.lost != b.lost) return b.lost;
-        if (aRank != bRank) return std::lexicographical_compare(aRank.begin(), aRank.end(), bRank.begin(), bRank.end());
-        if (a.cameBack != b.cameBack) return a.cameBack;
-        return a.number < b.number;
-    }
-    // The checks lately of each of a turn's ranks, widest first.
-    std::vector<unsigned> rankOf(const Turn& turn) const {
+    // A turn's place in the order: first the least of these.
+    struct Place {
+        bool lost;
+        bool notFirst;  // not a fresh turn that came back
         std::vector<unsigned> rank;
-        rank.reserve(turn.ranks.size());
+        bool notBack;
+        long long among;  // among equals: the number, or the fresh newest first
+        std::string holder;
+        bool operator<(const Place& other) const {
+            return std::tie(lost, notFirst, rank, notBack, among, holder) <
+                   std::tie(other.lost, other.notFirst, other.rank, other.notBack, other.among, other.holder);
+        }
+    };
+    static std::vector<std::string> distinct(const std::vector<std::string>& keys) {
+        std::vector<std::string> once;
+        for (const std::string& key : keys)
+            if (std::find(once.begin(), once.end(), key) == once.end()) once.push_back(key);
+        return once;
+    }
+    Place placeOf(const std::string& holder, const Turn& turn) const {
+        const bool first = turn.fresh && turn.cameBack;
+        if (first) return Place{turn.lost, false, {}, false, -static_cast<long long>(turn.born) - 1, holder};
+        return Place{turn.lost, true, turn.rank, !turn.cameBack, static_cast<long long>(turn.number), holder};
+    }
+    // Takes a turn out of the order and the indexes kept by time, to be changed.
+    void unindex(const std::string& holder, const Turn& turn) {
+        order.erase(placeOf(holder, turn));
+        byDue.erase({turn.due, holder});
+        if (!turn.lost) --notLost;
+        if (!turn.cameBack) {
+            notBackWaiting.erase({turn.due, holder});
+            notBackOver.erase({turn.number, holder});
+        }
+    }
+    // Puts it back where its state says, its ranks as counted now.
+    void index(const std::string& holder, Turn& turn) {
+        turn.rank.clear();
         for (const std::string& key : turn.ranks) {
             const auto found = checks.find(key);
-            rank.push_back(found == checks.end() || found->second.since + lately <= lastNow ? 0 : found->second.number);
+            turn.rank.push_back(found == checks.end() ? 0 : found->second.number);
         }
-        return rank;
+        turn.fresh = !turn.rank.empty() && turn.rank.back() == 0 &&
+                     ahead.find(turn.ranks.empty() ? holder : turn.ranks.front()) == ahead.end();
+        order.insert(placeOf(holder, turn));
+        byDue.emplace(turn.due, holder);
+        if (!turn.lost) ++notLost;
+        if (!turn.cameBack) {
+            if (turn.due + early <= lastNow)
+                notBackOver.emplace(turn.number, holder);
+            else
+                notBackWaiting.emplace(turn.due, holder);
+        }
+    }
+    void erase(std::map<std::string, Turn>::iterator it) {
+        unindex(it->first, it->second);
+        for (const std::string& key : distinct(it->second.ranks)) {
+            const auto found = holders.find(key);
+            if (found == holders.end()) continue;
+            found->second.erase(it->first);
+            if (found->second.empty()) holders.erase(found);
+        }
+        turns.erase(it);
+    }
+    // Changes the count of key, and the places of the turns ranked by it.
+    template <typename Change>
+    void reRank(const std::string& key, Change change) {
+        const auto found = holders.find(key);
+        if (found != holders.end())
+            for (const std::string& holder : found->second) unindex(holder, turns.at(holder));
+        change();
+        if (found != holders.end())
+            for (const std::string& holder : found->second) index(holder, turns.at(holder));
+    }
+    // Counts whose time ran out start afresh.
+    void expireCounts(Time now) {
+        while (!expiries.empty() && expiries.begin()->first <= now) {
+            const std::string key = expiries.begin()->second;
+            expiries.erase(expiries.begin());
+            reRank(key, [this, &key] { checks.erase(key); });
+        }
     }
     bool dropOneNotComeBack() {
-        auto oldest = turns.end();
-        for (auto it = turns.begin(); it != turns.end(); ++it)
-            if (!it->second.cameBack && it->second.due + early <= lastNow &&
-                (oldest == turns.end() || it->second.number < oldest->second.number))
-                oldest = it;
-        if (oldest == turns.end()) return false;
-        turns.erase(oldest);
+        if (notBackOver.empty()) return false;
+        erase(turns.find(notBackOver.begin()->second));
         return true;
     }
     void lapse(Time now) {
         lastNow = now;
-        for (auto it = turns.begin(); it != turns.end();)
-            it = it->second.due + grace <= now || it->second.due > now + farAhead ? turns.erase(it) : std::next(it);
+        expireCounts(now);
+        while (!byDue.empty() && byDue.begin()->first + grace <= now) erase(turns.find(byDue.begin()->second));
+        while (!byDue.empty() && byDue.rbegin()->first > now + farAhead) erase(turns.find(byDue.rbegin()->second));
+        while (!notBackWaiting.empty() && notBackWaiting.begin()->first + early <= now) {
+            const auto [due, holder] = *notBackWaiting.begin();
+            notBackWaiting.erase(notBackWaiting.begin());
+            notBackOver.emplace(turns.at(holder).number, holder);
+        }
     }
 
-    std::map<std::string, Turn> turns;    // by the poster's turn key
-    std::map<std::string, Count> checks;  // checks lately by rank key
+    std::map<std::string, Turn> turns;  // by the poster's turn key
+    std::set<Place> order;              // the turns, the first to go first
+    std::size_t notLost = 0;            // turns not lost by coming back early
+    std::set<std::pair<Time, std::string>> byDue;
+    // Turns whose client has not come back: while its wait runs, and once it is over.
+    std::set<std::pair<Time, std::string>> notBackWaiting;
+    std::set<std::pair<unsigned long long, std::string>> notBackOver;
+    std::map<std::string, Count> checks;                     // checks lately by rank key
+    std::set<std::pair<Time, std::string>> expiries;         // when each count runs out
+    std::map<std::string, std::set<std::string>> holders;    // the turns ranked by each key
+    std::map<std::string, unsigned> ahead;                   // checks waiting or in PAM by network
     unsigned long long next = 0;
     Time lastNow{};
 };
@@ -206,6 +314,11 @@ public:
         if (!firstLane) turns.took(poster, now);
         return true;
     }
+    // A check of poster's that took a place in the ordinary lane ended, was given up, or
+    // never ran: its network has one check fewer ahead of its turns.
+    void ended(const Poster& poster, bool firstLane) {
+        if (!firstLane) turns.ended(poster);
+    }
     bool empty() const { return lanes[0].empty() && lanes[1].empty(); }
     // How many checks go before place's (0: its check is next); npos without one.
     std::size_t position(const std::string& place) const {
@@ -225,6 +338,40 @@ public:
         Item item = std::move(lane.front().second);
         lane.pop_front();
         return item;
+    }
+    // The first check, in the order pop would give them, for which may(poster, firstLane,
+    // item) holds, taken out of the queue; none: nothing.
+    template <typename May>
+    std::optional<Item> takeFirst(May may) {
+        for (const bool firstLane : {true, false})
+            for (auto it = lanes[firstLane].begin(); it != lanes[firstLane].end(); ++it)
+                if (may(it->first, firstLane, it->second)) {
+                    std::optional<Item> item(std::move(it->second));
+                    lanes[firstLane].erase(it);
+                    return item;
+                }
+        return std::nullopt;
+    }
+    // Every check for which drop(poster, firstLane, item) holds, in the order pop would
+    // give them, taken out of the queue.
+    template <typename Drop>
+    std::vector<Item> takeEvery(Drop drop) {
+        std::vector<Item> taken;
+        for (const bool firstLane : {true, false})
+            for (auto it = lanes[firstLane].begin(); it != lanes[firstLane].end();)
+                if (drop(it->first, firstLane, it->second)) {
+                    taken.push_back(std::move(it->second));
+                    it = lanes[firstLane].erase(it);
+                } else {
+                    ++it;
+                }
+        return taken;
+    }
+    // Calls see(poster, firstLane) for each check waiting, in the order pop would give them.
+    template <typename See>
+    void each(See see) const {
+        for (const bool firstLane : {true, false})
+            for (const auto& waiting : lanes[firstLane]) see(waiting.first, firstLane);
     }
     // Everything waiting in one lane, in the order pop would give it; that lane is empty afterwards.
     std::vector<Item> takeLane(bool firstLane) {

@@ -200,6 +200,7 @@ void LoginLimit::finish(const std::string& address, bool succeeded, const std::s
     const long at = now();
     if (Budget* budget = budgetOf(address, browser, at)) {
         if (budget->running > 0) --budget->running;
+        budget->turns.ended(Poster(browserKey(address, browser)));
         if (!succeeded) budget->failures.push_back(at);
     }
     const auto keys = keysOf(address, browser);
@@ -224,8 +225,10 @@ void LoginLimit::finish(const std::string& address, bool succeeded, const std::s
 }
 
 void LoginLimit::cancel(const std::string& address, const std::string& browser) {
-    if (Budget* budget = budgetOf(address, browser, now()))
+    if (Budget* budget = budgetOf(address, browser, now())) {
         if (budget->running > 0) --budget->running;
+        budget->turns.ended(Poster(browserKey(address, browser)));
+    }
     for (const auto& key : keysOf(address, browser)) {
         const auto found = entries.find(key.first);
         if (found != entries.end() && found->second.running > 0) --found->second.running;

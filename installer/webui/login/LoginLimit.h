@@ -33,11 +33,12 @@ namespace pageserver {
 // seconds rather than all of it once a minute. The budget refuses the ones who spent
 // it, and the others wait their turn, never a race: a post it refuses holds a turn of
 // its browser (CheckTurns over browsers: never checked lately first, then those that
-// came back when told, then the order refused), and a room freed goes to the turns in
-// order. A browser that has never failed is told to wait its turn, not that it failed
-// too often; a local user making fresh browser ids still gets the budget's few checked
-// guesses a minute, and the operator's own browser, coming back when told, the next
-// room once the browsers before it came for theirs. A browser that logged in there
+// came back when told, the never checked newest first, the others in the order
+// refused), and a room freed goes to the turns in order. A browser that has never
+// failed is told to wait its turn, not that it failed too often; a local user making
+// fresh browser ids still gets the budget's few checked guesses a minute, and the
+// operator's own browser, coming back when told, the next room: the browsers a local
+// user made before it, however many, wait behind it. A browser that logged in there
 // before is the operator's: the budget leaves it alone (its own failures still lock it).
 //
 // All clients together start at most checksPerSecond checks within any second, so that

@@ -235,12 +235,26 @@ void answerLoginPost(PageServerState& state, kit::HandlerArg& arg, const LoginPo
     writeLoginPage(state, arg, browser, variables, refusal.wait);
 }
 
+// Who a login post is to the checks' places and turns. A place of the first lane is a
+// browser's own on its address: a neighbour of the operator's /64 takes none of the
+// operator's, nor a local user's check the operator's browser's (how many a shared
+// address may have is its budget's matter). In the ordinary lane an address has a place
+// and a turn of its own (a neighbour that posts early, or whose check waits, holds back
+// no other address of its /64), its turn ranked by its networks (a pool in one /24 or
+// /48 weighs as one client).
+Poster posterOf(const kit::HandlerArg& arg, const LoginPost& post, bool firstLane) {
+    if (firstLane) return Poster(LoginLimit::browserKey(arg.remoteAddress, post.browser.id));
+    const std::string own = kit::addressKey(arg.remoteAddress);
+    return Poster(own, own, kit::networkKeys(arg.remoteAddress));
+}
+
 // A post whose check found no place after all (the checker stopping): told to come
 // back later. It checked nothing, so it costs its client nothing.
 void refuseBusy(PageServerState& state, kit::HandlerArg& arg, const LoginPost& post) {
     state.logins.cancel(arg.remoteAddress, post.browser.id);
+    const bool firstLane = state.logins.firstLane(arg.remoteAddress);
     answerLoginPost(state, arg, post, false,
-                    {Unchecked::busy, state.passwordChecks.secondsUntilAPlace(kit::addressKey(arg.remoteAddress))});
+                    {Unchecked::busy, state.passwordChecks.secondsUntilAPlace(posterOf(arg, post, firstLane), firstLane)});
 }
 
 // The login page after the check of its password: under the state's lock again, where
@@ -273,21 +287,11 @@ void afterPasswordCheck(PageServerState& state, kit::HandlerArg& arg, const Logi
 // wait: a login page run where nothing can answer later is a fault of its caller.
 void checkLogin(PageServerState& state, kit::HandlerArg& arg, const LoginPost& post) {
     if (!arg.answerLater) throw std::logic_error("A login was posted to a page that cannot answer later.");
-    // A place of the first lane is a browser's own on its address: a neighbour of the
-    // operator's /64 takes none of the operator's, nor a local user's check the operator's
-    // browser's (how many a shared address may have is its budget's matter). In the
-    // ordinary lane an address has a place and a turn of its own (a neighbour that posts
-    // early, or whose check waits, holds back no other address of its /64), its turn
-    // ranked by its networks (a pool in one /24 or /48 weighs as one client).
-    const auto posterOf = [&arg, &post](bool firstLane) {
-        if (firstLane) return Poster(LoginLimit::browserKey(arg.remoteAddress, post.browser.id));
-        const std::string own = kit::addressKey(arg.remoteAddress);
-        return Poster(own, own, kit::networkKeys(arg.remoteAddress));
-    };
-    // While as many checks of its lane as may be given up still hang in PAM, another would
-    // only join them: the post is told so at once, and costs its address nothing. The
-    // first lane's share is its own, which the others' hung checks cannot take.
-    if (!state.passwordChecks.answering(state.logins.firstLane(arg.remoteAddress))) {
+    // While a check of its network (or, in the first lane, as many of the lane's as may be)
+    // given up still hangs in PAM, another would only join it: the post is told so at once,
+    // and costs its address nothing. Other networks, and the first lane, keep their share.
+    const bool lane = state.logins.firstLane(arg.remoteAddress);
+    if (!state.passwordChecks.answering(posterOf(arg, post, lane), lane)) {
         state.logins.log("hung", arg.remoteAddress, kit::serverLogText("web_log_not_answering", arg.remoteAddress));
         return answerLoginPost(state, arg, post, false, {Unchecked::notAnswering, 0});
     }
@@ -295,19 +299,20 @@ void checkLogin(PageServerState& state, kit::HandlerArg& arg, const LoginPost& p
     // found free here (the client's turn come, in the ordinary lane) is this check's.
     const LoginLimit::Verdict verdict = state.logins.begin(
         arg.remoteAddress,
-        [&state, &posterOf](bool firstLane, std::size_t room) {
-            return state.passwordChecks.placeWait(posterOf(firstLane), firstLane, room);
+        [&state, &arg, &post](bool firstLane, std::size_t room) {
+            return state.passwordChecks.placeWait(posterOf(arg, post, firstLane), firstLane, room);
         },
         post.browser.id);
-    const Poster poster = posterOf(verdict.firstLane);
-    // A post refused by the ceiling of checks a second would still wait for the check
-    // running: it is told that wait, never a shorter one.
+    const Poster poster = posterOf(arg, post, verdict.firstLane);
+    // A post refused by the ceiling of checks a second would still wait for the checks
+    // that hold it up: it is told that wait, never a shorter one.
     if (verdict.wait > 0)
         return answerLoginPost(
             state, arg, post, false,
             {verdict.locked ? Unchecked::locked : Unchecked::busy,
              verdict.locked ? verdict.wait
-                            : std::max(verdict.wait, state.passwordChecks.secondsUntilAPlace(poster.place))});
+                            : std::max(verdict.wait,
+                                       state.passwordChecks.secondsUntilAPlace(poster, verdict.firstLane))});
     const kit::HandlerArg::Finish finish = arg.answerLater();
     const bool queued =
         state.passwordChecks.submit(poster, verdict.firstLane, post.login, post.password,

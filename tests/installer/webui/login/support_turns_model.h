@@ -2,10 +2,12 @@
 
 // A model of the password login's turns and budgets on a clock of its own: the login's
 // real records (LoginLimit over the WallClock seam, CheckQueue with its CheckTurns) and
-// a checker that runs one check at a time as PasswordCheckThread does (its time limit,
-// its share of given-up checks per lane, its waits told), driven by an attack schedule
-// of guessers, neighbours, a local user and a PAM that hangs. What the page server's
-// gate does with a post (AccessGate's checkLogin) is done here in the same order.
+// a checker that runs several checks at once as PasswordCheckThread does (its time
+// limit, its share of PAM by lane and network, PamShare, its waits told), driven by an
+// attack schedule of guessers (in one network, or each in a network of its own),
+// neighbours, a local user (fresh browser ids, or many browsers that obey), and a PAM
+// that hangs. What the page server's gate does with a post (AccessGate's checkLogin)
+// is done here in the same order.
 //
 // The schedule is data, made from a seed (the property test) or from a fuzzer's bytes
 // (the search), and the outcome says when the operator logged in and how many guesses
@@ -47,10 +49,12 @@ enum class OperatorAt {
 
 struct Schedule {
     // The guessers' pool: addresses of one IPv4 /24 (or one IPv6 /48, each address a /64
-    // of its own, or all in one /64), wrong passwords.
+    // of its own, or all in one /64), or each address in a network of its own (an IPv4
+    // /24, an IPv6 /48); wrong passwords.
     unsigned poolAddresses = 0;
     bool poolIpv6 = false;
     bool poolOneSlash64 = false;
+    bool poolSpread = false;
     // Each pool address posts again when its 429 says; otherwise `racers` guessers take
     // the pool's addresses in turn, posting every `racerGap`.
     bool poolObeys = true;
@@ -60,13 +64,14 @@ struct Schedule {
     unsigned earlyNeighbours = 0;
     Micros earlyGap = 100 * milli;
     // A local user's threads on 127.0.0.1 posting wrong passwords, each post with a fresh
-    // browser id (as fast as every localGap), or each thread with one browser that obeys.
+    // browser id (as fast as every localGap), or each thread with one browser of its own
+    // (never failed when it comes) that obeys every Retry-After.
     unsigned localThreads = 0;
     bool localFreshBrowsers = true;
     Micros localGap = 50 * milli;
     // PAM: how long a check of a wrong password takes; a hung PAM takes `hangs` on wrong
-    // passwords, and `hangingPosts` wrong posts come from one ordinary address every
-    // hangingEvery.
+    // passwords, and `hangingPosts` wrong posts come from one ordinary address (of a
+    // network of its own) every hangingEvery.
     Micros pamWrong = 1 * second;
     Micros pamRight = 100 * milli;
     Micros hangs = 0;
@@ -78,12 +83,17 @@ struct Schedule {
     Micros oneWay = 0;
 
     // The limit the operator logs in within (60 s at an address of its network, 30 s on
-    // the operator's own addresses).
+    // the operator's own addresses), unless a shorter one is asked.
+    Micros operatorWithin = 0;
     Micros within() const {
+        if (operatorWithin != 0) return operatorWithin;
         return operatorAt == OperatorAt::loopback || operatorAt == OperatorAt::remembered ? 30 * second : 60 * second;
     }
     std::string describe() const {
-        std::string text = "pool " + std::to_string(poolAddresses) + (poolIpv6 ? poolOneSlash64 ? " v6/64" : " v6/48" : " v4/24") +
+        std::string text = "pool " + std::to_string(poolAddresses) +
+                           (poolSpread ? poolIpv6 ? " v6 a /48 each" : " v4 a /24 each"
+                            : poolIpv6 ? poolOneSlash64 ? " v6/64" : " v6/48"
+                                       : " v4/24") +
                            (poolObeys ? " obeying" : " racers " + std::to_string(racers)) + ", early neighbours " +
                            std::to_string(earlyNeighbours) + ", local " + std::to_string(localThreads) +
                            (localFreshBrowsers ? " fresh" : " obeying") + ", PAM wrong " +
@@ -172,12 +182,21 @@ private:
         std::string address, browser;
         bool right;
         bool firstLane;
+        pageserver::Poster poster;
+    };
+    struct Running {
+        unsigned long long serial;
+        Job job;
+        Micros since;
     };
 
     void at(Micros when, std::function<void()> action) { events.push(Event{when, order++, std::move(action)}); }
     Time turnNow() const { return Time(std::chrono::microseconds(now)); }
 
     std::string poolAddress(unsigned n) const {
+        if (plan.poolSpread)
+            return plan.poolIpv6 ? "2001:db8:" + std::to_string(100 + n) + ":1::1"
+                                 : "10." + std::to_string(n / 250) + "." + std::to_string(n % 250) + ".7";
         if (!plan.poolIpv6) return "198.51.100." + std::to_string(1 + n % 250);
         if (plan.poolOneSlash64) return "2001:db8:64::" + std::to_string(1 + n);
         return "2001:db8:64:" + std::to_string(1 + n) + "::1";
@@ -272,12 +291,12 @@ private:
         // A racer takes the pool's addresses in turn with the other racers.
         if (address.empty()) address = poolAddress((actor.racer + plan.racers * actor.round++) % plan.poolAddresses);
         const bool firstLane = limit.firstLane(address);
-        if (!answering(firstLane)) return answer(id, Answer{Answer::unchecked});
         const auto posterOf = [&address, &actor](bool lane) {
             if (lane) return pageserver::Poster(pageserver::LoginLimit::browserKey(address, actor.browser));
             return pageserver::Poster(pageserver::kit::addressKey(address), pageserver::kit::addressKey(address),
                                       pageserver::kit::networkKeys(address));
         };
+        if (!share.answering(firstLane, posterOf(firstLane).network())) return answer(id, Answer{Answer::unchecked});
         const pageserver::LoginLimit::Verdict verdict = limit.begin(
             address, [&](bool lane, std::size_t room) { return placeWait(posterOf(lane), lane, room); },
             actor.browser);
@@ -285,57 +304,63 @@ private:
         if (verdict.wait > 0) {
             Answer told{Answer::toldToWait};
             told.locked = verdict.locked;
-            told.wait = verdict.locked ? verdict.wait : std::max(verdict.wait, secondsUntilAPlace(poster.place));
+            told.wait = verdict.locked ? verdict.wait
+                                       : std::max(verdict.wait, secondsUntilAPlace(poster, verdict.firstLane));
             return answer(id, told);
         }
-        queue.push(poster, verdict.firstLane, Job{id, address, actor.browser, actor.right, verdict.firstLane}, turnNow());
-        startNext();
+        queue.push(poster, verdict.firstLane,
+                   Job{id, address, actor.browser, actor.right, verdict.firstLane, poster}, turnNow());
+        pump();
     }
 
-    // The checker's lane share, as PasswordCheckThread::answering.
-    bool answering(bool firstLane) const {
-        using pageserver::PasswordCheckThread;
-        return givenUp[0] + givenUp[1] < PasswordCheckThread::givenUpLimit &&
-               (firstLane || givenUp[0] < PasswordCheckThread::othersGivenUpLimit);
-    }
     long placeWait(const pageserver::Poster& poster, bool firstLane, std::size_t room) {
         if (queue.admit(poster, firstLane, turnNow(), room)) return 0;
-        const long wait = secondsUntilAPlace(poster.place);
+        const long wait = secondsUntilAPlace(poster, firstLane);
         queue.told(poster, firstLane, turnNow(), turnNow() + std::chrono::seconds(wait));
         return wait;
     }
-    // As PasswordCheckThread's.
-    long secondsUntilAPlace(const std::string& place) const {
+    // As PasswordCheckThread's, with the same rule.
+    long secondsUntilAPlace(const pageserver::Poster& poster, bool firstLane) const {
+        std::vector<pageserver::PasswordCheckThread::InPam> inPam;
+        for (const Running& check : running)
+            inPam.push_back({std::chrono::microseconds(now - check.since), std::chrono::microseconds(timeLimit),
+                             check.job.firstLane, check.job.poster.network()});
+        queue.each([this, &inPam](const pageserver::Poster& waiting, bool lane) {
+            inPam.push_back({std::chrono::microseconds(0), std::chrono::microseconds(timeLimit), lane, waiting.network()});
+        });
         const Micros expected = lastDuration > 0 ? lastDuration : timeLimit;
-        Micros left = 0;
-        if (running) {
-            const Micros ran = now - runningSince;
-            left = ran < expected ? expected - ran : std::max<Micros>(std::min(timeLimit - ran, ran), 0);
-        } else if (!queue.empty()) {
-            left = expected;
-        }
-        const std::size_t before = queue.position(place);
-        if (before != std::string::npos) left += static_cast<Micros>(before + 1) * expected;
-        const long seconds = static_cast<long>((left + second - 1) / second);
-        return seconds < 1 ? 1 : seconds;
+        return pageserver::PasswordCheckThread::secondsUntilAPlace(inPam, share, std::chrono::microseconds(expected),
+                                                                   firstLane, poster.network(),
+                                                                   queue.position(poster.place));
     }
 
-    // The checker: the next check when none runs.
-    void startNext() {
-        while (!running && !queue.empty()) {
-            const bool lane = queue.nextIsFirstLane();
-            Job job = queue.pop();
-            if (!answering(lane)) {
-                limit.cancel(job.address, job.browser);
-                answer(job.actor, Answer{Answer::unchecked});
-                continue;
-            }
-            running = true;
-            runningSince = now;
+    // The checker, as PasswordCheckThread's: the checks that would only join one given up
+    // are told so, and those that may start start.
+    void pump() {
+        for (Job& job : queue.takeEvery([this](const pageserver::Poster& poster, bool lane, const Job&) {
+                 return !share.answering(lane, poster.network());
+             })) {
+            queue.ended(job.poster, job.firstLane);
+            limit.cancel(job.address, job.browser);
+            answer(job.actor, Answer{Answer::unchecked});
+        }
+        while (auto next = queue.takeFirst([this](const pageserver::Poster& poster, bool lane, const Job&) {
+                   return share.mayStart(lane, poster.network());
+               })) {
+            const Job job = *next;
+            share.started(job.firstLane, job.poster.network());
+            const unsigned long long serial = checks++;
+            running.push_back(Running{serial, job, now});
             const Micros takes = job.right ? plan.pamRight : plan.hangs > 0 ? plan.hangs : plan.pamWrong;
+            const auto ended = [this, serial] {
+                running.erase(std::find_if(running.begin(), running.end(),
+                                           [serial](const Running& check) { return check.serial == serial; }));
+            };
             if (takes <= timeLimit) {
-                at(now + takes, [this, job, takes] {
-                    running = false;
+                at(now + takes, [this, job, takes, ended] {
+                    ended();
+                    share.ended(job.firstLane, job.poster.network(), false);
+                    queue.ended(job.poster, job.firstLane);
                     lastDuration = takes;
                     const bool ok = job.right;
                     limit.finish(job.address, ok, job.browser);
@@ -343,22 +368,21 @@ private:
                     Answer checked{Answer::checked};
                     checked.ok = ok;
                     answer(job.actor, checked);
-                    startNext();
+                    pump();
                 });
             } else {
-                at(now + timeLimit, [this, job, takes] {
-                    running = false;
+                at(now + timeLimit, [this, job, takes, ended] {
+                    ended();
+                    share.ended(job.firstLane, job.poster.network(), true);
+                    queue.ended(job.poster, job.firstLane);
                     lastDuration = timeLimit;
-                    ++givenUp[job.firstLane];
-                    const bool lane = job.firstLane;
-                    at(runningSince + takes, [this, lane] { --givenUp[lane]; });
+                    at(now - timeLimit + takes, [this, job] {
+                        share.left(job.firstLane, job.poster.network());
+                        pump();
+                    });
                     limit.cancel(job.address, job.browser);
                     answer(job.actor, Answer{Answer::unchecked});
-                    for (Job& behind : queue.takeAll()) {
-                        limit.cancel(behind.address, behind.browser);
-                        answer(behind.actor, Answer{Answer::unchecked});
-                    }
-                    startNext();
+                    pump();
                 });
             }
         }
@@ -407,9 +431,10 @@ private:
                                       pageserver::PasswordCheckThread::firstLanePlaces};
     const Micros timeLimit =
         std::chrono::duration_cast<std::chrono::microseconds>(pageserver::PasswordCheckThread::timeLimit).count();
-    bool running = false;
-    Micros runningSince = 0, lastDuration = 0;
-    int givenUp[2] = {0, 0};
+    std::vector<Running> running;
+    unsigned long long checks = 0;
+    Micros lastDuration = 0;
+    pageserver::PasswordCheckThread::PamShare share;
     std::vector<Actor> actors;
     std::priority_queue<Event> events;
     unsigned long long order = 0, fresh = 0;
@@ -430,18 +455,23 @@ inline Schedule scheduleOf(const std::uint8_t* data, std::size_t size) {
     Schedule s;
     const unsigned pools[] = {0, 24, 40, 150, 250};
     s.poolAddresses = pools[next() % 5];
-    s.poolIpv6 = next() % 2;
-    s.poolOneSlash64 = s.poolIpv6 && next() % 2;
+    const unsigned shape = next();
+    s.poolIpv6 = shape % 2;
+    s.poolSpread = shape / 2 % 2;
+    s.poolOneSlash64 = s.poolIpv6 && !s.poolSpread && next() % 2;
     s.poolObeys = next() % 3 != 0;
     s.racers = 1 + next() % 24;
     s.racerGap = (20 + next() % 200) * milli;
-    s.localThreads = next() % 5;
-    s.localFreshBrowsers = next() % 3 != 0;
     // Fresh browser ids at most a few dozen a second: a flood beyond what the turns can
     // hold (CheckTurns::capacity over the budget's longest wait) races the operator for
-    // a turn.
+    // a turn. Browsers that obey, as many as a party cares to make.
+    s.localFreshBrowsers = next() % 3 != 0;
+    const unsigned obeying[] = {1, 4, 24, 48};
+    const unsigned locals = next();
+    s.localThreads = s.localFreshBrowsers ? locals % 5 : obeying[locals % 4];
     s.localGap = (50 + next() % 200) * milli;
-    s.pamWrong = (200 + next() % 10 * 200) * milli;
+    // pam_unix makes a failure wait two or three seconds.
+    s.pamWrong = (200 + next() % 15 * 200) * milli;
     s.operatorAt = static_cast<OperatorAt>(next() % 4);
     s.operatorStart = (next() % 61) * second + next() % 1000 * milli;
     s.oneWay = next() % 2 ? 50 * milli : 0;
@@ -449,13 +479,18 @@ inline Schedule scheduleOf(const std::uint8_t* data, std::size_t size) {
         s.earlyNeighbours = 1 + next() % 3;
         s.earlyGap = (50 + next() % 200) * milli;
     }
-    // A PAM that hangs on wrong passwords is met by the operator's own addresses, whose
-    // share of the checker it cannot take; a local user's hung guesses are its own.
-    if ((s.operatorAt == OperatorAt::loopback || s.operatorAt == OperatorAt::remembered) && next() % 3 == 0) {
+    // A PAM that hangs on wrong passwords: a local user's hung guesses are its own, and a
+    // network's hang that network's share; guessers with a network for each of the
+    // others' shares would hang them all, which the operator's own addresses withstand,
+    // not one at a new address.
+    if (next() % 3 == 0) {
         s.hangs = (30 + next() % 300) * second;
         s.hangingPosts = 1 + next() % 3;
         s.hangingEvery = (60 + next() % 120) * second;
         s.localThreads = 0;
+        s.earlyNeighbours = 0;
+        if (s.operatorAt == OperatorAt::otherNetwork || s.operatorAt == OperatorAt::besideNeighbours)
+            s.poolSpread = false;
     }
     return s;
 }

@@ -157,4 +157,63 @@ TEST(CheckQueue, TurnsGoToFewerChecksLatelyAndAreLostByComingBackEarly) {
     EXPECT_TRUE(queue.admit("late", false, now)) << "the turn early lost";
 }
 
+// A party that made many clients before the operator came (a local user's browser ids,
+// a pool's networks), each refused and back when told, never checked lately: the
+// operator refused after them, and back when told, takes the next free place, however
+// many they are; one of them then goes in its turn, and a client checked lately goes
+// behind all of them.
+TEST(CheckQueue, ATurnNeverCheckedGoesBeforeTheOlderOnesHoweverManyTheyAre) {
+    using namespace std::chrono;
+    for (const unsigned crowd : {1u, 24u, 1000u}) {
+        SCOPED_TRACE(crowd);
+        CheckTurns turns;
+        CheckTurns::Time now{};
+        turns.took("checked", now);
+        turns.refused("checked", now + seconds(1));
+        for (unsigned c = 0; c < crowd; ++c) turns.refused("c" + std::to_string(c), now + seconds(1));
+        turns.refused("op", now + seconds(2));
+        now += seconds(1);
+        for (unsigned c = 0; c < crowd; ++c)
+            EXPECT_FALSE(turns.mayTake("c" + std::to_string(c), 0, now)) << "back when told, no place free";
+        now += seconds(1);
+        EXPECT_FALSE(turns.mayTake("op", 0, now)) << "back when told, no place free";
+        EXPECT_FALSE(turns.mayTake("c0", 1, now)) << "the operator's turn, once it is back, goes first";
+        EXPECT_FALSE(turns.mayTake("checked", 1, now));
+        EXPECT_TRUE(turns.mayTake("op", 1, now));
+        turns.took("op", now);
+        EXPECT_FALSE(turns.mayTake("checked", 1, now)) << "checked lately: behind those never checked";
+        EXPECT_TRUE(turns.mayTake("c" + std::to_string(crowd - 1), 1, now));
+        EXPECT_EQ(crowd + 1, turns.held());
+    }
+}
+
+// The turns keep their order as checks are counted and counts run out: a client whose
+// network had a check lately goes behind one whose network had none, until the count
+// runs out; what a post costs does not grow with the turns held (bench/).
+TEST(CheckQueue, ATurnsPlaceFollowsItsNetworksChecksAsTheyAreCountedAndRunOut) {
+    using namespace std::chrono;
+    CheckTurns turns;
+    CheckTurns::Time now{};
+    const Poster pooled("10.0.0.5", "10.0.0.5", {"10.0.0.0/24", "10.0.0.5"});
+    const Poster alone("10.0.1.5", "10.0.1.5", {"10.0.1.0/24", "10.0.1.5"});
+    turns.refused(pooled, now + seconds(1));
+    turns.refused(alone, now + seconds(1));
+    now += seconds(1);
+    EXPECT_TRUE(turns.mayTake(pooled, 1, now)) << "both never checked: the one back first of equals";
+    turns.took(Poster("10.0.0.9", "10.0.0.9", {"10.0.0.0/24", "10.0.0.9"}), now);  // its network's check
+    EXPECT_FALSE(turns.mayTake(pooled, 1, now)) << "its network had a check";
+    EXPECT_TRUE(turns.mayTake(alone, 1, now));
+    turns.took(alone, now);
+    // Another network's check a little before the first count runs out.
+    const Poster other("10.0.2.5", "10.0.2.5", {"10.0.2.0/24", "10.0.2.5"});
+    now += CheckTurns::lately - seconds(1);
+    turns.took(other, now);
+    turns.refused(other, now + seconds(1));
+    turns.refused(pooled, now + seconds(1));
+    now += seconds(1);
+    EXPECT_FALSE(turns.mayTake(other, 0, now));
+    EXPECT_TRUE(turns.mayTake(pooled, 1, now)) << "its network's count ran out, the other's not";
+    EXPECT_FALSE(turns.mayTake(other, 1, now));
+}
+
 }  // namespace

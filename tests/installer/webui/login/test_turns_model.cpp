@@ -23,54 +23,71 @@ namespace {
 TEST(TurnsModel, TheAttacksOnceOpenLeaveTheOperatorsLoginInTime) {
     testsupport::quietLog();
     // One row an attack: the guessers' pool (its addresses, in one IPv6 /48 or an IPv4
-    // /24, obeying their Retry-After or, with racers, taking its addresses in turn),
-    // the neighbours in the operator's /64, the local user's threads with fresh browsers,
-    // a PAM that hangs on wrong passwords with the wrong posts that meet it, and the
-    // operator: where, from when, and how far away. The columns are the schedule's, its
-    // other fields as a schedule has them.
+    // /24, or each in an IPv4 /24 of its own; obeying their Retry-After or, with racers,
+    // taking its addresses in turn), the neighbours in the operator's /64, the local
+    // user's threads (with fresh browsers, or each with a browser of its own that obeys),
+    // PAM's time for a wrong password, a PAM that hangs on wrong passwords with the wrong
+    // posts that meet it, and the operator: where, from when, and how far away. The
+    // columns are the schedule's, its other fields as a schedule has them.
     const struct Attack {
         const char* name;
         unsigned pool;
         bool poolIpv6;
+        bool poolSpread;
         unsigned racers;
         unsigned neighbours;
         unsigned localThreads;
+        bool localObeying;
+        Micros pamWrong;
         Micros hangs;
         unsigned hangingPosts;
         OperatorAt operatorAt;
         Micros operatorStart;
         Micros oneWay;
+        Micros within = 0;  // the operator logs in within: 0, as the schedule says
 
         Schedule schedule() const {
             Schedule s;
             s.poolAddresses = pool;
             s.poolIpv6 = poolIpv6;
+            s.poolSpread = poolSpread;
             s.poolObeys = racers == 0;
             s.racers = racers;
             s.earlyNeighbours = neighbours;
             s.localThreads = localThreads;
+            s.localFreshBrowsers = !localObeying;
+            s.pamWrong = pamWrong;
             s.hangs = hangs;
             s.hangingPosts = hangingPosts;
             s.operatorAt = operatorAt;
             s.operatorStart = operatorStart;
             s.oneWay = oneWay;
+            s.operatorWithin = within;
             return s;
         }
     } attacks[] = {
         // clang-format off
-        //  pool IPv6  racers neighbours local hangs      posts operator at                   start        one way
+        //  pool IPv6   spread racers neighbours local obeying PAM wrong      hangs         posts operator at                   start        one way
         {"150 addresses of one /24 obeying Retry-After, the operator at another network",
-            150, false,  0,   0,         0,    0,            0, OperatorAt::otherNetwork,     20 * second, 0},
+            150, false, false,  0,    0,         0,    false,  1 * second,    0,            0, OperatorAt::otherNetwork,     20 * second, 0},
         {"the same pool in one IPv6 /48",
-            150, true,   0,   0,         0,    0,            0, OperatorAt::otherNetwork,     20 * second, 0},
+            150, true,  false,  0,    0,         0,    false,  1 * second,    0,            0, OperatorAt::otherNetwork,     20 * second, 0},
         {"40 addresses racing, a neighbour in the operator's /64 posting every 0.1 s, 100 ms away",
-             40, false, 24,   1,         0,    0,            0, OperatorAt::besideNeighbours, 10 * second, 50 * milli},
+             40, false, false, 24,    1,         0,    false,  1 * second,    0,            0, OperatorAt::besideNeighbours, 10 * second, 50 * milli},
         {"40 addresses obeying, a neighbour in the operator's /64 posting every 0.1 s",
-             40, false,  0,   1,         0,    0,            0, OperatorAt::besideNeighbours, 10 * second, 0},
+             40, false, false,  0,    1,         0,    false,  1 * second,    0,            0, OperatorAt::besideNeighbours, 10 * second, 0},
         {"a local user's four threads with fresh browsers, the operator on 127.0.0.1",
-              0, false,  0,   0,         4,    0,            0, OperatorAt::loopback,         15 * second, 0},
+              0, false, false,  0,    0,         4,    false,  1 * second,    0,            0, OperatorAt::loopback,         15 * second, 0},
         {"a PAM hanging on wrong passwords, two wrong posts every 120 s, the operator on 127.0.0.1",
-              0, false,  0,   0,         0,    200 * second, 2, OperatorAt::loopback,         20 * second, 0},
+              0, false, false,  0,    0,         0,    false,  1 * second,    200 * second, 2, OperatorAt::loopback,         20 * second, 0},
+        {"24 never-failed browsers of a local user obeying Retry-After, the operator on 127.0.0.1",
+              0, false, false,  0,    0,        24,    true,   2500 * milli,  0,            0, OperatorAt::loopback,         15 * second, 50 * milli},
+        {"one address in each of 40 /24s obeying Retry-After, PAM 2.5 s a failure, the operator at a new network",
+             40, false, true,   0,    0,         0,    false,  2500 * milli,  0,            0, OperatorAt::otherNetwork,     20 * second, 50 * milli},
+        {"one address in each of 150 /48s obeying Retry-After, PAM 2.5 s a failure, the operator at a new network",
+            150, true,  true,   0,    0,         0,    false,  2500 * milli,  0,            0, OperatorAt::otherNetwork,     20 * second, 0},
+        {"a PAM hanging on wrong passwords, two wrong posts from another network, the operator at a new address",
+              0, false, false,  0,    0,         0,    false,  1 * second,    200 * second, 2, OperatorAt::otherNetwork,      5 * second, 0, 20 * second},
         // clang-format on
     };
     for (const auto& attack : attacks) {

@@ -13,11 +13,13 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <mutex>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -1285,6 +1287,23 @@ bool eventually(Condition holds) {
     return true;
 }
 
+// Waits (at most a minute) until no check of an earlier test is still in PAM: several
+// checks run at once, and a probe left running when its test ended would meet a stall
+// meant for a later test's check.
+bool noEarlierCheckInPam() {
+    const std::string probe = testDir() + "/probe";
+    return eventually([&probe] {
+        std::error_code failed;
+        for (std::filesystem::directory_iterator entry("/proc", failed), end; !failed && entry != end;
+             entry.increment(failed)) {
+            std::ifstream cmdline(entry->path() / "cmdline");
+            const std::string words((std::istreambuf_iterator<char>(cmdline)), std::istreambuf_iterator<char>());
+            if (words.find(probe) != std::string::npos) return false;
+        }
+        return true;
+    });
+}
+
 // The operator at a browser posting the right password with a fresh form, and again at
 // each Retry-After it is told, for at most `limit` seconds. Where `formsMayExpire`, a
 // form the guessers' sessions pushed out of the store (not these tests' matter) is
@@ -1379,10 +1398,11 @@ OperatorLogin operatorLogsIn(const std::string& address, int port, double limit,
     return operatorLogsIn(sentFrom(address, port), limit, formsMayExpire, keepsItsBrowser);
 }
 
-// While a password is checked, a post from another address waits its turn. A post of
-// that address while its own waits is told at once to come back, with the wait it
-// really is, what happened, and its login name still in the form; it asks nothing of
-// PAM and costs the address nothing, however often it comes.
+// While a password of a network is checked, a post from another address of that network
+// waits its turn (a network has one check in PAM at a time). A post of that address
+// while its own waits is told at once to come back, with the wait it really is, what
+// happened, and its login name still in the form; it asks nothing of PAM and costs the
+// address nothing, however often it comes.
 TEST(PasswordLogin, APostWhileACheckRunsWaitsItsTurnAndOneMoreIsToldToComeBack) {
     testsupport::expectIsolated(testsupport::Isolation{}, [] {
         testsupport::enterPrivateNetwork();
@@ -1397,10 +1417,10 @@ TEST(PasswordLogin, APostWhileACheckRunsWaitsItsTurnAndOneMoreIsToldToComeBack) 
         const std::string hold = testDir() + "/hold", held = testDir() + "/held";
         ASSERT_EQ(0, ::mkfifo(hold.c_str(), 0600));
         ASSERT_EQ(0, ::mkfifo(held.c_str(), 0600));
-        const LoginForm operatorForm = loginFormFrom("127.0.0.1", pages.port);
+        const LoginForm operatorForm = loginFormFrom("127.0.0.8", pages.port);
         pagetest::HttpResponse login, waited;
         std::thread loggingIn(
-            [&] { login = postLoginFrom("127.0.0.1", pages.port, operatorForm, rightPassword); });
+            [&] { login = postLoginFrom("127.0.0.8", pages.port, operatorForm, rightPassword); });
         std::ifstream(held).get();  // the operator's check is in PAM, and stays there
         ::unlink(held.c_str());      // a check that would follow it runs on to the hold
         const std::size_t checks = pamChecks();
@@ -1421,7 +1441,7 @@ TEST(PasswordLogin, APostWhileACheckRunsWaitsItsTurnAndOneMoreIsToldToComeBack) 
             EXPECT_EQ(std::string::npos, refused.body.find(Messages::getMessage("web_login_refused").substr(0, 20)));
             EXPECT_NE(std::string::npos, refused.body.find("name=\"login\" value=\"" + currentUserName() + "\""));
         }
-        EXPECT_EQ(checks, pamChecks()) << "no other check started while one runs";
+        EXPECT_EQ(checks, pamChecks()) << "no other check of the network started while one runs";
         {
             std::ofstream letGo(hold.c_str());  // opened while the check reads it
             ::unlink(hold.c_str());             // so that the check waiting does not stop there
@@ -1434,9 +1454,17 @@ TEST(PasswordLogin, APostWhileACheckRunsWaitsItsTurnAndOneMoreIsToldToComeBack) 
         EXPECT_EQ(200, waited.status) << "the waiting post was checked in its turn";
         EXPECT_NE(std::string::npos, waited.body.find(Messages::getMessage("web_bad_login")));
         EXPECT_EQ(checks + 1, pamChecks());
-        const LoginForm again = loginFormFrom("127.0.0.9", pages.port);
-        EXPECT_EQ(200, postLoginFrom("127.0.0.9", pages.port, again, "guess").status)
-            << "one failure so far: the refusals cost the address nothing";
+        // Posted as a browser does, obeying a Retry-After of the ceiling of checks a second
+        // (both checks ran within it).
+        pagetest::HttpResponse afterwards;
+        for (int post = 0; post < 3; ++post) {
+            afterwards = postLoginFrom("127.0.0.9", pages.port, loginFormFrom("127.0.0.9", pages.port), "guess");
+            const long wait = std::atol(afterwards.header("retry-after").c_str());
+            if (afterwards.status != 429 || wait != 1) break;
+            std::this_thread::sleep_for(std::chrono::seconds(wait));
+        }
+        EXPECT_EQ(200, afterwards.status) << "one failure so far: the refusals cost the address nothing (Retry-After "
+                                          << afterwards.header("retry-after") << ")";
     });
 }
 
@@ -1592,6 +1620,7 @@ TEST(PasswordLogin, ACheckPastItsTimeLimitIsGivenUpAndTheNextOneRuns) {
         ASSERT_TRUE(pages.started);
         const auto limit = std::chrono::seconds(2);
         pages.state.passwordChecks.setTimeLimit(limit);
+        ASSERT_TRUE(noEarlierCheckInPam());
         std::ofstream(testDir() + "/stall") << 6 << "\n";  // 4 s past the limit
 
         const auto timed = [&pages](const std::string& password, double& seconds) {
@@ -1991,6 +2020,7 @@ TEST(PasswordLogin, TwoHungChecksFromElsewhereLeaveTheOperatorOnLoopbackLoggingI
         ServedPages pages;
         ASSERT_TRUE(pages.started);
         pages.state.passwordChecks.setTimeLimit(std::chrono::seconds(2));
+        ASSERT_TRUE(noEarlierCheckInPam());
         const std::string stall = testDir() + "/stall";
         std::vector<std::string> answers;
         for (const char* from : {"127.0.9.1", "127.0.9.2"}) {
@@ -2012,6 +2042,165 @@ TEST(PasswordLogin, TwoHungChecksFromElsewhereLeaveTheOperatorOnLoopbackLoggingI
         EXPECT_EQ(200, login.answer.status);
         EXPECT_NE(std::string::npos, login.answer.body.find("url=/summary.html"))
             << login.answer.body.substr(0, 2000);
+    });
+}
+
+}  // namespace
+
+namespace {
+
+// Browsers that each post a wrong password with a login page of their own browser (its
+// browser id kept, as a browser keeps its cookies), then again at once after a checked
+// answer, or when the Retry-After they are told says: what a party that makes many
+// browser ids, or holds many networks, does to be served as fairly as anyone. Browser b
+// posts from from(b).
+class ObeyingBrowsers {
+public:
+    ObeyingBrowsers(int count, int port, std::function<std::string(int)> from) {
+        for (int b = 0; b < count; ++b)
+            threads.emplace_back([this, b, port, from] {
+                const Sender send = sentFrom(from(b), port);
+                std::string cookies;
+                for (;;) {
+                    {
+                        std::lock_guard<std::mutex> held(lock);
+                        if (stopped) return;
+                    }
+                    const LoginForm form = loginFormBy(send, false, cookies);
+                    if (!form.cookies.empty()) cookies = form.cookies;
+                    const pagetest::HttpResponse answer =
+                        form.token.empty() ? pagetest::HttpResponse() : postLoginBy(send, form, "guess");
+                    const long wait = answer.status == 429 ? std::atol(answer.header("retry-after").c_str()) : 0;
+                    std::unique_lock<std::mutex> held(lock);
+                    if (answer.status == 200 && answer.body.find(Messages::getMessage("web_bad_login")) != std::string::npos)
+                        ++checked;
+                    if (answer.status == 429) ++told;
+                    changed.notify_all();
+                    // A browser that got no page at all (the server stopping) tries again a moment later.
+                    const auto pause = answer.status == 0 ? std::chrono::milliseconds(100) : std::chrono::seconds(wait);
+                    changed.wait_for(held, pause, [this] { return stopped; });
+                }
+            });
+    }
+    ~ObeyingBrowsers() { join(); }
+    void join() {
+        {
+            std::lock_guard<std::mutex> held(lock);
+            stopped = true;
+        }
+        changed.notify_all();
+        for (std::thread& thread : threads)
+            if (thread.joinable()) thread.join();
+    }
+    // Waits (at most a minute) until so many of their guesses were checked.
+    bool checkedAtLeast(unsigned count) {
+        std::unique_lock<std::mutex> held(lock);
+        return changed.wait_for(held, std::chrono::minutes(1), [this, count] { return checked >= count; });
+    }
+    std::string report() {
+        std::lock_guard<std::mutex> held(lock);
+        return std::to_string(checked) + " checked, " + std::to_string(told) + " told to wait";
+    }
+
+private:
+    std::mutex lock;
+    std::condition_variable changed;
+    bool stopped = false;
+    unsigned checked = 0, told = 0;
+    std::vector<std::thread> threads;
+};
+
+// No wait of the operator grows with what guessers multiply. PAM makes each failure wait
+// two seconds, as pam_unix does. A local user's 24 browsers on 127.0.0.1, none of which
+// has failed when it comes, each posting a wrong password, obeying every Retry-After and
+// coming back with the same browser: the operator on 127.0.0.1, in its own browser, 100
+// ms away, logs in within half a minute (the browsers made before its own wait behind
+// it). One address in each of 40 IPv4 /24s obeying every Retry-After: the operator at
+// an address of a network of its own logs in within the minute (several checks run at
+// once, up to the ceiling of checks a second, and a turn never checked goes before the
+// older ones). Each posts the right password with a fresh form, and again at each
+// Retry-After it is told.
+TEST(PasswordLogin, TheOperatorsWaitDoesNotGrowWithTheBrowsersOrNetworksOfTheGuessers) {
+    const struct {
+        const char* name;
+        int browsers;
+        std::function<std::string(int)> from;
+        const char* operatorAddress;
+        double within;
+    } attacks[] = {
+        {"24 never-failed browsers of a local user on 127.0.0.1", 24, [](int) { return std::string("127.0.0.1"); },
+         "127.0.0.1", 30},
+        {"one address in each of 40 /24s", 40, [](int b) { return "127.0." + std::to_string(20 + b) + ".1"; },
+         "127.0.5.1", 60},
+    };
+    for (const auto& attack : attacks) {
+        SCOPED_TRACE(attack.name);
+        testsupport::expectIsolated(testsupport::Isolation{}, [&attack] {
+            testsupport::enterPrivateNetwork();
+            testsupport::quietLog();
+            std::ofstream(testDir() + "/delay") << 2 << "\n";
+            ServedPages pages("");
+            ASSERT_TRUE(pages.started);
+            pagetest::DelayedLink link("127.0.0.2", pages.port, attack.operatorAddress, std::chrono::milliseconds(50));
+            const Sender send = [&link](const std::string& request) { return link.request(request); };
+            const std::size_t checksBefore = pamChecks();
+            ObeyingBrowsers guessers(attack.browsers, pages.port, attack.from);
+            // The guessers have had the first of their checks: the others hold their turns.
+            ASSERT_TRUE(guessers.checkedAtLeast(3));
+
+            const OperatorLogin login = operatorLogsIn(send, attack.within, false, true);
+            const std::string report = guessers.report();
+            pages.kit.finish();  // the guesses still waiting are dropped
+            guessers.join();
+            ::unlink((testDir() + "/delay").c_str());
+            std::printf("%s: %s, %zu checked by PAM; the operator at %s %s after %.2f s (Retry-After:%s)\n", attack.name,
+                        report.c_str(), pamChecks() - checksBefore, attack.operatorAddress, login.outcome().c_str(),
+                        login.seconds, login.toldText().c_str());
+            EXPECT_EQ("", login.lost);
+            EXPECT_EQ(200, login.answer.status) << login.told.size() << " posts told to wait";
+            EXPECT_NE(std::string::npos, login.answer.body.find("url=/summary.html"));
+            EXPECT_LT(login.seconds, attack.within);
+        });
+    }
+}
+
+// A PAM stack that hangs on wrong passwords (here: a guesser's wrong post meets a check
+// that sleeps well past the time limit, made short for the test, and a second post from
+// its address follows): the operator at a new address of another network posts the
+// right password, and again when told, and logs in within 20 s. A check given up counts
+// against its poster's network, not against the others'.
+TEST(PasswordLogin, AHungCheckFromAnotherNetworkLeavesTheOperatorAtANewAddressLoggingIn) {
+    testsupport::expectIsolated(testsupport::Isolation{}, [] {
+        testsupport::enterPrivateNetwork();
+        testsupport::quietLog();
+        ASSERT_FALSE(checkPassword(currentUserName(), "wrong"));  // the wrapper's copy, before the stall
+        ServedPages pages("");
+        ASSERT_TRUE(pages.started);
+        pages.state.passwordChecks.setTimeLimit(std::chrono::seconds(2));
+        ASSERT_TRUE(noEarlierCheckInPam());
+        const std::string stall = testDir() + "/stall";
+        std::vector<std::string> answers;
+        for (int post = 0; post < 2; ++post) {
+            if (post == 0) std::ofstream(stall) << 20 << "\n";  // this post's check hangs
+            const pagetest::HttpResponse answer =
+                postLoginFrom("127.0.9.1", pages.port, loginFormFrom("127.0.9.1", pages.port), "guess");
+            answers.push_back(std::to_string(answer.status) +
+                              (answer.body.find(Messages::getMessage("web_login_unfinished")) != std::string::npos
+                                   ? " unfinished"
+                               : answer.body.find(escapeHtmlLines(Messages::getMessage("web_login_not_answering"))) !=
+                                         std::string::npos
+                                   ? " not answering"
+                                   : ""));
+        }
+        const OperatorLogin login = operatorLogsIn("127.0.5.1", pages.port, 20, false, true);
+        std::printf("two wrong posts to a PAM that hangs on them (%s, %s); the operator at 127.0.5.1 %s after %.2f s\n",
+                    answers[0].c_str(), answers[1].c_str(), login.outcome().c_str(), login.seconds);
+        EXPECT_EQ("200 unfinished", answers[0]);
+        EXPECT_EQ("200 not answering", answers[1]) << "its network's check still hangs";
+        EXPECT_EQ(200, login.answer.status);
+        EXPECT_NE(std::string::npos, login.answer.body.find("url=/summary.html"))
+            << login.answer.body.substr(0, 2000);
+        EXPECT_LT(login.seconds, 20.0);
     });
 }
 
