@@ -381,8 +381,8 @@ const CatalogueEntry errorTexts[] = {
      "No s'ha pogut descarregar el fitxer %s:\n"
      "%s"},
     {"err_source_unreachable",
-     "No s'ha pogut llegir l'origen d'instal·lació %s. Comprovi'n l'adreça i que respongui, indiqui "
-     "un altre origen amb --source o deixi que cada fitxer s'intenti més vegades amb %s."},
+     "No s'ha pogut llegir l'origen d'instal·lació %s. Comprovi'n l'adreça i que respongui, indiqui un altre origen "
+     "amb --source o augmenti el nombre de reintents per fitxer amb %s."},
     {"err_source_no_answer", "L'origen d'instal·lació %s no ha respost (connexió rebutjada, o amfitrió desconegut o inaccessible). Comprovi'n l'adreça o indiqui un altre origen amb --source."},
     {"err_source_too_slow", "L'origen d'instal·lació %s no ha respost a temps. Augmenti el nombre de reintents per fitxer amb %s."},
     {"err_source_silent", "L'origen d'instal·lació %s no ha enviat cap resposta abans d'esgotar-se el temps d'espera. Comprovi'n l'adreça i si un proxy o un tallafoc pel camí reté la connexió, o indiqui un altre origen amb --source."},

@@ -398,8 +398,8 @@ const CatalogueEntry errorTexts[] = {
      "Non è stato possibile scaricare il file %s:\n"
      "%s"},
     {"err_source_unreachable",
-     "Impossibile leggere l'origine dell'installazione %s. Verifica il suo indirizzo e che risponda, "
-     "specifica un'altra origine con --source oppure fai tentare ogni file più volte con %s."},
+     "Impossibile leggere l'origine dell'installazione %s. Verifica il suo indirizzo e che risponda, specifica "
+     "un'altra origine con --source oppure aumenta il numero di tentativi per ogni file con %s."},
     {"err_source_no_answer", "L'origine dell'installazione %s non ha risposto (connessione rifiutata, oppure host sconosciuto o irraggiungibile). Verifica il suo indirizzo oppure specifica un'altra origine con --source."},
     {"err_source_too_slow", "L'origine dell'installazione %s non ha risposto in tempo. Aumenta il numero di tentativi per ogni file con %s."},
     {"err_source_silent", "L'origine dell'installazione %s non ha inviato alcuna risposta prima dello scadere del tempo. Verifica il suo indirizzo e se un proxy o un firewall lungo il percorso trattiene la connessione, oppure specifica un'altra origine con --source."},

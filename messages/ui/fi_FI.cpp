@@ -52,7 +52,7 @@ const CatalogueEntry uiTexts[] = {
      "\n"
      "* Tuotteiden uusi asennus tulee tehdä vain puhtaille palvelimille.\n"
      "\n"
-     "* Varmuuskopioi tietosi ennen Tavixin päivittämistä.\n"
+     "* Varmuuskopioi tietosi ennen Tavixin versiopäivitystä.\n"
      "\n"
      "* Käyttämällä tätä ohjattua toimintoa hyväksyt osoitteessa\n"
      "  " OM_LEGAL_TERMS_URL " kuvatut ehdot sekä Tavixin\n"
@@ -833,7 +833,7 @@ const CatalogueEntry uiTexts[] = {
 
     {"warn_deprecated_option", "VAROITUS: Komentorivin valinta '%s' on poistumassa käytöstä, ja se ohitetaan."},
     {"self_upgrade_getting", "Haetaan ohjelman %s uutta versiota..."},
-    {"self_upgrade_got", "Haku valmis, %s on valmis käynnistymään uudelleen."},
+    {"self_upgrade_got", "Lataus on valmis, ja ohjelma %s voidaan käynnistää uudelleen."},
     {"self_upgrade_restart", "Ohjelma %s käynnistetään uudelleen..."},
 };
 

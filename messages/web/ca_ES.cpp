@@ -203,7 +203,7 @@ const CatalogueEntry webTexts[] = {
      "l'eliminació o la instal·lació de determinats components, seleccioni l'opció corresponent a la "
      "llista d'accions."},
     {"web_components_deps_deselect_intro",
-     "A causa de la seva selecció, els components següents no s'instal·laran ni s'actualitzaran:"},
+     "A causa de la seva selecció, els components següents no s'instal·laran ni s'actualitzaran a una versió nova:"},
     {"web_components_deps_deselect_outro",
      "Aquests components s'han desmarcat a continuació. Per a confirmar-ho, faci clic a Continuar. Per a "
      "conservar-los, canviï la selecció dels components dels quals depenen."},

@@ -192,7 +192,7 @@ const CatalogueEntry webTexts[] = {
      "napsauttamalla Jatka. Voit peruuttaa tiettyjen komponenttien poiston tai asennuksen valitsemalla "
      "toimintoluettelosta vastaavan vaihtoehdon."},
     {"web_components_deps_deselect_intro",
-     "Valintasi vuoksi seuraavia komponentteja ei asenneta eikä päivitetä:"},
+     "Valintasi vuoksi seuraavia komponentteja ei asenneta eikä päivitetä uudempaan versioon:"},
     {"web_components_deps_deselect_outro",
      "Näiden komponenttien valinta on poistettu alla. Vahvista napsauttamalla Jatka. Jos haluat säilyttää "
      "ne, muuta niiden komponenttien valintaa, joista ne riippuvat."},

@@ -199,7 +199,7 @@ const CatalogueEntry webTexts[] = {
      "megerősítéséhez kattintson a Folytatás gombra. Egyes összetevők eltávolításának vagy telepítésének "
      "visszavonásához válassza ki a megfelelő elemet a műveletlistából."},
     {"web_components_deps_deselect_intro",
-     "A kijelölése miatt a következő összetevők nem lesznek telepítve vagy frissítve:"},
+     "A kijelölése miatt a következő összetevők nem lesznek telepítve, és verziófrissítést sem kapnak:"},
     {"web_components_deps_deselect_outro",
      "Ezeknek az összetevőknek a kijelölését alább megszüntettük. A megerősítéshez kattintson a Folytatás "
      "gombra. Ha meg szeretné tartani őket, módosítsa azoknak az összetevőknek a kijelölését, amelyektől "

@@ -194,7 +194,7 @@ const CatalogueEntry webTexts[] = {
      "componentes adicionais, clique em Continuar. Para cancelar a remoção ou a instalação de determinados "
      "componentes, selecione a opção correspondente na lista de ações."},
     {"web_components_deps_deselect_intro",
-     "Devido à sua seleção, os seguintes componentes não serão instalados nem atualizados:"},
+     "Devido à sua seleção, os seguintes componentes não serão instalados nem atualizados para uma nova versão:"},
     {"web_components_deps_deselect_outro",
      "Estes componentes foram desmarcados abaixo. Para confirmar, clique em Continuar. Para os manter, "
      "altere a seleção dos componentes de que dependem."},
