@@ -702,7 +702,7 @@ const CatalogueEntry uiTexts[] = {
      "                         annettu.\n"
      "\n"
      "    --check-updates      Näyttää julkaisut, joihin asennetun tuoteversion voi\n"
-     "                         päivittää.\n"
+     "                         päivittää tai versiopäivittää.\n"
      "                         Esimerkki:\n"
      "                           --select-product-id tavix --check-updates\n"
      "\n"
