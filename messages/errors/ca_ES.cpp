@@ -381,8 +381,8 @@ const CatalogueEntry errorTexts[] = {
      "No s'ha pogut descarregar el fitxer %s:\n"
      "%s"},
     {"err_source_unreachable",
-     "No s'ha pogut llegir l'origen d'instal·lació %s. Comprovi'n l'adreça i que respongui, indiqui "
-     "un altre origen amb --source o deixi que cada fitxer s'intenti més vegades amb %s."},
+     "No s'ha pogut llegir l'origen d'instal·lació %s. Comprovi'n l'adreça i que respongui, indiqui un altre origen "
+     "amb --source o augmenti el nombre de reintents per fitxer amb %s."},
     {"err_source_no_answer", "L'origen d'instal·lació %s no ha respost (connexió rebutjada, o amfitrió desconegut o inaccessible). Comprovi'n l'adreça o indiqui un altre origen amb --source."},
     {"err_source_refused", "L'origen d'instal·lació %s ha rebutjat la connexió. Comprovi'n l'adreça i el port o indiqui un altre origen amb --source."},
     {"err_source_too_slow", "L'origen d'instal·lació %s no ha respost a temps. Augmenti el nombre de reintents per fitxer amb %s."},

@@ -376,8 +376,8 @@ const CatalogueEntry errorTexts[] = {
      "Kunne ikke downloade filen %s:\n"
      "%s"},
     {"err_source_unreachable",
-     "Installationskilden %s kunne ikke læses. Kontrollér dens adresse, og at den svarer, angiv en "
-     "anden kilde med --source, eller lad hver fil blive forsøgt flere gange med %s."},
+     "Installationskilden %s kunne ikke læses. Kontrollér dens adresse, og at den svarer, angiv en anden kilde med "
+     "--source, eller øg antallet af forsøg pr. fil med %s."},
     {"err_source_no_answer", "Installationskilden %s svarede ikke (forbindelsen blev afvist, eller værten er ukendt eller kan ikke nås). Kontrollér dens adresse, eller angiv en anden kilde med --source."},
     {"err_source_refused", "Installationskilden %s afviste forbindelsen. Kontrollér dens adresse og port, eller angiv en anden kilde med --source."},
     {"err_source_too_slow", "Installationskilden %s svarede ikke i tide. Øg antallet af forsøg pr. fil med %s."},

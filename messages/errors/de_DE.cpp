@@ -154,7 +154,7 @@ const CatalogueEntry errorTexts[] = {
      "Die Datei options.ini der Komponenten ist beschädigt: [prod_id] muss vor allen Zeilen name=val stehen"},
     {"err_daemon_pipe", "Die Pipe zum Hintergrundprozess kann nicht erstellt werden: %s"},
     {"err_daemon_fork", "Der Hintergrundprozess kann nicht abgespalten werden: %s"},
-    {"err_web_library", "Der eingebaute Webserver kann nicht gestartet werden: Er benötigt %s"},
+    {"err_web_library", "Der integrierte Webserver kann nicht gestartet werden: Er benötigt %s"},
     {"err_port_in_use",
      "Die Weboberfläche kann nicht starten: Port %s wird von %s belegt. Beenden Sie das Programm und starten Sie den Installer dann erneut."},
     {"err_port_in_use_unknown",
@@ -394,12 +394,13 @@ const CatalogueEntry errorTexts[] = {
      "Die Datei %s konnte nicht heruntergeladen werden:\n"
      "%s"},
     {"err_source_unreachable",
-     "Die Installationsquelle %s konnte nicht gelesen werden. Prüfen Sie ihre Adresse und ob sie "
-     "antwortet, geben Sie mit --source eine andere Quelle an oder lassen Sie jede Datei mit %s öfter "
-     "versuchen."},
+     "Die Installationsquelle %s konnte nicht gelesen werden. Prüfen Sie ihre Adresse und ob sie antwortet, geben Sie "
+     "mit --source eine andere Quelle an oder erhöhen Sie mit %s die Zahl der Wiederholungsversuche pro Datei."},
     {"err_source_no_answer", "Die Installationsquelle %s hat nicht geantwortet (Verbindung abgelehnt oder Host unbekannt oder nicht erreichbar). Prüfen Sie ihre Adresse oder geben Sie mit --source eine andere Quelle an."},
     {"err_source_refused", "Die Installationsquelle %s hat die Verbindung abgelehnt. Prüfen Sie ihre Adresse und ihren Port oder geben Sie mit --source eine andere Quelle an."},
-    {"err_source_too_slow", "Die Installationsquelle %s hat nicht rechtzeitig geantwortet. Lassen Sie jede Datei mit %s öfter erneut versuchen."},
+    {"err_source_too_slow",
+     "Die Installationsquelle %s hat nicht rechtzeitig geantwortet. Erhöhen Sie mit %s die Zahl der "
+     "Wiederholungsversuche pro Datei."},
     {"err_source_silent", "Die Installationsquelle %s hat bis zum Ablauf der Wartezeit keine Antwort gesendet. Prüfen Sie ihre Adresse und ob ein Proxy oder eine Firewall auf dem Weg die Verbindung zurückhält, oder geben Sie mit --source eine andere Quelle an."},
     {"err_redirect_silent", "Die Installationsquelle %s hat die Anfrage an den Host %s weitergeleitet, der bis zum Ablauf der Wartezeit keine Antwort gesendet hat. Prüfen Sie, ob ein Proxy oder eine Firewall auf dem Weg die Verbindung zu diesem Host zurückhält, oder geben Sie mit --source eine andere Quelle an."},
     {"err_host_not_asked_again", "Der Host %s hat in diesem Lauf schon vorher nicht geantwortet und wird nicht erneut angefragt."},

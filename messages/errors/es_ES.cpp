@@ -385,8 +385,8 @@ const CatalogueEntry errorTexts[] = {
      "No se pudo descargar el archivo %s:\n"
      "%s"},
     {"err_source_unreachable",
-     "No se ha podido leer el origen de instalación %s. Compruebe su dirección y que responda, "
-     "indique otro origen con --source o deje que cada archivo se intente más veces con %s."},
+     "No se ha podido leer el origen de instalación %s. Compruebe su dirección y que responda, indique otro origen con "
+     "--source o aumente el número de reintentos por archivo con %s."},
     {"err_source_no_answer", "El origen de instalación %s no ha respondido (conexión rechazada, o host desconocido o inaccesible). Compruebe su dirección o indique otro origen con --source."},
     {"err_source_refused", "El origen de instalación %s ha rechazado la conexión. Compruebe su dirección y su puerto o indique otro origen con --source."},
     {"err_source_too_slow", "El origen de instalación %s no ha respondido a tiempo. Aumente el número de reintentos por archivo con %s."},

@@ -149,7 +149,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_options_ini_order", "Komponenttien options.ini-tiedosto on rikki: [prod_id] on oltava ennen name=val-rivejä"},
     {"err_daemon_pipe", "Putkea taustaprosessiin ei voi luoda: %s"},
     {"err_daemon_fork", "Taustaprosessia ei voi käynnistää (fork): %s"},
-    {"err_web_library", "Sisäänrakennettua verkkopalvelinta ei voi käynnistää: se tarvitsee kirjaston %s"},
+    {"err_web_library", "Sisäistä verkkopalvelinta ei voi käynnistää: se tarvitsee kirjaston %s"},
     {"err_port_in_use",
      "Verkkokäyttöliittymä ei voi käynnistyä: porttia %s käyttää %s. Pysäytä se ja käynnistä asennusohjelma sitten uudelleen."},
     {"err_port_in_use_unknown",

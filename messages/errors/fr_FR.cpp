@@ -158,7 +158,7 @@ const CatalogueEntry errorTexts[] = {
      "Fichier options.ini des composants endommagé\u00A0: [prod_id] doit précéder toute ligne name=val"},
     {"err_daemon_pipe", "Impossible de créer le tube vers le processus d'arrière-plan\u00A0: %s"},
     {"err_daemon_fork", "Impossible de créer le processus d'arrière-plan (fork)\u00A0: %s"},
-    {"err_web_library", "Impossible de démarrer le serveur web intégré\u00A0: il a besoin de %s"},
+    {"err_web_library", "Impossible de démarrer le serveur Web intégré\u00A0: il a besoin de %s"},
     {"err_port_in_use",
      "L'interface Web ne peut pas démarrer\u00A0: le port %s est utilisé par %s. Arrêtez-le, puis relancez le programme d'installation."},
     {"err_port_in_use_unknown",
@@ -397,8 +397,8 @@ const CatalogueEntry errorTexts[] = {
      "Échec du téléchargement du fichier %s\u00A0:\n"
      "%s"},
     {"err_source_unreachable",
-     "La source d'installation %s n'a pas pu être lue. Vérifiez son adresse et qu'elle répond, "
-     "indiquez une autre source avec --source ou faites essayer chaque fichier plus de fois avec %s."},
+     "La source d'installation %s n'a pas pu être lue. Vérifiez son adresse et qu'elle répond, indiquez une autre "
+     "source avec --source ou augmentez le nombre de tentatives par fichier avec %s."},
     {"err_source_no_answer", "La source d'installation %s n'a pas répondu (connexion refusée, ou hôte inconnu ou injoignable). Vérifiez son adresse ou indiquez une autre source avec --source."},
     {"err_source_refused", "La source d'installation %s a refusé la connexion. Vérifiez son adresse et son port ou indiquez une autre source avec --source."},
     {"err_source_too_slow", "La source d'installation %s n'a pas répondu à temps. Augmentez le nombre de tentatives par fichier avec %s."},

@@ -468,8 +468,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_pkginst_yum", "A Yum segédprogram nem tudta telepíteni a szükséges csomagokat."},
     {"err_installation_stopped", "A telepítés nem folytatódik."},
     // The raiser appends nothing: the package manager's output stands in the log, above the error.
-    {"err_installation_stopped_apt_error",
-     "Az apt-get nem tudta telepíteni a szükséges csomagokat; a kimenete a naplóban, a hiba előtt olvasható."},
+    {"err_installation_stopped_apt_error", "Az 'apt' segédprogram nem tudta telepíteni a szükséges csomagokat."},
     {"err_prodpkg_read", "Nem sikerült beolvasni a termék csomagjainak adatait."},
     {"err_sysconf_init", "Belső hiba: a függvények helytelen sorrendben lettek meghívva."},
     {"err_prep_actions_failed",

@@ -398,8 +398,8 @@ const CatalogueEntry errorTexts[] = {
      "Non è stato possibile scaricare il file %s:\n"
      "%s"},
     {"err_source_unreachable",
-     "Impossibile leggere l'origine dell'installazione %s. Verifica il suo indirizzo e che risponda, "
-     "specifica un'altra origine con --source oppure fai tentare ogni file più volte con %s."},
+     "Impossibile leggere l'origine dell'installazione %s. Verifica il suo indirizzo e che risponda, specifica "
+     "un'altra origine con --source oppure aumenta il numero di tentativi per ogni file con %s."},
     {"err_source_no_answer", "L'origine dell'installazione %s non ha risposto (connessione rifiutata, oppure host sconosciuto o irraggiungibile). Verifica il suo indirizzo oppure specifica un'altra origine con --source."},
     {"err_source_refused", "L'origine dell'installazione %s ha rifiutato la connessione. Verifica il suo indirizzo e la sua porta oppure specifica un'altra origine con --source."},
     {"err_source_too_slow", "L'origine dell'installazione %s non ha risposto in tempo. Aumenta il numero di tentativi per ogni file con %s."},

@@ -375,8 +375,8 @@ const CatalogueEntry errorTexts[] = {
      "Klarte ikke å laste ned filen %s:\n"
      "%s"},
     {"err_source_unreachable",
-     "Installasjonskilden %s kunne ikke leses. Kontroller adressen og at den svarer, angi en annen "
-     "kilde med --source, eller la hver fil bli forsøkt flere ganger med %s."},
+     "Installasjonskilden %s kunne ikke leses. Kontroller adressen og at den svarer, angi en annen kilde med --source, "
+     "eller øk antallet forsøk per fil med %s."},
     {"err_source_no_answer", "Installasjonskilden %s svarte ikke (tilkoblingen ble avvist, eller verten er ukjent eller kan ikke nås). Kontroller adressen, eller angi en annen kilde med --source."},
     {"err_source_refused", "Installasjonskilden %s avviste tilkoblingen. Kontroller adressen og porten, eller angi en annen kilde med --source."},
     {"err_source_too_slow", "Installasjonskilden %s svarte ikke i tide. Øk antallet forsøk per fil med %s."},

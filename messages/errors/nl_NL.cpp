@@ -396,8 +396,8 @@ const CatalogueEntry errorTexts[] = {
      "Het downloaden van het bestand %s is mislukt:\n"
      "%s"},
     {"err_source_unreachable",
-     "De installatiebron %s kan niet worden gelezen. Controleer het adres en of de bron antwoordt, "
-     "geef met --source een andere bron op, of laat elk bestand vaker proberen met %s."},
+     "De installatiebron %s kan niet worden gelezen. Controleer het adres en of de bron antwoordt, geef met --source "
+     "een andere bron op, of verhoog het aantal pogingen per bestand met %s."},
     {"err_source_no_answer", "De installatiebron %s antwoordde niet (verbinding geweigerd, of host onbekend of onbereikbaar). Controleer het adres, of geef met --source een andere bron op."},
     {"err_source_refused", "De installatiebron %s heeft de verbinding geweigerd. Controleer het adres en de poort, of geef met --source een andere bron op."},
     {"err_source_too_slow", "De installatiebron %s antwoordde niet op tijd. Verhoog het aantal pogingen per bestand met %s."},

@@ -296,7 +296,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_opt_selector_multiple_rel_ids", "Nie można wybrać kilku ID wydań naraz: %s. "},
     {"err_opt_selector_multiple_versions", "Nie można wybrać kilku wersji naraz: %s. "},
     {"err_opt_selector_rel_id_and_version", "Nie można wybrać naraz ID wydania '%s' i wersji '%s'. "},
-    {"err_opt_selector_only_one", "Podaj w wierszu poleceń tylko jeden z nich."},
+    {"err_opt_selector_only_one", "Podaj w wierszu poleceń tylko jedną wartość."},
     {"err_opt_show_options_wo_components", "Opcja --show-options jest używana tylko z --show-components"},
     {"err_opt_int_uninst_wo_rm_everything", "Opcja --interactive-uninstall jest używana tylko z --remove-everything"},
 

@@ -340,7 +340,7 @@ const CatalogueEntry errorTexts[] = {
      "Não é possível recuperar as informações detalhadas sobre os pacotes instalados no sistema:\n"
      "Falha ao ler a saída do utilitário rpm."},
     {"err_empty_version", "A versão não foi especificada. Erro em Version."},
-    {"err_pkgread", "Falha ao ler o arquivo do pacote %s:"},
+    {"err_pkgread", "Falha ao ler o arquivo do pacote %s."},
 
     // Product catalogue files and downloads
     {"err_inf3_parse",
@@ -380,8 +380,8 @@ const CatalogueEntry errorTexts[] = {
     // The reason follows the file name on the same line.
     {"err_pkg_dwnld", "Falha ao baixar o arquivo %s: %s"},
     {"err_source_unreachable",
-     "Não foi possível ler a origem da instalação %s. Verifique o endereço e se ela responde, "
-     "especifique outra origem com --source ou deixe que cada arquivo seja tentado mais vezes com %s."},
+     "Não foi possível ler a origem da instalação %s. Verifique o endereço e se ela responde, especifique outra origem "
+     "com --source ou aumente o número de novas tentativas por arquivo com %s."},
     {"err_source_no_answer", "A origem da instalação %s não respondeu (conexão recusada, ou host desconhecido ou inacessível). Verifique o endereço ou especifique outra origem com --source."},
     {"err_source_refused", "A origem da instalação %s recusou a conexão. Verifique o endereço e a porta ou especifique outra origem com --source."},
     {"err_source_too_slow", "A origem da instalação %s não respondeu a tempo. Aumente o número de novas tentativas por arquivo com %s."},
@@ -463,7 +463,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_unkn_pkgtype", "Erro interno em Installer, linha 251: tipo de pacote desconhecido."},
     {"err_prep_group",
      "Não é possível instalar os pacotes solicitados porque há problemas de dependências de pacotes."},
-    {"err_syscache_open", "Falha ao abrir o arquivo %s:"},
+    {"err_syscache_open", "Falha ao abrir o arquivo %s."},
     {"err_syscache_read", "Falha ao ler uma descrição de pacotes do arquivo %s."},
     {"err_no_cm", "Erro interno em SourceSysStd, linha 36: o objeto ComponentManager está ausente."},
     {"err_deb_initobj", "Erro interno: tipo de configurador do sistema incompatível."},

@@ -166,7 +166,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_exec_cmd_not_found", "Falha ao executar o comando externo '%s': comando não encontrado."},
     {"err_exec_non_zero", "O comando externo '%s' terminou com um código de saída diferente de zero: %s."},
     {"err_empty_output", "Não foram recebidos dados do utilitário %s."},
-    {"err_lock_get", "Falha ao bloquear o ficheiro &lt;file name&gt; devido a um erro do sistema:"},
+    {"err_lock_get", "Falha ao bloquear o ficheiro &lt;file name&gt; devido a um erro do sistema."},
     {"err_lock_locked", "O Tavix Installer já está em execução."},
     {"err_lock_file", "Falha ao bloquear o ficheiro %s devido a um erro do sistema: %s"},
     {"err_lock_shutdown", "Impossível desbloquear o ficheiro %s"},
@@ -386,8 +386,8 @@ const CatalogueEntry errorTexts[] = {
      "Falha ao descarregar o ficheiro %s:\n"
      "%s"},
     {"err_source_unreachable",
-     "Não foi possível ler a origem de transferência %s. Verifique o endereço e se responde, indique "
-     "outra origem com --source ou deixe que cada ficheiro seja tentado mais vezes com %s."},
+     "Não foi possível ler a origem de transferência %s. Verifique o endereço e se responde, indique outra origem com "
+     "--source ou aumente o número de novas tentativas por ficheiro com %s."},
     {"err_source_no_answer", "A origem de transferência %s não respondeu (ligação recusada, ou anfitrião desconhecido ou inacessível). Verifique o endereço ou indique outra origem com --source."},
     {"err_source_refused", "A origem de transferência %s recusou a ligação. Verifique o endereço e a porta ou indique outra origem com --source."},
     {"err_source_too_slow", "A origem de transferência %s não respondeu a tempo. Aumente o número de novas tentativas por ficheiro com %s."},

@@ -73,9 +73,10 @@ const CatalogueEntry errorTexts[] = {
     {"err_yum_check_errors",
      "Verificarea configurației sistemului nu a reușit - utilitarul Yum s-a încheiat cu erori. Instalarea poate eșua."},
     {"err_webui_request_too_large",
-     "Cererea depășește cei %s octeți pe care programul de instalare îi citește dintr-o pagină."},
+     "Cererea depășește cei %s de octeți pe care programul de instalare îi citește dintr-o pagină."},
     {"err_webui_request_too_dense",
-     "Cererea conține mai mult decât cele %s elemente și atribute pe care programul de instalare le citește dintr-o pagină."},
+     "Cererea conține mai mult decât cele %s de elemente și atribute pe care programul de instalare le citește dintr-o "
+     "pagină."},
     {"err_webui_poll", "Interfața web nu poate aștepta cereri: %s"},
     {"err_webui_socket_blocked",
      "Interfața web nu își poate crea socketul %s: %s. Eliminați-l dacă nu rulează niciun program de instalare, apoi porniți din nou programul de instalare."},
@@ -96,7 +97,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_webui_connect", "Nu se poate realiza conexiunea cu programul de instalare: %s"},
     {"err_webui_write_timeout", "Cererea nu poate fi trimisă: programul de instalare nu a citit-o în %s secunde"},
     {"err_webui_write", "Cererea nu poate fi trimisă: %s"},
-    {"err_webui_answer_timeout", "Programul de instalare nu a răspuns în %s secunde"},
+    {"err_webui_answer_timeout", "Programul de instalare nu a răspuns în %s de secunde"},
     {"err_webui_read", "Răspunsul programului de instalare nu poate fi citit: %s"},
     {"err_webui_no_answer", "Programul de instalare a închis conexiunea fără să răspundă."},
     {"err_webui_close", "Conexiunea cu programul de instalare nu poate fi închisă: %s"},
@@ -382,9 +383,8 @@ const CatalogueEntry errorTexts[] = {
      "Nu a reușit descărcarea fișierului %s:\n"
      "%s"},
     {"err_source_unreachable",
-     "Sursa de instalare %s nu a putut fi citită. Verificați adresa acesteia și dacă răspunde, "
-     "specificați o altă sursă cu --source sau lăsați fiecare fișier să fie încercat de mai multe ori "
-     "cu %s."},
+     "Sursa de instalare %s nu a putut fi citită. Verificați adresa acesteia și dacă răspunde, specificați o altă "
+     "sursă cu --source sau măriți numărul de reîncercări pentru fiecare fișier cu %s."},
     {"err_source_no_answer", "Sursa de instalare %s nu a răspuns (conexiune refuzată sau gazdă necunoscută ori inaccesibilă). Verificați adresa acesteia sau specificați o altă sursă cu --source."},
     {"err_source_refused", "Sursa de instalare %s a refuzat conexiunea. Verificați adresa și portul acesteia sau specificați o altă sursă cu --source."},
     {"err_source_too_slow", "Sursa de instalare %s nu a răspuns la timp. Măriți numărul de reîncercări pentru fiecare fișier cu %s."},

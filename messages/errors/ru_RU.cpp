@@ -295,7 +295,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_opt_selector_multiple_rel_ids", "Нельзя выбрать несколько кодов выпусков одновременно: %s. "},
     {"err_opt_selector_multiple_versions", "Нельзя выбрать несколько версий одновременно: %s. "},
     {"err_opt_selector_rel_id_and_version", "Нельзя одновременно выбрать выпуск с кодом '%s' и версию '%s'. "},
-    {"err_opt_selector_only_one", "Укажите в командной строке только один из них."},
+    {"err_opt_selector_only_one", "Укажите в командной строке только одно значение."},
     {"err_opt_show_options_wo_components", "Опция --show-options используется только вместе с --show-components"},
     {"err_opt_int_uninst_wo_rm_everything",
      "Опция --interactive-uninstall используется только вместе с --remove-everything"},

@@ -374,8 +374,8 @@ const CatalogueEntry errorTexts[] = {
      "Kunde inte ladda ner filen %s:\n"
      "%s"},
     {"err_source_unreachable",
-     "Installationskällan %s kunde inte läsas. Kontrollera adressen och att den svarar, ange en annan "
-     "källa med --source eller låt varje fil försökas fler gånger med %s."},
+     "Installationskällan %s kunde inte läsas. Kontrollera adressen och att den svarar, ange en annan källa med "
+     "--source eller öka antalet försök per fil med %s."},
     {"err_source_no_answer", "Installationskällan %s svarade inte (anslutningen nekades, eller värden är okänd eller kan inte nås). Kontrollera adressen eller ange en annan källa med --source."},
     {"err_source_refused", "Installationskällan %s avvisade anslutningen. Kontrollera adressen och porten eller ange en annan källa med --source."},
     {"err_source_too_slow", "Installationskällan %s svarade inte i tid. Öka antalet försök per fil med %s."},

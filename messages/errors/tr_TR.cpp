@@ -458,8 +458,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_pkginst_yum", "Yum programı gerekli paketleri kuramadı."},
     {"err_installation_stopped", "Kuruluma devam edilmeyecek"},
     // The raiser appends nothing: the package manager's output stands in the log, above the error.
-    {"err_installation_stopped_apt_error",
-     "apt-get gerekli paketleri kuramadı; çıktısı günlükte, bu hatanın üstünde yer alıyor."},
+    {"err_installation_stopped_apt_error", "'apt' yardımcı programı gerekli paketleri kuramadı."},
     {"err_prodpkg_read", "Ürün paketleri hakkındaki bilgiler okunamadı."},
     {"err_sysconf_init", "Dahili hata: çağrılan işlevlerin sırası uygun değil."},
     {"err_prep_actions_failed",

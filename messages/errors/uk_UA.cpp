@@ -295,7 +295,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_opt_selector_multiple_rel_ids", "Неможливо вибрати кілька ID випусків одночасно: %s. "},
     {"err_opt_selector_multiple_versions", "Неможливо вибрати кілька версій одночасно: %s. "},
     {"err_opt_selector_rel_id_and_version", "Неможливо одночасно вибрати ID випуску '%s' та версію '%s'. "},
-    {"err_opt_selector_only_one", "Зазначте в командному рядку лише один з них."},
+    {"err_opt_selector_only_one", "Зазначте в командному рядку лише одне значення."},
     {"err_opt_show_options_wo_components", "Опція --show-options використовується лише з --show-components"},
     {"err_opt_int_uninst_wo_rm_everything",
      "Опція --interactive-uninstall використовується лише з --remove-everything"},

@@ -452,7 +452,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_pkginst_yum", "Trình tiện ích Yum không cài đặt được các gói cần thiết."},
     {"err_installation_stopped", "Quá trình cài đặt sẽ không tiếp tục"},
     // The raiser appends nothing: the package manager's output stands in the log, above the error.
-    {"err_installation_stopped_apt_error", "apt-get thất bại với thông báo sau:"},
+    {"err_installation_stopped_apt_error", "Tiện ích 'apt' không cài đặt được các gói cần thiết."},
     {"err_prodpkg_read", "Không đọc được thông tin về các gói của sản phẩm."},
     {"err_sysconf_init", "Lỗi nội bộ: trình tự gọi hàm không đúng."},
     {"err_prep_actions_failed",

@@ -146,7 +146,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_addon_compat", "附加组件的兼容性信息有误：%s  从 %s 到 %s"},
     {"err_exec_pipefail", "无法创建用于进程间内部通信的管道。"},
     // The full command (" 完整的命令是：...") follows on the same line.
-    {"err_exec_forkfail", "执行外部命令失败：fork() 操作失败："},
+    {"err_exec_forkfail", "执行外部命令失败：fork() 操作失败。"},
     {"err_exec_execfail", "执行外部命令失败：exec() 操作失败。"},
     {"err_exec_signal", "由于收到系统发出的未处理信号，所执行的进程已终止。"},
     {"err_exec_cmd_not_found", "执行外部命令 '%s' 失败：找不到命令。"},
@@ -329,7 +329,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_pkg_dwnld",
      "下载文件 %s 失败：\n"
      "%s"},
-    {"err_source_unreachable", "无法读取安装源 %s。请检查其地址及其是否响应，使用 --source 指定其他源，或使用 %s 让每个文件尝试更多次。"},
+    {"err_source_unreachable", "无法读取安装源 %s。请检查其地址及其是否响应，使用 --source 指定其他源，或使用 %s 让每个文件重试更多次。"},
     {"err_source_no_answer", "安装源 %s 没有响应（连接被拒绝，或主机未知或无法访问）。请检查其地址，或使用 --source 指定其他源。"},
     {"err_source_refused", "安装源 %s 拒绝了连接。请检查其地址和端口，或使用 --source 指定其他源。"},
     {"err_source_too_slow", "安装源 %s 没有及时响应。请使用 %s 让每个文件重试更多次。"},
@@ -409,7 +409,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_unknown_internal", "发生未知的内部错误。"},
     {"err_pkginst_yum", "Yum实用程序未能安装所需的程序包。"},
     {"err_installation_stopped", "安装将不会继续"},
-    {"err_installation_stopped_apt_error", "apt-get 失败，消息如下："},
+    {"err_installation_stopped_apt_error", "'apt' 实用程序未能安装所需的程序包。"},
     {"err_prodpkg_read", "读取产品程序包的信息失败。"},
     {"err_sysconf_init", "内部错误：函数调用顺序不正确。"},
     {"err_prep_actions_failed", "执行安装PREP操作时出错(详情请参阅日志)。安装已回滚。"},

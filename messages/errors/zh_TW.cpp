@@ -145,7 +145,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_addon_compat", "附加元件的相容性資訊有誤：%s  從 %s 到 %s"},
     {"err_exec_pipefail", "無法建立用於處理程序間內部通訊的管道。"},
     // The full command (" 完整的命令是：...") follows on the same line.
-    {"err_exec_forkfail", "執行外部命令失敗：fork() 操作失敗："},
+    {"err_exec_forkfail", "執行外部命令失敗：fork() 操作失敗。"},
     {"err_exec_execfail", "執行外部命令失敗：exec() 操作失敗。"},
     {"err_exec_signal", "由於收到系統發出的未處理訊號，所執行的處理程序已終止。"},
     {"err_exec_cmd_not_found", "執行外部命令 '%s' 失敗：找不到命令。"},
@@ -329,7 +329,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_pkg_dwnld",
      "下載檔案 %s 失敗：\n"
      "%s"},
-    {"err_source_unreachable", "無法讀取安裝來源 %s。請檢查其位址及其是否回應，使用 --source 指定其他來源，或使用 %s 增加嘗試次數。"},
+    {"err_source_unreachable", "無法讀取安裝來源 %s。請檢查其位址及其是否回應，使用 --source 指定其他來源，或使用 %s 增加每個檔案的重試次數。"},
     {"err_source_no_answer", "安裝來源 %s 沒有回應（連線被拒絕，或主機不明或無法連線）。請檢查其位址，或使用 --source 指定其他來源。"},
     {"err_source_refused", "安裝來源 %s 拒絕了連線。請檢查其位址和連接埠，或使用 --source 指定其他來源。"},
     {"err_source_too_slow", "安裝來源 %s 沒有及時回應。請使用 %s 增加每個檔案的重試次數。"},
@@ -408,7 +408,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_unknown_internal", "發生未知的內部錯誤。"},
     {"err_pkginst_yum", "Yum實用程式未能安裝所需的套件。"},
     {"err_installation_stopped", "安裝將不會繼續"},
-    {"err_installation_stopped_apt_error", "apt-get 失敗，訊息如下："},
+    {"err_installation_stopped_apt_error", "'apt' 公用程式未能安裝所需的套件。"},
     {"err_prodpkg_read", "讀取產品套件的資訊失敗。"},
     {"err_sysconf_init", "內部錯誤：函數呼叫順序不正確。"},
     {"err_prep_actions_failed", "執行安裝PREP操作時出錯(詳情請參閱記錄檔)。安裝已復原。"},

@@ -839,7 +839,7 @@ const CatalogueEntry uiTexts[] = {
 
     {"warn_deprecated_option", "تحذير: خيار سطر الأوامر \"%s\" مهمل وسيتم تجاهله."},
     {"self_upgrade_getting", "جارٍ الحصول على إصدار جديد من %s..."},
-    {"self_upgrade_got", "اكتمل الحصول عليه، و%s جاهز لإعادة التشغيل."},
+    {"self_upgrade_got", "اكتمل التنزيل، و%s جاهز لإعادة التشغيل."},
     {"self_upgrade_restart", "جارٍ إعادة تشغيل %s..."},
 };
 

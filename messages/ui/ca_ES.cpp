@@ -53,8 +53,7 @@ const CatalogueEntry uiTexts[] = {
      "\n"
      "* La instal·lació nova de productes només s'ha de fer en servidors nets.\n"
      "\n"
-     "* Abans d'actualitzar Tavix a una versió nova, asseguri's de fer un backup de\n"
-     "  les seves dades.\n"
+     "* Abans d'actualitzar Tavix a una versió nova, faci un backup de les dades.\n"
      "\n"
      "* En utilitzar aquest assistent, accepta els termes i condicions descrits a\n"
      "  " OM_LEGAL_TERMS_URL " i els del Contracte de llicència\n"
@@ -150,7 +149,7 @@ const CatalogueEntry uiTexts[] = {
      " component seleccionat per a la instal·lació requereix que indiqui\n"
      "certs paràmetres.\n"},
     {"options_page_body3", "Ara ha de definir cada paràmetre que se li demani.\n"},
-    {"options_page_body2", "Cal indicar els paràmetres dels components de %s.\n"},
+    {"options_page_body2", "Cal indicar els paràmetres de %s components.\n"},
     {"options_page_body2_one", "Cal indicar els paràmetres de %s component.\n"},
     {"options_page_body4", "Ja s'han definit els paràmetres de tots els components.\n"},
     {"options_page_body5", "\nComponent '%s': s'han definit tots els paràmetres obligatoris.\n"},
@@ -865,7 +864,7 @@ const CatalogueEntry uiTexts[] = {
 
     {"warn_deprecated_option", "ATENCIÓ! L'opció de la línia d'ordres '%s' està en desús i s'ignorarà."},
     {"self_upgrade_getting", "S'està obtenint la versió nova de %s..."},
-    {"self_upgrade_got", "Obtenció acabada: %s està a punt per reiniciar-se."},
+    {"self_upgrade_got", "Baixada completada: %s està a punt per reiniciar-se."},
     {"self_upgrade_restart", "S'està reiniciant %s..."},
 };
 

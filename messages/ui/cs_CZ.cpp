@@ -845,7 +845,7 @@ const CatalogueEntry uiTexts[] = {
 
     {"warn_deprecated_option", "VAROVÁNÍ: Možnost příkazového řádku '%s' je zastaralá a bude ignorována."},
     {"self_upgrade_getting", "Získává se nová verze programu %s..."},
-    {"self_upgrade_got", "Získání dokončeno, %s je připraven k\u00A0restartu."},
+    {"self_upgrade_got", "Stahování dokončeno, program %s je připraven k\u00A0restartu."},
     {"self_upgrade_restart", "Probíhá restart programu %s..."},
 };
 

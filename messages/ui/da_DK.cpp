@@ -831,7 +831,7 @@ const CatalogueEntry uiTexts[] = {
 
     {"warn_deprecated_option", "ADVARSEL: Kommandolinjens tilvalg '%s' er udfaset og ignoreres."},
     {"self_upgrade_getting", "Henter ny version af %s..."},
-    {"self_upgrade_got", "Hentningen er færdig, %s er klar til at genstarte."},
+    {"self_upgrade_got", "Downloaden er færdig, %s er klar til at genstarte."},
     {"self_upgrade_restart", "Genstarter %s..."},
 };
 

@@ -862,7 +862,7 @@ const CatalogueEntry uiTexts[] = {
 
     {"warn_deprecated_option", "ACHTUNG: Die Befehlszeilenoption \"%s\" ist veraltet und wird ignoriert."},
     {"self_upgrade_getting", "Neue Version von %s wird heruntergeladen..."},
-    {"self_upgrade_got", "Fertig geholt, %s ist bereit für den Neustart."},
+    {"self_upgrade_got", "Download abgeschlossen, %s ist bereit für den Neustart."},
     {"self_upgrade_restart", "%s wird neu gestartet..."},
 };
 

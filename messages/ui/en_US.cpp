@@ -822,7 +822,7 @@ const CatalogueEntry uiTexts[] = {
 
     {"warn_deprecated_option", "WARNING: Command line option '%s' is deprecated and will be ignored."},
     {"self_upgrade_getting", "Getting new version of %s..."},
-    {"self_upgrade_got", "Getting done, %s is ready to restart."},
+    {"self_upgrade_got", "Download complete; %s is ready to restart."},
     {"self_upgrade_restart", "Doing restart of %s..."},
 };
 

@@ -141,7 +141,7 @@ const CatalogueEntry uiTexts[] = {
      " componente seleccionado para la instalación requiere que indique\n"
      "ciertos ajustes.\n"},
     {"options_page_body3", "Ahora debe definir cada parámetro que se le solicite.\n"},
-    {"options_page_body2", "Deben indicarse los parámetros de los componentes de %s.\n"},
+    {"options_page_body2", "Deben indicarse los parámetros de %s componentes.\n"},
     {"options_page_body2_one", "Deben indicarse los parámetros de %s componente.\n"},
     {"options_page_body4", "Ya se han definido los parámetros de todos los componentes.\n"},
     {"options_page_body5", "\nComponente '%s': se han definido todos los parámetros obligatorios.\n"},
@@ -851,7 +851,7 @@ const CatalogueEntry uiTexts[] = {
 
     {"warn_deprecated_option", "ADVERTENCIA: la opción de línea de comandos '%s' está en desuso y se ignorará."},
     {"self_upgrade_getting", "Obteniendo la nueva versión de %s..."},
-    {"self_upgrade_got", "Obtención terminada: %s está listo para reiniciarse."},
+    {"self_upgrade_got", "Descarga terminada: %s está listo para reiniciarse."},
     {"self_upgrade_restart", "Reiniciando %s..."},
 };
 

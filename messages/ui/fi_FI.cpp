@@ -702,8 +702,7 @@ const CatalogueEntry uiTexts[] = {
      "                         annettu.\n"
      "\n"
      "    --check-updates      Näyttää julkaisut, joihin asennetun tuoteversion voi\n"
-     "                         päivittää tai joihin sen voi nostaa\n"
-     "                         versiopäivityksellä.\n"
+     "                         päivittää tai versiopäivittää.\n"
      "                         Esimerkki:\n"
      "                           --select-product-id tavix --check-updates\n"
      "\n"
@@ -837,7 +836,7 @@ const CatalogueEntry uiTexts[] = {
 
     {"warn_deprecated_option", "VAROITUS: Komentorivin valinta '%s' on poistumassa käytöstä, ja se ohitetaan."},
     {"self_upgrade_getting", "Haetaan ohjelman %s uutta versiota..."},
-    {"self_upgrade_got", "Haku valmis, %s on valmis käynnistymään uudelleen."},
+    {"self_upgrade_got", "Lataus on valmis, ja ohjelma %s voidaan käynnistää uudelleen."},
     {"self_upgrade_restart", "Ohjelma %s käynnistetään uudelleen..."},
 };
 

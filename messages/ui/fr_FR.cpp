@@ -891,7 +891,7 @@ const CatalogueEntry uiTexts[] = {
 
     {"warn_deprecated_option", "AVERTISSEMENT\u00A0: l'option de ligne de commande '%s' est obsolète et sera ignorée."},
     {"self_upgrade_getting", "Obtention de la nouvelle version de %s..."},
-    {"self_upgrade_got", "Obtention terminée, %s est prêt à redémarrer."},
+    {"self_upgrade_got", "Téléchargement terminé, %s est prêt à redémarrer."},
     {"self_upgrade_restart", "Redémarrage de %s..."},
 };
 

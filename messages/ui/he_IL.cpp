@@ -800,7 +800,7 @@ const CatalogueEntry uiTexts[] = {
 
     {"warn_deprecated_option", "אזהרה: האפשרות '%s' של שורת הפקודה הוצאה משימוש והמערכת תתעלם ממנה."},
     {"self_upgrade_getting", "מתקבלת גירסה חדשה של %s..."},
-    {"self_upgrade_got", "הקבלה הסתיימה, %s מוכן להפעלה מחדש."},
+    {"self_upgrade_got", "ההורדה הסתיימה, %s מוכן להפעלה מחדש."},
     {"self_upgrade_restart", "מתבצעת הפעלה מחדש של %s..."},
 };
 

@@ -815,7 +815,7 @@ const CatalogueEntry uiTexts[] = {
 
     {"warn_deprecated_option", "PERINGATAN: Opsi baris perintah '%s' tidak digunakan lagi dan akan diabaikan."},
     {"self_upgrade_getting", "Mengambil versi baru %s..."},
-    {"self_upgrade_got", "Pengambilan selesai, %s siap dimulai ulang."},
+    {"self_upgrade_got", "Unduhan selesai, %s siap dimulai ulang."},
     {"self_upgrade_restart", "Memulai ulang %s..."},
 };
 

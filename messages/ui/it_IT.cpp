@@ -144,7 +144,7 @@ const CatalogueEntry uiTexts[] = {
      " componente selezionato per l'installazione richiede che tu specifichi\n"
      "alcune impostazioni.\n"},
     {"options_page_body3", "Ora devi definire ogni parametro che ti verrà richiesto.\n"},
-    {"options_page_body2", "I parametri dei componenti di %s devono essere specificati.\n"},
+    {"options_page_body2", "I parametri di %s componenti devono essere specificati.\n"},
     {"options_page_body2_one", "I parametri di %s componente devono essere specificati.\n"},
     {"options_page_body4", "I parametri di tutti i componenti sono già stati definiti.\n"},
     {"options_page_body5", "\nComponente '%s': tutti i parametri obbligatori sono stati definiti.\n"},
@@ -884,7 +884,7 @@ const CatalogueEntry uiTexts[] = {
 
     {"warn_deprecated_option", "ATTENZIONE: l'opzione della riga di comando '%s' è deprecata e verrà ignorata."},
     {"self_upgrade_getting", "Recupero della nuova versione di %s..."},
-    {"self_upgrade_got", "Recupero completato, %s è pronto per il riavvio."},
+    {"self_upgrade_got", "Download completato, %s è pronto per il riavvio."},
     {"self_upgrade_restart", "Riavvio di %s in corso..."},
 };
 

@@ -836,7 +836,7 @@ const CatalogueEntry uiTexts[] = {
 
     {"warn_deprecated_option", "警告：コマンドラインオプション '%s' は非推奨であり、無視されます。"},
     {"self_upgrade_getting", "%s の新しいバージョンを取得しています..."},
-    {"self_upgrade_got", "取得が完了しました。%s は再起動の準備ができています。"},
+    {"self_upgrade_got", "ダウンロードが完了しました。%s は再起動の準備ができています。"},
     {"self_upgrade_restart", "%s を再起動しています..."},
 };
 

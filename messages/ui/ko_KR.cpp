@@ -140,7 +140,7 @@ const CatalogueEntry uiTexts[] = {
     {"options_page_hdr", "구성 요소 매개 변수 지정"},
     {"options_page_body1", " 개의 설치 대상 구성 요소에 특정 설정을 지정해야 합니다.\n"},
     {"options_page_body3", "이제 질문을 받게 될 각 매개 변수를 정의해야 합니다.\n"},
-    {"options_page_body2", "%s 구성 요소의 매개 변수를 지정해야 합니다.\n"},
+    {"options_page_body2", "구성 요소 %s개의 매개 변수를 지정해야 합니다.\n"},
     {"options_page_body4", "모든 구성 요소의 매개 변수가 이미 정의되었습니다.\n"},
     {"options_page_body5", "\n구성 요소 '%s': 필요한 매개 변수가 모두 정의되었습니다.\n"},
     {"packages_page_hdr", "제품 설치를 위한 시스템 준비"},
@@ -790,7 +790,7 @@ const CatalogueEntry uiTexts[] = {
 
     {"warn_deprecated_option", "경고: 명령줄 옵션 '%s'은(는) 사용되지 않으며 무시됩니다."},
     {"self_upgrade_getting", "%s의 새 버전을 가져오는 중..."},
-    {"self_upgrade_got", "가져오기를 마쳤습니다. %s을(를) 다시 시작할 준비가 되었습니다."},
+    {"self_upgrade_got", "다운로드를 마쳤습니다. %s을(를) 다시 시작할 준비가 되었습니다."},
     {"self_upgrade_restart", "%s을(를) 다시 시작하는 중..."},
 };
 

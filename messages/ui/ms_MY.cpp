@@ -820,7 +820,7 @@ const CatalogueEntry uiTexts[] = {
 
     {"warn_deprecated_option", "AMARAN: Pilihan baris perintah '%s' lapuk dan akan diabaikan."},
     {"self_upgrade_getting", "Mendapatkan versi baharu %s..."},
-    {"self_upgrade_got", "Selesai mendapatkan, %s sedia untuk dimulakan semula."},
+    {"self_upgrade_got", "Muat turun selesai, %s sedia untuk dimulakan semula."},
     {"self_upgrade_restart", "Memulakan semula %s..."},
 };
 

@@ -836,7 +836,7 @@ const CatalogueEntry uiTexts[] = {
 
     {"warn_deprecated_option", "ADVARSEL: Kommandolinjealternativet '%s' er avviklet og blir ignorert."},
     {"self_upgrade_getting", "Henter ny versjon av %s ..."},
-    {"self_upgrade_got", "Hentingen er ferdig, %s er klar til å starte på nytt."},
+    {"self_upgrade_got", "Nedlastingen er ferdig, %s er klar til å starte på nytt."},
     {"self_upgrade_restart", "Starter %s på nytt ..."},
 };
 

@@ -851,7 +851,7 @@ const CatalogueEntry uiTexts[] = {
 
     {"warn_deprecated_option", "WAARSCHUWING: De opdrachtregeloptie '%s' is verouderd en wordt genegeerd."},
     {"self_upgrade_getting", "Nieuwe versie van %s ophalen..."},
-    {"self_upgrade_got", "Ophalen voltooid, %s is klaar om opnieuw te starten."},
+    {"self_upgrade_got", "Downloaden voltooid, %s is klaar om opnieuw te starten."},
     {"self_upgrade_restart", "%s wordt opnieuw gestart..."},
 };
 

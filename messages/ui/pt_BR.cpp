@@ -855,7 +855,7 @@ const CatalogueEntry uiTexts[] = {
 
     {"warn_deprecated_option", "ATENÇÃO: A opção de linha de comando '%s' foi descontinuada e será ignorada."},
     {"self_upgrade_getting", "Obtendo a nova versão do %s..."},
-    {"self_upgrade_got", "Obtenção concluída, o %s está pronto para reiniciar."},
+    {"self_upgrade_got", "Download concluído, o %s está pronto para reiniciar."},
     {"self_upgrade_restart", "Reiniciando o %s..."},
 };
 

@@ -56,8 +56,8 @@ const CatalogueEntry uiTexts[] = {
      "\n"
      "* As novas instalações de produtos só devem ser efetuadas em servidores limpos.\n"
      "\n"
-     "* Antes de atualizar o Tavix para uma nova versão, certifique-se de que faz uma\n"
-     "  cópia de segurança dos seus dados.\n"
+     "* Antes de atualizar o Tavix para uma nova versão, faça uma cópia de segurança\n"
+     "  dos seus dados.\n"
      "\n"
      "* Ao utilizar este assistente, aceita os termos e condições descritos em\n"
      "  " OM_LEGAL_TERMS_URL " e os do Contrato de Licença de\n"
@@ -848,7 +848,7 @@ const CatalogueEntry uiTexts[] = {
 
     {"warn_deprecated_option", "AVISO: A opção de linha de comando '%s' foi descontinuada e será ignorada."},
     {"self_upgrade_getting", "A obter a nova versão de %s..."},
-    {"self_upgrade_got", "Obtenção concluída, %s está pronto para reiniciar."},
+    {"self_upgrade_got", "Descarregamento concluído, %s está pronto para reiniciar."},
     {"self_upgrade_restart", "A reiniciar %s..."},
 };
 

@@ -865,7 +865,7 @@ const CatalogueEntry uiTexts[] = {
 
     {"warn_deprecated_option", "AVERTISMENT: Opțiunea de linie de comandă „%s” este învechită și va fi ignorată."},
     {"self_upgrade_getting", "Se obține noua versiune a %s..."},
-    {"self_upgrade_got", "Obținere încheiată, %s este gata de repornire."},
+    {"self_upgrade_got", "Descărcare încheiată, %s este gata de repornire."},
     {"self_upgrade_restart", "Se repornește %s..."},
 };
 

@@ -861,7 +861,7 @@ const CatalogueEntry uiTexts[] = {
 
     {"warn_deprecated_option", "Предупреждение: опция командной строки '%s' устарела и будет проигнорирована."},
     {"self_upgrade_getting", "Получение новой версии: %s..."},
-    {"self_upgrade_got", "Получение завершено, %s готов к перезапуску."},
+    {"self_upgrade_got", "Скачивание завершено, %s готов к перезапуску."},
     {"self_upgrade_restart", "Перезапуск: %s..."},
 };
 

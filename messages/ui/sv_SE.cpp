@@ -835,7 +835,7 @@ const CatalogueEntry uiTexts[] = {
 
     {"warn_deprecated_option", "VARNING: kommandoradsalternativet '%s' är föråldrat och kommer att ignoreras."},
     {"self_upgrade_getting", "Hämtar ny version av %s..."},
-    {"self_upgrade_got", "Hämtningen är klar, %s är redo att starta om."},
+    {"self_upgrade_got", "Nedladdningen är klar, %s är redo att starta om."},
     {"self_upgrade_restart", "Startar om %s..."},
 };
 

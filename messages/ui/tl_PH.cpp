@@ -278,8 +278,10 @@ const CatalogueEntry uiTexts[] = {
     {"stop_sent", "Hiniling ang pag-shut down ng Tavix Installer."},
     {"interrupted_nothing_changed", "Walang binago."},
     {"dry_run_nothing_installed", "Walang na-install (dry run)."},
-    {"answer_sources_removed", "Inalis muli ang mga source ng package na inirehistro para sa sagot na ito."},
-    {"answer_sources_arch_removed", "Inalis muli ang mga source ng package at ang arkitekturang %s na inirehistro para sa sagot na ito."},
+    {"answer_sources_removed",
+     "Inalis na ang mga source ng package na pansamantalang inirehistro para sa sagot na ito."},
+    {"answer_sources_arch_removed",
+     "Inalis na ang mga source ng package at ang arkitekturang %s na pansamantalang inirehistro para sa sagot na ito."},
     {"tries_count_note", "ang --tries 1 ay dalawang subok sa kabuuan"},
     {"user_canceled", "Naantala ng user"},
     {"error_sys_stable", "Hindi lahat ng package ay na-install."},
@@ -857,7 +859,7 @@ const CatalogueEntry uiTexts[] = {
 
     {"warn_deprecated_option", "BABALA: Hindi na ginagamit ang opsyon ng command line na '%s' at babalewalain ito."},
     {"self_upgrade_getting", "Kinukuha ang bagong bersyon ng %s..."},
-    {"self_upgrade_got", "Tapos na ang pagkuha, handa nang mag-restart ang %s."},
+    {"self_upgrade_got", "Tapos na ang pag-download, handa nang mag-restart ang %s."},
     {"self_upgrade_restart", "Nire-restart ang %s..."},
 };
 

@@ -819,7 +819,7 @@ const CatalogueEntry uiTexts[] = {
 
     {"warn_deprecated_option", "UYARI: '%s' komut satırı seçeneği kullanımdan kaldırılmıştır ve yok sayılacak."},
     {"self_upgrade_getting", "%s yeni sürümü alınıyor..."},
-    {"self_upgrade_got", "Alma tamamlandı, %s yeniden başlatılmaya hazır."},
+    {"self_upgrade_got", "İndirme tamamlandı, %s yeniden başlatılmaya hazır."},
     {"self_upgrade_restart", "%s yeniden başlatılıyor..."},
 };
 

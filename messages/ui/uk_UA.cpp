@@ -841,7 +841,7 @@ const CatalogueEntry uiTexts[] = {
 
     {"warn_deprecated_option", "ПОПЕРЕДЖЕННЯ: Опція командного рядка '%s' застаріла і буде проігнорована."},
     {"self_upgrade_getting", "Отримання нової версії: %s..."},
-    {"self_upgrade_got", "Отримання завершено, %s готовий до перезапуску."},
+    {"self_upgrade_got", "Завантаження завершено, %s готовий до перезапуску."},
     {"self_upgrade_restart", "Перезапуск: %s..."},
 };
 

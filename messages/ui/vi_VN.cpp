@@ -799,7 +799,7 @@ const CatalogueEntry uiTexts[] = {
 
     {"warn_deprecated_option", "CẢNH BÁO: Tùy chọn dòng lệnh '%s' không còn dùng và sẽ bị bỏ qua."},
     {"self_upgrade_getting", "Đang lấy phiên bản mới của %s..."},
-    {"self_upgrade_got", "Đã lấy xong, %s sẵn sàng khởi động lại."},
+    {"self_upgrade_got", "Đã tải về xong, %s sẵn sàng khởi động lại."},
     {"self_upgrade_restart", "Đang khởi động lại %s..."},
 };
 

@@ -242,8 +242,8 @@ const CatalogueEntry uiTexts[] = {
     {"stop_sent", "已请求关闭 Tavix Installer。"},
     {"interrupted_nothing_changed", "未做任何更改。"},
     {"dry_run_nothing_installed", "未安装任何内容（试运行）。"},
-    {"answer_sources_removed", "为此回答注册的程序包源已再次删除。"},
-    {"answer_sources_arch_removed", "为此回答注册的程序包源和 %s 架构已再次删除。"},
+    {"answer_sources_removed", "为此回答临时注册的程序包源已移除。"},
+    {"answer_sources_arch_removed", "为此回答临时注册的程序包源和 %s 架构已移除。"},
     {"tries_count_note", "--tries 1 表示共尝试两次"},
     {"user_canceled", "由用户中止"},
     {"error_sys_stable", "并非所有程序包都已安装。"},
@@ -752,7 +752,7 @@ const CatalogueEntry uiTexts[] = {
 
     {"warn_deprecated_option", "警告：命令行选项 '%s' 已弃用，将被忽略。"},
     {"self_upgrade_getting", "正在获取 %s 的新版本..."},
-    {"self_upgrade_got", "获取完成，%s 已准备好重新启动。"},
+    {"self_upgrade_got", "下载完成，%s 已准备好重新启动。"},
     {"self_upgrade_restart", "正在重新启动 %s..."},
 };
 

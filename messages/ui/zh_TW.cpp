@@ -236,8 +236,8 @@ const CatalogueEntry uiTexts[] = {
     {"stop_sent", "已請求關閉 Tavix Installer。"},
     {"interrupted_nothing_changed", "未做任何變更。"},
     {"dry_run_nothing_installed", "未安裝任何內容（試執行）。"},
-    {"answer_sources_removed", "為此回答註冊的套件源已再次移除。"},
-    {"answer_sources_arch_removed", "為此回答註冊的套件源和 %s 架構已再次移除。"},
+    {"answer_sources_removed", "為此回答暫時註冊的套件來源已移除。"},
+    {"answer_sources_arch_removed", "為此回答暫時註冊的套件來源和 %s 架構已移除。"},
     {"tries_count_note", "--tries 1 表示共嘗試兩次"},
     {"user_canceled", "由使用者中止"},
     {"error_sys_stable", "並非所有套件都已安裝。"},
@@ -749,7 +749,7 @@ const CatalogueEntry uiTexts[] = {
 
     {"warn_deprecated_option", "警告：命令列選項 '%s' 已棄用，將被忽略。"},
     {"self_upgrade_getting", "正在取得 %s 的新版本..."},
-    {"self_upgrade_got", "取得完成，%s 已準備好重新啟動。"},
+    {"self_upgrade_got", "下載完成，%s 已準備好重新啟動。"},
     {"self_upgrade_restart", "正在重新啟動 %s..."},
 };
 

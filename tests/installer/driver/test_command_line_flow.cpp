@@ -429,7 +429,7 @@ TEST_F(CommandLineFlow, DemandedInstallerVersionIsFetchedAndRunInstead) {
                       " ] && echo mirror-kept\n"
                       "true\n");
         EXPECT_TRUE(has(out, "Getting new version of Tavix Installer...")) << out;
-        EXPECT_TRUE(has(out, "Getting done, Tavix Installer is ready to restart.")) << out;
+        EXPECT_TRUE(has(out, "Download complete; Tavix Installer is ready to restart.")) << out;
         EXPECT_TRUE(has(out, "restarted as /var/cache/helvarine_installer/")) << out;
         EXPECT_TRUE(has(out, "with: " + row.arguments + " --source " + row.source + "\n")) << out;
         EXPECT_TRUE(has(out, "rc=0\n")) << out;

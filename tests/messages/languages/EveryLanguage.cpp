@@ -5,6 +5,7 @@
 #include <map>
 #include <regex>
 #include <set>
+#include <sstream>
 
 #include "common/foundation/Wrap.h"
 #include "messages/support_language_checks.h"
@@ -753,6 +754,197 @@ std::vector<std::string> pluralRowFaults(const MessageMap& translation, const Me
                 fieldsIn(found->second) != fieldsIn(base->second))
                 out.push_back(row + ": serves several numbers but lacks the fields of " + key);
         }
+    }
+    return out;
+}
+
+}  // namespace langcheck
+
+namespace langcheck {
+
+namespace {
+
+// The word that follows the `index`th "%s" of the text (or the number at `at`), blanks
+// skipped: up to the next blank or mark of punctuation; empty where none follows.
+std::string wordAfter(const std::string& text, size_t at) {
+    while (at < text.size() && (text[at] == ' ' || text.compare(at, 2, "\u00A0") == 0))
+        at += text[at] == ' ' ? 1 : 2;
+    size_t end = at;
+    static const std::string stops = " .,;:!?)\"'\n";
+    while (end < text.size() && stops.find(text[end]) == std::string::npos && text.compare(end, 3, "…") != 0 &&
+           text.compare(end, 3, "，") != 0 && text.compare(end, 3, "。") != 0)
+        ++end;
+    return text.substr(at, end - at);
+}
+
+std::vector<size_t> placeholdersIn(const std::string& text) {
+    std::vector<size_t> out;
+    for (size_t at = text.find("%s"); at != std::string::npos; at = text.find("%s", at + 2)) out.push_back(at + 2);
+    return out;
+}
+
+// The language's forms of an English noun by category: the word after each counted
+// placeholder in the rows of the counted keys that count the noun. A placeholder is the
+// count where English's own rows show another word after it ("second" and "seconds").
+std::map<PluralCategory, std::set<std::string>> formsOf(const std::string& noun, const MessageMap& translation,
+                                                        const MessageMap& english, const PluralRule& rule) {
+    std::map<PluralCategory, std::set<std::string>> forms;
+    for (const auto& key : countedKeys(english)) {
+        const auto many = placeholdersIn(english.at(key)), one = placeholdersIn(english.at(key + "_one"));
+        if (many.size() != one.size()) continue;
+        for (size_t i = 0; i < many.size(); ++i) {
+            const std::string word = wordAfter(english.at(key), many[i]);
+            if (word != noun || wordAfter(english.at(key + "_one"), one[i]) == word) continue;
+            for (auto category : rule.categories) {
+                const auto row = translation.find(key + rule.rowSuffix(category));
+                if (row == translation.end()) continue;
+                const auto at = placeholdersIn(row->second);
+                if (at.size() != many.size()) continue;
+                const std::string form = wordAfter(row->second, at[i]);
+                if (!form.empty()) forms[category].insert(form);
+            }
+        }
+    }
+    return forms;
+}
+
+void judgeFixedCount(const std::string& key, const std::string& number, const std::string& form,
+                     unsigned long long value, const std::map<PluralCategory, std::set<std::string>>& forms,
+                     const PluralRule& rule, std::vector<std::string>& out) {
+    const PluralCategory wanted = rule.category(static_cast<long long>(value));
+    const auto ofWanted = forms.find(wanted);
+    if (ofWanted == forms.end() || ofWanted->second.count(form)) return;
+    for (const auto& [category, words] : forms)
+        if (words.count(form)) {
+            out.push_back(key + ": " + number + " " + form + ", the form of " + pluralCategoryName(category) + "; " +
+                          std::to_string(value) + " takes " + pluralCategoryName(wanted) + ": " +
+                          *ofWanted->second.begin());
+            return;
+        }
+}
+
+bool writtenWithoutBlanks(const std::string& text) {
+    for (char32_t c : codePoints(text))
+        if ((c >= 0x0E00 && c <= 0x0E7F) || (c >= 0x3000 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) ||
+            (c >= 0xFF00 && c <= 0xFFEF))
+            return true;
+    return false;
+}
+
+std::string asciiLower(std::string text) {
+    for (auto& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+}  // namespace
+
+// The deadlines of the web interface's transport (WebUiTransport's Timeouts: connect and
+// write 10 s, answer 90 s) and the request limits it reads from a page (maxRequestLength,
+// maxRequestMarkup).
+const std::vector<FixedCount>& fixedCounts() {
+    static const std::vector<FixedCount> fixed = {
+        {"err_webui_connect_timeout", 10, "seconds"},
+        {"err_webui_write_timeout", 10, "seconds"},
+        {"err_webui_answer_timeout", 90, "seconds"},
+        {"err_webui_request_too_large", 3UL * 1024 * 1024, "bytes"},
+        {"err_webui_request_too_dense", 262144, "elements"},
+    };
+    return fixed;
+}
+
+std::vector<std::string> fixedCountFaults(const MessageMap& translation, const MessageMap& english,
+                                          const PluralRule& rule, const std::vector<FixedCount>& fixed) {
+    std::vector<std::string> out;
+    std::map<std::string, std::map<PluralCategory, std::set<std::string>>> formsByNoun;
+    const auto forms = [&](const std::string& noun) -> const std::map<PluralCategory, std::set<std::string>>& {
+        if (!formsByNoun.count(noun)) formsByNoun[noun] = formsOf(noun, translation, english, rule);
+        return formsByNoun[noun];
+    };
+    for (const auto& f : fixed) {
+        const auto text = translation.find(f.key);
+        if (text == translation.end()) continue;
+        const auto at = placeholdersIn(text->second);
+        if (at.size() != 1) continue;
+        judgeFixedCount(f.key, std::to_string(f.value), wordAfter(text->second, at[0]), f.value, forms(f.noun), rule,
+                        out);
+    }
+    // A number English writes before a noun stands in the translation as English wrote it.
+    static const std::regex written("(^|[^0-9.,%])([0-9]+) ([a-z]+)");
+    for (const auto& [key, text] : english) {
+        for (std::sregex_iterator it(text.begin(), text.end(), written), end; it != end; ++it) {
+            const std::string number = (*it)[2], noun = (*it)[3];
+            const auto ours = translation.find(key);
+            if (ours == translation.end()) continue;
+            const auto at = ours->second.find(number);
+            if (at == std::string::npos) continue;
+            judgeFixedCount(key, number, wordAfter(ours->second, at + number.size()), std::stoull(number),
+                            forms(noun), rule, out);
+        }
+    }
+    return out;
+}
+
+// The two texts that tell the operator to let each file be tried more times: the
+// advice said one way in one of them and another way in the other reads as two options.
+const std::vector<SiblingEnds>& siblingEnds() {
+    static const std::vector<SiblingEnds> pairs = {{"err_source_too_slow", "err_source_unreachable"}};
+    return pairs;
+}
+
+std::vector<std::string> siblingEndFaults(const MessageMap& translation, const std::vector<SiblingEnds>& pairs) {
+    std::vector<std::string> out;
+    for (const auto& p : pairs) {
+        const auto first = translation.find(p.first), second = translation.find(p.second);
+        if (first == translation.end() || second == translation.end()) continue;
+        std::vector<std::string> a, b;
+        for (std::istringstream in(first->second); in;) {
+            std::string w;
+            if (in >> w) a.push_back(asciiLower(w));
+        }
+        for (std::istringstream in(second->second); in;) {
+            std::string w;
+            if (in >> w) b.push_back(asciiLower(w));
+        }
+        const size_t words = std::min<size_t>(3, a.size());
+        std::string tail;
+        for (size_t i = a.size() - words; i < a.size(); ++i) tail += a[i];
+        bool alike;
+        if (writtenWithoutBlanks(tail)) {
+            const auto x = codePoints(first->second), y = codePoints(second->second);
+            size_t common = 0;
+            while (common < x.size() && common < y.size() && x[x.size() - 1 - common] == y[y.size() - 1 - common])
+                ++common;
+            alike = common >= std::min<size_t>(12, x.size());
+        } else {
+            alike = b.size() >= words && std::equal(a.end() - words, a.end(), b.end() - words);
+        }
+        if (!alike) out.push_back(p.second + ": ends unlike " + p.first);
+    }
+    return out;
+}
+
+std::vector<std::string> colonsEnglishDoesNotPromise(const MessageMap& translation, const MessageMap& english) {
+    const auto endOf = [](std::string text) {
+        for (bool cut = true; cut;) {
+            cut = false;
+            for (const std::string blank : {" ", "\n", "\u00A0"})
+                if (text.size() >= blank.size() && text.compare(text.size() - blank.size(), blank.size(), blank) == 0) {
+                    text.resize(text.size() - blank.size());
+                    cut = true;
+                }
+        }
+        return text;
+    };
+    const auto endsIn = [](const std::string& text, const std::string& mark) {
+        return text.size() >= mark.size() && text.compare(text.size() - mark.size(), mark.size(), mark) == 0;
+    };
+    std::vector<std::string> out;
+    for (const auto& [key, text] : translation) {
+        const auto twin = english.find(key);
+        if (twin == english.end()) continue;
+        const std::string ours = endOf(text), theirs = endOf(twin->second);
+        if ((endsIn(theirs, ".") && !endsIn(theirs, "..")) && (endsIn(ours, ":") || endsIn(ours, "：")))
+            out.push_back(key + ": ends in a colon where English ends its sentence");
     }
     return out;
 }

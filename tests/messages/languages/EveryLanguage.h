@@ -150,4 +150,44 @@ std::vector<std::string> countedKeys(const MessageMap& english);
 std::vector<std::string> pluralRowFaults(const MessageMap& translation, const MessageMap& english,
                                          const PluralRule& rule);
 
+// A number the program fills into a text itself (a deadline, a limit), and the noun English
+// counts with it ("seconds" for English's "90 s"). The program never asks the plural rule
+// for it, so the text is written for that number: the form after it is the form the
+// language's rule gives that number.
+struct FixedCount {
+    std::string key;
+    unsigned long long value;
+    std::string noun;
+};
+
+// The texts the program fills with a fixed number, each with the constant it comes from.
+const std::vector<FixedCount>& fixedCounts();
+
+// Where a fixed count stands before a form of its noun that the rule gives another number,
+// as "<key>: <number> <form>, the form of <category>; <number> takes <category>". The forms
+// are the language's own: the word after the count in each row of a counted key whose
+// English counts the same noun. A number English writes in a text ("30 minutes") counts as
+// fixed too. A word that is no form of the noun (a unit's symbol, a case the rows do not
+// use) is not judged.
+std::vector<std::string> fixedCountFaults(const MessageMap& translation, const MessageMap& english,
+                                          const PluralRule& rule,
+                                          const std::vector<FixedCount>& fixed = fixedCounts());
+
+// Two texts that end in the same advice in English, so that a mend of one is a mend of both.
+struct SiblingEnds {
+    std::string first, second;
+};
+const std::vector<SiblingEnds>& siblingEnds();
+
+// Where the second text of a pair does not end as the first ends, as "<second>: ends
+// unlike <first>": the last three words of the first (case aside, any blanks one), or
+// where those words hold a script written without blanks, its last twelve characters.
+std::vector<std::string> siblingEndFaults(const MessageMap& translation,
+                                          const std::vector<SiblingEnds>& pairs = siblingEnds());
+
+// The texts that end in a colon (":" or "：", blanks and line breaks after it aside)
+// where English's text of the key ends its sentence with a full stop: a colon promises
+// what follows it, and the program appends nothing after such a text.
+std::vector<std::string> colonsEnglishDoesNotPromise(const MessageMap& translation, const MessageMap& english);
+
 }  // namespace langcheck

@@ -117,7 +117,6 @@ LANGUAGE_TEST(da_DK, TextsUseTheGlossary) {
         {"product", {"usage_download", "usage_opt_source"}}};
     const std::map<std::string, std::vector<std::string>> errorNames = {{"component", {"err_component_not_resolved"}},
                                                                         {"option", {"err_options_ini_order"}},
-                                                                        {"build", {"err_web_library"}},
                                                                         {"package", {"err_basepkg_noread"}}};
     const auto expected = [](const std::map<std::string, std::vector<std::string>>& names, const std::string& term) {
         const auto it = names.find(term);

@@ -222,7 +222,6 @@ LANGUAGE_TEST(ja_JP, ErrorTextsPunctuateTheJapaneseWay) {
                                                            "err_ext_catalog_feed_parse_item",
                                                            "err_ext_package_install",
                                                            "err_ext_package_remove",
-                                                           "err_installation_stopped_apt_error",
                                                            "err_internal_exception_described",
                                                            "err_internal_exception_errno",
                                                            "err_mk5check",
@@ -253,7 +252,7 @@ LANGUAGE_TEST(ja_JP, ErrorTextsPunctuateTheJapaneseWay) {
                                      "err_deb_info_brief", "err_inf3_nonprod", "err_inf3_parse"}));
     EXPECT_EQ(keysHolding(e, ":").size(), 20u);
     EXPECT_EQ(e.at("err_installation_stopped_apt_error").substr(e.at("err_installation_stopped_apt_error").size() - 3),
-              "：");
+              "。");
 
     // Twenty-four texts with full-width parentheses; ASCII ones only in call notation and
     // in the remark of the NULL argument.

@@ -143,8 +143,10 @@ LANGUAGE_TEST(pt_BR, ErrorTextsKeepTheirEndsAndLines) {
         EXPECT_EQ(e.at(key).back(), '.') << key;
     for (const char* key : {"err_exec_cmd_not_found", "param_password_too_short"})
         EXPECT_NE(e.at(key).back(), '.') << key;
-    for (const char* key : {"err_lock_shutdown", "err_pkgread", "err_syscache_open"})
-        EXPECT_EQ(e.at(key).back(), ':') << key;
+    // The raiser of err_lock_shutdown joins the system's cause after its colon; the other
+    // two end their sentence, as English does: nothing follows them.
+    EXPECT_EQ(e.at("err_lock_shutdown").back(), ':');
+    for (const char* key : {"err_pkgread", "err_syscache_open"}) EXPECT_EQ(e.at(key).back(), '.') << key;
     EXPECT_EQ(e.at("err_download_mkdir").substr(e.at("err_download_mkdir").size() - 4), ": %s");
 
     const std::map<std::string, size_t> ownLines = {{"err_no_command", 0}, {"err_pkg_dwnld", 0}, {"err_rc_eqsign", 1}};

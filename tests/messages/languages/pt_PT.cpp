@@ -137,7 +137,7 @@ LANGUAGE_TEST(pt_PT, ErrorTextsKeepTheirEndsAndLines) {
         EXPECT_EQ(e.at(key).back(), '.') << key;
     EXPECT_TRUE(ends_with(e.at("err_ext_package_remove"), "\n%s."));
     EXPECT_NE(e.at("err_opt_parse_add").back(), '.');
-    EXPECT_EQ(e.at("err_lock_get").back(), ':');
+    EXPECT_EQ(e.at("err_lock_get").back(), '.');
     EXPECT_EQ(e.at("err_unkn_comp_status")[0], 'f');
 
     const std::map<std::string, size_t> ownLines = {

@@ -434,7 +434,7 @@ LANGUAGE_TEST_F(ru_RU, RussianStore, TextsReadAsTheOperatorSeesThem) {
               "установщик Tavix.");
     EXPECT_EQ(joined({"err_opt_selector_rel_id_and_version", "err_opt_selector_only_one"}, {"TAVIX_12_5_30", "12.6.0"}),
               "Нельзя одновременно выбрать выпуск с кодом 'TAVIX_12_5_30' и версию '12.6.0'. Укажите в командной "
-              "строке только один из них.");
+              "строке только одно значение.");
     EXPECT_EQ(joined({"err_bool_val"}, {"maybe", "SKIP_CLEANUP"}),
               "Указано неверное значение 'maybe' для параметра 'SKIP_CLEANUP'.\n"
               "Можно использовать только значения 'yes' или 'no' для этого параметра.");

@@ -587,3 +587,127 @@ TEST(EveryLanguageChecks, PluralRows) {
 
 }  // namespace
 }  // namespace langcheck
+
+namespace langcheck {
+namespace {
+
+// A number the program fixes stands before the form the language's rule gives it: the
+// forms are the language's own, read from a counted text of the same noun.
+TEST(EveryLanguageChecks, FixedCountsTakeTheirForm) {
+    const MessageMap english = {
+        {"still_working", "still working, %s seconds so far..."},
+        {"still_working_one", "still working, %s second so far..."},
+        {"err_webui_answer_timeout", "The installer did not answer within %s s"},
+        {"err_webui_connect_timeout", "Cannot connect: it did not take the connection within %s s"},
+        {"web_progress_inactivity", "Tavix Installer closes after 30 seconds of inactivity."},
+    };
+    const MessageMap romanian = {
+        {"still_working", "lucrul continuă de %s de secunde..."},
+        {"still_working_one", "lucrul continuă de %s secundă..."},
+        {"still_working_few", "lucrul continuă de %s secunde..."},
+        {"err_webui_answer_timeout", "Programul de instalare nu a răspuns în %s secunde"},
+        {"err_webui_connect_timeout", "Nu se poate realiza conexiunea: nu a acceptat-o în %s secunde"},
+        {"web_progress_inactivity", "Tavix Installer se închide după 30 secunde de inactivitate."},
+    };
+    const MessageMap arabic = {
+        {"still_working", "لا يزال العمل جاريًا، منذ %s ثانية..."},
+        {"still_working_one", "لا يزال العمل جاريًا، منذ %s ثانية..."},
+        {"still_working_zero", "لا يزال العمل جاريًا، منذ %s ثانية..."},
+        {"still_working_two", "لا يزال العمل جاريًا، منذ %s ثانيتين..."},
+        {"still_working_few", "لا يزال العمل جاريًا، منذ %s ثوانٍ..."},
+        {"still_working_many", "لا يزال العمل جاريًا، منذ %s ثانية..."},
+        {"err_webui_answer_timeout", "لم يستجب المثبت في غضون %s ثانية"},
+        {"err_webui_connect_timeout", "تعذر الاتصال بالمثبت: لم يقبل الاتصال في غضون %s ثانية"},
+    };
+    const MessageMap symbol = {
+        {"still_working", "lucrul continuă, %s s până acum..."},
+        {"still_working_one", "lucrul continuă, %s s până acum..."},
+        {"still_working_few", "lucrul continuă, %s s până acum..."},
+        {"err_webui_answer_timeout", "Programul de instalare nu a răspuns în %s s"},
+    };
+    EXPECT_EQ(fixedCountFaults(romanian, english, pluralRuleFor("ro_RO")),
+              (std::vector<std::string>{
+                  "err_webui_answer_timeout: 90 secunde, the form of few; 90 takes other: de",
+                  "web_progress_inactivity: 30 secunde, the form of few; 30 takes other: de"}));
+    EXPECT_EQ(fixedCountFaults(arabic, english, pluralRuleFor("ar")),
+              (std::vector<std::string>{
+                  "err_webui_connect_timeout: 10 ثانية, the form of zero; 10 takes few: ثوانٍ"}));
+    EXPECT_EQ(fixedCountFaults(symbol, english, pluralRuleFor("ro_RO")), std::vector<std::string>{});
+    MessageMap mended = romanian;
+    mended["err_webui_answer_timeout"] = "Programul de instalare nu a răspuns în %s de secunde";
+    mended["web_progress_inactivity"] = "Tavix Installer se închide după 30 de secunde de inactivitate.";
+    EXPECT_EQ(fixedCountFaults(mended, english, pluralRuleFor("ro_RO")), std::vector<std::string>{});
+}
+
+// A mend of an advice two texts end in is a mend of both.
+TEST(EveryLanguageChecks, SiblingsEndAlike) {
+    const std::vector<FaultCase> cases = {
+        {"English",
+         {{"err_source_too_slow", "The source %s did not answer in time. Let each file be retried more times with %s."},
+          {"err_source_unreachable", "The source %s could not be read, or let each file be tried more times with %s."}},
+         {}},
+        {"one mended, one left as it was",
+         {{"err_source_too_slow", "El origen %s no ha respondido. Aumente el número de reintentos por archivo con %s."},
+          {"err_source_unreachable", "No se ha podido leer %s o deje que cada archivo se intente más veces con %s."}},
+         {"err_source_unreachable: ends unlike err_source_too_slow"}},
+        {"both mended, the second's clause in small letters",
+         {{"err_source_too_slow", "Augmenti el nombre de reintents per fitxer amb %s."},
+          {"err_source_unreachable", "No s'ha pogut llegir, o augmenti el nombre de reintents per fitxer amb %s."}},
+         {}},
+        {"a script without blanks, mended in one",
+         {{"err_source_too_slow", "安装源 %s 没有及时响应。请使用 %s 让每个文件重试更多次。"},
+          {"err_source_unreachable", "无法读取安装源 %s。或使用 %s 让每个文件尝试更多次。"}},
+         {"err_source_unreachable: ends unlike err_source_too_slow"}},
+        {"a script without blanks, alike",
+         {{"err_source_too_slow", "安装源 %s 没有及时响应。请使用 %s 让每个文件重试更多次。"},
+          {"err_source_unreachable", "无法读取安装源 %s。或使用 %s 让每个文件重试更多次。"}},
+         {}},
+    };
+    expectFaults(cases, [](const MessageMap& ours) { return siblingEndFaults(ours); });
+}
+
+// A colon promises what follows it; where English ends its sentence, nothing does.
+TEST(EveryLanguageChecks, NoColonEnglishLacks) {
+    const MessageMap english = {{"err_installation_stopped_apt_error", "The 'apt' utility failed to install the required packages."},
+                                {"components_page_hdr1", "Main components list for "},
+                                {"err_unit", "The unit failed."},
+                                {"download_retry", "Will retry in %s seconds..."}};
+    const std::vector<FaultCase> cases = {
+        {"English's own", english, {}},
+        {"a message promised",
+         {{"err_installation_stopped_apt_error", "apt-get 失败，消息如下："},
+          {"err_unit", "Die Einheit ist ausgefallen:\n"},
+          {"components_page_hdr1", "Fő összetevők listája ehhez: "},
+          {"download_retry", "Nouvel essai dans %s secondes :"}},
+         {"err_installation_stopped_apt_error: ends in a colon where English ends its sentence",
+          "err_unit: ends in a colon where English ends its sentence"}},
+        {"a colon inside, a full stop at the end",
+         {{"err_installation_stopped_apt_error", "'apt' 实用程序未能安装所需的程序包。"},
+          {"err_unit", "Erreur\u00A0: l'unité est tombée en panne."}},
+         {}},
+    };
+    expectFaults(cases, [&](const MessageMap& ours) { return colonsEnglishDoesNotPromise(ours, english); });
+}
+
+}  // namespace
+}  // namespace langcheck
+
+namespace langcheck {
+namespace {
+
+// English is the text every language reads: what it says wrong, each language copies. The
+// web server is one program with one name; the raiser of err_user_info passes the uid;
+// the self-upgrade has downloaded the new version when it says so.
+TEST(EveryLanguageChecks, EnglishSaysWhatTheProgramDoes) {
+    const Written& en = english();
+    for (auto catalogue : {&Written::ui, &Written::web, &Written::errors})
+        for (const auto& [key, text] : en.*catalogue) {
+            for (const char* wrong : {"build-in", "web-server", "Getting done"})
+                EXPECT_EQ(text.find(wrong), std::string::npos) << key << ": " << wrong;
+        }
+    EXPECT_EQ(en.errors.at("err_user_info").find("pid"), std::string::npos);
+    EXPECT_NE(en.errors.at("err_user_info").find("uid=%s"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace langcheck

@@ -663,6 +663,25 @@ void addEveryLanguageChecks(const std::string& code, const std::string& path) {
     add(code, "WidthInCells", path, 1, false, run("80 cells where English fits", [](const Written& w) {
             return linesWiderThanEnglish(w.ui, english().ui);
         }));
+    // A noun's forms may come from a counted text of another catalogue than the fixed count's.
+    add(code, "FixedCounts", path, 1, false, run("the form after a number the program fixes", [code](const Written& w) {
+            MessageMap ours, theirs;
+            for (auto catalogue : everyCatalogue) {
+                ours.insert((w.*catalogue).begin(), (w.*catalogue).end());
+                theirs.insert((english().*catalogue).begin(), (english().*catalogue).end());
+            }
+            return fixedCountFaults(ours, theirs, pluralRuleFor(code));
+        }));
+    add(code, "SiblingsEndAlike", path, 1, false, run("texts that end in the same advice", [](const Written& w) {
+            return siblingEndFaults(w.errors);
+        }));
+    add(code, "NoColonEnglishLacks", path, 1, false, run("a colon that promises what never follows", [](const Written& w) {
+            std::vector<std::string> out;
+            for (auto catalogue : everyCatalogue)
+                for (auto& fault : colonsEnglishDoesNotPromise(w.*catalogue, english().*catalogue))
+                    out.push_back(std::move(fault));
+            return out;
+        }));
     if (!pluralRowsPending.count(code))
         add(code, "PluralRows", path, 1, false, run("the rows of the counted keys", [code](const Written& w) {
                 std::vector<std::string> out;

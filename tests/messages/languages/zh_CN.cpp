@@ -177,7 +177,7 @@ LANGUAGE_TEST(zh_CN, TextsUseTheTerminology) {
         {"err_self_upgrade_no_md5sum", "MD5 sum"},
         {"err_basepkg_noread", "Package 类"},
         {"err_custom_installation_in_non_interactive_mode", "--installation-type Custom"},
-        {"err_installation_stopped_apt_error", "apt-get"},
+        {"err_installation_stopped_apt_error", "'apt' 实用程序"},
     };
     for (const auto& [key, term] : terms)
         EXPECT_NE(chinese().errors.at(key).find(term), std::string::npos) << key << ": " << term;
@@ -223,8 +223,8 @@ LANGUAGE_TEST(zh_CN, ErrorTextsPunctuateTheChineseWay) {
         {"err_opt_int_uninst_wo_rm_everything", "。"},
         {"err_opt_no_rel_for_version_in_prod_id", "。"},
         {"err_opt_no_rel_id", "。"},
-        {"err_exec_forkfail", "："},
-        {"err_installation_stopped_apt_error", "："},
+        {"err_exec_forkfail", "。"},
+        {"err_installation_stopped_apt_error", "。"},
         {"err_bad_semnum", ".. 行"},
         {"err_ext_catalog_feed_parse_item", "%s."},
         {"err_ssl_strong_recomended", "--without-ssl."},
@@ -254,7 +254,7 @@ LANGUAGE_TEST(zh_CN, ErrorTextsPunctuateTheChineseWay) {
         "err_component_classes", "err_internal_exception_described", "err_internal_exception_errno"};
     EXPECT_EQ(keysHolding(e, "“"), typographic);
     EXPECT_EQ(keysHolding(e, "”"), typographic);
-    EXPECT_EQ(keysHolding(e, "'").size(), 68u);
+    EXPECT_EQ(keysHolding(e, "'").size(), 69u);
     EXPECT_EQ(keysHolding(e, "\""), std::set<std::string>{});
     for (const char* key : {"err_opt_list_requires_exact_release", "err_opt_selector_no_match"})
         EXPECT_NE(e.at(key).find("、"), std::string::npos) << key;

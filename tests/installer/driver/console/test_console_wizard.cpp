@@ -373,7 +373,7 @@ TEST_F(ConsoleWizard, SelfUpgradeRestartsIntoTheNewVersionWhichGoesOn) {
         ASSERT_TRUE(shows(pane, welcome));
         pane.type("");
         ASSERT_TRUE(holds(pane, "Getting new version of Tavix Installer...\n"));
-        ASSERT_TRUE(holds(pane, "Getting done, Tavix Installer is ready to restart.\n"));
+        ASSERT_TRUE(holds(pane, "Download complete; Tavix Installer is ready to restart.\n"));
         ASSERT_TRUE(holds(pane, "Doing restart of Tavix Installer...\n"));
         ASSERT_TRUE(shows(pane, releasesPage(sampleReleases, "F/b/q/s/1-3")));
         std::string command = testsupport::readFile("/proc/" + std::to_string(pane.pid()) + "/cmdline");

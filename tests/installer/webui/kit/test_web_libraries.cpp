@@ -37,7 +37,7 @@ TEST_F(WebLibraries, AMissingLibraryIsAnErrorThatNamesIt) {
                 }
                 std::exit(0);
             },
-            ::testing::ExitedWithCode(3), "Can't start build-in web-server: it needs libomnisetup-absent\\.so\\.7 \\(libomnisetup-absent\\.so\\.7: ");
+            ::testing::ExitedWithCode(3), "Can't start the built-in web server: it needs libomnisetup-absent\\.so\\.7 \\(libomnisetup-absent\\.so\\.7: ");
     }
 }
 
@@ -67,7 +67,7 @@ TEST_F(WebLibraries, AStubCalledFirstEndsTheProcessWithTheErrorInsteadOfCrashing
             ERR_clear_error();
             std::exit(0);
         },
-        ::testing::ExitedWithCode(1), "Can't start build-in web-server: it needs libomnisetup-absent\\.so\\.7");
+        ::testing::ExitedWithCode(1), "Can't start the built-in web server: it needs libomnisetup-absent\\.so\\.7");
 }
 
 TEST_F(WebLibraries, AStubCalledFirstOpensTheLibrariesItself) {
