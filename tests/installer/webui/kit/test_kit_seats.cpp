@@ -24,6 +24,7 @@
 #include "installer/webui/kit/ClientKey.h"
 #include "installer/webui/kit/HttpLimits.h"
 #include "installer/webui/kit/KitSeats.h"
+#include "RebuiltSeats.h"
 
 using namespace pageserver;
 using namespace pageserver::kit;
@@ -51,6 +52,9 @@ Step to(int fd, KitStage stage) { return {Step::advance, "", fd, -1, true, stage
 Step heard(int fd, int closed) { return {Step::advance, "", fd, closed, true, KitStage::spoke}; }
 // The connection on fd speaks at its cap and has no place to take.
 Step turnedAway(int fd) { return {Step::advance, "", fd, -1, false, KitStage::spoke}; }
+// The connection on fd greets at its cap: it takes the place of `closed`, or finds none.
+Step greetingTakes(int fd, int closed) { return {Step::advance, "", fd, closed, true, KitStage::greeting}; }
+Step greetingTurnedAway(int fd) { return {Step::advance, "", fd, -1, false, KitStage::greeting}; }
 // The head of the connection on fd was read and vouches for it (before it is judged).
 Step vouched(int fd) { return {Step::judge, "", fd}; }
 Step gone(int fd) { return {Step::release, "", fd}; }
@@ -111,9 +115,14 @@ TEST(KitSeats, WhomTheKitLetsInAndWhomItCloses) {
           in("192.0.2.2", 3), to(3, KitStage::greeting), in("192.0.2.3", 4), to(4, KitStage::greeting),
           refused("192.0.2.4", 5), to(1, complete), to(2, complete), after(greetingGrace),
           replacing("192.0.2.4", 6, 3)}},
-        {"greetings do not count at the caps: only what follows them does",
+        {"greetings count at the caps: in their grace a newcomer's greeting finds no place, past it the newcomer "
+         "takes the oldest, and the head that follows a greeting is not judged again",
          {in("192.0.2.1", 1), to(1, KitStage::greeting), in("192.0.2.1", 2), to(2, KitStage::greeting),
-          in("192.0.2.1", 3), to(3, KitStage::greeting), to(1, spoke), to(2, spoke), heard(3, 1)}},
+          in("192.0.2.1", 3), greetingTurnedAway(3), to(1, spoke), after(greetingGrace), in("192.0.2.1", 4),
+          greetingTakes(4, 2), to(4, spoke)}},
+        {"at its cap a head takes the place of its address's greeting past its grace before part of a request",
+         {in("192.0.2.1", 1), to(1, spoke), in("192.0.2.1", 2), to(2, KitStage::greeting), after(greetingGrace),
+          in("192.0.2.1", 3), heard(3, 2)}},
         {"lingering connections count against the room alone and go first at its end",
          {in("192.0.2.1", 1), to(1, complete), to(1, lingering), in("192.0.2.1", 2), to(2, complete), to(2, lingering),
           in("192.0.2.1", 3), to(3, spoke), to(3, complete), in("192.0.2.2", 4), replacing("192.0.2.3", 5, 1),
@@ -267,7 +276,7 @@ TEST(KitSeats, NoSequenceOfClientsPassesTheCaps) {
         std::map<std::string_view, int> perClient;
         const std::vector<KitSeatView>& table = seats.table();
         for (const KitSeatView& seat : table) {
-            if (seat.vouched || seat.stage <= KitStage::greeting || seat.stage == KitStage::lingering)
+            if (seat.vouched || seat.stage < KitStage::greeting || seat.stage == KitStage::lingering)
                 continue;
             ++perAddress[seat.address];
             ++perClient[seat.client];
@@ -367,19 +376,21 @@ TEST(KitSeats, ACrowdReconnectingWhatIsClosedNeverClosesANewcomerWaitingForItsBy
         const KitSeats::Admission heardFrom = seats.advance(browser.seat, c.tls ? KitStage::greeting : KitStage::spoke);
         ASSERT_FALSE(browserClosed) << "closed before its first bytes came";
         EXPECT_NE(0u, heardFrom.seat) << "heard from, it is served";
-        // A silent crowd holds no place at the caps of those heard from.
-        EXPECT_EQ(-1, heardFrom.close);
+        if (c.tls && !c.loggedIn) {
+            // Its greeting counts at the caps the crowd's greetings fill.
+            ASSERT_EQ(1u, crowd.count(heardFrom.close)) << "its greeting takes the place of one of the crowd's";
+        } else {
+            // A silent crowd holds no place at the caps of those heard from; the
+            // operator's address has a place of its own.
+            EXPECT_EQ(-1, heardFrom.close);
+        }
+        lose(heardFrom.close);
         if (c.tls) {
             crowdSteps(roundTrip);
             ASSERT_FALSE(browserClosed) << "closed during its handshake";
             const KitSeats::Admission spoken = seats.advance(browser.seat, KitStage::spoke);
             EXPECT_NE(0u, spoken.seat) << "past its greeting, it is served";
-            if (c.loggedIn) {
-                EXPECT_EQ(-1, spoken.close) << "the operator's address has a place of its own";
-            } else {
-                ASSERT_EQ(1u, crowd.count(spoken.close)) << "it takes the place of one of the crowd's";
-            }
-            lose(spoken.close);
+            EXPECT_EQ(-1, spoken.close) << "its place was taken with its greeting";
         }
         seats.advance(browser.seat, KitStage::complete);
         crowdSteps(roundTrip);
@@ -390,130 +401,6 @@ TEST(KitSeats, ACrowdReconnectingWhatIsClosedNeverClosesANewcomerWaitingForItsBy
         EXPECT_EQ(before - 1, seats.open()) << "the browser kept its seat through " << reopened << " reconnections";
     }
 }
-
-// The seats as they were first written: every choice made afresh over a table of every
-// seat (chooseAdmission, choosePromotion), the rule in its plainest form. The kit's
-// seats keep their counts as seats change; on any schedule they must choose as this does.
-class RebuiltSeats {
-public:
-    RebuiltSeats(KitCaps caps, std::function<Time()> clock, std::function<bool(int)> heard)
-        : caps(caps), clock(std::move(clock)), heard(std::move(heard)) {}
-
-    KitSeats::Admission admit(const std::string& address, int fd, bool loopback) {
-        const Time arrived = clock();
-        const std::string ofAddress = addressKey(address);
-        const std::string network = clientKey(address);
-        const std::string ofClient = remembered(operatorAddresses, ofAddress, arrived) ? ofAddress : network;
-        const bool kept = loopback || remembered(operatorClients, network, arrived);
-        std::vector<KitSeatView> view = table(arrived);
-        KitChoice choice;
-        const std::uint64_t closed = closeUnheard(view, [&] {
-            choice = chooseAdmission(view, ofAddress, ofClient, kept, arrived, caps);
-            return choice.close;
-        });
-        KitSeats::Admission result;
-        if (!choice.admit) {
-            for (const KitSeatView& seat : view) result.held += seat.address == ofAddress ? 1 : 0;
-            result.open = static_cast<int>(view.size());
-            return result;
-        }
-        if (closed != 0) {
-            result.close = seats.at(closed).fd;
-            seats.erase(closed);
-        }
-        result.seat = ++last;
-        seats[result.seat] = Seat{ofAddress, ofClient, network, fd, loopback, false, KitStage::silent, arrived};
-        return result;
-    }
-
-    KitSeats::Admission advance(std::uint64_t id, KitStage stage) {
-        KitSeats::Admission result;
-        result.seat = id;
-        const auto found = seats.find(id);
-        if (found == seats.end()) return result;
-        Seat& moved = found->second;
-        if (moved.stage >= KitStage::closing && stage <= moved.stage) return result;
-        const bool firstHeard = moved.stage <= KitStage::greeting && stage > KitStage::greeting;
-        moved.stage = std::max(moved.stage, stage);
-        moved.heard = clock();
-        if (!firstHeard || moved.stage >= KitStage::closing) return result;
-        std::vector<KitSeatView> view = table(moved.heard);
-        KitPromotion promotion;
-        const std::uint64_t closed = closeUnheard(view, [&] {
-            promotion = choosePromotion(view, id, moved.heard, caps);
-            return promotion.close;
-        });
-        if (!promotion.takes) {
-            result.seat = 0;
-            moved.stage = KitStage::lingering;
-            for (const KitSeatView& seat : view) result.held += seat.id != id && seat.address == moved.address ? 1 : 0;
-            result.open = static_cast<int>(view.size()) - 1;
-            return result;
-        }
-        if (closed == 0) return result;
-        result.close = seats.at(closed).fd;
-        seats.erase(closed);
-        return result;
-    }
-
-    void vouch(std::uint64_t id) {
-        const auto found = seats.find(id);
-        if (found != seats.end()) found->second.vouched = true;
-    }
-    void release(std::uint64_t id) { seats.erase(id); }
-    void operatorSeen(const std::string& address) {
-        const Time at = clock();
-        for (auto* operators : {&operatorClients, &operatorAddresses}) {
-            (*operators)[operators == &operatorClients ? clientKey(address) : addressKey(address)] = at;
-            if (operators->size() <= 16) continue;
-            operators->erase(std::min_element(operators->begin(), operators->end(),
-                                              [](const auto& a, const auto& b) { return a.second < b.second; }));
-        }
-    }
-    std::vector<KitSeatView> table(Time at) const {
-        std::vector<KitSeatView> view;
-        for (const auto& [id, seat] : seats)
-            view.push_back(KitSeatView{id, seat.address, seat.client,
-                                       seat.loopback || remembered(operatorClients, seat.network, at), seat.vouched,
-                                       seat.stage, seat.heard});
-        return view;
-    }
-
-private:
-    struct Seat {
-        std::string address, client, network;
-        int fd;
-        bool loopback, vouched;
-        KitStage stage;
-        Time heard;
-    };
-    static bool remembered(const std::map<std::string, Time>& operators, const std::string& key, Time at) {
-        const auto found = operators.find(key);
-        return found != operators.end() && at - found->second < std::chrono::hours(1);
-    }
-    template <class Choose>
-    std::uint64_t closeUnheard(std::vector<KitSeatView>& view, Choose choose) {
-        std::vector<std::uint64_t> looked;
-        for (;;) {
-            const std::uint64_t chosen = choose();
-            if (chosen == 0) return 0;
-            Seat& victim = seats.at(chosen);
-            if (victim.stage > KitStage::spoke || std::count(looked.begin(), looked.end(), chosen) != 0 ||
-                !heard(victim.fd))
-                return chosen;
-            looked.push_back(chosen);
-            victim.heard = clock();
-            for (KitSeatView& seat : view)
-                if (seat.id == chosen) seat.heard = victim.heard;
-        }
-    }
-    const KitCaps caps;
-    const std::function<Time()> clock;
-    const std::function<bool(int)> heard;
-    std::uint64_t last = 0;
-    std::map<std::uint64_t, Seat> seats;
-    std::map<std::string, Time> operatorClients, operatorAddresses;
-};
 
 // Random schedules over a handful of addresses (loopback, one IPv4 network, neighbours
 // in an IPv6 /64, the operator's address), with greetings past and within their grace,
@@ -533,7 +420,7 @@ TEST(KitSeats, TheCountsKeptChooseAsATableRebuiltForEachChoice) {
             std::set<int> unread;
             const auto heard = [&unread](int fd) { return unread.count(fd) != 0; };
             KitSeats kept(caps, clock, heard);
-            RebuiltSeats rebuilt(caps, clock, heard);
+            admission::RebuiltSeats rebuilt(caps, clock, heard);
             std::map<int, std::uint64_t> keptSeat, rebuiltSeat;  // by descriptor
             int nextFd = 1;
             const auto lose = [&](int fd) {
