@@ -735,7 +735,7 @@ TEST(Listeners, GreetingsAsFastAsTheyComeKeepToTheCaps) {
         const long peak = statusKiB("VmHWM");
         EXPECT_LT(peak, 150 * 1024) << "KiB at the peak";
         EXPECT_GE(tries.answered, 7) << tries.missed;
-        std::printf("beside 4 addresses greeting as fast as they are answered (%d opened in 20 s): peak %ld KiB, the "
+        std::printf("beside 4 addresses keeping 4,096 unanswered greetings each (%d opened in 20 s): peak %ld KiB, the "
                     "login page %d of 8 within 2 s (median %ld ms, slowest %ld ms)\n",
                     opened, peak, tries.answered, tries.median(), tries.slowest());
         kit.finish();
