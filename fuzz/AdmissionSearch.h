@@ -172,7 +172,8 @@ inline Outcome runSchedule(const Schedule& s, long attemptBudget = 4000) {
     for (int i = 0; i < s.addresses; ++i)
         crowdAddresses.push_back(s.where == Where::browsersAddress   ? browserAddress
                                  : s.where == Where::browsersNetwork ? "fd00::" + std::to_string(i + 2)
-                                                                     : "198.51." + std::to_string(i / 250) + "." + std::to_string(i % 250 + 1));
+                                                                     : "198.51." + std::to_string(i / 250) + "." +
+                                                                           std::to_string(i % 250 + 1));
     const auto isLoopback = [](const std::string& a) { return a == "127.0.0.1"; };
     if (s.operatorsAddress) seats.operatorSeen(browserAddress);
     // The address the session was used from counts apart from its /64.
