@@ -5,11 +5,9 @@
 // around every cap and grace, beside a browser a round trip away, fresh or carrying the
 // logged-in session. What must hold whatever the schedule (the laws, checked as the
 // schedule runs):
-//  - a browser with the session is never closed once its first bytes came, nor refused
-//    once its head came;
-//  - a browser's TLS greeting is refused at its address's or client's cap only when no
-//    seat counted there could give its place (a greeting past its grace, part of a
-//    request);
+//  - a browser with the session is never closed or refused once its first bytes came;
+//  - a browser's TLS greeting is never refused while a seat counted at its address's or
+//    client's cap could give its place (a greeting past its grace, part of a request);
 //  - a browser is never refused a seat while a seat it could replace is silent,
 //    lingering after its answer, or a TLS greeting past its grace;
 //  - a browser's seat goes, before its first bytes or as an unanswered greeting past
@@ -369,8 +367,8 @@ inline Outcome runSchedule(const Schedule& s, long attemptBudget = 4000) {
                 if (!greetingFirst && s.session) seats.vouch(e.seat);
                 const bool goesOn = advance(e.seat, browserStage, "when the browser spoke");
                 if (!goesOn && greetingFirst) {
-                    // A greeting says nothing of whose it is: at its address's (or
-                    // client's) cap it is refused only with nothing there to take.
+                    // Refused at its greeting: its try ends there.
+                    if (s.session) fail("a browser with the session was refused at its greeting");
                     if (placeAtTheCaps(e.seat)) fail("a browser's greeting was refused with a place to take");
                     stop(e.seat);
                     endTry();

@@ -70,7 +70,7 @@ public:
         if (found == seats.end()) return result;
         Seat& moved = found->second;
         if (moved.stage >= KitStage::closing && stage <= moved.stage) return result;
-        const bool firstHeard = moved.stage == KitStage::silent && stage > KitStage::silent;
+        const bool firstHeard = moved.stage <= KitStage::greeting && stage > KitStage::greeting;
         moved.stage = std::max(moved.stage, stage);
         moved.heard = clock();
         if (!firstHeard || moved.stage >= KitStage::closing) return result;

@@ -50,12 +50,10 @@ bool seatClosesBefore(const KitSeatView& a, const KitSeatView& b) {
     return a.id < b.id;
 }
 
-// A seat heard from, counted against its address's and its client's caps: a TLS
-// greeting or more, not lingering after its answer, not vouched (those count apart). A
-// greeting costs the page server a handshake's memory and work: a crowd greeting from a
-// few addresses as fast as it can holds no more of them than its caps.
+// A seat heard from, counted against its address's and its client's caps: past its TLS
+// greeting (if any), not lingering after its answer, not vouched (those count apart).
 bool seatCountsAtCaps(const KitSeatView& seat) {
-    return !seat.vouched && seat.stage >= KitStage::greeting && seat.stage != KitStage::lingering;
+    return !seat.vouched && seat.stage > KitStage::greeting && seat.stage != KitStage::lingering;
 }
 
 struct SeatCounts {
@@ -206,7 +204,6 @@ void KitSeats::count(std::uint64_t id, Seat& seat, int sign) {
         counted->total += sign;
         if (capped) counted->capped += sign;
         if (capped && seat.stage == KitStage::spoke) file(counted->mayGive);
-        if (capped && seat.stage == KitStage::greeting && seat.stale) file(counted->staleGreetings);
     }
     if (sign < 0) {
         if (addresses[seat.address].total == 0) addresses.erase(seat.address);
@@ -310,15 +307,10 @@ KitPromotion KitSeats::promotionChoice(std::uint64_t id, const Seat& self) const
     const int addressCount = ofAddress.capped - (selfCounts ? 1 : 0);
     const int clientCount = ofClient.capped - (selfCounts ? 1 : 0);
     if (addressCount < caps.perAddress && clientCount < caps.perClient) return KitPromotion{true, 0};
-    // Of those it may take: a greeting past its grace (as silent) before part of a request.
-    const CapCount& pool = addressCount >= caps.perAddress ? ofAddress : ofClient;
-    auto given = pool.staleGreetings.begin();
-    if (given != pool.staleGreetings.end() && given->id == id) ++given;
-    if (given == pool.staleGreetings.end()) {
-        given = pool.mayGive.begin();
-        if (given != pool.mayGive.end() && given->id == id) ++given;
-        if (given == pool.mayGive.end()) return KitPromotion{};
-    }
+    const std::set<SeatKey>& mayGive = addressCount >= caps.perAddress ? ofAddress.mayGive : ofClient.mayGive;
+    auto given = mayGive.begin();
+    if (given != mayGive.end() && given->id == id) ++given;
+    if (given == mayGive.end()) return KitPromotion{};
     // Its address gives the place; its client may still be at its own cap.
     if (addressCount >= caps.perAddress &&
         clientCount - (seats.at(given->id).client == self.client ? 1 : 0) >= caps.perClient)
@@ -399,8 +391,9 @@ KitSeats::Admission KitSeats::advance(std::uint64_t seat, KitStage stage) {
     Seat& moved = *found;
     // An answered connection is heard from no more: only its close moves it on.
     if (moved.stage >= KitStage::closing && stage <= moved.stage) return result;
-    // Its caps are looked at with its first bytes, a TLS greeting or a request head.
-    const bool firstHeard = moved.stage == KitStage::silent && stage > KitStage::silent;
+    // Its caps are looked at once it has spoken past a TLS greeting: a greeting says
+    // nothing of whose it is, and holds its place only for its grace.
+    const bool firstHeard = moved.stage <= KitStage::greeting && stage > KitStage::greeting;
     forget(seat, moved);
     moved.stage = std::max(moved.stage, stage);
     moved.heard = now();

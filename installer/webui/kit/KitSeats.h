@@ -76,13 +76,14 @@ struct KitChoice {
 KitChoice chooseAdmission(const std::vector<KitSeatView>& seats, std::string_view address, std::string_view client,
                           bool kept, KitTime now, const KitCaps& caps);
 
-// A connection's first bytes came (a TLS greeting, or a request head): whether it may go
-// on, and whom it replaces. One vouched for by its head (KitSeats::vouch, before its caps
-// are looked at) goes on. Below its address's and its client's caps of connections heard
-// from, any other goes on; at a cap it takes the place of that address's (or client's)
-// own greeting past its grace, else of its own connection with part of a request in (not
-// vouched), heard from longest ago, or with none it is refused, so that an address never
-// has more than its caps of handshakes and requests at once for anybody but the operator.
+// A connection spoke past its TLS greeting (if it had one: a greeting says nothing of
+// whose it is, and keeps its place only for its grace): whether it may go on, and whom
+// it replaces. One vouched for by its head (KitSeats::vouch, before its caps are looked
+// at) goes on. Below its address's and its client's caps of connections heard from, any
+// other goes on; at a cap it takes the place of that address's (or client's) own
+// connection with part of a request in (not vouched) heard from longest ago, or with
+// none it is refused, so that an address never has more than its caps answered at once
+// for anybody but the operator.
 struct KitPromotion {
     bool takes = false;
     std::uint64_t close = 0;  // 0: none
@@ -114,9 +115,9 @@ public:
     Admission admit(const std::string& address, int fd, bool loopback);
     // The connection made progress (bytes read, a handshake or a head done): its stage,
     // which only goes forward, and the time it was heard from. A connection first heard
-    // from (its greeting or its head) takes its place among its address's and client's,
-    // going on beside them or closing another (`close`, as for admit), or is refused
-    // (`seat` 0; it lingers from then on, its seat given back as any other).
+    // from takes its place among its address's and client's, going on beside them or
+    // closing another (`close`, as for admit), or is refused (`seat` 0; it lingers from
+    // then on, its seat given back as any other).
     Admission advance(std::uint64_t seat, KitStage stage);
     // Its request head vouches for the connection (the logged-in session's, the one-time
     // link): it is never closed for others and counts against no cap but the room. Said
@@ -175,7 +176,6 @@ private:
         int total = 0;   // every seat, whatever its stage
         int capped = 0;  // those counted at the caps
         std::set<SeatKey> mayGive;
-        std::set<SeatKey> staleGreetings;  // greetings past their grace: given first
     };
     Time now() const;
     // The seat counted under that id; null when it was closed already to make room (its

@@ -52,9 +52,6 @@ Step to(int fd, KitStage stage) { return {Step::advance, "", fd, -1, true, stage
 Step heard(int fd, int closed) { return {Step::advance, "", fd, closed, true, KitStage::spoke}; }
 // The connection on fd speaks at its cap and has no place to take.
 Step turnedAway(int fd) { return {Step::advance, "", fd, -1, false, KitStage::spoke}; }
-// The connection on fd greets at its cap: it takes the place of `closed`, or finds none.
-Step greetingTakes(int fd, int closed) { return {Step::advance, "", fd, closed, true, KitStage::greeting}; }
-Step greetingTurnedAway(int fd) { return {Step::advance, "", fd, -1, false, KitStage::greeting}; }
 // The head of the connection on fd was read and vouches for it (before it is judged).
 Step vouched(int fd) { return {Step::judge, "", fd}; }
 Step gone(int fd) { return {Step::release, "", fd}; }
@@ -115,14 +112,9 @@ TEST(KitSeats, WhomTheKitLetsInAndWhomItCloses) {
           in("192.0.2.2", 3), to(3, KitStage::greeting), in("192.0.2.3", 4), to(4, KitStage::greeting),
           refused("192.0.2.4", 5), to(1, complete), to(2, complete), after(greetingGrace),
           replacing("192.0.2.4", 6, 3)}},
-        {"greetings count at the caps: in their grace a newcomer's greeting finds no place, past it the newcomer "
-         "takes the oldest, and the head that follows a greeting is not judged again",
+        {"greetings do not count at the caps: only what follows them does",
          {in("192.0.2.1", 1), to(1, KitStage::greeting), in("192.0.2.1", 2), to(2, KitStage::greeting),
-          in("192.0.2.1", 3), greetingTurnedAway(3), to(1, spoke), after(greetingGrace), in("192.0.2.1", 4),
-          greetingTakes(4, 2), to(4, spoke)}},
-        {"at its cap a head takes the place of its address's greeting past its grace before part of a request",
-         {in("192.0.2.1", 1), to(1, spoke), in("192.0.2.1", 2), to(2, KitStage::greeting), after(greetingGrace),
-          in("192.0.2.1", 3), heard(3, 2)}},
+          in("192.0.2.1", 3), to(3, KitStage::greeting), to(1, spoke), to(2, spoke), heard(3, 1)}},
         {"lingering connections count against the room alone and go first at its end",
          {in("192.0.2.1", 1), to(1, complete), to(1, lingering), in("192.0.2.1", 2), to(2, complete), to(2, lingering),
           in("192.0.2.1", 3), to(3, spoke), to(3, complete), in("192.0.2.2", 4), replacing("192.0.2.3", 5, 1),
@@ -276,7 +268,7 @@ TEST(KitSeats, NoSequenceOfClientsPassesTheCaps) {
         std::map<std::string_view, int> perClient;
         const std::vector<KitSeatView>& table = seats.table();
         for (const KitSeatView& seat : table) {
-            if (seat.vouched || seat.stage < KitStage::greeting || seat.stage == KitStage::lingering)
+            if (seat.vouched || seat.stage <= KitStage::greeting || seat.stage == KitStage::lingering)
                 continue;
             ++perAddress[seat.address];
             ++perClient[seat.client];
@@ -376,21 +368,19 @@ TEST(KitSeats, ACrowdReconnectingWhatIsClosedNeverClosesANewcomerWaitingForItsBy
         const KitSeats::Admission heardFrom = seats.advance(browser.seat, c.tls ? KitStage::greeting : KitStage::spoke);
         ASSERT_FALSE(browserClosed) << "closed before its first bytes came";
         EXPECT_NE(0u, heardFrom.seat) << "heard from, it is served";
-        if (c.tls && !c.loggedIn) {
-            // Its greeting counts at the caps the crowd's greetings fill.
-            ASSERT_EQ(1u, crowd.count(heardFrom.close)) << "its greeting takes the place of one of the crowd's";
-        } else {
-            // A silent crowd holds no place at the caps of those heard from; the
-            // operator's address has a place of its own.
-            EXPECT_EQ(-1, heardFrom.close);
-        }
-        lose(heardFrom.close);
+        // A silent crowd holds no place at the caps of those heard from.
+        EXPECT_EQ(-1, heardFrom.close);
         if (c.tls) {
             crowdSteps(roundTrip);
             ASSERT_FALSE(browserClosed) << "closed during its handshake";
             const KitSeats::Admission spoken = seats.advance(browser.seat, KitStage::spoke);
             EXPECT_NE(0u, spoken.seat) << "past its greeting, it is served";
-            EXPECT_EQ(-1, spoken.close) << "its place was taken with its greeting";
+            if (c.loggedIn) {
+                EXPECT_EQ(-1, spoken.close) << "the operator's address has a place of its own";
+            } else {
+                ASSERT_EQ(1u, crowd.count(spoken.close)) << "it takes the place of one of the crowd's";
+            }
+            lose(spoken.close);
         }
         seats.advance(browser.seat, KitStage::complete);
         crowdSteps(roundTrip);
