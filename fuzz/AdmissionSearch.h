@@ -6,6 +6,8 @@
 // logged-in session. What must hold whatever the schedule (the laws, checked as the
 // schedule runs):
 //  - a browser with the session is never closed or refused once its first bytes came;
+//  - a browser's TLS greeting is never refused while a seat counted at its address's or
+//    client's cap could give its place (a greeting past its grace, part of a request);
 //  - a browser is never refused a seat while a seat it could replace is silent,
 //    lingering after its answer, or a TLS greeting past its grace;
 //  - a browser's seat goes, before its first bytes or as an unanswered greeting past
@@ -100,15 +102,17 @@ inline Schedule decodeSchedule(const std::uint8_t* data, std::size_t size) {
     s.caps.keptForOperator = pick(2) == 0 ? s.caps.connections / 8 : 0;
     s.crowd = static_cast<CrowdKind>(pick(5));
     s.where = static_cast<Where>(pick(3));
-    const int addresses[] = {1, 4, 40, 2};
-    s.addresses = s.where == Where::browsersAddress ? 1 : addresses[pick(4)];
+    // Many networks: a thousand addresses, each a network of its own.
+    const int addresses[] = {1, 4, 40, 2, 1000};
+    s.addresses = s.where == Where::browsersAddress ? 1 : addresses[pick(5)];
     const int perAddressHeld = s.caps.perAddress;
     const int roomShare = std::max(1, s.caps.connections / s.addresses);
     const int each[] = {perAddressHeld + 1, perAddressHeld, perAddressHeld - 1, perAddressHeld + 8,
                         2 * perAddressHeld, roomShare, roomShare + 1, 2 * roomShare};
     s.each = std::max(1, each[pick(8)]);
-    const Micros gaps[] = {Micros(1000), Micros(125), Micros(50), Micros(10000)};
-    s.gap = gaps[pick(4)];
+    // The last: a crowd at the accept's own rate (100,000 a second).
+    const Micros gaps[] = {Micros(1000), Micros(125), Micros(50), Micros(10000), Micros(10)};
+    s.gap = gaps[pick(5)];
     const Micros reopens[] = {Micros(0), Micros(1000), Micros(100000), Micros(1300000)};
     s.reopen = reopens[pick(4)];
     const Micros holds[] = {Micros(1300000), Micros(1499000), Micros(1500000), Micros(500000), Micros(5000000)};
@@ -166,7 +170,8 @@ inline Outcome runSchedule(const Schedule& s, long attemptBudget = 4000) {
     for (int i = 0; i < s.addresses; ++i)
         crowdAddresses.push_back(s.where == Where::browsersAddress   ? browserAddress
                                  : s.where == Where::browsersNetwork ? "fd00::" + std::to_string(i + 2)
-                                                                     : "198.51.100." + std::to_string(i + 1));
+                                                                     : "198.51." + std::to_string(i / 250) + "." +
+                                                                           std::to_string(i % 250 + 1));
     const auto isLoopback = [](const std::string& a) { return a == "127.0.0.1"; };
     if (s.operatorsAddress) seats.operatorSeen(browserAddress);
     // The address the session was used from counts apart from its /64.
@@ -243,6 +248,32 @@ inline Outcome runSchedule(const Schedule& s, long attemptBudget = 4000) {
                 fail(std::string("a browser's seat went before an older or lingering one of its client, ") + why);
         }
         endTry();
+    };
+    // Whether, at the caps its first bytes met, a seat of those that count there could
+    // have given its place to `seat`: a greeting past its grace or part of a request.
+    const auto placeAtTheCaps = [&](std::uint64_t seat) {
+        const std::vector<KitSeatView>& table = seats.table();
+        const auto counts = [](const KitSeatView& v) {
+            return !v.vouched && v.stage >= KitStage::greeting && v.stage != KitStage::lingering;
+        };
+        int ofAddress = 0;
+        int ofClient = 0;
+        for (const KitSeatView& v : table) {
+            ofAddress += v.id != seat && counts(v) && v.address == pageserver::kit::addressKey(browserAddress);
+            ofClient += v.id != seat && counts(v) && v.client == browserClient;
+        }
+        const bool byAddress = ofAddress >= s.caps.perAddress;
+        for (const KitSeatView& v : table) {
+            if (v.id == seat || !counts(v)) continue;
+            if (byAddress ? v.address != pageserver::kit::addressKey(browserAddress) : v.client != browserClient)
+                continue;
+            const bool staleGreeting =
+                v.stage == KitStage::greeting && now - v.heard >= pageserver::kit::greetingGrace;
+            // A place its address gives, while its client stays at its own cap, is none.
+            if (byAddress && ofClient - (v.client == browserClient ? 1 : 0) >= s.caps.perClient) continue;
+            if (staleGreeting || v.stage == KitStage::spoke) return true;
+        }
+        return false;
     };
     const auto advance = [&](std::uint64_t seat, KitStage stage, const char* why) {
         const KitSeats::Admission moved = seats.advance(seat, stage);
@@ -335,6 +366,14 @@ inline Outcome runSchedule(const Schedule& s, long attemptBudget = 4000) {
                 // As the kit does once the head is in: what it says comes first.
                 if (!greetingFirst && s.session) seats.vouch(e.seat);
                 const bool goesOn = advance(e.seat, browserStage, "when the browser spoke");
+                if (!goesOn && greetingFirst) {
+                    // Refused at its greeting: its try ends there.
+                    if (s.session) fail("a browser with the session was refused at its greeting");
+                    if (placeAtTheCaps(e.seat)) fail("a browser's greeting was refused with a place to take");
+                    stop(e.seat);
+                    endTry();
+                    break;
+                }
                 if (greetingFirst) {
                     // The server's flight and the browser's next one: a round trip.
                     later(s.oneWay * 2, browserRest, -1, e.seat);

@@ -115,15 +115,20 @@ private:
         readBody();
     }
 
+    // The body a part at a time: each part that comes is progress, heard from as the head
+    // was, so that at its address's cap a connection whose body is arriving is not the one
+    // taken for having said nothing since its head.
     void readBody() {
-        http::async_read(stream, buffer, *parser,
-                         [self = this->shared_from_this()](const beast::error_code& ec, std::size_t) {
-                             if (ec == http::error::body_limit || ec == http::error::buffer_overflow)
-                                 return self->refuse(refusalAnswer(KitRead::tooLarge));
-                             if (parserRefused(ec)) return self->refuse(refusalAnswer(KitRead::bad));
-                             if (ec) return self->logDropped("request body", ec);
-                             self->dispatch();
-                         });
+        if (parser->is_done()) return dispatch();
+        http::async_read_some(stream, buffer, *parser,
+                              [self = this->shared_from_this()](const beast::error_code& ec, std::size_t n) {
+                                  if (ec == http::error::body_limit || ec == http::error::buffer_overflow)
+                                      return self->refuse(refusalAnswer(KitRead::tooLarge));
+                                  if (parserRefused(ec)) return self->refuse(refusalAnswer(KitRead::bad));
+                                  if (ec) return self->logDropped("request body", ec);
+                                  if (n > 0 && !self->parser->is_done()) self->admission.advance(KitStage::spoke);
+                                  self->readBody();
+                              });
     }
 
     void dispatch() {

@@ -1,6 +1,7 @@
 #include "installer/webui/kit/KitSeats.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "installer/webui/kit/ClientKey.h"
@@ -167,6 +168,156 @@ void KitSeats::fillView(Time at) {
                                    seat.stage, seat.heard});
 }
 
+void KitSeats::count(std::uint64_t id, Seat& seat, int sign) {
+    const SeatKey key{seat.heard, id};
+    const auto file = [sign, &key](std::set<SeatKey>& into) {
+        if (sign > 0) {
+            into.insert(key);
+        } else {
+            into.erase(key);
+        }
+    };
+    const std::pair<std::string, bool> groupKey{seat.client, seat.loopback};
+    auto found = groups.find(groupKey);
+    if (found == groups.end()) {
+        found = groups.emplace(groupKey, Group{}).first;
+        Group& made = found->second;
+        made.client = seat.client;
+        made.network = seat.network;
+        made.loopback = seat.loopback;
+        made.kept = seat.loopback || keptNetworks.count(seat.network) != 0;
+        groupsOfNetwork[seat.network].insert(groupKey);
+    }
+    Group& group = found->second;
+    group.size += sign;
+    if (group.kept) keptSeats += sign;
+    const KitSeatView as{id, {}, {}, false, seat.vouched, seat.stage, seat.heard};
+    const bool greetingInGrace = seat.stage == KitStage::greeting && !seat.stale && !seat.vouched;
+    if (greetingInGrace) file(greetings);
+    if (!seat.vouched) {
+        if (seat.stage == KitStage::lingering) file(group.lingering);
+        if (seat.stage == KitStage::silent || (seat.stage == KitStage::greeting && seat.stale)) file(group.silent);
+        if (seat.stage == KitStage::spoke) file(group.spoke);
+    }
+    const bool capped = seatCountsAtCaps(as);
+    for (CapCount* counted : {&addresses[seat.address], &clients[seat.client]}) {
+        counted->total += sign;
+        if (capped) counted->capped += sign;
+        if (capped && seat.stage == KitStage::spoke) file(counted->mayGive);
+    }
+    if (sign < 0) {
+        if (addresses[seat.address].total == 0) addresses.erase(seat.address);
+        if (clients[seat.client].total == 0) clients.erase(seat.client);
+    }
+    relistClient(seat.client);
+    if (group.size == 0) {
+        auto& ofNetwork = groupsOfNetwork[seat.network];
+        ofNetwork.erase(groupKey);
+        if (ofNetwork.empty()) groupsOfNetwork.erase(seat.network);
+        groups.erase(found);
+    }
+}
+
+void KitSeats::relist(Group& group) {
+    if (group.listed) {
+        everyone.erase(group.entry);
+        others.erase(group.entry);
+        group.listed = false;
+    }
+    const auto found = clients.find(group.client);
+    const int held = found == clients.end() ? 0 : found->second.total;
+    const std::set<SeatKey>* first = !group.lingering.empty() ? &group.lingering
+                                     : !group.silent.empty()  ? &group.silent
+                                     : !group.spoke.empty()   ? &group.spoke
+                                                              : nullptr;
+    if (!first) return;
+    const int loss = first == &group.lingering ? 0 : first == &group.silent ? 1 : 2;
+    const SeatKey& oldest = *first->begin();
+    group.entry = std::make_tuple(-held, loss, oldest.heard, oldest.id, &group);
+    group.listed = true;
+    everyone.insert(group.entry);
+    if (!group.kept) others.insert(group.entry);
+}
+
+void KitSeats::relistClient(const std::string& client) {
+    for (const bool loopback : {false, true}) {
+        const auto found = groups.find({client, loopback});
+        if (found != groups.end()) relist(found->second);
+    }
+}
+
+void KitSeats::catchUp(Time at) {
+    while (!greetings.empty() && at - greetings.begin()->heard >= greetingGrace) {
+        const std::uint64_t id = greetings.begin()->id;
+        Seat& seat = seats.at(id);
+        forget(id, seat);
+        seat.stale = true;
+        remember(id, seat);
+    }
+    std::size_t stillKept = 0;
+    bool same = true;
+    for (const auto& [network, seen] : operatorClients) {
+        const bool isKept = at - seen < seatOperatorTime;
+        stillKept += isKept ? 1 : 0;
+        same = same && isKept == (keptNetworks.count(network) != 0);
+    }
+    if (same && stillKept == keptNetworks.size()) return;
+    std::set<std::string> kept;
+    for (const auto& [network, seen] : operatorClients)
+        if (at - seen < seatOperatorTime) kept.insert(network);
+    std::vector<std::string> changed;
+    std::set_symmetric_difference(kept.begin(), kept.end(), keptNetworks.begin(), keptNetworks.end(),
+                                  std::back_inserter(changed));
+    keptNetworks = std::move(kept);
+    for (const std::string& network : changed) {
+        const auto ofNetwork = groupsOfNetwork.find(network);
+        if (ofNetwork == groupsOfNetwork.end()) continue;
+        for (const auto& key : ofNetwork->second) {
+            Group& group = groups.at(key);
+            const bool nowKept = group.loopback || keptNetworks.count(network) != 0;
+            if (nowKept == group.kept) continue;
+            keptSeats += nowKept ? group.size : -group.size;
+            group.kept = nowKept;
+            relist(group);
+        }
+    }
+}
+
+void KitSeats::erase(std::map<std::uint64_t, Seat>::iterator seat) {
+    forget(seat->first, seat->second);
+    seats.erase(seat);
+}
+
+// chooseAdmission, on the counts.
+KitChoice KitSeats::admissionChoice(bool kept) const {
+    const int open = static_cast<int>(seats.size());
+    const int othersRoom = caps.connections - caps.keptForOperator;
+    const bool othersFull = !kept && open - keptSeats >= othersRoom;
+    if (open < caps.connections && !othersFull) return KitChoice{true, 0};
+    const auto& pool = othersFull ? others : everyone;
+    return pool.empty() ? KitChoice{} : KitChoice{true, std::get<3>(*pool.begin())};
+}
+
+// choosePromotion, on the counts.
+KitPromotion KitSeats::promotionChoice(std::uint64_t id, const Seat& self) const {
+    if (self.vouched) return KitPromotion{true, 0};
+    const CapCount& ofAddress = addresses.at(self.address);
+    const CapCount& ofClient = clients.at(self.client);
+    const bool selfCounts = seatCountsAtCaps(KitSeatView{id, {}, {}, false, self.vouched, self.stage, self.heard});
+    const int addressCount = ofAddress.capped - (selfCounts ? 1 : 0);
+    const int clientCount = ofClient.capped - (selfCounts ? 1 : 0);
+    if (addressCount < caps.perAddress && clientCount < caps.perClient) return KitPromotion{true, 0};
+    const std::set<SeatKey>& mayGive = addressCount >= caps.perAddress ? ofAddress.mayGive : ofClient.mayGive;
+    auto given = mayGive.begin();
+    if (given != mayGive.end() && given->id == id) ++given;
+    if (given == mayGive.end()) return KitPromotion{};
+    // Its address gives the place; its client may still be at its own cap.
+    if (addressCount >= caps.perAddress &&
+        clientCount - (seats.at(given->id).client == self.client ? 1 : 0) >= caps.perClient)
+        return KitPromotion{};
+    return KitPromotion{true, given->id};
+}
+
 template <class Choose>
 std::uint64_t KitSeats::closeUnheard(Choose choose) {
     std::vector<std::uint64_t> looked;
@@ -180,10 +331,10 @@ std::uint64_t KitSeats::closeUnheard(Choose choose) {
         looked.push_back(chosen);
         // Its stage moves on when the kit reads the bytes: that is when its caps are
         // looked at. Until then it is the youngest of its kind.
+        forget(chosen, victim->second);
         victim->second.heard = now();
-        const auto entry = std::lower_bound(view.begin(), view.end(), chosen,
-                                            [](const KitSeatView& seat, std::uint64_t id) { return seat.id < id; });
-        entry->heard = victim->second.heard;
+        victim->second.stale = false;
+        remember(chosen, victim->second);
     }
 }
 
@@ -193,40 +344,42 @@ KitSeats::Admission KitSeats::admit(const std::string& address, int fd, bool loo
     const std::string network = clientKey(address);
     const std::string ofClient = remembered(operatorAddresses, ofAddress, arrived) ? ofAddress : network;
     const bool kept = loopback || remembered(operatorClients, network, arrived);
-    fillView(arrived);
+    catchUp(arrived);
     Admission result;
     KitChoice choice;
     const std::uint64_t closed = closeUnheard([&] {
-        choice = chooseAdmission(view, ofAddress, ofClient, kept, arrived, caps);
+        choice = admissionChoice(kept);
         return choice.close;
     });
     if (!choice.admit) {
-        result.held = static_cast<int>(std::count_if(
-            view.begin(), view.end(), [&ofAddress](const KitSeatView& seat) { return seat.address == ofAddress; }));
-        result.open = static_cast<int>(view.size());
+        const auto held = addresses.find(ofAddress);
+        result.held = held == addresses.end() ? 0 : held->second.total;
+        result.open = static_cast<int>(seats.size());
         return result;
     }
     if (closed != 0) {
         const auto victim = seats.find(closed);
         result.close = victim->second.fd;
-        seats.erase(victim);
+        erase(victim);
     }
     result.seat = ++lastSeat;
-    seats.emplace(result.seat,
-                  Seat{ofAddress, ofClient, network, fd, loopback, false, KitStage::silent, arrived});
+    Seat& added = seats.emplace(result.seat, Seat{ofAddress, ofClient, network, fd, loopback, false,
+                                                  KitStage::silent, arrived})
+                      .first->second;
+    remember(result.seat, added);
     return result;
 }
 
 KitSeats::Admission KitSeats::refuse(std::uint64_t seat, Seat& refused) {
-    // Still counted against the room until its socket is closed; its refusal is all it
-    // would lose if it went first.
-    refused.stage = KitStage::lingering;
     Admission result;
     // As a newcomer refused at the accept would have found them: without itself.
-    result.held = static_cast<int>(std::count_if(view.begin(), view.end(), [&refused, seat](const KitSeatView& other) {
-        return other.id != seat && other.address == refused.address;
-    }));
-    result.open = static_cast<int>(view.size()) - 1;
+    result.held = addresses.at(refused.address).total - 1;
+    result.open = static_cast<int>(seats.size()) - 1;
+    // Still counted against the room until its socket is closed; its refusal is all it
+    // would lose if it went first.
+    forget(seat, refused);
+    refused.stage = KitStage::lingering;
+    remember(seat, refused);
     return result;
 }
 
@@ -241,25 +394,32 @@ KitSeats::Admission KitSeats::advance(std::uint64_t seat, KitStage stage) {
     // Its caps are looked at once it has spoken past a TLS greeting: a greeting says
     // nothing of whose it is, and holds its place only for its grace.
     const bool firstHeard = moved.stage <= KitStage::greeting && stage > KitStage::greeting;
+    forget(seat, moved);
     moved.stage = std::max(moved.stage, stage);
     moved.heard = now();
+    moved.stale = false;
+    remember(seat, moved);
     if (!firstHeard || moved.stage >= KitStage::closing) return result;
-    fillView(moved.heard);
+    catchUp(moved.heard);
     KitPromotion promotion;
     const std::uint64_t closed = closeUnheard([&] {
-        promotion = choosePromotion(view, seat, moved.heard, caps);
+        promotion = promotionChoice(seat, moved);
         return promotion.close;
     });
     if (!promotion.takes) return refuse(seat, moved);
     if (closed == 0) return result;
     const auto victim = seats.find(closed);
     result.close = victim->second.fd;
-    seats.erase(victim);
+    erase(victim);
     return result;
 }
 
 void KitSeats::vouch(std::uint64_t seat) {
-    if (Seat* const vouched = find(seat)) vouched->vouched = true;
+    Seat* const vouched = find(seat);
+    if (!vouched) return;
+    forget(seat, *vouched);
+    vouched->vouched = true;
+    remember(seat, *vouched);
 }
 
 KitSeats::Seat* KitSeats::find(std::uint64_t seat) {
@@ -267,7 +427,10 @@ KitSeats::Seat* KitSeats::find(std::uint64_t seat) {
     return found == seats.end() ? nullptr : &found->second;
 }
 
-void KitSeats::release(std::uint64_t seat) { seats.erase(seat); }
+void KitSeats::release(std::uint64_t seat) {
+    const auto found = seats.find(seat);
+    if (found != seats.end()) erase(found);
+}
 
 const std::vector<KitSeatView>& KitSeats::table() {
     fillView(now());

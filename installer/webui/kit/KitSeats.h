@@ -2,15 +2,20 @@
 
 // The HTTP kit's count of its connections: whose each one is, how far it has come, what
 // its request head said of it, and whom a new connection is let in beside and whom it
-// is let in instead of. The choice itself (chooseAdmission, choosePromotion) is a
-// function of a small table, apart from the sockets.
+// is let in instead of. The choice itself (chooseAdmission, choosePromotion) is written
+// plainly as a function of a table of every seat; the seats make the same choice on
+// counts they keep as each seat changes, so that it costs the same whatever the crowd
+// (the tests hold the two to each other).
 
 #include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "installer/webui/kit/HttpLimits.h"
@@ -131,6 +136,14 @@ public:
     const std::vector<KitSeatView>& table();
 
 private:
+    // Its class at the room's end: what closing it loses (SeatLoss in KitSeats.cpp).
+    struct SeatKey {
+        Time heard;
+        std::uint64_t id;
+        bool operator<(const SeatKey& other) const {
+            return heard != other.heard ? heard < other.heard : id < other.id;
+        }
+    };
     struct Seat {
         std::string address;
         std::string client;   // what it counts against: its /64, or its address apart
@@ -140,6 +153,29 @@ private:
         bool vouched;
         KitStage stage;
         Time heard;
+        // A TLS greeting found past its grace: it goes as a silent one from then on.
+        bool stale = false;
+    };
+    // The seats of one client on one side of loopback (a client's seats are kept or not
+    // together, but for loopback), ready for the room's end: those that may be closed,
+    // by what closing them loses, each in the order they would go.
+    struct Group {
+        std::string client;
+        std::string network;
+        bool loopback = false;
+        bool kept = false;
+        int size = 0;
+        std::set<SeatKey> lingering, silent, spoke;
+        // The entry it has among the candidates at the room's end, if any.
+        bool listed = false;
+        std::tuple<int, int, Time, std::uint64_t, Group*> entry;
+    };
+    // Seats heard from of an address or a client, as its caps count them, and those of
+    // them that may give their place (part of a request in, not vouched), oldest first.
+    struct CapCount {
+        int total = 0;   // every seat, whatever its stage
+        int capped = 0;  // those counted at the caps
+        std::set<SeatKey> mayGive;
     };
     Time now() const;
     // The seat counted under that id; null when it was closed already to make room (its
@@ -155,6 +191,24 @@ private:
     // A refusal of the seat: lingering from then on, counted as the choice found the others.
     Admission refuse(std::uint64_t seat, Seat& refused);
 
+    // The counts are kept as the seats change, so that a choice costs a few steps of a
+    // tree whatever the number of seats: every change of a seat takes it out of them
+    // (forget), changes it, and puts it back (count).
+    void count(std::uint64_t id, Seat& seat, int sign);
+    void forget(std::uint64_t id, Seat& seat) { count(id, seat, -1); }
+    void remember(std::uint64_t id, Seat& seat) { count(id, seat, 1); }
+    void erase(std::map<std::uint64_t, Seat>::iterator seat);
+    // The group's place among the candidates at the room's end, after its client's count
+    // or its own seats changed.
+    void relist(Group& group);
+    void relistClient(const std::string& client);
+    // Greetings whose grace ended by `at` go as silent ones; the networks of the
+    // operator's clients that are kept at `at`.
+    void catchUp(Time at);
+    // The choices below made on the counts: the same seat as they name.
+    KitChoice admissionChoice(bool kept) const;
+    KitPromotion promotionChoice(std::uint64_t id, const Seat& self) const;
+
     const KitCaps caps;
     const Clock clock;
     const Heard heard;
@@ -164,6 +218,19 @@ private:
     std::map<std::string, Time> operatorClients;
     std::map<std::string, Time> operatorAddresses;
     std::vector<KitSeatView> view;
+
+    std::map<std::pair<std::string, bool>, Group> groups;  // by client and loopback
+    std::map<std::string, std::set<std::pair<std::string, bool>>> groupsOfNetwork;
+    std::map<std::string, CapCount> addresses;
+    std::map<std::string, CapCount> clients;
+    std::set<std::string> keptNetworks;  // as catchUp last found them
+    int keptSeats = 0;
+    // Greetings in their grace, by the time they were heard from.
+    std::set<SeatKey> greetings;
+    // The candidates at the room's end, one a group with a seat that may be closed: the
+    // client holding the most first, then what the seat loses, then its age. Of every
+    // group, and of the groups not kept.
+    std::set<std::tuple<int, int, Time, std::uint64_t, Group*>> everyone, others;
 };
 
 }  // namespace pageserver::kit

@@ -13,7 +13,9 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <algorithm>
 #include <random>
 #include <set>
 #include <string>
@@ -22,6 +24,7 @@
 #include "installer/webui/kit/ClientKey.h"
 #include "installer/webui/kit/HttpLimits.h"
 #include "installer/webui/kit/KitSeats.h"
+#include "RebuiltSeats.h"
 
 using namespace pageserver;
 using namespace pageserver::kit;
@@ -386,6 +389,102 @@ TEST(KitSeats, ACrowdReconnectingWhatIsClosedNeverClosesANewcomerWaitingForItsBy
         const int before = seats.open();
         seats.release(browser.seat);
         EXPECT_EQ(before - 1, seats.open()) << "the browser kept its seat through " << reopened << " reconnections";
+    }
+}
+
+// Random schedules over a handful of addresses (loopback, one IPv4 network, neighbours
+// in an IPv6 /64, the operator's address), with greetings past and within their grace,
+// the session seen and forgotten after its hour, bytes waiting unread: the seats that
+// keep their counts let in, close and refuse exactly as the table rebuilt for every
+// choice does, and their table is the same after every step.
+TEST(KitSeats, TheCountsKeptChooseAsATableRebuiltForEachChoice) {
+    const std::string addresses[] = {"127.0.0.1", "::1",         "192.0.2.1",   "192.0.2.2",  "198.51.100.9",
+                                     "2001:db8::1", "2001:db8::2", "2001:db8::7", "2001:db8:0:1::1"};
+    const KitCaps capsTried[] = {KitCaps{2, 3, 6, 2}, KitCaps{1, 2, 12, 0}, KitCaps{4, 6, 24, 3},
+                                 KitCaps{16, 64, 64, 8}};
+    for (const KitCaps& caps : capsTried) {
+        for (const unsigned seed : {1u, 2u, 3u}) {
+            std::mt19937 random(seed * 7919 + static_cast<unsigned>(caps.connections));
+            Time now{};
+            const auto clock = [&now] { return now; };
+            std::set<int> unread;
+            const auto heard = [&unread](int fd) { return unread.count(fd) != 0; };
+            KitSeats kept(caps, clock, heard);
+            admission::RebuiltSeats rebuilt(caps, clock, heard);
+            std::map<int, std::uint64_t> keptSeat, rebuiltSeat;  // by descriptor
+            int nextFd = 1;
+            const auto lose = [&](int fd) {
+                keptSeat.erase(fd);
+                rebuiltSeat.erase(fd);
+                unread.erase(fd);
+            };
+            for (int step = 0; step < 4000; ++step) {
+                const std::string where = "caps " + std::to_string(caps.perAddress) + "/" +
+                                          std::to_string(caps.connections) + ", seed " + std::to_string(seed) +
+                                          ", step " + std::to_string(step);
+                const unsigned roll = random() % 100;
+                const int times[] = {0, 1, 5, 300, 1499, 1500, 2000};
+                now += std::chrono::milliseconds(times[random() % std::size(times)]);
+                if (roll == 0) now += std::chrono::minutes(61);
+                if (roll < 45 || keptSeat.empty()) {
+                    const std::string& address = addresses[random() % std::size(addresses)];
+                    const bool loopback = address == "127.0.0.1" || address == "::1";
+                    const int fd = nextFd++;
+                    const KitSeats::Admission a = kept.admit(address, fd, loopback);
+                    const KitSeats::Admission b = rebuilt.admit(address, fd, loopback);
+                    ASSERT_EQ(b.seat != 0, a.seat != 0) << where;
+                    ASSERT_EQ(b.close, a.close) << where;
+                    ASSERT_EQ(b.held, a.held) << where;
+                    ASSERT_EQ(b.open, a.open) << where;
+                    lose(a.close);
+                    if (a.seat != 0) {
+                        keptSeat[fd] = a.seat;
+                        rebuiltSeat[fd] = b.seat;
+                    }
+                } else if (roll < 50) {
+                    const std::string& address = addresses[random() % std::size(addresses)];
+                    kept.operatorSeen(address);
+                    rebuilt.operatorSeen(address);
+                } else {
+                    auto it = keptSeat.begin();
+                    std::advance(it, static_cast<long>(random() % keptSeat.size()));
+                    const int fd = it->first;
+                    if (roll < 80) {
+                        const KitStage stages[] = {KitStage::greeting, KitStage::greeting, KitStage::spoke,
+                                                   KitStage::spoke,    KitStage::complete, KitStage::closing,
+                                                   KitStage::lingering};
+                        const KitStage stage = stages[random() % std::size(stages)];
+                        const KitSeats::Admission a = kept.advance(it->second, stage);
+                        const KitSeats::Admission b = rebuilt.advance(rebuiltSeat.at(fd), stage);
+                        ASSERT_EQ(b.seat != 0, a.seat != 0) << where;
+                        ASSERT_EQ(b.close, a.close) << where;
+                        ASSERT_EQ(b.held, a.held) << where;
+                        ASSERT_EQ(b.open, a.open) << where;
+                        lose(a.close);
+                    } else if (roll < 86) {
+                        kept.vouch(it->second);
+                        rebuilt.vouch(rebuiltSeat.at(fd));
+                    } else if (roll < 92) {
+                        unread.insert(fd);
+                    } else {
+                        kept.release(it->second);
+                        rebuilt.release(rebuiltSeat.at(fd));
+                        lose(fd);
+                    }
+                }
+                const std::vector<KitSeatView> a = kept.table();
+                const std::vector<KitSeatView> b = rebuilt.table(now);
+                ASSERT_EQ(b.size(), a.size()) << where;
+                for (std::size_t i = 0; i < a.size(); ++i) {
+                    ASSERT_EQ(b[i].address, a[i].address) << where;
+                    ASSERT_EQ(b[i].client, a[i].client) << where;
+                    ASSERT_EQ(b[i].kept, a[i].kept) << where;
+                    ASSERT_EQ(b[i].vouched, a[i].vouched) << where;
+                    ASSERT_EQ(b[i].stage, a[i].stage) << where;
+                    ASSERT_TRUE(b[i].heard == a[i].heard) << where;
+                }
+            }
+        }
     }
 }
 

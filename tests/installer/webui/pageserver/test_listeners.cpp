@@ -178,17 +178,18 @@ struct Tries {
     long slowest() const { return times.empty() ? -1 : times.back(); }
 };
 
-// Ten tries of one request, each answered with this status within 2 s or not at all
-// (its wait is bounded at 5 s).
-Tries tenTries(const std::function<pagetest::HttpResponse()>& request, int status) {
+// Ten tries of one request, each answered with this status within 2 s (or the time
+// given) or not at all (its wait is bounded at 5 s).
+Tries tenTries(const std::function<pagetest::HttpResponse()>& request, int status, long withinMs = 2000,
+               int count = 10) {
     Tries tries;
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < count; ++i) {
         const auto start = SteadyClock::now();
         const int got = request().status;
         const long ms = static_cast<long>(
             std::chrono::duration_cast<std::chrono::milliseconds>(SteadyClock::now() - start).count());
         tries.times.push_back(ms);
-        if (got == status && ms < 2000)
+        if (got == status && ms < withinMs)
             ++tries.answered;
         else
             tries.missed += " " + std::to_string(got) + " after " + std::to_string(ms) + " ms;";
@@ -656,6 +657,48 @@ TEST(Listeners, CrowdsThatSendWholeHeadsOrBadRequestsLeaveRoomForTheLoginPage) {
                         tries.missed.empty() ? "" : "; missed:", tries.missed.c_str());
             kit.finish();
         }
+    });
+}
+
+// A crowd of 8,000 connections from one address that say nothing, each opened again as
+// soon as it is closed, in the room the kit sizes from its descriptors: every one of
+// them the kit lets in, closes or refuses costs it a look at its seats, under the lock
+// every page takes. The logged-in operator's page still comes within 1 s on at least 8
+// of 10 tries, and a fresh browser 100 ms away gets the login page within 2 s on at
+// least 8 of 10.
+TEST(Listeners, ACrowdOfThousandsFromOneAddressLeavesTheOperatorsPagesQuick) {
+    inOwnNetworkWithCertificate([](const std::string& certificate) {
+        WizardPages wizard(false, certificate);
+        HttpKit& kit = wizard.kit;
+        ASSERT_TRUE(kit.start());
+        const int port = kit.listeningPort();
+        const Reach operatorBrowser("127.0.1.1", port, std::chrono::milliseconds(0));
+        const std::string session = pagetest::sessionCookieOf(
+            operatorBrowser.request(getRequest("/?secret=abcdefghijklmnopqrst", ""), false));
+        ASSERT_FALSE(session.empty());
+        const Reach newcomer("127.0.1.2", port, std::chrono::milliseconds(50));
+        Tries operatorPages;
+        Tries browser;
+        int opened = 0;
+        {
+            Crowd crowd({"127.0.0.9"}, 8000, port);
+            // In place: the room took what it could of the crowd and turns the rest away
+            // (or, in a room above 8,000, the crowd's own head deadlines close it).
+            ASSERT_TRUE(crowd.waitUntilTurnedAway(1));
+            operatorPages = tenTries(
+                [&] { return operatorBrowser.request(getRequest("/summary.html", "sessionID=" + session), false, 5); },
+                200, 1000);
+            browser = tenTries([&] { return newcomer.request(getRequest("/", ""), false, 5); }, 200);
+            opened = crowd.opened();
+        }
+        EXPECT_GE(operatorPages.answered, 8) << "the operator's pages within 1 s;" << operatorPages.missed;
+        EXPECT_GE(browser.answered, 8) << "the login page 100 ms away within 2 s;" << browser.missed;
+        std::printf("beside 8,000 reconnecting from one address (%d opened): the operator's summary %d of 10 within "
+                    "1 s (median %ld ms, slowest %ld ms), the login page 100 ms away %d of 10 within 2 s (median %ld "
+                    "ms, slowest %ld ms)\n",
+                    opened, operatorPages.answered, operatorPages.median(), operatorPages.slowest(), browser.answered,
+                    browser.median(), browser.slowest());
+        kit.finish();
     });
 }
 

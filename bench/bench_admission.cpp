@@ -1,0 +1,103 @@
+// The page server's admission at the room's size: 16,000 silent connections of a crowd
+// hold the room's part that is not kept for the operator, and the crowd reconnects as fast as it
+// can, each accept closing one of the crowd's for it, from one address or from 1,000.
+// Every 64th accept the logged-in operator's page comes: its connection let in, its head
+// vouched for and heard, answered and closed. Measured on the seats the kit counts under
+// its lock (KitSeats), beside the same choices made on a table rebuilt for each of them
+// (RebuiltSeats, as the seats were first written): the accepts a second and the time the
+// operator's connection spends in the seats' choices, which every page waits behind.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "RebuiltSeats.h"
+#include "installer/webui/kit/KitSeats.h"
+
+namespace {
+
+using pageserver::kit::KitCaps;
+using pageserver::kit::KitSeats;
+using pageserver::kit::KitStage;
+using Clock = std::chrono::steady_clock;
+
+constexpr int silentSeats = 16000;
+constexpr int operatorEvery = 64;
+
+// The kit's caps, its room sized so that the crowd's 16,000 fill what is not kept.
+KitCaps roomCaps() { return KitCaps{16, 64, silentSeats + silentSeats / 7, silentSeats / 7}; }
+
+std::vector<std::string> crowdAddresses(int count) {
+    std::vector<std::string> addresses;
+    for (int i = 0; i < count; ++i)
+        addresses.push_back("10." + std::to_string(i / 65536) + "." + std::to_string(i / 256 % 256) + "." +
+                            std::to_string(i % 256));
+    return addresses;
+}
+
+// kind 0: the seats' counts; kind 1: a table rebuilt for each choice.
+template <class Seats>
+void crowdAgainstTheRoom(benchmark::State& state, Seats& seats) {
+    const std::vector<std::string> crowd = crowdAddresses(static_cast<int>(state.range(0)));
+    const std::string operatorAddress = "192.0.2.200";
+    seats.operatorSeen(operatorAddress);
+    int fd = 0;
+    for (int i = 0; i < silentSeats; ++i) seats.admit(crowd[i % crowd.size()], ++fd, false);
+    std::vector<double> operatorMicros;
+    long accepts = 0;
+    long refused = 0;
+    for (auto _ : state) {
+        const KitSeats::Admission admission = seats.admit(crowd[accepts % crowd.size()], ++fd, false);
+        refused += admission.seat == 0 ? 1 : 0;
+        if (++accepts % operatorEvery != 0) continue;
+        const auto start = Clock::now();
+        const KitSeats::Admission page = seats.admit(operatorAddress, ++fd, false);
+        seats.vouch(page.seat);
+        seats.advance(page.seat, KitStage::spoke);
+        seats.advance(page.seat, KitStage::complete);
+        seats.advance(page.seat, KitStage::closing);
+        seats.advance(page.seat, KitStage::lingering);
+        seats.release(page.seat);
+        operatorMicros.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+        if (page.seat == 0) state.SkipWithError("the operator's connection was refused");
+    }
+    if (refused != 0) state.SkipWithError("a crowd's connection was refused with silent seats to close");
+    state.SetItemsProcessed(accepts);
+    std::sort(operatorMicros.begin(), operatorMicros.end());
+    if (!operatorMicros.empty()) {
+        state.counters["operator_p50_us"] = operatorMicros[operatorMicros.size() / 2];
+        state.counters["operator_p99_us"] = operatorMicros[operatorMicros.size() * 99 / 100];
+    }
+    state.counters["addresses"] = static_cast<double>(crowd.size());
+    state.counters["accepts_per_s"] =
+        benchmark::Counter(static_cast<double>(accepts), benchmark::Counter::kIsRate);
+}
+
+void BM_AdmissionAtTheRoomsSize(benchmark::State& state) {
+    if (state.range(1) == 0) {
+        KitSeats seats(roomCaps(), nullptr, nullptr);
+        crowdAgainstTheRoom(state, seats);
+    } else {
+        admission::RebuiltSeats seats(roomCaps(), [] { return Clock::now(); }, [](int) { return false; });
+        crowdAgainstTheRoom(state, seats);
+    }
+}
+BENCHMARK(BM_AdmissionAtTheRoomsSize)
+    ->ArgNames({"addresses", "rebuilt"})
+    ->Args({1, 0})
+    ->Args({1000, 0})
+    ->MinTime(1.0)
+    ->UseRealTime();
+// Each choice on the rebuilt table walks the room (filling it alone takes its square):
+// a fixed count of accepts, four of the operator's pages among them.
+BENCHMARK(BM_AdmissionAtTheRoomsSize)
+    ->ArgNames({"addresses", "rebuilt"})
+    ->Args({1, 1})
+    ->Args({1000, 1})
+    ->Iterations(4 * operatorEvery)
+    ->UseRealTime();
+
+}  // namespace

@@ -1,0 +1,157 @@
+#pragma once
+
+// The page server's seats as they were first written: every choice made afresh over a
+// table of every seat (chooseAdmission, choosePromotion), the rule in its plainest form.
+// The kit's seats (KitSeats) keep their counts as seats change; on any schedule they must
+// choose as this does (test_kit_seats.cpp), and the benchmark of admission at the room's
+// size measures both (bench_admission.cpp).
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "installer/webui/kit/ClientKey.h"
+#include "installer/webui/kit/KitSeats.h"
+
+namespace admission {
+
+using pageserver::kit::addressKey;
+using pageserver::kit::chooseAdmission;
+using pageserver::kit::choosePromotion;
+using pageserver::kit::clientKey;
+using pageserver::kit::KitCaps;
+using pageserver::kit::KitChoice;
+using pageserver::kit::KitPromotion;
+using pageserver::kit::KitSeats;
+using pageserver::kit::KitSeatView;
+using pageserver::kit::KitStage;
+
+class RebuiltSeats {
+public:
+    RebuiltSeats(KitCaps caps, std::function<KitSeats::Time()> clock, std::function<bool(int)> heard)
+        : caps(caps), clock(std::move(clock)), heard(std::move(heard)) {}
+
+    KitSeats::Admission admit(const std::string& address, int fd, bool loopback) {
+        const KitSeats::Time arrived = clock();
+        const std::string ofAddress = addressKey(address);
+        const std::string network = clientKey(address);
+        const std::string ofClient = remembered(operatorAddresses, ofAddress, arrived) ? ofAddress : network;
+        const bool kept = loopback || remembered(operatorClients, network, arrived);
+        std::vector<KitSeatView> view = table(arrived);
+        KitChoice choice;
+        const std::uint64_t closed = closeUnheard(view, [&] {
+            choice = chooseAdmission(view, ofAddress, ofClient, kept, arrived, caps);
+            return choice.close;
+        });
+        KitSeats::Admission result;
+        if (!choice.admit) {
+            for (const KitSeatView& seat : view) result.held += seat.address == ofAddress ? 1 : 0;
+            result.open = static_cast<int>(view.size());
+            return result;
+        }
+        if (closed != 0) {
+            result.close = seats.at(closed).fd;
+            seats.erase(closed);
+        }
+        result.seat = ++last;
+        seats[result.seat] = Seat{ofAddress, ofClient, network, fd, loopback, false, KitStage::silent, arrived};
+        return result;
+    }
+
+    KitSeats::Admission advance(std::uint64_t id, KitStage stage) {
+        KitSeats::Admission result;
+        result.seat = id;
+        const auto found = seats.find(id);
+        if (found == seats.end()) return result;
+        Seat& moved = found->second;
+        if (moved.stage >= KitStage::closing && stage <= moved.stage) return result;
+        const bool firstHeard = moved.stage <= KitStage::greeting && stage > KitStage::greeting;
+        moved.stage = std::max(moved.stage, stage);
+        moved.heard = clock();
+        if (!firstHeard || moved.stage >= KitStage::closing) return result;
+        std::vector<KitSeatView> view = table(moved.heard);
+        KitPromotion promotion;
+        const std::uint64_t closed = closeUnheard(view, [&] {
+            promotion = choosePromotion(view, id, moved.heard, caps);
+            return promotion.close;
+        });
+        if (!promotion.takes) {
+            result.seat = 0;
+            moved.stage = KitStage::lingering;
+            for (const KitSeatView& seat : view) result.held += seat.id != id && seat.address == moved.address ? 1 : 0;
+            result.open = static_cast<int>(view.size()) - 1;
+            return result;
+        }
+        if (closed == 0) return result;
+        result.close = seats.at(closed).fd;
+        seats.erase(closed);
+        return result;
+    }
+
+    void vouch(std::uint64_t id) {
+        const auto found = seats.find(id);
+        if (found != seats.end()) found->second.vouched = true;
+    }
+    void release(std::uint64_t id) { seats.erase(id); }
+    void operatorSeen(const std::string& address) {
+        const KitSeats::Time at = clock();
+        for (auto* operators : {&operatorClients, &operatorAddresses}) {
+            (*operators)[operators == &operatorClients ? clientKey(address) : addressKey(address)] = at;
+            if (operators->size() <= 16) continue;
+            operators->erase(std::min_element(operators->begin(), operators->end(),
+                                              [](const auto& a, const auto& b) { return a.second < b.second; }));
+        }
+    }
+    std::vector<KitSeatView> table(KitSeats::Time at) const {
+        std::vector<KitSeatView> view;
+        for (const auto& [id, seat] : seats)
+            view.push_back(KitSeatView{id, seat.address, seat.client,
+                                       seat.loopback || remembered(operatorClients, seat.network, at), seat.vouched,
+                                       seat.stage, seat.heard});
+        return view;
+    }
+
+private:
+    struct Seat {
+        std::string address, client, network;
+        int fd;
+        bool loopback, vouched;
+        KitStage stage;
+        KitSeats::Time heard;
+    };
+    static bool remembered(const std::map<std::string, KitSeats::Time>& operators, const std::string& key,
+                           KitSeats::Time at) {
+        const auto found = operators.find(key);
+        return found != operators.end() && at - found->second < std::chrono::hours(1);
+    }
+    template <class Choose>
+    std::uint64_t closeUnheard(std::vector<KitSeatView>& view, Choose choose) {
+        std::vector<std::uint64_t> looked;
+        for (;;) {
+            const std::uint64_t chosen = choose();
+            if (chosen == 0) return 0;
+            Seat& victim = seats.at(chosen);
+            if (victim.stage > KitStage::spoke || std::count(looked.begin(), looked.end(), chosen) != 0 ||
+                !heard(victim.fd))
+                return chosen;
+            looked.push_back(chosen);
+            victim.heard = clock();
+            for (KitSeatView& seat : view)
+                if (seat.id == chosen) seat.heard = victim.heard;
+        }
+    }
+    const KitCaps caps;
+    const std::function<KitSeats::Time()> clock;
+    const std::function<bool(int)> heard;
+    std::uint64_t last = 0;
+    std::map<std::uint64_t, Seat> seats;
+    std::map<std::string, KitSeats::Time> operatorClients, operatorAddresses;
+};
+
+
+}  // namespace admission
