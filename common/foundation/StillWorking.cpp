@@ -107,7 +107,14 @@ std::string StillWorking::shown() {
     return standing();
 }
 
-StillWorking::StillWorking() : began(now()) { ticker = std::thread([this] { run(); }); }
+StillWorking::StillWorking() : began(now()) {
+    std::uint64_t turns = 0;
+    {
+        std::lock_guard<std::mutex> guard(signsMutex());
+        turns = turnChanges;
+    }
+    ticker = std::thread([this, seen = Log::consoleWrites(), turns] { run(seen, turns); });
+}
 
 StillWorking::~StillWorking() {
     {
@@ -124,13 +131,11 @@ StillWorking::~StillWorking() {
     if (drawn) Log::clearStatusLine();
 }
 
-void StillWorking::run() {
+void StillWorking::run(std::uint64_t seen, std::uint64_t turnsSeen) {
     std::unique_lock<std::mutex> lock(signsMutex());
     long shownSeconds = -1;
-    // The console as the sign last saw it, and since when it has stood so.
-    std::uint64_t seen = Log::consoleWrites();
+    // Since when the console has stood as the sign last saw it (`seen`).
     auto stillSince = began;
-    std::uint64_t turnsSeen = turnChanges;
     // Since when the step has worked: its beginning, or the operator's last answer.
     auto workBegan = began;
     bool busyConsole = false;

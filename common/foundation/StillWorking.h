@@ -60,7 +60,9 @@ public:
     static std::function<void()>& stepEndedForTesting();
 
 private:
-    void run();
+    // The console's moves and the operator's turns as they stood when the step began:
+    // a turn between the step's beginning and its sign's first look is the sign's too.
+    void run(std::uint64_t seen, std::uint64_t turnsSeen);
 
     std::chrono::steady_clock::time_point began;
     bool stopping = false;

@@ -123,33 +123,28 @@ int pageColumns() {
 // there is gone before a page's text is written, none is drawn into it, and the log
 // knows what stands on the cursor's row.
 class ConsoleSink : public std::streambuf {
-public:
-    ConsoleSink() { setp(buffer, buffer + sizeof buffer); }
-
 protected:
     int overflow(int c) override {
-        if (!drain()) return traits_type::eof();
         if (c == traits_type::eof()) return traits_type::not_eof(c);
-        *pptr() = static_cast<char>(c);
-        pbump(1);
-        return c;
+        const char one = static_cast<char>(c);
+        return xsputn(&one, 1) == 1 ? c : traits_type::eof();
     }
-    int sync() override { return drain() ? 0 : -1; }
-
-private:
-    bool drain() {
-        const std::streamsize length = pptr() - pbase();
+    std::streamsize xsputn(const char* text, std::streamsize length) override {
         std::streambuf* target = current().out ? current().out->rdbuf() : nullptr;
-        bool done = true;
-        if (length > 0 && target) {
-            Log::ConsoleWriting console;
-            done = target->sputn(pbase(), length) == length && target->pubsync() == 0;
-            console.wrote(pbase(), static_cast<std::size_t>(length));
-        }
-        setp(buffer, buffer + sizeof buffer);
-        return done;
+        if (!target || length <= 0) return length;
+        // The terminal's own buffer lets a row out at its end (standard output on a
+        // terminal is line-buffered) or at the next flush, each under this hold too.
+        Log::ConsoleWriting console;
+        const std::streamsize written = target->sputn(text, length);
+        console.wrote(text, static_cast<std::size_t>(written));
+        return written;
     }
-    char buffer[4096];
+    int sync() override {
+        std::streambuf* target = current().out ? current().out->rdbuf() : nullptr;
+        if (!target) return 0;
+        const Log::ConsoleWriting console;
+        return target->pubsync();
+    }
 };
 
 ConsoleSink& consoleSink() {

@@ -241,13 +241,15 @@ TEST_F(StillWorkingTest, ASignGoingForTheConsoleWhileTheStepEndsIsGoneWithIt) {
 TEST_F(StillWorkingTest, AProgressLineWrittenAgainAsItStoodIsNoMove) {
     ConsoleFile console;
     const std::string progress = "\rReading package lists... 0%";
+    // The line as the command first wrote it, before the step looks.
+    Log::commandOutput(Log::error, progress.data(), progress.size());
     const StillWorking working;
     for (int at = 1; at <= 4; ++at) {
         Log::commandOutput(Log::error, progress.data(), progress.size());
         moveTo(at);
     }
     ASSERT_TRUE(console.waitFor("still working, 4 seconds so far...")) << console.text();
-    EXPECT_EQ(console.text(), progress + progress + progress + progress + "\nstill working, 4 seconds so far...");
+    EXPECT_EQ(console.text(), progress + progress + progress + progress + progress + "\nstill working, 4 seconds so far...");
 }
 
 }  // namespace
