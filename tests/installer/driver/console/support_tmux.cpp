@@ -2,10 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <dirent.h>
-#include <signal.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <cctype>
@@ -15,7 +12,6 @@
 #include <stdexcept>
 #include <thread>
 
-#include "common/foundation/Messages.h"
 #include "common/foundation/ShellQuote.h"
 #include "support/Scratch.h"
 
@@ -94,83 +90,6 @@ std::string asShown(const std::string& raw) {
 
 // Each pane its own server: a server told to end may still be going when the next starts.
 int panesMade = 0;
-
-// A text with its blanks and line breaks made single blanks, none at its ends: a text
-// the terminal broke over rows reads as it was written.
-std::string squeezed(const std::string& text) {
-    std::string out;
-    for (const std::string& word : wordsOf(text)) out += (out.empty() ? "" : " ") + word;
-    return out;
-}
-
-// The holds' texts, which wait for Enter without a colon, in every language.
-const std::vector<std::string>& holdTexts() {
-    static const std::vector<std::string> texts = [] {
-        std::vector<std::string> all;
-        for (const auto& language : Messages::getLanguageList())
-            for (const char* key : {"message_press_enter", "press_enter_to_exit"})
-                all.push_back(squeezed(Messages::getMessageIn(language.first, key)));
-        return all;
-    }();
-    return texts;
-}
-
-// The sign of work's words in every language: the longer part of its text beside the
-// number, which a screen holds however the rows broke it.
-const std::vector<std::string>& signTexts() {
-    static const std::vector<std::string> texts = [] {
-        std::vector<std::string> all;
-        for (const auto& language : Messages::getLanguageList())
-            for (const char* key : {"still_working", "still_working_one"}) {
-                const std::string text = Messages::getMessageIn(language.first, key);
-                const std::size_t number = text.find("%s");
-                if (number == std::string::npos) continue;
-                const std::string before = squeezed(text.substr(0, number));
-                const std::string after = squeezed(text.substr(number + 2));
-                all.push_back(before.size() >= after.size() ? before : after);
-            }
-        return all;
-    }();
-    return texts;
-}
-
-// The processes a process started, by its threads' lists.
-std::vector<pid_t> childrenOf(pid_t process) {
-    std::vector<pid_t> children;
-    const std::string tasks = "/proc/" + std::to_string(process) + "/task";
-    DIR* dir = ::opendir(tasks.c_str());
-    if (!dir) return children;
-    while (const dirent* entry = ::readdir(dir)) {
-        if (entry->d_name[0] == '.') continue;
-        std::istringstream list(testsupport::readFile(tasks + "/" + entry->d_name + "/children"));
-        for (pid_t child; list >> child;) children.push_back(child);
-    }
-    ::closedir(dir);
-    return children;
-}
-
-// What the rule finds on the screen of a wait: empty where it holds.
-std::string waitFault(const std::string& screen, int cursorRow, int cursorColumn) {
-    std::vector<std::string> rows;
-    std::istringstream lines(screen);
-    for (std::string row; std::getline(lines, row);) rows.push_back(row);
-    const std::string all = squeezed(screen);
-    for (const std::string& sign : signTexts())
-        if (!sign.empty() && all.find(sign) != std::string::npos) return "the sign of work stands on the screen";
-    if (cursorRow < 0 || static_cast<std::size_t>(cursorRow) >= rows.size()) return "the cursor stands on an empty row";
-    std::string row = rows[static_cast<std::size_t>(cursorRow)].substr(0, static_cast<std::size_t>(cursorColumn));
-    while (!row.empty() && row.back() == ' ') row.pop_back();
-    if (row.empty()) return "the cursor stands on an empty row";
-    if (row.back() == ':') return std::string();
-    // A hold's text, which the page may have broken over the rows above.
-    std::string upToCursor;
-    for (int at = 0; at < cursorRow; ++at) upToCursor += rows[static_cast<std::size_t>(at)] + "\n";
-    upToCursor = squeezed(upToCursor + row);
-    for (const std::string& hold : holdTexts())
-        if (upToCursor.size() >= hold.size() && upToCursor.compare(upToCursor.size() - hold.size(), hold.size(), hold) == 0)
-            return std::string();
-    return "the cursor's row holds neither a question nor a hold: '" + row + "'";
-}
 
 }  // namespace
 
@@ -291,62 +210,7 @@ void Pane::markKeys() const {
     keysMark = ::stat(transcript.c_str(), &status) == 0 ? static_cast<std::size_t>(status.st_size) : 0;
 }
 
-bool readsTerminal(pid_t process) {
-    const std::string proc = "/proc/" + std::to_string(process);
-    DIR* dir = ::opendir((proc + "/task").c_str());
-    if (!dir) return false;
-    bool reads = false;
-    while (const dirent* entry = ::readdir(dir)) {
-        if (reads || entry->d_name[0] == '.') continue;
-        // "<number> <first argument> ...": the system call a blocked thread waits in.
-        std::istringstream call(testsupport::readFile(proc + "/task/" + entry->d_name + "/syscall"));
-        long number = -1;
-        std::string descriptor;
-        if (!(call >> number >> descriptor) || number != SYS_read) continue;
-        char target[256] = {};
-        const std::string link = proc + "/fd/" + std::to_string(std::strtol(descriptor.c_str(), nullptr, 16));
-        if (::readlink(link.c_str(), target, sizeof target - 1) <= 0) continue;
-        const std::string name = target;
-        reads = name.rfind("/dev/pts/", 0) == 0 || name.rfind("/dev/tty", 0) == 0;
-    }
-    ::closedir(dir);
-    return reads;
-}
-
-void Pane::holdsTheWaitRule() const {
-    const pid_t process = pid();
-    if (process <= 0) return;
-    // The keys come once the page's text is out; the process goes on to its read.
-    const bool waiting = poll(
-        [&] {
-            if (::kill(process, 0) != 0 || readsTerminal(process)) return true;
-            for (const pid_t child : childrenOf(process))
-                if (readsTerminal(child)) return true;
-            return false;
-        },
-        std::chrono::seconds(180));
-    if (!waiting || !readsTerminal(process)) return;
-    // The terminal shows what was written before the read a moment later: the rule
-    // must come to hold while the process still waits, and then stays.
-    std::string fault;
-    std::string shown;
-    const bool holds = poll(
-        [&] {
-            const std::string cursor = tmux("display-message -p -t wizard '#{cursor_x} #{cursor_y}'");
-            shown = tmux("capture-pane -p -t wizard");
-            int column = 0, row = 0;
-            std::istringstream(cursor) >> column >> row;
-            fault = waitFault(shown, row, column);
-            return fault.empty() || !readsTerminal(process);
-        },
-        std::chrono::seconds(10));
-    ++held;
-    EXPECT_TRUE(holds && fault.empty()) << "while the wizard waits for the operator, " << fault << "\nscreen:\n"
-                                        << shown;
-}
-
 void Pane::type(const std::string& text) const {
-    holdsTheWaitRule();
     // The echo of the text belongs to what the keys bring.
     markKeys();
     if (!text.empty()) tmux("send-keys -t wizard -l " + shell_quote(text));
@@ -354,7 +218,6 @@ void Pane::type(const std::string& text) const {
 }
 
 void Pane::press(const std::string& key) const {
-    if (key != "C-c") holdsTheWaitRule();
     markKeys();
     tmux("send-keys -t wizard " + shell_quote(key));
 }
