@@ -544,7 +544,9 @@ TEST_F(ConsoleWizard, WithStandardOutputInAFileThePagesAndEachDownloadLineAreOnT
             ASSERT_TRUE(http.server.set_mount_point("/", apttest::sampleCatalogue()));
             http.start();
             const std::string pages = "/tmp/pages";
-            tmuxtest::Pane pane(wizard(http.base() + "products.inf3") + " > " + pages, 30, 60);
+            // The pages clear the screen and its scrollback on the operator's terminal now that
+            // they go there; without the clearing the download lines stay to be counted.
+            tmuxtest::Pane pane(wizard(http.base() + "products.inf3", " --no-clear") + " > " + pages, 30, 60);
             auto pagesHold = [&](const std::string& text) { return pane.waitForSinceKeys(text); };
             ASSERT_TRUE(pagesHold("Select an action [F/q]:")) << testsupport::readFile(pages);
             pane.type("f");
