@@ -36,9 +36,9 @@ const CatalogueEntry uiTexts[] = {
     {"wizard_legend_u_specify_undefined_params", "(U) Continuar e especificar apenas os parâmetros não definidos"},
     // The page reads the letter alone; the row opens with it in parentheses like every
     // other legend row.
-    {"wizard_legend_r_redefine_params_all", "(R) Redefinir parâmetros para todos os componentes;"},
-    {"wizard_legend_r_redefine_params_one", "(R) Redefinir os valores que acabei de introduzir;"},
-    {"wizard_legend_s_show_packages", "(S) Apresentar uma lista de pacotes."},
+    {"wizard_legend_r_redefine_params_all", "(R) Redefinir parâmetros para todos os componentes"},
+    {"wizard_legend_r_redefine_params_one", "(R) Redefinir os valores que acabei de introduzir"},
+    {"wizard_legend_s_show_packages", "(S) Apresentar a lista de pacotes"},
     {"wizard_prompt_action", "Selecionar uma ação"},
     {"wizard_prompt_action_retry", "Introduza um dos carateres da legenda acima"},
     {"wizard_prompt_action_or_number", "Selecionar uma ação ou um número"},
@@ -191,7 +191,7 @@ const CatalogueEntry uiTexts[] = {
      "para instalar ou requerem os componentes que selecionou para remover:%s"},
     {"comps_no_options", "Nenhum dos componentes tem definições de instalação."},
     {"options_select_all_IPs", "Utilizar todos os endereços IP"},
-    {"confirm_uninstallation", "Tem a certeza que quer eliminar %s?"},
+    {"confirm_uninstallation", "Tem a certeza de que quer remover %s?"},
     {"confirm_uninstallation_title", "Remoção de %s"},
     {"cancel_uninstallation", "A remoção foi cancelada pelo utilizador."},
 
@@ -354,11 +354,12 @@ const CatalogueEntry uiTexts[] = {
      "Exemplos:\n"
      "  Listar os produtos disponíveis:\n"
      "    list\n"
-     "  Listar as versões mais recentes do Tavix nos níveis predefinidos:\n"
+     "  Listar os lançamentos mais recentes do Tavix nos níveis predefinidos:\n"
      "    list %1%\n"
-     "  Listar todas as versões disponíveis do Tavix:\n"
+     "  Listar todos os lançamentos disponíveis do Tavix:\n"
      "    list %1% all\n"
-     "  Mostrar a versão de pré-visualização mais recente do Tavix (nível 'testing'):\n"
+     "  Mostrar o lançamento de pré-visualização mais recente do Tavix\n"
+     "  (nível 'testing'):\n"
      "    list %1% testing\n"
      "  Listar os componentes do Tavix %2% (selecionado pela ID do produto e\n"
      "  versão):\n"
@@ -386,7 +387,7 @@ const CatalogueEntry uiTexts[] = {
      "    upgrade %1% %2%\n"
      "  Atualizar para o Tavix %2% (selecionado pela ID de lançamento):\n"
      "    upgrade %3%\n"
-     "  Atualizar para a versão estável mais recente do Tavix:\n"
+     "  Atualizar para o lançamento estável mais recente disponível do Tavix:\n"
      "    upgrade %1% stable\n"},
     {"usage_cmd_update", "Atualizar um produto instalado."},
     {"usage_cmd_update_tail",
@@ -495,7 +496,7 @@ const CatalogueEntry uiTexts[] = {
      "                         para instalar um produto, não quando já está instalada\n"
      "                         uma versão dele.\n"
      "                         Exemplos:\n"
-     "                         1) Instalar o conjunto recomendado de componentes da\n"
+     "                         1) Instalar o conjunto recomendado de componentes do\n"
      "                         lançamento mais recente do Tavix disponível para todos:\n"
      "                           --select-product-id tavix \\\n"
      "                           --select-release-latest --installation-type Recommended\n"
@@ -545,11 +546,11 @@ const CatalogueEntry uiTexts[] = {
      "                           --select-product-id tavix --remove-everything\n"
      "\n"},
     {"usage_upgrade",
-     " Opções para atualizar um produto ou mudá-lo para outra versão:\n"
+     " Opções para atualizar um produto ou atualizá-lo para uma nova versão:\n"
      "    --upgrade-installed-components\n"
      "                         Atualizar todos os componentes instalados da versão\n"
-     "                         do produto selecionada, ou mudá-los para uma nova\n"
-     "                         versão.\n"
+     "                         do produto selecionada, ou atualizá-los para uma\n"
+     "                         nova versão.\n"
      "                         Exemplos:\n"
      "                         1) Instalar as atualizações mais recentes da versão\n"
      "                         instalada do Tavix:\n"
@@ -567,28 +568,29 @@ const CatalogueEntry uiTexts[] = {
      "                         ver os identificadores dos produtos, use\n"
      "                         --show-all-releases.\n"
      "                         Esta opção depende da ordem. Tem de ser indicada antes\n"
-     "                         das opções que selecionam uma versão.\n"
+     "                         das opções que selecionam um lançamento.\n"
      "\n"
      "    --select-release-id <release id>\n"
-     "                         Selecionar uma versão do produto pelo seu\n"
+     "                         Selecionar um lançamento do produto pelo seu\n"
      "                         identificador.\n"
      "\n"
      "    --select-release-latest\n"
-     "                         Selecionar a versão mais recente disponível para este\n"
-     "                         sistema operativo nos níveis selecionados.\n"
+     "                         Selecionar o lançamento mais recente disponível para\n"
+     "                         este sistema operativo nos níveis selecionados.\n"
      "\n"
      "    --select-release-current\n"
-     "                         Selecionar a versão instalada.\n"
+     "                         Selecionar o lançamento instalado.\n"
      "\n"
-     "    --tier <tiers>       Selecionar versões dos níveis de lançamento indicados.\n"
+     "    --tier <tiers>       Selecionar lançamentos dos níveis indicados.\n"
      "                         Separe vários níveis com vírgulas.\n"
      "                         Por exemplo: --tier stable,release,testing\n"
      "\n"
-     "    --all-versions       Não filtrar as versões por níveis. Desde a versão 3.11\n"
-     "                         do Tavix Installer, cada versão do produto pertence a\n"
-     "                         um ou mais níveis de lançamento e, por predefinição,\n"
-     "                         só são mostradas as versões mais recentes dos níveis\n"
-     "                         'stable,release,current' e a versão instalada.\n"
+     "    --all-versions       Não filtrar os lançamentos por níveis. Desde a versão\n"
+     "                         3.11 do Tavix Installer, cada versão do produto\n"
+     "                         pertence a um ou mais níveis de lançamento e, por\n"
+     "                         predefinição, só são mostradas as versões mais\n"
+     "                         recentes dos níveis 'stable,release,current' e a\n"
+     "                         versão instalada.\n"
      "\n"},
     {"usage_list",
      " Opções para listar as entidades disponíveis na origem da instalação:\n"
@@ -711,8 +713,8 @@ const CatalogueEntry uiTexts[] = {
      "                         ou como XML quando --enable-xml-output é indicado.\n"
      "\n"
      "    --check-updates      Mostrar os lançamentos para os quais a versão\n"
-     "                         instalada do produto pode ser atualizada, ou\n"
-     "                         atualizada para uma nova versão.\n"
+     "                         instalada do produto pode ser atualizada ou receber\n"
+     "                         uma atualização de versão.\n"
      "                         Exemplo:\n"
      "                           --select-product-id tavix --check-updates\n"
      "\n"

@@ -22,9 +22,9 @@ const CatalogueEntry webTexts[] = {
      "Tem de iniciar sessão com a conta de utilizador do sistema operativo. A conta tem de ter o direito de "
      "instalar software."},
     {"web_login_link_refused",
-     "Esta ligação de início de sessão já foi utilizada ou não é válida: uma ligação inicia sessão "
-     "apenas uma vez. Inicie sessão com a sua palavra-passe ou inicie novamente a interface web para "
-     "obter uma nova ligação."},
+     "Esta hiperligação de início de sessão já foi utilizada ou não é válida: cada hiperligação só inicia "
+     "sessão uma vez. Inicie sessão com a sua palavra-passe ou inicie novamente a interface web para "
+     "obter uma nova hiperligação."},
     {"web_login", "Nome de utilizador"},
     {"web_password", "Palavra-passe"},
     // The button logs the user in; it registers nothing.
@@ -266,7 +266,7 @@ const CatalogueEntry webTexts[] = {
     {"web_download_error_log", "Transferir o registo de erros"},
     {"web_progress_inactivity",
      "Nota: o Tavix Installer fecha automaticamente após 30 minutos de inatividade. Nesse caso, para continuar "
-     "a trabalhar com o Installer, terá de o iniciar novamente."},
+     "a trabalhar, terá de o iniciar novamente."},
 
     // Errors of the page server's reply checks
     {"web_err_pl_responce_no_root", "Resposta inválida do backend: não existe elemento raiz."},

@@ -64,7 +64,7 @@ LANGUAGE_TEST(pt_PT, ErrorTextsUseTheTerminology) {
         {"err_inf3_osarch", "atributo de compilação"},
         {"err_build_incomp", "versão de compilação"},
         {"err_unable_to_satisfy_version", "origem da instalação"},
-        {"err_no_product_id", "origem de transferência"},
+        {"err_no_product_id", "origem da instalação"},
         {"err_yum_no_repos", "repositório"},
         {"err_bad_deps", "dependência"},
         {"err_retry_arg", "opção"},
