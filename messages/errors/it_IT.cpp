@@ -54,7 +54,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_comps_request_conflict", "Impossibile apportare le modifiche richieste ai componenti a causa delle dipendenze tra componenti. Potrebbe essere necessario rimuovere alcuni dei componenti in conflitto."},
     {"err_see_log_file", "Consulta '%s' per maggiori dettagli."},
     {"err_no_key_provider", "Impossibile aggiungere un pacchetto chiave all'elenco di installazione: nessun pacchetto installato fornisce '%s'."},
-    {"err_inst_types_installed", "I tipi di installazione possono essere mostrati solo per i prodotti non ancora installati.\n"},
+    {"err_inst_types_installed", "Le tipologie d'installazione possono essere mostrate solo per i prodotti non ancora installati.\n"},
     {"err_opt_show_options_xml", "L'opzione --show-options non può essere usata con --enable-xml-output."},
     {"err_internal_at", "Si è verificato un errore interno in Tavix Installer %s, revisione %s, %s, riga %s."},
     {"err_null_pointer", "Tentativo di usare un puntatore nullo: %s:%s"},
@@ -170,7 +170,7 @@ const CatalogueEntry errorTexts[] = {
      "Il processo eseguito è stato terminato a causa di un segnale non gestito ricevuto dal sistema."},
     // The command stands without quotation marks and the text ends without a full stop.
     {"err_exec_cmd_not_found", "Non è stato possibile eseguire un comando esterno %s: comando non trovato"},
-    {"err_exec_non_zero", "Il comando esterno '%s' è terminato con uno stato di uscita diverso da zero (%s)."},
+    {"err_exec_non_zero", "Il comando esterno '%s' è terminato con un codice di uscita diverso da zero (%s)."},
     {"err_empty_output", "Nessun dato ricevuto dall'utility %s."},
     {"err_lock_get", "Impossibile bloccare il file &lt;file name&gt; a causa di un errore di sistema."},
     {"err_lock_locked", "Tavix Installer è già in esecuzione."},
@@ -581,12 +581,12 @@ const CatalogueEntry errorTexts[] = {
      "prodotto '%s'. Tipologie d'installazione: %s."},
     {"err_pm_stopped_unchanged", "Il gestore dei pacchetti è stato fermato prima che modificasse alcun pacchetto."},
     {"err_pm_let_finish_succeeded",
-     "Il gestore dei pacchetti aveva già iniziato a modificare i pacchetti ed è stato lasciato terminare: la sua "
+     "Il gestore dei pacchetti aveva già iniziato a modificare i pacchetti e gli è stato consentito di terminare: la sua "
      "transazione è riuscita. Le azioni successive all'installazione non sono state eseguite."},
     {"err_pm_let_finish_failed",
-     "Il gestore dei pacchetti aveva già iniziato a modificare i pacchetti ed è stato "
-     "lasciato terminare: la sua transazione non è riuscita (stato di uscita %s)."},
-    {"err_apt_policy_empty", "(apt-cache policy non ha stampato nulla; stato di uscita %s)"},
+     "Il gestore dei pacchetti aveva già iniziato a modificare i pacchetti e gli è stato "
+     "consentito di terminare: la sua transazione non è riuscita (codice di uscita %s)."},
+    {"err_apt_policy_empty", "(apt-cache policy non ha stampato nulla; codice di uscita %s)"},
     {"log_termination_waits", "L'arresto attende che '%s' abbia terminato le modifiche che ha iniziato."},
     {"log_termination_signal",
      "Il processo %s ha ricevuto un segnale di terminazione e smetterà di funzionare (segnale numero %s)."},

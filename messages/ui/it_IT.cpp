@@ -368,11 +368,11 @@ const CatalogueEntry uiTexts[] = {
      "  Mostra l'ultima release di anteprima di Tavix disponibile (con il livello\n"
      "  'testing'):\n"
      "    list %1% testing\n"
-     "  Elenca i componenti di Tavix %2% (selezionata per ID prodotto e\n"
+     "  Elenca i componenti di Tavix %2% (release selezionata per ID prodotto e\n"
      "  versione):\n"
      "    list %1% %2% --components\n"
-     "  Elenca le preimpostazioni di installazione di Tavix %2% (selezionata per\n"
-     "  ID release):\n"
+     "  Elenca le preimpostazioni di installazione di Tavix %2% (release\n"
+     "  selezionata per ID release):\n"
      "    list %3% --presets\n"},
     {"usage_cmd_install", "Installa un prodotto con un insieme specifico di componenti."},
     {"usage_cmd_install_tail",
@@ -382,7 +382,7 @@ const CatalogueEntry uiTexts[] = {
      "    install\n"
      "  Installa l'ultima release di anteprima di Tavix disponibile:\n"
      "    install testing\n"
-     "  Installa Tavix %2% (selezionata per versione):\n"
+     "  Installa Tavix %2% (release selezionata per versione):\n"
      "    install %1% %2%\n"
      "  Installa l'insieme completo dei componenti di Tavix %2% tranne 'java'\n"
      "  e 'horde' (la release è selezionata per ID):\n"
@@ -390,9 +390,10 @@ const CatalogueEntry uiTexts[] = {
     {"usage_cmd_upgrade", "Esegue l'upgrade di un prodotto installato."},
     {"usage_cmd_upgrade_tail",
      "Esempi:\n"
-     "  Esegui l'upgrade a Tavix %2% (selezionata per ID prodotto e versione):\n"
+     "  Esegui l'upgrade a Tavix %2% (release selezionata per ID prodotto e\n"
+     "  versione):\n"
      "    upgrade %1% %2%\n"
-     "  Esegui l'upgrade a Tavix %2% (selezionata per ID release):\n"
+     "  Esegui l'upgrade a Tavix %2% (release selezionata per ID release):\n"
      "    upgrade %3%\n"
      "  Esegui l'upgrade all'ultima release stabile di Tavix disponibile:\n"
      "    upgrade %1% stable\n"},

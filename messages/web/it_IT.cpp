@@ -276,7 +276,7 @@ const CatalogueEntry webTexts[] = {
     {"web_download_error_log", "Scarica il registro degli errori"},
     {"web_progress_inactivity",
      "Nota: Tavix Installer si chiude automaticamente dopo 30 minuti di inattività. In tal caso, per "
-     "continuare a lavorare con l'Installer, dovrai avviare di nuovo l'Installer."},
+     "continuare a lavorare, dovrai avviarlo di nuovo."},
 
     // Errors of the page server's reply checks
     {"web_err_pl_responce_no_root", "Risposta non valida dal backend: nessun elemento root."},
