@@ -22,7 +22,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_web_not_started", "A interface web não foi iniciada: o respetivo back-end não responde (consulte o ficheiro de registo)."},
     {"err_web_server_start", "Impossível iniciar o servidor web integrado."},
     {"err_web_server_fork", "Impossível iniciar o servidor web integrado: %s"},
-    {"err_web_form_control_char", "O formulário indica uma ID com um carácter de controlo: foi recusado."},
+    {"err_web_form_control_char", "O formulário indica uma ID com um caráter de controlo: foi recusado."},
     {"err_login_form_mac", "Impossível assinar o formulário de início de sessão: o HMAC-SHA256 falhou."},
     {"err_random_read", "Impossível ler bytes aleatórios de %s: %s"},
     {"err_certificate_create", "Impossível criar o certificado autoassinado %s para a interface web."},
@@ -114,7 +114,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_apt_source_no_folder",
      "A origem APT '%s' da descrição da compilação %s não indica nenhuma pasta, pelo que não pode ser colocada sob o ficheiro de catálogo %s."},
     {"err_build_control_char",
-     "O valor '%s' da descrição da compilação %s contém um carácter de controlo, que um ficheiro de repositório não pode conter."},
+     "O valor '%s' da descrição da compilação %s contém um caráter de controlo, que um ficheiro de repositório não pode conter."},
     {"err_os_template_twice", "O nome do modelo do SO já está definido como %s; não pode ser definido também como %s."},
     {"err_apt_sources_dir_missing", "Não é possível configurar as origens APT: %s não foi encontrado."},
     {"err_apt_no_release_source",
@@ -160,7 +160,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_addon_compat", "Informações de compatibilidade do suplemento incorretas: %s  de %s a %s"},
     {"err_exec_pipefail", "Não foi possível criar os canais de comunicação interna entre processos."},
     {"err_exec_forkfail", "Falha ao executar um comando externo: a operação fork() falhou."},
-    {"err_exec_execfail", "Falha ao executar um comando externo: a operação exec () falhou."},
+    {"err_exec_execfail", "Falha ao executar um comando externo: a operação exec() falhou."},
     {"err_exec_signal", "O processo executado foi terminado devido a um sinal não tratado recebido do sistema."},
     // The command stands bare, so that it can be copied as shown.
     {"err_exec_cmd_not_found", "Falha ao executar o comando externo %s: comando não encontrado."},
@@ -177,8 +177,8 @@ const CatalogueEntry errorTexts[] = {
     {"err_non_digit", "Formato de número inválido."},
     {"err_bad_regexp", "Impossível compilar a expressão regular '%s': %s"},
     {"err_bad_match_arg",
-     "Erro do instalador interno: foi indicado o argumento NULL em vez de uma cadeia de texto "
-     "(Regexp:match (), linha 31)."},
+     "Erro interno do instalador: foi indicado o argumento NULL em vez de uma cadeia de texto "
+     "(Regexp:match(), linha 31)."},
     {"err_regexp_nomem", "Durante a pesquisa com uma expressão regular, o sistema ficou sem memória."},
     {"err_bad_subexpr",
      "Falha ao chamar a função getNumSubexpr: esta função só aceita expressões regulares que contenham "
@@ -311,7 +311,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_opt_int_uninst_wo_rm_everything", "A opção --interactive-uninstall só é utilizada com --remove-everything"},
 
     // Package model, versions, package cache and installed packages
-    {"err_no_debpartver", "Ocorreu um erro interno DebVersion, line &lt;line number&gt;"},
+    {"err_no_debpartver", "Ocorreu um erro interno em DebVersion, linha &lt;line number&gt;"},
     {"err_bad_pkgtag", "Existe um erro no ficheiro de configuração do Tavix Installer."},
     {"err_basepkg_noread", "Erro interno: o método readInfo() não é suportado pela classe Package"},
     {"err_cache_pkgvers", "Falta o número da versão na descrição do pacote."},

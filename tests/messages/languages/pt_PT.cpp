@@ -112,7 +112,7 @@ LANGUAGE_TEST(pt_PT, ErrorTextsNameTheProgramAndQuoteTheEuropeanWay) {
     for (const char* key : {"err_cmd_override", "err_rcfile_open", "err_bad_match_arg"})
         EXPECT_NE(e.at(key).find("instalador"), std::string::npos) << key;
     for (const char* key : {"err_rc_ignored", "err_rc_param"}) EXPECT_EQ(e.at(key).rfind("AVISO: ", 0), 0u) << key;
-    for (const char* name : {"exec ()", "readInfo()", "Regexp:match ()", "fork()"})
+    for (const char* name : {"exec()", "readInfo()", "Regexp:match()", "fork()"})
         EXPECT_FALSE(keysHolding(e, name).empty()) << name;
 
     EXPECT_EQ(keysHolding(e, "\""),
