@@ -280,7 +280,7 @@ const CatalogueEntry errorTexts[] = {
      "A opção '--%s' requer um lançamento exato: uma ID de lançamento, ou uma ID do produto e uma "
      "versão. IDs de lançamento: %s."},
     {"err_opt_version_requires_prod_id",
-     "Tem de ser indicada uma identificação do produto juntamente com a versão '%s' para indicar um "
+     "Tem de ser indicada uma ID do produto juntamente com a versão '%s' para indicar um "
      "lançamento."},
     {"err_opt_no_rel_for_version_in_prod_id",
      "Não é possível encontrar o lançamento com a versão '%s' no produto '%s'"},
@@ -289,9 +289,9 @@ const CatalogueEntry errorTexts[] = {
     {"err_opt_no_installed_prods",
      "Ainda não existem produtos instalados. Use primeiro o comando 'install' para instalar um produto."},
     {"err_opt_panel_only_requires_tavix",
-     "A opção --panel-only requer que o seletor de identificação do produto seja '%s', indicado: '%s'"},
+     "A opção --panel-only requer que o seletor de ID do produto seja '%s', indicado: '%s'"},
     {"err_opt_need_prod_id",
-     "Especifique o produto a alterar adicionando o seletor de identificação do produto à linha de comando. "
+     "Especifique o produto a alterar adicionando o seletor de ID do produto à linha de comando. "
      "Os seguintes produtos estão instalados atualmente: %s."},
     {"err_opt_unknown_command",
      "Comando desconhecido: %s\n"

@@ -103,7 +103,7 @@ LANGUAGE_TEST(pt_PT, ErrorTextsUseTheTerminology) {
     }
     for (const char* key :
          {"err_opt_need_prod_id", "err_opt_panel_only_requires_tavix", "err_opt_version_requires_prod_id"})
-        EXPECT_NE(european().errors.at(key).find("identificação"), std::string::npos) << key;
+        EXPECT_NE(european().errors.at(key).find("ID do produto"), std::string::npos) << key;
 }
 
 LANGUAGE_TEST(pt_PT, ErrorTextsNameTheProgramAndQuoteTheEuropeanWay) {
