@@ -25,12 +25,12 @@ const CatalogueEntry webTexts[] = {
      "Devi accedere con l'account utente del sistema operativo. All'account deve essere assegnato il "
      "diritto di installare software."},
     {"web_login_link_refused",
-     "Questo link di accesso è già stato usato o non è valido: un link effettua l'accesso una sola "
-     "volta. Accedi con la tua password oppure avvia di nuovo l'interfaccia web per ottenere un nuovo "
+     "Questo link di accesso è già stato usato o non è valido: ogni link vale per un solo accesso. "
+     "Accedi con la tua password oppure avvia di nuovo l'interfaccia web per ottenere un nuovo "
      "link."},
     {"web_login", "Nome utente"},
     {"web_password", "Password"},
-    {"web_submit_user", "Accesso"},
+    {"web_submit_user", "Accedi"},
     {"web_wait_note", "Caricamento della configurazione del sistema... Potrebbero essere necessari alcuni minuti"},
     {"web_bad_login",
      "Impossibile eseguire l'accesso. Verifica di aver inserito il nome utente e la password corretti e "
@@ -72,7 +72,7 @@ const CatalogueEntry webTexts[] = {
 
     // Summary page: template texts
     {"web_short_intro", "Installa e aggiorna Tavix"},
-    {"web_summary_page", "Sommario"},
+    {"web_summary_page", "Riepilogo"},
     {"web_preferences_page", "Origine degli aggiornamenti e impostazioni di installazione"},
     {"web_ins_upg_product", "Installa o Aggiorna il Prodotto"},
     {"web_ins_upg_product_rem", "Installa un nuovo prodotto o aggiorna un prodotto esistente a una nuova versione"},
