@@ -28,7 +28,7 @@ const CatalogueEntry uiTexts[] = {
     {"wizard_legend_q_quit_update", "(Q) Cancelar a atualização"},
     {"wizard_legend_q_quit_add_remove", "(Q) Cancelar a modificação"},
     {"wizard_legend_q_quit_removal", "(Q) Cancelar a remoção"},
-    {"wizard_legend_s_advanced_settings", "(S) Mostrar as configurações avançadas"},
+    {"wizard_legend_s_advanced_settings", "(S) Mostrar as definições avançadas"},
     {"wizard_legend_a_select_all", "(A) Selecionar tudo"},
     {"wizard_legend_d_deselect_all", "(D) Desmarcar tudo"},
     {"wizard_legend_f_forward_specify_params", "(F) Continuar e especificar os parâmetros de todos os componentes"},
@@ -62,7 +62,7 @@ const CatalogueEntry uiTexts[] = {
      "* Ao utilizar este assistente, aceita os termos e condições descritos em\n"
      "  " OM_LEGAL_TERMS_URL " e os do Contrato de Licença de\n"
      "  Utilizador Final do Tavix.\n"},
-    {"settings_page_hdr", "Configurações avançadas"},
+    {"settings_page_hdr", "Definições avançadas"},
     {"wizard_current_settings", "Configurações atuais:"},
     {"source_product_source", " Instalar produtos a partir de: "},
     {"source_from_tavix", "servidor oficial de atualizações do Tavix"},
@@ -75,7 +75,7 @@ const CatalogueEntry uiTexts[] = {
     {"proxy_no_proxy", " Não utilizar proxy."},
     {"settings_download_retries", " Número máximo de novas tentativas durante a transferência: "},
     {"settings_page_body",
-     "Estas configurações (a localização dos pacotes de distribuição do produto, o\n"
+     "Estas definições (a localização dos pacotes de distribuição do produto, o\n"
      "local dos ficheiros descarregados, as definições do proxy e da transferência)\n"
      "podem ser especificadas através de argumentos da linha de comando ou do\n"
      "ficheiro de configuração.\n"
@@ -90,8 +90,8 @@ const CatalogueEntry uiTexts[] = {
      " --proxy-password <pass>    | PROXY_PASSWORD = <pass>    | palavra-passe proxy\n"
      " --download-retry-count <N> | DOWNLOAD_RETRY_COUNT = <N> | máx. de tentativas\n"
      "\n"
-     "Para alterar estas configurações, terá de sair do instalador e iniciá-lo com\n"
-     "as novas configurações. Para mais informações sobre as opções da linha de\n"
+     "Para alterar estas definições, terá de sair do instalador e iniciá-lo com\n"
+     "as novas definições. Para mais informações sobre as opções da linha de\n"
      "comando, execute o instalador com a opção '--help-options'.\n"},
     {"settings_page_cfg", "Localização do ficheiro de configuração do instalador: "},
     {"releases_page_hdr", "Selecione os produtos a instalar e as respetivas versões"},
@@ -140,9 +140,9 @@ const CatalogueEntry uiTexts[] = {
      "podem ser removidos implicitamente: "},
     {"options_page_hdr", "Especificação dos parâmetros dos componentes"},
     {"options_page_body1",
-     " componentes selecionados para instalação requerem que especifique determinadas configurações.\n"},
+     " componentes selecionados para instalação requerem que especifique determinadas definições.\n"},
     {"options_page_body1_one",
-     " componente selecionado para instalação requer que especifique determinadas configurações.\n"},
+     " componente selecionado para instalação requer que especifique determinadas definições.\n"},
     {"options_page_body3", "Agora tem de definir cada parâmetro que lhe for pedido.\n"},
     {"options_page_body2", "É necessário indicar os parâmetros de %s componentes.\n"},
     {"options_page_body2_one", "É necessário indicar os parâmetros de %s componente.\n"},
@@ -166,7 +166,7 @@ const CatalogueEntry uiTexts[] = {
     {"packages_page_body_remove", "Existem %s pacotes que estão instalados, mas que serão removidos.\n"},
     {"packages_page_body_remove_one", "Existe %s pacote que está instalado, mas que será removido.\n"},
     {"packages_no_reqpackages", "Não são necessários pacotes adicionais para instalar os componentes selecionados."},
-    {"err_no_pagers", "Aviso: Não foi possível encontrar os utilitários 'less' nem 'more'."},
+    {"err_no_pagers", "Aviso: Não foi possível encontrar nem o utilitário 'less' nem o 'more'."},
     {"question_continue", "Quer continuar?"},
     {"examine_skip_yesno",
      "Continuar com a instalação ou a atualização de versão sem resolver os problemas\n"
@@ -276,8 +276,8 @@ const CatalogueEntry uiTexts[] = {
     {"stop_sent", "Foi pedido o encerramento do Tavix Installer."},
     {"interrupted_nothing_changed", "Nada foi alterado."},
     {"dry_run_nothing_installed", "Nada foi instalado (simulação)."},
-    {"answer_sources_removed", "As origens de pacotes registadas para esta resposta foram novamente removidas."},
-    {"answer_sources_arch_removed", "As origens de pacotes e a arquitetura %s registadas para esta resposta foram novamente removidas."},
+    {"answer_sources_removed", "As origens de pacotes registadas apenas para esta resposta foram removidas."},
+    {"answer_sources_arch_removed", "As origens de pacotes e a arquitetura %s registadas apenas para esta resposta foram removidas."},
     {"tries_count_note", "--tries 1 faz duas tentativas no total"},
     {"user_canceled", "Interrompida pelo utilizador"},
     {"error_sys_stable", "Nem todos os pacotes foram instalados."},
