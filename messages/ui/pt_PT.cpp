@@ -63,7 +63,7 @@ const CatalogueEntry uiTexts[] = {
      "  " OM_LEGAL_TERMS_URL " e os do Contrato de Licença de\n"
      "  Utilizador Final do Tavix.\n"},
     {"settings_page_hdr", "Definições avançadas"},
-    {"wizard_current_settings", "Configurações atuais:"},
+    {"wizard_current_settings", "Definições atuais:"},
     {"source_product_source", " Instalar produtos a partir de: "},
     {"source_from_tavix", "servidor oficial de atualizações do Tavix"},
     {"source_from_local", "suporte de dados local"},
