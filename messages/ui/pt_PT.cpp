@@ -441,7 +441,7 @@ const CatalogueEntry uiTexts[] = {
     {"usage_opt_skip_examine", "Não executar os scripts de validação do ambiente e do estado do produto"},
     {"usage_opt_skip_gpg", "Não verificar as assinaturas GPG dos pacotes"},
     {"usage_opt_skip_cleanup", "Não limpar os repositórios de pacotes ao sair"},
-    {"usage_opt_no_self_upgrade", "Não permitir que o Tavix Installer mude a si próprio para uma nova versão ou uma versão anterior"},
+    {"usage_opt_no_self_upgrade", "Não permitir que o Tavix Installer se atualize para uma nova versão nem reverta para uma versão anterior"},
     {"usage_opt_help", "Mostrar esta mensagem de ajuda"},
     {"usage_opt_xml",
      "Formatar a saída em XML. Neste modo, o código de saída é sempre zero e todos os erros são comunicados "
