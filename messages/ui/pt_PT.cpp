@@ -806,7 +806,7 @@ const CatalogueEntry uiTexts[] = {
      "    --separate-log       Utilizar um novo ficheiro de registo sempre que o\n"
      "                         Tavix Installer é iniciado.\n"
      "\n"
-     "    --debug Maximizar o detalhe do ficheiro de registo.\n"
+     "    --debug              Maximizar o detalhe do ficheiro de registo.\n"
      "\n"},
     {"usage_help",
      " Opções para obter informações sobre o Tavix Installer:\n"
