@@ -22,7 +22,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_web_not_started", "A interface web não foi iniciada: o respetivo back-end não responde (consulte o ficheiro de registo)."},
     {"err_web_server_start", "Impossível iniciar o servidor web integrado."},
     {"err_web_server_fork", "Impossível iniciar o servidor web integrado: %s"},
-    {"err_web_form_control_char", "O formulário indica uma ID com um carácter de controlo: foi recusado."},
+    {"err_web_form_control_char", "O formulário indica uma ID com um caráter de controlo: foi recusado."},
     {"err_login_form_mac", "Impossível assinar o formulário de início de sessão: o HMAC-SHA256 falhou."},
     {"err_random_read", "Impossível ler bytes aleatórios de %s: %s"},
     {"err_certificate_create", "Impossível criar o certificado autoassinado %s para a interface web."},
@@ -91,11 +91,11 @@ const CatalogueEntry errorTexts[] = {
     {"err_webui_socket_create", "A interface web não consegue criar um socket: %s"},
     {"err_webui_socket_bind", "A interface web não consegue associar o seu socket: %s"},
     {"err_webui_socket_listen", "A interface web não consegue escutar no seu socket: %s"},
-    {"err_webui_connect_timeout", "Não é possível ligar ao instalador: não aceitou a ligação em %s segundos"},
+    {"err_webui_connect_timeout", "Não é possível ligar ao instalador: não aceitou a ligação em %s s"},
     {"err_webui_connect", "Não é possível ligar ao instalador: %s"},
-    {"err_webui_write_timeout", "Não é possível enviar o pedido: o instalador não o leu em %s segundos"},
+    {"err_webui_write_timeout", "Não é possível enviar o pedido: o instalador não o leu em %s s"},
     {"err_webui_write", "Não é possível enviar o pedido: %s"},
-    {"err_webui_answer_timeout", "O instalador não respondeu em %s segundos"},
+    {"err_webui_answer_timeout", "O instalador não respondeu em %s s"},
     {"err_webui_read", "Não é possível ler a resposta do instalador: %s"},
     {"err_webui_no_answer", "O instalador fechou a ligação sem responder."},
     {"err_webui_close", "Não é possível fechar a ligação ao instalador: %s"},
@@ -114,7 +114,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_apt_source_no_folder",
      "A origem APT '%s' da descrição da compilação %s não indica nenhuma pasta, pelo que não pode ser colocada sob o ficheiro de catálogo %s."},
     {"err_build_control_char",
-     "O valor '%s' da descrição da compilação %s contém um carácter de controlo, que um ficheiro de repositório não pode conter."},
+     "O valor '%s' da descrição da compilação %s contém um caráter de controlo, que um ficheiro de repositório não pode conter."},
     {"err_os_template_twice", "O nome do modelo do SO já está definido como %s; não pode ser definido também como %s."},
     {"err_apt_sources_dir_missing", "Não é possível configurar as origens APT: %s não foi encontrado."},
     {"err_apt_no_release_source",
@@ -160,7 +160,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_addon_compat", "Informações de compatibilidade do suplemento incorretas: %s  de %s a %s"},
     {"err_exec_pipefail", "Não foi possível criar os canais de comunicação interna entre processos."},
     {"err_exec_forkfail", "Falha ao executar um comando externo: a operação fork() falhou."},
-    {"err_exec_execfail", "Falha ao executar um comando externo: a operação exec () falhou."},
+    {"err_exec_execfail", "Falha ao executar um comando externo: a operação exec() falhou."},
     {"err_exec_signal", "O processo executado foi terminado devido a um sinal não tratado recebido do sistema."},
     // The command stands bare, so that it can be copied as shown.
     {"err_exec_cmd_not_found", "Falha ao executar o comando externo '%s': comando não encontrado."},
@@ -177,8 +177,8 @@ const CatalogueEntry errorTexts[] = {
     {"err_non_digit", "Formato de número inválido."},
     {"err_bad_regexp", "Impossível compilar a expressão regular '%s': %s"},
     {"err_bad_match_arg",
-     "Erro do instalador interno: foi indicado o argumento NULL em vez de uma cadeia de texto "
-     "(Regexp:match (), linha 31)."},
+     "Erro interno do instalador: foi indicado o argumento NULL em vez de uma cadeia de texto "
+     "(Regexp:match(), linha 31)."},
     {"err_regexp_nomem", "Durante a pesquisa com uma expressão regular, o sistema ficou sem memória."},
     {"err_bad_subexpr",
      "Falha ao chamar a função getNumSubexpr: esta função só aceita expressões regulares que contenham "
@@ -280,7 +280,7 @@ const CatalogueEntry errorTexts[] = {
      "A opção '--%s' requer um lançamento exato: uma ID de lançamento, ou uma ID do produto e uma "
      "versão. IDs de lançamento: %s."},
     {"err_opt_version_requires_prod_id",
-     "Tem de ser indicada uma identificação do produto juntamente com a versão '%s' para indicar um "
+     "Tem de ser indicada uma ID do produto juntamente com a versão '%s' para indicar um "
      "lançamento."},
     {"err_opt_no_rel_for_version_in_prod_id",
      "Não é possível encontrar o lançamento com a versão '%s' no produto '%s'"},
@@ -289,9 +289,9 @@ const CatalogueEntry errorTexts[] = {
     {"err_opt_no_installed_prods",
      "Ainda não existem produtos instalados. Use primeiro o comando 'install' para instalar um produto."},
     {"err_opt_panel_only_requires_tavix",
-     "A opção --panel-only requer que o seletor de identificação do produto seja '%s', indicado: '%s'"},
+     "A opção --panel-only requer que o seletor de ID do produto seja '%s', indicado: '%s'"},
     {"err_opt_need_prod_id",
-     "Especifique o produto a alterar adicionando o seletor de identificação do produto à linha de comando. "
+     "Especifique o produto a alterar adicionando o seletor de ID do produto à linha de comando. "
      "Os seguintes produtos estão instalados atualmente: %s."},
     {"err_opt_unknown_command",
      "Comando desconhecido: %s\n"
@@ -311,7 +311,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_opt_int_uninst_wo_rm_everything", "A opção --interactive-uninstall só é utilizada com --remove-everything"},
 
     // Package model, versions, package cache and installed packages
-    {"err_no_debpartver", "Ocorreu um erro interno DebVersion, line &lt;line number&gt;"},
+    {"err_no_debpartver", "Ocorreu um erro interno em DebVersion, linha &lt;line number&gt;"},
     {"err_bad_pkgtag", "Existe um erro no ficheiro de configuração do Tavix Installer."},
     {"err_basepkg_noread", "Erro interno: o método readInfo() não é suportado pela classe Package"},
     {"err_cache_pkgvers", "Falta o número da versão na descrição do pacote."},
@@ -386,12 +386,12 @@ const CatalogueEntry errorTexts[] = {
      "Falha ao descarregar o ficheiro %s:\n"
      "%s"},
     {"err_source_unreachable",
-     "Não foi possível ler a origem de transferência %s. Verifique o endereço e se responde, indique outra origem com "
+     "Não foi possível ler a origem da instalação %s. Verifique o endereço e se responde, indique outra origem com "
      "--source ou aumente o número de novas tentativas por ficheiro com %s."},
-    {"err_source_no_answer", "A origem de transferência %s não respondeu (ligação recusada, ou anfitrião desconhecido ou inacessível). Verifique o endereço ou indique outra origem com --source."},
-    {"err_source_refused", "A origem de transferência %s recusou a ligação. Verifique o endereço e a porta ou indique outra origem com --source."},
-    {"err_source_too_slow", "A origem de transferência %s não respondeu a tempo. Aumente o número de novas tentativas por ficheiro com %s."},
-    {"err_source_silent", "A origem de transferência %s não enviou nenhuma resposta antes de esgotado o tempo limite. Verifique o endereço e se um proxy ou uma firewall no caminho está a reter a ligação, ou indique outra origem com --source."},
+    {"err_source_no_answer", "A origem da instalação %s não respondeu (ligação recusada, ou anfitrião desconhecido ou inacessível). Verifique o endereço ou indique outra origem com --source."},
+    {"err_source_refused", "A origem da instalação %s recusou a ligação. Verifique o endereço e a porta ou indique outra origem com --source."},
+    {"err_source_too_slow", "A origem da instalação %s não respondeu a tempo. Aumente o número de novas tentativas por ficheiro com %s."},
+    {"err_source_silent", "A origem da instalação %s não enviou nenhuma resposta antes de esgotado o tempo limite. Verifique o endereço e se um proxy ou uma firewall no caminho está a reter a ligação, ou indique outra origem com --source."},
     {"err_redirect_silent", "A origem da instalação %s reencaminhou o pedido para o anfitrião %s, que não enviou nenhuma resposta antes de esgotado o tempo limite. Verifique se um proxy ou uma firewall no caminho está a reter a ligação a esse anfitrião, ou indique outra origem com --source."},
     {"err_host_not_asked_again", "O anfitrião %s não respondeu antes nesta execução e não volta a ser consultado."},
     {"err_transfer_resolve_host", "Não foi possível resolver o nome do anfitrião %s."},
@@ -400,29 +400,29 @@ const CatalogueEntry errorTexts[] = {
     {"err_transfer_refused", "O anfitrião %s recusou a ligação na porta %s."},
     {"err_port_holder_unnamed", "um programa (PID %s)"},
     {"err_transfer_timed_out", "O anfitrião %s, porta %s, não enviou resposta dentro do limite de %s s."},
-    {"err_transfer_too_slow", "O anfitrião %s enviou dados a menos durante %s s seguidos."},
+    {"err_transfer_too_slow", "O anfitrião %s enviou demasiado poucos dados durante %s s seguidos."},
     {"err_transfer_tls", "Não foi possível estabelecer a ligação segura ao anfitrião %s, porta %s."},
     {"err_transfer_certificate", "Não foi possível verificar o certificado do anfitrião %s."},
     {"err_transfer_http_status", "O anfitrião %s respondeu com o estado HTTP %s."},
     {"err_transfer_write", "Não foi possível gravar os dados recebidos."},
     {"err_transfer_broken", "A ligação ao anfitrião %s foi interrompida antes de a resposta completa ser recebida."},
-    {"err_transfer_redirects", "O anfitrião %s reencaminhou o pedido vezes demais."},
+    {"err_transfer_redirects", "O anfitrião %s reencaminhou o pedido demasiadas vezes."},
     {"err_transfer_aborted", "A transferência a partir do anfitrião %s foi interrompida."},
     {"err_transfer_other", "A transferência a partir do anfitrião %s falhou (erro de transferência %s)."},
     {"err_transfer_protocol", "O endereço %s, ou um endereço para o qual reencaminha, utiliza um protocolo não permitido aqui."},
     {"err_transfer_shorter", "O ficheiro recebido do anfitrião %s é mais curto do que numa tentativa anterior."},
     {"err_source_dir_missing",
-     "O diretório %s da origem de transferência não foi encontrado. Indique um diretório existente com --source."},
+     "O diretório %s da origem da instalação não foi encontrado. Indique um diretório existente com --source."},
     {"err_mk5check",
      "A soma de verificação MD5 do ficheiro %s não coincide com o valor definido no ficheiro de configuração. "
      "Esperado: %s, real: %s."},
     {"err_rel_notsupp", "A versão de lançamento que selecionou não está disponível para o seu sistema operativo."},
     {"err_no_prod_rel_id_advice",
-     "Executar o Tavix Installer com a opção --show-releases ou o comando \"list\" para obter a lista dos "
+     "Execute o Tavix Installer com a opção --show-releases ou o comando \"list\" para obter a lista dos "
      "produtos e dos seus lançamentos mais recentes disponíveis para instalação. Use a opção "
      "--show-all-releases ou o comando \"list-all\" para obter a lista de todos os produtos e dos seus "
      "lançamentos na origem da instalação."},
-    {"err_no_product_id", "Não existe nenhum produto com a ID '%s' na origem de transferência."},
+    {"err_no_product_id", "Não existe nenhum produto com a ID '%s' na origem da instalação."},
     {"err_no_release_id", "Não existe nenhum lançamento com a ID '%s' do produto '%s' na origem da instalação."},
     {"err_no_space2", "Não foi possível transferir o ficheiro, provavelmente por falta de espaço livre em disco.\n"},
     {"err_md5_pre", "Impossível calcular a soma de verificação MD5 do ficheiro %s."},
@@ -566,8 +566,8 @@ const CatalogueEntry errorTexts[] = {
      "transação foi bem-sucedida. As ações posteriores à instalação não foram executadas."},
     {"err_pm_let_finish_failed",
      "O gestor de pacotes já tinha começado a alterar pacotes e pôde "
-     "concluir: a sua transação falhou (estado de saída %s)."},
-    {"err_apt_policy_empty", "(apt-cache policy não apresentou nada; estado de saída %s)"},
+     "concluir: a sua transação falhou (código de saída %s)."},
+    {"err_apt_policy_empty", "(apt-cache policy não apresentou nada; código de saída %s)"},
     {"log_termination_waits", "O encerramento aguarda até que '%s' termine as alterações que começou."},
     {"log_termination_signal",
      "O processo %s recebeu um sinal de terminação e vai deixar de funcionar (sinal número %s)."},

@@ -256,7 +256,7 @@ const CatalogueEntry uiTexts[] = {
     {"changes_updated", "aggiornato"},
     {"changes_removed", "rimosso"},
     {"err_send_mail", "Attenzione: impossibile inviare il rapporto di installazione via email."},
-    {"examine_perform", "Avvio dei checker dei componenti e del prodotto..."},
+    {"examine_perform", "Avvio delle verifiche dei componenti e del prodotto..."},
     {"examine_unpassed", "La convalida dei componenti e del prodotto ha rilevato almeno un problema importante:"},
     {"examine_post_results", "Risultati della verifica dei componenti e del prodotto:\n%s"},
     {"check_system_packages", "Verifica dei pacchetti installati... "},
@@ -279,8 +279,8 @@ const CatalogueEntry uiTexts[] = {
     {"stop_sent", "È stata richiesta la chiusura di Tavix Installer."},
     {"interrupted_nothing_changed", "Non è stato modificato nulla."},
     {"dry_run_nothing_installed", "Non è stato installato nulla (prova)."},
-    {"answer_sources_removed", "Le origini dei pacchetti registrate per questa risposta sono state rimosse di nuovo."},
-    {"answer_sources_arch_removed", "Le origini dei pacchetti e l'architettura %s registrate per questa risposta sono state rimosse di nuovo."},
+    {"answer_sources_removed", "Le origini dei pacchetti registrate solo per questa risposta sono state rimosse."},
+    {"answer_sources_arch_removed", "Le origini dei pacchetti e l'architettura %s registrate solo per questa risposta sono state rimosse."},
     {"tries_count_note", "--tries 1 fa due tentativi in tutto"},
     {"user_canceled", "Interrotto dall'utente"},
     {"error_sys_stable", "Non tutti i pacchetti sono stati installati."},
@@ -368,11 +368,11 @@ const CatalogueEntry uiTexts[] = {
      "  Mostra l'ultima release di anteprima di Tavix disponibile (con il livello\n"
      "  'testing'):\n"
      "    list %1% testing\n"
-     "  Elenca i componenti di Tavix %2% (selezionata per ID prodotto e\n"
+     "  Elenca i componenti di Tavix %2% (release selezionata per ID prodotto e\n"
      "  versione):\n"
      "    list %1% %2% --components\n"
-     "  Elenca le preimpostazioni di installazione di Tavix %2% (selezionata per\n"
-     "  ID release):\n"
+     "  Elenca le preimpostazioni di installazione di Tavix %2% (release\n"
+     "  selezionata per ID release):\n"
      "    list %3% --presets\n"},
     {"usage_cmd_install", "Installa un prodotto con un insieme specifico di componenti."},
     {"usage_cmd_install_tail",
@@ -382,7 +382,7 @@ const CatalogueEntry uiTexts[] = {
      "    install\n"
      "  Installa l'ultima release di anteprima di Tavix disponibile:\n"
      "    install testing\n"
-     "  Installa Tavix %2% (selezionata per versione):\n"
+     "  Installa Tavix %2% (release selezionata per versione):\n"
      "    install %1% %2%\n"
      "  Installa l'insieme completo dei componenti di Tavix %2% tranne 'java'\n"
      "  e 'horde' (la release è selezionata per ID):\n"
@@ -390,9 +390,10 @@ const CatalogueEntry uiTexts[] = {
     {"usage_cmd_upgrade", "Esegue l'upgrade di un prodotto installato."},
     {"usage_cmd_upgrade_tail",
      "Esempi:\n"
-     "  Esegui l'upgrade a Tavix %2% (selezionata per ID prodotto e versione):\n"
+     "  Esegui l'upgrade a Tavix %2% (release selezionata per ID prodotto e\n"
+     "  versione):\n"
      "    upgrade %1% %2%\n"
-     "  Esegui l'upgrade a Tavix %2% (selezionata per ID release):\n"
+     "  Esegui l'upgrade a Tavix %2% (release selezionata per ID release):\n"
      "    upgrade %3%\n"
      "  Esegui l'upgrade all'ultima release stabile di Tavix disponibile:\n"
      "    upgrade %1% stable\n"},

@@ -28,7 +28,7 @@ const CatalogueEntry uiTexts[] = {
     {"wizard_legend_q_quit_update", "(Q) Cancelar a atualização"},
     {"wizard_legend_q_quit_add_remove", "(Q) Cancelar a modificação"},
     {"wizard_legend_q_quit_removal", "(Q) Cancelar a remoção"},
-    {"wizard_legend_s_advanced_settings", "(S) Mostrar as configurações avançadas"},
+    {"wizard_legend_s_advanced_settings", "(S) Mostrar as definições avançadas"},
     {"wizard_legend_a_select_all", "(A) Selecionar tudo"},
     {"wizard_legend_d_deselect_all", "(D) Desmarcar tudo"},
     {"wizard_legend_f_forward_specify_params", "(F) Continuar e especificar os parâmetros de todos os componentes"},
@@ -36,9 +36,9 @@ const CatalogueEntry uiTexts[] = {
     {"wizard_legend_u_specify_undefined_params", "(U) Continuar e especificar apenas os parâmetros não definidos"},
     // The page reads the letter alone; the row opens with it in parentheses like every
     // other legend row.
-    {"wizard_legend_r_redefine_params_all", "(R) Redefinir parâmetros para todos os componentes;"},
-    {"wizard_legend_r_redefine_params_one", "(R) Redefinir os valores que acabei de introduzir;"},
-    {"wizard_legend_s_show_packages", "(S) Apresentar uma lista de pacotes."},
+    {"wizard_legend_r_redefine_params_all", "(R) Redefinir parâmetros para todos os componentes"},
+    {"wizard_legend_r_redefine_params_one", "(R) Redefinir os valores que acabei de introduzir"},
+    {"wizard_legend_s_show_packages", "(S) Apresentar a lista de pacotes"},
     {"wizard_prompt_action", "Selecionar uma ação"},
     {"wizard_prompt_action_retry", "Introduza um dos carateres da legenda acima"},
     {"wizard_prompt_action_or_number", "Selecionar uma ação ou um número"},
@@ -62,8 +62,8 @@ const CatalogueEntry uiTexts[] = {
      "* Ao utilizar este assistente, aceita os termos e condições descritos em\n"
      "  " OM_LEGAL_TERMS_URL " e os do Contrato de Licença de\n"
      "  Utilizador Final do Tavix.\n"},
-    {"settings_page_hdr", "Configurações avançadas"},
-    {"wizard_current_settings", "Configurações atuais:"},
+    {"settings_page_hdr", "Definições avançadas"},
+    {"wizard_current_settings", "Definições atuais:"},
     {"source_product_source", " Instalar produtos a partir de: "},
     {"source_from_tavix", "servidor oficial de atualizações do Tavix"},
     {"source_from_local", "suporte de dados local"},
@@ -75,7 +75,7 @@ const CatalogueEntry uiTexts[] = {
     {"proxy_no_proxy", " Não utilizar proxy."},
     {"settings_download_retries", " Número máximo de novas tentativas durante a transferência: "},
     {"settings_page_body",
-     "Estas configurações (a localização dos pacotes de distribuição do produto, o\n"
+     "Estas definições (a localização dos pacotes de distribuição do produto, o\n"
      "local dos ficheiros descarregados, as definições do proxy e da transferência)\n"
      "podem ser especificadas através de argumentos da linha de comando ou do\n"
      "ficheiro de configuração.\n"
@@ -90,8 +90,8 @@ const CatalogueEntry uiTexts[] = {
      " --proxy-password <pass>    | PROXY_PASSWORD = <pass>    | palavra-passe proxy\n"
      " --download-retry-count <N> | DOWNLOAD_RETRY_COUNT = <N> | máx. de tentativas\n"
      "\n"
-     "Para alterar estas configurações, terá de sair do instalador e iniciá-lo com\n"
-     "as novas configurações. Para mais informações sobre as opções da linha de\n"
+     "Para alterar estas definições, terá de sair do instalador e iniciá-lo com\n"
+     "as novas definições. Para mais informações sobre as opções da linha de\n"
      "comando, execute o instalador com a opção '--help-options'.\n"},
     {"settings_page_cfg", "Localização do ficheiro de configuração do instalador: "},
     {"releases_page_hdr", "Selecione os produtos a instalar e as respetivas versões"},
@@ -140,9 +140,9 @@ const CatalogueEntry uiTexts[] = {
      "podem ser removidos implicitamente: "},
     {"options_page_hdr", "Especificação dos parâmetros dos componentes"},
     {"options_page_body1",
-     " componentes selecionados para instalação requerem que especifique determinadas configurações.\n"},
+     " componentes selecionados para instalação requerem que especifique determinadas definições.\n"},
     {"options_page_body1_one",
-     " componente selecionado para instalação requer que especifique determinadas configurações.\n"},
+     " componente selecionado para instalação requer que especifique determinadas definições.\n"},
     {"options_page_body3", "Agora tem de definir cada parâmetro que lhe for pedido.\n"},
     {"options_page_body2", "É necessário indicar os parâmetros de %s componentes.\n"},
     {"options_page_body2_one", "É necessário indicar os parâmetros de %s componente.\n"},
@@ -166,7 +166,7 @@ const CatalogueEntry uiTexts[] = {
     {"packages_page_body_remove", "Existem %s pacotes que estão instalados, mas que serão removidos.\n"},
     {"packages_page_body_remove_one", "Existe %s pacote que está instalado, mas que será removido.\n"},
     {"packages_no_reqpackages", "Não são necessários pacotes adicionais para instalar os componentes selecionados."},
-    {"err_no_pagers", "Aviso: Não foi possível encontrar os utilitários 'less' nem 'more'."},
+    {"err_no_pagers", "Aviso: Não foi possível encontrar nem o utilitário 'less' nem o 'more'."},
     {"question_continue", "Quer continuar?"},
     {"examine_skip_yesno",
      "Continuar com a instalação ou a atualização de versão sem resolver os problemas\n"
@@ -191,7 +191,7 @@ const CatalogueEntry uiTexts[] = {
      "para instalar ou requerem os componentes que selecionou para remover:%s"},
     {"comps_no_options", "Nenhum dos componentes tem definições de instalação."},
     {"options_select_all_IPs", "Utilizar todos os endereços IP"},
-    {"confirm_uninstallation", "Tem a certeza que quer eliminar %s?"},
+    {"confirm_uninstallation", "Tem a certeza de que quer remover %s?"},
     {"confirm_uninstallation_title", "Remoção de %s"},
     {"cancel_uninstallation", "A remoção foi cancelada pelo utilizador."},
 
@@ -276,8 +276,8 @@ const CatalogueEntry uiTexts[] = {
     {"stop_sent", "Foi pedido o encerramento do Tavix Installer."},
     {"interrupted_nothing_changed", "Nada foi alterado."},
     {"dry_run_nothing_installed", "Nada foi instalado (simulação)."},
-    {"answer_sources_removed", "As origens de pacotes registadas para esta resposta foram novamente removidas."},
-    {"answer_sources_arch_removed", "As origens de pacotes e a arquitetura %s registadas para esta resposta foram novamente removidas."},
+    {"answer_sources_removed", "As origens de pacotes registadas apenas para esta resposta foram removidas."},
+    {"answer_sources_arch_removed", "As origens de pacotes e a arquitetura %s registadas apenas para esta resposta foram removidas."},
     {"tries_count_note", "--tries 1 faz duas tentativas no total"},
     {"user_canceled", "Interrompida pelo utilizador"},
     {"error_sys_stable", "Nem todos os pacotes foram instalados."},
@@ -354,11 +354,12 @@ const CatalogueEntry uiTexts[] = {
      "Exemplos:\n"
      "  Listar os produtos disponíveis:\n"
      "    list\n"
-     "  Listar as versões mais recentes do Tavix nos níveis predefinidos:\n"
+     "  Listar os lançamentos mais recentes do Tavix nos níveis predefinidos:\n"
      "    list %1%\n"
-     "  Listar todas as versões disponíveis do Tavix:\n"
+     "  Listar todos os lançamentos disponíveis do Tavix:\n"
      "    list %1% all\n"
-     "  Mostrar a versão de pré-visualização mais recente do Tavix (nível 'testing'):\n"
+     "  Mostrar o lançamento de pré-visualização mais recente do Tavix\n"
+     "  (nível 'testing'):\n"
      "    list %1% testing\n"
      "  Listar os componentes do Tavix %2% (selecionado pela ID do produto e\n"
      "  versão):\n"
@@ -386,7 +387,7 @@ const CatalogueEntry uiTexts[] = {
      "    upgrade %1% %2%\n"
      "  Atualizar para o Tavix %2% (selecionado pela ID de lançamento):\n"
      "    upgrade %3%\n"
-     "  Atualizar para a versão estável mais recente do Tavix:\n"
+     "  Atualizar para o lançamento estável mais recente disponível do Tavix:\n"
      "    upgrade %1% stable\n"},
     {"usage_cmd_update", "Atualizar um produto instalado."},
     {"usage_cmd_update_tail",
@@ -440,7 +441,7 @@ const CatalogueEntry uiTexts[] = {
     {"usage_opt_skip_examine", "Não executar os scripts de validação do ambiente e do estado do produto"},
     {"usage_opt_skip_gpg", "Não verificar as assinaturas GPG dos pacotes"},
     {"usage_opt_skip_cleanup", "Não limpar os repositórios de pacotes ao sair"},
-    {"usage_opt_no_self_upgrade", "Não permitir que o Tavix Installer mude a si próprio para uma nova versão ou uma versão anterior"},
+    {"usage_opt_no_self_upgrade", "Não permitir que o Tavix Installer se atualize para uma nova versão nem reverta para uma versão anterior"},
     {"usage_opt_help", "Mostrar esta mensagem de ajuda"},
     {"usage_opt_xml",
      "Formatar a saída em XML. Neste modo, o código de saída é sempre zero e todos os erros são comunicados "
@@ -495,7 +496,7 @@ const CatalogueEntry uiTexts[] = {
      "                         para instalar um produto, não quando já está instalada\n"
      "                         uma versão dele.\n"
      "                         Exemplos:\n"
-     "                         1) Instalar o conjunto recomendado de componentes da\n"
+     "                         1) Instalar o conjunto recomendado de componentes do\n"
      "                         lançamento mais recente do Tavix disponível para todos:\n"
      "                           --select-product-id tavix \\\n"
      "                           --select-release-latest --installation-type Recommended\n"
@@ -545,11 +546,11 @@ const CatalogueEntry uiTexts[] = {
      "                           --select-product-id tavix --remove-everything\n"
      "\n"},
     {"usage_upgrade",
-     " Opções para atualizar um produto ou mudá-lo para outra versão:\n"
+     " Opções para atualizar um produto ou atualizá-lo para uma nova versão:\n"
      "    --upgrade-installed-components\n"
      "                         Atualizar todos os componentes instalados da versão\n"
-     "                         do produto selecionada, ou mudá-los para uma nova\n"
-     "                         versão.\n"
+     "                         do produto selecionada, ou atualizá-los para uma\n"
+     "                         nova versão.\n"
      "                         Exemplos:\n"
      "                         1) Instalar as atualizações mais recentes da versão\n"
      "                         instalada do Tavix:\n"
@@ -567,28 +568,29 @@ const CatalogueEntry uiTexts[] = {
      "                         ver os identificadores dos produtos, use\n"
      "                         --show-all-releases.\n"
      "                         Esta opção depende da ordem. Tem de ser indicada antes\n"
-     "                         das opções que selecionam uma versão.\n"
+     "                         das opções que selecionam um lançamento.\n"
      "\n"
      "    --select-release-id <release id>\n"
-     "                         Selecionar uma versão do produto pelo seu\n"
+     "                         Selecionar um lançamento do produto pelo seu\n"
      "                         identificador.\n"
      "\n"
      "    --select-release-latest\n"
-     "                         Selecionar a versão mais recente disponível para este\n"
-     "                         sistema operativo nos níveis selecionados.\n"
+     "                         Selecionar o lançamento mais recente disponível para\n"
+     "                         este sistema operativo nos níveis selecionados.\n"
      "\n"
      "    --select-release-current\n"
-     "                         Selecionar a versão instalada.\n"
+     "                         Selecionar o lançamento instalado.\n"
      "\n"
-     "    --tier <tiers>       Selecionar versões dos níveis de lançamento indicados.\n"
+     "    --tier <tiers>       Selecionar lançamentos dos níveis indicados.\n"
      "                         Separe vários níveis com vírgulas.\n"
      "                         Por exemplo: --tier stable,release,testing\n"
      "\n"
-     "    --all-versions       Não filtrar as versões por níveis. Desde a versão 3.11\n"
-     "                         do Tavix Installer, cada versão do produto pertence a\n"
-     "                         um ou mais níveis de lançamento e, por predefinição,\n"
-     "                         só são mostradas as versões mais recentes dos níveis\n"
-     "                         'stable,release,current' e a versão instalada.\n"
+     "    --all-versions       Não filtrar os lançamentos por níveis. Desde a versão\n"
+     "                         3.11 do Tavix Installer, cada versão do produto\n"
+     "                         pertence a um ou mais níveis de lançamento e, por\n"
+     "                         predefinição, só são mostradas as versões mais\n"
+     "                         recentes dos níveis 'stable,release,current' e a\n"
+     "                         versão instalada.\n"
      "\n"},
     {"usage_list",
      " Opções para listar as entidades disponíveis na origem da instalação:\n"
@@ -711,8 +713,8 @@ const CatalogueEntry uiTexts[] = {
      "                         ou como XML quando --enable-xml-output é indicado.\n"
      "\n"
      "    --check-updates      Mostrar os lançamentos para os quais a versão\n"
-     "                         instalada do produto pode ser atualizada, ou\n"
-     "                         atualizada para uma nova versão.\n"
+     "                         instalada do produto pode ser atualizada ou receber\n"
+     "                         uma atualização de versão.\n"
      "                         Exemplo:\n"
      "                           --select-product-id tavix --check-updates\n"
      "\n"
@@ -804,7 +806,7 @@ const CatalogueEntry uiTexts[] = {
      "    --separate-log       Utilizar um novo ficheiro de registo sempre que o\n"
      "                         Tavix Installer é iniciado.\n"
      "\n"
-     "    --debug Maximizar o detalhe do ficheiro de registo.\n"
+     "    --debug              Maximizar o detalhe do ficheiro de registo.\n"
      "\n"},
     {"usage_help",
      " Opções para obter informações sobre o Tavix Installer:\n"

@@ -25,12 +25,12 @@ const CatalogueEntry webTexts[] = {
      "Devi accedere con l'account utente del sistema operativo. All'account deve essere assegnato il "
      "diritto di installare software."},
     {"web_login_link_refused",
-     "Questo link di accesso è già stato usato o non è valido: un link effettua l'accesso una sola "
-     "volta. Accedi con la tua password oppure avvia di nuovo l'interfaccia web per ottenere un nuovo "
+     "Questo link di accesso è già stato usato o non è valido: ogni link vale per un solo accesso. "
+     "Accedi con la tua password oppure avvia di nuovo l'interfaccia web per ottenere un nuovo "
      "link."},
     {"web_login", "Nome utente"},
     {"web_password", "Password"},
-    {"web_submit_user", "Accesso"},
+    {"web_submit_user", "Accedi"},
     {"web_wait_note", "Caricamento della configurazione del sistema... Potrebbero essere necessari alcuni minuti"},
     {"web_bad_login",
      "Impossibile eseguire l'accesso. Verifica di aver inserito il nome utente e la password corretti e "
@@ -71,7 +71,7 @@ const CatalogueEntry webTexts[] = {
 
     // Summary page: template texts
     {"web_short_intro", "Installa e aggiorna Tavix"},
-    {"web_summary_page", "Sommario"},
+    {"web_summary_page", "Riepilogo"},
     {"web_preferences_page", "Origine degli aggiornamenti e impostazioni di installazione"},
     {"web_ins_upg_product", "Installa o Aggiorna il Prodotto"},
     {"web_ins_upg_product_rem", "Installa un nuovo prodotto o aggiorna un prodotto esistente a una nuova versione"},
@@ -275,7 +275,7 @@ const CatalogueEntry webTexts[] = {
     {"web_download_error_log", "Scarica il registro degli errori"},
     {"web_progress_inactivity",
      "Nota: Tavix Installer si chiude automaticamente dopo 30 minuti di inattività. In tal caso, per "
-     "continuare a lavorare con l'Installer, dovrai avviare di nuovo l'Installer."},
+     "continuare a lavorare, dovrai avviarlo di nuovo."},
 
     // Errors of the page server's reply checks
     {"web_err_pl_responce_no_root", "Risposta non valida dal backend: nessun elemento root."},

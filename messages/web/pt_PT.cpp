@@ -22,9 +22,9 @@ const CatalogueEntry webTexts[] = {
      "Tem de iniciar sessão com a conta de utilizador do sistema operativo. A conta tem de ter o direito de "
      "instalar software."},
     {"web_login_link_refused",
-     "Esta ligação de início de sessão já foi utilizada ou não é válida: uma ligação inicia sessão "
-     "apenas uma vez. Inicie sessão com a sua palavra-passe ou inicie novamente a interface web para "
-     "obter uma nova ligação."},
+     "Esta hiperligação de início de sessão já foi utilizada ou não é válida: cada hiperligação só inicia "
+     "sessão uma vez. Inicie sessão com a sua palavra-passe ou inicie novamente a interface web para "
+     "obter uma nova hiperligação."},
     {"web_login", "Nome de utilizador"},
     {"web_password", "Palavra-passe"},
     // The button logs the user in; it registers nothing.
@@ -57,7 +57,7 @@ const CatalogueEntry webTexts[] = {
     {"web_refused_busy_text", "De momento, há demasiadas ligações abertas. Tente novamente dentro de alguns segundos."},
     {"web_refused_internal", "Erro interno"},
     {"web_refused_back", "Voltar ao Tavix Installer"},
-    {"web_refused_method", "Este tipo de pedido não é respondido aqui"},
+    {"web_refused_method", "Aqui não se responde a este tipo de pedido"},
     {"web_refused_length", "O pedido não indicou o respetivo comprimento"},
     {"web_installer_stopped", "O instalador parou"},
     {"web_installer_stopped_text",
@@ -126,7 +126,7 @@ const CatalogueEntry webTexts[] = {
     {"web_proxy_using", "Ligar usando um servidor proxy"},
     {"web_proxy_address", "Endereço e porta do proxy"},
     {"web_proxy_auth", "Exigir autenticação"},
-    {"web_installer_settings", "Configurações do instalador"},
+    {"web_installer_settings", "Definições do instalador"},
     {"web_interface_language", "Idioma da interface"},
     {"web_required_preferences", " - campos obrigatórios"},
     {"web_save_preferences", "Guardar"},
@@ -265,7 +265,7 @@ const CatalogueEntry webTexts[] = {
     {"web_download_error_log", "Transferir o registo de erros"},
     {"web_progress_inactivity",
      "Nota: o Tavix Installer fecha automaticamente após 30 minutos de inatividade. Nesse caso, para continuar "
-     "a trabalhar com o Installer, terá de o iniciar novamente."},
+     "a trabalhar, terá de o iniciar novamente."},
 
     // Errors of the page server's reply checks
     {"web_err_pl_responce_no_root", "Resposta inválida do backend: não existe elemento raiz."},
@@ -300,9 +300,9 @@ const CatalogueEntry webTexts[] = {
     {"web_log_refused_one",
      "Início de sessão web: um início de sessão de %s foi recusado; os inícios de sessão desse endereço voltam a ser verificados dentro de %s segundo."},
     {"web_log_busy",
-     "Início de sessão web: todas as verificações de palavra-passe estão ocupadas; foi pedido a %s que volte dentro de %s segundos."},
+     "Início de sessão web: todas as verificações de palavra-passe estão ocupadas; foi pedido a %s que voltasse dentro de %s segundos."},
     {"web_log_busy_one",
-     "Início de sessão web: todas as verificações de palavra-passe estão ocupadas; foi pedido a %s que volte dentro de %s segundo."},
+     "Início de sessão web: todas as verificações de palavra-passe estão ocupadas; foi pedido a %s que voltasse dentro de %s segundo."},
 };
 
 const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);

@@ -64,7 +64,7 @@ LANGUAGE_TEST(pt_PT, ErrorTextsUseTheTerminology) {
         {"err_inf3_osarch", "atributo de compilação"},
         {"err_build_incomp", "versão de compilação"},
         {"err_unable_to_satisfy_version", "origem da instalação"},
-        {"err_no_product_id", "origem de transferência"},
+        {"err_no_product_id", "origem da instalação"},
         {"err_yum_no_repos", "repositório"},
         {"err_bad_deps", "dependência"},
         {"err_retry_arg", "opção"},
@@ -103,7 +103,7 @@ LANGUAGE_TEST(pt_PT, ErrorTextsUseTheTerminology) {
     }
     for (const char* key :
          {"err_opt_need_prod_id", "err_opt_panel_only_requires_tavix", "err_opt_version_requires_prod_id"})
-        EXPECT_NE(european().errors.at(key).find("identificação"), std::string::npos) << key;
+        EXPECT_NE(european().errors.at(key).find("ID do produto"), std::string::npos) << key;
 }
 
 LANGUAGE_TEST(pt_PT, ErrorTextsNameTheProgramAndQuoteTheEuropeanWay) {
@@ -112,7 +112,7 @@ LANGUAGE_TEST(pt_PT, ErrorTextsNameTheProgramAndQuoteTheEuropeanWay) {
     for (const char* key : {"err_cmd_override", "err_rcfile_open", "err_bad_match_arg"})
         EXPECT_NE(e.at(key).find("instalador"), std::string::npos) << key;
     for (const char* key : {"err_rc_ignored", "err_rc_param"}) EXPECT_EQ(e.at(key).rfind("AVISO: ", 0), 0u) << key;
-    for (const char* name : {"exec ()", "readInfo()", "Regexp:match ()", "fork()"})
+    for (const char* name : {"exec()", "readInfo()", "Regexp:match()", "fork()"})
         EXPECT_FALSE(keysHolding(e, name).empty()) << name;
 
     EXPECT_EQ(keysHolding(e, "\""),
