@@ -73,37 +73,9 @@ public:
     // goes on below it; cleared, its rows go and the console goes on where it began.
     static void keepStatusLine();
     static void clearStatusLine();
-    // How many times the console moved so far (a writer's text that changed what it
-    // shows, a status line drawn or wiped; a command's progress line written again as
-    // it stood is no move): a sign of work (StillWorking) shows only where the console
-    // has stood still.
+    // How many times anything was written to the console so far: a sign of work
+    // (StillWorking) shows only where the console has stood still.
     static std::uint64_t consoleWrites();
-
-    // The log owns the console's last rows: the status line that stands there, and
-    // the row the cursor stands on, whoever wrote it. A writer of the console other
-    // than the log (the console wizard's pages on standard output, the closing hold)
-    // writes while it holds this: the status line is wiped first, none is drawn
-    // while it writes, and what it wrote counts as the console's. A status line is
-    // drawn on a row of its own, below another writer's text that stands on the
-    // cursor's row, so that its wipe puts that text back as it stood and never takes
-    // a page's question with it.
-    class ConsoleWriting {
-    public:
-        ConsoleWriting();
-        ~ConsoleWriting() = default;
-        ConsoleWriting(const ConsoleWriting&) = delete;
-        ConsoleWriting& operator=(const ConsoleWriting&) = delete;
-
-        // The text that went to the console, as written.
-        void wrote(const char* bytes, std::size_t length);
-        // The operator pressed Enter at the console: the cursor stands at a new row's start.
-        void answered();
-        // The screen was cleared: the console moved, the cursor at a row's start.
-        void cleared();
-
-    private:
-        std::unique_lock<std::recursive_mutex> lock;
-    };
     static int recordLevel;
     static int fileLevel;
     static bool statusLineEnabled;

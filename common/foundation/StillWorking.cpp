@@ -35,16 +35,10 @@ std::string& standing() {
 // How often a sign looks at the console: often enough that it shows within a
 // quarter of a second of the console's still time running out.
 constexpr std::chrono::milliseconds look{250};
-// How soon a sign looks again when another writer held the console.
-constexpr std::chrono::milliseconds lookAgain{10};
 
 std::chrono::steady_clock::time_point now() {
     const StillWorking::Clock& clock = StillWorking::clockForTesting();
     return clock ? clock() : std::chrono::steady_clock::now();
-}
-
-void callSeam(const std::function<void()>& seam) {
-    if (seam) seam();
 }
 
 }  // namespace
@@ -54,16 +48,6 @@ constexpr std::chrono::seconds StillWorking::after;
 StillWorking::Clock& StillWorking::clockForTesting() {
     static Clock clock;
     return clock;
-}
-
-std::function<void()>& StillWorking::goingForConsoleForTesting() {
-    static std::function<void()> seam;
-    return seam;
-}
-
-std::function<void()>& StillWorking::stepEndedForTesting() {
-    static std::function<void()> seam;
-    return seam;
 }
 
 void StillWorking::tickForTesting() {
@@ -76,14 +60,9 @@ void StillWorking::tickForTesting() {
 
 StillWorking::OperatorTurn::OperatorTurn() {
     {
-        // The console first, then the signs, as a sign takes them: no sign is half
-        // drawn while the turn begins, and one that stands goes before the operator
-        // is waited for, its row given back to the question it stood below.
-        Log::ConsoleWriting console;
         std::lock_guard<std::mutex> guard(signsMutex());
         ++operatorTurns;
         ++turnChanges;
-        standing().clear();
     }
     signsWake().notify_all();
 }
@@ -91,9 +70,6 @@ StillWorking::OperatorTurn::OperatorTurn() {
 StillWorking::OperatorTurn::~OperatorTurn() {
     {
         const auto at = now();
-        Log::ConsoleWriting console;
-        // The operator's Enter: the cursor stands at the start of a row of its own.
-        console.answered();
         std::lock_guard<std::mutex> guard(signsMutex());
         --operatorTurns;
         ++turnChanges;
@@ -107,14 +83,7 @@ std::string StillWorking::shown() {
     return standing();
 }
 
-StillWorking::StillWorking() : began(now()) {
-    std::uint64_t turns = 0;
-    {
-        std::lock_guard<std::mutex> guard(signsMutex());
-        turns = turnChanges;
-    }
-    ticker = std::thread([this, seen = Log::consoleWrites(), turns] { run(seen, turns); });
-}
+StillWorking::StillWorking() : began(now()) { ticker = std::thread([this] { run(); }); }
 
 StillWorking::~StillWorking() {
     {
@@ -122,35 +91,24 @@ StillWorking::~StillWorking() {
         stopping = true;
         standing().clear();
     }
-    callSeam(stepEndedForTesting());
     signsWake().notify_all();
     ticker.join();
-    // Its line goes with the step: the sign draws and notes that it drew in one hold
-    // of both locks, so a sign drawn is known here; one that something else wrote
-    // over is gone already, and the wipe then writes nothing.
+    // Its line goes with the step; one that something else wrote over is gone already.
     if (drawn) Log::clearStatusLine();
 }
 
-void StillWorking::run(std::uint64_t seen, std::uint64_t turnsSeen) {
+void StillWorking::run() {
     std::unique_lock<std::mutex> lock(signsMutex());
     long shownSeconds = -1;
-    // Since when the console has stood as the sign last saw it (`seen`).
+    // The console as the sign last saw it, and since when it has stood so.
+    std::uint64_t seen = Log::consoleWrites();
     auto stillSince = began;
-    // Since when the step has worked: its beginning, or the operator's last answer.
-    auto workBegan = began;
-    bool busyConsole = false;
+    std::uint64_t turnsSeen = turnChanges;
     while (!stopping) {
         const std::uint64_t nudged = nudges;
-        signsWake().wait_for(lock, busyConsole ? lookAgain : look,
+        signsWake().wait_for(lock, look,
                              [&] { return stopping || nudges != nudged || turnChanges != turnsSeen; });
         if (stopping) return;
-        // The console is looked at and drawn on under the log's lock, which every
-        // writer of the console holds while it writes. It is never waited for here:
-        // the step's thread may hold it while it ends this sign, and waits for it.
-        callSeam(goingForConsoleForTesting());
-        std::unique_lock<std::recursive_mutex> console(Log::mutex(), std::try_to_lock);
-        busyConsole = !console;
-        if (busyConsole) continue;
         const auto at = now();
         const std::uint64_t writes = Log::consoleWrites();
         // Something else was written: the console moves without the sign, which
@@ -162,19 +120,25 @@ void StillWorking::run(std::uint64_t seen, std::uint64_t turnsSeen) {
         if (writes != seen || turn || turned) {
             const bool wipe = drawn && writes == seen;
             stillSince = !turn && writes == seen ? std::max(stillSince, turnEndedAt) : at;
-            if (turned && !turn) workBegan = std::max(workBegan, turnEndedAt);
+            seen = writes;
             shownSeconds = -1;
             drawn = false;
             standing().clear();
-            if (wipe) Log::clearStatusLine();
-            seen = Log::consoleWrites();
+            if (wipe) {
+                lock.unlock();
+                Log::clearStatusLine();
+                lock.lock();
+                seen = Log::consoleWrites();
+            }
             continue;
         }
-        // The seconds of work: the operator's time is none of it.
-        const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(at - workBegan).count();
+        const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(at - began).count();
         if (at - stillSince < after && !drawn) continue;
         if (seconds == shownSeconds) continue;
         shownSeconds = static_cast<long>(seconds);
+        // The console's line is drawn outside this lock: the log's own lock is taken
+        // there, and the step's thread may hold that one while it ends the sign.
+        lock.unlock();
         std::string text;
         try {
             const Said line = said(counted_key("still_working", shownSeconds), shownSeconds);
@@ -183,6 +147,8 @@ void StillWorking::run(std::uint64_t seen, std::uint64_t turnsSeen) {
         } catch (...) {
             // A sign that cannot be drawn leaves the step as it is.
         }
+        lock.lock();
+        if (stopping) return;
         drawn = true;
         standing() = text;
         seen = Log::consoleWrites();

@@ -17,8 +17,6 @@
 #include <tuple>
 #include <utility>
 
-#include <ext/stdio_filebuf.h>
-
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
 #include "common/foundation/MessageFormat.h"
@@ -62,94 +60,22 @@ bool readSecretFromTerminal(std::string& secret) {
     return true;
 }
 
-// Where the pages go: standard output where it is a terminal; where it is not (put
-// in a file) but the operator types on a terminal, that terminal, so that nobody
-// answers a page unseen; else standard output, as it is.
-struct PageOutput {
-    int descriptor = STDOUT_FILENO;
-    std::ostream* stream = &std::cout;
-};
-
-const PageOutput& pageOutput() {
-    static const PageOutput output = [] {
-        PageOutput chosen;
-        if (::isatty(STDOUT_FILENO) || !::isatty(STDIN_FILENO)) return chosen;
-        const char* name = ::ttyname(STDIN_FILENO);
-        if (!name) return chosen;
-        const int fd = ::open(name, O_WRONLY | O_NOCTTY | O_CLOEXEC);
-        if (fd < 0) return chosen;
-        // Kept for the life of the process: the pages are written until it ends.
-        static __gnu_cxx::stdio_filebuf<char> buffer(fd, std::ios::out);
-        static std::ostream terminal(&buffer);
-        chosen.descriptor = fd;
-        chosen.stream = &terminal;
-        return chosen;
-    }();
-    return output;
-}
-
 void runClear() {
-    const PageOutput& output = pageOutput();
-    output.stream->flush();
+    std::cout.flush();
     // The header goes below whatever is on the screen when clearing fails.
-    const int ignored = std::system(output.descriptor == STDOUT_FILENO ? "clear" : "clear >/dev/tty");
+    const int ignored = std::system("clear");
     (void)ignored;
 }
 
 std::pair<int, int> standardSize() {
-    const int fd = pageOutput().descriptor;
     struct winsize window {};
-    if (!::isatty(fd) || ::ioctl(fd, TIOCGWINSZ, &window) != 0) return {0, 0};
+    if (!::isatty(STDOUT_FILENO) || ::ioctl(STDOUT_FILENO, TIOCGWINSZ, &window) != 0) return {0, 0};
     return {window.ws_col, ::isatty(STDIN_FILENO) ? window.ws_row : 0};
 }
 
 TextDialog::Terminal& current() {
     static TextDialog::Terminal terminal = TextDialog::Terminal::standard();
     return terminal;
-}
-
-// The columns a page is laid out in: its rule's, or the terminal's where that is
-// narrower, so that no row of a page runs past its rule; 0 where nothing is known of
-// the terminal (the text passes as written).
-int pageColumns() {
-    if (!current().size) return 0;
-    const int columns = current().size().first;
-    if (columns <= 0) return 0;
-    return std::min(columns, TextDialog::ruleColumns);
-}
-
-// The pages' way to the terminal in use: every piece goes out under the log's hold
-// of the console's last rows (Log::ConsoleWriting), so that a sign of work standing
-// there is gone before a page's text is written, none is drawn into it, and the log
-// knows what stands on the cursor's row.
-class ConsoleSink : public std::streambuf {
-protected:
-    int overflow(int c) override {
-        if (c == traits_type::eof()) return traits_type::not_eof(c);
-        const char one = static_cast<char>(c);
-        return xsputn(&one, 1) == 1 ? c : traits_type::eof();
-    }
-    std::streamsize xsputn(const char* text, std::streamsize length) override {
-        std::streambuf* target = current().out ? current().out->rdbuf() : nullptr;
-        if (!target || length <= 0) return length;
-        // The terminal's own buffer lets a row out at its end (standard output on a
-        // terminal is line-buffered) or at the next flush, each under this hold too.
-        Log::ConsoleWriting console;
-        const std::streamsize written = target->sputn(text, length);
-        console.wrote(text, static_cast<std::size_t>(written));
-        return written;
-    }
-    int sync() override {
-        std::streambuf* target = current().out ? current().out->rdbuf() : nullptr;
-        if (!target) return 0;
-        const Log::ConsoleWriting console;
-        return target->pubsync();
-    }
-};
-
-ConsoleSink& consoleSink() {
-    static ConsoleSink sink;
-    return sink;
 }
 
 std::istream& in() { return *current().in; }
@@ -162,39 +88,33 @@ std::string& typedAhead() {
 }
 
 // The wait of a full screen as the terminal in use shows it: broken at blanks as the
-// page's own lines are, where a language's words for it are wider than the page.
+// page's own lines are, where a language's words for it are wider than the terminal.
 std::string waitText() {
+    int columns = 0;
+    if (current().size) columns = current().size().first;
     LineBreaker::Rules rules;
-    rules.columns = pageColumns();
+    rules.columns = columns;
     return wrapText(Messages::getMessage("message_press_enter"), rules);
-}
-
-// Every wait for the operator: what was written is on the terminal before it, and it
-// is the operator's turn (StillWorking::OperatorTurn), so that no sign of work stands
-// on the screen, nor is drawn, while the question waits for its answer.
-template <typename Read>
-auto operatorsTurn(Read read) {
-    consoleSink().pubsync();
-    const StillWorking::OperatorTurn asked;
-    return read();
 }
 
 // The wait of a full screen, on the terminal in use: false when nobody can answer.
 bool waitForReader() {
-    const std::string wait = waitText() + " ";
-    consoleSink().sputn(wait.data(), static_cast<std::streamsize>(wait.size()));
+    std::ostream& terminal = *current().out;
+    terminal << waitText() << " " << std::flush;
     std::string line;
-    operatorsTurn([&] { return static_cast<bool>(std::getline(in(), line)); });
+    {
+        const StillWorking::OperatorTurn asked;
+        std::getline(in(), line);
+    }
     if (line.find_first_not_of(" \t\r") != std::string::npos) typedAhead() = line;
     return in().good() && !Progress::isTerminationPending();
 }
 
 ScreenBuf& screen() {
-    static ScreenBuf buffer([]() -> std::streambuf* { return current().out ? &consoleSink() : nullptr; },
+    static ScreenBuf buffer([] { return current().out ? current().out->rdbuf() : nullptr; },
                             [] {
                                 ScreenBuf::Size size;
                                 if (current().size) std::tie(size.columns, size.rows) = current().size();
-                                size.columns = pageColumns();
                                 if (size.rows) {
                                     const std::string wait = waitText();
                                     size.waitRows = 1 + static_cast<int>(std::count(wait.begin(), wait.end(), '\n'));
@@ -228,7 +148,7 @@ InputEnded::InputEnded() : error(errkind::user) { *this << said("err_user_lost")
 TextDialog::Terminal TextDialog::Terminal::standard() {
     Terminal t;
     t.in = &std::cin;
-    t.out = pageOutput().stream;
+    t.out = &std::cout;
     t.readSecret = &readSecretFromTerminal;
     t.clear = &runClear;
     t.size = &standardSize;
@@ -259,20 +179,18 @@ void TextDialog::printHeader(const std::string& title) {
     Progress::checkTermination();
     if (current().clearScreen) {
         out().flush();
-        if (current().clear) {
-            // The clearing is the console's too: a sign of work goes before it.
-            Log::ConsoleWriting console;
-            current().clear();
-            console.cleared();
-        }
+        if (current().clear) current().clear();
         screen().newScreen();
     } else {
         out() << "\n\n\n\n\n";
     }
     // The rule is as wide as the page's text is meant to be, or as the terminal
     // where that is narrower: a rule broken over two rows is no rule.
-    const int columns = pageColumns();
-    const std::size_t rule = static_cast<std::size_t>(columns > 0 ? columns : ruleColumns);
+    std::size_t rule = 79;
+    if (current().size) {
+        const int columns = current().size().first;
+        if (columns > 0 && static_cast<std::size_t>(columns) < rule) rule = static_cast<std::size_t>(columns);
+    }
     out() << title << "\n" << std::string(rule, '=') << "\n\n";
 }
 
@@ -289,7 +207,10 @@ std::string TextDialog::readLine() {
     }
     out().flush();
     std::string line;
-    operatorsTurn([&] { return static_cast<bool>(std::getline(in(), line)); });
+    {
+        const StillWorking::OperatorTurn asked;
+        std::getline(in(), line);
+    }
     // The operator's Enter: what stood above was read.
     screen().newScreen();
     checkTerminationAfterRead();
@@ -330,7 +251,11 @@ std::string TextDialog::readPassword() {
     typedAhead().clear();
     out().flush();
     std::string secret;
-    const bool read = operatorsTurn([&] { return current().readSecret && current().readSecret(secret); });
+    bool read = false;
+    {
+        const StillWorking::OperatorTurn asked;
+        read = current().readSecret && current().readSecret(secret);
+    }
     screen().newScreen();
     checkTerminationAfterRead();
     // Without this, a password without a default would be asked for ever once the
@@ -365,7 +290,7 @@ void TextDialog::pressEnter(const std::string& text) {
     out().flush();
     // A message between: what was typed before it answered no question of its.
     typedAhead().clear();
-    operatorsTurn([&] { return static_cast<bool>(in().ignore(std::numeric_limits<std::streamsize>::max(), '\n')); });
+    in().ignore(std::numeric_limits<std::streamsize>::max(), '\n');
     screen().newScreen();
     checkTerminationAfterRead();
     // ignore() stops at the end of input without failing: that, too, is Ctrl+D.

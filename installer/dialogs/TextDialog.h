@@ -61,10 +61,8 @@ public:
         // limit; asked at every new screen. None: the text passes as written.
         std::function<std::pair<int, int>()> size;
 
-        // Standard input and output (or, where standard output is no terminal but
-        // standard input is, that terminal, so that the operator sees the pages
-        // answered), the controlling terminal's password reader and the system's
-        // "clear" command. Lines are broken to the width of an
+        // Standard input and output, the controlling terminal's password reader
+        // and the system's "clear" command. Lines are broken to the width of an
         // output that is a terminal, and screens held for the operator only where
         // the input is one too (an answer typed ahead into a pipe is no reader).
         static Terminal standard();
@@ -82,10 +80,6 @@ public:
     private:
         Terminal saved;
     };
-
-    // The columns of a page's rule, which its text is laid out within as well (or
-    // within the terminal's, where that is narrower).
-    static constexpr int ruleColumns = 79;
 
     // Clears the screen (or writes five line breaks), then the title, a rule of 79
     // '=' and an empty line.

@@ -38,15 +38,8 @@ std::ostream& Reporter::put(std::ostream& os, OutputForm form) const {
             std::lock_guard<std::recursive_mutex> guard(Log::mutex());
             columns = Log::consoleColumns;
         }
-        const std::string text = "\n" + Log::wrapForConsole(mark + message, columns) + "\n";
-        if (&os != &std::cout) {
-            os << text << std::flush;
-            return os;
-        }
-        // The closing words on the console: a sign of work goes before them.
-        Log::ConsoleWriting console;
-        os << text << std::flush;
-        console.wrote(text.data(), text.size());
+        os << "\n" << Log::wrapForConsole(mark + message, columns) << "\n";
+        os.flush();
         return os;
     }
     // A program reading the document may not look at standard error, an operator

@@ -5,7 +5,6 @@
 
 #include <signal.h>
 
-#include <algorithm>
 #include <istream>
 #include <sstream>
 #include <streambuf>
@@ -145,32 +144,6 @@ TEST(TextDialogInput, TheRuleFitsTheTerminal) {
         TextDialog::printHeader("Title");
         TextDialog::out() << std::flush;
         EXPECT_EQ(t.printed(), "\n\n\n\n\nTitle\n" + std::string(row.rule, '=') + "\n\n") << row.columns;
-    }
-}
-
-// A page is laid out within its rule: a paragraph whose line feeds were written for 80
-// columns, laid out again at a wider terminal, keeps to the rule's 79 columns, and to
-// the terminal's where that is narrower. The question after it too.
-TEST(TextDialogInput, NoRowOfAPageIsWiderThanItsRule) {
-    const std::string paragraph =
-        "This paragraph was written by hand for a terminal of eighty columns, its line\n"
-        "feeds where the writer put them, so that a wider terminal lays it out again in\n"
-        "rows as wide as it allows, unless the page keeps them within its own rule.\n";
-    const std::string question = "Do you want to take part in the survey of how this installer served you today, "
-                                 "which takes a minute or two and asks nothing of your system";
-    const struct {
-        int columns;
-        std::size_t widest;
-    } rows[] = {{120, 79}, {200, 79}, {80, 79}, {79, 79}, {40, 40}};
-    for (const auto& row : rows) {
-        ScriptedTerminal t("y\n", {}, {row.columns, 0});
-        TextDialog::printHeader("Title");
-        TextDialog::out() << paragraph << "\n";
-        TextDialog::askText(question, "");
-        std::istringstream printed(t.printed());
-        std::size_t widest = 0;
-        for (std::string line; std::getline(printed, line);) widest = std::max(widest, line.size());
-        EXPECT_EQ(widest, row.widest) << row.columns << "\n" << t.printed();
     }
 }
 
