@@ -399,7 +399,9 @@ TEST_F(ConsoleInstall, RemovesAComponentAndAddsItAgain) {
                 << logged;
             const bool quit = std::string(run.what).find("quit") != std::string::npos;
             EXPECT_EQ(logged.find(success) != std::string::npos, !quit) << logged;
-            if (quit) EXPECT_EQ(pane.everything().find("The installation was cancelled."), std::string::npos);
+            if (quit) {
+                EXPECT_EQ(pane.everything().find("The installation was cancelled."), std::string::npos);
+            }
             EXPECT_EQ(testsupport::developerLinesIn(logged), "") << logged;
         }
     });
