@@ -55,6 +55,11 @@ for page in ("0", "1"):
         "ours_p50_ms": 0.5, "ours_p99_ms": 4, "reference_p50_ms": 0.6, "reference_p99_ms": 900, "requests": 1000}
 for products, releases in ((50, 40), (100, 80), (200, 160), (400, 320)):
     rows["BM_CatalogueQueries/%d/%d" % (products, releases)] = {"s/release": 1.5e-6}
+for addresses in (1, 1000):
+    rows["BM_AdmissionAtTheRoomsSize/addresses:%d/rebuilt:0/min_time:1.000/real_time" % addresses] = {
+        "accepts_per_s": 50000, "operator_p50_us": 17.6, "operator_p99_us": 54}
+    rows["BM_AdmissionAtTheRoomsSize/addresses:%d/rebuilt:1/iterations:256/real_time" % addresses] = {
+        "accepts_per_s": 27, "operator_p50_us": 44000, "operator_p99_us": 69000}
 benchmarks = []
 for name, counters in rows.items():
     if re.search(args["benchmark_filter"], name):
@@ -86,7 +91,7 @@ grep -q '≥ 1.0×: met / not met' "$report" || fail "no verdict for both Debian
 grep -q '^| RPM versions from text.*| 3.00 (2.70 to 3.30) | ≥ 1.0×: met |' "$report" || fail "no RPM compare row"
 grep -q '^| installed Debian list.*| ≥ 0.9×: met |' "$report" || fail "no installed-list row"
 grep -q 'with [0-9]* cores to use' "$report" || fail "no core count"
-[ "$(grep -c '^| web wizard page server' "$report")" = 1 ] || fail "not one compared page-server row"
+[ "$(grep -c '^| web wizard page server, time to the first byte' "$report")" = 1 ] || fail "not one compared page-server row"
 grep -q '^| the same, login page.*| p99 < 10 ms: met |' "$report" || fail "no login-page row"
 [ "$(grep -c '^| web back end.*p99 < 5 ms: met' "$report")" = 1 ] || fail "not one back-end row met and one not"
 grep -q 'linear (at most ×12 for ×10): not met' "$report" || fail "a toggle growing thirteenfold is called linear"

@@ -168,7 +168,8 @@ TEST_F(SilentSources, RefusedConnectionTriesTheFallbackOnce) {
     const Outcome outcome = load(source, 3);
     // 3, 7 and 15 seconds between the four tries of products.inf3; none for versions.inf3.
     EXPECT_EQ(outcome.waitedSeconds, 25u);
-    expectBothFilesThenHint(outcome, format_message("err_source_no_answer", source));
+    // A refusal is an answer: the hint says the source refused, not that it kept silent.
+    expectBothFilesThenHint(outcome, format_message("err_source_refused", source));
 }
 
 TEST_F(SilentSources, UnknownHostTriesTheFallbackOnce) {

@@ -351,7 +351,7 @@ TEST_F(AptTransaction, LockHeldByAnotherProcessIsWaitedFor) {
         EXPECT_EQ(installedVersion("tavix-core"), "install ok installed 19.1-1");
         const std::string log = host.session.log();
         EXPECT_NE(log.find("E: Could not get lock /var/lib/dpkg/lock-frontend"), std::string::npos);
-        EXPECT_NE(log.find("Failed to execute a package installation command.. Will retry in 60 seconds...\n"),
+        EXPECT_NE(log.find("Failed to execute a package installation command. Will retry in 60 seconds...\n"),
                   std::string::npos);
         EXPECT_NE(log.find("] Installing packages (retry 1 of 30)\n"), std::string::npos);
     });
