@@ -383,7 +383,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_source_unreachable",
      "No s'ha pogut llegir l'origen d'instal·lació %s. Comprovi'n l'adreça i que respongui, indiqui un altre origen "
      "amb --source o augmenti el nombre de reintents per fitxer amb %s."},
-    {"err_source_no_answer", "L'origen d'instal·lació %s no ha respost (connexió rebutjada, o amfitrió desconegut o inaccessible). Comprovi'n l'adreça o indiqui un altre origen amb --source."},
+    {"err_source_no_answer", "L'origen d'instal·lació %s no ha respost (amfitrió desconegut o inaccessible). Comprovi'n l'adreça o indiqui un altre origen amb --source."},
     {"err_source_refused", "L'origen d'instal·lació %s ha rebutjat la connexió. Comprovi'n l'adreça i el port o indiqui un altre origen amb --source."},
     {"err_source_too_slow", "L'origen d'instal·lació %s no ha respost a temps. Augmenti el nombre de reintents per fitxer amb %s."},
     {"err_source_silent", "L'origen d'instal·lació %s no ha enviat cap resposta abans d'esgotar-se el temps d'espera. Comprovi'n l'adreça i si un proxy o un tallafoc pel camí reté la connexió, o indiqui un altre origen amb --source."},
@@ -521,6 +521,7 @@ const CatalogueEntry errorTexts[] = {
      "--installation-type Custom no s'admet en el mode no interactiu. Per a fer una instal·lació "
      "personalitzada, utilitzi l'opció --install-component."},
     {"err_not_root", "Tavix Installer s'ha d'executar amb privilegis de root."},
+    {"err_console_needs_terminal", "Tavix Installer mostra les seves pàgines i preguntes a la sortida estàndard, que aquí no és un terminal. Iniciï'l amb la sortida estàndard en un terminal, o utilitzi les opcions de la línia d'ordres (consulti --help)."},
     {"err_not_root_hint", "Executi'l com a root, per exemple amb sudo."},
     {"err_opt_parse_add",
      "Executi Tavix Installer amb les opcions 'help %s -v' per a obtenir més detalls sobre les opcions "

@@ -372,7 +372,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_source_unreachable",
      "Zdroj instalací %s nelze přečíst. Zkontrolujte jeho adresu a\u00A0to, zda odpovídá, zadejte "
      "jiný zdroj pomocí --source, nebo nechte každý soubor zkoušet vícekrát pomocí %s."},
-    {"err_source_no_answer", "Zdroj instalací %s neodpověděl (spojení odmítnuto nebo hostitel neznámý či nedostupný). Zkontrolujte jeho adresu, nebo zadejte jiný zdroj pomocí --source."},
+    {"err_source_no_answer", "Zdroj instalací %s neodpověděl (hostitel neznámý či nedostupný). Zkontrolujte jeho adresu, nebo zadejte jiný zdroj pomocí --source."},
     {"err_source_refused", "Zdroj instalací %s odmítl spojení. Zkontrolujte jeho adresu a\u00A0port, nebo zadejte jiný zdroj pomocí --source."},
     {"err_source_too_slow", "Zdroj instalací %s neodpověděl včas. Nechte každý soubor zkoušet znovu vícekrát pomocí %s."},
     {"err_source_silent", "Zdroj instalací %s neposlal žádnou odpověď do vypršení časového limitu. Zkontrolujte jeho adresu a zda spojení nezadržuje proxy server nebo firewall po cestě, nebo zadejte jiný zdroj pomocí --source."},
@@ -503,6 +503,7 @@ const CatalogueEntry errorTexts[] = {
      "--installation-type Custom není v\u00A0neinteraktivním režimu povolen. Vlastní instalaci "
      "provedete pomocí možnosti --install-component."},
     {"err_not_root", "Program Tavix Installer je třeba spouštět s\u00A0oprávněními uživatele root."},
+    {"err_console_needs_terminal", "Program Tavix Installer zobrazuje své stránky a\u00A0otázky na standardním výstupu, který zde není terminál. Spusťte jej se standardním výstupem na terminálu, nebo použijte možnosti příkazového řádku (viz --help)."},
     {"err_not_root_hint", "Spusťte jej jako root, například pomocí sudo."},
     {"err_opt_parse_add",
      "Podrobnosti o\u00A0možnostech dostupných u tohoto příkazu získáte spuštěním programu Tavix Installer "

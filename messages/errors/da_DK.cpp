@@ -378,7 +378,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_source_unreachable",
      "Installationskilden %s kunne ikke læses. Kontrollér dens adresse, og at den svarer, angiv en anden kilde med "
      "--source, eller øg antallet af forsøg pr. fil med %s."},
-    {"err_source_no_answer", "Installationskilden %s svarede ikke (forbindelsen blev afvist, eller værten er ukendt eller kan ikke nås). Kontrollér dens adresse, eller angiv en anden kilde med --source."},
+    {"err_source_no_answer", "Installationskilden %s svarede ikke (værten er ukendt eller kan ikke nås). Kontrollér dens adresse, eller angiv en anden kilde med --source."},
     {"err_source_refused", "Installationskilden %s afviste forbindelsen. Kontrollér dens adresse og port, eller angiv en anden kilde med --source."},
     {"err_source_too_slow", "Installationskilden %s svarede ikke i tide. Øg antallet af forsøg pr. fil med %s."},
     {"err_source_silent", "Installationskilden %s sendte intet svar, før tidsgrænsen udløb. Kontrollér dens adresse, og om en proxy eller en firewall undervejs holder forbindelsen tilbage, eller angiv en anden kilde med --source."},
@@ -512,6 +512,7 @@ const CatalogueEntry errorTexts[] = {
      "--installation-type Custom er ikke tilladt i ikke-interaktiv tilstand. Brug tilvalget "
      "--install-component for at udføre en brugerdefineret installation."},
     {"err_not_root", "Tavix Installer skal køres med root-rettigheder."},
+    {"err_console_needs_terminal", "Tavix Installer viser sine sider og spørgsmål på standardoutput, som her ikke er en terminal. Start den med standardoutput på en terminal, eller brug dens tilvalg på kommandolinjen (se --help)."},
     {"err_not_root_hint", "Kør den som root, for eksempel med sudo."},
     {"err_opt_parse_add",
      "Kør Tavix Installer med tilvalgene 'help %s -v' for at få oplysninger om de tilvalg, der findes til "

@@ -396,7 +396,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_source_unreachable",
      "Die Installationsquelle %s konnte nicht gelesen werden. Prüfen Sie ihre Adresse und ob sie antwortet, geben Sie "
      "mit --source eine andere Quelle an oder erhöhen Sie mit %s die Zahl der Wiederholungsversuche pro Datei."},
-    {"err_source_no_answer", "Die Installationsquelle %s hat nicht geantwortet (Verbindung abgelehnt oder Host unbekannt oder nicht erreichbar). Prüfen Sie ihre Adresse oder geben Sie mit --source eine andere Quelle an."},
+    {"err_source_no_answer", "Die Installationsquelle %s hat nicht geantwortet (Host unbekannt oder nicht erreichbar). Prüfen Sie ihre Adresse oder geben Sie mit --source eine andere Quelle an."},
     {"err_source_refused", "Die Installationsquelle %s hat die Verbindung abgelehnt. Prüfen Sie ihre Adresse und ihren Port oder geben Sie mit --source eine andere Quelle an."},
     {"err_source_too_slow",
      "Die Installationsquelle %s hat nicht rechtzeitig geantwortet. Erhöhen Sie mit %s die Zahl der "
@@ -546,6 +546,7 @@ const CatalogueEntry errorTexts[] = {
      "--installation-type Custom ist im nicht interaktiven Modus nicht zulässig. Verwenden Sie für eine "
      "benutzerdefinierte Installation die Option --install-component."},
     {"err_not_root", "Der Tavix Installer muss mit Root-Rechten ausgeführt werden."},
+    {"err_console_needs_terminal", "Der Tavix Installer zeigt seine Seiten und Fragen auf der Standardausgabe, die hier kein Terminal ist. Starten Sie ihn mit der Standardausgabe auf einem Terminal, oder verwenden Sie seine Befehlszeilenoptionen (siehe --help)."},
     {"err_not_root_hint", "Führen Sie ihn als root aus, zum Beispiel mit sudo."},
     {"err_opt_parse_add",
      "Starten Sie den Tavix Installer mit den Optionen 'help %s -v', um Einzelheiten zu den Optionen dieses "

@@ -376,7 +376,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_source_unreachable",
      "The installation source %s could not be read. Check its address and that it answers, give "
      "another source with --source, or let each file be tried more times with %s."},
-    {"err_source_no_answer", "The installation source %s did not answer (connection refused, or host unknown or unreachable). Check its address, or give another source with --source."},
+    {"err_source_no_answer", "The installation source %s did not answer (host unknown or unreachable). Check its address, or give another source with --source."},
     {"err_source_refused", "The installation source %s refused the connection. Check its address and port, or give another source with --source."},
     {"err_source_too_slow", "The installation source %s did not answer in time. Let each file be retried more times with %s."},
     {"err_source_silent", "The installation source %s sent no answer before the time-out. Check its address and whether a proxy or a firewall on the way holds back the connection, or give another source with --source."},
@@ -512,6 +512,7 @@ const CatalogueEntry errorTexts[] = {
      "--installation-type Custom isn't allowed in non interactive mode. To perform custom "
      "installation use --install-component option."},
     {"err_not_root", "Tavix Installer should be executed with root privileges."},
+    {"err_console_needs_terminal", "Tavix Installer shows its pages and questions on standard output, which is not a terminal here. Start it with standard output on a terminal, or use its command-line options (see --help)."},
     {"err_not_root_hint", "Run it as root, for example with sudo."},
     {"err_opt_parse_add",
      "Run Tavix Installer with the 'help %s -v' options for details on the options available "

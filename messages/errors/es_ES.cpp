@@ -387,7 +387,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_source_unreachable",
      "No se ha podido leer el origen de instalación %s. Compruebe su dirección y que responda, indique otro origen con "
      "--source o aumente el número de reintentos por archivo con %s."},
-    {"err_source_no_answer", "El origen de instalación %s no ha respondido (conexión rechazada, o host desconocido o inaccesible). Compruebe su dirección o indique otro origen con --source."},
+    {"err_source_no_answer", "El origen de instalación %s no ha respondido (host desconocido o inaccesible). Compruebe su dirección o indique otro origen con --source."},
     {"err_source_refused", "El origen de instalación %s ha rechazado la conexión. Compruebe su dirección y su puerto o indique otro origen con --source."},
     {"err_source_too_slow", "El origen de instalación %s no ha respondido a tiempo. Aumente el número de reintentos por archivo con %s."},
     {"err_source_silent", "El origen de instalación %s no ha enviado ninguna respuesta antes de agotarse el tiempo de espera. Compruebe su dirección y si un proxy o un cortafuegos en el camino retiene la conexión, o indique otro origen con --source."},
@@ -528,6 +528,7 @@ const CatalogueEntry errorTexts[] = {
      "--installation-type Custom no se admite en el modo no interactivo. Para realizar una "
      "instalación personalizada, use la opción --install-component."},
     {"err_not_root", "Tavix Installer debe ejecutarse con privilegios de root."},
+    {"err_console_needs_terminal", "Tavix Installer muestra sus páginas y preguntas en la salida estándar, que aquí no es un terminal. Inícielo con la salida estándar en un terminal, o use sus opciones de la línea de comandos (consulte --help)."},
     {"err_not_root_hint", "Ejecútelo como root, por ejemplo con sudo."},
     {"err_opt_parse_add",
      "Ejecute Tavix Installer con las opciones 'help %s -v' para obtener más detalles sobre las "

@@ -375,7 +375,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_source_unreachable",
      "Asennuslähdettä %s ei voitu lukea. Tarkista sen osoite ja että se vastaa, anna toinen lähde "
      "valinnalla --source tai kasvata tiedostokohtaisten uusintayritysten määrää valinnalla %s."},
-    {"err_source_no_answer", "Asennuslähde %s ei vastannut (yhteys torjuttiin, tai isäntä on tuntematon tai tavoittamattomissa). Tarkista sen osoite tai anna toinen lähde valinnalla --source."},
+    {"err_source_no_answer", "Asennuslähde %s ei vastannut (isäntä on tuntematon tai tavoittamattomissa). Tarkista sen osoite tai anna toinen lähde valinnalla --source."},
     {"err_source_refused", "Asennuslähde %s torjui yhteyden. Tarkista sen osoite ja portti tai anna toinen lähde valinnalla --source."},
     {"err_source_too_slow",
      "Asennuslähde %s ei vastannut ajoissa. Kasvata tiedostokohtaisten uusintayritysten määrää "
@@ -510,6 +510,7 @@ const CatalogueEntry errorTexts[] = {
      "Valintaa --installation-type Custom ei sallita ei-vuorovaikutteisessa tilassa. Mukautettuun "
      "asennukseen käytä valintaa --install-component."},
     {"err_not_root", "Tavix Installer -ohjelma on suoritettava pääkäyttäjän oikeuksin."},
+    {"err_console_needs_terminal", "Tavix Installer -ohjelma näyttää sivunsa ja kysymyksensä vakiotulosteessa, joka ei tässä ole pääte. Käynnistä se niin, että vakiotuloste on päätteessä, tai käytä sen komentorivivalintoja (katso --help)."},
     {"err_not_root_hint", "Suorita se pääkäyttäjänä, esimerkiksi komennolla sudo."},
     {"err_opt_parse_add",
      "Käynnistä Tavix Installer -ohjelma valinnoilla 'help %s -v', niin näet tämän komennon kanssa "

@@ -399,7 +399,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_source_unreachable",
      "La source d'installation %s n'a pas pu être lue. Vérifiez son adresse et qu'elle répond, indiquez une autre "
      "source avec --source ou augmentez le nombre de tentatives par fichier avec %s."},
-    {"err_source_no_answer", "La source d'installation %s n'a pas répondu (connexion refusée, ou hôte inconnu ou injoignable). Vérifiez son adresse ou indiquez une autre source avec --source."},
+    {"err_source_no_answer", "La source d'installation %s n'a pas répondu (hôte inconnu ou injoignable). Vérifiez son adresse ou indiquez une autre source avec --source."},
     {"err_source_refused", "La source d'installation %s a refusé la connexion. Vérifiez son adresse et son port ou indiquez une autre source avec --source."},
     {"err_source_too_slow", "La source d'installation %s n'a pas répondu à temps. Augmentez le nombre de tentatives par fichier avec %s."},
     {"err_source_silent", "La source d'installation %s n'a envoyé aucune réponse avant l'expiration du délai. Vérifiez son adresse et si un proxy ou un pare-feu sur le chemin retient la connexion, ou indiquez une autre source avec --source."},
@@ -542,6 +542,7 @@ const CatalogueEntry errorTexts[] = {
      "--installation-type Custom n'est pas autorisé en mode non interactif. Pour effectuer une installation "
      "personnalisée, utilisez l'option --install-component."},
     {"err_not_root", "Le programme d'installation de Tavix doit être exécuté avec les privilèges root."},
+    {"err_console_needs_terminal", "Le programme d'installation de Tavix affiche ses pages et ses questions sur la sortie standard, qui n'est pas ici un terminal. Lancez-le avec la sortie standard sur un terminal, ou utilisez ses options de ligne de commande (voir --help)."},
     {"err_not_root_hint", "Exécutez-le en tant que root, par exemple avec sudo."},
     {"err_opt_parse_add",
      "Exécutez le programme d'installation de Tavix avec les options 'help %s -v' pour obtenir des détails "

@@ -376,7 +376,7 @@ const CatalogueEntry errorTexts[] = {
      "Sumber pemasangan %s tidak dapat dibaca. Periksa alamatnya dan apakah sumber itu merespons, "
      "tentukan sumber lain dengan --source, atau tambah jumlah percobaan ulang untuk setiap file "
      "dengan %s."},
-    {"err_source_no_answer", "Sumber pemasangan %s tidak merespons (koneksi ditolak, atau host tidak dikenal atau tidak terjangkau). Periksa alamatnya, atau tentukan sumber lain dengan --source."},
+    {"err_source_no_answer", "Sumber pemasangan %s tidak merespons (host tidak dikenal atau tidak terjangkau). Periksa alamatnya, atau tentukan sumber lain dengan --source."},
     {"err_source_refused", "Sumber pemasangan %s menolak koneksi. Periksa alamat dan port-nya, atau tentukan sumber lain dengan --source."},
     {"err_source_too_slow",
      "Sumber pemasangan %s tidak merespons tepat waktu. Tambah jumlah percobaan ulang untuk setiap "
@@ -512,6 +512,7 @@ const CatalogueEntry errorTexts[] = {
      "--installation-type Custom tidak diizinkan dalam mode non-interaktif. Untuk melakukan "
      "pemasangan kustom, gunakan opsi --install-component."},
     {"err_not_root", "Pemasang Tavix harus dijalankan dengan hak istimewa root."},
+    {"err_console_needs_terminal", "Pemasang Tavix menampilkan halaman dan pertanyaannya di keluaran standar, yang di sini bukan terminal. Jalankan dengan keluaran standar di terminal, atau gunakan opsi baris perintahnya (lihat --help)."},
     {"err_not_root_hint", "Jalankan sebagai root, misalnya dengan sudo."},
     {"err_opt_parse_add",
      "Jalankan Pemasang Tavix dengan opsi 'help %s -v' untuk mendapatkan informasi tentang opsi "

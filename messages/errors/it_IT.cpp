@@ -400,7 +400,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_source_unreachable",
      "Impossibile leggere l'origine dell'installazione %s. Verifica il suo indirizzo e che risponda, specifica "
      "un'altra origine con --source oppure aumenta il numero di tentativi per ogni file con %s."},
-    {"err_source_no_answer", "L'origine dell'installazione %s non ha risposto (connessione rifiutata, oppure host sconosciuto o irraggiungibile). Verifica il suo indirizzo oppure specifica un'altra origine con --source."},
+    {"err_source_no_answer", "L'origine dell'installazione %s non ha risposto (host sconosciuto o irraggiungibile). Verifica il suo indirizzo oppure specifica un'altra origine con --source."},
     {"err_source_refused", "L'origine dell'installazione %s ha rifiutato la connessione. Verifica il suo indirizzo e la sua porta oppure specifica un'altra origine con --source."},
     {"err_source_too_slow", "L'origine dell'installazione %s non ha risposto in tempo. Aumenta il numero di tentativi per ogni file con %s."},
     {"err_source_silent", "L'origine dell'installazione %s non ha inviato alcuna risposta prima dello scadere del tempo. Verifica il suo indirizzo e se un proxy o un firewall lungo il percorso trattiene la connessione, oppure specifica un'altra origine con --source."},
@@ -542,6 +542,7 @@ const CatalogueEntry errorTexts[] = {
      "--installation-type Custom non è consentito in modalità non interattiva. Per eseguire "
      "un'installazione personalizzata usa l'opzione --install-component."},
     {"err_not_root", "Tavix Installer deve essere eseguito con privilegi di root."},
+    {"err_console_needs_terminal", "Tavix Installer mostra le sue pagine e domande sull'output standard, che qui non è un terminale. Avvialo con l'output standard su un terminale, oppure usa le sue opzioni della riga di comando (vedi --help)."},
     {"err_not_root_hint", "Eseguilo come root, ad esempio con sudo."},
     {"err_opt_parse_add",
      "Esegui Tavix Installer con le opzioni 'help %s -v' per i dettagli sulle opzioni disponibili con "

@@ -345,7 +345,7 @@ const CatalogueEntry errorTexts[] = {
      "%s"},
     {"err_source_unreachable",
      "설치 소스 %s을(를) 읽을 수 없습니다. 주소와 응답 여부를 확인하거나, --source로 다른 소스를 지정하거나, %s(으)로 각 파일의 재시도 횟수를 늘리십시오."},
-    {"err_source_no_answer", "설치 소스 %s이(가) 응답하지 않았습니다(연결이 거부되었거나 호스트를 알 수 없거나 연결할 수 없음). 주소를 확인하거나 --source로 다른 소스를 지정하십시오."},
+    {"err_source_no_answer", "설치 소스 %s이(가) 응답하지 않았습니다(호스트를 알 수 없거나 연결할 수 없음). 주소를 확인하거나 --source로 다른 소스를 지정하십시오."},
     {"err_source_refused", "설치 소스 %s이(가) 연결을 거부했습니다. 주소와 포트를 확인하거나 --source로 다른 소스를 지정하십시오."},
     {"err_source_too_slow", "설치 소스 %s이(가) 제시간에 응답하지 않았습니다. %s(으)로 각 파일의 재시도 횟수를 늘리십시오."},
     {"err_source_silent", "설치 소스 %s이(가) 시간 초과 전까지 응답을 보내지 않았습니다. 주소를 확인하고 경로상의 프록시나 방화벽이 연결을 붙잡고 있지 않은지 확인하거나, --source로 다른 소스를 지정하십시오."},
@@ -468,6 +468,7 @@ const CatalogueEntry errorTexts[] = {
      "--installation-type Custom은 비대화형 모드에서 허용되지 않습니다. 사용자 지정 설치를 수행하려면 "
      "--install-component 옵션을 사용하십시오."},
     {"err_not_root", "Tavix Installer는 루트 권한으로 실행해야 합니다."},
+    {"err_console_needs_terminal", "Tavix Installer는 페이지와 질문을 표준 출력에 표시하는데, 여기서는 표준 출력이 터미널이 아닙니다. 표준 출력을 터미널로 두고 시작하거나 명령줄 옵션을 사용하십시오(--help 참조)."},
     {"err_not_root_hint", "root로 실행하십시오(예: sudo 사용)."},
     {"err_opt_parse_add",
      "이 명령으로 사용 가능한 옵션에 관한 세부 정보를 확인하려면 'help %s -v' 옵션으로 Tavix "

@@ -381,7 +381,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_source_unreachable",
      "Sumber pemasangan %s tidak dapat dibaca. Semak alamatnya dan sama ada ia menjawab, tentukan "
      "sumber lain dengan --source, atau tambah bilangan cubaan semula bagi setiap fail dengan %s."},
-    {"err_source_no_answer", "Sumber pemasangan %s tidak menjawab (sambungan ditolak, atau hos tidak dikenali atau tidak dapat dicapai). Semak alamatnya, atau tentukan sumber lain dengan --source."},
+    {"err_source_no_answer", "Sumber pemasangan %s tidak menjawab (hos tidak dikenali atau tidak dapat dicapai). Semak alamatnya, atau tentukan sumber lain dengan --source."},
     {"err_source_refused", "Sumber pemasangan %s menolak sambungan. Semak alamat dan portnya, atau tentukan sumber lain dengan --source."},
     {"err_source_too_slow",
      "Sumber pemasangan %s tidak menjawab tepat pada masanya. Tambah bilangan cubaan semula bagi "
@@ -518,6 +518,7 @@ const CatalogueEntry errorTexts[] = {
      "--installation-type Custom tidak dibenarkan dalam mod bukan interaktif. Untuk melaksanakan "
      "pemasangan tersuai, gunakan pilihan --install-component."},
     {"err_not_root", "Pemasang Tavix hendaklah dilaksanakan dengan keistimewaan akar."},
+    {"err_console_needs_terminal", "Pemasang Tavix memaparkan halaman dan soalannya pada output standard, yang di sini bukan terminal. Mulakannya dengan output standard pada terminal, atau gunakan pilihan baris perintahnya (lihat --help)."},
     {"err_not_root_hint", "Jalankannya sebagai root, contohnya dengan sudo."},
     {"err_opt_parse_add",
      "Jalankan Pemasang Tavix dengan pilihan 'help %s -v' untuk butiran tentang pilihan yang "

@@ -377,7 +377,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_source_unreachable",
      "Installasjonskilden %s kunne ikke leses. Kontroller adressen og at den svarer, angi en annen kilde med --source, "
      "eller øk antallet forsøk per fil med %s."},
-    {"err_source_no_answer", "Installasjonskilden %s svarte ikke (tilkoblingen ble avvist, eller verten er ukjent eller kan ikke nås). Kontroller adressen, eller angi en annen kilde med --source."},
+    {"err_source_no_answer", "Installasjonskilden %s svarte ikke (verten er ukjent eller kan ikke nås). Kontroller adressen, eller angi en annen kilde med --source."},
     {"err_source_refused", "Installasjonskilden %s avviste tilkoblingen. Kontroller adressen og porten, eller angi en annen kilde med --source."},
     {"err_source_too_slow", "Installasjonskilden %s svarte ikke i tide. Øk antallet forsøk per fil med %s."},
     {"err_source_silent", "Installasjonskilden %s sendte ikke noe svar før tidsavbruddet. Kontroller adressen, og om en proxy eller en brannmur underveis holder tilbake tilkoblingen, eller angi en annen kilde med --source."},
@@ -510,6 +510,7 @@ const CatalogueEntry errorTexts[] = {
      "--installation-type Custom er ikke tillatt i ikke-interaktiv modus. Bruk alternativet "
      "--install-component for å utføre en tilpasset installasjon."},
     {"err_not_root", "Tavix Installer skal kjøres med root-rettigheter."},
+    {"err_console_needs_terminal", "Tavix Installer viser sidene og spørsmålene sine på standard utdata, som her ikke er en terminal. Start den med standard utdata på en terminal, eller bruk alternativene dens på kommandolinjen (se --help)."},
     {"err_not_root_hint", "Kjør den som root, for eksempel med sudo."},
     {"err_opt_parse_add",
      "Kjør Tavix Installer med alternativet 'help %s -v' for å se detaljer for alternativene som er "

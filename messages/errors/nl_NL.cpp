@@ -398,7 +398,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_source_unreachable",
      "De installatiebron %s kan niet worden gelezen. Controleer het adres en of de bron antwoordt, geef met --source "
      "een andere bron op, of verhoog het aantal pogingen per bestand met %s."},
-    {"err_source_no_answer", "De installatiebron %s antwoordde niet (verbinding geweigerd, of host onbekend of onbereikbaar). Controleer het adres, of geef met --source een andere bron op."},
+    {"err_source_no_answer", "De installatiebron %s antwoordde niet (host onbekend of onbereikbaar). Controleer het adres, of geef met --source een andere bron op."},
     {"err_source_refused", "De installatiebron %s heeft de verbinding geweigerd. Controleer het adres en de poort, of geef met --source een andere bron op."},
     {"err_source_too_slow", "De installatiebron %s antwoordde niet op tijd. Verhoog het aantal pogingen per bestand met %s."},
     {"err_source_silent", "De installatiebron %s stuurde geen antwoord vóór de time-out. Controleer het adres en of een proxy of firewall onderweg de verbinding tegenhoudt, of geef met --source een andere bron op."},
@@ -540,6 +540,7 @@ const CatalogueEntry errorTexts[] = {
      "--installation-type Custom is niet toegestaan in de niet-interactieve modus. Gebruik de optie "
      "--install-component voor een aangepaste installatie."},
     {"err_not_root", "Tavix Installer moet met rootbevoegdheden worden uitgevoerd."},
+    {"err_console_needs_terminal", "Tavix Installer toont zijn pagina's en vragen op de standaarduitvoer, die hier geen terminal is. Start het met de standaarduitvoer op een terminal, of gebruik de opties op de opdrachtregel (zie --help)."},
     {"err_not_root_hint", "Voer het uit als root, bijvoorbeeld met sudo."},
     {"err_opt_parse_add",
      "Voer Tavix Installer uit met de opties 'help %s -v' voor meer informatie over de opties van deze opdracht."},

@@ -379,7 +379,7 @@ const CatalogueEntry errorTexts[] = {
      "Nie można odczytać źródła instalacji %s. Sprawdź jego adres i czy odpowiada, podaj inne "
      "źródło za pomocą --source albo zwiększ liczbę ponownych prób pobrania każdego pliku za "
      "pomocą %s."},
-    {"err_source_no_answer", "Źródło instalacji %s nie odpowiedziało (połączenie odrzucone albo host nieznany lub nieosiągalny). Sprawdź jego adres albo podaj inne źródło za pomocą --source."},
+    {"err_source_no_answer", "Źródło instalacji %s nie odpowiedziało (host nieznany lub nieosiągalny). Sprawdź jego adres albo podaj inne źródło za pomocą --source."},
     {"err_source_refused", "Źródło instalacji %s odrzuciło połączenie. Sprawdź jego adres i port albo podaj inne źródło za pomocą --source."},
     {"err_source_too_slow",
      "Źródło instalacji %s nie odpowiedziało na czas. Zwiększ liczbę ponownych prób pobrania "
@@ -512,6 +512,7 @@ const CatalogueEntry errorTexts[] = {
      "--installation-type Custom nie jest dozwolone w trybie nieinteraktywnym. Aby wykonać instalację "
      "niestandardową, użyj opcji --install-component."},
     {"err_not_root", "Instalator Tavix musi być uruchomiony z uprawnieniami użytkownika root."},
+    {"err_console_needs_terminal", "Instalator Tavix wyświetla swoje strony i pytania na standardowym wyjściu, które tutaj nie jest terminalem. Uruchom go ze standardowym wyjściem na terminalu albo użyj jego opcji wiersza poleceń (zobacz --help)."},
     {"err_not_root_hint", "Uruchom go jako root, na przykład za pomocą sudo."},
     {"err_opt_parse_add",
      "Uruchom Instalator Tavix z opcjami 'help %s -v', aby uzyskać szczegóły dotyczące opcji "

@@ -382,7 +382,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_source_unreachable",
      "Não foi possível ler a origem da instalação %s. Verifique o endereço e se ela responde, especifique outra origem "
      "com --source ou aumente o número de novas tentativas por arquivo com %s."},
-    {"err_source_no_answer", "A origem da instalação %s não respondeu (conexão recusada, ou host desconhecido ou inacessível). Verifique o endereço ou especifique outra origem com --source."},
+    {"err_source_no_answer", "A origem da instalação %s não respondeu (host desconhecido ou inacessível). Verifique o endereço ou especifique outra origem com --source."},
     {"err_source_refused", "A origem da instalação %s recusou a conexão. Verifique o endereço e a porta ou especifique outra origem com --source."},
     {"err_source_too_slow", "A origem da instalação %s não respondeu a tempo. Aumente o número de novas tentativas por arquivo com %s."},
     {"err_source_silent", "A origem da instalação %s não enviou nenhuma resposta antes do tempo limite. Verifique o endereço e se um proxy ou firewall no caminho está retendo a conexão, ou especifique outra origem com --source."},
@@ -522,6 +522,7 @@ const CatalogueEntry errorTexts[] = {
      "A opção --installation-type Custom não é permitida no modo não interativo. Para executar uma instalação "
      "personalizada, use a opção --install-component."},
     {"err_not_root", "O Instalador do Tavix deve ser executado com privilégios de root."},
+    {"err_console_needs_terminal", "O Instalador do Tavix mostra suas páginas e perguntas na saída padrão, que aqui não é um terminal. Inicie-o com a saída padrão em um terminal ou use as opções da linha de comando (consulte --help)."},
     {"err_not_root_hint", "Execute-o como root, por exemplo com sudo."},
     {"err_opt_parse_add",
      "Execute o Instalador do Tavix com as opções 'help %s -v' para obter detalhes sobre as opções "

@@ -388,7 +388,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_source_unreachable",
      "Não foi possível ler a origem da instalação %s. Verifique o endereço e se responde, indique outra origem com "
      "--source ou aumente o número de novas tentativas por ficheiro com %s."},
-    {"err_source_no_answer", "A origem da instalação %s não respondeu (ligação recusada, ou anfitrião desconhecido ou inacessível). Verifique o endereço ou indique outra origem com --source."},
+    {"err_source_no_answer", "A origem da instalação %s não respondeu (anfitrião desconhecido ou inacessível). Verifique o endereço ou indique outra origem com --source."},
     {"err_source_refused", "A origem da instalação %s recusou a ligação. Verifique o endereço e a porta ou indique outra origem com --source."},
     {"err_source_too_slow", "A origem da instalação %s não respondeu a tempo. Aumente o número de novas tentativas por ficheiro com %s."},
     {"err_source_silent", "A origem da instalação %s não enviou nenhuma resposta antes de esgotado o tempo limite. Verifique o endereço e se um proxy ou uma firewall no caminho está a reter a ligação, ou indique outra origem com --source."},
@@ -524,6 +524,7 @@ const CatalogueEntry errorTexts[] = {
      "--installation-type Custom não é permitido no modo não interativo. Para uma instalação personalizada, "
      "utilize a opção --install-component."},
     {"err_not_root", "O Tavix Installer deve ser executado com privilégios de root."},
+    {"err_console_needs_terminal", "O Tavix Installer mostra as suas páginas e perguntas na saída padrão, que aqui não é um terminal. Inicie-o com a saída padrão num terminal ou utilize as opções da linha de comandos (consulte --help)."},
     {"err_not_root_hint", "Execute-o como root, por exemplo com sudo."},
     {"err_opt_parse_add",
      "Execute o Tavix Installer com as opções 'help %s -v' para obter mais informações sobre as opções "

@@ -385,7 +385,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_source_unreachable",
      "Sursa de instalare %s nu a putut fi citită. Verificați adresa acesteia și dacă răspunde, specificați o altă "
      "sursă cu --source sau măriți numărul de reîncercări pentru fiecare fișier cu %s."},
-    {"err_source_no_answer", "Sursa de instalare %s nu a răspuns (conexiune refuzată sau gazdă necunoscută ori inaccesibilă). Verificați adresa acesteia sau specificați o altă sursă cu --source."},
+    {"err_source_no_answer", "Sursa de instalare %s nu a răspuns (gazdă necunoscută sau inaccesibilă). Verificați adresa acesteia sau specificați o altă sursă cu --source."},
     {"err_source_refused", "Sursa de instalare %s a refuzat conexiunea. Verificați adresa și portul acesteia sau specificați o altă sursă cu --source."},
     {"err_source_too_slow", "Sursa de instalare %s nu a răspuns la timp. Măriți numărul de reîncercări pentru fiecare fișier cu %s."},
     {"err_source_silent", "Sursa de instalare %s nu a trimis niciun răspuns înainte de expirarea timpului de așteptare. Verificați adresa acesteia și dacă un server proxy sau un firewall de pe drum reține conexiunea, sau specificați o altă sursă cu --source."},
@@ -518,6 +518,7 @@ const CatalogueEntry errorTexts[] = {
      "--installation-type Custom nu este permis în modul neinteractiv. Pentru a efectua o instalare "
      "personalizată, utilizați opțiunea --install-component."},
     {"err_not_root", "Tavix Installer trebuie executat cu privilegii root."},
+    {"err_console_needs_terminal", "Tavix Installer își afișează paginile și întrebările la ieșirea standard, care aici nu este un terminal. Porniți-l cu ieșirea standard la un terminal sau folosiți opțiunile sale din linia de comandă (vedeți --help)."},
     {"err_not_root_hint", "Executați-l ca root, de exemplu cu sudo."},
     {"err_opt_parse_add",
      "Executați Tavix Installer cu opțiunile „help %s -v” pentru a afla detalii despre opțiunile care se pot "

@@ -376,7 +376,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_source_unreachable",
      "Installationskällan %s kunde inte läsas. Kontrollera adressen och att den svarar, ange en annan källa med "
      "--source eller öka antalet försök per fil med %s."},
-    {"err_source_no_answer", "Installationskällan %s svarade inte (anslutningen nekades, eller värden är okänd eller kan inte nås). Kontrollera adressen eller ange en annan källa med --source."},
+    {"err_source_no_answer", "Installationskällan %s svarade inte (värden är okänd eller kan inte nås). Kontrollera adressen eller ange en annan källa med --source."},
     {"err_source_refused", "Installationskällan %s avvisade anslutningen. Kontrollera adressen och porten eller ange en annan källa med --source."},
     {"err_source_too_slow", "Installationskällan %s svarade inte i tid. Öka antalet försök per fil med %s."},
     {"err_source_silent", "Installationskällan %s skickade inget svar före tidsgränsen. Kontrollera adressen och om en proxy eller brandvägg på vägen håller kvar anslutningen, eller ange en annan källa med --source."},
@@ -509,6 +509,7 @@ const CatalogueEntry errorTexts[] = {
      "--installation-type Custom tillåts inte i icke-interaktivt läge. Använd alternativet "
      "--install-component för att utföra en anpassad installation."},
     {"err_not_root", "Tavix Installer ska köras med root-behörighet."},
+    {"err_console_needs_terminal", "Tavix Installer visar sina sidor och frågor på standard ut, som här inte är en terminal. Starta den med standard ut på en terminal, eller använd dess alternativ på kommandoraden (se --help)."},
     {"err_not_root_hint", "Kör den som root, till exempel med sudo."},
     {"err_opt_parse_add",
      "Kör Tavix Installer med alternativen 'help %s -v' för att få information om de alternativ som finns "

@@ -396,7 +396,7 @@ const CatalogueEntry errorTexts[] = {
      "Hindi mabasa ang source ng installation na %s. Suriin ang address nito at kung sumasagot "
      "ito, tumukoy ng ibang source gamit ang --source, o dagdagan ang bilang ng muling pagsubok "
      "para sa bawat file gamit ang %s."},
-    {"err_source_no_answer", "Hindi sumagot ang source ng installation na %s (tinanggihan ang koneksyon, o hindi kilala o hindi maabot ang host). Suriin ang address nito, o tumukoy ng ibang source gamit ang --source."},
+    {"err_source_no_answer", "Hindi sumagot ang source ng installation na %s (hindi kilala o hindi maabot ang host). Suriin ang address nito, o tumukoy ng ibang source gamit ang --source."},
     {"err_source_refused", "Tinanggihan ng source ng installation na %s ang koneksyon. Suriin ang address at port nito, o tumukoy ng ibang source gamit ang --source."},
     {"err_source_too_slow",
      "Hindi sumagot sa oras ang source ng installation na %s. Dagdagan ang bilang ng muling "
@@ -535,6 +535,7 @@ const CatalogueEntry errorTexts[] = {
      "--installation-type Custom ay hindi pinapayagan sa non-interactive na mode. Para magsagawa ng custom na "
      "pag-install, gamitin ang opsyong --install-component."},
     {"err_not_root", "Dapat i-execute ang Tavix Installer nang may mga root privilege."},
+    {"err_console_needs_terminal", "Ipinapakita ng Tavix Installer ang mga pahina at tanong nito sa standard output, na hindi terminal dito. Simulan ito nang nasa terminal ang standard output, o gamitin ang mga opsyon nito sa command line (tingnan ang --help)."},
     {"err_not_root_hint", "I-run ito bilang root, halimbawa gamit ang sudo."},
     {"err_opt_parse_add",
      "I-run ang Tavix Installer nang may mga opsyong 'help %s -v' para sa mga detalye sa mga opsyong "

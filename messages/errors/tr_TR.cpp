@@ -371,7 +371,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_source_unreachable",
      "%s kurulum kaynağı okunamadı. Adresini ve yanıt verip vermediğini denetleyin, --source ile "
      "başka bir kaynak belirtin veya her dosya için yeniden deneme sayısını %s ile artırın."},
-    {"err_source_no_answer", "%s kurulum kaynağı yanıt vermedi (bağlantı reddedildi ya da ana bilgisayar bilinmiyor veya erişilemiyor). Adresini denetleyin ya da --source ile başka bir kaynak belirtin."},
+    {"err_source_no_answer", "%s kurulum kaynağı yanıt vermedi (ana bilgisayar bilinmiyor veya erişilemiyor). Adresini denetleyin ya da --source ile başka bir kaynak belirtin."},
     {"err_source_refused", "%s kurulum kaynağı bağlantıyı reddetti. Adresini ve bağlantı noktasını denetleyin ya da --source ile başka bir kaynak belirtin."},
     {"err_source_too_slow",
      "%s kurulum kaynağı zamanında yanıt vermedi. Her dosya için yeniden deneme sayısını %s ile "
@@ -501,6 +501,7 @@ const CatalogueEntry errorTexts[] = {
      "--installation-type Custom, etkileşimsiz modda kullanılamaz. Özel kurulum gerçekleştirmek için "
      "--install-component seçeneğini kullanın."},
     {"err_not_root", "Tavix Installer'ın root ayrıcalıklarıyla çalıştırılması gerekir."},
+    {"err_console_needs_terminal", "Tavix Installer sayfalarını ve sorularını standart çıktıda gösterir; burada standart çıktı bir terminal değil. Standart çıktısı bir terminalde olacak şekilde başlatın veya komut satırı seçeneklerini kullanın (bkz. --help)."},
     {"err_not_root_hint", "Root olarak çalıştırın, örneğin sudo ile."},
     {"err_opt_parse_add",
      "Bu komutla kullanılabilen seçenekler hakkında ayrıntılı bilgi için Tavix Installer'ı 'help %s -v' "

@@ -367,7 +367,7 @@ const CatalogueEntry errorTexts[] = {
      "Không đọc được nguồn cài đặt %s. Hãy kiểm tra địa chỉ và xem nguồn có phản hồi không, chỉ định nguồn khác "
      "bằng --source, hoặc cho phép thử mỗi tập tin nhiều lần hơn bằng %s."},
     {"err_source_no_answer",
-     "Nguồn cài đặt %s không phản hồi (kết nối bị từ chối, hoặc máy chủ không xác định hay không truy cập được). "
+     "Nguồn cài đặt %s không phản hồi (máy chủ không xác định hoặc không truy cập được). "
      "Hãy kiểm tra địa chỉ, hoặc chỉ định nguồn khác bằng --source."},
     {"err_source_refused", "Nguồn cài đặt %s đã từ chối kết nối. Hãy kiểm tra địa chỉ và cổng của nguồn, hoặc chỉ định nguồn khác bằng --source."},
     {"err_source_too_slow", "Nguồn cài đặt %s không phản hồi kịp thời. Hãy cho phép thử lại mỗi tập tin nhiều lần hơn bằng %s."},
@@ -489,6 +489,7 @@ const CatalogueEntry errorTexts[] = {
      "--installation-type Custom không được phép trong chế độ không tương tác. Để thực hiện cài đặt tùy chỉnh, hãy "
      "dùng tùy chọn --install-component."},
     {"err_not_root", "Bộ cài Tavix cần được chạy với quyền root."},
+    {"err_console_needs_terminal", "Bộ cài Tavix hiển thị các trang và câu hỏi của nó trên đầu ra chuẩn, mà ở đây không phải là thiết bị đầu cuối. Hãy khởi động nó với đầu ra chuẩn trên thiết bị đầu cuối, hoặc dùng các tùy chọn dòng lệnh của nó (xem --help)."},
     {"err_not_root_hint", "Hãy chạy với quyền root, ví dụ bằng sudo."},
     {"err_opt_parse_add",
      "Chạy Bộ cài Tavix với tùy chọn 'help %s -v' để biết chi tiết về các tùy chọn có sẵn với lệnh "

@@ -330,7 +330,7 @@ const CatalogueEntry errorTexts[] = {
      "下载文件 %s 失败：\n"
      "%s"},
     {"err_source_unreachable", "无法读取安装源 %s。请检查其地址及其是否响应，使用 --source 指定其他源，或使用 %s 让每个文件重试更多次。"},
-    {"err_source_no_answer", "安装源 %s 没有响应（连接被拒绝，或主机未知或无法访问）。请检查其地址，或使用 --source 指定其他源。"},
+    {"err_source_no_answer", "安装源 %s 没有响应（主机未知或无法访问）。请检查其地址，或使用 --source 指定其他源。"},
     {"err_source_refused", "安装源 %s 拒绝了连接。请检查其地址和端口，或使用 --source 指定其他源。"},
     {"err_source_too_slow", "安装源 %s 没有及时响应。请使用 %s 让每个文件重试更多次。"},
     {"err_source_silent", "安装源 %s 在超时之前没有发回任何响应。请检查其地址，以及途中的代理或防火墙是否扣住了连接，或使用 --source 指定其他源。"},
@@ -441,6 +441,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_custom_installation_in_non_interactive_mode",
      "在非交互模式下不允许使用 --installation-type Custom。要执行自定义安装，请使用 --install-component 选项。"},
     {"err_not_root", "Tavix Installer 应以 root 权限执行。"},
+    {"err_console_needs_terminal", "Tavix Installer 在标准输出上显示其页面和问题，而此处的标准输出不是终端。请在标准输出连到终端时启动它，或使用其命令行选项（参见 --help）。"},
     {"err_not_root_hint", "请以 root 身份运行，例如使用 sudo。"},
     {"err_opt_parse_add", "请使用 'help %s -v' 选项运行 Tavix Installer，了解此命令可用选项的详细信息。"},
     {"err_opt_unknown_option", "未知选项 '%s'"},

@@ -330,7 +330,7 @@ const CatalogueEntry errorTexts[] = {
      "下載檔案 %s 失敗：\n"
      "%s"},
     {"err_source_unreachable", "無法讀取安裝來源 %s。請檢查其位址及其是否回應，使用 --source 指定其他來源，或使用 %s 增加每個檔案的重試次數。"},
-    {"err_source_no_answer", "安裝來源 %s 沒有回應（連線被拒絕，或主機不明或無法連線）。請檢查其位址，或使用 --source 指定其他來源。"},
+    {"err_source_no_answer", "安裝來源 %s 沒有回應（主機不明或無法連線）。請檢查其位址，或使用 --source 指定其他來源。"},
     {"err_source_refused", "安裝來源 %s 拒絕了連線。請檢查其位址和連接埠，或使用 --source 指定其他來源。"},
     {"err_source_too_slow", "安裝來源 %s 沒有及時回應。請使用 %s 增加每個檔案的重試次數。"},
     {"err_source_silent", "安裝來源 %s 在逾時之前沒有傳回任何回應。請檢查其位址，以及途中的代理或防火牆是否攔住了連線，或使用 --source 指定其他來源。"},
@@ -436,6 +436,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_custom_installation_in_non_interactive_mode",
      "在非互動模式下不允許使用 --installation-type Custom。要執行自訂安裝，請使用 --install-component 選項。"},
     {"err_not_root", "Tavix Installer 應以 root 許可權執行。"},
+    {"err_console_needs_terminal", "Tavix Installer 在標準輸出上顯示其頁面與問題，而此處的標準輸出不是終端機。請在標準輸出連到終端機時啟動它，或使用其命令列選項（請參閱 --help）。"},
     {"err_not_root_hint", "請以 root 身分執行，例如使用 sudo。"},
     {"err_opt_parse_add", "請使用 'help %s -v' 選項執行 Tavix Installer，瞭解此命令可用選項的詳細資訊。"},
     {"err_opt_unknown_option", "未知選項 '%s'"},

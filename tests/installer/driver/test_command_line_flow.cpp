@@ -608,7 +608,7 @@ TEST_F(CommandLineFlow, WhatCannotBeServedSaysWhatWasTriedAndWhatToDo) {
     };
     const auto silent = [](const std::string& source) {
         return "The installation source " + source +
-               " did not answer (connection refused, or host unknown or unreachable). Check its address, or give "
+               " did not answer (host unknown or unreachable). Check its address, or give "
                "another source with --source.\n";
     };
     // A port that refuses answered: it is said to have refused, never to have kept silent.
