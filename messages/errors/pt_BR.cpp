@@ -17,7 +17,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_web_job_running", "Uma instalação está em andamento em segundo plano."},
     {"err_web_exit_job_running", "Não é possível sair agora: uma instalação está em andamento em segundo plano."},
     {"err_web_no_product_icon", "O catálogo não define nenhum ícone para o produto '%s'."},
-    {"err_web_not_started", "A interface web não foi iniciada: seu back-end não responde (consulte o arquivo de registro)."},
+    {"err_web_not_started", "A interface web não foi iniciada: seu backend não responde (consulte o arquivo de registro)."},
     {"err_web_server_start", "Não foi possível iniciar o servidor web integrado."},
     {"err_web_server_fork", "Não foi possível iniciar o servidor web integrado: %s"},
     {"err_web_form_control_char", "O formulário indica um ID com um caractere de controle: ele foi recusado."},
@@ -117,11 +117,11 @@ const CatalogueEntry errorTexts[] = {
     {"err_apt_sources_dir_missing", "Não é possível configurar as fontes APT: %s não foi encontrado."},
     {"err_apt_no_release_source",
      "Nenhuma fonte dos pacotes do sistema (release %s) foi encontrada na configuração das fontes de software do APT:\n%s"},
-    {"err_iface_socket", "Não é possível criar o socket:%s"},
+    {"err_iface_socket", "Não é possível criar o soquete: %s"},
     {"err_iface_query", "Não é possível consultar SIOCGIFCONF: %s"},
     {"err_iface_alloc", "Não é possível alocar o buffer ifaceinfo para %s elementos"},
     {"err_iface_mac", "Não é possível obter o endereço MAC com SIOCGIFHWADDR"},
-    {"err_sockaddr_null", "O endereço do socket é NULL"},
+    {"err_sockaddr_null", "O endereço do soquete é NULL"},
     {"err_sockaddr_family", "Família de protocolos inesperada: %s"},
     {"err_addrinfo_family", "Família de protocolos desconhecida %s"},
     {"err_pipe_create", "Pipe: não é possível criar o pipe: %s"},
@@ -161,7 +161,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_exec_execfail", "Falha ao executar um comando externo: a operação exec() falhou."},
     {"err_exec_signal", "O processo executado foi encerrado por causa de um sinal não tratado recebido do sistema."},
     // The command stands bare, so that it can be copied as shown.
-    {"err_exec_cmd_not_found", "Falha ao executar o comando externo '%s': comando não encontrado"},
+    {"err_exec_cmd_not_found", "Falha ao executar o comando externo '%s': comando não encontrado."},
     {"err_exec_non_zero", "O comando externo '%s' terminou com um status de saída diferente de zero: %s."},
     {"err_empty_output", "Nenhum dado foi recebido do utilitário %s."},
     {"err_lock_get", "Falha ao bloquear o arquivo &lt;file name&gt; devido a um erro do sistema."},
@@ -171,11 +171,11 @@ const CatalogueEntry errorTexts[] = {
     {"err_bad_semnum", "Ocorreu um erro durante a tentativa de bloquear um arquivo. Erro em Lock, linha .."},
     {"err_lock_failed", "Não é possível bloquear o arquivo %s: %s"},
     {"err_unlock_failed", "Não é possível desbloquear o arquivo %s: %s"},
-    {"err_lock_test", "Não é possível verificar se o arquivo %s está travado: %s"},
+    {"err_lock_test", "Não é possível verificar se o arquivo %s está bloqueado: %s"},
     {"err_non_digit", "Formato de número inválido."},
     {"err_bad_regexp", "Não é possível compilar a expressão regular '%s': %s"},
     {"err_bad_match_arg",
-     "Erro no instalador interno: o argumento NULL foi especificado em vez de uma sequência de texto "
+     "Erro interno do instalador: o argumento NULL foi especificado em vez de uma sequência de texto "
      "(Regexp:match(), linha 31)."},
     {"err_regexp_nomem", "Durante a pesquisa com uma expressão regular, o sistema ficou sem memória."},
     {"err_bad_subexpr",
@@ -227,13 +227,13 @@ const CatalogueEntry errorTexts[] = {
     // The line as read, closed by an apostrophe only.
     {"err_rc_line",
      "'%s'\n"
-     "Todas as linhas devem estar no formato 'parâmetro_nome=parâmetro_valor'."},
+     "Todas as linhas devem estar no formato 'parameter_name=parameter_value'."},
     {"err_rc_eqsign",
      "'%s'. O sinal de igual (=) está ausente.\n"
      "Todas as linhas devem estar no formato 'parameter_name=parameter_value'."},
     {"err_rc_value",
      "'%s' - o valor do parâmetro está ausente.\n"
-     "Todas as linhas devem estar no formato 'parâmetro_nome=parâmetro_valor'."},
+     "Todas as linhas devem estar no formato 'parameter_name=parameter_value'."},
     {"err_noquote_closed", "Não foi encontrada a aspa de fechamento."},
     {"err_file_create", "Não é possível criar o arquivo %s."},
     {"err_unsafe_file_path", "O catálogo indica um arquivo fora do diretório de download: %s"},
@@ -247,7 +247,7 @@ const CatalogueEntry errorTexts[] = {
      "ao Tavix. Ele deve ser um certificado SSL válido adquirido\n"
      "de uma autoridade de certificação ou um certificado SSL autoassinado.\n"
      "Se você entende os riscos de segurança e não deseja usar uma conexão segura,\n"
-     "emitir o comando installer_file_name --web-interface --without-ssl.\n"},
+     "execute o comando installer_file_name --web-interface --without-ssl.\n"},
     {"err_param_invalid", "Não é possível aplicar a configuração '%s' por causa do valor incorreto ('%s')"},
     {"param_path_not_valid", "O caminho especificado não é válido."},
     {"param_path_not_full", "O caminho especificado não está completo. Especifique um caminho completo."},
@@ -256,8 +256,8 @@ const CatalogueEntry errorTexts[] = {
      "O caminho especificado contém caracteres não suportados. Somente caracteres do alfabeto latino são "
      "suportados."},
     {"param_path_not_exists", "O caminho especificado não existe."},
-    {"param_password_too_short", "A senha especificada é muito curta. A senha deve ter pelo menos %s caracteres"},
-    {"param_password_too_short_one", "A senha especificada é muito curta. A senha deve ter pelo menos %s caractere"},
+    {"param_password_too_short", "A senha especificada é muito curta. A senha deve ter pelo menos %s caracteres."},
+    {"param_password_too_short_one", "A senha especificada é muito curta. A senha deve ter pelo menos %s caractere."},
     {"param_password_too_long", "A senha especificada é muito longa. A senha não deve ter mais de %s caracteres."},
     {"param_password_too_long_one", "A senha especificada é muito longa. A senha não deve ter mais de %s caractere."},
     {"param_password_contains_invalid_characters", "A senha especificada contém símbolos não suportados."},
@@ -375,7 +375,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_build_incomp", "A versão da compilação que você tentou instalar não é adequada ao seu sistema operacional."},
     {"err_curl_init", "Falha ao inicializar a biblioteca 'curl'."},
     {"err_srcs_empty",
-     "Não é possível obter os pacotes porque você não especificou de onde efetuar o download dos pacotes."},
+     "Não é possível obter os pacotes porque você não especificou de onde baixar os pacotes."},
     {"err_curl_setup", "Falha ao configurar a biblioteca 'curl'."},
     // The reason follows the file name on the same line.
     {"err_pkg_dwnld", "Falha ao baixar o arquivo %s: %s"},
@@ -394,7 +394,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_transfer_refused", "O host %s recusou a conexão na porta %s."},
     {"err_port_holder_unnamed", "um programa (PID %s)"},
     {"err_transfer_timed_out", "O host %s, porta %s, não enviou resposta dentro do limite de %s s."},
-    {"err_transfer_too_slow", "O host %s enviou poucos dados demais durante %s s seguidos."},
+    {"err_transfer_too_slow", "O host %s enviou dados insuficientes durante %s s seguidos."},
     {"err_transfer_tls", "Não foi possível estabelecer a conexão segura com o host %s, porta %s."},
     {"err_transfer_certificate", "Não foi possível verificar o certificado do host %s."},
     {"err_transfer_http_status", "O host %s respondeu com o status HTTP %s."},
@@ -419,7 +419,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_no_product_id", "Não há nenhum produto com o ID '%s' na origem da instalação."},
     {"err_no_release_id", "Não há nenhuma release com o ID '%s' do produto '%s' na origem da instalação."},
     {"err_no_space2",
-     "Não foi possível efetuar o download do arquivo, provavelmente por falta de espaço livre em disco.\n"},
+     "Não foi possível baixar o arquivo, provavelmente por falta de espaço livre em disco.\n"},
     {"err_md5_pre", "Não é possível calcular a soma de verificação MD5 do arquivo %s."},
     {"err_bad_keypackages", "Falha ao compilar uma lista de pacotes-chave do componente de produto '%s'."},
     {"err_download_mkdir", "Não é possível criar o diretório %s: %s"},
@@ -492,7 +492,7 @@ const CatalogueEntry errorTexts[] = {
 
     // Start-up, run control and self-upgrade
     {"err_self_upgrade_no_md5sum",
-     "Não é possível efetuar o download da soma MD5 para o novo Instalador do Tavix binário."},
+     "Não é possível baixar a soma MD5 do novo Instalador do Tavix binário."},
     {"err_selfupg_avail_ver_too_low",
      "A versão %s que foi baixada não é adequada para a instalação do produto que você selecionou."},
     {"err_unable_to_satisfy_version",
@@ -554,10 +554,10 @@ const CatalogueEntry errorTexts[] = {
     {"err_cmd_upgrade_no_smth", "O comando 'upgrade' exige que a release seja especificada explicitamente. "},
     {"err_cmd_upgrade_no_product",
      "Comece adicionando à linha de comando o ID do produto para o qual você deseja fazer o upgrade, a partir "
-     "da tabela acima ou da saída do comando \"list\"."},
+     "da tabela acima ou da saída do comando 'list'."},
     {"err_cmd_upgrade_no_release",
      "Certifique-se de que a linha de comando contenha o ID do produto e a versão da release, ou o ID de "
-     "release. Consulte a tabela acima ou a saída do comando \"list\" para ver os valores possíveis."},
+     "release. Consulte a tabela acima ou a saída do comando 'list' para ver os valores possíveis."},
     {"err_no_such_inst_type", "Não existe o tipo de instalação '%s' do produto '%s'. Tipos de instalação: %s."},
     {"err_pm_stopped_unchanged", "O gerenciador de pacotes foi interrompido antes de alterar qualquer pacote."},
     {"err_pm_let_finish_succeeded",

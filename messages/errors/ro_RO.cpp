@@ -14,11 +14,11 @@ const CatalogueEntry errorTexts[] = {
     {"err_components_deny_implicit_remove",
      "Pentru a elimina această componentă sau acest grup de componente, trebuie să eliminați mai întâi "
      "componentele care nu pot fi eliminate implicit:\n%s"},
-    {"err_web_no_releases", "Încă nu a fost selectată nicio lansare."},
+    {"err_web_no_releases", "Încă nu a fost selectată nicio versiune de lansare."},
     {"err_web_job_running", "O instalare rulează în fundal."},
     {"err_web_exit_job_running", "Ieșirea nu este posibilă acum: o instalare rulează în fundal."},
     {"err_web_no_product_icon", "Catalogul nu definește nicio pictogramă pentru produsul „%s”."},
-    {"err_web_not_started", "Interfața web nu a pornit: componenta sa de back-end nu răspunde (consultați fișierul jurnal)."},
+    {"err_web_not_started", "Interfața web nu a pornit: componenta sa de backend nu răspunde (consultați fișierul jurnal)."},
     {"err_web_server_start", "Imposibil de pornit serverul web integrat."},
     {"err_web_server_fork", "Imposibil de pornit serverul web integrat: %s"},
     {"err_web_form_control_char", "Formularul indică un ID care conține un caracter de control: este refuzat."},
@@ -56,7 +56,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_no_key_provider", "Nu s-a putut adăuga un pachet-cheie la lista de instalare: niciun pachet instalat nu furnizează „%s”."},
     {"err_inst_types_installed", "Tipurile de instalare pot fi afișate numai pentru produsele care nu sunt încă instalate.\n"},
     {"err_opt_show_options_xml", "Opțiunea --show-options nu poate fi utilizată cu --enable-xml-output."},
-    {"err_internal_at", "A apărut o eroare internă în Tavix Installer %s, revizia %s, %s, linia %s."},
+    {"err_internal_at", "A apărut o eroare internă în Tavix Installer %s, revizia %s, %s, rândul %s."},
     {"err_null_pointer", "Încercare de a folosi un pointer nul: %s:%s"},
     {"err_internal_exception", "Eroare internă: a fost interceptată o excepție neașteptată"},
     {"err_internal_exception_described", "Eroare internă: a fost interceptată o excepție neașteptată. Descriere: „%s”"},
@@ -124,7 +124,7 @@ const CatalogueEntry errorTexts[] = {
      "Nu a fost găsită nicio sursă a pachetelor sistemului (lansarea %s) în configurația surselor de software APT:\n%s"},
     {"err_iface_socket", "Nu se poate crea socketul:%s"},
     {"err_iface_query", "Nu se poate interoga SIOCGIFCONF: %s"},
-    {"err_iface_alloc", "Nu se poate aloca memoria tampon ifaceinfo pentru %s elemente"},
+    {"err_iface_alloc", "Nu se poate aloca memoria tampon ifaceinfo (număr de elemente: %s)"},
     {"err_iface_mac", "Nu se poate obține adresa MAC cu SIOCGIFHWADDR"},
     {"err_sockaddr_null", "Adresa socketului este NULL"},
     {"err_sockaddr_family", "Familie de protocoale neașteptată: %s"},
@@ -260,9 +260,9 @@ const CatalogueEntry errorTexts[] = {
     {"param_path_contains_invalid_characters",
      "Calea specificată conține caractere neacceptate. Sunt acceptate numai caracterele alfabetului latin."},
     {"param_path_not_exists", "Calea specificată nu există."},
-    {"param_password_too_short", "Parola specificată este prea scurtă. Lungimea minimă a parolei (caractere): %s."},
-    {"param_password_too_short_one", "Parola specificată este prea scurtă. Lungimea minimă a parolei (caractere): %s."},
-    {"param_password_too_short_few", "Parola specificată este prea scurtă. Lungimea minimă a parolei (caractere): %s."},
+    {"param_password_too_short", "Parola specificată este prea scurtă. Parola trebuie să aibă cel puțin %s de caractere."},
+    {"param_password_too_short_one", "Parola specificată este prea scurtă. Parola trebuie să aibă cel puțin %s caracter."},
+    {"param_password_too_short_few", "Parola specificată este prea scurtă. Parola trebuie să aibă cel puțin %s caractere."},
     {"param_password_too_long",
      "Parola specificată este prea lungă. Parola nu trebuie să aibă mai mult de %s de caractere."},
     {"param_password_too_long_one",
@@ -278,13 +278,13 @@ const CatalogueEntry errorTexts[] = {
      "Opțiunile --presets, --components și --options necesită specificarea exactă a versiunii de lansare, "
      "fie ca ID de lansare, fie ca ID de produs și versiune"},
     {"err_opt_list_option_requires_release",
-     "Opțiunea „--%s” necesită o lansare exactă: un ID de lansare sau un ID de produs și o versiune. "
+     "Opțiunea „--%s” necesită o versiune de lansare exactă: un ID de lansare sau un ID de produs și o versiune. "
      "ID-uri de lansare: %s."},
     {"err_opt_version_requires_prod_id",
      "Pentru a specifica o versiune de lansare, trebuie specificat un ID de produs împreună cu versiunea "
      "„%s”"},
     {"err_opt_no_rel_for_version_in_prod_id",
-     "Imposibil de găsit versiunea de lansare cu versiunea „%s” în produsul „%s”"},
+     "Imposibil de găsit versiunea de lansare „%s” în produsul „%s”"},
     {"err_opt_no_rel_id", "Versiunea de lansare cu ID-ul „%s” nu a fost găsită"},
     {"err_opt_only_prod_id_selector", "Pentru comanda „%s” este permis numai selectorul de ID de produs."},
     {"err_opt_no_installed_prods",
@@ -416,9 +416,9 @@ const CatalogueEntry errorTexts[] = {
     {"err_rel_notsupp", "Versiunea de lansare selectată nu este disponibilă pentru sistemul dvs. de operare."},
     {"err_no_prod_rel_id_advice",
      "Executați Tavix Installer cu opțiunea --show-releases sau cu comanda „list” pentru a obține lista "
-     "produselor și a celor mai recente numere de lansare ale lor disponibile pentru instalare. Utilizați "
+     "produselor și a celor mai recente versiuni de lansare ale lor disponibile pentru instalare. Utilizați "
      "opțiunea --show-all-releases sau comanda „list-all” pentru a obține lista tuturor produselor și a "
-     "numerelor lor de lansare din sursa de instalare."},
+     "versiunilor lor de lansare din sursa de instalare."},
     {"err_no_product_id", "Sursa de instalare nu conține niciun produs cu ID-ul „%s”."},
     {"err_no_release_id", "Sursa de instalare nu conține nicio versiune de lansare cu ID-ul „%s” pentru produsul „%s”."},
     {"err_no_space2", "Fișierul nu a putut fi descărcat, probabil din cauza spațiului liber insuficient pe disc.\n"},
@@ -564,7 +564,7 @@ const CatalogueEntry errorTexts[] = {
      "Managerul de pachete începuse deja să modifice pachete și a fost lăsat "
      "să termine: tranzacția sa a eșuat (cod de ieșire %s)."},
     {"err_apt_policy_empty", "(apt-cache policy nu a afișat nimic; cod de ieșire %s)"},
-    {"log_termination_waits", "Oprirea așteaptă până când „%s” termină modificările începute."},
+    {"log_termination_waits", "Terminarea așteaptă până când „%s” încheie modificările începute."},
     {"log_termination_signal", "Procesul %s a primit un semnal de terminare și se va opri (numărul semnalului %s)."},
     {"log_termination", "Procesul %s a primit un semnal de terminare și se va opri."},
     {"warn_works_better_with", "%s funcționează mai bine cu %s %s, dar a fost selectat %s."},

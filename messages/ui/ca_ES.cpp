@@ -177,8 +177,8 @@ const CatalogueEntry uiTexts[] = {
      "Continuar amb la instal·lació o l'actualització de versió sense resoldre els\n"
      "problemes trobats pot malmetre les seves dades.\n"},
     {"question_show_settings",
-     "Pot ser degut a un problema amb l'origen d'instal·lació, amb la connexió o amb la configuració\n"
-     "de l'instal·lador. L'instal·lador es tancarà a causa d'un error irrecuperable.\n"
+     "Pot ser a causa d'un problema amb l'origen d'instal·lació, amb la connexió o amb la configuració de l'instal·lador.\n"
+     "L'instal·lador es tancarà a causa d'un error irrecuperable.\n"
      "Vol veure la configuració actual de l'instal·lador i com canviar-la?"},
     {"need_also_message",
      "Els components que ha seleccionat requereixen instal·lar paquets dels components "
@@ -202,8 +202,8 @@ const CatalogueEntry uiTexts[] = {
     {"cancel_uninstallation", "L'usuari ha cancel·lat l'eliminació."},
 
     // Progress, status, notice and error-report texts.
-    {"download_file", "S'està baixant el fitxer "},
-    {"download_file_line", "S'està baixant el fitxer %s: %s"},
+    {"download_file", "S'està descarregant el fitxer "},
+    {"download_file_line", "S'està descarregant el fitxer %s: %s"},
     {"download_total_progress", "(%s de %s) "},
     {"download_retry_progress", " (reintent %s de %s)"},
     {"download_completed", "completat."},
@@ -226,7 +226,7 @@ const CatalogueEntry uiTexts[] = {
     {"still_working", "encara en curs, %s segons fins ara..."},
     {"still_working_one", "encara en curs, %s segon fins ara..."},
     {"installling_pkgs", "Instal·lant els paquets"},
-    {"upgrading_pkgs", "Actualitzant els paquets a la nova versió"},
+    {"upgrading_pkgs", "Actualitzant els paquets a una versió nova"},
     {"updating_pkgs", "Actualitzant els paquets"},
     {"changing_pkgs", "Instal·lant i eliminant els paquets"},
     {"removing_pkgs", "Eliminant els paquets"},
@@ -243,13 +243,13 @@ const CatalogueEntry uiTexts[] = {
     {"install_remove", "Eliminant el paquet %s"},
     {"install_install_package", "Instal·lant el paquet %s"},
     {"warn_apt_cdrom_in_source",
-     "Atenció! S'han detectat orígens de CD/DVD a la llista d'orígens d'APT.\n"
+     "Atenció! S'han detectat fonts de CD/DVD a la llista de fonts d'APT.\n"
      "Això pot fer que Tavix Installer es bloquegi quan APT intenti instal·lar alguna cosa des "
      "del CD/DVD."},
     {"warn_apt_sections_missing",
-     "Atenció! Als orígens d'APT de la versió d'aquest sistema (%s) els falten les seccions %s. Els "
+     "Atenció! A les fonts d'APT de la versió d'aquest sistema (%s) els falten les seccions %s. Els "
      "components que necessiten paquets d'aquestes seccions no es poden instal·lar: afegeixi les "
-     "seccions a aquestes línies dels orígens d'APT."},
+     "seccions a aquestes línies de les fonts d'APT."},
     {"err_set_proxyvar", "No ha estat possible establir la variable d'entorn http_proxy."},
     {"install_ok", "Els canvis s'han aplicat correctament."},
     {"changes_products", "Productes modificats:"},
@@ -262,7 +262,7 @@ const CatalogueEntry uiTexts[] = {
     {"changes_removed", "eliminat"},
     {"err_send_mail", "No ha estat possible enviar l'informe d'instal·lació per correu electrònic."},
     {"examine_perform", "Iniciant les comprovacions de components i productes..."},
-    {"examine_unpassed", "La validació de components i productes ha detectat almenys un problema important:"},
+    {"examine_unpassed", "La validació de components i productes ha trobat almenys un problema important:"},
     {"examine_post_results", "Resultats de la comprovació de components i productes:\n%s"},
     {"check_system_packages", "Comprovant els paquets instal·lats... "},
     {"read_system_packages", "Obtenint informació sobre els paquets instal·lats... "},
@@ -283,8 +283,8 @@ const CatalogueEntry uiTexts[] = {
     {"stop_sent", "S'ha sol·licitat l'aturada de Tavix Installer."},
     {"interrupted_nothing_changed", "No s'ha canviat res."},
     {"dry_run_nothing_installed", "No s'ha instal·lat res (execució de prova)."},
-    {"answer_sources_removed", "Els orígens de paquets registrats per a aquesta resposta s'han tornat a treure."},
-    {"answer_sources_arch_removed", "Els orígens de paquets i l'arquitectura %s registrats per a aquesta resposta s'han tornat a treure."},
+    {"answer_sources_removed", "S'ha desfet el registre de les fonts de paquets per a aquesta resposta."},
+    {"answer_sources_arch_removed", "S'ha desfet el registre de les fonts de paquets i de l'arquitectura %s per a aquesta resposta."},
     {"tries_count_note", "--tries 1 fa dos intents en total"},
     {"user_canceled", "Interromput per l'usuari"},
     {"error_sys_stable", "No s'han instal·lat tots els paquets."},
@@ -391,7 +391,7 @@ const CatalogueEntry uiTexts[] = {
      "  Instal·lar el conjunt complet de components de Tavix %2% excepte 'java'\n"
      "  i 'horde' (el llançament se selecciona per ID):\n"
      "    install %3% --preset Full --without java horde\n"},
-    {"usage_cmd_upgrade", "Actualitzar un producte instal·lat a una altra versió."},
+    {"usage_cmd_upgrade", "Actualitzar un producte instal·lat a una versió nova."},
     {"usage_cmd_upgrade_tail",
      "Exemples:\n"
      "  Actualitzar a Tavix %2% (seleccionat per ID de producte i versió):\n"
@@ -408,8 +408,7 @@ const CatalogueEntry uiTexts[] = {
      "  Actualitzar la instal·lació de Tavix:\n"
      "    update %1%\n"
      "  Instal·lar només les actualitzacions de Tavix, sense actualitzar altres\n"
-     "  serveis\n"
-     "  administrats per Tavix si és possible (només per al producte '%1%'):\n"
+     "  serveis administrats per Tavix si és possible (només per al producte '%1%'):\n"
      "    update --panel-only\n"},
     {"usage_cmd_add", "Afegir components a un producte instal·lat."},
     {"usage_cmd_remove", "Eliminar components d'un producte instal·lat."},
@@ -454,7 +453,7 @@ const CatalogueEntry uiTexts[] = {
     {"usage_opt_skip_examine", "No executar els scripts de validació de l'estat de l'entorn i del producte"},
     {"usage_opt_skip_gpg", "No verificar les signatures GPG dels paquets"},
     {"usage_opt_skip_cleanup", "No netejar els repositoris de paquets en sortir"},
-    {"usage_opt_no_self_upgrade", "No permetre que Tavix Installer s'actualitzi o torni a una versió anterior"},
+    {"usage_opt_no_self_upgrade", "No permetre que Tavix Installer s'actualitzi a una versió nova o torni a una versió anterior"},
     {"usage_opt_help", "Mostrar aquest missatge d'ajuda"},
     {"usage_opt_xml",
      "Donar format XML a la sortida. En aquest mode, el codi de sortida és sempre zero i tots els "
@@ -564,7 +563,8 @@ const CatalogueEntry uiTexts[] = {
      " Opcions per a actualitzar un producte o actualitzar-ne la versió:\n"
      "    --upgrade-installed-components\n"
      "                         Actualitzar tots els components instal·lats de la\n"
-     "                         versió del producte seleccionada.\n"
+     "                         versió del producte seleccionada, o actualitzar-los a\n"
+     "                         una versió nova.\n"
      "                         Exemples:\n"
      "                         1) Instal·lar les actualitzacions més recents de la\n"
      "                         versió instal·lada de Tavix:\n"
@@ -844,10 +844,10 @@ const CatalogueEntry uiTexts[] = {
      "              d'instal·lació disponibles\n"
      "    list-all  Mostrar tots els productes i llançaments\n"
      "    install   Instal·lar un producte\n"
-     "    update    Actualitzar un producte instal·lat amb les actualitzacions\n"
+     "    update    Actualitzar un producte instal·lat\n"
      "    add       Afegir components a un producte instal·lat\n"
      "    remove    Eliminar components d'un producte instal·lat\n"
-     "    upgrade   Actualitzar un producte instal·lat a una altra versió\n"
+     "    upgrade   Actualitzar un producte instal·lat a una versió nova\n"
      "    stop      Aturar un Tavix Installer que ja s'està executant\n"
      "    version   Mostrar la informació de la versió de Tavix Installer\n"
      "    help      Mostrar l'ajuda d'una ordre determinada o llistar totes les\n"
@@ -864,7 +864,7 @@ const CatalogueEntry uiTexts[] = {
 
     {"warn_deprecated_option", "ATENCIÓ! L'opció de la línia d'ordres '%s' està en desús i s'ignorarà."},
     {"self_upgrade_getting", "S'està obtenint la versió nova de %s..."},
-    {"self_upgrade_got", "Baixada completada: %s està a punt per reiniciar-se."},
+    {"self_upgrade_got", "Descàrrega completada: %s està a punt per reiniciar-se."},
     {"self_upgrade_restart", "S'està reiniciant %s..."},
 };
 

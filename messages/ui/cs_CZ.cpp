@@ -48,8 +48,8 @@ const CatalogueEntry uiTexts[] = {
     {"message_press_enter", "(Pokračujte stisknutím klávesy Enter)"},
     {"retype_password", "Zadejte heslo znovu: "},
     {"hello_page_hdr",
-     "Průvodce instalací a aktualizací prostředí Tavix vás provede\n"
-     "procesem instalace nebo aktualizace na vyšší verzi."},
+     "Průvodce instalací a upgradem prostředí Tavix vás provede\n"
+     "procesem instalace nebo upgradu."},
     {"hello_page_body",
      "------ DŮLEŽITÉ ------\n"
      "\n"
@@ -125,8 +125,8 @@ const CatalogueEntry uiTexts[] = {
     {"components_page_num_selected_few", "vybráno %s z\u00A0%s součástí"},
     {"components_page_body2", "Vyberte součásti produktu %s, které chcete nainstalovat:"},
     {"components_page_body3", "Vyberte součásti, které chcete nainstalovat:"},
-    {"components_page_body2_change", "Vyberte součásti %s k\u00A0instalaci, převodu na vyšší verzi nebo odebrání:"},
-    {"components_page_body3_change", "Vyberte součásti k\u00A0instalaci, převodu na vyšší verzi nebo odebrání:"},
+    {"components_page_body2_change", "Vyberte součásti %s k\u00A0instalaci, upgradu nebo odebrání:"},
+    {"components_page_body3_change", "Vyberte součásti k\u00A0instalaci, upgradu nebo odebrání:"},
     {"components_page_bottom_toggle_components", "Zadáním čísla přepnete příslušnou součást."},
     {"components_page_bottom_toggle_groups",
      "Zadáním čísla přepnete příslušnou součást nebo zobrazíte skupinu (označenou <+>)."},
@@ -146,11 +146,11 @@ const CatalogueEntry uiTexts[] = {
      "které nelze odebrat nepřímo: "},
     {"options_page_hdr", "Zadání parametrů součástí"},
     {"options_page_body1",
-     " - počet součástí vybraných k\u00A0instalaci, u kterých je třeba zadat určitá nastavení.\n"},
+     " - počet součástí vybraných k\u00A0instalaci, u\u00A0kterých je třeba zadat určitá nastavení.\n"},
     {"options_page_body1_one",
-     " - počet součástí vybraných k\u00A0instalaci, u kterých je třeba zadat určitá nastavení.\n"},
+     " - počet součástí vybraných k\u00A0instalaci, u\u00A0kterých je třeba zadat určitá nastavení.\n"},
     {"options_page_body1_few",
-     " - počet součástí vybraných k\u00A0instalaci, u kterých je třeba zadat určitá nastavení.\n"},
+     " - počet součástí vybraných k\u00A0instalaci, u\u00A0kterých je třeba zadat určitá nastavení.\n"},
     {"options_page_body3", "Nyní je třeba určit každý parametr, na který budete dotázáni.\n"},
     {"options_page_body2", "Počet součástí, jejichž parametry vyžadují zadání: %s.\n"},
     {"options_page_body2_one", "Počet součástí, jejichž parametry vyžadují zadání: %s.\n"},
@@ -244,7 +244,7 @@ const CatalogueEntry uiTexts[] = {
     {"run_started_add_remove", "Přidání a odebrání součástí bylo spuštěno na pozadí"},
     {"run_started_removal", "Odebrání součástí bylo spuštěno na pozadí"},
     {"run_time_install", "doba instalace %s s."},
-    {"run_time_upgrade", "doba převodu na vyšší verzi %s s."},
+    {"run_time_upgrade", "doba upgradu %s s."},
     {"run_time_update", "doba aktualizace %s s."},
     {"run_time_add_remove", "doba přidání a odebrání součástí %s s."},
     {"run_time_removal", "doba odebrání %s s."},
@@ -277,9 +277,9 @@ const CatalogueEntry uiTexts[] = {
      "Nejnovější verzi produktů i všechny vybrané součásti již máte nainstalovány. "
      "Instalace nebude pokračovat."},
     // The file name follows the verb, after the closing blank.
-    {"err_chk_md5", "Výpočet kontrolního součtu souboru se nezdařil %s"},
+    {"err_chk_md5", "Výpočet kontrolního součtu souboru %s se nezdařil"},
     {"new_build_avail", "Varování: Na serveru je k\u00A0dispozici nové sestavení produktu."},
-    {"err_read_prodsinfo", "Načtení informací o produktu ze souboru se nezdařilo %s: %s"},
+    {"err_read_prodsinfo", "Načtení informací o\u00A0produktu ze souboru %s se nezdařilo: %s"},
     {"status_not_locked", "Program Tavix Installer není spuštěn."},
     {"status_locked_by_another", "Operace aktualizace byla uzamčena jiným procesem aktualizace."},
     {"status_busy", "Jiná instance programu Tavix Installer je již spuštěna."},
@@ -389,10 +389,10 @@ const CatalogueEntry uiTexts[] = {
      "    install %3% --preset Full --without java horde\n"},
     {"usage_cmd_upgrade", "Aktualizovat nainstalovaný produkt na vyšší verzi."},
     {"usage_cmd_upgrade_tail",
-     "Příklady:\n  Aktualizovat na prostředí Tavix %2% (vybrané podle ID produktu a verze):\n"
+     "Příklady:\n  Upgradovat na prostředí Tavix %2% (vybrané podle ID produktu a verze):\n"
      "    upgrade %1% %2%\n"
-     "  Aktualizovat na prostředí Tavix %2% (vybrané podle ID vydání):\n"
-     "    upgrade %3%\n  Aktualizovat na nejnovější dostupné stabilní vydání prostředí Tavix:\n"
+     "  Upgradovat na prostředí Tavix %2% (vybrané podle ID vydání):\n"
+     "    upgrade %3%\n  Upgradovat na nejnovější dostupné stabilní vydání prostředí Tavix:\n"
      "    upgrade %1% stable\n"},
     {"usage_cmd_update", "Aktualizovat nainstalovaný produkt."},
     {"usage_cmd_update_tail",
@@ -632,14 +632,14 @@ const CatalogueEntry uiTexts[] = {
     {"usage_feedback",
      " Možnosti zpětné vazby:\n"
      "    --enable-feedback    Zahájit automatické odesílání zpráv o\u00A0problémech\n"
-     "                         s\u00A0instalací a aktualizací na vyšší verzi do\n"
-     "                         společnosti Tavix.\n"
+     "                         s\u00A0instalací a aktualizací na vyšší verzi\n"
+     "                         vývojářům prostředí Tavix.\n"
      "                         Důležité: Tato možnost platí pro všechny další operace\n"
      "                         s\u00A0prostředím Tavix.\n"
      "\n"
      "    --disable-feedback   Ukončit automatické odesílání zpráv o\u00A0problémech\n"
-     "                         s\u00A0instalací a aktualizací na vyšší verzi do\n"
-     "                         společnosti Tavix.\n"
+     "                         s\u00A0instalací a aktualizací na vyšší verzi\n"
+     "                         vývojářům prostředí Tavix.\n"
      "                         Důležité: Tato možnost platí pro všechny další operace\n"
      "                         s\u00A0prostředím Tavix.\n"
      "\n"},
@@ -844,7 +844,7 @@ const CatalogueEntry uiTexts[] = {
     {"wizard_cancelled_removal", "Odebrání bylo zrušeno. Nic nebylo změněno."},
 
     {"warn_deprecated_option", "VAROVÁNÍ: Možnost příkazového řádku '%s' je zastaralá a bude ignorována."},
-    {"self_upgrade_getting", "Získává se nová verze programu %s..."},
+    {"self_upgrade_getting", "Stahuje se nová verze programu %s..."},
     {"self_upgrade_got", "Stahování dokončeno, program %s je připraven k\u00A0restartu."},
     {"self_upgrade_restart", "Probíhá restart programu %s..."},
 };

@@ -82,7 +82,7 @@ const CatalogueEntry uiTexts[] = {
      " Opdrachtregel              | Configuratiebestand        | Overzicht\n"
      " ---------------------------+----------------------------+----------------------\n"
      " --source <URL of pad>      | SOURCE = <URL of pad>      | installatiebron\n"
-     " --target <dir>             | TARGET = <dir>             | downloadmap\n"
+     " --target <map>             | TARGET = <map>             | downloadmap\n"
      " --proxy-host <host>        | PROXY_HOST = <host>        | proxydomein of -IP\n"
      " --proxy-port <poort>       | PROXY_PORT = <poort>       | poortnummer van proxy\n"
      " --proxy-user <gebruiker>   | PROXY_USER = <gebruiker>   | proxygebruiker\n"
@@ -144,7 +144,7 @@ const CatalogueEntry uiTexts[] = {
     {"options_page_body1",
      " componenten die voor installatie zijn geselecteerd, vereisen dat u bepaalde instellingen opgeeft.\n"},
     {"options_page_body1_one",
-     " component die voor installatie is geselecteerd, vereist dat u bepaalde instellingen opgeeft.\n"},
+     " component dat voor installatie is geselecteerd, vereist dat u bepaalde instellingen opgeeft.\n"},
     {"options_page_body3", "U moet nu elke parameter definiëren waarnaar wordt gevraagd.\n"},
     {"options_page_body2", "Voor %s componenten moeten parameters worden opgegeven.\n"},
     {"options_page_body2_one", "Voor %s component moeten parameters worden opgegeven.\n"},
@@ -203,7 +203,7 @@ const CatalogueEntry uiTexts[] = {
 
     // Progress, status, notice and error-report texts.
     {"download_file", "Bestand downloaden "},
-    {"download_file_line", "Bestand downloaden %s: %s"},
+    {"download_file_line", "Bestand %s downloaden: %s"},
     {"download_total_progress", "(%s van %s) "},
     {"download_retry_progress", " (nieuwe poging %s van %s)"},
     {"download_completed", "voltooid."},
@@ -496,7 +496,7 @@ const CatalogueEntry uiTexts[] = {
      "\n"},
     {"usage_install",
      " Opties voor de installatie van producten en componenten:\n"
-     "    --installation-type <type name>\n"
+     "    --installation-type <typenaam>\n"
      "                         Installeert een vooraf gedefinieerde set componenten\n"
      "                         (een installatietype). Deze optie kan alleen worden\n"
      "                         gebruikt om een product te installeren, niet als er al\n"
@@ -512,7 +512,7 @@ const CatalogueEntry uiTexts[] = {
      "                           --tier stable --installation-type Full\n"
      "\n"
      "    --install-component <component-ID>\n"
-     "                         Installeert het component met de opgegeven ID. Deze\n"
+     "                         Installeert het component met het opgegeven ID. Deze\n"
      "                         optie kan zowel voor een eerste installatie van een\n"
      "                         product worden gebruikt als om componenten aan een\n"
      "                         geïnstalleerd product toe te voegen.\n"
@@ -529,7 +529,7 @@ const CatalogueEntry uiTexts[] = {
      "                           --select-product-id tavix --select-release-current \\\n"
      "                           --install-component java\n"
      "\n"
-     "    --set-option <setting_name>=<setting_value>\n"
+     "    --set-option <naam_van_instelling>=<waarde_van_instelling>\n"
      "                         Wijzigt de waarde van een instelling van een component.\n"
      "                         Gebruik de optie --show-options om een lijst met alle\n"
      "                         beschikbare instellingen te bekijken.\n"
@@ -537,7 +537,7 @@ const CatalogueEntry uiTexts[] = {
     {"usage_remove",
      " Opties voor het verwijderen van producten en componenten:\n"
      "    --remove-component <component-ID>\n"
-     "                         Verwijdert het component met de opgegeven ID.\n"
+     "                         Verwijdert het component met het opgegeven ID.\n"
      "                         Voorbeelden:\n"
      "                         1) Het webmailcomponent 'horde' verwijderen:\n"
      "                           --select-product-id tavix --select-release-current \\\n"
@@ -576,7 +576,7 @@ const CatalogueEntry uiTexts[] = {
      "                         volgorde van deze optie is van belang: ze moet vóór de\n"
      "                         opties staan die een release selecteren.\n"
      "\n"
-     "    --select-release-id <release id>\n"
+     "    --select-release-id <release-ID>\n"
      "                         Selecteert een productrelease aan de hand van het ID.\n"
      "\n"
      "    --select-release-latest\n"
@@ -587,7 +587,7 @@ const CatalogueEntry uiTexts[] = {
      "    --select-release-current\n"
      "                         Selecteert de geïnstalleerde release.\n"
      "\n"
-     "    --tier <tiers>       Selecteert releases van de opgegeven niveaus. Scheid\n"
+     "    --tier <niveaus>     Selecteert releases van de opgegeven niveaus. Scheid\n"
      "                         meerdere niveaus door komma's.\n"
      "                         Bijvoorbeeld: --tier stable,release,testing\n"
      "\n"
@@ -656,7 +656,7 @@ const CatalogueEntry uiTexts[] = {
      "                         " OM_UPDATE_SERVER_WINDOWS_URL "\n"
      "                         C:\\HelvarineInstaller\\helvarine\n"
      "\n"
-     "    --target <dir>       Map waarin tijdelijke gedownloade bestanden worden\n"
+     "    --target <map>       Map waarin tijdelijke gedownloade bestanden worden\n"
      "                         opgeslagen.\n"
      "                         Voorbeeldwaarde:\n"
      "                         /root/helvarine/\n"
@@ -669,12 +669,13 @@ const CatalogueEntry uiTexts[] = {
      " Opties voor de proxyserver:\n"
      "    --proxy-host <host>  Domeinnaam of IP-adres van de HTTP(S)-proxyserver.\n"
      "\n"
-     "    --proxy-port <port>  Poortnummer van de proxyserver.\n"
+     "    --proxy-port <poort> Poortnummer van de proxyserver.\n"
      "\n"
-     "    --proxy-user <user>  Stelt de gebruikersnaam in voor aanmelding bij de\n"
+     "    --proxy-user <gebruiker>\n"
+     "                         Stelt de gebruikersnaam in voor aanmelding bij de\n"
      "                         proxyserver.\n"
      "\n"
-     "    --proxy-password <password>\n"
+     "    --proxy-password <wachtwoord>\n"
      "                         Stelt het wachtwoord in voor aanmelding bij de\n"
      "                         proxyserver.\n"
      "\n"},
@@ -699,7 +700,7 @@ const CatalogueEntry uiTexts[] = {
      "\n"
      "    --override-environment <arg>\n"
      "                         Overschrijft de gedetecteerde omgeving (mogelijke\n"
-     "                         waarden: 'dedicated', 'kq') .\n"
+     "                         waarden: 'dedicated', 'kq').\n"
      "\n"},
     {"usage_no_warn",
      " Opties om waarschuwingen te onderdrukken:\n"
@@ -732,7 +733,7 @@ const CatalogueEntry uiTexts[] = {
      " Opties voor de webinterface:\n"
      "    --web-interface      Opent de webinstallatiewizard in een browser.\n"
      "\n"
-     "    --ssl-cert <file.pem>\n"
+     "    --ssl-cert <bestand.pem>\n"
      "                         Het certificaatbestand waarmee de verbindingen met de\n"
      "                         webinstallatiewizard worden beveiligd.\n"
      "\n"
@@ -760,8 +761,7 @@ const CatalogueEntry uiTexts[] = {
      " Verouderde en genegeerde opties:\n"
      "    --source-type        Deze optie is verouderd en wordt genegeerd. Het\n"
      "                         brontype wordt bepaald aan de hand van de waarde van de\n"
-     "                         optie\n"
-     "                         --source.\n"
+     "                         optie --source.\n"
      "\n"
      "    --no-space-check     Deze optie is verouderd en wordt genegeerd. Gebruik de\n"
      "                         optie --skip-components-check om de controle van de\n"
@@ -800,7 +800,7 @@ const CatalogueEntry uiTexts[] = {
      "\n"},
     {"usage_logging",
      " Opties voor de logboekregistratie:\n"
-     "    --notify-email <email>\n"
+     "    --notify-email <e-mailadres>\n"
      "                         E-mailadres waarnaar rapporten worden verstuurd wanneer\n"
      "                         Tavix Installer een taak heeft voltooid.\n"
      "\n"

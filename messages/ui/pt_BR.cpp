@@ -185,7 +185,7 @@ const CatalogueEntry uiTexts[] = {
     {"need_also_remove_message",
      "Os componentes que você selecionou exigirão a remoção de pacotes dos seguintes componentes: \n"},
     {"install_again",
-     "Aviso: Uma nova compilação (build) do produto foi lançada enquanto o\n"
+     "Aviso: Uma nova compilação do produto foi lançada enquanto o\n"
      "Instalador do Tavix instalava os pacotes.\n"
      "Deseja instalá-la?"},
     {"press_enter_to_exit", "Pressione ENTER para sair ..."},
@@ -243,13 +243,13 @@ const CatalogueEntry uiTexts[] = {
     {"install_remove", "Removendo o pacote %s"},
     {"install_install_package", "Instalando o pacote %s"},
     {"warn_apt_cdrom_in_source",
-     "Advertência: Foram detectadas origens de CD/DVD na lista de origens do APT.\n"
+     "Advertência: Foram detectadas fontes de CD/DVD na lista de fontes do APT.\n"
      "Isso pode fazer o Instalador do Tavix travar quando o APT tentar instalar algo\n"
      "do CD/DVD."},
     {"warn_apt_sections_missing",
-     "Advertência: As origens do APT da release deste sistema (%s) não têm as seções %s. Os "
+     "Advertência: As fontes do APT da release deste sistema (%s) não têm as seções %s. Os "
      "componentes que precisam de pacotes dessas seções não podem ser instalados: adicione as seções "
-     "a essas linhas das origens do APT."},
+     "a essas linhas das fontes do APT."},
     {"err_set_proxyvar", "Advertência: Falha ao definir a variável de ambiente http_proxy."},
     // Shown after removals too, so it speaks of changes, not of installed packages.
     {"install_ok", "As alterações foram aplicadas com sucesso."},
@@ -263,7 +263,7 @@ const CatalogueEntry uiTexts[] = {
     {"changes_removed", "removido"},
     {"err_send_mail", "Advertência: Falha ao enviar o relatório de instalação por e-mail."},
     {"examine_perform", "Iniciando os verificadores de componentes e do produto..."},
-    {"examine_unpassed", "A validação dos componentes e do produto detectou pelo menos um problema importante:"},
+    {"examine_unpassed", "A validação de componentes e produto detectou pelo menos um problema importante:"},
     {"examine_post_results", "Resultados da verificação dos componentes e do produto:\n%s"},
     {"check_system_packages", "Verificando os pacotes instalados... "},
     {"read_system_packages", "Obtendo informações sobre os pacotes instalados... "},
@@ -272,10 +272,10 @@ const CatalogueEntry uiTexts[] = {
      "Você já tem a última versão dos produtos e todos os componentes selecionados instalados. A instalação "
      "não continuará."},
     {"err_chk_md5", "Falha ao calcular uma soma de verificação para o arquivo %s"},
-    {"new_build_avail", "Advertência: Uma nova compilação (build) do produto está disponível no servidor."},
+    {"new_build_avail", "Advertência: Uma nova compilação do produto está disponível no servidor."},
     {"err_read_prodsinfo", "Falha ao ler as informações do produto no arquivo %s: %s"},
     {"status_not_locked", "O Instalador do Tavix não está em execução."},
-    {"status_locked_by_another", "A operação de atualização foi travada por outro processo de atualização."},
+    {"status_locked_by_another", "A operação de atualização foi bloqueada por outro processo de atualização."},
     {"status_busy", "Outra instância do Instalador do Tavix já está em execução."},
     {"status_lock_holder", "Ele é mantido pelo processo %s (%s)."},
     {"status_lock_advice", "Aguarde até que termine ou interrompa-o com 'installer stop'."},
@@ -284,8 +284,8 @@ const CatalogueEntry uiTexts[] = {
     {"stop_sent", "O encerramento do Instalador do Tavix foi solicitado."},
     {"interrupted_nothing_changed", "Nada foi alterado."},
     {"dry_run_nothing_installed", "Nada foi instalado (simulação)."},
-    {"answer_sources_removed", "As origens de pacotes registradas para esta resposta foram removidas novamente."},
-    {"answer_sources_arch_removed", "As origens de pacotes e a arquitetura %s registradas para esta resposta foram removidas novamente."},
+    {"answer_sources_removed", "O registro das fontes de pacotes para esta resposta foi desfeito."},
+    {"answer_sources_arch_removed", "O registro das fontes de pacotes e da arquitetura %s para esta resposta foi desfeito."},
     {"tries_count_note", "--tries 1 faz duas tentativas ao todo"},
     {"user_canceled", "Interrompido pelo usuário"},
     {"error_sys_stable", "Nem todos os pacotes foram instalados."},
@@ -313,10 +313,10 @@ const CatalogueEntry uiTexts[] = {
     {"err_pkg_depconfl", "porque \"%s\" entra em conflito com \"%s\"."},
     {"pkg_select_reason", "O pacote \"%s\" foi escolhido por causa das seguintes dependências:"},
     {"pkg_select_depend", "    \"%s\" de \"%s\""},
-    {"goto_webinterface_url", "\nA interface da Web foi iniciada.\n  Visite %s no seu navegador.\n\n"},
+    {"goto_webinterface_url", "\nA interface web foi iniciada.\n  Visite %s no seu navegador.\n\n"},
     {"webinterface_exit_by_timeout",
      " O Instalador do Tavix foi fechado por causa de um longo período de inatividade."},
-    {"webinterface_stopped", "A interface da Web foi interrompida."},
+    {"webinterface_stopped", "A interface web foi interrompida."},
     {"upgrade_from_not_supported_versions",
      "Você pode fazer o upgrade de %s somente para %s ou uma versão anterior. Se você deseja fazer o upgrade "
      "para a última versão, consulte o seguinte artigo: %s"},
@@ -362,9 +362,9 @@ const CatalogueEntry uiTexts[] = {
      "Exemplos:\n"
      "  Listar os produtos disponíveis:\n"
      "    list\n"
-     "  Listar as últimas versões disponíveis do Tavix com os níveis padrão:\n"
+     "  Listar as últimas releases disponíveis do Tavix com os níveis padrão:\n"
      "    list %1%\n"
-     "  Listar todas as versões disponíveis do Tavix:\n"
+     "  Listar todas as releases disponíveis do Tavix:\n"
      "    list %1% all\n"
      "  Mostrar a última release de prévia do Tavix (com o nível 'testing'):\n"
      "    list %1% testing\n"
@@ -376,7 +376,7 @@ const CatalogueEntry uiTexts[] = {
     {"usage_cmd_install", "Instalar um produto usando um conjunto específico de componentes."},
     {"usage_cmd_install_tail",
      "Exemplos:\n"
-     "  Instalar o conjunto recomendado de componentes da última versão do Tavix\n"
+     "  Instalar o conjunto recomendado de componentes da última release do Tavix\n"
      "  disponível para todos:\n"
      "    install\n"
      "  Instalar a última release de prévia disponível do Tavix:\n"
@@ -384,7 +384,7 @@ const CatalogueEntry uiTexts[] = {
      "  Instalar o Tavix %2% (selecionado pela versão):\n"
      "    install %1% %2%\n"
      "  Instalar o conjunto completo de componentes do Tavix %2%, exceto 'java' e\n"
-     "  'horde' (a versão é selecionada pelo ID):\n"
+     "  'horde' (a release é selecionada pelo ID):\n"
      "    install %3% --preset Full --without java horde\n"},
     {"usage_cmd_upgrade", "Fazer o upgrade de um produto instalado."},
     {"usage_cmd_upgrade_tail",
@@ -394,7 +394,7 @@ const CatalogueEntry uiTexts[] = {
      "    upgrade %1% %2%\n"
      "  Fazer o upgrade para o Tavix %2% (selecionado pelo ID de release):\n"
      "    upgrade %3%\n"
-     "  Fazer o upgrade para a última versão estável disponível do Tavix:\n"
+     "  Fazer o upgrade para a última release estável disponível do Tavix:\n"
      "    upgrade %1% stable\n"},
     {"usage_cmd_update", "Atualizar um produto instalado."},
     {"usage_cmd_update_tail",
@@ -413,9 +413,9 @@ const CatalogueEntry uiTexts[] = {
     {"usage_selector",
      "Cada SELETOR é um dos seguintes:\n"
      "  ID do produto,         por exemplo '%1%'\n"
-     "  nível de release,    por exemplo 'stable', ou 'all' sem filtro de nível\n"
+     "  nível de release,      por exemplo 'stable', ou 'all' sem filtro de nível\n"
      "  versão,                por exemplo '%2%'\n"
-     "  ID de release,       por exemplo '%3%'\n"
+     "  ID de release,         por exemplo '%3%'\n"
      "\nUse o comando 'list' para verificar quais seletores são válidos.\n"},
     {"usage_components",
      "As opções que aceitam COMPONENTES aceitam vários valores.\n"
@@ -574,22 +574,21 @@ const CatalogueEntry uiTexts[] = {
      "                         os identificadores dos produtos, use\n"
      "                         --show-all-releases. Esta opção depende da ordem: ela\n"
      "                         deve ser especificada antes das opções que selecionam\n"
-     "                         uma versão.\n"
+     "                         uma release.\n"
      "\n"
      "    --select-release-id <release id>\n"
-     "                         Selecionar uma versão do produto pelo seu\n"
+     "                         Selecionar uma release do produto pelo seu\n"
      "                         identificador.\n"
      "\n"
      "    --select-release-latest\n"
-     "                         Selecionar a última versão disponível para este sistema\n"
-     "                         operacional dentro dos níveis de release\n"
-     "                         selecionados.\n"
+     "                         Selecionar a última release disponível para este\n"
+     "                         sistema operacional dentro dos níveis selecionados.\n"
      "\n"
      "    --select-release-current\n"
-     "                         Selecionar a versão instalada.\n"
+     "                         Selecionar a release instalada.\n"
      "\n"
-     "    --tier <tiers>       Selecionar as versões dos níveis de release\n"
-     "                         especificados. Separe vários níveis com vírgulas.\n"
+     "    --tier <tiers>       Selecionar as releases dos níveis especificados.\n"
+     "                         Separe vários níveis com vírgulas.\n"
      "                         Por exemplo: --tier stable,release,testing\n"
      "\n"
      "    --all-versions       Não filtrar as releases por níveis. Desde a versão\n"
@@ -600,15 +599,14 @@ const CatalogueEntry uiTexts[] = {
      "\n"},
     {"usage_list",
      " Opções para listar as entidades disponíveis na origem da instalação:\n"
-     "    --show-releases      Mostrar as versões disponíveis para este sistema\n"
+     "    --show-releases      Mostrar as releases disponíveis para este sistema\n"
      "                         operacional com os seus identificadores, descrições e\n"
-     "                         níveis de release. A primeira coluna é o\n"
-     "                         identificador do produto e a segunda, o identificador\n"
-     "                         da versão, a serem usados com as opções\n"
-     "                         --select-product-id,\n"
+     "                         níveis. A primeira coluna é o identificador do produto\n"
+     "                         e a segunda, o identificador da release, a serem\n"
+     "                         usados com as opções --select-product-id,\n"
      "                         --select-release-id e --tier.\n"
      "\n"
-     "    --show-all-releases  Mostrar todas as versões disponíveis na origem da\n"
+     "    --show-all-releases  Mostrar todas as releases disponíveis na origem da\n"
      "                         instalação, no mesmo formato.\n"
      "\n"
      "    --show-os-list       Mostrar os sistemas operacionais suportados pela versão\n"
@@ -726,7 +724,7 @@ const CatalogueEntry uiTexts[] = {
      "    --no-daemon          Executar o processo de instalação em primeiro plano.\n"
      "\n"},
     {"usage_web",
-     " Opções da interface da Web:\n"
+     " Opções da interface web:\n"
      "    --web-interface      Abrir o assistente de instalação da Web em um\n"
      "                         navegador.\n"
      "\n"

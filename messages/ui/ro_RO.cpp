@@ -25,10 +25,10 @@ const CatalogueEntry uiTexts[] = {
     {"wizard_legend_f_forward", "(F) Înainte"},
     {"wizard_legend_b_back", "(B) Înapoi"},
     {"wizard_legend_q_quit", "(Q) Revocarea instalării"},
-    {"wizard_legend_q_quit_upgrade", "(Q) Revocare upgrade"},
-    {"wizard_legend_q_quit_update", "(Q) Revocare actualizare"},
-    {"wizard_legend_q_quit_add_remove", "(Q) Revocare modificare"},
-    {"wizard_legend_q_quit_removal", "(Q) Revocare eliminare"},
+    {"wizard_legend_q_quit_upgrade", "(Q) Revocarea upgrade-ului"},
+    {"wizard_legend_q_quit_update", "(Q) Revocarea actualizării"},
+    {"wizard_legend_q_quit_add_remove", "(Q) Revocarea modificării"},
+    {"wizard_legend_q_quit_removal", "(Q) Revocarea eliminării"},
     {"wizard_legend_s_advanced_settings", "(S) Afișarea setărilor avansate"},
     {"wizard_legend_a_select_all", "(A) Selectarea tuturor"},
     {"wizard_legend_d_deselect_all", "(D) Deselectarea tuturor"},
@@ -286,8 +286,8 @@ const CatalogueEntry uiTexts[] = {
     {"stop_sent", "S-a solicitat oprirea Tavix Installer."},
     {"interrupted_nothing_changed", "Nu s-a modificat nimic."},
     {"dry_run_nothing_installed", "Nu s-a instalat nimic (rulare de probă)."},
-    {"answer_sources_removed", "Sursele de pachete înregistrate pentru acest răspuns au fost eliminate din nou."},
-    {"answer_sources_arch_removed", "Sursele de pachete și arhitectura %s înregistrate pentru acest răspuns au fost eliminate din nou."},
+    {"answer_sources_removed", "Înregistrarea surselor de pachete pentru acest răspuns a fost anulată."},
+    {"answer_sources_arch_removed", "Înregistrarea surselor de pachete și a arhitecturii %s pentru acest răspuns a fost anulată."},
     {"tries_count_note", "--tries 1 înseamnă două încercări în total"},
     {"user_canceled", "Întrerupt de utilizator"},
     {"error_sys_stable", "Nu au fost instalate toate pachetele."},
@@ -385,7 +385,7 @@ const CatalogueEntry uiTexts[] = {
      "  Instalarea setului recomandat de componente din cea mai recentă versiune de\n"
      "  lansare Tavix disponibilă pentru toți:\n"
      "    install\n"
-     "  Instalarea celei mai recente versiuni de previzualizare Tavix:\n"
+     "  Instalarea celei mai recente versiuni de lansare de previzualizare Tavix:\n"
      "    install testing\n"
      "  Instalarea Tavix %2% (selectat după versiune):\n"
      "    install %1% %2%\n"
@@ -639,10 +639,10 @@ const CatalogueEntry uiTexts[] = {
      "                         poate utiliza numai împreună cu --show-components sau\n"
      "                         --show-upgradable-components.\n"
      "\n"
-     "    --show-packages      Fără instalarea, actualizarea sau eliminarea a ceva. În\n"
-     "                         schimb, se afișează pachetele care ar fi instalate,\n"
-     "                         actualizate sau eliminate, marcate cu [I], [U],\n"
-     "                         respectiv [R].\n"
+     "    --show-packages      Nu se instalează, nu se actualizează și nu se elimină\n"
+     "                         nimic. În schimb, se afișează pachetele care ar fi\n"
+     "                         instalate, actualizate sau eliminate, marcate cu [I],\n"
+     "                         [U], respectiv [R].\n"
      "\n"},
     {"usage_feedback",
      " Opțiuni pentru controlul feedbackului:\n"
@@ -724,9 +724,9 @@ const CatalogueEntry uiTexts[] = {
      "\n"
      "    --query-status       Verificarea dacă Tavix Installer este activ. Starea\n"
      "                         este returnată drept cod de ieșire (\n"
-     "                         0 – Tavix Installer este inactiv, 1 – Tavix Installer\n"
-     "                         se execută și este ocupat), sau ca XML când\n"
-     "                         se specifică --enable-xml-output.\n"
+     "                         0 – Tavix Installer este inactiv,\n"
+     "                         1 – Tavix Installer se execută și este ocupat),\n"
+     "                         sau ca XML când se specifică --enable-xml-output.\n"
      "\n"
      "    --check-updates      Afișarea versiunilor de lansare la care se poate face\n"
      "                         actualizarea sau upgrade-ul versiunii instalate a\n"

@@ -49,8 +49,8 @@ const CatalogueEntry uiTexts[] = {
     {"message_press_enter", "(Tryck på Retur för att fortsätta)"},
     {"retype_password", "Skriv lösenordet igen: "},
     {"hello_page_hdr",
-     "Installationsprogrammet för installation och uppgradering av Tavix guidar dig\n"
-     "genom installations- eller uppgraderingsprocessen."},
+     "Guiden för installation och uppgradering av Tavix leder dig genom\n"
+     "installations- eller uppgraderingsprocessen."},
     {"hello_page_body",
      "------ VIKTIGT ------\n"
      "\n"
@@ -58,7 +58,7 @@ const CatalogueEntry uiTexts[] = {
      "\n"
      "* Se till att säkerhetskopiera dina data innan du uppgraderar Tavix.\n"
      "\n"
-     "* Genom att använda det här installationsprogrammet godkänner du villkoren på\n"
+     "* Genom att använda den här guiden godkänner du villkoren på\n"
      "  " OM_LEGAL_TERMS_URL " och villkoren i Tavix\n"
      "  licensavtal för slutanvändare.\n"},
     {"settings_page_hdr", "Avancerade inställningar"},
@@ -206,7 +206,7 @@ const CatalogueEntry uiTexts[] = {
     {"download_ext_catalog_feed", "Laddar ner flödet från tilläggskatalogen..."},
     {"progress_stage_init", "Tavix Installer har startats"},
     {"progress_stage_prep", "Förbereder systemet"},
-    {"progress_stage_resolv", "Löser paket"},
+    {"progress_stage_resolv", "Löser paketberoenden"},
     {"progress_stage_download", "Laddar ner paket"},
     {"install_start", "Tillämpar ändringar i systemet"},
     {"dpkg_register_new_arch", "Registrerar stöd för arkitekturen %s"},
@@ -238,7 +238,7 @@ const CatalogueEntry uiTexts[] = {
      "Varning: APT-källorna för det här systemets version (%s) saknar sektionerna %s. Komponenter som "
      "behöver paket från de sektionerna kan inte installeras: lägg till sektionerna på de raderna i "
      "APT-källorna."},
-    {"err_set_proxyvar", "Varning: Kunde inte ange miljövariabeln http_proxy."},
+    {"err_set_proxyvar", "Varning: Kunde inte ställa in miljövariabeln http_proxy."},
     {"install_ok", "Ändringarna tillämpades korrekt."},
     {"changes_products", "Ändrade produkter:"},
     {"changes_components", "Ändrade komponenter:"},
@@ -256,7 +256,7 @@ const CatalogueEntry uiTexts[] = {
     {"read_system_packages", "Hämtar information om de installerade paketen... "},
     {"checking_comps_status", "Identifierar installerade produktkomponenter."},
     {"components_allready_installed",
-     "Du har redan den senaste versionen av produkten/produkterna och alla valda komponenter installerade. "
+     "Du har redan de senaste versionerna av produkterna och alla valda komponenter installerade. "
      "Installationen fortsätter inte."},
     {"err_chk_md5", "Kunde inte beräkna en kontrollsumma för filen %s"},
     {"new_build_avail", "Varning: En ny build av produkten finns på servern."},
@@ -264,7 +264,7 @@ const CatalogueEntry uiTexts[] = {
     {"status_not_locked", "Tavix Installer körs inte."},
     {"status_locked_by_another", "Uppdateringen låstes av en annan uppdateringsprocess."},
     {"status_busy", "En annan instans av Tavix Installer körs redan."},
-    {"status_lock_holder", "Det hålls av processen %s (%s)."},
+    {"status_lock_holder", "Låset hålls av processen %s (%s)."},
     {"status_lock_advice", "Vänta tills den är klar, eller stoppa den med 'installer stop'."},
     {"status_daemon_launched", "Tavix Installer-daemonen har startats."},
     {"stop_already_stopped", "Tavix Installer körs inte."},
@@ -479,8 +479,7 @@ const CatalogueEntry uiTexts[] = {
     {"usage_header",
      "Användning: installer [OPTIONS]\n"
      "\n"
-     "Kör Tavix Installer utan alternativ för att starta det som ett interaktivt\n"
-     "installationsprogram.\n"
+     "Kör Tavix Installer utan alternativ för att starta det som en interaktiv guide.\n"
      "\n"},
     {"usage_install",
      " Alternativ för installation av produkter och komponenter:\n"
@@ -694,7 +693,7 @@ const CatalogueEntry uiTexts[] = {
      "                         det här läget.\n"
      "\n"
      "    --query-status       Kontrollera om Tavix Installer är aktiv. Statusen\n"
-     "                         returneras som slutkod (\n"
+     "                         returneras som avslutningskod (\n"
      "                         0 - Tavix Installer är inaktiv,\n"
      "                         1 - Tavix Installer körs och är upptagen),\n"
      "                         eller som XML när --enable-xml-output har angetts.\n"
@@ -720,7 +719,7 @@ const CatalogueEntry uiTexts[] = {
     {"usage_console",
      " Alternativ för det interaktiva konsolgränssnittet:\n"
      "    --no-clear           Töm inte skärmen när du flyttar mellan\n"
-     "                         installationsprogrammets sidor.\n"
+     "                         guidens sidor.\n"
      "\n"},
     {"usage_obsolete",
      " Inaktuella alternativ:\n"
@@ -835,7 +834,7 @@ const CatalogueEntry uiTexts[] = {
 
     {"warn_deprecated_option", "VARNING: kommandoradsalternativet '%s' är föråldrat och kommer att ignoreras."},
     {"self_upgrade_getting", "Hämtar ny version av %s..."},
-    {"self_upgrade_got", "Nedladdningen är klar, %s är redo att starta om."},
+    {"self_upgrade_got", "Nerladdningen är klar; %s är redo att starta om."},
     {"self_upgrade_restart", "Startar om %s..."},
 };
 

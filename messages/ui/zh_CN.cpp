@@ -21,7 +21,7 @@ const CatalogueEntry uiTexts[] = {
     // Console wizard: page headers and bodies, legends, prompts, questions, and the
     // command line's notices about component dependencies.
     {"wizard_legend_header", "可用的操作："},
-    {"wizard_legend_f_forward", "(F) 前往"},
+    {"wizard_legend_f_forward", "(F) 下一步"},
     {"wizard_legend_b_back", "(B) 返回"},
     {"wizard_legend_q_quit", "(Q) 取消安装"},
     {"wizard_legend_q_quit_upgrade", "(Q) 取消升级"},
@@ -31,9 +31,9 @@ const CatalogueEntry uiTexts[] = {
     {"wizard_legend_s_advanced_settings", "(S) 显示高级设置"},
     {"wizard_legend_a_select_all", "(A) 全选"},
     {"wizard_legend_d_deselect_all", "(D) 全部取消选择"},
-    {"wizard_legend_f_forward_specify_params", "(F) 前往并为所有组件指定参数"},
-    {"wizard_legend_f_forward_skip_params", "(F) 前往并跳过参数指定"},
-    {"wizard_legend_u_specify_undefined_params", "(U) 前往并仅指定未定义的参数"},
+    {"wizard_legend_f_forward_specify_params", "(F) 下一步：为所有组件指定参数"},
+    {"wizard_legend_f_forward_skip_params", "(F) 下一步：不指定参数"},
+    {"wizard_legend_u_specify_undefined_params", "(U) 下一步：仅指定未定义的参数"},
     {"wizard_legend_r_redefine_params_all", "(R) 重新定义所有组件的参数"},
     {"wizard_legend_r_redefine_params_one", "(R) 重新定义刚刚输入的值"},
     {"wizard_legend_s_show_packages", "(S) 显示程序包列表"},
@@ -130,7 +130,7 @@ const CatalogueEntry uiTexts[] = {
     {"components_deny_implicit_remove", "要移除此组件或组件组，您首先需要移除以下不能被隐式移除的组件："},
     {"options_page_hdr", "组件参数指定"},
     {"options_page_body1", " 个选择安装的组件要求您指定某些设置。\n"},
-    {"options_page_body3", "现在，您需要定义将询问您的每个参数。\n"},
+    {"options_page_body3", "现在，请逐一定义接下来询问的每个参数。\n"},
     {"options_page_body2", "需要为 %s 个组件指定参数。\n"},
     {"options_page_body4", "所有组件的参数均已定义。\n"},
     {"options_page_body5", "\n组件 '%s'：已定义所有必需的参数。\n"},
@@ -152,7 +152,8 @@ const CatalogueEntry uiTexts[] = {
      "在未解决所发现问题的情况下继续安装或升级\n"
      "可能会损坏您的数据。\n"},
     {"question_show_settings",
-     "这可能是由安装源、您的连接或安装程序设置的问题导致的。安装程序将因不可恢复的错误而退出。"
+     "这可能是由安装源、您的连接或安装程序设置的问题导致的。\n"
+     "安装程序将因不可恢复的错误而退出。\n"
      "您想要查看当前的安装程序设置以及如何更改它们吗？"},
     {"need_also_message", "您选择的组件将需要安装以下组件中的程序包：\n"},
     {"need_also_remove_message", "您选择的组件将需要移除以下组件中的程序包：\n"},
@@ -209,7 +210,8 @@ const CatalogueEntry uiTexts[] = {
     {"install_remove", "正在移除程序包%s"},
     {"install_install_package", "正在安装程序包%s"},
     {"warn_apt_cdrom_in_source",
-     "警告：在 APT 源列表中检测到 CD/DVD 源。当 APT 尝试从 CD/DVD 安装内容时，这可能导致 Tavix Installer 挂起。"},
+     "警告：在 APT 源列表中检测到 CD/DVD 源。\n"
+     "当 APT 尝试从 CD/DVD 安装内容时，这可能导致 Tavix Installer 挂起。"},
     {"warn_apt_sections_missing", "警告：此系统发行版的 APT 源（%s）缺少以下部分：%s。需要这些部分中的程序包的组件无法安装：请将这些部分添加到 APT 源的相应行中。"},
     {"err_set_proxyvar", "警告：设置 http_proxy 环境变量失败。"},
     {"install_ok", "已成功应用更改。"},
@@ -220,7 +222,7 @@ const CatalogueEntry uiTexts[] = {
     {"changes_installed", "已安装"},
     {"changes_upgraded", "已升级"},
     {"changes_updated", "已更新"},
-    {"changes_removed", "已删除"},
+    {"changes_removed", "已移除"},
     {"err_send_mail", "警告：通过电子邮件发送安装报告失败。"},
     {"examine_perform", "正在启动组件和产品检查程序..."},
     {"examine_unpassed", "组件和产品验证检测到至少一个重要问题："},
@@ -231,7 +233,7 @@ const CatalogueEntry uiTexts[] = {
     {"components_allready_installed", "您已安装了最新版本的产品和所有选定组件。安装将不会继续。"},
     {"err_chk_md5", "计算以下文件的校验和失败：%s"},
     {"new_build_avail", "警告：服务器上有新的产品内部版本可用。"},
-    {"err_read_prodsinfo", "从以下文件读取产品信息失败%s: %s"},
+    {"err_read_prodsinfo", "从文件 %s 读取产品信息失败：%s"},
     {"status_not_locked", "Tavix Installer 未在运行。"},
     {"status_locked_by_another", "更新操作已被另一个更新进程锁定。"},
     {"status_busy", "另一个 Tavix Installer 实例已在运行。"},
@@ -303,7 +305,7 @@ const CatalogueEntry uiTexts[] = {
     {"deps_report_head", "以下情况可能导致安装失败:"},
     {"deps_long_report",
      "还遇到了其他问题。有关详细信息，\n"
-     "参考日志文件: %s.\n"},
+     "请参阅日志文件：%s。\n"},
     {"examine_presetup", "更新前检查组件"},
     {"examine_postsetup", "更新后检查组件"},
 
@@ -398,7 +400,7 @@ const CatalogueEntry uiTexts[] = {
     {"usage_opt_proxy_pass", "代理服务器用户密码"},
     {"usage_opt_skip_examine", "不运行环境和产品状态验证脚本"},
     {"usage_opt_skip_gpg", "不验证程序包 GPG 签名"},
-    {"usage_opt_skip_cleanup", "退出时不清理程序包库"},
+    {"usage_opt_skip_cleanup", "退出时不清理程序包仓库"},
     {"usage_opt_no_self_upgrade", "不允许 Tavix Installer 自我升级或自我降级"},
     {"usage_opt_help", "显示此帮助消息"},
     {"usage_opt_xml", "以 XML 格式输出。在此模式下，退出代码始终为零，所有错误都作为 XML 的一部分报告"},
@@ -419,7 +421,7 @@ const CatalogueEntry uiTexts[] = {
     {"usage_opt_dry_run", "不实际执行操作，而是显示将被安装、更新或移除的程序包，分别标有 [I]、[U] 和 [R]"},
     {"usage_opt_install_preset", "安装预定义的组件集。使用带 '--presets' 选项的 'list' 命令查看可用的预设"},
     {"usage_opt_install_with", "向所选预设添加组件"},
-    {"usage_opt_install_without", "从所选预设中减去组件"},
+    {"usage_opt_install_without", "从所选预设中排除组件"},
     {"usage_opt_install_components", "安装指定的组件"},
     {"usage_opt_install_options", "更改产品组件的设置。使用带 '--options' 选项的 'list' 命令查看可用的设置"},
     {"usage_opt_update_panel_only", "仅更新 Tavix 程序包，尽可能不更新第三方服务"},
@@ -567,14 +569,14 @@ const CatalogueEntry uiTexts[] = {
      "    --source <URL 或绝对路径>\n"
      "                         安装源：镜像 URL，或包含顶层 products.inf3\n"
      "                         文件的目录的绝对路径。\n"
-     "                         样本值：\n"
+     "                         示例值：\n"
      "                         " OM_UPDATE_SERVER_URL "\n"
      "                         /root/helvarine/\n"
      "                         " OM_UPDATE_SERVER_WINDOWS_URL "\n"
      "                         C:\\HelvarineInstaller\\helvarine\n"
      "\n"
      "    --target <目录>      存储临时下载文件的目录。\n"
-     "                         样本值：\n"
+     "                         示例值：\n"
      "                         /root/helvarine/\n"
      "\n"
      "    --download-retry-count <次数>\n"
@@ -668,7 +670,7 @@ const CatalogueEntry uiTexts[] = {
      "\n"
      "    --add-source         此选项已弃用，将被忽略。\n"
      "                         请使用系统程序包管理器（apt 或 yum）添加\n"
-     "                         程序包库。\n"
+     "                         程序包仓库。\n"
      "\n"
      "    --show-additional-source-types\n"
      "                         此选项已弃用，将被忽略。\n"
@@ -742,7 +744,7 @@ const CatalogueEntry uiTexts[] = {
      "    help      显示指定命令的帮助，或列出所有命令\n"
      "\n"
      "有关特定命令的详情，请参阅 'installer help COMMAND'。\n"
-     "有关扩充的基于选项的界面，请参阅 'installer --help-options'。\n"},
+     "有关基于选项的扩展界面，请参阅 'installer --help-options'。\n"},
 
     {"wizard_cancelled", "安装已取消。未做任何更改。"},
     {"wizard_cancelled_upgrade", "升级已取消。未做任何更改。"},

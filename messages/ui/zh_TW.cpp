@@ -18,7 +18,7 @@ const CatalogueEntry uiTexts[] = {
     // Console wizard: page headers and bodies, legends, prompts, questions, and the
     // command line's notices about component dependencies.
     {"wizard_legend_header", "可用的操作："},
-    {"wizard_legend_f_forward", "(F) 前往"},
+    {"wizard_legend_f_forward", "(F) 下一步"},
     {"wizard_legend_b_back", "(B) 返回"},
     {"wizard_legend_q_quit", "(Q) 取消安裝"},
     {"wizard_legend_q_quit_upgrade", "(Q) 取消升級"},
@@ -28,9 +28,9 @@ const CatalogueEntry uiTexts[] = {
     {"wizard_legend_s_advanced_settings", "(S) 顯示進階設定"},
     {"wizard_legend_a_select_all", "(A) 全選"},
     {"wizard_legend_d_deselect_all", "(D) 全部取消選擇"},
-    {"wizard_legend_f_forward_specify_params", "(F) 前往並為所有元件指定參數"},
-    {"wizard_legend_f_forward_skip_params", "(F) 前往並跳過參數指定"},
-    {"wizard_legend_u_specify_undefined_params", "(U) 前往並僅指定未定義的參數"},
+    {"wizard_legend_f_forward_specify_params", "(F) 下一步：為所有元件指定參數"},
+    {"wizard_legend_f_forward_skip_params", "(F) 下一步：不指定參數"},
+    {"wizard_legend_u_specify_undefined_params", "(U) 下一步：僅指定未定義的參數"},
     {"wizard_legend_r_redefine_params_all", "(R) 重新定義所有元件的參數"},
     {"wizard_legend_r_redefine_params_one", "(R) 重新定義剛剛輸入的值"},
     {"wizard_legend_s_show_packages", "(S) 顯示套件清單"},
@@ -69,9 +69,9 @@ const CatalogueEntry uiTexts[] = {
     // The table is the English one, character for character, so its columns line up.
     {"settings_page_body",
      "這些設定（產品分發套件的位置、下載檔案的儲存位置、代理設定、下載設定）\n"
-     "可以透過命令列參數或設定檔指定。\n"
+     "可以透過命令列引數或設定檔指定。\n"
      "\n"
-     " 命令列                     | 設定檔案                   | 摘要\n"
+     " 命令列                     | 設定檔                     | 摘要\n"
      " ---------------------------+----------------------------+---------------------\n"
      " --source <URL or path>     | SOURCE = <URL or path>     | 安裝來源\n"
      " --target <dir>             | TARGET = <dir>             | 下載目錄\n"
@@ -81,7 +81,7 @@ const CatalogueEntry uiTexts[] = {
      " --proxy-password <pass>    | PROXY_PASSWORD = <pass>    | 代理伺服器使用者密碼\n"
      " --download-retry-count <N> | DOWNLOAD_RETRY_COUNT = <N> | 下載重試次數上限\n"
      "\n"
-     "要更改這些設定，您需要結束安裝程式，然後使用新設定重新啟動它。有關命令列\n"
+     "要變更這些設定，您需要結束安裝程式，然後使用新設定重新啟動它。有關命令列\n"
      "選項的詳細資訊，請使用 '--help-options' 選項執行安裝程式。\n"},
     {"settings_page_cfg", "安裝程式設定檔位置："},
     {"releases_page_hdr", "選擇要安裝的產品及其版本"},
@@ -127,7 +127,7 @@ const CatalogueEntry uiTexts[] = {
     {"components_deny_implicit_remove", "要移除此元件或元件組，您首先需要移除以下不能被隱式移除的元件："},
     {"options_page_hdr", "元件參數指定"},
     {"options_page_body1", " 個選擇安裝的元件要求您指定某些設定。\n"},
-    {"options_page_body3", "現在，您需要定義將詢問您的每個參數。\n"},
+    {"options_page_body3", "現在，請逐一定義接下來詢問的每個參數。\n"},
     {"options_page_body2", "需要為 %s 個元件指定參數。\n"},
     {"options_page_body4", "所有元件的參數均已定義。\n"},
     {"options_page_body5", "\n元件 '%s'：已定義所有必需的參數。\n"},
@@ -148,7 +148,7 @@ const CatalogueEntry uiTexts[] = {
     {"examine_skip_yesno",
      "在未解決所發現問題的情況下繼續安裝或升級\n"
      "可能會損壞您的資料。\n"},
-    {"question_show_settings", "這可能是由安裝來源、您的連線或安裝程式設定的問題導致的。安裝程式將因不可恢復的錯誤而結束。您想要查看目前的安裝程式設定以及如何更改它們嗎？"},
+    {"question_show_settings", "這可能是由安裝來源、您的連線或安裝程式設定的問題導致的。\n安裝程式將因不可恢復的錯誤而結束。\n您想要查看目前的安裝程式設定以及如何變更它們嗎？"},
     {"need_also_message", "您選擇的元件將需要安裝以下元件中的套件：\n"},
     {"need_also_remove_message", "您選擇的元件將需要移除以下元件中的套件：\n"},
     {"install_again",
@@ -203,7 +203,7 @@ const CatalogueEntry uiTexts[] = {
     // The package's name follows the last character directly.
     {"install_remove", "正在移除套件%s"},
     {"install_install_package", "正在安裝套件%s"},
-    {"warn_apt_cdrom_in_source", "警告：在 APT 來源清單中檢測到 CD/DVD 來源。當 APT 嘗試從 CD/DVD 安裝內容時，這可能導致 Tavix Installer 停止回應。"},
+    {"warn_apt_cdrom_in_source", "警告：在 APT 來源清單中檢測到 CD/DVD 來源。\n當 APT 嘗試從 CD/DVD 安裝內容時，這可能導致 Tavix Installer 停止回應。"},
     {"warn_apt_sections_missing", "警告：此系統發行版本的 APT 來源（%s）缺少以下部分：%s。需要這些部分中套件的元件無法安裝：請將這些部分新增到 APT 來源的相應行中。"},
     {"err_set_proxyvar", "警告：設定 http_proxy 環境變數失敗。"},
     {"install_ok", "已成功套用變更。"},
@@ -225,7 +225,7 @@ const CatalogueEntry uiTexts[] = {
     {"components_allready_installed", "您已安裝了最新版本的產品和所有選定元件。安裝將不會繼續。"},
     {"err_chk_md5", "計算以下檔案的總和檢查碼失敗：%s"},
     {"new_build_avail", "警告：伺服器上有新的產品內部版本可用。"},
-    {"err_read_prodsinfo", "從以下檔案讀取產品資訊失敗%s: %s"},
+    {"err_read_prodsinfo", "從檔案 %s 讀取產品資訊失敗：%s"},
     {"status_not_locked", "Tavix Installer 未在執行。"},
     {"status_locked_by_another", "更新操作已被另一個更新處理程序鎖定。"},
     {"status_busy", "另一個 Tavix Installer 執行個體已在執行。"},
@@ -233,7 +233,7 @@ const CatalogueEntry uiTexts[] = {
     {"status_lock_advice", "請等待其結束，或使用 'installer stop' 停止它。"},
     {"status_daemon_launched", "Tavix Installer 常駐程式已啟動。"},
     {"stop_already_stopped", "Tavix Installer 未在執行。"},
-    {"stop_sent", "已請求關閉 Tavix Installer。"},
+    {"stop_sent", "已要求關閉 Tavix Installer。"},
     {"interrupted_nothing_changed", "未做任何變更。"},
     {"dry_run_nothing_installed", "未安裝任何內容（試執行）。"},
     {"answer_sources_removed", "為此回答暫時註冊的套件來源已移除。"},
@@ -299,7 +299,7 @@ const CatalogueEntry uiTexts[] = {
     {"deps_report_head", "以下情況可能導致安裝失敗:"},
     {"deps_long_report",
      "還遇到了其他問題。有關詳細資訊，\n"
-     "參考記錄檔: %s.\n"},
+     "請參閱記錄檔：%s。\n"},
     {"examine_presetup", "更新前檢查元件"},
     {"examine_postsetup", "更新後檢查元件"},
 
@@ -389,12 +389,12 @@ const CatalogueEntry uiTexts[] = {
     {"usage_opt_tries", "下載操作的最大重試次數"},
     {"usage_opt_ext", "Tavix 擴展目錄端點的 URL"},
     {"usage_opt_proxy_host", "HTTP(S) 代理伺服器網域名稱或 IP 位址"},
-    {"usage_opt_proxy_port", "代理伺服器埠號"},
+    {"usage_opt_proxy_port", "代理伺服器連接埠號"},
     {"usage_opt_proxy_user", "代理伺服器使用者名稱"},
     {"usage_opt_proxy_pass", "代理伺服器使用者密碼"},
     {"usage_opt_skip_examine", "不執行環境和產品狀態驗證腳本"},
     {"usage_opt_skip_gpg", "不驗證套件 GPG 簽章"},
-    {"usage_opt_skip_cleanup", "結束時不清理套件庫"},
+    {"usage_opt_skip_cleanup", "結束時不清理套件存放庫"},
     {"usage_opt_no_self_upgrade", "不允許 Tavix Installer 自我升級或自我降級"},
     {"usage_opt_help", "顯示此說明訊息"},
     {"usage_opt_xml", "以 XML 格式輸出。在此模式下，結束代碼始終為零，所有錯誤都作為 XML 的一部分報告"},
@@ -415,9 +415,9 @@ const CatalogueEntry uiTexts[] = {
     {"usage_opt_dry_run", "不實際執行操作，而是顯示將被安裝、更新或移除的套件，分別標有 [I]、[U] 和 [R]"},
     {"usage_opt_install_preset", "安裝預定義的元件集。使用帶 '--presets' 選項的 'list' 命令查看可用的預設集"},
     {"usage_opt_install_with", "向所選預設集新增元件"},
-    {"usage_opt_install_without", "從所選預設集中減去元件"},
+    {"usage_opt_install_without", "從所選預設集中排除元件"},
     {"usage_opt_install_components", "安裝指定的元件"},
-    {"usage_opt_install_options", "更改產品元件的設定。使用帶 '--options' 選項的 'list' 命令查看可用的設定"},
+    {"usage_opt_install_options", "變更產品元件的設定。使用帶 '--options' 選項的 'list' 命令查看可用的設定"},
     {"usage_opt_update_panel_only", "僅更新 Tavix 套件，盡可能不更新第三方服務"},
     {"usage_opt_addremove_components", "新增或移除指定的元件"},
     {"usage_opt_stop_terminate",
@@ -461,7 +461,7 @@ const CatalogueEntry uiTexts[] = {
      "                           --install-component java\n"
      "\n"
      "    --set-option <設定名稱>=<設定值>\n"
-     "                         更改元件設定的值。\n"
+     "                         變更元件設定的值。\n"
      "                         要查看所有可用設定的清單，請使用\n"
      "                         --show-options 選項。\n"
      "\n"},
@@ -524,7 +524,7 @@ const CatalogueEntry uiTexts[] = {
     {"usage_list",
      " 用於列出安裝來源中可用實體的選項：\n"
      "    --show-releases      顯示此作業系統可用的發行版本及其 ID、描述\n"
-     "                         和層級。第一列是產品 ID，第二列是發行版本 ID，\n"
+     "                         和層級。第一欄是產品 ID，第二欄是發行版本 ID，\n"
      "                         供 --select-product-id、--select-release-id 和\n"
      "                         --tier 選項使用。\n"
      "\n"
@@ -563,14 +563,14 @@ const CatalogueEntry uiTexts[] = {
      "    --source <URL 或絕對路徑>\n"
      "                         安裝來源：鏡像 URL，或包含頂層 products.inf3\n"
      "                         檔案的目錄的絕對路徑。\n"
-     "                         樣本值：\n"
+     "                         範例值：\n"
      "                         " OM_UPDATE_SERVER_URL "\n"
      "                         /root/helvarine/\n"
      "                         " OM_UPDATE_SERVER_WINDOWS_URL "\n"
      "                         C:\\HelvarineInstaller\\helvarine\n"
      "\n"
      "    --target <目錄>      儲存暫存下載檔案的目錄。\n"
-     "                         樣本值：\n"
+     "                         範例值：\n"
      "                         /root/helvarine/\n"
      "\n"
      "    --download-retry-count <次數>\n"
@@ -580,7 +580,7 @@ const CatalogueEntry uiTexts[] = {
      " 代理伺服器選項：\n"
      "    --proxy-host <主機>  HTTP(S) 代理伺服器網域名稱或 IP 位址。\n"
      "\n"
-     "    --proxy-port <埠>    代理伺服器埠號。\n"
+     "    --proxy-port <埠>    代理伺服器連接埠號。\n"
      "\n"
      "    --proxy-user <使用者>\n"
      "                         設定用於在代理伺服器上授權的使用者名稱。\n"
@@ -590,19 +590,19 @@ const CatalogueEntry uiTexts[] = {
      "\n"},
     {"usage_override",
      " 用於覆蓋檢測到的作業系統環境的選項：\n"
-     "    --override-os-name <參數>\n"
+     "    --override-os-name <引數>\n"
      "                         覆蓋檢測到的作業系統名稱。\n"
      "\n"
-     "    --override-os-vendor <參數>\n"
+     "    --override-os-vendor <引數>\n"
      "                         覆蓋檢測到的作業系統供應商。\n"
      "\n"
-     "    --override-os-version <參數>\n"
+     "    --override-os-version <引數>\n"
      "                         覆蓋檢測到的作業系統版本。\n"
      "\n"
-     "    --override-os-arch <參數>\n"
+     "    --override-os-arch <引數>\n"
      "                         覆蓋檢測到的作業系統架構。\n"
      "\n"
-     "    --override-environment <參數>\n"
+     "    --override-environment <引數>\n"
      "                         覆蓋檢測到的環境\n"
      "                         （可能的值：'dedicated'、'kq'）。\n"
      "\n"},
@@ -664,8 +664,8 @@ const CatalogueEntry uiTexts[] = {
      "                         --skip-components-check 選項。\n"
      "\n"
      "    --add-source         此選項已棄用，將被忽略。\n"
-     "                         請使用系統套件管理員（apt 或 yum）新增\n"
-     "                         套件庫。\n"
+     "                         請使用系統套件管理程式（apt 或 yum）新增\n"
+     "                         套件存放庫。\n"
      "\n"
      "    --show-additional-source-types\n"
      "                         此選項已棄用，將被忽略。\n"
@@ -739,7 +739,7 @@ const CatalogueEntry uiTexts[] = {
      "    help      顯示指定命令的說明，或列出所有命令\n"
      "\n"
      "有關特定命令的詳情，請參閱 'installer help COMMAND'。\n"
-     "有關擴充的基於選項的介面，請參閱 'installer --help-options'。\n"},
+     "有關基於選項的擴充介面，請參閱 'installer --help-options'。\n"},
 
     {"wizard_cancelled", "安裝已取消。未做任何變更。"},
     {"wizard_cancelled_upgrade", "升級已取消。未做任何變更。"},

@@ -24,8 +24,8 @@ const CatalogueEntry webTexts[] = {
      "Ha d'iniciar la sessió amb el compte d'usuari del sistema operatiu. El compte ha de tenir el "
      "dret d'instal·lar software."},
     {"web_login_link_refused",
-     "Aquest enllaç d'inici de sessió ja s'ha utilitzat o no és vàlid: un enllaç només inicia la "
-     "sessió una vegada. Iniciï la sessió amb la seva contrasenya, o torni a iniciar la interfície "
+     "Aquest enllaç d'inici de sessió ja s'ha utilitzat o no és vàlid: cada enllaç només serveix "
+     "per a iniciar la sessió una vegada. Iniciï la sessió amb la seva contrasenya, o torni a iniciar la interfície "
      "web per a obtenir un enllaç nou."},
     {"web_login", "Nom d'usuari"},
     {"web_password", "Contrasenya"},
@@ -141,9 +141,9 @@ const CatalogueEntry webTexts[] = {
     {"web_short_or_intro", "Instal·lar o actualitzar Tavix"},
     {"web_select_products", "Seleccioni els productes que vol instal·lar o actualitzar:"},
     {"web_select_products_install", "Seleccioni els productes que vol instal·lar:"},
-    {"web_select_products_upgrade", "Seleccioni els productes que vol actualitzar a una nova versió:"},
+    {"web_select_products_upgrade", "Seleccioni els productes que vol actualitzar a una versió nova:"},
     {"web_select_installation_types", "Seleccioni els tipus d'instal·lació dels productes:"},
-    {"web_upgrade_to", "Actualitzar a la versió nova:"},
+    {"web_upgrade_to", "Actualitzar a la versió:"},
     {"web_install_version", "Instal·lar la versió:"},
     {"web_installation_type", "Tipus d'instal·lació:"},
     {"web_preview_components", "Previsualitzar la selecció de components"},
@@ -204,7 +204,7 @@ const CatalogueEntry webTexts[] = {
     {"web_components_deps_deselect_intro",
      "A causa de la seva selecció, els components següents no s'instal·laran ni s'actualitzaran a una versió nova:"},
     {"web_components_deps_deselect_outro",
-     "Aquests components s'han desmarcat a continuació. Per a confirmar-ho, faci clic a Continuar. Per a "
+     "Aquests components s'han deseleccionat a continuació. Per a confirmar-ho, faci clic a Continuar. Per a "
      "conservar-los, canviï la selecció dels components dels quals depenen."},
     {"web_components_deps_denied_remove_intro",
      "Els components següents depenen dels components que eliminarà o entren en conflicte amb els "
@@ -256,7 +256,7 @@ const CatalogueEntry webTexts[] = {
     {"web_cancel_upgrade", "Cancel·lar l'actualització"},
     {"web_examine_before_installing", "Comprovació dels components abans de la instal·lació"},
     {"web_examine_before_changing", "Comprovació dels components abans de modificar-los"},
-    {"web_examine_before_removing", "Comprovació dels components abans de la supressió"},
+    {"web_examine_before_removing", "Comprovació dels components abans de l'eliminació"},
     {"web_install_heading", "Instal·lar Tavix"},
     {"web_upgrade_heading", "Actualitzar Tavix a una versió nova"},
     {"web_remove_components_heading", "Eliminar components del producte"},
@@ -274,7 +274,7 @@ const CatalogueEntry webTexts[] = {
     {"web_operations_log", "Registre d'operacions:"},
     {"web_products_installed_success", "Totes les operacions amb productes i components s'han completat correctament."},
     {"web_install_errors", "S'han produït errors durant la instal·lació."},
-    {"web_download_error_log", "Baixa el registre d'errors"},
+    {"web_download_error_log", "Descarregar el registre d'errors"},
     {"web_progress_inactivity",
      "Nota: Tavix Installer es tanca automàticament després de 30 minuts d'inactivitat. En aquest cas, "
      "per a continuar treballant amb l'instal·lador, haurà de tornar a iniciar Tavix Installer."},
@@ -288,7 +288,7 @@ const CatalogueEntry webTexts[] = {
     {"web_log_form_used",
      "Inici de sessió web: s'ha rebutjat un formulari d'inici de sessió ja utilitzat, enviat des de %s."},
     {"web_log_no_token",
-     "Inici de sessió web: s'ha rebutjat un formulari d'inici de sessió sense el seu testimoni, enviat des de %s."},
+     "Inici de sessió web: s'ha rebutjat un formulari d'inici de sessió sense testimoni, enviat des de %s."},
     {"web_log_wrong_password", "Inici de sessió web: contrasenya incorrecta des de %s."},
     {"web_log_check_unfinished",
      "Inici de sessió web: la comprovació de la contrasenya per a %s no ha acabat a temps."},

@@ -52,9 +52,9 @@ const CatalogueEntry webTexts[] = {
     {"web_refused_too_large_text", "Prohlížeč odeslal více dat, než tento server přijímá. Nic nebylo změněno."},
     {"web_refused_busy", "Server je zaneprázdněn"},
     {"web_refused_busy_text", "V\u00A0tuto chvíli je otevřeno příliš mnoho spojení. Zkuste to znovu za několik sekund."},
-    {"web_refused_internal", "Interní chyba"},
+    {"web_refused_internal", "Vnitřní chyba"},
     {"web_refused_back", "Zpět do programu Tavix Installer"},
-    {"web_refused_method", "Tento druh požadavku zde není zodpovězen"},
+    {"web_refused_method", "Na tento druh požadavku se zde neodpovídá"},
     {"web_refused_length", "Požadavek neuvedl svou délku"},
     {"web_installer_stopped", "Instalační program skončil"},
     {"web_installer_stopped_text",
@@ -136,7 +136,7 @@ const CatalogueEntry webTexts[] = {
     {"web_short_or_intro", "Instalace nebo aktualizace prostředí Tavix"},
     {"web_select_products", "Vyberte produkty, které chcete nainstalovat nebo aktualizovat:"},
     {"web_select_products_install", "Vyberte produkty, které chcete nainstalovat:"},
-    {"web_select_products_upgrade", "Vyberte produkty, které chcete převést na vyšší verzi:"},
+    {"web_select_products_upgrade", "Vyberte produkty, které chcete upgradovat:"},
     {"web_select_installation_types", "Vyberte typy instalace produktů:"},
     {"web_upgrade_to", "Upgrade na:"},
     {"web_install_version", "Instalovat verzi:"},
@@ -164,7 +164,7 @@ const CatalogueEntry webTexts[] = {
     {"web_update_components_intro", "Aktualizace součástí produktu"},
     {"web_add_components_intro", "Přidání a odebrání součástí produktu"},
     {"web_components_intro",
-     "U každé součásti zvolte v\u00A0nabídce Akce vedle její značky, co se s\u00A0ní má stát. Kde "
+     "U\u00A0každé součásti zvolte v\u00A0nabídce Akce vedle její značky, co se s\u00A0ní má stát. Kde "
      "produkt místo nabídky zobrazuje zaškrtávací políčka, zaškrtněte součásti, které chcete "
      "nainstalovat. Z\u00A0alternativních součástí vyberte jednu."},
     {"web_components_update",

@@ -273,9 +273,8 @@ const CatalogueEntry webTexts[] = {
     {"web_err_pl_responce_no_status", "Onjuist antwoord van de back-end: het attribuut status ontbreekt."},
 
     // Lines of the page server's log, read by the administrator: one line each.
-    {"web_log_form_used",
-     "Webaanmelding: een aanmeldformulier dat al gebruikt was, verzonden vanaf %s, is geweigerd."},
-    {"web_log_no_token", "Webaanmelding: een aanmeldformulier zonder token, verzonden vanaf %s, is geweigerd."},
+    {"web_log_form_used", "Webaanmelding: een al gebruikt aanmeldformulier vanaf %s is geweigerd."},
+    {"web_log_no_token", "Webaanmelding: een aanmeldformulier zonder token vanaf %s is geweigerd."},
     {"web_log_wrong_password", "Webaanmelding: onjuist wachtwoord vanaf %s."},
     {"web_log_check_unfinished", "Webaanmelding: de wachtwoordcontrole voor %s was niet op tijd klaar."},
     {"web_log_not_answering",
@@ -288,8 +287,8 @@ const CatalogueEntry webTexts[] = {
      "Webaanmelding: nog %s regels over aanmeldingen zijn in de laatste %s seconden achtergehouden."},
     {"web_log_held_back_one",
      "Webaanmelding: nog %s regel over aanmeldingen is in de laatste %s seconden achtergehouden."},
-    {"web_log_connections_full", "Paginaserver: %s heeft %s verbindingen open, %s in totaal; meer worden geweigerd."},
-    {"web_log_connections_full_one", "Paginaserver: %s heeft %s verbinding open, %s in totaal; meer worden geweigerd."},
+    {"web_log_connections_full", "Paginaserver: %s heeft %s verbindingen open, %s in totaal; nieuwe verbindingen worden geweigerd."},
+    {"web_log_connections_full_one", "Paginaserver: %s heeft %s verbinding open, %s in totaal; nieuwe verbindingen worden geweigerd."},
     {"web_log_accept_failed", "Paginaserver: een verbinding kon niet worden aangenomen: %s"},
     {"web_log_refused",
      "Webaanmelding: een aanmelding vanaf %s is geweigerd; aanmeldingen vanaf dat adres worden over %s seconden weer gecontroleerd."},

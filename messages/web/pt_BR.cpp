@@ -22,8 +22,8 @@ const CatalogueEntry webTexts[] = {
      "Você deve fazer login na conta de usuário do sistema operacional. A conta deve ter o direito de "
      "instalar software."},
     {"web_login_link_refused",
-     "Este link de login já foi usado ou não é válido: um link faz login apenas uma vez. Faça login "
-     "com sua senha ou inicie a interface da Web novamente para obter um novo link."},
+     "Este link de login já foi usado ou não é válido: cada link serve para um único login. Faça "
+     "login com sua senha ou inicie a interface web novamente para obter um novo link."},
     {"web_login", "Nome de usuário"},
     {"web_password", "Senha"},
     {"web_submit_user", "Efetuar o login"},
@@ -98,7 +98,7 @@ const CatalogueEntry webTexts[] = {
     {"web_warn_server_end", "."},
 
     // Self-upgrade notice (the summary page while the installer upgrades itself)
-    {"web_selfupgrade_prepare", "Efetuando o download da nova versão do Instalador do Tavix\u2026"},
+    {"web_selfupgrade_prepare", "Baixando a nova versão do Instalador do Tavix\u2026"},
     {"web_selfupgrade_ready", "O Instalador do Tavix foi atualizado."},
     {"web_selfupgrade_autorefresh1",
      "Esta página será atualizada automaticamente em instantes.<br>Se você tiver alguma dificuldade, siga "
@@ -260,7 +260,7 @@ const CatalogueEntry webTexts[] = {
     {"web_products_installed_success",
      "Todas as operações com os produtos e componentes foram concluídas com sucesso."},
     {"web_install_errors", "Ocorreram erros durante a instalação."},
-    {"web_download_error_log", "Baixar o log de erros"},
+    {"web_download_error_log", "Baixar o registro de erros"},
     {"web_progress_inactivity",
      "Observação: o Instalador do Tavix é fechado automaticamente após 30 minutos de inatividade. Nesse caso, "
      "para continuar trabalhando com o Instalador, você precisará iniciá-lo novamente."},
@@ -273,7 +273,7 @@ const CatalogueEntry webTexts[] = {
     // Lines of the page server's log, read by the administrator: one line each.
     {"web_log_form_used", "Login na Web: um formulário de login já usado, enviado de %s, foi recusado."},
     {"web_log_no_token",
-     "Login na Web: um formulário de login sem o seu token, enviado de %s, foi recusado."},
+     "Login na Web: um formulário de login sem token, enviado de %s, foi recusado."},
     {"web_log_wrong_password", "Login na Web: senha incorreta de %s."},
     {"web_log_check_unfinished", "Login na Web: a verificação de senha do login de %s não terminou a tempo."},
     {"web_log_not_answering",
@@ -285,9 +285,9 @@ const CatalogueEntry webTexts[] = {
     {"web_log_held_back", "Login na Web: mais %s linhas sobre logins foram retidas nos últimos %s segundos."},
     {"web_log_held_back_one", "Login na Web: mais %s linha sobre logins foi retida nos últimos %s segundos."},
     {"web_log_connections_full",
-     "Servidor de páginas: %s tem %s conexões abertas, %s no total; as demais serão recusadas."},
+     "Servidor de páginas: %s tem %s conexões abertas, %s no total; novas conexões são recusadas."},
     {"web_log_connections_full_one",
-     "Servidor de páginas: %s tem %s conexão aberta, %s no total; as demais serão recusadas."},
+     "Servidor de páginas: %s tem %s conexão aberta, %s no total; novas conexões são recusadas."},
     {"web_log_accept_failed", "Servidor de páginas: não foi possível aceitar uma conexão: %s"},
     {"web_log_refused",
      "Login na Web: um login de %s foi recusado; logins desse endereço serão verificados de novo em %s segundos."},

@@ -22,7 +22,7 @@ const CatalogueEntry webTexts[] = {
      "Du måste logga in på användarkontot i operativsystemet. Kontot måste ha behörighet att installera "
      "programvara."},
     {"web_login_link_refused",
-     "Den här inloggningslänken har redan använts eller är inte giltig: en länk loggar in en gång. "
+     "Den här inloggningslänken har redan använts eller är inte giltig: en länk fungerar bara en gång. "
      "Logga in med ditt lösenord, eller starta webbgränssnittet igen för att få en ny länk."},
     {"web_login", "Inloggningsnamn"},
     {"web_password", "Lösenord"},
@@ -35,8 +35,8 @@ const CatalogueEntry webTexts[] = {
     {"web_login_unfinished",
      "Kontrollen av lösenordet blev inte klar i tid. Försök igen om en liten stund."},
     {"web_login_not_answering", "Systemets kontroll av lösenord svarar inte. Försök igen senare."},
-    {"web_login_refused", "För många misslyckade inloggningar från din adress: inloggningar därifrån nekas de närmaste %s minuterna."},
-    {"web_login_refused_one", "För många misslyckade inloggningar från din adress: inloggningar därifrån nekas den närmaste minuten."},
+    {"web_login_refused", "För många misslyckade inloggningar från din adress: inloggningar därifrån avvisas de närmaste %s minuterna."},
+    {"web_login_refused_one", "För många misslyckade inloggningar från din adress: inloggningar därifrån avvisas den närmaste minuten."},
     {"web_login_form_expired", "Inloggningsformuläret har gått ut. Logga in igen."},
     {"web_logged_out_by_another", "En annan webbläsare loggade in; logga in igen för att fortsätta."},
     {"web_refused_bad_request", "Begäran förstods inte"},
@@ -73,9 +73,9 @@ const CatalogueEntry webTexts[] = {
     {"web_update_components_rem", "Uppdatera de komponenter som det finns uppdateringar för"},
 
     // Summary page: texts built by the page code
-    {"web_add_components", "Lägga till komponenter"},
+    {"web_add_components", "Lägg till komponenter"},
     {"web_add_components_rem", "Lägg till komponenter i en installerad produkt"},
-    {"web_add_remove_components", "Lägga till/ta bort komponenter"},
+    {"web_add_remove_components", "Lägg till/ta bort komponenter"},
     {"web_add_remove_components_rem", "Lägg till eller ta bort komponenter i en installerad produkt"},
     {"web_products_summary", "Sammanfattning av produkter:"},
     {"web_product_version", "Version"},
@@ -159,11 +159,11 @@ const CatalogueEntry webTexts[] = {
 
     // Components page
     {"web_update_components_intro", "Uppdatera produktkomponenter"},
-    {"web_add_components_intro", "Lägga till och ta bort produktkomponenter"},
+    {"web_add_components_intro", "Lägg till och ta bort produktkomponenter"},
     {"web_components_intro",
      "Välj i menyn Åtgärder bredvid varje komponents markering vad som ska göras med komponenten. Där "
      "en produkt visar kryssrutor i stället markerar du de komponenter som ska installeras. Välj en "
-     "av alternativa komponenter."},
+     "av de alternativa komponenterna."},
     {"web_components_update",
      "Nedan finns en lista över komponenter som det finns uppdateringar för. Välj de komponenter som du vill "
      "uppdatera."},
@@ -218,7 +218,7 @@ const CatalogueEntry webTexts[] = {
     {"web_components_to_be_removed", "ta bort"},
     {"web_components_dropdown_to_install", "Installera"},
     {"web_components_dropdown_delete", "Ta bort"},
-    {"web_components_dropdown_leave_installed", "Låt vara installerad"},
+    {"web_components_dropdown_leave_installed", "Behåll installerad"},
     {"web_components_dropdown_do_not_install", "Installera inte"},
     {"web_components_uninstall_not_supported", "Kan inte tas bort"},
     {"web_components_actions", "Åtgärder"},
@@ -255,7 +255,7 @@ const CatalogueEntry webTexts[] = {
     {"web_operations_log", "Driftlogg:"},
     {"web_products_installed_success", "Alla åtgärder med produkter och komponenter har slutförts."},
     {"web_install_errors", "Fel uppstod under installationen."},
-    {"web_download_error_log", "Hämta felloggen"},
+    {"web_download_error_log", "Ladda ner felloggen"},
     {"web_progress_inactivity",
      "Obs! Tavix Installer stängs automatiskt efter 30 minuters inaktivitet. I så fall måste du starta "
      "Tavix Installer igen för att fortsätta arbeta med det."},
@@ -267,8 +267,8 @@ const CatalogueEntry webTexts[] = {
 
     // Lines of the page server's log, read by the administrator: one line each.
     {"web_log_form_used",
-     "Webbinloggning: ett inloggningsformulär som redan använts, skickat från %s, avvisades."},
-    {"web_log_no_token", "Webbinloggning: ett inloggningsformulär utan token, skickat från %s, avvisades."},
+     "Webbinloggning: ett redan använt inloggningsformulär från %s avvisades."},
+    {"web_log_no_token", "Webbinloggning: ett inloggningsformulär utan token från %s avvisades."},
     {"web_log_wrong_password", "Webbinloggning: fel lösenord från %s."},
     {"web_log_check_unfinished", "Webbinloggning: kontrollen av lösenordet för %s blev inte klar i tid."},
     {"web_log_not_answering",
@@ -281,8 +281,8 @@ const CatalogueEntry webTexts[] = {
      "Webbinloggning: ytterligare %s rader om inloggningar hölls tillbaka de senaste %s sekunderna."},
     {"web_log_held_back_one",
      "Webbinloggning: ytterligare %s rad om inloggningar hölls tillbaka de senaste %s sekunderna."},
-    {"web_log_connections_full", "Sidserver: %s har %s anslutningar öppna, %s totalt; fler avvisas."},
-    {"web_log_connections_full_one", "Sidserver: %s har %s anslutning öppen, %s totalt; fler avvisas."},
+    {"web_log_connections_full", "Sidserver: %s har %s anslutningar öppna, %s totalt; nya anslutningar avvisas."},
+    {"web_log_connections_full_one", "Sidserver: %s har %s anslutning öppen, %s totalt; nya anslutningar avvisas."},
     {"web_log_accept_failed", "Sidserver: en anslutning kunde inte tas emot: %s"},
     {"web_log_refused",
      "Webbinloggning: en inloggning från %s avvisades; inloggningar därifrån kontrolleras igen om %s sekunder."},

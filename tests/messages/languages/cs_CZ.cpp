@@ -50,7 +50,8 @@ LANGUAGE_TEST(cs_CZ, TextsUseTheGlossary) {
         {"preset", {"předvol", "Předvol"}},
         {"installation type", {"typ instalace", "typy instalace", "typů instalace"}},
         {"update", {"aktualiz", "Aktualiz"}},
-        {"upgrade", {"vyšší verzi", "upgrade"}},
+        {"upgrade", {"vyšší verzi", "upgrad"}},
+        {"build", {"sestaven"}},
         {"installation source", {"zdroj instalací", "zdroji instalací", "zdrojem instalací", "Zdroj instalací"}},
         {"option", {"možnost"}},
         {"setting", {"nastavení", "Nastavení"}},
@@ -88,7 +89,7 @@ LANGUAGE_TEST(cs_CZ, NamesStandBehindACzechNoun) {
     static const std::regex program("(\\S+) Tavix Installer");
     static const std::set<std::string> programNouns = {"program", "programu", "Program", "programem"};
     static const std::regex product("(\\S+) Tavix(?! Installer)");
-    static const std::set<std::string> productNouns = {"prostředí", "prostředím", "společnosti", "produkt", "produkty"};
+    static const std::set<std::string> productNouns = {"prostředí", "prostředím", "produkt", "produkty"};
     for (const MessageMap* texts : allCatalogues)
         for (const auto& [key, text] : *texts) {
             for (std::sregex_iterator it(text.begin(), text.end(), program), end; it != end; ++it)
@@ -108,7 +109,7 @@ LANGUAGE_TEST(cs_CZ, NamesStandBehindACzechNoun) {
 // "E-mailová"; plain ASCII quotation marks.
 LANGUAGE_TEST(cs_CZ, NoBreakSpacesHyphensAndQuotationMarks) {
     static const std::regex plainAfterPreposition("(^|[ (\\n])[kvzsoKVZSO] ");
-    const std::set<std::string> givenWithBlank = {"components_page_num_selected", "err_read_prodsinfo"};
+    const std::set<std::string> givenWithBlank = {"components_page_num_selected"};
     size_t texts = 0;
     for (const MessageMap* catalogue : allCatalogues)
         for (const auto& [key, text] : *catalogue) {
@@ -197,12 +198,13 @@ LANGUAGE_TEST(cs_CZ, UsageSectionsKeepTheirColumns) {
 
 LANGUAGE_TEST(cs_CZ, RowsWithTheirOwnLayout) {
     const MessageMap& m = czech().ui;
-    // Texts a value completes end with its blank, or with a blank and its field; the
+    // Texts a value completes end with its blank; a file the text holds as a field
+    // stands after the word "souboru" that names it, not stranded after the verb. The
     // checksum line holds no marker.
     for (const char* key : {"download_file", "usage_cmd_prefix", "releases_upgrade_request1"})
         EXPECT_EQ(m.at(key).back(), ' ') << key;
-    EXPECT_EQ(m.at("err_read_prodsinfo").substr(m.at("err_read_prodsinfo").size() - 7), " %s: %s");
-    EXPECT_EQ(m.at("err_chk_md5").substr(m.at("err_chk_md5").size() - 3), " %s");
+    for (const char* key : {"err_read_prodsinfo", "err_chk_md5"})
+        EXPECT_NE(m.at(key).find("souboru %s se nezdařil"), std::string::npos) << key << ": " << m.at(key);
     EXPECT_EQ(m.at("err_chk_md5").find_first_of("[]<>"), std::string::npos);
 
     // The settings table: Czech titles and placeholders; that its bars line up is the
@@ -268,6 +270,6 @@ LANGUAGE_TEST_F(cs_CZ, CzechStore, TextsReadAsTheOperatorSeesThem) {
                   Messages::getMessage("releases_upgrade_request2"),
               "Máte nainstalovanou verzi Tavix 12.5.30 produktu.\nChcete ji aktualizovat na vyšší verzi?");
     EXPECT_EQ(format_message("err_chk_md5", "/root/a.hdr.gz"),
-              "Výpočet kontrolního součtu souboru se nezdařil /root/a.hdr.gz");
+              "Výpočet kontrolního součtu souboru /root/a.hdr.gz se nezdařil");
     for (const auto& key : uiCatalogueEnglishOnlyKeys()) EXPECT_EQ(Messages::getMessage(key), english().ui.at(key));
 }

@@ -30,7 +30,7 @@ LANGUAGE_TEST(nl_NL, ErrorTextsUseTheTerminology) {
         {"err_comp_instalr", "component"},
         {"err_binf3_comps", "productcomponent"},
         {"err_deps_badpkg", "pakket"},
-        {"err_bad_keypackages", "belangrijkste pakketten"},
+        {"err_bad_keypackages", "sleutelpakketten"},
         {"err_prod_keypkg", "sleutelpakketten"},
         {"err_prod_nocurrent", "product"},
         {"err_opt_no_rel_id", "release"},
@@ -50,13 +50,13 @@ LANGUAGE_TEST(nl_NL, ErrorTextsUseTheTerminology) {
         {"param_path_not_valid", "pad"},
         {"err_rel_nocurrent", "Upgrade"},
         {"err_prod_ver_already_installed", "update"},
-        {"err_build_incomp", "build-versie"},
-        {"err_inf3_osarch", "build-attribuut"},
-        {"err_inf_fname", "build-attribuut"},
+        {"err_build_incomp", "buildversie"},
+        {"err_inf3_osarch", "buildattribuut"},
+        {"err_inf_fname", "buildattribuut"},
         {"err_basepkg_noread", "klasse Package"},
         {"err_bad_regexp", "reguliere expressie"},
         {"err_ext_catalog_feed_parse", "Uitbreidingscatalogus"},
-        {"err_ext_catalog_collect_packages", "cataloguspakketten voor uitbreidingen"},
+        {"err_ext_catalog_collect_packages", "pakketten van de Uitbreidingscatalogus"},
         {"err_bad_component", "U hebt"},
         {"err_build_incomp", "uw besturingssysteem"},
     };
@@ -155,7 +155,7 @@ LANGUAGE_TEST(nl_NL, JoinedAndFilledErrorTexts) {
               "configuratiebestand. Verwacht: 111, daadwerkelijk: 222.");
     EXPECT_EQ(
         (boost::format(e.at("err_opt_selector_multiple_prod_ids") + e.at("err_opt_selector_only_one")) % "a, b").str(),
-        "Kan niet meerdere producten tegelijk selecteren: a, b. Geef er slechts één op op de opdrachtregel.");
+        "Kan niet meerdere producten tegelijk selecteren: a, b. Geef op de opdrachtregel maar één waarde op.");
     EXPECT_EQ(e.at("err_stopped_by_user") + e.at("err_examine_stopped"),
               "De installatie is afgebroken op verzoek van een gebruiker. \n Los alle problemen op die zijn gevonden "
               "en voer Tavix Installer opnieuw uit.");
@@ -195,8 +195,8 @@ LANGUAGE_TEST(nl_NL, OptionsAndSampleLinesAreTheEnglishOnes) {
     EXPECT_EQ(lines(m.at("usage_commands"))[0], "Gebruik: installer OPDRACHT [OPTIES]");
     EXPECT_EQ(lines(m.at("usage_header"))[0], "Gebruik: installer [OPTIES]");
     for (const char* word : {"SELECTOR", "COMPONENTS"}) EXPECT_FALSE(keysHolding(m, word).empty()) << word;
-    for (const char* name : {"<URL of absoluut pad>", "<getal>", "<component-ID>", "<product-ID>", "<release id>",
-                             "<tiers>", "<host>", "<arg>", "--proxy-port <port>", "--proxy-user <user>"})
+    for (const char* name : {"<URL of absoluut pad>", "<getal>", "<component-ID>", "<product-ID>", "<release-ID>",
+                             "<niveaus>", "<host>", "<arg>", "--proxy-port <poort>", "--proxy-user <gebruiker>"})
         EXPECT_FALSE(keysHolding(m, name).empty()) << name;
 }
 

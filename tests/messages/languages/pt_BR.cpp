@@ -78,7 +78,7 @@ LANGUAGE_TEST(pt_BR, ErrorTextsUseTheTerminology) {
         {"err_exec_non_zero", "comando"},
         {"err_misfile", "arquivo"},
         {"err_rc_syntax", "arquivo de configuração"},
-        {"err_srcs_empty", "efetuar o download"},
+        {"err_srcs_empty", "baixar"},
         {"err_pkg_dwnld", "baixar"},
         {"err_rel_nocurrent", "o upgrade"},
         {"err_dpkg_arch_register", "o upgrade"},
@@ -120,12 +120,11 @@ LANGUAGE_TEST(pt_BR, ErrorTextsNameTheProgramAndKeepTheLiterals) {
 
     for (const char* key : {"err_rc_line", "err_rc_value"}) {
         EXPECT_EQ(e.at(key).rfind("'%s'", 0), 0u) << key;
-        EXPECT_NE(e.at(key).find("'parâmetro_nome=parâmetro_valor'"), std::string::npos) << key;
+        EXPECT_NE(e.at(key).find("'parameter_name=parameter_value'"), std::string::npos) << key;
     }
     for (const auto& [key, text] : e) EXPECT_EQ(optionNames(text), optionNames(english().errors.at(key))) << key;
     EXPECT_EQ(keysHolding(e, "\""),
-              (std::set<std::string>{"err_bool_val", "err_cmd_upgrade_no_product", "err_cmd_upgrade_no_release",
-                                     "err_deps_install_build", "err_deps_resolve_build", "err_internal_exception_described",
+              (std::set<std::string>{"err_bool_val", "err_deps_install_build", "err_deps_resolve_build", "err_internal_exception_described",
                                      "err_internal_exception_errno"}));
     // Nothing decodes an entity on the console: the apostrophes of the command are characters.
     EXPECT_EQ(keysHolding(e, "&"), (std::set<std::string>{"err_lock_get", "err_no_debpartver"}));
@@ -137,12 +136,10 @@ LANGUAGE_TEST(pt_BR, ErrorTextsNameTheProgramAndKeepTheLiterals) {
 
 LANGUAGE_TEST(pt_BR, ErrorTextsKeepTheirEndsAndLines) {
     const MessageMap& e = brazilian().errors;
-    for (const char* key : {"err_file_create", "err_inf3_norel", "err_opt_conflict",
+    for (const char* key : {"err_file_create", "err_inf3_norel", "err_exec_cmd_not_found", "param_password_too_short", "err_opt_conflict",
                             "err_opt_list_requires_exact_release", "err_opt_no_rel_for_version_in_prod_id",
                             "err_opt_no_rel_id", "err_opt_requires", "err_opt_show_options_wo_components"})
         EXPECT_EQ(e.at(key).back(), '.') << key;
-    for (const char* key : {"err_exec_cmd_not_found", "param_password_too_short"})
-        EXPECT_NE(e.at(key).back(), '.') << key;
     // The raiser of err_lock_shutdown joins the system's cause after its colon; the other
     // two end their sentence, as English does: nothing follows them.
     EXPECT_EQ(e.at("err_lock_shutdown").back(), ':');
@@ -165,7 +162,7 @@ LANGUAGE_TEST(pt_BR, ErrorTextsKeepTheirEndsAndLines) {
     EXPECT_TRUE(ends_with(ssl[3], "installer_file_name --web-interface --ssl-cert")) << ssl[3];
     EXPECT_EQ(ssl[4].rfind("/root/my_server_cert.pem, onde /root/my_server_cert.pem é o caminho", 0), 0u);
     EXPECT_EQ(ssl[6].rfind("ao Tavix.", 0), 0u);
-    EXPECT_EQ(ssl[9], "emitir o comando installer_file_name --web-interface --without-ssl.");
+    EXPECT_EQ(ssl[9], "execute o comando installer_file_name --web-interface --without-ssl.");
     EXPECT_TRUE(ends_with(e.at("err_ssl_strong_recomended"), ".\n"));
 }
 

@@ -72,8 +72,8 @@ LANGUAGE_TEST(sv_SE, ErrorTextsUseTheTerminology) {
     EXPECT_EQ(
         keysHolding(swedish().errors, "Tavix Installers"),
         (std::set<std::string>{"err_bad_pkgtag", "err_rc_ignored", "err_rc_param", "err_rc_syntax", "err_misheaders"}));
-    // Line numbers of internal errors follow "rad"; the lock error says "linje".
-    for (const char* key : {"err_bad_match_arg", "err_no_cm", "err_unkn_pkgtype", "err_undef_wmode"})
+    // Line numbers of internal errors follow "rad", the lock error's too.
+    for (const char* key : {"err_bad_match_arg", "err_no_cm", "err_unkn_pkgtype", "err_undef_wmode", "err_bad_semnum"})
         EXPECT_NE(swedish().errors.at(key).find(" rad "), std::string::npos) << key;
     EXPECT_EQ(keysHolding(swedish().errors, "Internal"), std::set<std::string>{});
 }

@@ -130,7 +130,7 @@ LANGUAGE_TEST(zh_CN, TextsFixedWordForWord) {
     const std::vector<std::pair<const char*, const char*>> webParts = {
         {"web_omnisetup_using", "使用 Tavix Installer 即表示您同意"},
         {"web_wait_note", "加载系统配置... 请稍候"},
-        {"web_bestwith_outtro", "或单击继续使用所选产品版本。"},
+        {"web_bestwith_outtro", "或点击 继续 以使用所选产品版本。"},
         {"web_components_deps_outtro", "请点击 继续。"},
         {"web_components_deps_denied_remove_outro", "请点击 取消修改。"},
         {"web_components_intro", "操作菜单"},
@@ -156,8 +156,8 @@ LANGUAGE_TEST(zh_CN, TextsUseTheTerminology) {
         {"err_opt_selector_multiple_rel_ids", "发行版 ID"},
         {"err_build_incomp", "内部版本"},
         {"err_no_product_id", "安装源"},
-        {"err_mispkg", "程序包库"},
-        {"err_yum_no_repos", "Yum 库"},
+        {"err_mispkg", "程序包仓库"},
+        {"err_yum_no_repos", "Yum 软件仓库"},
         {"err_opt_conflict", "选项"},
         {"err_comps_not_found_use_list", "命令"},
         {"err_opt_selector_only_one", "命令行"},
@@ -173,8 +173,8 @@ LANGUAGE_TEST(zh_CN, TextsUseTheTerminology) {
         {"err_empty_output", "实用程序"},
         {"err_no_command", "Tavix Installer 工具"},
         {"err_mk5check", "MD5 校验和"},
-        {"err_md5_pre", "MD5 checksum"},
-        {"err_self_upgrade_no_md5sum", "MD5 sum"},
+        {"err_md5_pre", "MD5 校验和"},
+        {"err_self_upgrade_no_md5sum", "MD5 校验和"},
         {"err_basepkg_noread", "Package 类"},
         {"err_custom_installation_in_non_interactive_mode", "--installation-type Custom"},
         {"err_installation_stopped_apt_error", "'apt' 实用程序"},
@@ -226,7 +226,6 @@ LANGUAGE_TEST(zh_CN, ErrorTextsPunctuateTheChineseWay) {
         {"err_exec_forkfail", "。"},
         {"err_installation_stopped_apt_error", "。"},
         {"err_bad_semnum", ".. 行"},
-        {"err_ext_catalog_feed_parse_item", "%s."},
         {"err_ssl_strong_recomended", "--without-ssl."},
     };
     for (const auto& [key, text] : e) {
@@ -254,7 +253,7 @@ LANGUAGE_TEST(zh_CN, ErrorTextsPunctuateTheChineseWay) {
         "err_component_classes", "err_internal_exception_described", "err_internal_exception_errno"};
     EXPECT_EQ(keysHolding(e, "“"), typographic);
     EXPECT_EQ(keysHolding(e, "”"), typographic);
-    EXPECT_EQ(keysHolding(e, "'").size(), 69u);
+    EXPECT_EQ(keysHolding(e, "'").size(), 70u);
     EXPECT_EQ(keysHolding(e, "\""), std::set<std::string>{});
     for (const char* key : {"err_opt_list_requires_exact_release", "err_opt_selector_no_match"})
         EXPECT_NE(e.at(key).find("、"), std::string::npos) << key;
@@ -264,56 +263,35 @@ LANGUAGE_TEST(zh_CN, ErrorTextsPunctuateTheChineseWay) {
     for (const char* key : {"err_inf3_bcfg", "err_inf3_osarch", "err_inf3_osname", "err_inf3_osver", "err_inf3_relid",
                             "err_inf3_relname", "err_inf3_relver", "err_inf3_upgalw", "err_inf3_vndr"})
         EXPECT_TRUE(endsWith(e.at(key), "（位于 %s）")) << key;
-    // ASCII commas stand nowhere; ASCII parentheses only in these four texts and the "(=)".
+    // ASCII commas stand nowhere; ASCII parentheses only in the calls fork(), exec(),
+    // readInfo() and match() the texts name, and the "(=)".
     EXPECT_EQ(keysHolding(e, ","), std::set<std::string>{});
     EXPECT_EQ(keysHolding(e, "("),
-              (std::set<std::string>{"err_bad_match_arg", "err_post_actions_failed", "err_prep_actions_failed",
-                                     "err_param_invalid", "err_param_invalid_because", "err_rc_eqsign",
-                                     "err_exec_forkfail", "err_exec_execfail", "err_basepkg_noread"}));
+              (std::set<std::string>{"err_bad_match_arg", "err_rc_eqsign", "err_exec_forkfail", "err_exec_execfail",
+                                     "err_basepkg_noread"}));
 
     EXPECT_EQ(keysHolding(e, "Tavix Installer"), keysNamingTheProgram(&Written::errors, chinese()));
     // The word for the installer, not the start of "安装程序包" (install packages).
     std::set<std::string> installerWord;
     for (const auto& [key, text] : e)
         if (count(text, "安装程序") > count(text, "安装程序包")) installerWord.insert(key);
-    EXPECT_EQ(installerWord, (std::set<std::string>{"err_bad_match_arg", "err_cmd_override", "err_port_in_use",
-                                                    "err_port_in_use_unknown"}));
+    EXPECT_EQ(installerWord,
+              (std::set<std::string>{"err_bad_match_arg", "err_cmd_override", "err_port_in_use",
+                                     "err_port_in_use_unknown", "err_rcfile_open", "err_webui_answer_timeout",
+                                     "err_webui_close", "err_webui_connect", "err_webui_connect_timeout",
+                                     "err_webui_no_answer", "err_webui_read", "err_webui_request_too_dense",
+                                     "err_webui_request_too_large", "err_webui_socket_blocked",
+                                     "err_webui_write_timeout"}));
 
-    // One blank parts Latin text from the characters, but in the texts that join them.
-    const std::set<std::string> joined = {"err_bad_match_arg",
-                                          "err_deb_info_apt_cache",
-                                          "err_file_create",
-                                          "err_no_debpartver",
-                                          "err_pkginst_yum",
-                                          "err_pkgread",
-                                          "err_post_actions_failed",
-                                          "err_prep_actions_failed",
-                                          "err_rcfile_open",
-                                          "err_selfupg_avail_ver_too_low",
-                                          "err_unkn_pkgtype",
-                                          "err_user_lost",
-                                          "err_yum_not_found",
-                                          "param_password_too_long",
-                                          "param_password_too_short",
-                                          "err_dpkg_arch_register",
-                                          "err_exec_dpkg_arch_register"};
-    const std::set<std::string> blankAfterMark = {"err_bad_semnum", "err_ext_catalog_feed_parse",
-                                                  "err_ext_catalog_feed_parse_item"};
+    // One blank parts Latin text from the characters in every text, and none follows a
+    // full-width mark.
     for (const auto& [key, text] : e)
-        for (const auto& finding :
-             chineseBlankFindings(key, text, joined.count(key) > 0, blankAfterMark.count(key) > 0))
-            ADD_FAILURE() << finding;
+        for (const auto& finding : chineseBlankFindings(key, text, false, false)) ADD_FAILURE() << finding;
 }
 
 // Line breaks stand where English has them, but in the texts the catalogue lays out its own way.
 LANGUAGE_TEST(zh_CN, ErrorTextsKeepTheEnglishLinesButTheirOwn) {
-    const std::map<std::string, size_t> own = {{"err_bool_val", 0},
-                                               {"err_cmd_override", 1},
-                                               {"err_ext_package_install", 0},
-                                               {"err_rc_eqsign", 1},
-                                               {"err_rel_nocurrent", 0},
-                                               {"err_unable_to_satisfy_version", 0},
-                                               {"err_ssl_strong_recomended", 9}};
+    const std::map<std::string, size_t> own = {{"err_ssl_strong_recomended", 9}};
     for (const auto& [key, text] : chinese().errors) {
         const auto it = own.find(key);
         EXPECT_EQ(count(text, "\n"), it == own.end() ? count(english().errors.at(key), "\n") : it->second) << key;

@@ -51,11 +51,7 @@ std::string skeleton(const std::string& text) {
 // exceptions are the texts the Traditional catalogue words or lays out its own way.
 LANGUAGE_TEST(zh_TW, TextsAreTheSimplifiedOnesInTraditionalCharacters) {
     const std::set<std::string> own = {
-        "err_md5_pre",                         // 總和檢查碼 where the Simplified text keeps "checksum"
-        "err_md5_get",                         // the same
-        "err_rcfile_open",                     // 安裝程式 for "Installer"
-        "err_ext_package_remove",              // the details on the line of "失敗："
-        "err_no_command",                      // one line
+        "settings_page_body",                  // 設定檔 is three characters, so two more blanks keep the column
         "usage_proxy",                         // 埠 is one character, so one more blank keeps the column
         // "ID" where the Simplified texts write 标识 for an identifier.
         "usage_install", "usage_list", "usage_remove", "usage_selectors",
@@ -67,8 +63,8 @@ LANGUAGE_TEST(zh_TW, TextsAreTheSimplifiedOnesInTraditionalCharacters) {
             EXPECT_EQ(skeleton(text), skeleton((simplified().*catalogue).at(key))) << key;
         }
     }
-    EXPECT_EQ(count(traditional().errors.at("err_ext_package_remove"), "\n"), 0u);
-    EXPECT_EQ(count(traditional().errors.at("err_no_command"), "\n"), 0u);
+    EXPECT_EQ(count(traditional().errors.at("err_ext_package_remove"), "\n"), 1u);
+    EXPECT_EQ(count(traditional().errors.at("err_no_command"), "\n"), 1u);
     const std::string port = lines(traditional().ui.at("usage_proxy"))[3];
     EXPECT_EQ(cells(port.substr(0, port.find("代理"))), 25u) << port;
 }
@@ -87,8 +83,8 @@ LANGUAGE_TEST(zh_TW, TextsUseTheTerminology) {
         {"err_comprem_required", "元件"},
         {"err_build_incomp", "內部版本"},
         {"err_no_product_id", "安裝來源"},
-        {"err_mispkg", "套件庫"},
-        {"err_yum_no_repos", "Yum 庫"},
+        {"err_mispkg", "套件存放庫"},
+        {"err_yum_no_repos", "Yum 存放庫"},
         {"err_opt_conflict", "選項"},
         {"err_comps_not_found_use_list", "命令"},
         {"err_opt_selector_only_one", "命令列"},
@@ -128,8 +124,13 @@ LANGUAGE_TEST(zh_TW, TextsUseTheTerminology) {
     std::set<std::string> installerWord;
     for (const auto& [key, text] : e)
         if (count(text, "安裝程式") > count(text, "安裝程式包")) installerWord.insert(key);
-    EXPECT_EQ(installerWord, (std::set<std::string>{"err_bad_match_arg", "err_rcfile_open", "err_cmd_override",
-                                                    "err_port_in_use", "err_port_in_use_unknown"}));
+    EXPECT_EQ(installerWord,
+              (std::set<std::string>{"err_bad_match_arg", "err_cmd_override", "err_port_in_use",
+                                     "err_port_in_use_unknown", "err_rcfile_open", "err_webui_answer_timeout",
+                                     "err_webui_close", "err_webui_connect", "err_webui_connect_timeout",
+                                     "err_webui_no_answer", "err_webui_read", "err_webui_request_too_dense",
+                                     "err_webui_request_too_large", "err_webui_socket_blocked",
+                                     "err_webui_write_timeout"}));
 
     for (const auto& [key, text] : traditional().web)
         for (const char* word : {"登錄", "字段", "復選框", "鏈接", "服務器", "設置", "訪問", "兼容"})
@@ -146,7 +147,7 @@ protected:
 
 LANGUAGE_TEST_F(zh_TW, TraditionalChineseStore, TextsReadAsTheOperatorSeesThem) {
     EXPECT_EQ(format_message("err_unkn_arg", "extra\n"),
-              "命令列解析錯誤：選項後不得有參數。\n在上一個選項後找到了以下參數：\nextra\n");
+              "命令列解析錯誤：選項後不得有引數。\n在上一個選項後找到了以下引數：\nextra\n");
     EXPECT_EQ(Messages::getMessage("web_components_group_hint_selected"), "（已選 #{selected}/#{total}）");
     EXPECT_EQ(commandHelp(Messages::getMessage("usage_product")),
               "PRODUCT 是產品 ID 選擇符，例如 'tavix'。\n使用 'list' 命令查看哪些產品 ID 是有效的。\n");
