@@ -260,8 +260,8 @@ const CatalogueEntry uiTexts[] = {
     {"read_system_packages", "Henter oplysninger om de installerede pakker... "},
     {"checking_comps_status", "Finder installerede produktkomponenter."},
     {"components_allready_installed",
-     "Du har allerede den nyeste version af produktet/produkterne og alle de valgte komponenter "
-     "installeret. Installationen fortsætter ikke."},
+     "Du har allerede de nyeste produktversioner og alle de valgte komponenter installeret. "
+     "Installationen fortsætter ikke."},
     {"err_chk_md5", "Kunne ikke beregne en kontrolsum for filen %s"},
     {"new_build_avail", "Advarsel: Der er et nyt produktbuild tilgængeligt på serveren."},
     {"err_read_prodsinfo", "Kunne ikke læse produktoplysninger fra filen %s: %s"},
@@ -484,7 +484,7 @@ const CatalogueEntry uiTexts[] = {
     // The first paragraph of --installation-type begins after one blank.
     {"usage_install",
      " Tilvalg for installation af produkter og komponenter:\n"
-     "    --installation-type <type name>\n"
+     "    --installation-type <typenavn>\n"
      "                         Installerer et foruddefineret sæt komponenter (en\n"
      "                         installationstype). Dette tilvalg kan kun bruges\n"
      "                         til at installere et produkt, ikke når en version af\n"
@@ -516,7 +516,7 @@ const CatalogueEntry uiTexts[] = {
      "                           --select-product-id tavix --select-release-current \\\n"
      "                           --install-component java\n"
      "\n"
-     "    --set-option <setting_name>=<setting_value>\n"
+     "    --set-option <indstillingsnavn>=<værdi>\n"
      "                         Ændrer værdien af en komponentindstilling. Brug\n"
      "                         tilvalget --show-options for at se en liste over\n"
      "                         alle tilgængelige indstillinger.\n"
@@ -562,7 +562,7 @@ const CatalogueEntry uiTexts[] = {
      "                         skal angives før de tilvalg, der vælger en\n"
      "                         release.\n"
      "\n"
-     "    --select-release-id <release id>\n"
+     "    --select-release-id <release-id>\n"
      "                         Vælger en release af et produkt efter dens id.\n"
      "\n"
      "    --select-release-latest\n"
@@ -572,7 +572,7 @@ const CatalogueEntry uiTexts[] = {
      "    --select-release-current\n"
      "                         Vælger den installerede release.\n"
      "\n"
-     "    --tier <tiers>       Vælger releases fra de angivne niveauer. Adskil flere\n"
+     "    --tier <niveauer>    Vælger releases fra de angivne niveauer. Adskil flere\n"
      "                         niveauer med kommaer.\n"
      "                         For eksempel: --tier stable,release,testing\n"
      "\n"
@@ -645,18 +645,19 @@ const CatalogueEntry uiTexts[] = {
      "                         Eksempel på værdi:\n"
      "                         /root/helvarine/\n"
      "\n"
-     "    --download-retry-count <nummer>\n"
+     "    --download-retry-count <antal>\n"
      "                         Maksimalt antal nye forsøg ved download.\n"
      "\n"},
     {"usage_proxy",
      " Tilvalg for proxyserver:\n"
-     "    --proxy-host <host>  HTTP(S)-proxyserverens domænenavn eller IP-adresse.\n"
+     "    --proxy-host <vært>  HTTP(S)-proxyserverens domænenavn eller IP-adresse.\n"
      "\n"
      "    --proxy-port <port>  Proxyserverens portnummer.\n"
      "\n"
-     "    --proxy-user <user>  Angiver brugernavnet til godkendelse hos proxyserveren.\n"
+     "    --proxy-user <bruger>\n"
+     "                         Angiver brugernavnet til godkendelse hos proxyserveren.\n"
      "\n"
-     "    --proxy-password <password>\n"
+     "    --proxy-password <adgangskode>\n"
      "                         Angiver adgangskoden til godkendelse hos proxyserveren.\n"
      "\n"},
     {"usage_override",

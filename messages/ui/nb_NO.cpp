@@ -258,8 +258,8 @@ const CatalogueEntry uiTexts[] = {
     {"read_system_packages", "Henter informasjon om de installerte pakkene ... "},
     {"checking_comps_status", "Finner installerte produktkomponenter."},
     {"components_allready_installed",
-     "Du har allerede den nyeste versjonen av produktet/produktene og alle de valgte komponentene "
-     "installert. Installasjonen fortsetter ikke."},
+     "Du har allerede de nyeste produktversjonene og alle de valgte komponentene installert. "
+     "Installasjonen fortsetter ikke."},
     {"err_chk_md5", "Klarte ikke å beregne en kontrollsum for filen %s"},
     {"new_build_avail", "Advarsel: En ny produktbuild er tilgjengelig på serveren."},
     {"err_read_prodsinfo", "Klarte ikke å lese produktinformasjon fra filen %s: %s"},
@@ -514,7 +514,7 @@ const CatalogueEntry uiTexts[] = {
      "                           --select-product-id tavix --select-release-current \\\n"
      "                           --install-component java\n"
      "\n"
-     "    --set-option <setting_name>=<setting_value>\n"
+     "    --set-option <innstillingsnavn>=<verdi>\n"
      "                         Endre verdien av en komponentinnstilling.\n"
      "                         Bruk alternativet --show-options for å se en liste\n"
      "                         over alle tilgjengelige innstillinger.\n"
@@ -644,18 +644,19 @@ const CatalogueEntry uiTexts[] = {
      "                         Eksempelverdi:\n"
      "                         /root/helvarine/\n"
      "\n"
-     "    --download-retry-count <nummer>\n"
+     "    --download-retry-count <antall>\n"
      "                         Maksimalt antall nye forsøk for nedlastinger.\n"
      "\n"},
     {"usage_proxy",
      " Alternativer for proxyserver:\n"
-     "    --proxy-host <host>  Domenenavn eller IP-adresse for HTTP(S)-proxyserveren.\n"
+     "    --proxy-host <vert>  Domenenavn eller IP-adresse for HTTP(S)-proxyserveren.\n"
      "\n"
      "    --proxy-port <port>  Portnummeret til proxyserveren.\n"
      "\n"
-     "    --proxy-user <user>  Angi brukernavn for autentisering hos proxyserveren.\n"
+     "    --proxy-user <bruker>\n"
+     "                         Angi brukernavn for autentisering hos proxyserveren.\n"
      "\n"
-     "    --proxy-password <password>\n"
+     "    --proxy-password <passord>\n"
      "                         Angi passord for autentisering hos proxyserveren.\n"
      "\n"},
     {"usage_override",

@@ -21,7 +21,7 @@ const CatalogueEntry webTexts[] = {
     {"web_user_notice",
      "Du skal logge på brugerkontoen i operativsystemet. Kontoen skal have ret til at installere software."},
     {"web_login_link_refused",
-     "Dette loginlink er allerede brugt eller er ikke gyldigt: Et link logger kun på én gang. Log på "
+     "Dette loginlink er allerede brugt eller er ikke gyldigt: Et link kan kun bruges én gang. Log på "
      "med din adgangskode, eller start webgrænsefladen igen for at få et nyt link."},
     {"web_login", "Brugernavn"},
     {"web_password", "Adgangskode"},
@@ -268,8 +268,8 @@ const CatalogueEntry webTexts[] = {
     {"web_err_pl_responce_no_status", "Ugyldigt svar fra backend: attributten status mangler."},
 
     // Lines of the page server's log, read by the administrator: one line each.
-    {"web_log_form_used", "Weblogin: en loginformular, der allerede var brugt, sendt fra %s, blev afvist."},
-    {"web_log_no_token", "Weblogin: en loginformular uden token, sendt fra %s, blev afvist."},
+    {"web_log_form_used", "Weblogin: en allerede brugt loginformular fra %s blev afvist."},
+    {"web_log_no_token", "Weblogin: en loginformular uden token fra %s blev afvist."},
     {"web_log_wrong_password", "Weblogin: forkert adgangskode fra %s."},
     {"web_log_check_unfinished", "Weblogin: kontrollen af adgangskoden for %s blev ikke færdig i tide."},
     {"web_log_not_answering",

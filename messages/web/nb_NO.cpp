@@ -21,7 +21,7 @@ const CatalogueEntry webTexts[] = {
     {"web_user_notice",
      "Du må logge på brukerkontoen i operativsystemet. Kontoen må ha rettighet til å installere programvare."},
     {"web_login_link_refused",
-     "Denne påloggingslenken er allerede brukt eller er ikke gyldig: En lenke logger på bare én gang. "
+     "Denne påloggingslenken er allerede brukt eller er ikke gyldig: Hver lenke kan bare brukes én gang. "
      "Logg på med passordet ditt, eller start nettgrensesnittet på nytt for å få en ny lenke."},
     {"web_login", "Påloggingsnavn"},
     {"web_password", "Passord"},
@@ -123,7 +123,7 @@ const CatalogueEntry webTexts[] = {
     {"web_proxy_using", "Koble til via en proxyserver"},
     {"web_proxy_address", "Proxyadresse og port"},
     {"web_proxy_auth", "Krev autentisering"},
-    {"web_installer_settings", "Innstillinger for Installer"},
+    {"web_installer_settings", "Innstillinger for installasjonsprogrammet"},
     {"web_interface_language", "Språk for grensesnittet"},
     {"web_required_preferences", " - obligatoriske felt"},
     {"web_save_preferences", "Lagre"},
@@ -263,14 +263,14 @@ const CatalogueEntry webTexts[] = {
      "programmet på nytt for å fortsette å arbeide."},
 
     // Errors of the page server's reply checks
-    {"web_err_pl_responce_no_root", "Ugyldig svar fra serverdelen: ingen rotelement."},
+    {"web_err_pl_responce_no_root", "Ugyldig svar fra serverdelen: rotelementet mangler."},
     {"web_err_pl_responce_wrong_root", "Ugyldig svar fra serverdelen: feil rotelement."},
     {"web_err_pl_responce_no_status", "Ugyldig svar fra serverdelen: statusattributten mangler."},
 
     // Lines of the page server's log, read by the administrator: one line each.
     {"web_log_form_used",
-     "Nettpålogging: et påloggingsskjema som allerede var brukt, sendt fra %s, ble avvist."},
-    {"web_log_no_token", "Nettpålogging: et påloggingsskjema uten tokenet sitt, sendt fra %s, ble avvist."},
+     "Nettpålogging: et allerede brukt påloggingsskjema fra %s ble avvist."},
+    {"web_log_no_token", "Nettpålogging: et påloggingsskjema uten token fra %s ble avvist."},
     {"web_log_wrong_password", "Nettpålogging: feil passord fra %s."},
     {"web_log_check_unfinished", "Nettpålogging: kontrollen av passordet for %s ble ikke ferdig i tide."},
     {"web_log_not_answering",

@@ -163,7 +163,7 @@ LANGUAGE_TEST(da_DK, ErrorTextsKeepTheirFieldsAndEnds) {
     EXPECT_EQ(
         (boost::format(e.at("err_comps_not_found_in_prod") + e.at("err_comps_not_found_use_list")) % "tavix" % "java")
             .str(),
-        "Følgende komponent(er) blev ikke fundet i produktet 'tavix': java. Brug kommandoen 'list' til at "
+        "Følgende komponenter blev ikke fundet i produktet 'tavix': java. Brug kommandoen 'list' til at "
         "kontrollere navnene på de tilgængelige komponenter.");
     for (const char* key : {"err_lock_get", "err_no_debpartver"}) {
         EXPECT_NE(e.at(key).find("&lt;"), std::string::npos) << key;
@@ -211,17 +211,18 @@ LANGUAGE_TEST(da_DK, UsageSectionsKeepTheirColumns) {
             const size_t at = indent(line);
             if (line.compare(at, 2, "--") == 0 && at < 10) {
                 EXPECT_EQ(at, 4u) << line;
-                // A description on the option's line starts in column 26, as in English.
+                // A description on the option's line starts in column 26, as in English,
+                // counted in cells: a placeholder may hold Danish letters ("<vært>").
                 const auto gap = line.find("  ", at);
                 if (gap != std::string::npos) {
-                    EXPECT_EQ(line.find_first_not_of(' ', gap), 25u) << line;
+                    EXPECT_EQ(columns(line.substr(0, line.find_first_not_of(' ', gap))), 25u) << line;
                 }
             } else {
                 EXPECT_TRUE(at == 25 || at == 27) << line;
             }
         }
     }
-    for (const char* name : {"<URL eller absolut sti>", "<nummer>", "<komponent-id>", "<produkt-id>"})
+    for (const char* name : {"<URL eller absolut sti>", "<antal>", "<komponent-id>", "<produkt-id>", "<release-id>", "<vært>", "<bruger>"})
         EXPECT_FALSE(keysHolding(m, name).empty()) << name;
     for (const char* key :
          {"usage_commands", "usage_header", "usage_end", "usage_selector", "usage_product", "usage_components",

@@ -30,8 +30,9 @@ LANGUAGE_TEST(nb_NO, ErrorTextsUseTheTerminology) {
         {"err_comp_instalr", "omponent"},
         {"err_comps_not_found", "produktkomponent"},
         {"err_deps_badpkg", "pakke"},
-        {"err_bad_keypackages", "viktige pakker"},
-        {"err_prod_keypkg", "hovedpakker"},
+        {"err_bad_keypackages", "nøkkelpakker"},
+        {"err_prod_keypkg", "nøkkelpakker"},
+        {"err_binf3_compkey", "nøkkelpakker"},
         {"err_prod_nocurrent", "rodukt"},
         {"err_opt_no_rel_id", "utgivelse"},
         {"err_inf3_relid", "ersjon"},
@@ -39,7 +40,7 @@ LANGUAGE_TEST(nb_NO, ErrorTextsUseTheTerminology) {
         {"err_no_release_id", "installasjonskilde"},
         {"err_opt_selector_no_match", "utgivelsesnivå"},
         {"err_no_product_id", "installasjonskilde"},
-        {"err_mispkg", "repositorium"},
+        {"err_mispkg", "pakkerepositoriene"},
         {"err_deps_install_build", "vhengighet"},
         {"err_bad_deps", "pakkeavhengighet"},
         {"err_opt_conflict", "lternativ"},
@@ -82,8 +83,6 @@ LANGUAGE_TEST(nb_NO, ErrorTextsUseTheTerminology) {
 // not" with "Kunne ikke"; "Cannot" with "Kan ikke"; each with its named exceptions.
 LANGUAGE_TEST(nb_NO, FailuresOpenTheNorwegianWay) {
     const std::map<std::string, std::string> own = {
-        {"err_curl_setup", "Mislyktes med å "},
-        {"err_exec_cmd_not_found", "Kjøring av den eksterne kommandoen '%s' feilet"},
         {"err_download_mkdir", "Kan ikke "},
         {"err_md5_pre", "Klarte ikke å "},
     };
@@ -121,14 +120,11 @@ LANGUAGE_TEST(nb_NO, ErrorTextsQuoteAndEndTheNorwegianWay) {
     // Full stops where English has them, but for the named texts.
     const std::set<std::string> addStop = {"err_exec_cmd", "err_opt_list_requires_exact_release",
                                            "err_opt_no_rel_for_version_in_prod_id"};
-    const std::set<std::string> noStop = {"err_exec_cmd_not_found", "err_opt_selector_use_list"};
     for (const auto& [key, text] : e) {
         const std::string en = trimmed(english().errors.at(key)), no = trimmed(text);
         if (en.empty()) continue;
         if (addStop.count(key)) {
             EXPECT_EQ(no.back(), '.') << key;
-        } else if (noStop.count(key)) {
-            EXPECT_NE(no.back(), '.') << key;
         } else {
             EXPECT_EQ(en.back() == '.', no.back() == '.') << key;
         }
@@ -191,8 +187,9 @@ LANGUAGE_TEST(nb_NO, ConsoleTextsUseTheGlossary) {
 
 LANGUAGE_TEST(nb_NO, UsageTextsKeepOptionsSamplesAndColumns) {
     const MessageMap& m = norwegian().ui;
-    for (const char* name : {"<URL eller absolutt bane>", "<nummer>", "<utgivelsesnivåer>", "<komponent-id>",
-                             "<produkt-id>", "<utgivelses-id>", "<typenavn>", "<host>", "<port>", "<arg>", "<file.pem>"})
+    for (const char* name : {"<URL eller absolutt bane>", "<antall>", "<utgivelsesnivåer>", "<komponent-id>",
+                             "<produkt-id>", "<utgivelses-id>", "<typenavn>", "<vert>", "<bruker>", "<passord>",
+                             "<port>", "<arg>", "<file.pem>"})
         EXPECT_FALSE(keysHolding(m, name).empty()) << name;
 
     const std::set<std::string> deepSamples = {"usage_install", "usage_remove", "usage_upgrade", "usage_automation"};
