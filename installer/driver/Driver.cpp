@@ -371,14 +371,6 @@ void run_command_line() {
 void run_web_ui() { web_ui(); }
 
 void run_console_wizard() {
-    // The pages and their questions go to standard output. With the answers typed at a
-    // terminal and the pages going elsewhere (a file), the operator would answer what
-    // they cannot see; a script that feeds the answers reads the pages where they go.
-    if (::isatty(STDIN_FILENO) && !::isatty(STDOUT_FILENO)) {
-        error refused = keyed_error(errkind::user, "err_console_needs_terminal");
-        refused.setFlag(error::beforeAnyPlan);
-        throw refused;
-    }
     draw_status_lines_on_a_terminal();
     work_interactive();
 }

@@ -481,7 +481,6 @@ const CatalogueEntry errorTexts[] = {
      "لا يُسمح بـ--installation-type Custom في الوضع غير التفاعلي. لإجراء تثبيت مخصص، استخدم الخيار "
      "--install-component."},
     {"err_not_root", "يجب تشغيل Tavix Installer بامتيازات root."},
-    {"err_console_needs_terminal", "يعرض Tavix Installer صفحاته وأسئلته على الإخراج القياسي، وهو هنا ليس طرفية. شغّله والإخراج القياسي على طرفية، أو استخدم خيارات سطر الأوامر (انظر --help)."},
     {"err_not_root_hint", "شغّله بصلاحيات root، على سبيل المثال باستخدام sudo."},
     {"err_opt_parse_add",
      "شغّل Tavix Installer مع الخيارات 'help %s -v' للاطلاع على تفاصيل الخيارات المتاحة مع هذا الأمر."},

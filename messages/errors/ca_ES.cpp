@@ -521,7 +521,6 @@ const CatalogueEntry errorTexts[] = {
      "--installation-type Custom no s'admet en el mode no interactiu. Per a fer una instal·lació "
      "personalitzada, utilitzi l'opció --install-component."},
     {"err_not_root", "Tavix Installer s'ha d'executar amb privilegis de root."},
-    {"err_console_needs_terminal", "Tavix Installer mostra les seves pàgines i preguntes a la sortida estàndard, que aquí no és un terminal. Iniciï'l amb la sortida estàndard en un terminal, o utilitzi les opcions de la línia d'ordres (consulti --help)."},
     {"err_not_root_hint", "Executi'l com a root, per exemple amb sudo."},
     {"err_opt_parse_add",
      "Executi Tavix Installer amb les opcions 'help %s -v' per a obtenir més detalls sobre les opcions "

@@ -503,7 +503,6 @@ const CatalogueEntry errorTexts[] = {
      "--installation-type Custom není v\u00A0neinteraktivním režimu povolen. Vlastní instalaci "
      "provedete pomocí možnosti --install-component."},
     {"err_not_root", "Program Tavix Installer je třeba spouštět s\u00A0oprávněními uživatele root."},
-    {"err_console_needs_terminal", "Program Tavix Installer zobrazuje své stránky a\u00A0otázky na standardním výstupu, který zde není terminál. Spusťte jej se standardním výstupem na terminálu, nebo použijte možnosti příkazového řádku (viz --help)."},
     {"err_not_root_hint", "Spusťte jej jako root, například pomocí sudo."},
     {"err_opt_parse_add",
      "Podrobnosti o\u00A0možnostech dostupných u\u00A0tohoto příkazu získáte spuštěním programu Tavix Installer "

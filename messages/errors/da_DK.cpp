@@ -512,7 +512,6 @@ const CatalogueEntry errorTexts[] = {
      "--installation-type Custom er ikke tilladt i ikke-interaktiv tilstand. Brug tilvalget "
      "--install-component for at udføre en brugerdefineret installation."},
     {"err_not_root", "Tavix Installer skal køres med root-rettigheder."},
-    {"err_console_needs_terminal", "Tavix Installer viser sine sider og spørgsmål på standardoutput, som her ikke er en terminal. Start den med standardoutput på en terminal, eller brug dens tilvalg på kommandolinjen (se --help)."},
     {"err_not_root_hint", "Kør den som root, for eksempel med sudo."},
     {"err_opt_parse_add",
      "Kør Tavix Installer med tilvalgene 'help %s -v' for at få oplysninger om de tilvalg, der findes til "

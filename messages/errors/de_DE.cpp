@@ -546,7 +546,6 @@ const CatalogueEntry errorTexts[] = {
      "--installation-type Custom ist im nicht interaktiven Modus nicht zulässig. Verwenden Sie für eine "
      "benutzerdefinierte Installation die Option --install-component."},
     {"err_not_root", "Der Tavix Installer muss mit Root-Rechten ausgeführt werden."},
-    {"err_console_needs_terminal", "Der Tavix Installer zeigt seine Seiten und Fragen auf der Standardausgabe, die hier kein Terminal ist. Starten Sie ihn mit der Standardausgabe auf einem Terminal, oder verwenden Sie seine Befehlszeilenoptionen (siehe --help)."},
     {"err_not_root_hint", "Führen Sie ihn als root aus, zum Beispiel mit sudo."},
     {"err_opt_parse_add",
      "Starten Sie den Tavix Installer mit den Optionen 'help %s -v', um Einzelheiten zu den Optionen dieses "

@@ -512,7 +512,6 @@ const CatalogueEntry errorTexts[] = {
      "--installation-type Custom isn't allowed in non interactive mode. To perform custom "
      "installation use --install-component option."},
     {"err_not_root", "Tavix Installer should be executed with root privileges."},
-    {"err_console_needs_terminal", "Tavix Installer shows its pages and questions on standard output, which is not a terminal here. Start it with standard output on a terminal, or use its command-line options (see --help)."},
     {"err_not_root_hint", "Run it as root, for example with sudo."},
     {"err_opt_parse_add",
      "Run Tavix Installer with the 'help %s -v' options for details on the options available "

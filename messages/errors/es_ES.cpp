@@ -528,7 +528,6 @@ const CatalogueEntry errorTexts[] = {
      "--installation-type Custom no se admite en el modo no interactivo. Para realizar una "
      "instalación personalizada, use la opción --install-component."},
     {"err_not_root", "Tavix Installer debe ejecutarse con privilegios de root."},
-    {"err_console_needs_terminal", "Tavix Installer muestra sus páginas y preguntas en la salida estándar, que aquí no es un terminal. Inícielo con la salida estándar en un terminal, o use sus opciones de la línea de comandos (consulte --help)."},
     {"err_not_root_hint", "Ejecútelo como root, por ejemplo con sudo."},
     {"err_opt_parse_add",
      "Ejecute Tavix Installer con las opciones 'help %s -v' para obtener más detalles sobre las "

@@ -510,7 +510,6 @@ const CatalogueEntry errorTexts[] = {
      "Valintaa --installation-type Custom ei sallita ei-vuorovaikutteisessa tilassa. Mukautettuun "
      "asennukseen käytä valintaa --install-component."},
     {"err_not_root", "Tavix Installer -ohjelma on suoritettava pääkäyttäjän oikeuksin."},
-    {"err_console_needs_terminal", "Tavix Installer -ohjelma näyttää sivunsa ja kysymyksensä vakiotulosteessa, joka ei tässä ole pääte. Käynnistä se niin, että vakiotuloste on päätteessä, tai käytä sen komentorivivalintoja (katso --help)."},
     {"err_not_root_hint", "Suorita se pääkäyttäjänä, esimerkiksi komennolla sudo."},
     {"err_opt_parse_add",
      "Käynnistä Tavix Installer -ohjelma valinnoilla 'help %s -v', niin näet tämän komennon kanssa "

@@ -542,7 +542,6 @@ const CatalogueEntry errorTexts[] = {
      "--installation-type Custom n'est pas autorisé en mode non interactif. Pour effectuer une installation "
      "personnalisée, utilisez l'option --install-component."},
     {"err_not_root", "Le programme d'installation de Tavix doit être exécuté avec les privilèges root."},
-    {"err_console_needs_terminal", "Le programme d'installation de Tavix affiche ses pages et ses questions sur la sortie standard, qui n'est pas ici un terminal. Lancez-le avec la sortie standard sur un terminal, ou utilisez ses options de ligne de commande (voir --help)."},
     {"err_not_root_hint", "Exécutez-le en tant que root, par exemple avec sudo."},
     {"err_opt_parse_add",
      "Exécutez le programme d'installation de Tavix avec les options 'help %s -v' pour obtenir des détails "

@@ -480,7 +480,6 @@ const CatalogueEntry errorTexts[] = {
      "\u200E--installation-type Custom אינו מותר במצב לא אינטראקטיבי. לביצוע התקנה מותאמת אישית, השתמש "
      "באפשרות \u200E--install-component."},
     {"err_not_root", "יש להפעיל את Tavix Installer\u200F עם הרשאות root."},
-    {"err_console_needs_terminal", "Tavix Installer\u200F מציג את הדפים והשאלות שלו בפלט הסטנדרטי, שכאן אינו מסוף. הפעל אותו כשהפלט הסטנדרטי מופנה למסוף, או השתמש באפשרויות שורת הפקודה שלו (ראה \u200E--help)."},
     {"err_not_root_hint", "הפעל אותו כ-root, למשל באמצעות sudo."},
     {"err_opt_parse_add",
      "הפעל את Tavix Installer\u200F עם האפשרויות 'help %s -v' לפרטים על האפשרויות הזמינות עם פקודה זו."},

@@ -513,7 +513,6 @@ const CatalogueEntry errorTexts[] = {
      "Az --installation-type Custom nem engedélyezett nem interaktív módban. Egyéni telepítéshez "
      "használja az --install-component kapcsolót."},
     {"err_not_root", "A Tavix Installer segédprogramot root jogosultságokkal kell futtatni."},
-    {"err_console_needs_terminal", "A Tavix Installer segédprogram a lapjait és kérdéseit a szabványos kimenetre írja, amely itt nem terminál. Indítsa úgy, hogy a szabványos kimenete egy terminál legyen, vagy használja a parancssori kapcsolóit (lásd: --help)."},
     {"err_not_root_hint", "Futtassa root felhasználóként, például a sudo segítségével."},
     {"err_opt_parse_add",
      "A 'help %s -v' kapcsolókkal futtassa a Tavix Installer segédprogramot e parancs estén "

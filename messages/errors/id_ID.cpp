@@ -512,7 +512,6 @@ const CatalogueEntry errorTexts[] = {
      "--installation-type Custom tidak diizinkan dalam mode non-interaktif. Untuk melakukan "
      "pemasangan kustom, gunakan opsi --install-component."},
     {"err_not_root", "Pemasang Tavix harus dijalankan dengan hak istimewa root."},
-    {"err_console_needs_terminal", "Pemasang Tavix menampilkan halaman dan pertanyaannya di keluaran standar, yang di sini bukan terminal. Jalankan dengan keluaran standar di terminal, atau gunakan opsi baris perintahnya (lihat --help)."},
     {"err_not_root_hint", "Jalankan sebagai root, misalnya dengan sudo."},
     {"err_opt_parse_add",
      "Jalankan Pemasang Tavix dengan opsi 'help %s -v' untuk mendapatkan informasi tentang opsi "

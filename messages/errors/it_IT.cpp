@@ -542,7 +542,6 @@ const CatalogueEntry errorTexts[] = {
      "--installation-type Custom non è consentito in modalità non interattiva. Per eseguire "
      "un'installazione personalizzata usa l'opzione --install-component."},
     {"err_not_root", "Tavix Installer deve essere eseguito con privilegi di root."},
-    {"err_console_needs_terminal", "Tavix Installer mostra le sue pagine e domande sull'output standard, che qui non è un terminale. Avvialo con l'output standard su un terminale, oppure usa le sue opzioni della riga di comando (vedi --help)."},
     {"err_not_root_hint", "Eseguilo come root, ad esempio con sudo."},
     {"err_opt_parse_add",
      "Esegui Tavix Installer con le opzioni 'help %s -v' per i dettagli sulle opzioni disponibili con "

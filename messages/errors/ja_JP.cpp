@@ -480,7 +480,6 @@ const CatalogueEntry errorTexts[] = {
      "--installation-type Custom は非対話モードでは使用できません。カスタムインストールを実行するには、"
      "--install-component オプションを使用してください。"},
     {"err_not_root", "Tavix インストーラは root 権限で実行してください。"},
-    {"err_console_needs_terminal", "Tavix インストーラはページと質問を標準出力に表示しますが、ここでは標準出力が端末ではありません。標準出力を端末にして起動するか、コマンドラインのオプションを使ってください（--help を参照）。"},
     {"err_not_root_hint", "root として実行してください。例えば 'sudo' を使います。"},
     {"err_opt_parse_add", "このコマンドで使用可能なオプションについて詳しくは、Tavix インストーラを 'help %s -v' オプション付きで実行してください。"},
     {"err_opt_unknown_option", "不明なオプション '%s'"},

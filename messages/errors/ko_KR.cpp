@@ -468,7 +468,6 @@ const CatalogueEntry errorTexts[] = {
      "--installation-type Custom은 비대화형 모드에서 허용되지 않습니다. 사용자 지정 설치를 수행하려면 "
      "--install-component 옵션을 사용하십시오."},
     {"err_not_root", "Tavix Installer는 루트 권한으로 실행해야 합니다."},
-    {"err_console_needs_terminal", "Tavix Installer는 페이지와 질문을 표준 출력에 표시하는데, 여기서는 표준 출력이 터미널이 아닙니다. 표준 출력을 터미널로 두고 시작하거나 명령줄 옵션을 사용하십시오(--help 참조)."},
     {"err_not_root_hint", "root로 실행하십시오(예: sudo 사용)."},
     {"err_opt_parse_add",
      "이 명령으로 사용 가능한 옵션에 관한 세부 정보를 확인하려면 'help %s -v' 옵션으로 Tavix "

@@ -518,7 +518,6 @@ const CatalogueEntry errorTexts[] = {
      "--installation-type Custom tidak dibenarkan dalam mod bukan interaktif. Untuk melaksanakan "
      "pemasangan tersuai, gunakan pilihan --install-component."},
     {"err_not_root", "Pemasang Tavix hendaklah dilaksanakan dengan keistimewaan akar."},
-    {"err_console_needs_terminal", "Pemasang Tavix memaparkan halaman dan soalannya pada output standard, yang di sini bukan terminal. Mulakannya dengan output standard pada terminal, atau gunakan pilihan baris perintahnya (lihat --help)."},
     {"err_not_root_hint", "Jalankannya sebagai root, contohnya dengan sudo."},
     {"err_opt_parse_add",
      "Jalankan Pemasang Tavix dengan pilihan 'help %s -v' untuk butiran tentang pilihan yang "

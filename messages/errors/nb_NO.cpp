@@ -510,7 +510,6 @@ const CatalogueEntry errorTexts[] = {
      "--installation-type Custom er ikke tillatt i ikke-interaktiv modus. Bruk alternativet "
      "--install-component for å utføre en tilpasset installasjon."},
     {"err_not_root", "Tavix Installer skal kjøres med root-rettigheter."},
-    {"err_console_needs_terminal", "Tavix Installer viser sidene og spørsmålene sine på standard utdata, som her ikke er en terminal. Start den med standard utdata på en terminal, eller bruk alternativene dens på kommandolinjen (se --help)."},
     {"err_not_root_hint", "Kjør den som root, for eksempel med sudo."},
     {"err_opt_parse_add",
      "Kjør Tavix Installer med alternativet 'help %s -v' for å se detaljer for alternativene som er "

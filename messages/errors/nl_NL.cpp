@@ -540,7 +540,6 @@ const CatalogueEntry errorTexts[] = {
      "--installation-type Custom is niet toegestaan in de niet-interactieve modus. Gebruik de optie "
      "--install-component voor een aangepaste installatie."},
     {"err_not_root", "Tavix Installer moet met rootbevoegdheden worden uitgevoerd."},
-    {"err_console_needs_terminal", "Tavix Installer toont zijn pagina's en vragen op de standaarduitvoer, die hier geen terminal is. Start het met de standaarduitvoer op een terminal, of gebruik de opties op de opdrachtregel (zie --help)."},
     {"err_not_root_hint", "Voer het uit als root, bijvoorbeeld met sudo."},
     {"err_opt_parse_add",
      "Voer Tavix Installer uit met de opties 'help %s -v' voor meer informatie over de opties van deze opdracht."},

@@ -512,7 +512,6 @@ const CatalogueEntry errorTexts[] = {
      "--installation-type Custom nie jest dozwolone w trybie nieinteraktywnym. Aby wykonać instalację "
      "niestandardową, użyj opcji --install-component."},
     {"err_not_root", "Instalator Tavix musi być uruchomiony z uprawnieniami użytkownika root."},
-    {"err_console_needs_terminal", "Instalator Tavix wyświetla swoje strony i pytania na standardowym wyjściu, które tutaj nie jest terminalem. Uruchom go ze standardowym wyjściem na terminalu albo użyj jego opcji wiersza poleceń (zobacz --help)."},
     {"err_not_root_hint", "Uruchom go jako root, na przykład za pomocą sudo."},
     {"err_opt_parse_add",
      "Uruchom Instalator Tavix z opcjami 'help %s -v', aby uzyskać szczegóły dotyczące opcji "

@@ -522,7 +522,6 @@ const CatalogueEntry errorTexts[] = {
      "A opção --installation-type Custom não é permitida no modo não interativo. Para executar uma instalação "
      "personalizada, use a opção --install-component."},
     {"err_not_root", "O Instalador do Tavix deve ser executado com privilégios de root."},
-    {"err_console_needs_terminal", "O Instalador do Tavix mostra suas páginas e perguntas na saída padrão, que aqui não é um terminal. Inicie-o com a saída padrão em um terminal ou use as opções da linha de comando (consulte --help)."},
     {"err_not_root_hint", "Execute-o como root, por exemplo com sudo."},
     {"err_opt_parse_add",
      "Execute o Instalador do Tavix com as opções 'help %s -v' para obter detalhes sobre as opções "

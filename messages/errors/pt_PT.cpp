@@ -524,7 +524,6 @@ const CatalogueEntry errorTexts[] = {
      "--installation-type Custom não é permitido no modo não interativo. Para uma instalação personalizada, "
      "utilize a opção --install-component."},
     {"err_not_root", "O Tavix Installer deve ser executado com privilégios de root."},
-    {"err_console_needs_terminal", "O Tavix Installer mostra as suas páginas e perguntas na saída padrão, que aqui não é um terminal. Inicie-o com a saída padrão num terminal ou utilize as opções da linha de comandos (consulte --help)."},
     {"err_not_root_hint", "Execute-o como root, por exemplo com sudo."},
     {"err_opt_parse_add",
      "Execute o Tavix Installer com as opções 'help %s -v' para obter mais informações sobre as opções "

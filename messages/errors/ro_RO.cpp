@@ -518,7 +518,6 @@ const CatalogueEntry errorTexts[] = {
      "--installation-type Custom nu este permis în modul neinteractiv. Pentru a efectua o instalare "
      "personalizată, utilizați opțiunea --install-component."},
     {"err_not_root", "Tavix Installer trebuie executat cu privilegii root."},
-    {"err_console_needs_terminal", "Tavix Installer își afișează paginile și întrebările la ieșirea standard, care aici nu este un terminal. Porniți-l cu ieșirea standard la un terminal sau folosiți opțiunile sale din linia de comandă (vedeți --help)."},
     {"err_not_root_hint", "Executați-l ca root, de exemplu cu sudo."},
     {"err_opt_parse_add",
      "Executați Tavix Installer cu opțiunile „help %s -v” pentru a afla detalii despre opțiunile care se pot "

@@ -509,7 +509,6 @@ const CatalogueEntry errorTexts[] = {
      "--installation-type Custom tillåts inte i icke-interaktivt läge. Använd alternativet "
      "--install-component för att utföra en anpassad installation."},
     {"err_not_root", "Tavix Installer ska köras med root-behörighet."},
-    {"err_console_needs_terminal", "Tavix Installer visar sina sidor och frågor på standard ut, som här inte är en terminal. Starta den med standard ut på en terminal, eller använd dess alternativ på kommandoraden (se --help)."},
     {"err_not_root_hint", "Kör den som root, till exempel med sudo."},
     {"err_opt_parse_add",
      "Kör Tavix Installer med alternativen 'help %s -v' för att få information om de alternativ som finns "

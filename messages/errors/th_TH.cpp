@@ -474,7 +474,6 @@ const CatalogueEntry errorTexts[] = {
     {"err_custom_installation_in_non_interactive_mode",
      "ไม่อนุญาตให้ใช้ --installation-type Custom ในโหมดที่ไม่โต้ตอบ หากต้องการติดตั้งแบบกำหนดเอง ให้ใช้ตัวเลือก --install-component"},
     {"err_not_root", "ควรเรียกใช้ Tavix Installer ด้วยสิทธิ์ root"},
-    {"err_console_needs_terminal", "Tavix Installer แสดงหน้าและคำถามทางเอาต์พุตมาตรฐาน ซึ่งในที่นี้ไม่ใช่เทอร์มินัล เริ่ม Tavix Installer โดยให้เอาต์พุตมาตรฐานอยู่บนเทอร์มินัล หรือใช้ตัวเลือกบรรทัดคำสั่ง (ดู --help)"},
     {"err_not_root_hint", "เรียกใช้ในฐานะ root เช่น ด้วย sudo"},
     {"err_opt_parse_add",
      "เรียกใช้ Tavix Installer โดยใช้ตัวเลือก 'help %s -v' "

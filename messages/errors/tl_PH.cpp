@@ -535,7 +535,6 @@ const CatalogueEntry errorTexts[] = {
      "--installation-type Custom ay hindi pinapayagan sa non-interactive na mode. Para magsagawa ng custom na "
      "pag-install, gamitin ang opsyong --install-component."},
     {"err_not_root", "Dapat i-execute ang Tavix Installer nang may mga root privilege."},
-    {"err_console_needs_terminal", "Ipinapakita ng Tavix Installer ang mga pahina at tanong nito sa standard output, na hindi terminal dito. Simulan ito nang nasa terminal ang standard output, o gamitin ang mga opsyon nito sa command line (tingnan ang --help)."},
     {"err_not_root_hint", "I-run ito bilang root, halimbawa gamit ang sudo."},
     {"err_opt_parse_add",
      "I-run ang Tavix Installer nang may mga opsyong 'help %s -v' para sa mga detalye sa mga opsyong "

@@ -501,7 +501,6 @@ const CatalogueEntry errorTexts[] = {
      "--installation-type Custom, etkileşimsiz modda kullanılamaz. Özel kurulum gerçekleştirmek için "
      "--install-component seçeneğini kullanın."},
     {"err_not_root", "Tavix Installer'ın root ayrıcalıklarıyla çalıştırılması gerekir."},
-    {"err_console_needs_terminal", "Tavix Installer sayfalarını ve sorularını standart çıktıda gösterir; burada standart çıktı bir terminal değil. Standart çıktısı bir terminalde olacak şekilde başlatın veya komut satırı seçeneklerini kullanın (bkz. --help)."},
     {"err_not_root_hint", "Root olarak çalıştırın, örneğin sudo ile."},
     {"err_opt_parse_add",
      "Bu komutla kullanılabilen seçenekler hakkında ayrıntılı bilgi için Tavix Installer'ı 'help %s -v' "

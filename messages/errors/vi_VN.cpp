@@ -489,7 +489,6 @@ const CatalogueEntry errorTexts[] = {
      "--installation-type Custom không được phép trong chế độ không tương tác. Để thực hiện cài đặt tùy chỉnh, hãy "
      "dùng tùy chọn --install-component."},
     {"err_not_root", "Bộ cài Tavix cần được chạy với quyền root."},
-    {"err_console_needs_terminal", "Bộ cài Tavix hiển thị các trang và câu hỏi của nó trên đầu ra chuẩn, mà ở đây không phải là thiết bị đầu cuối. Hãy khởi động nó với đầu ra chuẩn trên thiết bị đầu cuối, hoặc dùng các tùy chọn dòng lệnh của nó (xem --help)."},
     {"err_not_root_hint", "Hãy chạy với quyền root, ví dụ bằng sudo."},
     {"err_opt_parse_add",
      "Chạy Bộ cài Tavix với tùy chọn 'help %s -v' để biết chi tiết về các tùy chọn có sẵn với lệnh "

@@ -443,7 +443,6 @@ const CatalogueEntry errorTexts[] = {
     {"err_custom_installation_in_non_interactive_mode",
      "在非交互模式下不允许使用 --installation-type Custom。要执行自定义安装，请使用 --install-component 选项。"},
     {"err_not_root", "Tavix Installer 应以 root 权限执行。"},
-    {"err_console_needs_terminal", "Tavix Installer 在标准输出上显示其页面和问题，而此处的标准输出不是终端。请在标准输出连到终端时启动它，或使用其命令行选项（参见 --help）。"},
     {"err_not_root_hint", "请以 root 身份运行，例如使用 sudo。"},
     {"err_opt_parse_add", "请使用 'help %s -v' 选项运行 Tavix Installer，了解此命令可用选项的详细信息。"},
     {"err_opt_unknown_option", "未知选项 '%s'"},

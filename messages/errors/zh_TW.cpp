@@ -439,7 +439,6 @@ const CatalogueEntry errorTexts[] = {
     {"err_custom_installation_in_non_interactive_mode",
      "在非互動模式下不允許使用 --installation-type Custom。要執行自訂安裝，請使用 --install-component 選項。"},
     {"err_not_root", "Tavix Installer 應以 root 許可權執行。"},
-    {"err_console_needs_terminal", "Tavix Installer 在標準輸出上顯示其頁面與問題，而此處的標準輸出不是終端機。請在標準輸出連到終端機時啟動它，或使用其命令列選項（請參閱 --help）。"},
     {"err_not_root_hint", "請以 root 身分執行，例如使用 sudo。"},
     {"err_opt_parse_add", "請使用 'help %s -v' 選項執行 Tavix Installer，瞭解此命令可用選項的詳細資訊。"},
     {"err_opt_unknown_option", "未知選項 '%s'"},

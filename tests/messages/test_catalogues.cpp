@@ -410,7 +410,7 @@ const std::vector<CatalogueRules>& catalogues() {
         {"error",
          &Language::errors,
          errorCatalogueKeys,
-         417,
+         416,
          {"err_", "param_", "log_", "warn_"},
          {},
          true,

@@ -135,7 +135,7 @@ LANGUAGE_TEST(he_IL, DirectionMarksStandWhereTheRunsNeedThem) {
     size_t marked = 0;
     for (const auto& [key, text] : e)
         marked += text.find(lrm) != std::string::npos || text.find(rlm) != std::string::npos;
-    EXPECT_EQ(marked, 53u);
+    EXPECT_EQ(marked, 52u);
     for (const char* key : {"err_exec_forkfail", "err_exec_execfail", "err_basepkg_noread", "err_bad_match_arg"})
         EXPECT_NE(e.at(key).find(")" + lrm), std::string::npos) << key;
     // A Latin name that the Hebrew sentence goes on after.

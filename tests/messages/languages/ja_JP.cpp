@@ -254,9 +254,9 @@ LANGUAGE_TEST(ja_JP, ErrorTextsPunctuateTheJapaneseWay) {
     EXPECT_EQ(e.at("err_installation_stopped_apt_error").substr(e.at("err_installation_stopped_apt_error").size() - 3),
               "。");
 
-    // Twenty-six texts with full-width parentheses; ASCII ones only in call notation and
+    // Twenty-four texts with full-width parentheses; ASCII ones only in call notation and
     // in the remark of the NULL argument.
-    EXPECT_EQ(keysHolding(e, "（").size(), 26u);
+    EXPECT_EQ(keysHolding(e, "（").size(), 25u);
     for (const auto& [key, text] : e) EXPECT_EQ(count(text, "（"), count(text, "）")) << key;
     for (const auto& [key, text] : e) {
         std::string rest = std::regex_replace(text, std::regex("[A-Za-z]+\\(\\)"), "");

@@ -526,38 +526,47 @@ TEST_F(ConsoleWizard, ANarrowLowTerminalGetsWholeWordsAndHeldScreens) {
 
 namespace {
 
-// Standard output taken to a file while the answers are typed at the terminal: the
-// operator would answer pages they cannot see. The wizard says so at once, on the
-// terminal, in the operator's language, before it asks anything of the catalogue's
-// source, and ends with a failure; the file holds no page.
-TEST_F(ConsoleWizard, WithStandardOutputInAFileTheWizardSaysAtOnceThatItNeedsATerminal) {
+// Standard output taken to a file while standard error stays the terminal: each
+// stream is judged on its own. The catalogue's files come from a web server; the
+// terminal, 30 columns wide so that each file's line takes two rows, shows each file's
+// line once, changed in place, no row of an earlier state left above it, also for the
+// files the wizard fetches once its pages have begun; the pages go to the file, which
+// holds no download's line.
+TEST_F(ConsoleWizard, WithStandardOutputInAFileEachDownloadLineChangesInPlaceOnTheTerminal) {
     testsupport::Sandbox::expect(
         [&] {
             prepareHost();
+            // An operator who has answered the feedback question: the releases page
+            // goes on to the installation types.
+            ASSERT_EQ(std::system("touch /var/helvarine/feedback-disabled"), 0);
             testsupport::TestHttpServer http;
             ASSERT_TRUE(http.server.set_mount_point("/", apttest::sampleCatalogue()));
             http.start();
-            const struct {
-                const char* language;
-                const char* says;
-            } cases[] = {
-                {"en_US", "Tavix Installer shows its pages and questions on standard output, which is not a terminal"},
-                {"de_DE", "Der Tavix Installer zeigt seine Seiten und Fragen auf der Standardausgabe, die hier kein"},
+            const std::string pages = "/tmp/pages";
+            tmuxtest::Pane pane(wizard(http.base() + "products.inf3") + " > " + pages, 30, 60);
+            auto pagesHold = [&](const std::string& text) {
+                for (int look = 0; look < 1200; ++look) {
+                    if (testsupport::readFile(pages).find(text) != std::string::npos) return true;
+                    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                }
+                return false;
             };
-            for (const auto& row : cases) {
-                SCOPED_TRACE(row.language);
-                const std::string pages = std::string("/tmp/pages-") + row.language;
-                tmuxtest::Pane pane("LC_ALL= LC_MESSAGES= LANG=" + std::string(row.language) + ".UTF-8 " +
-                                    wizard(http.base() + "products.inf3") + " > " + pages);
-                EXPECT_NE(pane.waitForExit(std::chrono::seconds(60)), 0) << pane.screen();
-                std::string shown;
-                for (const std::string& word : tmuxtest::wordsOf(pane.everything())) shown += word + " ";
-                EXPECT_NE(shown.find(row.says), std::string::npos) << pane.everything();
-                EXPECT_EQ(shown.find("Select an action"), std::string::npos) << shown;
-                EXPECT_EQ(testsupport::readFile(pages).find("Select an action"), std::string::npos)
-                    << testsupport::readFile(pages);
-            }
-            EXPECT_EQ(http.requestCount(), 0u) << "nothing was asked of the source";
+            ASSERT_TRUE(pagesHold("Select an action [F/q]:")) << testsupport::readFile(pages);
+            pane.type("f");
+            ASSERT_TRUE(pagesHold("Select an action or a number")) << testsupport::readFile(pages) << pane.screen();
+            // Forward with the release chosen: its build descriptions come while the
+            // wizard's pages go to the file.
+            pane.type("");
+            ASSERT_TRUE(pagesHold("Select the installation type")) << testsupport::readFile(pages) << pane.screen();
+            // Each file's line stands once, in its last state: a row of an earlier state
+            // left behind would show the line's beginning again.
+            const std::string terminal = pane.everything();
+            const std::size_t lines = occurrences(terminal, "Downloading file");
+            EXPECT_GT(lines, 0u) << terminal;
+            EXPECT_EQ(occurrences(terminal, "completed."), lines) << terminal;
+            EXPECT_EQ(occurrences(testsupport::readFile(pages), "Downloading file"), 0u);
+            pane.type("q");
+            EXPECT_EQ(pane.waitForExit(), 0) << pane.screen();
         },
         testsupport::SandboxNetwork::ownLoopback);
 }
