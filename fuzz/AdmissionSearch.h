@@ -46,9 +46,10 @@ enum class CrowdKind : std::uint8_t {
     greeting,   // sends a TLS greeting, reads nothing, closes it after `hold` and opens another
     talking,    // sends part of a request head and holds it
     asking,     // sends whole requests, read to their end, one after the other
+    heads,      // sends a whole request head promising a body it never sends, and holds it
 };
 inline const char* crowdName(CrowdKind crowd) {
-    static const char* const names[] = {"silent", "lingering", "greeting", "talking", "asking"};
+    static const char* const names[] = {"silent", "lingering", "greeting", "talking", "asking", "heads"};
     return names[static_cast<int>(crowd)];
 }
 
@@ -71,6 +72,9 @@ struct Schedule {
     bool operatorsAddress = false;  // the session was used from the browser's address
     bool loopback = false;      // the browser (and a crowd at its address) on 127.0.0.1
     int tries = 3;              // the browser's, 700 ms apart
+    // The browser's body (its login form) after its head: 0, with it; else a round trip
+    // or more later, as a browser whose head and body go in two flights.
+    Micros bodyLate{0};
 
     std::string text() const {
         std::ostringstream out;
@@ -82,7 +86,8 @@ struct Schedule {
             << reopen.count() << " us, greetings held " << hold.count() << " us; browser " << oneWay.count()
             << " us each way, " << (tls ? "TLS" : "plain") << (session ? ", with the session" : "")
             << (operatorsAddress ? " from the operator's address" : "") << (loopback ? ", on loopback" : "")
-            << ", first try at " << firstTry.count() << " us";
+            << ", first try at " << firstTry.count() << " us"
+            << (bodyLate.count() > 0 ? ", its body " + std::to_string(bodyLate.count()) + " us after its head" : "");
         return out.str();
     }
 };
@@ -100,7 +105,7 @@ inline Schedule decodeSchedule(const std::uint8_t* data, std::size_t size) {
     const int rooms[] = {24, 8, 64, 200};
     s.caps.connections = rooms[pick(4)];
     s.caps.keptForOperator = pick(2) == 0 ? s.caps.connections / 8 : 0;
-    s.crowd = static_cast<CrowdKind>(pick(5));
+    s.crowd = static_cast<CrowdKind>(pick(6));
     s.where = static_cast<Where>(pick(3));
     // Many networks: a thousand addresses, each a network of its own.
     const int addresses[] = {1, 4, 40, 2, 1000};
@@ -126,6 +131,10 @@ inline Schedule decodeSchedule(const std::uint8_t* data, std::size_t size) {
     s.session = flags & 2;
     s.operatorsAddress = s.session && (flags & 4);
     s.loopback = flags & 8;
+    // A body a round trip after its head (at least the 100 ms of a browser's two
+    // flights), or about its grace.
+    const Micros lates[] = {Micros(0), std::max(Micros(100000), s.oneWay * 2), Micros(1400000), Micros(1600000)};
+    s.bodyLate = lates[pick(4)];
     return s;
 }
 
@@ -180,7 +189,7 @@ inline Outcome runSchedule(const Schedule& s, long attemptBudget = 4000) {
 
     // Events in time order. A crowd's member is 0..n-1; the browser is -1; a connection
     // a member answered and left open is -2.
-    enum Kind { connect, answer, leave, expire, browserBytes, browserRest };
+    enum Kind { connect, answer, leave, expire, browserBytes, browserRest, browserBody, judge };
     struct Event {
         Time at;
         long order;
@@ -198,6 +207,8 @@ inline Outcome runSchedule(const Schedule& s, long attemptBudget = 4000) {
     std::map<int, std::uint64_t> seatOfFd;
     // Seats whose request is in or answered: the head's deadline no longer runs.
     std::set<std::uint64_t> pastHead;
+    // Seats whose head is in and whose body is awaited, not judged at their caps yet.
+    std::set<std::uint64_t> awaiting;
     int nextFd = 1;
     Time crowdNext = now;
     const int members = s.addresses * s.each;
@@ -206,6 +217,7 @@ inline Outcome runSchedule(const Schedule& s, long attemptBudget = 4000) {
     std::uint64_t browserSeat = 0;
     KitStage browserStage = KitStage::silent;
     Time browserHeard = now;
+    bool browserOverdue = false;  // judged at its caps at the end of its body's grace
     int tryIndex = 0;
 
     const auto fail = [&](const std::string& law) {
@@ -223,24 +235,40 @@ inline Outcome runSchedule(const Schedule& s, long attemptBudget = 4000) {
     const auto stop = [&](std::uint64_t seat) {
         holders.erase(seat);
         pastHead.erase(seat);
+        awaiting.erase(seat);
         seats.release(seat);
     };
     // A seat closed for another: its holder learns it. The browser's is judged by the
     // laws against the seats left, which are those the choice saw but the newcomer.
-    const auto closedFor = [&](int fd, const char* why) {
+    const auto closedFor = [&](int fd, const char* why, bool atTheCaps) {
         if (fd < 0) return;
         const std::uint64_t id = seatOfFd.at(fd);
         const int who = holders.at(id);
         holders.erase(id);
         pastHead.erase(id);
+        awaiting.erase(id);
         if (who >= 0) return tryAgain(who);
         if (who != -1) return;
         if (s.session && browserStage != KitStage::silent)
             fail(std::string("a browser with the session was closed once it spoke, ") + why);
         const bool staleGreeting =
             browserStage == KitStage::greeting && now - browserHeard >= pageserver::kit::greetingGrace;
-        if (browserStage != KitStage::silent && !staleGreeting)
+        if (browserStage == KitStage::awaiting || browserOverdue) {
+            // Its body on its way, it counts at no cap; at the room's end it goes as part
+            // of a request, after every older such seat of its client. Its body overdue
+            // past its grace, it counts at its caps as a crowd's head does, and goes after
+            // the older ones counted there.
+            if (atTheCaps && !browserOverdue)
+                fail(std::string("a browser waiting for its body was closed at a cap, ") + why);
+            for (const KitSeatView& other : seats.table())
+                if (other.client == browserClient && !other.vouched &&
+                    (other.stage == KitStage::spoke || (!atTheCaps && other.stage == KitStage::awaiting)) &&
+                    other.heard < browserHeard)
+                    fail(std::string("a browser waiting for its body went before an older one of its client, ") +
+                         why);
+        } else if (browserStage != KitStage::silent && !staleGreeting) {
             fail(std::string("a browser's seat that may not be closed was closed, ") + why);
+        }
         for (const KitSeatView& other : seats.table()) {
             if (other.client != browserClient) continue;
             const int rank = detail::lossRank(other, now);
@@ -254,7 +282,7 @@ inline Outcome runSchedule(const Schedule& s, long attemptBudget = 4000) {
     const auto placeAtTheCaps = [&](std::uint64_t seat) {
         const std::vector<KitSeatView>& table = seats.table();
         const auto counts = [](const KitSeatView& v) {
-            return !v.vouched && v.stage >= KitStage::greeting && v.stage != KitStage::lingering;
+            return !v.vouched && pageserver::kit::stageCountsAtCaps(v.stage);
         };
         int ofAddress = 0;
         int ofClient = 0;
@@ -277,7 +305,7 @@ inline Outcome runSchedule(const Schedule& s, long attemptBudget = 4000) {
     };
     const auto advance = [&](std::uint64_t seat, KitStage stage, const char* why) {
         const KitSeats::Admission moved = seats.advance(seat, stage);
-        closedFor(moved.close, why);
+        closedFor(moved.close, why, true);
         return moved.seat != 0;
     };
     // What the crowd's connection does once it has been let in.
@@ -297,6 +325,12 @@ inline Outcome runSchedule(const Schedule& s, long attemptBudget = 4000) {
                 // A head that cannot be read is refused as it comes, never heard as a request.
                 later(answering, answer, member, seat);
                 break;
+            case CrowdKind::heads:
+                // Its body awaited, it is judged once it had its grace.
+                advance(seat, KitStage::awaiting, why);
+                awaiting.insert(seat);
+                later(Micros(pageserver::kit::bodyGrace), judge, member, seat);
+                break;
             case CrowdKind::asking:
                 if (advance(seat, KitStage::spoke, why)) {
                     advance(seat, KitStage::complete, why);
@@ -310,7 +344,7 @@ inline Outcome runSchedule(const Schedule& s, long attemptBudget = 4000) {
     for (int m = 0; m < members; ++m) tryAgain(m);
     events.push(Event{now + s.firstTry, order++, connect, -1, 0});
     long attempts = 0;
-    const Time end = now + s.firstTry + (s.oneWay * 3 + Micros(1100000)) * s.tries + Micros(2000000);
+    const Time end = now + s.firstTry + (s.oneWay * 3 + s.bodyLate + Micros(1100000)) * s.tries + Micros(2000000);
     while (!events.empty() && outcome.broken.empty()) {
         const Event e = events.top();
         events.pop();
@@ -322,7 +356,7 @@ inline Outcome runSchedule(const Schedule& s, long attemptBudget = 4000) {
                 const int fd = nextFd++;
                 const std::string& address = e.who < 0 ? browserAddress : crowdAddresses[e.who % s.addresses];
                 const KitSeats::Admission admission = seats.admit(address, fd, isLoopback(address));
-                closedFor(admission.close, e.who < 0 ? "for the browser" : "when one of the crowd came");
+                closedFor(admission.close, e.who < 0 ? "for the browser" : "when one of the crowd came", false);
                 if (admission.seat != 0) {
                     seatOfFd[fd] = admission.seat;
                     holders[admission.seat] = e.who;
@@ -353,6 +387,7 @@ inline Outcome runSchedule(const Schedule& s, long attemptBudget = 4000) {
                 }
                 browserSeat = admission.seat;
                 browserStage = KitStage::silent;
+                browserOverdue = false;
                 browserHeard = now;
                 later(s.oneWay, browserBytes, -1, admission.seat);
                 break;
@@ -361,7 +396,9 @@ inline Outcome runSchedule(const Schedule& s, long attemptBudget = 4000) {
             case browserRest: {
                 if (holders.count(e.seat) == 0 || e.seat != browserSeat) break;
                 const bool greetingFirst = s.tls && e.kind == browserBytes;
-                browserStage = greetingFirst ? KitStage::greeting : KitStage::spoke;
+                // A head whose body comes later waits for it, unless it vouches.
+                const bool bodyLater = !greetingFirst && s.bodyLate.count() > 0 && !s.session;
+                browserStage = greetingFirst ? KitStage::greeting : bodyLater ? KitStage::awaiting : KitStage::spoke;
                 browserHeard = now;
                 // As the kit does once the head is in: what it says comes first.
                 if (!greetingFirst && s.session) seats.vouch(e.seat);
@@ -385,6 +422,47 @@ inline Outcome runSchedule(const Schedule& s, long attemptBudget = 4000) {
                     endTry();
                     break;
                 }
+                if (browserStage == KitStage::awaiting) {
+                    // Its body a round trip later; judged when it comes or its grace ends.
+                    awaiting.insert(e.seat);
+                    later(Micros(pageserver::kit::bodyGrace), judge, -1, e.seat);
+                    later(s.bodyLate, browserBody, -1, e.seat);
+                    break;
+                }
+                advance(e.seat, KitStage::complete, "when the browser's request was in");
+                ++outcome.answered;
+                stop(e.seat);
+                endTry();
+                break;
+            }
+            case browserBody:
+            case judge: {
+                if (holders.count(e.seat) == 0) break;
+                const bool judged = awaiting.erase(e.seat) != 0;
+                if (e.kind == judge && !judged) break;
+                const bool browser = e.who == -1;
+                if (browser && e.seat != browserSeat) break;
+                if (browser) {
+                    browserStage = KitStage::spoke;
+                    browserHeard = now;
+                    browserOverdue = e.kind == judge;
+                }
+                const char* why = !browser ? "when one of the crowd's heads was judged"
+                                  : e.kind == judge ? "when the browser's head was judged without its body"
+                                                    : "when the browser's body came";
+                if (!advance(e.seat, KitStage::spoke, why)) {
+                    // Refused at its caps: the kit answers 503, and the crowd comes again.
+                    if (browser && judged && placeAtTheCaps(e.seat))
+                        fail("a browser whose body was awaited was refused with a place to take");
+                    stop(e.seat);
+                    if (browser) {
+                        endTry();
+                    } else {
+                        tryAgain(e.who);
+                    }
+                    break;
+                }
+                if (!browser || e.kind == judge) break;
                 advance(e.seat, KitStage::complete, "when the browser's request was in");
                 ++outcome.answered;
                 stop(e.seat);

@@ -10,10 +10,11 @@ namespace pageserver::kit {
 struct KitCaps {
     // Connections heard from (a TLS greeting, part of a request, a request being
     // answered) of one address: an IPv4 address, or an IPv6 address whole (its /128).
-    // The kit looks at the caps once a connection's request head is in: one the operator's
-    // (HttpKit::setStanding) counts at no cap; any other at the cap takes the place of
-    // that address's own without a complete request heard from longest ago, or is
-    // refused. Connections not heard from
+    // The kit looks at the caps once a connection's request head is in (with a body to
+    // come, once the body began or had a round trip to: KitStage::awaiting): one the
+    // operator's (HttpKit::setStanding) counts at no cap; any other at the cap takes the
+    // place of that address's own without a complete request heard from longest ago, or
+    // is refused. Connections not heard from
     // yet, and those lingering after their answer, count against the room alone: before
     // its first bytes a browser's connection cannot be told from a crowd's, so none of
     // them is refused at a cap that a crowd can fill.

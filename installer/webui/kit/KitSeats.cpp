@@ -33,6 +33,7 @@ SeatLoss seatLoss(const KitSeatView& seat, KitTime now) {
             return SeatLoss::silence;
         case KitStage::greeting:
             return now - seat.heard >= greetingGrace ? SeatLoss::silence : SeatLoss::never;
+        case KitStage::awaiting:
         case KitStage::spoke:
             return SeatLoss::part;
         case KitStage::complete:
@@ -51,10 +52,9 @@ bool seatClosesBefore(const KitSeatView& a, const KitSeatView& b) {
 }
 
 // A seat heard from, counted against its address's and its client's caps: past its TLS
-// greeting (if any), not lingering after its answer, not vouched (those count apart).
-bool seatCountsAtCaps(const KitSeatView& seat) {
-    return !seat.vouched && seat.stage > KitStage::greeting && seat.stage != KitStage::lingering;
-}
+// greeting (if any) and its body's wait, not lingering after its answer, not vouched
+// (those count apart).
+bool seatCountsAtCaps(const KitSeatView& seat) { return !seat.vouched && stageCountsAtCaps(seat.stage); }
 
 struct SeatCounts {
     int ofAddress = 0;  // seats heard from that count at the caps
@@ -197,7 +197,7 @@ void KitSeats::count(std::uint64_t id, Seat& seat, int sign) {
     if (!seat.vouched) {
         if (seat.stage == KitStage::lingering) file(group.lingering);
         if (seat.stage == KitStage::silent || (seat.stage == KitStage::greeting && seat.stale)) file(group.silent);
-        if (seat.stage == KitStage::spoke) file(group.spoke);
+        if (seat.stage == KitStage::spoke || seat.stage == KitStage::awaiting) file(group.spoke);
     }
     const bool capped = seatCountsAtCaps(as);
     for (CapCount* counted : {&addresses[seat.address], &clients[seat.client]}) {
@@ -391,9 +391,11 @@ KitSeats::Admission KitSeats::advance(std::uint64_t seat, KitStage stage) {
     Seat& moved = *found;
     // An answered connection is heard from no more: only its close moves it on.
     if (moved.stage >= KitStage::closing && stage <= moved.stage) return result;
-    // Its caps are looked at once it has spoken past a TLS greeting: a greeting says
-    // nothing of whose it is, and holds its place only for its grace.
-    const bool firstHeard = moved.stage <= KitStage::greeting && stage > KitStage::greeting;
+    // Its caps are looked at once it has spoken past a TLS greeting (a greeting says
+    // nothing of whose it is, and holds its place only for its grace) and, with a body to
+    // come, once the body began or had its round trip: a head whose body is on its way is
+    // not taken for a crowd's that promises one and holds it.
+    const bool firstHeard = !stageCountsAtCaps(moved.stage) && stageCountsAtCaps(std::max(moved.stage, stage));
     forget(seat, moved);
     moved.stage = std::max(moved.stage, stage);
     moved.heard = now();

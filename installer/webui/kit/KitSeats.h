@@ -30,11 +30,19 @@ using KitTime = std::chrono::steady_clock::time_point;
 // the first of its client to go). Past it, a greeting not answered goes as a silent
 // connection does: a crowd that greets and waits holds its places for no longer.
 inline constexpr std::chrono::milliseconds greetingGrace{1500};
+// How long a request head whose body is to come waits for the body's first bytes before
+// it is judged at its caps: a browser sends its body with its head or a round trip after
+// it (a second away, as for the greeting); a crowd's head that promises a body and holds
+// it is judged once it had that time, and at its cap goes before the browser's.
+inline constexpr std::chrono::milliseconds bodyGrace{1500};
 
 // How far a connection has come.
 enum class KitStage {
     silent,    // nothing arrived since the accept
     greeting,  // the client began a TLS handshake: its next flight is a round trip away
+    awaiting,  // its request head is in and its body is to come, none of it here yet:
+               // judged at its caps once the body's first bytes come or its bodyGrace
+               // ends, whichever is first; counted at no cap until then
     spoke,     // bytes arrived, the request is not complete: part of a head, or a head
                // and part of its body
     complete,  // the whole request is in: it is being answered
@@ -42,6 +50,14 @@ enum class KitStage {
     lingering, // it is refused, or its answer is written; the socket is still open for a
                // moment, waiting for the client's end of it
 };
+
+// Whether a connection at this stage counts at its address's and client's caps (unless
+// its head vouched for it): once it has spoken past its greeting and, with a body to
+// come, the body began or had its time; until its answer is out. A connection is judged
+// at its caps as it comes to a stage that counts from one that does not.
+inline bool stageCountsAtCaps(KitStage stage) {
+    return stage > KitStage::awaiting && stage != KitStage::lingering;
+}
 
 // A connection as the choice sees it. Ids grow in the order the connections came.
 struct KitSeatView {
@@ -77,13 +93,13 @@ KitChoice chooseAdmission(const std::vector<KitSeatView>& seats, std::string_vie
                           bool kept, KitTime now, const KitCaps& caps);
 
 // A connection spoke past its TLS greeting (if it had one: a greeting says nothing of
-// whose it is, and keeps its place only for its grace): whether it may go on, and whom
-// it replaces. One vouched for by its head (KitSeats::vouch, before its caps are looked
-// at) goes on. Below its address's and its client's caps of connections heard from, any
-// other goes on; at a cap it takes the place of that address's (or client's) own
-// connection with part of a request in (not vouched) heard from longest ago, or with
-// none it is refused, so that an address never has more than its caps answered at once
-// for anybody but the operator.
+// whose it is, and keeps its place only for its grace) and, with a body to come, the body
+// began or had its grace: whether it may go on, and whom it replaces. One vouched for by
+// its head (KitSeats::vouch, before its caps are looked at) goes on. Below its address's
+// and its client's caps of connections heard from, any other goes on; at a cap it takes
+// the place of that address's (or client's) own connection with part of a request in
+// (not vouched) heard from longest ago, or with none it is refused, so that an address
+// never has more than its caps answered at once for anybody but the operator.
 struct KitPromotion {
     bool takes = false;
     std::uint64_t close = 0;  // 0: none

@@ -112,6 +112,11 @@ TEST(KitSeats, WhomTheKitLetsInAndWhomItCloses) {
           in("192.0.2.2", 3), to(3, KitStage::greeting), in("192.0.2.3", 4), to(4, KitStage::greeting),
           refused("192.0.2.4", 5), to(1, complete), to(2, complete), after(greetingGrace),
           replacing("192.0.2.4", 6, 3)}},
+        {"a head whose body is awaited counts at no cap: at its cap it takes the place of its address's oldest "
+         "counted, once its body began or its grace ended, and is itself taken only once it counts",
+         {in("127.0.0.1", 1), to(1, spoke), in("127.0.0.1", 2), to(2, KitStage::awaiting), in("127.0.0.1", 3),
+          to(3, KitStage::awaiting), in("127.0.0.1", 4), to(4, KitStage::awaiting), to(2, spoke), heard(3, 1),
+          in("127.0.0.1", 5), heard(5, 2), to(3, complete), to(5, complete), after(bodyGrace), turnedAway(4)}},
         {"greetings do not count at the caps: only what follows them does",
          {in("192.0.2.1", 1), to(1, KitStage::greeting), in("192.0.2.1", 2), to(2, KitStage::greeting),
           in("192.0.2.1", 3), to(3, KitStage::greeting), to(1, spoke), to(2, spoke), heard(3, 1)}},
@@ -251,7 +256,7 @@ TEST(KitSeats, NoSequenceOfClientsPassesTheCaps) {
             auto it = open.begin();
             std::advance(it, static_cast<long>(random() % open.size()));
             if (roll < 9) {
-                const int closed = seats.advance(it->second.seat, static_cast<KitStage>(1 + random() % 5)).close;
+                const int closed = seats.advance(it->second.seat, static_cast<KitStage>(1 + random() % 6)).close;
                 if (closed != -1) {
                     ASSERT_EQ(1u, open.count(closed)) << round;
                     EXPECT_EQ(clientKey(it->second.address), clientKey(open.at(closed).address)) << round;
@@ -268,8 +273,7 @@ TEST(KitSeats, NoSequenceOfClientsPassesTheCaps) {
         std::map<std::string_view, int> perClient;
         const std::vector<KitSeatView>& table = seats.table();
         for (const KitSeatView& seat : table) {
-            if (seat.vouched || seat.stage <= KitStage::greeting || seat.stage == KitStage::lingering)
-                continue;
+            if (seat.vouched || !stageCountsAtCaps(seat.stage)) continue;
             ++perAddress[seat.address];
             ++perClient[seat.client];
         }
@@ -450,9 +454,9 @@ TEST(KitSeats, TheCountsKeptChooseAsATableRebuiltForEachChoice) {
                     std::advance(it, static_cast<long>(random() % keptSeat.size()));
                     const int fd = it->first;
                     if (roll < 80) {
-                        const KitStage stages[] = {KitStage::greeting, KitStage::greeting, KitStage::spoke,
-                                                   KitStage::spoke,    KitStage::complete, KitStage::closing,
-                                                   KitStage::lingering};
+                        const KitStage stages[] = {KitStage::greeting, KitStage::greeting, KitStage::awaiting,
+                                                   KitStage::awaiting, KitStage::spoke,    KitStage::spoke,
+                                                   KitStage::complete, KitStage::closing,  KitStage::lingering};
                         const KitStage stage = stages[random() % std::size(stages)];
                         const KitSeats::Admission a = kept.advance(it->second, stage);
                         const KitSeats::Admission b = rebuilt.advance(rebuiltSeat.at(fd), stage);
