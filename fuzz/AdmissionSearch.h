@@ -5,9 +5,14 @@
 // around every cap and grace, beside a browser a round trip away, fresh or carrying the
 // logged-in session. What must hold whatever the schedule (the laws, checked as the
 // schedule runs):
-//  - a browser with the session is never closed or refused once its first bytes came;
-//  - a browser's TLS greeting is never refused while a seat counted at its address's or
-//    client's cap could give its place (a greeting past its grace, part of a request);
+//  - a browser with the session is never closed once its first bytes came, nor refused
+//    once its head came;
+//  - a browser's TLS greeting is refused at its address's or client's cap only when no
+//    seat counted there could give its place (a greeting past its grace, a handshake
+//    done without its head, part of a request);
+//  - a browser whose body follows its head is closed while it waits for it only at the
+//    room's end, and past its body's grace only after the older heads counted at its
+//    caps;
 //  - a browser is never refused a seat while a seat it could replace is silent,
 //    lingering after its answer, or a TLS greeting past its grace;
 //  - a browser's seat goes, before its first bytes or as an unanswered greeting past
@@ -47,9 +52,11 @@ enum class CrowdKind : std::uint8_t {
     talking,    // sends part of a request head and holds it
     asking,     // sends whole requests, read to their end, one after the other
     heads,      // sends a whole request head promising a body it never sends, and holds it
+    handshaken, // sends a TLS greeting, finishes the handshake at once, and says nothing more
 };
 inline const char* crowdName(CrowdKind crowd) {
-    static const char* const names[] = {"silent", "lingering", "greeting", "talking", "asking", "heads"};
+    static const char* const names[] = {"silent", "lingering", "greeting",  "talking",
+                                        "asking", "heads",     "handshaken"};
     return names[static_cast<int>(crowd)];
 }
 
@@ -105,7 +112,7 @@ inline Schedule decodeSchedule(const std::uint8_t* data, std::size_t size) {
     const int rooms[] = {24, 8, 64, 200};
     s.caps.connections = rooms[pick(4)];
     s.caps.keptForOperator = pick(2) == 0 ? s.caps.connections / 8 : 0;
-    s.crowd = static_cast<CrowdKind>(pick(6));
+    s.crowd = static_cast<CrowdKind>(pick(7));
     s.where = static_cast<Where>(pick(3));
     // Many networks: a thousand addresses, each a network of its own.
     const int addresses[] = {1, 4, 40, 2, 1000};
@@ -154,7 +161,7 @@ namespace detail {
 inline int lossRank(const KitSeatView& seat, KitSeats::Time now) {
     if (seat.vouched) return 3;
     if (seat.stage == KitStage::lingering) return 0;
-    if (seat.stage == KitStage::silent) return 1;
+    if (seat.stage == KitStage::silent || seat.stage == KitStage::shaken) return 1;
     if (seat.stage == KitStage::greeting && now - seat.heard >= pageserver::kit::greetingGrace) return 1;
     return 3;
 }
@@ -209,6 +216,8 @@ inline Outcome runSchedule(const Schedule& s, long attemptBudget = 4000) {
     std::set<std::uint64_t> pastHead;
     // Seats whose head is in and whose body is awaited, not judged at their caps yet.
     std::set<std::uint64_t> awaiting;
+    // Greetings of the crowd refused at their caps, until their member gives them up.
+    std::set<std::uint64_t> refusedGreetings;
     int nextFd = 1;
     Time crowdNext = now;
     const int members = s.addresses * s.each;
@@ -299,7 +308,7 @@ inline Outcome runSchedule(const Schedule& s, long attemptBudget = 4000) {
                 v.stage == KitStage::greeting && now - v.heard >= pageserver::kit::greetingGrace;
             // A place its address gives, while its client stays at its own cap, is none.
             if (byAddress && ofClient - (v.client == browserClient ? 1 : 0) >= s.caps.perClient) continue;
-            if (staleGreeting || v.stage == KitStage::spoke) return true;
+            if (staleGreeting || v.stage == KitStage::shaken || v.stage == KitStage::spoke) return true;
         }
         return false;
     };
@@ -315,8 +324,22 @@ inline Outcome runSchedule(const Schedule& s, long attemptBudget = 4000) {
             case CrowdKind::silent:
                 break;
             case CrowdKind::greeting:
-                advance(seat, KitStage::greeting, why);
+                // Refused at its caps, it is closed at once; the member notices when it
+                // gives its connection up.
+                if (!advance(seat, KitStage::greeting, why)) {
+                    stop(seat);
+                    refusedGreetings.insert(seat);
+                }
                 later(s.hold, leave, member, seat);
+                break;
+            case CrowdKind::handshaken:
+                // Held until the head's deadline closes it, unless it is taken first.
+                if (!advance(seat, KitStage::greeting, why)) {
+                    stop(seat);
+                    tryAgain(member);
+                    break;
+                }
+                advance(seat, KitStage::shaken, why);
                 break;
             case CrowdKind::talking:
                 // Part of a head says nothing yet: the kit judges a connection by its head.
@@ -396,6 +419,8 @@ inline Outcome runSchedule(const Schedule& s, long attemptBudget = 4000) {
             case browserRest: {
                 if (holders.count(e.seat) == 0 || e.seat != browserSeat) break;
                 const bool greetingFirst = s.tls && e.kind == browserBytes;
+                // Its handshake's last flight carries its head.
+                if (s.tls && !greetingFirst) advance(e.seat, KitStage::shaken, "when the browser's handshake was done");
                 // A head whose body comes later waits for it, unless it vouches.
                 const bool bodyLater = !greetingFirst && s.bodyLate.count() > 0 && !s.session;
                 browserStage = greetingFirst ? KitStage::greeting : bodyLater ? KitStage::awaiting : KitStage::spoke;
@@ -404,8 +429,8 @@ inline Outcome runSchedule(const Schedule& s, long attemptBudget = 4000) {
                 if (!greetingFirst && s.session) seats.vouch(e.seat);
                 const bool goesOn = advance(e.seat, browserStage, "when the browser spoke");
                 if (!goesOn && greetingFirst) {
-                    // Refused at its greeting: its try ends there.
-                    if (s.session) fail("a browser with the session was refused at its greeting");
+                    // A greeting says nothing of whose it is: at its address's (or
+                    // client's) cap it is refused only with nothing there to take.
                     if (placeAtTheCaps(e.seat)) fail("a browser's greeting was refused with a place to take");
                     stop(e.seat);
                     endTry();
@@ -485,6 +510,7 @@ inline Outcome runSchedule(const Schedule& s, long attemptBudget = 4000) {
                 tryAgain(e.who);
                 break;
             case leave:
+                if (refusedGreetings.erase(e.seat) != 0 && e.who >= 0) tryAgain(e.who);
                 if (holders.count(e.seat) == 0) break;
                 stop(e.seat);
                 if (e.who >= 0) tryAgain(e.who);

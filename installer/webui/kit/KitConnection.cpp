@@ -50,7 +50,9 @@ public:
                                    [self = this->shared_from_this()](const beast::error_code& ec, std::size_t) {
                                        if (ec) return self->logDropped("TLS handshake", ec);
                                        self->buffer.consume(self->buffer.size());
-                                       // Still a greeting until its head says whose it is.
+                                       // Its head comes with the handshake's last flight:
+                                       // until it is here, the connection is as silent.
+                                       self->admission.advance(KitStage::shaken);
                                        self->readHead();
                                    });
         } else {

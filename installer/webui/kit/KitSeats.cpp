@@ -30,6 +30,7 @@ SeatLoss seatLoss(const KitSeatView& seat, KitTime now) {
         case KitStage::lingering:
             return SeatLoss::nothing;
         case KitStage::silent:
+        case KitStage::shaken:
             return SeatLoss::silence;
         case KitStage::greeting:
             return now - seat.heard >= greetingGrace ? SeatLoss::silence : SeatLoss::never;
@@ -196,7 +197,9 @@ void KitSeats::count(std::uint64_t id, Seat& seat, int sign) {
     if (greetingInGrace) file(greetings);
     if (!seat.vouched) {
         if (seat.stage == KitStage::lingering) file(group.lingering);
-        if (seat.stage == KitStage::silent || (seat.stage == KitStage::greeting && seat.stale)) file(group.silent);
+        if (seat.stage == KitStage::silent || seat.stage == KitStage::shaken ||
+            (seat.stage == KitStage::greeting && seat.stale))
+            file(group.silent);
         if (seat.stage == KitStage::spoke || seat.stage == KitStage::awaiting) file(group.spoke);
     }
     const bool capped = seatCountsAtCaps(as);
@@ -204,6 +207,8 @@ void KitSeats::count(std::uint64_t id, Seat& seat, int sign) {
         counted->total += sign;
         if (capped) counted->capped += sign;
         if (capped && seat.stage == KitStage::spoke) file(counted->mayGive);
+        if (capped && (seat.stage == KitStage::shaken || (seat.stage == KitStage::greeting && seat.stale)))
+            file(counted->silent);
     }
     if (sign < 0) {
         if (addresses[seat.address].total == 0) addresses.erase(seat.address);
@@ -307,10 +312,16 @@ KitPromotion KitSeats::promotionChoice(std::uint64_t id, const Seat& self) const
     const int addressCount = ofAddress.capped - (selfCounts ? 1 : 0);
     const int clientCount = ofClient.capped - (selfCounts ? 1 : 0);
     if (addressCount < caps.perAddress && clientCount < caps.perClient) return KitPromotion{true, 0};
-    const std::set<SeatKey>& mayGive = addressCount >= caps.perAddress ? ofAddress.mayGive : ofClient.mayGive;
-    auto given = mayGive.begin();
-    if (given != mayGive.end() && given->id == id) ++given;
-    if (given == mayGive.end()) return KitPromotion{};
+    // Of those it may take: a silent one (a greeting past its grace, a handshake without
+    // its head) before part of a request.
+    const CapCount& pool = addressCount >= caps.perAddress ? ofAddress : ofClient;
+    auto given = pool.silent.begin();
+    if (given != pool.silent.end() && given->id == id) ++given;
+    if (given == pool.silent.end()) {
+        given = pool.mayGive.begin();
+        if (given != pool.mayGive.end() && given->id == id) ++given;
+        if (given == pool.mayGive.end()) return KitPromotion{};
+    }
     // Its address gives the place; its client may still be at its own cap.
     if (addressCount >= caps.perAddress &&
         clientCount - (seats.at(given->id).client == self.client ? 1 : 0) >= caps.perClient)

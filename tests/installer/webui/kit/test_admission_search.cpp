@@ -54,6 +54,8 @@ TEST(AdmissionSearch, TheCrowdsOfTheFieldLeaveTheBrowserItsPage) {
     lingering.gap = Micros(1000);
     Schedule headsAndALateBody = crowdAt(CrowdKind::heads, Where::browsersAddress, 1, 32);
     headsAndALateBody.bodyLate = Micros(100000);
+    Schedule greetingsAsFastAsTheyCome = crowdAt(CrowdKind::greeting, Where::elsewhere, 4, 1024);
+    greetingsAsFastAsTheyCome.gap = Micros(10);
     const struct {
         const char* name;
         Schedule schedule;
@@ -66,6 +68,9 @@ TEST(AdmissionSearch, TheCrowdsOfTheFieldLeaveTheBrowserItsPage) {
         {"24 half-sent heads on 127.0.0.1", crowdAt(CrowdKind::talking, Where::browsersAddress, 1, 24)},
         {"32 heads on 127.0.0.1 promising bodies never sent, the browser's body a round trip after its head",
          headsAndALateBody},
+        {"24 handshakes done on 127.0.0.1 that never send their heads",
+         crowdAt(CrowdKind::handshaken, Where::browsersAddress, 1, 24)},
+        {"4 addresses greeting at the accept's own rate, each greeting held 1.3 s", greetingsAsFastAsTheyCome},
     };
     for (const auto& c : cases) {
         for (const bool tls : {false, true})
