@@ -6,6 +6,9 @@
 // its lock (KitSeats), beside the same choices made on a table rebuilt for each of them
 // (RebuiltSeats, as the seats were first written): the accepts a second and the time the
 // operator's connection spends in the seats' choices, which every page waits behind.
+// Beside them, the crowd's connections go on past the accept as a TLS greeting and its
+// handshake, or as a request head whose body it promised and never sends: each judged
+// at its address's caps, where it takes the place of one of its own.
 
 #include <benchmark/benchmark.h>
 
@@ -38,9 +41,12 @@ std::vector<std::string> crowdAddresses(int count) {
     return addresses;
 }
 
+// What each of the crowd's connections does once let in.
+enum class Past { nothing, greetingAndHandshake, headWithoutItsBody };
+
 // kind 0: the seats' counts; kind 1: a table rebuilt for each choice.
 template <class Seats>
-void crowdAgainstTheRoom(benchmark::State& state, Seats& seats) {
+void crowdAgainstTheRoom(benchmark::State& state, Seats& seats, Past past = Past::nothing) {
     const std::vector<std::string> crowd = crowdAddresses(static_cast<int>(state.range(0)));
     const std::string operatorAddress = "192.0.2.200";
     seats.operatorSeen(operatorAddress);
@@ -52,6 +58,14 @@ void crowdAgainstTheRoom(benchmark::State& state, Seats& seats) {
     for (auto _ : state) {
         const KitSeats::Admission admission = seats.admit(crowd[accepts % crowd.size()], ++fd, false);
         refused += admission.seat == 0 ? 1 : 0;
+        if (admission.seat != 0 && past == Past::greetingAndHandshake) {
+            if (seats.advance(admission.seat, KitStage::greeting).seat != 0)
+                seats.advance(admission.seat, KitStage::shaken);
+        } else if (admission.seat != 0 && past == Past::headWithoutItsBody) {
+            // Its body's grace over, as the kit's timer finds it.
+            seats.advance(admission.seat, KitStage::awaiting);
+            seats.advance(admission.seat, KitStage::spoke);
+        }
         if (++accepts % operatorEvery != 0) continue;
         const auto start = Clock::now();
         const KitSeats::Admission page = seats.admit(operatorAddress, ++fd, false);
@@ -89,6 +103,20 @@ BENCHMARK(BM_AdmissionAtTheRoomsSize)
     ->ArgNames({"addresses", "rebuilt"})
     ->Args({1, 0})
     ->Args({1000, 0})
+    ->MinTime(1.0)
+    ->UseRealTime();
+// The crowd's connections past the accept, on the seats' counts: 1, a TLS greeting and
+// its handshake; 2, a request head whose body never comes.
+void BM_AdmissionThroughItsStages(benchmark::State& state) {
+    KitSeats seats(roomCaps(), nullptr, nullptr);
+    crowdAgainstTheRoom(state, seats, static_cast<Past>(state.range(1)));
+}
+BENCHMARK(BM_AdmissionThroughItsStages)
+    ->ArgNames({"addresses", "past"})
+    ->Args({1, 1})
+    ->Args({1000, 1})
+    ->Args({1, 2})
+    ->Args({1000, 2})
     ->MinTime(1.0)
     ->UseRealTime();
 // Each choice on the rebuilt table walks the room (filling it alone takes its square):

@@ -5,9 +5,14 @@
 // around every cap and grace, beside a browser a round trip away, fresh or carrying the
 // logged-in session. What must hold whatever the schedule (the laws, checked as the
 // schedule runs):
-//  - a browser with the session is never closed or refused once its first bytes came;
-//  - a browser's TLS greeting is never refused while a seat counted at its address's or
-//    client's cap could give its place (a greeting past its grace, part of a request);
+//  - a browser with the session is never closed once its first bytes came, nor refused
+//    once its head came;
+//  - a browser's TLS greeting is refused at its address's or client's cap only when no
+//    seat counted there could give its place (a greeting past its grace, a handshake
+//    done without its head, part of a request);
+//  - a browser whose body follows its head is closed while it waits for it only at the
+//    room's end, and past its body's grace only after the older heads counted at its
+//    caps;
 //  - a browser is never refused a seat while a seat it could replace is silent,
 //    lingering after its answer, or a TLS greeting past its grace;
 //  - a browser's seat goes, before its first bytes or as an unanswered greeting past
@@ -46,9 +51,12 @@ enum class CrowdKind : std::uint8_t {
     greeting,   // sends a TLS greeting, reads nothing, closes it after `hold` and opens another
     talking,    // sends part of a request head and holds it
     asking,     // sends whole requests, read to their end, one after the other
+    heads,      // sends a whole request head promising a body it never sends, and holds it
+    handshaken, // sends a TLS greeting, finishes the handshake at once, and says nothing more
 };
 inline const char* crowdName(CrowdKind crowd) {
-    static const char* const names[] = {"silent", "lingering", "greeting", "talking", "asking"};
+    static const char* const names[] = {"silent", "lingering", "greeting",  "talking",
+                                        "asking", "heads",     "handshaken"};
     return names[static_cast<int>(crowd)];
 }
 
@@ -71,6 +79,9 @@ struct Schedule {
     bool operatorsAddress = false;  // the session was used from the browser's address
     bool loopback = false;      // the browser (and a crowd at its address) on 127.0.0.1
     int tries = 3;              // the browser's, 700 ms apart
+    // The browser's body (its login form) after its head: 0, with it; else a round trip
+    // or more later, as a browser whose head and body go in two flights.
+    Micros bodyLate{0};
 
     std::string text() const {
         std::ostringstream out;
@@ -82,7 +93,8 @@ struct Schedule {
             << reopen.count() << " us, greetings held " << hold.count() << " us; browser " << oneWay.count()
             << " us each way, " << (tls ? "TLS" : "plain") << (session ? ", with the session" : "")
             << (operatorsAddress ? " from the operator's address" : "") << (loopback ? ", on loopback" : "")
-            << ", first try at " << firstTry.count() << " us";
+            << ", first try at " << firstTry.count() << " us"
+            << (bodyLate.count() > 0 ? ", its body " + std::to_string(bodyLate.count()) + " us after its head" : "");
         return out.str();
     }
 };
@@ -100,7 +112,7 @@ inline Schedule decodeSchedule(const std::uint8_t* data, std::size_t size) {
     const int rooms[] = {24, 8, 64, 200};
     s.caps.connections = rooms[pick(4)];
     s.caps.keptForOperator = pick(2) == 0 ? s.caps.connections / 8 : 0;
-    s.crowd = static_cast<CrowdKind>(pick(5));
+    s.crowd = static_cast<CrowdKind>(pick(7));
     s.where = static_cast<Where>(pick(3));
     // Many networks: a thousand addresses, each a network of its own.
     const int addresses[] = {1, 4, 40, 2, 1000};
@@ -126,6 +138,10 @@ inline Schedule decodeSchedule(const std::uint8_t* data, std::size_t size) {
     s.session = flags & 2;
     s.operatorsAddress = s.session && (flags & 4);
     s.loopback = flags & 8;
+    // A body a round trip after its head (at least the 100 ms of a browser's two
+    // flights), or about its grace.
+    const Micros lates[] = {Micros(0), std::max(Micros(100000), s.oneWay * 2), Micros(1400000), Micros(1600000)};
+    s.bodyLate = lates[pick(4)];
     return s;
 }
 
@@ -145,7 +161,7 @@ namespace detail {
 inline int lossRank(const KitSeatView& seat, KitSeats::Time now) {
     if (seat.vouched) return 3;
     if (seat.stage == KitStage::lingering) return 0;
-    if (seat.stage == KitStage::silent) return 1;
+    if (seat.stage == KitStage::silent || seat.stage == KitStage::shaken) return 1;
     if (seat.stage == KitStage::greeting && now - seat.heard >= pageserver::kit::greetingGrace) return 1;
     return 3;
 }
@@ -180,7 +196,7 @@ inline Outcome runSchedule(const Schedule& s, long attemptBudget = 4000) {
 
     // Events in time order. A crowd's member is 0..n-1; the browser is -1; a connection
     // a member answered and left open is -2.
-    enum Kind { connect, answer, leave, expire, browserBytes, browserRest };
+    enum Kind { connect, answer, leave, expire, browserBytes, browserRest, browserBody, judge };
     struct Event {
         Time at;
         long order;
@@ -198,6 +214,10 @@ inline Outcome runSchedule(const Schedule& s, long attemptBudget = 4000) {
     std::map<int, std::uint64_t> seatOfFd;
     // Seats whose request is in or answered: the head's deadline no longer runs.
     std::set<std::uint64_t> pastHead;
+    // Seats whose head is in and whose body is awaited, not judged at their caps yet.
+    std::set<std::uint64_t> awaiting;
+    // Greetings of the crowd refused at their caps, until their member gives them up.
+    std::set<std::uint64_t> refusedGreetings;
     int nextFd = 1;
     Time crowdNext = now;
     const int members = s.addresses * s.each;
@@ -206,6 +226,7 @@ inline Outcome runSchedule(const Schedule& s, long attemptBudget = 4000) {
     std::uint64_t browserSeat = 0;
     KitStage browserStage = KitStage::silent;
     Time browserHeard = now;
+    bool browserOverdue = false;  // judged at its caps at the end of its body's grace
     int tryIndex = 0;
 
     const auto fail = [&](const std::string& law) {
@@ -223,24 +244,40 @@ inline Outcome runSchedule(const Schedule& s, long attemptBudget = 4000) {
     const auto stop = [&](std::uint64_t seat) {
         holders.erase(seat);
         pastHead.erase(seat);
+        awaiting.erase(seat);
         seats.release(seat);
     };
     // A seat closed for another: its holder learns it. The browser's is judged by the
     // laws against the seats left, which are those the choice saw but the newcomer.
-    const auto closedFor = [&](int fd, const char* why) {
+    const auto closedFor = [&](int fd, const char* why, bool atTheCaps) {
         if (fd < 0) return;
         const std::uint64_t id = seatOfFd.at(fd);
         const int who = holders.at(id);
         holders.erase(id);
         pastHead.erase(id);
+        awaiting.erase(id);
         if (who >= 0) return tryAgain(who);
         if (who != -1) return;
         if (s.session && browserStage != KitStage::silent)
             fail(std::string("a browser with the session was closed once it spoke, ") + why);
         const bool staleGreeting =
             browserStage == KitStage::greeting && now - browserHeard >= pageserver::kit::greetingGrace;
-        if (browserStage != KitStage::silent && !staleGreeting)
+        if (browserStage == KitStage::awaiting || browserOverdue) {
+            // Its body on its way, it counts at no cap; at the room's end it goes as part
+            // of a request, after every older such seat of its client. Its body overdue
+            // past its grace, it counts at its caps as a crowd's head does, and goes after
+            // the older ones counted there.
+            if (atTheCaps && !browserOverdue)
+                fail(std::string("a browser waiting for its body was closed at a cap, ") + why);
+            for (const KitSeatView& other : seats.table())
+                if (other.client == browserClient && !other.vouched &&
+                    (other.stage == KitStage::spoke || (!atTheCaps && other.stage == KitStage::awaiting)) &&
+                    other.heard < browserHeard)
+                    fail(std::string("a browser waiting for its body went before an older one of its client, ") +
+                         why);
+        } else if (browserStage != KitStage::silent && !staleGreeting) {
             fail(std::string("a browser's seat that may not be closed was closed, ") + why);
+        }
         for (const KitSeatView& other : seats.table()) {
             if (other.client != browserClient) continue;
             const int rank = detail::lossRank(other, now);
@@ -254,7 +291,7 @@ inline Outcome runSchedule(const Schedule& s, long attemptBudget = 4000) {
     const auto placeAtTheCaps = [&](std::uint64_t seat) {
         const std::vector<KitSeatView>& table = seats.table();
         const auto counts = [](const KitSeatView& v) {
-            return !v.vouched && v.stage >= KitStage::greeting && v.stage != KitStage::lingering;
+            return !v.vouched && pageserver::kit::stageCountsAtCaps(v.stage);
         };
         int ofAddress = 0;
         int ofClient = 0;
@@ -271,13 +308,13 @@ inline Outcome runSchedule(const Schedule& s, long attemptBudget = 4000) {
                 v.stage == KitStage::greeting && now - v.heard >= pageserver::kit::greetingGrace;
             // A place its address gives, while its client stays at its own cap, is none.
             if (byAddress && ofClient - (v.client == browserClient ? 1 : 0) >= s.caps.perClient) continue;
-            if (staleGreeting || v.stage == KitStage::spoke) return true;
+            if (staleGreeting || v.stage == KitStage::shaken || v.stage == KitStage::spoke) return true;
         }
         return false;
     };
     const auto advance = [&](std::uint64_t seat, KitStage stage, const char* why) {
         const KitSeats::Admission moved = seats.advance(seat, stage);
-        closedFor(moved.close, why);
+        closedFor(moved.close, why, true);
         return moved.seat != 0;
     };
     // What the crowd's connection does once it has been let in.
@@ -287,8 +324,22 @@ inline Outcome runSchedule(const Schedule& s, long attemptBudget = 4000) {
             case CrowdKind::silent:
                 break;
             case CrowdKind::greeting:
-                advance(seat, KitStage::greeting, why);
+                // Refused at its caps, it is closed at once; the member notices when it
+                // gives its connection up.
+                if (!advance(seat, KitStage::greeting, why)) {
+                    stop(seat);
+                    refusedGreetings.insert(seat);
+                }
                 later(s.hold, leave, member, seat);
+                break;
+            case CrowdKind::handshaken:
+                // Held until the head's deadline closes it, unless it is taken first.
+                if (!advance(seat, KitStage::greeting, why)) {
+                    stop(seat);
+                    tryAgain(member);
+                    break;
+                }
+                advance(seat, KitStage::shaken, why);
                 break;
             case CrowdKind::talking:
                 // Part of a head says nothing yet: the kit judges a connection by its head.
@@ -296,6 +347,12 @@ inline Outcome runSchedule(const Schedule& s, long attemptBudget = 4000) {
             case CrowdKind::lingering:
                 // A head that cannot be read is refused as it comes, never heard as a request.
                 later(answering, answer, member, seat);
+                break;
+            case CrowdKind::heads:
+                // Its body awaited, it is judged once it had its grace.
+                advance(seat, KitStage::awaiting, why);
+                awaiting.insert(seat);
+                later(Micros(pageserver::kit::bodyGrace), judge, member, seat);
                 break;
             case CrowdKind::asking:
                 if (advance(seat, KitStage::spoke, why)) {
@@ -310,7 +367,7 @@ inline Outcome runSchedule(const Schedule& s, long attemptBudget = 4000) {
     for (int m = 0; m < members; ++m) tryAgain(m);
     events.push(Event{now + s.firstTry, order++, connect, -1, 0});
     long attempts = 0;
-    const Time end = now + s.firstTry + (s.oneWay * 3 + Micros(1100000)) * s.tries + Micros(2000000);
+    const Time end = now + s.firstTry + (s.oneWay * 3 + s.bodyLate + Micros(1100000)) * s.tries + Micros(2000000);
     while (!events.empty() && outcome.broken.empty()) {
         const Event e = events.top();
         events.pop();
@@ -322,7 +379,7 @@ inline Outcome runSchedule(const Schedule& s, long attemptBudget = 4000) {
                 const int fd = nextFd++;
                 const std::string& address = e.who < 0 ? browserAddress : crowdAddresses[e.who % s.addresses];
                 const KitSeats::Admission admission = seats.admit(address, fd, isLoopback(address));
-                closedFor(admission.close, e.who < 0 ? "for the browser" : "when one of the crowd came");
+                closedFor(admission.close, e.who < 0 ? "for the browser" : "when one of the crowd came", false);
                 if (admission.seat != 0) {
                     seatOfFd[fd] = admission.seat;
                     holders[admission.seat] = e.who;
@@ -353,6 +410,7 @@ inline Outcome runSchedule(const Schedule& s, long attemptBudget = 4000) {
                 }
                 browserSeat = admission.seat;
                 browserStage = KitStage::silent;
+                browserOverdue = false;
                 browserHeard = now;
                 later(s.oneWay, browserBytes, -1, admission.seat);
                 break;
@@ -361,14 +419,18 @@ inline Outcome runSchedule(const Schedule& s, long attemptBudget = 4000) {
             case browserRest: {
                 if (holders.count(e.seat) == 0 || e.seat != browserSeat) break;
                 const bool greetingFirst = s.tls && e.kind == browserBytes;
-                browserStage = greetingFirst ? KitStage::greeting : KitStage::spoke;
+                // Its handshake's last flight carries its head.
+                if (s.tls && !greetingFirst) advance(e.seat, KitStage::shaken, "when the browser's handshake was done");
+                // A head whose body comes later waits for it, unless it vouches.
+                const bool bodyLater = !greetingFirst && s.bodyLate.count() > 0 && !s.session;
+                browserStage = greetingFirst ? KitStage::greeting : bodyLater ? KitStage::awaiting : KitStage::spoke;
                 browserHeard = now;
                 // As the kit does once the head is in: what it says comes first.
                 if (!greetingFirst && s.session) seats.vouch(e.seat);
                 const bool goesOn = advance(e.seat, browserStage, "when the browser spoke");
                 if (!goesOn && greetingFirst) {
-                    // Refused at its greeting: its try ends there.
-                    if (s.session) fail("a browser with the session was refused at its greeting");
+                    // A greeting says nothing of whose it is: at its address's (or
+                    // client's) cap it is refused only with nothing there to take.
                     if (placeAtTheCaps(e.seat)) fail("a browser's greeting was refused with a place to take");
                     stop(e.seat);
                     endTry();
@@ -385,6 +447,47 @@ inline Outcome runSchedule(const Schedule& s, long attemptBudget = 4000) {
                     endTry();
                     break;
                 }
+                if (browserStage == KitStage::awaiting) {
+                    // Its body a round trip later; judged when it comes or its grace ends.
+                    awaiting.insert(e.seat);
+                    later(Micros(pageserver::kit::bodyGrace), judge, -1, e.seat);
+                    later(s.bodyLate, browserBody, -1, e.seat);
+                    break;
+                }
+                advance(e.seat, KitStage::complete, "when the browser's request was in");
+                ++outcome.answered;
+                stop(e.seat);
+                endTry();
+                break;
+            }
+            case browserBody:
+            case judge: {
+                if (holders.count(e.seat) == 0) break;
+                const bool judged = awaiting.erase(e.seat) != 0;
+                if (e.kind == judge && !judged) break;
+                const bool browser = e.who == -1;
+                if (browser && e.seat != browserSeat) break;
+                if (browser) {
+                    browserStage = KitStage::spoke;
+                    browserHeard = now;
+                    browserOverdue = e.kind == judge;
+                }
+                const char* why = !browser ? "when one of the crowd's heads was judged"
+                                  : e.kind == judge ? "when the browser's head was judged without its body"
+                                                    : "when the browser's body came";
+                if (!advance(e.seat, KitStage::spoke, why)) {
+                    // Refused at its caps: the kit answers 503, and the crowd comes again.
+                    if (browser && judged && placeAtTheCaps(e.seat))
+                        fail("a browser whose body was awaited was refused with a place to take");
+                    stop(e.seat);
+                    if (browser) {
+                        endTry();
+                    } else {
+                        tryAgain(e.who);
+                    }
+                    break;
+                }
+                if (!browser || e.kind == judge) break;
                 advance(e.seat, KitStage::complete, "when the browser's request was in");
                 ++outcome.answered;
                 stop(e.seat);
@@ -407,6 +510,7 @@ inline Outcome runSchedule(const Schedule& s, long attemptBudget = 4000) {
                 tryAgain(e.who);
                 break;
             case leave:
+                if (refusedGreetings.erase(e.seat) != 0 && e.who >= 0) tryAgain(e.who);
                 if (holders.count(e.seat) == 0) break;
                 stop(e.seat);
                 if (e.who >= 0) tryAgain(e.who);

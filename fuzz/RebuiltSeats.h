@@ -30,6 +30,7 @@ using pageserver::kit::KitPromotion;
 using pageserver::kit::KitSeats;
 using pageserver::kit::KitSeatView;
 using pageserver::kit::KitStage;
+using pageserver::kit::stageCountsAtCaps;
 
 class RebuiltSeats {
 public:
@@ -70,7 +71,7 @@ public:
         if (found == seats.end()) return result;
         Seat& moved = found->second;
         if (moved.stage >= KitStage::closing && stage <= moved.stage) return result;
-        const bool firstHeard = moved.stage <= KitStage::greeting && stage > KitStage::greeting;
+        const bool firstHeard = !stageCountsAtCaps(moved.stage) && stageCountsAtCaps(std::max(moved.stage, stage));
         moved.stage = std::max(moved.stage, stage);
         moved.heard = clock();
         if (!firstHeard || moved.stage >= KitStage::closing) return result;

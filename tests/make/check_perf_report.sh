@@ -60,6 +60,10 @@ for addresses in (1, 1000):
         "accepts_per_s": 50000, "operator_p50_us": 17.6, "operator_p99_us": 54}
     rows["BM_AdmissionAtTheRoomsSize/addresses:%d/rebuilt:1/iterations:256/real_time" % addresses] = {
         "accepts_per_s": 27, "operator_p50_us": 44000, "operator_p99_us": 69000}
+for addresses in (1, 1000):
+    for past in (1, 2):
+        rows["BM_AdmissionThroughItsStages/addresses:%d/past:%d/min_time:1.000/real_time" % (addresses, past)] = {
+            "accepts_per_s": 40000, "operator_p50_us": 20, "operator_p99_us": 60}
 benchmarks = []
 for name, counters in rows.items():
     if re.search(args["benchmark_filter"], name):
@@ -94,6 +98,8 @@ grep -q 'with [0-9]* cores to use' "$report" || fail "no core count"
 [ "$(grep -c '^| web wizard page server, time to the first byte' "$report")" = 1 ] || fail "not one compared page-server row"
 grep -q '^| the same, login page.*| p99 < 10 ms: met |' "$report" || fail "no login-page row"
 [ "$(grep -c '^| web back end.*p99 < 5 ms: met' "$report")" = 1 ] || fail "not one back-end row met and one not"
+[ "$(grep -c '^| web wizard page server admission under its lock, as above, each connection of the crowd then .*| 40,000 / 40,000 accepts/s; the operator.s connection p99 60.0 / 60.0 µs |.*: met |' "$report")" = 2 ] ||
+    fail "not one admission row met for greetings and one for heads without their bodies"
 grep -q 'linear (at most ×12 for ×10): not met' "$report" || fail "a toggle growing thirteenfold is called linear"
 grep -q 'linear (per release at most ×2): met' "$report" || fail "no catalogue row"
 grep -q 'OMNISETUP_REPORT_FIRST_BUILD=1' "$report" || fail "the first-build row does not say how to run it"

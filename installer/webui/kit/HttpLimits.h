@@ -8,12 +8,14 @@ namespace pageserver::kit {
 // How many connections clients may hold: the kit's seats (KitSeats) are counted by
 // these, and the kit's limits (HttpLimits) carry them as they are.
 struct KitCaps {
-    // Connections heard from (a TLS greeting, part of a request, a request being
-    // answered) of one address: an IPv4 address, or an IPv6 address whole (its /128).
-    // The kit looks at the caps once a connection's request head is in: one the operator's
-    // (HttpKit::setStanding) counts at no cap; any other at the cap takes the place of
-    // that address's own without a complete request heard from longest ago, or is
-    // refused. Connections not heard from
+    // Connections heard from (a TLS greeting or handshake, part of a request, a request
+    // being answered) of one address: an IPv4 address, or an IPv6 address whole (its
+    // /128). The kit looks at the caps with a connection's TLS greeting or, on a plain
+    // port, once its request head is in (with a body to come, once the body began or had
+    // a round trip to: KitStage::awaiting): one the operator's (HttpKit::setStanding)
+    // counts at no cap; any other at the cap takes the place of that address's own
+    // greeting past its grace or handshake without a head, else of its own without a
+    // complete request, heard from longest ago, or is refused. Connections not heard from
     // yet, and those lingering after their answer, count against the room alone: before
     // its first bytes a browser's connection cannot be told from a crowd's, so none of
     // them is refused at a cap that a crowd can fill.

@@ -1,6 +1,7 @@
 #include "installer/webui/kit/KitConnection.h"
 
 #include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/asio/write.hpp>
 #include <chrono>
 #include <exception>
@@ -49,7 +50,9 @@ public:
                                    [self = this->shared_from_this()](const beast::error_code& ec, std::size_t) {
                                        if (ec) return self->logDropped("TLS handshake", ec);
                                        self->buffer.consume(self->buffer.size());
-                                       // Still a greeting until its head says whose it is.
+                                       // Its head comes with the handshake's last flight:
+                                       // until it is here, the connection is as silent.
+                                       self->admission.advance(KitStage::shaken);
                                        self->readHead();
                                    });
         } else {
@@ -90,7 +93,7 @@ private:
         const auto cookie = parser->get().find(http::field::cookie);
         if (!admission.spoke(
                 question == beast::string_view::npos ? std::string() : std::string(target.substr(question + 1)),
-                cookie == parser->get().end() ? std::string() : std::string(cookie->value())))
+                cookie == parser->get().end() ? std::string() : std::string(cookie->value()), !parser->is_done()))
             return refuse(busyAnswer);
         const KitRead verdict = headVerdict(*parser);
         if (verdict != KitRead::complete) return refuse(refusalAnswer(verdict));
@@ -108,10 +111,37 @@ private:
             asio::async_write(stream, asio::buffer(continueAnswer, sizeof continueAnswer - 1),
                               [self = this->shared_from_this()](const beast::error_code& ec, std::size_t) {
                                   if (ec) return self->logDropped("continue", ec);
-                                  self->readBody();
+                                  self->awaitBody();
                               });
             return;
         }
+        awaitBody();
+    }
+
+    // Its body's first bytes, left unread until the connection is judged at its caps:
+    // when they come, or once they had a round trip to come (bodyGrace), whichever is
+    // first. A browser's body comes with its head or a round trip after it; a crowd's head
+    // that promises a body and holds it is judged after its grace, and at its cap goes
+    // before the head whose body came. Bytes read with the head are its body begun.
+    void awaitBody() {
+        if (buffer.size() > 0) return judgeBody();
+        auto& socket = beast::get_lowest_layer(stream).socket();
+        bodyWait.emplace(socket.get_executor());
+        bodyWait->expires_after(bodyGrace);
+        bodyWait->async_wait([self = this->shared_from_this()](const beast::error_code&) { self->judgeBody(); });
+        socket.async_wait(asio::socket_base::wait_read,
+                          [self = this->shared_from_this()](const beast::error_code&) { self->judgeBody(); });
+    }
+
+    void judgeBody() {
+        if (bodyJudged) return;
+        bodyJudged = true;
+        if (bodyWait) {
+            bodyWait->cancel();
+            beast::error_code ignored;
+            beast::get_lowest_layer(stream).socket().cancel(ignored);
+        }
+        if (!admission.advance(KitStage::spoke)) return refuse(busyAnswer);
         readBody();
     }
 
@@ -299,6 +329,9 @@ private:
     std::string path;
     const KitHandler* handler = nullptr;
     std::unique_ptr<HandlerArg> record;
+    // The wait for the body's first bytes (awaitBody), and whether it is over.
+    std::optional<asio::steady_timer> bodyWait;
+    bool bodyJudged = false;
     bool lingering = false;
     std::string refusal;  // the answer of a refused request, until it is written
 };

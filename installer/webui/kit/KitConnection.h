@@ -29,8 +29,8 @@ public:
     // False: the connection is refused now that it is heard from.
     bool advance(KitStage stage) { return !core || core->advance(seat, stage, address); }
     // Its request head was read (KitCore::spoke); false: it is refused.
-    bool spoke(const std::string& query, const std::string& cookies) {
-        return !core || core->spoke(seat, address, query, cookies);
+    bool spoke(const std::string& query, const std::string& cookies, bool bodyToCome) {
+        return !core || core->spoke(seat, address, query, cookies, bodyToCome);
     }
     void release() {
         if (core) core->release(seat);

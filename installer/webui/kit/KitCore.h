@@ -129,12 +129,14 @@ public:
     // for others, counted at no cap) before its caps are looked at, so that no crowd's
     // connection finds it between its bytes and its judgement. Any other takes its place
     // among its address's and client's heard from, closing one of theirs, or is refused
-    // (false) when at a cap it has none of theirs to take.
-    bool spoke(std::uint64_t seat, const std::string& address, const std::string& query, const std::string& cookies) {
+    // (false) when at a cap it has none of theirs to take; one whose body is to come waits
+    // for it first (KitStage::awaiting), and is judged when the connection says so.
+    bool spoke(std::uint64_t seat, const std::string& address, const std::string& query, const std::string& cookies,
+               bool bodyToCome) {
         const bool vouched = standing && standing(query, cookies);
         std::lock_guard<std::mutex> guard(countLock);
         if (vouched) seats.vouch(seat);
-        return settle(seats.advance(seat, KitStage::spoke), address) != 0;
+        return settle(seats.advance(seat, bodyToCome && !vouched ? KitStage::awaiting : KitStage::spoke), address) != 0;
     }
     // Gives the seat back, before the descriptor closes (unless it was closed to make
     // room already).

@@ -30,9 +30,11 @@ SeatLoss seatLoss(const KitSeatView& seat, KitTime now) {
         case KitStage::lingering:
             return SeatLoss::nothing;
         case KitStage::silent:
+        case KitStage::shaken:
             return SeatLoss::silence;
         case KitStage::greeting:
             return now - seat.heard >= greetingGrace ? SeatLoss::silence : SeatLoss::never;
+        case KitStage::awaiting:
         case KitStage::spoke:
             return SeatLoss::part;
         case KitStage::complete:
@@ -51,10 +53,9 @@ bool seatClosesBefore(const KitSeatView& a, const KitSeatView& b) {
 }
 
 // A seat heard from, counted against its address's and its client's caps: past its TLS
-// greeting (if any), not lingering after its answer, not vouched (those count apart).
-bool seatCountsAtCaps(const KitSeatView& seat) {
-    return !seat.vouched && seat.stage > KitStage::greeting && seat.stage != KitStage::lingering;
-}
+// greeting (if any) and its body's wait, not lingering after its answer, not vouched
+// (those count apart).
+bool seatCountsAtCaps(const KitSeatView& seat) { return !seat.vouched && stageCountsAtCaps(seat.stage); }
 
 struct SeatCounts {
     int ofAddress = 0;  // seats heard from that count at the caps
@@ -196,14 +197,18 @@ void KitSeats::count(std::uint64_t id, Seat& seat, int sign) {
     if (greetingInGrace) file(greetings);
     if (!seat.vouched) {
         if (seat.stage == KitStage::lingering) file(group.lingering);
-        if (seat.stage == KitStage::silent || (seat.stage == KitStage::greeting && seat.stale)) file(group.silent);
-        if (seat.stage == KitStage::spoke) file(group.spoke);
+        if (seat.stage == KitStage::silent || seat.stage == KitStage::shaken ||
+            (seat.stage == KitStage::greeting && seat.stale))
+            file(group.silent);
+        if (seat.stage == KitStage::spoke || seat.stage == KitStage::awaiting) file(group.spoke);
     }
     const bool capped = seatCountsAtCaps(as);
     for (CapCount* counted : {&addresses[seat.address], &clients[seat.client]}) {
         counted->total += sign;
         if (capped) counted->capped += sign;
         if (capped && seat.stage == KitStage::spoke) file(counted->mayGive);
+        if (capped && (seat.stage == KitStage::shaken || (seat.stage == KitStage::greeting && seat.stale)))
+            file(counted->silent);
     }
     if (sign < 0) {
         if (addresses[seat.address].total == 0) addresses.erase(seat.address);
@@ -307,10 +312,16 @@ KitPromotion KitSeats::promotionChoice(std::uint64_t id, const Seat& self) const
     const int addressCount = ofAddress.capped - (selfCounts ? 1 : 0);
     const int clientCount = ofClient.capped - (selfCounts ? 1 : 0);
     if (addressCount < caps.perAddress && clientCount < caps.perClient) return KitPromotion{true, 0};
-    const std::set<SeatKey>& mayGive = addressCount >= caps.perAddress ? ofAddress.mayGive : ofClient.mayGive;
-    auto given = mayGive.begin();
-    if (given != mayGive.end() && given->id == id) ++given;
-    if (given == mayGive.end()) return KitPromotion{};
+    // Of those it may take: a silent one (a greeting past its grace, a handshake without
+    // its head) before part of a request.
+    const CapCount& pool = addressCount >= caps.perAddress ? ofAddress : ofClient;
+    auto given = pool.silent.begin();
+    if (given != pool.silent.end() && given->id == id) ++given;
+    if (given == pool.silent.end()) {
+        given = pool.mayGive.begin();
+        if (given != pool.mayGive.end() && given->id == id) ++given;
+        if (given == pool.mayGive.end()) return KitPromotion{};
+    }
     // Its address gives the place; its client may still be at its own cap.
     if (addressCount >= caps.perAddress &&
         clientCount - (seats.at(given->id).client == self.client ? 1 : 0) >= caps.perClient)
@@ -391,9 +402,11 @@ KitSeats::Admission KitSeats::advance(std::uint64_t seat, KitStage stage) {
     Seat& moved = *found;
     // An answered connection is heard from no more: only its close moves it on.
     if (moved.stage >= KitStage::closing && stage <= moved.stage) return result;
-    // Its caps are looked at once it has spoken past a TLS greeting: a greeting says
-    // nothing of whose it is, and holds its place only for its grace.
-    const bool firstHeard = moved.stage <= KitStage::greeting && stage > KitStage::greeting;
+    // Its caps are looked at once it has spoken past a TLS greeting (a greeting says
+    // nothing of whose it is, and holds its place only for its grace) and, with a body to
+    // come, once the body began or had its round trip: a head whose body is on its way is
+    // not taken for a crowd's that promises one and holds it.
+    const bool firstHeard = !stageCountsAtCaps(moved.stage) && stageCountsAtCaps(std::max(moved.stage, stage));
     forget(seat, moved);
     moved.stage = std::max(moved.stage, stage);
     moved.heard = now();

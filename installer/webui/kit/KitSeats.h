@@ -30,11 +30,21 @@ using KitTime = std::chrono::steady_clock::time_point;
 // the first of its client to go). Past it, a greeting not answered goes as a silent
 // connection does: a crowd that greets and waits holds its places for no longer.
 inline constexpr std::chrono::milliseconds greetingGrace{1500};
+// How long a request head whose body is to come waits for the body's first bytes before
+// it is judged at its caps: a browser sends its body with its head or a round trip after
+// it (a second away, as for the greeting); a crowd's head that promises a body and holds
+// it is judged once it had that time, and at its cap goes before the browser's.
+inline constexpr std::chrono::milliseconds bodyGrace{1500};
 
 // How far a connection has come.
 enum class KitStage {
     silent,    // nothing arrived since the accept
     greeting,  // the client began a TLS handshake: its next flight is a round trip away
+    shaken,    // its TLS handshake is done and its request head not here: a browser sends
+               // its head with the handshake's last flight, so it is as silent
+    awaiting,  // its request head is in and its body is to come, none of it here yet:
+               // judged at its caps once the body's first bytes come or its bodyGrace
+               // ends, whichever is first; counted at no cap until then
     spoke,     // bytes arrived, the request is not complete: part of a head, or a head
                // and part of its body
     complete,  // the whole request is in: it is being answered
@@ -42,6 +52,16 @@ enum class KitStage {
     lingering, // it is refused, or its answer is written; the socket is still open for a
                // moment, waiting for the client's end of it
 };
+
+// Whether a connection at this stage counts at its address's and client's caps (unless
+// its head vouched for it): from its TLS greeting (a handshake costs the page server its
+// memory and work, so that a crowd greeting as fast as it can holds no more of them than
+// its caps) or its request head on, but while the body of its head is awaited (it may
+// take a round trip); until its answer is out. A connection is judged at its caps as it
+// comes to a stage that counts from one that does not.
+inline bool stageCountsAtCaps(KitStage stage) {
+    return stage >= KitStage::greeting && stage != KitStage::awaiting && stage != KitStage::lingering;
+}
 
 // A connection as the choice sees it. Ids grow in the order the connections came.
 struct KitSeatView {
@@ -67,8 +87,8 @@ struct KitChoice {
 // kept clients hold more than that part) it is let in beside the others. At the room's
 // end it takes the place of the client holding the most: of its seats, one lingering
 // after its answer first, then the one silent longest (a TLS greeting unanswered past
-// its grace is as silent), then its connection with part of a request heard from
-// longest ago. Age is the only fair rule before a
+// its grace, or a handshake done without its head, is as silent), then its connection
+// with part of a request heard from longest ago. Age is the only fair rule before a
 // connection's first bytes: a crowd reconnecting whatever is closed reaches a browser's
 // seat only after every older seat of its client, the room's worth. With none to close
 // the newcomer is refused. A vouched seat, a complete request and an answer being
@@ -76,14 +96,17 @@ struct KitChoice {
 KitChoice chooseAdmission(const std::vector<KitSeatView>& seats, std::string_view address, std::string_view client,
                           bool kept, KitTime now, const KitCaps& caps);
 
-// A connection spoke past its TLS greeting (if it had one: a greeting says nothing of
-// whose it is, and keeps its place only for its grace): whether it may go on, and whom
-// it replaces. One vouched for by its head (KitSeats::vouch, before its caps are looked
-// at) goes on. Below its address's and its client's caps of connections heard from, any
-// other goes on; at a cap it takes the place of that address's (or client's) own
-// connection with part of a request in (not vouched) heard from longest ago, or with
-// none it is refused, so that an address never has more than its caps answered at once
-// for anybody but the operator.
+// A connection came to a stage counted at its caps (stageCountsAtCaps): its TLS greeting,
+// or its request head (with a body to come, once the body began or had its grace, or
+// after a greeting's handshake, not again): whether it may go on, and whom it replaces.
+// One vouched for by its head (KitSeats::vouch, before its caps are looked at) goes on.
+// Below its address's and its client's caps of connections heard from, any other goes
+// on; at a cap it takes the place of that address's (or client's) own silent one (a
+// greeting past its grace, a handshake done without its head), else its connection with
+// part of a request in (not vouched), each heard from longest ago, or with none it is
+// refused (a greeting in its grace, its next flight a round trip away, is not taken), so
+// that an address never has more than its caps of handshakes and requests at once for
+// anybody but the operator.
 struct KitPromotion {
     bool takes = false;
     std::uint64_t close = 0;  // 0: none
@@ -114,10 +137,10 @@ public:
     // descriptor is still its connection's, whose release comes under that lock too).
     Admission admit(const std::string& address, int fd, bool loopback);
     // The connection made progress (bytes read, a handshake or a head done): its stage,
-    // which only goes forward, and the time it was heard from. A connection first heard
-    // from takes its place among its address's and client's, going on beside them or
-    // closing another (`close`, as for admit), or is refused (`seat` 0; it lingers from
-    // then on, its seat given back as any other).
+    // which only goes forward, and the time it was heard from. A connection come to a
+    // stage counted at its caps takes its place among its address's and client's, going
+    // on beside them or closing another (`close`, as for admit), or is refused (`seat` 0;
+    // it lingers from then on, its seat given back as any other).
     Admission advance(std::uint64_t seat, KitStage stage);
     // Its request head vouches for the connection (the logged-in session's, the one-time
     // link): it is never closed for others and counts against no cap but the room. Said
@@ -176,6 +199,7 @@ private:
         int total = 0;   // every seat, whatever its stage
         int capped = 0;  // those counted at the caps
         std::set<SeatKey> mayGive;
+        std::set<SeatKey> silent;  // greetings past their grace, handshakes without a head: given first
     };
     Time now() const;
     // The seat counted under that id; null when it was closed already to make room (its

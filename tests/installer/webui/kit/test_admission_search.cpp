@@ -1,6 +1,7 @@
 // The admission of connections as a model with a clock of its own (fuzz/AdmissionSearch.h),
-// driven by attack schedules: the crowds of the field at every cap and grace beside a
-// browser a round trip away get it its page, and a few thousand schedules drawn from a
+// driven by attack schedules: the crowds of the field at every cap and grace (heads that
+// promise a body and hold it among them) beside a browser a round trip away, its body
+// with its head or a round trip after it, get it its page, and a few thousand schedules drawn from a
 // fixed seed (the same kind the fuzz target searches) break none of the laws: a browser
 // with the session is never closed or refused once it spoke, none is refused while a
 // seat it could replace is silent or lingering, and a browser's seat goes only after
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <random>
@@ -50,6 +52,10 @@ TEST(AdmissionSearch, TheCrowdsOfTheFieldLeaveTheBrowserItsPage) {
     // a second keep a thousand open.
     Schedule lingering = crowdAt(CrowdKind::lingering, Where::browsersAddress, 1, 16);
     lingering.gap = Micros(1000);
+    Schedule headsAndALateBody = crowdAt(CrowdKind::heads, Where::browsersAddress, 1, 32);
+    headsAndALateBody.bodyLate = Micros(100000);
+    Schedule greetingsAsFastAsTheyCome = crowdAt(CrowdKind::greeting, Where::elsewhere, 4, 1024);
+    greetingsAsFastAsTheyCome.gap = Micros(10);
     const struct {
         const char* name;
         Schedule schedule;
@@ -60,6 +66,11 @@ TEST(AdmissionSearch, TheCrowdsOfTheFieldLeaveTheBrowserItsPage) {
         {"40 addresses x 12 greetings held 1.3 s", crowdAt(CrowdKind::greeting, Where::elsewhere, 40, 12)},
         {"12 greetings held 1.3 s on the browser's address", crowdAt(CrowdKind::greeting, Where::browsersAddress, 1, 12)},
         {"24 half-sent heads on 127.0.0.1", crowdAt(CrowdKind::talking, Where::browsersAddress, 1, 24)},
+        {"32 heads on 127.0.0.1 promising bodies never sent, the browser's body a round trip after its head",
+         headsAndALateBody},
+        {"24 handshakes done on 127.0.0.1 that never send their heads",
+         crowdAt(CrowdKind::handshaken, Where::browsersAddress, 1, 24)},
+        {"4 addresses greeting at the accept's own rate, each greeting held 1.3 s", greetingsAsFastAsTheyCome},
     };
     for (const auto& c : cases) {
         for (const bool tls : {false, true})
@@ -71,6 +82,8 @@ TEST(AdmissionSearch, TheCrowdsOfTheFieldLeaveTheBrowserItsPage) {
                     s.operatorsAddress = session;
                     s.oneWay = Micros(oneWay);
                     if (c.schedule.crowd == CrowdKind::greeting) s.hold = Micros(1300000);
+                    // A round trip of its link, at least a browser's two flights apart.
+                    if (c.schedule.bodyLate.count() > 0) s.bodyLate = std::max(Micros(100000), s.oneWay * 2);
                     const Outcome outcome = runSchedule(s, 100000);
                     EXPECT_EQ("", outcome.broken) << c.name;
                     EXPECT_EQ(s.tries, outcome.answered) << c.name << ": " << s.text();

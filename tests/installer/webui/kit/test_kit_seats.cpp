@@ -52,6 +52,9 @@ Step to(int fd, KitStage stage) { return {Step::advance, "", fd, -1, true, stage
 Step heard(int fd, int closed) { return {Step::advance, "", fd, closed, true, KitStage::spoke}; }
 // The connection on fd speaks at its cap and has no place to take.
 Step turnedAway(int fd) { return {Step::advance, "", fd, -1, false, KitStage::spoke}; }
+// The connection on fd greets at its cap: it takes the place of `closed`, or finds none.
+Step greetingTakes(int fd, int closed) { return {Step::advance, "", fd, closed, true, KitStage::greeting}; }
+Step greetingTurnedAway(int fd) { return {Step::advance, "", fd, -1, false, KitStage::greeting}; }
 // The head of the connection on fd was read and vouches for it (before it is judged).
 Step vouched(int fd) { return {Step::judge, "", fd}; }
 Step gone(int fd) { return {Step::release, "", fd}; }
@@ -112,9 +115,20 @@ TEST(KitSeats, WhomTheKitLetsInAndWhomItCloses) {
           in("192.0.2.2", 3), to(3, KitStage::greeting), in("192.0.2.3", 4), to(4, KitStage::greeting),
           refused("192.0.2.4", 5), to(1, complete), to(2, complete), after(greetingGrace),
           replacing("192.0.2.4", 6, 3)}},
-        {"greetings do not count at the caps: only what follows them does",
+        {"a head whose body is awaited counts at no cap: at its cap it takes the place of its address's oldest "
+         "counted, once its body began or its grace ended, and is itself taken only once it counts",
+         {in("127.0.0.1", 1), to(1, spoke), in("127.0.0.1", 2), to(2, KitStage::awaiting), in("127.0.0.1", 3),
+          to(3, KitStage::awaiting), in("127.0.0.1", 4), to(4, KitStage::awaiting), to(2, spoke), heard(3, 1),
+          in("127.0.0.1", 5), heard(5, 2), to(3, complete), to(5, complete), after(bodyGrace), turnedAway(4)}},
+        {"greetings count at the caps: in their grace a newcomer's greeting finds no place, past it the newcomer "
+         "takes the oldest, and the head that follows a greeting is not judged again",
          {in("192.0.2.1", 1), to(1, KitStage::greeting), in("192.0.2.1", 2), to(2, KitStage::greeting),
-          in("192.0.2.1", 3), to(3, KitStage::greeting), to(1, spoke), to(2, spoke), heard(3, 1)}},
+          in("192.0.2.1", 3), greetingTurnedAway(3), to(1, spoke), after(greetingGrace), in("192.0.2.1", 4),
+          greetingTakes(4, 2), to(4, spoke)}},
+        {"a handshake done without its head is as silent: at the cap a greeting takes its place before part of a "
+         "request's, in the handshake's grace",
+         {in("192.0.2.1", 1), to(1, spoke), in("192.0.2.1", 2), to(2, KitStage::greeting), to(2, KitStage::shaken),
+          in("192.0.2.1", 3), greetingTakes(3, 2), in("192.0.2.1", 4), greetingTakes(4, 1)}},
         {"lingering connections count against the room alone and go first at its end",
          {in("192.0.2.1", 1), to(1, complete), to(1, lingering), in("192.0.2.1", 2), to(2, complete), to(2, lingering),
           in("192.0.2.1", 3), to(3, spoke), to(3, complete), in("192.0.2.2", 4), replacing("192.0.2.3", 5, 1),
@@ -222,7 +236,8 @@ TEST(KitSeats, NoSequenceOfClientsPassesTheCaps) {
     std::map<int, Held> open;
     int nextFd = 1;
     const auto replaceable = [&now](const KitSeatView& seat) {
-        return !seat.vouched && (seat.stage == KitStage::silent || seat.stage == KitStage::lingering ||
+        return !seat.vouched && (seat.stage == KitStage::silent || seat.stage == KitStage::shaken ||
+                                 seat.stage == KitStage::lingering ||
                                  (seat.stage == KitStage::greeting && now - seat.heard >= greetingGrace));
     };
     for (int round = 0; round < 5000; ++round) {
@@ -251,7 +266,7 @@ TEST(KitSeats, NoSequenceOfClientsPassesTheCaps) {
             auto it = open.begin();
             std::advance(it, static_cast<long>(random() % open.size()));
             if (roll < 9) {
-                const int closed = seats.advance(it->second.seat, static_cast<KitStage>(1 + random() % 5)).close;
+                const int closed = seats.advance(it->second.seat, static_cast<KitStage>(1 + random() % 7)).close;
                 if (closed != -1) {
                     ASSERT_EQ(1u, open.count(closed)) << round;
                     EXPECT_EQ(clientKey(it->second.address), clientKey(open.at(closed).address)) << round;
@@ -268,8 +283,7 @@ TEST(KitSeats, NoSequenceOfClientsPassesTheCaps) {
         std::map<std::string_view, int> perClient;
         const std::vector<KitSeatView>& table = seats.table();
         for (const KitSeatView& seat : table) {
-            if (seat.vouched || seat.stage <= KitStage::greeting || seat.stage == KitStage::lingering)
-                continue;
+            if (seat.vouched || !stageCountsAtCaps(seat.stage)) continue;
             ++perAddress[seat.address];
             ++perClient[seat.client];
         }
@@ -335,7 +349,7 @@ TEST(KitSeats, ACrowdReconnectingWhatIsClosedNeverClosesANewcomerWaitingForItsBy
             lose(admission.close);
             crowd[fd] = address;
             if (!c.tls) return true;
-            for (const KitStage stage : {KitStage::greeting, KitStage::spoke}) {
+            for (const KitStage stage : {KitStage::greeting, KitStage::shaken, KitStage::spoke}) {
                 const KitSeats::Admission progress = seats.advance(admission.seat, stage);
                 lose(progress.close);
                 if (progress.seat == 0) {
@@ -368,19 +382,24 @@ TEST(KitSeats, ACrowdReconnectingWhatIsClosedNeverClosesANewcomerWaitingForItsBy
         const KitSeats::Admission heardFrom = seats.advance(browser.seat, c.tls ? KitStage::greeting : KitStage::spoke);
         ASSERT_FALSE(browserClosed) << "closed before its first bytes came";
         EXPECT_NE(0u, heardFrom.seat) << "heard from, it is served";
-        // A silent crowd holds no place at the caps of those heard from.
-        EXPECT_EQ(-1, heardFrom.close);
+        if (c.tls && !c.loggedIn) {
+            // Its greeting counts at the caps the crowd's greetings fill.
+            ASSERT_EQ(1u, crowd.count(heardFrom.close)) << "its greeting takes the place of one of the crowd's";
+        } else {
+            // A silent crowd holds no place at the caps of those heard from; the
+            // operator's address has a place of its own.
+            EXPECT_EQ(-1, heardFrom.close);
+        }
+        lose(heardFrom.close);
         if (c.tls) {
             crowdSteps(roundTrip);
             ASSERT_FALSE(browserClosed) << "closed during its handshake";
-            const KitSeats::Admission spoken = seats.advance(browser.seat, KitStage::spoke);
-            EXPECT_NE(0u, spoken.seat) << "past its greeting, it is served";
-            if (c.loggedIn) {
-                EXPECT_EQ(-1, spoken.close) << "the operator's address has a place of its own";
-            } else {
-                ASSERT_EQ(1u, crowd.count(spoken.close)) << "it takes the place of one of the crowd's";
+            // Its handshake done, its head comes with the last flight.
+            for (const KitStage stage : {KitStage::shaken, KitStage::spoke}) {
+                const KitSeats::Admission spoken = seats.advance(browser.seat, stage);
+                EXPECT_NE(0u, spoken.seat) << "past its greeting, it is served";
+                EXPECT_EQ(-1, spoken.close) << "its place was taken with its greeting";
             }
-            lose(spoken.close);
         }
         seats.advance(browser.seat, KitStage::complete);
         crowdSteps(roundTrip);
@@ -450,7 +469,8 @@ TEST(KitSeats, TheCountsKeptChooseAsATableRebuiltForEachChoice) {
                     std::advance(it, static_cast<long>(random() % keptSeat.size()));
                     const int fd = it->first;
                     if (roll < 80) {
-                        const KitStage stages[] = {KitStage::greeting, KitStage::greeting, KitStage::spoke,
+                        const KitStage stages[] = {KitStage::greeting, KitStage::greeting, KitStage::shaken,
+                                                   KitStage::awaiting, KitStage::awaiting, KitStage::spoke,
                                                    KitStage::spoke,    KitStage::complete, KitStage::closing,
                                                    KitStage::lingering};
                         const KitStage stage = stages[random() % std::size(stages)];

@@ -702,6 +702,47 @@ TEST(Listeners, ACrowdOfThousandsFromOneAddressLeavesTheOperatorsPagesQuick) {
     });
 }
 
+// Four addresses each keep 4,096 TLS greetings they never answer, each closed 1.3 s
+// after it was opened and opened again (over 12,000 greetings a second), for 20 s: the
+// server shakes hands with no more of them at once than their caps allow, its peak
+// memory stays under 150 MB, and a browser at an address of its own gets the login page
+// within 2 s on at least 7 of 8 tries.
+TEST(Listeners, GreetingsAsFastAsTheyComeKeepToTheCaps) {
+    inOwnNetworkWithCertificate([](const std::string& certificate) {
+        WizardPages wizard(true, certificate);
+        HttpKit& kit = wizard.kit;
+        std::ofstream("/proc/self/clear_refs") << "5\n";
+        ASSERT_TRUE(kit.start());
+        const int port = kit.listeningPort();
+        Crowd::Manner greeting;
+        greeting.opening = pagetest::tlsClientHello();
+        greeting.holdMs = 1300;
+        ASSERT_FALSE(greeting.opening.empty());
+        const Reach browser("127.0.1.2", port, std::chrono::milliseconds(0));
+        Tries tries;
+        int opened = 0;
+        {
+            const int each = 4096;
+            Crowd crowd({"127.0.0.21", "127.0.0.22", "127.0.0.23", "127.0.0.24"}, each, port, greeting);
+            // The crowd has greeted with every connection and begun again.
+            ASSERT_TRUE(crowd.waitUntilTurnedAway(1));
+            const auto end = SteadyClock::now() + std::chrono::seconds(20);
+            tries = tenTries([&] { return browser.request(getRequest("/", ""), true, 5); }, 200, 2000, 8);
+            // The rest of the 20 s, woken by the crowd's reconnections.
+            while (SteadyClock::now() < end) crowd.waitUntilTurnedAway(crowd.opened() - 4 * each + 1000);
+            opened = crowd.opened();
+        }
+        const long peak = statusKiB("VmHWM");
+        EXPECT_LT(peak, 150 * 1024) << "KiB at the peak";
+        EXPECT_GE(tries.answered, 7) << tries.missed;
+        std::printf("beside 4 addresses keeping 4,096 unanswered greetings each (%d opened in 20 s): peak %ld KiB, the "
+                    "login page %d of 8 within 2 s (median %ld ms, slowest %ld ms)%s%s\n",
+                    opened, peak, tries.answered, tries.median(), tries.slowest(),
+                    tries.missed.empty() ? "" : "; missed:", tries.missed.c_str());
+        kit.finish();
+    });
+}
+
 // The handlers are all in place before the listener opens: one registered once the
 // kit serves is refused as the mistake it is (the table is read without a lock while
 // serving), and the very first request finds its page.

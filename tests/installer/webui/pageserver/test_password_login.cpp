@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <stdlib.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -27,6 +29,7 @@
 #include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"
 #include "common/foundation/Text.h"
+#include "common/foundation/UniqueFd.h"
 #include "installer/webui/kit/ClientKey.h"
 #include "installer/webui/kit/HttpKit.h"
 #include "installer/webui/login/LoginLimit.h"
@@ -2205,6 +2208,70 @@ TEST(PasswordLogin, AHungCheckFromAnotherNetworkLeavesTheOperatorAtANewAddressLo
         EXPECT_NE(std::string::npos, login.answer.body.find("url=/summary.html"))
             << login.answer.body.substr(0, 2000);
         EXPECT_LT(login.seconds, 20.0);
+    });
+}
+
+// A local user keeps 32 connections on 127.0.0.1 that each send a login post's head
+// promising a body and never send it, each opened again as soon as the server closes it
+// (twice the address's cap). The operator there posts the right password as a browser
+// whose head and body go in two flights, its body 100 ms after its head (the client's
+// own pace, not a wait for the server), obeying any Retry-After it is told: it logs in
+// on at least 10 of 12 tries, its body on its way counting as progress.
+TEST(PasswordLogin, ALoginWhoseBodyFollowsItsHeadLogsInBesideHeadsThatNeverSendTheirs) {
+    testsupport::expectIsolated(testsupport::Isolation{}, [] {
+        testsupport::enterPrivateNetwork();
+        testsupport::quietLog();
+        ::signal(SIGPIPE, SIG_IGN);
+        ServedPages pages;
+        ASSERT_TRUE(pages.started);
+        const int cap = HttpLimits().perAddress;
+        pagetest::Crowd::Manner heads;
+        heads.opening = "POST / HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+                        "Content-Length: 64\r\n\r\n";
+        const auto twoFlights = [&pages](const std::string& request) {
+            const std::size_t headEnd = request.find("\r\n\r\n") + 4;
+            UniqueFd fd(pagetest::connectFrom("127.0.0.1", pages.port));
+            if (!fd) return pagetest::HttpResponse{};
+            pagetest::boundWaits(fd.get());
+            std::string raw;
+            const auto sent = [&fd](const std::string& bytes) {
+                return ::send(fd.get(), bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
+            };
+            if (sent(request.substr(0, headEnd))) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                sent(request.substr(headEnd));
+                char buffer[16384];
+                for (ssize_t n; (n = ::recv(fd.get(), buffer, sizeof buffer, 0)) > 0;)
+                    raw.append(buffer, static_cast<std::size_t>(n));
+            }
+            return pagetest::parseResponse(raw);
+        };
+        int loggedIn = 0;
+        int opened = 0;
+        std::string missed;
+        {
+            pagetest::Crowd crowd({"127.0.0.1"}, 2 * cap, pages.port, heads);
+            // The heads beyond the cap have been judged and closed: the crowd is in place.
+            ASSERT_TRUE(crowd.waitUntilTurnedAway(cap));
+            for (int i = 0; i < 12; ++i) {
+                const LoginForm form = loginFormFrom("127.0.0.1", pages.port);
+                pagetest::HttpResponse answer = postLoginBy(twoFlights, form, rightPassword);
+                for (int told = 0; answer.status == 429 && told < 5; ++told) {
+                    std::this_thread::sleep_for(std::chrono::seconds(std::atol(answer.header("retry-after").c_str())));
+                    answer = postLoginBy(twoFlights, form, rightPassword);
+                }
+                if (answer.status == 200 && answer.body.find("url=/summary.html") != std::string::npos) {
+                    ++loggedIn;
+                } else {
+                    missed += " " + std::to_string(answer.status) + ";";
+                }
+            }
+            opened = crowd.opened();
+        }
+        std::printf("beside %d login heads on 127.0.0.1 that never send their bodies (%d opened): %d of 12 logins "
+                    "with the body 100 ms after the head%s%s\n",
+                    2 * cap, opened, loggedIn, missed.empty() ? "" : "; missed:", missed.c_str());
+        EXPECT_GE(loggedIn, 10) << missed;
     });
 }
 
