@@ -458,9 +458,17 @@ TEST_F(ConsoleInstall, WholeRunsWaitWithTheirQuestionInSight) {
         testsupport::Sandbox::expect([&] {
             ASSERT_NO_FATAL_FAILURE(debian.prepare());
             ASSERT_EQ(std::system(terminal.prepare), 0);
+            // apt's whole policy, which the step that prepares the system reads, takes
+            // four seconds without a word: the sign of work stands on the console when
+            // the pages after it are written.
+            ASSERT_EQ(std::system("mkdir -p /tmp/slow && printf '%s\\n' '#!/bin/sh' "
+                                  "'if [ \"$*\" = policy ]; then sleep 4; fi' "
+                                  "'exec /usr/bin/apt-cache \"$@\"' > /tmp/slow/apt-cache && chmod +x /tmp/slow/apt-cache"),
+                      0);
             for (const auto& run : runs) {
                 SCOPED_TRACE(run.what);
-                tmuxtest::Pane pane(terminal.environment + sampleWizard(), terminal.columns, terminal.rows);
+                tmuxtest::Pane pane("PATH=/tmp/slow:$PATH " + std::string(terminal.environment) + sampleWizard(),
+                                    terminal.columns, terminal.rows);
                 std::unique_ptr<Film> film;
                 if (run.filmed) film = std::make_unique<Film>(pane);
                 std::vector<Busy> busy;
