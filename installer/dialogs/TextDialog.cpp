@@ -17,6 +17,8 @@
 #include <tuple>
 #include <utility>
 
+#include <ext/stdio_filebuf.h>
+
 #include "common/foundation/ConsoleWriting.h"
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
@@ -61,16 +63,44 @@ bool readSecretFromTerminal(std::string& secret) {
     return true;
 }
 
+// Where the pages go: standard output where it is a terminal; where it is not (put
+// in a file) but the operator types on a terminal, that terminal, so that nobody
+// answers a page unseen; else standard output, as it is.
+struct PageOutput {
+    int descriptor = STDOUT_FILENO;
+    std::ostream* stream = &std::cout;
+};
+
+const PageOutput& pageOutput() {
+    static const PageOutput output = [] {
+        PageOutput chosen;
+        if (::isatty(STDOUT_FILENO) || !::isatty(STDIN_FILENO)) return chosen;
+        const char* name = ::ttyname(STDIN_FILENO);
+        if (!name) return chosen;
+        const int fd = ::open(name, O_WRONLY | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0) return chosen;
+        // Kept for the life of the process: the pages are written until it ends.
+        static __gnu_cxx::stdio_filebuf<char> buffer(fd, std::ios::out);
+        static std::ostream terminal(&buffer);
+        chosen.descriptor = fd;
+        chosen.stream = &terminal;
+        return chosen;
+    }();
+    return output;
+}
+
 void runClear() {
-    std::cout.flush();
+    const PageOutput& output = pageOutput();
+    output.stream->flush();
     // The header goes below whatever is on the screen when clearing fails.
-    const int ignored = std::system("clear");
+    const int ignored = std::system(output.descriptor == STDOUT_FILENO ? "clear" : "clear >/dev/tty");
     (void)ignored;
 }
 
 std::pair<int, int> standardSize() {
+    const int fd = pageOutput().descriptor;
     struct winsize window {};
-    if (!::isatty(STDOUT_FILENO) || ::ioctl(STDOUT_FILENO, TIOCGWINSZ, &window) != 0) return {0, 0};
+    if (!::isatty(fd) || ::ioctl(fd, TIOCGWINSZ, &window) != 0) return {0, 0};
     return {window.ws_col, ::isatty(STDIN_FILENO) ? window.ws_row : 0};
 }
 
@@ -192,7 +222,7 @@ InputEnded::InputEnded() : error(errkind::user) { *this << said("err_user_lost")
 TextDialog::Terminal TextDialog::Terminal::standard() {
     Terminal t;
     t.in = &std::cin;
-    t.out = &std::cout;
+    t.out = pageOutput().stream;
     t.readSecret = &readSecretFromTerminal;
     t.clear = &runClear;
     t.size = &standardSize;
