@@ -351,8 +351,13 @@ void Pane::holdsTheWaitRule() const {
             if (::kill(process, 0) != 0) return true;
             if (before >= 0 && readsMade(process) <= before) return false;
             if (readsTerminal(process)) return true;
-            for (const pid_t child : childrenOf(process))
-                if (readsTerminal(child)) return true;
+            // A pager it started reads the terminal itself, through a shell or not.
+            std::vector<pid_t> below = childrenOf(process);
+            for (std::size_t at = 0; at < below.size(); ++at) {
+                if (readsTerminal(below[at])) return true;
+                const std::vector<pid_t> further = childrenOf(below[at]);
+                below.insert(below.end(), further.begin(), further.end());
+            }
             return false;
         },
         std::chrono::seconds(180));
@@ -399,8 +404,10 @@ bool Pane::waitsAtAHold() const {
 }
 
 void Pane::noteReads() const {
+    // Only keys that answer the command's own read are waited past: keys for a pager
+    // it started, or typed while it works, answer no read of its.
     keysTo = pid();
-    readsBeforeKeys = keysTo > 0 ? readsMade(keysTo) : -1;
+    readsBeforeKeys = keysTo > 0 && readsTerminal(keysTo) ? readsMade(keysTo) : -1;
 }
 
 void Pane::type(const std::string& text) const {
@@ -414,7 +421,7 @@ void Pane::type(const std::string& text) const {
 
 void Pane::press(const std::string& key) const {
     if (key != "C-c") holdsTheWaitRule();
-    noteReads();
+    if (key != "C-c") noteReads();
     markKeys();
     tmux("send-keys -t wizard " + shell_quote(key));
 }
