@@ -13,6 +13,7 @@
 
 #include <ext/stdio_filebuf.h>
 
+#include "common/foundation/ConsoleWriting.h"
 #include "common/foundation/Error.h"
 #include "common/foundation/UniqueFd.h"
 #include "common/foundation/Wrap.h"
@@ -37,8 +38,14 @@ bool atLineStart = true;
 std::string lineTime;
 const void* lineTimeOwner = nullptr;
 // The rows of the status line that stands on the console, 0 when none does; the
-// cursor stands at its end.
+// cursor stands at its end. They count the rows of the text it was drawn below.
 std::size_t statusRows = 0;
+// The text of the row the cursor stands on, as the console's writers left it (the
+// status line is no writer of it): what a status line is drawn below, and what its
+// wipe writes back.
+std::string cursorRow;
+// The row's text the standing status line was drawn below.
+std::string statusBelow;
 // The message store's locale as the store last told it; empty until a store exists.
 std::string messageLocale;
 std::string statusLocaleCache;
@@ -47,9 +54,11 @@ bool statusLocaleCached = false;
 
 std::atomic<std::uint64_t> consoleWriteCount{0};
 
+// The console moved: what it shows is not what it showed.
+void console_moved() { consoleWriteCount.fetch_add(1, std::memory_order_relaxed); }
+
 void to_console(const std::string& text) {
     if (text.empty()) return;
-    consoleWriteCount.fetch_add(1, std::memory_order_relaxed);
     std::fwrite(text.data(), 1, text.size(), stderr);
     std::fflush(stderr);
 }
@@ -71,14 +80,36 @@ std::size_t rows_of(const std::string& shown, int columns) {
 
 // Back to where the standing status line began, all its rows wiped: a backspace
 // cannot climb to the row above, so a line the terminal's width broke in two would
-// leave its first row behind.
+// leave its first row behind. Where it was drawn below another writer's text, that
+// row is wiped with it and written again, the cursor at its end as before.
 std::string wipe_status() {
     if (statusRows == 0) return std::string();
     std::string wipe = "\r";
     for (std::size_t row = 1; row < statusRows; ++row) wipe += "\x1b[A";
     wipe += "\x1b[J";
+    wipe += statusBelow;
     statusRows = 0;
+    statusBelow.clear();
     return wipe;
+}
+
+// Follows the row the cursor stands on through text a writer put on the console: a
+// line feed opens a new row, a carriage return writes the row anew. Whether the
+// console shows anything new: a command that writes its progress line again as it
+// stood (apt reading its lists says the same percentage for seconds) moves nothing,
+// and the console stands still for the sign of work all the same.
+bool note_cursor_row(const char* bytes, std::size_t length) {
+    const std::string before = cursorRow;
+    bool fed = false;
+    for (std::size_t i = 0; i < length; ++i) {
+        if (bytes[i] == '\n' || bytes[i] == '\r') {
+            fed = fed || bytes[i] == '\n';
+            cursorRow.clear();
+        } else {
+            cursorRow += bytes[i];
+        }
+    }
+    return fed || cursorRow != before;
 }
 
 std::string time_prefix() {
@@ -250,29 +281,61 @@ void Log::writeConsole(const char* bytes, std::size_t length) {
         consoleLine.append(bytes, length);
         return;
     }
-    if (level <= consoleLevel) to_console(wipe_status() + std::string(bytes, length));
+    if (level > consoleLevel) return;
+    const std::string wipe = wipe_status();
+    if (note_cursor_row(bytes, length)) console_moved();
+    to_console(wipe + std::string(bytes, length));
 }
 
 void Log::drawStatus() {
     if (level > consoleLevel) return;
     const std::string shown = wrapForConsole(consoleLine, consoleColumns);
     const std::string wipe = wipe_status();
-    to_console(wipe + shown);
-    statusRows = rows_of(shown, consoleColumns);
+    // Another writer's text stands on the cursor's row (a command's line not yet
+    // ended): the status line goes on the row below it, where its wipe can give that
+    // row back whole.
+    const std::string below = cursorRow;
+    to_console(wipe + (below.empty() ? shown : "\n" + shown));
+    console_moved();
+    statusRows = rows_of(below.empty() ? shown : below + "\n" + shown, consoleColumns);
+    statusBelow = below;
 }
 
 void Log::keepStatusLine() {
     std::lock_guard<std::recursive_mutex> guard(mutex());
     if (statusRows == 0) return;
     statusRows = 0;
+    statusBelow.clear();
+    cursorRow.clear();
     to_console("\n");
+    console_moved();
+}
+
+// The status line's wipe is no move of the console's: the writer's own text counts
+// once written, and the operator's turn that wipes it stands still until it ends.
+ConsoleWriting::ConsoleWriting() : lock(Log::mutex()) { to_console(wipe_status()); }
+
+void ConsoleWriting::wrote(const char* bytes, std::size_t length) {
+    if (length == 0) return;
+    note_cursor_row(bytes, length);
+    console_moved();
+}
+
+void ConsoleWriting::answered() { cursorRow.clear(); }
+
+void ConsoleWriting::cleared() {
+    cursorRow.clear();
+    console_moved();
 }
 
 std::uint64_t Log::consoleWrites() { return consoleWriteCount.load(std::memory_order_relaxed); }
 
 void Log::clearStatusLine() {
     std::lock_guard<std::recursive_mutex> guard(mutex());
-    to_console(wipe_status());
+    const std::string wipe = wipe_status();
+    if (wipe.empty()) return;
+    to_console(wipe);
+    console_moved();
 }
 
 std::string Log::wrapForConsole(const std::string& text, int columns) {
@@ -454,6 +517,8 @@ void Log::resetForTesting() {
     rawLineHeld.clear();
     atLineStart = true;
     statusRows = 0;
+    statusBelow.clear();
+    cursorRow.clear();
     statusLocaleCached = false;
 }
 

@@ -73,8 +73,8 @@ public:
     // goes on below it; cleared, its rows go and the console goes on where it began.
     static void keepStatusLine();
     static void clearStatusLine();
-    // How many times anything was written to the console so far: a sign of work
-    // (StillWorking) shows only where the console has stood still.
+    // How many times the console moved so far (a command's line written again as it
+    // stood is no move): a sign of work (StillWorking) shows only where it stood still.
     static std::uint64_t consoleWrites();
     static int recordLevel;
     static int fileLevel;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <optional>
 
+#include "common/foundation/ConsoleWriting.h"
 #include "common/foundation/Log.h"
 #include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"
@@ -35,6 +37,8 @@ std::string& standing() {
 // How often a sign looks at the console: often enough that it shows within a
 // quarter of a second of the console's still time running out.
 constexpr std::chrono::milliseconds look{250};
+// How soon a sign looks again when another writer held the console.
+constexpr std::chrono::milliseconds lookAgain{10};
 
 std::chrono::steady_clock::time_point now() {
     const StillWorking::Clock& clock = StillWorking::clockForTesting();
@@ -60,9 +64,14 @@ void StillWorking::tickForTesting() {
 
 StillWorking::OperatorTurn::OperatorTurn() {
     {
+        // The console first, then the signs, as a sign takes them: no sign is half
+        // drawn while the turn begins, and one that stands goes before the operator
+        // is waited for, its row given back to the question it stood below.
+        ConsoleWriting console;
         std::lock_guard<std::mutex> guard(signsMutex());
         ++operatorTurns;
         ++turnChanges;
+        standing().clear();
     }
     signsWake().notify_all();
 }
@@ -70,6 +79,9 @@ StillWorking::OperatorTurn::OperatorTurn() {
 StillWorking::OperatorTurn::~OperatorTurn() {
     {
         const auto at = now();
+        ConsoleWriting console;
+        // The operator's Enter: the cursor stands at the start of a row of its own.
+        console.answered();
         std::lock_guard<std::mutex> guard(signsMutex());
         --operatorTurns;
         ++turnChanges;
@@ -83,7 +95,14 @@ std::string StillWorking::shown() {
     return standing();
 }
 
-StillWorking::StillWorking() : began(now()) { ticker = std::thread([this] { run(); }); }
+StillWorking::StillWorking() : began(now()) {
+    std::uint64_t turns = 0;
+    {
+        std::lock_guard<std::mutex> guard(signsMutex());
+        turns = turnChanges;
+    }
+    ticker = std::thread([this, seen = Log::consoleWrites(), turns] { run(seen, turns); });
+}
 
 StillWorking::~StillWorking() {
     {
@@ -93,23 +112,54 @@ StillWorking::~StillWorking() {
     }
     signsWake().notify_all();
     ticker.join();
-    // Its line goes with the step; one that something else wrote over is gone already.
+    // Its line goes with the step: the sign draws and notes that it drew in one hold
+    // of both locks, so a sign drawn is known here; one that something else wrote
+    // over is gone already, and the wipe then writes nothing.
     if (drawn) Log::clearStatusLine();
 }
 
-void StillWorking::run() {
+void StillWorking::run(std::uint64_t seen, std::uint64_t turnsSeen) {
     std::unique_lock<std::mutex> lock(signsMutex());
     long shownSeconds = -1;
-    // The console as the sign last saw it, and since when it has stood so.
-    std::uint64_t seen = Log::consoleWrites();
+    // Since when the console has stood as the sign last saw it (`seen`).
     auto stillSince = began;
-    std::uint64_t turnsSeen = turnChanges;
+    // Since when the step has worked: its beginning, or the operator's last answer.
+    auto workBegan = began;
+    bool busyConsole = false;
     while (!stopping) {
-        const std::uint64_t nudged = nudges;
-        signsWake().wait_for(lock, look,
-                             [&] { return stopping || nudges != nudged || turnChanges != turnsSeen; });
+        if (busyConsole) {
+            // Another writer holds the console: a look again soon, the signs let go of
+            // meanwhile, so that the writer may end its turn or its step.
+            signsWake().wait_for(lock, lookAgain, [&] { return stopping; });
+        } else {
+            const std::uint64_t nudged = nudges;
+            signsWake().wait_for(lock, look, [&] { return stopping || nudges != nudged || turnChanges != turnsSeen; });
+        }
         if (stopping) return;
         const auto at = now();
+        // The console is looked at and drawn on under the log's lock, which every
+        // writer of the console holds while it writes, and the log's lock is taken
+        // before the signs', as every writer takes them: the signs are let go of
+        // first. It is never waited for: the step's thread may hold it while it ends
+        // this sign, and waits for it.
+        lock.unlock();
+        // The seconds of work (the operator's time is none of it) and their words, made
+        // under no lock: the message store's own is never waited for under the others.
+        const long seconds =
+            static_cast<long>(std::chrono::duration_cast<std::chrono::seconds>(at - workBegan).count());
+        std::optional<Said> line;
+        if (seconds != shownSeconds) {
+            try {
+                line = said(counted_key("still_working", seconds), seconds);
+            } catch (...) {
+                // A sign that cannot be said leaves the step as it is.
+            }
+        }
+        std::unique_lock<std::recursive_mutex> console(Log::mutex(), std::try_to_lock);
+        lock.lock();
+        busyConsole = !console;
+        if (stopping) return;
+        if (busyConsole) continue;
         const std::uint64_t writes = Log::consoleWrites();
         // Something else was written: the console moves without the sign, which
         // stands back until it has stood still again; the operator's turn is no work,
@@ -120,35 +170,28 @@ void StillWorking::run() {
         if (writes != seen || turn || turned) {
             const bool wipe = drawn && writes == seen;
             stillSince = !turn && writes == seen ? std::max(stillSince, turnEndedAt) : at;
-            seen = writes;
+            if (turned && !turn) workBegan = std::max(workBegan, turnEndedAt);
             shownSeconds = -1;
             drawn = false;
             standing().clear();
-            if (wipe) {
-                lock.unlock();
-                Log::clearStatusLine();
-                lock.lock();
-                seen = Log::consoleWrites();
-            }
+            if (wipe) Log::clearStatusLine();
+            seen = Log::consoleWrites();
             continue;
         }
-        const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(at - began).count();
         if (at - stillSince < after && !drawn) continue;
         if (seconds == shownSeconds) continue;
-        shownSeconds = static_cast<long>(seconds);
-        // The console's line is drawn outside this lock: the log's own lock is taken
-        // there, and the step's thread may hold that one while it ends the sign.
-        lock.unlock();
+        shownSeconds = seconds;
+        // Drawn and noted as drawn in one hold of both locks: a step that ends after
+        // this knows there is a sign to wipe, one that ended before stopped it above.
         std::string text;
-        try {
-            const Said line = said(counted_key("still_working", shownSeconds), shownSeconds);
-            text = line.text();
-            Log::say(Log::error, Log::console_status, line);
-        } catch (...) {
-            // A sign that cannot be drawn leaves the step as it is.
+        if (line) {
+            try {
+                text = line->text();
+                Log::say(Log::error, Log::console_status, *line);
+            } catch (...) {
+                // A sign that cannot be drawn leaves the step as it is.
+            }
         }
-        lock.lock();
-        if (stopping) return;
         drawn = true;
         standing() = text;
         seen = Log::consoleWrites();

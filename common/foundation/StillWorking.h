@@ -11,13 +11,15 @@
 // A step that may take long (a package manager asked to resolve, which writes
 // nothing while it thinks) shows that it is still at work: once the console has
 // stood still for `after` while the step goes on, a status line on the console
-// counts the seconds since the step began, a new count each second, until something
-// else is written or the step ends, and the line goes. It is the console's status
-// line, as a download's wait for a silent host counts down its seconds: drawn in
-// place only on a terminal, wiped by any other line, nothing where the console is a
-// file; the web wizard's progress asks for its text (`shown`). Every step of the
-// run has one (`Progress::step` begins it), so no step stands still for longer than
-// that, whoever runs it.
+// counts the seconds since the step began, or since the operator last answered where
+// that came later, a new count each second, until something else is written or the
+// step ends, and the line goes. It is the console's status line, as a download's
+// wait for a silent host counts down its seconds, and the log owns it with the
+// console's last rows (ConsoleWriting.h): it is drawn only on a row of its own,
+// under the log's lock, and every other writer of the console wipes it before it
+// writes; nothing is drawn where the console is a file; the web wizard's progress
+// asks for its text (`shown`). Every step of the run has one (`Progress::step`
+// begins it), so no step stands still for longer than that, whoever runs it.
 class StillWorking {
 public:
     using Clock = std::function<std::chrono::steady_clock::time_point()>;
@@ -31,8 +33,10 @@ public:
     StillWorking(const StillWorking&) = delete;
     StillWorking& operator=(const StillWorking&) = delete;
 
-    // While the operator is asked (a page waits for its answer) the program is not at
-    // work: no sign shows, and one that stands goes.
+    // While the operator is asked (a page, a hold or a pager waits for the operator)
+    // the program is not at work: one that stands goes before the wait begins, and
+    // none shows until the turn ends. Every wait for the operator on the console
+    // opens one, once its question is on the console.
     class OperatorTurn {
     public:
         OperatorTurn();
@@ -51,7 +55,9 @@ public:
     static void tickForTesting();
 
 private:
-    void run();
+    // The console's moves and the operator's turns as they stood when the step began:
+    // a turn between the step's beginning and its sign's first look is the sign's too.
+    void run(std::uint64_t seen, std::uint64_t turnsSeen);
 
     std::chrono::steady_clock::time_point began;
     bool stopping = false;

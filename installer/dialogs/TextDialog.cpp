@@ -17,6 +17,9 @@
 #include <tuple>
 #include <utility>
 
+#include <ext/stdio_filebuf.h>
+
+#include "common/foundation/ConsoleWriting.h"
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
 #include "common/foundation/MessageFormat.h"
@@ -60,22 +63,86 @@ bool readSecretFromTerminal(std::string& secret) {
     return true;
 }
 
+// Where the pages go: standard output where it is a terminal; where it is not (put
+// in a file) but the operator types on a terminal, that terminal, so that nobody
+// answers a page unseen; else standard output, as it is.
+struct PageOutput {
+    int descriptor = STDOUT_FILENO;
+    std::ostream* stream = &std::cout;
+};
+
+const PageOutput& pageOutput() {
+    static const PageOutput output = [] {
+        PageOutput chosen;
+        if (::isatty(STDOUT_FILENO) || !::isatty(STDIN_FILENO)) return chosen;
+        const char* name = ::ttyname(STDIN_FILENO);
+        if (!name) return chosen;
+        const int fd = ::open(name, O_WRONLY | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0) return chosen;
+        // Kept for the life of the process: the pages are written until it ends.
+        static __gnu_cxx::stdio_filebuf<char> buffer(fd, std::ios::out);
+        static std::ostream terminal(&buffer);
+        chosen.descriptor = fd;
+        chosen.stream = &terminal;
+        return chosen;
+    }();
+    return output;
+}
+
 void runClear() {
-    std::cout.flush();
+    const PageOutput& output = pageOutput();
+    output.stream->flush();
     // The header goes below whatever is on the screen when clearing fails.
-    const int ignored = std::system("clear");
+    const int ignored = std::system(output.descriptor == STDOUT_FILENO ? "clear" : "clear >/dev/tty");
     (void)ignored;
 }
 
 std::pair<int, int> standardSize() {
+    const int fd = pageOutput().descriptor;
     struct winsize window {};
-    if (!::isatty(STDOUT_FILENO) || ::ioctl(STDOUT_FILENO, TIOCGWINSZ, &window) != 0) return {0, 0};
+    if (!::isatty(fd) || ::ioctl(fd, TIOCGWINSZ, &window) != 0) return {0, 0};
     return {window.ws_col, ::isatty(STDIN_FILENO) ? window.ws_row : 0};
 }
 
 TextDialog::Terminal& current() {
     static TextDialog::Terminal terminal = TextDialog::Terminal::standard();
     return terminal;
+}
+
+// The pages' way to the terminal in use: every piece goes out under the log's hold
+// of the console's last rows (ConsoleWriting), so that a sign of work standing there
+// is gone before a page's text is written, none is drawn into it, and the log knows
+// what stands on the cursor's row.
+class ConsoleSink : public std::streambuf {
+protected:
+    int overflow(int c) override {
+        if (c == traits_type::eof()) return traits_type::not_eof(c);
+        const char one = static_cast<char>(c);
+        return xsputn(&one, 1) == 1 ? c : traits_type::eof();
+    }
+    std::streamsize xsputn(const char* text, std::streamsize length) override {
+        std::streambuf* target = current().out ? current().out->rdbuf() : nullptr;
+        if (!target || length <= 0) return length;
+        // Written through at once, under the hold: a text left in the terminal's own
+        // buffer would reach the screen after a sign drawn meanwhile, and its wipe
+        // would take it.
+        ConsoleWriting console;
+        const std::streamsize written = target->sputn(text, length);
+        target->pubsync();
+        console.wrote(text, static_cast<std::size_t>(written));
+        return written;
+    }
+    int sync() override {
+        std::streambuf* target = current().out ? current().out->rdbuf() : nullptr;
+        if (!target) return 0;
+        const ConsoleWriting console;
+        return target->pubsync();
+    }
+};
+
+ConsoleSink& consoleSink() {
+    static ConsoleSink sink;
+    return sink;
 }
 
 std::istream& in() { return *current().in; }
@@ -97,21 +164,28 @@ std::string waitText() {
     return wrapText(Messages::getMessage("message_press_enter"), rules);
 }
 
+// Every wait for the operator: what was written is on the terminal before it, and it
+// is the operator's turn (StillWorking::OperatorTurn), so that no sign of work stands
+// on the screen, nor is drawn, while the question waits for its answer.
+template <typename Read>
+auto operatorsTurn(Read read) {
+    consoleSink().pubsync();
+    const StillWorking::OperatorTurn asked;
+    return read();
+}
+
 // The wait of a full screen, on the terminal in use: false when nobody can answer.
 bool waitForReader() {
-    std::ostream& terminal = *current().out;
-    terminal << waitText() << " " << std::flush;
+    const std::string wait = waitText() + " ";
+    consoleSink().sputn(wait.data(), static_cast<std::streamsize>(wait.size()));
     std::string line;
-    {
-        const StillWorking::OperatorTurn asked;
-        std::getline(in(), line);
-    }
+    operatorsTurn([&] { return static_cast<bool>(std::getline(in(), line)); });
     if (line.find_first_not_of(" \t\r") != std::string::npos) typedAhead() = line;
     return in().good() && !Progress::isTerminationPending();
 }
 
 ScreenBuf& screen() {
-    static ScreenBuf buffer([] { return current().out ? current().out->rdbuf() : nullptr; },
+    static ScreenBuf buffer([]() -> std::streambuf* { return current().out ? &consoleSink() : nullptr; },
                             [] {
                                 ScreenBuf::Size size;
                                 if (current().size) std::tie(size.columns, size.rows) = current().size();
@@ -148,7 +222,7 @@ InputEnded::InputEnded() : error(errkind::user) { *this << said("err_user_lost")
 TextDialog::Terminal TextDialog::Terminal::standard() {
     Terminal t;
     t.in = &std::cin;
-    t.out = &std::cout;
+    t.out = pageOutput().stream;
     t.readSecret = &readSecretFromTerminal;
     t.clear = &runClear;
     t.size = &standardSize;
@@ -179,7 +253,12 @@ void TextDialog::printHeader(const std::string& title) {
     Progress::checkTermination();
     if (current().clearScreen) {
         out().flush();
-        if (current().clear) current().clear();
+        if (current().clear) {
+            // The clearing is the console's too: a sign of work goes before it.
+            ConsoleWriting console;
+            current().clear();
+            console.cleared();
+        }
         screen().newScreen();
     } else {
         out() << "\n\n\n\n\n";
@@ -207,10 +286,7 @@ std::string TextDialog::readLine() {
     }
     out().flush();
     std::string line;
-    {
-        const StillWorking::OperatorTurn asked;
-        std::getline(in(), line);
-    }
+    operatorsTurn([&] { return static_cast<bool>(std::getline(in(), line)); });
     // The operator's Enter: what stood above was read.
     screen().newScreen();
     checkTerminationAfterRead();
@@ -251,11 +327,7 @@ std::string TextDialog::readPassword() {
     typedAhead().clear();
     out().flush();
     std::string secret;
-    bool read = false;
-    {
-        const StillWorking::OperatorTurn asked;
-        read = current().readSecret && current().readSecret(secret);
-    }
+    const bool read = operatorsTurn([&] { return current().readSecret && current().readSecret(secret); });
     screen().newScreen();
     checkTerminationAfterRead();
     // Without this, a password without a default would be asked for ever once the
@@ -290,7 +362,7 @@ void TextDialog::pressEnter(const std::string& text) {
     out().flush();
     // A message between: what was typed before it answered no question of its.
     typedAhead().clear();
-    in().ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    operatorsTurn([&] { return static_cast<bool>(in().ignore(std::numeric_limits<std::streamsize>::max(), '\n')); });
     screen().newScreen();
     checkTerminationAfterRead();
     // ignore() stops at the end of input without failing: that, too, is Ctrl+D.

@@ -7,6 +7,7 @@
 #include <iostream>
 #include <mutex>
 
+#include "common/foundation/ConsoleWriting.h"
 #include "common/foundation/Log.h"
 
 namespace {
@@ -38,8 +39,15 @@ std::ostream& Reporter::put(std::ostream& os, OutputForm form) const {
             std::lock_guard<std::recursive_mutex> guard(Log::mutex());
             columns = Log::consoleColumns;
         }
-        os << "\n" << Log::wrapForConsole(mark + message, columns) << "\n";
-        os.flush();
+        const std::string text = "\n" + Log::wrapForConsole(mark + message, columns) + "\n";
+        if (&os != &std::cout) {
+            os << text << std::flush;
+            return os;
+        }
+        // The closing words on the console: a sign of work goes before them.
+        ConsoleWriting console;
+        os << text << std::flush;
+        console.wrote(text.data(), text.size());
         return os;
     }
     // A program reading the document may not look at standard error, an operator

@@ -3,12 +3,14 @@
 #include <iostream>
 #include <string>
 
+#include "common/foundation/ConsoleWriting.h"
 #include "common/foundation/Error.h"
 #include "common/foundation/FileOps.h"
 #include "common/foundation/Hosts.h"
 #include "common/foundation/Log.h"
 #include "common/foundation/Mail.h"
 #include "common/foundation/Messages.h"
+#include "common/foundation/StillWorking.h"
 #include "common/foundation/SystemCmd.h"
 #include "common/foundation/Text.h"
 #include "installer/driver/run/SystemExit.h"
@@ -56,8 +58,15 @@ void send_notice_email(bool success) {
 
 void press_enter_to_exit() {
     if (!given.pressEnterToExit) return;
-    std::cout << Messages::getMessage("press_enter_to_exit") << std::endl;
+    {
+        // The hold is the console's too: a sign of work goes before it is written.
+        ConsoleWriting console;
+        const std::string hold = Messages::getMessage("press_enter_to_exit") + "\n";
+        std::cout << hold << std::flush;
+        console.wrote(hold.data(), hold.size());
+    }
     std::string ignored;
+    const StillWorking::OperatorTurn asked;
     std::getline(std::cin, ignored);
 }
 

@@ -6,6 +6,9 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -14,6 +17,7 @@
 #include <vector>
 
 #include "support/LogForTesting.h"
+#include "common/foundation/ConsoleWriting.h"
 #include "common/foundation/Log.h"
 #include "common/foundation/Messages.h"
 #include "common/foundation/Progress.h"
@@ -64,7 +68,10 @@ protected:
         Messages::setLocale("en_US");
         Log::resetForTesting();
         Log::statusLineEnabled = true;
-        StillWorking::clockForTesting() = [this] { return start + std::chrono::seconds(seconds.load()); };
+        StillWorking::clockForTesting() = [this] {
+            ++looks;
+            return start + std::chrono::seconds(seconds.load());
+        };
     }
     void TearDown() override {
         StillWorking::clockForTesting() = nullptr;
@@ -74,8 +81,19 @@ protected:
         seconds = at;
         StillWorking::tickForTesting();
     }
+    // Until every sign has looked at its clock twice more: whatever the first look
+    // found to do is done.
+    void lookTwice() {
+        for (int twice = 0; twice < 2; ++twice) {
+            const int before = looks.load();
+            StillWorking::tickForTesting();
+            for (int wait = 0; wait < 6000 && looks.load() == before; ++wait)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
     const Clock::time_point start = Clock::now();
     std::atomic<int> seconds{0};
+    std::atomic<int> looks{0};
 };
 
 TEST_F(StillWorkingTest, CountsTheSecondsAfterTwoAndGoesWithTheStep) {
@@ -154,13 +172,125 @@ TEST_F(StillWorkingTest, TheOperatorsTurnTakesTheSignAway) {
             moveTo(10);
         }
         // The answer came at 10: at 11 the work after it has not stood still for two
-        // seconds, at 14 it has.
+        // seconds, at 14 it has, and has gone on for four.
         moveTo(11);
         moveTo(14);
-        ASSERT_TRUE(console.waitFor("14 seconds")) << console.text();
-        EXPECT_EQ(console.text(), shown + "\r\x1b[Jstill working, 14 seconds so far...");
+        ASSERT_TRUE(console.waitFor("4 seconds")) << console.text();
+        EXPECT_EQ(console.text(), shown + "\r\x1b[Jstill working, 4 seconds so far...");
     }
     EXPECT_EQ(StillWorking::shown(), "");
+}
+
+}  // namespace
+
+namespace {
+
+// The seconds of the sign are the work's: a step begun before the operator was asked
+// counts from the operator's answer, never the time the operator took to give it. The
+// page that asked ends its turn at the answer, here 50 seconds into the step.
+TEST_F(StillWorkingTest, TheSecondsCountFromTheOperatorsLastAnswer) {
+    ConsoleFile console;
+    const StillWorking working;
+    moveTo(1);
+    {
+        const StillWorking::OperatorTurn asked;
+        moveTo(50);
+    }
+    moveTo(51);
+    moveTo(53);
+    ASSERT_TRUE(console.waitFor("so far...")) << console.text();
+    EXPECT_EQ(console.text(), "still working, 3 seconds so far...");
+}
+
+// A step may end while another thread holds the log's lock (its own line, a page
+// written): the sign that has looked at its clock and goes for the console then either
+// never draws or is wiped with its step; it never stays on the console after the step.
+// The order is made certain: the test holds the log's lock from before the sign's look
+// at 3 seconds until the step has ended, or has not ended in a minute (a sign that
+// waits for the lock holds its step's end up until the lock is let go).
+TEST_F(StillWorkingTest, ASignThatLooksWhileTheStepEndsIsGoneWithIt) {
+    ConsoleFile console;
+    std::mutex seams;
+    std::condition_variable seen;
+    bool lookedAtThree = false;
+    bool ended = false;
+    StillWorking::clockForTesting() = [&] {
+        const int at = seconds.load();
+        if (at == 3) {
+            const std::lock_guard<std::mutex> guard(seams);
+            lookedAtThree = true;
+            seen.notify_all();
+        }
+        return start + std::chrono::seconds(at);
+    };
+    auto working = std::make_unique<StillWorking>();
+    std::thread ending;
+    {
+        const std::lock_guard<std::recursive_mutex> logHeld(Log::mutex());
+        moveTo(3);
+        std::unique_lock<std::mutex> wait(seams);
+        ASSERT_TRUE(seen.wait_for(wait, std::chrono::seconds(60), [&] { return lookedAtThree; }));
+        wait.unlock();
+        ending = std::thread([&] {
+            working.reset();
+            const std::lock_guard<std::mutex> guard(seams);
+            ended = true;
+            seen.notify_all();
+        });
+        wait.lock();
+        EXPECT_TRUE(seen.wait_for(wait, std::chrono::seconds(60), [&] { return ended; }))
+            << "the step's end waited for the log's lock";
+    }
+    ending.join();
+    // What stands on the console: the text after the last wipe.
+    const std::string text = console.text();
+    const std::size_t wipe = text.rfind("\r\x1b[J");
+    const std::string standing = wipe == std::string::npos ? text : text.substr(wipe + 4);
+    EXPECT_EQ(standing.find("still working"), std::string::npos) << text;
+}
+
+// A command that writes its progress line again as it stood (apt reading its package
+// lists says "0%" for seconds on end) moves nothing on the console: the console stands
+// still all the same, and the sign shows after two seconds of it, on a row of its own
+// below that line, which its wipe writes back as it stood.
+TEST_F(StillWorkingTest, AProgressLineWrittenAgainAsItStoodIsNoMove) {
+    ConsoleFile console;
+    const std::string progress = "\rReading package lists... 0%";
+    // The line as the command first wrote it, before the step looks.
+    Log::commandOutput(Log::error, progress.data(), progress.size());
+    {
+        const StillWorking working;
+        for (int at = 1; at <= 4; ++at) {
+            Log::commandOutput(Log::error, progress.data(), progress.size());
+            moveTo(at);
+        }
+        ASSERT_TRUE(console.waitFor("still working, 4 seconds so far...")) << console.text();
+    }
+    EXPECT_EQ(console.text(), progress + progress + progress + progress + progress +
+                                  "\nstill working, 4 seconds so far...\r\x1b[A\x1b[JReading package lists... 0%");
+}
+
+// A page's question written while a sign stands: the sign goes first, all its rows, and
+// none is drawn after it while the operator's turn lasts, so the question stays on the
+// cursor's row for as long as the operator is asked.
+TEST_F(StillWorkingTest, AQuestionWrittenOverASignStaysOnTheCursorsRow) {
+    ConsoleFile console;
+    const std::string shown = "still working, 3 seconds so far...";
+    const StillWorking working;
+    moveTo(3);
+    ASSERT_TRUE(console.waitFor(shown)) << console.text();
+    const std::string question = "Select an action [F/b/q/s]: ";
+    {
+        ConsoleWriting page;
+        std::fwrite(question.data(), 1, question.size(), stderr);
+        std::fflush(stderr);
+        page.wrote(question.data(), question.size());
+    }
+    const StillWorking::OperatorTurn asked;
+    seconds = 20;
+    lookTwice();
+    EXPECT_EQ(StillWorking::shown(), "");
+    EXPECT_EQ(console.text(), shown + "\r\x1b[J" + question);
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <dirent.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <cctype>
@@ -12,6 +15,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "common/foundation/Messages.h"
 #include "common/foundation/ShellQuote.h"
 #include "support/Scratch.h"
 
@@ -90,6 +94,97 @@ std::string asShown(const std::string& raw) {
 
 // Each pane its own server: a server told to end may still be going when the next starts.
 int panesMade = 0;
+
+// A text with its blanks and line breaks made single blanks, none at its ends: a text
+// the terminal broke over rows reads as it was written.
+std::string squeezed(const std::string& text) {
+    std::string out;
+    for (const std::string& word : wordsOf(text)) out += (out.empty() ? "" : " ") + word;
+    return out;
+}
+
+// The holds' texts, which wait for Enter without a colon, in every language.
+const std::vector<std::string>& holdTexts() {
+    static const std::vector<std::string> texts = [] {
+        std::vector<std::string> all;
+        for (const auto& [name, language] : Messages::getLanguageList())
+            for (const char* key : {"message_press_enter", "press_enter_to_exit"})
+                all.push_back(squeezed(Messages::getMessageIn(language, key)));
+        return all;
+    }();
+    return texts;
+}
+
+// The sign of work's words in every language: the longer part of its text beside the
+// number, which a screen holds however the rows broke it.
+const std::vector<std::string>& signTexts() {
+    static const std::vector<std::string> texts = [] {
+        std::vector<std::string> all;
+        for (const auto& [name, language] : Messages::getLanguageList())
+            for (const char* key : {"still_working", "still_working_one"}) {
+                const std::string text = Messages::getMessageIn(language, key);
+                const std::size_t number = text.find("%s");
+                if (number == std::string::npos) continue;
+                const std::string before = squeezed(text.substr(0, number));
+                const std::string after = squeezed(text.substr(number + 2));
+                all.push_back(before.size() >= after.size() ? before : after);
+            }
+        return all;
+    }();
+    return texts;
+}
+
+// The processes a process started, by its threads' lists.
+std::vector<pid_t> childrenOf(pid_t process) {
+    std::vector<pid_t> children;
+    const std::string tasks = "/proc/" + std::to_string(process) + "/task";
+    DIR* dir = ::opendir(tasks.c_str());
+    if (!dir) return children;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (entry->d_name[0] == '.') continue;
+        std::istringstream list(testsupport::readFile(tasks + "/" + entry->d_name + "/children"));
+        for (pid_t child; list >> child;) children.push_back(child);
+    }
+    ::closedir(dir);
+    return children;
+}
+
+// The screen's rows.
+std::vector<std::string> rowsOf(const std::string& screen) {
+    std::vector<std::string> rows;
+    std::istringstream lines(screen);
+    for (std::string row; std::getline(lines, row);) rows.push_back(row);
+    return rows;
+}
+
+// Whether the text of the screen up to the cursor ends in a hold's text, which the page
+// may have broken over the rows above.
+bool endsInAHold(const std::vector<std::string>& rows, int cursorRow, const std::string& row) {
+    std::string upToCursor;
+    for (int at = 0; at < cursorRow && static_cast<std::size_t>(at) < rows.size(); ++at)
+        upToCursor += rows[static_cast<std::size_t>(at)] + "\n";
+    upToCursor = squeezed(upToCursor + row);
+    for (const std::string& hold : holdTexts())
+        if (upToCursor.size() >= hold.size() &&
+            upToCursor.compare(upToCursor.size() - hold.size(), hold.size(), hold) == 0)
+            return true;
+    return false;
+}
+
+// What the rule finds on the screen of a wait: empty where it holds.
+std::string waitFault(const std::string& screen, int cursorRow, int cursorColumn) {
+    const std::vector<std::string> rows = rowsOf(screen);
+    const std::string all = squeezed(screen);
+    for (const std::string& sign : signTexts())
+        if (!sign.empty() && all.find(sign) != std::string::npos) return "the sign of work stands on the screen";
+    if (cursorRow < 0 || static_cast<std::size_t>(cursorRow) >= rows.size()) return "the cursor stands on an empty row";
+    std::string row = rows[static_cast<std::size_t>(cursorRow)].substr(0, static_cast<std::size_t>(cursorColumn));
+    while (!row.empty() && row.back() == ' ') row.pop_back();
+    if (row.empty()) return "the cursor stands on an empty row";
+    if (row.back() == ':') return std::string();
+    if (endsInAHold(rows, cursorRow, row)) return std::string();
+    return "the cursor's row holds neither a question nor a hold: '" + row + "'";
+}
 
 }  // namespace
 
@@ -210,7 +305,114 @@ void Pane::markKeys() const {
     keysMark = ::stat(transcript.c_str(), &status) == 0 ? static_cast<std::size_t>(status.st_size) : 0;
 }
 
+bool readsTerminal(pid_t process) {
+    const std::string proc = "/proc/" + std::to_string(process);
+    DIR* dir = ::opendir((proc + "/task").c_str());
+    if (!dir) return false;
+    bool reads = false;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (reads || entry->d_name[0] == '.') continue;
+        // "<number> <first argument> ...": the system call a blocked thread waits in.
+        std::istringstream call(testsupport::readFile(proc + "/task/" + entry->d_name + "/syscall"));
+        long number = -1;
+        std::string descriptor;
+        if (!(call >> number >> descriptor) || number != SYS_read) continue;
+        char target[256] = {};
+        const std::string link = proc + "/fd/" + std::to_string(std::strtol(descriptor.c_str(), nullptr, 16));
+        if (::readlink(link.c_str(), target, sizeof target - 1) <= 0) continue;
+        const std::string name = target;
+        reads = name.rfind("/dev/pts/", 0) == 0 || name.rfind("/dev/tty", 0) == 0;
+    }
+    ::closedir(dir);
+    return reads;
+}
+
+// How many reads the process has made so far (its own count, which a read counts once
+// it returns); -1 where it cannot be read.
+long readsMade(pid_t process) {
+    std::istringstream io(testsupport::readFile("/proc/" + std::to_string(process) + "/io"));
+    for (std::string name; io >> name;) {
+        long count = -1;
+        io >> count;
+        if (name == "syscr:") return count;
+    }
+    return -1;
+}
+
+void Pane::holdsTheWaitRule() const {
+    const pid_t process = pid();
+    if (process <= 0) return;
+    // The keys come once the page's text is out; the process goes on to its read. The
+    // read the last keys answered counts only once it returned: until the process has
+    // taken the keys, it still waits where they were typed.
+    const long before = process == keysTo ? readsBeforeKeys : -1;
+    const bool waiting = poll(
+        [&] {
+            if (::kill(process, 0) != 0) return true;
+            if (before >= 0 && readsMade(process) <= before) return false;
+            if (readsTerminal(process)) return true;
+            // A pager it started reads the terminal itself, through a shell or not.
+            std::vector<pid_t> below = childrenOf(process);
+            for (std::size_t at = 0; at < below.size(); ++at) {
+                if (readsTerminal(below[at])) return true;
+                const std::vector<pid_t> further = childrenOf(below[at]);
+                below.insert(below.end(), further.begin(), further.end());
+            }
+            return false;
+        },
+        std::chrono::seconds(180));
+    if (!waiting || !readsTerminal(process)) return;
+    // The terminal shows what was written before the read a moment later: the rule
+    // must come to hold while the process still waits, and then stays.
+    std::string fault;
+    std::string shown;
+    const bool holds = poll(
+        [&] {
+            const std::string cursor = tmux("display-message -p -t wizard '#{cursor_x} #{cursor_y}'");
+            shown = tmux("capture-pane -p -t wizard");
+            int column = 0, row = 0;
+            std::istringstream(cursor) >> column >> row;
+            fault = waitFault(shown, row, column);
+            return fault.empty() || !readsTerminal(process);
+        },
+        std::chrono::seconds(10));
+    ++held;
+    if (holds && fault.empty()) return;
+    // The bytes that led there, their controls made visible.
+    const std::string raw = testsupport::readFile(transcript);
+    std::string tail;
+    for (const char c : raw.substr(raw.size() > 1500 ? raw.size() - 1500 : 0)) {
+        if (c == '\x1b')
+            tail += "\\e";
+        else if (c == '\r')
+            tail += "\\r";
+        else
+            tail += c;
+    }
+    ADD_FAILURE() << "while the wizard waits for the operator, " << fault << "\nscreen:\n"
+                  << shown << "\nthe terminal's last bytes:\n"
+                  << tail;
+}
+
+bool Pane::waitsAtAHold() const {
+    const std::string cursor = tmux("display-message -p -t wizard '#{cursor_x} #{cursor_y}'");
+    const std::vector<std::string> rows = rowsOf(tmux("capture-pane -p -t wizard"));
+    int column = 0, row = 0;
+    std::istringstream(cursor) >> column >> row;
+    if (row < 0 || static_cast<std::size_t>(row) >= rows.size()) return false;
+    return endsInAHold(rows, row, rows[static_cast<std::size_t>(row)].substr(0, static_cast<std::size_t>(column)));
+}
+
+void Pane::noteReads() const {
+    // Only keys that answer the command's own read are waited past: keys for a pager
+    // it started, or typed while it works, answer no read of its.
+    keysTo = pid();
+    readsBeforeKeys = keysTo > 0 && readsTerminal(keysTo) ? readsMade(keysTo) : -1;
+}
+
 void Pane::type(const std::string& text) const {
+    holdsTheWaitRule();
+    noteReads();
     // The echo of the text belongs to what the keys bring.
     markKeys();
     if (!text.empty()) tmux("send-keys -t wizard -l " + shell_quote(text));
@@ -218,6 +420,8 @@ void Pane::type(const std::string& text) const {
 }
 
 void Pane::press(const std::string& key) const {
+    if (key != "C-c") holdsTheWaitRule();
+    if (key != "C-c") noteReads();
     markKeys();
     tmux("send-keys -t wizard " + shell_quote(key));
 }

@@ -50,10 +50,24 @@ public:
     bool waitForScreen(const std::string& text, std::chrono::seconds limit = std::chrono::seconds(180)) const;
     // Waits until the file exists (written by the pane's command after it ended).
     bool waitForFile(const std::string& path, std::chrono::seconds limit = std::chrono::seconds(60)) const;
-    // Types the text as it stands, then Enter.
+    // Types the text as it stands, then Enter. Every key that answers the wizard goes
+    // through `holdsTheWaitRule` first.
     void type(const std::string& text) const;
-    // Presses one key by its tmux name ("Enter", "C-d").
+    // Presses one key by its tmux name ("Enter", "C-d"); a signal's key ("C-c") answers
+    // no question and is pressed whatever the wizard does.
     void press(const std::string& key) const;
+    // The rule of every wait of the wizard's: once the command's process is blocked
+    // reading its terminal (as the kernel tells: a thread in read(2) on a descriptor
+    // that is a terminal), the row the cursor stands on holds the page's question (a
+    // text ending in a colon) or a hold's text, and no text of the sign of work stands
+    // on the screen. A failure of the test where it does not hold; nothing is looked
+    // at while the process works, has a pager of its own in front, or has ended.
+    void holdsTheWaitRule() const;
+    // Whether the wait the command is at now is a hold's (its text up to the cursor
+    // ends in one, "(press Enter to continue)" or the exit's), not a page's question.
+    bool waitsAtAHold() const;
+    // How many waits the rule was held at so far.
+    int waitsHeld() const { return held; }
     // Waits for the command to end; its exit status, or -1 when the time is up.
     int waitForExit(std::chrono::seconds limit = std::chrono::seconds(180)) const;
     // The process of the command (the shell's child).
@@ -68,6 +82,11 @@ private:
     std::string transcript;
     // How much of the transcript was written when the last keys were sent.
     mutable std::size_t keysMark = 0;
+    mutable int held = 0;
+    // The process the last keys went to and how many reads it had made before them.
+    void noteReads() const;
+    mutable pid_t keysTo = 0;
+    mutable long readsBeforeKeys = -1;
 };
 
 // The line of a download that waits for a silent host as a screen shows it: the rows
@@ -87,6 +106,10 @@ ShownWait shownWait(const std::string& screen);
 // that break at blanks, never inside a word (a number cut in two reads as two). No
 // rows when the time is up.
 ShownWait nextWait(const Pane& pane, long after);
+
+// Whether a process is blocked reading a terminal: one of its threads waits in
+// read(2) on a descriptor that is one.
+bool readsTerminal(pid_t process);
 
 // The words of a text, split at blanks and line breaks.
 std::vector<std::string> wordsOf(const std::string& text);

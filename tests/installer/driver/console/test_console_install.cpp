@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <functional>
 #include <iostream>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -346,6 +347,155 @@ TEST_F(ConsoleInstall, TheScreenOfAWholeInstallationNeverStandsStillWhileItWorks
                   << " frames\n";
         EXPECT_LE(still, std::chrono::milliseconds(3000));
     });
+}
+
+// One answer of the operator's: keys typed as they stand, or the number of the screen's
+// line that holds a text. Every language has the same release and component names.
+struct Answer {
+    bool byLine;
+    std::string keys;
+};
+Answer keys(const std::string& typed) { return {false, typed}; }
+Answer lineOf(const std::string& text) { return {true, text}; }
+
+// The operator's answers to a whole run: the welcome page, the release, its pages on to
+// the packages page and its Forward, in whatever language the wizard speaks; the
+// installation types page or the components page takes the answers given before its
+// Forward.
+std::vector<Answer> wholeRun(const std::string& release, const std::vector<Answer>& componentsPage) {
+    std::vector<Answer> answers{keys(""), lineOf(") " + release), keys("")};
+    answers.insert(answers.end(), componentsPage.begin(), componentsPage.end());
+    answers.push_back(keys(""));
+    answers.push_back(keys(""));
+    return answers;
+}
+
+// Gives the answers, each once the wizard waits for it (Pane::type holds the rule of a
+// wait there), noting when it worked: from each answer to its next wait or its end.
+::testing::AssertionResult answerAll(const tmuxtest::Pane& pane, const std::vector<Answer>& answers,
+                                     std::vector<Busy>& busy) {
+    for (const Answer& answer : answers) {
+        // A page longer than the terminal holds its screens for Enter before its question.
+        for (pane.holdsTheWaitRule(); pane.waitsAtAHold(); pane.holdsTheWaitRule()) pane.type("");
+        std::string typed = answer.keys;
+        if (answer.byLine) {
+            typed = numberOf(pane, answer.keys);
+            // A line of a screen the hold let scroll away: the latest the terminal kept.
+            if (typed.empty()) {
+                const std::string kept = pane.everything();
+                const std::size_t at = kept.rfind(answer.keys);
+                if (at != std::string::npos) {
+                    std::size_t begin = kept.rfind('\n', at) + 1;
+                    while (kept[begin] == ' ') ++begin;
+                    typed = kept.substr(begin, kept.find('.', begin) - begin);
+                }
+            }
+            if (typed.empty())
+                return ::testing::AssertionFailure() << "no line holds '" << answer.keys << "'\nscreen:\n"
+                                                     << pane.screen();
+        }
+        const auto from = std::chrono::steady_clock::now();
+        pane.type(typed);
+        pane.holdsTheWaitRule();
+        busy.push_back({from, std::chrono::steady_clock::now()});
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// The longest a picture stood within the stretches of work, from the first frame that
+// shows it to the last: the frames are a camera's, half a second apart and later still
+// on a loaded machine, so the time from a picture's last frame to the next one's
+// first is the camera's and is left out. What is measured is never longer than what the
+// screen showed, and the design holds it to less than three seconds: the sign of work
+// shows once the console has stood still for two seconds (looked at four times a
+// second) and counts on each second.
+std::chrono::milliseconds longestPictureSeen(const std::vector<Film::Frame>& frames, const std::vector<Busy>& busy) {
+    std::chrono::milliseconds longest{0};
+    for (const Busy& stretch : busy) {
+        const Film::Frame* first = nullptr;
+        for (const Film::Frame& frame : frames) {
+            if (frame.at < stretch.from || frame.at > stretch.to) continue;
+            if (!first || frame.screen != first->screen) {
+                first = &frame;
+                continue;
+            }
+            longest = std::max(longest, std::chrono::duration_cast<std::chrono::milliseconds>(frame.at - first->at));
+        }
+    }
+    return longest;
+}
+
+// Whole runs of the console wizard in a real terminal, in English at 80x24 and in
+// German at 40 columns: a first installation, an upgrade, a component added and
+// removed again. Wherever the wizard waits for the operator, the page's question or
+// the hold's text stands where the cursor is and no sign of work stands on the screen
+// (the rule every console test holds through Pane::type). The upgrade is filmed: while
+// it works no picture stands for three seconds; and no sign counts more seconds than
+// have passed since the operator's last answer.
+TEST_F(ConsoleInstall, WholeRunsWaitWithTheirQuestionInSight) {
+    const struct {
+        const char* language;
+        const char* environment;
+        int columns;
+        int rows;
+        // Made inside the sandbox first: the host need not have the locale.
+        const char* prepare;
+    } terminals[] = {{"English at 80x24", "", 80, 24, "true"},
+                     {"German at 40 columns", "LANG=de_DE.UTF-8 ", 40, 24, "localedef -i de_DE -f UTF-8 de_DE.UTF-8"}};
+    const struct {
+        const char* what;
+        std::vector<Answer> answers;
+        const char* core;
+        bool filmed;
+    } runs[] = {
+        {"first installation", wholeRun("Tavix 18.5", {}), "18.5-1", false},
+        {"upgrade", wholeRun(debian.release, {}), "19.1-1", true},
+        {"component removal", wholeRun(debian.release, {lineOf("] tavix-web")}), "19.1-1", false},
+        {"modification", wholeRun(debian.release, {lineOf("] tavix-web")}), "19.1-1", false},
+    };
+    for (const auto& terminal : terminals) {
+        SCOPED_TRACE(terminal.language);
+        testsupport::Sandbox::expect([&] {
+            ASSERT_NO_FATAL_FAILURE(debian.prepare());
+            ASSERT_EQ(std::system(terminal.prepare), 0);
+            // apt's whole policy, which the step that prepares the system reads, takes
+            // four seconds without a word: the sign of work stands on the console when
+            // the pages after it are written.
+            ASSERT_EQ(std::system("mkdir -p /tmp/slow && printf '%s\\n' '#!/bin/sh' "
+                                  "'if [ \"$*\" = policy ]; then sleep 4; fi' "
+                                  "'exec /usr/bin/apt-cache \"$@\"' > /tmp/slow/apt-cache && chmod +x /tmp/slow/apt-cache"),
+                      0);
+            for (const auto& run : runs) {
+                SCOPED_TRACE(run.what);
+                tmuxtest::Pane pane("PATH=/tmp/slow:$PATH " + std::string(terminal.environment) + sampleWizard(),
+                                    terminal.columns, terminal.rows);
+                std::unique_ptr<Film> film;
+                if (run.filmed) film = std::make_unique<Film>(pane);
+                std::vector<Busy> busy;
+                ASSERT_TRUE(answerAll(pane, run.answers, busy));
+                ASSERT_TRUE(exits(pane, 0));
+                EXPECT_EQ(debian.installedVersion("tavix-core"), run.core);
+                EXPECT_GE(pane.waitsHeld(), static_cast<int>(run.answers.size()));
+                if (!film) continue;
+                film->stop();
+                const auto frames = film->frames();
+                const auto still = longestPictureSeen(frames, busy);
+                std::cout << terminal.language << ", " << run.what << ": longest picture while working "
+                          << still.count() / 1000.0 << " s in " << frames.size() << " frames\n";
+                EXPECT_LT(still, std::chrono::milliseconds(3000));
+                for (const Film::Frame& frame : frames) {
+                    const std::size_t at = frame.screen.find("still working, ");
+                    if (at == std::string::npos) continue;
+                    const long shown = std::atol(frame.screen.c_str() + at + 15);
+                    auto answered = busy.front().from;
+                    for (const Busy& stretch : busy)
+                        if (stretch.from <= frame.at) answered = stretch.from;
+                    const auto since = std::chrono::duration_cast<std::chrono::seconds>(frame.at - answered).count();
+                    EXPECT_LE(shown, since + 1) << frame.screen;
+                }
+            }
+        });
+    }
 }
 
 TEST_F(ConsoleInstall, FullInstallationOnAnRpmHostToTheSuccessText) { installFully(rocky, {{"tavix-core", "18.5-1"}}); }

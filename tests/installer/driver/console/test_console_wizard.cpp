@@ -530,9 +530,10 @@ namespace {
 // stream is judged on its own. The catalogue's files come from a web server; the
 // terminal, 30 columns wide so that each file's line takes two rows, shows each file's
 // line once, changed in place, no row of an earlier state left above it, also for the
-// files the wizard fetches once its pages have begun; the pages go to the file, which
-// holds no download's line.
-TEST_F(ConsoleWizard, WithStandardOutputInAFileEachDownloadLineChangesInPlaceOnTheTerminal) {
+// files the wizard fetches once its pages have begun. The operator types on the
+// terminal, so the pages go there too, never answered unseen; the file holds neither a
+// page nor a download's line.
+TEST_F(ConsoleWizard, WithStandardOutputInAFileThePagesAndEachDownloadLineAreOnTheTerminal) {
     testsupport::Sandbox::expect(
         [&] {
             prepareHost();
@@ -543,14 +544,10 @@ TEST_F(ConsoleWizard, WithStandardOutputInAFileEachDownloadLineChangesInPlaceOnT
             ASSERT_TRUE(http.server.set_mount_point("/", apttest::sampleCatalogue()));
             http.start();
             const std::string pages = "/tmp/pages";
-            tmuxtest::Pane pane(wizard(http.base() + "products.inf3") + " > " + pages, 30, 60);
-            auto pagesHold = [&](const std::string& text) {
-                for (int look = 0; look < 1200; ++look) {
-                    if (testsupport::readFile(pages).find(text) != std::string::npos) return true;
-                    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-                }
-                return false;
-            };
+            // The pages clear the screen and its scrollback on the operator's terminal now that
+            // they go there; without the clearing the download lines stay to be counted.
+            tmuxtest::Pane pane(wizard(http.base() + "products.inf3", " --no-clear") + " > " + pages, 30, 60);
+            auto pagesHold = [&](const std::string& text) { return pane.waitForSinceKeys(text); };
             ASSERT_TRUE(pagesHold("Select an action [F/q]:")) << testsupport::readFile(pages);
             pane.type("f");
             ASSERT_TRUE(pagesHold("Select an action or a number")) << testsupport::readFile(pages) << pane.screen();
@@ -565,6 +562,7 @@ TEST_F(ConsoleWizard, WithStandardOutputInAFileEachDownloadLineChangesInPlaceOnT
             EXPECT_GT(lines, 0u) << terminal;
             EXPECT_EQ(occurrences(terminal, "completed."), lines) << terminal;
             EXPECT_EQ(occurrences(testsupport::readFile(pages), "Downloading file"), 0u);
+            EXPECT_EQ(occurrences(testsupport::readFile(pages), "Select an action"), 0u);
             pane.type("q");
             EXPECT_EQ(pane.waitForExit(), 0) << pane.screen();
         },
