@@ -1,4 +1,4 @@
-// The admission of connections as a model with a clock of its own (fuzz/AdmissionSearch.h),
+// The admission of connections as a model with a clock of its own (tests/models/AdmissionSearch.h),
 // driven by attack schedules: the crowds of the field at every cap and grace beside a
 // browser a round trip away get it its page, and a few thousand schedules drawn from a
 // fixed seed (the same kind the fuzz target searches) break none of the laws: a browser
@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "AdmissionSearch.h"
 #include "installer/webui/kit/HttpLimits.h"
+#include "models/AdmissionSearch.h"
 
 using admission::CrowdKind;
 using admission::decodeSchedule;
