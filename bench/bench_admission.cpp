@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "RebuiltSeats.h"
 #include "installer/webui/kit/KitSeats.h"
+#include "models/RebuiltSeats.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-// The page server's admission of connections as a model (fuzz/AdmissionSearch.h): the
+// The page server's admission of connections as a model (tests/models/AdmissionSearch.h): the
 // input bytes are an attack schedule (a crowd's kind, size, place and pace around
 // every cap and grace, a browser's link, TLS and session), run on the HTTP kit's own
 // seats with a clock of the model's. A broken law (a browser with the session closed
@@ -11,8 +11,8 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "AdmissionSearch.h"
 #include "FuzzSupport.h"
+#include "models/AdmissionSearch.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const admission::Outcome outcome = admission::runSchedule(admission::decodeSchedule(data, size));

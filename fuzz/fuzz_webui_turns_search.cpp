@@ -2,7 +2,7 @@
 // one network obeying Retry-After or racing, neighbours posting early in the operator's
 // /64, a local user with fresh browser ids, a PAM that hangs on wrong passwords, the
 // operator's address and its link), played on the model of the login's turns and
-// budgets with a clock of its own (support_turns_model.h). Whatever the schedule, the
+// budgets with a clock of its own (tests/models/TurnsModel.h). Whatever the schedule, the
 // operator logs in within its minute (half a minute on its own addresses), is never
 // told it failed too often, and the local user has no more guesses checked in a
 // minute than the address's budget.
@@ -11,7 +11,7 @@
 #include <cstdio>
 
 #include "FuzzSupport.h"
-#include "tests/installer/webui/login/support_turns_model.h"
+#include "models/TurnsModel.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::quiet_log();

@@ -1,6 +1,7 @@
 #include "common/foundation/Messages.h"
 
 #include <algorithm>
+#include <atomic>
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
@@ -8,12 +9,23 @@
 #include <map>
 #include <mutex>
 #include <shared_mutex>
+#include <unordered_map>
 
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
 #include "messages/Languages.h"
 
+struct Messages::messages_rep::Texts {
+    // Searched from the last laid: a text is looked up in the program's constant
+    // tables when first asked for.
+    std::vector<const PackedCatalogue*> layers;
+    // The texts asked for so far, each copied once; nodes stay where they are.
+    std::unordered_map<std::string, std::string> found;
+};
+
 namespace {
+using Texts = Messages::messages_rep::Texts;
+
 // A code without a region ("ar") also takes its language under any two-character region ("ar_EG.UTF-8").
 bool isRegionless(const Language& language) { return std::strchr(language.code, '_') == nullptr; }
 
@@ -29,23 +41,31 @@ std::string supportedLocales() {
 
 // The web wizard looks texts up from several threads while one may switch the
 // language. Lookups share the lock; a missing key and a switch take it alone.
-// Stores are never freed, so references handed out stay valid: each language's is
-// built once and kept (a page server shows each browser its own language, request
-// after request), and the store of the environment's locale stays as built.
+// What a lookup hands out is a reference into its language's texts, and those are
+// never freed: one table per language (at most one per row of the language table),
+// shared by the stores of all its names, so that no store need outlive its use for
+// the references' sake. A store is what one name asked for says (its language, its
+// notice, its name for the environment): it lives while it is current, kept or in use.
 struct Stores {
     std::shared_mutex lock;
-    Messages::messages_rep* current = nullptr;
-    std::vector<std::unique_ptr<Messages::messages_rep>> built;
+    std::shared_ptr<Messages::messages_rep> current;
     // The kept stores by the name asked for; a name's warnings (not supported, not
-    // known to the system) are written when its store is built, so once per name.
+    // known to the system) are written when its store is built, so once per name (a
+    // page server shows each browser its own language, request after request).
     // Names come from the language table in the page server; past keptNames (names no
-    // table holds) a store is built each time and not kept, so the map stays small.
-    std::map<std::string, Messages::messages_rep*> kept;
+    // table holds) a store is built each time and dropped after its use, so the
+    // store holds no more however many names are asked for.
+    std::map<std::string, std::shared_ptr<Messages::messages_rep>> kept;
+    // Each language's texts by the language laid over English (none for English).
+    std::map<const Language*, std::unique_ptr<Texts>> texts;
     // Held while a kept store is built or checked against the system, so that two
     // threads asking for one language build it once and warn once.
     std::mutex buildLock;
 };
 constexpr std::size_t keptNames = 64;
+
+// The stores that stand, for the test seam: kept, current or in use.
+std::atomic<std::size_t> storesStanding{0};
 
 // Never destroyed, the lock included: a text said while the process ends (an exit
 // handler, a thread still at work when the statics go) reads the run's store as it
@@ -65,12 +85,24 @@ void lay(std::vector<const PackedCatalogue*>& layers, const Language* language) 
     if (language->errors && packed.errors) layers.push_back(packed.errors);
 }
 
-void install(Messages::messages_rep& rep) {
+// The texts of English with a language's laid over them, made at its first use and kept.
+Texts& textsOf(const Language* over) {
+    std::unique_lock<std::shared_mutex> lock(stores().lock);
+    std::unique_ptr<Texts>& texts = stores().texts[over];
+    if (!texts) {
+        texts.reset(new Texts);
+        lay(texts->layers, findLanguage("en_US"));
+        lay(texts->layers, over);
+    }
+    return *texts;
+}
+
+void install(const std::shared_ptr<Messages::messages_rep>& rep) {
     {
         std::unique_lock<std::shared_mutex> lock(stores().lock);
-        stores().current = &rep;
+        stores().current = rep;
     }
-    Log::setMessageLocale(rep.localeName);
+    Log::setMessageLocale(rep->localeName);
 }
 
 // The name as the store looks it up: ".UTF-8" added to a name without a character
@@ -83,18 +115,16 @@ std::string storeName(const std::string& requested) {
 }
 
 // The store of a name, built at the first call for it and kept (see kept).
-Messages::messages_rep& keptStore(const std::string& name) {
+std::shared_ptr<Messages::messages_rep> keptStore(const std::string& name) {
     std::lock_guard<std::mutex> building(stores().buildLock);
     {
         std::shared_lock<std::shared_mutex> lock(stores().lock);
         const auto found = stores().kept.find(name);
-        if (found != stores().kept.end()) return *found->second;
+        if (found != stores().kept.end()) return found->second;
     }
-    std::unique_ptr<Messages::messages_rep> rep(new Messages::messages_rep(name));
-    Messages::messages_rep& store = *rep;
+    const auto store = std::make_shared<Messages::messages_rep>(name);
     std::unique_lock<std::shared_mutex> lock(stores().lock);
-    stores().built.push_back(std::move(rep));
-    if (stores().kept.size() < keptNames) stores().kept.emplace(name, &store);
+    if (stores().kept.size() < keptNames) stores().kept.emplace(name, store);
     return store;
 }
 
@@ -202,19 +232,21 @@ std::string noticeOf(Messages::messages_rep& rep) {
     return text;
 }
 
-Messages::messages_rep& ensure() {
+// The current store, held by the caller as it uses it: a switch may replace it meanwhile.
+std::shared_ptr<Messages::messages_rep> ensure() {
     {
         std::shared_lock<std::shared_mutex> lock(stores().lock);
-        if (stores().current) return *stores().current;
+        if (stores().current) return stores().current;
     }
     Messages::init();
     std::shared_lock<std::shared_mutex> lock(stores().lock);
-    return *stores().current;
+    return stores().current;
 }
 }  // namespace
 
 Messages::messages_rep::messages_rep(const std::string& name) : localeName(name), requested(name) {
-    lay(layers, findLanguage("en_US"));
+    ++storesStanding;
+    texts = &textsOf(nullptr);
     if (name == "C" || name == "POSIX" || name == "en_US" || name == "en_US.UTF-8") return;
     // The system spells UTF-8 in several ways ("de_DE.utf8" is what it lists):
     // each is the catalogue's ".UTF-8".
@@ -230,7 +262,7 @@ Messages::messages_rep::messages_rep(const std::string& name) : localeName(name)
         std::string code = l.code;
         if (code == "en_US") continue;
         if (spelled == code + ".UTF-8") {
-            lay(layers, &l);
+            texts = &textsOf(&l);
             localeName = spelled;
             return;
         }
@@ -238,7 +270,7 @@ Messages::messages_rep::messages_rep(const std::string& name) : localeName(name)
     for (const auto& l : languages()) {
         if (!isRegionless(l)) continue;
         if (isRegionOf(l, spelled)) {
-            lay(layers, &l);
+            texts = &textsOf(&l);
             localeName = l.code;
             return;
         }
@@ -253,14 +285,18 @@ Messages::messages_rep::messages_rep(const std::string& name) : localeName(name)
     fallback = language && !utf8 ? Fallback::notUtf8 : Fallback::noCatalogue;
 }
 
+Messages::messages_rep::~messages_rep() { --storesStanding; }
+
 const std::string& Messages::messages_rep::getMessage(const char* key) {
     if (!key) throw OM_INTERNAL_ERROR();
+    std::unordered_map<std::string, std::string>& found = texts->found;
     {
         std::shared_lock<std::shared_mutex> lock(stores().lock);
         auto it = found.find(key);
         if (it != found.end()) return it->second;
     }
-    // The layers are fixed once the store is built and the tables constant: no lock.
+    // The layers are fixed once the texts are made and the tables constant: no lock.
+    const std::vector<const PackedCatalogue*>& layers = texts->layers;
     const char* packed = nullptr;
     for (auto layer = layers.rbegin(); layer != layers.rend() && !packed; ++layer)
         packed = findPackedText(**layer, key);
@@ -273,23 +309,24 @@ const std::string& Messages::messages_rep::getMessage(const char* key) {
         inserted = res.second;
     }
     // Logged outside the store's lock (the log may look texts up itself), and only
-    // by the thread that stored the key, so two threads missing it warn once.
+    // by the thread that stored the key, so two threads missing it warn once, and
+    // once per language.
     if (inserted && !packed) DebugLog() << "Warning: unlocalized key " << key;
     return *text;
 }
 
-const std::string& Messages::getMessage(const char* key) { return ensure().getMessage(key); }
+const std::string& Messages::getMessage(const char* key) { return ensure()->getMessage(key); }
 
 void Messages::init() {
     {
         std::shared_lock<std::shared_mutex> lock(stores().lock);
         if (stores().current) return;
     }
-    std::unique_ptr<messages_rep> rep;
+    std::shared_ptr<messages_rep> rep;
     try {
         const std::string name = std::locale("").name();
         DebugLog() << "Environment locale name is '" + name + "'";
-        rep.reset(new messages_rep(name));
+        rep = std::make_shared<messages_rep>(name);
     } catch (const std::exception&) {
         rep = englishForUngenerated(environmentMessagesLocale());
         // The programs the installer starts are spared the same failure.
@@ -301,8 +338,7 @@ void Messages::init() {
         std::unique_lock<std::shared_mutex> lock(stores().lock);
         if (stores().current) return;
         name = rep->localeName;
-        stores().current = rep.get();
-        stores().built.push_back(std::move(rep));
+        stores().current = rep;
     }
     Log::setMessageLocale(name);
     // The log says why its texts are in English in the words the operator is shown.
@@ -314,32 +350,32 @@ void Messages::setLocale(const std::string& requested) {
     const std::string name = storeName(requested);
     DebugLog() << "Messages::setLocale: try to create object for locale: "
            << (requested.empty() || requested.find('.') != std::string::npos ? requested : requested + ".UTF-8");
-    messages_rep& store = keptStore(name);
+    const std::shared_ptr<messages_rep> store = keptStore(name);
     install(store);
     bool unwritten;
     {
         std::lock_guard<std::mutex> building(stores().buildLock);
-        unwritten = !store.noticeWritten;
-        store.noticeWritten = true;
+        unwritten = !store->noticeWritten;
+        store->noticeWritten = true;
     }
     // Once per store: the operator learns it at the first switch, not at every page.
-    const std::string notice = unwritten ? noticeOf(store) : std::string();
+    const std::string notice = unwritten ? noticeOf(*store) : std::string();
     if (!notice.empty()) Log::say(Log::warning, Said(notice));
 
     std::string envName;
     {
         std::lock_guard<std::mutex> building(stores().buildLock);
-        if (store.systemName.empty()) {
+        if (store->systemName.empty()) {
             try {
                 std::locale loc(name.c_str());
                 DebugLog() << "DEBUG: Messages::setLocale: check locale " << loc.name();
-                store.systemName = name;
+                store->systemName = name;
             } catch (const std::exception&) {
                 DebugLog() << "Warning: locale name " << name << " is not valid, use 'C' instead";
-                store.systemName = "C";
+                store->systemName = "C";
             }
         }
-        envName = store.systemName;
+        envName = store->systemName;
     }
     setenv("LC_ALL", envName.c_str(), 1);
     setenv("LANG", envName.c_str(), 1);
@@ -349,22 +385,22 @@ void Messages::setLocale(const std::string& requested) {
 void Messages::showLocale(const std::string& requested) { install(keptStore(storeName(requested))); }
 
 const std::string& Messages::getMessageIn(const std::string& locale, const char* key) {
-    return keptStore(storeName(locale)).getMessage(key);
+    return keptStore(storeName(locale))->getMessage(key);
 }
 
 std::string Messages::localeNameIn(const std::string& locale) {
-    messages_rep& store = keptStore(storeName(locale));
+    const std::shared_ptr<messages_rep> store = keptStore(storeName(locale));
     std::shared_lock<std::shared_mutex> lock(stores().lock);
-    return store.localeName;
+    return store->localeName;
 }
 
 std::string Messages::getLocale() {
-    Messages::messages_rep& rep = ensure();
+    const std::shared_ptr<messages_rep> rep = ensure();
     std::shared_lock<std::shared_mutex> lock(stores().lock);
-    return rep.localeName;
+    return rep->localeName;
 }
 
-std::string Messages::fallbackNotice() { return noticeOf(ensure()); }
+std::string Messages::fallbackNotice() { return noticeOf(*ensure()); }
 
 std::vector<std::pair<std::string, std::string>> Messages::getLanguageList() {
     std::vector<std::pair<std::string, std::string>> out;
@@ -375,6 +411,11 @@ std::vector<std::pair<std::string, std::string>> Messages::getLanguageList() {
 void Messages::resetForTesting() {
     std::lock_guard<std::mutex> building(stores().buildLock);
     std::unique_lock<std::shared_mutex> lock(stores().lock);
-    stores().current = nullptr;
+    stores().current.reset();
     stores().kept.clear();
+}
+
+Messages::Held Messages::heldForTesting() {
+    std::shared_lock<std::shared_mutex> lock(stores().lock);
+    return Held{storesStanding.load(), stores().texts.size()};
 }

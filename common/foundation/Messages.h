@@ -1,8 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -16,15 +16,17 @@ public:
     class messages_rep {
     public:
         explicit messages_rep(const std::string& locale_name);
+        ~messages_rep();
+        messages_rep(const messages_rep&) = delete;
+        messages_rep& operator=(const messages_rep&) = delete;
         // Guarded by the store's lock: the text of a key, or key + "_(non_localized)".
         const std::string& getMessage(const char* key);
 
-        // English's packed tables and then the language's, searched from the last laid:
-        // a text is looked up in the program's constant tables when first asked for.
-        std::vector<const PackedCatalogue*> layers;
-        // The texts asked for so far, each copied once; nodes stay where they are, so
-        // references handed out stay valid.
-        std::unordered_map<std::string, std::string> found;
+        // English's packed tables and then the language's, with the texts asked for so
+        // far: one table per language, kept for the run and shared by the stores of
+        // every name of it, so the references handed out outlive any store.
+        struct Texts;
+        Texts* texts = nullptr;
         std::string localeName;
         // Why English stands in for the language the name asks for: none, or the
         // name's character set is not UTF-8, or no catalogue has its language, or
@@ -67,7 +69,15 @@ public:
     // for, or English was asked for.
     static std::string fallbackNotice();
 
-    // Test seam: the next lookup builds the store from the environment again.
-    // The old store is retired like a replaced one, so references stay valid.
+    // Test seam: what the store holds, the stores of the names asked for and the
+    // tables of the texts handed out, so that a test sees building again grows neither.
+    struct Held {
+        std::size_t stores;
+        std::size_t textTables;
+    };
+    static Held heldForTesting();
+
+    // Test seam: the next lookup builds the store from the environment again. The
+    // languages' texts stay, so references handed out stay valid.
     static void resetForTesting();
 };

@@ -279,6 +279,32 @@ TEST_F(MessagesTest, ShowingALanguageAgainBuildsNothingAndLeavesTheEnvironment) 
     EXPECT_EQ(Messages::getLocale(), "de_DE.UTF-8") << "a text of another language switches nothing";
 }
 
+// The texts handed out are kept for the run, one table per language, and a store per
+// name asked for, up to a bound: the stores of every language built again and again
+// (after a reset, as by each switch of a wizard, or for names past the kept ones, as
+// a refusal page in a name no table holds would ask) hold no more than the first time.
+TEST_F(MessagesTest, BuildingStoresAgainHoldsNoMore) {
+    const auto buildAll = [] {
+        for (const Language& l : languages()) {
+            Messages::showLocale(l.code);
+            EXPECT_FALSE(Messages::getMessageIn(l.code, "web_password").empty()) << l.code;
+        }
+        for (int i = 0; i < 100; ++i)
+            EXPECT_EQ(Messages::getMessageIn("xx_" + std::to_string(i), "web_password"), "Password");
+        Messages::setLocale("de_DE");
+    };
+    buildAll();
+    const Messages::Held first = Messages::heldForTesting();
+    EXPECT_LE(first.textTables, languages().size());
+    for (int round = 0; round < 5; ++round) {
+        Messages::resetForTesting();
+        buildAll();
+        const Messages::Held held = Messages::heldForTesting();
+        EXPECT_EQ(held.stores, first.stores) << "round " << round;
+        EXPECT_EQ(held.textTables, first.textTables) << "round " << round;
+    }
+}
+
 TEST_F(MessagesTest, SetLocaleLogsItsSteps) {
     Log::recordLevel = 3;
     Messages::setLocale("pt-BR");

@@ -1,4 +1,4 @@
-// The admission of connections as a model with a clock of its own (fuzz/AdmissionSearch.h),
+// The admission of connections as a model with a clock of its own (tests/models/AdmissionSearch.h),
 // driven by attack schedules: the crowds of the field at every cap and grace (heads that
 // promise a body and hold it among them) beside a browser a round trip away, its body
 // with its head or a round trip after it, get it its page, and a few thousand schedules drawn from a
@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "AdmissionSearch.h"
 #include "installer/webui/kit/HttpLimits.h"
+#include "models/AdmissionSearch.h"
 
 using admission::CrowdKind;
 using admission::decodeSchedule;

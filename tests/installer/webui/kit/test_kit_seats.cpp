@@ -24,7 +24,7 @@
 #include "installer/webui/kit/ClientKey.h"
 #include "installer/webui/kit/HttpLimits.h"
 #include "installer/webui/kit/KitSeats.h"
-#include "RebuiltSeats.h"
+#include "models/RebuiltSeats.h"
 
 using namespace pageserver;
 using namespace pageserver::kit;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "support/LogCapture.h"
-#include "support_turns_model.h"
+#include "models/TurnsModel.h"
 
 // Inside the model's namespace: its names are found before those another test of the
 // same batch brings into the global one.

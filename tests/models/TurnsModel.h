@@ -13,7 +13,7 @@
 // (the search), and the outcome says when the operator logged in and how many guesses
 // the local user had checked; the sound behaviours are the oracle (`broken`).
 //
-// Header only, and no test framework: the fuzz target includes it too.
+// Header only, and no test framework: the fuzz target includes it too (tests/models/).
 
 #include <sys/time.h>
 
