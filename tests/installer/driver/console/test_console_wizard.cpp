@@ -208,9 +208,10 @@ TEST_F(ConsoleWizard, AnUngeneratedLocaleIsNamedOnTheWelcomePageAndInTheLog) {
         ASSERT_FALSE(asked.empty()) << "every candidate is generated here:\n" << generated;
         tmuxtest::Pane pane("LC_ALL= LC_MESSAGES= LANG=" + asked + " " + wizard(source));
         ASSERT_TRUE(holds(pane, "Select an action [F/q]:"));
-        // Laid out within the page's rule (the candidates' names are all as long).
-        const std::string notice =
-            "The texts are shown in English: the locale " + asked + " is not generated on this\nsystem.\n";
+        // The page lays it out within its rule (the candidates' names are all as long);
+        // the log keeps it as one line.
+        const std::string said = "The texts are shown in English: the locale " + asked + " is not generated on this";
+        const std::string notice = said + "\nsystem.\n";
         const std::string written = pane.writtenSinceKeys();
         EXPECT_EQ(occurrences(written, notice), 1u) << written;
         EXPECT_NE(written.find("  License Agreement.\n\n" + notice + "\nAvailable actions:\n"), std::string::npos)
@@ -218,7 +219,7 @@ TEST_F(ConsoleWizard, AnUngeneratedLocaleIsNamedOnTheWelcomePageAndInTheLog) {
         pane.type("q");
         EXPECT_EQ(pane.waitForExit(), 0) << pane.screen();
         const std::string log = testsupport::readFile("/var/log/tavix/install/omnisetup3.log");
-        EXPECT_EQ(occurrences(log, notice), 1u) << log;
+        EXPECT_EQ(occurrences(log, said + " system.\n"), 1u) << log;
         // No other word of it, such as a locale with no name.
         EXPECT_EQ(log.find("is not supported"), std::string::npos) << log;
     });
@@ -293,13 +294,15 @@ TEST_F(ConsoleWizard, UnreachableSourceOffersTheSettingsAndQuits) {
                               "The installer will quit due to an unrecoverable error.\n"
                               "Would you like to view the current installer settings and how to change them?\n"
                               "[Y/n]:\n"));
-            EXPECT_TRUE(holds(pane, "Failed to download the file " + source));
+            // The address is a word of its own, laid out on a row of its own where the
+            // rule's width would break it.
+            EXPECT_TRUE(holds(pane, "Failed to download the file\n" + source));
             // The error once, as the ERROR block, where the question needs it.
             const std::string asked = pane.everything();
             EXPECT_EQ(occurrences(asked, "ERROR: Failed to read product information from the file products.inf3: "),
                       1u)
                 << asked;
-            EXPECT_EQ(occurrences(asked, "Failed to download the file " + source), 1u) << asked;
+            EXPECT_EQ(occurrences(asked, "Failed to download the file\n" + source), 1u) << asked;
             if (seeSettings) {
                 pane.type("");
                 ASSERT_TRUE(holds(pane, "Advanced Settings\n" + rule +
