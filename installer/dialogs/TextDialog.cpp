@@ -14,7 +14,6 @@
 #include <cstring>
 #include <iostream>
 #include <limits>
-#include <tuple>
 #include <utility>
 
 #include <ext/stdio_filebuf.h>
@@ -147,6 +146,15 @@ ConsoleSink& consoleSink() {
 
 std::istream& in() { return *current().in; }
 
+// A page is laid out within the rule under its header, or within the terminal where
+// that is narrower: on a wider terminal a paragraph laid out again would run past the
+// rule while the hand-broken ones keep to it. 0: not a terminal, the text as written.
+constexpr int ruleColumns = 79;
+int pageColumns() {
+    const int columns = current().size ? current().size().first : 0;
+    return columns > 0 ? std::min(columns, ruleColumns) : 0;
+}
+
 // An answer the operator typed at a full screen's wait, before the question it
 // answers was on the screen: kept for that question instead of lost.
 std::string& typedAhead() {
@@ -157,10 +165,8 @@ std::string& typedAhead() {
 // The wait of a full screen as the terminal in use shows it: broken at blanks as the
 // page's own lines are, where a language's words for it are wider than the terminal.
 std::string waitText() {
-    int columns = 0;
-    if (current().size) columns = current().size().first;
     LineBreaker::Rules rules;
-    rules.columns = columns;
+    rules.columns = pageColumns();
     return wrapText(Messages::getMessage("message_press_enter"), rules);
 }
 
@@ -188,7 +194,10 @@ ScreenBuf& screen() {
     static ScreenBuf buffer([]() -> std::streambuf* { return current().out ? &consoleSink() : nullptr; },
                             [] {
                                 ScreenBuf::Size size;
-                                if (current().size) std::tie(size.columns, size.rows) = current().size();
+                                if (current().size) {
+                                    size.rows = current().size().second;
+                                    size.columns = pageColumns();
+                                }
                                 if (size.rows) {
                                     const std::string wait = waitText();
                                     size.waitRows = 1 + static_cast<int>(std::count(wait.begin(), wait.end(), '\n'));
@@ -263,14 +272,9 @@ void TextDialog::printHeader(const std::string& title) {
     } else {
         out() << "\n\n\n\n\n";
     }
-    // The rule is as wide as the page's text is meant to be, or as the terminal
-    // where that is narrower: a rule broken over two rows is no rule.
-    std::size_t rule = 79;
-    if (current().size) {
-        const int columns = current().size().first;
-        if (columns > 0 && static_cast<std::size_t>(columns) < rule) rule = static_cast<std::size_t>(columns);
-    }
-    out() << title << "\n" << std::string(rule, '=') << "\n\n";
+    // A rule broken over two rows is no rule.
+    const int columns = pageColumns();
+    out() << title << "\n" << std::string(static_cast<std::size_t>(columns > 0 ? columns : ruleColumns), '=') << "\n\n";
 }
 
 std::string TextDialog::readLine() {

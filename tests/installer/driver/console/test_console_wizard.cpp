@@ -61,10 +61,17 @@ std::size_t occurrences(const std::string& text, const std::string& part) {
     return n;
 }
 
+// The widest line of a text, in characters (the texts here are English).
+std::size_t widest(const std::string& text) {
+    std::size_t widest = 0;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) widest = std::max(widest, line.size());
+    return widest;
+}
+
 const std::string welcome =
-    // The paragraph's line broken by hand for 80 columns is laid out again in the
-    // terminal's 200.
-    "The Tavix Installation and Upgrade Wizard will guide you through the installation or upgrade process.\n" +
+    // The header is laid out within the rule under it, however wide the terminal.
+    "The Tavix Installation and Upgrade Wizard will guide you through the\ninstallation or upgrade process.\n" +
     rule +
     "\n"
     "------ IMPORTANT ------\n"
@@ -201,8 +208,10 @@ TEST_F(ConsoleWizard, AnUngeneratedLocaleIsNamedOnTheWelcomePageAndInTheLog) {
         ASSERT_FALSE(asked.empty()) << "every candidate is generated here:\n" << generated;
         tmuxtest::Pane pane("LC_ALL= LC_MESSAGES= LANG=" + asked + " " + wizard(source));
         ASSERT_TRUE(holds(pane, "Select an action [F/q]:"));
-        const std::string notice =
-            "The texts are shown in English: the locale " + asked + " is not generated on this system.\n";
+        // The page lays it out within its rule (the candidates' names are all as long);
+        // the log keeps it as one line.
+        const std::string said = "The texts are shown in English: the locale " + asked + " is not generated on this";
+        const std::string notice = said + "\nsystem.\n";
         const std::string written = pane.writtenSinceKeys();
         EXPECT_EQ(occurrences(written, notice), 1u) << written;
         EXPECT_NE(written.find("  License Agreement.\n\n" + notice + "\nAvailable actions:\n"), std::string::npos)
@@ -210,7 +219,7 @@ TEST_F(ConsoleWizard, AnUngeneratedLocaleIsNamedOnTheWelcomePageAndInTheLog) {
         pane.type("q");
         EXPECT_EQ(pane.waitForExit(), 0) << pane.screen();
         const std::string log = testsupport::readFile("/var/log/tavix/install/omnisetup3.log");
-        EXPECT_EQ(occurrences(log, notice), 1u) << log;
+        EXPECT_EQ(occurrences(log, said + " system.\n"), 1u) << log;
         // No other word of it, such as a locale with no name.
         EXPECT_EQ(log.find("is not supported"), std::string::npos) << log;
     });
@@ -280,17 +289,20 @@ TEST_F(ConsoleWizard, UnreachableSourceOffersTheSettingsAndQuits) {
             ASSERT_TRUE(shows(pane, welcome));
             pane.type("f");
             ASSERT_TRUE(holds(pane,
-                              "This may be caused by a problem with the installation source, your connection or the "
-                              "installer settings.\n"
+                              "This may be caused by a problem with the installation source, your connection\n"
+                              "or the installer settings.\n"
                               "The installer will quit due to an unrecoverable error.\n"
-                              "Would you like to view the current installer settings and how to change them? [Y/n]:\n"));
-            EXPECT_TRUE(holds(pane, "Failed to download the file " + source));
+                              "Would you like to view the current installer settings and how to change them?\n"
+                              "[Y/n]:\n"));
+            // The address is a word of its own, laid out on a row of its own where the
+            // rule's width would break it.
+            EXPECT_TRUE(holds(pane, "Failed to download the file\n" + source));
             // The error once, as the ERROR block, where the question needs it.
             const std::string asked = pane.everything();
             EXPECT_EQ(occurrences(asked, "ERROR: Failed to read product information from the file products.inf3: "),
                       1u)
                 << asked;
-            EXPECT_EQ(occurrences(asked, "Failed to download the file " + source), 1u) << asked;
+            EXPECT_EQ(occurrences(asked, "Failed to download the file\n" + source), 1u) << asked;
             if (seeSettings) {
                 pane.type("");
                 ASSERT_TRUE(holds(pane, "Advanced Settings\n" + rule +
@@ -334,9 +346,10 @@ TEST_F(ConsoleWizard, ReachesTheInstallationTypesPage) {
         pane.type("F");
         ASSERT_TRUE(shows(pane, releasesPage(sampleReleases, "F/b/q/s/1-3")));
         pane.type("F");
-        // The question's line broken by hand for 80 columns is laid out again in 200.
+        // The question's line broken by hand for 80 columns is laid out again within the
+        // page's rule, however wide the terminal.
         ASSERT_TRUE(holds(pane,
-                          "\n\nWould you like to help Tavix make better products by sending information about "
+                          "\n\nWould you like to help Tavix make better products by sending information about\n"
                           "issues occurred, including installation and upgrade issues? [Y/n]:\n"));
         pane.type("n");
         ASSERT_TRUE(shows(pane, typesPage("*", " ")));
@@ -345,6 +358,39 @@ TEST_F(ConsoleWizard, ReachesTheInstallationTypesPage) {
         ASSERT_TRUE(shows(pane, typesPage(" ", "*")));
         pane.type("q");
         EXPECT_EQ(pane.waitForExit(), 0) << pane.screen();
+    });
+}
+
+// A terminal wider than the page's rule: every row of each page, header, paragraphs laid
+// out again and questions, stands within the rule's 79 columns, as the hand-broken ones do.
+TEST_F(ConsoleWizard, AWideTerminalKeepsEveryRowOfAPageWithinItsRule) {
+    const std::string source = apttest::sampleSource();
+    testsupport::Sandbox::expect([&] {
+        prepareHost();
+        for (const int columns : {80, 120, 200}) {
+            SCOPED_TRACE(columns);
+            ::unlink("/var/helvarine/feedback-disabled");
+            tmuxtest::Pane pane(wizard(source), columns, 60);
+            // Each page from its first words on: a command's own lines before it (apt's
+            // as the releases are prepared) are the command's, as it wrote them.
+            const struct {
+                const char* begins;
+                const char* waitsFor;
+                const char* answer;
+            } pages[] = {{"The Tavix Installation", "Select an action [F/q]:", "F"},
+                         {"Select the products", "Select an action or a number", "F"},
+                         {"Would you like to help", "[Y/n]:", "n"},
+                         {"Select the installation type", "Select an action or a number [F/b/q/1-2]:", "q"}};
+            for (const auto& page : pages) {
+                ASSERT_TRUE(pane.waitForSinceKeys(page.waitsFor)) << pane.screen();
+                const std::string written = pane.writtenSinceKeys();
+                const std::size_t begins = written.rfind(page.begins);
+                ASSERT_NE(begins, std::string::npos) << written;
+                EXPECT_LE(widest(written.substr(begins)), 79u) << written;
+                pane.type(page.answer);
+            }
+            EXPECT_EQ(pane.waitForExit(), 0) << pane.screen();
+        }
     });
 }
 
@@ -461,13 +507,6 @@ TEST_F(ConsoleWizard, TheWaitForASilentHostCountsDownFitsAndGoesWhole) {
         testsupport::SandboxNetwork::ownLoopback);
 }
 
-// The widest line of a text, in characters (the texts here are English).
-std::size_t widest(const std::string& text) {
-    std::size_t widest = 0;
-    std::istringstream lines(text);
-    for (std::string line; std::getline(lines, line);) widest = std::max(widest, line.size());
-    return widest;
-}
 
 const std::string heldScreen = "(press Enter to continue)";
 

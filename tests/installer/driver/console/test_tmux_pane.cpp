@@ -1,5 +1,7 @@
 // The terminal the console tests stand on: a wait for what a key brings does not take
-// the page still shown from before the key, only the page drawn after it.
+// the page still shown from before the key, only the page drawn after it; and the rule
+// every wait of the wizard's is held to refuses each way a wait can hide its question.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -7,7 +9,9 @@
 #include <chrono>
 #include <fstream>
 #include <string>
+#include <vector>
 
+#include "common/foundation/Messages.h"
 #include "common/foundation/ShellQuote.h"
 #include "support/Scratch.h"
 #include "support_tmux.h"
@@ -32,6 +36,56 @@ TEST(TmuxPane, AWaitAfterAKeyTakesOnlyWhatIsWrittenAfterIt) {
 
     std::ofstream(go) << "again\n";
     EXPECT_TRUE(pane.waitForSinceKeys("b\nPage\nSelect [F/b]:\n")) << pane.writtenSinceKeys();
+}
+
+// The sign of work as a language writes it, with its seconds.
+std::string sign(const std::string& language, int seconds) {
+    std::string text = Messages::getMessageIn(language, "still_working");
+    text.replace(text.find("%s"), 2, std::to_string(seconds));
+    return text;
+}
+
+// A command that writes its screen and then blocks reading the terminal, as the wizard
+// does at a wait: the rule is held at that read, and must find each planted fault in a
+// real terminal, at the widths the wizard's films use, and pass the two forms it allows.
+TEST(TmuxPane, TheRuleOfAWaitRefusesEveryWayAWaitHidesItsQuestion) {
+    const std::string question = "Page\\nSelect an action [F/q]: ";
+    const struct {
+        const char* name;
+        std::string screen;  // printf's format, as the command writes it before its read
+        int columns;
+        const char* fault;  // empty: the wait holds
+    } cases[] = {
+        {"the page's question", question, 80, ""},
+        {"a hold", "Page\\n(press Enter to continue)", 80, ""},
+        {"a hold at 40 columns, broken over rows", "Page\\n(press Enter to\\ncontinue)", 40, ""},
+        // The question written, then wiped with the row it stood on.
+        {"the question wiped", question + "\\r\\033[2K", 80, "the cursor stands on an empty row"},
+        {"the cursor on the row after it", question + "\\n", 80, "the cursor stands on an empty row"},
+        {"a sign above the question", sign("en_US", 4) + "\\n" + question, 80, "the sign of work stands"},
+        {"a sign after the question", question + "\\n" + sign("en_US", 4) + "\\033[A\\r\\033[24C", 80,
+         "the sign of work stands"},
+        // A language's sign broken over two rows by a narrow terminal.
+        {"a German sign at 40 columns", sign("de_DE", 43) + "\\n" + question, 40, "the sign of work stands"},
+        {"a command's line where the question belongs", "Reading package lists...", 80,
+         "holds neither a question nor a hold"},
+    };
+    for (const auto& planted : cases) {
+        SCOPED_TRACE(planted.name);
+        // A process of its own, as the wizard is, below the pane's shell.
+        tmuxtest::Pane pane("sh -c " + shell_quote("printf " + shell_quote(planted.screen) + "; read answer"),
+                            planted.columns, 24);
+        if (*planted.fault) {
+            EXPECT_NONFATAL_FAILURE(pane.holdsTheWaitRule(), planted.fault);
+            EXPECT_EQ(pane.waitsHeld(), 1);
+            continue;
+        }
+        // Held once by hand, once more by the key that answers the read.
+        pane.holdsTheWaitRule();
+        pane.type("");
+        EXPECT_EQ(pane.waitsHeld(), 2);
+        EXPECT_EQ(pane.waitForExit(), 0) << pane.screen();
+    }
 }
 
 }  // namespace
