@@ -586,7 +586,7 @@ const CatalogueEntry uiTexts[] = {
      " خيارات تحديد المنتج ونسخته:\n"
      "    --select-product-id <product id>\n"
      "                         تحديد منتج بمعرفه. لعرض معرفات المنتجات، استخدم\n"
-     "                         --show-all-releases. يتأثر هذا الخيار بالترتيب. يجب\n"
+     "                         --show-all-releases. ترتيب هذا الخيار مهم: يجب\n"
      "                         تحديده قبل الخيارات التي تحدد الإصدار.\n"
      "\n"
      "    --select-release-id <release id>\n"
@@ -838,9 +838,9 @@ const CatalogueEntry uiTexts[] = {
     {"wizard_cancelled_removal", "تم إلغاء الإزالة. لم يتم تغيير أي شيء."},
 
     {"warn_deprecated_option", "تحذير: خيار سطر الأوامر \"%s\" مهمل وسيتم تجاهله."},
-    {"self_upgrade_getting", "جارٍ الحصول على إصدار جديد من %s..."},
+    {"self_upgrade_getting", "جاري تنزيل نسخة جديدة من %s..."},
     {"self_upgrade_got", "اكتمل التنزيل، و%s جاهز لإعادة التشغيل."},
-    {"self_upgrade_restart", "جارٍ إعادة تشغيل %s..."},
+    {"self_upgrade_restart", "جاري إعادة تشغيل %s..."},
 };
 
 const CatalogueTable uiTable = OM_CATALOGUE_TABLE(uiTexts);

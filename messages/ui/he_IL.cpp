@@ -266,7 +266,7 @@ const CatalogueEntry uiTexts[] = {
     {"read_system_packages", "מאחזר מידע על החבילות המותקנות... "},
     {"checking_comps_status", "מזהה רכיבי מוצר מותקנים."},
     {"components_allready_installed", "כבר מותקנת אצלך הגירסה האחרונה של המוצרים וכל הרכיבים שנבחרו. ההתקנה לא תימשך."},
-    {"err_chk_md5", "חישוב סכום הביקורת נכשל עבור הקובץ %s"},
+    {"err_chk_md5", "חישוב סכום הביקורת של הקובץ %s נכשל"},
     {"new_build_avail", "אזהרה: build חדש של המוצר זמין בשרת."},
     {"err_read_prodsinfo", "לא ניתן לקרוא את מידע המוצר מהקובץ %s: %s"},
     {"status_not_locked", "Tavix Installer אינו פועל."},
@@ -299,7 +299,7 @@ const CatalogueEntry uiTexts[] = {
     {"releases_reporter_list_empty", "אין גירסאות מוצר מתאימות."},
     {"err_dep_from_pkg_unresolved", "%s: לא נמצאו פתרונות מתאימים\nעבור התלות \"%s\".\n"},
     {"err_pkg_downgrade",
-     "לא ניתן לשנמך את החבילה '%s' לגירסה %s:\n"
+     "לא ניתן להחזיר את החבילה '%s' לגירסה %s:\n"
      "  גירסה %s מותקנת כעת."},
     {"err_pkg_clash", "לא ניתן להתקין את החבילות \"%s\" ו-\"%s\" בו-זמנית"},
     {"err_pkg_clash_alone", "לא ניתן להתקין את החבילות \"%s\" ו-\"%s\" בו-זמנית."},
@@ -425,7 +425,7 @@ const CatalogueEntry uiTexts[] = {
     {"usage_hdr_skip_opts", "אפשרויות להשבתת היבטי התנהגות"},
     {"usage_hdr_env_opts", "אפשרויות לעקיפת סביבת מערכת ההפעלה שזוהתה"},
     {"usage_opt_source",
-     "מקור ההתקנה: כתובת URL של אתר מראה או נתיב מוחלט לספרייה המכילה את הקובץ products.inf3 ברמה העליונה"},
+     "מקור ההתקנה: כתובת URL של שרת מראה או נתיב מוחלט לספרייה המכילה את הקובץ products.inf3 ברמה העליונה"},
     {"usage_opt_target", "ספרייה לאחסון קבצים זמניים שהורדו"},
     {"usage_opt_tries", "מספר מרבי של ניסיונות חוזרים בפעולות הורדה"},
     {"usage_opt_ext", "כתובת URL של נקודת הקצה של קטלוג ההרחבות של Tavix"},
@@ -436,7 +436,7 @@ const CatalogueEntry uiTexts[] = {
     {"usage_opt_skip_examine", "לא להריץ סקריפטים לאימות הסביבה ומצב המוצר"},
     {"usage_opt_skip_gpg", "לא לאמת את חתימות ה-GPG של החבילות"},
     {"usage_opt_skip_cleanup", "לא לנקות את מאגרי החבילות ביציאה"},
-    {"usage_opt_no_self_upgrade", "לא לאפשר ל-Tavix Installer לשדרג או לשנמך את עצמו"},
+    {"usage_opt_no_self_upgrade", "לא לאפשר ל-Tavix Installer לשדרג את עצמו או לחזור לגירסה קודמת"},
     {"usage_opt_help", "הצגת הודעת עזרה זו"},
     {"usage_opt_xml", "עיצוב הפלט כ-XML. במצב זה קוד היציאה תמיד אפס וכל השגיאות מדווחות כחלק מה-XML"},
     {"usage_opt_debug", "הגדלה מרבית של רמת הפירוט בקובץ יומן הרישום"},
@@ -550,8 +550,9 @@ const CatalogueEntry uiTexts[] = {
      " אפשרויות לבחירת מוצר וגירסה שלו:\n"
      "    --select-product-id <product id>\n"
      "                         בחירת מוצר לפי המזהה שלו. כדי לראות את מזהי המוצרים,\n"
-     "                         השתמש ב-\u200E--show-all-releases. אפשרות זו תלויה בסדר. יש\n"
-     "                         לציין אותה לפני האפשרויות שבוחרות מהדורה.\n"
+     "                         השתמש ב-\u200E--show-all-releases. מיקומה של אפשרות זו\n"
+     "                         בשורת הפקודה חשוב: יש לציין אותה לפני האפשרויות שבוחרות\n"
+     "                         מהדורה.\n"
      "\n"
      "    --select-release-id <release id>\n"
      "                         בחירת מהדורת מוצר לפי המזהה שלה.\n"
@@ -615,7 +616,7 @@ const CatalogueEntry uiTexts[] = {
     {"usage_download",
      " אפשרויות הורדה:\n"
      "    --source <URL or absolute path>\n"
-     "                         מקור ההתקנה: כתובת URL של אתר מראה או נתיב מוחלט\n"
+     "                         מקור ההתקנה: כתובת URL של שרת מראה או נתיב מוחלט\n"
      "                         לספרייה המכילה את הקובץ products.inf3 ברמה העליונה.\n"
      "                         ערכים לדוגמה:\n"
      "                         " OM_UPDATE_SERVER_URL "\n"
@@ -799,7 +800,7 @@ const CatalogueEntry uiTexts[] = {
     {"wizard_cancelled_removal", "ההסרה בוטלה. דבר לא שונה."},
 
     {"warn_deprecated_option", "אזהרה: האפשרות '%s' של שורת הפקודה הוצאה משימוש והמערכת תתעלם ממנה."},
-    {"self_upgrade_getting", "מתקבלת גירסה חדשה של %s..."},
+    {"self_upgrade_getting", "מוריד גירסה חדשה של %s..."},
     {"self_upgrade_got", "ההורדה הסתיימה, %s מוכן להפעלה מחדש."},
     {"self_upgrade_restart", "מתבצעת הפעלה מחדש של %s..."},
 };

@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <boost/format.hpp>
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <regex>
 #include <set>
 #include <string>
@@ -15,6 +17,7 @@
 #include "common/foundation/Log.h"
 #include "common/foundation/Messages.h"
 #include "messages/Addresses.h"
+#include "messages/languages/LanguageRules.h"
 #include "messages/languages/LanguageTest.h"
 #include "messages/support_language_checks.h"
 #include "support/LogCapture.h"
@@ -111,6 +114,40 @@ LANGUAGE_TEST(he_IL, TextsFixedWordForWord) {
     EXPECT_EQ(lines(hebrew().ui.at("usage_commands"))[0], "שימוש: installer COMMAND [OPTIONS]");
     const std::string& target = hebrew().ui.at("source_target_dir");
     EXPECT_EQ(target, " אחסן את הקבצים שהורדו בספרייה: ");
+}
+
+// The register check of he_IL.rules reads the words of plural address, and a plural
+// imperative is such a word as much as a pronoun: the rules must catch the port texts'
+// old "עצרו אותו והפעילו", not only "אתם". Planted rows, each with the singular that
+// the catalogue writes beside it.
+LANGUAGE_TEST(he_IL, RegisterWordsCatchPluralImperatives) {
+    std::ifstream in(std::string(OMNISETUP_LANGUAGE_RULES_DIR) + "/he_IL.rules", std::ios::binary);
+    ASSERT_TRUE(in);
+    std::ostringstream text;
+    text << in.rdbuf();
+    std::vector<std::string> plural;
+    for (const auto& section : parseLanguageRules("he_IL", text.str()).sections)
+        if (section.kind == "register")
+            for (const auto& entry : section.entries)
+                for (const auto& token : entry.tokens)
+                    if (token.quoted) plural.push_back(token.text);
+    struct Case {
+        const char* plural;
+        const char* singular;
+    };
+    const Case cases[] = {
+        {"היציאה %s נמצאת בשימוש של %s. עצרו אותו והפעילו שוב את המתקין.",
+         "היציאה %s נמצאת בשימוש של %s. עצור אותו והפעל שוב את המתקין."},
+        {"בדקו את הכתובת ונסו שוב.", "בדוק את הכתובת ונסה שוב."},
+        {"היכנסו שוב, ולאחר מכן חזרו על השלב.", "היכנס שוב, ולאחר מכן חזור על השלב."},
+        {"לחצו על 'המשך'.", "לחץ על 'המשך'."},
+        {"ציינו מקור אחר והשתמשו באפשרות.", "ציין מקור אחר והשתמש באפשרות."},
+        {"האם אתם בטוחים?", "האם אתה בטוח?"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(keysUsingWords({{"planted", c.plural}}, plural).empty()) << c.plural;
+        EXPECT_EQ(keysUsingWords({{"planted", c.singular}}, plural), std::vector<std::string>{}) << c.singular;
+    }
 }
 
 LANGUAGE_TEST(he_IL, OnlyTheNamedTextsEqualTheirEnglishTwins) {

@@ -100,7 +100,15 @@ LANGUAGE_TEST(th_TH, ErrorTextsUseTheTerminology) {
 
     // The program's one name, and the common noun where English says "the installer".
     EXPECT_EQ(keysHolding(e, "โปรแกรมติดตั้ง Tavix"), std::set<std::string>{});
-    EXPECT_EQ(keysHolding(e, "ตัวติดตั้ง"), (std::set<std::string>{"err_bad_match_arg", "err_rcfile_open"}));
+    // The web wizard's connection texts and the port texts name the installer the page
+    // server talks to as well: it is ตัวติดตั้ง there too, never the installation.
+    EXPECT_EQ(keysHolding(e, "ตัวติดตั้ง"),
+              (std::set<std::string>{"err_bad_match_arg", "err_rcfile_open", "err_port_in_use",
+                                     "err_port_in_use_unknown", "err_rpm_header", "err_webui_answer_timeout",
+                                     "err_webui_close", "err_webui_connect", "err_webui_connect_timeout",
+                                     "err_webui_no_answer", "err_webui_read", "err_webui_request_too_dense",
+                                     "err_webui_request_too_large", "err_webui_socket_blocked",
+                                     "err_webui_write_timeout"}));
     EXPECT_EQ(keysHolding(e, "Tavix Installer"), keysNamingTheProgram(&Written::errors, thai()));
 }
 
