@@ -26,7 +26,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_web_server_start", "Hindi masimulan ang built-in na web server."},
     {"err_web_server_fork", "Hindi masimulan ang built-in na web server: %s"},
     {"err_web_form_control_char", "Nagbibigay ang form ng ID na may control character: tinatanggihan ito."},
-    {"err_login_form_mac", "Hindi mapirmahan ang login form: pumalya ang HMAC-SHA256."},
+    {"err_login_form_mac", "Hindi mapirmahan ang form sa pag-log in: pumalya ang HMAC-SHA256."},
     {"err_random_read", "Hindi mabasa ang mga random na byte mula sa %s: %s"},
     {"err_certificate_create", "Hindi magawa ang self-signed na certificate na %s para sa web interface."},
     {"err_selfupg_cache_not_made", "Hindi magawa ang folder na %s: %s."},
@@ -37,7 +37,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_selfupg_cache_writable", "Hindi ginagamit ang folder na %s para sa bagong Tavix Installer: maaaring sumulat dito ang mga user maliban sa root."},
     {"err_selfupg_binary_unsafe", "Ang file na %s ay hindi isang karaniwang file na root lamang ang maaaring sumulat."},
     {"err_selfupg_binary_chmod", "Hindi mapalitan ang mga pahintulot ng bagong file ng Tavix Installer na %s: %s"},
-    {"err_selfupg_second", "Humihingi ang catalogue ng dalawang bersyon ng Tavix Installer: %s sa %s, na na-upgrade na ng run na ito ang sarili nito, at %s sa %s. Minsan lang ina-upgrade ng isang run ang sarili nito."},
+    {"err_selfupg_second", "Humihingi ang catalogue ng dalawang bersyon ng Tavix Installer: %s sa %s, ang bersyon kung saan na-upgrade na ng run na ito ang sarili nito, at %s sa %s. Minsan lang ina-upgrade ng isang run ang sarili nito."},
     {"err_selfupg_demand", "Hindi masusunod ang hiling ng ibang Tavix Installer sa %s: %s."},
     {"err_selfupg_demand_unnamed", "Hindi masusunod ang hiling ng ibang Tavix Installer: %s."},
     {"err_selfupg_demand_version", "hindi tatlong numero ang bersyon na '%s'"},
@@ -54,7 +54,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_setting_default_self", "Tumutukoy sa sarili nito ang default na value ng setting na '%s'."},
     {"err_settings_unsupported", "Hindi suportadong entry sa mga setting ng component: %s"},
     {"err_setting_read_only", "Hindi mababago ang setting na '%s': naka-install na ang component nito."},
-    {"err_comp_state_conflict", "Hindi mabago ang state ng component na %s dahil sa mga dependency sa pagitan ng mga component."},
+    {"err_comp_state_conflict", "Hindi mabago ang estado ng component na %s dahil sa mga dependency sa pagitan ng mga component."},
     {"err_comps_request_conflict", "Hindi magawa ang mga hiniling na pagbabago sa mga component dahil sa mga dependency sa pagitan ng mga component. Maaaring kailangan mong alisin ang ilan sa mga nagkakasalungatang component."},
     {"err_see_log_file", "Tingnan ang '%s' para sa higit pang detalye."},
     {"err_no_key_provider", "Hindi naidagdag ang isang key package sa listahan ng pag-install: walang naka-install na package na nagbibigay ng '%s'."},
@@ -77,9 +77,9 @@ const CatalogueEntry errorTexts[] = {
     {"err_yum_check_errors",
      "Hindi nasuri ang configuration ng system - natapos nang may mga error ang utility na Yum. Maaaring mabigo ang pag-install."},
     {"err_webui_request_too_large",
-     "Mas malaki ang kahilingan kaysa sa %s byte na binabasa ng installer mula sa isang page."},
+     "Mas malaki ang kahilingan kaysa sa %s byte na binabasa ng installer mula sa isang pahina."},
     {"err_webui_request_too_dense",
-     "Naglalaman ang kahilingan ng higit sa %s element at attribute na binabasa ng installer mula sa isang page."},
+     "Naglalaman ang kahilingan ng higit sa %s element at attribute na binabasa ng installer mula sa isang pahina."},
     {"err_webui_poll", "Hindi makapaghintay ng mga kahilingan ang web interface: %s"},
     {"err_webui_socket_blocked",
      "Hindi magawa ng web interface ang socket nito na %s: %s. Alisin ito kung walang tumatakbong installer, pagkatapos ay simulan muli ang installer."},
@@ -105,7 +105,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_webui_read", "Hindi mabasa ang sagot ng installer: %s"},
     {"err_webui_no_answer", "Isinara ng installer ang koneksyon nang walang sagot."},
     {"err_webui_close", "Hindi maisara ang koneksyon sa installer: %s"},
-    {"err_pkgread_cause", "Hindi na-read ang package file na %s: %s"},
+    {"err_pkgread_cause", "Hindi nabasa ang package file na %s: %s"},
     {"err_rpm_header", "Kulang ang header ng package file na %s ng isang value na kailangan ng installer."},
     {"err_resolver_empty_start", "Walang ibinigay na package sa resolver para pagsimulan."},
     {"err_dep_no_solution", "Hindi makahanap ng solusyon para sa dependency na '%s' ng %s."},
@@ -175,7 +175,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_lock_locked", "Tumatakbo na ang Tavix Installer."},
     {"err_lock_file", "Hindi na-lock ang file na %s dahil sa error ng system: %s"},
     {"err_lock_shutdown", "Hindi ma-unlock ang file na %s"},
-    {"err_bad_semnum", "Nagkaroon ng error habang sinusubukang i-lock ang isang file. Error sa Lock, line .."},
+    {"err_bad_semnum", "Nagkaroon ng error habang sinusubukang i-lock ang isang file. Error sa Lock, linya .."},
     {"err_lock_failed", "Hindi ma-lock ang file na %s: %s"},
     {"err_unlock_failed", "Hindi ma-unlock ang file na %s: %s"},
     {"err_lock_test", "Hindi matiyak kung naka-lock ang file na %s: %s"},
@@ -183,7 +183,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_bad_regexp", "Hindi ma-compile ang regular expression na '%s': %s"},
     {"err_bad_match_arg",
      "Internal na error ng installer: NULL na argument ang tinukoy sa halip na text string "
-     "(Regexp:match(), line 31)."},
+     "(Regexp:match(), linya 31)."},
     {"err_regexp_nomem", "Habang naghahanap gamit ang regular expression, naubusan ng memory ang system."},
     {"err_bad_subexpr",
      "Hindi na-call ang function na getNumSubexpr: Tumatanggap lang ang function na ito ng mga regular "
@@ -200,7 +200,7 @@ const CatalogueEntry errorTexts[] = {
      "Hindi na-call ang function na getMatch: Hindi sinusuportahan ng function na ito ang mga subexpression. "
      "Kailangan ng mga subexpression ang function na matchSub."},
     {"err_spsepval",
-     "May syntax error sa line na '%s':\n"
+     "May syntax error sa linya na '%s':\n"
      "dapat mong paghiwalayin ang mga value gamit ang mga puwang."},
     {"err_mkdir", "Hindi nagawa ang directory na %s: %s"},
     {"err_rmfile2", "Hindi ma-delete ang file na %s: %s"},
@@ -211,10 +211,10 @@ const CatalogueEntry errorTexts[] = {
     {"err_filewrite1", "Hindi nabuksan ang file na %s para sulatan: %s."},
     {"err_param_invalid_because", "Hindi mailapat ang setting na '%s' dahil sa maling value ('%s'): %s"},
     {"err_component_classes", "Hindi ma-parse ang listahan ng mga class ng component ng produkto na '%s'.\n%s"},
-    {"err_fileread2", "Hindi na-read ang file na %s: %s."},
+    {"err_fileread2", "Hindi nabasa ang file na %s: %s."},
     {"err_filewrite2", "Hindi nasulatan ang file na %s: %s."},
     {"err_misfile", "Hindi nakita ang file na %s."},
-    {"err_rcfile_open", "Hindi ma-read ang configuration file ng installer na %s."},
+    {"err_rcfile_open", "Hindi mabasa ang configuration file ng installer na %s."},
     {"err_unkn_option",
      "Tinukoy ang isang hindi kilalang opsyon. I-run ang Tavix Installer nang may opsyong --help-options "
      "para makita ang mga opsyong available sa interface na nakabatay sa opsyon na ginagamit mo."},
@@ -239,7 +239,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_rc_eqsign",
      "'%s'.\n"
      "Walang equal sign (=).\n"
-     "Ang lahat ng linya ay dapat nasa format na 'parameter_name=parameter_value'."},
+     "Dapat nasa format na 'pangalan_ng_parameter=value_ng_parameter' ang bawat linya."},
     {"err_rc_value",
      "'%s' - walang value ang parameter.\n"
      "Dapat nasa format na 'pangalan_ng_parameter=value_ng_parameter' ang bawat linya."},
@@ -317,18 +317,18 @@ const CatalogueEntry errorTexts[] = {
      "Ginagamit lang ang opsyong --interactive-uninstall kasama ng --remove-everything"},
 
     // Package model, versions, package cache and installed packages
-    {"err_no_debpartver", "Nagkaroon ng internal na error sa DebVersion, line &lt;line number&gt;"},
+    {"err_no_debpartver", "Nagkaroon ng internal na error sa DebVersion, linya &lt;line number&gt;"},
     {"err_bad_pkgtag", "May error sa configuration file ng Tavix Installer."},
     {"err_basepkg_noread",
      "Nagkaroon ng internal na error: hindi sinusuportahan ng class na Package ang method na readInfo()"},
-    {"err_cache_pkgvers", "Walang version number sa paglalarawan ng package."},
+    {"err_cache_pkgvers", "Walang numero ng bersyon sa paglalarawan ng package."},
     {"err_cache_semicolon", "Mali ang anyo ng entry sa paglalarawan ng package: hindi colon ang ikalawang character."},
     {"err_cache_shortline",
      "Mali ang anyo ng paglalarawan ng package:\n"
      "masyadong maikli ang isa sa mga linya para maging paglalarawan."},
     {"err_cache_multitag", "May dobleng entry sa paglalarawan ng package."},
     {"err_cache_descend", "Mali ang anyo ng paglalarawan ng package."},
-    {"err_cache_line", "Hindi na-read ang linya %s ng paglalarawan ng package: %s"},
+    {"err_cache_line", "Hindi nabasa ang linya %s ng paglalarawan ng package: %s"},
     {"err_cache_unexpend", "Hindi kumpleto ang file"},
     {"err_deps_nochance",
      "Hindi ma-install ang mga napiling component dahil sa mga problema sa dependency ng package."},
@@ -342,19 +342,19 @@ const CatalogueEntry errorTexts[] = {
     {"err_rpm_read_config", "Hindi na-initialize ang 'RPM' library."},
     {"err_deb_info_brief",
      "Hindi makuha ang impormasyon tungkol sa mga package na naka-install sa system:\n"
-     "Hindi na-read ang output ng utility na dpkg-query."},
+     "Hindi nabasa ang output ng utility na dpkg-query."},
     {"err_rpm_info_brief",
      "Hindi makuha ang impormasyon tungkol sa mga package na naka-install sa system:\n"
-     "Hindi na-read ang output ng utility na rpm."},
+     "Hindi nabasa ang output ng utility na rpm."},
     {"err_rpm_info_full", "Hindi makuha ang detalyadong impormasyon tungkol sa mga package na naka-install sa system:"},
     {"err_rpm_info_full_read",
      "Hindi makuha ang detalyadong impormasyon tungkol sa mga package na naka-install sa system:\n"
      "Hindi nabuksan ang output ng utility na rpm."},
     {"err_rpm_info_full_read_done",
      "Hindi makuha ang detalyadong impormasyon tungkol sa mga package na naka-install sa system:\n"
-     "Hindi na-read ang output ng utility na rpm."},
+     "Hindi nabasa ang output ng utility na rpm."},
     {"err_empty_version", "Hindi tinukoy ang bersyon. Error sa Version."},
-    {"err_pkgread", "Hindi na-read ang package file na %s."},
+    {"err_pkgread", "Hindi nabasa ang package file na %s."},
 
     // Product catalogue files and downloads
     {"err_inf3_parse",
@@ -388,7 +388,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_build_incomp", "Hindi angkop sa iyong operating system ang bersyon ng build na sinubukan mong i-install."},
     {"err_curl_init", "Hindi na-initialize ang 'curl' library."},
     {"err_srcs_empty", "Hindi makuha ang mga package dahil hindi mo tinukoy kung saan ida-download ang mga package."},
-    {"err_curl_setup", "Hindi na-set up ang 'curl’ library."},
+    {"err_curl_setup", "Hindi na-set up ang 'curl' library."},
     {"err_pkg_dwnld",
      "Hindi na-download ang file na %s:\n"
      "%s"},
@@ -475,21 +475,21 @@ const CatalogueEntry errorTexts[] = {
     {"err_downgrade",
      "May mas bagong bersyon ng package na %s na naka-install sa iyong system.\n"
      "Hindi magpapatuloy ang pag-install."},
-    {"err_unkn_pkgtype", "Internal na error sa Installer, line 251: hindi kilalang uri ng package."},
+    {"err_unkn_pkgtype", "Internal na error sa Installer, linya 251: hindi kilalang uri ng package."},
     {"err_prep_group", "Hindi ma-install ang mga hiniling na package dahil may mga problema sa dependency ng package."},
     {"err_syscache_open", "Hindi nabuksan ang file na %s."},
-    {"err_syscache_read", "Hindi na-read ang paglalarawan ng mga package mula sa file na %s."},
-    {"err_no_cm", "Internal na error sa SourceSysStd, line 36: walang object na ComponentManager."},
+    {"err_syscache_read", "Hindi nabasa ang paglalarawan ng mga package mula sa file na %s."},
+    {"err_no_cm", "Internal na error sa SourceSysStd, linya 36: walang object na ComponentManager."},
     {"err_deb_initobj", "Nagkaroon ng internal na error: hindi compatible na uri ng system configurator."},
     {"err_yum_not_found", "Hindi naka-install sa iyong system ang utility na Yum."},
     {"err_yum_no_repos", "Walang naka-enable na Yum repository. Hindi posible ang pag-install."},
-    {"err_unknown_internal", "Nagkaroon ng hindi kilalang panloob na error."},
+    {"err_unknown_internal", "Nagkaroon ng hindi kilalang internal na error."},
     {"err_pkginst_yum", "Hindi na-install ng utility na Yum ang mga kinakailangang package."},
     {"err_installation_stopped", "Hindi magpapatuloy ang pag-install"},
     // The raiser appends nothing: the package manager's output stands in the log, above the error.
     {"err_installation_stopped_apt_error",
      "Hindi na-install ng utility na 'apt' ang mga kinakailangang package."},
-    {"err_prodpkg_read", "Hindi na-read ang impormasyon tungkol sa mga package ng produkto."},
+    {"err_prodpkg_read", "Hindi nabasa ang impormasyon tungkol sa mga package ng produkto."},
     {"err_sysconf_init",
      "Nagkaroon ng internal na error: hindi wastong pagkakasunod-sunod ng mga na-call na function."},
     {"err_prep_actions_failed",
@@ -498,8 +498,8 @@ const CatalogueEntry errorTexts[] = {
     {"err_post_actions_failed",
      "Nagkaroon ng error habang isinasagawa ang mga POST na aksyon ng pag-install (tingnan ang log para sa "
      "mga detalye)."},
-    {"err_ext_package_install", "Hindi na-install ang extension na '%s' (package: %s): %s"},
-    {"err_ext_package_remove", "Hindi na-uninstall ang extension na '%s' (package: %s): %s"},
+    {"err_ext_package_install", "Hindi na-install ang extension na '%s' (package: %s):\n%s"},
+    {"err_ext_package_remove", "Hindi na-uninstall ang extension na '%s' (package: %s):\n%s"},
 
     // Start-up, run control and self-upgrade
     {"err_self_upgrade_no_md5sum", "Hindi ma-download ang MD5 sum para sa bagong binary ng Tavix Installer."},
@@ -510,17 +510,17 @@ const CatalogueEntry errorTexts[] = {
      "mangyari dahil sa error sa configuration sa source ng installation."},
     {"err_self_upgrade_failed", "Hindi makuha ang kinakailangang bersyon ng Tavix Installer: "},
     {"err_deps_conflict",
-     "Nagkakaproblema sa isa't isa ang mga kahilingan sa pag-install o pag-aalis ng mga sumusunod "
+     "Sumasalungat sa isa't isa ang mga kahilingan sa pag-install o pag-aalis ng mga sumusunod "
      "na component: %s"},
     {"err_deps_deny_implicit_remove",
-     "Para maalis ang ilan sa mga hiniling na component, kailangan mo ring tahasang tanggalin ang mga "
+     "Para maalis ang ilan sa mga hiniling na component, kailangan mo ring tahasang alisin ang mga "
      "sumusunod na component: %s"},
     {"err_no_inst_types",
      "Hindi ka maaaring pumili ng uri ng pag-install para sa mga produktong naka-install na."},
-    {"err_undef_wmode", "Internal na error sa main, line 348: hindi kilalang mode ng operasyon."},
+    {"err_undef_wmode", "Internal na error sa main, linya 348: hindi kilalang mode ng operasyon."},
     {"err_rel_nocurrent",
      "Hindi na available mula sa source ng installation ang kasalukuyang naka-install na bersyon ng "
-     "produktong may ID na '%s'. Mangyaring mag-upgrade sa susunod na available na bersyon ng produkto para "
+     "produktong may ID na '%s'.\nMangyaring mag-upgrade sa susunod na available na bersyon ng produkto para "
      "makatanggap ng mga update ng software."},
     {"err_prod_nocurrent", "Hindi pa naka-install ang produktong '%s'."},
     {"err_no_command",
@@ -582,10 +582,10 @@ const CatalogueEntry errorTexts[] = {
     {"log_termination_waits",
      "Naghihintay ang pagtatapos hanggang matapos ng '%s' ang mga pagbabagong sinimulan nito."},
     {"log_termination_signal",
-     "Nakatanggap ang proseso ng %s ng signal ng pagtatapos at titigil na ito sa paggana (numero ng signal %s)."},
-    {"log_termination", "Nakatanggap ang proseso ng %s ng signal ng pagtatapos at titigil na ito sa paggana."},
+     "Nakatanggap ang proseso ng %s ng signal ng pagtatapos at hihinto na ito (numero ng signal %s)."},
+    {"log_termination", "Nakatanggap ang proseso ng %s ng signal ng pagtatapos at hihinto na ito."},
     {"warn_works_better_with", "Mas mahusay gumana ang %s kasama ang %s %s, ngunit %s ang napili."},
-    {"warn_sources_not_removed", "Hindi maalis ang pansamantalang mga pinagmulan ng package."},
+    {"warn_sources_not_removed", "Hindi maalis ang mga pansamantalang source ng package."},
     {"warn_config_not_rolled_back", "Hindi maibalik ang configuration ng package manager."},
     {"err_catalogue_file_failed", "Hindi maproseso ang %s: %s"},
     {"err_files_or", "%s o %s"},

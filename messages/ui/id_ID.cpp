@@ -153,7 +153,7 @@ const CatalogueEntry uiTexts[] = {
     {"err_no_pagers", "Peringatan: Tidak dapat menemukan utilitas 'less' maupun 'more'."},
     {"question_continue", "Apakah Anda ingin melanjutkan?"},
     {"examine_skip_yesno",
-     "Melanjutkan pemasangan atau peningkatan tanpa memecahkan masalah\n"
+     "Melanjutkan pemasangan atau peningkatan tanpa menyelesaikan masalah\n"
      "yang ditemukan dapat merusak data Anda.\n"},
     {"question_show_settings",
      "Hal ini mungkin disebabkan oleh masalah pada sumber pemasangan, koneksi Anda, atau pengaturan pemasang.\n"

@@ -231,7 +231,7 @@ const CatalogueEntry uiTexts[] = {
     {"install_ok", "Perubahan berjaya digunakan."},
     {"changes_products", "Produk yang berubah:"},
     {"changes_components", "Komponen yang berubah:"},
-    {"log_started", "%s %s (semakan %s) dimulakan pada (zon waktu %s) %s"},
+    {"log_started", "%s %s (revisi %s) dimulakan pada (zon waktu %s) %s"},
     {"log_arguments", "Argumen baris perintah: %s"},
     {"changes_installed", "dipasang"},
     {"changes_upgraded", "dinaik taraf"},
@@ -259,7 +259,7 @@ const CatalogueEntry uiTexts[] = {
     {"stop_already_stopped", "Pemasang Tavix tidak berjalan."},
     {"stop_sent", "Penutupan Pemasang Tavix telah diminta."},
     {"interrupted_nothing_changed", "Tiada apa-apa yang diubah."},
-    {"dry_run_nothing_installed", "Tiada apa-apa yang dipasang (larian cubaan)."},
+    {"dry_run_nothing_installed", "Tiada apa-apa yang dipasang (pelaksanaan cubaan)."},
     {"answer_sources_removed", "Sumber pakej yang didaftarkan untuk jawapan ini telah dialihkan keluar."},
     {"answer_sources_arch_removed",
      "Sumber pakej dan seni bina %s yang didaftarkan untuk jawapan ini telah dialihkan keluar."},
@@ -380,8 +380,7 @@ const CatalogueEntry uiTexts[] = {
      "  Kemas kini pemasangan Tavix:\n"
      "    update %1%\n"
      "  Pasang kemas kini Tavix sahaja, jangan kemas kini perkhidmatan lain yang\n"
-     "  diurus\n"
-     "  oleh Tavix jika boleh (hanya untuk produk '%1%'):\n"
+     "  diurus oleh Tavix jika boleh (hanya untuk produk '%1%'):\n"
      "    update --panel-only\n"},
     {"usage_cmd_add", "Menambah komponen pada produk yang dipasang."},
     {"usage_cmd_remove", "Mengalih keluar komponen daripada produk yang dipasang."},
@@ -471,7 +470,7 @@ const CatalogueEntry uiTexts[] = {
     // a blank before its title and closes with an empty line. Option names stand
     // four blanks in; descriptions and examples start at column 26.
     {"usage_header",
-     "Penggunaan: installer [PILIHAN]\n"
+     "Penggunaan: installer [OPTIONS]\n"
      "\n"
      "Jalankan Pemasang Tavix tanpa pilihan untuk memulakannya sebagai bestari\n"
      "interaktif.\n"

@@ -60,7 +60,7 @@ const CatalogueEntry uiTexts[] = {
      "* Sa paggamit ng Wizard na ito, sumasang-ayon ka sa mga tuntunin at kundisyong\n"
      "  inilarawan sa " OM_LEGAL_TERMS_URL " at sa mga tuntunin ng\n"
      "  Tavix End User License Agreement.\n"},
-    {"settings_page_hdr", "Mga Advanced Settings"},
+    {"settings_page_hdr", "Mga Advanced na Setting"},
     {"wizard_current_settings", "Mga kasalukuyang setting:"},
     {"source_product_source", " I-install ang mga produkto mula sa: "},
     {"source_from_tavix", "opisyal na updates server ng Tavix"},
@@ -156,7 +156,7 @@ const CatalogueEntry uiTexts[] = {
      "pero hindi nakita ang mga ito sa iyong system.\n"},
     {"packages_page_body_install_one",
      "May %s package na kailangan para gumana nang maayos ang produkto,\n"
-     "pero hindi nakita ang mga ito sa iyong system.\n"},
+     "pero wala sa iyong system.\n"},
     // One line.
     {"packages_page_body_upgrade", "May %s na package na ia-upgrade.\n"},
     {"packages_page_body_upgrade_one", "May %s package na ia-upgrade.\n"},
@@ -267,7 +267,7 @@ const CatalogueEntry uiTexts[] = {
      "component. Hindi magpapatuloy ang pag-install."},
     {"err_chk_md5", "Hindi nakalkula ang checksum para sa file na %s"},
     {"new_build_avail", "Babala: May available na bagong build ng produkto sa server."},
-    {"err_read_prodsinfo", "Hindi na-read ang impormasyon ng produkto mula sa file na %s: %s"},
+    {"err_read_prodsinfo", "Hindi nabasa ang impormasyon ng produkto mula sa file na %s: %s"},
     {"status_not_locked", "Hindi tumatakbo ang Tavix Installer."},
     {"status_locked_by_another", "Na-lock ang update operation ng isa pang update process."},
     {"status_busy", "May isa pang instance ng Tavix Installer na tumatakbo na."},
@@ -281,9 +281,9 @@ const CatalogueEntry uiTexts[] = {
     {"answer_sources_removed",
      "Inalis na ang mga source ng package na pansamantalang inirehistro para sa sagot na ito."},
     {"answer_sources_arch_removed",
-     "Inalis na ang mga source ng package at ang arkitekturang %s na pansamantalang inirehistro para sa sagot na ito."},
+     "Inalis na ang mga source ng package at ang architecture na %s na pansamantalang inirehistro para sa sagot na ito."},
     {"tries_count_note", "ang --tries 1 ay dalawang subok sa kabuuan"},
-    {"user_canceled", "Naantala ng user"},
+    {"user_canceled", "Itinigil ng user"},
     {"error_sys_stable", "Hindi lahat ng package ay na-install."},
     {"error_sys_unsure",
      "Babala! Hindi lahat ng package ay na-install.\n"
@@ -394,8 +394,7 @@ const CatalogueEntry uiTexts[] = {
     {"usage_cmd_update_tail",
      "Mga halimbawa:\n"
      "  I-install ang pinakabagong available na mga update para sa lahat ng\n"
-     "  naka-install\n"
-     "  na produkto:\n"
+     "  naka-install na produkto:\n"
      "    update\n"
      "  I-update ang installation ng Tavix:\n"
      "    update %1%\n"
@@ -742,7 +741,7 @@ const CatalogueEntry uiTexts[] = {
     {"usage_console",
      " Mga opsyon ng interactive na console user interface:\n"
      "    --no-clear           Hindi nililinis ang screen kapag lumilipat sa pagitan\n"
-     "                         ng mga page ng wizard.\n"
+     "                         ng mga pahina ng wizard.\n"
      "\n"},
     {"usage_obsolete",
      " Mga lipas nang opsyon:\n"

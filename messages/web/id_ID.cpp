@@ -65,7 +65,7 @@ const CatalogueEntry webTexts[] = {
      "Jalankan lagi pemasang di komputer tempat pemasang berjalan, lalu buka alamat yang "
      "ditampilkannya."},
     {"web_wizard_restarted",
-     "Wizard telah dimulai ulang setelah halaman ini dimuat: formulir tidak dikirim dan tidak ada yang "
+     "Wisaya telah dimulai ulang setelah halaman ini dimuat: formulir tidak dikirim dan tidak ada yang "
      "diubah. Masuk lagi, lalu ulangi langkah tersebut."},
 
     // Summary page: template texts
@@ -97,7 +97,7 @@ const CatalogueEntry webTexts[] = {
      "Server Pembaruan tidak dapat diakses saat ini. Oleh karena itu, tidak ada informasi tentang "
      "produk dan pembaruan yang tersedia maupun yang sudah terpasang yang dapat ditampilkan, dan tidak "
      "ada operasi yang dapat dilakukan."},
-    {"web_try_reconnect", "Coba sambungkan kembali"},
+    {"web_try_reconnect", "Coba hubungkan kembali"},
     {"web_warn_server_or", ", atau"},
     {"web_check_settings", "periksa pengaturan server Pembaruan"},
     {"web_warn_server_end", "."},

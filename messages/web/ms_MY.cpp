@@ -23,7 +23,7 @@ const CatalogueEntry webTexts[] = {
      "Anda mesti log masuk ke akaun pengguna dalam sistem pengendalian. Akaun tersebut mesti "
      "diberikan hak untuk memasang perisian."},
     {"web_login_link_refused",
-     "Pautan log masuk ini telah digunakan atau tidak sah: satu pautan hanya log masuk sekali. Log "
+     "Pautan log masuk ini telah digunakan atau tidak sah: setiap pautan hanya boleh digunakan sekali untuk log masuk. Log "
      "masuk dengan kata laluan anda, atau mulakan semula antara muka web untuk mendapatkan pautan "
      "baharu."},
     {"web_login", "Nama log masuk"},
@@ -64,7 +64,7 @@ const CatalogueEntry webTexts[] = {
      "Pemasang telah tamat atau tidak menjawab, jadi halaman ini tidak dapat dipaparkan. Mulakan "
      "semula pemasang pada komputer tempat ia dijalankan, kemudian buka alamat yang dipaparkannya."},
     {"web_wizard_restarted",
-     "Wizard telah dimulakan semula selepas halaman ini dimuatkan: borang tidak dihantar dan tiada "
+     "Bestari telah dimulakan semula selepas halaman ini dimuatkan: borang tidak dihantar dan tiada "
      "apa-apa yang diubah. Log masuk semula, kemudian ulangi langkah tersebut."},
 
     // Summary page: template texts
@@ -97,7 +97,7 @@ const CatalogueEntry webTexts[] = {
      "dan kemas kini yang tersedia dan yang sudah dipasang boleh ditunjukkan, dan tiada operasi boleh "
      "dilakukan."},
     {"web_try_reconnect", "Cuba sambung semula"},
-    {"web_warn_server_or", "atau"},
+    {"web_warn_server_or", ", atau"},
     {"web_check_settings", "semak tetapan pelayan Kemas Kini"},
     {"web_warn_server_end", "."},
 
@@ -166,7 +166,7 @@ const CatalogueEntry webTexts[] = {
 
     // Components page ("select_components.html", "update_components.html", "add_components.html")
     {"web_update_components_intro", "Kemas Kini Komponen Produk"},
-    {"web_add_components_intro", "Tambah atau Alih Keluar Komponen Produk"},
+    {"web_add_components_intro", "Tambah dan Alih Keluar Komponen Produk"},
     {"web_components_intro",
      "Pilih perkara yang hendak dilakukan pada setiap komponen dalam menu Tindakan di sebelah "
      "tandanya. Jika produk memaparkan kotak semak sebagai gantinya, tandakan komponen yang hendak "
@@ -276,7 +276,7 @@ const CatalogueEntry webTexts[] = {
 
     // Lines of the page server's log, read by the administrator: one line each.
     {"web_log_form_used", "Log masuk web: borang log masuk yang telah digunakan, dihantar dari %s, ditolak."},
-    {"web_log_no_token", "Log masuk web: borang log masuk tanpa token yang dihantar dari %s telah ditolak."},
+    {"web_log_no_token", "Log masuk web: borang log masuk yang dihantar dari %s tanpa tokennya telah ditolak."},
     {"web_log_wrong_password", "Log masuk web: kata laluan salah dari %s."},
     {"web_log_check_unfinished",
      "Log masuk web: semakan kata laluan untuk %s tidak selesai tepat pada masanya."},

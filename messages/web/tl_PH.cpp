@@ -18,7 +18,7 @@ const CatalogueEntry webTexts[] = {
     // Login page (also shown after a failed login)
     {"web_intro1", "I-install at i-update ang Tavix gamit ang"},
     {"web_intro2", "Tavix Installer"},
-    {"web_language", "Language"},
+    {"web_language", "Wika"},
     {"web_user_notice",
      "Dapat kang mag-log in sa user account sa operating system. Dapat may karapatan ang account na "
      "mag-install ng software."},
@@ -106,7 +106,7 @@ const CatalogueEntry webTexts[] = {
     {"web_selfupgrade_prepare", "Dina-download ang bagong bersyon ng Tavix Installer..."},
     {"web_selfupgrade_ready", "Na-update ang Tavix Installer."},
     {"web_selfupgrade_autorefresh1",
-     "Awtomatikong magre-refresh ang page na ito maya-maya.<br>Kung makaranas ka ng anumang problema, "
+     "Awtomatikong magre-refresh ang pahinang ito maya-maya.<br>Kung makaranas ka ng anumang problema, "
      "sundan ang "},
     {"web_selfupgrade_autorefresh2", "link"},
     {"web_selfupgrade_autorefresh3", "."},
@@ -172,7 +172,7 @@ const CatalogueEntry webTexts[] = {
     {"web_add_components_intro", "Magdagdag at Mag-alis ng Mga Component ng Produkto"},
     {"web_components_intro",
      "Piliin ang gagawin sa bawat component sa menu na Mga Aksyon sa tabi ng marka nito. Kung check "
-     "box ang ipinapakita ng produkto sa halip na menu, i-check ang mga component na i-install. Sa "
+     "box ang ipinapakita ng produkto sa halip na menu, i-check ang mga component na ii-install. Sa "
      "mga alternatibong component, pumili ng isa."},
     {"web_components_update",
      "Nasa ibaba ang listahan ng mga component na may mga available na update. Piliin ang mga component na "
@@ -281,9 +281,9 @@ const CatalogueEntry webTexts[] = {
 
     // Lines of the page server's log, read by the administrator: one line each.
     {"web_log_form_used",
-     "Pag-log in sa web: tinanggihan ang isang login form na nagamit na, na ipinadala mula sa %s."},
+     "Pag-log in sa web: tinanggihan ang isang form sa pag-log in na nagamit na, na ipinadala mula sa %s."},
     {"web_log_no_token",
-     "Pag-log in sa web: tinanggihan ang isang login form na walang token, na ipinadala mula sa %s."},
+     "Pag-log in sa web: tinanggihan ang isang form sa pag-log in na walang token, na ipinadala mula sa %s."},
     {"web_log_wrong_password", "Pag-log in sa web: maling password mula sa %s."},
     {"web_log_check_unfinished",
      "Pag-log in sa web: hindi natapos sa oras ang pagsusuri ng password para sa %s."},

@@ -55,7 +55,6 @@ LANGUAGE_TEST(tl_PH, ErrorTermsStandInTheirKeys) {
         {"err_prod_ver_already_installed", "i-update"},
         {"err_comprem_required", "maalis"},
         {"err_deps_badpkg", "naaalis"},
-        {"err_deps_deny_implicit_remove", "tanggalin"},
         {"err_deps_conflict", "pag-aalis"},
         {"err_no_inst_types", "uri ng pag-install"},
         {"err_rmfile2", "ma-delete"},
@@ -69,6 +68,7 @@ LANGUAGE_TEST(tl_PH, ErrorTermsStandInTheirKeys) {
         {"err_prep_actions_failed", "Na-roll back"},
         {"err_no_inst_types", " ka "},
         {"err_deps_deny_implicit_remove", " mo "},
+        {"err_deps_deny_implicit_remove", "tahasang alisin"},
         {"err_opt_selector_only_one", "Mangyaring"},
         {"err_rel_nocurrent", "Mangyaring"},
         {"param_path_not_full", "Mangyaring"},
@@ -85,9 +85,9 @@ LANGUAGE_TEST(tl_PH, ErrorTermsStandInTheirKeys) {
         {"param_password_too_long_one", "%s character"},
         {"err_comps_not_found", "(mga) component"},
         {"err_comps_not_found_in_prod", "(mga) component"},
-        {"err_no_cm", "SourceSysStd, line 36"},
+        {"err_no_cm", "SourceSysStd, linya 36"},
         {"err_cache_shortline", "linya"},
-        {"err_spsepval", "line"},
+        {"err_spsepval", "linya"},
         {"err_custom_installation_in_non_interactive_mode", "opsyong --install-component"},
         {"err_ssl_strong_recomended", "sa Tavix."},
     };
@@ -114,23 +114,18 @@ LANGUAGE_TEST(tl_PH, ConsoleAndWebTextsUseTheGlossary) {
         }
 }
 
-LANGUAGE_TEST(tl_PH, AsciiButOneClosingQuote) {
+// The curly closing quote err_curl_setup was given with paired a straight opening one: it
+// is mended, and every text is plain ASCII.
+LANGUAGE_TEST(tl_PH, EveryTextIsPlainAscii) {
     for (const auto* texts : {&filipino().ui, &filipino().web, &filipino().errors})
-        for (const auto& [key, text] : *texts) {
-            std::string rest = text;
-            if (texts == &filipino().errors && key == "err_curl_setup") rest.erase(rest.find("\xE2\x80\x99"), 3);
-            EXPECT_TRUE(std::all_of(rest.begin(), rest.end(), [](char c) { return (c & 0x80) == 0; })) << key;
-        }
+        for (const auto& [key, text] : *texts)
+            EXPECT_TRUE(std::all_of(text.begin(), text.end(), [](char c) { return (c & 0x80) == 0; })) << key;
 }
 
 LANGUAGE_TEST(tl_PH, ErrorTextsKeepTheirLines) {
-    const std::map<std::string, size_t> fewerBreaks = {
-        {"err_ext_package_install", 1}, {"err_ext_package_remove", 1}, {"err_rel_nocurrent", 1}};
     for (const auto& [key, text] : filipino().errors) {
         SCOPED_TRACE(key);
-        const auto fewer = fewerBreaks.find(key);
-        EXPECT_EQ(count(text, "\n") + (fewer == fewerBreaks.end() ? 0 : fewer->second),
-                  count(english().errors.at(key), "\n"));
+        EXPECT_EQ(count(text, "\n"), count(english().errors.at(key), "\n"));
         // A blank before a line break would show nothing; none stands where English has none.
         EXPECT_LE(count(text, " \n"), count(english().errors.at(key), " \n"));
     }
