@@ -11,7 +11,7 @@
 namespace catalogue_hu_HU {
 const CatalogueEntry errorTexts[] = {
     // Foundation: commands, locks, regular expressions, files
-    {"err_exec_cmd", " A teljes parancs: %s."},
+    {"err_exec_cmd", " A teljes parancs: %s"},
     {"err_examine_unpassed", "Az összetevők és a termék ellenőrzése legalább egy fontos problémát talált:\n%s"},
     {"err_components_deny_implicit_remove",
      "Az összetevő vagy összetevőcsoport eltávolításához előbb el kell távolítania azokat az "
@@ -23,8 +23,10 @@ const CatalogueEntry errorTexts[] = {
     {"err_web_not_started", "A webes felület nem indult el: a háttérszolgáltatása nem válaszol (lásd a naplófájlt)."},
     {"err_web_server_start", "Nem sikerült elindítani a beépített webkiszolgálót."},
     {"err_web_server_fork", "Nem sikerült elindítani a beépített webkiszolgálót: %s."},
-    {"err_web_form_control_char", "Az űrlap vezérlőkaraktert tartalmazó azonosítót ad meg: el van utasítva."},
-    {"err_login_form_mac", "Nem sikerült aláírni a bejelentkezési űrlapot: a HMAC-SHA256 sikertelen."},
+    {"err_web_form_control_char",
+     "Az űrlap vezérlőkaraktert tartalmazó azonosítót ad meg, ezért a program elutasítja."},
+    {"err_login_form_mac",
+     "Nem sikerült aláírni a bejelentkezési űrlapot: a HMAC-SHA256 számítás sikertelen volt."},
     {"err_random_read", "Nem sikerült véletlen bájtokat olvasni innen: %s: %s."},
     {"err_certificate_create", "Nem sikerült létrehozni a webes felület %s önaláírt tanúsítványát."},
     {"err_selfupg_cache_not_made", "Nem sikerült létrehozni a(z) %s mappát: %s."},
@@ -35,7 +37,10 @@ const CatalogueEntry errorTexts[] = {
     {"err_selfupg_cache_writable", "A(z) %s mappa nem használható az új Tavix Installer segédprogramhoz: a rooton kívül más felhasználók is írhatnak bele."},
     {"err_selfupg_binary_unsafe", "A(z) %s fájl nem olyan közönséges fájl, amelybe csak a root írhat."},
     {"err_selfupg_binary_chmod", "Nem sikerült módosítani az új Tavix Installer segédprogram fájljának (%s) engedélyeit: %s."},
-    {"err_selfupg_second", "A katalógus a Tavix Installer segédprogram két verzióját követeli meg: a(z) %s verziót a(z) %s fájlban, amelyre ez a futás már verziófrissítést végzett magán, és a(z) %s verziót a(z) %s fájlban. Egy futás csak egyszer végez verziófrissítést magán."},
+    {"err_selfupg_second",
+     "A katalógus a Tavix Installer segédprogram két verzióját követeli meg: a(z) %s verziót a(z) %s "
+     "fájlban, amelyre ez a futás már elvégezte saját verziófrissítését, és a(z) %s verziót a(z) %s "
+     "fájlban. Egy futás csak egyszer végzi el saját verziófrissítését."},
     {"err_selfupg_demand", "Egy másik Tavix Installer segédprogram követelménye a(z) %s fájlban nem teljesíthető: %s."},
     {"err_selfupg_demand_unnamed", "Egy másik Tavix Installer segédprogram követelménye nem teljesíthető: %s."},
     {"err_selfupg_demand_version", "a(z) '%s' verzió nem három számból áll"},
@@ -58,7 +63,8 @@ const CatalogueEntry errorTexts[] = {
     {"err_no_key_provider", "Nem sikerült kulcscsomagot felvenni a telepítési listára: egyetlen telepített csomag sem biztosítja a következőt: '%s'."},
     {"err_inst_types_installed", "A telepítési típusok csak a még nem telepített termékeknél jeleníthetők meg.\n"},
     {"err_opt_show_options_xml", "A --show-options kapcsoló nem használható a --enable-xml-output kapcsolóval együtt."},
-    {"err_internal_at", "Belső hiba történt a Tavix Installer segédprogram %s, %s revízió változatában, %s, %s. sor."},
+    {"err_internal_at",
+     "Belső hiba történt a Tavix Installer segédprogramban (verzió: %s, revízió: %s, %s, %s. sor)."},
     {"err_null_pointer", "Null mutató használatának kísérlete: %s:%s"},
     {"err_internal_exception", "Belső hiba: a program váratlan kivételt kapott el."},
     {"err_internal_exception_described", "Belső hiba: a program váratlan kivételt kapott el. Leírás: „%s”"},
@@ -68,7 +74,8 @@ const CatalogueEntry errorTexts[] = {
     {"err_unexpected_exception", "A program váratlan kivételt kapott el."},
     {"err_xml_data", "Hiba történt az XML-adatok elemzése közben: %s"},
     {"err_yum_check_signal",
-     "Nem sikerült ellenőrizni a rendszerkonfigurációt - a Yum segédprogramot leállította a(z) %s számú jelzés."},
+     "Nem sikerült ellenőrizni a rendszerkonfigurációt - a Yum segédprogramot leállította a(z) %s számú "
+     "jel."},
     {"err_yum_check_unclean",
      "Nem sikerült ellenőrizni a rendszerkonfigurációt - a Yum segédprogram nem megfelelően lépett ki. A telepítés meghiúsulhat."},
     {"err_yum_check_errors",
@@ -122,19 +129,19 @@ const CatalogueEntry errorTexts[] = {
     {"err_apt_sources_dir_missing", "Nem sikerült konfigurálni az APT-forrásokat: a(z) %s nem található."},
     {"err_apt_no_release_source",
      "A rendszer csomagjainak forrása (%s kiadás) nem található az APT szoftverforrások konfigurációjában:\n%s"},
-    {"err_iface_socket", "Nem hozható létre a szoftvercsatorna:%s."},
+    {"err_iface_socket", "Nem hozható létre a socket:%s."},
     {"err_iface_query", "Nem kérdezhető le a SIOCGIFCONF: %s."},
     {"err_iface_alloc", "Nem foglalható le az ifaceinfo puffer %s elem számára."},
     {"err_iface_mac", "Nem kérdezhető le a MAC-cím a SIOCGIFHWADDR hívással."},
-    {"err_sockaddr_null", "A szoftvercsatorna címe NULL."},
+    {"err_sockaddr_null", "A socket címe NULL."},
     {"err_sockaddr_family", "Váratlan protokollcsalád: %s."},
     {"err_addrinfo_family", "Ismeretlen protokollcsalád: %s."},
     {"err_pipe_create", "Cső: nem hozható létre a cső: %s."},
     {"err_pipe_closed", "Cső: a(z) %s vég már le van zárva."},
-    {"err_pipe_close", "Cső: %s nem zárható le a(z) %s vég (%s. leíró):%s."},
+    {"err_pipe_close", "Cső: %s nem zárható le a(z) %s vég (leíró: %s):%s."},
     {"err_exec_eventfd", "SystemCmd: nem hozható létre az eseményleíró: %s."},
     {"err_exec_fdopen", "SystemCmd: a leíróból nem hozható létre FILE: %s."},
-    {"err_exec_code", "%s. hiba a(z) %s futtatásakor."},
+    {"err_exec_code", "Hiba (kód: %s) a(z) %s futtatásakor."},
     {"err_exec_poll", "Nem várható meg a parancs kimenete: %s."},
     {"err_exec_popen", "Nem futtatható: '%s'."},
     {"err_exec_error", "Hiba a(z) '%s' futtatásakor."},
@@ -163,24 +170,24 @@ const CatalogueEntry errorTexts[] = {
     {"err_exec_pipefail", "Nem sikerült létrehozni a folyamatok közötti belső kommunikáció csöveit."},
     {"err_exec_forkfail", "Nem sikerült végrehajtani egy külső parancsot: a fork() művelet sikertelen volt."},
     {"err_exec_execfail", "Nem sikerült végrehajtani egy külső parancsot: az exec() művelet sikertelen volt."},
-    {"err_exec_signal", "A végrehajtott folyamat leállt, mert a rendszertől kezeletlen jelzést kapott."},
+    {"err_exec_signal", "A végrehajtott folyamat leállt, mert a rendszertől kezeletlen jelet kapott."},
     {"err_exec_cmd_not_found",
      "Nem sikerült végrehajtani a(z) '%s' külső parancsot: a parancs nem található."},
-    {"err_exec_non_zero", "A(z) '%s' külső parancs nem nulla kilépési állapottal (%s) fejeződött be."},
+    {"err_exec_non_zero", "A(z) '%s' külső parancs nem nulla kilépési kóddal (%s) fejeződött be."},
     {"err_empty_output", "Nem érkezett adat a(z) %s segédprogramtól."},
     {"err_lock_get", "Nem sikerült zárolni a(z) &lt;file name&gt; fájlt rendszerhiba miatt."},
     {"err_lock_locked", "Már fut a Tavix Installer segédprogram."},
     {"err_lock_file", "Nem sikerült zárolni a(z) %s fájlt rendszerhiba miatt: %s."},
     {"err_lock_shutdown", "Nem sikerült feloldani a(z) %s fájl zárolását."},
-    {"err_bad_semnum", "Hiba történt egy fájl zárolásának kísérlete közben. Hiba a Lock fájlban, sor: .."},
+    {"err_bad_semnum", "Hiba történt egy fájl zárolásának kísérlete közben. Hiba a Lock modulban, sor: .."},
     {"err_lock_failed", "Nem sikerült zárolni a(z) %s fájlt: %s."},
     {"err_unlock_failed", "Nem sikerült feloldani a(z) %s fájl zárolását: %s."},
     {"err_lock_test", "Nem sikerült ellenőrizni, hogy a(z) %s fájl zárolva van-e: %s."},
     {"err_non_digit", "Érvénytelen számformátum."},
     {"err_bad_regexp", "Nem sikerült lefordítani a(z) '%s' reguláris kifejezést: %s."},
     {"err_bad_match_arg",
-     "A telepítő belső hibája: szöveges karakterlánc helyett NULL argumentum került megadásra "
-     "(Regexp:match(), 31. sor)."},
+     "A telepítő belső hibája: szöveges karakterlánc helyett NULL argumentumot kapott (Regexp:match(), "
+     "31. sor)."},
     {"err_regexp_nomem", "Reguláris kifejezéssel végzett keresés közben elfogyott a rendszer memóriája."},
     {"err_bad_subexpr",
      "Nem sikerült meghívni a getNumSubexpr függvényt: ez a függvény csak részkifejezéseket tartalmazó "
@@ -199,8 +206,8 @@ const CatalogueEntry errorTexts[] = {
     {"err_mkdir", "Nem sikerült létrehozni a(z) %s könyvtárat: %s."},
     {"err_rmfile2", "Nem sikerült törölni a(z) %s fájlt: %s."},
     {"err_copy1", "A(z) %s fájl nem másolható, mivel nincs ilyen fájl."},
-    {"err_copy2", "A(z) %s fájl nem másolható, mivel %s egy könyvtár, nem pedig fájl."},
-    {"err_copy3", "A(z) %s fájl nem másolható %s helyre, mivel ilyen nevű fájl már létezik."},
+    {"err_copy2", "A(z) %s fájl nem másolható, mivel a(z) %s könyvtár, nem pedig fájl."},
+    {"err_copy3", "A(z) %s fájl nem másolható ide: %s, mivel ilyen nevű fájl már létezik."},
     {"err_fileread1", "Nem sikerült megnyitni a(z) %s fájlt: %s."},
     {"err_filewrite1", "Nem sikerült írásra megnyitni a(z) %s fájlt: %s."},
     {"err_param_invalid_because", "A(z) '%s' beállítás nem alkalmazható a helytelen érték ('%s') miatt: %s"},
@@ -210,12 +217,12 @@ const CatalogueEntry errorTexts[] = {
     {"err_misfile", "A(z) %s fájl nem található."},
     {"err_rcfile_open", "Nem olvasható a telepítő %s konfigurációs fájlja."},
     {"err_unkn_option",
-     "Ismeretlen kapcsoló került megadásra. A --help-options kapcsolóval futtassa a Tavix "
-     "Installer segédprogramot a használt kapcsolóalapú felületen rendelkezésre álló kapcsolók "
-     "megtekintéséhez."},
+     "Ismeretlen kapcsolót adott meg. A --help-options kapcsolóval futtassa a Tavix Installer "
+     "segédprogramot a használt kapcsolóalapú felületen rendelkezésre álló kapcsolók megtekintéséhez."},
     {"err_unkn_arg",
-     "Parancssor elemzési hiba: Nem szerepelhet több argumentum a kapcsolók után.\n"
-     "A következő argumentumok szerepeltek az utolsó kapcsoló után:\n%s"},
+     "Parancssor-elemzési hiba: Nem szerepelhet több argumentum a kapcsolók után.\n"
+     "A következő argumentumok szerepeltek az utolsó kapcsoló után:\n"
+     "%s"},
     {"err_cmd_override",
      "Helytelen kapcsolókombinációt adtak meg.\n"
      "A(z) %s és a(z) %s kapcsoló nem használható együtt.\n"
@@ -234,14 +241,14 @@ const CatalogueEntry errorTexts[] = {
      "Minden sornak „paraméter_név=paraméter_érték” formátumúnak kell lennie."},
     {"err_rc_eqsign",
      "'%s'. Hiányzik az egyenlőségjel (=).\n"
-     "„Paraméter_név=paraméter_érték” formátumúnak kell az összes sornak lennie."},
+     "Minden sornak „paraméter_név=paraméter_érték” formátumúnak kell lennie."},
     {"err_rc_value",
      "'%s' – hiányzik a paraméter értéke.\n"
-     "„Paraméter_név=paraméter_érték” formátumúnak kell az összes sornak lennie."},
+     "Minden sornak „paraméter_név=paraméter_érték” formátumúnak kell lennie."},
     {"err_noquote_closed", "Nem található záró idézőjel."},
     {"err_file_create", "Nem sikerült létrehozni a(z) %s fájlt."},
     // A mirror may not make the installer write outside its download directory.
-    {"err_unsafe_file_path", "A katalógus a letöltési könyvtáron kívüli fájlt nevez meg.: %s"},
+    {"err_unsafe_file_path", "A katalógus a letöltési könyvtáron kívüli fájlt nevez meg: %s"},
     {"err_ssl_strong_recomended",
      "Figyelmeztetés: Javasoljuk, hogy biztonságos kapcsolaton keresztül\n"
      "csatlakozzon a webes telepítő varázslóhoz, hogy harmadik fél ne foghassa el\n"
@@ -283,10 +290,10 @@ const CatalogueEntry errorTexts[] = {
     {"err_opt_only_prod_id_selector", "A(z) '%s' parancsnál csak a termékazonosító-választó engedélyezett."},
     {"err_opt_no_installed_prods", "Még nincs telepített termék. Először telepítsen egyet az „install” paranccsal."},
     {"err_opt_panel_only_requires_tavix",
-     "A --panel-only kapcsolóhoz a termékazonosító választónak „%s” értékűnek kell lennie, "
-     "megadott érték: „%s”."},
+     "A --panel-only kapcsolóhoz a termékazonosító-választónak „%s” értékűnek kell lennie, megadott "
+     "érték: „%s”."},
     {"err_opt_need_prod_id",
-     "Adja meg a módosítandó terméket a termékazonosító választó parancssorhoz adásával. Jelenleg a "
+     "Adja meg a módosítandó terméket: adjon a parancssorhoz termékazonosító-választót. Jelenleg a "
      "következő termékek vannak telepítve: %s."},
     {"err_opt_unknown_command",
      "Ismeretlen parancs: %s\n"
@@ -333,10 +340,10 @@ const CatalogueEntry errorTexts[] = {
      "nem sikerült olvasni az RPM-segédprogram kimenetét."},
     {"err_rpm_info_full", "Nem sikerült lekérni a rendszerre telepített csomagok részletes adatait:"},
     {"err_rpm_info_full_read",
-     "Nem sikerült lekérni a rendszerre telepített csomagok részletes adatait: Nem sikerült megnyitni az "
+     "Nem sikerült lekérni a rendszerre telepített csomagok részletes adatait: nem sikerült megnyitni az "
      "RPM-segédprogram kimenetét."},
     {"err_rpm_info_full_read_done",
-     "Nem sikerült lekérni a rendszerre telepített csomagok részletes adatait: Nem sikerült olvasni az "
+     "Nem sikerült lekérni a rendszerre telepített csomagok részletes adatait: nem sikerült olvasni az "
      "RPM-segédprogram kimenetét."},
     {"err_empty_version", "Nincs megadva verzió. Hiba a Version fájlban."},
     {"err_pkgread", "Nem sikerült olvasni a(z) %s csomagfájlt."},
@@ -388,14 +395,15 @@ const CatalogueEntry errorTexts[] = {
      "címét, és hogy nem tartja-e vissza a kapcsolatot útközben egy proxy vagy tűzfal, vagy adjon "
      "meg másik forrást a --source kapcsolóval."},
     {"err_redirect_silent", "A(z) %s telepítési forrás továbbküldte a kérést a(z) %s gazdagépnek, amely nem küldött választ az időkorlát lejárta előtt. Ellenőrizze, hogy nem tartja-e vissza a kapcsolatot ezzel a gazdagéppel útközben egy proxy vagy tűzfal, vagy adjon meg másik forrást a --source kapcsolóval."},
-    {"err_host_not_asked_again", "A(z) %s gazdagép ebben a futásban korábban nem válaszolt, ezért nem kérdezzük újra."},
+    {"err_host_not_asked_again",
+     "A(z) %s gazdagép ebben a futásban korábban nem válaszolt, ezért a program nem fordul hozzá újra."},
     {"err_transfer_resolve_host", "A(z) %s gazdagép nevét nem sikerült feloldani."},
     {"err_transfer_resolve_proxy", "A(z) %s proxy nevét nem sikerült feloldani."},
     {"err_transfer_connect", "Nem sikerült kapcsolódni a(z) %s gazdagép %s portjához."},
     {"err_transfer_refused", "A(z) %s gazdagép elutasította a kapcsolódást a(z) %s porton."},
     {"err_port_holder_unnamed", "névtelen program (PID %s)"},
     {"err_transfer_timed_out", "A(z) %s gazdagép %s portja nem küldött választ a(z) %s másodperces időkorláton belül."},
-    {"err_transfer_too_slow", "A(z) %s gazdagép %s másodpercig egymás után túl kevés adatot küldött."},
+    {"err_transfer_too_slow", "A(z) %s gazdagép %s másodpercen át folyamatosan túl kevés adatot küldött."},
     {"err_transfer_tls", "Nem sikerült biztonságos kapcsolatot létesíteni a(z) %s gazdagép %s portjával."},
     {"err_transfer_certificate", "Nem sikerült ellenőrizni a(z) %s gazdagép tanúsítványát."},
     {"err_transfer_http_status", "A(z) %s gazdagép a(z) %s HTTP-állapotkóddal válaszolt."},
@@ -410,8 +418,8 @@ const CatalogueEntry errorTexts[] = {
      "A telepítési forrás %s könyvtára nem található. Adjon meg egy létező könyvtárat a --source "
      "kapcsolóval."},
     {"err_mk5check",
-     "A(z) %s fájl MD5 ellenőrzőösszege nem egyezik a konfigurációs fájlban megadott értékkel. Várható: %s, "
-     "tényleges: %s."},
+     "A(z) %s fájl MD5-ellenőrzőösszege nem egyezik a konfigurációs fájlban megadott értékkel. Várható: "
+     "%s, tényleges: %s."},
     {"err_rel_notsupp", "A kiválasztott kiadás nem érhető el az Ön operációs rendszeréhez."},
     {"err_no_prod_rel_id_advice",
      "A --show-releases kapcsolóval vagy a „list” paranccsal futtassa a Tavix Installer "
@@ -421,7 +429,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_no_product_id", "Nincs '%s' azonosítójú termék a telepítési forrásban."},
     {"err_no_release_id", "Nincs '%s' azonosítójú kiadása a(z) '%s' terméknek a telepítési forrásban."},
     {"err_no_space2", "A fájl nem tölthető le, valószínűleg azért, mert nincs elég szabad lemezterület.\n"},
-    {"err_md5_pre", "Nem sikerült kiszámítani a(z) %s fájl MD5 ellenőrzőösszegét."},
+    {"err_md5_pre", "Nem sikerült kiszámítani a(z) %s fájl MD5-ellenőrzőösszegét."},
     {"err_bad_keypackages", "Nem sikerült összeállítani a(z) '%s' termékösszetevő kulcscsomagjainak listáját."},
     {"err_download_mkdir", "Nem sikerült létrehozni a(z) %s könyvtárat. %s"},
     {"err_ext_catalog_feed_parse", "Nem sikerült elemezni a bővítménykatalógus hírcsatornáját: %s."},
@@ -444,7 +452,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_comps_not_found", "A következő termékösszetevők nem találhatók: %s. "},
     {"err_comps_not_found_in_prod", "A következő összetevők nem találhatók a(z) '%s' termékben: %s. "},
     {"err_comps_not_found_use_list", "Az elérhető összetevők nevének ellenőrzéséhez használja a „list” parancsot."},
-    {"err_deb_info_apt_cache", "Nem sikerült lekérni a(z) %s csomag adatait az apt adattárból."},
+    {"err_deb_info_apt_cache", "Nem sikerült lekérni a(z) %s csomag adatait az APT-csomagtárolóból."},
     {"err_exec_dpkg_arch_register", "Nem sikerült végrehajtani a(z) `/usr/bin/dpkg --add-architecture %s` parancsot."},
     {"err_dpkg_arch_register",
      "Nem sikerült hozzáadni a(z) %s architektúrát. Futtassa kézzel a(z) `/usr/bin/dpkg "
@@ -473,7 +481,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_sysconf_init", "Belső hiba: a függvények helytelen sorrendben lettek meghívva."},
     {"err_prep_actions_failed",
      "Hiba történt a telepítés PREP műveleteinek végrehajtása közben (a részleteket lásd a naplóban). A "
-     "telepítés visszavonásra került."},
+     "program visszavonta a telepítést."},
     {"err_post_actions_failed",
      "Hiba történt a telepítés POST műveleteinek végrehajtása közben (a részleteket lásd a naplóban)."},
     {"err_ext_package_install", "Nem sikerült telepíteni a(z) '%s' bővítményt (csomag: %s): %s"},
@@ -481,7 +489,7 @@ const CatalogueEntry errorTexts[] = {
 
     // Start-up, run control and self-upgrade
     {"err_self_upgrade_no_md5sum",
-     "Nem sikerült letölteni az új Tavix Installer segédprogram bináris fájljának MD5 összegét."},
+     "Nem sikerült letölteni az új Tavix Installer segédprogram bináris fájljának MD5-összegét."},
     {"err_selfupg_avail_ver_too_low", "A letöltött %s verzió nem alkalmas a kiválasztott termék telepítésére."},
     {"err_unable_to_satisfy_version",
      "A szükséges '%s' verzió nem található a kiszolgálón.\n"
@@ -515,7 +523,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_not_root", "A Tavix Installer segédprogramot root jogosultságokkal kell futtatni."},
     {"err_not_root_hint", "Futtassa root felhasználóként, például a sudo segítségével."},
     {"err_opt_parse_add",
-     "A 'help %s -v' kapcsolókkal futtassa a Tavix Installer segédprogramot e parancs estén "
+     "A 'help %s -v' kapcsolókkal futtassa a Tavix Installer segédprogramot e parancs esetén "
      "rendelkezésre álló kapcsolókra vonatkozó részletekért."},
     {"err_opt_unknown_option", "Ismeretlen kapcsoló: '%s'."},
     {"err_opt_ambiguous_option", "A(z) '%s' kapcsoló nem egyértelmű: jelentheti a következőket: %s."},
@@ -531,8 +539,8 @@ const CatalogueEntry errorTexts[] = {
     {"err_opt_failure", "A parancssor nem olvasható: %s"},
     {"err_opt_parse_log", "Hiba a kapcsolók feldolgozásakor: %s"},
     {"err_prod_ver_already_installed",
-     "A(z) %s verzió a(z) '%s' termékből már telepítve van. A frissítéshez használja az „update” parancsot, "
-     "további összetevők telepítéséhez pedig az „add” parancsot."},
+     "A(z) %s verzió a(z) '%s' termékből már telepítve van. A frissítéshez használja az „update” "
+     "parancsot, további összetevők telepítéséhez pedig az „add” parancsot."},
 
     // Console pages and reports
     {"err_comp_instalr", "A(z) %s összetevő már telepítve van."},
@@ -554,9 +562,9 @@ const CatalogueEntry errorTexts[] = {
      "A csomagkezelő már megkezdte a csomagok módosítását, ezért a munkáját befejezhette: a "
      "tranzakciója sikeres volt. A telepítés utáni műveletek nem futottak le."},
     {"err_pm_let_finish_failed",
-     "A csomagkezelő már megkezdte a csomagok módosítását, ezért a munkáját befejezhette: a "
-     "tranzakciója sikertelen volt (kilépési állapot: %s)."},
-    {"err_apt_policy_empty", "(az apt-cache policy semmit sem írt ki; kilépési állapot: %s)"},
+     "A csomagkezelő már megkezdte a csomagok módosítását, ezért a munkáját befejezhette: a tranzakciója "
+     "sikertelen volt (kilépési kód: %s)."},
+    {"err_apt_policy_empty", "(az apt-cache policy semmit sem írt ki; kilépési kód: %s)"},
     {"log_termination_waits", "A leállítás megvárja, amíg a(z) '%s' befejezi a megkezdett módosításokat."},
     {"log_termination_signal", "A(z) %s folyamat leállítási jelet kapott, és befejezi a működést (a jel száma: %s)."},
     {"log_termination", "A(z) %s folyamat leállítási jelet kapott, és befejezi a működést."},

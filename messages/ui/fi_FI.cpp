@@ -46,7 +46,7 @@ const CatalogueEntry uiTexts[] = {
     {"retype_password", "Kirjoita salasana uudelleen: "},
     {"hello_page_hdr",
      "Tavixin ohjattu asennus ja versiopäivitys opastaa sinua\n"
-     " asennuksen tai versiopäivityksen vaiheiden läpi."},
+     "asennuksen tai versiopäivityksen vaiheiden läpi."},
     {"hello_page_body",
      "------ TÄRKEÄÄ ------\n"
      "\n"
@@ -60,7 +60,7 @@ const CatalogueEntry uiTexts[] = {
     {"settings_page_hdr", "Lisäasetukset"},
     {"wizard_current_settings", "Nykyiset asetukset:"},
     // No colon: the page prints the source directly after "kohteesta".
-    {"source_product_source", " Asenna tuotteita kohteesta "},
+    {"source_product_source", " Tuotteiden asennuslähde: "},
     {"source_from_tavix", "Tavixin virallinen päivityspalvelin"},
     {"source_from_local", "paikallinen tallennusväline"},
     {"source_from_network", "muu verkkosijainti"},
@@ -89,7 +89,8 @@ const CatalogueEntry uiTexts[] = {
      "                            |                            | käyttäjä\n"
      " --proxy-password <pass>    | PROXY_PASSWORD = <pass>    | välityspalvelimen\n"
      "                            |                            | salasana\n"
-     " --download-retry-count <N> | DOWNLOAD_RETRY_COUNT = <N> | uusintoja enintään\n"
+     " --download-retry-count <N> | DOWNLOAD_RETRY_COUNT = <N> | uudelleenyrityksiä\n"
+     "                            |                            | enintään\n"
      "\n"
      "Jos haluat muuttaa näitä asetuksia, lopeta asennusohjelma ja käynnistä se\n"
      "uusin asetuksin. Lisätietoja komentorivin valinnoista saat käynnistämällä\n"
@@ -101,9 +102,9 @@ const CatalogueEntry uiTexts[] = {
     {"releases_no_avail",
      "Asennusta ei jatketa, koska käyttöjärjestelmääsi\n"
      "\"%s\" ei tueta.\n"
-     "\nTuettujen käyttöjärjestelmien täydellinen luettelo\n"
-     "on Tavixin julkaisutiedoissa\n"
-     ".\n"},
+     "\n"
+     "Tuettujen käyttöjärjestelmien täydellinen luettelo\n"
+     "on Tavixin julkaisutiedoissa.\n"},
     {"releases_no_selected", "Tuoteversiota ei valittu."},
     // The full stop follows the version directly; the question stands on its own line.
     {"releases_upgrade_request1", "Järjestelmääsi on asennettu tuoteversio "},
@@ -162,8 +163,8 @@ const CatalogueEntry uiTexts[] = {
     {"packages_page_body_install_one",
      "Tuotteen moitteeton toiminta edellyttää %s pakettia, jota\n"
      "ei löytynyt järjestelmästäsi.\n"},
-    {"packages_page_body_upgrade", "%s pakettia päivitetään uuteen versioon.\n"},
-    {"packages_page_body_upgrade_one", "%s paketti päivitetään uuteen versioon.\n"},
+    {"packages_page_body_upgrade", "%s pakettia päivitetään uudempaan versioon.\n"},
+    {"packages_page_body_upgrade_one", "%s paketti päivitetään uudempaan versioon.\n"},
     {"packages_page_body_update", "%s pakettia päivitetään.\n"},
     {"packages_page_body_update_one", "%s paketti päivitetään.\n"},
     {"packages_page_body_remove", "%s pakettia on asennettu, mutta ne poistetaan.\n"},
@@ -204,8 +205,8 @@ const CatalogueEntry uiTexts[] = {
     {"download_done", "valmistui."},
     {"download_retry", "%s. Yritetään uudelleen %s sekunnin kuluttua..."},
     {"download_retry_one", "%s. Yritetään uudelleen %s sekunnin kuluttua..."},
-    {"download_waiting_host", "odotetaan vastausta palvelimelta %s, enintään vielä %s sekunnin ajan..."},
-    {"download_waiting_host_one", "odotetaan vastausta palvelimelta %s, enintään vielä %s sekunnin ajan..."},
+    {"download_waiting_host", "odotetaan vastausta isännältä %s, enintään vielä %s sekunnin ajan..."},
+    {"download_waiting_host_one", "odotetaan vastausta isännältä %s, enintään vielä %s sekunnin ajan..."},
     {"download_unknown_address", "tuntematon osoite"},
     {"download_all_done", "Kaikki tiedostot ladattiin."},
     {"download_ext_catalog_feed", "Ladataan laajennusluettelon syötettä..."},
@@ -220,7 +221,7 @@ const CatalogueEntry uiTexts[] = {
     {"still_working", "työ on yhä käynnissä, sitä on jatkunut %s sekunnin ajan..."},
     {"still_working_one", "työ on yhä käynnissä, sitä on jatkunut %s sekunnin ajan..."},
     {"installling_pkgs", "Paketteja asennetaan"},
-    {"upgrading_pkgs", "Paketteja päivitetään uuteen versioon"},
+    {"upgrading_pkgs", "Paketteja päivitetään uudempaan versioon"},
     {"updating_pkgs", "Paketteja päivitetään"},
     {"changing_pkgs", "Paketteja asennetaan ja poistetaan"},
     {"removing_pkgs", "Paketteja poistetaan"},
@@ -248,7 +249,7 @@ const CatalogueEntry uiTexts[] = {
     {"log_started", "%s %s (revisio %s) käynnistetty (aikavyöhyke %s) %s"},
     {"log_arguments", "Komentorivin argumentit: %s"},
     {"changes_installed", "asennettu"},
-    {"changes_upgraded", "päivitetty uuteen versioon"},
+    {"changes_upgraded", "päivitetty uudempaan versioon"},
     {"changes_updated", "päivitetty"},
     {"changes_removed", "poistettu"},
     {"err_send_mail", "Varoitus: Asennusraportin lähettäminen sähköpostitse epäonnistui."},
@@ -274,8 +275,8 @@ const CatalogueEntry uiTexts[] = {
     {"stop_sent", "Tavix Installer -ohjelman pysäyttämistä pyydettiin."},
     {"interrupted_nothing_changed", "Mitään ei muutettu."},
     {"dry_run_nothing_installed", "Mitään ei asennettu (testiajo)."},
-    {"answer_sources_removed", "Tätä vastausta varten rekisteröidyt pakettilähteet poistettiin jälleen."},
-    {"answer_sources_arch_removed", "Tätä vastausta varten rekisteröidyt pakettilähteet ja arkkitehtuuri %s poistettiin jälleen."},
+    {"answer_sources_removed", "Tätä vastausta varten rekisteröidyt pakettilähteet poistettiin jälkeenpäin."},
+    {"answer_sources_arch_removed", "Tätä vastausta varten rekisteröidyt pakettilähteet ja arkkitehtuuri %s poistettiin jälkeenpäin."},
     {"tries_count_note", "--tries 1 tekee yhteensä kaksi yritystä"},
     {"user_canceled", "Käyttäjän keskeyttämä"},
     {"error_sys_stable", "Kaikkia paketteja ei asennettu."},
@@ -302,7 +303,7 @@ const CatalogueEntry uiTexts[] = {
     {"err_pkg_fileconfl", "koska ne ovat ristiriidassa tiedoston \"%s\" kanssa"},
     {"err_pkg_depconfl", "koska \"%s\" on ristiriidassa paketin \"%s\" kanssa."},
     {"pkg_select_reason", "Paketti \"%s\" valittiin seuraavien riippuvuuksien vuoksi:"},
-    {"pkg_select_depend", "    \"%s\" kohteesta \"%s\""},
+    {"pkg_select_depend", "    \"%s\", jota \"%s\" vaatii"},
     {"goto_webinterface_url", "\nVerkkokäyttöliittymä on nyt käynnistetty.\n  Avaa selaimessasi osoite %s.\n\n"},
     {"webinterface_exit_by_timeout", " Tavix Installer -ohjelma suljettiin pitkän käyttämättömyyden vuoksi."},
     {"webinterface_stopped", "Verkkokäyttöliittymä pysäytettiin."},
@@ -506,7 +507,8 @@ const CatalogueEntry uiTexts[] = {
      "                         Asentaa komponentin, jolla on annettu tunnus. Valintaa\n"
      "                         voi käyttää sekä tuotteen ensimmäisessä asennuksessa\n"
      "                         että komponenttien lisäämisessä asennettuun\n"
-     "                         tuotteeseen. Esimerkkejä:\n"
+     "                         tuotteeseen.\n"
+     "                         Esimerkkejä:\n"
      "                         1) Asenna Tavix 12.5.30 annetuin komponentein\n"
      "                         (komponenttiluetteloa on lyhennetty):\n"
      "                           --select-product-id tavix \\\n"
@@ -702,7 +704,7 @@ const CatalogueEntry uiTexts[] = {
      "                         annettu.\n"
      "\n"
      "    --check-updates      Näyttää julkaisut, joihin asennetun tuoteversion voi\n"
-     "                         päivittää tai versiopäivittää.\n"
+     "                         päivittää tai päivittää uudempaan versioon.\n"
      "                         Esimerkki:\n"
      "                           --select-product-id tavix --check-updates\n"
      "\n"
@@ -805,7 +807,7 @@ const CatalogueEntry uiTexts[] = {
     // The command list in the English columns: four blanks, the command word, and its
     // description from the fifteenth column.
     {"usage_commands",
-     "Käyttö: installer KOMENTO [VALINNAT]\n"
+     "Käyttö: installer COMMAND [VALINNAT]\n"
      "\n"
      "Asenna Tavix, päivitä se tai päivitä se uudempaan versioon.\n"
      "Jos komentoa ei anneta, Tavix Installer -ohjelma käynnistyy\n"

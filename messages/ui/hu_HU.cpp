@@ -38,9 +38,9 @@ const CatalogueEntry uiTexts[] = {
     {"wizard_legend_s_show_packages", "(S) A csomagok listájának megjelenítése"},
     {"wizard_prompt_action", "Műveletválasztás"},
     {"wizard_prompt_action_retry", "Írja be a fenti jelmagyarázat egyik karakterét"},
-    {"wizard_prompt_action_or_number", "Egy műveletet vagy számot választ ki."},
+    {"wizard_prompt_action_or_number", "Művelet- vagy számválasztás"},
     {"wizard_prompt_action_or_number_retry",
-     "Írjon be egy számot vagy a fenti jelmagyarázat egyik műveleti karakterét [N]:"},
+     "Írjon be egy számot vagy a fenti jelmagyarázat egyik műveleti karakterét"},
     {"wizard_prompt_number", "Számválasztás"},
     {"wizard_prompt_number_retry", "Egy elem kiválasztásához írjon be egy számot a fenti listából"},
     {"yesno_retry", "Y vagy N betűt írjon be."},
@@ -160,8 +160,8 @@ const CatalogueEntry uiTexts[] = {
     {"packages_page_body_upgrade_one", "%s csomag verziófrissítése történik meg.\n"},
     {"packages_page_body_update", "%s csomag frissül.\n"},
     {"packages_page_body_update_one", "%s csomag frissül.\n"},
-    {"packages_page_body_remove", "%s csomag telepítve van, de eltávolításra kerül.\n"},
-    {"packages_page_body_remove_one", "%s csomag telepítve van, de eltávolításra kerül.\n"},
+    {"packages_page_body_remove", "%s csomag telepítve van, de a telepítő eltávolítja.\n"},
+    {"packages_page_body_remove_one", "%s csomag telepítve van, de a telepítő eltávolítja.\n"},
     {"packages_no_reqpackages", "A kiválasztott összetevők telepítéséhez nincs szükség további csomagokra."},
     {"err_no_pagers", "Figyelmeztetés: Sem a 'less', sem a 'more' segédprogram nem található."},
     {"question_continue", "Szeretné folytatni?"},
@@ -181,10 +181,10 @@ const CatalogueEntry uiTexts[] = {
      "Szeretné telepíteni?"},
     {"press_enter_to_exit", "A kilépéshez nyomja meg az ENTER billentyűt..."},
     {"added_comps_by_deps",
-     "A következő összetevők telepítésre kerülnek, mert a kiválasztott összetevők igénylik őket:%s"},
+     "A következő összetevőket a telepítő telepíti, mert a kiválasztott összetevők igénylik őket:%s"},
     {"removed_comps_by_deps",
-     "A következő összetevők eltávolításra kerülnek, mert ütköznek a telepítésre kiválasztott összetevőkkel, "
-     "vagy igénylik az eltávolításra kiválasztott összetevőket:%s"},
+     "A következő összetevőket a telepítő eltávolítja, mert ütköznek a telepítésre kiválasztott "
+     "összetevőkkel, vagy igénylik az eltávolításra kiválasztott összetevőket:%s"},
     {"comps_no_options", "Egyik összetevőnek sincsenek telepítési beállításai."},
     {"options_select_all_IPs", "Az összes IP-cím használata"},
     {"confirm_uninstallation", "Biztosan el szeretné távolítani ezt: %s?"},
@@ -270,12 +270,12 @@ const CatalogueEntry uiTexts[] = {
     {"status_lock_advice", "Várja meg, amíg befejeződik, vagy állítsa le az 'installer stop' paranccsal."},
     {"status_daemon_launched", "A Tavix Installer démon elindult."},
     {"stop_already_stopped", "A Tavix Installer segédprogram nem fut."},
-    {"stop_sent", "A Tavix Installer segédprogram leállítása kérve."},
+    {"stop_sent", "Leállítási kérés elküldve a Tavix Installer segédprogramnak."},
     {"interrupted_nothing_changed", "Semmi sem változott."},
     {"dry_run_nothing_installed", "Semmi sem lett telepítve (próbafuttatás)."},
-    {"answer_sources_removed", "Az ehhez a válaszhoz regisztrált csomagforrások ismét el lettek távolítva."},
-    {"answer_sources_arch_removed", "Az ehhez a válaszhoz regisztrált csomagforrások és a(z) %s architektúra ismét el lettek távolítva."},
-    {"tries_count_note", "--tries 1 összesen két próbát jelent"},
+    {"answer_sources_removed", "Az ehhez a válaszhoz felvett csomagforrásokat a telepítő utána eltávolította."},
+    {"answer_sources_arch_removed", "Az ehhez a válaszhoz felvett csomagforrásokat és a(z) %s architektúrát a telepítő utána eltávolította."},
+    {"tries_count_note", "--tries 1 összesen két próbálkozást jelent"},
     {"user_canceled", "Felhasználó által megszakítva"},
     {"error_sys_stable", "Nem minden csomag települt."},
     {"error_sys_unsure",
@@ -310,8 +310,8 @@ const CatalogueEntry uiTexts[] = {
     {"webinterface_exit_by_timeout", " A Tavix Installer segédprogram hosszú tétlenség miatt bezárult."},
     {"webinterface_stopped", "A webes felület leállt."},
     {"upgrade_from_not_supported_versions",
-     "A(z) %s verziófrissítése csak a(z) %s vagy korábbi verzióig lehetséges. Ha a legújabb "
-     "verzióra szeretne frissíteni, olvassa el a következő cikket: %s"},
+     "A(z) %s verziófrissítése csak a(z) %s vagy korábbi verzióig lehetséges. Ha a legújabb verzióra "
+     "szeretné elvégezni a verziófrissítést, olvassa el a következő cikket: %s"},
     {"os_win2003_not_supported",
      "A Tavix már nem támogatja a Windows Server 2003 rendszert. Javasoljuk, hogy életciklus-szabályzatunknak "
      "megfelelően újabb operációsrendszer-verziókat használjon (" OM_LIFECYCLE_POLICY_URL ")."},
@@ -621,9 +621,9 @@ const CatalogueEntry uiTexts[] = {
      "                         használható.\n"
      "\n"
      "    --show-packages      Semmit sem telepít, frissít vagy távolít el, hanem\n"
-     "                         megjeleníti azokat a csomagokat, amelyek telepítésre,\n"
-     "                         frissítésre vagy eltávolításra kerülnének, rendre [I],\n"
-     "                         [U] és [R] jelöléssel.\n"
+     "                         megjeleníti azokat a csomagokat, amelyeket telepítene,\n"
+     "                         frissítene vagy eltávolítana, rendre [I], [U] és [R]\n"
+     "                         jelöléssel.\n"
      "\n"},
     {"usage_feedback",
      " Visszajelzés-kezelési kapcsolók:\n"
@@ -703,7 +703,7 @@ const CatalogueEntry uiTexts[] = {
      "                         módhoz készült, más esetben nem ajánlott.\n"
      "\n"},
     {"usage_automation",
-     " Együttműködési és frissítés-automatizálási kapcsolók:\n"
+     " Más szoftverekkel való együttműködés és frissítés-automatizálás kapcsolói:\n"
      "    --enable-xml-output  Minden kimenetet XML formátumban állít elő. A hibák az\n"
      "                         XML-kimenet részeként jelennek meg. Ebben a módban a\n"
      "                         kilépési kód mindig nulla.\n"
@@ -780,7 +780,7 @@ const CatalogueEntry uiTexts[] = {
      "\n"
      "    --install-system-only\n"
      "                         Ez a kapcsoló már nem használatos, és figyelmen kívül\n"
-     "                         marad. A termékcsomagok mindig telepítésre kerülnek.\n"
+     "                         marad. A termékcsomagok mindig települnek.\n"
      "\n"
      "    --disable-major-updates\n"
      "                         Ez a kapcsoló már nem használatos, és figyelmen kívül\n"
@@ -828,7 +828,7 @@ const CatalogueEntry uiTexts[] = {
     // The command list in the English columns: four blanks, the command word, and its
     // description from the fifteenth column.
     {"usage_commands",
-     "Használat: installer PARANCS [KAPCSOLÓK]\n"
+     "Használat: installer COMMAND [KAPCSOLÓK]\n"
      "\n"
      "A Tavix telepítése, frissítése vagy verziófrissítése.\n"
      "Ha nincs megadva parancs, a Tavix Installer segédprogram interaktív módban\n"

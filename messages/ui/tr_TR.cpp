@@ -38,11 +38,11 @@ const CatalogueEntry uiTexts[] = {
     {"wizard_legend_r_redefine_params_all", "(R) Tüm bileşenlerin parametrelerini yeniden tanımla"},
     {"wizard_legend_r_redefine_params_one", "(R) Az önce girdiğim değerleri yeniden tanımla"},
     {"wizard_legend_s_show_packages", "(S) Paket listesini göster"},
-    {"wizard_prompt_action", "Bir eylem seç"},
+    {"wizard_prompt_action", "Bir eylem seçin"},
     {"wizard_prompt_action_retry", "Yukarıdaki açıklamadaki karakterlerden birini girin"},
     {"wizard_prompt_action_or_number", "Bir eylem veya numara seçin"},
     {"wizard_prompt_action_or_number_retry", "Bir numara veya yukarıdaki açıklamadan bir eylem karakteri girin"},
-    {"wizard_prompt_number", "Bir numara seç"},
+    {"wizard_prompt_number", "Bir numara seçin"},
     {"wizard_prompt_number_retry", "Bir öğe seçmek için yukarıdaki listeden bir numara girin"},
     {"yesno_retry", "Evet için Y, hayır için N girin"},
     {"message_press_enter", "(Devam etmek için Enter tuşuna basın)"},
@@ -82,7 +82,8 @@ const CatalogueEntry uiTexts[] = {
      " ------------------------------+-------------------------------+----------------\n"
      " --source <URL veya yol>       | SOURCE = <URL veya yol>       | kurulum kaynağı\n"
      " --target <dizin>              | TARGET = <dizin>              | indirme dizini\n"
-     " --proxy-host <ana bilgisayar> | PROXY_HOST = <ana bilgisayar> | proxy adresi\n"
+     " --proxy-host <ana bilgisayar> | PROXY_HOST = <ana bilgisayar> | proxy alan adı\n"
+     "                               |                               | veya IP'si\n"
      " --proxy-port <port>           | PROXY_PORT = <port>           | proxy bağlantı\n"
      "                               |                               | noktası\n"
      " --proxy-user <kullanıcı>      | PROXY_USER = <kullanıcı>      | proxy\n"
@@ -90,9 +91,9 @@ const CatalogueEntry uiTexts[] = {
      " --proxy-password <şifre>      | PROXY_PASSWORD = <şifre>      | proxy şifresi\n"
      " --download-retry-count <N>    | DOWNLOAD_RETRY_COUNT = <N>    | en fazla deneme\n"
      "\n"
-     "Bu ayarları değiştirmek için kurulumcudan çıkıp onu yeni ayarlarla yeniden\n"
-     "başlatmanız gerekir. Komut satırı seçenekleriyle ilgili ayrıntılar için\n"
-     "kurulumcuyu '--help-options' seçeneğiyle çalıştırın.\n"},
+     "Bu ayarları değiştirmek için Tavix Installer'dan çıkıp onu yeni ayarlarla\n"
+     "yeniden başlatmanız gerekir. Komut satırı seçenekleriyle ilgili ayrıntılar\n"
+     "için Tavix Installer'ı '--help-options' seçeneğiyle çalıştırın.\n"},
     {"settings_page_cfg", "Tavix Installer yapılandırma dosyasının konumu: "},
     {"releases_page_hdr", "Kurulacak ürünleri ve sürümlerini seçin"},
     {"releases_page_body", "Aşağıdaki ürün sürümleri kullanılabilir:"},
@@ -139,7 +140,7 @@ const CatalogueEntry uiTexts[] = {
     {"options_page_hdr", "Bileşen Parametrelerinin Belirtilmesi"},
     {"options_page_body1", " bileşen kurulum için seçildi ve bunlar için belirli ayarları belirtmeniz gerekiyor.\n"},
     {"options_page_body1_one",
-     " bileşen kurulum için seçildi ve bunlar için belirli ayarları belirtmeniz gerekiyor.\n"},
+     " bileşen kurulum için seçildi ve bunun için belirli ayarları belirtmeniz gerekiyor.\n"},
     {"options_page_body3", "Şimdi sorulacak her parametreyi tanımlamanız gerekiyor.\n"},
     {"options_page_body2", "%s bileşen için parametrelerin belirtilmesi gerekiyor.\n"},
     {"options_page_body2_one", "%s bileşen için parametrelerin belirtilmesi gerekiyor.\n"},
@@ -169,9 +170,10 @@ const CatalogueEntry uiTexts[] = {
      "Bulunan sorunları çözmeden kuruluma veya yükseltmeye devam etmek\n"
      "verilerinizi bozabilir.\n"},
     {"question_show_settings",
-     "Bunun nedeni kurulum kaynağı, bağlantınız veya kurulumcu ayarlarıyla ilgili bir sorun olabilir.\n"
+     "Bunun nedeni kurulum kaynağı, bağlantınız veya Tavix Installer ayarlarıyla ilgili bir sorun "
+     "olabilir.\n"
      "Tavix Installer, kurtarılamayan bir hata nedeniyle kapanacak.\n"
-     "Geçerli kurulumcu ayarlarını ve nasıl değiştirileceklerini görmek ister misiniz?"},
+     "Tavix Installer'ın geçerli ayarlarını ve değiştirme yolunu görmek ister misiniz?"},
     {"need_also_message", "Seçtiğiniz bileşenler, aşağıdaki bileşenlerden paketlerin kurulmasını gerektirecek: \n"},
     {"need_also_remove_message",
      "Seçtiğiniz bileşenler, aşağıdaki bileşenlerden paketlerin kaldırılmasını gerektirecek: \n"},
@@ -198,8 +200,8 @@ const CatalogueEntry uiTexts[] = {
     {"download_done", "bitti."},
     {"download_retry", "%s. %s saniye sonra yeniden denenecek..."},
     {"download_retry_one", "%s. %s saniye sonra yeniden denenecek..."},
-    {"download_waiting_host", "%s yanıtı bekleniyor, en fazla %s saniye daha..."},
-    {"download_waiting_host_one", "%s yanıtı bekleniyor, en fazla %s saniye daha..."},
+    {"download_waiting_host", "%s ana bilgisayarından yanıt bekleniyor, en fazla %s saniye daha..."},
+    {"download_waiting_host_one", "%s ana bilgisayarından yanıt bekleniyor, en fazla %s saniye daha..."},
     {"download_unknown_address", "bilinmeyen adres"},
     {"download_all_done", "Tüm dosyalar indirildi."},
     {"download_ext_catalog_feed", "Uzantılar Kataloğu akışı indiriliyor..."},
@@ -268,8 +270,8 @@ const CatalogueEntry uiTexts[] = {
     {"stop_sent", "Tavix Installer'ın kapatılması istendi."},
     {"interrupted_nothing_changed", "Hiçbir şey değiştirilmedi."},
     {"dry_run_nothing_installed", "Hiçbir şey kurulmadı (deneme çalıştırması)."},
-    {"answer_sources_removed", "Bu yanıt için kaydedilen paket kaynakları yeniden kaldırıldı."},
-    {"answer_sources_arch_removed", "Bu yanıt için kaydedilen paket kaynakları ve %s mimarisi yeniden kaldırıldı."},
+    {"answer_sources_removed", "Bu yanıt için kaydedilen paket kaynakları sonradan kaldırıldı."},
+    {"answer_sources_arch_removed", "Bu yanıt için kaydedilen paket kaynakları ve %s mimarisi sonradan kaldırıldı."},
     {"tries_count_note", "--tries 1 toplam iki deneme yapar"},
     {"user_canceled", "Kullanıcı tarafından kesildi"},
     {"error_sys_stable", "Paketlerin tümü kurulmadı."},
@@ -334,12 +336,12 @@ const CatalogueEntry uiTexts[] = {
     // one command (whose rows are formatted with the product id, an example release
     // version and an example release id as %1%, %2% and %3%).
     {"usage_cmd_prefix", "Kullanım: installer "},
-    {"usage_cmd_version", "Tavix Installer sürüm bilgilerini göster."},
-    {"usage_cmd_help", "Belirli bir komutun yardımını göster veya tüm komutları listele."},
-    {"usage_cmd_list_all", "Kurulum kaynağındaki tüm ürünleri ve yayımları listele."},
+    {"usage_cmd_version", "Tavix Installer sürüm bilgilerini gösterir."},
+    {"usage_cmd_help", "Belirli bir komutun yardımını gösterir veya tüm komutları listeler."},
+    {"usage_cmd_list_all", "Kurulum kaynağındaki tüm ürünleri ve yayımları listeler."},
     {"usage_cmd_list",
-     "Şu anda yüklü işletim sistemi için kullanılabilen öğeleri listele: ürünler, yayımlar, bileşenler veya "
-     "ön ayarlar."},
+     "Şu anda yüklü işletim sistemi için kullanılabilen öğeleri listeler: ürünler, yayımlar, bileşenler "
+     "veya ön ayarlar."},
     {"usage_cmd_list_tail",
      "Örnekler:\n"
      "  Kullanılabilir ürünleri listeleyin:\n"
@@ -356,7 +358,7 @@ const CatalogueEntry uiTexts[] = {
      "  Tavix %2% sürümündeki kurulum ön ayarlarını listeleyin\n"
      "  (yayım kimliğiyle seçilir):\n"
      "    list %3% --presets\n"},
-    {"usage_cmd_install", "Belirli bir bileşen kümesiyle bir ürün kur."},
+    {"usage_cmd_install", "Belirli bir bileşen kümesiyle bir ürün kurar."},
     {"usage_cmd_install_tail",
      "Örnekler:\n"
      "  Tavix'in genel kullanıma sunulan en son yayımının önerilen bileşen kümesini\n"
@@ -369,24 +371,24 @@ const CatalogueEntry uiTexts[] = {
      "  'java' ve 'horde' dışında Tavix %2% bileşenlerinin tam kümesini kurun\n"
      "  (yayım kimliğiyle seçilir):\n"
      "    install %3% --preset Full --without java horde\n"},
-    {"usage_cmd_upgrade", "Yüklü bir ürünü yükselt."},
+    {"usage_cmd_upgrade", "Yüklü bir ürünü yükseltir."},
     {"usage_cmd_upgrade_tail",
      "Örnekler:\n  Tavix %2% sürümüne yükseltin (ürün kimliği ve sürümle seçilir):\n"
      "    upgrade %1% %2%\n"
      "  Tavix %2% sürümüne yükseltin (yayım kimliğiyle seçilir):\n"
      "    upgrade %3%\n  Kullanılabilir en son kararlı Tavix yayımına yükseltin:\n"
      "    upgrade %1% stable\n"},
-    {"usage_cmd_update", "Yüklü bir ürünü güncelle."},
+    {"usage_cmd_update", "Yüklü bir ürünü günceller."},
     {"usage_cmd_update_tail",
      "Örnekler:\n  Yüklü tüm ürünler için en son güncellemeleri kurun:\n"
      "    update\n  Tavix kurulumunu güncelleyin:\n"
      "    update %1%\n  Yalnızca Tavix güncellemelerini kurun, mümkünse Tavix'in yönettiği diğer\n"
      "  hizmetleri güncellemeyin (yalnızca '%1%' ürünü için geçerlidir):\n"
      "    update --panel-only\n"},
-    {"usage_cmd_add", "Yüklü bir ürüne bileşen ekle."},
-    {"usage_cmd_remove", "Yüklü bir üründen bileşen kaldır."},
+    {"usage_cmd_add", "Yüklü bir ürüne bileşen ekler."},
+    {"usage_cmd_remove", "Yüklü bir üründen bileşen kaldırır."},
     {"usage_cmd_add_remove_tail", "Yalnızca bir ürün yüklü değilse PRODUCT belirtilmelidir.\n"},
-    {"usage_cmd_stop", "Zaten çalışan bir Tavix Installer'ı durdur."},
+    {"usage_cmd_stop", "Zaten çalışan bir Tavix Installer'ı durdurur."},
     {"usage_selector",
      "Her SELECTOR aşağıdakilerden biridir:\n"
      "  ürün kimliği,      ör. '%1%'\n"
@@ -796,16 +798,16 @@ const CatalogueEntry uiTexts[] = {
      "\n"
      "Komutlar:\n"
      "    list      Kullanılabilir ürünleri, yayımları, bileşenleri, ön ayarları\n"
-     "              göster\n"
-     "    list-all  Tüm ürünleri ve yayımları göster\n"
-     "    install   Bir ürün kur\n"
-     "    update    Yüklü bir ürünü güncelle\n"
-     "    add       Yüklü bir ürüne bileşen ekle\n"
-     "    remove    Yüklü bir üründen bileşen kaldır\n"
-     "    upgrade   Yüklü bir ürünü yükselt\n"
-     "    stop      Zaten çalışan bir Tavix Installer'ı durdur\n"
-     "    version   Tavix Installer sürüm bilgilerini göster\n"
-     "    help      Belirli bir komutun yardımını göster veya tüm komutları listele\n"
+     "              gösterir\n"
+     "    list-all  Tüm ürünleri ve yayımları gösterir\n"
+     "    install   Bir ürün kurar\n"
+     "    update    Yüklü bir ürünü günceller\n"
+     "    add       Yüklü bir ürüne bileşen ekler\n"
+     "    remove    Yüklü bir üründen bileşen kaldırır\n"
+     "    upgrade   Yüklü bir ürünü yükseltir\n"
+     "    stop      Zaten çalışan bir Tavix Installer'ı durdurur\n"
+     "    version   Tavix Installer sürüm bilgilerini gösterir\n"
+     "    help      Belirli bir komutun yardımını gösterir veya tüm komutları listeler\n"
      "\n"
      "Bir komut hakkında ayrıntılı bilgi için 'installer help KOMUT' komutuna bakın.\n"
      "Genişletilmiş seçenek tabanlı arayüz için 'installer --help-options' komutuna\n"

@@ -24,9 +24,9 @@ const CatalogueEntry webTexts[] = {
      "Be kell jelentkeznie az operációs rendszer felhasználói fiókjába. A fióknak szoftvertelepítési "
      "joggal kell rendelkeznie."},
     {"web_login_link_refused",
-     "Ezt a bejelentkezési hivatkozást már felhasználták, vagy nem érvényes: egy hivatkozás csak "
-     "egyszer jelentkeztet be. Jelentkezzen be a jelszavával, vagy indítsa újra a webes felületet egy "
-     "új hivatkozásért."},
+     "Ezt a bejelentkezési hivatkozást már felhasználták, vagy nem érvényes: minden hivatkozás csak "
+     "egyszer használható. Jelentkezzen be a jelszavával, vagy indítsa újra a webes felületet egy új "
+     "hivatkozásért."},
     {"web_login", "Bejelentkezési név"},
     {"web_password", "Jelszó"},
     {"web_submit_user", "Bejelentkezés"},
@@ -39,8 +39,8 @@ const CatalogueEntry webTexts[] = {
     {"web_login_unfinished",
      "A jelszó ellenőrzése nem fejeződött be időben. Próbálja újra egy pillanat múlva."},
     {"web_login_not_answering", "A rendszer jelszó-ellenőrzése nem válaszol. Próbálja újra később."},
-    {"web_login_refused", "Túl sok sikertelen bejelentkezés történt az Ön címéről: az innen érkező bejelentkezések a következő %s percben elutasításra kerülnek."},
-    {"web_login_refused_one", "Túl sok sikertelen bejelentkezés történt az Ön címéről: az innen érkező bejelentkezések a következő percben elutasításra kerülnek."},
+    {"web_login_refused", "Túl sok sikertelen bejelentkezés történt az Ön címéről: az innen érkező bejelentkezéseket a program a következő %s percben elutasítja."},
+    {"web_login_refused_one", "Túl sok sikertelen bejelentkezés történt az Ön címéről: az innen érkező bejelentkezéseket a program a következő percben elutasítja."},
     {"web_login_form_expired", "A bejelentkezési űrlap lejárt. Jelentkezzen be újra."},
     {"web_logged_out_by_another", "Egy másik böngésző bejelentkezett; a folytatáshoz jelentkezzen be újra."},
     {"web_refused_bad_request", "A kérés nem értelmezhető"},
@@ -65,7 +65,7 @@ const CatalogueEntry webTexts[] = {
      "A telepítő befejeződött vagy nem válaszol, ezért ez az oldal nem jeleníthető meg. Indítsa újra a "
      "telepítőt azon a számítógépen, amelyen futott, majd nyissa meg az általa megjelenített címet."},
     {"web_wizard_restarted",
-     "A varázsló újraindult az oldal betöltése után: az űrlap nem lett elküldve, és semmi sem "
+     "A varázsló újraindult az oldal betöltése után: az űrlap elküldése nem történt meg, és semmi sem "
      "változott. Jelentkezzen be újra, majd ismételje meg a lépést."},
 
     // Summary page: template texts
@@ -200,7 +200,7 @@ const CatalogueEntry webTexts[] = {
     {"web_components_deps_deselect_intro",
      "A kijelölése miatt a következő összetevők nem lesznek telepítve vagy verziófrissítve:"},
     {"web_components_deps_deselect_outro",
-     "Ezeknek az összetevőknek a kijelölését alább megszüntettük. A megerősítéshez kattintson a Folytatás "
+     "Ezeknek az összetevőknek a kijelölése alább megszűnt. A megerősítéshez kattintson a Folytatás "
      "gombra. Ha meg szeretné tartani őket, módosítsa azoknak az összetevőknek a kijelölését, amelyektől "
      "függnek."},
     {"web_components_deps_denied_remove_intro",
@@ -208,9 +208,9 @@ const CatalogueEntry webTexts[] = {
      "összetevőkkel, de közvetetten nem távolíthatók el:"},
     {"web_components_deps_denied_remove_outro",
      "Erősítse meg, hogy engedélyezi ezen összetevők eltávolítását, a megfelelő elem kiválasztásával a "
-     "műveletlistából, vagy gondoskodjon róla, hogy ne kerüljenek eltávolításra azok az összetevők, amelyektől ezek "
-     "függnek, és ne kerüljenek telepítésre az ütköző összetevők, majd kattintson a Folytatás gombra. Az összetevők "
-     "eltávolításának elvetéséhez kattintson a Módosítás megszakítása gombra."},
+     "műveletlistából, vagy gondoskodjon róla, hogy ne távolítsa el azokat az összetevőket, amelyektől "
+     "ezek függnek, és ne telepítse az ütköző összetevőket, majd kattintson a Folytatás gombra. Az "
+     "összetevők eltávolításának elvetéséhez kattintson a Módosítás megszakítása gombra."},
     {"web_components_deps_conflict_intro",
      "A következő összetevők telepítési vagy eltávolítási kérelmei ütköznek egymással:"},
     {"web_components_deps_conflict_outro",
@@ -293,9 +293,9 @@ const CatalogueEntry webTexts[] = {
     {"web_log_locked_one",
      "Webes bejelentkezés: %s sikertelen bejelentkezés innen: %s; az onnan érkező bejelentkezések %s másodpercig elutasítva."},
     {"web_log_held_back",
-     "Webes bejelentkezés: további %s, bejelentkezésekről szóló sor visszatartva az utolsó %s másodpercben."},
+     "Webes bejelentkezés: további %s bejelentkezési sor visszatartva az utolsó %s másodpercben."},
     {"web_log_held_back_one",
-     "Webes bejelentkezés: további %s, bejelentkezésekről szóló sor visszatartva az utolsó %s másodpercben."},
+     "Webes bejelentkezés: további %s bejelentkezési sor visszatartva az utolsó %s másodpercben."},
     {"web_log_connections_full",
      "Oldalkiszolgáló: a(z) %s címről %s kapcsolat van nyitva, összesen %s; a további kapcsolatok elutasítva."},
     {"web_log_connections_full_one",

@@ -57,10 +57,10 @@ const CatalogueEntry webTexts[] = {
     {"web_refused_back", "Tavix Installer'a dön"},
     {"web_refused_method", "Bu tür bir istek burada yanıtlanmaz"},
     {"web_refused_length", "İstek uzunluğunu belirtmedi"},
-    {"web_installer_stopped", "Kurulum programı durdu"},
+    {"web_installer_stopped", "Tavix Installer durdu"},
     {"web_installer_stopped_text",
-     "Kurulum programı sona erdi veya yanıt vermiyor, bu nedenle bu sayfa gösterilemiyor. Kurulum "
-     "programını çalıştığı bilgisayarda yeniden başlatın, ardından gösterdiği adresi açın."},
+     "Tavix Installer sona erdi veya yanıt vermiyor, bu nedenle bu sayfa gösterilemiyor. Tavix "
+     "Installer'ı çalıştığı bilgisayarda yeniden başlatın, ardından gösterdiği adresi açın."},
     {"web_wizard_restarted",
      "Bu sayfa yüklendikten sonra sihirbaz yeniden başlatıldı: form gönderilmedi ve hiçbir şey "
      "değiştirilmedi. Yeniden oturum açın, ardından adımı tekrarlayın."},
@@ -220,7 +220,7 @@ const CatalogueEntry webTexts[] = {
     {"web_components_to_be_installed", "kurulacak"},
     {"web_components_to_be_removed", "kaldırılacak"},
     {"web_components_dropdown_to_install", "Kur"},
-    {"web_components_dropdown_delete", "Sil"},
+    {"web_components_dropdown_delete", "Kaldır"},
     {"web_components_dropdown_leave_installed", "Yüklü Bırakın"},
     {"web_components_dropdown_do_not_install", "Kurmayın"},
     {"web_components_uninstall_not_supported", "Kaldırılamaz"},
@@ -294,9 +294,11 @@ const CatalogueEntry webTexts[] = {
     {"web_log_connections_full_one", "Sayfa sunucusu: %s için %s bağlantı açık, toplam %s; yenileri reddediliyor."},
     {"web_log_accept_failed", "Sayfa sunucusu: bir bağlantı kabul edilemedi: %s"},
     {"web_log_refused",
-     "Web oturum açma: %s adresinden gelen bir oturum açma reddedildi; oradan gelen oturum açma istekleri %s saniye sonra yeniden denetlenecek."},
+     "Web oturum açma: %s adresinden gelen bir oturum açma reddedildi; bu adresten gelen oturum açma "
+     "istekleri %s saniye sonra yeniden denetlenecek."},
     {"web_log_refused_one",
-     "Web oturum açma: %s adresinden gelen bir oturum açma reddedildi; oradan gelen oturum açma istekleri %s saniye sonra yeniden denetlenecek."},
+     "Web oturum açma: %s adresinden gelen bir oturum açma reddedildi; bu adresten gelen oturum açma "
+     "istekleri %s saniye sonra yeniden denetlenecek."},
     {"web_log_busy",
      "Web oturum açma: tüm şifre denetimleri dolu; %s adresine %s saniye sonra yeniden gelmesi söylendi."},
     {"web_log_busy_one",

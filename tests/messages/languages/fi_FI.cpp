@@ -44,15 +44,17 @@ LANGUAGE_TEST(fi_FI, TextsFixedWordForWord) {
         {"user_canceled", "Käyttäjän keskeyttämä"},
         {"usage_cmd_prefix", "Käyttö: installer "},
         {"usage_hdr_general_opts", "Yleiset valinnat"},
-        {"pkg_select_depend", " \"%s\" kohteesta \"%s\""},
+        {"pkg_select_depend", "    \"%s\", jota \"%s\" vaatii"},
         {"usage_cmd_upgrade", "Päivitä asennettu tuote uudempaan versioon."},
         {"releases_upgrade_request1", "Järjestelmääsi on asennettu tuoteversio "},
         {"releases_upgrade_request2", ".\nHaluatko päivittää sen uudempaan versioon?"},
-        {"source_product_source", " Asenna tuotteita kohteesta "},
+        {"source_product_source", " Tuotteiden asennuslähde: "},
         {"error_rep_none", ""},
     };
     EXPECT_EQ(lines(finnish().ui.at("usage_header"))[0], "Käyttö: installer [VALINNAT]");
-    EXPECT_EQ(lines(finnish().ui.at("usage_commands"))[0], "Käyttö: installer KOMENTO [VALINNAT]");
+    // The synopsis names the command by the word the pointer 'installer help COMMAND' and
+    // the command help's syntax lines print.
+    EXPECT_EQ(lines(finnish().ui.at("usage_commands"))[0], "Käyttö: installer COMMAND [VALINNAT]");
 }
 
 // The display name stands alone only as the name itself; in a sentence the noun after
@@ -126,8 +128,10 @@ LANGUAGE_TEST(fi_FI, CommandHelpAndCommandList) {
 
 LANGUAGE_TEST(fi_FI, RowsWithTheirOwnLayout) {
     const MessageMap& m = finnish().ui;
-    EXPECT_EQ(lines(m.at("releases_no_avail")).back(), ".");
-    EXPECT_EQ(indent(lines(m.at("hello_page_hdr"))[1]), 1u);
+    // The full stop closes the sentence on its line; the second line of the welcome stands
+    // at the line start, as English's.
+    EXPECT_EQ(lines(m.at("releases_no_avail")).back(), "on Tavixin julkaisutiedoissa.");
+    EXPECT_EQ(indent(lines(m.at("hello_page_hdr"))[1]), 0u);
     // The second lines stand two blanks in, as in English.
     EXPECT_EQ(indent(lines(m.at("goto_webinterface_url"))[2]), 2u);
     EXPECT_EQ(indent(lines(m.at("err_pkg_downgrade"))[1]), 2u);
@@ -174,8 +178,8 @@ LANGUAGE_TEST_F(fi_FI, FinnishStore, TextsReadAsTheOperatorSeesThem) {
                   Messages::getMessage("releases_upgrade_request2"),
               "Järjestelmääsi on asennettu tuoteversio Tavix 12.5.30.\nHaluatko päivittää sen uudempaan versioon?");
     EXPECT_EQ(Messages::getMessage("download_file") + "a.rpm", "Ladataan tiedostoa a.rpm");
-    EXPECT_EQ(Messages::getMessage("source_product_source") + "local", " Asenna tuotteita kohteesta local");
-    EXPECT_EQ(joined({"pkg_select_depend"}, {"libc", "php"}), "    \"libc\" kohteesta \"php\"");
+    EXPECT_EQ(Messages::getMessage("source_product_source") + "local", " Tuotteiden asennuslähde: local");
+    EXPECT_EQ(joined({"pkg_select_depend"}, {"libc", "php"}), "    \"libc\", jota \"php\" vaatii");
     EXPECT_EQ(joined({"err_mk5check"}, {"a.hdr.gz", "0123", "4567"}),
               "Tiedoston a.hdr.gz MD5-tarkistussumma ei vastaa määritystiedostossa annettua arvoa. Odotettu: 0123, "
               "todellinen: 4567.");

@@ -37,7 +37,7 @@ LANGUAGE_TEST(hu_HU, TextsFixedWordForWord) {
         {"wizard_legend_b_back", "(B) Ugrás vissza"},
         {"wizard_legend_q_quit", "(Q) Telepítés megszakítása"},
         {"wizard_prompt_action", "Műveletválasztás"},
-        {"wizard_prompt_action_or_number", "Egy műveletet vagy számot választ ki."},
+        {"wizard_prompt_action_or_number", "Művelet- vagy számválasztás"},
         {"yesno_retry", "Y vagy N betűt írjon be."},
         {"message_press_enter", "(Nyomja meg az Enter billentyűt a folytatáshoz.)"},
         {"components_page_num_selected", "%s / %s összetevő van kiválasztva."},
@@ -51,9 +51,12 @@ LANGUAGE_TEST(hu_HU, TextsFixedWordForWord) {
         {"error_rep_none", ""},
     };
     EXPECT_EQ(lines(hungarian().ui.at("usage_header"))[0], "Használat: installer [KAPCSOLÓK]");
-    EXPECT_EQ(lines(hungarian().ui.at("usage_commands"))[0], "Használat: installer PARANCS [KAPCSOLÓK]");
-    const std::string retry = hungarian().ui.at("wizard_prompt_action_or_number_retry");
-    EXPECT_EQ(retry.substr(retry.size() - 5), " [N]:");
+    // The command synopsis names the command by the word the pointer 'installer help
+    // COMMAND' and the command help's syntax lines print; the options as usage_header.
+    EXPECT_EQ(lines(hungarian().ui.at("usage_commands"))[0], "Használat: installer COMMAND [KAPCSOLÓK]");
+    // The retry offers no default answer: the prompt has none.
+    EXPECT_EQ(hungarian().ui.at("wizard_prompt_action_or_number_retry"),
+              "Írjon be egy számot vagy a fenti jelmagyarázat egyik műveleti karakterét");
 }
 
 // One term per concept across the three catalogues.
@@ -97,8 +100,8 @@ LANGUAGE_TEST(hu_HU, ErrorTextsNameTheProgramAndTheirLiterals) {
         {"err_inf3_root", "gyökérelem"},
         {"err_no_product_id", "azonosító"},
         {"err_opt_no_rel_id", "azonosító"},
-        {"err_rc_eqsign", "„Paraméter_név=paraméter_érték”"},
-        {"err_rc_value", "„Paraméter_név=paraméter_érték”"},
+        {"err_rc_eqsign", "Minden sornak „paraméter_név=paraméter_érték”"},
+        {"err_rc_value", "Minden sornak „paraméter_név=paraméter_érték”"},
         {"err_curl_init", "„curl”"},
         {"err_curl_setup", "„curl”"},
         {"err_no_apt", "„apt”"},
@@ -315,7 +318,7 @@ LANGUAGE_TEST_F(hu_HU, HungarianStore, TextsReadAsTheOperatorSeesThem) {
     Messages::setLocale("hu_HU.UTF-8");
     EXPECT_EQ(Messages::getLocale(), "hu_HU.UTF-8");
     EXPECT_EQ(joined({"err_mk5check"}, {"a.hdr.gz", "0123", "4567"}),
-              "A(z) a.hdr.gz fájl MD5 ellenőrzőösszege nem egyezik a konfigurációs fájlban megadott értékkel. Várható: "
+              "A(z) a.hdr.gz fájl MD5-ellenőrzőösszege nem egyezik a konfigurációs fájlban megadott értékkel. Várható: "
               "0123, tényleges: 4567.");
     EXPECT_EQ(joined({"err_stopped_by_user", "err_examine_stopped"}, {}),
               "A telepítés a felhasználó kérésére leállt. \n Küszöbölje ki az összes talált problémát, majd futtassa "
@@ -323,7 +326,7 @@ LANGUAGE_TEST_F(hu_HU, HungarianStore, TextsReadAsTheOperatorSeesThem) {
     EXPECT_EQ(format_message("err_deps_conflict", "java, horde"),
               "Ütköznek egymással a következő összetevők telepítési vagy eltávolítási kérelmei: java, horde");
     EXPECT_EQ(format_message("err_unkn_arg", "extra\n"),
-              "Parancssor elemzési hiba: Nem szerepelhet több argumentum a kapcsolók után.\nA következő "
+              "Parancssor-elemzési hiba: Nem szerepelhet több argumentum a kapcsolók után.\nA következő "
               "argumentumok szerepeltek az utolsó kapcsoló után:\nextra\n");
     const auto override = lines(joined({"err_cmd_override"}, {"--web-interface", "--no-daemon"}));
     ASSERT_EQ(override.size(), 3u);
