@@ -835,7 +835,7 @@ const CatalogueEntry uiTexts[] = {
     {"wizard_cancelled_removal", "削除はキャンセルされました。何も変更されていません。"},
 
     {"warn_deprecated_option", "警告：コマンドラインオプション '%s' は非推奨であり、無視されます。"},
-    {"self_upgrade_getting", "%s の新しいバージョンを取得しています..."},
+    {"self_upgrade_getting", "%s の新しいバージョンをダウンロードしています..."},
     {"self_upgrade_got", "ダウンロードが完了しました。%s は再起動の準備ができています。"},
     {"self_upgrade_restart", "%s を再起動しています..."},
 };
