@@ -789,7 +789,7 @@ const CatalogueEntry uiTexts[] = {
     {"wizard_cancelled_removal", "제거가 취소되었습니다. 변경된 내용이 없습니다."},
 
     {"warn_deprecated_option", "경고: 명령줄 옵션 '%s'은(는) 사용되지 않으며 무시됩니다."},
-    {"self_upgrade_getting", "%s의 새 버전을 가져오는 중..."},
+    {"self_upgrade_getting", "%s의 새 버전을 다운로드하는 중..."},
     {"self_upgrade_got", "다운로드를 마쳤습니다. %s을(를) 다시 시작할 준비가 되었습니다."},
     {"self_upgrade_restart", "%s을(를) 다시 시작하는 중..."},
 };
