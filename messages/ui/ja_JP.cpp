@@ -192,7 +192,7 @@ const CatalogueEntry uiTexts[] = {
     {"download_completed", "完了しました。"},
     {"download_done", "終了しました。"},
     {"download_retry", "%s。%s 秒後に再試行します..."},
-    {"download_waiting_host", "%s からの応答を待っています (最長あと %s 秒)..."},
+    {"download_waiting_host", "%s からの応答を待っています（最長あと %s 秒）..."},
     {"download_unknown_address", "不明なアドレス"},
     {"download_all_done", "すべてのファイルがダウンロードされました。"},
     {"download_ext_catalog_feed", "拡張カタログフィードをダウンロードしています..."},
@@ -204,7 +204,7 @@ const CatalogueEntry uiTexts[] = {
     {"dpkg_register_new_arch", "%s アーキテクチャのサポートを登録しています"},
     {"process_apt_get_update", "Debian の APT パッケージインデックスファイルを同期しています..."},
     {"checking_deps", "パッケージの依存性が解決されているかどうかを確認しています。"},
-    {"still_working", "まだ処理中です (経過 %s 秒)..."},
+    {"still_working", "まだ処理中です（経過 %s 秒）..."},
     {"installling_pkgs", "パッケージをインストールしています"},
     {"upgrading_pkgs", "パッケージをアップグレードしています"},
     {"updating_pkgs", "パッケージをアップデートしています"},
@@ -249,9 +249,9 @@ const CatalogueEntry uiTexts[] = {
      "最新バージョンの製品と選択したすべてのコンポーネントが既にインストールされています。インストールを続行"
      "しません。"},
     // Ends with an ideographic space, before the file's path.
-    {"err_chk_md5", "ファイルの checksum の計算に失敗しました\u3000%s"},
+    {"err_chk_md5", "ファイル %s のチェックサムの計算に失敗しました"},
     {"new_build_avail", "警告：サーバで新しい製品ビルドが利用可能です。"},
-    {"err_read_prodsinfo", "次のファイルから製品情報を読み込むのに失敗しました %s: %s"},
+    {"err_read_prodsinfo", "ファイル %s からの製品情報の読み込みに失敗しました：%s"},
     {"status_not_locked", "Tavix インストーラは実行されていません。"},
     {"status_locked_by_another", "アップデート操作は別のアップデートプロセスによってロックされています。"},
     {"status_busy", "Tavix インストーラの別のインスタンスが既に実行中です。"},
@@ -835,7 +835,7 @@ const CatalogueEntry uiTexts[] = {
     {"wizard_cancelled_removal", "削除はキャンセルされました。何も変更されていません。"},
 
     {"warn_deprecated_option", "警告：コマンドラインオプション '%s' は非推奨であり、無視されます。"},
-    {"self_upgrade_getting", "%s の新しいバージョンを取得しています..."},
+    {"self_upgrade_getting", "%s の新しいバージョンをダウンロードしています..."},
     {"self_upgrade_got", "ダウンロードが完了しました。%s は再起動の準備ができています。"},
     {"self_upgrade_restart", "%s を再起動しています..."},
 };

@@ -188,7 +188,7 @@ const CatalogueEntry uiTexts[] = {
     {"download_completed", "완료되었습니다."},
     {"download_done", "끝났습니다."},
     {"download_retry", "%s. %s초 후에 다시 시도합니다..."},
-    {"download_waiting_host", "%s의 응답을 기다리는 중입니다 (최대 %s초 더)..."},
+    {"download_waiting_host", "%s의 응답을 기다리는 중입니다(최대 %s초 더)..."},
     {"download_unknown_address", "알 수 없는 주소"},
     {"download_all_done", "모든 파일을 다운로드했습니다."},
     {"download_ext_catalog_feed", "확장 카탈로그 피드를 다운로드하는 중..."},
@@ -200,7 +200,7 @@ const CatalogueEntry uiTexts[] = {
     {"dpkg_register_new_arch", "%s 아키텍처 지원 등록 중"},
     {"process_apt_get_update", "Debian APT 패키지 인덱스 파일을 동기화하는 중..."},
     {"checking_deps", "패키지 종속성이 해결되었는지 확인하는 중입니다."},
-    {"still_working", "아직 작업 중입니다 (지금까지 %s초)..."},
+    {"still_working", "아직 작업 중입니다(지금까지 %s초)..."},
     {"installling_pkgs", "패키지 설치 중"},
     {"upgrading_pkgs", "패키지 업그레이드 중"},
     {"updating_pkgs", "패키지 업데이트 중"},
@@ -243,13 +243,13 @@ const CatalogueEntry uiTexts[] = {
     {"checking_comps_status", "설치된 제품 구성 요소를 검색하는 중입니다."},
     {"components_allready_installed",
      "최신 버전의 제품과 선택한 모든 구성 요소가 이미 설치되어 있습니다. 설치를 계속하지 않습니다."},
-    {"err_chk_md5", "다음 파일의 체크섬을 계산하지 못했습니다: %s"},
+    {"err_chk_md5", "%s 파일의 체크섬을 계산하지 못했습니다."},
     {"new_build_avail", "경고: 서버에서 새 제품 빌드를 사용할 수 있습니다."},
-    {"err_read_prodsinfo", "다음 파일에서 제품 정보를 읽지 못했습니다: %s: %s"},
+    {"err_read_prodsinfo", "%s 파일에서 제품 정보를 읽지 못했습니다: %s"},
     {"status_not_locked", "Tavix Installer가 실행되고 있지 않습니다."},
     {"status_locked_by_another", "다른 업데이트 프로세스가 업데이트 작업을 잠갔습니다."},
     {"status_busy", "Tavix Installer의 다른 인스턴스가 이미 실행 중입니다."},
-    {"status_lock_holder", "프로세스 %s(%s)가 잠금을 보유하고 있습니다."},
+    {"status_lock_holder", "프로세스 %s(%s)이(가) 잠금을 보유하고 있습니다."},
     {"status_lock_advice", "끝날 때까지 기다리거나 'installer stop'으로 중지하십시오."},
     {"status_daemon_launched", "Tavix Installer 데몬이 시작되었습니다."},
     {"stop_already_stopped", "Tavix Installer가 실행되고 있지 않습니다."},
@@ -461,7 +461,7 @@ const CatalogueEntry uiTexts[] = {
     // usage_help and usage_end are printed back to back, so each section opens with
     // a blank before its title and closes with an empty line.
     {"usage_header",
-     "사용법: installer [옵션]\n"
+     "사용법: installer [OPTIONS]\n"
      "\n"
      "옵션 없이 Tavix Installer를 실행하면 대화형 마법사로 시작됩니다.\n"
      "\n"},
@@ -485,8 +485,8 @@ const CatalogueEntry uiTexts[] = {
      "                         제품을 처음 설치할 때와 설치된 제품에 구성 요소를\n"
      "                         추가할 때 모두 사용할 수 있습니다.\n"
      "                         예:\n"
-     "                         1) 지정한 구성 요소와 함께 Tavix 12.5.30 설치 (구성\n"
-     "                         요소 목록은 줄임):\n"
+     "                         1) 지정한 구성 요소와 함께 Tavix 12.5.30 설치(구성 요소\n"
+     "                         목록은 줄임):\n"
      "                           --select-product-id tavix \\\n"
      "                           --select-release-id TAVIX_12_5_30 \\\n"
      "                           --install-component panel \\\n"
@@ -643,7 +643,7 @@ const CatalogueEntry uiTexts[] = {
      "                         검색된 운영 체제 아키텍처를 재정의합니다.\n"
      "\n"
      "    --override-environment <arg>\n"
-     "                         검색된 환경을 재정의합니다 (가능한 값: 'dedicated',\n"
+     "                         검색된 환경을 재정의합니다(가능한 값: 'dedicated',\n"
      "                         'kq').\n"
      "\n"},
     {"usage_no_warn",
@@ -762,7 +762,7 @@ const CatalogueEntry uiTexts[] = {
     {"usage_end", "명령 기반 인터페이스에 대한 정보는 'installer help'를 참조하십시오.\n"},
 
     {"usage_commands",
-     "사용: installer COMMAND [OPTIONS]\n"
+     "사용법: installer COMMAND [OPTIONS]\n"
      "\n"
      "Tavix를 설치, 업데이트 또는 업그레이드합니다.\n"
      "명령을 지정하지 않으면 Tavix Installer가 대화형 모드로 시작됩니다.\n"
@@ -789,7 +789,7 @@ const CatalogueEntry uiTexts[] = {
     {"wizard_cancelled_removal", "제거가 취소되었습니다. 변경된 내용이 없습니다."},
 
     {"warn_deprecated_option", "경고: 명령줄 옵션 '%s'은(는) 사용되지 않으며 무시됩니다."},
-    {"self_upgrade_getting", "%s의 새 버전을 가져오는 중..."},
+    {"self_upgrade_getting", "%s의 새 버전을 다운로드하는 중..."},
     {"self_upgrade_got", "다운로드를 마쳤습니다. %s을(를) 다시 시작할 준비가 되었습니다."},
     {"self_upgrade_restart", "%s을(를) 다시 시작하는 중..."},
 };

@@ -130,7 +130,7 @@ const CatalogueEntry uiTexts[] = {
     {"components_deny_implicit_remove",
      "Để gỡ bỏ thành phần hoặc nhóm thành phần này, trước tiên bạn cần gỡ bỏ các thành phần không thể được gỡ "
      "bỏ ngầm định: "},
-    {"options_page_hdr", "Chỉ ra thông số của các thành phần"},
+    {"options_page_hdr", "Nhập thông số cho các thành phần"},
     {"options_page_body1", " thành phần được chọn để cài đặt yêu cầu bạn nhập một số thiết lập.\n"},
     {"options_page_body3", "Bây giờ bạn cần xác định từng thông số sẽ được hỏi.\n"},
     {"options_page_body2", "Cần nhập thông số cho %s thành phần.\n"},
@@ -157,8 +157,8 @@ const CatalogueEntry uiTexts[] = {
     // The closing question stands on the line of the sentence before it.
     {"question_show_settings",
      "Điều này có thể do vấn đề với nguồn cài đặt, kết nối của bạn hoặc các thiết lập của bộ cài.\n"
-     "Bộ cài sẽ thoát do lỗi không thể khắc phục. Bạn có muốn xem các thiết lập hiện tại của bộ cài và cách "
-     "thay đổi chúng không?"},
+     "Bộ cài sẽ thoát do lỗi không thể khắc phục.\n"
+     "Bạn có muốn xem các thiết lập hiện tại của bộ cài và cách thay đổi chúng không?"},
     {"need_also_message", "Các thành phần bạn đã chọn sẽ yêu cầu cài đặt các gói từ các thành phần sau: \n"},
     {"need_also_remove_message", "Các thành phần bạn đã chọn sẽ yêu cầu gỡ bỏ các gói từ các thành phần sau: \n"},
     {"install_again",
@@ -178,8 +178,8 @@ const CatalogueEntry uiTexts[] = {
     // Progress, status, notice and error-report texts.
     {"download_file", "Đang tải về tập tin "},
     {"download_file_line", "Đang tải về tập tin %s: %s"},
-    {"download_total_progress", "(%s của %s) "},
-    {"download_retry_progress", " (thử lại lần %s của %s)"},
+    {"download_total_progress", "(%s/%s) "},
+    {"download_retry_progress", " (thử lại lần %s/%s)"},
     {"download_completed", "hoàn tất."},
     {"download_done", "đã xong."},
     {"download_retry", "%s. Sẽ thử lại sau %s giây..."},
@@ -326,8 +326,8 @@ const CatalogueEntry uiTexts[] = {
     {"usage_cmd_help", "Hiển thị trợ giúp cho một lệnh cụ thể hoặc liệt kê tất cả các lệnh."},
     {"usage_cmd_list_all", "Liệt kê tất cả các sản phẩm và bản phát hành có sẵn tại nguồn cài đặt."},
     {"usage_cmd_list",
-     "Liệt kê các thực thể có sẵn cho hệ điều hành đang cài đặt: sản phẩm, bản phát\n"
-     "hành, thành phần hoặc thiết lập sẵn."},
+     "Liệt kê các thực thể có sẵn cho hệ điều hành đang cài đặt: sản phẩm,\n"
+     "bản phát hành, thành phần hoặc thiết lập sẵn."},
     {"usage_cmd_list_tail",
      "Ví dụ:\n"
      "  Liệt kê các sản phẩm có sẵn:\n"
@@ -338,11 +338,11 @@ const CatalogueEntry uiTexts[] = {
      "    list %1% all\n"
      "  Hiển thị bản phát hành xem trước mới nhất có sẵn của Tavix (cấp 'testing'):\n"
      "    list %1% testing\n"
-     "  Liệt kê các thành phần trong Tavix %2% (chọn theo ID sản phẩm và phiên\n"
-     "  bản):\n"
+     "  Liệt kê các thành phần trong Tavix %2%\n"
+     "  (chọn theo ID sản phẩm và phiên bản):\n"
      "    list %1% %2% --components\n"
-     "  Liệt kê các thiết lập sẵn cài đặt trong Tavix %2% (chọn theo ID bản phát\n"
-     "  hành):\n"
+     "  Liệt kê các thiết lập sẵn cài đặt trong Tavix %2%\n"
+     "  (chọn theo ID bản phát hành):\n"
      "    list %3% --presets\n"},
     {"usage_cmd_install", "Cài đặt một sản phẩm với một tập hợp thành phần cụ thể."},
     {"usage_cmd_install_tail",
@@ -373,9 +373,8 @@ const CatalogueEntry uiTexts[] = {
      "    update\n"
      "  Cập nhật bản cài đặt Tavix:\n"
      "    update %1%\n"
-     "  Chỉ cài đặt các bản cập nhật của Tavix, không cập nhật các dịch vụ khác do\n"
-     "  Tavix\n"
-     "  quản lý nếu có thể (chỉ áp dụng cho sản phẩm '%1%'):\n"
+     "  Chỉ cài đặt các bản cập nhật của Tavix, không cập nhật các dịch vụ khác\n"
+     "  do Tavix quản lý nếu có thể (chỉ áp dụng cho sản phẩm '%1%'):\n"
      "    update --panel-only\n"},
     {"usage_cmd_add", "Thêm các thành phần vào một sản phẩm đã cài đặt."},
     {"usage_cmd_remove", "Gỡ bỏ các thành phần khỏi một sản phẩm đã cài đặt."},
@@ -399,8 +398,8 @@ const CatalogueEntry uiTexts[] = {
      "PRODUCT là bộ chọn ID sản phẩm, ví dụ '%1%'.\n"
      "Dùng lệnh 'list' để kiểm tra những ID sản phẩm nào hợp lệ.\n"},
     {"usage_verbose",
-     "Để xem danh sách đầy đủ các tùy chọn có sẵn, thêm '--verbose' hoặc '-v' vào dòng\n"
-     "lệnh."},
+     "Để xem danh sách đầy đủ các tùy chọn có sẵn, thêm '--verbose' hoặc '-v'\n"
+     "vào dòng lệnh."},
     {"usage_hdr_command_opts", "Tùy chọn của lệnh"},
     {"usage_hdr_general_opts", "Tùy chọn chung"},
     {"usage_hdr_download_opts", "Tùy chọn tải về"},
@@ -798,7 +797,7 @@ const CatalogueEntry uiTexts[] = {
     {"wizard_cancelled_removal", "Đã hủy gỡ bỏ. Không có gì bị thay đổi."},
 
     {"warn_deprecated_option", "CẢNH BÁO: Tùy chọn dòng lệnh '%s' không còn dùng và sẽ bị bỏ qua."},
-    {"self_upgrade_getting", "Đang lấy phiên bản mới của %s..."},
+    {"self_upgrade_getting", "Đang tải về phiên bản mới của %s..."},
     {"self_upgrade_got", "Đã tải về xong, %s sẵn sàng khởi động lại."},
     {"self_upgrade_restart", "Đang khởi động lại %s..."},
 };

@@ -258,7 +258,7 @@ const CatalogueEntry webTexts[] = {
     {"web_log_check_unfinished", "웹 로그인: %s에 대한 암호 확인이 제시간에 끝나지 않았습니다."},
     {"web_log_not_answering", "웹 로그인: 시스템의 암호 확인이 응답하지 않습니다. %s의 로그인을 확인하지 못했습니다."},
     {"web_log_locked", "웹 로그인: 실패한 로그인 %s회(%s에서). 해당 주소의 로그인을 %s초 동안 거부합니다."},
-    {"web_log_held_back", "웹 로그인: 로그인에 관한 로그 %s줄을 더 보류했습니다(최근 %s초 동안)."},
+    {"web_log_held_back", "웹 로그인: 로그인에 관한 로그 %s줄을 더 기록하지 않았습니다(최근 %s초 동안)."},
     {"web_log_connections_full", "페이지 서버: %s에 열린 연결이 %s개이고 전체는 %s개입니다. 더 이상의 연결은 거부합니다."},
     {"web_log_accept_failed", "페이지 서버: 연결을 수락하지 못했습니다: %s"},
     {"web_log_refused", "웹 로그인: %s에서의 로그인을 거부했습니다. 해당 주소의 로그인은 %s초 후에 다시 확인합니다."},

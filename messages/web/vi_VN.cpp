@@ -260,7 +260,7 @@ const CatalogueEntry webTexts[] = {
     {"web_operations_log", "Nhật ký thao tác:"},
     {"web_products_installed_success", "Tất cả các thao tác với sản phẩm và thành phần đã hoàn tất thành công."},
     {"web_install_errors", "Đã xảy ra lỗi trong khi cài đặt."},
-    {"web_download_error_log", "Tải xuống nhật ký lỗi"},
+    {"web_download_error_log", "Tải về nhật ký lỗi"},
     {"web_progress_inactivity",
      "Lưu ý: Bộ cài Tavix tự động đóng sau 30 phút không hoạt động. Khi đó, để tiếp tục làm việc với bộ cài, "
      "bạn cần khởi động lại bộ cài."},
@@ -279,7 +279,7 @@ const CatalogueEntry webTexts[] = {
      "Đăng nhập web: việc kiểm tra mật khẩu của hệ thống không phản hồi; một lần đăng nhập từ %s chưa được kiểm tra."},
     {"web_log_locked",
      "Đăng nhập web: %s lần đăng nhập thất bại từ %s; các lần đăng nhập từ đó bị từ chối trong %s giây."},
-    {"web_log_held_back", "Đăng nhập web: đã giữ lại thêm %s dòng về đăng nhập trong %s giây qua."},
+    {"web_log_held_back", "Đăng nhập web: thêm %s dòng về đăng nhập đã không được ghi trong %s giây qua."},
     {"web_log_connections_full",
      "Máy chủ trang: %s có %s kết nối đang mở, tổng cộng %s; các kết nối khác bị từ chối."},
     {"web_log_accept_failed", "Máy chủ trang: không thể chấp nhận một kết nối: %s"},

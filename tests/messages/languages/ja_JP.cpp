@@ -145,10 +145,12 @@ LANGUAGE_TEST(ja_JP, LiteralsAndOptionsStayEnglish) {
     const std::set<std::string> kept = {"Tavix",
                                         // the names of system calls, buffers and files in the errors of the foundation
                                         "SystemCmd", "FILE", "ifaceinfo", "MAC", "SIOCGIFCONF", "SIOCGIFHWADDR",
-                                        "options", "ini", "prod_id", "name", "val", "PAM", "UID", "Web",
+                                        "options", "ini", "prod_id", "name", "val", "PAM", "UID",
                                         "Installer",
                                         "NULL",
                                         "XML",
+                                        // the protocol whose status a host answered with
+                                        "HTTP",
                                         "MD5",
                                         "SSL",
                                         "RPM",
@@ -160,8 +162,6 @@ LANGUAGE_TEST(ja_JP, LiteralsAndOptionsStayEnglish) {
                                         "D",
                                         "OS",
                                         "submatch",
-                                        "checksum",
-                                        "sum",
                                         "installer_file_name",
                                         "Regexp",
                                         "match",
@@ -254,9 +254,10 @@ LANGUAGE_TEST(ja_JP, ErrorTextsPunctuateTheJapaneseWay) {
     EXPECT_EQ(e.at("err_installation_stopped_apt_error").substr(e.at("err_installation_stopped_apt_error").size() - 3),
               "。");
 
-    // Twenty-four texts with full-width parentheses; ASCII ones only in call notation and
-    // in the remark of the NULL argument.
-    EXPECT_EQ(keysHolding(e, "（").size(), 25u);
+    // Twenty-six texts with full-width parentheses (err_addon_compat's range of versions
+    // among them, which English sets off by two blanks); ASCII ones only in call notation
+    // and in the remark of the NULL argument.
+    EXPECT_EQ(keysHolding(e, "（").size(), 26u);
     for (const auto& [key, text] : e) EXPECT_EQ(count(text, "（"), count(text, "）")) << key;
     for (const auto& [key, text] : e) {
         std::string rest = std::regex_replace(text, std::regex("[A-Za-z]+\\(\\)"), "");
@@ -373,7 +374,11 @@ LANGUAGE_TEST(ja_JP, WebTextsFollowTheJapaneseHabits) {
     EXPECT_EQ(keysHolding(w, "："),
               (std::set<std::string>{"web_products_summary", "web_select_products", "web_select_products_install",
                                      "web_select_products_upgrade", "web_install_version", "web_progress_inactivity"}));
-    EXPECT_EQ(keysHolding(w, "（"), (std::set<std::string>{"web_warn_server", "web_components_group_hint_selected"}));
+    // The asides of the login and page-server texts stand in full-width parentheses too.
+    EXPECT_EQ(keysHolding(w, "（"), (std::set<std::string>{"web_warn_server", "web_components_group_hint_selected",
+                                                           "web_login_busy", "web_log_locked",
+                                                           "web_log_connections_full"}));
+    EXPECT_EQ(keysHolding(w, "("), (std::set<std::string>{"web_releases_no_avail"}));
     for (const char* key :
          {"web_iup_cancel_confirm", "web_install_cancel_confirm", "web_ac_cancel_confirm", "web_uc_cancel_confirm"}) {
         EXPECT_EQ(count(w.at(key), "\\n"), 1u) << key;
@@ -414,15 +419,17 @@ LANGUAGE_TEST(ja_JP, ConsoleTextsKeepTheirJapaneseLayout) {
     EXPECT_NE(m.at("error_supp_maybe").find(OM_SUPPORT_URL), std::string::npos);
 
     // A label the console completes ends with a blank or a full-width colon; a line the
-    // console follows with component names on the next line ends on its full stop; the checksum failure
-    // ends with an ideographic space.
+    // console follows with component names on the next line ends on its full stop. The
+    // checksum failure and the product information failure hold their file inside the
+    // sentence, as a field, not appended after it.
     for (const char* key :
          {"source_product_source", "source_target_dir", "proxy_proxy_host", "proxy_auth", "settings_download_retries",
           "settings_page_cfg", "retype_password", "components_page_hdr1"})
         EXPECT_EQ(m.at(key).substr(m.at(key).size() - 3), "：") << key;
     for (const char* key : {"download_file", "releases_upgrade_request1", "usage_cmd_prefix"})
         EXPECT_EQ(m.at(key).back(), ' ') << key;
-    EXPECT_EQ(m.at("err_read_prodsinfo").substr(m.at("err_read_prodsinfo").size() - 7), " %s: %s");
+    EXPECT_EQ(m.at("err_read_prodsinfo").rfind("ファイル %s から", 0), 0u);
+    EXPECT_EQ(m.at("err_read_prodsinfo").substr(m.at("err_read_prodsinfo").size() - 5), "：%s");
     for (const char* key : {"install_remove", "install_install_package"})
         EXPECT_EQ(m.at(key).substr(m.at(key).size() - 3), " %s") << key;
     for (const char* key : {"components_group_deny_conflict", "components_deny_implicit_remove"})
@@ -431,7 +438,7 @@ LANGUAGE_TEST(ja_JP, ConsoleTextsKeepTheirJapaneseLayout) {
     // full-width colon, as the English ones end with a colon.
     for (const char* key : {"components_install_also", "components_remove_also", "components_unmark_also"})
         EXPECT_EQ(m.at(key).substr(m.at(key).size() - 3), "：") << key;
-    EXPECT_EQ(m.at("err_chk_md5").substr(m.at("err_chk_md5").size() - 5), "\xE3\x80\x80%s");
+    EXPECT_EQ(m.at("err_chk_md5").rfind("ファイル %s の", 0), 0u);
     for (const char* key : {"components_page_body1", "deps_report_head"}) EXPECT_EQ(m.at(key).back(), ':') << key;
 
     // The program has one name, in katakana, in the usage rows too.

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <boost/format.hpp>
 #include <map>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -54,8 +55,10 @@ LANGUAGE_TEST(ko_KR, TextsFixedWordForWord) {
         {"pkg_select_depend", " \"%s\" (\"%s\"에서)"},
         {"error_rep_none", ""},
     };
-    EXPECT_EQ(lines(korean().ui.at("usage_header"))[0], "사용법: installer [옵션]");
-    EXPECT_EQ(lines(korean().ui.at("usage_commands"))[0], "사용: installer COMMAND [OPTIONS]");
+    // Both usage lines say 사용법, as the syntax line after usage_cmd_prefix does, and keep
+    // the syntax words the program prints.
+    EXPECT_EQ(lines(korean().ui.at("usage_header"))[0], "사용법: installer [OPTIONS]");
+    EXPECT_EQ(lines(korean().ui.at("usage_commands"))[0], "사용법: installer COMMAND [OPTIONS]");
 
     const std::map<std::string, std::string> web = {
         {"web_language", "언어"},
@@ -117,7 +120,8 @@ LANGUAGE_TEST(ko_KR, TextsUseTheTerminologyAndGlossary) {
         {"err_not_root", "루트 권한"},
         {"err_build_incomp", "운영 체제"},
         {"err_md5_pre", "MD5 체크섬"},
-        {"err_self_upgrade_no_md5sum", "MD5 sum"},
+        {"err_self_upgrade_no_md5sum", "MD5 체크섬"},
+        {"err_selfupg_demand_md5", "MD5 체크섬"},
         {"err_custom_installation_in_non_interactive_mode", "--installation-type Custom"},
     };
     for (const auto& [key, term] : terms)
@@ -197,15 +201,25 @@ LANGUAGE_TEST(ko_KR, ErrorTextsPunctuateAndBreakTheKoreanWay) {
     };
     for (const auto& [key, part] : particles) EXPECT_NE(e.at(key).find(part), std::string::npos) << key;
 
-    // The file name given last, after the finished sentence.
-    for (const char* key : {"err_binf3_build", "err_binf3_comps", "err_inf3_noid", "err_inf3_norel"})
-        EXPECT_TRUE(endsWith(e.at(key), "다. %s")) << key;
-    for (const char* key : {"err_inf3_root", "err_lock_shutdown", "err_prod_keypkg", "err_file_create"})
-        EXPECT_TRUE(endsWith(e.at(key), "다 %s")) << key;
+    // The file name stands inside the sentence, before 파일, as in every other file text:
+    // not appended after the finished sentence, where it read as a leftover.
+    for (const char* key : {"err_binf3_build", "err_binf3_comps", "err_inf3_noid", "err_inf3_norel", "err_inf3_root",
+                            "err_lock_shutdown", "err_prod_keypkg", "err_file_create"}) {
+        EXPECT_EQ(e.at(key).rfind("%s 파일", 0), 0u) << key;
+        EXPECT_TRUE(endsWith(e.at(key), "다.")) << key;
+    }
 
     EXPECT_EQ(keysHolding(e, "Tavix Installer"), keysNamingTheProgram(&Written::errors, korean()));
-    EXPECT_EQ(keysHolding(e, "설치 프로그램"),
-              (std::set<std::string>{"err_bad_match_arg", "err_cmd_override", "err_rcfile_open"}));
+    // The installer without the product word is 설치 프로그램 wherever English names it so,
+    // the web wizard's connection texts too: never 설치 (the installation) or 설치 관리자, and
+    // never left out, or the operator cannot tell who did not answer.
+    std::set<std::string> namingTheInstaller;
+    static const std::regex installer("(^|[^A-Za-z_])installer('s)?([^A-Za-z_]|$)");  // not installer_file_name
+    for (const auto& [key, text] : english().errors)
+        if (std::regex_search(text, installer) && e.count(key)) namingTheInstaller.insert(key);
+    EXPECT_EQ(keysHolding(e, "설치 프로그램"), namingTheInstaller);
+    EXPECT_GE(namingTheInstaller.size(), 16u);
+    EXPECT_EQ(keysHolding(e, "설치 관리자"), std::set<std::string>{});
     EXPECT_EQ(keysHolding(e, "&"), std::set<std::string>{});
 
     const auto ssl = lines(e.at("err_ssl_strong_recomended"));

@@ -71,9 +71,7 @@ LANGUAGE_TEST(vi_VN, ErrorTermsNamesAndPunctuation) {
     };
     const Row rows[] = {
         {"err_bad_component", "th\xC3\xA0nh ph\xE1\xBA\xA7n"},  // thành phần
-        {"err_mispkg",
-         "\xE1\xBB\x95 ch\xE1\xBB\xA9"
-         "a g\xC3\xB3i"},                                                                    // ổ chứa gói
+        {"err_mispkg", "kho l\xC6\xB0u g\xC3\xB3i"},  // kho lưu gói: one word for a repository
         {"err_prodpkg_read", "s\xE1\xBA\xA3n ph\xE1\xBA\xA9m"},                              // sản phẩm
         {"err_inf3_relid", "phi\xC3\xAAn b\xE1\xBA\xA3n ph\xC3\xA1t h\xC3\xA0nh"},           // phiên bản phát hành
         {"err_cache_pkgvers", "phi\xC3\xAAn b\xE1\xBA\xA3n"},                                // phiên bản
@@ -132,14 +130,19 @@ LANGUAGE_TEST(vi_VN, ErrorTermsNamesAndPunctuation) {
         EXPECT_EQ(e.at(key).rfind("C\xE1\xBA\xA2NH B\xC3\x81O: ", 0), 0u) << key;  // "CẢNH BÁO: "
     for (const char* key : {"err_badmatch", "err_bad_subexpr", "err_bad_subexpr2", "err_bad_submatch"})
         EXPECT_EQ(e.at(key).find(':'), std::string::npos) << key;
-    for (const char* key : {"err_mkdir", "err_rmfile2"}) EXPECT_TRUE(endsWith(e.at(key), "%s: %s")) << key;
-    EXPECT_TRUE(endsWith(e.at("err_lock_failed"), "%s %s"));
+    // The reason follows its colon, the file's lock failure too (it once ran the two fields together).
+    for (const char* key : {"err_mkdir", "err_rmfile2", "err_lock_failed"})
+        EXPECT_TRUE(endsWith(e.at(key), "%s: %s")) << key;
     EXPECT_TRUE(endsWith(e.at("err_bad_semnum"), "d\xC3\xB2ng ..."));
     EXPECT_EQ(e.at("err_opt_conflict").back(), '.');
+    // Double quotes only where English has them: the command 'list' and the values 'yes' and
+    // 'no' keep English's single quotes.
     EXPECT_EQ(keysHolding(e, "\""),
-              (std::set<std::string>{"err_deps_install_build", "err_deps_resolve_build", "err_bool_val",
-                                     "err_cmd_upgrade_no_product", "err_cmd_upgrade_no_release",
+              (std::set<std::string>{"err_deps_install_build", "err_deps_resolve_build",
                                      "err_internal_exception_described", "err_internal_exception_errno"}));
+    for (const char* key : {"err_cmd_upgrade_no_product", "err_cmd_upgrade_no_release"})
+        EXPECT_NE(e.at(key).find("'list'"), std::string::npos) << key;
+    EXPECT_NE(e.at("err_bool_val").find("'yes'"), std::string::npos);
 }
 
 LANGUAGE_TEST(vi_VN, ErrorTextsKeepTheirLines) {
@@ -200,6 +203,20 @@ LANGUAGE_TEST(vi_VN, UsageTextsKeepTheEnglishColumns) {
     EXPECT_NE(list.find("\n    list tavix testing\n"), std::string::npos) << list;
     EXPECT_NE(list.find("\n    list tavix 12.5.30 --components\n"), std::string::npos) << list;
     EXPECT_EQ(commandHelp(m.at("usage_cmd_update_tail")).find("--repatch"), std::string::npos);
+
+    // A caption breaks where its words allow: no word of it stands alone on a row ("Tavix",
+    // "bản):"), but the lines English holds as they are (commands, "Ví dụ:").
+    std::set<std::string> englishTrimmed;
+    for (const auto& line : englishLines) englishTrimmed.insert(trimmed(line));
+    for (const char* key : {"usage_cmd_list_tail", "usage_cmd_install_tail", "usage_cmd_upgrade_tail",
+                            "usage_cmd_update_tail", "usage_cmd_list", "usage_verbose"})
+        for (const auto& line : lines(m.at(key))) {
+            const std::string t = trimmed(line);
+            if (t.empty() || englishTrimmed.count(t) || t.rfind("list", 0) == 0 || t.rfind("install", 0) == 0 ||
+                t.rfind("upgrade", 0) == 0 || t.rfind("update", 0) == 0 || t == "V\xC3\xAD d\xE1\xBB\xA5:")
+                continue;
+            EXPECT_NE(t.find(' '), std::string::npos) << key << ": " << line;
+        }
 }
 
 LANGUAGE_TEST(vi_VN, ConsoleRowsWithTheirOwnLayout) {
@@ -209,7 +226,8 @@ LANGUAGE_TEST(vi_VN, ConsoleRowsWithTheirOwnLayout) {
     for (const char* key : {"hello_page_hdr", "packages_page_body_upgrade"})
         EXPECT_LE(count(m.at(key), "\n"), 1u) << key;
     EXPECT_EQ(lines(m.at("hello_page_hdr")).size(), 2u);
-    EXPECT_EQ(lines(m.at("question_show_settings")).size(), 2u);
+    // Three lines, as English: the question stands on its own line.
+    EXPECT_EQ(lines(m.at("question_show_settings")).size(), 3u);
     EXPECT_EQ(indent(lines(m.at("goto_webinterface_url"))[2]), 2u);
     EXPECT_EQ(indent(lines(m.at("err_pkg_downgrade"))[1]), 2u);
     EXPECT_EQ(count(m.at("err_pkg_clash"), "'%s'"), 2u);
