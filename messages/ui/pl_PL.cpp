@@ -81,13 +81,12 @@ const CatalogueEntry uiTexts[] = {
      " Wiersz poleceń             | Plik konfiguracyjny        | Podsumowanie\n"
      " ---------------------------+----------------------------+----------------------\n"
      " --source <URL lub ścieżka> | SOURCE = <URL lub ścieżka> | źródło instalacji\n"
-     " --target <dir>             | TARGET = <dir>             | katalog pobierania\n"
+     " --target <katalog>         | TARGET = <katalog>         | katalog pobierania\n"
      " --proxy-host <host>        | PROXY_HOST = <host>        | domena lub IP proxy\n"
      " --proxy-port <port>        | PROXY_PORT = <port>        | numer portu proxy\n"
      " --proxy-user <użytkownik>  | PROXY_USER = <użytkownik>  | użytkownik proxy\n"
-     " --proxy-password <hasło>   | PROXY_PASSWORD = <hasło>   | hasło użytkownika\n"
-     "                            |                            | proxy\n"
-     " --download-retry-count <N> | DOWNLOAD_RETRY_COUNT = <N> | maks. liczba prób\n"
+     " --proxy-password <hasło>   | PROXY_PASSWORD = <hasło>   | hasło proxy\n"
+     " --download-retry-count <N> | DOWNLOAD_RETRY_COUNT = <N> | limit ponownych prób\n"
      "\n"
      "Aby zmienić te ustawienia, musisz zamknąć instalator i uruchomić go\n"
      "z nowymi ustawieniami. Szczegóły dotyczące opcji wiersza poleceń uzyskasz,\n"
@@ -105,7 +104,7 @@ const CatalogueEntry uiTexts[] = {
     {"releases_upgrade_request1", "Wersja produktu "},
     {"releases_upgrade_request2", " jest zainstalowana.\nCzy chcesz ją uaktualnić do nowszej wersji?"},
     {"ask_customer_feedback",
-     "Czy chcesz pomóc Tavix tworzyć lepsze produkty, wysyłając informacje \n"
+     "Czy chcesz pomóc w tworzeniu lepszych produktów Tavix, wysyłając informacje \n"
      "o napotkanych problemach, w tym problemach z instalacją i uaktualnianiem?"},
     {"insttypes_page_hdr", "Wybierz typ instalacji"},
     {"insttypes_page_hdr1", "Wybierz typ instalacji dla %s"},
@@ -144,7 +143,7 @@ const CatalogueEntry uiTexts[] = {
      " - liczba komponentów wybranych do instalacji, które wymagają podania określonych ustawień.\n"},
     {"options_page_body1_few",
      " - liczba komponentów wybranych do instalacji, które wymagają podania określonych ustawień.\n"},
-    {"options_page_body3", "Teraz musisz określić każdy parametr, o który zostaniesz zapytany.\n"},
+    {"options_page_body3", "Teraz musisz określić każdy parametr, o który zapyta instalator.\n"},
     {"options_page_body2", "Liczba komponentów, których parametry wymagają podania: %s.\n"},
     {"options_page_body2_one", "Liczba komponentów, których parametry wymagają podania: %s.\n"},
     {"options_page_body2_few", "Liczba komponentów, których parametry wymagają podania: %s.\n"},
@@ -203,7 +202,7 @@ const CatalogueEntry uiTexts[] = {
     {"download_file", "Pobieranie pliku "},
     {"download_file_line", "Pobieranie pliku %s: %s"},
     {"download_total_progress", "(%s z %s) "},
-    {"download_retry_progress", " (próba %s z %s)"},
+    {"download_retry_progress", " (ponowna próba %s z %s)"},
     {"download_completed", "ukończono."},
     {"download_done", "zakończono."},
     // The unit symbol, since the ending of the word for seconds depends on the number.
@@ -356,7 +355,7 @@ const CatalogueEntry uiTexts[] = {
     {"usage_cmd_list_all", "Wyświetla wszystkie produkty i wydania dostępne w źródle instalacji."},
     {"usage_cmd_list",
      "Wyświetla elementy dostępne dla obecnie zainstalowanego systemu operacyjnego: produkty, wydania, "
-     "komponenty lub wcześniej określone ustawienia."},
+     "komponenty lub predefiniowane zestawy."},
     {"usage_cmd_list_tail",
      "Przykłady:\n"
      "  Wyświetl dostępne produkty:\n"
@@ -369,7 +368,7 @@ const CatalogueEntry uiTexts[] = {
      "    list %1% testing\n"
      "  Wyświetl komponenty Tavixa %2% (wybranego według ID produktu i wersji):\n"
      "    list %1% %2% --components\n"
-     "  Wyświetl wcześniej określone ustawienia instalacji Tavixa %2%\n"
+     "  Wyświetl predefiniowane zestawy komponentów Tavixa %2%\n"
      "  (wybranego według ID wydania):\n"
      "    list %3% --presets\n"},
     {"usage_cmd_install", "Instaluje produkt z określonym zestawem komponentów."},
@@ -403,8 +402,7 @@ const CatalogueEntry uiTexts[] = {
      "  Zaktualizuj instalację Tavixa:\n"
      "    update %1%\n"
      "  Zainstaluj tylko aktualizacje Tavixa i w miarę możliwości nie aktualizuj\n"
-     "  innych\n"
-     "  usług zarządzanych przez Tavix (dotyczy tylko produktu '%1%'):\n"
+     "  innych usług zarządzanych przez Tavix (dotyczy tylko produktu '%1%'):\n"
      "    update --panel-only\n"},
     {"usage_cmd_add", "Dodaje komponenty do zainstalowanego produktu."},
     {"usage_cmd_remove", "Usuwa komponenty z zainstalowanego produktu."},
@@ -462,17 +460,17 @@ const CatalogueEntry uiTexts[] = {
     {"usage_opt_override_os_version", "Zastępuje wykrytą wersję systemu operacyjnego"},
     {"usage_opt_override_os_arch", "Zastępuje wykrytą architekturę systemu operacyjnego"},
     {"usage_opt_override_env", "Zastępuje wykryte środowisko (możliwe wartości: 'dedicated', 'kq')"},
-    {"usage_opt_list_presets", "Wyświetla nazwy dostępnych wcześniej określonych ustawień instalacji"},
+    {"usage_opt_list_presets", "Wyświetla nazwy dostępnych predefiniowanych zestawów komponentów"},
     {"usage_opt_list_components", "Wyświetla dostępne komponenty i stan ich instalacji"},
     {"usage_opt_list_options", "Wyświetla dostępne ustawienia instalacji każdego komponentu"},
     {"usage_opt_dry_run",
      "Nie wykonuje operacji. Zamiast tego wyświetla pakiety, które zostaną zainstalowane, "
      "zaktualizowane lub usunięte, oznaczone odpowiednio [I], [U] i [R]"},
     {"usage_opt_install_preset",
-     "Instaluje zestaw komponentów wcześniej określonego ustawienia. Dostępne ustawienia sprawdzisz "
+     "Instaluje predefiniowany zestaw komponentów. Dostępne zestawy sprawdzisz "
      "poleceniem 'list' z opcją '--presets'"},
-    {"usage_opt_install_with", "Dodaje komponenty do wybranego wcześniej określonego ustawienia"},
-    {"usage_opt_install_without", "Odejmuje komponenty od wybranego wcześniej określonego ustawienia"},
+    {"usage_opt_install_with", "Dodaje komponenty do wybranego predefiniowanego zestawu"},
+    {"usage_opt_install_without", "Usuwa komponenty z wybranego predefiniowanego zestawu"},
     {"usage_opt_install_components", "Instaluje podane komponenty"},
     {"usage_opt_install_options",
      "Zmienia ustawienia komponentów produktu. Dostępne ustawienia sprawdzisz poleceniem 'list' "
@@ -490,14 +488,14 @@ const CatalogueEntry uiTexts[] = {
     // its option on the same line; in some sections its further lines stand near the
     // left margin.
     {"usage_header",
-     "Użycie: installer [OPCJE]\n"
+     "Użycie: installer [OPTIONS]\n"
      "\n"
      "Uruchom Instalator Tavix bez opcji, aby uruchomić go jako interaktywny kreator.\n"
      "\n"},
     {"usage_install",
      " Opcje instalacji produktu i komponentów:\n"
-     "    --installation-type <type name>\n"
-     "                         Instaluje wcześniej określony zestaw komponentów (typ\n"
+     "    --installation-type <nazwa typu>\n"
+     "                         Instaluje predefiniowany zestaw komponentów (typ\n"
      "                         instalacji). Tej opcji można użyć tylko przy\n"
      "                         instalacji produktu, a nie wtedy, gdy jakaś jego wersja\n"
      "                         jest już zainstalowana.\n"
@@ -528,7 +526,7 @@ const CatalogueEntry uiTexts[] = {
      "                           --select-product-id tavix --select-release-current \\\n"
      "                           --install-component java\n"
      "\n"
-     "    --set-option <setting_name>=<setting_value>\n"
+     "    --set-option <nazwa_ustawienia>=<wartość>\n"
      "                         Zmienia wartość ustawienia komponentu. Aby wyświetlić\n"
      "                         listę wszystkich dostępnych ustawień, użyj opcji\n"
      "                         --show-options.\n"
@@ -567,13 +565,13 @@ const CatalogueEntry uiTexts[] = {
      "\n"},
     {"usage_selectors",
      " Opcje wyboru produktu i jego wersji:\n"
-     "    --select-product-id <product id>\n"
+     "    --select-product-id <id produktu>\n"
      "                         Wybiera produkt według jego identyfikatora. Aby\n"
      "                         zobaczyć identyfikatory produktów, użyj opcji\n"
      "                         --show-all-releases. Kolejność tej opcji ma znaczenie:\n"
      "                         musi ona stać przed opcjami, które wybierają wydanie.\n"
      "\n"
-     "    --select-release-id <release id>\n"
+     "    --select-release-id <id wydania>\n"
      "                         Wybiera wydanie produktu według jego identyfikatora.\n"
      "\n"
      "    --select-release-latest\n"
@@ -583,7 +581,7 @@ const CatalogueEntry uiTexts[] = {
      "    --select-release-current\n"
      "                         Wybiera zainstalowane wydanie.\n"
      "\n"
-     "    --tier <tiers>       Wybiera wydania z podanych poziomów wydania. Kilka\n"
+     "    --tier <poziomy>     Wybiera wydania z podanych poziomów wydania. Kilka\n"
      "                         poziomów oddziela się przecinkami.\n"
      "                         Na przykład: --tier stable,release,testing\n"
      "\n"
@@ -598,9 +596,9 @@ const CatalogueEntry uiTexts[] = {
      "    --show-releases      Wyświetla wydania dostępne dla tego systemu\n"
      "                         operacyjnego wraz z ich identyfikatorami, opisami i\n"
      "                         poziomami. Pierwsza kolumna to identyfikator produktu,\n"
-     "                         a druga to identyfikator wydania; podaje się je w\n"
-     "                         opcjach\n"
-     "                         --select-product-id, --select-release-id i --tier.\n"
+     "                         a druga to identyfikator wydania. Oba identyfikatory\n"
+     "                         podaje się w opcjach --select-product-id,\n"
+     "                         --select-release-id i --tier.\n"
      "\n"
      "    --show-all-releases  Wyświetla w tym samym formacie wszystkie wydania\n"
      "                         dostępne w źródle instalacji.\n"
@@ -609,7 +607,7 @@ const CatalogueEntry uiTexts[] = {
      "                         wersję produktu.\n"
      "\n"
      "    --show-installation-types\n"
-     "                         Wyświetla nazwy wcześniej określonych zestawów\n"
+     "                         Wyświetla nazwy predefiniowanych zestawów\n"
      "                         komponentów (typów instalacji) wybranej wersji\n"
      "                         produktu.\n"
      "\n"
@@ -653,11 +651,11 @@ const CatalogueEntry uiTexts[] = {
      "                         " OM_UPDATE_SERVER_WINDOWS_URL "\n"
      "                         C:\\HelvarineInstaller\\helvarine\n"
      "\n"
-     "    --target <dir>       Katalog na tymczasowe pobrane pliki.\n"
+     "    --target <katalog>   Katalog na tymczasowe pobrane pliki.\n"
      "                         Przykładowa wartość:\n"
      "                         /root/helvarine/\n"
      "\n"
-     "    --download-retry-count <number>\n"
+     "    --download-retry-count <liczba>\n"
      "                         Maksymalna liczba ponownych prób przy pobieraniu.\n"
      "\n"},
     {"usage_proxy",
@@ -666,27 +664,28 @@ const CatalogueEntry uiTexts[] = {
      "\n"
      "    --proxy-port <port>  Numer portu serwera proxy.\n"
      "\n"
-     "    --proxy-user <user>  Ustawia nazwę użytkownika do uwierzytelniania na\n"
+     "    --proxy-user <użytkownik>\n"
+     "                         Ustawia nazwę użytkownika do uwierzytelniania na\n"
      "                         serwerze proxy.\n"
      "\n"
-     "    --proxy-password <password>\n"
+     "    --proxy-password <hasło>\n"
      "                         Ustawia hasło do uwierzytelniania na serwerze proxy.\n"
      "\n"},
     {"usage_override",
      " Opcje zastępowania wykrytego środowiska systemu operacyjnego:\n"
-     "    --override-os-name <arg>\n"
+     "    --override-os-name <wartość>\n"
      "                         Zastępuje wykrytą nazwę systemu operacyjnego.\n"
      "\n"
-     "    --override-os-vendor <arg>\n"
+     "    --override-os-vendor <wartość>\n"
      "                         Zastępuje wykrytego dostawcę systemu operacyjnego.\n"
      "\n"
-     "    --override-os-version <arg>\n"
+     "    --override-os-version <wartość>\n"
      "                         Zastępuje wykrytą wersję systemu operacyjnego.\n"
      "\n"
-     "    --override-os-arch <arg>\n"
+     "    --override-os-arch <wartość>\n"
      "                         Zastępuje wykrytą architekturę systemu operacyjnego.\n"
      "\n"
-     "    --override-environment <arg>\n"
+     "    --override-environment <wartość>\n"
      "                         Zastępuje wykryte środowisko (możliwe wartości:\n"
      "                         'dedicated', 'kq').\n"
      "\n"},
@@ -721,7 +720,7 @@ const CatalogueEntry uiTexts[] = {
      " Opcje interfejsu WWW:\n"
      "    --web-interface      Otwiera kreator instalacji WWW w przeglądarce.\n"
      "\n"
-     "    --ssl-cert <file.pem>\n"
+     "    --ssl-cert <plik.pem>\n"
      "                         Plik certyfikatu, którym zabezpiecza się połączenia z\n"
      "                         kreatorem instalacji WWW.\n"
      "\n"
@@ -787,7 +786,7 @@ const CatalogueEntry uiTexts[] = {
      "\n"},
     {"usage_logging",
      " Opcje rejestrowania:\n"
-     "    --notify-email <email>\n"
+     "    --notify-email <e-mail>\n"
      "                         Adres e-mail, na który są wysyłane raporty po\n"
      "                         zakończeniu zadania przez Instalator Tavix.\n"
      "\n"
@@ -820,8 +819,8 @@ const CatalogueEntry uiTexts[] = {
      "interaktywnym.\n"
      "\n"
      "Polecenia:\n"
-     "    list      Pokazuje produkty, wydania, komponenty, wcześniej określone\n"
-     "              ustawienia\n"
+     "    list      Wyświetla dostępne produkty, wydania, komponenty lub\n"
+     "              predefiniowane zestawy\n"
      "    list-all  Wyświetla wszystkie produkty i wydania\n"
      "    install   Instaluje produkt\n"
      "    update    Aktualizuje zainstalowany produkt\n"

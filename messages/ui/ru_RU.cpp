@@ -77,10 +77,8 @@ const CatalogueEntry uiTexts[] = {
      "\n"
      " Командная строка           | Конфигурационный файл      | Описание\n"
      " ---------------------------+----------------------------+----------------------\n"
-     " --source <URL or path>     | SOURCE = <URL or path>     | источник для\n"
-     "                            |                            | установки\n"
-     " --target <dir>             | TARGET = <dir>             | каталог для\n"
-     "                            |                            | скачивания\n"
+     " --source <URL or path>     | SOURCE = <URL or path>     | источник установки\n"
+     " --target <dir>             | TARGET = <dir>             | каталог скачивания\n"
      " --proxy-host <host>        | PROXY_HOST = <host>        | домен или IP прокси\n"
      " --proxy-port <port>        | PROXY_PORT = <port>        | порт прокси-сервера\n"
      " --proxy-user <user>        | PROXY_USER = <user>        | пользователь прокси\n"
@@ -192,8 +190,8 @@ const CatalogueEntry uiTexts[] = {
     {"need_also_message", "Выбранные вами компоненты потребуют установки пакетов из следующих компонентов: \n"},
     {"need_also_remove_message", "Выбранные вами компоненты потребуют удаления пакетов из следующих компонентов: \n"},
     {"install_again",
-     "Уведомление: Пока установщик Tavix устанавливал пакеты, была выпущена новая сборка "
-     "продукта. Установить эту сборку?"},
+     "Уведомление: пока установщик Tavix устанавливал пакеты, была выпущена новая сборка "
+     "продукта.\nУстановить эту сборку?"},
     {"press_enter_to_exit", "Нажмите ENTER для выхода..."},
     {"added_comps_by_deps",
      "Следующие компоненты будут установлены, так как они требуются выбранным вами компонентам:%s"},
@@ -498,7 +496,7 @@ const CatalogueEntry uiTexts[] = {
     // a blank before its title and closes with an empty line. A description runs on
     // in one line rather than wrapping at the description column.
     {"usage_header",
-     "Использование: installer [ОПЦИИ]\n"
+     "Использование: installer [OPTIONS]\n"
      "\n"
      "Запустите установщик Tavix без опций, чтобы открыть его в режиме интерактивного\n"
      "помощника.\n"
@@ -602,8 +600,7 @@ const CatalogueEntry uiTexts[] = {
      "                         3.11 установщика Tavix каждая версия продукта относится\n"
      "                         к одному или нескольким уровням выпуска, и по умолчанию\n"
      "                         показываются только последние версии уровней\n"
-     "                         \"stable,release,current\"\n"
-     "                         и установленная версия.\n"
+     "                         'stable,release,current' и установленная версия.\n"
      "\n"},
     {"usage_list",
      " Опции вывода списка объектов, доступных в источнике для установки:\n"
@@ -850,7 +847,7 @@ const CatalogueEntry uiTexts[] = {
      "    version   Показать информацию о версии установщика Tavix\n"
      "    help      Показать справку по указанной команде или список всех команд\n"
      "\n"
-     "Подробнее о конкретной команде см. 'installer help КОМАНДА'.\n"
+     "Подробнее о конкретной команде см. 'installer help COMMAND'.\n"
      "Расширенный интерфейс на основе опций описан в 'installer --help-options'.\n"},
 
     {"wizard_cancelled", "Установка отменена. Ничего не было изменено."},

@@ -78,13 +78,11 @@ const CatalogueEntry uiTexts[] = {
      " ---------------------------+----------------------------+----------------------\n"
      " --source <URL або шлях>    | SOURCE = <URL або шлях>    | джерело встановлення\n"
      " --target <каталог>         | TARGET = <каталог>         | каталог завантажень\n"
-     " --proxy-host <хост>        | PROXY_HOST = <хост>        | домен або IP\n"
-     "                            |                            | проксі-сервера\n"
-     " --proxy-port <порт>        | PROXY_PORT = <порт>        | номер порту\n"
-     "                            |                            | проксі-сервера\n"
+     " --proxy-host <хост>        | PROXY_HOST = <хост>        | домен або IP проксі\n"
+     " --proxy-port <порт>        | PROXY_PORT = <порт>        | порт проксі-сервера\n"
      " --proxy-user <користувач>  | PROXY_USER = <користувач>  | користувач проксі\n"
      " --proxy-password <пароль>  | PROXY_PASSWORD = <пароль>  | пароль користувача\n"
-     " --download-retry-count <N> | DOWNLOAD_RETRY_COUNT = <N> | макс. кількість спроб\n"
+     " --download-retry-count <N> | DOWNLOAD_RETRY_COUNT = <N> | макс. повторних спроб\n"
      "\n"
      "Щоб змінити ці параметри, потрібно вийти з інсталятора й запустити його\n"
      "з новими параметрами. Щоб отримати детальну інформацію про опції командного\n"
@@ -186,7 +184,7 @@ const CatalogueEntry uiTexts[] = {
     {"need_also_remove_message", "Вибрані компоненти потребуватимуть видалення пакунків з таких компонентів: \n"},
     // The question runs on after the notice, on the same line.
     {"install_again",
-     "Примітка: Поки Tavix Installer встановлював пакунки, було випущено нову збірку продукту. "
+     "Примітка: Поки Tavix Installer встановлював пакунки, було випущено нову збірку продукту.\n"
      "Бажаєте встановити її?"},
     {"press_enter_to_exit", "Натисніть ENTER, щоб вийти ..."},
     {"added_comps_by_deps", "Такі компоненти буде встановлено, оскільки їх потребують вибрані компоненти:%s"},
@@ -203,7 +201,7 @@ const CatalogueEntry uiTexts[] = {
     {"download_file", "Завантаження файлу "},
     {"download_file_line", "Завантаження файлу %s: %s"},
     {"download_total_progress", "(%s з %s) "},
-    {"download_retry_progress", " (спроба %s з %s)"},
+    {"download_retry_progress", " (повторна спроба %s з %s)"},
     {"download_completed", "завершено."},
     {"download_done", "закінчено."},
     // The unit symbol, since the ending of the word for seconds depends on the number.
@@ -655,41 +653,42 @@ const CatalogueEntry uiTexts[] = {
      "                         " OM_UPDATE_SERVER_WINDOWS_URL "\n"
      "                         C:\\HelvarineInstaller\\helvarine\n"
      "\n"
-     "    --target <dir>       Каталог для зберігання тимчасових завантажених файлів.\n"
+     "    --target <каталог>   Каталог для зберігання тимчасових завантажених файлів.\n"
      "                         Зразок значення:\n"
      "                         /root/helvarine/\n"
      "\n"
-     "    --download-retry-count <number>\n"
+     "    --download-retry-count <кількість>\n"
      "                         Максимальна кількість повторних спроб під час\n"
      "                         завантаження.\n"
      "\n"},
     {"usage_proxy",
      " Опції проксі-сервера:\n"
-     "    --proxy-host <host>  Доменне ім'я або IP-адреса проксі-сервера HTTP(S).\n"
+     "    --proxy-host <хост>  Доменне ім'я або IP-адреса проксі-сервера HTTP(S).\n"
      "\n"
-     "    --proxy-port <port>  Номер порту проксі-сервера.\n"
+     "    --proxy-port <порт>  Номер порту проксі-сервера.\n"
      "\n"
-     "    --proxy-user <user>  Зазначити ім'я користувача для авторизації на\n"
+     "    --proxy-user <користувач>\n"
+     "                         Зазначити ім'я користувача для авторизації на\n"
      "                         проксі-сервері.\n"
      "\n"
-     "    --proxy-password <password>\n"
+     "    --proxy-password <пароль>\n"
      "                         Зазначити пароль для авторизації на проксі-сервері.\n"
      "\n"},
     {"usage_override",
      " Опції заміни виявленого середовища операційної системи:\n"
-     "    --override-os-name <arg>\n"
+     "    --override-os-name <значення>\n"
      "                         Замінити виявлену назву операційної системи.\n"
      "\n"
-     "    --override-os-vendor <arg>\n"
+     "    --override-os-vendor <значення>\n"
      "                         Замінити виявленого постачальника операційної системи.\n"
      "\n"
-     "    --override-os-version <arg>\n"
+     "    --override-os-version <значення>\n"
      "                         Замінити виявлену версію операційної системи.\n"
      "\n"
-     "    --override-os-arch <arg>\n"
+     "    --override-os-arch <значення>\n"
      "                         Замінити виявлену архітектуру операційної системи.\n"
      "\n"
-     "    --override-environment <arg>\n"
+     "    --override-environment <значення>\n"
      "                         Замінити виявлене середовище (можливі значення:\n"
      "                         'dedicated', 'kq').\n"
      "\n"},
@@ -724,7 +723,7 @@ const CatalogueEntry uiTexts[] = {
      " Опції веб-інтерфейсу:\n"
      "    --web-interface      Відкрити веб-майстер встановлення в браузері.\n"
      "\n"
-     "    --ssl-cert <file.pem>\n"
+     "    --ssl-cert <файл.pem>\n"
      "                         Файл сертифіката для захисту з'єднань з веб-майстром\n"
      "                         встановлення.\n"
      "\n"
@@ -788,7 +787,7 @@ const CatalogueEntry uiTexts[] = {
      "\n"},
     {"usage_logging",
      " Опції керування журналом:\n"
-     "    --notify-email <email>\n"
+     "    --notify-email <адреса>\n"
      "                         Адреса електронної пошти, на яку надсилаються звіти\n"
      "                         після того, як Tavix Installer завершить завдання.\n"
      "\n"
@@ -819,15 +818,15 @@ const CatalogueEntry uiTexts[] = {
      "Якщо команду не зазначено, Tavix Installer запуститься в інтерактивному режимі.\n"
      "\n"
      "Команди:\n"
-     "    list      - Показати доступні продукти, випуски, компоненти або пресети\n"
-     "    list-all  - Показати всі продукти та випуски\n"
-     "    install   - Встановити продукт\n"
-     "    update    - Оновити встановлений продукт\n"
-     "    add       - Додати компоненти до встановленого продукту\n"
-     "    remove    - Видалити компоненти зі встановленого продукту\n"
-     "    upgrade   - Модернізувати встановлений продукт\n"
-     "    stop      - Зупинити вже запущений Tavix Installer\n"
-     "    version   - Показати інформацію про версію Tavix Installer\n"
+     "    list      Показати доступні продукти, випуски, компоненти або пресети\n"
+     "    list-all  Показати всі продукти та випуски\n"
+     "    install   Встановити продукт\n"
+     "    update    Оновити встановлений продукт\n"
+     "    add       Додати компоненти до встановленого продукту\n"
+     "    remove    Видалити компоненти зі встановленого продукту\n"
+     "    upgrade   Модернізувати встановлений продукт\n"
+     "    stop      Зупинити вже запущений Tavix Installer\n"
+     "    version   Показати інформацію про версію Tavix Installer\n"
      "    help      Показати довідку для зазначеної команди або список усіх команд\n"
      "\n"
      "Докладніше про певну команду див. у 'installer help COMMAND'.\n"

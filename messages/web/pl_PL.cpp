@@ -4,7 +4,8 @@
 // The user is addressed in the informal singular; labels, headings and buttons are in
 // sentence case. The product keeps its name undeclined but in the page title and the
 // login heading; the installer is "Instalator Tavix", declined. A button is cited by
-// its label, without quotation marks, but in the conflict notice.
+// its label, without quotation marks; the past forms do not assume the user's gender
+// ("Wybrano", "czy wpisano").
 namespace catalogue_pl_PL {
 const CatalogueEntry webTexts[] = {
     // Head and footer of every page
@@ -29,7 +30,7 @@ const CatalogueEntry webTexts[] = {
     {"web_submit_user", "Zaloguj"},
     {"web_wait_note", "Wczytywanie konfiguracji systemu... Może to potrwać kilka minut"},
     {"web_bad_login",
-     "Nie można Cię zalogować. Sprawdź, czy wpisałeś prawidłowy login i hasło oraz czy konto "
+     "Nie można Cię zalogować. Sprawdź, czy wpisano prawidłowy login i hasło oraz czy konto "
      "użytkownika istnieje w systemie."},
     {"web_login_busy", "Trwa sprawdzanie innego logowania; spróbuj ponownie za chwilę (%s s)."},
     {"web_login_unfinished",
@@ -56,7 +57,7 @@ const CatalogueEntry webTexts[] = {
     {"web_refused_internal", "Błąd wewnętrzny"},
     {"web_refused_back", "Powrót do Instalatora Tavix"},
     {"web_refused_method", "Ten rodzaj żądania nie jest tutaj obsługiwany"},
-    {"web_refused_length", "Żądanie nie podało swojej długości"},
+    {"web_refused_length", "W żądaniu nie podano długości"},
     {"web_installer_stopped", "Instalator zatrzymał się"},
     {"web_installer_stopped_text",
      "Instalator zakończył działanie lub nie odpowiada, dlatego nie można wyświetlić tej strony. "
@@ -103,7 +104,7 @@ const CatalogueEntry webTexts[] = {
     {"web_selfupgrade_ready", "Zaktualizowano Instalator Tavix."},
     {"web_selfupgrade_autorefresh1",
      "Ta strona wkrótce odświeży się automatycznie.<br>Jeśli wystąpią jakieś problemy, użyj tego "},
-    {"web_selfupgrade_autorefresh2", "Link"},
+    {"web_selfupgrade_autorefresh2", "linku"},
     {"web_selfupgrade_autorefresh3", "."},
 
     // Preferences page
@@ -144,11 +145,11 @@ const CatalogueEntry webTexts[] = {
      "Wybrane przez Ciebie wersje produktów nie współpracują dobrze ze sobą. Zalecamy wybranie "
      "następujących wersji produktów:"},
     {"web_works_better", " działa lepiej z "},
-    {"web_instead_of", "Wybrałeś: "},
+    {"web_instead_of", "Wybrano: "},
     {"web_bestwith_outtro",
      "Wybierz inne wersje produktów lub kliknij Kontynuuj, aby kontynuować z wybranymi wersjami produktów."},
     {"web_customer_feedback",
-     "Chcę pomóc Tavix tworzyć jeszcze lepsze produkty, wysyłając informacje o problemach z instalacją "
+     "Chcę pomóc w tworzeniu jeszcze lepszych produktów Tavix, wysyłając informacje o problemach z instalacją "
      "i aktualizacją oraz o innych problemach, jeśli wystąpią."},
     {"web_products_allready_installed",
      "Masz już zainstalowane najnowsze wersje produktów. Instalacja nie będzie kontynuowana."},
@@ -157,7 +158,7 @@ const CatalogueEntry webTexts[] = {
     {"web_saving_preferences", "Trwa zapisywanie ustawień..."},
     {"web_cancel_installation", "Anuluj instalację"},
     // One line: the dialog shows the statement and the question together.
-    {"web_iup_cancel_confirm", "Instalacja produktu nie została zakończona. Anulować mimo to?"},
+    {"web_iup_cancel_confirm", "Instalacja produktu nie została zakończona.\\nAnulować mimo to?"},
 
     // Components page ("select_components.html", "update_components.html", "add_components.html")
     {"web_update_components_intro", "Aktualizacja komponentów produktu"},
@@ -175,7 +176,7 @@ const CatalogueEntry webTexts[] = {
     {"web_install_product_legend1", "Status komponentów: "},
     {"web_install_product_legend2", "zainstalowane"},
     {"web_install_product_legend3", "dostępne aktualizacje"},
-    {"web_install_product_legend4", "nie zainstalowane"},
+    {"web_install_product_legend4", "niezainstalowane"},
     {"web_components_deps_intro1",
      "Instalacja wybranych komponentów wymaga zainstalowania także następujących komponentów:"},
     {"web_components_deps_outtro",
@@ -208,7 +209,7 @@ const CatalogueEntry webTexts[] = {
     {"web_components_deps_conflict_outro",
      "Przed kontynuowaniem aktualizacji należy rozwiązać wszystkie konflikty. Aby rozwiązać konflikt, "
      "odznacz co najmniej jeden z wymienionych komponentów. Po rozwiązaniu tego konfliktu "
-     "i kliknięciu \"kontynuuj\" mogą zostać wykryte kolejne konflikty."},
+     "i kliknięciu Kontynuuj mogą zostać wykryte kolejne konflikty."},
     {"web_back", "Wstecz"},
     {"web_cancel_updating", "Anuluj aktualizację"},
     {"web_cancel_modifying", "Anuluj modyfikację"},
@@ -234,7 +235,7 @@ const CatalogueEntry webTexts[] = {
      "Niektóre komponenty wybrane do instalacji lub uaktualnienia wymagają podania "
      "określonych parametrów. Wszystkie pola są wymagane."},
     {"web_params_note", "Wszystkie pola są wymagane"},
-    {"web_install_cancel_confirm", "Instalacja produktu nie została zakończona. Anulować mimo to?"},
+    {"web_install_cancel_confirm", "Instalacja produktu nie została zakończona.\\nAnulować mimo to?"},
     {"web_err_pl_responce_no_prodname", "Błędna odpowiedź zaplecza: brak nazwy produktu."},
 
     // Examine page ("examine.html")

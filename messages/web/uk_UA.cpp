@@ -2,8 +2,8 @@
 
 // The Ukrainian texts of the web wizard, laid over the English ones under
 // "uk_UA.UTF-8". Headings, labels and buttons are in sentence case; a button is cited
-// by its label, without quotation marks. The installer keeps its English name, and
-// "Installer" alone in running text. The apostrophe inside a word is the ASCII one;
+// by its label, without quotation marks. The installer keeps its English name, "Tavix
+// Installer", never a bare "Installer". The apostrophe inside a word is the ASCII one;
 // the texts that stand in script strings hold none.
 namespace catalogue_uk_UA {
 const CatalogueEntry webTexts[] = {
@@ -25,7 +25,7 @@ const CatalogueEntry webTexts[] = {
      "Це посилання для входу вже використано або воно недійсне: за посиланням можна увійти лише один "
      "раз. Увійдіть за допомогою пароля або знову запустіть веб-інтерфейс, щоб отримати нове "
      "посилання."},
-    {"web_login", "Реєстраційне ім’я"},
+    {"web_login", "Реєстраційне ім'я"},
     {"web_password", "Пароль"},
     {"web_submit_user", "Увійти"},
     {"web_wait_note", "Завантаження конфігурації вашої системи... Це може тривати кілька хвилин"},
@@ -68,7 +68,7 @@ const CatalogueEntry webTexts[] = {
 
     // Summary page: template texts
     {"web_short_intro", "Встановлення та оновлення Tavix"},
-    {"web_summary_page", "Стислий виклад"},
+    {"web_summary_page", "Зведення"},
     {"web_preferences_page", "Джерело оновлень і параметри встановлення"},
     {"web_ins_upg_product", "Встановити або оновити продукт"},
     {"web_ins_upg_product_rem", "Встановити новий продукт або оновити наявний до нової версії"},
@@ -80,7 +80,7 @@ const CatalogueEntry webTexts[] = {
     {"web_add_components_rem", "Додати компоненти до встановленого продукту"},
     {"web_add_remove_components", "Додати/видалити компоненти"},
     {"web_add_remove_components_rem", "Додати/видалити компоненти встановленого продукту"},
-    {"web_products_summary", "Стислий виклад щодо продуктів:"},
+    {"web_products_summary", "Зведення щодо продуктів:"},
     {"web_product_version", "Версія"},
     {"web_product_not_installed", "Не встановлено"},
     {"web_product_upgrade_avail", "Доступна остання версія:"},
@@ -124,7 +124,7 @@ const CatalogueEntry webTexts[] = {
     {"web_proxy_using", "З'єднуватися через проксі-сервер"},
     {"web_proxy_address", "Адреса та порт проксі-сервера"},
     {"web_proxy_auth", "Вимагати автентифікацію"},
-    {"web_installer_settings", "Налаштування Tavix Installer"},
+    {"web_installer_settings", "Параметри Tavix Installer"},
     {"web_interface_language", "Мова інтерфейсу"},
     {"web_required_preferences", " - обов'язкові поля"},
     {"web_save_preferences", "Зберегти"},
@@ -157,7 +157,7 @@ const CatalogueEntry webTexts[] = {
     {"web_examining_choice", "Перевірка вашого вибору..."},
     {"web_saving_preferences", "Збереження параметрів..."},
     {"web_cancel_installation", "Скасувати встановлення"},
-    {"web_iup_cancel_confirm", "Встановлення продукту не завершено.\\nСкасувати все одно?"},
+    {"web_iup_cancel_confirm", "Встановлення продукту не завершено.\\nВсе одно скасувати?"},
 
     // Components page ("select_components.html", "update_components.html", "add_components.html")
     {"web_update_components_intro", "Оновлення компонентів продукту"},
@@ -220,7 +220,7 @@ const CatalogueEntry webTexts[] = {
     {"web_components_to_be_removed", "видалити"},
     {"web_components_dropdown_to_install", "Встановити"},
     {"web_components_dropdown_delete", "Видалити"},
-    {"web_components_dropdown_leave_installed", "Залиште його встановленим"},
+    {"web_components_dropdown_leave_installed", "Залишити встановленим"},
     {"web_components_dropdown_do_not_install", "Не встановлювати"},
     {"web_components_uninstall_not_supported", "Неможливо видалити"},
     {"web_components_actions", "Дії"},
@@ -231,7 +231,7 @@ const CatalogueEntry webTexts[] = {
      "Деякі компоненти, вибрані для встановлення або модернізації, потребують зазначення певних "
      "параметрів. Усі поля обов'язкові."},
     {"web_params_note", "Усі поля обов'язкові"},
-    {"web_install_cancel_confirm", "Встановлення продукту не завершено.\\nСкасувати все одно?"},
+    {"web_install_cancel_confirm", "Встановлення продукту не завершено.\\nВсе одно скасувати?"},
     {"web_err_pl_responce_no_prodname", "Неправильна відповідь серверної частини: відсутня назва продукту."},
 
     // Examine page ("examine.html")

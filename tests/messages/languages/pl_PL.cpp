@@ -50,7 +50,9 @@ LANGUAGE_TEST(pl_PL, TextsFixedWordForWord) {
         {"question_continue", "Czy chcesz kontynuować?"},
         {"error_rep_none", ""},
     };
-    EXPECT_EQ(lines(polish().ui.at("usage_header"))[0], "Użycie: installer [OPCJE]");
+    // Both synopses print the options as the command help prints them: the header said
+    // "[OPCJE]" beside the command list's "[OPTIONS]".
+    EXPECT_EQ(lines(polish().ui.at("usage_header"))[0], "Użycie: installer [OPTIONS]");
     EXPECT_EQ(lines(polish().ui.at("usage_commands"))[0], "Użycie: installer COMMAND [OPTIONS]");
 }
 
@@ -65,6 +67,9 @@ LANGUAGE_TEST(pl_PL, MendedTextsSayWhatEnglishSays) {
     const std::string& retry = polish().ui.at("download_retry");
     EXPECT_EQ(retry.find("sekundę(y)"), std::string::npos);
     EXPECT_EQ(retry, "%s. Ponowna próba za %s s...");
+    // The counter counts retries: the first retry is the second try, so "próba 1 z 3" was
+    // shown on the second try and "próba 3 z 3" on the fourth.
+    EXPECT_EQ((boost::format(polish().ui.at("download_retry_progress")) % "3" % "3").str(), " (ponowna próba 3 z 3)");
     for (const char* seconds : {"1", "3", "5", "22"})
         EXPECT_EQ((boost::format(retry) % "Timeout" % seconds).str(),
                   std::string("Timeout. Ponowna próba za ") + seconds + " s...");
@@ -86,8 +91,10 @@ LANGUAGE_TEST(pl_PL, AsciiPunctuationAndCounts) {
 
     // Texts begin with a capital letter but those that continue another text or start
     // with a name or a value; what stands in the web interface's way is told inside its
-    // refusal.
-    std::set<std::string> lowerStart = {"err_unkn_comp_status", "err_opt_conflict", "err_exec_cmd"};
+    // refusal; the reasons a self-upgrade demand is refused go on after its colon.
+    std::set<std::string> lowerStart = {
+        "err_unkn_comp_status",    "err_opt_conflict",          "err_exec_cmd",          "err_selfupg_demand_version",
+        "err_selfupg_demand_name", "err_selfupg_demand_folder", "err_selfupg_demand_md5"};
     lowerStart.insert(langcheck::socketObstacleKeys().begin(), langcheck::socketObstacleKeys().end());
     lowerStart.insert(langcheck::sentencePartKeys().begin(), langcheck::sentencePartKeys().end());
     for (const auto& [key, text] : polish().errors) {
@@ -110,7 +117,8 @@ LANGUAGE_TEST(pl_PL, ErrorTextsUseTheTerminologyAndTheirQuotes) {
         {"err_deps_badpkg", "pakiet"},
         {"err_prod_nocurrent", "Produkt"},
         {"err_opt_no_rel_id", "wydania"},
-        {"err_inf3_relver", "wersji publikacji"},
+        // A release is "wydanie" in the catalogue-file texts too, not "publikacja".
+        {"err_inf3_relver", "wersji wydania"},
         {"err_prod_ver_already_installed", "Wersja"},
         {"err_inf3_osarch", "kompilacji"},
         {"err_no_product_id", "źródle instalacji"},
@@ -141,7 +149,9 @@ LANGUAGE_TEST(pl_PL, ErrorTextsUseTheTerminologyAndTheirQuotes) {
     // Where the Polish quoting differs from English.
     const MessageMap& e = polish().errors;
     EXPECT_NE(e.at("err_exec_cmd_not_found").find("'%s'"), std::string::npos);
-    EXPECT_TRUE(ends_with(e.at("err_rc_line"), "'parameter_name=parameter_value."));
+    // The pattern closes its quotation mark; every text shows it in English, as the file takes it.
+    for (const char* key : {"err_rc_line", "err_rc_eqsign", "err_rc_value"})
+        EXPECT_TRUE(ends_with(e.at(key), "'parameter_name=parameter_value'.")) << key;
 }
 
 LANGUAGE_TEST(pl_PL, ErrorTextsNameTheInstallerAsTheKeyWants) {
@@ -196,7 +206,8 @@ LANGUAGE_TEST(pl_PL, ConsoleTextsUseTheGlossary) {
         {"upgrade", {"uaktualni", "Uaktualni"}},
         {"installation source",
          {"źródło instalacji", "źródle instalacji", "źródła instalacji", "źródłem instalacji", "Źródło instalacji"}},
-        {"preset", {"wcześniej określon"}},
+        // A preset is a predefined set, not a setting ("ustawienie" is --set-option's word).
+        {"preset", {"predefiniowan"}},
         {"setting", {"ustawie"}},
         {"option", {"opcj"}},
         {"wizard", {"kreator"}},
@@ -309,20 +320,27 @@ LANGUAGE_TEST(pl_PL, WebTextsFollowThePolishHabits) {
             EXPECT_EQ(text.find("Tavixa"), std::string::npos) << key;
         }
 
-    // Buttons by their labels; in the conflict notice in quotation marks and lower case.
+    // Buttons by their labels, the conflict notice too (it quoted "kontynuuj" in lower case).
     for (const char* key : {"web_bestwith_outtro", "web_components_deps_outtro", "web_components_deps_remove_outtro",
                             "web_components_deps_denied_remove_outro"})
         EXPECT_NE(w.at(key).find("kliknij " + w.at("web_continue")), std::string::npos) << key;
     EXPECT_NE(w.at("web_components_deps_denied_remove_outro").find("kliknij " + w.at("web_cancel_modifying")),
               std::string::npos);
-    EXPECT_EQ(keysHolding(w, "\""),
-              (std::set<std::string>{"web_components_deps_conflict_outro", "web_releases_no_avail"}));
-    // Two questions on one line, two on two.
-    for (const char* key : {"web_iup_cancel_confirm", "web_install_cancel_confirm"})
-        EXPECT_EQ(w.at(key).find("\\n"), std::string::npos) << key;
-    for (const char* key : {"web_ac_cancel_confirm", "web_uc_cancel_confirm"})
-        EXPECT_EQ(count(w.at(key), "\\n"), 1u) << key;
+    EXPECT_NE(w.at("web_components_deps_conflict_outro").find("kliknięciu " + w.at("web_continue")), std::string::npos);
+    EXPECT_EQ(keysHolding(w, "\""), (std::set<std::string>{"web_releases_no_avail"}));
+    // Every cancel question on its own line, as in English: two of them ran on after the
+    // statement.
+    for (const char* key : {"web_iup_cancel_confirm", "web_install_cancel_confirm", "web_ac_cancel_confirm",
+                            "web_uc_cancel_confirm", "web_upgrade_cancel_confirm", "web_removal_cancel_confirm"})
+        EXPECT_EQ(count(w.at(key), ".\\nAnulować mimo to?"), 1u) << key;
+    // The user's gender is not assumed: "Wybrałeś", "wpisałeś" spoke to a man.
+    for (const auto* catalogue : {&polish().ui, &polish().web, &polish().errors})
+        for (const auto& [key, text] : *catalogue) EXPECT_EQ(text.find("łeś"), std::string::npos) << key;
     EXPECT_TRUE(ends_with(w.at("web_selfupgrade_autorefresh1"), "tego "));
+    // "tego " asks for the genitive of the link that follows it.
+    EXPECT_EQ(w.at("web_selfupgrade_autorefresh1").substr(w.at("web_selfupgrade_autorefresh1").size() - 5) +
+                  w.at("web_selfupgrade_autorefresh2") + w.at("web_selfupgrade_autorefresh3"),
+              "tego linku.");
     EXPECT_EQ((boost::format(w.at("web_releases_no_avail")) % "'Debian' 'Linux' '12' 'x86_64'").str(),
               "Dla Twojego systemu operacyjnego<br>( 'Debian' 'Linux' '12' 'x86_64' ) nie ma dostępnych "
               "produktów<br> w wybranym źródle.<br><br>Możesz spróbować <a href=\"preferences.html\">użyć innego "

@@ -82,11 +82,12 @@ LANGUAGE_TEST(ru_RU, ErrorTextsUseTheTerminology) {
         {"err_custom_installation_in_non_interactive_mode", "опци"},
         {"err_opt_unknown_command", "команда"},
         {"err_rc_syntax", "конфигурационном файле"},
-        {"err_mk5check", "файле конфигурации"},
+        {"err_mk5check", "конфигурационном файле"},
         {"err_cmd_upgrade_no_product", "обновить верси"},
         {"err_prod_ver_already_installed", "обновить"},
         {"err_download_mkdir", "каталог"},
-        {"param_path_not_directory", "папкой"},
+        // A directory is a "каталог"; "папка" is English's folder.
+        {"param_path_not_directory", "каталогом"},
     };
     for (const auto& [key, term] : terms) {
         const std::string& text = russian().errors.at(key);
@@ -172,15 +173,26 @@ LANGUAGE_TEST(ru_RU, ErrorTextsQuoteAndCapitaliseTheRussianWay) {
         EXPECT_EQ(optionNames(text), optionNames(englishTwin(english().errors, key))) << key;
 
     // Capitals at the start but in the texts that begin lower-case or with a name or value.
-    std::set<std::string> notCapital = {
-        "err_unkn_comp_status", "err_rcfile_open", "err_custom_installation_in_non_interactive_mode",
-        "err_rc_eqsign",        "err_rc_line",     "err_rc_value",
-        "err_apt_policy_empty", "err_files_or",    "err_build_description_read"};
+    std::set<std::string> notCapital = {"err_unkn_comp_status",
+                                        "err_selfupg_demand_version",
+                                        "err_selfupg_demand_name",
+                                        "err_selfupg_demand_folder",
+                                        "err_selfupg_demand_md5",
+                                        "err_custom_installation_in_non_interactive_mode",
+                                        "err_rc_eqsign",
+                                        "err_rc_line",
+                                        "err_rc_value",
+                                        "err_apt_policy_empty",
+                                        "err_files_or",
+                                        "err_build_description_read"};
     notCapital.insert(langcheck::socketObstacleKeys().begin(), langcheck::socketObstacleKeys().end());
     notCapital.insert(langcheck::sentencePartKeys().begin(), langcheck::sentencePartKeys().end());
     for (const auto& [key, text] : e) EXPECT_EQ(isUpperCase(firstCharacter(text)), !notCapital.count(key)) << key;
     EXPECT_EQ(firstCharacter(e.at("err_unkn_comp_status")), "к");
-    EXPECT_EQ(firstCharacter(e.at("err_rcfile_open")), "н");
+    // The reasons a self-upgrade demand is refused go on after a colon, in lower case;
+    // the unreadable configuration file is a sentence of its own.
+    EXPECT_EQ(firstCharacter(e.at("err_selfupg_demand_version")), "в");
+    EXPECT_EQ(firstCharacter(e.at("err_rcfile_open")), "Н");
 
     // Warnings and sentences that go on after a colon in lower case; the names written
     // with a capital.
@@ -193,12 +205,10 @@ LANGUAGE_TEST(ru_RU, ErrorTextsQuoteAndCapitaliseTheRussianWay) {
 
 LANGUAGE_TEST(ru_RU, ErrorTextsKeepTheirLines) {
     const MessageMap& e = russian().errors;
-    const std::set<std::string> ownLines = {"err_ext_package_install", "err_ext_package_remove"};
+    // Every text breaks its lines as English does: the extension texts broke the package
+    // name off its parentheses.
     for (const auto& [key, text] : e)
-        if (!ownLines.count(key)) {
-            EXPECT_EQ(count(text, "\n"), count(englishTwin(english().errors, key), "\n")) << key;
-        }
-    for (const auto& key : ownLines) EXPECT_EQ(count(e.at(key), "\n"), 2u) << key;
+        EXPECT_EQ(count(text, "\n"), count(englishTwin(english().errors, key), "\n")) << key;
 
     // The security warning is broken into lines as English breaks its own, within 80
     // columns and between words.
@@ -273,7 +283,9 @@ LANGUAGE_TEST(ru_RU, ConsoleTextsKeepWhatTheProgramReads) {
 
     // The value names of the command help in Russian, the synopsis line in English.
     EXPECT_EQ(lines(m.at("usage_selector"))[0], "Каждый SELECTOR является одной из следующих сущностей:");
-    EXPECT_EQ(lines(m.at("usage_header"))[0], "Использование: installer [ОПЦИИ]");
+    // Both synopses print the options and the command as the command help prints them.
+    EXPECT_EQ(lines(m.at("usage_header"))[0], "Использование: installer [OPTIONS]");
+    EXPECT_TRUE(ends_with(lines(m.at("usage_commands"))[17], "'installer help COMMAND'."));
     EXPECT_EQ(lines(m.at("usage_commands"))[0], "Использование: installer COMMAND [OPTIONS]");
     const char* words[] = {"list",   "list-all", "install", "update",  "add",
                            "remove", "upgrade",  "stop",    "version", "help"};
@@ -312,7 +324,8 @@ LANGUAGE_TEST(ru_RU, ConsoleTextsKeepTheirRussianLayout) {
     const auto noProducts = lines(m.at("releases_no_avail"));
     ASSERT_EQ(noProducts.size(), 5u);
     EXPECT_EQ(noProducts[2], "");
-    EXPECT_EQ(count(m.at("install_again"), "\n"), 0u);
+    // The question on a line of its own after the notice, as in English.
+    EXPECT_EQ(lines(m.at("install_again")).size(), 2u);
     EXPECT_EQ(count(m.at("err_dep_from_pkg_unresolved"), "\n"), 1u);
     EXPECT_TRUE(ends_with(m.at("need_also_remove_message"), " \n"));
     EXPECT_TRUE(ends_with(m.at("download_file"), " "));
@@ -354,8 +367,8 @@ LANGUAGE_TEST(ru_RU, WebTextsFollowTheRussianHabits) {
     EXPECT_EQ(keysHolding(w, "Tavix Installer"), std::set<std::string>{});
     EXPECT_TRUE(ends_with(w.at("web_selfupgrade_autorefresh1"), "этой "));
 
-    // Buttons named by their labels: bare in the notices, with the word for button and
-    // quotation marks in the one notice of the product page.
+    // Buttons named by their labels, bare in every notice: the product page's notice
+    // alone quoted its button after the word for button.
     const std::string cont = "нажмите " + w.at("web_continue");
     for (const char* key : {"web_components_deps_outtro", "web_components_deps_remove_outtro",
                             "web_components_deps_denied_remove_outro", "web_components_deps_conflict_outro"})
@@ -363,8 +376,8 @@ LANGUAGE_TEST(ru_RU, WebTextsFollowTheRussianHabits) {
     EXPECT_NE(w.at("web_components_deps_outtro").find(cont), std::string::npos);
     EXPECT_NE(w.at("web_components_deps_denied_remove_outro").find("нажмите " + w.at("web_cancel_modifying")),
               std::string::npos);
-    EXPECT_NE(w.at("web_bestwith_outtro").find("кнопку \"" + w.at("web_continue") + "\""), std::string::npos);
-    EXPECT_EQ(keysHolding(w, "\""), (std::set<std::string>{"web_bestwith_outtro", "web_releases_no_avail"}));
+    EXPECT_NE(w.at("web_bestwith_outtro").find(cont + ", "), std::string::npos);
+    EXPECT_EQ(keysHolding(w, "\""), (std::set<std::string>{"web_releases_no_avail"}));
 
     // The no-products notice: four "<br>", the system in parentheses closing the second
     // line, the link over "другой источник".
@@ -416,14 +429,15 @@ LANGUAGE_TEST_F(ru_RU, RussianStore, TheFullLocaleNameSelectsRussian) {
 LANGUAGE_TEST_F(ru_RU, RussianStore, TextsReadAsTheOperatorSeesThem) {
     Messages::setLocale("ru_RU.UTF-8");
     EXPECT_EQ(joined({"err_mk5check"}, {"a.hdr.gz", "0123", "4567"}),
-              "Контрольная сумма MD5 файла a.hdr.gz не соответствует значению, указанному в файле конфигурации. "
+              "Контрольная сумма MD5 файла a.hdr.gz не соответствует значению, указанному в конфигурационном файле. "
               "Ожидаемое значение: 0123, фактическое значение: 4567.");
     EXPECT_EQ(lines(joined({"err_cmd_override"}, {"--web-interface", "--no-daemon"}))[1],
               "Опции --web-interface и --no-daemon невозможно использовать вместе.");
     const auto removal = lines(joined({"err_ext_package_remove"}, {"wp-toolkit", "tavix-ext-wp", "exit status 1"}));
-    ASSERT_EQ(removal.size(), 3u);
-    EXPECT_EQ(removal[1], "tavix-ext-wp):");
-    EXPECT_EQ(removal[2], "exit status 1");
+    // The package name inside its parentheses on the sentence's line, as in English.
+    ASSERT_EQ(removal.size(), 2u);
+    EXPECT_TRUE(ends_with(removal[0], "(пакет: tavix-ext-wp):"));
+    EXPECT_EQ(removal[1], "exit status 1");
     EXPECT_EQ(format_message("err_unkn_arg", "extra\n"),
               "Ошибка анализатора командной строки: после опций не должно быть аргументов.\n"
               "Аргументы, обнаруженные после последней опции:\nextra\n");

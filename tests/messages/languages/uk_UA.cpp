@@ -38,8 +38,9 @@ LANGUAGE_TEST(uk_UA, PunctuationStandsWhereItBelongs) {
     EXPECT_EQ(keysHolding(ukrainian().ui, "«"), (std::set<std::string>{"yesno_retry", "wizard_legend_d_deselect_all"}));
     EXPECT_EQ(keysHolding(ukrainian().web, "«"), std::set<std::string>{});
     EXPECT_EQ(keysHolding(ukrainian().errors, "«"), std::set<std::string>{});
-    EXPECT_EQ(keysHolding(ukrainian().errors, typographicApostrophe), std::set<std::string>{"err_bad_component"});
-    EXPECT_EQ(keysHolding(ukrainian().web, typographicApostrophe), std::set<std::string>{"web_login"});
+    // One apostrophe inside a word, the ASCII one: the login page showed both.
+    for (const auto* catalogue : {&ukrainian().ui, &ukrainian().web, &ukrainian().errors})
+        EXPECT_EQ(keysHolding(*catalogue, typographicApostrophe), std::set<std::string>{});
     // Texts that stand in script strings hold no apostrophe at all.
     for (const char* key :
          {"web_iup_cancel_confirm", "web_install_cancel_confirm", "web_ac_cancel_confirm", "web_uc_cancel_confirm",
@@ -52,7 +53,9 @@ LANGUAGE_TEST(uk_UA, PunctuationStandsWhereItBelongs) {
     }
     // Texts begin with a capital but those that continue English's lower case or start
     // with an option name or a value.
-    std::set<std::string> lowerStart = {"err_unkn_comp_status"};
+    // The reasons a self-upgrade demand is refused go on after its colon.
+    std::set<std::string> lowerStart = {"err_unkn_comp_status", "err_selfupg_demand_version", "err_selfupg_demand_name",
+                                        "err_selfupg_demand_folder", "err_selfupg_demand_md5"};
     lowerStart.insert(langcheck::socketObstacleKeys().begin(), langcheck::socketObstacleKeys().end());
     lowerStart.insert(langcheck::sentencePartKeys().begin(), langcheck::sentencePartKeys().end());
     for (const auto& [key, text] : ukrainian().errors) {
@@ -90,19 +93,25 @@ LANGUAGE_TEST(uk_UA, ErrorTextsUseTheTerminologyAndNameTheProgramInEnglish) {
     EXPECT_EQ(keysHolding(e, "Tavix Installer"), keysNamingTheProgram(&Written::errors, ukrainian()));
     EXPECT_EQ(keysHolding(e, "інсталятора"),
               (std::set<std::string>{"err_bad_match_arg", "err_cmd_override", "err_rcfile_open"}));
+    // No bare English "Installer": the program by its name, the installer by the Ukrainian word.
+    for (const auto& [key, text] : e) {
+        std::string rest = text;
+        for (auto at = rest.find("Tavix Installer"); at != std::string::npos; at = rest.find("Tavix Installer"))
+            rest.erase(at, 15);
+        EXPECT_EQ(rest.find("Installer"), std::string::npos) << key;
+    }
 
     // The file is a "файл" inside the sentence, as everywhere else.
     EXPECT_NE(e.at("err_file_create").find("створити файл %s"), std::string::npos);
     // The English words and the spellings kept, and where the quoting differs from English.
     const std::pair<const char*, const char*> kept[] = {
-        {"err_bad_submatch", "submatches"},
         {"err_basepkg_noread", "readInfo() не підтримується класом Package"},
-        {"err_opt_panel_only_requires_tavix", "Опція--panel-only"},
+        {"err_opt_panel_only_requires_tavix", "Опція --panel-only"},
         {"err_ssl_strong_recomended", "SSL-сертифікат"},
         {"err_post_actions_failed", "POST-інсталяційних дій"},
         {"err_prep_actions_failed", "PREP-інсталяційних дій"},
         {"err_binf3_compkey", "компонента '%s'"},
-        {"err_inf3_upgalw", "' 'upgrade_allowed_from'"},
+        {"err_inf3_upgalw", "випуску 'upgrade_allowed_from'"},
         {"err_no_apt", "'apt'"},
         {"err_curl_init", "'curl'"},
         {"err_lock_get", "&lt;file name&gt;"},
@@ -111,23 +120,21 @@ LANGUAGE_TEST(uk_UA, ErrorTextsUseTheTerminologyAndNameTheProgramInEnglish) {
     for (const char* key :
          {"err_exec_cmd_not_found", "err_prod_ver_already_installed", "err_unable_to_satisfy_version"})
         EXPECT_NE(e.at(key).find("'%s'"), std::string::npos) << key;
+    // The pattern of a configuration line quoted whole: "ім'я" broke its quotation marks
+    // with its own apostrophe.
     for (const char* key : {"err_rc_eqsign", "err_rc_line", "err_rc_value"})
-        EXPECT_NE(e.at(key).find("'параметр_ім'я=параметр_значення'"), std::string::npos) << key;
+        EXPECT_TRUE(ends_with(e.at(key), "'назва_параметра=значення_параметра'.")) << key;
+    // No English word inside a Ukrainian sentence.
+    EXPECT_NE(e.at("err_bad_submatch").find("часткові збіги"), std::string::npos);
+    EXPECT_NE(e.at("err_bad_match_arg").find("замість рядка тексту"), std::string::npos);
+    EXPECT_NE(e.at("err_bad_match_arg").find("рядок 31"), std::string::npos);
 }
 
-// No blank before a line break, where it would show nothing; the texts whose number of
-// lines differs from English.
+// No blank before a line break, where it would show nothing; every text breaks its lines
+// where English does (nine texts ran lines on or broke them elsewhere).
 LANGUAGE_TEST(uk_UA, ErrorTextsBreakTheirLinesTheUkrainianWay) {
-    const std::map<std::string, size_t> ownLineBreaks = {
-        {"err_cmd_override", 3}, {"err_lock_failed", 1},  {"err_lock_test", 1},
-        {"err_rc_eqsign", 1},    {"err_config_parse", 0}, {"err_ext_package_install", 0},
-        {"err_pkg_dwnld", 0},    {"err_rc_line", 0},      {"err_rpm_info_full_read", 0},
-    };
     for (const auto& [key, text] : ukrainian().errors) {
-        const auto own = ownLineBreaks.find(key);
-        EXPECT_EQ(count(text, "\n"),
-                  own == ownLineBreaks.end() ? count(englishTwin(english().errors, key), "\n") : own->second)
-            << key;
+        EXPECT_EQ(count(text, "\n"), count(englishTwin(english().errors, key), "\n")) << key;
         if (key == "err_ssl_strong_recomended") continue;
         for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1))
             EXPECT_NE(text[at - 1], ' ') << key;
@@ -138,7 +145,9 @@ LANGUAGE_TEST(uk_UA, ErrorTextsBreakTheirLinesTheUkrainianWay) {
     const std::string& warning = ukrainian().errors.at("err_ssl_strong_recomended");
     const auto ssl = lines(warning);
     ASSERT_EQ(ssl.size(), 10u);
-    EXPECT_EQ(ssl[0].rfind("ПОПЕРЕДЖЕННЯ: ", 0), 0u);
+    // English's "Warning:" is "Попередження:", as in the console texts; the capitals
+    // are English's "WARNING:".
+    EXPECT_EQ(ssl[0].rfind("Попередження: ", 0), 0u);
     for (const auto& line : ssl) {
         EXPECT_LE(columns(line), 80u) << line;
         EXPECT_NE(line.back(), ' ') << line;
@@ -224,7 +233,8 @@ LANGUAGE_TEST(uk_UA, UsageTextsKeepTheEnglishColumns) {
             EXPECT_NE(at, translated.end()) << key << ": " << sample;
         }
     }
-    for (const char* value : {OM_UPDATE_SERVER_URL, OM_UPDATE_SERVER_WINDOWS_URL, "products.inf3", "--target <dir>"})
+    for (const char* value :
+         {OM_UPDATE_SERVER_URL, OM_UPDATE_SERVER_WINDOWS_URL, "products.inf3", "--target <каталог>"})
         EXPECT_NE(m.at("usage_download").find(value), std::string::npos) << value;
     // The four sample values in the English order.
     const std::string& download = m.at("usage_download");
@@ -258,13 +268,13 @@ LANGUAGE_TEST(uk_UA, ConsoleTextsKeepTheirOwnLayout) {
                            "remove", "upgrade",  "stop",    "version", "help"};
     const auto first = std::find(commands.begin(), commands.end(), "Команди:");
     ASSERT_NE(first, commands.end());
-    size_t dashes = 0;
+    // The descriptions in English's column, without the dashes nine rows had and one lacked.
     for (size_t i = 0; i < 10; ++i) {
         const std::string& line = *(first + 1 + i);
         EXPECT_EQ(line.rfind("    " + std::string(words[i]) + " ", 0), 0u) << line;
-        dashes += line.compare(14, 2, "- ") == 0;
+        EXPECT_NE(line[14], ' ') << line;
+        EXPECT_NE(line[14], '-') << line;
     }
-    EXPECT_EQ(dashes, 9u);
     // The first example's command follows its caption, as English's does (a listed mend).
     EXPECT_EQ(lines(m.at("usage_cmd_list_tail"))[2], "    list");
     EXPECT_TRUE(ends_with(m.at("usage_cmd_update_tail"), "):\n    update --panel-only\n"));
@@ -286,7 +296,10 @@ LANGUAGE_TEST(uk_UA, ConsoleTextsKeepTheirOwnLayout) {
     const auto downgrade = lines(m.at("err_pkg_downgrade"));
     ASSERT_EQ(downgrade.size(), 2u);
     EXPECT_EQ(downgrade[1].rfind("  зараз встановлено версію %s", 0), 0u);
-    EXPECT_EQ(m.at("install_again").find('\n'), std::string::npos);
+    // The question on a line of its own after the notice, as in English.
+    EXPECT_EQ(lines(m.at("install_again")).size(), 2u);
+    // The counter counts retries: "спроба 3 з 3" stood on the fourth try.
+    EXPECT_EQ((boost::format(m.at("download_retry_progress")) % "3" % "3").str(), " (повторна спроба 3 з 3)");
     EXPECT_TRUE(ends_with(m.at("proxy_proxy_host"), " "));
 }
 
@@ -301,9 +314,9 @@ LANGUAGE_TEST(uk_UA, WebTextsFollowTheUkrainianHabits) {
     EXPECT_NE(w.at("web_components_deps_denied_remove_outro").find("натисніть " + w.at("web_cancel_modifying")),
               std::string::npos);
     EXPECT_EQ(keysHolding(w, "\""), std::set<std::string>{"web_releases_no_avail"});
-    for (const char* key : {"web_iup_cancel_confirm", "web_install_cancel_confirm"})
-        EXPECT_TRUE(ends_with(w.at(key), "\\nСкасувати все одно?")) << key;
-    for (const char* key : {"web_ac_cancel_confirm", "web_uc_cancel_confirm"})
+    // Every cancel question in one word order: two said "Скасувати все одно?".
+    for (const char* key : {"web_iup_cancel_confirm", "web_install_cancel_confirm", "web_ac_cancel_confirm",
+                            "web_uc_cancel_confirm", "web_upgrade_cancel_confirm", "web_removal_cancel_confirm"})
         EXPECT_TRUE(ends_with(w.at(key), "\\nВсе одно скасувати?")) << key;
     EXPECT_TRUE(ends_with(w.at("web_selfupgrade_autorefresh1"), "цим "));
     EXPECT_EQ((boost::format(w.at("web_releases_no_avail")) % "'Debian' 'Linux' '12' 'x86_64'").str(),
@@ -333,9 +346,10 @@ LANGUAGE_TEST_F(uk_UA, UkrainianStore, TextsReadAsTheOperatorSeesThem) {
               "Контрольна сума MD5 файлу a.hdr.gz не відповідає значенню, зазначеному у файлі конфігурації. "
               "Очікувана: 0123, фактична: 4567.");
     const auto override = lines(joined({"err_cmd_override"}, {"--web-interface", "--no-daemon"}));
-    ASSERT_EQ(override.size(), 4u);
-    EXPECT_EQ(override[1], "використовувати опції --web-interface та --no-daemon. За детальною інформацією");
-    EXPECT_EQ(lines(joined({"err_lock_failed"}, {"/var/lock/tvx", "Resource busy"}))[1], "Resource busy");
+    ASSERT_EQ(override.size(), 3u);
+    EXPECT_EQ(override[1], "Не можна разом використовувати опції --web-interface та --no-daemon.");
+    EXPECT_EQ(joined({"err_lock_failed"}, {"/var/lock/tvx", "Resource busy"}),
+              "Неможливо заблокувати файл /var/lock/tvx: Resource busy");
     EXPECT_EQ(lines(joined({"err_opt_unknown_command"}, {"instal"}))[0], "Невідома команда: instal");
     EXPECT_EQ(joined({"err_bool_val"}, {"maybe", "SKIP_CLEANUP"}),
               "Зазначено неправильне значення 'maybe' для параметра 'SKIP_CLEANUP'.\n"
