@@ -7,9 +7,10 @@
 // schedule runs):
 //  - a browser with the session is never closed once its first bytes came, nor refused
 //    once its head came;
-//  - a browser's TLS greeting is refused at its address's or client's cap only when no
-//    seat counted there could give its place (a greeting past its grace, a handshake
-//    done without its head, part of a request);
+//  - a browser's TLS greeting is refused only when its address (or client) holds its
+//    share of greetings in their grace, and at its cap only when no seat counted there
+//    could give its place (a greeting past its grace, a handshake done without its head,
+//    part of a request); so is its handshake done;
 //  - a browser whose body follows its head is closed while it waits for it only at the
 //    room's end, and past its body's grace (or beyond its address's share of heads
 //    waiting) only after the older heads counted at its caps; its head is refused only
@@ -166,7 +167,9 @@ inline int lossRank(const KitSeatView& seat, KitSeats::Time now) {
     if (seat.vouched) return 3;
     if (seat.stage == KitStage::lingering) return 0;
     if (seat.stage == KitStage::silent || seat.stage == KitStage::shaken) return 1;
-    if (seat.stage == KitStage::greeting && now - seat.heard >= pageserver::kit::greetingGrace) return 1;
+    if ((seat.stage == KitStage::hello || seat.stage == KitStage::greeting) &&
+        now - seat.heard >= pageserver::kit::greetingGrace)
+        return 1;
     return 3;
 }
 
@@ -286,8 +289,8 @@ inline Outcome runSchedule(const Schedule& s, long attemptBudget = 4000) {
         if (who != -1) return;
         if (s.session && browserStage != KitStage::silent)
             fail(std::string("a browser with the session was closed once it spoke, ") + why);
-        const bool staleGreeting =
-            browserStage == KitStage::greeting && now - browserHeard >= pageserver::kit::greetingGrace;
+        const bool staleGreeting = (browserStage == KitStage::hello || browserStage == KitStage::greeting) &&
+                                   now - browserHeard >= pageserver::kit::greetingGrace;
         if (browserStage == KitStage::awaiting || browserOverdue) {
             // Its body on its way, it counts at no cap; at the room's end it goes as part
             // of a request, after every older such seat of its client. Its body overdue
@@ -306,6 +309,9 @@ inline Outcome runSchedule(const Schedule& s, long attemptBudget = 4000) {
         }
         for (const KitSeatView& other : seats.table()) {
             if (other.client != browserClient) continue;
+            // At the caps only those counted there could have gone instead (a greeting in
+            // its share, past its grace, goes at the room's end).
+            if (atTheCaps && (other.vouched || !pageserver::kit::stageCountsAtCaps(other.stage))) continue;
             const int rank = detail::lossRank(other, now);
             if (rank == 0 || (rank == 1 && other.heard < browserHeard))
                 fail(std::string("a browser's seat went before an older or lingering one of its client, ") + why);
@@ -356,7 +362,7 @@ inline Outcome runSchedule(const Schedule& s, long attemptBudget = 4000) {
             case CrowdKind::greeting:
                 // Refused at its caps, it is closed at once; the member notices when it
                 // gives its connection up.
-                if (!advance(seat, KitStage::greeting, why)) {
+                if (!advance(seat, KitStage::hello, why)) {
                     stop(seat);
                     refusedGreetings.insert(seat);
                 }
@@ -364,12 +370,10 @@ inline Outcome runSchedule(const Schedule& s, long attemptBudget = 4000) {
                 break;
             case CrowdKind::handshaken:
                 // Held until the head's deadline closes it, unless it is taken first.
-                if (!advance(seat, KitStage::greeting, why)) {
+                if (!advance(seat, KitStage::hello, why) || !advance(seat, KitStage::shaken, why)) {
                     stop(seat);
                     tryAgain(member);
-                    break;
                 }
-                advance(seat, KitStage::shaken, why);
                 break;
             case CrowdKind::talking:
                 // Part of a head says nothing yet: the kit judges a connection by its head.
@@ -380,13 +384,10 @@ inline Outcome runSchedule(const Schedule& s, long attemptBudget = 4000) {
                 break;
             case CrowdKind::heads: {
                 // Over TLS its handshake first, done at once.
-                if (s.tls) {
-                    if (!advance(seat, KitStage::greeting, why)) {
-                        stop(seat);
-                        tryAgain(member);
-                        break;
-                    }
-                    advance(seat, KitStage::shaken, why);
+                if (s.tls && (!advance(seat, KitStage::hello, why) || !advance(seat, KitStage::shaken, why))) {
+                    stop(seat);
+                    tryAgain(member);
+                    break;
                 }
                 // Its body awaited, it is judged once it had its grace; beyond its
                 // address's share of such heads it is judged at once, and may be refused.
@@ -467,11 +468,17 @@ inline Outcome runSchedule(const Schedule& s, long attemptBudget = 4000) {
             case browserRest: {
                 if (holders.count(e.seat) == 0 || e.seat != browserSeat) break;
                 const bool greetingFirst = s.tls && e.kind == browserBytes;
-                // Its handshake's last flight carries its head.
-                if (s.tls && !greetingFirst) advance(e.seat, KitStage::shaken, "when the browser's handshake was done");
+                // Its handshake's last flight carries its head; the handshake done, a greeting
+                // that counted at no cap is judged at its caps.
+                if (s.tls && !greetingFirst && !advance(e.seat, KitStage::shaken, "when the browser's handshake was done")) {
+                    if (placeAtTheCaps(e.seat)) fail("a browser's handshake was refused with a place to take");
+                    stop(e.seat);
+                    endTry();
+                    break;
+                }
                 // A head whose body comes later waits for it, unless it vouches.
                 const bool bodyLater = !greetingFirst && s.bodyLate.count() > 0 && !s.session;
-                browserStage = greetingFirst ? KitStage::greeting : bodyLater ? KitStage::awaiting : KitStage::spoke;
+                browserStage = greetingFirst ? KitStage::hello : bodyLater ? KitStage::awaiting : KitStage::spoke;
                 browserHeard = now;
                 // As the kit does once the head is in: what it says comes first.
                 if (!greetingFirst && s.session) seats.vouch(e.seat);
@@ -488,6 +495,18 @@ inline Outcome runSchedule(const Schedule& s, long attemptBudget = 4000) {
                     // A greeting says nothing of whose it is: at its address's (or
                     // client's) cap it is refused only with nothing there to take.
                     if (placeAtTheCaps(e.seat)) fail("a browser's greeting was refused with a place to take");
+                    int hellosOfAddress = 0;
+                    int hellosOfClient = 0;
+                    for (const KitSeatView& v : seats.table()) {
+                        if (v.id == e.seat || v.vouched || v.stage != KitStage::hello ||
+                            now - v.heard >= pageserver::kit::greetingGrace)
+                            continue;
+                        hellosOfAddress += v.address == pageserver::kit::addressKey(browserAddress) ? 1 : 0;
+                        hellosOfClient += v.client == browserClient ? 1 : 0;
+                    }
+                    if (hellosOfAddress < pageserver::kit::greetingShareOfAddress(s.caps) &&
+                        hellosOfClient < pageserver::kit::greetingShareOfClient(s.caps))
+                        fail("a browser's greeting was refused while its address had room in its share of greetings");
                     stop(e.seat);
                     endTry();
                     break;

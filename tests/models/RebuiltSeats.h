@@ -31,6 +31,7 @@ using pageserver::kit::KitSeats;
 using pageserver::kit::KitSeatView;
 using pageserver::kit::KitStage;
 using pageserver::kit::mayAwaitBody;
+using pageserver::kit::mayGreetAtNoCap;
 using pageserver::kit::stageCountsAtCaps;
 
 class RebuiltSeats {
@@ -73,12 +74,16 @@ public:
         Seat& moved = found->second;
         result.stage = moved.stage;
         if (moved.stage >= KitStage::closing && stage <= moved.stage) return result;
+        const KitSeats::Time at = clock();
+        if (stage == KitStage::hello && moved.stage < KitStage::hello && !moved.vouched &&
+            !mayGreetAtNoCap(table(at), id, at, caps))
+            stage = KitStage::greeting;
         if (stage == KitStage::awaiting && moved.stage < KitStage::awaiting &&
-            !mayAwaitBody(table(moved.heard), id, caps))
+            !mayAwaitBody(table(at), id, caps))
             stage = KitStage::spoke;
         const bool firstHeard = !stageCountsAtCaps(moved.stage) && stageCountsAtCaps(std::max(moved.stage, stage));
         moved.stage = std::max(moved.stage, stage);
-        moved.heard = clock();
+        moved.heard = at;
         result.stage = moved.stage;
         if (!firstHeard || moved.stage >= KitStage::closing) return result;
         std::vector<KitSeatView> view = table(moved.heard);

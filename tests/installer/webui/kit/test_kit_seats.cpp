@@ -58,6 +58,11 @@ Step turnedAway(int fd) { return {Step::advance, "", fd, -1, false, KitStage::sp
 // The connection on fd greets at its cap: it takes the place of `closed`, or finds none.
 Step greetingTakes(int fd, int closed) { return {Step::advance, "", fd, closed, true, KitStage::greeting}; }
 Step greetingTurnedAway(int fd) { return {Step::advance, "", fd, -1, false, KitStage::greeting}; }
+// The connection on fd begins its TLS handshake as the kit says so (KitStage::hello):
+// within its share of greetings or beyond it, taking the place of `closed` (-1: none),
+// or refused.
+Step greets(int fd, int closed) { return {Step::advance, "", fd, closed, true, KitStage::hello}; }
+Step greetingRefused(int fd) { return {Step::advance, "", fd, -1, false, KitStage::hello}; }
 // The head of the connection on fd was read and vouches for it (before it is judged).
 Step vouched(int fd) { return {Step::judge, "", fd}; }
 Step gone(int fd) { return {Step::release, "", fd}; }
@@ -144,6 +149,15 @@ TEST(KitSeats, WhomTheKitLetsInAndWhomItCloses) {
           in("2001:db8::2", 7), to(7, KitStage::awaiting), in("2001:db8::2", 8), to(8, KitStage::awaiting),
           in("2001:db8::3", 9), to(9, spoke), in("2001:db8::3", 10), to(10, spoke), in("2001:db8::3", 11),
           beyondTheShare(11, 9), in("2001:db8:0:1::1", 12), to(12, KitStage::awaiting)},
+         {},
+         sharesCaps()},
+        {"greetings in their grace within their address's share count at no cap: a browser's greeting beside a "
+         "crowd's filling its cap goes on, and is judged at its caps once its handshake is done; beyond the share a "
+         "greeting counts at its caps as it comes, taking part of a request there or refused",
+         {in("192.0.2.1", 1), greets(1, -1), in("192.0.2.1", 2), greets(2, -1), in("192.0.2.1", 3), greets(3, -1),
+          to(3, KitStage::shaken), to(3, spoke), in("192.0.2.1", 4), greets(4, -1), in("192.0.2.1", 5), greets(5, -1),
+          in("192.0.2.1", 6), greets(6, -1), in("192.0.2.1", 7), greets(7, 3), in("192.0.2.1", 8), greetingRefused(8),
+          gone(8), {Step::advance, "", 1, -1, false, KitStage::shaken}, turnedAway(2)},
          {},
          sharesCaps()},
         {"greetings count at the caps: in their grace a newcomer's greeting finds no place, past it the newcomer "
@@ -294,7 +308,7 @@ TEST(KitSeats, NoSequenceOfClientsPassesTheCaps) {
             auto it = open.begin();
             std::advance(it, static_cast<long>(random() % open.size()));
             if (roll < 9) {
-                const int closed = seats.advance(it->second.seat, static_cast<KitStage>(1 + random() % 7)).close;
+                const int closed = seats.advance(it->second.seat, static_cast<KitStage>(1 + random() % 8)).close;
                 if (closed != -1) {
                     ASSERT_EQ(1u, open.count(closed)) << round;
                     EXPECT_EQ(clientKey(it->second.address), clientKey(open.at(closed).address)) << round;
@@ -507,7 +521,7 @@ TEST(KitSeats, TheCountsKeptChooseAsATableRebuiltForEachChoice) {
                     std::advance(it, static_cast<long>(random() % keptSeat.size()));
                     const int fd = it->first;
                     if (roll < 80) {
-                        const KitStage stages[] = {KitStage::greeting, KitStage::greeting, KitStage::shaken,
+                        const KitStage stages[] = {KitStage::hello,    KitStage::greeting, KitStage::shaken,
                                                    KitStage::awaiting, KitStage::awaiting, KitStage::spoke,
                                                    KitStage::spoke,    KitStage::complete, KitStage::closing,
                                                    KitStage::lingering};
