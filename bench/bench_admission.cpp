@@ -59,7 +59,7 @@ void crowdAgainstTheRoom(benchmark::State& state, Seats& seats, Past past = Past
         const KitSeats::Admission admission = seats.admit(crowd[accepts % crowd.size()], ++fd, false);
         refused += admission.seat == 0 ? 1 : 0;
         if (admission.seat != 0 && past == Past::greetingAndHandshake) {
-            if (seats.advance(admission.seat, KitStage::greeting).seat != 0)
+            if (seats.advance(admission.seat, KitStage::hello).seat != 0)
                 seats.advance(admission.seat, KitStage::shaken);
         } else if (admission.seat != 0 && past == Past::headWithoutItsBody) {
             // Its body's grace over, as the kit's timer finds it.

@@ -7,12 +7,15 @@
 // schedule runs):
 //  - a browser with the session is never closed once its first bytes came, nor refused
 //    once its head came;
-//  - a browser's TLS greeting is refused at its address's or client's cap only when no
-//    seat counted there could give its place (a greeting past its grace, a handshake
-//    done without its head, part of a request);
+//  - a browser's TLS greeting is refused only when its address (or client) holds its
+//    share of greetings in their grace, and at its cap only when no seat counted there
+//    could give its place (a greeting past its grace, a handshake done without its head,
+//    part of a request); so is its handshake done;
 //  - a browser whose body follows its head is closed while it waits for it only at the
-//    room's end, and past its body's grace only after the older heads counted at its
-//    caps;
+//    room's end, and past its body's grace (or beyond its address's share of heads
+//    waiting) only after the older heads counted at its caps; its head is refused only
+//    with no place to take at its caps;
+//  - no address (client) has more heads waiting for their body at no cap than its share;
 //  - a browser is never refused a seat while a seat it could replace is silent,
 //    lingering after its answer, or a TLS greeting past its grace;
 //  - a browser's seat goes, before its first bytes or as an unanswered greeting past
@@ -53,10 +56,12 @@ enum class CrowdKind : std::uint8_t {
     asking,     // sends whole requests, read to their end, one after the other
     heads,      // sends a whole request head promising a body it never sends, and holds it
     handshaken, // sends a TLS greeting, finishes the handshake at once, and says nothing more
+    mixed,      // its members in turn greet, shake hands and say nothing, or send heads (after
+                // a handshake, over TLS) promising a body they never send
 };
 inline const char* crowdName(CrowdKind crowd) {
-    static const char* const names[] = {"silent", "lingering", "greeting",  "talking",
-                                        "asking", "heads",     "handshaken"};
+    static const char* const names[] = {"silent", "lingering", "greeting",   "talking",
+                                        "asking", "heads",     "handshaken", "mixed"};
     return names[static_cast<int>(crowd)];
 }
 
@@ -112,7 +117,7 @@ inline Schedule decodeSchedule(const std::uint8_t* data, std::size_t size) {
     const int rooms[] = {24, 8, 64, 200};
     s.caps.connections = rooms[pick(4)];
     s.caps.keptForOperator = pick(2) == 0 ? s.caps.connections / 8 : 0;
-    s.crowd = static_cast<CrowdKind>(pick(7));
+    s.crowd = static_cast<CrowdKind>(pick(8));
     s.where = static_cast<Where>(pick(3));
     // Many networks: a thousand addresses, each a network of its own.
     const int addresses[] = {1, 4, 40, 2, 1000};
@@ -162,7 +167,9 @@ inline int lossRank(const KitSeatView& seat, KitSeats::Time now) {
     if (seat.vouched) return 3;
     if (seat.stage == KitStage::lingering) return 0;
     if (seat.stage == KitStage::silent || seat.stage == KitStage::shaken) return 1;
-    if (seat.stage == KitStage::greeting && now - seat.heard >= pageserver::kit::greetingGrace) return 1;
+    if ((seat.stage == KitStage::hello || seat.stage == KitStage::greeting) &&
+        now - seat.heard >= pageserver::kit::greetingGrace)
+        return 1;
     return 3;
 }
 
@@ -214,8 +221,10 @@ inline Outcome runSchedule(const Schedule& s, long attemptBudget = 4000) {
     std::map<int, std::uint64_t> seatOfFd;
     // Seats whose request is in or answered: the head's deadline no longer runs.
     std::set<std::uint64_t> pastHead;
-    // Seats whose head is in and whose body is awaited, not judged at their caps yet.
-    std::set<std::uint64_t> awaiting;
+    // Seats whose head is in and whose body is awaited, not judged at their caps yet, with
+    // the address and client each counts against, and how many each holds.
+    std::map<std::uint64_t, std::pair<std::string, std::string>> awaiting;
+    std::map<std::string, int> awaitingOfAddress, awaitingOfClient;
     // Greetings of the crowd refused at their caps, until their member gives them up.
     std::set<std::uint64_t> refusedGreetings;
     int nextFd = 1;
@@ -232,6 +241,26 @@ inline Outcome runSchedule(const Schedule& s, long attemptBudget = 4000) {
     const auto fail = [&](const std::string& law) {
         if (outcome.broken.empty()) outcome.broken = law + " (" + s.text() + ")";
     };
+    const auto clientOf = [&](const std::string& address) {
+        return address == browserAddress ? browserClient : pageserver::kit::clientKey(address);
+    };
+    const auto waitsForBody = [&](std::uint64_t seat, const std::string& address) {
+        const std::string client = clientOf(address);
+        awaiting[seat] = {address, client};
+        if (++awaitingOfAddress[address] > pageserver::kit::awaitingShareOfAddress(s.caps))
+            fail("an address has more heads waiting for their body at no cap than its share");
+        if (++awaitingOfClient[client] > pageserver::kit::awaitingShareOfClient(s.caps))
+            fail("a client has more heads waiting for their body at no cap than its share");
+    };
+    // Whether the seat was waiting for its body; it waits no more.
+    const auto waitsNoMore = [&](std::uint64_t seat) {
+        const auto found = awaiting.find(seat);
+        if (found == awaiting.end()) return false;
+        --awaitingOfAddress[found->second.first];
+        --awaitingOfClient[found->second.second];
+        awaiting.erase(found);
+        return true;
+    };
     const auto tryAgain = [&](int member) {
         const Time at = std::max(now + s.reopen, crowdNext);
         crowdNext = at + s.gap;
@@ -244,7 +273,7 @@ inline Outcome runSchedule(const Schedule& s, long attemptBudget = 4000) {
     const auto stop = [&](std::uint64_t seat) {
         holders.erase(seat);
         pastHead.erase(seat);
-        awaiting.erase(seat);
+        waitsNoMore(seat);
         seats.release(seat);
     };
     // A seat closed for another: its holder learns it. The browser's is judged by the
@@ -255,13 +284,13 @@ inline Outcome runSchedule(const Schedule& s, long attemptBudget = 4000) {
         const int who = holders.at(id);
         holders.erase(id);
         pastHead.erase(id);
-        awaiting.erase(id);
+        waitsNoMore(id);
         if (who >= 0) return tryAgain(who);
         if (who != -1) return;
         if (s.session && browserStage != KitStage::silent)
             fail(std::string("a browser with the session was closed once it spoke, ") + why);
-        const bool staleGreeting =
-            browserStage == KitStage::greeting && now - browserHeard >= pageserver::kit::greetingGrace;
+        const bool staleGreeting = (browserStage == KitStage::hello || browserStage == KitStage::greeting) &&
+                                   now - browserHeard >= pageserver::kit::greetingGrace;
         if (browserStage == KitStage::awaiting || browserOverdue) {
             // Its body on its way, it counts at no cap; at the room's end it goes as part
             // of a request, after every older such seat of its client. Its body overdue
@@ -280,6 +309,9 @@ inline Outcome runSchedule(const Schedule& s, long attemptBudget = 4000) {
         }
         for (const KitSeatView& other : seats.table()) {
             if (other.client != browserClient) continue;
+            // At the caps only those counted there could have gone instead (a greeting in
+            // its share, past its grace, goes at the room's end).
+            if (atTheCaps && (other.vouched || !pageserver::kit::stageCountsAtCaps(other.stage))) continue;
             const int rank = detail::lossRank(other, now);
             if (rank == 0 || (rank == 1 && other.heard < browserHeard))
                 fail(std::string("a browser's seat went before an older or lingering one of its client, ") + why);
@@ -320,13 +352,17 @@ inline Outcome runSchedule(const Schedule& s, long attemptBudget = 4000) {
     // What the crowd's connection does once it has been let in.
     const auto crowdSpeaks = [&](std::uint64_t seat, int member) {
         const char* why = "when one of the crowd spoke";
-        switch (s.crowd) {
+        static const CrowdKind mixedKinds[] = {CrowdKind::greeting, CrowdKind::handshaken, CrowdKind::heads};
+        const CrowdKind kind = s.crowd == CrowdKind::mixed ? mixedKinds[member % 3] : s.crowd;
+        switch (kind) {
+            case CrowdKind::mixed:
+                break;
             case CrowdKind::silent:
                 break;
             case CrowdKind::greeting:
                 // Refused at its caps, it is closed at once; the member notices when it
                 // gives its connection up.
-                if (!advance(seat, KitStage::greeting, why)) {
+                if (!advance(seat, KitStage::hello, why)) {
                     stop(seat);
                     refusedGreetings.insert(seat);
                 }
@@ -334,12 +370,10 @@ inline Outcome runSchedule(const Schedule& s, long attemptBudget = 4000) {
                 break;
             case CrowdKind::handshaken:
                 // Held until the head's deadline closes it, unless it is taken first.
-                if (!advance(seat, KitStage::greeting, why)) {
+                if (!advance(seat, KitStage::hello, why) || !advance(seat, KitStage::shaken, why)) {
                     stop(seat);
                     tryAgain(member);
-                    break;
                 }
-                advance(seat, KitStage::shaken, why);
                 break;
             case CrowdKind::talking:
                 // Part of a head says nothing yet: the kit judges a connection by its head.
@@ -348,12 +382,27 @@ inline Outcome runSchedule(const Schedule& s, long attemptBudget = 4000) {
                 // A head that cannot be read is refused as it comes, never heard as a request.
                 later(answering, answer, member, seat);
                 break;
-            case CrowdKind::heads:
-                // Its body awaited, it is judged once it had its grace.
-                advance(seat, KitStage::awaiting, why);
-                awaiting.insert(seat);
+            case CrowdKind::heads: {
+                // Over TLS its handshake first, done at once.
+                if (s.tls && (!advance(seat, KitStage::hello, why) || !advance(seat, KitStage::shaken, why))) {
+                    stop(seat);
+                    tryAgain(member);
+                    break;
+                }
+                // Its body awaited, it is judged once it had its grace; beyond its
+                // address's share of such heads it is judged at once, and may be refused.
+                const KitSeats::Admission moved = seats.advance(seat, KitStage::awaiting);
+                closedFor(moved.close, why, true);
+                if (moved.seat == 0) {
+                    stop(seat);
+                    tryAgain(member);
+                    break;
+                }
+                if (moved.stage != KitStage::awaiting) break;
+                waitsForBody(seat, crowdAddresses[member % s.addresses]);
                 later(Micros(pageserver::kit::bodyGrace), judge, member, seat);
                 break;
+            }
             case CrowdKind::asking:
                 if (advance(seat, KitStage::spoke, why)) {
                     advance(seat, KitStage::complete, why);
@@ -419,19 +468,45 @@ inline Outcome runSchedule(const Schedule& s, long attemptBudget = 4000) {
             case browserRest: {
                 if (holders.count(e.seat) == 0 || e.seat != browserSeat) break;
                 const bool greetingFirst = s.tls && e.kind == browserBytes;
-                // Its handshake's last flight carries its head.
-                if (s.tls && !greetingFirst) advance(e.seat, KitStage::shaken, "when the browser's handshake was done");
+                // Its handshake's last flight carries its head; the handshake done, a greeting
+                // that counted at no cap is judged at its caps.
+                if (s.tls && !greetingFirst && !advance(e.seat, KitStage::shaken, "when the browser's handshake was done")) {
+                    if (placeAtTheCaps(e.seat)) fail("a browser's handshake was refused with a place to take");
+                    stop(e.seat);
+                    endTry();
+                    break;
+                }
                 // A head whose body comes later waits for it, unless it vouches.
                 const bool bodyLater = !greetingFirst && s.bodyLate.count() > 0 && !s.session;
-                browserStage = greetingFirst ? KitStage::greeting : bodyLater ? KitStage::awaiting : KitStage::spoke;
+                browserStage = greetingFirst ? KitStage::hello : bodyLater ? KitStage::awaiting : KitStage::spoke;
                 browserHeard = now;
                 // As the kit does once the head is in: what it says comes first.
                 if (!greetingFirst && s.session) seats.vouch(e.seat);
-                const bool goesOn = advance(e.seat, browserStage, "when the browser spoke");
+                const KitSeats::Admission spoken = seats.advance(e.seat, browserStage);
+                closedFor(spoken.close, "when the browser spoke", true);
+                const bool goesOn = spoken.seat != 0;
+                // Beyond its share of heads waiting for their body, it is judged at its
+                // caps at once, as one whose body is overdue.
+                if (!goesOn || (browserStage == KitStage::awaiting && spoken.stage != KitStage::awaiting)) {
+                    browserStage = bodyLater ? KitStage::spoke : browserStage;
+                    browserOverdue = bodyLater;
+                }
                 if (!goesOn && greetingFirst) {
                     // A greeting says nothing of whose it is: at its address's (or
                     // client's) cap it is refused only with nothing there to take.
                     if (placeAtTheCaps(e.seat)) fail("a browser's greeting was refused with a place to take");
+                    int hellosOfAddress = 0;
+                    int hellosOfClient = 0;
+                    for (const KitSeatView& v : seats.table()) {
+                        if (v.id == e.seat || v.vouched || v.stage != KitStage::hello ||
+                            now - v.heard >= pageserver::kit::greetingGrace)
+                            continue;
+                        hellosOfAddress += v.address == pageserver::kit::addressKey(browserAddress) ? 1 : 0;
+                        hellosOfClient += v.client == browserClient ? 1 : 0;
+                    }
+                    if (hellosOfAddress < pageserver::kit::greetingShareOfAddress(s.caps) &&
+                        hellosOfClient < pageserver::kit::greetingShareOfClient(s.caps))
+                        fail("a browser's greeting was refused while its address had room in its share of greetings");
                     stop(e.seat);
                     endTry();
                     break;
@@ -443,14 +518,20 @@ inline Outcome runSchedule(const Schedule& s, long attemptBudget = 4000) {
                 }
                 if (!goesOn) {
                     if (s.session) fail("a browser with the session was refused once it spoke");
+                    if (placeAtTheCaps(e.seat)) fail("a browser's head was refused with a place to take");
                     stop(e.seat);
                     endTry();
                     break;
                 }
                 if (browserStage == KitStage::awaiting) {
                     // Its body a round trip later; judged when it comes or its grace ends.
-                    awaiting.insert(e.seat);
+                    waitsForBody(e.seat, browserAddress);
                     later(Micros(pageserver::kit::bodyGrace), judge, -1, e.seat);
+                    later(s.bodyLate, browserBody, -1, e.seat);
+                    break;
+                }
+                if (bodyLater) {
+                    // Judged already: its body comes a round trip later all the same.
                     later(s.bodyLate, browserBody, -1, e.seat);
                     break;
                 }
@@ -463,7 +544,7 @@ inline Outcome runSchedule(const Schedule& s, long attemptBudget = 4000) {
             case browserBody:
             case judge: {
                 if (holders.count(e.seat) == 0) break;
-                const bool judged = awaiting.erase(e.seat) != 0;
+                const bool judged = waitsNoMore(e.seat);
                 if (e.kind == judge && !judged) break;
                 const bool browser = e.who == -1;
                 if (browser && e.seat != browserSeat) break;

@@ -30,6 +30,8 @@ using pageserver::kit::KitPromotion;
 using pageserver::kit::KitSeats;
 using pageserver::kit::KitSeatView;
 using pageserver::kit::KitStage;
+using pageserver::kit::mayAwaitBody;
+using pageserver::kit::mayGreetAtNoCap;
 using pageserver::kit::stageCountsAtCaps;
 
 class RebuiltSeats {
@@ -70,10 +72,19 @@ public:
         const auto found = seats.find(id);
         if (found == seats.end()) return result;
         Seat& moved = found->second;
+        result.stage = moved.stage;
         if (moved.stage >= KitStage::closing && stage <= moved.stage) return result;
+        const KitSeats::Time at = clock();
+        if (stage == KitStage::hello && moved.stage < KitStage::hello && !moved.vouched &&
+            !mayGreetAtNoCap(table(at), id, at, caps))
+            stage = KitStage::greeting;
+        if (stage == KitStage::awaiting && moved.stage < KitStage::awaiting &&
+            !mayAwaitBody(table(at), id, caps))
+            stage = KitStage::spoke;
         const bool firstHeard = !stageCountsAtCaps(moved.stage) && stageCountsAtCaps(std::max(moved.stage, stage));
         moved.stage = std::max(moved.stage, stage);
-        moved.heard = clock();
+        moved.heard = at;
+        result.stage = moved.stage;
         if (!firstHeard || moved.stage >= KitStage::closing) return result;
         std::vector<KitSeatView> view = table(moved.heard);
         KitPromotion promotion;
@@ -84,6 +95,7 @@ public:
         if (!promotion.takes) {
             result.seat = 0;
             moved.stage = KitStage::lingering;
+            result.stage = moved.stage;
             for (const KitSeatView& seat : view) result.held += seat.id != id && seat.address == moved.address ? 1 : 0;
             result.open = static_cast<int>(view.size()) - 1;
             return result;

@@ -10,9 +10,12 @@ namespace pageserver::kit {
 struct KitCaps {
     // Connections heard from (a TLS greeting or handshake, part of a request, a request
     // being answered) of one address: an IPv4 address, or an IPv6 address whole (its
-    // /128). The kit looks at the caps with a connection's TLS greeting or, on a plain
+    // /128). The kit looks at the caps with a connection's TLS handshake done (with its
+    // greeting, beyond its address's and client's share of greetings in their grace:
+    // KitStage::hello, greetingShareOfAddress) or, on a plain
     // port, once its request head is in (with a body to come, once the body began or had
-    // a round trip to: KitStage::awaiting): one the operator's (HttpKit::setStanding)
+    // a round trip to, or at once beyond its address's and client's share of such heads:
+    // KitStage::awaiting, awaitingShareOfAddress): one the operator's (HttpKit::setStanding)
     // counts at no cap; any other at the cap takes the place of that address's own
     // greeting past its grace or handshake without a head, else of its own without a
     // complete request, heard from longest ago, or is refused. Connections not heard from

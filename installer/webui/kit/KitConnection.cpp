@@ -51,8 +51,11 @@ public:
                                        if (ec) return self->logDropped("TLS handshake", ec);
                                        self->buffer.consume(self->buffer.size());
                                        // Its head comes with the handshake's last flight:
-                                       // until it is here, the connection is as silent.
-                                       self->admission.advance(KitStage::shaken);
+                                       // until it is here, the connection is as silent. A
+                                       // greeting that counted at no cap is judged at its
+                                       // caps now.
+                                       if (!self->admission.advance(KitStage::shaken))
+                                           return self->refuse(busyAnswer);
                                        self->readHead();
                                    });
         } else {
@@ -350,7 +353,7 @@ public:
                                    self->buffer.commit(n);
                                    // Refused: closed without a word, as at the accept. A
                                    // plain request on the TLS port is as far as a greeting.
-                                   if (!self->admission.advance(KitStage::greeting)) return;
+                                   if (!self->admission.advance(KitStage::hello)) return;
                                    self->decide();
                                });
     }

@@ -32,6 +32,7 @@ SeatLoss seatLoss(const KitSeatView& seat, KitTime now) {
         case KitStage::silent:
         case KitStage::shaken:
             return SeatLoss::silence;
+        case KitStage::hello:
         case KitStage::greeting:
             return now - seat.heard >= greetingGrace ? SeatLoss::silence : SeatLoss::never;
         case KitStage::awaiting:
@@ -157,6 +158,33 @@ KitPromotion choosePromotion(const std::vector<KitSeatView>& seats, std::uint64_
     return given ? KitPromotion{true, given->id} : KitPromotion{};
 }
 
+bool mayAwaitBody(const std::vector<KitSeatView>& seats, std::uint64_t seat, const KitCaps& caps) {
+    const auto self = std::find_if(seats.begin(), seats.end(), [seat](const KitSeatView& s) { return s.id == seat; });
+    if (self == seats.end() || self->vouched) return true;
+    int ofAddress = 0;
+    int ofClient = 0;
+    for (const KitSeatView& other : seats) {
+        if (other.id == seat || other.vouched || other.stage != KitStage::awaiting) continue;
+        ofAddress += other.address == self->address ? 1 : 0;
+        ofClient += other.client == self->client ? 1 : 0;
+    }
+    return ofAddress < awaitingShareOfAddress(caps) && ofClient < awaitingShareOfClient(caps);
+}
+
+bool mayGreetAtNoCap(const std::vector<KitSeatView>& seats, std::uint64_t seat, KitTime now, const KitCaps& caps) {
+    const auto self = std::find_if(seats.begin(), seats.end(), [seat](const KitSeatView& s) { return s.id == seat; });
+    if (self == seats.end() || self->vouched) return true;
+    int ofAddress = 0;
+    int ofClient = 0;
+    for (const KitSeatView& other : seats) {
+        if (other.id == seat || other.vouched || other.stage != KitStage::hello || now - other.heard >= greetingGrace)
+            continue;
+        ofAddress += other.address == self->address ? 1 : 0;
+        ofClient += other.client == self->client ? 1 : 0;
+    }
+    return ofAddress < greetingShareOfAddress(caps) && ofClient < greetingShareOfClient(caps);
+}
+
 KitSeats::KitSeats(KitCaps caps, Clock clock, Heard heard)
     : caps(caps), clock(std::move(clock)), heard(std::move(heard)) {}
 
@@ -193,12 +221,12 @@ void KitSeats::count(std::uint64_t id, Seat& seat, int sign) {
     group.size += sign;
     if (group.kept) keptSeats += sign;
     const KitSeatView as{id, {}, {}, false, seat.vouched, seat.stage, seat.heard};
-    const bool greetingInGrace = seat.stage == KitStage::greeting && !seat.stale && !seat.vouched;
+    const bool greeted = seat.stage == KitStage::hello || seat.stage == KitStage::greeting;
+    const bool greetingInGrace = greeted && !seat.stale && !seat.vouched;
     if (greetingInGrace) file(greetings);
     if (!seat.vouched) {
         if (seat.stage == KitStage::lingering) file(group.lingering);
-        if (seat.stage == KitStage::silent || seat.stage == KitStage::shaken ||
-            (seat.stage == KitStage::greeting && seat.stale))
+        if (seat.stage == KitStage::silent || seat.stage == KitStage::shaken || (greeted && seat.stale))
             file(group.silent);
         if (seat.stage == KitStage::spoke || seat.stage == KitStage::awaiting) file(group.spoke);
     }
@@ -206,6 +234,8 @@ void KitSeats::count(std::uint64_t id, Seat& seat, int sign) {
     for (CapCount* counted : {&addresses[seat.address], &clients[seat.client]}) {
         counted->total += sign;
         if (capped) counted->capped += sign;
+        if (!seat.vouched && seat.stage == KitStage::awaiting) counted->awaiting += sign;
+        if (seat.stage == KitStage::hello && greetingInGrace) counted->hellos += sign;
         if (capped && seat.stage == KitStage::spoke) file(counted->mayGive);
         if (capped && (seat.stage == KitStage::shaken || (seat.stage == KitStage::greeting && seat.stale)))
             file(counted->silent);
@@ -391,6 +421,7 @@ KitSeats::Admission KitSeats::refuse(std::uint64_t seat, Seat& refused) {
     forget(seat, refused);
     refused.stage = KitStage::lingering;
     remember(seat, refused);
+    result.stage = refused.stage;
     return result;
 }
 
@@ -401,19 +432,33 @@ KitSeats::Admission KitSeats::advance(std::uint64_t seat, KitStage stage) {
     if (!found) return result;
     Seat& moved = *found;
     // An answered connection is heard from no more: only its close moves it on.
+    result.stage = moved.stage;
     if (moved.stage >= KitStage::closing && stage <= moved.stage) return result;
     // Its caps are looked at once it has spoken past a TLS greeting (a greeting says
     // nothing of whose it is, and holds its place only for its grace) and, with a body to
     // come, once the body began or had its round trip: a head whose body is on its way is
     // not taken for a crowd's that promises one and holds it.
+    // A greeting beyond its address's or client's share of those in their grace counts at
+    // its caps at once; a head beyond their share of those waiting for their body is
+    // judged as one whose body is overdue.
+    const Time at = now();
+    catchUp(at);
+    if (stage == KitStage::hello && moved.stage < KitStage::hello && !moved.vouched &&
+        (addresses.at(moved.address).hellos >= greetingShareOfAddress(caps) ||
+         clients.at(moved.client).hellos >= greetingShareOfClient(caps)))
+        stage = KitStage::greeting;
+    if (stage == KitStage::awaiting && moved.stage < KitStage::awaiting && !moved.vouched &&
+        (addresses.at(moved.address).awaiting >= awaitingShareOfAddress(caps) ||
+         clients.at(moved.client).awaiting >= awaitingShareOfClient(caps)))
+        stage = KitStage::spoke;
     const bool firstHeard = !stageCountsAtCaps(moved.stage) && stageCountsAtCaps(std::max(moved.stage, stage));
     forget(seat, moved);
     moved.stage = std::max(moved.stage, stage);
-    moved.heard = now();
+    moved.heard = at;
     moved.stale = false;
     remember(seat, moved);
+    result.stage = moved.stage;
     if (!firstHeard || moved.stage >= KitStage::closing) return result;
-    catchUp(moved.heard);
     KitPromotion promotion;
     const std::uint64_t closed = closeUnheard([&] {
         promotion = promotionChoice(seat, moved);

@@ -39,12 +39,17 @@ inline constexpr std::chrono::milliseconds bodyGrace{1500};
 // How far a connection has come.
 enum class KitStage {
     silent,    // nothing arrived since the accept
-    greeting,  // the client began a TLS handshake: its next flight is a round trip away
+    hello,     // the client began a TLS handshake, within its address's and client's share
+               // of greetings (greetingShare): its next flight is a round trip away; counted
+               // at no cap until its handshake is done, and never taken in its grace
+    greeting,  // the client began a TLS handshake beyond its share of greetings: counted at
+               // its caps from then on
     shaken,    // its TLS handshake is done and its request head not here: a browser sends
                // its head with the handshake's last flight, so it is as silent
     awaiting,  // its request head is in and its body is to come, none of it here yet:
                // judged at its caps once the body's first bytes come or its bodyGrace
-               // ends, whichever is first; counted at no cap until then
+               // ends, whichever is first; counted at no cap until then, within its
+               // address's and client's share of such heads (awaitingShare)
     spoke,     // bytes arrived, the request is not complete: part of a head, or a head
                // and part of its body
     complete,  // the whole request is in: it is being answered
@@ -54,14 +59,34 @@ enum class KitStage {
 };
 
 // Whether a connection at this stage counts at its address's and client's caps (unless
-// its head vouched for it): from its TLS greeting (a handshake costs the page server its
-// memory and work, so that a crowd greeting as fast as it can holds no more of them than
-// its caps) or its request head on, but while the body of its head is awaited (it may
-// take a round trip); until its answer is out. A connection is judged at its caps as it
+// its head vouched for it): from its TLS greeting beyond its share of greetings, or its
+// handshake done (a handshake costs the page server its memory and work, so that a crowd
+// greeting as fast as it can holds no more of them than its caps and its share), or its
+// request head on, but while the body of its head is awaited (it may take a round trip);
+// until its answer is out. A connection is judged at its caps as it
 // comes to a stage that counts from one that does not.
 inline bool stageCountsAtCaps(KitStage stage) {
     return stage >= KitStage::greeting && stage != KitStage::awaiting && stage != KitStage::lingering;
 }
+
+// How many heads whose body is to come an address (a client) may have waiting for it at
+// no cap: as many as its cap of those counted, once more. Without a share, a crowd's heads
+// that promise a body and hold it would each hold their head's memory and a place in the
+// room for their grace, as many as the room takes; with it, an address holds at most its
+// cap of counted connections and its share of heads waiting, and a browser's head finds
+// its place beside a crowd holding less than both. A head beyond its share is judged at
+// its caps at once, as one whose body's grace is over; it takes nobody's share from it,
+// so that a crowd reconnecting whatever is closed cannot push a browser's waiting head
+// out of its grace faster than the grace runs.
+inline int awaitingShareOfAddress(const KitCaps& caps) { return 2 * caps.perAddress; }
+inline int awaitingShareOfClient(const KitCaps& caps) { return 2 * caps.perClient; }
+// The same for TLS greetings in their grace (KitStage::hello), for the same reasons: at
+// its cap a greeting in its grace is never taken (its next flight is a round trip away),
+// so that greetings counted there would shut its address's browser out for as long as a
+// crowd greets again within the grace. Within its share a greeting counts at no cap and is
+// judged at its caps when its handshake is done; beyond it, as it comes.
+inline int greetingShareOfAddress(const KitCaps& caps) { return 2 * caps.perAddress; }
+inline int greetingShareOfClient(const KitCaps& caps) { return 2 * caps.perClient; }
 
 // A connection as the choice sees it. Ids grow in the order the connections came.
 struct KitSeatView {
@@ -96,9 +121,9 @@ struct KitChoice {
 KitChoice chooseAdmission(const std::vector<KitSeatView>& seats, std::string_view address, std::string_view client,
                           bool kept, KitTime now, const KitCaps& caps);
 
-// A connection came to a stage counted at its caps (stageCountsAtCaps): its TLS greeting,
-// or its request head (with a body to come, once the body began or had its grace, or
-// after a greeting's handshake, not again): whether it may go on, and whom it replaces.
+// A connection came to a stage counted at its caps (stageCountsAtCaps): its TLS greeting
+// beyond its share or its handshake done, or its request head (with a body to come, once
+// the body began or had its grace, or after a greeting's handshake, not again): whether it may go on, and whom it replaces.
 // One vouched for by its head (KitSeats::vouch, before its caps are looked at) goes on.
 // Below its address's and its client's caps of connections heard from, any other goes
 // on; at a cap it takes the place of that address's (or client's) own silent one (a
@@ -114,6 +139,17 @@ struct KitPromotion {
 KitPromotion choosePromotion(const std::vector<KitSeatView>& seats, std::uint64_t seat, KitTime now,
                              const KitCaps& caps);
 
+// Whether the seat's head, its body to come, may wait for it at no cap (KitStage::awaiting):
+// its address has fewer other heads waiting so than awaitingShareOfAddress, and its client
+// fewer than awaitingShareOfClient (a vouched seat is none of them). Else it is judged at
+// its caps as it comes, as a head whose body is overdue (KitStage::spoke).
+bool mayAwaitBody(const std::vector<KitSeatView>& seats, std::uint64_t seat, const KitCaps& caps);
+// Whether the seat's TLS greeting may wait for its next flight at no cap (KitStage::hello):
+// its address has fewer other greetings in their grace at no cap than
+// greetingShareOfAddress, and its client fewer than greetingShareOfClient. Else it
+// comes to KitStage::greeting, judged at its caps as it comes.
+bool mayGreetAtNoCap(const std::vector<KitSeatView>& seats, std::uint64_t seat, KitTime now, const KitCaps& caps);
+
 // The kit's connections, counted from the accept until their socket is closed. Not
 // locked: the kit holds its own lock around every call.
 class KitSeats {
@@ -128,6 +164,10 @@ public:
     struct Admission {
         std::uint64_t seat = 0;  // 0: refused
         int close = -1;          // the descriptor to shut down for it; -1: none
+        // The stage the seat came to: a head beyond its share of those awaiting their body
+        // comes to KitStage::spoke where KitStage::awaiting was asked, a greeting beyond
+        // its share to KitStage::greeting where KitStage::hello was asked.
+        KitStage stage = KitStage::silent;
         // Open of the newcomer's address, and in all, as the choice found them.
         int held = 0;
         int open = 0;
@@ -140,7 +180,8 @@ public:
     // which only goes forward, and the time it was heard from. A connection come to a
     // stage counted at its caps takes its place among its address's and client's, going
     // on beside them or closing another (`close`, as for admit), or is refused (`seat` 0;
-    // it lingers from then on, its seat given back as any other).
+    // it lingers from then on, its seat given back as any other). A head asking to await
+    // its body beyond its share (mayAwaitBody) is judged at its caps at once instead.
     Admission advance(std::uint64_t seat, KitStage stage);
     // Its request head vouches for the connection (the logged-in session's, the one-time
     // link): it is never closed for others and counts against no cap but the room. Said
@@ -196,8 +237,10 @@ private:
     // Seats heard from of an address or a client, as its caps count them, and those of
     // them that may give their place (part of a request in, not vouched), oldest first.
     struct CapCount {
-        int total = 0;   // every seat, whatever its stage
-        int capped = 0;  // those counted at the caps
+        int total = 0;     // every seat, whatever its stage
+        int capped = 0;    // those counted at the caps
+        int awaiting = 0;  // heads waiting for their body at no cap, not vouched
+        int hellos = 0;    // greetings in their grace at no cap, not vouched
         std::set<SeatKey> mayGive;
         std::set<SeatKey> silent;  // greetings past their grace, handshakes without a head: given first
     };

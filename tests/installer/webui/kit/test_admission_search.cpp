@@ -54,6 +54,10 @@ TEST(AdmissionSearch, TheCrowdsOfTheFieldLeaveTheBrowserItsPage) {
     lingering.gap = Micros(1000);
     Schedule headsAndALateBody = crowdAt(CrowdKind::heads, Where::browsersAddress, 1, 32);
     headsAndALateBody.bodyLate = Micros(100000);
+    // Greetings, handshakes without a head and heads holding their bodies, a third each.
+    Schedule mixed = crowdAt(CrowdKind::mixed, Where::browsersAddress, 1, 48);
+    mixed.bodyLate = Micros(100000);
+    mixed.hold = Micros(1300000);
     Schedule greetingsAsFastAsTheyCome = crowdAt(CrowdKind::greeting, Where::elsewhere, 4, 1024);
     greetingsAsFastAsTheyCome.gap = Micros(10);
     const struct {
@@ -65,9 +69,14 @@ TEST(AdmissionSearch, TheCrowdsOfTheFieldLeaveTheBrowserItsPage) {
         {"16 lingering bad requests on 127.0.0.1", lingering},
         {"40 addresses x 12 greetings held 1.3 s", crowdAt(CrowdKind::greeting, Where::elsewhere, 40, 12)},
         {"12 greetings held 1.3 s on the browser's address", crowdAt(CrowdKind::greeting, Where::browsersAddress, 1, 12)},
+        {"16 greetings held 1.3 s on the browser's address, its cap's worth",
+         crowdAt(CrowdKind::greeting, Where::browsersAddress, 1, 16)},
         {"24 half-sent heads on 127.0.0.1", crowdAt(CrowdKind::talking, Where::browsersAddress, 1, 24)},
         {"32 heads on 127.0.0.1 promising bodies never sent, the browser's body a round trip after its head",
          headsAndALateBody},
+        {"48 on 127.0.0.1 greeting, shaking hands without a head and sending heads that hold their bodies, the "
+         "browser's body a round trip after its head",
+         mixed},
         {"24 handshakes done on 127.0.0.1 that never send their heads",
          crowdAt(CrowdKind::handshaken, Where::browsersAddress, 1, 24)},
         {"4 addresses greeting at the accept's own rate, each greeting held 1.3 s", greetingsAsFastAsTheyCome},

@@ -50,11 +50,19 @@ Step refused(const std::string& address, int fd) { return {Step::admit, address,
 Step to(int fd, KitStage stage) { return {Step::advance, "", fd, -1, true, stage}; }
 // The connection on fd speaks at its cap and takes the place of `closed`.
 Step heard(int fd, int closed) { return {Step::advance, "", fd, closed, true, KitStage::spoke}; }
+// The head of the connection on fd, its body to come, is beyond its share of those
+// waiting: it is judged at its caps at once and takes the place of `closed` (-1: none).
+Step beyondTheShare(int fd, int closed) { return {Step::advance, "", fd, closed, true, KitStage::awaiting}; }
 // The connection on fd speaks at its cap and has no place to take.
 Step turnedAway(int fd) { return {Step::advance, "", fd, -1, false, KitStage::spoke}; }
 // The connection on fd greets at its cap: it takes the place of `closed`, or finds none.
 Step greetingTakes(int fd, int closed) { return {Step::advance, "", fd, closed, true, KitStage::greeting}; }
 Step greetingTurnedAway(int fd) { return {Step::advance, "", fd, -1, false, KitStage::greeting}; }
+// The connection on fd begins its TLS handshake as the kit says so (KitStage::hello):
+// within its share of greetings or beyond it, taking the place of `closed` (-1: none),
+// or refused.
+Step greets(int fd, int closed) { return {Step::advance, "", fd, closed, true, KitStage::hello}; }
+Step greetingRefused(int fd) { return {Step::advance, "", fd, -1, false, KitStage::hello}; }
 // The head of the connection on fd was read and vouches for it (before it is judged).
 Step vouched(int fd) { return {Step::judge, "", fd}; }
 Step gone(int fd) { return {Step::release, "", fd}; }
@@ -71,7 +79,12 @@ struct Scenario {
     const char* name;
     std::vector<Step> steps;
     std::set<int> unread = {};  // descriptors with bytes from the client waiting unread
+    KitCaps caps = smallCaps();
 };
+
+// perAddress 2, perClient 4, 12 in all, none kept: an address's share of heads waiting
+// for their body is 4, a client's 8.
+KitCaps sharesCaps() { return KitCaps{2, 4, 12, 0}; }
 
 
 bool isLoopback(const std::string& address) { return address == "127.0.0.1" || address == "::1"; }
@@ -120,6 +133,33 @@ TEST(KitSeats, WhomTheKitLetsInAndWhomItCloses) {
          {in("127.0.0.1", 1), to(1, spoke), in("127.0.0.1", 2), to(2, KitStage::awaiting), in("127.0.0.1", 3),
           to(3, KitStage::awaiting), in("127.0.0.1", 4), to(4, KitStage::awaiting), to(2, spoke), heard(3, 1),
           in("127.0.0.1", 5), heard(5, 2), to(3, complete), to(5, complete), after(bodyGrace), turnedAway(4)}},
+        {"an address's heads waiting for their body beyond its share are judged at its caps at once, taking the "
+         "oldest counted there; the share frees as one of them is judged",
+         {in("192.0.2.1", 1), to(1, spoke), in("192.0.2.1", 2), to(2, spoke), in("192.0.2.1", 3),
+          to(3, KitStage::awaiting), in("192.0.2.1", 4), to(4, KitStage::awaiting), in("192.0.2.1", 5),
+          to(5, KitStage::awaiting), in("192.0.2.1", 6), to(6, KitStage::awaiting), in("192.0.2.1", 7),
+          beyondTheShare(7, 1), heard(3, 2), in("192.0.2.1", 8), to(8, KitStage::awaiting), in("192.0.2.1", 9),
+          beyondTheShare(9, 7), in("192.0.2.2", 10), to(10, KitStage::awaiting)},
+         {},
+         sharesCaps()},
+        {"a client's heads waiting for their body beyond its share are judged at once, whatever their address's",
+         {in("2001:db8::1", 1), to(1, KitStage::awaiting), in("2001:db8::1", 2), to(2, KitStage::awaiting),
+          in("2001:db8::1", 3), to(3, KitStage::awaiting), in("2001:db8::1", 4), to(4, KitStage::awaiting),
+          in("2001:db8::2", 5), to(5, KitStage::awaiting), in("2001:db8::2", 6), to(6, KitStage::awaiting),
+          in("2001:db8::2", 7), to(7, KitStage::awaiting), in("2001:db8::2", 8), to(8, KitStage::awaiting),
+          in("2001:db8::3", 9), to(9, spoke), in("2001:db8::3", 10), to(10, spoke), in("2001:db8::3", 11),
+          beyondTheShare(11, 9), in("2001:db8:0:1::1", 12), to(12, KitStage::awaiting)},
+         {},
+         sharesCaps()},
+        {"greetings in their grace within their address's share count at no cap: a browser's greeting beside a "
+         "crowd's filling its cap goes on, and is judged at its caps once its handshake is done; beyond the share a "
+         "greeting counts at its caps as it comes, taking part of a request there or refused",
+         {in("192.0.2.1", 1), greets(1, -1), in("192.0.2.1", 2), greets(2, -1), in("192.0.2.1", 3), greets(3, -1),
+          to(3, KitStage::shaken), to(3, spoke), in("192.0.2.1", 4), greets(4, -1), in("192.0.2.1", 5), greets(5, -1),
+          in("192.0.2.1", 6), greets(6, -1), in("192.0.2.1", 7), greets(7, 3), in("192.0.2.1", 8), greetingRefused(8),
+          gone(8), {Step::advance, "", 1, -1, false, KitStage::shaken}, turnedAway(2)},
+         {},
+         sharesCaps()},
         {"greetings count at the caps: in their grace a newcomer's greeting finds no place, past it the newcomer "
          "takes the oldest, and the head that follows a greeting is not judged again",
          {in("192.0.2.1", 1), to(1, KitStage::greeting), in("192.0.2.1", 2), to(2, KitStage::greeting),
@@ -177,7 +217,7 @@ TEST(KitSeats, WhomTheKitLetsInAndWhomItCloses) {
         Time now{};
         std::set<int> unread = scenario.unread;
         KitSeats seats(
-            smallCaps(), [&now] { return now += std::chrono::milliseconds(1); },
+            scenario.caps, [&now] { return now += std::chrono::milliseconds(1); },
             [&unread](int fd) { return unread.count(fd) != 0; });
         std::map<int, std::uint64_t> seatOf;
         std::size_t index = 0;
@@ -218,9 +258,11 @@ TEST(KitSeats, WhomTheKitLetsInAndWhomItCloses) {
 }
 
 // Whatever comes and goes, in its own table no address has more connections heard
-// from at its cap than the cap, no client more than its own, and no more connections are open than the room; a seat closed for one
-// that speaks is its own client's; a newcomer is refused only when no seat of those it
-// could replace is silent or lingering (or a TLS greeting past its grace).
+// from at its cap than the cap, no client more than its own, nor more heads waiting for
+// their body at no cap than their share, and no more connections are open than the
+// room; a seat closed for one that speaks is its own client's; a newcomer is refused
+// only when no seat of those it could replace is silent or lingering (or a TLS greeting
+// past its grace).
 TEST(KitSeats, NoSequenceOfClientsPassesTheCaps) {
     const KitCaps caps = smallCaps();
     const std::string addresses[] = {"127.0.0.1",   "192.0.2.1",   "192.0.2.2",   "2001:db8::1",
@@ -266,7 +308,7 @@ TEST(KitSeats, NoSequenceOfClientsPassesTheCaps) {
             auto it = open.begin();
             std::advance(it, static_cast<long>(random() % open.size()));
             if (roll < 9) {
-                const int closed = seats.advance(it->second.seat, static_cast<KitStage>(1 + random() % 7)).close;
+                const int closed = seats.advance(it->second.seat, static_cast<KitStage>(1 + random() % 8)).close;
                 if (closed != -1) {
                     ASSERT_EQ(1u, open.count(closed)) << round;
                     EXPECT_EQ(clientKey(it->second.address), clientKey(open.at(closed).address)) << round;
@@ -281,14 +323,24 @@ TEST(KitSeats, NoSequenceOfClientsPassesTheCaps) {
         }
         std::map<std::string_view, int> perAddress;
         std::map<std::string_view, int> perClient;
+        std::map<std::string_view, int> awaitingOfAddress;
+        std::map<std::string_view, int> awaitingOfClient;
         const std::vector<KitSeatView>& table = seats.table();
         for (const KitSeatView& seat : table) {
+            if (!seat.vouched && seat.stage == KitStage::awaiting) {
+                ++awaitingOfAddress[seat.address];
+                ++awaitingOfClient[seat.client];
+            }
             if (seat.vouched || !stageCountsAtCaps(seat.stage)) continue;
             ++perAddress[seat.address];
             ++perClient[seat.client];
         }
         for (const auto& [address, count] : perAddress) ASSERT_LE(count, caps.perAddress) << address << ", " << round;
         for (const auto& [client, count] : perClient) ASSERT_LE(count, caps.perClient) << client << ", " << round;
+        for (const auto& [address, count] : awaitingOfAddress)
+            ASSERT_LE(count, awaitingShareOfAddress(caps)) << address << ", " << round;
+        for (const auto& [client, count] : awaitingOfClient)
+            ASSERT_LE(count, awaitingShareOfClient(caps)) << client << ", " << round;
         ASSERT_LE(static_cast<int>(open.size()), caps.connections) << round;
         ASSERT_EQ(static_cast<int>(open.size()), seats.open()) << round;
     }
@@ -469,7 +521,7 @@ TEST(KitSeats, TheCountsKeptChooseAsATableRebuiltForEachChoice) {
                     std::advance(it, static_cast<long>(random() % keptSeat.size()));
                     const int fd = it->first;
                     if (roll < 80) {
-                        const KitStage stages[] = {KitStage::greeting, KitStage::greeting, KitStage::shaken,
+                        const KitStage stages[] = {KitStage::hello,    KitStage::greeting, KitStage::shaken,
                                                    KitStage::awaiting, KitStage::awaiting, KitStage::spoke,
                                                    KitStage::spoke,    KitStage::complete, KitStage::closing,
                                                    KitStage::lingering};

@@ -743,6 +743,81 @@ TEST(Listeners, GreetingsAsFastAsTheyComeKeepToTheCaps) {
     });
 }
 
+// A local user keeps 16 TLS greetings on 127.0.0.1 (its address's cap), each closed 1.3 s
+// after it was opened and opened again, so that every one of them is always within its
+// grace: a browser on 127.0.0.1, directly or 100 ms away, still gets the login page over
+// TLS within 2 s on at least 8 of 10 tries, its greeting let in beside theirs.
+TEST(Listeners, ALocalUsersGreetingsInTheirGraceLeaveABrowserThereItsPage) {
+    inOwnNetworkWithCertificate([](const std::string& certificate) {
+        for (const std::chrono::milliseconds oneWay : {std::chrono::milliseconds(0), std::chrono::milliseconds(50)}) {
+            WizardPages wizard(true, certificate);
+            HttpKit& kit = wizard.kit;
+            ASSERT_TRUE(kit.start());
+            const int port = kit.listeningPort();
+            Crowd::Manner greeting;
+            greeting.opening = pagetest::tlsClientHello();
+            greeting.holdMs = 1300;
+            ASSERT_FALSE(greeting.opening.empty());
+            const Reach browser("127.0.0.1", port, oneWay);
+            Tries tries;
+            {
+                Crowd crowd({"127.0.0.1"}, HttpLimits().perAddress, port, greeting);
+                // Each of the crowd's greetings has been held its time and sent again.
+                ASSERT_TRUE(crowd.waitUntilTurnedAway(HttpLimits().perAddress));
+                tries = tenTries([&] { return browser.request(getRequest("/", ""), true, 5); }, 200);
+            }
+            EXPECT_GE(tries.answered, 8) << oneWay.count() << " ms each way;" << tries.missed;
+            std::printf("beside 16 greetings on 127.0.0.1 each held 1.3 s, a browser there %ld ms each way: the login "
+                        "page %d of 10 within 2 s (median %ld ms, slowest %ld ms)%s%s\n",
+                        static_cast<long>(oneWay.count()), tries.answered, tries.median(), tries.slowest(),
+                        tries.missed.empty() ? "" : "; missed:", tries.missed.c_str());
+            kit.finish();
+        }
+    });
+}
+
+// Four addresses each keep 4,096 plain connections that send a request head near the
+// head's limit (15 KiB of it) promising a body they never send, each opened again as
+// soon as the server closes it, for 20 s: each head held costs the server its buffered
+// bytes, and an address holds no more of them than its cap and its share of heads
+// waiting for their body, so the page server's peak memory stays under 150 MB, and a
+// browser at an address of its own gets the login page within 2 s on at least 7 of 8
+// tries.
+TEST(Listeners, HeadsThatHoldTheirBodiesHoldNoMoreThanTheirAddressesShares) {
+    inOwnNetworkWithCertificate([](const std::string& certificate) {
+        WizardPages wizard(false, certificate);
+        HttpKit& kit = wizard.kit;
+        std::ofstream("/proc/self/clear_refs") << "5\n";
+        ASSERT_TRUE(kit.start());
+        const int port = kit.listeningPort();
+        Crowd::Manner heads;
+        heads.opening = "POST / HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+                        "X-Padding: " + std::string(15 * 1024, 'a') + "\r\nContent-Length: 64\r\n\r\n";
+        const Reach browser("127.0.1.2", port, std::chrono::milliseconds(0));
+        Tries tries;
+        int opened = 0;
+        {
+            const int each = 4096;
+            Crowd crowd({"127.0.0.21", "127.0.0.22", "127.0.0.23", "127.0.0.24"}, each, port, heads);
+            // The crowd has sent its heads and is being turned away.
+            ASSERT_TRUE(crowd.waitUntilTurnedAway(1));
+            const auto end = SteadyClock::now() + std::chrono::seconds(20);
+            tries = tenTries([&] { return browser.request(getRequest("/", ""), false, 5); }, 200, 2000, 8);
+            // The rest of the 20 s, woken by the crowd's reconnections.
+            while (SteadyClock::now() < end) crowd.waitUntilTurnedAway(crowd.opened() - 4 * each + 1000);
+            opened = crowd.opened();
+        }
+        const long peak = statusKiB("VmHWM");
+        EXPECT_LT(peak, 150 * 1024) << "KiB at the peak";
+        EXPECT_GE(tries.answered, 7) << tries.missed;
+        std::printf("beside 4 addresses keeping 4,096 heads of 15 KiB each that never send their bodies (%d opened in "
+                    "20 s): peak %ld KiB, the login page %d of 8 within 2 s (median %ld ms, slowest %ld ms)%s%s\n",
+                    opened, peak, tries.answered, tries.median(), tries.slowest(),
+                    tries.missed.empty() ? "" : "; missed:", tries.missed.c_str());
+        kit.finish();
+    });
+}
+
 // The handlers are all in place before the listener opens: one registered once the
 // kit serves is refused as the mistake it is (the table is read without a lock while
 // serving), and the very first request finds its page.
