@@ -30,7 +30,8 @@ private:
     std::string text_;
 
     friend std::optional<ReceivedText> backend_failure_message(const TiXmlElement& answer);
-    // Ends the process (it throws SystemExit), so nothing made here outlives it.
+    // Both are declared here only as friends: the page server's and the driver's own
+    // sources define and call them.
     friend void wait_for_detached_answer(UniqueFd channel);
 };
 

@@ -51,9 +51,9 @@ bool confirmImplicitChanges(const ComponentsChangeset& changeset, DlgMaker& make
 
     const auto denied = changeset.getDeniedImplicitRemovals();
     if (!denied.empty()) {
-        tell(maker,
-             said_lines(said_lines(said("components_deny_implicit_remove"), said_names(OmComponent::shownDescribed(denied))),
-                        said_nothing()));
+        tell(maker, said_lines(said_lines(said("components_deny_implicit_remove"),
+                                          said_names(OmComponent::shownDescribed(denied))),
+                               said_nothing()));
         return false;
     }
 
