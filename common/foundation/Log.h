@@ -169,9 +169,12 @@ public:
 
 private:
     // The same streaming at another level is for the log's own tests alone
-    // (LogLineForTesting): the program says a line of the operator's levels only whole,
-    // through the catalogue.
+    // (LogLineForTesting, tests/support): the program says a line of the operator's
+    // levels only whole, through the catalogue. Only the test programs are compiled
+    // with the macro, so a definition of it in the installer's code reaches nothing.
+#ifdef OMNISETUP_TEST_SEAMS
     friend class LogLineForTesting;
+#endif
     DebugLog(int level, bool newline) : line(level, newline) {}
     DebugLog(int level, Log::Kind kind) : line(level, kind) {}
 

@@ -11,6 +11,7 @@
 #include "common/foundation/Joined.h"
 #include "common/foundation/Messages.h"
 #include "common/foundation/Said.h"
+#include "common/foundation/SaidSources.h"
 
 // One value for a field of a message text: the value and how it is written out, as a
 // stream writes it. The fields of every text are filled by one function
@@ -87,22 +88,20 @@ inline Said said_list(const char* key, const std::vector<std::string>& values) {
 // A text the installer's other process said, in the language asked of it, and sent
 // over the installer's own protocol (the back end's failure, read by the page server;
 // a detached installation's status report, read by the process that waits for it).
-inline Said said_received(const std::string& text) { return Said(text); }
+inline Said said_received(const ReceivedText& text) { return Said(text.text()); }
 
 // Words the product catalogue's vendor wrote (a release's caution), shown as they stand:
 // the vendor serves them in its own language, as a command's output is the command's.
-inline Said said_by_vendor(const std::string& text) { return Said(text); }
+inline Said said_by_vendor(const VendorText& text) { return Said(text.text()); }
 
 // A command's own words (its error output, what a check wrote), shown as it wrote them,
 // as the log marks them its own (Log::commandOutput).
-inline Said said_by_command(const std::string& output) { return Said(output); }
+inline Said said_by_command(const CommandOutput& output) { return Said(output.text()); }
 
 // Names as the product catalogue and the package system spell them (components, products
 // and their versions), for the catalogue's lead-in that introduces them ("... from the
 // following components: ") to be followed by them.
-inline Said said_names(const std::string& names) { return Said(names); }
-// The same for a list of names, joined by ", ".
-inline Said said_names(const std::vector<std::string>& names) { return said_names(joined_texts(names)); }
+inline Said said_names(const ShownNames& names) { return Said(names.text()); }
 
 // Nothing said: a page that only waits for the operator to go on.
 inline Said said_nothing() { return Said(std::string()); }

@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "common/foundation/SaidSources.h"
 #include "common/foundation/UniqueFd.h"
 
 // A child process ("/bin/sh -c" command, LC_ALL/LANG/LANGUAGE=C) with pipes on its
@@ -26,6 +27,12 @@ public:
                                         std::ostream& errorSink);
     static std::unique_ptr<POpen> start(const std::string& command, std::istream& inputStream, std::ostream& outputSink,
                                         std::ostream& errorSink, const std::string& workingDirectory);
+    // The same with the error output collected as the command's own words, which a said
+    // text may show as they stand (said_by_command).
+    static std::unique_ptr<POpen> start(const std::string& command, std::istream& inputStream, std::ostream& outputSink,
+                                        CommandOutput& errors) {
+        return start(command, inputStream, outputSink, errors.collected_);
+    }
     POpen(const POpen&) = delete;
     POpen& operator=(const POpen&) = delete;
 

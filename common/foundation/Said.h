@@ -5,8 +5,12 @@
 #include <utility>
 #include <vector>
 
-class error;
+class CommandOutput;
+class ReceivedText;
+class ShownNames;
 class SystemCause;
+class VendorText;
+class error;
 
 // The mark that sets apart a failure which ends the run: before its text in the
 // console's closing block, in the status report and on a page that shows it.
@@ -18,7 +22,9 @@ inline constexpr char errorBlockMark[] = "ERROR: ";
 // (`said` and its kin in MessageFormat.h); a string, a literal or a
 // number does not convert to it, so the compiler keeps developers' sentences out of
 // the lines the operator reads. A command's own output reaches those lines by another
-// door (`Log::commandOutput`), marked as the command's.
+// door (`Log::commandOutput`), marked as the command's. Words that are not the
+// catalogue's come in by four doors, each taking a type only its source makes
+// (SaidSources.h), never a string.
 class Said {
 public:
     const std::string& text() const { return said_; }
@@ -27,17 +33,16 @@ private:
     explicit Said(std::string text) : said_(std::move(text)) {}
     std::string said_;
 
-    // The catalogue's factories (MessageFormat.h), the store's own notice, and the
-    // log's own tests (tests/support).
+    // The catalogue's factories (MessageFormat.h) and the store's own notice.
     template <typename... A>
     friend Said said(const char* key, const A&... args);
     template <typename... A>
     friend Said said_in(const std::string& locale, const char* key, const A&... args);
     friend Said said_list(const char* key, const std::vector<std::string>& values);
-    friend Said said_received(const std::string& text);
-    friend Said said_by_vendor(const std::string& text);
-    friend Said said_by_command(const std::string& output);
-    friend Said said_names(const std::string& names);
+    friend Said said_received(const ReceivedText& text);
+    friend Said said_by_vendor(const VendorText& text);
+    friend Said said_by_command(const CommandOutput& output);
+    friend Said said_names(const ShownNames& names);
     friend Said said_nothing();
     friend Said said_with_cause(const Said& text, const SystemCause& cause);
     friend Said said_trimmed(const Said& text);
@@ -50,7 +55,12 @@ private:
     friend Said said_report(const error& e);
     friend Said said_marked_error(const error& e);
     friend class Messages;
+#ifdef OMNISETUP_TEST_SEAMS
+    // The tests' own seam (tests/support/LogForTesting.h): only the test programs are
+    // compiled with the macro, so a definition of it in the installer's code makes
+    // nothing.
     friend struct SaidForTesting;
+#endif
 };
 
 // A said text may fill a field of another message, or stand in a debug line.

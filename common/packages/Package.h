@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/foundation/SaidSources.h"
 #include "common/packages/Dependency.h"
 #include "common/packages/FileTable.h"
 #include "common/packages/Version.h"
@@ -76,6 +77,8 @@ public:
 
     // Identity.
     const char* getName() const { return name; }
+    // The name as the operator reads it after a lead-in of the catalogue (said_names).
+    ShownNames shownName() const { return ShownNames(name); }
     void setName(const std::string& text);
     // Replaces (and deletes) the current version; takes over the new one.
     void setVersion(Version* v);

@@ -276,7 +276,7 @@ private:
         release->setWhpApiVersion(attribute(e, "whp_api_version"));
         release->setDispatcherApiVersion(attribute(e, "dispatcher_api_version"));
         if (const TiXmlElement* caution = e->FirstChildElement("caution"))
-            if (caution->GetText()) release->setCaution(tinybind::folded_text(*caution->FirstChild()));
+            if (caution->GetText()) release->setCaution(VendorText(tinybind::folded_text(*caution->FirstChild())));
         const tinybind::child_iterator end;
         for (tinybind::child_iterator b(e, "build"); b != end; ++b) release->addBuild(readBuild(*b, release, base));
         if (release->getBuilds().empty()) {

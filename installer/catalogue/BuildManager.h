@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/foundation/Said.h"
+#include "common/foundation/SaidSources.h"
 #include "installer/catalogue/BuildInfFile.h"
 
 class Addon;
@@ -79,6 +80,9 @@ public:
     std::string getCurrentReleaseId(const std::string& productId) const;      // main
     // The version part of the current release's version.
     std::string getCurrentVersion(const std::string& productId) const;  // main
+    // The product's name and its current version, as the operator reads them after a
+    // lead-in of the catalogue (said_names).
+    ShownNames shownCurrentRelease(const Product& product) const;
     // Of the first actual release that has an installed version.
     std::string getInstalledVersion(const std::string& productId) const;   // main
     std::string getSelectedVersion(const std::string& productId) const;    // main

@@ -92,6 +92,10 @@ std::string BuildManager::getCurrentVersion(const std::string& productId) const 
     return r ? std::string(r->getVersion().getVersion()) : std::string();
 }
 
+ShownNames BuildManager::shownCurrentRelease(const Product& product) const {
+    return ShownNames(product.getName() + " " + getCurrentVersion(product.getId()));
+}
+
 std::string BuildManager::getInstalledVersion(const std::string& productId) const {
     for (const Release* r : mainOf(productId))
         if (r->isActual() && !r->getInstalledVersion().empty()) return r->getInstalledVersion();

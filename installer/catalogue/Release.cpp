@@ -138,7 +138,7 @@ bool Release::hasSupportedBuild(const Opsys& system) const {
     return best && !best->isDeprecated();
 }
 
-std::string Release::getCaution() const { return isCurrent() ? std::string() : caution; }
+VendorText Release::getCaution() const { return isCurrent() ? VendorText() : caution; }
 
 std::string Release::getStatusLabel() const {
     if (isCurrent()) return "currently installed";

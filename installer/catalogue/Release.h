@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/foundation/SaidSources.h"
 #include "common/foundation/TextLists.h"
 #include "common/packages/Version.h"
 #include "installer/catalogue/Build.h"
@@ -71,8 +72,8 @@ public:
     const std::string& getDetailsUrl() const { return detailsUrl; }
     void setDetailsUrl(const std::string& url) { detailsUrl = url; }
     // Empty for the current release: the caution is about reaching the release.
-    std::string getCaution() const;
-    void setCaution(const std::string& text) { caution = text; }
+    VendorText getCaution() const;
+    void setCaution(const VendorText& text) { caution = text; }
     const std::string& getWhpApiVersion() const { return whpApiVersion; }
     void setWhpApiVersion(const std::string& v) { whpApiVersion = v; }
     const std::string& getDispatcherApiVersion() const { return dispatcherApiVersion; }
@@ -145,7 +146,7 @@ private:
     BuildList builds;
     best_with_t bestWith;
     std::string detailsUrl;
-    std::string caution;
+    VendorText caution;
     std::string whpApiVersion;
     std::string dispatcherApiVersion;
     TagSet tags{true};

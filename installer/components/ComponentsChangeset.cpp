@@ -133,6 +133,29 @@ ComponentsChangeset::names_t ComponentsChangeset::withoutExplicit(names_t names)
 ComponentsChangeset::names_t ComponentsChangeset::getLeaves() const { return namesOf(OmComponent::REQ_LEAVE); }
 ComponentsChangeset::names_t ComponentsChangeset::getInstalls() const { return namesOf(OmComponent::REQ_INSTALL); }
 ComponentsChangeset::names_t ComponentsChangeset::getRemovals() const { return namesOf(OmComponent::REQ_REMOVE); }
+ShownNames ComponentsChangeset::shownConflicting() const {
+    return ShownNames(names_t(conflicting_names.begin(), conflicting_names.end()));
+}
+
+ShownNames ComponentsChangeset::shownImplied(Implied which) const {
+    const names_t names = which == Implied::installs   ? getImplicitInstalls()
+                          : which == Implied::removals ? getImplicitRemovals()
+                                                       : getImplicitLeaves();
+    return ShownNames(describeComponentNames(names, *this));
+}
+
+std::vector<std::string> describeComponentNames(std::vector<std::string> names, const ComponentsChangeset& changeset) {
+    for (std::string& name : names) {
+        for (const auto& entry : changeset.getRequests()) {
+            if (entry.first->name != name) continue;
+            const std::string description = entry.first->getDescription();
+            if (!description.empty()) name = description;
+            break;
+        }
+    }
+    return names;
+}
+
 ComponentsChangeset::names_t ComponentsChangeset::getImplicitLeaves() const { return withoutExplicit(getLeaves()); }
 ComponentsChangeset::names_t ComponentsChangeset::getImplicitInstalls() const { return withoutExplicit(getInstalls()); }
 ComponentsChangeset::names_t ComponentsChangeset::getImplicitRemovals() const { return withoutExplicit(getRemovals()); }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/foundation/SaidSources.h"
 #include "installer/components/ComponentManager.h"
 #include "installer/components/OmComponent.h"
 
@@ -70,6 +71,13 @@ public:
     const std::set<std::string>& getExplicitNames() const { return explicit_names; }
     const std::set<std::string>& getConflictingNames() const { return conflicting_names; }
 
+    // The same names as the operator reads them after a lead-in of the catalogue
+    // (said_names): the conflicting ones, and the implicit changes of each kind, each
+    // named by its description where its entry has one.
+    ShownNames shownConflicting() const;
+    enum class Implied { installs, removals, leaves };
+    ShownNames shownImplied(Implied which) const;
+
     class MarkComponentsByName;
     class MarkAllComponents;
 
@@ -81,6 +89,10 @@ private:
     std::set<std::string> explicit_names;
     std::set<std::string> conflicting_names;
 };
+
+// The names with each replaced by the description of the first change-set entry of
+// that name, where it has one.
+std::vector<std::string> describeComponentNames(std::vector<std::string> names, const ComponentsChangeset& changeset);
 
 // Puts the components (and radio groups) of the given names into a change set,
 // each name once; names left over are reported at the end of the walk, and

@@ -226,6 +226,10 @@ bool isEnvironmentSuitable(const Component& component) {
     return isEnvironmentSuitable(component, Opsys().environment());
 }
 
+ShownNames OmComponent::shownDescribed(const std::vector<comp_cptr_t>& components) {
+    return ShownNames(describedComponents(components));
+}
+
 std::vector<std::string> describedComponents(const std::vector<comp_cptr_t>& components) {
     std::vector<std::string> described;
     for (const auto& component : components)

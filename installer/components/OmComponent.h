@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/foundation/SaidSources.h"
 #include "installer/catalogue/BuildInfFile.h"
 #include "installer/components/Bootstrapper.h"
 
@@ -77,6 +78,9 @@ public:
 // request mode what the operator or the resolver wants done with it.
 class OmComponent : public OmCompNode, public Component {
 public:
+    // Each component as describedComponents tells it, as the operator reads them after
+    // a lead-in of the catalogue (said_names).
+    static ShownNames shownDescribed(const std::vector<std::shared_ptr<const OmComponent>>& components);
     enum install_mode_t : std::int32_t { NOT_CHECKED = 0, INSTALL = 1, UPGRADE = 2, UP2DATE = 3, ERROR = 4 };
     enum request_mode_t : std::int32_t { REQ_UNSPECIFIED = 0, REQ_LEAVE = 1, REQ_INSTALL = 2, REQ_REMOVE = 3 };
 

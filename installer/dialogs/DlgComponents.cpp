@@ -28,22 +28,9 @@ void DlgComponents::toggle(const std::shared_ptr<OmComponent>& component) {
     next->apply(manager, maker);
 }
 
-std::vector<std::string> describeComponentNames(std::vector<std::string> names, const ComponentsChangeset& changeset) {
-    for (std::string& name : names) {
-        for (const auto& entry : changeset.getRequests()) {
-            if (entry.first->name != name) continue;
-            const std::string description = entry.first->getDescription();
-            if (!description.empty()) name = description;
-            break;
-        }
-    }
-    return names;
-}
-
 bool confirmImplicitChanges(const ComponentsChangeset& changeset, DlgMaker& maker) {
-    const auto& conflicting = changeset.getConflictingNames();
-    if (!conflicting.empty()) {
-        const Said names = said_names(std::vector<std::string>(conflicting.begin(), conflicting.end()));
+    if (!changeset.getConflictingNames().empty()) {
+        const Said names = said_names(changeset.shownConflicting());
         tell(maker, said_lines(said_lines(said_lines(said("components_group_deny_conflict"), names),
                                           said("components_group_deny_conflict_suggestion")),
                                said_nothing()));
@@ -52,11 +39,11 @@ bool confirmImplicitChanges(const ComponentsChangeset& changeset, DlgMaker& make
 
     const struct {
         const char* lead;
-        std::vector<std::string> names;
+        ShownNames names;
     } lists[] = {
-        {"components_install_also", describeComponentNames(changeset.getImplicitInstalls(), changeset)},
-        {"components_remove_also", describeComponentNames(changeset.getImplicitRemovals(), changeset)},
-        {"components_unmark_also", describeComponentNames(changeset.getImplicitLeaves(), changeset)},
+        {"components_install_also", changeset.shownImplied(ComponentsChangeset::Implied::installs)},
+        {"components_remove_also", changeset.shownImplied(ComponentsChangeset::Implied::removals)},
+        {"components_unmark_also", changeset.shownImplied(ComponentsChangeset::Implied::leaves)},
     };
     bool implied = false;
     for (const auto& list : lists) implied = implied || !list.names.empty();
@@ -64,9 +51,9 @@ bool confirmImplicitChanges(const ComponentsChangeset& changeset, DlgMaker& make
 
     const auto denied = changeset.getDeniedImplicitRemovals();
     if (!denied.empty()) {
-        tell(maker,
-             said_lines(said_lines(said("components_deny_implicit_remove"), said_names(describedComponents(denied))),
-                        said_nothing()));
+        tell(maker, said_lines(said_lines(said("components_deny_implicit_remove"),
+                                          said_names(OmComponent::shownDescribed(denied))),
+                               said_nothing()));
         return false;
     }
 

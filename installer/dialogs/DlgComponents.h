@@ -40,7 +40,3 @@ protected:
 // accepted without a word when nothing else changes. The message and the question
 // are pages of the maker given.
 bool confirmImplicitChanges(const ComponentsChangeset& changeset, DlgMaker& maker);
-
-// The names with each replaced by the description of the first change-set entry of
-// that name, where it has one.
-std::vector<std::string> describeComponentNames(std::vector<std::string> names, const ComponentsChangeset& changeset);

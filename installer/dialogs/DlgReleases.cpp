@@ -57,10 +57,9 @@ bool DlgReleases::canContinue() {
     }
     for (const auto& entry : selected) {
         if (entry.second->getUpdateMode() != upgradeMode) continue;
-        const Said question = said_joined(
-            said_joined(said("releases_upgrade_request1"),
-                        said_names(entry.second->prod()->getName() + " " + builds.getCurrentVersion(entry.first))),
-            said("releases_upgrade_request2"));
+        const Said question = said_joined(said_joined(said("releases_upgrade_request1"),
+                                                      said_names(builds.shownCurrentRelease(*entry.second->prod()))),
+                                          said("releases_upgrade_request2"));
         if (maker.createYesNo(question)->show() != Dialog::Yes) return false;
     }
     DebugLog() << "DlgReleases::canContinue: ReleasesCompatibilityChecker";

@@ -20,6 +20,42 @@
 #include "installer/driver/run/SystemExit.h"
 #include "installer/reports/Reporter.h"
 
+// The waiting caller: the detached installation's answer becomes this process's
+// report and exit code. The one place the installer takes a text its detached run said
+// (SaidSources.h).
+void wait_for_detached_answer(UniqueFd channel) {
+    std::string answer;
+    char buf[4096];
+    for (;;) {
+        const ssize_t n = ::read(channel.get(), buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        answer.append(buf, static_cast<std::size_t>(n));
+    }
+    const std::size_t first = answer.find('\n');
+    const std::size_t second = first == std::string::npos ? first : answer.find('\n', first + 1);
+    const std::size_t third = second == std::string::npos ? second : answer.find('\n', second + 1);
+    if (third == std::string::npos) {
+        // Ended without a word, by a signal or a crash before its handlers.
+        const Said text = said("err_internal_exception");
+        DebugLog() << text;
+        Reporter(Reporter::failed, text).put(std::cout, driver::command_line_output_form());
+        throw boost::enable_current_exception(driver::SystemExit(1));
+    }
+    const int exitCode = std::atoi(answer.substr(0, first).c_str());
+    const std::string status = answer.substr(first + 1, second - first - 1);
+    const std::string errorClass = answer.substr(second + 1, third - second - 1);
+    const std::string message = answer.substr(third + 1);
+    if (status != "-") {
+        Reporter(std::atoi(status.c_str()), said_received(ReceivedText(message)), errorClass)
+            .put(std::cout, driver::command_line_output_form());
+        std::cout.flush();
+    }
+    if (status == "0")
+        DebugLog() << "Installer was successfully started. The packages are being installed in the background mode.";
+    throw boost::enable_current_exception(driver::SystemExit(exitCode));
+}
+
 namespace driver {
 namespace background {
 
@@ -52,40 +88,6 @@ void to_dev_null() {
     for (int target : {0, 1, 2}) ::dup2(null.get(), target);
 }
 
-// The waiting caller: the detached installation's answer becomes this process's
-// report and exit code.
-[[noreturn]] void wait_for_answer(UniqueFd channel) {
-    std::string answer;
-    char buf[4096];
-    for (;;) {
-        const ssize_t n = ::read(channel.get(), buf, sizeof buf);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        answer.append(buf, static_cast<std::size_t>(n));
-    }
-    const std::size_t first = answer.find('\n');
-    const std::size_t second = first == std::string::npos ? first : answer.find('\n', first + 1);
-    const std::size_t third = second == std::string::npos ? second : answer.find('\n', second + 1);
-    if (third == std::string::npos) {
-        // Ended without a word, by a signal or a crash before its handlers.
-        const Said text = said("err_internal_exception");
-        DebugLog() << text;
-        Reporter(Reporter::failed, text).put(std::cout, command_line_output_form());
-        throw boost::enable_current_exception(SystemExit(1));
-    }
-    const int exitCode = std::atoi(answer.substr(0, first).c_str());
-    const std::string status = answer.substr(first + 1, second - first - 1);
-    const std::string errorClass = answer.substr(second + 1, third - second - 1);
-    const std::string message = answer.substr(third + 1);
-    if (status != "-") {
-        Reporter(std::atoi(status.c_str()), said_received(message), errorClass)
-            .put(std::cout, command_line_output_form());
-        std::cout.flush();
-    }
-    if (status == "0")
-        DebugLog() << "Installer was successfully started. The packages are being installed in the background mode.";
-    throw boost::enable_current_exception(SystemExit(exitCode));
-}
 }  // namespace
 
 void detach() {
@@ -105,7 +107,7 @@ void detach() {
         int status;
         while (::waitpid(first, &status, 0) < 0 && errno == EINTR) {
         }
-        wait_for_answer(std::move(channel[0]));
+        wait_for_detached_answer(std::move(channel[0]));
     }
     // A session of its own, and a second fork so that it never gets a terminal back.
     channel[0].reset();

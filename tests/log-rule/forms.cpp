@@ -7,15 +7,29 @@
 // the web back end's failure, which the operator reads as they stand, or into the
 // reason a transfer failed, which fills the error of each later file of its host, or
 // into a console page's text or question, a warning of the web wizard's pages, what
-// the host check found, or a step's text, which the operator reads as they stand. CTest compiles it once
-// per form (tests/CMakeLists.txt).
+// the host check found, or a step's text, which the operator reads as they stand; or
+// makes words of the code's own pass for the back end's, the vendor's, a command's or
+// names through their doors (SaidSources.h); or defines the tests' own seams, which
+// the installer's code is compiled without. CTest compiles it once per form
+// (tests/CMakeLists.txt), without the tests' macro, as the installer's code is.
 
+#include <iostream>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
 #include "common/foundation/MessageFormat.h"
+#include "common/foundation/Process.h"
 #include "common/foundation/Progress.h"
+#include "common/packages/Package.h"
+#include "installer/catalogue/BuildManager.h"
+#include "installer/catalogue/Product.h"
+#include "installer/catalogue/Release.h"
+#include "installer/components/ComponentManager.h"
+#include "installer/components/ComponentsChangeset.h"
+#include "installer/components/OmComponent.h"
 #include "installer/dialogs/DlgMaker.h"
 #include "installer/download/SilentHosts.h"
 #include "installer/driver/Driver.h"
@@ -34,7 +48,41 @@ struct PlantedCheck : SystemSpecificConfigurator {
 struct PlantedCautions : driver::CautionCollector {
     void caution(const std::string& text) override { (void)text; }
 };
+#elif defined(FORM_SAID_FOR_TESTING_DEFINED)
+// The tests' seams are friends only where the tests' macro is defined.
+struct SaidForTesting {
+    static Said text(std::string text) { return Said(std::move(text)); }
+};
+#elif defined(FORM_LOG_LINE_FOR_TESTING_DEFINED)
+class LogLineForTesting : public DebugLog {
+public:
+    explicit LogLineForTesting(int level) : DebugLog(level, true) {}
+};
 #endif
+
+// The page server's reading of the back end's failure (BackendRequests.cpp), as that
+// source declares it.
+std::optional<ReceivedText> backend_failure_message(const TiXmlElement& answer);
+
+// Allowed: each door takes what its own source made.
+void doors(const TiXmlElement& answer, const Release& release, const Package& package, const BuildManager& builds,
+           const Product& product, const ComponentsChangeset& changeset, const ComponentManager& manager,
+           const ComponentManager::packages_t& planned, const std::vector<comp_cptr_t>& components,
+           BackendProtocol& proto) {
+    if (const auto failure = backend_failure_message(answer)) proto.addWarning(said_received(*failure));
+    proto.addWarning(said_by_vendor(release.getCaution()));
+    std::istringstream noInput;
+    CommandOutput errors;
+    const auto child = POpen::start("true", noInput, std::cout, errors);
+    proto.addWarning(said_lines(said("err_yum_check_errors"), said_by_command(errors)));
+    Progress::step("download", said_joined(said("download_file"), said_names(package.shownName())));
+    proto.addWarning(said_joined(said("releases_upgrade_request1"), said_names(builds.shownCurrentRelease(product))));
+    proto.addWarning(said_lines(said("components_group_deny_conflict"), said_names(changeset.shownConflicting())));
+    proto.addWarning(said_joined(said("components_install_also"),
+                                 said_names(changeset.shownImplied(ComponentsChangeset::Implied::installs))));
+    proto.addWarning(said_joined(said("need_also_message"), said_names(manager.shownAlsoInstall(planned))));
+    proto.addWarning(said_lines(said("need_also_remove_message"), said_names(OmComponent::shownDescribed(components))));
+}
 
 void lines(const std::string& name, const char* bytes, const error& e, BackendProtocol& proto, DlgMaker& maker) {
     // Allowed: the catalogue's texts with their fields, an error's text, a command's output.
@@ -73,13 +121,10 @@ void lines(const std::string& name, const char* bytes, const error& e, BackendPr
     // texts, the vendor's or a command's words, names where a lead-in introduces them.
     maker.createYesNo(said_lines(said_marked_error(e), said("question_show_settings")));
     maker.createYesNoDefaultNo(said("question_continue"));
-    maker.createMessage(said_joined(said("need_also_message"), said_names(name)));
     maker.createMessage(said_nothing());
     maker.createPrompt(said("question_continue"), name);
-    proto.addWarning(said_by_vendor(name));
-    proto.addWarning(said_lines(said("err_yum_check_errors"), said_by_command(name)));
     // A step's text, which the status query and the web wizard's progress show.
-    Progress::step("download", said_joined(said("download_file"), said_names(name)));
+    Progress::step("download", said("download_file", name));
 
 #if defined(FORM_PLAIN_STRING)
     Log::say(Log::error, std::string("Use package source ") + name);
@@ -175,5 +220,31 @@ void lines(const std::string& name, const char* bytes, const error& e, BackendPr
     Progress::step("download", Messages::getMessage("download_file") + name);
 #elif defined(FORM_STEP_TEXT_LITERAL)
     Progress::step("install_start", "Applying changes to the system");
+#elif defined(FORM_RECEIVED_FROM_STRING)
+    // Words of the code's own do not pass for another's: the back end's, the vendor's,
+    // a command's, names.
+    proto.sendError(said_received(name), "user");
+#elif defined(FORM_VENDOR_FROM_STRING)
+    proto.addWarning(said_by_vendor(name));
+#elif defined(FORM_COMMAND_FROM_STRING)
+    proto.addWarning(said_lines(said("err_yum_check_errors"), said_by_command(name)));
+#elif defined(FORM_NAMES_FROM_STRING)
+    maker.createMessage(said_joined(said("need_also_message"), said_names(std::string("."))));
+#elif defined(FORM_NAMES_BRACED)
+    maker.createMessage(said_joined(said("need_also_message"), said_names({name})));
+#elif defined(FORM_NAMES_GLUED)
+    Log::say(Log::error, said_joined(said("install_ok"), said_names(".")));
+#elif defined(FORM_RECEIVED_MADE)
+    proto.sendError(said_received(ReceivedText(name)), "user");
+#elif defined(FORM_VENDOR_MADE)
+    proto.addWarning(said_by_vendor(VendorText(name)));
+#elif defined(FORM_COMMAND_MADE)
+    proto.addWarning(said_by_command(CommandOutput(name)));
+#elif defined(FORM_NAMES_MADE)
+    Progress::step("download", said_joined(said("download_file"), said_names(ShownNames(name))));
+#elif defined(FORM_SAID_FOR_TESTING_DEFINED)
+    Log::say(Log::error, SaidForTesting::text(name));
+#elif defined(FORM_LOG_LINE_FOR_TESTING_DEFINED)
+    LogLineForTesting(Log::error) << name << 42;
 #endif
 }

@@ -6,12 +6,17 @@
 
 #include "common/foundation/Log.h"
 #include "common/foundation/Said.h"
+#include "common/foundation/SaidSources.h"
 
 // The log's own tests write lines of every level and kind with any text, to see where
 // each part goes: the program itself says a line at those levels only through the
-// catalogue (Log::say) or as a command's output (Log::commandOutput).
+// catalogue (Log::say) or as a command's output (Log::commandOutput). Said.h and Log.h
+// let these seams in only where OMNISETUP_TEST_SEAMS is defined, which the test
+// programs alone are compiled with (tests/CMakeLists.txt).
 struct SaidForTesting {
     static Said text(std::string text) { return Said(std::move(text)); }
+    // A release's caution as if the catalogue's vendor had written it.
+    static VendorText vendor(std::string text) { return VendorText(std::move(text)); }
     // What a page would show of a text that may be nothing: empty then.
     static std::string shown(const std::optional<Said>& text) { return text ? text->text() : std::string(); }
 };

@@ -371,7 +371,7 @@ ConsoleWizard::Page ConsoleWizard::planInstallation() {
     const auto& planned =
         runContext.buildPlan([this](const std::string& results) { return examinationQuestion(results); });
 
-    const auto alsoInstall = manager.needAlsoInstall(planned);
+    const ShownNames alsoInstall = manager.shownAlsoInstall(planned);
     if (!alsoInstall.empty())
         dialogs->createMessage(said_joined(said("need_also_message"), said_names(alsoInstall)))->show();
     bool denied = false;
@@ -391,8 +391,9 @@ ConsoleWizard::Page ConsoleWizard::planInstallation() {
             last = Dialog::No;
             return components;
         }
-        const Said question =
-            said_lines(said_lines(said("need_also_remove_message"), said_names(listed)), said("question_continue"));
+        const Said question = said_lines(
+            said_lines(said("need_also_remove_message"), said_names(OmComponent::shownDescribed(alsoRemove))),
+            said("question_continue"));
         if (dialogs->createYesNo(question)->show() != Dialog::Yes) {
             last = Dialog::No;
             return components;

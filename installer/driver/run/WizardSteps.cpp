@@ -19,7 +19,7 @@ void load_catalogue(RunContext& run, const ReleaseRequest& request) {
 
 void CautionCollector::visitRelease(std::shared_ptr<Release> release) {
     if (!release->isSelected()) return;
-    const std::string text = release->getCaution();
+    const VendorText text = release->getCaution();
     if (!text.empty()) caution(said_by_vendor(text));
 }
 

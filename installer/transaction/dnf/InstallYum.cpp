@@ -85,7 +85,8 @@ std::string InstallYum::wrapperCommand(const std::string& mode, const package_li
 
 void InstallYum::runWrapper(const std::string& mode, const package_list_t& list, std::ostream* output) {
     const std::string command = wrapperCommand(mode, list);
-    std::string captured, errors;
+    std::string captured;
+    CommandOutput errors;
     int status = -1;
     if (mode == "perform") {
         // dnf may be stopped while it resolves and downloads; once rpm has begun
@@ -113,7 +114,7 @@ void InstallYum::runWrapper(const std::string& mode, const package_list_t& list,
                   << "Error: " << failure.getMessage() << std::endl
                   << "Command line: " << command << std::endl
                   << "Output:\n"
-                  << captured << errors << std::endl;
+                  << captured << errors.text() << std::endl;
     throw failure;
 }
 

@@ -248,7 +248,8 @@ void YumConfigurator::configureWrapper() {
 
     const std::string command = "chcon system_u:object_r:rpm_exec_t:s0 " + shell_quote(path);
     try {
-        std::string output, errors;
+        std::string output;
+        CommandOutput errors;
         int status = runCollected(command, true, output, errors);
         logCommandStatus("configureWrapper", command, status, errors);
     } catch (const error& e) {
@@ -256,19 +257,18 @@ void YumConfigurator::configureWrapper() {
     }
 }
 
-int YumConfigurator::runCollected(const std::string& command, bool echo, std::string& output, std::string& errors,
+int YumConfigurator::runCollected(const std::string& command, bool echo, std::string& output, CommandOutput& errors,
                                   ChildStop* stop) {
     std::istringstream noInput;
-    std::ostringstream out, err;
-    std::unique_ptr<POpen> child = POpen::start(command, noInput, out, err);
+    std::ostringstream out;
+    std::unique_ptr<POpen> child = POpen::start(command, noInput, out, errors);
     const int status = wait_stoppable(*child, echo, stop);
     output = out.str();
-    errors = err.str();
     return status;
 }
 
 void YumConfigurator::logCommandStatus(const std::string& step, const std::string& command, int status,
-                                       const std::string& errorOutput) {
+                                       const CommandOutput& errorOutput) {
     if (status == 0) return;
     DebugLog() << step << ": '" << command << "' ended with the status " << status;
     if (WIFSIGNALED(status)) {
@@ -278,7 +278,7 @@ void YumConfigurator::logCommandStatus(const std::string& step, const std::strin
         return;
     }
     Log::say(Log::info, said("err_exec_non_zero", command, WIFEXITED(status) ? WEXITSTATUS(status) : status));
-    std::string lines = errorOutput;
+    std::string lines = errorOutput.text();
     if (lines.empty()) return;
     if (lines.back() != '\n') lines += '\n';
     Log::commandOutput(Log::info, lines.data(), lines.size());
@@ -287,7 +287,8 @@ void YumConfigurator::logCommandStatus(const std::string& step, const std::strin
 std::optional<Said> YumConfigurator::doCheckConfiguration() {
     const std::string command =
         shell_quote(wrapperPath()) + " -l " + shell_quote(Log::getFileName()) + " --exit-on-lock";
-    std::string output, errors;
+    std::string output;
+    CommandOutput errors;
     int status;
     try {
         status = runCollected(command, false, output, errors);
@@ -327,7 +328,8 @@ void YumConfigurator::prepareAvailablePackagesList(const std::vector<std::string
         const std::string refresh = shell_quote(wrapperPath()) + " -s -l " + shell_quote(Log::getFileName()) +
                                     " --exit-on-lock" + " --tries=" + std::to_string(getDownloads().retryCount);
         try {
-            std::string output, errors;
+            std::string output;
+            CommandOutput errors;
             int status = runCollected(refresh, true, output, errors);
             logCommandStatus("prepareAvailablePackagesList", refresh, status, errors);
         } catch (const error&) {

@@ -66,13 +66,13 @@ public:
     // Runs a command with its output and error output collected (and echoed into the
     // log when asked); the wait status. A termination of the installer stops it (its
     // whole process group), or, with stop, as stop says (see wait_stoppable).
-    static int runCollected(const std::string& command, bool echo, std::string& output, std::string& errors,
+    static int runCollected(const std::string& command, bool echo, std::string& output, CommandOutput& errors,
                             ChildStop* stop = nullptr);
 
     // The part of a wrapper run's status worth a log line (level 2): nothing for a
     // clean exit, else what ended the command, followed by its error output.
     static void logCommandStatus(const std::string& step, const std::string& command, int status,
-                                 const std::string& errorOutput);
+                                 const CommandOutput& errorOutput);
 
 protected:
     const Package* doGetAvailablePackage(const std::string& name) override;

@@ -17,6 +17,14 @@
 #include "installer/webui/protocol/PageServerNames.h"
 #include "installer/webui/protocol/ProtocolXml.h"
 
+// The back end's failure as its answer names it: the one place the page server takes a
+// text the back end said (SaidSources.h).
+std::optional<ReceivedText> backend_failure_message(const TiXmlElement& answer) {
+    const char* message = answer.Attribute(protocol::errorMessageAttribute);
+    if (!message) return std::nullopt;
+    return ReceivedText(message);
+}
+
 namespace pageserver {
 
 namespace {
@@ -47,12 +55,12 @@ std::optional<Said> rootProblem(TiXmlElement* root) {
 // fault of the installer's own protocol. The text is the back end's, said in the run's
 // language before it crossed the protocol.
 Said backendErrorText(TiXmlElement* root) {
-    const char* message = root->Attribute(protocol::errorMessageAttribute);
+    const std::optional<ReceivedText> message = backend_failure_message(*root);
     if (!message) {
         DebugLog() << "The back end answered with an error status and no error message";
         throw OM_INTERNAL_ERROR();
     }
-    return said_received(message);
+    return said_received(*message);
 }
 
 bool isKnownLocale(const std::string& name) {

@@ -78,7 +78,7 @@ TEST(WizardSteps, LoadCatalogueNarrowsToTheTiersAndLoadsAfresh) {
 std::shared_ptr<Release> release(const std::string& id, const std::string& caution, bool selected) {
     auto product = std::make_shared<Product>("p", "P");
     auto r = std::make_shared<Release>(product, id, id, "", "1.0", "0.1", "0.1");
-    r->setCaution(caution);
+    r->setCaution(SaidForTesting::vendor(caution));
     r->setSelected(selected);
     return r;
 }

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <optional>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/foundation/Joined.h"
+
+class TiXmlElement;
+class UniqueFd;
+
+// Words the operator reads that are not the catalogue's, each kind of them a type that
+// only its source makes (MessageFormat.h's four doors take these, never a string): a
+// developer in a hurry cannot hand a sentence of the code's own to a door as if it
+// were the back end's, the vendor's, a command's or a name. Each type is made by
+// name only by its source below (a friend); every other file may read its text.
+
+// A text the installer's other process said, in the language asked of it, and sent over
+// the installer's own protocol. Made only where that protocol is read: the page server's
+// reading of the back end's failure (BackendRequests.cpp), and the waiting process's
+// reading of the detached installation's status report (Background.cpp).
+class ReceivedText {
+public:
+    const std::string& text() const { return text_; }
+
+private:
+    explicit ReceivedText(std::string text) : text_(std::move(text)) {}
+    std::string text_;
+
+    friend std::optional<ReceivedText> backend_failure_message(const TiXmlElement& answer);
+    // Both are declared here only as friends: the page server's and the driver's own
+    // sources define and call them.
+    friend void wait_for_detached_answer(UniqueFd channel);
+};
+
+// Words the product catalogue's vendor wrote (a release's caution), in the vendor's own
+// language. Made only by the catalogue's parser (BuildManager); none when the catalogue
+// has none.
+class VendorText {
+public:
+    VendorText() = default;
+    const std::string& text() const { return text_; }
+    bool empty() const { return text_.empty(); }
+
+private:
+    explicit VendorText(std::string text) : text_(std::move(text)) {}
+    std::string text_;
+
+    friend class BuildManager;
+#ifdef OMNISETUP_TEST_SEAMS
+    friend struct SaidForTesting;
+#endif
+};
+
+// What a command wrote to its error output, collected by the command runner (POpen, the
+// one that runs every command) while the command ran. Empty until a command writes to it.
+class CommandOutput {
+public:
+    CommandOutput() = default;
+    std::string text() const { return collected_.str(); }
+    bool empty() const { return text().empty(); }
+
+private:
+    std::ostringstream collected_;
+
+    friend class POpen;
+};
+
+// Names as the package model and the product catalogue spell them (packages, components,
+// products and their versions), joined by ", " when there are several. Made only by the
+// classes that hold them: a package (Package), a component (OmComponent), the
+// components' change set and manager (ComponentsChangeset, ComponentManager), the
+// catalogue's releases (BuildManager).
+class ShownNames {
+public:
+    const std::string& text() const { return text_; }
+    bool empty() const { return text_.empty(); }
+
+private:
+    explicit ShownNames(std::string names) : text_(std::move(names)) {}
+    explicit ShownNames(const std::vector<std::string>& names) : text_(joined_texts(names)) {}
+    std::string text_;
+
+    friend class Package;
+    friend class OmComponent;
+    friend class ComponentsChangeset;
+    friend class ComponentManager;
+    friend class BuildManager;
+};
