@@ -7,8 +7,10 @@
 // the web back end's failure, which the operator reads as they stand, or into the
 // reason a transfer failed, which fills the error of each later file of its host, or
 // into a console page's text or question, a warning of the web wizard's pages, what
-// the host check found, or a step's text, which the operator reads as they stand. CTest compiles it once
-// per form (tests/CMakeLists.txt).
+// the host check found, or a step's text, which the operator reads as they stand, or onto
+// the console's screen (its writer, a page's header, the text a page waits on, a page's
+// retry, the state beside a download's progress), or into a report's message after its
+// making. CTest compiles it once per form (tests/CMakeLists.txt).
 
 #include <string>
 
@@ -16,7 +18,9 @@
 #include "common/foundation/Log.h"
 #include "common/foundation/MessageFormat.h"
 #include "common/foundation/Progress.h"
+#include "common/packages/DownloadProgress.h"
 #include "installer/dialogs/DlgMaker.h"
+#include "installer/dialogs/TextDialog.h"
 #include "installer/download/SilentHosts.h"
 #include "installer/driver/Driver.h"
 #include "installer/driver/run/WizardSteps.h"
@@ -33,6 +37,11 @@ struct PlantedCheck : SystemSpecificConfigurator {
 // A release's caution is the vendor's words, handed on as such.
 struct PlantedCautions : driver::CautionCollector {
     void caution(const std::string& text) override { (void)text; }
+};
+#elif defined(FORM_REPORT_MESSAGE_WRITTEN)
+// A listing derives from the report: it reads the message, never writes it.
+struct PlantedListing : Reporter {
+    explicit PlantedListing(const std::string& name) : Reporter(ok) { message = "Listing of " + name; }
 };
 #endif
 
@@ -80,6 +89,17 @@ void lines(const std::string& name, const char* bytes, const error& e, BackendPr
     proto.addWarning(said_lines(said("err_yum_check_errors"), said_by_command(name)));
     // A step's text, which the status query and the web wizard's progress show.
     Progress::step("download", said_joined(said("download_file"), said_names(name)));
+    // The console's screen, a page's header and the text a page waits on: said texts and
+    // line breaks; a page's retry is one of its named texts; the state beside a
+    // download's progress a said text or none.
+    TextDialog::out() << said("install_ok") << lineBreak << said_report(e) << blankLine << std::flush;
+    TextDialog::printHeader(said("hello_page_hdr"));
+    TextDialog::pressEnter(said("components_atleast_one"));
+    TextDialog::writeRetry(TextDialog::Retry::yesNo);
+    ProgressValue<unsigned long> progress;
+    progress.label = said("download_waiting_host", name, 3);
+    progress.label.reset();
+    (void)Reporter(Reporter::ok).messageText();
 
 #if defined(FORM_PLAIN_STRING)
     Log::say(Log::error, std::string("Use package source ") + name);
@@ -175,5 +195,28 @@ void lines(const std::string& name, const char* bytes, const error& e, BackendPr
     Progress::step("download", Messages::getMessage("download_file") + name);
 #elif defined(FORM_STEP_TEXT_LITERAL)
     Progress::step("install_start", "Applying changes to the system");
+#elif defined(FORM_SCREEN_STRING)
+    TextDialog::out() << e.getReport();
+#elif defined(FORM_SCREEN_LITERAL)
+    TextDialog::out() << said("install_ok") << ") Component: ";
+#elif defined(FORM_HEADER_STRING)
+    TextDialog::printHeader(Messages::getMessage("components_page_hdr1") + name);
+#elif defined(FORM_HEADER_LITERAL)
+    TextDialog::printHeader("Settings");
+#elif defined(FORM_PRESS_ENTER_STRING)
+    TextDialog::pressEnter(name);
+#elif defined(FORM_PRESS_ENTER_LITERAL)
+    TextDialog::pressEnter("Select at least one component.");
+#elif defined(FORM_RETRY_KEY_LITERAL)
+    TextDialog::writeRetry("yesno_retry");
+#elif defined(FORM_RETRY_KEY_STRING)
+    TextDialog::writeRetry(name.c_str());
+#elif defined(FORM_PROGRESS_LABEL_STRING)
+    ProgressValue<unsigned long> waiting;
+    waiting.label = "Waiting for " + name;
+#elif defined(FORM_PROGRESS_LABEL_LITERAL)
+    ProgressValue<unsigned long> failing(0, 0, "Connection refused");
+#elif defined(FORM_REPORT_MESSAGE_WRITTEN)
+    PlantedListing listing(name);
 #endif
 }
