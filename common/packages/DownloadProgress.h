@@ -2,9 +2,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
+
+#include "common/foundation/Said.h"
 
 // Something that wants to hear when a progress value changes.
 class ProgressValueObserver {
@@ -14,16 +17,17 @@ public:
 };
 
 // An observable progress counter: how far (value), out of how much (total, 0 when
-// unknown) and what it is about (label). Held by shared pointer so that observers
-// and producers can outlive each other.
+// unknown) and what stands beside it on the screen (label: a said text, as a line of
+// the log is, or none). Held by shared pointer so that observers and producers can
+// outlive each other.
 template <typename T>
 class ProgressValue {
 public:
-    explicit ProgressValue(T v = 0, T t = 0, std::string l = std::string()) : value(v), total(t), label(std::move(l)) {}
+    explicit ProgressValue(T v = 0, T t = 0) : value(v), total(t) {}
 
     T value;
     T total;
-    std::string label;
+    std::optional<Said> label;
 
     // Appends a weak reference; an observer registered already is not added twice.
     void addObserver(const std::shared_ptr<ProgressValueObserver>& observer) {
@@ -36,7 +40,7 @@ public:
     // value, total and label equal the last one of any value of this type is dropped,
     // so the console line is not redrawn for nothing.
     void notifyObservers(bool forced) {
-        auto now = std::make_tuple(value, total, label);
+        auto now = std::make_tuple(value, total, label ? label->text() : std::string());
         if (!forced && lastNotified() == now) return;
         // An observer may register further observers while it is called.
         auto snapshot = observers;

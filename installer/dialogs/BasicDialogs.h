@@ -14,9 +14,9 @@ class DlgHello : public Dialog {};
 
 class DlgMessage : public Dialog {
 public:
-    explicit DlgMessage(const Said& text) : text(text.text()) {}
+    explicit DlgMessage(const Said& text) : text(text) {}
 
-    const std::string text;
+    const Said text;
 };
 
 // No page of the wizard asks for a line today; the factory offers it to the flows.

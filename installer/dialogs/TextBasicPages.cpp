@@ -3,6 +3,7 @@
 #include <locale>
 #include <ostream>
 
+#include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"
 
 namespace {
@@ -12,8 +13,8 @@ void writeLine(std::ostream& os, const char* key) { os << Messages::getMessage(k
 }  // namespace
 
 void TextDlgHello::printPage() {
-    printHeader(Messages::getMessage("hello_page_hdr"));
-    std::ostream& os = out();
+    printHeader(said("hello_page_hdr"));
+    std::ostream& os = frame();
     writeLine(os, "hello_page_body");
     // Said once, where the run begins: why the pages are in English.
     const std::string notice = Messages::fallbackNotice();
@@ -33,7 +34,7 @@ Dialog::Result TextDlgHello::show() {
             if (letter == 'F' || letter == 'N') return Forward;
             if (letter == 'Q') return Quit;
         }
-        writeRetry("wizard_prompt_action_retry");
+        writeRetry(Retry::action);
     }
 }
 
@@ -47,7 +48,7 @@ Dialog::Result TextDlgPrompt::show() {
     return Done;
 }
 
-void TextDlgYesNo::printQuestion() { out() << "\n" << std::flush << question; }
+void TextDlgYesNo::printQuestion() { frame() << "\n" << std::flush << question; }
 
 Dialog::Result TextDlgYesNo::show() {
     printQuestion();
@@ -57,6 +58,6 @@ Dialog::Result TextDlgYesNo::show() {
         for (char& c : reply) c = std::tolower(c, locale);
         if ((reply.empty() && defaultYes) || reply == "y" || reply == "yes") return Yes;
         if (reply == "n" || reply == "no") return No;
-        writeRetry("yesno_retry");
+        writeRetry(Retry::yesNo);
     }
 }

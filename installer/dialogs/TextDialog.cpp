@@ -254,14 +254,38 @@ TextDialog::TerminalScope::~TerminalScope() {
     screen().newScreen();
 }
 
-std::ostream& TextDialog::out() { return screenStream(); }
+ScreenWriter& TextDialog::out() {
+    static ScreenWriter writer(screenStream());
+    return writer;
+}
 
-void TextDialog::writeRetry(const char* key) { out() << Messages::getMessage(key); }
+std::ostream& TextDialog::frame() { return screenStream(); }
 
-void TextDialog::printHeader(const std::string& title) {
+ScreenWriter& ScreenWriter::operator<<(const Said& text) {
+    os_ << text.text();
+    return *this;
+}
+
+ScreenWriter& ScreenWriter::operator<<(ScreenBreak breaks) {
+    os_ << std::string(static_cast<std::size_t>(breaks.lines > 0 ? breaks.lines : 0), '\n');
+    return *this;
+}
+
+ScreenWriter& ScreenWriter::operator<<(std::ostream& (*flush)(std::ostream&)) {
+    os_ << flush;
+    return *this;
+}
+
+void TextDialog::writeRetry(Retry text) {
+    static const char* const keys[] = {"wizard_prompt_action_retry", "wizard_prompt_action_or_number_retry",
+                                       "wizard_prompt_number_retry", "yesno_retry"};
+    out() << said(keys[static_cast<int>(text)]);
+}
+
+void TextDialog::printHeader(const Said& title) {
     Progress::checkTermination();
     if (current().clearScreen) {
-        out().flush();
+        frame().flush();
         if (current().clear) {
             // The clearing is the console's too: a sign of work goes before it.
             ConsoleWriting console;
@@ -270,11 +294,12 @@ void TextDialog::printHeader(const std::string& title) {
         }
         screen().newScreen();
     } else {
-        out() << "\n\n\n\n\n";
+        frame() << "\n\n\n\n\n";
     }
     // A rule broken over two rows is no rule.
     const int columns = pageColumns();
-    out() << title << "\n" << std::string(static_cast<std::size_t>(columns > 0 ? columns : ruleColumns), '=') << "\n\n";
+    out() << title << lineBreak;
+    frame() << std::string(static_cast<std::size_t>(columns > 0 ? columns : ruleColumns), '=') << "\n\n";
 }
 
 std::string TextDialog::readLine() {
@@ -283,12 +308,12 @@ std::string TextDialog::readLine() {
         // Typed at the wait: shown after the question it answers, as if typed there.
         std::string line;
         line.swap(typedAhead());
-        out() << line << "\n";
-        out().flush();
+        frame() << line << "\n";
+        frame().flush();
         screen().newScreen();
         return line;
     }
-    out().flush();
+    frame().flush();
     std::string line;
     operatorsTurn([&] { return static_cast<bool>(std::getline(in(), line)); });
     // The operator's Enter: what stood above was read.
@@ -310,16 +335,16 @@ TextDialog::Answer TextDialog::parseAnswer(const std::string& text) {
 }
 
 TextDialog::Answer TextDialog::askAction(const std::string& options, const std::string& defaultAnswer) {
-    if (!options.empty()) out() << " [" << options << "]: ";
+    if (!options.empty()) frame() << " [" << options << "]: ";
     const std::string line = readLine();
     if (in().fail()) raiseLostInput();
     return parseAnswer(line.empty() ? defaultAnswer : line);
 }
 
 std::string TextDialog::askText(const std::string& prompt, const std::string& defaultValue) {
-    out() << prompt;
-    if (!defaultValue.empty()) out() << " [" << defaultValue << "]";
-    out() << ": ";
+    frame() << prompt;
+    if (!defaultValue.empty()) frame() << " [" << defaultValue << "]";
+    frame() << ": ";
     const std::string line = readLine();
     if (in().fail()) raiseLostInput();
     return line.empty() ? defaultValue : line;
@@ -329,7 +354,7 @@ std::string TextDialog::readPassword() {
     Progress::checkTermination();
     // A password is never taken from a line typed where it was not asked.
     typedAhead().clear();
-    out().flush();
+    frame().flush();
     std::string secret;
     const bool read = operatorsTurn([&] { return current().readSecret && current().readSecret(secret); });
     screen().newScreen();
@@ -342,28 +367,28 @@ std::string TextDialog::readPassword() {
 
 std::string TextDialog::askPassword(const std::string& prompt, const std::string& defaultValue) {
     for (;;) {
-        out() << prompt;
-        if (!defaultValue.empty()) out() << " [" << std::string(defaultValue.size(), '*') << "]";
-        out() << ": ";
+        frame() << prompt;
+        if (!defaultValue.empty()) frame() << " [" << std::string(defaultValue.size(), '*') << "]";
+        frame() << ": ";
         const std::string first = readPassword();
         if (first.empty()) {
             if (!defaultValue.empty()) return defaultValue;
             continue;
         }
-        out() << Messages::getMessage("retype_password");
+        out() << said("retype_password");
         const std::string second = readPassword();
         if (first == second) return first;
-        out() << Messages::getMessage("err_passwds_missmatch") << "\n";
+        out() << said("err_passwds_missmatch") << lineBreak;
     }
 }
 
-void TextDialog::pressEnter(const std::string& text) {
-    out() << "\n\n" << text << "\n";
+void TextDialog::pressEnter(const Said& text) {
+    out() << blankLine << text << lineBreak;
     // The page's words are on the operator's screen; the debug log keeps what was shown.
     DebugLog() << "Shown: " << text;
     Progress::checkTermination();
-    out() << Messages::getMessage("message_press_enter") << " ";
-    out().flush();
+    frame() << Messages::getMessage("message_press_enter") << " ";
+    frame().flush();
     // A message between: what was typed before it answered no question of its.
     typedAhead().clear();
     operatorsTurn([&] { return static_cast<bool>(in().ignore(std::numeric_limits<std::streamsize>::max(), '\n')); });

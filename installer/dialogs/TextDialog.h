@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "common/foundation/Error.h"
+#include "common/foundation/Said.h"
 
 // The operator closed the input (Ctrl+D) where the wizard asked: the wizard ends
 // because the operator left it. That is no failure of the installation, so the
@@ -14,6 +15,28 @@
 class InputEnded : public error {
 public:
     InputEnded();
+};
+
+// Line breaks between the said texts of a screen.
+struct ScreenBreak {
+    int lines;
+};
+inline constexpr ScreenBreak lineBreak{1};
+inline constexpr ScreenBreak blankLine{2};
+
+// What the console's screen is written with outside its pages (TextDialog::out): said
+// texts and line breaks, nothing of the code's own; a flush (std::flush, std::endl)
+// passes to the terminal.
+class ScreenWriter {
+public:
+    ScreenWriter& operator<<(const Said& text);
+    ScreenWriter& operator<<(ScreenBreak breaks);
+    ScreenWriter& operator<<(std::ostream& (*flush)(std::ostream&));
+
+private:
+    explicit ScreenWriter(std::ostream& os) : os_(os) {}
+    std::ostream& os_;
+    friend class TextDialog;
 };
 
 // The terminal frame every text page is drawn and answered through: the header, one
@@ -82,8 +105,8 @@ public:
     };
 
     // Clears the screen (or writes five line breaks), then the title, a rule of 79
-    // '=' and an empty line.
-    static void printHeader(const std::string& title);
+    // '=' and an empty line. The title is said (Said.h), as a line of the log is.
+    static void printHeader(const Said& title);
     // One line of input without its newline.
     static std::string readLine();
     // A single letter is an action (upper-cased); digits only, up to 2147483647,
@@ -100,16 +123,27 @@ public:
     // A password typed twice alike; an empty first entry takes the default, which is
     // shown only as one '*' per character. Nothing of either entry is logged.
     static std::string askPassword(const std::string& prompt, const std::string& defaultValue);
-    // Shows a text (also logged at level 1) and waits for Enter.
-    static void pressEnter(const std::string& text);
+    // Shows a said text (also logged at level 1) and waits for Enter.
+    static void pressEnter(const Said& text);
     // The options text of a page with count numbered lines: "b/q" for none,
     // letters + "/1" for one, letters + "/1-" + count for more.
     static std::string makeOptions(const std::string& letters, int count);
 
     // The output of the terminal in use, laid out for its size: lines broken at
-    // blanks, and a full screen held until the operator pressed Enter.
-    static std::ostream& out();
+    // blanks, and a full screen held until the operator pressed Enter. It takes said
+    // texts and line breaks only, as a line of the log does (Said.h); a command's
+    // output reaches the screen by the log's door for it (Log::commandOutput).
+    static ScreenWriter& out();
+    // What a page asks again after an answer it could not take: one of the
+    // catalogue's retry texts, chosen by name, so that no page hands in a key or a
+    // sentence of its own.
+    enum class Retry { action, actionOrNumber, number, yesNo };
     // The retry text of a page, written without a line break so that the options
     // of the next question follow it on the same line.
-    static void writeRetry(const char* key);
+    static void writeRetry(Retry text);
+
+protected:
+    // The same output for the pages' own frame: the numbered rows and marks of their
+    // lists, between said texts and the names the product catalogue gives.
+    static std::ostream& frame();
 };

@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"
 #include "installer/dialogs/PageText.h"
 #include "installer/options/SourceUrl.h"
@@ -14,8 +15,8 @@ using page_text::text;
 }  // namespace
 
 void TextDlgAdvSettings::printPage() {
-    printHeader(text("settings_page_hdr"));
-    std::ostream& os = out();
+    printHeader(said("settings_page_hdr"));
+    std::ostream& os = frame();
     os << text("wizard_current_settings") << "\n";
     os << text("source_product_source");
     // The official server by name; a source that only starts with its address is
@@ -57,6 +58,6 @@ Dialog::Result TextDlgAdvSettings::show() {
             if (letter == 'Q') return Quit;
             if (!quitOnly && (letter == 'B' || letter == 'P')) return Back;
         }
-        writeRetry("wizard_prompt_action_retry");
+        writeRetry(Retry::action);
     }
 }

@@ -80,14 +80,14 @@ bool TextDlgComponents::hasSubGroups(comp_nodes_t::const_iterator first, comp_no
 }
 
 void TextDlgComponents::printPage() {
-    std::ostream& os = out();
+    std::ostream& os = frame();
     // The requests change on this page: the run it names is the one they make now.
     const RunTexts& words = runTextsOf(currentRunKind(builds, manager));
     int number = 1;
     if (openGroups.empty()) {
         std::string productName;
         if (offeredProducts.size() > 1) {
-            printHeader(text("components_page_hdr"));
+            printHeader(said("components_page_hdr"));
             os << text("components_page_body1") << "\n\n";
             for (const auto& product : productLines()) {
                 os << number++ << ". (" << (product.first == currentProduct ? '*' : ' ') << ") " << product.second
@@ -100,12 +100,12 @@ void TextDlgComponents::printPage() {
                 if (!offered && offeredProducts.count(product.first)) offered = &product;
             if (!offered) throw OM_INTERNAL_ERROR_AT(pagePlace, __LINE__);
             productName = offered->second;
-            printHeader(text("components_page_hdr1") + productName);
+            printHeader(said_joined(said("components_page_hdr1"), said_names(productName)));
             os << " " << selectedOf(countFor(manager, offered->first), "") << "\n";
         }
         os << "\n" << format_message(words.productChoiceKey, productName) << "\n\n";
     } else {
-        printHeader(text("components_page_hdr") + " / " + openGroups.back()->name);
+        printHeader(said("components_page_hdr_group", openGroups.back()->name));
         os << text(words.groupChoiceKey) << "\n";
     }
     const comp_nodes_t& nodes = shownNodes();
@@ -126,7 +126,7 @@ void TextDlgComponents::printPage() {
 
 void TextDlgComponents::printNodes(comp_nodes_t::const_iterator first, comp_nodes_t::const_iterator last, int& number) {
     const ComponentManager::SelectedCounter counter = countFor(manager, currentProduct);
-    std::ostream& os = out();
+    std::ostream& os = frame();
     auto lineNumber = [&]() -> std::ostream& { return os << std::setw(2) << number++; };
     for (; first != last; ++first) {
         const auto& node = *first;
@@ -217,7 +217,7 @@ bool TextDlgComponents::act(const std::function<bool()>& action) {
 
 bool TextDlgComponents::canGoForward() {
     if (manager.isAnySelected()) return true;
-    pressEnter(text("components_atleast_one"));
+    pressEnter(said("components_atleast_one"));
     return false;
 }
 
@@ -225,7 +225,7 @@ Dialog::Result TextDlgComponents::show() {
     openGroups.clear();
     if (!offeredProducts.empty()) currentProduct = *offeredProducts.begin();
     if (manager.isAllInstalled() && !uninstallSupported) {
-        out() << "\n" << std::flush << text("components_allready_installed") << "\n" << std::flush;
+        frame() << "\n" << std::flush << text("components_allready_installed") << "\n" << std::flush;
         return Quit;
     }
     for (;;) {
@@ -256,7 +256,7 @@ Dialog::Result TextDlgComponents::show() {
                 }
                 if (letter == 'Q') return Quit;
             }
-            writeRetry("wizard_prompt_action_or_number_retry");
+            writeRetry(Retry::actionOrNumber);
         }
     }
 }

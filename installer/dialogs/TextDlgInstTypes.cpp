@@ -34,13 +34,13 @@ void TextDlgInstTypes::printPage() {
     }
     const std::string title = named.str();
 
-    std::ostream& os = out();
+    std::ostream& os = frame();
     int number = 0;
     if (selection.size() == 1) {
-        printHeader(format_message("insttypes_page_hdr1", title));
+        printHeader(said("insttypes_page_hdr1", title));
         os << text("insttypes_page_body") << "\n\n";
     } else {
-        printHeader(text("insttypes_page_hdr"));
+        printHeader(said("insttypes_page_hdr"));
         os << text("insttypes_page_body") << "\n\n";
         for (const auto& record : data) {
             const auto& chosen = data.getInstType(record, typeFor(record.id));
@@ -111,7 +111,7 @@ Dialog::Result TextDlgInstTypes::show() {
                         break;
                 }
             }
-            writeRetry("wizard_prompt_action_or_number_retry");
+            writeRetry(Retry::actionOrNumber);
         }
     }
 }

@@ -33,10 +33,10 @@ std::string shownValue(const Param& param) {
 }  // namespace
 
 void TextDlgOptions::printPage() {
-    printHeader(text("options_page_hdr"));
+    printHeader(said("options_page_hdr"));
     const int configurable = params->countConfigurableComponents();
     const int defined = params->countFullyDefinedComponents();
-    std::ostream& os = out();
+    std::ostream& os = frame();
     os << configurable << Messages::getMessage(counted_key("options_page_body1", configurable));
     if (defined == 0) {
         os << text("options_page_body3");
@@ -93,7 +93,7 @@ Dialog::Result TextDlgOptions::show() {
                     break;
             }
         }
-        writeRetry("wizard_prompt_action_retry");
+        writeRetry(Retry::action);
     }
 }
 
@@ -111,7 +111,7 @@ void TextDlgOptions::Asker::visit(const param_ptr& param) {
         ++componentCount;
         currentComponent = component;
         restartParam = param;
-        out() << "\n\n" << componentCount << ") Component: " << component->getDescription() << "\n\n";
+        frame() << "\n\n" << componentCount << ") Component: " << component->getDescription() << "\n\n";
     }
     askParam(param);
 }
@@ -122,7 +122,7 @@ void TextDlgOptions::Asker::finish() {
 
 void TextDlgOptions::Asker::confirmComponent() {
     if (!currentComponent) return;
-    std::ostream& os = out();
+    std::ostream& os = frame();
     os << format_message("options_page_body5", currentComponent->getDescription()) << "\n"
        << text("wizard_legend_header") << "\n"
        << text("wizard_legend_f_forward") << "\n"
@@ -138,12 +138,12 @@ void TextDlgOptions::Asker::confirmComponent() {
                 return;
             }
         }
-        writeRetry("wizard_prompt_action_retry");
+        writeRetry(Retry::action);
     }
 }
 
 void TextDlgOptions::Asker::askParam(const param_ptr& param) {
-    std::ostream& os = out();
+    std::ostream& os = frame();
     std::string shown = shownValue(*param);
     // Asks until the setting accepts the answer; an empty answer takes the value shown.
     auto validated = [&](std::string (*ask)(const std::string&, const std::string&)) {
@@ -179,7 +179,7 @@ void TextDlgOptions::Asker::askParam(const param_ptr& param) {
                 param->setValue(choices[picked].first);
                 break;
             }
-            writeRetry("wizard_prompt_number_retry");
+            writeRetry(Retry::number);
         }
     } else if (std::dynamic_pointer_cast<ParamBool>(param)) {
         os << param->getDescription() << "\n";

@@ -39,8 +39,8 @@ const std::vector<std::string>& TextDlgPackages::moreCommand() {
 
 void TextDlgPackages::printPage() {
     const RunTexts& words = runTextsOf(runKind);
-    printHeader(text(words.packagesPageKey));
-    std::ostream& os = out();
+    printHeader(said(words.packagesPageKey));
+    std::ostream& os = frame();
     // A paragraph for each kind of change there is; a plan that changes nothing says
     // so in the words of the listing. Each is followed by one empty line, whatever
     // line breaks its text ends with.
@@ -67,7 +67,7 @@ void TextDlgPackages::showPackages() {
     PackagesReporter(&packages, &repository).put(listing, OutputForm::text);
     const std::string shown = listing.str();
     // The pagers write to the terminal themselves: what the page wrote must be there first.
-    out() << std::flush;
+    frame() << std::flush;
     // The pager is the operator's to read: no sign of work is drawn over it.
     const StillWorking::OperatorTurn reading;
 
@@ -81,7 +81,7 @@ void TextDlgPackages::showPackages() {
         return;
     }
     Log::say(Log::error, said("err_no_pagers"));
-    out() << shown << "\n";
+    frame() << shown << "\n";
     waitForEnter();
 }
 
@@ -100,7 +100,7 @@ Dialog::Result TextDlgPackages::show() {
                     break;
                 }
             }
-            writeRetry("wizard_prompt_action_retry");
+            writeRetry(Retry::action);
         }
     }
 }

@@ -99,8 +99,8 @@ std::vector<std::size_t> TextDlgReleases::numberedLines(bool singleProduct) cons
 }
 
 void TextDlgReleases::printPage(bool singleUpdate, bool singleProduct) {
-    printHeader(text("releases_page_hdr"));
-    std::ostream& os = out();
+    printHeader(said("releases_page_hdr"));
+    std::ostream& os = frame();
     if (items.empty()) {
         std::ostringstream system;
         Opsys().print(system);
@@ -171,7 +171,7 @@ bool TextDlgReleases::selectByNumber(int number, bool singleProduct) {
 
 void TextDlgReleases::askCustomerFeedback() {
     if (!feedback::is_undecided()) return;
-    out() << "\n";
+    frame() << "\n";
     feedback::set_enabled(maker.createYesNo(said("ask_customer_feedback"))->show() == Yes);
 }
 
@@ -206,7 +206,7 @@ Dialog::Result TextDlgReleases::show() {
                     redraw = true;
                     break;
                 default:
-                    writeRetry("wizard_prompt_action_or_number_retry");
+                    writeRetry(Retry::actionOrNumber);
                     break;
             }
         }

@@ -31,7 +31,7 @@ void DownloadProgressRenderer::FileScope::close() {
 
 std::shared_ptr<DownloadProgressRenderer> DownloadProgressRenderer::create() {
     std::shared_ptr<DownloadProgressRenderer> r(new DownloadProgressRenderer());
-    r->files = std::make_shared<Value>(0, 0, std::string());
+    r->files = std::make_shared<Value>(0, 0);
     r->files->addObserver(r);
     return r;
 }
@@ -42,7 +42,7 @@ DownloadProgressRenderer::FileScope DownloadProgressRenderer::beginFile(
     Value& f = *renderer->files;
     if (f.total != 0 && f.value + 1 > f.total) throw OM_INTERNAL_ERROR_AT(kRendererPlace, 101);
     f.value += 1;
-    f.label = path;
+    renderer->filePath = path;
     FileScope scope(renderer);
     f.notifyObservers(false);
     return scope;
@@ -55,34 +55,34 @@ void DownloadProgressRenderer::attachValues(const std::shared_ptr<Value>& bytesV
     auto self = shared_from_this();
     if (bytes) bytes->addObserver(self);
     if (retries) retries->addObserver(self);
-    render(std::string());
+    render(std::nullopt);
 }
 
-void DownloadProgressRenderer::update() { render(std::string()); }
+void DownloadProgressRenderer::update() { render(std::nullopt); }
 
-void DownloadProgressRenderer::render(const std::string& text) {
+void DownloadProgressRenderer::render(const std::optional<Said>& finalText) {
     if (!files) throw OM_INTERNAL_ERROR_AT(kRendererPlace, 57);
     // The line's two fields: the file (its count, its name, the try) and its state.
     std::string file;
     if (files->total != 0) file += format_message("download_total_progress", files->value, files->total);
-    file += files->label;
+    file += filePath;
     if (retries && retries->value != 0)
         file += format_message("download_retry_progress", retries->value, retries->total);
 
     std::string state;
     int kind;
-    if (!text.empty()) {
-        state = text;
+    if (finalText) {
+        state = finalText->text();
         kind = kind_final;
-    } else if (retries && !retries->label.empty()) {
-        state = retries->label;
+    } else if (retries && retries->label) {
+        state = retries->label->text();
         kind = kind_retry;
     } else if (!bytes) {
         return;
-    } else if (!bytes->label.empty()) {
+    } else if (bytes->label) {
         // Nothing has come back yet: the downloader says whom it waits for, and how
         // much longer at most.
-        state = bytes->label;
+        state = bytes->label->text();
         kind = kind_waiting;
     } else {
         unsigned long percent = 0;
@@ -111,7 +111,7 @@ void DownloadProgressRenderer::endFile(bool success) {
     // A wait that ended without an answer leaves no row of its line: the error that
     // follows says what became of the file.
     if (!success && lastKind == kind_waiting && !quiet) Log::clearStatusLine();
-    if (success) render(Messages::getMessage("download_completed"));
+    if (success) render(said("download_completed"));
     if (!quiet) {
         if (files && files->total == 0 && Log::isStatusLineSupported()) {
             Log::keepStatusLine();

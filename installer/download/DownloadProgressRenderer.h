@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "common/packages/DownloadProgress.h"
@@ -37,10 +38,14 @@ public:
 
     void attachValues(const std::shared_ptr<Value>& bytesValue, const std::shared_ptr<Value>& retriesValue);
     void update() override;
-    void render(const std::string& text);
+    // The file's line, with its state said: the text given (the file's end), or what
+    // the values hold.
+    void render(const std::optional<Said>& finalText);
     void endFile(bool success);
 
     std::shared_ptr<Value> files;
+    // The path of the file begun last: data the line names, not a said text.
+    std::string filePath;
     std::shared_ptr<Value> retries;
     std::shared_ptr<Value> bytes;
     int lastKind = 0;

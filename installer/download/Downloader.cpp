@@ -263,7 +263,7 @@ size_t CurlDownloader::onWrite(char* data, size_t size, size_t count, void* self
 size_t CurlDownloader::onHeader(char*, size_t size, size_t count, void* self) {
     auto* d = static_cast<CurlDownloader*>(self);
     d->host.answered();
-    d->bytes->label.clear();
+    d->bytes->label.reset();
     return size * count;
 }
 
@@ -276,7 +276,7 @@ bool CurlDownloader::silenceRanOut() {
     const long left = silence - waited;
     if (waited >= kWaitNoticeAfterSeconds && left != secondsShown) {
         secondsShown = left;
-        bytes->label = format_message(counted_key("download_waiting_host", left).c_str(), host.awaitedHost(), left);
+        bytes->label = said(counted_key("download_waiting_host", left), host.awaitedHost(), left);
     }
     return false;
 }
@@ -402,7 +402,7 @@ void CurlDownloader::download(std::ostream& stream) {
         const CURLcode result = curl_library().easy_perform(handle);
         // Gone without a line of its own: what follows (the next try, its wait, the
         // error) is drawn over it.
-        bytes->label.clear();
+        bytes->label.reset();
         const std::streamoff got = stream.tellp() - start;
         Progress::checkTermination();
         if (callbackFailure && result != CURLE_WRITE_ERROR) std::rethrow_exception(callbackFailure);
@@ -449,7 +449,7 @@ void CurlDownloader::download(std::ostream& stream) {
         }
 
         if (!giveUp && (singleTry || (attempts->total != 0 && attempts->value >= attempts->total))) {
-            attempts->label = errText->text();
+            attempts->label = *errText;
             attempts->notifyObservers(false);
             giveUp = true;
         }
@@ -467,7 +467,7 @@ void CurlDownloader::download(std::ostream& stream) {
 
         const unsigned wait = n == 0 ? 3 : (n == 1 ? 7 : 15);
         for (unsigned left = wait; left > 0; --left) {
-            attempts->label = transferRetryText(*errText, left).text();
+            attempts->label = transferRetryText(*errText, left);
             attempts->notifyObservers(false);
             Progress::checkTermination();
             sleepSeconds(1);
@@ -477,7 +477,7 @@ void CurlDownloader::download(std::ostream& stream) {
         largest = std::max(largest, got);
         set_curl_option(handle, CURLOPT_RESUME_FROM_LARGE, static_cast<curl_off_t>(0));
         attempts->value += 1;
-        attempts->label.clear();
+        attempts->label.reset();
         attempts->notifyObservers(false);
     }
 }
@@ -486,8 +486,8 @@ void CurlDownloader::download(std::ostream& stream) {
 
 Downloader::Downloader(const std::string& t, const DownloadPolicy& settings)
     : target(t),
-      attempts(std::make_shared<Value>(0, settings.retryCount, std::string())),
-      bytes(std::make_shared<Value>(0, 0, std::string())),
+      attempts(std::make_shared<Value>(0, settings.retryCount)),
+      bytes(std::make_shared<Value>(0, 0)),
       proxy(settings.proxy) {}
 
 Downloader::~Downloader() = default;

@@ -47,6 +47,10 @@ public:
 
 protected:
     int status;
+
+private:
+    // Set only by the constructors, from a said text or the protocol's fixed words: a
+    // listing that derives from the report reads them and cannot write them.
     std::string message;
     std::string errorClass;
 };

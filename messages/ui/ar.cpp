@@ -116,6 +116,7 @@ const CatalogueEntry uiTexts[] = {
     {"insttypes_page_hdr1", "حدد نوع التثبيت لـ %s"},
     {"insttypes_page_body", "أنواع التثبيت للمنتج:"},
     {"components_page_hdr", "قائمة المكونات الرئيسية"},
+    {"components_page_hdr_group", "قائمة المكونات الرئيسية / %s"},
     {"components_page_hdr1", "قائمة المكونات الأساسية لـ "},
     {"components_page_body1", "عرض مكونات المنتج:"},
     {"components_page_num_selected", "تم تحديد %s من %s من المكونات"},

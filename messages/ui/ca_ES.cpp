@@ -114,6 +114,7 @@ const CatalogueEntry uiTexts[] = {
     {"insttypes_page_hdr1", "Seleccioni el tipus d'instal·lació de %s"},
     {"insttypes_page_body", "Tipus d'instal·lació del producte:"},
     {"components_page_hdr", "Llista de components principals"},
+    {"components_page_hdr_group", "Llista de components principals / %s"},
     {"components_page_hdr1", "Llista de components principals per "},
     {"components_page_body1", "Mostrar els components del producte:"},
     {"components_page_num_selected", "%s de %s components seleccionats"},

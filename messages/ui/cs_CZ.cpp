@@ -118,6 +118,7 @@ const CatalogueEntry uiTexts[] = {
     {"insttypes_page_hdr1", "Vyberte typ instalace pro %s"},
     {"insttypes_page_body", "Typy instalace produktu:"},
     {"components_page_hdr", "Seznam hlavních součástí"},
+    {"components_page_hdr_group", "Seznam hlavních součástí / %s"},
     {"components_page_hdr1", "Seznam hlavních součástí produktu "},
     {"components_page_body1", "Zobrazit součásti produktu:"},
     {"components_page_num_selected", "vybráno %s z %s součástí"},

@@ -113,6 +113,7 @@ const CatalogueEntry uiTexts[] = {
     {"insttypes_page_hdr1", "Vælg installationstypen for %s"},
     {"insttypes_page_body", "Installationstyper for produktet:"},
     {"components_page_hdr", "Liste over primære komponenter"},
+    {"components_page_hdr_group", "Liste over primære komponenter / %s"},
     {"components_page_hdr1", "Liste over hovedkomponenter for "},
     {"components_page_body1", "Vis komponenter for produktet:"},
     {"components_page_num_selected", "%s af %s komponenter valgt"},

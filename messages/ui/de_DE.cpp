@@ -111,6 +111,7 @@ const CatalogueEntry uiTexts[] = {
     {"insttypes_page_hdr1", "Installationstyp für %s auswählen"},
     {"insttypes_page_body", "Installationstypen für das Produkt:"},
     {"components_page_hdr", "Liste der Hauptkomponenten"},
+    {"components_page_hdr_group", "Liste der Hauptkomponenten / %s"},
     {"components_page_hdr1", "Liste der Hauptkomponenten für "},
     {"components_page_body1", "Komponenten anzeigen für das Produkt:"},
     {"components_page_num_selected", "%s von %s Komponenten ausgewählt"},

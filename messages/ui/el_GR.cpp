@@ -118,6 +118,7 @@ const CatalogueEntry uiTexts[] = {
     {"insttypes_page_hdr1", "Επιλέξτε τον τύπο εγκατάστασης για το %s"},
     {"insttypes_page_body", "Τύποι εγκατάστασης για το προϊόν:"},
     {"components_page_hdr", "Λίστα κύριων στοιχείων"},
+    {"components_page_hdr_group", "Λίστα κύριων στοιχείων / %s"},
     {"components_page_hdr1", "Λίστα κύριων στοιχείων για "},
     {"components_page_body1", "Εμφάνιση στοιχείων για το προϊόν:"},
     {"components_page_num_selected", "%s από %s στοιχεία επιλέχθηκαν"},

@@ -106,6 +106,7 @@ const CatalogueEntry uiTexts[] = {
     {"insttypes_page_hdr1", "Select the installation type for %s"},
     {"insttypes_page_body", "Installation types for the product:"},
     {"components_page_hdr", "Primary components list"},
+    {"components_page_hdr_group", "Primary components list / %s"},
     {"components_page_hdr1", "Main components list for "},
     {"components_page_body1", "Show components for the product:"},
     {"components_page_num_selected", "%s of %s components selected"},

@@ -110,6 +110,7 @@ const CatalogueEntry uiTexts[] = {
     {"insttypes_page_hdr1", "Seleccione el tipo de instalación de %s"},
     {"insttypes_page_body", "Tipos de instalación del producto:"},
     {"components_page_hdr", "Lista de componentes principales"},
+    {"components_page_hdr_group", "Lista de componentes principales / %s"},
     {"components_page_hdr1", "Lista de componentes principales de "},
     {"components_page_body1", "Mostrar los componentes del producto:"},
     {"components_page_num_selected", "%s de %s componentes seleccionados"},

@@ -116,6 +116,7 @@ const CatalogueEntry uiTexts[] = {
     {"insttypes_page_hdr1", "Valitse asennustyyppi tuotteelle %s"},
     {"insttypes_page_body", "Tuotteen asennustyypit:"},
     {"components_page_hdr", "Pääkomponenttien luettelo"},
+    {"components_page_hdr_group", "Pääkomponenttien luettelo / %s"},
     {"components_page_hdr1", "Pääkomponenttien luettelo tuotteelle "},
     {"components_page_body1", "Näytä tuotteen komponentit:"},
     {"components_page_num_selected", "%s / %s komponenttia valittu"},

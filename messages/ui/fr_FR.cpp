@@ -122,6 +122,7 @@ const CatalogueEntry uiTexts[] = {
     {"insttypes_page_hdr1", "Sélectionnez le type d'installation de %s"},
     {"insttypes_page_body", "Types d'installation du produit\u00A0:"},
     {"components_page_hdr", "Liste des composants principaux"},
+    {"components_page_hdr_group", "Liste des composants principaux / %s"},
     {"components_page_hdr1", "Liste des composants principaux de "},
     {"components_page_body1", "Afficher les composants du produit\u00A0:"},
     {"components_page_num_selected", "%s sur %s composants sélectionnés"},

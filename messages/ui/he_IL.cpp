@@ -116,6 +116,7 @@ const CatalogueEntry uiTexts[] = {
     {"insttypes_page_hdr1", "בחר את סוג ההתקנה עבור %s"},
     {"insttypes_page_body", "סוגי ההתקנה של המוצר:"},
     {"components_page_hdr", "רשימת הרכיבים העיקריים"},
+    {"components_page_hdr_group", "רשימת הרכיבים העיקריים / %s"},
     {"components_page_hdr1", "רשימת הרכיבים העיקריים עבור "},
     {"components_page_body1", "הצג את הרכיבים של המוצר:"},
     {"components_page_num_selected", "נבחרו %s מתוך %s רכיבים"},

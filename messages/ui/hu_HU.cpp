@@ -110,6 +110,7 @@ const CatalogueEntry uiTexts[] = {
     {"insttypes_page_hdr1", "Telepítési típus kiválasztása ehhez: %s"},
     {"insttypes_page_body", "A termék telepítési típusai:"},
     {"components_page_hdr", "Elsődleges összetevők listája"},
+    {"components_page_hdr_group", "Elsődleges összetevők listája / %s"},
     {"components_page_hdr1", "Fő összetevők listája ehhez: "},
     {"components_page_body1", "A termék összetevőinek megjelenítése:"},
     {"components_page_num_selected", "%s / %s összetevő van kiválasztva."},

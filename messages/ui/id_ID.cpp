@@ -107,6 +107,7 @@ const CatalogueEntry uiTexts[] = {
     {"insttypes_page_hdr1", "Pilih tipe pemasangan untuk %s"},
     {"insttypes_page_body", "Tipe pemasangan untuk produk:"},
     {"components_page_hdr", "Daftar komponen utama"},
+    {"components_page_hdr_group", "Daftar komponen utama / %s"},
     {"components_page_hdr1", "Daftar komponen utama untuk "},
     {"components_page_body1", "Tampilkan komponen untuk produk:"},
     {"components_page_num_selected", "%s dari %s komponen terpilih"},

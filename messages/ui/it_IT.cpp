@@ -111,6 +111,7 @@ const CatalogueEntry uiTexts[] = {
     {"insttypes_page_hdr1", "Seleziona la tipologia d'installazione per %s"},
     {"insttypes_page_body", "Tipologie d'installazione del prodotto:"},
     {"components_page_hdr", "Elenco dei componenti principali"},
+    {"components_page_hdr_group", "Elenco dei componenti principali / %s"},
     {"components_page_hdr1", "Elenco dei componenti principali per "},
     {"components_page_body1", "Mostra i componenti del prodotto:"},
     {"components_page_num_selected", "%s di %s componenti selezionati"},

@@ -115,6 +115,7 @@ const CatalogueEntry uiTexts[] = {
     {"insttypes_page_hdr1", "インストールタイプの選択：%s"},
     {"insttypes_page_body", "製品のインストールタイプ："},
     {"components_page_hdr", "プライマリコンポーネントの一覧"},
+    {"components_page_hdr_group", "プライマリコンポーネントの一覧 / %s"},
     {"components_page_hdr1", "メインコンポーネントの一覧："},
     {"components_page_body1", "次の製品のコンポーネントを表示:"},
     {"components_page_num_selected", "%s 件（%s 件中）のコンポーネントが選択されています"},

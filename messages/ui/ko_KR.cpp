@@ -113,6 +113,7 @@ const CatalogueEntry uiTexts[] = {
     {"insttypes_page_hdr1", "%s의 설치 유형 선택"},
     {"insttypes_page_body", "제품의 설치 유형:"},
     {"components_page_hdr", "기본 구성 요소 목록"},
+    {"components_page_hdr_group", "기본 구성 요소 목록 / %s"},
     {"components_page_hdr1", "주 구성 요소 목록: "},
     {"components_page_body1", "제품의 구성 요소 표시:"},
     // The number selected first, the total second, as the caller gives them.

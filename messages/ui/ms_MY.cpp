@@ -109,6 +109,7 @@ const CatalogueEntry uiTexts[] = {
     {"insttypes_page_hdr1", "Pilih jenis pemasangan untuk %s"},
     {"insttypes_page_body", "Jenis pemasangan untuk produk:"},
     {"components_page_hdr", "Senarai komponen utama"},
+    {"components_page_hdr_group", "Senarai komponen utama / %s"},
     {"components_page_hdr1", "Senarai komponen utama untuk "},
     {"components_page_body1", "Tunjukkan komponen untuk produk:"},
     {"components_page_num_selected", "%s daripada %s komponen dipilih"},

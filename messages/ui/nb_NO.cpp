@@ -114,6 +114,7 @@ const CatalogueEntry uiTexts[] = {
     {"insttypes_page_hdr1", "Velg installasjonstypen for %s"},
     {"insttypes_page_body", "Installasjonstyper for produktet:"},
     {"components_page_hdr", "Liste over primære komponenter"},
+    {"components_page_hdr_group", "Liste over primære komponenter / %s"},
     {"components_page_hdr1", "Liste over hovedkomponenter for "},
     {"components_page_body1", "Vis komponenter for produktet:"},
     {"components_page_num_selected", "%s av %s komponenter valgt"},

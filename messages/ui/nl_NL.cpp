@@ -113,6 +113,7 @@ const CatalogueEntry uiTexts[] = {
     {"insttypes_page_hdr1", "Selecteer het installatietype voor %s"},
     {"insttypes_page_body", "Installatietypen voor het product:"},
     {"components_page_hdr", "Lijst met primaire componenten"},
+    {"components_page_hdr_group", "Lijst met primaire componenten / %s"},
     {"components_page_hdr1", "Lijst met hoofdcomponenten voor "},
     {"components_page_body1", "Componenten tonen voor het product:"},
     {"components_page_num_selected", "%s van %s componenten geselecteerd"},

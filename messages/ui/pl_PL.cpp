@@ -110,6 +110,7 @@ const CatalogueEntry uiTexts[] = {
     {"insttypes_page_hdr1", "Wybierz typ instalacji dla %s"},
     {"insttypes_page_body", "Typy instalacji produktu:"},
     {"components_page_hdr", "Lista głównych komponentów"},
+    {"components_page_hdr_group", "Lista głównych komponentów / %s"},
     {"components_page_hdr1", "Lista głównych komponentów dla "},
     {"components_page_body1", "Pokaż komponenty produktu:"},
     {"components_page_num_selected", "wybrano %s z %s komponentów"},

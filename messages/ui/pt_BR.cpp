@@ -118,6 +118,7 @@ const CatalogueEntry uiTexts[] = {
     {"insttypes_page_hdr1", "Selecione o tipo de instalação de %s"},
     {"insttypes_page_body", "Tipos de instalação do produto:"},
     {"components_page_hdr", "Lista de componentes principais"},
+    {"components_page_hdr_group", "Lista de componentes principais / %s"},
     {"components_page_hdr1", "Lista de componentes principais de "},
     {"components_page_body1", "Mostrar os componentes do produto:"},
     {"components_page_num_selected", "%s de %s componentes selecionados"},

@@ -113,6 +113,7 @@ const CatalogueEntry uiTexts[] = {
     {"insttypes_page_hdr1", "Selecione o tipo de instalação para %s"},
     {"insttypes_page_body", "Tipos de instalação do produto:"},
     {"components_page_hdr", "Lista de componentes principais"},
+    {"components_page_hdr_group", "Lista de componentes principais / %s"},
     {"components_page_hdr1", "Lista de componentes principais para "},
     {"components_page_body1", "Mostrar os componentes do produto:"},
     {"components_page_num_selected", "%s de %s componentes selecionados"},

@@ -110,6 +110,7 @@ const CatalogueEntry uiTexts[] = {
     {"insttypes_page_hdr1", "Selectați tipul de instalare pentru %s"},
     {"insttypes_page_body", "Tipurile de instalare pentru produs:"},
     {"components_page_hdr", "Lista componentelor principale"},
+    {"components_page_hdr_group", "Lista componentelor principale / %s"},
     {"components_page_hdr1", "Lista componentelor principale pentru "},
     {"components_page_body1", "Afișarea componentelor pentru produsul:"},
     // "Ați selectat %s componente" needs "de" before the noun from twenty on.

@@ -110,6 +110,7 @@ const CatalogueEntry uiTexts[] = {
     {"insttypes_page_hdr1", "Выберите тип установки для %s"},
     {"insttypes_page_body", "Типы установки для продукта:"},
     {"components_page_hdr", "Список основных компонентов"},
+    {"components_page_hdr_group", "Список основных компонентов / %s"},
     {"components_page_hdr1", "Список основных компонентов для "},
     {"components_page_body1", "Показать компоненты для продукта:"},
     {"components_page_num_selected", "Выбрано компонентов: %s из %s"},

@@ -112,6 +112,7 @@ const CatalogueEntry uiTexts[] = {
     {"insttypes_page_hdr1", "Välj installationstyp för %s"},
     {"insttypes_page_body", "Installationstyper för produkten:"},
     {"components_page_hdr", "Lista över primära komponenter"},
+    {"components_page_hdr_group", "Lista över primära komponenter / %s"},
     {"components_page_hdr1", "Lista över huvudkomponenter för "},
     {"components_page_body1", "Visa komponenter för produkten:"},
     {"components_page_num_selected", "%s av %s komponenter har valts"},

@@ -106,6 +106,7 @@ const CatalogueEntry uiTexts[] = {
     {"insttypes_page_hdr1", "เลือกประเภทการติดตั้งสำหรับ %s"},
     {"insttypes_page_body", "ประเภทการติดตั้งสำหรับผลิตภัณฑ์:"},
     {"components_page_hdr", "รายการคอมโพเนนต์หลัก"},
+    {"components_page_hdr_group", "รายการคอมโพเนนต์หลัก / %s"},
     {"components_page_hdr1", "รายการคอมโพเนนต์หลักสำหรับ "},
     {"components_page_body1", "แสดงคอมโพเนนต์สำหรับผลิตภัณฑ์:"},
     {"components_page_num_selected", "%s จาก %s คอมโพเนนต์ถูกเลือกไว้"},

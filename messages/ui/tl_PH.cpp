@@ -111,6 +111,7 @@ const CatalogueEntry uiTexts[] = {
     {"insttypes_page_hdr1", "Piliin ang uri ng pag-install para sa %s"},
     {"insttypes_page_body", "Mga uri ng pag-install para sa produkto:"},
     {"components_page_hdr", "Listahan ng mga pangunahing component"},
+    {"components_page_hdr_group", "Listahan ng mga pangunahing component / %s"},
     {"components_page_hdr1", "Listahan ng mga pangunahing component para sa "},
     {"components_page_body1", "Ipakita ang mga component para sa produkto:"},
     {"components_page_num_selected", "Napili na ang %s sa %s na component"},

@@ -113,6 +113,7 @@ const CatalogueEntry uiTexts[] = {
     {"insttypes_page_hdr1", "%s için kurulum tipini seçin"},
     {"insttypes_page_body", "Ürünün kurulum tipleri:"},
     {"components_page_hdr", "Birincil bileşen listesi"},
+    {"components_page_hdr_group", "Birincil bileşen listesi / %s"},
     {"components_page_hdr1", "Ana bileşen listesi, ürün: "},
     {"components_page_body1", "Ürünün bileşenlerini göster:"},
     {"components_page_num_selected", "%s / %s bileşen seçildi"},

@@ -108,6 +108,7 @@ const CatalogueEntry uiTexts[] = {
     {"insttypes_page_hdr1", "Виберіть тип встановлення для %s"},
     {"insttypes_page_body", "Типи встановлення продукту:"},
     {"components_page_hdr", "Список основних компонентів"},
+    {"components_page_hdr_group", "Список основних компонентів / %s"},
     {"components_page_hdr1", "Список основних компонентів для "},
     {"components_page_body1", "Показати компоненти продукту:"},
     {"components_page_num_selected", "вибрано %s з %s компонентів"},

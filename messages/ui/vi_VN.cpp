@@ -106,6 +106,7 @@ const CatalogueEntry uiTexts[] = {
     {"insttypes_page_hdr1", "Chọn kiểu cài đặt cho %s"},
     {"insttypes_page_body", "Các kiểu cài đặt cho sản phẩm:"},
     {"components_page_hdr", "Danh sách thành phần chính"},
+    {"components_page_hdr_group", "Danh sách thành phần chính / %s"},
     {"components_page_hdr1", "Danh sách thành phần chính của "},
     {"components_page_body1", "Hiển thị các thành phần của sản phẩm:"},
     {"components_page_num_selected", "Đã chọn %s/%s thành phần"},

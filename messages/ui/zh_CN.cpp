@@ -109,6 +109,7 @@ const CatalogueEntry uiTexts[] = {
     {"insttypes_page_hdr1", "选择%s安装类型"},
     {"insttypes_page_body", "产品安装类型:"},
     {"components_page_hdr", "主要组件列表"},
+    {"components_page_hdr_group", "主要组件列表 / %s"},
     {"components_page_hdr1", "以下产品的主要组件列表："},
     {"components_page_body1", "显示产品组件:"},
     {"components_page_num_selected", "已选择 %s/%s 个组件"},

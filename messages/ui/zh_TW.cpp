@@ -106,6 +106,7 @@ const CatalogueEntry uiTexts[] = {
     {"insttypes_page_hdr1", "選擇%s安裝類型"},
     {"insttypes_page_body", "產品安裝類型:"},
     {"components_page_hdr", "主要元件清單"},
+    {"components_page_hdr_group", "主要元件清單 / %s"},
     {"components_page_hdr1", "以下產品的主要元件清單："},
     {"components_page_body1", "顯示產品元件:"},
     {"components_page_num_selected", "已選取 %s/%s 個元件"},

@@ -7,10 +7,12 @@
 // the web back end's failure, which the operator reads as they stand, or into the
 // reason a transfer failed, which fills the error of each later file of its host, or
 // into a console page's text or question, a warning of the web wizard's pages, what
-// the host check found, or a step's text, which the operator reads as they stand; or
-// makes words of the code's own pass for the back end's, the vendor's, a command's or
-// names through their doors (SaidSources.h); or defines the tests' own seams, which
-// the installer's code is compiled without. CTest compiles it once per form
+// the host check found, or a step's text, which the operator reads as they stand, or onto
+// the console's screen (its writer, a page's header, the text a page waits on, a page's
+// retry, the state beside a download's progress), or into a report's message after its
+// making; or makes words of the code's own pass for the back end's, the vendor's, a
+// command's or names through their doors (SaidSources.h); or defines the tests' own
+// seams, which the installer's code is compiled without. CTest compiles it once per form
 // (tests/CMakeLists.txt), without the tests' macro, as the installer's code is.
 
 #include <iostream>
@@ -30,7 +32,9 @@
 #include "installer/components/ComponentManager.h"
 #include "installer/components/ComponentsChangeset.h"
 #include "installer/components/OmComponent.h"
+#include "common/packages/DownloadProgress.h"
 #include "installer/dialogs/DlgMaker.h"
+#include "installer/dialogs/TextDialog.h"
 #include "installer/download/SilentHosts.h"
 #include "installer/driver/Driver.h"
 #include "installer/driver/run/WizardSteps.h"
@@ -57,6 +61,11 @@ struct SaidForTesting {
 class LogLineForTesting : public DebugLog {
 public:
     explicit LogLineForTesting(int level) : DebugLog(level, true) {}
+};
+#elif defined(FORM_REPORT_MESSAGE_WRITTEN)
+// A listing derives from the report: it reads the message, never writes it.
+struct PlantedListing : Reporter {
+    explicit PlantedListing(const std::string& name) : Reporter(ok) { message = "Listing of " + name; }
 };
 #endif
 
@@ -125,6 +134,17 @@ void lines(const std::string& name, const char* bytes, const error& e, BackendPr
     maker.createPrompt(said("question_continue"), name);
     // A step's text, which the status query and the web wizard's progress show.
     Progress::step("download", said("download_file", name));
+    // The console's screen, a page's header and the text a page waits on: said texts and
+    // line breaks; a page's retry is one of its named texts; the state beside a
+    // download's progress a said text or none.
+    TextDialog::out() << said("install_ok") << lineBreak << said_report(e) << blankLine << std::flush;
+    TextDialog::printHeader(said("hello_page_hdr"));
+    TextDialog::pressEnter(said("components_atleast_one"));
+    TextDialog::writeRetry(TextDialog::Retry::yesNo);
+    ProgressValue<unsigned long> progress;
+    progress.label = said("download_waiting_host", name, 3);
+    progress.label.reset();
+    (void)Reporter(Reporter::ok).messageText();
 
 #if defined(FORM_PLAIN_STRING)
     Log::say(Log::error, std::string("Use package source ") + name);
@@ -246,5 +266,28 @@ void lines(const std::string& name, const char* bytes, const error& e, BackendPr
     Log::say(Log::error, SaidForTesting::text(name));
 #elif defined(FORM_LOG_LINE_FOR_TESTING_DEFINED)
     LogLineForTesting(Log::error) << name << 42;
+#elif defined(FORM_SCREEN_STRING)
+    TextDialog::out() << e.getReport();
+#elif defined(FORM_SCREEN_LITERAL)
+    TextDialog::out() << said("install_ok") << ") Component: ";
+#elif defined(FORM_HEADER_STRING)
+    TextDialog::printHeader(Messages::getMessage("components_page_hdr1") + name);
+#elif defined(FORM_HEADER_LITERAL)
+    TextDialog::printHeader("Settings");
+#elif defined(FORM_PRESS_ENTER_STRING)
+    TextDialog::pressEnter(name);
+#elif defined(FORM_PRESS_ENTER_LITERAL)
+    TextDialog::pressEnter("Select at least one component.");
+#elif defined(FORM_RETRY_KEY_LITERAL)
+    TextDialog::writeRetry("yesno_retry");
+#elif defined(FORM_RETRY_KEY_STRING)
+    TextDialog::writeRetry(name.c_str());
+#elif defined(FORM_PROGRESS_LABEL_STRING)
+    ProgressValue<unsigned long> waiting;
+    waiting.label = "Waiting for " + name;
+#elif defined(FORM_PROGRESS_LABEL_LITERAL)
+    ProgressValue<unsigned long> failing(0, 0, "Connection refused");
+#elif defined(FORM_REPORT_MESSAGE_WRITTEN)
+    PlantedListing listing(name);
 #endif
 }

@@ -77,7 +77,7 @@ std::string formatCommandHelp(const std::string& text) {
 
 TEST(UiCatalogue, EnglishHasItsKeysAndNineOfThemAreEnglishOnly) {
     const MessageMap m = englishUi();
-    EXPECT_EQ(m.size(), 324u);
+    EXPECT_EQ(m.size(), 325u);
     const auto& englishOnly = uiCatalogueEnglishOnlyKeys();
     // The notices of English standing in for the locale's language are shown in
     // English only, and so is the row of what changed, which has no words.
@@ -207,6 +207,8 @@ TEST(UiCatalogue, FieldsAreExactlyThoseTheCallersFill) {
         {"answer_sources_arch_removed", one},
         // The words of a kind of run other than an installation.
         {"components_page_body2_change", one},
+        // The header of a group's page: the group's name after the list's.
+        {"components_page_hdr_group", one},
         {"run_time_install", one},
         {"run_time_upgrade", one},
         {"run_time_update", one},

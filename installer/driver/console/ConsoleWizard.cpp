@@ -120,7 +120,7 @@ void ConsoleWizard::walk() {
     // Quitting on any page changes nothing: the operator is told so, as the end of
     // an installation tells what it changed.
     if (last == Dialog::Quit)
-        TextDialog::out() << "\n" << Messages::getMessage(runTextsOf(runKindQuit()).cancelledKey) << std::endl;
+        TextDialog::out() << lineBreak << said(runTextsOf(runKindQuit()).cancelledKey) << lineBreak << std::flush;
 }
 
 ConsoleWizard::Page ConsoleWizard::firstPage() {
@@ -447,7 +447,8 @@ ConsoleWizard::Page ConsoleWizard::install() {
     reach = installation;
     // Told after the success text, as the command line tells it, through the pages'
     // own output, laid out in the terminal's width as they are.
-    if (runContext.install()) TextDialog::out() << runContext.appliedChanges() << std::flush;
+    if (runContext.install() && runContext.saidChanges())
+        TextDialog::out() << *runContext.saidChanges() << lineBreak << std::flush;
     return leave;
 }
 
@@ -457,7 +458,7 @@ bool ConsoleWizard::installAgain(const error& failure) {
         Progress::fail(said_report(failure));
         return false;
     }
-    TextDialog::out() << failure.getReport() << std::endl;
+    TextDialog::out() << said_report(failure) << lineBreak << std::flush;
     if (dialogs->createYesNo(said("install_again"))->show() != Dialog::Yes) return false;
     DebugLog() << "The product configuration was changed. This could happen because there is a new version "
                       "available.";

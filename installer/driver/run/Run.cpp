@@ -324,6 +324,7 @@ const std::vector<const Package*>& RunContext::resolvePlan() {
 bool RunContext::install() {
     require(Stage::plan, Stage::installation);
     changesText.clear();
+    changesSaid.reset();
     if (plannedPackages.empty()) {
         Log::say(Log::error, said("components_allready_installed"));
         return false;
@@ -344,7 +345,7 @@ bool RunContext::install() {
     const AppliedChangesReporter applied(builds(), components(), plannedPackages);
     applied.put(changed, OutputForm::text);
     changesText = changed.str();
-    const std::optional<Said> changesSaid = applied.said();
+    changesSaid = applied.said();
     run_installation(builds(), components(), examine(), fetcher(), packageInstaller, params(), repository(), sinks(),
                      configurator(), given);
     if (changesSaid) Log::say(Log::info, *changesSaid);

@@ -6,9 +6,11 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "common/foundation/Said.h"
 #include "installer/catalogue/CatalogueSettings.h"
 #include "installer/components/ComponentsExamine.h"
 #include "installer/download/DownloadPolicy.h"
@@ -156,6 +158,8 @@ public:
     // changed nothing): taken from the plan before the run, whose end makes its
     // versions the installed ones.
     const std::string& appliedChanges() const { return changesText; }
+    // The same as said texts, for the console's screen; none when nothing changed.
+    const std::optional<Said>& saidChanges() const { return changesSaid; }
 
     // Destroys the objects of that stage and of every later one, the latest first,
     // and goes back to the stage before it.
@@ -190,6 +194,7 @@ private:
     std::unique_ptr<Held> held;
     std::vector<const Package*> plannedPackages;
     std::string changesText;
+    std::optional<Said> changesSaid;
 };
 
 }  // namespace driver

@@ -8,6 +8,7 @@
 
 #include "common/foundation/Messages.h"
 #include "installer/dialogs/TextDialog.h"
+#include "support/LogForTesting.h"
 #include "support_dialogs.h"
 
 using dialogtest::ScriptedTerminal;
@@ -18,7 +19,7 @@ const std::string pause = "(press Enter to continue) ";
 
 std::string written(const std::string& text, int columns, int rows = 0, const std::string& typed = std::string()) {
     ScriptedTerminal t(typed, {}, {columns, rows});
-    TextDialog::out() << text << std::flush;
+    TextDialog::out() << SaidForTesting::text(text) << std::flush;
     return t.printed();
 }
 
@@ -127,7 +128,7 @@ TEST(Screen, AWaitWiderThanTheTerminalBreaksAtABlankAndHasItsRows) {
     Messages::setLocale("de_DE");
     // An answer starts the screen the German wait is measured for.
     TextDialog::readLine();
-    TextDialog::out() << lines(1, 9) << std::flush;
+    TextDialog::out() << SaidForTesting::text(lines(1, 9)) << std::flush;
     Messages::setLocale("en_US");
     const std::string wait = "(dr\xC3\xBC" "cken Sie zum Fortfahren die\nEingabetaste) ";
     EXPECT_EQ(t.printed(), lines(1, 3) + wait + lines(4, 6) + wait + lines(7, 9));
@@ -136,9 +137,9 @@ TEST(Screen, AWaitWiderThanTheTerminalBreaksAtABlankAndHasItsRows) {
 // What the operator answers starts a new screen: the text before it was read.
 TEST(Screen, AnAnswerStartsANewScreen) {
     ScriptedTerminal t("f\n", {}, {0, 5});
-    TextDialog::out() << lines(1, 3) << "Select: ";
+    TextDialog::out() << SaidForTesting::text(lines(1, 3) + "Select: ");
     EXPECT_EQ(TextDialog::readLine(), "f");
-    TextDialog::out() << lines(4, 7) << "Select: " << std::flush;
+    TextDialog::out() << SaidForTesting::text(lines(4, 7) + "Select: ") << std::flush;
     EXPECT_EQ(t.printed(), lines(1, 3) + "Select: " + lines(4, 7) + "Select: ");
 }
 
@@ -158,7 +159,7 @@ TEST(Screen, AnAnswerTypedAtTheWaitAnswersTheQuestion) {
     };
     for (const auto& row : rows) {
         ScriptedTerminal t(row.typed, {}, {0, 5});
-        TextDialog::out() << lines(1, 6) << "Select";
+        TextDialog::out() << SaidForTesting::text(lines(1, 6) + "Select");
         const TextDialog::Answer answer = TextDialog::askAction("F/1-3", "F");
         EXPECT_EQ(answer.isNumber(), row.number >= 0) << row.what;
         if (row.number >= 0) {

@@ -16,6 +16,7 @@
 #include "installer/dialogs/TextDialog.h"
 #include "support/ErrorChecks.h"
 #include "support/Isolated.h"
+#include "support/LogForTesting.h"
 #include "support_dialogs.h"
 
 using dialogtest::ScriptedTerminal;
@@ -99,7 +100,7 @@ TEST(TextDialogInput, EndOfInputEndsTheSession) {
     }
     {
         ScriptedTerminal t("half a line");
-        EXPECT_RAISES_INTO(ended, TextDialog::pressEnter("Read me"), lostInput, lostText);
+        EXPECT_RAISES_INTO(ended, TextDialog::pressEnter(SaidForTesting::text("Read me")), lostInput, lostText);
     }
     {
         ScriptedTerminal t("");
@@ -116,7 +117,7 @@ TEST(TextDialogInput, AskTextShowsTheDefaultAndTakesItForAnEmptyLine) {
 
 TEST(TextDialogInput, PressEnterSkipsTheWholeLineAndLogsTheText) {
     ScriptedTerminal t("anything typed\nnext\n");
-    TextDialog::pressEnter("Caution: read me");
+    TextDialog::pressEnter(SaidForTesting::text("Caution: read me"));
     EXPECT_EQ(t.printed(), "\n\nCaution: read me\n(press Enter to continue) ");
     EXPECT_EQ(TextDialog::readLine(), "next");
     EXPECT_NE(Log::record.str().find("Caution: read me"), std::string::npos) << Log::record.str();
@@ -124,10 +125,10 @@ TEST(TextDialogInput, PressEnterSkipsTheWholeLineAndLogsTheText) {
 
 TEST(TextDialogInput, HeaderClearsTheScreenUnlessTheNoClearSettingIsOn) {
     ScriptedTerminal t("");
-    TextDialog::printHeader("Title");
+    TextDialog::printHeader(SaidForTesting::text("Title"));
     EXPECT_EQ(t.clears, 0);
     TextDialog::terminal().clearScreen = true;
-    TextDialog::printHeader("Second");
+    TextDialog::printHeader(SaidForTesting::text("Second"));
     EXPECT_EQ(t.clears, 1);
     EXPECT_EQ(t.printed(), dialogtest::header("Title") + "Second\n" + std::string(79, '=') + "\n\n");
 }
@@ -141,7 +142,7 @@ TEST(TextDialogInput, TheRuleFitsTheTerminal) {
     } rows[] = {{0, 79}, {200, 79}, {79, 79}, {40, 40}};
     for (const auto& row : rows) {
         ScriptedTerminal t("", {}, {row.columns, 0});
-        TextDialog::printHeader("Title");
+        TextDialog::printHeader(SaidForTesting::text("Title"));
         TextDialog::out() << std::flush;
         EXPECT_EQ(t.printed(), "\n\n\n\n\nTitle\n" + std::string(row.rule, '=') + "\n\n") << row.columns;
     }
@@ -191,9 +192,9 @@ const struct WaitingRead {
 } waitingReads[] = {
     {"askAction", [] { TextDialog::askAction("F/q", "F"); }, true},
     {"askText", [] { TextDialog::askText("Name", ""); }, true},
-    {"pressEnter", [] { TextDialog::pressEnter("text"); }, true},
+    {"pressEnter", [] { TextDialog::pressEnter(SaidForTesting::text("text")); }, true},
     {"readPassword", [] { TextDialog::readPassword(); }, true},
-    {"printHeader", [] { TextDialog::printHeader("title"); }, false},
+    {"printHeader", [] { TextDialog::printHeader(SaidForTesting::text("title")); }, false},
 };
 
 // The read must leave by the interruption of that signal, not by an error.

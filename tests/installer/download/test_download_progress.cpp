@@ -7,6 +7,7 @@
 #include "common/foundation/Log.h"
 #include "common/foundation/Messages.h"
 #include "installer/download/DownloadProgressRenderer.h"
+#include "support/LogForTesting.h"
 #include "support/ErrorChecks.h"
 
 namespace {
@@ -31,7 +32,7 @@ protected:
         Log::statusLineEnabled = true;
         // Every test starts from a triple no test notifies, so the first
         // notification of a test is never swallowed as a repeat.
-        Value reset(987654321UL, 0, "reset");
+        Value reset(987654321UL, 0);
         reset.notifyObservers(true);
     }
     void TearDown() override { Log::resetForTesting(); }
@@ -43,7 +44,7 @@ TEST_F(DownloadProgressTest, PercentageFollowsBytesAndFinalLineReachesLog) {
     ASSERT_TRUE(Log::isStatusLineSupported());
     auto r = DownloadProgressRenderer::create();
     auto bytes = std::make_shared<Value>();
-    auto retries = std::make_shared<Value>(0, 3, "");
+    auto retries = std::make_shared<Value>(0, 3);
     testing::internal::CaptureStderr();
     {
         auto scope = DownloadProgressRenderer::beginFile(r, "dir/a.inf3");
@@ -77,17 +78,17 @@ TEST_F(DownloadProgressTest, PercentageFollowsBytesAndFinalLineReachesLog) {
 
 TEST_F(DownloadProgressTest, RetryMessageReplacesPercentageUntilCleared) {
     auto r = DownloadProgressRenderer::create();
-    auto bytes = std::make_shared<Value>(10, 100, "");
-    auto retries = std::make_shared<Value>(0, 3, "");
+    auto bytes = std::make_shared<Value>(10, 100);
+    auto retries = std::make_shared<Value>(0, 3);
     auto scope = DownloadProgressRenderer::beginFile(r, "f");
     r->attachValues(bytes, retries);
     EXPECT_EQ(r->lastKind, 1);
     testing::internal::CaptureStderr();
-    retries->label = "timeout. Will retry";
+    retries->label = SaidForTesting::text("timeout. Will retry");
     retries->notifyObservers(false);
     EXPECT_EQ(r->lastKind, 2);
     retries->value = 1;
-    retries->label.clear();
+    retries->label.reset();
     retries->notifyObservers(false);
     EXPECT_EQ(r->lastKind, 1);
     std::string console = testing::internal::GetCapturedStderr();
@@ -175,7 +176,7 @@ TEST_F(DownloadProgressTest, ConsistencyChecksNameTheirPlace) {
     const Case cases[] = {
         {[] { DownloadProgressRenderer::beginFile(nullptr, "x"); }, 14},
         {[&] { DownloadProgressRenderer::beginFile(broken, "x"); }, 14},
-        {[&] { broken->render(""); }, 57},
+        {[&] { broken->render(std::nullopt); }, 57},
     };
     for (const Case& c : cases)
         EXPECT_RAISES(c.action(), errkind::internal,

@@ -28,6 +28,7 @@
 #include "support/ConnectProxy.h"
 #include "support/DroppingListener.h"
 #include "support/ErrorChecks.h"
+#include "support/LogForTesting.h"
 #include "support/HttpServer.h"
 #include "support/Isolated.h"
 #include "support/Sandbox.h"
@@ -165,7 +166,7 @@ TEST_F(DownloaderTest, UnlimitedRetriesGoOnWithFifteenSecondWaits) {
 struct LabelRecorder : ProgressValueObserver {
     std::shared_ptr<Downloader::Value> value;
     std::vector<std::string> labels;
-    void update() override { labels.push_back(value->label); }
+    void update() override { labels.push_back(SaidForTesting::shown(value->label)); }
 };
 
 TEST_F(DownloaderTest, MirrorsRotateAndFinalErrorNamesLastTransfer) {
@@ -489,7 +490,7 @@ TEST_F(DownloaderTest, SilentHostIsShownAsWaitedFor) {
                 EXPECT_EQ(log.find(waiting), log.rfind(waiting)) << log;
                 EXPECT_NE(console.find(waiting), std::string::npos) << console;
                 EXPECT_EQ(silent.connectionCount(), 1u);
-                EXPECT_TRUE(d->getBytes()->label.empty());
+                EXPECT_FALSE(d->getBytes()->label);
             }
         },
         testsupport::SandboxNetwork::ownLoopback);
