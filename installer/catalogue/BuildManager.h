@@ -83,6 +83,9 @@ public:
     // The product's name and its current version, as the operator reads them after a
     // lead-in of the catalogue (said_names).
     ShownNames shownCurrentRelease(const Product& product) const;
+    // The product's name as the catalogue spells it (said_names); empty for a product the
+    // catalogue does not hold.
+    ShownNames shownProductName(const std::string& productId) const;
     // Of the first actual release that has an installed version.
     std::string getInstalledVersion(const std::string& productId) const;   // main
     std::string getSelectedVersion(const std::string& productId) const;    // main

@@ -96,6 +96,11 @@ ShownNames BuildManager::shownCurrentRelease(const Product& product) const {
     return ShownNames(product.getName() + " " + getCurrentVersion(product.getId()));
 }
 
+ShownNames BuildManager::shownProductName(const std::string& productId) const {
+    const auto product = getProduct(productId);
+    return ShownNames(product ? product->getName() : std::string());
+}
+
 std::string BuildManager::getInstalledVersion(const std::string& productId) const {
     for (const Release* r : mainOf(productId))
         if (r->isActual() && !r->getInstalledVersion().empty()) return r->getInstalledVersion();

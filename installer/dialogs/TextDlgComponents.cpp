@@ -100,7 +100,8 @@ void TextDlgComponents::printPage() {
                 if (!offered && offeredProducts.count(product.first)) offered = &product;
             if (!offered) throw OM_INTERNAL_ERROR_AT(pagePlace, __LINE__);
             productName = offered->second;
-            printHeader(said_joined(said("components_page_hdr1"), said_names(productName)));
+            printHeader(
+                said_joined(said("components_page_hdr1"), said_names(builds.shownProductName(offered->first))));
             os << " " << selectedOf(countFor(manager, offered->first), "") << "\n";
         }
         os << "\n" << format_message(words.productChoiceKey, productName) << "\n\n";
