@@ -150,10 +150,8 @@ std::istream& in() { return *current().in; }
 // that is narrower: on a wider terminal a paragraph laid out again would run past the
 // rule while the hand-broken ones keep to it. 0: not a terminal, the text as written.
 constexpr int ruleColumns = 79;
-int pageColumns() {
-    const int columns = current().size ? current().size().first : 0;
-    return columns > 0 ? std::min(columns, ruleColumns) : 0;
-}
+int withinRule(int terminalColumns) { return terminalColumns > 0 ? std::min(terminalColumns, ruleColumns) : 0; }
+int pageColumns() { return withinRule(current().size ? current().size().first : 0); }
 
 // An answer the operator typed at a full screen's wait, before the question it
 // answers was on the screen: kept for that question instead of lost.
@@ -164,9 +162,9 @@ std::string& typedAhead() {
 
 // The wait of a full screen as the terminal in use shows it: broken at blanks as the
 // page's own lines are, where a language's words for it are wider than the terminal.
-std::string waitText() {
+std::string waitText(int columns = pageColumns()) {
     LineBreaker::Rules rules;
-    rules.columns = pageColumns();
+    rules.columns = columns;
     return wrapText(Messages::getMessage("message_press_enter"), rules);
 }
 
@@ -194,12 +192,14 @@ ScreenBuf& screen() {
     static ScreenBuf buffer([]() -> std::streambuf* { return current().out ? &consoleSink() : nullptr; },
                             [] {
                                 ScreenBuf::Size size;
+                                // The terminal asked once for both of its measures.
                                 if (current().size) {
-                                    size.rows = current().size().second;
-                                    size.columns = pageColumns();
+                                    const auto [columns, rows] = current().size();
+                                    size.rows = rows;
+                                    size.columns = withinRule(columns);
                                 }
                                 if (size.rows) {
-                                    const std::string wait = waitText();
+                                    const std::string wait = waitText(size.columns);
                                     size.waitRows = 1 + static_cast<int>(std::count(wait.begin(), wait.end(), '\n'));
                                 }
                                 return size;
