@@ -17,7 +17,7 @@ static void BM_ProgressStep(benchmark::State& state) {
         return;
     }
     Progress::stage(4, 1000);
-    const Said text = said("install_start");
+    const Said text = said(msg::install_start);
     for (auto _ : state) Progress::step("pkg", text);
     StatusSegment seg;
     benchmark::DoNotOptimize(seg.data()->step);

@@ -111,7 +111,7 @@ void remove(const std::string& path) {
     fs::file_status st = fs::symlink_status(fs::path(path), ec);
     if (!fs::exists(st)) return;
     fs::remove(fs::path(path), ec);
-    if (ec) throw keyed_error(errkind::system, "err_rmfile2", path, ec.message());
+    if (ec) throw keyed_error(errkind::system, msg::err_rmfile2, path, ec.message());
 }
 
 std::uintmax_t remove_all(const std::string& path) {
@@ -126,14 +126,14 @@ void rename(const std::string& from, const std::string& to) {
 
 void copy_file(const std::string& from, const std::string& to) {
     DebugLog() << "fileops::copy_file(" << from << ", " << to << ")";
-    if (!exists(from)) throw keyed_error(errkind::system, "err_copy1", from);
-    if (is_directory(from)) throw keyed_error(errkind::system, "err_copy2", from, to);
+    if (!exists(from)) throw keyed_error(errkind::system, msg::err_copy1, from);
+    if (is_directory(from)) throw keyed_error(errkind::system, msg::err_copy2, from, to);
     // A directory in the way cannot be replaced by a rename: remove it as before
     // (an empty one goes, a non-empty one raises the removal error).
     if (is_directory(to)) remove(to);
 
     UniqueFd in(::open(from.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!in) throw keyed_error(errkind::systemTransient, "err_fileread1", from, sys_text(errno));
+    if (!in) throw keyed_error(errkind::systemTransient, msg::err_fileread1, from, sys_text(errno));
     std::string tmp;
     UniqueFd out(open_temp_beside(to, tmp));
     if (!out) {
@@ -142,12 +142,12 @@ void copy_file(const std::string& from, const std::string& to) {
         // target as well: report it as the removal failure callers know.
         struct stat st;
         if ((err == EACCES || err == EPERM || err == EROFS) && ::lstat(to.c_str(), &st) == 0)
-            throw keyed_error(errkind::system, "err_rmfile2", to, sys_text(err));
-        throw keyed_error(errkind::systemTransient, "err_filewrite1", to, sys_text(err));
+            throw keyed_error(errkind::system, msg::err_rmfile2, to, sys_text(err));
+        throw keyed_error(errkind::systemTransient, msg::err_filewrite1, to, sys_text(err));
     }
     // The copy goes to a new file and replaces the target only when every read,
     // write and close succeeded, so a failed copy leaves the old target intact.
-    auto fail = [&](const char* key, const std::string& name, int err) {
+    auto fail = [&](MessageKey key, const std::string& name, int err) {
         ::unlink(tmp.c_str());
         throw keyed_error(errkind::systemTransient, key, name, sys_text(err));
     };
@@ -156,18 +156,18 @@ void copy_file(const std::string& from, const std::string& to) {
         ssize_t n = ::read(in.get(), buf, sizeof buf);
         if (n < 0) {
             if (errno == EINTR) continue;
-            fail("err_fileread2", from, errno);
+            fail(msg::err_fileread2, from, errno);
         }
         if (n == 0) break;
-        if (!write_all(out.get(), buf, static_cast<std::size_t>(n))) fail("err_filewrite2", to, errno);
+        if (!write_all(out.get(), buf, static_cast<std::size_t>(n))) fail(msg::err_filewrite2, to, errno);
     }
-    if (::fsync(out.get()) != 0 && errno != EINVAL && errno != EROFS) fail("err_filewrite2", to, errno);
-    if (out.closeChecked() != 0) fail("err_filewrite2", to, errno);
+    if (::fsync(out.get()) != 0 && errno != EINVAL && errno != EROFS) fail(msg::err_filewrite2, to, errno);
+    if (out.closeChecked() != 0) fail(msg::err_filewrite2, to, errno);
     in.reset();
     if (::rename(tmp.c_str(), to.c_str()) != 0) {
         int err = errno;
         ::unlink(tmp.c_str());
-        throw keyed_error(errkind::systemTransient, "err_filewrite2", to, sys_text(err));
+        throw keyed_error(errkind::systemTransient, msg::err_filewrite2, to, sys_text(err));
     }
 }
 
@@ -182,7 +182,7 @@ bool create_directory(const std::string& path) {
             // Made by somebody else in the meantime: just as good.
             if (err == EEXIST && ::stat(prefix.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return;
             DebugLog() << "Can't create directory " << path << ": error in create " << prefix << ": " << sys_text(err);
-            throw keyed_error(errkind::system, "err_mkdir", path, sys_text(err));
+            throw keyed_error(errkind::system, msg::err_mkdir, path, sys_text(err));
         }
     };
     for (std::size_t pos = path.find('/', 1); pos != std::string::npos; pos = path.find('/', pos + 1)) {
@@ -196,8 +196,8 @@ bool create_directory(const std::string& path) {
 
 void create_empty_file(const std::string& path) {
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) throw keyed_error(errkind::systemTransient, "err_filewrite1", path, sys_text(errno));
-    if (::close(fd) != 0) throw keyed_error(errkind::systemTransient, "err_filewrite1", path, sys_text(errno));
+    if (fd < 0) throw keyed_error(errkind::systemTransient, msg::err_filewrite1, path, sys_text(errno));
+    if (::close(fd) != 0) throw keyed_error(errkind::systemTransient, msg::err_filewrite1, path, sys_text(errno));
 }
 
 std::uintmax_t file_size(const std::string& path) { return fs::file_size(fs::path(path)); }
@@ -233,13 +233,13 @@ bool read_whole_file(const std::string& path, std::string& contents, int& err) {
 std::time_t last_write_time(const std::string& path) { return fs::last_write_time(fs::path(path)); }
 
 namespace {
-error durable_error(const char* key, const std::string& path, int err) {
+error durable_error(MessageKey key, const std::string& path, int err) {
     return keyed_error(errkind::systemTransient, key, path, sys_text(err));
 }
 
 // fsync on a file system that cannot sync (EINVAL) has nothing more to do.
 void sync_or_raise(int fd, const std::string& path) {
-    if (::fsync(fd) != 0 && errno != EINVAL) throw durable_error("err_filewrite2", path, errno);
+    if (::fsync(fd) != 0 && errno != EINVAL) throw durable_error(msg::err_filewrite2, path, errno);
 }
 }  // namespace
 
@@ -247,7 +247,7 @@ void sync_directory_of(const std::string& path) {
     std::string dir = path_dirname(path);
     if (dir.empty()) dir = (!path.empty() && path[0] == '/') ? "/" : ".";
     UniqueFd fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!fd) throw durable_error("err_filewrite1", dir, errno);
+    if (!fd) throw durable_error(msg::err_filewrite1, dir, errno);
     sync_or_raise(fd.get(), dir);
 }
 
@@ -255,14 +255,14 @@ void sync_file(const std::string& path) {
     UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (!fd) {
         if (errno == ENOENT) return;
-        throw durable_error("err_fileread1", path, errno);
+        throw durable_error(msg::err_fileread1, path, errno);
     }
     sync_or_raise(fd.get(), path);
 }
 
 void rename_durably(const std::string& from, const std::string& to) {
     DebugLog() << "fileops::rename(" << from << ", " << to << ")";
-    if (::rename(from.c_str(), to.c_str()) != 0) throw durable_error("err_filewrite2", to, errno);
+    if (::rename(from.c_str(), to.c_str()) != 0) throw durable_error(msg::err_filewrite2, to, errno);
     sync_directory_of(to);
 }
 
@@ -274,9 +274,9 @@ void remove_durably(const std::string& path) {
 
 void create_empty_file_durably(const std::string& path) {
     UniqueFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
-    if (!fd) throw durable_error("err_filewrite1", path, errno);
+    if (!fd) throw durable_error(msg::err_filewrite1, path, errno);
     sync_or_raise(fd.get(), path);
-    if (fd.closeChecked() != 0) throw durable_error("err_filewrite2", path, errno);
+    if (fd.closeChecked() != 0) throw durable_error(msg::err_filewrite2, path, errno);
     sync_directory_of(path);
 }
 
@@ -301,12 +301,12 @@ namespace {
 void replace_contents_with_mode(const std::string& path, const std::string& contents, int mode) {
     std::string tmp;
     UniqueFd fd(open_temp_beside(path, tmp));
-    if (!fd) throw durable_error("err_filewrite1", path, errno);
+    if (!fd) throw durable_error(msg::err_filewrite1, path, errno);
     // The temporary file goes on every way out but the rename that makes it the file.
     auto fail = [&](int err) {
         fd.reset();
         ::unlink(tmp.c_str());
-        throw durable_error("err_filewrite2", path, err);
+        throw durable_error(msg::err_filewrite2, path, err);
     };
     if (mode >= 0 && ::fchmod(fd.get(), static_cast<mode_t>(mode)) != 0) fail(errno);
     if (!write_all(fd.get(), contents.data(), contents.size())) fail(errno);
@@ -342,14 +342,14 @@ std::string strip_trailing_char(const std::string& text, char c) {
 
 void copy_file_synced(const std::string& from, const std::string& to) {
     UniqueFd in(::open(from.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!in) throw keyed_error(errkind::systemTransient, "err_fileread1", from, sys_text(errno));
+    if (!in) throw keyed_error(errkind::systemTransient, msg::err_fileread1, from, sys_text(errno));
     UniqueFd out(::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
     if (!out) {
         int err = errno;
-        throw keyed_error(errkind::systemTransient, "err_filewrite1", to, sys_text(err));
+        throw keyed_error(errkind::systemTransient, msg::err_filewrite1, to, sys_text(err));
     }
     // The call that failed goes to the debug log; the operator reads the file and the reason.
-    auto fail = [&](const char* call, const char* key, const std::string& name, int err) {
+    auto fail = [&](const char* call, MessageKey key, const std::string& name, int err) {
         DebugLog() << "fileops::copy: " << call << " " << name << ": " << sys_text(err);
         throw keyed_error(errkind::systemTransient, key, name, sys_text(err));
     };
@@ -358,18 +358,18 @@ void copy_file_synced(const std::string& from, const std::string& to) {
         ssize_t n = ::read(in.get(), buf, sizeof buf);
         if (n < 0) {
             if (errno == EINTR) continue;
-            fail("read", "err_fileread2", from, errno);
+            fail("read", msg::err_fileread2, from, errno);
         }
         if (n == 0) break;
         ssize_t w;
         do {
             w = ::write(out.get(), buf, static_cast<std::size_t>(n));
         } while (w < 0 && errno == EINTR);
-        if (w != n) fail("write", "err_filewrite2", to, w < 0 ? errno : ENOSPC);
+        if (w != n) fail("write", msg::err_filewrite2, to, w < 0 ? errno : ENOSPC);
     }
-    if (::fsync(out.get()) != 0) fail("fsync", "err_filewrite2", to, errno);
-    if (out.closeChecked() != 0) fail("close", "err_filewrite2", to, errno);
-    if (in.closeChecked() != 0) fail("close", "err_fileread2", from, errno);
+    if (::fsync(out.get()) != 0) fail("fsync", msg::err_filewrite2, to, errno);
+    if (out.closeChecked() != 0) fail("close", msg::err_filewrite2, to, errno);
+    if (in.closeChecked() != 0) fail("close", msg::err_fileread2, from, errno);
 }
 
 StdioFile::StdioFile(const std::string& p, const char* mode)
@@ -388,13 +388,13 @@ StdioFile::StdioFile(int fd, const std::string& p, const char* mode)
 }
 
 void StdioFile::openFailed() {
-    throw keyed_error(errkind::system, writing ? "err_filewrite1" : "err_fileread1", path, sys_text(errno));
+    throw keyed_error(errkind::system, writing ? msg::err_filewrite1 : msg::err_fileread1, path, sys_text(errno));
 }
 
 StdioFile::~StdioFile() noexcept(false) {
     if (!file) return;
     if (std::fclose(file) == 0) return;
-    error e = keyed_error(errkind::system, writing ? "err_filewrite2" : "err_fileread2", path, sys_text(errno));
+    error e = keyed_error(errkind::system, writing ? msg::err_filewrite2 : msg::err_fileread2, path, sys_text(errno));
     // Throwing while another exception unwinds would end the process.
     if (std::uncaught_exceptions() > uncaughtAtOpen) {
         Log::say(Log::warning, Log::Mark::warning, said_report(e));

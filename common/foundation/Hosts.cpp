@@ -79,7 +79,7 @@ std::string get_host_name() {
 std::vector<ifaceinfo> list_interfaces(std::size_t* count) {
     int sock = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (sock < 0) {
-        throw keyed_error(errkind::systemFault, "err_iface_socket", std::strerror(errno));
+        throw keyed_error(errkind::systemFault, msg::err_iface_socket, std::strerror(errno));
     }
     const UniqueFd closer(sock);
 
@@ -89,7 +89,7 @@ std::vector<ifaceinfo> list_interfaces(std::size_t* count) {
         conf.ifc_len = static_cast<int>(reqs.size() * sizeof(struct ifreq));
         conf.ifc_req = reqs.data();
         if (::ioctl(sock, SIOCGIFCONF, &conf) != 0) {
-            throw keyed_error(errkind::systemFault, "err_iface_query", std::strerror(errno));
+            throw keyed_error(errkind::systemFault, msg::err_iface_query, std::strerror(errno));
         }
         if (static_cast<std::size_t>(conf.ifc_len) < reqs.size() * sizeof(struct ifreq)) break;
         reqs.resize(reqs.size() * 2);
@@ -99,7 +99,7 @@ std::vector<ifaceinfo> list_interfaces(std::size_t* count) {
     try {
         out.reserve(answered + 1);
     } catch (const std::bad_alloc&) {
-        throw keyed_error(errkind::systemFault, "err_iface_alloc", answered + 1);
+        throw keyed_error(errkind::systemFault, msg::err_iface_alloc, answered + 1);
     }
     for (std::size_t i = 0; i < answered; ++i) {
         const struct ifreq& r = reqs[i];
@@ -120,7 +120,7 @@ std::vector<ifaceinfo> list_interfaces(std::size_t* count) {
             std::memset(&hw, 0, sizeof hw);
             std::memcpy(hw.ifr_name, r.ifr_name, IFNAMSIZ);
             if (::ioctl(sock, SIOCGIFHWADDR, &hw) != 0) {
-                throw keyed_error(errkind::systemFault, "err_iface_mac");
+                throw keyed_error(errkind::systemFault, msg::err_iface_mac);
             }
             const unsigned char* m = reinterpret_cast<const unsigned char*>(hw.ifr_hwaddr.sa_data);
             std::snprintf(info.macText, sizeof info.macText, "%02x:%02x:%02x:%02x:%02x:%02x", m[0], m[1], m[2], m[3],
@@ -188,7 +188,7 @@ const char* get_primary_ip() {
 }
 
 std::string sockaddr_to_string(const struct sockaddr* address) {
-    if (!address) throw keyed_error(errkind::unclassified, "err_sockaddr_null");
+    if (!address) throw keyed_error(errkind::unclassified, msg::err_sockaddr_null);
     char text[INET6_ADDRSTRLEN] = {0};
     const void* src = nullptr;
     if (address->sa_family == AF_INET)
@@ -196,7 +196,7 @@ std::string sockaddr_to_string(const struct sockaddr* address) {
     else if (address->sa_family == AF_INET6)
         src = &reinterpret_cast<const struct sockaddr_in6*>(address)->sin6_addr;
     else {
-        throw keyed_error(errkind::unclassified, "err_sockaddr_family", static_cast<int>(address->sa_family));
+        throw keyed_error(errkind::unclassified, msg::err_sockaddr_family, static_cast<int>(address->sa_family));
     }
     // The family is one of the two checked above and the buffer holds the longest
     // address of either: a failure here is ours.
@@ -208,8 +208,8 @@ std::string sockaddr_to_string(const struct sockaddr* address) {
 }
 
 std::string addrinfo_to_string(const struct addrinfo* info) {
-    if (!info || !info->ai_addr) throw keyed_error(errkind::unclassified, "err_sockaddr_null");
+    if (!info || !info->ai_addr) throw keyed_error(errkind::unclassified, msg::err_sockaddr_null);
     if (info->ai_family != AF_INET && info->ai_family != AF_INET6)
-        throw keyed_error(errkind::unclassified, "err_addrinfo_family", info->ai_family);
+        throw keyed_error(errkind::unclassified, msg::err_addrinfo_family, info->ai_family);
     return sockaddr_to_string(info->ai_addr);
 }

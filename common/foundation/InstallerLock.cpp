@@ -42,7 +42,7 @@ int& holds_of(int slot) {
 }
 
 void check_slot(int slot) {
-    if (slot < 0 || slot >= 3) throw keyed_error(errkind::internal, "err_bad_semnum");
+    if (slot < 0 || slot >= 3) throw keyed_error(errkind::internal, msg::err_bad_semnum);
 }
 
 struct flock byte_of(int slot, short type) {
@@ -62,10 +62,10 @@ struct flock byte_of(int slot, short type) {
 void open_locked() {
     if (lockFd >= 0) return;
     UniqueFd fd(::open(InstallerLock::lockFilePath, O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600));
-    if (!fd) throw keyed_error(errkind::system, "err_lock_file", InstallerLock::lockFilePath, std::strerror(errno));
+    if (!fd) throw keyed_error(errkind::system, msg::err_lock_file, InstallerLock::lockFilePath, std::strerror(errno));
     struct stat st;
     if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) {
-        throw keyed_error(errkind::system, "err_lock_file", InstallerLock::lockFilePath, std::strerror(EINVAL));
+        throw keyed_error(errkind::system, msg::err_lock_file, InstallerLock::lockFilePath, std::strerror(EINVAL));
     }
     lockFd = fd.release();
 }
@@ -80,7 +80,7 @@ int close_locked() {
     if (InstallerLock::closeFile(fd) != 0) {
         int err = errno;
         Log::say(Log::warning,
-                 said_with_cause(said("err_lock_shutdown", InstallerLock::lockFilePath), SystemCause::ofErrno(err)));
+                 said_with_cause(said(msg::err_lock_shutdown, InstallerLock::lockFilePath), SystemCause::ofErrno(err)));
         return err;
     }
     return 0;
@@ -123,7 +123,7 @@ void InstallerLock::take(bool wait, std::chrono::milliseconds timeout) {
                 int err = errno;
                 if (err == EINTR) continue;
                 undo();
-                throw keyed_error(errkind::systemTransient, "err_lock_failed", lockFilePath, std::strerror(err));
+                throw keyed_error(errkind::systemTransient, msg::err_lock_failed, lockFilePath, std::strerror(err));
             }
         }
         int err;
@@ -145,15 +145,16 @@ void InstallerLock::take(bool wait, std::chrono::milliseconds timeout) {
             if (!bounded) continue;  // another process took it after our wait: wait again
             if (std::chrono::steady_clock::now() >= deadline) {
                 undo();
-                throw keyed_error(errkind::systemTransient, "err_lock_failed", lockFilePath, std::strerror(ETIMEDOUT));
+                throw keyed_error(errkind::systemTransient, msg::err_lock_failed, lockFilePath,
+                                  std::strerror(ETIMEDOUT));
             }
             std::this_thread::sleep_for(pause);
             if (pause < std::chrono::milliseconds(20)) pause *= 2;
             continue;
         }
         undo();
-        if (!wait && (err == EAGAIN || err == EACCES)) throw keyed_error(errkind::systemBusy, "err_lock_locked");
-        throw keyed_error(errkind::systemTransient, "err_lock_failed", lockFilePath, std::strerror(err));
+        if (!wait && (err == EAGAIN || err == EACCES)) throw keyed_error(errkind::systemBusy, msg::err_lock_locked);
+        throw keyed_error(errkind::systemTransient, msg::err_lock_failed, lockFilePath, std::strerror(err));
     }
 }
 
@@ -184,7 +185,7 @@ bool InstallerLock::drop(error* failure) {
             rc = ::fcntl(lockFd, F_SETLK, &fl);
         } while (rc != 0 && errno == EINTR);
         if (rc != 0) {
-            const Said text = said("err_unlock_failed", lockFilePath, std::strerror(errno));
+            const Said text = said(msg::err_unlock_failed, lockFilePath, std::strerror(errno));
             Log::say(Log::warning, text);
             if (failure) *failure = text_error(errkind::system, text);
             failed = true;
@@ -196,7 +197,7 @@ bool InstallerLock::drop(error* failure) {
             if (failure)
                 *failure = keyed_error(
                     ErrorKind{ErrorClass::system, RetryAdvice::none, SystemState::stable, SupportAdvice::none},
-                    "err_lock_shutdown", lockFilePath);
+                    msg::err_lock_shutdown, lockFilePath);
             failed = true;
         }
     }
@@ -209,6 +210,6 @@ pid_t InstallerLock::isLocked(int slot) {
     open_locked();
     struct flock fl = byte_of(slot, F_WRLCK);
     if (::fcntl(lockFd, F_GETLK, &fl) != 0)
-        throw keyed_error(errkind::systemTransient, "err_lock_test", lockFilePath, std::strerror(errno));
+        throw keyed_error(errkind::systemTransient, msg::err_lock_test, lockFilePath, std::strerror(errno));
     return fl.l_type == F_UNLCK ? 0 : fl.l_pid;
 }

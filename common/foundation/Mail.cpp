@@ -64,5 +64,5 @@ void send_mail(const std::string& recipients, const std::string& subject, const 
         }
     }
     pthread_sigmask(SIG_SETMASK, &oldSet, nullptr);
-    if (rc != 0) Log::say(Log::warning, said("err_send_mail"));
+    if (rc != 0) Log::say(Log::warning, said(msg::err_send_mail));
 }

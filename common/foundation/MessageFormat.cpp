@@ -46,11 +46,21 @@ std::string format_text_list(const std::string& text, const std::vector<std::str
     return fillFields(text, values);
 }
 
-std::string counted_key(const char* key, long long count) { return counted_key_in(Messages::getLocale(), key, count); }
+// A counted key's rows stand in the order of the plural categories, its own text last.
+static_assert(static_cast<int>(PluralCategory::zero) == 0 && static_cast<int>(PluralCategory::many) == 4 &&
+                  static_cast<int>(PluralCategory::other) == 5,
+              "a counted key's rows follow the plural categories");
 
-std::string counted_key_in(const std::string& locale, const char* key, long long count) {
+MessageKey counted_key(const CountedKey& key, long long count) {
+    return counted_key_in(Messages::getLocale(), key, count);
+}
+
+MessageKey counted_key_in(const std::string& locale, const CountedKey& key, long long count) {
     const PluralRule& rule = pluralRuleFor(locale);
-    return std::string(key) + rule.rowSuffix(rule.category(count));
+    const PluralCategory category = rule.category(count);
+    // The rule's last category is the key's own row, whichever category that is.
+    if (category == rule.categories.back()) return MessageKey(key.name());
+    return MessageKey(key.rows_[static_cast<int>(category)]);
 }
 
 std::string error::getReport() const {
@@ -97,9 +107,10 @@ SystemCause SystemCause::ofLoader(const std::string& subject) {
 // The internal error's text is the catalogue's like every other: the place and line
 // stay as they are in every language, for support matches reports by them.
 std::string internal_error_text(const char* file, int line) {
-    return format_message("err_internal_at", build::version, build::revision, source_place(file), line);
+    return format_message(msg::err_internal_at, build::version, build::revision, source_place(file), line);
 }
 
 error make_internal_error(const char* file, int line) {
-    return keyed_error(errkind::internal, "err_internal_at", build::version, build::revision, source_place(file), line);
+    return keyed_error(errkind::internal, msg::err_internal_at, build::version, build::revision, source_place(file),
+                       line);
 }

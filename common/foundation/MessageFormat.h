@@ -9,6 +9,7 @@
 
 #include "common/foundation/Error.h"
 #include "common/foundation/Joined.h"
+#include "common/foundation/MessageKeys.h"
 #include "common/foundation/Messages.h"
 #include "common/foundation/Said.h"
 #include "common/foundation/SaidSources.h"
@@ -56,33 +57,31 @@ std::string format_text_list(const std::string& text, const std::vector<std::str
 // current language's rule gives the count (PluralRules.h: "_one", "_two", "_few",
 // "_many", or the key itself for the language's last category). Every language writes
 // exactly the rows its rule names, so no count falls back to English's words; the
-// one place a count chooses its text.
-std::string counted_key(const char* key, long long count);
+// one place a count chooses its text, and the one way to a row's key.
+MessageKey counted_key(const CountedKey& key, long long count);
 // The same in the rule of a given locale, for texts written in a language other than the
 // current one (the page server's log lines).
-std::string counted_key_in(const std::string& locale, const char* key, long long count);
+MessageKey counted_key_in(const std::string& locale, const CountedKey& key, long long count);
 
 // The current-language text of a key, filled with values.
 template <typename... A>
-std::string format_message(const char* key, const A&... args) {
-    return format_text(Messages::getMessage(key), args...);
+std::string format_message(MessageKey key, const A&... args) {
+    return format_text(Messages::getMessage(key.name()), args...);
 }
 
 // A line the operator reads (Said.h): the current-language text of a key, filled with
 // values. A field's value is data (a name, a path, a number, another said text, the
-// system's text of a failure), never a sentence of the code's own.
+// system's text of a failure), never a sentence of the code's own. The key is a
+// constant of the catalogue's table (msg::install_ok): code that chooses a text at run
+// time chooses among such constants, never a string.
 template <typename... A>
-Said said(const char* key, const A&... args) {
+Said said(MessageKey key, const A&... args) {
     return Said(format_message(key, args...));
-}
-template <typename... A>
-Said said(const std::string& key, const A&... args) {
-    return said(key.c_str(), args...);
 }
 
 // The same for values known only at run time, in order.
-inline Said said_list(const char* key, const std::vector<std::string>& values) {
-    return Said(format_text_list(Messages::getMessage(key), values));
+inline Said said_list(MessageKey key, const std::vector<std::string>& values) {
+    return Said(format_text_list(Messages::getMessage(key.name()), values));
 }
 
 // A text the installer's other process said, in the language asked of it, and sent
@@ -108,15 +107,15 @@ inline Said said_nothing() { return Said(std::string()); }
 
 // An error of the given kind whose first line is the said text of a key.
 template <typename... A>
-error keyed_error(const ErrorKind& kind, const char* key, const A&... args) {
+error keyed_error(const ErrorKind& kind, MessageKey key, const A&... args) {
     return text_error(kind, said(key, args...));
 }
 
 // The same in a language named, whatever the run's current one (the page server's log
 // language, set once).
 template <typename... A>
-Said said_in(const std::string& locale, const char* key, const A&... args) {
-    return Said(format_text(Messages::getMessageIn(locale, key), args...));
+Said said_in(const std::string& locale, MessageKey key, const A&... args) {
+    return Said(format_text(Messages::getMessageIn(locale, key.name()), args...));
 }
 
 // The cause of a failure as the system gave it: strerror's text for an errno, or the

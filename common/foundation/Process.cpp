@@ -34,7 +34,7 @@ namespace {
 
 // Every failure to run a command names the command line after the reason.
 error exec_error(const ErrorKind& kind, const Said& text, const std::string& command) {
-    return text_error(kind, text) << said("err_exec_cmd", command);
+    return text_error(kind, text) << said(msg::err_exec_cmd, command);
 }
 
 void set_nonblocking(int fd) {
@@ -287,11 +287,10 @@ std::unique_ptr<POpen> POpen::start(const std::string& command, std::istream& in
 void POpen::launch(const std::string& commandLine, const std::string& workingDirectory) {
     command = commandLine;
     if (make_pipe(input) != 0 || make_pipe(output) != 0 || make_pipe(errors) != 0)
-        throw exec_error(errkind::cannotRunCommand, said("err_exec_pipefail"), command);
+        throw exec_error(errkind::cannotRunCommand, said(msg::err_exec_pipefail), command);
     ExecPlan plan(command, "sh", {"LC_ALL", "LANG", "LANGUAGE"});
     UniqueFd report[2];
-    if (make_pipe(report) != 0)
-        throw exec_error(errkind::cannotRunCommand, said("err_exec_pipefail"), command);
+    if (make_pipe(report) != 0) throw exec_error(errkind::cannotRunCommand, said(msg::err_exec_pipefail), command);
     const char* dir = workingDirectory.empty() ? nullptr : workingDirectory.c_str();
 
     auto child = [&] {
@@ -314,8 +313,8 @@ void POpen::launch(const std::string& commandLine, const std::string& workingDir
     int forkErrno = errno;
     report[1].reset();
     if (pid < 0) {
-        Log::say(Log::warning, said_with_cause(said("err_exec_forkfail"), SystemCause::ofErrno(forkErrno)));
-        throw exec_error(errkind::cannotRunCommand, said("err_exec_forkfail"), command);
+        Log::say(Log::warning, said_with_cause(said(msg::err_exec_forkfail), SystemCause::ofErrno(forkErrno)));
+        throw exec_error(errkind::cannotRunCommand, said(msg::err_exec_forkfail), command);
     }
     // Also from this side, so that the group exists whichever of the two runs first.
     ::setpgid(pid, pid);
@@ -402,7 +401,7 @@ int POpen::wait(bool echo) {
         int timeoutMs = (pidFd && !reaped && !cancelable) ? -1 : 100;
         int ready = ::poll(fds, static_cast<nfds_t>(count), timeoutMs);
         if (ready < 0 && errno != EINTR) {
-            throw keyed_error(errkind::cannotRunCommand, "err_exec_poll", std::strerror(errno));
+            throw keyed_error(errkind::cannotRunCommand, msg::err_exec_poll, std::strerror(errno));
         }
 
         if (ready > 0 && inIdx >= 0 && fds[inIdx].revents) {
@@ -467,7 +466,7 @@ void POpen::stopGroup() {
     if (stopDeferredWhile && stopDeferredWhile(pid)) {
         ::kill(-pid, SIGCONT);
         outcome = StopOutcome::deferred;
-        Log::say(Log::error, said("log_termination_waits", command_program_name(command)));
+        Log::say(Log::error, said(msg::log_termination_waits, command_program_name(command)));
         return;
     }
     DebugLog() << "DEBUG: send SIGTERM to child process " << pid << " because Tavix Installer was canceled by user.";
@@ -545,19 +544,17 @@ int check_exit_status(const std::string& command, bool echo, bool raiseOnFailure
         POpen::start(command, noInput, outputSink ? *outputSink : ownOutput, errorSink ? *errorSink : ownErrors);
     const int status = wait_stoppable(*child, echo, stop);
 
-    if (child->startError() != 0)
-        throw exec_error(errkind::commandNotFound, said("err_exec_execfail"), command);
+    if (child->startError() != 0) throw exec_error(errkind::commandNotFound, said(msg::err_exec_execfail), command);
     if (WIFSIGNALED(status)) {
-        Log::say(Log::warning, said_with_cause(said("err_exec_signal"), SystemCause::ofSignal(WTERMSIG(status))));
-        throw exec_error(errkind::commandKilled, said("err_exec_signal"), command);
+        Log::say(Log::warning, said_with_cause(said(msg::err_exec_signal), SystemCause::ofSignal(WTERMSIG(status))));
+        throw exec_error(errkind::commandKilled, said(msg::err_exec_signal), command);
     }
     int code = WEXITSTATUS(status);
     if (!raiseOnFailure) return code;
     if (code == 0) return 0;
     const std::string program = command_program_name(command);
-    if (code == 127)
-        throw exec_error(errkind::commandNotFound, said("err_exec_cmd_not_found", program), command);
-    throw exec_error(errkind::unclassified, said("err_exec_non_zero", program, code), command);
+    if (code == 127) throw exec_error(errkind::commandNotFound, said(msg::err_exec_cmd_not_found, program), command);
+    throw exec_error(errkind::unclassified, said(msg::err_exec_non_zero, program, code), command);
 }
 
 void raise_interruption_over() { Progress::checkTermination(); }
@@ -571,7 +568,7 @@ std::vector<std::string> get_command_output(const std::string& command, const st
     FILE* pipe = ::popen(full.c_str(), "re");
     if (!pipe) {
         DebugLog() << "popen() error: " << std::strerror(errno);
-        throw keyed_error(errkind::commandFailed, "err_exec_popen", program);
+        throw keyed_error(errkind::commandFailed, msg::err_exec_popen, program);
     }
     std::vector<std::string> lines;
     char buf[4096];
@@ -585,7 +582,7 @@ std::vector<std::string> get_command_output(const std::string& command, const st
         if (errno != 0) DebugLog() << "pclose() error: " << std::strerror(errno);
         DebugLog() << "Execution of '" << program << "' via popen() failed - pclose() returned " << rc;
         raise_interruption_over();
-        throw keyed_error(errkind::commandFailed, "err_exec_error", program);
+        throw keyed_error(errkind::commandFailed, msg::err_exec_error, program);
     }
     return lines;
 }
@@ -626,7 +623,7 @@ std::vector<std::string> CommandOutputAhead::lines() {
     if (child->startError() != 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         DebugLog() << "Execution of '" << program << "' failed - wait status " << status;
         raise_interruption_over();
-        throw keyed_error(errkind::commandFailed, "err_exec_error", program);
+        throw keyed_error(errkind::commandFailed, msg::err_exec_error, program);
     }
     // Line by line as get_command_output reads them, each trimmed.
     std::vector<std::string> result;
@@ -647,8 +644,7 @@ std::vector<std::string> CommandOutputAhead::lines() {
 std::string get_command_output_checked(const std::string& command, const std::string& arguments) {
     std::vector<std::string> lines = get_command_output(command, arguments);
     if (lines.empty())
-        throw exec_error(errkind::unclassified, said("err_empty_output", command_program_name(command)),
-                         command);
+        throw exec_error(errkind::unclassified, said(msg::err_empty_output, command_program_name(command)), command);
     return lines.front();
 }
 
@@ -663,19 +659,19 @@ void execute_detached(const std::string& command, const std::string* input) {
     // writing as well: it becomes the command's standard output and error.
     UniqueFd devNull(::open("/dev/null", O_RDWR | O_CLOEXEC));
     if (!devNull) {
-        throw keyed_error(errkind::cannotRunCommand, "err_devnull_read");
+        throw keyed_error(errkind::cannotRunCommand, msg::err_devnull_read);
     }
     if (devNull.get() <= 2) devNull.reset(::fcntl(devNull.get(), F_DUPFD_CLOEXEC, 3));
     UniqueFd in[2];
     if (input && make_pipe(in) != 0) {
-        throw exec_error(errkind::cannotRunCommand, said("err_exec_pipefail"), command);
+        throw exec_error(errkind::cannotRunCommand, said(msg::err_exec_pipefail), command);
     }
     // The grandchild reports on this pipe: 'G' + index of the group file written (or
     // 'N' and a filler when none was), 'F' + index of one it failed to write, then
     // 'X' + errno when the shell did not start.
     UniqueFd report[2];
     if (make_pipe(report) != 0) {
-        throw exec_error(errkind::cannotRunCommand, said("err_exec_pipefail"), command);
+        throw exec_error(errkind::cannotRunCommand, said(msg::err_exec_pipefail), command);
     }
 
     pid_t child = ::fork();
@@ -714,8 +710,8 @@ void execute_detached(const std::string& command, const std::string* input) {
     in[0].reset();
     report[1].reset();
     if (child < 0) {
-        Log::say(Log::warning, said_with_cause(said("err_exec_forkfail"), SystemCause::ofErrno(forkErrno)));
-        throw exec_error(errkind::cannotRunCommand, said("err_exec_forkfail"), command);
+        Log::say(Log::warning, said_with_cause(said(msg::err_exec_forkfail), SystemCause::ofErrno(forkErrno)));
+        throw exec_error(errkind::cannotRunCommand, said(msg::err_exec_forkfail), command);
     }
     if (in[1]) {
         std::size_t done = 0;
@@ -743,7 +739,7 @@ void execute_detached(const std::string& command, const std::string* input) {
     report[0].reset();
     if (got.empty()) {
         // The first child died before its fork, or the fork failed: nothing runs.
-        Log::say(Log::warning, said_joined(said("err_exec_forkfail"), said("err_exec_cmd", command)));
+        Log::say(Log::warning, said_joined(said(msg::err_exec_forkfail), said(msg::err_exec_cmd, command)));
         return;
     }
     int written = -1;
@@ -766,7 +762,7 @@ void execute_detached(const std::string& command, const std::string* input) {
     }
     log_group_move(written, failed);
     if (execErrno != 0)
-        Log::say(Log::warning, said_with_cause(said("err_exec_execfail"), SystemCause::ofErrno(execErrno)));
+        Log::say(Log::warning, said_with_cause(said(msg::err_exec_execfail), SystemCause::ofErrno(execErrno)));
 }
 
 void detach_from_cgroup() {

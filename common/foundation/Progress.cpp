@@ -42,7 +42,7 @@ std::unique_lock<std::recursive_timed_mutex> lock_block_for_thread() {
     std::unique_lock<std::recursive_timed_mutex> l(blockMutex,
                                                    std::chrono::system_clock::now() + StatusSegment::lockTimeout);
     if (!l.owns_lock())
-        throw keyed_error(errkind::systemTransient, "err_lock_failed", InstallerLock::lockFilePath,
+        throw keyed_error(errkind::systemTransient, msg::err_lock_failed, InstallerLock::lockFilePath,
                           std::strerror(ETIMEDOUT));
     return l;
 }
@@ -125,14 +125,14 @@ StatusSegment::StatusSegment()
     // progress or read ours: only a segment that root made and owns is used.
     struct shmid_ds ds;
     if (::shmctl(id, IPC_STAT, &ds) != 0) {
-        throw keyed_error(errkind::system, "err_shm_access", std::strerror(errno));
+        throw keyed_error(errkind::system, msg::err_shm_access, std::strerror(errno));
     }
     if (ds.shm_perm.uid != 0 || ds.shm_perm.cuid != 0) {
-        throw keyed_error(errkind::system, "err_shm_owner", ds.shm_perm.uid);
+        throw keyed_error(errkind::system, msg::err_shm_owner, ds.shm_perm.uid);
     }
     void* at = ::shmat(id, nullptr, 0);
     if (at == reinterpret_cast<void*>(-1)) {
-        throw keyed_error(errkind::system, "err_shm_access", std::strerror(errno));
+        throw keyed_error(errkind::system, msg::err_shm_access, std::strerror(errno));
     }
     segmentId = id;
     address = at;
@@ -277,10 +277,10 @@ void Progress::checkTermination() {
     const int sig = signalNumber.load();
     // Why the run ends, for the operator who reads the log afterwards.
     if (sig != 0)
-        Log::say(Log::info, said("log_termination_signal", Messages::getMessage("Omnisetup"), sig));
+        Log::say(Log::info, said(msg::log_termination_signal, Messages::getMessage("Omnisetup"), sig));
     else
-        Log::say(Log::info, said("log_termination", Messages::getMessage("Omnisetup")));
-    fail(said("user_canceled"));
+        Log::say(Log::info, said(msg::log_termination, Messages::getMessage("Omnisetup")));
+    fail(said(msg::user_canceled));
     // Thrown so that it can be captured on one thread and rethrown on another.
     throw boost::enable_current_exception(Interrupted(sig));
 }

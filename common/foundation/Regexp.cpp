@@ -17,7 +17,7 @@ public:
             boost::regerrorA(rc, &re, buf, sizeof buf);
             buf[sizeof buf - 1] = '\0';
             // A failed compile leaves nothing to free.
-            throw keyed_error(errkind::badText, "err_bad_regexp", pattern, buf);
+            throw keyed_error(errkind::badText, msg::err_bad_regexp, pattern, buf);
         }
     }
     ~Compiled() { boost::regfreeA(&re); }
@@ -36,15 +36,15 @@ Regexp::Regexp(const char* text, bool subs) {
 Regexp::~Regexp() = default;
 
 bool Regexp::match(const char* text) const {
-    if (!text) throw keyed_error(errkind::internal, "err_bad_match_arg");
+    if (!text) throw keyed_error(errkind::internal, msg::err_bad_match_arg);
     int rc = boost::regexecA(&pattern->re, text, 0, nullptr, 0);
     if (rc == 0) return true;
-    if (rc == boost::REG_ESPACE) throw keyed_error(errkind::badText, "err_regexp_nomem");
+    if (rc == boost::REG_ESPACE) throw keyed_error(errkind::badText, msg::err_regexp_nomem);
     return false;
 }
 
 bool Regexp::matchWhole(const char* text) const {
-    if (!text) throw keyed_error(errkind::internal, "err_bad_match_arg");
+    if (!text) throw keyed_error(errkind::internal, msg::err_bad_match_arg);
     for (const char* p = text; *p; ++p) {
         unsigned char c = static_cast<unsigned char>(*p);
         if (c < 0x20 || c == 0x7F) return false;
@@ -59,17 +59,17 @@ bool Regexp::matchAny(const std::vector<Regexp>& list, const char* text) {
 }
 
 std::size_t Regexp::getNumSubexpr() const {
-    if (!pattern->subs) throw keyed_error(errkind::internal, "err_bad_subexpr");
+    if (!pattern->subs) throw keyed_error(errkind::internal, msg::err_bad_subexpr);
     return pattern->re.re_nsub + 1;
 }
 
 bool Regexp::matchSub(const char* text) {
-    if (!pattern->subs) throw keyed_error(errkind::internal, "err_bad_subexpr2");
-    if (!text) throw keyed_error(errkind::internal, "err_bad_match_arg");
+    if (!pattern->subs) throw keyed_error(errkind::internal, msg::err_bad_subexpr2);
+    if (!text) throw keyed_error(errkind::internal, msg::err_bad_match_arg);
     subMatches.clear();
     std::vector<boost::regmatch_t> found(pattern->re.re_nsub + 1);
     int rc = boost::regexecA(&pattern->re, text, found.size(), found.data(), 0);
-    if (rc == boost::REG_ESPACE) throw keyed_error(errkind::unclassifiedSupport, "err_regexp_nomem2");
+    if (rc == boost::REG_ESPACE) throw keyed_error(errkind::unclassifiedSupport, msg::err_regexp_nomem2);
     if (rc != 0) return false;
     for (const boost::regmatch_t& m : found) {
         if (m.rm_so < 0 || m.rm_eo < m.rm_so)
@@ -81,7 +81,7 @@ bool Regexp::matchSub(const char* text) {
 }
 
 std::string Regexp::getMatch(std::size_t index) const {
-    if (!pattern->subs) throw keyed_error(errkind::internal, "err_bad_submatch");
-    if (subMatches.empty()) throw keyed_error(errkind::internal, "err_badmatch");
+    if (!pattern->subs) throw keyed_error(errkind::internal, msg::err_bad_submatch);
+    if (subMatches.empty()) throw keyed_error(errkind::internal, msg::err_badmatch);
     return subMatches.at(index);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 class CommandOutput;
+class MessageKey;
 class ReceivedText;
 class ShownNames;
 class SystemCause;
@@ -35,10 +36,10 @@ private:
 
     // The catalogue's factories (MessageFormat.h) and the store's own notice.
     template <typename... A>
-    friend Said said(const char* key, const A&... args);
+    friend Said said(MessageKey key, const A&... args);
     template <typename... A>
-    friend Said said_in(const std::string& locale, const char* key, const A&... args);
-    friend Said said_list(const char* key, const std::vector<std::string>& values);
+    friend Said said_in(const std::string& locale, MessageKey key, const A&... args);
+    friend Said said_list(MessageKey key, const std::vector<std::string>& values);
     friend Said said_received(const ReceivedText& text);
     friend Said said_by_vendor(const VendorText& text);
     friend Said said_by_command(const CommandOutput& output);

@@ -150,7 +150,7 @@ void StillWorking::run(std::uint64_t seen, std::uint64_t turnsSeen) {
         std::optional<Said> line;
         if (seconds != shownSeconds) {
             try {
-                line = said(counted_key("still_working", seconds), seconds);
+                line = said(counted_key(msg::still_working, seconds), seconds);
             } catch (...) {
                 // A sign that cannot be said leaves the step as it is.
             }

@@ -28,21 +28,22 @@ void log_chunk(const char* bytes, std::size_t length) { Log::commandOutput(Log::
 
 Pipe::Pipe() {
     UniqueFd fds[2];
-    if (process_detail::make_pipe(fds) != 0) throw keyed_error(errkind::systemBusy, "err_pipe_create", std::strerror(errno));
+    if (process_detail::make_pipe(fds) != 0)
+        throw keyed_error(errkind::systemBusy, msg::err_pipe_create, std::strerror(errno));
     fdOut = std::move(fds[0]);
     fdIn = std::move(fds[1]);
 }
 
 int Pipe::out() const {
     if (!fdOut) {
-        throw keyed_error(errkind::closedPipe, "err_pipe_closed", "out()");
+        throw keyed_error(errkind::closedPipe, msg::err_pipe_closed, "out()");
     }
     return fdOut.get();
 }
 
 int Pipe::in() const {
     if (!fdIn) {
-        throw keyed_error(errkind::closedPipe, "err_pipe_closed", "in()");
+        throw keyed_error(errkind::closedPipe, msg::err_pipe_closed, "in()");
     }
     return fdIn.get();
 }
@@ -52,7 +53,7 @@ void Pipe::closeOut() {
     int fd = fdOut.get();
     if (fdOut.closeChecked() != 0) {
         const int err = errno;
-        throw keyed_error(errkind::systemBusy, "err_pipe_close", static_cast<const void*>(this), "out", fd,
+        throw keyed_error(errkind::systemBusy, msg::err_pipe_close, static_cast<const void*>(this), "out", fd,
                           std::strerror(err));
     }
 }
@@ -62,7 +63,7 @@ void Pipe::closeIn() {
     int fd = fdIn.get();
     if (fdIn.closeChecked() != 0) {
         const int err = errno;
-        throw keyed_error(errkind::systemBusy, "err_pipe_close", static_cast<const void*>(this), "in", fd,
+        throw keyed_error(errkind::systemBusy, msg::err_pipe_close, static_cast<const void*>(this), "in", fd,
                           std::strerror(err));
     }
 }
@@ -108,9 +109,10 @@ SystemCmd::SystemCmd(const std::vector<std::string>& argv, open_mode_t mode) : c
 
 void SystemCmd::start(process_detail::ExecPlan& plan, open_mode_t mode) {
     stopFd.reset(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK));
-    if (!stopFd) throw keyed_error(errkind::systemBusy, "err_exec_eventfd", std::strerror(errno));
+    if (!stopFd) throw keyed_error(errkind::systemBusy, msg::err_exec_eventfd, std::strerror(errno));
     UniqueFd report[2];
-    if (process_detail::make_pipe(report) != 0) throw keyed_error(errkind::systemBusy, "err_pipe_create", std::strerror(errno));
+    if (process_detail::make_pipe(report) != 0)
+        throw keyed_error(errkind::systemBusy, msg::err_pipe_create, std::strerror(errno));
     const int childStderr = errorPipe.in();
     const int childData = mode == read ? dataPipe.in() : dataPipe.out();
 
@@ -128,14 +130,14 @@ void SystemCmd::start(process_detail::ExecPlan& plan, open_mode_t mode) {
     report[1].reset();
     if (child < 0) {
         error e(errkind::systemBusy);
-        e << said("err_exec_forkfail") << said("err_exec_cmd", command);
+        e << said(msg::err_exec_forkfail) << said(msg::err_exec_cmd, command);
         throw e;
     }
     pid = child;
     const int execErrno = process_detail::read_exec_report(report[0].get());
     report[0].reset();
     if (execErrno != 0)
-        Log::say(Log::warning, said_with_cause(said("err_exec_execfail"), SystemCause::ofErrno(execErrno)));
+        Log::say(Log::warning, said_with_cause(said(msg::err_exec_execfail), SystemCause::ofErrno(execErrno)));
 
     try {
         errorPipe.closeIn();
@@ -148,7 +150,7 @@ void SystemCmd::start(process_detail::ExecPlan& plan, open_mode_t mode) {
             streamFd = dataPipe.in();
         }
         stream = ::fdopen(streamFd, mode == read ? "r" : "w");
-        if (!stream) throw keyed_error(errkind::systemBusy, "err_exec_fdopen", std::strerror(errno));
+        if (!stream) throw keyed_error(errkind::systemBusy, msg::err_exec_fdopen, std::strerror(errno));
         // The stream owns the descriptor from here on.
         if (mode == read)
             dataPipe.releaseOut();
@@ -215,7 +217,7 @@ int SystemCmd::outcome() {
 void SystemCmd::check() {
     int code = outcome();
     if (code != 0) {
-        throw keyed_error(errkind::commandFailed, "err_exec_code", code, command_program_name(command));
+        throw keyed_error(errkind::commandFailed, msg::err_exec_code, code, command_program_name(command));
     }
 }
 

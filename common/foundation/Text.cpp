@@ -84,7 +84,7 @@ bool to_bool(const char* text) { return text ? to_bool(std::string(text)) : fals
 
 long long to_long(const std::string& text) {
     if (text.find_first_not_of("0123456789+-") != std::string::npos) {
-        throw keyed_error(errkind::unclassified, "err_non_digit");
+        throw keyed_error(errkind::unclassified, msg::err_non_digit);
     }
     return std::strtoll(text.c_str(), nullptr, 10);
 }

@@ -94,7 +94,7 @@ std::vector<std::string> split_words(const std::string& text) {
                 word += c;
             }
             if (closed && i < n && !is_space(text[i])) {
-                throw keyed_error(errkind::badText, "err_spsepval", text);
+                throw keyed_error(errkind::badText, msg::err_spsepval, text);
             }
         } else {
             while (i < n && !is_space(text[i])) word += text[i++];

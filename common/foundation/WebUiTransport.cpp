@@ -34,11 +34,11 @@ std::size_t WebUiTransport::markupCount(const std::string& text) {
 }
 
 error WebUiTransport::requestTooLarge() {
-    return keyed_error(errkind::user, "err_webui_request_too_large", maxRequestLength);
+    return keyed_error(errkind::user, msg::err_webui_request_too_large, maxRequestLength);
 }
 
 error WebUiTransport::requestTooDense() {
-    return keyed_error(errkind::user, "err_webui_request_too_dense", maxRequestMarkup);
+    return keyed_error(errkind::user, msg::err_webui_request_too_dense, maxRequestMarkup);
 }
 
 WebUiTransport::noAnswer::noAnswer(bool nobodyListens) : error(errkind::systemTransient), nobodyListens(nobodyListens) {}
@@ -53,7 +53,7 @@ std::chrono::milliseconds waitLimit = std::chrono::seconds(1800);
 std::chrono::milliseconds connectionLimit = std::chrono::seconds(10);
 
 // The catalogue text of a socket call that failed, with the system's reason.
-error setup_error(const char* key) {
+error setup_error(MessageKey key) {
     const int cause = errno;
     return keyed_error(errkind::systemTransient, key, std::strerror(cause));
 }
@@ -146,7 +146,7 @@ bool someone_listens(const sockaddr_un& addr) {
 // What stands in the way is a said text of its own (a symbolic link and its owner, a
 // socket another program listens on), told inside the one sentence of the refusal.
 error socket_path_error(const Said& what) {
-    return keyed_error(errkind::blockedStart, "err_webui_socket_blocked", WebUiTransport::socketPath, what.text());
+    return keyed_error(errkind::blockedStart, msg::err_webui_socket_blocked, WebUiTransport::socketPath, what.text());
 }
 
 sockaddr_un socket_address();
@@ -155,25 +155,25 @@ void clear_socket_path() {
     struct stat st {};
     if (::lstat(WebUiTransport::socketPath, &st) != 0) {
         if (errno == ENOENT) return;
-        throw socket_path_error(said("err_webui_socket_unexaminable", std::strerror(errno)));
+        throw socket_path_error(said(msg::err_webui_socket_unexaminable, std::strerror(errno)));
     }
     const std::string owner = user_name(st.st_uid);
     if (S_ISLNK(st.st_mode)) {
         std::vector<char> target(4096);
         const ssize_t n = ::readlink(WebUiTransport::socketPath, target.data(), target.size() - 1);
-        if (n < 0) throw socket_path_error(said("err_webui_socket_link", owner));
+        if (n < 0) throw socket_path_error(said(msg::err_webui_socket_link, owner));
         throw socket_path_error(
-            said("err_webui_socket_link_to", std::string(target.data(), static_cast<std::size_t>(n)), owner));
+            said(msg::err_webui_socket_link_to, std::string(target.data(), static_cast<std::size_t>(n)), owner));
     }
-    if (S_ISDIR(st.st_mode)) throw socket_path_error(said("err_webui_socket_directory", owner));
-    if (S_ISREG(st.st_mode)) throw socket_path_error(said("err_webui_socket_file", owner));
-    if (!S_ISSOCK(st.st_mode)) throw socket_path_error(said("err_webui_socket_special", owner));
-    if (st.st_uid != 0) throw socket_path_error(said("err_webui_socket_foreign", owner));
+    if (S_ISDIR(st.st_mode)) throw socket_path_error(said(msg::err_webui_socket_directory, owner));
+    if (S_ISREG(st.st_mode)) throw socket_path_error(said(msg::err_webui_socket_file, owner));
+    if (!S_ISSOCK(st.st_mode)) throw socket_path_error(said(msg::err_webui_socket_special, owner));
+    if (st.st_uid != 0) throw socket_path_error(said(msg::err_webui_socket_foreign, owner));
     const sockaddr_un addr = socket_address();
-    if (someone_listens(addr)) throw socket_path_error(said("err_webui_socket_listened"));
+    if (someone_listens(addr)) throw socket_path_error(said(msg::err_webui_socket_listened));
     DebugLog() << "Removing the stale web interface socket " << WebUiTransport::socketPath;
     if (::unlink(WebUiTransport::socketPath) != 0 && errno != ENOENT)
-        throw socket_path_error(said("err_webui_socket_unremovable", std::strerror(errno)));
+        throw socket_path_error(said(msg::err_webui_socket_unremovable, std::strerror(errno)));
 }
 
 sockaddr_un socket_address() {
@@ -218,7 +218,7 @@ public:
                     Progress::checkTermination();
                     continue;
                 }
-                throw keyed_error(errkind::system, "err_webui_poll", std::strerror(errno));
+                throw keyed_error(errkind::system, msg::err_webui_poll, std::strerror(errno));
             }
             if (ready == 0 && connection && limit < waitLimit) {
                 DebugLog() << "ERROR: read xml_command to buf: no data for "
@@ -277,14 +277,15 @@ public:
         const long long connectMs = connectDeadlineMs.load(), writeMs = writeDeadlineMs.load(),
                         answerMs = answerDeadlineMs.load();
         UniqueFd fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
-        if (!fd) throw setup_error("err_webui_socket_create");
+        if (!fd) throw setup_error(msg::err_webui_socket_create);
         sockaddr_un addr = socket_address();
         set_send_timeout(fd.get(), connectMs);
         if (::connect(fd.get(), reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
             const int cause = errno;
             if (cause == EAGAIN || cause == EINPROGRESS)
-                throw no_answer(said("err_webui_connect_timeout", seconds_of(connectMs)));
-            throw no_answer(said("err_webui_connect", std::strerror(cause)), cause == ENOENT || cause == ECONNREFUSED);
+                throw no_answer(said(msg::err_webui_connect_timeout, seconds_of(connectMs)));
+            throw no_answer(said(msg::err_webui_connect, std::strerror(cause)),
+                            cause == ENOENT || cause == ECONNREFUSED);
         }
         const std::string bytes = frame(text);
         const Clock::time_point writeDeadline = Clock::now() + std::chrono::milliseconds(writeMs);
@@ -292,18 +293,18 @@ public:
         while (sent < bytes.size()) {
             const long long left = left_ms(writeDeadline);
             if (left <= 0 || !set_send_timeout(fd.get(), left))
-                throw no_answer(said("err_webui_write_timeout", seconds_of(writeMs)));
+                throw no_answer(said(msg::err_webui_write_timeout, seconds_of(writeMs)));
             const ssize_t n = ::send(fd.get(), bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
             if (n < 0 && errno == EINTR) continue;
             if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) continue;  // the deadline decides
             // A server that refuses a request by its length answers before reading it
             // and closes: its answer waits to be read.
             if (n < 0 && (errno == EPIPE || errno == ECONNRESET) && sent > 0) break;
-            if (n <= 0) throw no_answer(said("err_webui_write", std::strerror(errno)));
+            if (n <= 0) throw no_answer(said(msg::err_webui_write, std::strerror(errno)));
             sent += static_cast<std::size_t>(n);
         }
         if (sent == bytes.size() && ::shutdown(fd.get(), SHUT_WR) != 0)
-            throw no_answer(said("err_webui_write", std::strerror(errno)));
+            throw no_answer(said(msg::err_webui_write, std::strerror(errno)));
         // The answer's own buffer: the page server asks from several threads at once.
         std::string answerBytes;
         const Clock::time_point answerDeadline = Clock::now() + std::chrono::milliseconds(answerMs);
@@ -311,12 +312,11 @@ public:
         char buf[4096];
         for (;;) {
             const long long left = left_ms(answerDeadline);
-            if (left <= 0)
-                throw no_answer(said("err_webui_answer_timeout", seconds_of(answerMs)));
+            if (left <= 0) throw no_answer(said(msg::err_webui_answer_timeout, seconds_of(answerMs)));
             pollfd pfd{fd.get(), POLLIN, 0};
             const int ready = ::poll(&pfd, 1, static_cast<int>(std::min<long long>(left, 60000)));
             if (ready < 0 && errno == EINTR) continue;
-            if (ready < 0) throw no_answer(said("err_webui_read", std::strerror(errno)));
+            if (ready < 0) throw no_answer(said(msg::err_webui_read, std::strerror(errno)));
             if (ready == 0) continue;
             ssize_t got = ::read(fd.get(), buf, sizeof buf);
             if (got < 0 && errno == EINTR) continue;
@@ -330,12 +330,12 @@ public:
             answerBytes.append(buf, static_cast<std::size_t>(got));
         }
         // The installer ended (or dropped the connection) before it answered.
-        if (answerBytes.empty()) throw no_answer(said("err_webui_no_answer"));
+        if (answerBytes.empty()) throw no_answer(said(msg::err_webui_no_answer));
         std::string answer = payload_of(answerBytes);
         if (::shutdown(fd.get(), SHUT_RD) != 0 && errno != ENOTCONN) {
-            throw setup_error("err_webui_read");
+            throw setup_error(msg::err_webui_read);
         }
-        if (fd.closeChecked() != 0) throw setup_error("err_webui_close");
+        if (fd.closeChecked() != 0) throw setup_error(msg::err_webui_close);
         return answer;
     }
 
@@ -350,7 +350,7 @@ private:
     void setUpServer() {
         owner = ::getpid();
         listener.reset(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
-        if (!listener) throw setup_error("err_webui_socket_create");
+        if (!listener) throw setup_error(msg::err_webui_socket_create);
         clear_socket_path();
         sockaddr_un addr = socket_address();
         // Owner-only from the moment the file exists; then exactly 0600, as for every
@@ -359,10 +359,10 @@ private:
         int rc = ::bind(listener.get(), reinterpret_cast<sockaddr*>(&addr), sizeof addr);
         ::umask(old);
         if (rc != 0 || ::chmod(socketPath, 0600) != 0) {
-            throw setup_error("err_webui_socket_bind");
+            throw setup_error(msg::err_webui_socket_bind);
         }
         if (::listen(listener.get(), 2) != 0) {
-            error e = setup_error("err_webui_socket_listen");
+            error e = setup_error(msg::err_webui_socket_listen);
             ::unlink(socketPath);
             throw e;
         }

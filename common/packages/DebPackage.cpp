@@ -58,7 +58,7 @@ void DebPackage::readInfo() {
         if (!versionRead) throw OM_INTERNAL_ERROR_AT("common/DebPackage", 46);
         readFileInfo();
     } catch (error& e) {
-        e.addLine(errkind::system) << said("err_pkgread", file);
+        e.addLine(errkind::system) << said(msg::err_pkgread, file);
         throw;
     }
 }

@@ -220,7 +220,7 @@ void DependencyLogical::parse(const std::string& t) {
     // An epoch alone ("foo = 1:") leaves nothing to compare with, and its printed form
     // ("foo = 1:no_versioning_data") would read back as another dependency: it is the
     // empty version it looks like.
-    if (newVersion->getVersion().empty()) throw keyed_error(errkind::brokenPackageData, "err_empty_version");
+    if (newVersion->getVersion().empty()) throw keyed_error(errkind::brokenPackageData, msg::err_empty_version);
     // Nor is a version that ends in a blank once an empty release is gone ("foo = 1\t-"):
     // printed, the blank ends the line of a record, where every reader trims it, and the
     // dependency would read back as another.
@@ -228,7 +228,7 @@ void DependencyLogical::parse(const std::string& t) {
         return !text.empty() && std::isspace(static_cast<unsigned char>(text.back())) != 0;
     };
     if (endsInBlank(newVersion->getVersion()) || endsInBlank(newVersion->getRelease()))
-        throw keyed_error(errkind::brokenPackageData, "err_cache_descend");
+        throw keyed_error(errkind::brokenPackageData, msg::err_cache_descend);
     const std::size_t opLength = i - j;
     const char first = t[j + 1];
     int rel;
@@ -329,7 +329,7 @@ DependencyFile::md5rep_t DependencyFile::md5rep_t::fromText(const std::string& t
     md5rep_t out{};
     if (text.empty()) return out;
     if (text.size() != 32 && text.size() != 64) {
-        throw keyed_error(errkind::internal, "err_md5_size", text.size(), text);
+        throw keyed_error(errkind::internal, msg::err_md5_size, text.size(), text);
     }
 #if defined(__SSE2__)
     // A whole system has millions of digests: the 32 digits are read sixteen at a
@@ -380,7 +380,7 @@ DependencyFile::md5rep_t DependencyFile::md5rep_t::fromText(const std::string& t
         while (hex_digit_value(*bad) >= 0) ++bad;
         unsigned code = static_cast<unsigned char>(*bad);
         std::cerr << std::hex << code << std::dec << "\n";
-        throw keyed_error(errkind::internal, "err_md5_symbol", *bad, code);
+        throw keyed_error(errkind::internal, msg::err_md5_symbol, *bad, code);
     }
     return out;
 }

@@ -66,7 +66,7 @@ bool Package::anyProvide(const DependencyPredicate& pred) const {
     return false;
 }
 
-void Package::readInfo() { throw keyed_error(errkind::unclassifiedSupport, "err_basepkg_noread"); }
+void Package::readInfo() { throw keyed_error(errkind::unclassifiedSupport, msg::err_basepkg_noread); }
 
 std::shared_ptr<Dependency> Package::makeDependency(const std::string& text) {
     if (!text.empty() && text[0] == '/') return DependencyFile::make(text, 0, "", this);

@@ -137,8 +137,8 @@ bool next_line(std::FILE* f, std::size_t& counter, std::string_view& line, bool*
 
 // The value of a checked "T:value" line, leading white space skipped.
 const char* checked_value(std::string_view line) {
-    if (line.size() < 2) throw keyed_error(errkind::brokenPackageData, "err_cache_shortline");
-    if (line[1] != ':') throw keyed_error(errkind::brokenPackageData, "err_cache_semicolon");
+    if (line.size() < 2) throw keyed_error(errkind::brokenPackageData, msg::err_cache_shortline);
+    if (line[1] != ':') throw keyed_error(errkind::brokenPackageData, msg::err_cache_semicolon);
     const char* value = line.data() + 2;
     while (*value && is_blank(*value)) ++value;
     return value;
@@ -177,7 +177,7 @@ Package* Package::createFromCache(std::FILE* f, std::size_t& counter) {
             if (held[i] || std::strchr("FNEVLA", singleTags[i]))
                 tags += std::string(" '") + singleTags[i] + "=" + values[i] + "'";
         DebugLog() << tags;
-        throw keyed_error(errkind::brokenPackageData, "err_cache_pkgvers");
+        throw keyed_error(errkind::brokenPackageData, msg::err_cache_pkgvers);
     };
 
     auto build = [&] {
@@ -221,7 +221,7 @@ Package* Package::createFromCache(std::FILE* f, std::size_t& counter) {
             comment = pendingComment;
         } else if (!next_line(f, counter, line, &comment)) {
             DebugLog() << "createFromCache(): package must terminated with 'X'";
-            throw keyed_error(errkind::brokenPackageData, "err_cache_unexpend");
+            throw keyed_error(errkind::brokenPackageData, msg::err_cache_unexpend);
         }
         if (comment) continue;
         // The line an error names: this one, or the last fact line of a provide.
@@ -235,11 +235,11 @@ Package* Package::createFromCache(std::FILE* f, std::size_t& counter) {
                 if (pkg) {
                     DebugLog() << "Invalid cache format: multi-occured fields mixed with single-occured fields";
                     DebugLog() << "Error in Package::createFromCache: input line  " << counter << ":" << line;
-                    throw keyed_error(errkind::brokenPackageData, "err_cache_descend");
+                    throw keyed_error(errkind::brokenPackageData, msg::err_cache_descend);
                 }
                 if (!values[single].empty()) {
                     DebugLog() << "Invalid cache format: tag '" << tag << "' occured twice, second in '" << line << "'";
-                    throw keyed_error(errkind::brokenPackageData, "err_cache_multitag");
+                    throw keyed_error(errkind::brokenPackageData, msg::err_cache_multitag);
                 }
                 values[single] = value;
                 held[single] = true;
@@ -249,7 +249,7 @@ Package* Package::createFromCache(std::FILE* f, std::size_t& counter) {
             // the dependency itself would take for a fault of the program.
             if (*value == '\0' && std::strchr("RCOP", tag) != nullptr) {
                 DebugLog() << "Invalid cache format: empty dependency in '" << line << "'";
-                throw keyed_error(errkind::brokenPackageData, "err_cache_descend");
+                throw keyed_error(errkind::brokenPackageData, msg::err_cache_descend);
             }
             switch (tag) {
                 case 'R':
@@ -277,7 +277,7 @@ Package* Package::createFromCache(std::FILE* f, std::size_t& counter) {
                         char first = '\0';
                         bool factComment = false;
                         if (!next_line(f, counter, line, &factComment, &first))
-                            throw keyed_error(errkind::brokenPackageData, "err_cache_descend");
+                            throw keyed_error(errkind::brokenPackageData, msg::err_cache_descend);
                         if (first != 'm' && first != '5') {
                             pending = true;
                             pendingComment = factComment;
@@ -312,8 +312,7 @@ Package* Package::createFromCache(std::FILE* f, std::size_t& counter) {
                     break;
             }
         } catch (error& e) {
-            e.addLine(errkind::brokenPackageData)
-                << said("err_cache_line", shownCounter, shownLine);
+            e.addLine(errkind::brokenPackageData) << said(msg::err_cache_line, shownCounter, shownLine);
             throw;
         }
     }

@@ -20,7 +20,7 @@ Package* Package::create(const std::string& name, const std::string& versionText
     } else if (ends_with(fileName, ".deb")) {
         p.reset(new DebPackage(name, versionText));
     } else {
-        throw keyed_error(errkind::unclassified, "err_pkg_object", fileName);
+        throw keyed_error(errkind::unclassified, msg::err_pkg_object, fileName);
     }
     p->setFile(fileName);
     return p.release();
@@ -33,7 +33,7 @@ std::string package_attribute(const TiXmlElement* e, const char* name) {
     const char* value = e->Attribute(name);
     if (!value) {
         DebugLog() << "No '" << name << "' attribute for tag 'package'";
-        throw keyed_error(errkind::brokenPackageData, "err_bad_pkgtag");
+        throw keyed_error(errkind::brokenPackageData, msg::err_bad_pkgtag);
     }
     return value;
 }
@@ -102,7 +102,7 @@ void Package::readFileInfo() {
     setInstallTime(static_cast<std::int64_t>(fileops::last_write_time(path)));
     const std::string md5 = get_file_md5(path);
     if (md5.empty()) {
-        throw keyed_error(errkind::internal, "err_md5_get", path);
+        throw keyed_error(errkind::internal, msg::err_md5_get, path);
     }
     setMd5(md5);
     setSize(static_cast<std::int64_t>(fileops::file_size(path)));

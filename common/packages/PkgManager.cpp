@@ -336,7 +336,7 @@ void PkgManager::findNecessaryPackages(bool lastOnly) {
     Trace trace("findNecessaryPackages");
     if (list->empty())
         throw keyed_error(ErrorKind{ErrorClass::internal, RetryAdvice::unset, SystemState::unset, SupportAdvice::maybe},
-                          "err_resolver_empty_start");
+                          msg::err_resolver_empty_start);
     DebugLog() << "PkgManager: start resolving packages";
     const std::size_t packages = repo.packageCount();
     const std::size_t passLimit = packages > 3 ? packages : 3;
@@ -373,7 +373,7 @@ void PkgManager::findNecessaryPackages(bool lastOnly) {
                            << ": it was added to blacklist";
                     throw keyed_error(ErrorKind{ErrorClass::dependencies, RetryAdvice::none, SystemState::stable,
                                                 SupportAdvice::need},
-                                      "err_deps_nochance");
+                                      msg::err_deps_nochance);
                 }
             }
             continue;
@@ -384,7 +384,7 @@ void PkgManager::findNecessaryPackages(bool lastOnly) {
     }
     DebugLog() << "passCount is reached passLimit";
     throw keyed_error(ErrorKind{ErrorClass::dependencies, RetryAdvice::none, SystemState::stable, SupportAdvice::need},
-                      "err_bad_deps");
+                      msg::err_bad_deps);
 }
 
 // ---------------------------------------------------------------- choice of resolvers

@@ -71,7 +71,7 @@ void PkgManager::addBlackPackage(const Package* p, const std::shared_ptr<Reason>
     explainProblem(p, visited);
     DebugLog() << "    ---- end dependency problems explanation -----";
     throw keyed_error(ErrorKind{ErrorClass::dependencies, RetryAdvice::none, SystemState::stable, SupportAdvice::need},
-                      "err_deps_resolve_build", printed(*p));
+                      msg::err_deps_resolve_build, printed(*p));
 }
 
 void PkgManager::blackSamePackages(new_blacks_t& newBlacks, const Package* p, const std::shared_ptr<Reason>& reason) {
@@ -174,7 +174,7 @@ void PkgManager::blackListMasterAndThrowUnhappy(const std::shared_ptr<Dependency
     if (m->getType() == 'd')
         throw keyed_error(
             ErrorKind{ErrorClass::dependencies, RetryAdvice::none, SystemState::stable, SupportAdvice::maybe},
-            "err_dep_no_solution", printed(*r), printed(*m));
+            msg::err_dep_no_solution, printed(*r), printed(*m));
     DebugLog() << "Add " << *m << " to black list";
     try {
         appendBlackPackage(m, std::make_shared<ReasonUnresolved>(r));
@@ -258,11 +258,11 @@ void PkgManager::explainProblem(const Package* p, std::set<const Package*>& visi
     const Reason* reason = entry->second.get();
     if (auto* unresolved = dynamic_cast<const ReasonUnresolved*>(reason)) {
         const std::shared_ptr<Dependency>& d = unresolved->getDependency();
-        const Said text = said("err_dep_from_pkg_unresolved", printed(*p), printed(*d));
+        const Said text = said(msg::err_dep_from_pkg_unresolved, printed(*p), printed(*d));
         Log::say(Log::warning, text);
         problems.push_back(text.text());
         if (d->getResolverCount() == 0) {
-            const Said missing = said("err_deps_install_build", printed(*d), printed(*p));
+            const Said missing = said(msg::err_deps_install_build, printed(*d), printed(*p));
             Log::say(Log::warning, missing);
             problems.push_back(missing.text());
             return;
@@ -284,9 +284,9 @@ void PkgManager::explainProblem(const Package* p, std::set<const Package*>& visi
 }
 
 void PkgManager::describeClash(const Package* x, const Package* y) {
-    Said text = said("err_pkg_clash", printed(*x), printed(*y));
+    Said text = said(msg::err_pkg_clash, printed(*x), printed(*y));
     if (x->getName() == y->getName() && versionOrder(x, y) < 0) {
-        text = said("err_pkg_downgrade", x->getName(), x->getVersion()->toString(), y->getVersion()->toString());
+        text = said(msg::err_pkg_downgrade, x->getName(), x->getVersion()->toString(), y->getVersion()->toString());
     } else {
         std::shared_ptr<Dependency> sharedFile;
         for (const auto& provide : x->getProvides()) {
@@ -311,9 +311,9 @@ void PkgManager::describeClash(const Package* x, const Package* y) {
             }
         }
         if (sharedFile) {
-            text = said_lines(text, said("err_pkg_fileconfl", printed(*sharedFile)));
+            text = said_lines(text, said(msg::err_pkg_fileconfl, printed(*sharedFile)));
         } else if (conflict) {
-            text = said_lines(text, said("err_pkg_depconfl", printed(*conflicting), printed(*conflict)));
+            text = said_lines(text, said(msg::err_pkg_depconfl, printed(*conflicting), printed(*conflict)));
             // Why each of the two is wanted: the listed packages that need what it
             // gives and the other does not.
             for (const auto& pair : {std::make_pair(x, y), std::make_pair(y, x)}) {
@@ -322,14 +322,14 @@ void PkgManager::describeClash(const Package* x, const Package* y) {
                     if (!list->contains(h)) continue;
                     for (const auto& r : h->getRequires()) {
                         if (!satisfies(pair.first, r) || satisfies(pair.second, r)) continue;
-                        if (first) text = said_lines(text, said("pkg_select_reason", printed(*pair.first)));
+                        if (first) text = said_lines(text, said(msg::pkg_select_reason, printed(*pair.first)));
                         first = false;
-                        text = said_lines(text, said("pkg_select_depend", printed(*r), printed(*h)));
+                        text = said_lines(text, said(msg::pkg_select_depend, printed(*r), printed(*h)));
                     }
                 }
             }
         } else {
-            text = said("err_pkg_clash_alone", printed(*x), printed(*y));
+            text = said(msg::err_pkg_clash_alone, printed(*x), printed(*y));
         }
     }
     Log::say(Log::warning, text);
@@ -339,7 +339,7 @@ void PkgManager::describeClash(const Package* x, const Package* y) {
 std::string PkgManager::composeReport(const std::list<std::string>& texts) {
     const std::string head = Messages::getMessage("deps_report_head");
     std::string result = "\n\n" + head + "\n";
-    Log::say(Log::warning, said("deps_report_head"));
+    Log::say(Log::warning, said(msg::deps_report_head));
     const bool numbered = texts.size() > 1;
     std::size_t n = 0;
     for (const std::string& text : texts) {
@@ -348,7 +348,7 @@ std::string PkgManager::composeReport(const std::list<std::string>& texts) {
         DebugLog() << (numbered ? number + ")" : std::string()) << text;
         if (n <= 3) result += (numbered ? number + ") " : std::string()) + text + "\n";
     }
-    if (texts.size() > 3) result += format_message("deps_long_report", Log::getFileName());
+    if (texts.size() > 3) result += format_message(msg::deps_long_report, Log::getFileName());
     return result;
 }
 

@@ -146,7 +146,7 @@ void PkgManager::removeModeSolution(const Package* p) {
     if (options.mode == 1 && !options.removalAllowed)
         throw keyed_error(
             ErrorKind{ErrorClass::dependencies, RetryAdvice::none, SystemState::stable, SupportAdvice::maybe},
-            "err_deps_badpkg", printed(*p));
+            msg::err_deps_badpkg, printed(*p));
     // A package the operator asked for is never taken away to make room.
     if (!isRequested(p)) addRemoverToNecessary(p->getName());
 }

@@ -99,7 +99,7 @@ RPMPackage::RPMPackage(const std::string& name, const std::string& versionText) 
     if (rpmConfigRead) return;
     if (rpm_library().readConfigFiles(nullptr, nullptr) != 0) {
         DebugLog() << "rpmReadConfigFiles() failed.";
-        throw keyed_error(errkind::system, "err_rpm_read_config");
+        throw keyed_error(errkind::system, msg::err_rpm_read_config);
     }
     rpmConfigRead = true;
 }
@@ -111,7 +111,7 @@ void RPMPackage::readInfo() {
     if (!fd || rpm_library().ferror(fd)) {
         const std::string reason = rpm_library().fstrerror(nullptr);
         if (fd) rpm_library().fclose(fd);
-        throw keyed_error(errkind::system, "err_pkgread_cause", file, reason);
+        throw keyed_error(errkind::system, msg::err_pkgread_cause, file, reason);
     }
     // Commands may be started from another thread while the header is read: the
     // package file is not theirs to inherit.
@@ -134,7 +134,7 @@ void RPMPackage::readInfo() {
     // A signing key missing from the RPM database does not make the header unreadable.
     if (rc != RPMRC_OK && rc != RPMRC_NOKEY) {
         const char* reason = rpm_library().logMessage();
-        throw keyed_error(errkind::system, "err_pkgread_cause", file, std::string(reason ? reason : ""));
+        throw keyed_error(errkind::system, msg::err_pkgread_cause, file, std::string(reason ? reason : ""));
     }
 
     try {
@@ -176,7 +176,7 @@ void RPMPackage::readInfo() {
         add_dependencies(h, RPMTAG_OBSOLETENAME, RPMTAG_OBSOLETEVERSION, RPMTAG_OBSOLETEFLAGS,
                          [this](const std::string& t) { addObsolete(t); });
     } catch (const HeaderFault&) {
-        throw keyed_error(errkind::unexpectedData, "err_rpm_header", file);
+        throw keyed_error(errkind::unexpectedData, msg::err_rpm_header, file);
     }
 
     readFileInfo();

@@ -347,7 +347,7 @@ void Repository::download(const cpkgs_t& packages, PackagesProgress*& progress) 
         Progress::checkTermination();
         Source* src = p->getSource();
         if (!src || !src->isDownloadable()) continue;
-        Progress::step("download", said_joined(said("download_file"), said_names(p->shownName())));
+        Progress::step("download", said_joined(said(msg::download_file), said_names(p->shownName())));
         src->downloadPackage(const_cast<Package*>(p));
         if (progress) progress->set_progress(PackagesProgress::stageDownloaded, p->getName());
     }

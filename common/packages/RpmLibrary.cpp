@@ -32,5 +32,5 @@ void bindAll(const SharedLibrary& library, RpmLibrary& api) {
 
 const RpmLibrary& rpm_library() {
     return open_once<RpmLibrary>(
-        OMNISETUP_RPM_SONAME, [] { return said("err_rpm_read_config"); }, bindAll);
+        OMNISETUP_RPM_SONAME, [] { return said(msg::err_rpm_read_config); }, bindAll);
 }

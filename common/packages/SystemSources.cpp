@@ -23,14 +23,14 @@ namespace {
 
 // One step of the run's progress for a read of the package database; the operator
 // sees the same text on the console.
-void announce(const char* key) { Progress::announce(key, said(key)); }
+void announce(MessageKey key) { Progress::announce(key.name(), said(key)); }
 
 void writeAll(int fd, const char* data, size_t length) {
     while (length > 0) {
         ssize_t n = ::write(fd, data, length);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
-            throw keyed_error(errkind::system, "err_filewrite2", SourceSysRPM::cacheFile, std::strerror(errno));
+            throw keyed_error(errkind::system, msg::err_filewrite2, SourceSysRPM::cacheFile, std::strerror(errno));
         }
         data += n;
         length -= static_cast<size_t>(n);
@@ -43,11 +43,11 @@ void writeAll(int fd, const char* data, size_t length) {
 // without following links, readable by root alone.
 int createCacheFile() {
     if (::unlink(SourceSysRPM::cacheFile) != 0 && errno != ENOENT) {
-        throw keyed_error(errkind::system, "err_rmfile2", SourceSysRPM::cacheFile, std::strerror(errno));
+        throw keyed_error(errkind::system, msg::err_rmfile2, SourceSysRPM::cacheFile, std::strerror(errno));
     }
     int fd = ::open(SourceSysRPM::cacheFile, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) {
-        throw keyed_error(errkind::system, "err_filewrite1", SourceSysRPM::cacheFile, std::strerror(errno));
+        throw keyed_error(errkind::system, msg::err_filewrite1, SourceSysRPM::cacheFile, std::strerror(errno));
     }
     return fd;
 }
@@ -88,7 +88,7 @@ std::string readAll(int fd) {
             continue;
         }
         if (n < 0) {
-            throw keyed_error(errkind::system, "err_dpkg_query_read", std::strerror(errno));
+            throw keyed_error(errkind::system, msg::err_dpkg_query_read, std::strerror(errno));
         }
         out.resize(used + static_cast<std::size_t>(n));
         if (n == 0) return out;
@@ -178,7 +178,7 @@ void SourceSysDeb::keepBriefRecords(std::string& text) {
 }
 
 void SourceSysDeb::readPackagesBrief() {
-    announce("check_system_packages");
+    announce(msg::check_system_packages);
     DebugLog() << "DebRepository: readSystemPackagesBrief: execute " << briefCommand();
     try {
         SystemCmd cmd(briefArguments(), SystemCmd::read);
@@ -187,7 +187,7 @@ void SourceSysDeb::readPackagesBrief() {
         std::string records = readAll(::fileno(cmd.getStream()));
         // Judged before a record is: a query that the operator's Ctrl-C ended is the
         // run's interruption, and the records it left are cut short.
-        if (cmd.outcome() != 0) throw keyed_error(errkind::commandFailed, "err_dpkg_query_failed");
+        if (cmd.outcome() != 0) throw keyed_error(errkind::commandFailed, msg::err_dpkg_query_failed);
         keepBriefRecords(records);
         if (!records.empty()) {
             std::FILE* f = ::fmemopen(&records[0], records.size(), "r");
@@ -200,7 +200,7 @@ void SourceSysDeb::readPackagesBrief() {
         }
     } catch (error& e) {
         e.addLine(errkind::unclassified);
-        e << said("err_deb_info_brief");
+        e << said(msg::err_deb_info_brief);
         throw;
     }
 }
@@ -256,7 +256,7 @@ std::string SourceSysRPM::fullCommand() {
 }
 
 void SourceSysRPM::readPackagesBrief() {
-    announce("check_system_packages");
+    announce(msg::check_system_packages);
     try {
         SystemCmd cmd(briefCommand(), SystemCmd::read);
         try {
@@ -270,7 +270,7 @@ void SourceSysRPM::readPackagesBrief() {
         cmd.check();
     } catch (error& e) {
         e.addLine(errkind::system);
-        e << said("err_rpm_info_brief");
+        e << said(msg::err_rpm_info_brief);
         throw;
     }
 }
@@ -280,7 +280,7 @@ constexpr std::size_t kRecordBlock = 256 * 1024;
 }  // namespace
 
 void SourceSysRPM::readPackagesFull() {
-    announce("read_system_packages");
+    announce(msg::read_system_packages);
     // Owns the cache file's descriptor until the C stream takes it over, so that no
     // way out of this function (an interruption included) leaks it.
     UniqueFd cache;
@@ -293,7 +293,7 @@ void SourceSysRPM::readPackagesFull() {
         cmd.check();
     } catch (error& e) {
         e.addLine(errkind::system);
-        e << said("err_rpm_info_full");
+        e << said(msg::err_rpm_info_full);
         throw;
     }
 
@@ -302,7 +302,7 @@ void SourceSysRPM::readPackagesFull() {
     // the name in the meantime, this is the file that rpm's output went into.
     std::FILE* f = nullptr;
     if (::lseek(cache.get(), 0, SEEK_SET) == 0) f = ::fdopen(cache.get(), "r");
-    if (!f) throw keyed_error(errkind::system, "err_rpm_info_full_read");
+    if (!f) throw keyed_error(errkind::system, msg::err_rpm_info_full_read);
     cache.release();
     // Hundreds of megabytes of records: read in large blocks rather than the
     // stream's default of one page per system call.
@@ -313,7 +313,7 @@ void SourceSysRPM::readPackagesFull() {
         std::fclose(f);
         throw;
     }
-    if (std::fclose(f) != 0) throw keyed_error(errkind::system, "err_rpm_info_full_read_done");
+    if (std::fclose(f) != 0) throw keyed_error(errkind::system, msg::err_rpm_info_full_read_done);
 }
 
 std::string SourceSysRPM::getPkgVersionFromSystemDirectly(const std::string& name) {

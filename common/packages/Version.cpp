@@ -26,9 +26,9 @@ inline bool isAlpha(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A
 inline bool isAlnum(unsigned char c) { return isDigit(c) || isAlpha(c); }
 inline bool isBlank(unsigned char c) { return c == ' ' || c == '\t'; }
 
-[[noreturn]] void throwEmptyVersion() { throw keyed_error(errkind::brokenPackageData, "err_empty_version"); }
+[[noreturn]] void throwEmptyVersion() { throw keyed_error(errkind::brokenPackageData, msg::err_empty_version); }
 
-[[noreturn]] void throwNoDebPart() { throw keyed_error(errkind::internal, "err_no_debpartver"); }
+[[noreturn]] void throwNoDebPart() { throw keyed_error(errkind::internal, msg::err_no_debpartver); }
 
 // Leading decimal digits of the text, as the C library's atol reads them
 // (leading white space and a '+' skipped, no digits gives 0). A value beyond 64

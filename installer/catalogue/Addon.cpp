@@ -17,7 +17,7 @@ void Addon::addCompatible(const std::string& productId, const std::string& from,
     try {
         ranges.push_back(std::make_shared<Range>(productId, from, to));
     } catch (error& e) {
-        e.addLine(errkind::unclassified) << said("err_addon_compat", productId, from, to);
+        e.addLine(errkind::unclassified) << said(msg::err_addon_compat, productId, from, to);
         throw;
     }
 }

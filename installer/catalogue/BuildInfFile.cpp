@@ -41,7 +41,7 @@ void classify(error& e) {
 
 std::string required(const TiXmlElement* e, const char* name) {
     const char* value = e->Attribute(name);
-    if (!value) throw keyed_error(brokenDescription, "err_missing_attr", name);
+    if (!value) throw keyed_error(brokenDescription, msg::err_missing_attr, name);
     return value;
 }
 
@@ -70,7 +70,7 @@ public:
 
     const std::string& operator()(const std::string& name) const {
         if (accepts(name)) return name;
-        throw keyed_error(brokenDescription, "err_build_bad_package_name", config, escape_control_characters(name),
+        throw keyed_error(brokenDescription, msg::err_build_bad_package_name, config, escape_control_characters(name),
                           package_naming_name(naming));
     }
 
@@ -194,7 +194,7 @@ public:
             readExamine(root, file.examinations);
         } catch (error& e) {
             classify(e);
-            e << said("err_build_description_read", localPath);
+            e << said(msg::err_build_description_read, localPath);
             throw;
         }
         file.apt_source = optional(root, "apt_source");
@@ -261,7 +261,7 @@ private:
                 readComponent(*it);
             }
         }
-        if (file.components.empty()) throw keyed_error(brokenDescription, "err_binf3_comps", file.config);
+        if (file.components.empty()) throw keyed_error(brokenDescription, msg::err_binf3_comps, file.config);
     }
 
     void readComponent(const TiXmlElement* e) {
@@ -280,7 +280,7 @@ private:
             } catch (const std::exception& cause) {
                 // The list reader's own words name the fault in the list, below the line that
                 // names the component.
-                throw keyed_error(brokenDescription, "err_component_classes", c->name, cause.what());
+                throw keyed_error(brokenDescription, msg::err_component_classes, c->name, cause.what());
             }
         }
 
@@ -299,7 +299,7 @@ private:
             for (tinybind::child_iterator k(*it, "keyprovide"); k != end; ++k)
                 set.provides.push_back(required(*k, "name"));
             if (set.positive.empty() && set.negative.empty() && set.provides.empty())
-                throw keyed_error(brokenDescription, "err_binf3_compkey", c->name);
+                throw keyed_error(brokenDescription, msg::err_binf3_compkey, c->name);
             c->keypackages.push_back(set);
         }
         if (const TiXmlElement* x = e->FirstChildElement("expackages"))
@@ -412,13 +412,13 @@ private:
         const std::size_t oldApi = url.rfind(extApiSuffix);
         if (url.size() >= 16 && oldApi != std::string::npos) {
             url.erase(oldApi);
-            Log::say(Log::error, said("old_format_api_ext_catalog_feed", written, url));
+            Log::say(Log::error, said(msg::old_format_api_ext_catalog_feed, written, url));
         }
         // The feed is a convenience: a build whose feed is down still installs.
         try {
             collectExtensionPackages(url, model, feedDownloads);
         } catch (const error& e) {
-            Log::say(Log::info, said("err_ext_catalog_collect_packages", rtrim(e.getMessage())));
+            Log::say(Log::info, said(msg::err_ext_catalog_collect_packages, rtrim(e.getMessage())));
         }
     }
 
@@ -478,22 +478,22 @@ private:
 BuildInfFile::BuildInfFile(const std::string& localPath, const std::string& configPath, const RootCheck& rootCheck,
                            const CatalogueSettings& settings, const DownloadPolicy& feedDownloads)
     : config(configPath) {
-    if (localPath.empty()) throw keyed_error(brokenDescription, "err_inf_fname");
+    if (localPath.empty()) throw keyed_error(brokenDescription, msg::err_inf_fname);
     DebugLog() << "Load and parse component list from " << localPath;
     std::unique_ptr<tinybind::Document> document;
     try {
         document = std::make_unique<tinybind::Document>(localPath);
     } catch (const tinybind::parse_err& e) {
-        throw keyed_error(brokenDescription, "err_config_parse", localPath,
+        throw keyed_error(brokenDescription, msg::err_config_parse, localPath,
                           e.message + " (row:" + std::to_string(e.row) + " col:" + std::to_string(e.col) + ")");
     } catch (const tinybind::err& e) {
-        throw keyed_error(brokenDescription, "err_config_parse", localPath, e.message);
+        throw keyed_error(brokenDescription, msg::err_config_parse, localPath, e.message);
     }
     const TiXmlElement* root = document->RootElement();
-    if (!root) throw keyed_error(brokenDescription, "err_inf3_root", localPath);
+    if (!root) throw keyed_error(brokenDescription, msg::err_inf3_root, localPath);
     if (rootCheck) rootCheck(root);
     if (root->ValueStr() != "build" && root->ValueStr() != "build_1")
-        throw keyed_error(brokenDescription, "err_binf3_build", localPath);
+        throw keyed_error(brokenDescription, msg::err_binf3_build, localPath);
     Reader(*this, root, localPath, settings, feedDownloads).readAll();
 }
 

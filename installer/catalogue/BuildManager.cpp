@@ -72,7 +72,7 @@ public:
             for (const auto& ref : products) readProductFile(fetcher.getFile(ref.reference), ref);
             for (const auto& ref : addonRefs) readAddonFile(fetcher.getFile(ref.reference), ref);
         } catch (const tinybind::err& e) {
-            throw keyed_error(unreadableCatalogue, "err_catalogue_file_failed", path, e.message);
+            throw keyed_error(unreadableCatalogue, msg::err_catalogue_file_failed, path, e.message);
         }
     }
 
@@ -88,7 +88,7 @@ private:
         // The text ends where the name of the file goes: each file asked for.
         std::string asked;
         for (const auto& candidate : candidates)
-            asked = asked.empty() ? candidate : format_message("err_files_or", asked, candidate);
+            asked = asked.empty() ? candidate : format_message(msg::err_files_or, asked, candidate);
         // A host that did not answer for one file, stayed silent or refused the
         // connection through all its tries, will not serve the next on it: the
         // fallback gets one try instead of a second cycle of waits.
@@ -100,7 +100,7 @@ private:
             try {
                 return noAnswer || silent || refused ? fetcher.getFileTriedOnce(candidate) : fetcher.getFile(candidate);
             } catch (const error& e) {
-                const Said failure = said("err_catalogue_file_failed", candidate, rtrim(e.getMessage()));
+                const Said failure = said(msg::err_catalogue_file_failed, candidate, rtrim(e.getMessage()));
                 add_said_line(failures, failure);
                 if (const auto* failed = dynamic_cast<const download_error*>(&e)) {
                     noAnswer = noAnswer || failed->cause == DownloadCause::hostDidNotAnswer;
@@ -112,7 +112,7 @@ private:
         }
         // One line per candidate; the error adds the final line break itself.
         OM_ASSERT(failures);
-        Said text = said("err_read_prodsinfo", asked, *failures);
+        Said text = said(msg::err_read_prodsinfo, asked, *failures);
         // A source that does not serve is said to be the source, with what fits the
         // cause: one that did not answer wants another address, a slow one more
         // tries; for other failures both. A host that stayed silent has its hint
@@ -121,13 +121,13 @@ private:
             const std::string where = sourceDirectory() + fileName;
             const char* tries = manager.given.commandSyntax ? "--tries" : "--download-retry-count";
             if (refused)
-                text = said_lines(text, said("err_source_refused", where));
+                text = said_lines(text, said(msg::err_source_refused, where));
             else if (noAnswer)
-                text = said_lines(text, said("err_source_no_answer", where));
+                text = said_lines(text, said(msg::err_source_no_answer, where));
             else if (timedOut)
-                text = said_lines(text, said("err_source_too_slow", where, tries, tries));
+                text = said_lines(text, said(msg::err_source_too_slow, where, tries, tries));
             else
-                text = said_lines(text, said("err_source_unreachable", where, tries));
+                text = said_lines(text, said(msg::err_source_unreachable, where, tries));
         }
         throw text_error(unreadableCatalogue, text);
     }
@@ -150,7 +150,7 @@ private:
         if (!fileName.empty() && !catalogueName && !fileops::exists(source + fileName)) directory += fileName;
         if (directory.size() > 1) directory = strip_trailing_char(directory, '/');
         if (!fileops::is_directory(directory))
-            throw keyed_error(unreadableCatalogue, "err_source_dir_missing", directory);
+            throw keyed_error(unreadableCatalogue, msg::err_source_dir_missing, directory);
     }
 
     void checkRoot(const TiXmlElement* root) {
@@ -175,7 +175,7 @@ private:
         } else if (tag == "build" || tag == "build_1") {
             readSingleBuild(path);
         } else {
-            throw keyed_error(brokenCatalogue, "err_catalogue_unsupported_file", path, tag);
+            throw keyed_error(brokenCatalogue, msg::err_catalogue_unsupported_file, path, tag);
         }
     }
 
@@ -209,12 +209,12 @@ private:
         try {
             document = loadDocument(path);
         } catch (const tinybind::err& e) {
-            throw keyed_error(brokenCatalogue, "err_inf3_parse", path, e.message);
+            throw keyed_error(brokenCatalogue, msg::err_inf3_parse, path, e.message);
         }
         const TiXmlElement* root = document->RootElement();
-        if (!root) throw keyed_error(brokenCatalogue, "err_inf3_root", path);
-        if (root->ValueStr() != "product") throw keyed_error(brokenCatalogue, "err_inf3_nonprod", path);
-        if (attribute(root, "id").empty()) throw keyed_error(brokenCatalogue, "err_inf3_noid", path);
+        if (!root) throw keyed_error(brokenCatalogue, msg::err_inf3_root, path);
+        if (root->ValueStr() != "product") throw keyed_error(brokenCatalogue, msg::err_inf3_nonprod, path);
+        if (attribute(root, "id").empty()) throw keyed_error(brokenCatalogue, msg::err_inf3_noid, path);
         checkRoot(root);
 
         Product::keypackages_t groups;
@@ -231,7 +231,7 @@ private:
             for (tinybind::child_iterator c(*k, "product_code"); c != end; ++c)
                 details.product_codes.push_back(tinybind::get_text(*c, false));
         }
-        if (groups.empty() || groups.front().empty()) throw keyed_error(brokenCatalogue, "err_prod_keypkg", path);
+        if (groups.empty() || groups.front().empty()) throw keyed_error(brokenCatalogue, msg::err_prod_keypkg, path);
         const std::pair<const char*, std::string*> links[] = {
             {"active_icon", &details.active_icon},
             {"disabled_icon", &details.disabled_icon},
@@ -250,16 +250,16 @@ private:
             ++count;
             readRelease(e, product, base);
         }
-        if (count == 0) throw keyed_error(brokenCatalogue, "err_inf3_norel", path);
+        if (count == 0) throw keyed_error(brokenCatalogue, msg::err_inf3_norel, path);
     }
 
     void readRelease(const TiXmlElement* e, const std::shared_ptr<Product>& product, const std::string& base) {
         const std::string position = " (row " + std::to_string(e->Row()) + ", col " + std::to_string(e->Column()) + ")";
-        const std::pair<const char*, const char*> required[] = {
-            {"id", "err_inf3_relid"},
-            {"name", "err_inf3_relname"},
-            {"version", "err_inf3_relver"},
-            {"upgrade_allowed_from", "err_inf3_upgalw"},
+        const std::pair<const char*, MessageKey> required[] = {
+            {"id", msg::err_inf3_relid},
+            {"name", msg::err_inf3_relname},
+            {"version", msg::err_inf3_relver},
+            {"upgrade_allowed_from", msg::err_inf3_upgalw},
         };
         for (const auto& r : required)
             if (!e->Attribute(r.first)) throw keyed_error(brokenCatalogue, r.second, manager.currentFile, position);
@@ -291,9 +291,9 @@ private:
                                      const std::string& base) {
         const std::string position = " (" + manager.currentFile + ": row " + std::to_string(e->Row()) + ", col " +
                                      std::to_string(e->Column()) + ")";
-        const std::pair<const char*, const char*> required[] = {
-            {"os_name", "err_inf3_osname"}, {"os_vendor", "err_inf3_vndr"}, {"os_version", "err_inf3_osver"},
-            {"os_arch", "err_inf3_osarch"}, {"config", "err_inf3_bcfg"},
+        const std::pair<const char*, MessageKey> required[] = {
+            {"os_name", msg::err_inf3_osname}, {"os_vendor", msg::err_inf3_vndr}, {"os_version", msg::err_inf3_osver},
+            {"os_arch", msg::err_inf3_osarch}, {"config", msg::err_inf3_bcfg},
         };
         for (const auto& r : required)
             if (!e->Attribute(r.first)) throw keyed_error(brokenCatalogue, r.second, manager.currentFile, position);
@@ -317,11 +317,11 @@ private:
         for (tinybind::child_iterator b(info, "best_with"); b != end; ++b) {
             const std::string productId = attribute(*b, "product_id");
             if (productId.empty())
-                throw keyed_error(errkind::unclassified, "err_best_with_empty", release.getName(), "product_id");
+                throw keyed_error(errkind::unclassified, msg::err_best_with_empty, release.getName(), "product_id");
             for (tinybind::child_iterator v(*b, "version"); v != end; ++v) {
                 const std::string version = tinybind::get_text(*v, false);
                 if (version.empty())
-                    throw keyed_error(errkind::unclassified, "err_best_with_empty", release.getName(), "version");
+                    throw keyed_error(errkind::unclassified, msg::err_best_with_empty, release.getName(), "version");
                 DebugLog() << "parseBestWith: product " << release.getName() << " best with " << productId << " "
                        << version;
                 release.addBestWith(productId, version);
@@ -342,13 +342,13 @@ private:
                 std::make_shared<Addon>(attribute(*r, "id"), attribute(*r, "name"), attribute(*r, "version"), ref.lazy);
             tinybind::element info(*r);
             tinybind::find_child(info, "compatibility_info");
-            if (!info) throw keyed_error(brokenCatalogue, "err_addon_no_compatibility", attribute(*r, "id"));
+            if (!info) throw keyed_error(brokenCatalogue, msg::err_addon_no_compatibility, attribute(*r, "id"));
             for (tinybind::child_iterator c(info, "compatible"); c != end; ++c)
                 addon->addCompatible(tinybind::get_attribute(*c, "product_id"),
                                      tinybind::get_attribute(*c, "from_version"),
                                      tinybind::get_attribute(*c, "to_version"));
             if (!addon->hasCompatible())
-                throw keyed_error(brokenCatalogue, "err_addon_no_compatibility", attribute(*r, "id"));
+                throw keyed_error(brokenCatalogue, msg::err_addon_no_compatibility, attribute(*r, "id"));
             // After every add-on of a version not above its own: sorted, equal versions in file order.
             const Version version(addon->getVersion());
             auto at = std::upper_bound(

@@ -252,8 +252,9 @@ void BuildManager::selectRelease(const std::string& productId, const std::string
     }
     if (selected) return;
     const std::string shown = productId.empty() ? format_text("<default=%s>", DEFAULT_PRODUCT_ID) : productId;
-    const Said text = productFound ? said("err_no_release_id", releaseId, shown) : said("err_no_product_id", shown);
-    throw text_error(errkind::badOption, said_lines(text, said("err_no_prod_rel_id_advice")));
+    const Said text =
+        productFound ? said(msg::err_no_release_id, releaseId, shown) : said(msg::err_no_product_id, shown);
+    throw text_error(errkind::badOption, said_lines(text, said(msg::err_no_prod_rel_id_advice)));
 }
 
 void BuildManager::unselectProduct(const std::string& productId) {
@@ -301,7 +302,7 @@ void BuildManager::checkUpgradeSupport(const std::vector<std::string>& tags) {
         if (!blocked || !(*best > zero)) continue;
         const Product& product = *r->prod();
         upgradeNotes.push_back(
-            said("upgrade_from_not_supported_versions", product.getName() + " " + r->getInstalledVersion(),
+            said(msg::upgrade_from_not_supported_versions, product.getName() + " " + r->getInstalledVersion(),
                  product.getName() + " " + std::string(best->getVersion()), product.getUpgradeArticle()));
     }
 }

@@ -16,7 +16,7 @@ ProductInf3FileGuard::ProductInf3FileGuard(const FileFetcher& f, const std::stri
     : fetcher(f), fileName(name), uncaughtAtStart(std::uncaught_exceptions()) {
     localPath = fetcher.getFile(fileName);
     checksum = get_file_md5(localPath);
-    if (checksum.empty()) throw keyed_error(errkind::system, "err_md5_pre", localPath);
+    if (checksum.empty()) throw keyed_error(errkind::system, msg::err_md5_pre, localPath);
 }
 
 ProductInf3FileGuard::~ProductInf3FileGuard() {
@@ -39,11 +39,11 @@ void ProductInf3FileGuard::checkForNewBuild() {
     const std::string again = fetcher.getFile(fileName);
     const std::string sum = get_file_md5(again);
     if (sum.empty()) {
-        Log::say(Log::error, said("err_chk_md5", again));
+        Log::say(Log::error, said(msg::err_chk_md5, again));
         return;
     }
     if (sum != checksum) {
-        Log::say(Log::error, said("new_build_avail"));
+        Log::say(Log::error, said(msg::new_build_avail));
         newBuildAvailable = true;
     }
     DebugLog() << "ProductInf3FileGuard destroyed. Build " << (newBuildAvailable ? "changed" : "didn't change");

@@ -61,7 +61,7 @@ void ReleasesCompatibilityChecker::visitRelease(std::shared_ptr<Release> r) {
 }
 
 void ReleasesCompatibilityChecker::reportIncompatible(const Release& a, const Release& b) {
-    const Said line = said("err_incompatible_products", a.prod()->getName(), b.prod()->getName());
+    const Said line = said(msg::err_incompatible_products, a.prod()->getName(), b.prod()->getName());
     add_said_line(refused, line);
 }
 
@@ -111,7 +111,8 @@ void ReleasesCompatibilityChecker::reportBest(const Release& a, const Release& b
         }
     }
     if (*best == none) return;
-    const Said line = said("warn_works_better_with", a.getName(), b.prod()->getName(), best->toString(), b.getName());
+    const Said line =
+        said(msg::warn_works_better_with, a.getName(), b.prod()->getName(), best->toString(), b.getName());
     DebugLog() << line;
     add_said_line(warned, line);
     BestWithInfo* info = nullptr;

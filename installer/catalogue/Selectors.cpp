@@ -24,7 +24,7 @@ const char* const ALL_TIERS = "all";
 using Texts = std::vector<std::string>;
 
 // The text of a key followed by the text of the advice key, filled with the values.
-error optionError(const char* key, const char* adviceKey, const Texts& values) {
+error optionError(MessageKey key, MessageKey adviceKey, const Texts& values) {
     return text_error(errkind::badOption, said_joined(said_list(key, values), said(adviceKey)));
 }
 
@@ -65,8 +65,8 @@ Classified classify(const std::vector<std::string>& words, const Offer& offer) {
                 target = m;
                 ++count;
             }
-        if (count == 0) throw optionError("err_opt_selector_no_match", "err_opt_selector_use_list", {word});
-        if (count > 1) throw optionError("err_opt_selector_ambigous", "err_opt_selector_use_list", {word});
+        if (count == 0) throw optionError(msg::err_opt_selector_no_match, msg::err_opt_selector_use_list, {word});
+        if (count > 1) throw optionError(msg::err_opt_selector_ambigous, msg::err_opt_selector_use_list, {word});
         target->push_back(word);
     }
     return out;
@@ -75,24 +75,24 @@ Classified classify(const std::vector<std::string>& words, const Offer& offer) {
 void refuseMultiples(const Classified& c) {
     const struct {
         const Texts& entries;
-        const char* key;
-    } classes[] = {{c.productIds, "err_opt_selector_multiple_prod_ids"},
-                   {c.releaseIds, "err_opt_selector_multiple_rel_ids"},
-                   {c.versions, "err_opt_selector_multiple_versions"}};
+        MessageKey key;
+    } classes[] = {{c.productIds, msg::err_opt_selector_multiple_prod_ids},
+                   {c.releaseIds, msg::err_opt_selector_multiple_rel_ids},
+                   {c.versions, msg::err_opt_selector_multiple_versions}};
     for (const auto& cls : classes)
         if (cls.entries.size() > 1)
-            throw optionError(cls.key, "err_opt_selector_only_one", {joined_texts(cls.entries)});
+            throw optionError(cls.key, msg::err_opt_selector_only_one, {joined_texts(cls.entries)});
     if (!c.releaseIds.empty() && !c.versions.empty())
-        throw optionError("err_opt_selector_rel_id_and_version", "err_opt_selector_only_one",
+        throw optionError(msg::err_opt_selector_rel_id_and_version, msg::err_opt_selector_only_one,
                           {c.releaseIds.front(), c.versions.front()});
 }
 
-error noInstalledProducts() { return keyed_error(errkind::badOption, "err_opt_no_installed_prods"); }
+error noInstalledProducts() { return keyed_error(errkind::badOption, msg::err_opt_no_installed_prods); }
 
 // Update, add and remove work on installed products as they stand: a release or a tier makes no sense there.
 void requireOnlyProductSelector(const Options& o) {
     if (!o.versionSelector.empty() || !o.releaseIdSelector.empty() || !o.defaultTiers)
-        throw keyed_error(errkind::badOption, "err_opt_only_prod_id_selector", o.commandWord);
+        throw keyed_error(errkind::badOption, msg::err_opt_only_prod_id_selector, o.commandWord);
 }
 
 void selectNamedRelease(Options& o, const std::string& productId, const std::string& releaseId) {
@@ -150,10 +150,10 @@ void interpretSelectors(Options& o, const BuildManager& catalogue) {
 void selectReleaseByVersion(Options& o, const BuildManager& catalogue) {
     if (o.versionSelector.empty()) return;
     if (o.productIdSelector.empty())
-        throw keyed_error(errkind::badOption, "err_opt_version_requires_prod_id", o.versionSelector);
+        throw keyed_error(errkind::badOption, msg::err_opt_version_requires_prod_id, o.versionSelector);
     const auto release = catalogue.findRelease(o.productIdSelector, o.versionSelector);
     if (!release)
-        throw keyed_error(errkind::badOption, "err_opt_no_rel_for_version_in_prod_id", o.versionSelector,
+        throw keyed_error(errkind::badOption, msg::err_opt_no_rel_for_version_in_prod_id, o.versionSelector,
                           o.productIdSelector);
     o.releaseIdSelector = release->getId();
 }
@@ -178,7 +178,7 @@ void selectForList(Options& o, const BuildManager& catalogue) {
         Texts ids;
         for (const auto& r : catalogue.getReleases())
             if (o.productIdSelector.empty() || productIdOf(*r) == o.productIdSelector) ids.push_back(r->getId());
-        throw keyed_error(errkind::badOption, "err_opt_list_option_requires_release", option, joined_texts(ids));
+        throw keyed_error(errkind::badOption, msg::err_opt_list_option_requires_release, option, joined_texts(ids));
     }
     if (o.productIdSelector.empty()) {
         if (o.defaultTiers) {
@@ -242,12 +242,13 @@ void selectForUpgrade(Options& o, const BuildManager& catalogue) {
 
     if (!o.releaseIdSelector.empty()) {
         const auto release = catalogue.getRelease(o.releaseIdSelector);
-        if (!release) throw keyed_error(errkind::badOption, "err_opt_no_rel_id", o.releaseIdSelector);
+        if (!release) throw keyed_error(errkind::badOption, msg::err_opt_no_rel_id, o.releaseIdSelector);
         upgradeTo(*release);
     } else if (!o.versionSelector.empty()) {
         const auto release = catalogue.findRelease(filled, o.versionSelector);
         if (!release)
-            throw keyed_error(errkind::badOption, "err_opt_no_rel_for_version_in_prod_id", o.versionSelector, filled);
+            throw keyed_error(errkind::badOption, msg::err_opt_no_rel_for_version_in_prod_id, o.versionSelector,
+                              filled);
         upgradeTo(*release);
         o.productIdSelector = filled;
     } else if (!o.defaultTiers) {
@@ -269,7 +270,7 @@ void selectForUpdate(Options& o, const BuildManager& catalogue) {
     const bool panelOnly = o.isSwitchOn("panel-only");
     if (panelOnly) {
         if (!o.productIdSelector.empty() && o.productIdSelector != DEFAULT_PRODUCT_ID)
-            throw keyed_error(errkind::badOption, "err_opt_panel_only_requires_tavix", DEFAULT_PRODUCT_ID,
+            throw keyed_error(errkind::badOption, msg::err_opt_panel_only_requires_tavix, DEFAULT_PRODUCT_ID,
                               o.productIdSelector);
         o.productIdSelector = DEFAULT_PRODUCT_ID;
     }
@@ -296,7 +297,7 @@ void selectForAddRemove(Options& o, const BuildManager& catalogue) {
         const Texts installed = catalogue.getCurrentProductIds();
         if (installed.empty()) throw noInstalledProducts();
         if (installed.size() > 1)
-            throw keyed_error(errkind::badOption, "err_opt_need_prod_id", joined_texts(installed));
+            throw keyed_error(errkind::badOption, msg::err_opt_need_prod_id, joined_texts(installed));
         o.productIdSelector = installed.front();
     }
     const std::string product = o.productIdSelector;

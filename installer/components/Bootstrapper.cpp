@@ -68,7 +68,7 @@ std::string attributeOr(const TiXmlElement* e, const char* name, const std::stri
 std::int32_t orderValue(const std::string& text) {
     const long long value = to_long(text);
     if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max())
-        throw keyed_error(errkind::unclassified, "err_non_digit");
+        throw keyed_error(errkind::unclassified, msg::err_non_digit);
     return static_cast<std::int32_t>(value);
 }
 

@@ -90,7 +90,7 @@ void BuildLoader::visitRelease(std::shared_ptr<Release> release) {
         const std::shared_ptr<Build> build = release->getBestBuild(Opsys());
         if (!build) {
             DebugLog() << "unable to find suitable to installation build from release " << release->getId();
-            throw keyed_error(releaseNotSupported, "err_rel_notsupp");
+            throw keyed_error(releaseNotSupported, msg::err_rel_notsupp);
         }
         DebugLog() << "BuildLoader: load " << *build;
         const std::shared_ptr<BuildInfFile> description = readDescription(build);
@@ -203,7 +203,7 @@ std::set<std::string> BuildLoader::loadComponents(const std::shared_ptr<Build>& 
         Progress::checkTermination();
         if (c->name == BuildInfFile::includeRecordName) {
             fetcher.getFile(c->description);
-            throw keyed_error(errkind::unclassified, "err_build_include_unsupported", d.config, c->description);
+            throw keyed_error(errkind::unclassified, msg::err_build_include_unsupported, d.config, c->description);
         }
         if (sibling && d.product_id == MAIN_PRODUCT_ID && c->name == SIBLING_PRODUCT_COMPONENT) {
             DebugLog() << "Skip component " << c->name << " by some hack";

@@ -64,7 +64,7 @@ void ComponentManager::walk(const std::shared_ptr<OmCompNode>& node, Visitor& vi
 }
 
 std::shared_ptr<OmComponent> ComponentManager::getBaseComponent(const std::string& productId) const {
-    if (roots.empty()) throw keyed_error(errkind::internal, "err_binf3_nocomps2");
+    if (roots.empty()) throw keyed_error(errkind::internal, msg::err_binf3_nocomps2);
     std::shared_ptr<OmComponent> first;
     for (const auto& node : roots) {
         auto c = std::dynamic_pointer_cast<OmComponent>(node);

@@ -29,7 +29,7 @@ namespace {
 constexpr ErrorKind unresolvable{ErrorClass::dependencies, RetryAdvice::none, SystemState::stable,
                                  SupportAdvice::maybe};
 
-Said logFileAdvice() { return said("err_see_log_file", Log::getFileName()); }
+Said logFileAdvice() { return said(msg::err_see_log_file, Log::getFileName()); }
 
 std::string printed(const ComponentsChangeset& changeset) {
     std::ostringstream out;
@@ -384,7 +384,7 @@ bool ComponentManager::resolveComponents(ComponentsChangeset* changeset) const {
 
 void ComponentManager::resolveAndApply(ComponentsChangeset& changeset) {
     if (!resolveComponents(&changeset))
-        throw text_error(unresolvable, said_sentences(said("err_comps_request_conflict"), logFileAdvice()));
+        throw text_error(unresolvable, said_sentences(said(msg::err_comps_request_conflict), logFileAdvice()));
     applyChangeset(changeset);
 }
 
@@ -393,8 +393,8 @@ void ComponentManager::changeState(const std::shared_ptr<OmComponent>& component
     ComponentsChangeset changeset;
     changeset.setRequest(component, request);
     if (!resolveComponents(&changeset))
-        throw text_error(unresolvable,
-                         said_sentences(said("err_comp_state_conflict", component->getDisplayName()), logFileAdvice()));
+        throw text_error(unresolvable, said_sentences(said(msg::err_comp_state_conflict, component->getDisplayName()),
+                                                      logFileAdvice()));
     applyChangeset(changeset);
 }
 

@@ -249,9 +249,9 @@ void ComponentsChangeset::MarkComponentsByName::finish() {
     else
         DebugLog() << "Warning: the following component(s) were not found in product " << productId << ": " << quoted;
     if (!strict || request != OmComponent::REQ_INSTALL) return;
-    const Said first = productId.empty() ? said("err_comps_not_found", joined)
-                                         : said("err_comps_not_found_in_prod", productId, joined);
-    throw text_error(componentsNotFound, said_joined(first, said("err_comps_not_found_use_list")));
+    const Said first = productId.empty() ? said(msg::err_comps_not_found, joined)
+                                         : said(msg::err_comps_not_found_in_prod, productId, joined);
+    throw text_error(componentsNotFound, said_joined(first, said(msg::err_comps_not_found_use_list)));
 }
 
 ComponentsChangeset::MarkAllComponents::MarkAllComponents(ComponentsChangeset* cs, const std::string& product,

@@ -107,7 +107,7 @@ public:
     PrivateCopies() {
         char pattern[] = "/tmp/omnisetup-examine-XXXXXX";
         if (!::mkdtemp(pattern)) {
-            throw keyed_error(errkind::system, "err_mkdir", pattern, std::strerror(errno));
+            throw keyed_error(errkind::system, msg::err_mkdir, pattern, std::strerror(errno));
         }
         dir = pattern;
     }
@@ -124,38 +124,38 @@ public:
     // A copy of the file with mode 0700 under the file's own name.
     std::string add(const std::string& source) {
         const std::string target = dir + "/" + std::to_string(++count) + "/" + path_basename(source);
-        if (::mkdir(path_dirname(target).c_str(), 0700) != 0) fail("err_mkdir", path_dirname(target));
+        if (::mkdir(path_dirname(target).c_str(), 0700) != 0) fail(msg::err_mkdir, path_dirname(target));
         UniqueFd in(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
-        if (!in) fail("err_fileread1", source);
+        if (!in) fail(msg::err_fileread1, source);
         UniqueFd out(::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0700));
-        if (!out) fail("err_filewrite1", target);
+        if (!out) fail(msg::err_filewrite1, target);
         char buf[65536];
         for (;;) {
             const ssize_t n = ::read(in.get(), buf, sizeof buf);
             if (n == 0) break;
             if (n < 0) {
                 if (errno == EINTR) continue;
-                fail("err_fileread2", source);
+                fail(msg::err_fileread2, source);
             }
             for (ssize_t done = 0; done < n;) {
                 const ssize_t w = ::write(out.get(), buf + done, static_cast<std::size_t>(n - done));
                 if (w < 0) {
                     if (errno == EINTR) continue;
-                    fail("err_filewrite2", target);
+                    fail(msg::err_filewrite2, target);
                 }
                 done += w;
             }
         }
         // The file-creation mask may have taken bits off the mode given to open.
-        if (::fchmod(out.get(), 0700) != 0) fail("err_filewrite2", target);
+        if (::fchmod(out.get(), 0700) != 0) fail(msg::err_filewrite2, target);
         // No descriptor open for writing may remain when the file is executed.
-        if (::close(out.release()) != 0) fail("err_filewrite2", target);
+        if (::close(out.release()) != 0) fail(msg::err_filewrite2, target);
         return target;
     }
 
 private:
     // The key's text names the file and the system's reason.
-    [[noreturn]] static void fail(const char* key, const std::string& path) {
+    [[noreturn]] static void fail(MessageKey key, const std::string& path) {
         throw keyed_error(errkind::system, key, path, std::strerror(errno));
     }
 
@@ -319,7 +319,7 @@ bool ComponentsExamine::runOnce(std::vector<ExamineRecord>& list, ExamineResults
         DebugLog() << "ComponentsExamine::" << caller << ": no components for examination";
         return true;
     }
-    Progress::announce(stepName, said("examine_perform"));
+    Progress::announce(stepName, said(msg::examine_perform));
     runList(list, skip, returnCode, results);
     done = true;
     return results.empty();
@@ -367,7 +367,7 @@ void ComponentsExamine::runOne(const ExamineRecord& record, int returnCode, Exam
         child->setCancelable(false);
         const int status = child->wait(false);
         if (child->startError() != 0)
-            throw keyed_error(errkind::commandNotFound, "err_exec_execfail") << said("err_exec_cmd", command);
+            throw keyed_error(errkind::commandNotFound, msg::err_exec_execfail) << said(msg::err_exec_cmd, command);
         const int code = WIFEXITED(status) ? WEXITSTATUS(status) : status;
 
         DebugLog() << "Examination executed [" << command << "] with code " << code << "\n Output:\n"
@@ -375,8 +375,8 @@ void ComponentsExamine::runOne(const ExamineRecord& record, int returnCode, Exam
                        << errors.str();
         if (code != 0) results.push_back({record.name, output.str(), errors.str(), code == 2});
     } catch (const error& e) {
-        results.push_back(
-            {record.name, "", format_message("err_examine_launch_failed", shownScript) + "\n" + e.getMessage(), false});
+        results.push_back({record.name, "",
+                           format_message(msg::err_examine_launch_failed, shownScript) + "\n" + e.getMessage(), false});
     }
 }
 

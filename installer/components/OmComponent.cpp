@@ -36,7 +36,7 @@ std::string productIdOf(const std::shared_ptr<Build>& build) {
 OmCompNode::~OmCompNode() = default;
 
 bool Component::isDeb() const {
-    if (packages.empty()) throw keyed_error(componentWithoutPackages, "err_empty_comp", name);
+    if (packages.empty()) throw keyed_error(componentWithoutPackages, msg::err_empty_comp, name);
     return dynamic_cast<const DebPackage*>(packages.front()) != nullptr;
 }
 
@@ -96,7 +96,7 @@ std::string OmComponent::getInstallModeText() const {
         case ERROR:
             return "error";
         default:
-            throw keyed_error(errkind::internal, "err_unkn_comp_status");
+            throw keyed_error(errkind::internal, msg::err_unkn_comp_status);
     }
 }
 
@@ -140,20 +140,20 @@ bool OmComponent::willBeInstalledNew() const {
 }
 
 void OmComponent::markForInstall() {
-    if (getInstallMode() == ERROR) throw keyed_error(componentUnavailable, "err_comp_notavail", getDisplayName());
+    if (getInstallMode() == ERROR) throw keyed_error(componentUnavailable, msg::err_comp_notavail, getDisplayName());
     request_mode = REQ_INSTALL;
 }
 
 void OmComponent::markForRemove() {
-    if (getInstallMode() == ERROR) throw keyed_error(componentUnavailable, "err_comp_notavail", getDisplayName());
+    if (getInstallMode() == ERROR) throw keyed_error(componentUnavailable, msg::err_comp_notavail, getDisplayName());
     if (required && isInstalled() && request_mode != REQ_REMOVE)
-        throw keyed_error(errkind::user, "err_comprem_required", getDisplayName());
+        throw keyed_error(errkind::user, msg::err_comprem_required, getDisplayName());
     request_mode = REQ_REMOVE;
 }
 
 void OmComponent::markLeave() {
     if (required && !isInstalled() && request_mode == REQ_INSTALL)
-        throw keyed_error(errkind::user, "err_comp_required", getDisplayName());
+        throw keyed_error(errkind::user, msg::err_comp_required, getDisplayName());
     request_mode = REQ_LEAVE;
 }
 

@@ -137,7 +137,7 @@ void PackagesAdder::addBuildPackages(const OmComponent* c, const std::vector<Pac
             p->getVersion() ? repository->findPackage(p->getName(), *p->getVersion(), p->getArch()) : nullptr;
         if (!q) {
             DebugLog() << "Package " << *p << " from inf3 file not found in build headers (hdr.gz) file.";
-            throw keyed_error(catalogueMismatch, "err_misheaders", ".inf3", ".hdr.gz");
+            throw keyed_error(catalogueMismatch, msg::err_misheaders, ".inf3", ".hdr.gz");
         }
         if (list.holdsName(q->getName())) continue;
         const Package* installed = repository->findInstalled(q->getName());
@@ -208,8 +208,7 @@ void PackagesAdder::addKeyPackageSets(const OmComponent& c) {
     std::vector<std::string> providers;
     for (const auto& provide : chosen->provides) {
         const Package* provider = repository->findInstalledProvider(provide);
-        if (!provider)
-            throw keyed_error(catalogueMismatch, "err_no_key_provider", provide);
+        if (!provider) throw keyed_error(catalogueMismatch, msg::err_no_key_provider, provide);
         providers.push_back(provider->getName());
     }
     addKeyPackages(c, providers);

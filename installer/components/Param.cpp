@@ -124,7 +124,7 @@ bool Param::isExcluded() const {
 }
 
 bool Param::setValue(const std::string& text) {
-    if (is_readonly()) throw keyed_error(readOnlyChanged, "err_setting_read_only", id);
+    if (is_readonly()) throw keyed_error(readOnlyChanged, msg::err_setting_read_only, id);
     input = text;
     const bool ok = validate(text);
     if (ok) {
@@ -145,7 +145,7 @@ std::string Param::getErrorMessage() const {
 std::string Param::refusalText(const std::string& refused) const {
     const std::string text = getErrorMessage();
     if (text.find_first_not_of(" \t\r\n") != std::string::npos) return text;
-    return format_message("err_param_invalid", name.empty() ? id : name, refused);
+    return format_message(msg::err_param_invalid, name.empty() ? id : name, refused);
 }
 
 bool SubParams::isDefined() const {
@@ -249,12 +249,12 @@ bool ParamPassword::validate(const std::string& text) {
     try {
         if (!minLength.empty() && text.size() < readLength(minLength)) {
             validationError =
-                format_message(counted_key("param_password_too_short", readLength(minLength)).c_str(), minLength);
+                format_message(counted_key(msg::param_password_too_short, readLength(minLength)), minLength);
             return false;
         }
         if (!maxLength.empty() && text.size() > readLength(maxLength)) {
             validationError =
-                format_message(counted_key("param_password_too_long", readLength(maxLength)).c_str(), maxLength);
+                format_message(counted_key(msg::param_password_too_long, readLength(maxLength)), maxLength);
             return false;
         }
         if (regex.empty()) return true;

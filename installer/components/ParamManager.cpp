@@ -147,7 +147,7 @@ public:
                << "]=" << shownInLog(p, value);
         if (p->setValue(value)) return;
         DebugLog() << "DEBUG: ParamLoader: Set param error: " << p->getErrorMessage();
-        const Said refused = said("err_param_invalid_because", p->getId(), value, p->getErrorMessage());
+        const Said refused = said(msg::err_param_invalid_because, p->getId(), value, p->getErrorMessage());
         add_said_line(report, refused);
     }
 
@@ -186,7 +186,7 @@ public:
     private:
         void refuse() {
             DebugLog() << "ERROR: can't rewrite non-regular file " << path;
-            Log::say(Log::error, Log::Mark::errorBlock, said("err_file_create", path));
+            Log::say(Log::error, Log::Mark::errorBlock, said(msg::err_file_create, path));
         }
 
         void open() {
@@ -268,9 +268,9 @@ ParamManager::~ParamManager() {
         Log::say(Log::error, Log::Mark::errorBlock, said_error(e));
     } catch (const std::exception& e) {
         DebugLog() << "ERROR: " << e.what();
-        Log::say(Log::error, Log::Mark::errorBlock, said("err_file_create", settings_file::relativePath));
+        Log::say(Log::error, Log::Mark::errorBlock, said(msg::err_file_create, settings_file::relativePath));
     } catch (...) {
-        Log::say(Log::error, Log::Mark::errorBlock, said("err_file_create", settings_file::relativePath));
+        Log::say(Log::error, Log::Mark::errorBlock, said(msg::err_file_create, settings_file::relativePath));
     }
     removeExportedFiles();
     if (currentManager == this) currentManager = nullptr;
@@ -280,7 +280,7 @@ ParamManager* ParamManager::current() { return currentManager; }
 
 ParamManager::ExpansionScope::ExpansionScope(const Param& param) {
     if (std::find(expanding.begin(), expanding.end(), &param) != expanding.end()) {
-        throw keyed_error(brokenSettings, "err_setting_default_self", param.getId());
+        throw keyed_error(brokenSettings, msg::err_setting_default_self, param.getId());
     }
     expanding.push_back(&param);
 }
@@ -301,7 +301,7 @@ void ParamManager::create(const std::shared_ptr<OmComponent>& component, const T
     } else if (element->ValueStr() == "setting") {
         made = createSetting(component, element);
     } else {
-        throw keyed_error(brokenSettings, "err_settings_unsupported", "<" + element->ValueStr() + ">");
+        throw keyed_error(brokenSettings, msg::err_settings_unsupported, "<" + element->ValueStr() + ">");
     }
     if (parent) {
         auto sub = std::dynamic_pointer_cast<SubParams>(parent);
@@ -332,7 +332,7 @@ param_ptr ParamManager::createSetting(const std::shared_ptr<OmComponent>& c, con
     const std::string type = get_attribute(e, "type");
     static const Regexp idPattern("^[a-zA-Z0-9_-]+$");
     if (!idPattern.matchWhole(id))
-        throw keyed_error(brokenSettings, "err_settings_unsupported", "<setting id=\"" + id + "\">");
+        throw keyed_error(brokenSettings, msg::err_settings_unsupported, "<setting id=\"" + id + "\">");
     const std::string name = get_localized_text_from_subnode(e, "name");
     const std::string description = get_localized_text_from_subnode(e, "description");
     const std::string errorMessage = get_localized_text_from_subnode(e, "error-message");
@@ -372,7 +372,7 @@ param_ptr ParamManager::createSetting(const std::shared_ptr<OmComponent>& c, con
     } else if (type == "url") {
         p = std::make_shared<ParamUrl>(c, id);
     } else {
-        throw keyed_error(brokenSettings, "err_settings_unsupported", "<setting type=\"" + type + "\">");
+        throw keyed_error(brokenSettings, msg::err_settings_unsupported, "<setting type=\"" + type + "\">");
     }
     p->setTexts(name, description, errorMessage);
 
@@ -385,7 +385,7 @@ param_ptr ParamManager::createSetting(const std::shared_ptr<OmComponent>& c, con
         const tinybind::element readValue = tinybind::get_required_child(e, "read-setting-value");
         (void)(get_attribute(readValue, "lock") == "true");
     } else if (!behaviour.empty() && behaviour != "regular") {
-        throw keyed_error(brokenSettings, "err_settings_unsupported", "<setting behaviour=\"" + behaviour + "\">");
+        throw keyed_error(brokenSettings, msg::err_settings_unsupported, "<setting behaviour=\"" + behaviour + "\">");
     }
     if (e->Attribute("default-value")) p->setDefault(get_attribute(e, "default-value"));
     return p;
@@ -487,7 +487,7 @@ void ParamManager::save() {
     }
     if (fileops::exists(dir) && !fileops::is_directory(dir)) {
         DebugLog() << "ERROR: path " << dir << " exists, but it is not directory";
-        Log::say(Log::error, Log::Mark::errorBlock, said("err_file_create", path));
+        Log::say(Log::error, Log::Mark::errorBlock, said(msg::err_file_create, path));
         return;
     }
     try {
@@ -511,7 +511,7 @@ void ParamManager::save() {
             }
         } else {
             // What cannot be read (or is larger than the installer reads) cannot be kept.
-            Log::say(Log::error, Log::Mark::errorBlock, said("err_fileread2", path, std::strerror(failure)));
+            Log::say(Log::error, Log::Mark::errorBlock, said(msg::err_fileread2, path, std::strerror(failure)));
         }
     }
     auto sections = saver.products;
@@ -529,7 +529,7 @@ void ParamManager::save() {
     try {
         fileops::replace_contents_durably(path, text, 0600);
     } catch (const error&) {
-        Log::say(Log::error, Log::Mark::errorBlock, said("err_file_create", settings_file::relativePath));
+        Log::say(Log::error, Log::Mark::errorBlock, said(msg::err_file_create, settings_file::relativePath));
     }
 }
 

@@ -74,7 +74,7 @@ std::vector<std::unique_ptr<ExtCatalogPackage>> SourceSysTavixExt::listInstalled
 
 void SourceSysTavixExt::readPackagesBrief() {
     DebugLog() << "Checking for installed in extension catalog packages";
-    if (!componentManager) throw keyed_error(errkind::internal, "err_no_cm");
+    if (!componentManager) throw keyed_error(errkind::internal, msg::err_no_cm);
     for (auto& extension : listInstalledExtensions()) {
         extension->setType('s');
         // The repository keeps every package it lists for the whole run; one it refuses goes here.

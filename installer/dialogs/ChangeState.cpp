@@ -79,7 +79,7 @@ void ChangeState::changeRequest(ComponentManager& manager, DlgMaker& maker, OmCo
     ComponentsChangeset changeset;
     changeset.setRequest(component, request);
     if (!manager.resolveComponents(&changeset))
-        throw keyed_error(unresolvable, "err_comp_state_conflict", component->getDisplayName());
+        throw keyed_error(unresolvable, msg::err_comp_state_conflict, component->getDisplayName());
     if (confirmImplicitChanges(changeset, maker)) manager.applyChangeset(changeset);
 }
 
@@ -103,12 +103,12 @@ void ChangeStateLeaveNotInstalled::apply(ComponentManager& manager, DlgMaker& ma
 }
 
 void ChangeStateInvalid::apply(ComponentManager&, DlgMaker&) const {
-    if (row == 3 || mark == '!') throw keyed_error(notAvailable, "err_comp_notavail", component->getDisplayName());
+    if (row == 3 || mark == '!') throw keyed_error(notAvailable, msg::err_comp_notavail, component->getDisplayName());
     const auto& build = component->getBuild();
     if (!build || !build->hasUninstallSupport())
-        throw keyed_error(errkind::user, "err_comp_instalr", component->getDescription());
+        throw keyed_error(errkind::user, msg::err_comp_instalr, component->getDescription());
     if (mark == '=' && !component->uninstall_support)
-        throw keyed_error(errkind::user, "err_comp_uninstall_not_supported", component->getDescription());
+        throw keyed_error(errkind::user, msg::err_comp_uninstall_not_supported, component->getDescription());
     DebugLog() << "Warning: components state machine reached ChangeStateInvalid with unrecognized state";
     throw OM_INTERNAL_ERROR_AT(place, __LINE__);
 }

@@ -31,19 +31,19 @@ void DlgComponents::toggle(const std::shared_ptr<OmComponent>& component) {
 bool confirmImplicitChanges(const ComponentsChangeset& changeset, DlgMaker& maker) {
     if (!changeset.getConflictingNames().empty()) {
         const Said names = said_names(changeset.shownConflicting());
-        tell(maker, said_lines(said_lines(said_lines(said("components_group_deny_conflict"), names),
-                                          said("components_group_deny_conflict_suggestion")),
+        tell(maker, said_lines(said_lines(said_lines(said(msg::components_group_deny_conflict), names),
+                                          said(msg::components_group_deny_conflict_suggestion)),
                                said_nothing()));
         return false;
     }
 
     const struct {
-        const char* lead;
+        MessageKey lead;
         ShownNames names;
     } lists[] = {
-        {"components_install_also", changeset.shownImplied(ComponentsChangeset::Implied::installs)},
-        {"components_remove_also", changeset.shownImplied(ComponentsChangeset::Implied::removals)},
-        {"components_unmark_also", changeset.shownImplied(ComponentsChangeset::Implied::leaves)},
+        {msg::components_install_also, changeset.shownImplied(ComponentsChangeset::Implied::installs)},
+        {msg::components_remove_also, changeset.shownImplied(ComponentsChangeset::Implied::removals)},
+        {msg::components_unmark_also, changeset.shownImplied(ComponentsChangeset::Implied::leaves)},
     };
     bool implied = false;
     for (const auto& list : lists) implied = implied || !list.names.empty();
@@ -51,16 +51,16 @@ bool confirmImplicitChanges(const ComponentsChangeset& changeset, DlgMaker& make
 
     const auto denied = changeset.getDeniedImplicitRemovals();
     if (!denied.empty()) {
-        tell(maker, said_lines(said_lines(said("components_deny_implicit_remove"),
+        tell(maker, said_lines(said_lines(said(msg::components_deny_implicit_remove),
                                           said_names(OmComponent::shownDescribed(denied))),
                                said_nothing()));
         return false;
     }
 
-    Said question =
-        said(changeset.getExplicitNames().size() == 1 ? "components_toggle_also" : "components_group_toggle_also");
+    Said question = said(changeset.getExplicitNames().size() == 1 ? msg::components_toggle_also
+                                                                  : msg::components_group_toggle_also);
     for (const auto& list : lists)
         if (!list.names.empty()) question = said_lines(question, said_joined(said(list.lead), said_names(list.names)));
-    question = said_lines(said_lines(question, said_nothing()), said("components_install_remove_them"));
+    question = said_lines(said_lines(question, said_nothing()), said(msg::components_install_remove_them));
     return maker.createYesNo(question)->show() == Dialog::Yes;
 }

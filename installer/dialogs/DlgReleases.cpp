@@ -52,14 +52,14 @@ bool DlgReleases::canContinue() {
             throw OM_INTERNAL_ERROR_AT("installer/DlgReleases", 32);
     }
     if (selected.empty()) {
-        maker.createMessage(said("releases_no_selected"))->show();
+        maker.createMessage(said(msg::releases_no_selected))->show();
         return false;
     }
     for (const auto& entry : selected) {
         if (entry.second->getUpdateMode() != upgradeMode) continue;
-        const Said question = said_joined(said_joined(said("releases_upgrade_request1"),
+        const Said question = said_joined(said_joined(said(msg::releases_upgrade_request1),
                                                       said_names(builds.shownCurrentRelease(*entry.second->prod()))),
-                                          said("releases_upgrade_request2"));
+                                          said(msg::releases_upgrade_request2));
         if (maker.createYesNo(question)->show() != Dialog::Yes) return false;
     }
     DebugLog() << "DlgReleases::canContinue: ReleasesCompatibilityChecker";
@@ -75,7 +75,7 @@ bool DlgReleases::canContinue() {
     if (checker.isWarning()) {
         DebugLog() << "DlgReleases::canContinue: bwc.isWarning()";
         const Said question =
-            said_lines(said_lines(said_apart(*checker.saidWarnings()), said_nothing()), said("question_continue"));
+            said_lines(said_lines(said_apart(*checker.saidWarnings()), said_nothing()), said(msg::question_continue));
         if (maker.createYesNo(question)->show() != Dialog::Yes) return false;
     }
     return true;

@@ -2,11 +2,13 @@
 
 #include <string>
 
+#include "common/foundation/MessageKeys.h"
 #include "common/foundation/Messages.h"
 
 // The pages' texts, in the operator's language. Each page source brings the lookup
 // into its own unnamed namespace (`using page_text::text;`), where the short name
-// cannot meet a `text` of the code that includes the page headers.
+// cannot meet a `text` of the code that includes the page headers. A page's text is a
+// key of the catalogue's table, as a said text's is.
 namespace page_text {
-inline const std::string& text(const char* key) { return Messages::getMessage(key); }
+inline const std::string& text(MessageKey key) { return Messages::getMessage(key.name()); }
 }  // namespace page_text

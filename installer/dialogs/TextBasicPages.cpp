@@ -13,7 +13,7 @@ void writeLine(std::ostream& os, const char* key) { os << Messages::getMessage(k
 }  // namespace
 
 void TextDlgHello::printPage() {
-    printHeader(said("hello_page_hdr"));
+    printHeader(said(msg::hello_page_hdr));
     std::ostream& os = frame();
     writeLine(os, "hello_page_body");
     // Said once, where the run begins: why the pages are in English.

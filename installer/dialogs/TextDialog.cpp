@@ -226,7 +226,7 @@ void checkTerminationAfterRead() {
 }  // namespace
 
 // Of the operator's making: the report is the one line of the text.
-InputEnded::InputEnded() : error(errkind::user) { *this << said("err_user_lost"); }
+InputEnded::InputEnded() : error(errkind::user) { *this << said(msg::err_user_lost); }
 
 TextDialog::Terminal TextDialog::Terminal::standard() {
     Terminal t;
@@ -277,8 +277,8 @@ ScreenWriter& ScreenWriter::operator<<(std::ostream& (*flush)(std::ostream&)) {
 }
 
 void TextDialog::writeRetry(Retry text) {
-    static const char* const keys[] = {"wizard_prompt_action_retry", "wizard_prompt_action_or_number_retry",
-                                       "wizard_prompt_number_retry", "yesno_retry"};
+    static const MessageKey keys[] = {msg::wizard_prompt_action_retry, msg::wizard_prompt_action_or_number_retry,
+                                      msg::wizard_prompt_number_retry, msg::yesno_retry};
     out() << said(keys[static_cast<int>(text)]);
 }
 
@@ -375,10 +375,10 @@ std::string TextDialog::askPassword(const std::string& prompt, const std::string
             if (!defaultValue.empty()) return defaultValue;
             continue;
         }
-        out() << said("retype_password");
+        out() << said(msg::retype_password);
         const std::string second = readPassword();
         if (first == second) return first;
-        out() << said("err_passwds_missmatch") << lineBreak;
+        out() << said(msg::err_passwds_missmatch) << lineBreak;
     }
 }
 

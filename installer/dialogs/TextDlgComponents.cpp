@@ -27,7 +27,7 @@ using page_text::text;
 std::string selectedOf(const ComponentManager::SelectedCounter& counter, const std::string& group) {
     const auto it = counter.counts.find(group);
     const std::pair<int, int> figures = it == counter.counts.end() ? std::make_pair(0, 0) : it->second;
-    return format_message(counted_key("components_page_num_selected", figures.second).c_str(), figures.first,
+    return format_message(counted_key(msg::components_page_num_selected, figures.second), figures.first,
                           figures.second);
 }
 
@@ -87,8 +87,8 @@ void TextDlgComponents::printPage() {
     if (openGroups.empty()) {
         std::string productName;
         if (offeredProducts.size() > 1) {
-            printHeader(said("components_page_hdr"));
-            os << text("components_page_body1") << "\n\n";
+            printHeader(said(msg::components_page_hdr));
+            os << text(msg::components_page_body1) << "\n\n";
             for (const auto& product : productLines()) {
                 os << number++ << ". (" << (product.first == currentProduct ? '*' : ' ') << ") " << product.second
                    << "  ........ " << selectedOf(countFor(manager, product.first), "") << "\n";
@@ -101,12 +101,12 @@ void TextDlgComponents::printPage() {
             if (!offered) throw OM_INTERNAL_ERROR_AT(pagePlace, __LINE__);
             productName = offered->second;
             printHeader(
-                said_joined(said("components_page_hdr1"), said_names(builds.shownProductName(offered->first))));
+                said_joined(said(msg::components_page_hdr1), said_names(builds.shownProductName(offered->first))));
             os << " " << selectedOf(countFor(manager, offered->first), "") << "\n";
         }
         os << "\n" << format_message(words.productChoiceKey, productName) << "\n\n";
     } else {
-        printHeader(said("components_page_hdr_group", openGroups.back()->name));
+        printHeader(said(msg::components_page_hdr_group, openGroups.back()->name));
         os << text(words.groupChoiceKey) << "\n";
     }
     const comp_nodes_t& nodes = shownNodes();
@@ -114,15 +114,15 @@ void TextDlgComponents::printPage() {
     itemCount = number - 1;
 
     os << "\n"
-       << text(hasSubGroups(nodes.begin(), nodes.end()) ? "components_page_bottom_toggle_groups"
-                                                        : "components_page_bottom_toggle_components")
+       << text(hasSubGroups(nodes.begin(), nodes.end()) ? msg::components_page_bottom_toggle_groups
+                                                        : msg::components_page_bottom_toggle_components)
        << "\n\n"
-       << text("wizard_legend_header") << "\n";
-    if (openGroups.empty()) os << text("wizard_legend_f_forward") << "\n";
-    for (const char* key :
-         {"wizard_legend_b_back", words.quitLegendKey, "wizard_legend_a_select_all", "wizard_legend_d_deselect_all"})
+       << text(msg::wizard_legend_header) << "\n";
+    if (openGroups.empty()) os << text(msg::wizard_legend_f_forward) << "\n";
+    for (MessageKey key : {msg::wizard_legend_b_back, words.quitLegendKey, msg::wizard_legend_a_select_all,
+                           msg::wizard_legend_d_deselect_all})
         os << text(key) << "\n";
-    os << "\n" << text("wizard_prompt_action_or_number");
+    os << "\n" << text(msg::wizard_prompt_action_or_number);
 }
 
 void TextDlgComponents::printNodes(comp_nodes_t::const_iterator first, comp_nodes_t::const_iterator last, int& number) {
@@ -218,7 +218,7 @@ bool TextDlgComponents::act(const std::function<bool()>& action) {
 
 bool TextDlgComponents::canGoForward() {
     if (manager.isAnySelected()) return true;
-    pressEnter(said("components_atleast_one"));
+    pressEnter(said(msg::components_atleast_one));
     return false;
 }
 
@@ -226,7 +226,7 @@ Dialog::Result TextDlgComponents::show() {
     openGroups.clear();
     if (!offeredProducts.empty()) currentProduct = *offeredProducts.begin();
     if (manager.isAllInstalled() && !uninstallSupported) {
-        frame() << "\n" << std::flush << text("components_allready_installed") << "\n" << std::flush;
+        frame() << "\n" << std::flush << text(msg::components_allready_installed) << "\n" << std::flush;
         return Quit;
     }
     for (;;) {

@@ -37,18 +37,18 @@ void TextDlgInstTypes::printPage() {
     std::ostream& os = frame();
     int number = 0;
     if (selection.size() == 1) {
-        printHeader(said("insttypes_page_hdr1", title));
-        os << text("insttypes_page_body") << "\n\n";
+        printHeader(said(msg::insttypes_page_hdr1, title));
+        os << text(msg::insttypes_page_body) << "\n\n";
     } else {
-        printHeader(said("insttypes_page_hdr"));
-        os << text("insttypes_page_body") << "\n\n";
+        printHeader(said(msg::insttypes_page_hdr));
+        os << text(msg::insttypes_page_body) << "\n\n";
         for (const auto& record : data) {
             const auto& chosen = data.getInstType(record, typeFor(record.id));
             os << std::setw(2) << ++number << ". (" << (record.id == currentProduct ? '*' : ' ') << ") " << record.name
                << " (" << chosen.names.front() << " installation"
                << ")\n";
         }
-        os << "\n" << format_message("insttypes_page_hdr1", title) << ":\n\n";
+        os << "\n" << format_message(msg::insttypes_page_hdr1, title) << ":\n\n";
     }
     const std::string& chosenType = typeFor(currentProduct);
     for (const auto& type : product.types)
@@ -57,10 +57,10 @@ void TextDlgInstTypes::printPage() {
     itemCount = number;
 
     os << "\n";
-    for (const char* key : {"wizard_legend_header", "wizard_legend_f_forward", "wizard_legend_b_back",
-                            runTextsOf(currentRunKind(builds, components)).quitLegendKey})
+    for (MessageKey key : {msg::wizard_legend_header, msg::wizard_legend_f_forward, msg::wizard_legend_b_back,
+                           runTextsOf(currentRunKind(builds, components)).quitLegendKey})
         os << text(key) << "\n";
-    os << "\n" << text("wizard_prompt_action_or_number");
+    os << "\n" << text(msg::wizard_prompt_action_or_number);
 }
 
 bool TextDlgInstTypes::selectByNumber(int number) {

@@ -15,10 +15,10 @@ namespace {
 using page_text::text;
 
 // The legend lines of each definition state.
-const std::vector<const char*> legends[] = {
-    {"wizard_legend_f_forward_skip_params", "wizard_legend_r_redefine_params_all"},
-    {"wizard_legend_f_forward_specify_params"},
-    {"wizard_legend_f_forward_specify_params", "wizard_legend_u_specify_undefined_params"},
+const std::vector<MessageKey> legends[] = {
+    {msg::wizard_legend_f_forward_skip_params, msg::wizard_legend_r_redefine_params_all},
+    {msg::wizard_legend_f_forward_specify_params},
+    {msg::wizard_legend_f_forward_specify_params, msg::wizard_legend_u_specify_undefined_params},
 };
 const char* const letters[] = {"F/r/b/q", "F/b/q", "F/u/b/q"};
 
@@ -33,26 +33,26 @@ std::string shownValue(const Param& param) {
 }  // namespace
 
 void TextDlgOptions::printPage() {
-    printHeader(said("options_page_hdr"));
+    printHeader(said(msg::options_page_hdr));
     const int configurable = params->countConfigurableComponents();
     const int defined = params->countFullyDefinedComponents();
     std::ostream& os = frame();
-    os << configurable << Messages::getMessage(counted_key("options_page_body1", configurable));
+    os << configurable << text(counted_key(msg::options_page_body1, configurable));
     if (defined == 0) {
-        os << text("options_page_body3");
+        os << text(msg::options_page_body3);
         definitionState = 1;
     } else if (configurable == defined) {
-        os << text("options_page_body4");
+        os << text(msg::options_page_body4);
         definitionState = 0;
     } else {
-        os << format_message(counted_key("options_page_body2", configurable - defined).c_str(), configurable - defined);
+        os << format_message(counted_key(msg::options_page_body2, configurable - defined), configurable - defined);
         definitionState = 2;
     }
-    os << "\n" << text("wizard_legend_header") << "\n";
-    for (const char* key : legends[definitionState]) os << text(key) << "\n";
-    os << text("wizard_legend_b_back") << "\n"
+    os << "\n" << text(msg::wizard_legend_header) << "\n";
+    for (MessageKey key : legends[definitionState]) os << text(key) << "\n";
+    os << text(msg::wizard_legend_b_back) << "\n"
        << text(runTextsOf(runKind).quitLegendKey) << "\n\n"
-       << text("wizard_prompt_action");
+       << text(msg::wizard_prompt_action);
 }
 
 std::string TextDlgOptions::choiceLetters() const { return letters[definitionState]; }
@@ -123,11 +123,11 @@ void TextDlgOptions::Asker::finish() {
 void TextDlgOptions::Asker::confirmComponent() {
     if (!currentComponent) return;
     std::ostream& os = frame();
-    os << format_message("options_page_body5", currentComponent->getDescription()) << "\n"
-       << text("wizard_legend_header") << "\n"
-       << text("wizard_legend_f_forward") << "\n"
-       << text("wizard_legend_r_redefine_params_one") << "\n\n";
-    os << text("wizard_prompt_action");
+    os << format_message(msg::options_page_body5, currentComponent->getDescription()) << "\n"
+       << text(msg::wizard_legend_header) << "\n"
+       << text(msg::wizard_legend_f_forward) << "\n"
+       << text(msg::wizard_legend_r_redefine_params_one) << "\n\n";
+    os << text(msg::wizard_prompt_action);
     for (;;) {
         const Answer answer = askAction("F/r", "F");
         if (answer.isAction()) {
@@ -166,7 +166,7 @@ void TextDlgOptions::Asker::askParam(const param_ptr& param) {
             os << std::setw(2) << i + 1 << ". (" << (marked ? '*' : ' ') << ") " << choices[i].second << "\n";
         }
         const std::string range = choices.size() == 1 ? "1" : "1-" + std::to_string(choices.size());
-        os << text("wizard_prompt_number");
+        os << text(msg::wizard_prompt_number);
         for (;;) {
             const Answer answer = askAction(range, "F");
             std::size_t picked = choices.size();

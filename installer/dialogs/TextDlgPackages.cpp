@@ -45,21 +45,21 @@ void TextDlgPackages::printPage() {
     // so in the words of the listing. Each is followed by one empty line, whatever
     // line breaks its text ends with.
     std::vector<std::string> paragraphs;
-    const auto counted = [&](const char* key, int count) {
-        if (count > 0) paragraphs.push_back(format_message(counted_key(key, count).c_str(), count));
+    const auto counted = [&](const CountedKey& key, int count) {
+        if (count > 0) paragraphs.push_back(format_message(counted_key(key, count), count));
     };
-    counted("packages_page_body_install", installCount);
+    counted(msg::packages_page_body_install, installCount);
     counted(words.newerPackagesKey, upgradeCount);
-    counted("packages_page_body_remove", removeCount);
-    if (paragraphs.empty()) paragraphs.push_back(text("packages_no_reqpackages"));
+    counted(msg::packages_page_body_remove, removeCount);
+    if (paragraphs.empty()) paragraphs.push_back(text(msg::packages_no_reqpackages));
     for (std::string& paragraph : paragraphs) {
         while (!paragraph.empty() && paragraph.back() == '\n') paragraph.pop_back();
         os << paragraph << "\n\n";
     }
-    for (const char* key : {"wizard_legend_header", "wizard_legend_f_forward", "wizard_legend_b_back",
-                            words.quitLegendKey, "wizard_legend_s_show_packages"})
+    for (MessageKey key : {msg::wizard_legend_header, msg::wizard_legend_f_forward, msg::wizard_legend_b_back,
+                           words.quitLegendKey, msg::wizard_legend_s_show_packages})
         os << text(key) << "\n";
-    os << "\n" << text("wizard_prompt_action");
+    os << "\n" << text(msg::wizard_prompt_action);
 }
 
 void TextDlgPackages::showPackages() {
@@ -80,7 +80,7 @@ void TextDlgPackages::showPackages() {
         waitForEnter();
         return;
     }
-    Log::say(Log::error, said("err_no_pagers"));
+    Log::say(Log::error, said(msg::err_no_pagers));
     frame() << shown << "\n";
     waitForEnter();
 }

@@ -99,14 +99,14 @@ std::vector<std::size_t> TextDlgReleases::numberedLines(bool singleProduct) cons
 }
 
 void TextDlgReleases::printPage(bool singleUpdate, bool singleProduct) {
-    printHeader(said("releases_page_hdr"));
+    printHeader(said(msg::releases_page_hdr));
     std::ostream& os = frame();
     if (items.empty()) {
         std::ostringstream system;
         Opsys().print(system);
-        os << format_message("releases_no_avail", system.str()) << "\n\n\n";
+        os << format_message(msg::releases_no_avail, system.str()) << "\n\n\n";
     } else {
-        if (!singleUpdate) os << text("releases_page_body") << "\n";
+        if (!singleUpdate) os << text(msg::releases_page_body) << "\n";
         int number = 0;
         for (const std::size_t index : numberedLines(singleProduct)) {
             const Item& item = items[index];
@@ -118,7 +118,7 @@ void TextDlgReleases::printPage(bool singleUpdate, bool singleProduct) {
             const Release& release = releaseOf(item);
             os << (singleProduct ? "" : "  ") << number << ". " << (isChosen(release) ? "(*) " : "( ) ");
             if (singleUpdate) {
-                os << text(number == 1 ? "releases_install_latest_update" : "releases_add_remove_components");
+                os << text(number == 1 ? msg::releases_install_latest_update : msg::releases_add_remove_components);
             } else {
                 if (allVersions)
                     os << release.getName();
@@ -137,10 +137,10 @@ void TextDlgReleases::printPage(bool singleUpdate, bool singleProduct) {
         os << "\n";
         rowCount = number;
     }
-    for (const char* key : {"wizard_legend_header", "wizard_legend_f_forward", "wizard_legend_b_back",
-                            "wizard_legend_q_quit", "wizard_legend_s_advanced_settings"})
+    for (MessageKey key : {msg::wizard_legend_header, msg::wizard_legend_f_forward, msg::wizard_legend_b_back,
+                           msg::wizard_legend_q_quit, msg::wizard_legend_s_advanced_settings})
         os << text(key) << "\n";
-    os << "\n" << text("wizard_prompt_action_or_number");
+    os << "\n" << text(msg::wizard_prompt_action_or_number);
 }
 
 bool TextDlgReleases::selectByNumber(int number, bool singleProduct) {
@@ -172,7 +172,7 @@ bool TextDlgReleases::selectByNumber(int number, bool singleProduct) {
 void TextDlgReleases::askCustomerFeedback() {
     if (!feedback::is_undecided()) return;
     frame() << "\n";
-    feedback::set_enabled(maker.createYesNo(said("ask_customer_feedback"))->show() == Yes);
+    feedback::set_enabled(maker.createYesNo(said(msg::ask_customer_feedback))->show() == Yes);
 }
 
 Dialog::Result TextDlgReleases::show() {

@@ -24,7 +24,7 @@ void bindAll(const SharedLibrary& library, CurlLibrary& api) {
 
 const CurlLibrary& curl_library() {
     return open_once<CurlLibrary>(
-        OMNISETUP_CURL_SONAME, [] { return said("err_curl_init"); }, bindAll);
+        OMNISETUP_CURL_SONAME, [] { return said(msg::err_curl_init); }, bindAll);
 }
 
-void throw_curl_setup_error() { throw keyed_error(errkind::internal, "err_curl_setup"); }
+void throw_curl_setup_error() { throw keyed_error(errkind::internal, msg::err_curl_setup); }

@@ -64,10 +64,10 @@ void DownloadProgressRenderer::render(const std::optional<Said>& finalText) {
     if (!files) throw OM_INTERNAL_ERROR_AT(kRendererPlace, 57);
     // The line's two fields: the file (its count, its name, the try) and its state.
     std::string file;
-    if (files->total != 0) file += format_message("download_total_progress", files->value, files->total);
+    if (files->total != 0) file += format_message(msg::download_total_progress, files->value, files->total);
     file += filePath;
     if (retries && retries->value != 0)
-        file += format_message("download_retry_progress", retries->value, retries->total);
+        file += format_message(msg::download_retry_progress, retries->value, retries->total);
 
     std::string state;
     int kind;
@@ -100,7 +100,7 @@ void DownloadProgressRenderer::render(const std::optional<Said>& finalText) {
 
     const int oldKind = lastKind;
     lastKind = kind;
-    const Said shown = said("download_file_line", file, state);
+    const Said shown = said(msg::download_file_line, file, state);
     if (!quiet) Log::say(Log::error, Log::console_status, shown);
     if (kind != oldKind) {
         Log::say((Log::isStatusLineSupported() || quiet) ? Log::warning : Log::error, shown);
@@ -111,12 +111,12 @@ void DownloadProgressRenderer::endFile(bool success) {
     // A wait that ended without an answer leaves no row of its line: the error that
     // follows says what became of the file.
     if (!success && lastKind == kind_waiting && !quiet) Log::clearStatusLine();
-    if (success) render(said("download_completed"));
+    if (success) render(said(msg::download_completed));
     if (!quiet) {
         if (files && files->total == 0 && Log::isStatusLineSupported()) {
             Log::keepStatusLine();
         } else if (files && lastKind == kind_final && files->total != 0 && files->total == files->value) {
-            Log::say(Log::error, Log::status, said("download_all_done"));
+            Log::say(Log::error, Log::status, said(msg::download_all_done));
             Log::keepStatusLine();
         }
     }

@@ -112,7 +112,7 @@ CURLSH* ConnectionPool::handle() {
     const std::lock_guard<std::mutex> guard(making);
     if (share) return share;
     share = curl_library().share_init();
-    if (!share) throw keyed_error(errkind::system, "err_curl_init");
+    if (!share) throw keyed_error(errkind::system, msg::err_curl_init);
     const bool ready =
         curl_library().share_setopt(share, CURLSHOPT_LOCKFUNC, &ConnectionPool::lock) == CURLSHE_OK &&
         curl_library().share_setopt(share, CURLSHOPT_UNLOCKFUNC, &ConnectionPool::unlock) == CURLSHE_OK &&
@@ -206,7 +206,7 @@ CurlDownloader::CurlDownloader(const std::string& t, const DownloadPolicy& setti
                                std::shared_ptr<ConnectionPool> connections)
     : Downloader(t, settings), pool(std::move(connections)) {
     handle = pool ? pool->takeTransfer() : curl_library().easy_init();
-    if (!handle) throw keyed_error(errkind::system, "err_curl_init");
+    if (!handle) throw keyed_error(errkind::system, msg::err_curl_init);
     try {
         const auto& timing = downloader_internal::timing();
         set_curl_option(handle, CURLOPT_WRITEFUNCTION, &CurlDownloader::onWrite);
@@ -276,7 +276,7 @@ bool CurlDownloader::silenceRanOut() {
     const long left = silence - waited;
     if (waited >= kWaitNoticeAfterSeconds && left != secondsShown) {
         secondsShown = left;
-        bytes->label = said(counted_key("download_waiting_host", left), host.awaitedHost(), left);
+        bytes->label = said(counted_key(msg::download_waiting_host, left), host.awaitedHost(), left);
     }
     return false;
 }
@@ -327,8 +327,8 @@ DownloadCause causeOf(CURLcode result) {
 // The line names the address the try's connection went to; a URL whose host was
 // not asked names none.
 [[noreturn]] void raise(const std::string& url, const SilentHosts::Failure& failure, bool notAsked = false) {
-    const Said line = notAsked ? said("err_pkg_dwnld", url, SilentHosts::notAskedAgain(url))
-                               : said("err_pkg_dwnld", url + " (" + failure.peerAddress + ")", failure.reason);
+    const Said line = notAsked ? said(msg::err_pkg_dwnld, url, SilentHosts::notAskedAgain(url))
+                               : said(msg::err_pkg_dwnld, url + " (" + failure.peerAddress + ")", failure.reason);
     if (failure.statusRead && failure.status >= 0) {
         http_error e(errkind::mirrorRefused);
         e << line;
@@ -368,7 +368,7 @@ void Downloader::skipSilentHosts() {
 namespace {
 
 void CurlDownloader::download(std::ostream& stream) {
-    if (mirrors.empty()) throw keyed_error(errkind::internal, "err_srcs_empty");
+    if (mirrors.empty()) throw keyed_error(errkind::internal, msg::err_srcs_empty);
     skipSilentHosts();
     const std::streampos start = stream.tellp();
     output = &stream;
@@ -426,7 +426,7 @@ void CurlDownloader::download(std::ostream& stream) {
             if (got >= largest) return;
             errText = transferShorterText(url);
         } else {
-            if (result == CURLE_WRITE_ERROR) throw keyed_error(errkind::system, "err_no_space2");
+            if (result == CURLE_WRITE_ERROR) throw keyed_error(errkind::system, msg::err_no_space2);
             bool dropMirror = silent;
             if (url.compare(0, 4, "http") == 0) {
                 long code = 0;
@@ -514,7 +514,7 @@ void Downloader::downloadToFile(const std::string& path) {
     if (!dir.empty()) {
         const int failure = makeDirectoryWithParents(dir);
         if (failure != 0) {
-            throw keyed_error(errkind::system, "err_download_mkdir", dir, std::strerror(failure));
+            throw keyed_error(errkind::system, msg::err_download_mkdir, dir, std::strerror(failure));
         }
     }
     // The file is made new, never opened through what stands at its name: in a folder
@@ -523,14 +523,14 @@ void Downloader::downloadToFile(const std::string& path) {
     // replaced; a link is refused and left as it is.
     struct stat st {};
     if (::lstat(path.c_str(), &st) == 0) {
-        if (S_ISLNK(st.st_mode)) throw keyed_error(errkind::system, "err_filewrite1", path, std::strerror(ELOOP));
-        if (S_ISDIR(st.st_mode)) throw keyed_error(errkind::system, "err_filewrite1", path, std::strerror(EISDIR));
+        if (S_ISLNK(st.st_mode)) throw keyed_error(errkind::system, msg::err_filewrite1, path, std::strerror(ELOOP));
+        if (S_ISDIR(st.st_mode)) throw keyed_error(errkind::system, msg::err_filewrite1, path, std::strerror(EISDIR));
         ::unlink(path.c_str());
     }
     UniqueFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
     if (!fd) {
         const int saved = errno;
-        throw keyed_error(errkind::system, "err_filewrite1", path, std::strerror(saved));
+        throw keyed_error(errkind::system, msg::err_filewrite1, path, std::strerror(saved));
     }
     // The buffer owns the descriptor from here and closes it.
     __gnu_cxx::stdio_filebuf<char> buffer(fd.release(), std::ios::out | std::ios::binary);
@@ -538,7 +538,7 @@ void Downloader::downloadToFile(const std::string& path) {
     download(out);
     // The last buffered bytes reach the disk only now: a full disk may show here.
     out.flush();
-    if (!buffer.close() || out.fail()) throw keyed_error(errkind::system, "err_no_space2");
+    if (!buffer.close() || out.fail()) throw keyed_error(errkind::system, msg::err_no_space2);
 }
 
 namespace {
@@ -567,9 +567,9 @@ SilentHosts& silentUrlHosts() {
 std::vector<char> downloadUrl(const std::string& url, const DownloadProxy& proxy) {
     if (url.empty()) throw OM_INTERNAL_ERROR();
     if (silentUrlHosts().find(url))
-        throw keyed_error(errkind::system, "err_pkg_dwnld", url, SilentHosts::notAskedAgain(url));
+        throw keyed_error(errkind::system, msg::err_pkg_dwnld, url, SilentHosts::notAskedAgain(url));
     CURL* handle = curl_library().easy_init();
-    if (!handle) throw keyed_error(errkind::system, "err_curl_init");
+    if (!handle) throw keyed_error(errkind::system, msg::err_curl_init);
     struct Cleanup {
         CURL* h;
         ~Cleanup() { curl_library().easy_cleanup(h); }
@@ -601,7 +601,7 @@ std::vector<char> downloadUrl(const std::string& url, const DownloadProxy& proxy
     applyProxy(handle, proxy);
     const CURLcode result = curl_library().easy_perform(handle);
     if (result == CURLE_OK) return std::move(sink.data);
-    if (result == CURLE_WRITE_ERROR) throw keyed_error(errkind::system, "err_no_space2");
+    if (result == CURLE_WRITE_ERROR) throw keyed_error(errkind::system, msg::err_no_space2);
     logTransferDetail(result, errorText);
     std::optional<Said> text = host.silenceReason(url);
     if (!text) {
@@ -613,5 +613,5 @@ std::vector<char> downloadUrl(const std::string& url, const DownloadProxy& proxy
     // answered, if only with a refusal, may.
     if (host.silent(result))
         host.rememberSilence(silentUrlHosts(), url, {DownloadCause::hostSilent, host.peerAddress(), *text, false, 0});
-    throw keyed_error(errkind::system, "err_pkg_dwnld", url, *text);
+    throw keyed_error(errkind::system, msg::err_pkg_dwnld, url, *text);
 }

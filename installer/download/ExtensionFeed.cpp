@@ -81,18 +81,18 @@ Feed::Feed(std::shared_ptr<IFeedDownloader> d) : downloader(std::move(d)) {
 Feed::~Feed() = default;
 
 FeedTable Feed::load(const std::string& platform, const std::string& version) {
-    Log::say(Log::error, said("download_ext_catalog_feed"));
+    Log::say(Log::error, said(msg::download_ext_catalog_feed));
     const std::string text = downloader->download(platform, version, "v4");
 
     if (nested_deeper_than(text, max_feed_nesting))
-        throw keyed_error(errkind::system, "err_ext_catalog_feed_parse",
+        throw keyed_error(errkind::system, msg::err_ext_catalog_feed_parse,
                           "arrays and objects nested more than " + std::to_string(max_feed_nesting) + " levels deep");
     boost::property_tree::ptree tree;
     try {
         std::istringstream in(text);
         boost::property_tree::read_json(in, tree);
     } catch (const std::exception& cause) {
-        throw keyed_error(errkind::system, "err_ext_catalog_feed_parse", cause.what());
+        throw keyed_error(errkind::system, msg::err_ext_catalog_feed_parse, cause.what());
     }
 
     FeedTable table;
@@ -104,7 +104,7 @@ FeedTable Feed::load(const std::string& platform, const std::string& version) {
             entry.name = child.second.get<std::string>("name");
             code = child.second.get<std::string>("code");
         } catch (const std::exception& cause) {
-            Log::say(Log::info, said("err_ext_catalog_feed_parse_item", cause.what()));
+            Log::say(Log::info, said(msg::err_ext_catalog_feed_parse_item, cause.what()));
             continue;
         }
         if (!table.emplace(code, entry).second)

@@ -24,7 +24,7 @@ namespace {
 
 [[noreturn]] void raiseUnsafePath(const std::string& path) {
     error e(ErrorKind{ErrorClass::repository, RetryAdvice::none, SystemState::stable, SupportAdvice::maybe});
-    e << said("err_unsafe_file_path", path);
+    e << said(msg::err_unsafe_file_path, path);
     throw e;
 }
 
@@ -162,9 +162,9 @@ std::string FileFetcher::fetch(const std::string& path, const std::string& md5, 
                 // silent answered: the host it sent it to is the one to look at.
                 // The hint stands on the line below the download's failure, in the same line of the error.
                 if (silent.empty() || silent == SilentHosts::hostOf(mirrors.front()))
-                    e << said_apart(said("err_source_silent", mirrors.front()));
+                    e << said_apart(said(msg::err_source_silent, mirrors.front()));
                 else
-                    e << said_apart(said("err_redirect_silent", mirrors.front(), silent));
+                    e << said_apart(said(msg::err_redirect_silent, mirrors.front(), silent));
             }
             throw;
         }
@@ -172,13 +172,13 @@ std::string FileFetcher::fetch(const std::string& path, const std::string& md5, 
     }
 
     if (!fileops::is_file(toCheck)) {
-        throw keyed_error(errkind::systemBusy, "err_misfile", toCheck);
+        throw keyed_error(errkind::systemBusy, msg::err_misfile, toCheck);
     }
     if (!md5.empty()) {
         const std::string actual = get_file_md5(toCheck);
         if (actual != md5) {
             DebugLog() << "MD5 mismatch: " << actual;
-            throw keyed_error(errkind::system, "err_mk5check", toCheck, md5, actual);
+            throw keyed_error(errkind::system, msg::err_mk5check, toCheck, md5, actual);
         }
     }
     if (toCheck != result) {

@@ -86,7 +86,7 @@ std::optional<Said> HostWatch::silenceReason(const std::string& asked) const {
 }
 
 std::string HostWatch::peerAddress() const {
-    return peer.empty() ? format_message("download_unknown_address") : peer;
+    return peer.empty() ? format_message(msg::download_unknown_address) : peer;
 }
 
 size_t HostWatch::onHeader(char*, size_t size, size_t count, void* watch) {

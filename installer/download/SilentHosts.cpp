@@ -62,5 +62,5 @@ std::optional<SilentHosts::Failure> SilentHosts::find(const std::string& url) co
 
 Said SilentHosts::notAskedAgain(const std::string& url) {
     DebugLog() << "Not asking " << hostOf(url) << " again: it did not answer earlier in this run";
-    return said("err_host_not_asked_again", hostOf(url));
+    return said(msg::err_host_not_asked_again, hostOf(url));
 }

@@ -16,40 +16,40 @@ enum class Fields { none, url, host, hostAndPort, hostPortAndSeconds, hostAndSec
 
 struct FailureRow {
     CURLcode code;
-    const char* key;
+    MessageKey key;
     Fields fields;
 };
 
 // The codes a download can meet; any other is said by the last row, with its number.
 constexpr FailureRow failureRows[] = {
-    {CURLE_UNSUPPORTED_PROTOCOL, "err_transfer_protocol", Fields::url},
-    {CURLE_COULDNT_RESOLVE_HOST, "err_transfer_resolve_host", Fields::host},
-    {CURLE_COULDNT_RESOLVE_PROXY, "err_transfer_resolve_proxy", Fields::proxy},
-    {CURLE_COULDNT_CONNECT, "err_transfer_connect", Fields::hostAndPort},
-    {CURLE_OPERATION_TIMEDOUT, "err_transfer_timed_out", Fields::hostPortAndSeconds},
-    {CURLE_SSL_CONNECT_ERROR, "err_transfer_tls", Fields::hostAndPort},
-    {CURLE_PEER_FAILED_VERIFICATION, "err_transfer_certificate", Fields::host},
-    {CURLE_SSL_CACERT_BADFILE, "err_transfer_certificate", Fields::host},
-    {CURLE_SSL_CERTPROBLEM, "err_transfer_certificate", Fields::host},
-    {CURLE_SSL_ISSUER_ERROR, "err_transfer_certificate", Fields::host},
-    {CURLE_SSL_PINNEDPUBKEYNOTMATCH, "err_transfer_certificate", Fields::host},
-    {CURLE_HTTP_RETURNED_ERROR, "err_transfer_http_status", Fields::hostAndStatus},
-    {CURLE_WRITE_ERROR, "err_transfer_write", Fields::none},
-    {CURLE_PARTIAL_FILE, "err_transfer_broken", Fields::host},
-    {CURLE_SEND_ERROR, "err_transfer_broken", Fields::host},
-    {CURLE_RECV_ERROR, "err_transfer_broken", Fields::host},
-    {CURLE_GOT_NOTHING, "err_transfer_broken", Fields::host},
-    {CURLE_TOO_MANY_REDIRECTS, "err_transfer_redirects", Fields::host},
-    {CURLE_ABORTED_BY_CALLBACK, "err_transfer_aborted", Fields::host},
+    {CURLE_UNSUPPORTED_PROTOCOL, msg::err_transfer_protocol, Fields::url},
+    {CURLE_COULDNT_RESOLVE_HOST, msg::err_transfer_resolve_host, Fields::host},
+    {CURLE_COULDNT_RESOLVE_PROXY, msg::err_transfer_resolve_proxy, Fields::proxy},
+    {CURLE_COULDNT_CONNECT, msg::err_transfer_connect, Fields::hostAndPort},
+    {CURLE_OPERATION_TIMEDOUT, msg::err_transfer_timed_out, Fields::hostPortAndSeconds},
+    {CURLE_SSL_CONNECT_ERROR, msg::err_transfer_tls, Fields::hostAndPort},
+    {CURLE_PEER_FAILED_VERIFICATION, msg::err_transfer_certificate, Fields::host},
+    {CURLE_SSL_CACERT_BADFILE, msg::err_transfer_certificate, Fields::host},
+    {CURLE_SSL_CERTPROBLEM, msg::err_transfer_certificate, Fields::host},
+    {CURLE_SSL_ISSUER_ERROR, msg::err_transfer_certificate, Fields::host},
+    {CURLE_SSL_PINNEDPUBKEYNOTMATCH, msg::err_transfer_certificate, Fields::host},
+    {CURLE_HTTP_RETURNED_ERROR, msg::err_transfer_http_status, Fields::hostAndStatus},
+    {CURLE_WRITE_ERROR, msg::err_transfer_write, Fields::none},
+    {CURLE_PARTIAL_FILE, msg::err_transfer_broken, Fields::host},
+    {CURLE_SEND_ERROR, msg::err_transfer_broken, Fields::host},
+    {CURLE_RECV_ERROR, msg::err_transfer_broken, Fields::host},
+    {CURLE_GOT_NOTHING, msg::err_transfer_broken, Fields::host},
+    {CURLE_TOO_MANY_REDIRECTS, msg::err_transfer_redirects, Fields::host},
+    {CURLE_ABORTED_BY_CALLBACK, msg::err_transfer_aborted, Fields::host},
 };
-constexpr FailureRow otherFailure{CURLE_OK, "err_transfer_other", Fields::hostAndCode};
+constexpr FailureRow otherFailure{CURLE_OK, msg::err_transfer_other, Fields::hostAndCode};
 
 // A time-out after the host had begun to answer is a transfer too slow, not a host
 // that kept silent.
-constexpr FailureRow tooSlow{CURLE_OPERATION_TIMEDOUT, "err_transfer_too_slow", Fields::hostAndSeconds};
+constexpr FailureRow tooSlow{CURLE_OPERATION_TIMEDOUT, msg::err_transfer_too_slow, Fields::hostAndSeconds};
 
 // A connection refused is one that could not be made, but the host's own answer.
-constexpr FailureRow refusedConnection{CURLE_COULDNT_CONNECT, "err_transfer_refused", Fields::hostAndPort};
+constexpr FailureRow refusedConnection{CURLE_COULDNT_CONNECT, msg::err_transfer_refused, Fields::hostAndPort};
 
 const FailureRow& rowOf(CURLcode result, bool answered, bool refused) {
     if (result == CURLE_OPERATION_TIMEDOUT && answered) return tooSlow;
@@ -82,7 +82,7 @@ std::string environmentProxy() {
         if (named.find("://") != std::string::npos) return SilentHosts::hostOf(named);
         return named.substr(named.rfind('@') == std::string::npos ? 0 : named.rfind('@') + 1);
     }
-    return format_message("download_unknown_address");
+    return format_message(msg::download_unknown_address);
 }
 
 }  // namespace
@@ -119,9 +119,7 @@ Said transferSilenceText(const std::string& url, long seconds) {
     return transferFailureText(CURLE_OPERATION_TIMEDOUT, {url, std::string(), seconds, 0, false});
 }
 
-Said transferShorterText(const std::string& url) {
-    return said("err_transfer_shorter", hostAndPortOf(url).host);
-}
+Said transferShorterText(const std::string& url) { return said(msg::err_transfer_shorter, hostAndPortOf(url).host); }
 
 void logTransferDetail(CURLcode result, const char* errorBuffer) {
     DebugLog() << "libcurl: " << (errorBuffer && *errorBuffer ? errorBuffer : curl_library().easy_strerror(result))
@@ -129,5 +127,5 @@ void logTransferDetail(CURLcode result, const char* errorBuffer) {
 }
 
 Said transferRetryText(const Said& failure, long seconds) {
-    return said(counted_key("download_retry", seconds).c_str(), said_lead_in(failure), seconds);
+    return said(counted_key(msg::download_retry, seconds), said_lead_in(failure), seconds);
 }

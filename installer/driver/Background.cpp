@@ -37,7 +37,7 @@ void wait_for_detached_answer(UniqueFd channel) {
     const std::size_t third = second == std::string::npos ? second : answer.find('\n', second + 1);
     if (third == std::string::npos) {
         // Ended without a word, by a signal or a crash before its handlers.
-        const Said text = said("err_internal_exception");
+        const Said text = said(msg::err_internal_exception);
         DebugLog() << text;
         Reporter(Reporter::failed, text).put(std::cout, driver::command_line_output_form());
         throw boost::enable_current_exception(driver::SystemExit(1));
@@ -93,14 +93,14 @@ void to_dev_null() {
 void detach() {
     UniqueFd channel[2];
     if (process_detail::make_pipe(channel) != 0) {
-        throw keyed_error(errkind::cannotRunCommand, "err_daemon_pipe", std::strerror(errno));
+        throw keyed_error(errkind::cannotRunCommand, msg::err_daemon_pipe, std::strerror(errno));
     }
     std::cout.flush();
     std::cerr.flush();
     std::fflush(nullptr);
     const pid_t first = ::fork();
     if (first < 0) {
-        throw keyed_error(errkind::cannotRunCommand, "err_daemon_fork", std::strerror(errno));
+        throw keyed_error(errkind::cannotRunCommand, msg::err_daemon_fork, std::strerror(errno));
     }
     if (first > 0) {
         channel[1].reset();

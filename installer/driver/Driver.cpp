@@ -71,9 +71,9 @@ void log_banner(std::time_t start, int argc, char** argv) {
     for (int i = 0; i < argc; ++i) arguments += std::string(argv[i] ? argv[i] : "") + " ";
     // Looked up before the line begins: the first lookup loads the catalogues,
     // which log lines of their own.
-    const Said banner = said_apart(said_apart(said_lines(
-        said("log_started", Messages::getMessage("Omnisetup"), build::version, build::revision, tzname[0], rtrim(when)),
-        said("log_arguments", arguments))));
+    const Said banner = said_apart(said_apart(said_lines(said(msg::log_started, Messages::getMessage("Omnisetup"),
+                                                              build::version, build::revision, tzname[0], rtrim(when)),
+                                                         said(msg::log_arguments, arguments))));
     Log::say(Log::warning, banner);
 }
 
@@ -127,7 +127,7 @@ Said report_of(const error& e) {
     if ((run_changes_packages() && !e.hasFlag(error::beforeAnyPlan)) || e.e_class == static_cast<int>(ErrorClass::user))
         return said_report(e);
     if (e.e_supp == static_cast<int>(SupportAdvice::maybe) || e.e_supp == static_cast<int>(SupportAdvice::need))
-        return said_joined(said_error(e), said("error_supp_need"));
+        return said_joined(said_error(e), said(msg::error_supp_need));
     return said_error(e);
 }
 
@@ -182,11 +182,11 @@ std::string command_line_of(pid_t pid) {
 
 // A busy answer: the text of the key, then which process holds the lock where the
 // lock file tells it, and what the operator can do about it.
-Said busy_text(const char* key, pid_t holder) {
+Said busy_text(MessageKey key, pid_t holder) {
     Said text = said(key);
     const std::string command = holder > 0 ? command_line_of(holder) : std::string();
-    if (!command.empty()) text = said_lines(text, said("status_lock_holder", std::to_string(holder), command));
-    return said_lines(text, said("status_lock_advice"));
+    if (!command.empty()) text = said_lines(text, said(msg::status_lock_holder, std::to_string(holder), command));
+    return said_lines(text, said(msg::status_lock_advice));
 }
 
 // ---- the informational modes: each prints its answer; the run then ends with success
@@ -213,20 +213,19 @@ bool web_backend_answers(std::chrono::milliseconds limit) {
 
 void answer_service_launcher() {
     if (const pid_t holder = InstallerLock::isLocked(0)) {
-        StatusReporter(Reporter::busy, busy_text("status_busy", holder)).put(std::cout, command_line_output_form());
+        StatusReporter(Reporter::busy, busy_text(msg::status_busy, holder)).put(std::cout, command_line_output_form());
         return;
     }
     refuse_taken_web_port();
     generateWebSecret();
     // Every argument of the command line is quoted for the shell by getCommandLine.
     execute_detached(Options::instance().getWebRestartCommandLine());
-    if (!web_backend_answers(webBackendStartLimit))
-        throw keyed_error(errkind::system, "err_web_not_started");
+    if (!web_backend_answers(webBackendStartLimit)) throw keyed_error(errkind::system, msg::err_web_not_started);
     const std::string secret = get_env("WEB_SECRET");
     if (xml_output) {
         TiXmlElement data("data");
         data.SetAttribute("secret", secret);
-        Reporter(Reporter::ok, said("status_daemon_launched")).putXml(std::cout, &data);
+        Reporter(Reporter::ok, said(msg::status_daemon_launched)).putXml(std::cout, &data);
     } else {
         std::cout << Messages::getMessage("status_daemon_launched") << "\n"
                   << "Secret: " << secret;
@@ -247,11 +246,11 @@ void answer_command_list() { Options::instance().printCommands(); }
 // not read the text; with XML output the status stays 0, as for every XML answer.
 void answer_lock_status() {
     if (const pid_t holder = InstallerLock::isLocked(0)) {
-        StatusReporter(Reporter::busy, busy_text("status_locked_by_another", holder))
+        StatusReporter(Reporter::busy, busy_text(msg::status_locked_by_another, holder))
             .put(std::cout, command_line_output_form());
         exit_with_error();
     }
-    StatusReporter(Reporter::ok, said("status_not_locked")).put(std::cout, command_line_output_form());
+    StatusReporter(Reporter::ok, said(msg::status_not_locked)).put(std::cout, command_line_output_form());
 }
 
 void answer_stop() {
@@ -311,9 +310,9 @@ void start_up(std::time_t start, int argc, char** argv) {
         // The log says why the run ended; the library's own sentence goes to the debug
         // log with the refusal.
         const Said refusal = said_option_refusal(e);
-        Log::say(Log::warning, Log::Mark::error, said("err_opt_parse_log", refusal));
+        Log::say(Log::warning, Log::Mark::error, said(msg::err_opt_parse_log, refusal));
         const std::string command = argc > 1 && argv[1] ? argv[1] : "";
-        report_status(Reporter::failed, said_lines(refusal, said("err_opt_parse_add", command)));
+        report_status(Reporter::failed, said_lines(refusal, said(msg::err_opt_parse_add, command)));
         exit_with_error();
     }
 }
@@ -323,17 +322,17 @@ void test_lock() {
     try {
         holder = InstallerLock::isLocked(0);
     } catch (error& e) {
-        e.addLine(errkind::system) << said("err_chk_exclusive");
+        e.addLine(errkind::system) << said(msg::err_chk_exclusive);
         log_error_line(e);
         report_status(Reporter::failed, said_report(e));
         exit_with_error();
     }
     if (holder == 0) return;
-    Log::say(Log::warning, said("status_locked_by_another"));
+    Log::say(Log::warning, said(msg::status_locked_by_another));
     if (Options::instance().commandKind == CMD_SHOW_RELEASES)
         report_status(Reporter::failed, ProtocolText::installerBusy);
     else
-        report_status(Reporter::busy, busy_text("status_locked_by_another", holder));
+        report_status(Reporter::busy, busy_text(msg::status_locked_by_another, holder));
     exit_with_error();
 }
 
@@ -363,7 +362,7 @@ void run_command_line() {
     } catch (const Progress::Interrupted&) {
         throw;
     } catch (...) {
-        Progress::fail(said("err_unknown_internal"));
+        Progress::fail(said(msg::err_unknown_internal));
         throw;
     }
 }
@@ -417,7 +416,7 @@ void run_flow(work_mode_t mode) {
         if (row.finishProgress) Progress::finish();
         return;
     }
-    throw keyed_error(errkind::internal, "err_undef_wmode");
+    throw keyed_error(errkind::internal, msg::err_undef_wmode);
 }
 
 // From the lock to the end of the flow. The lock is let go of before the
@@ -450,37 +449,37 @@ void work_locked(std::time_t start) {
         if (!e.hasFlag(error::shownOnScreen)) report_status(Reporter::failed, report_of(e), e.getClassName());
         exit_with_error();
     } catch (const tinybind::err& e) {
-        const Said text = said("err_xml_data", e.message);
+        const Said text = said(msg::err_xml_data, e.message);
         Log::say(Log::warning, text);
         report_status(Reporter::failed, text);
         exit_with_error();
     } catch (const PkgManager::unhappy&) {
         // The resolver's restart signal escaped its loop: say which, for support.
-        report_status(Reporter::failed, said("err_unexpected_exception_caught", "unhappy"));
+        report_status(Reporter::failed, said(msg::err_unexpected_exception_caught, "unhappy"));
         exit_with_error();
     } catch (const WebUiTransport::timeout&) {
         {
             std::lock_guard<std::recursive_mutex> g(Log::mutex());
             Log::consoleLevel = 0;
         }
-        Log::say(Log::error, said("webinterface_exit_by_timeout"));
+        Log::say(Log::error, said(msg::webinterface_exit_by_timeout));
         std::fflush(nullptr);
         ::_exit(0);
     } catch (const SelfUpgrade::NeedSelfUpgrade&) {
         // A flow that met a demanded installer version without answering it itself.
-        report_status(Reporter::failed, said("err_unexpected_exception_caught", "NeedSelfUpgrade"));
+        report_status(Reporter::failed, said(msg::err_unexpected_exception_caught, "NeedSelfUpgrade"));
         exit_with_error();
     } catch (const std::exception& e) {
         log_selinux_status();
         std::string type = typeid(e).name();
         if (!type.empty() && type[0] == '*') type.erase(0, 1);
-        const Said text = said("err_unexpected_caught", type, e.what());
+        const Said text = said(msg::err_unexpected_caught, type, e.what());
         Log::say(Log::warning, text);
         report_status(Reporter::failed, text);
         exit_with_error();
     } catch (...) {
         log_selinux_status();
-        const Said text = said("err_unexpected_exception");
+        const Said text = said(msg::err_unexpected_exception);
         Log::say(Log::warning, text);
         report_status(Reporter::failed, text);
         exit_with_error();
@@ -520,7 +519,7 @@ namespace {
     } catch (...) {
         // The store's defaults stand in: the refusal is the answer either way.
     }
-    const Said text = said_sentences(said("err_not_root"), said("err_not_root_hint"));
+    const Said text = said_sentences(said(msg::err_not_root), said(msg::err_not_root_hint));
     if (xml_output)
         report_status(Reporter::failed, text, "user");  // also the "ERROR: " line on standard error
     else
@@ -557,7 +556,7 @@ void open_log_file(std::time_t start) {
         // create_directory raises its own failure; it returns false only where something
         // that is not a folder holds the name.
         throw keyed_error(ErrorKind{ErrorClass::user, RetryAdvice::none, SystemState::stable, SupportAdvice::need},
-                          "err_mkdir", logDirectory, std::strerror(ENOTDIR));
+                          msg::err_mkdir, logDirectory, std::strerror(ENOTDIR));
     ::chmod(logDirectory.c_str(), 0700);
     std::string name = "omnisetup3.log";
     if (options.separateLogs) {
@@ -620,8 +619,8 @@ int program_entry(int argc, char** argv) {
         // With what the interrupted work left behind, where it is known; before the
         // installation that is nothing, as the run has rolled back what it configured.
         std::optional<Said> note = Progress::interruptionNote();
-        if (!note && !web && !installation_begun()) note = said("interrupted_nothing_changed");
-        Said said_text = said(web ? "webinterface_stopped" : "user_canceled");
+        if (!note && !web && !installation_begun()) note = said(msg::interrupted_nothing_changed);
+        Said said_text = said(web ? msg::webinterface_stopped : msg::user_canceled);
         if (note) {
             said_text = said_lines(said_text, *note);
             Progress::fail(said_text);
@@ -634,13 +633,13 @@ int program_entry(int argc, char** argv) {
         code = 2;
     } catch (const std::exception& e) {
         const int err = errno;
-        const Said text = err != 0 ? said("err_internal_exception_errno", e.what(), err, std::strerror(err))
-                                   : said("err_internal_exception_described", e.what());
+        const Said text = err != 0 ? said(msg::err_internal_exception_errno, e.what(), err, std::strerror(err))
+                                   : said(msg::err_internal_exception_described, e.what());
         DebugLog() << text;
         report_status(Reporter::failed, text);
         code = 1;
     } catch (...) {
-        const Said text = said("err_internal_exception");
+        const Said text = said(msg::err_internal_exception);
         DebugLog() << text;
         report_status(Reporter::failed, text);
         code = 1;

@@ -111,7 +111,7 @@ const std::vector<CommandSyntax::Row>& CommandSyntax::rows() {
 
 void Options::buildCommandOptions(const std::string& word, std::uint64_t level, CommandTable& out) {
     const CommandSyntax::Row* row = CommandSyntax::find(word);
-    if (!row) throw keyed_error(errkind::badOption, "err_opt_unknown_command", word);
+    if (!row) throw keyed_error(errkind::badOption, msg::err_opt_unknown_command, word);
 
     const bool parsing = level >= PARSE_VERBOSITY;
     const bool full = level >= 2;
@@ -191,7 +191,7 @@ void Options::buildCommandOptions(const std::string& word, std::uint64_t level, 
                          ->default_value(downloadRetryCount)
                          ->notifier([](std::uint32_t value) {
                              if (static_cast<std::int32_t>(value) <= 0)
-                                 throw keyed_error(errkind::badOption, "err_retry_arg", "--tries");
+                                 throw keyed_error(errkind::badOption, msg::err_retry_arg, "--tries");
                          });
         download->add_options()(
             "source", po::value<std::string>()->notifier([src](const std::string& v) { setSourceUrl(*src, v); }),
@@ -271,7 +271,7 @@ void Options::parseCommand(int argc, char** argv) {
     commandWord = argv[1];
     strict = true;
     const CommandSyntax::Row* row = CommandSyntax::find(commandWord);
-    if (!row) throw keyed_error(errkind::badOption, "err_opt_unknown_command", commandWord);
+    if (!row) throw keyed_error(errkind::badOption, msg::err_opt_unknown_command, commandWord);
     if (parseCommandLine(argc, argv)) (this->*(row->handler))();
 }
 
@@ -295,7 +295,7 @@ bool Options::parseCommandLine(int argc, char** argv) {
 
     for (const char* name : {"repatch", "skip-patch"})
         if (values.count(name)) {
-            Log::say(Log::error, said("warn_deprecated_option", std::string("--") + name));
+            Log::say(Log::error, said(msg::warn_deprecated_option, std::string("--") + name));
         }
 
     if (values.count("help")) {
@@ -324,11 +324,11 @@ bool Options::isSwitchOn(const std::string& option) const {
 }
 
 void Options::checkConflict(const std::string& first, const std::string& second) const {
-    if (isGiven(first) && isGiven(second)) throw StoreRefusal(said("err_opt_conflict", first, second));
+    if (isGiven(first) && isGiven(second)) throw StoreRefusal(said(msg::err_opt_conflict, first, second));
 }
 
 void Options::checkRequiresPreset(const std::string& option) const {
-    if (isGiven(option) && !isGiven("preset")) throw StoreRefusal(said("err_opt_requires", option, "preset"));
+    if (isGiven(option) && !isGiven("preset")) throw StoreRefusal(said(msg::err_opt_requires, option, "preset"));
 }
 
 std::list<std::string> Options::getOptionList(const std::string& name) const {

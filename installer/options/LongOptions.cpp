@@ -65,9 +65,7 @@ Apply change(product_mode_t m, void (*more)(Options&, const Given&) = nullptr, b
         if (installStatus) xml_status_prefix = "install_";
     };
 }
-void deprecated(Options&, const Given& g) {
-    Log::say(Log::error, said("warn_deprecated_option", "--" + g.name));
-}
+void deprecated(Options&, const Given& g) { Log::say(Log::error, said(msg::warn_deprecated_option, "--" + g.name)); }
 
 const std::vector<LongOption>& longOptions() {
     static const std::vector<LongOption> table = {
@@ -105,7 +103,7 @@ const std::vector<LongOption>& longOptions() {
              } else if (g.value == "webUI") {
                  o.workMode = WM_WEB;
              } else {
-                 throw keyed_error(errkind::unexpectedData, "err_opt_invalid_arg", g.name, g.value);
+                 throw keyed_error(errkind::unexpectedData, msg::err_opt_invalid_arg, g.name, g.value);
              }
              o.userInteractionModeSet = true;
          }},
@@ -162,7 +160,7 @@ const std::vector<LongOption>& longOptions() {
          [](Options& o, const Given& g) {
              // An empty argument (an unset shell variable) names no release: the
              // operator's mistake, not the internal error a selection without an id is.
-             if (g.value.empty()) throw keyed_error(errkind::badOption, "err_opt_no_rel_id", g.value);
+             if (g.value.empty()) throw keyed_error(errkind::badOption, msg::err_opt_no_rel_id, g.value);
              o.addReleaseSelection(g.productId, RS_RELEASE_ID, g.value);
              o.selectedReleaseIds.push_back(g.value);
          }},
@@ -271,7 +269,7 @@ void Options::parseLegacyOptions(int argc, char** argv) {
         }
         // '?': not in the table, an ambiguous prefix or a missing argument
         const std::size_t row = static_cast<std::size_t>(c - 256);
-        if (c < 256 || row >= table.size()) throw keyed_error(errkind::badOption, "err_unkn_option");
+        if (c < 256 || row >= table.size()) throw keyed_error(errkind::badOption, msg::err_unkn_option);
         const std::string name = table[row].name;
         const std::string value = optarg ? optarg : "";
         // The platform parser takes the next word as the value even when it is another
@@ -282,7 +280,7 @@ void Options::parseLegacyOptions(int argc, char** argv) {
         if (table[row].hasArg == required_argument && separateWord && value.compare(0, 2, "--") == 0) {
             std::cerr << (argc > 0 && argv[0] ? argv[0] : "installer") << ": option '--" << name
                       << "' requires an argument" << std::endl;
-            throw keyed_error(errkind::badOption, "err_unkn_option");
+            throw keyed_error(errkind::badOption, msg::err_unkn_option);
         }
         table[row].apply(*this, Given{name, value, productId});
     }
@@ -294,6 +292,6 @@ void Options::parseLegacyOptions(int argc, char** argv) {
             extra += args[static_cast<std::size_t>(i)];
             extra += '\n';
         }
-        throw keyed_error(errkind::unclassified, "err_unkn_arg", extra);
+        throw keyed_error(errkind::unclassified, msg::err_unkn_arg, extra);
     }
 }

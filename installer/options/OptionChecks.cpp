@@ -5,12 +5,12 @@
 
 void Options::checkOptions() {
     if (showOptions && commandKind != CMD_SHOW_COMPONENTS)
-        throw keyed_error(errkind::badOption, "err_opt_show_options_wo_components");
+        throw keyed_error(errkind::badOption, msg::err_opt_show_options_wo_components);
 
     if (workMode == WM_WEB && !sslCertificate.empty() && !fileops::exists(sslCertificate)) {
         // The operator may still be copying the file into place: worth another try.
         error e(ErrorKind{ErrorClass::user, RetryAdvice::again, SystemState::stable, SupportAdvice::maybe});
-        e << said_list("err_misfile", {sslCertificate});
+        e << said_list(msg::err_misfile, {sslCertificate});
         throw e;
     }
     // An empty certificate setting in web mode is to be filled with the web
@@ -19,5 +19,5 @@ void Options::checkOptions() {
     // setting stays empty here and the web launcher has to cope with that.
 
     if (interactiveUninstall && !removeEverything)
-        throw keyed_error(errkind::badOption, "err_opt_int_uninst_wo_rm_everything");
+        throw keyed_error(errkind::badOption, msg::err_opt_int_uninst_wo_rm_everything);
 }

@@ -46,23 +46,23 @@ std::string alternativesOf(const po::ambiguous_option& e) {
 // says that the option is not written in a form the command takes.
 struct KindText {
     int kind;
-    const char* key;
+    MessageKey key;
 };
 const KindText SYNTAX_KINDS[] = {
-    {po::invalid_syntax::missing_parameter, "err_opt_value_missing"},
-    {po::invalid_syntax::empty_adjacent_parameter, "err_opt_value_missing"},
-    {po::invalid_syntax::extra_parameter, "err_opt_value_unwanted"},
+    {po::invalid_syntax::missing_parameter, msg::err_opt_value_missing},
+    {po::invalid_syntax::empty_adjacent_parameter, msg::err_opt_value_missing},
+    {po::invalid_syntax::extra_parameter, msg::err_opt_value_unwanted},
 };
 const KindText VALIDATION_KINDS[] = {
-    {po::validation_error::multiple_values_not_allowed, "err_opt_one_value"},
-    {po::validation_error::at_least_one_value_required, "err_opt_value_missing"},
+    {po::validation_error::multiple_values_not_allowed, msg::err_opt_one_value},
+    {po::validation_error::at_least_one_value_required, msg::err_opt_value_missing},
 };
 
 template <std::size_t N>
-const char* keyOfKind(const KindText (&table)[N], int kind) {
+MessageKey keyOfKind(const KindText (&table)[N], int kind) {
     for (const auto& row : table)
         if (row.kind == kind) return row.key;
-    return "err_opt_bad_form";
+    return msg::err_opt_bad_form;
 }
 
 // The file the library could not read, from its sentence: the one place it keeps the
@@ -77,32 +77,32 @@ std::string fileOf(const po::reading_file& e) {
 Said saidByType(const std::exception& e) {
     if (const auto* own = dynamic_cast<const StoreRefusal*>(&e)) return own->text();
     if (const auto* x = dynamic_cast<const po::unknown_option*>(&e))
-        return said("err_opt_unknown_option", optionOf(*x));
+        return said(msg::err_opt_unknown_option, optionOf(*x));
     if (const auto* x = dynamic_cast<const po::ambiguous_option*>(&e))
-        return said("err_opt_ambiguous_option", optionOf(*x), alternativesOf(*x));
+        return said(msg::err_opt_ambiguous_option, optionOf(*x), alternativesOf(*x));
     if (const auto* x = dynamic_cast<const po::multiple_occurrences*>(&e))
-        return said("err_opt_given_twice", optionOf(*x));
-    if (const auto* x = dynamic_cast<const po::multiple_values*>(&e)) return said("err_opt_one_value", optionOf(*x));
-    if (const auto* x = dynamic_cast<const po::required_option*>(&e)) return said("err_opt_required", optionOf(*x));
+        return said(msg::err_opt_given_twice, optionOf(*x));
+    if (const auto* x = dynamic_cast<const po::multiple_values*>(&e)) return said(msg::err_opt_one_value, optionOf(*x));
+    if (const auto* x = dynamic_cast<const po::required_option*>(&e)) return said(msg::err_opt_required, optionOf(*x));
     if (const auto* x = dynamic_cast<const po::invalid_config_file_syntax*>(&e))
-        return said_lines(said("err_rc_syntax"), said("err_rc_line", x->tokens()));
+        return said_lines(said(msg::err_rc_syntax), said(msg::err_rc_line, x->tokens()));
     if (const auto* x = dynamic_cast<const po::invalid_syntax*>(&e))
         return said(keyOfKind(SYNTAX_KINDS, x->kind()), optionOf(*x));
     if (const auto* x = dynamic_cast<const po::validation_error*>(&e)) {
         const std::string value = RefusalFields::value(*x);
         const bool badValue = x->kind() == po::validation_error::invalid_option_value ||
                               x->kind() == po::validation_error::invalid_bool_value;
-        if (badValue && !value.empty()) return said("err_opt_bad_value", optionOf(*x), value);
+        if (badValue && !value.empty()) return said(msg::err_opt_bad_value, optionOf(*x), value);
         return said(keyOfKind(VALIDATION_KINDS, x->kind()), optionOf(*x));
     }
     if (const auto* x = dynamic_cast<const po::error_with_option_name*>(&e))
-        return said("err_opt_bad_form", optionOf(*x));
-    if (dynamic_cast<const po::too_many_positional_options_error*>(&e)) return said("err_opt_too_many_args");
-    if (const auto* x = dynamic_cast<const po::reading_file*>(&e)) return said("err_rcfile_open", fileOf(*x));
+        return said(msg::err_opt_bad_form, optionOf(*x));
+    if (dynamic_cast<const po::too_many_positional_options_error*>(&e)) return said(msg::err_opt_too_many_args);
+    if (const auto* x = dynamic_cast<const po::reading_file*>(&e)) return said(msg::err_rcfile_open, fileOf(*x));
     // A style the parser was set up with that the library refuses, or a refusal it has
     // no type for: nothing the operator wrote can be named.
-    if (dynamic_cast<const po::error*>(&e)) return said("err_opt_unreadable");
-    return said("err_opt_failure", e.what());
+    if (dynamic_cast<const po::error*>(&e)) return said(msg::err_opt_unreadable);
+    return said(msg::err_opt_failure, e.what());
 }
 
 }  // namespace

@@ -133,7 +133,8 @@ void Options::setDefaults() {
 // ---- operations of the parsers
 
 void Options::setMode(const std::string& optionName, work_mode_t mode) {
-    if (workMode != WM_CONSOLE) throw keyed_error(errkind::badOption, "err_cmd_override", optionName, modeOptionName);
+    if (workMode != WM_CONSOLE)
+        throw keyed_error(errkind::badOption, msg::err_cmd_override, optionName, modeOptionName);
     workMode = mode;
     modeOptionName = optionName;
 }
@@ -148,14 +149,14 @@ void Options::setCommand(const std::string& optionName, command_t kind) {
         // A change together with the dry-run listing of its packages stays a dry run.
         commandKind = CMD_SHOW_PACKAGES;
     } else {
-        throw keyed_error(errkind::badOption, "err_cmd_override", optionName, commandOptionName);
+        throw keyed_error(errkind::badOption, msg::err_cmd_override, optionName, commandOptionName);
     }
 }
 
 void Options::setProductMode(const std::string& productId, const std::string& optionName, product_mode_t mode) {
     ProductRequest& request = productRequests[productId];
     if (request.mode != PM_NONE && request.mode != mode)
-        throw keyed_error(errkind::badOption, "err_cmd_override", optionName, productModeOptionName);
+        throw keyed_error(errkind::badOption, msg::err_cmd_override, optionName, productModeOptionName);
     request.mode = mode;
     productModeOptionName = optionName;
 }
@@ -174,7 +175,7 @@ void Options::setOption(const std::string& productId, const std::string& text) {
     // Component setting ids may hold "-" and begin with a digit: the names of
     // this grammar follow the setting ids, not the rc keys.
     if (!settings_file::parseLine(in, name, value, settings_file::SettingIds, false))
-        throw keyed_error(errkind::badOption, "err_rc_line", text);
+        throw keyed_error(errkind::badOption, msg::err_rc_line, text);
     componentSettings[productId.empty() ? std::string(DEFAULT_PRODUCT_ID) : productId][name] = value;
 }
 

@@ -53,7 +53,7 @@ bool Options::parseRcLine(std::istream& in, std::string& name, std::string& valu
 bool Options::parseRcBool(const std::string& name, const std::string& value) {
     if (value == "yes" || value == "YES") return true;
     if (value == "no" || value == "NO") return false;
-    throw keyed_error(errkind::badOption, "err_bool_val", value, name);
+    throw keyed_error(errkind::badOption, msg::err_bool_val, value, name);
 }
 
 int Options::parsePositiveInt(const std::string& text, const std::string& name) {
@@ -65,7 +65,7 @@ int Options::parsePositiveInt(const std::string& text, const std::string& name) 
         const long long number = std::strtoll(text.c_str(), &end, 10);
         if (errno == 0 && end && *end == '\0' && number > 0 && number <= INT_MAX) return static_cast<int>(number);
     }
-    throw keyed_error(errkind::badOption, "err_retry_arg", name);
+    throw keyed_error(errkind::badOption, msg::err_retry_arg, name);
 }
 
 void Options::readRcFile() {
@@ -77,7 +77,7 @@ void Options::readRcFile() {
     }
     DebugLog() << "Omnisetup found rcfile at " << path;
     std::ifstream in(path);
-    if (!in) throw keyed_error(errkind::system, "err_rcfile_open", path);
+    if (!in) throw keyed_error(errkind::system, msg::err_rcfile_open, path);
     std::string name, value;
     while (parseRcLine(in, name, value)) {
         // The log file is readable by whoever reads the logs: no secret goes there.
@@ -87,7 +87,7 @@ void Options::readRcFile() {
     }
     // A directory of that name opens but cannot be read; neither can a file on a
     // failing disk. Half a configuration must not pass for the whole one.
-    if (in.bad()) throw keyed_error(errkind::system, "err_rcfile_open", path);
+    if (in.bad()) throw keyed_error(errkind::system, msg::err_rcfile_open, path);
 }
 
 void Options::applyRcParameter(const std::string& name, const std::string& value) {
@@ -152,9 +152,9 @@ void Options::applyRcParameter(const std::string& name, const std::string& value
     } else if (name == "SSL_CIPHER_SERVER_PREFERENCE") {
         sslCipherServerPreference = value;
     } else if (deprecatedRcKeys.count(name)) {
-        Log::say(Log::error, said("err_rc_ignored", "'" + name + "' = '" + value + "'"));
+        Log::say(Log::error, said(msg::err_rc_ignored, "'" + name + "' = '" + value + "'"));
     } else {
-        Log::say(Log::error, said("err_rc_param", "'" + name + "' = '" + value + "'"));
+        Log::say(Log::error, said(msg::err_rc_param, "'" + name + "' = '" + value + "'"));
     }
 }
 
@@ -176,7 +176,7 @@ void Options::readComponentSettings() {
         // the installer reads): the run goes on without saved settings rather than
         // with some of them. The text is looked up before the line starts: the
         // first lookup of a run writes log lines of its own.
-        Log::say(Log::warning, Log::Mark::error, said("err_fileread2", path, std::strerror(failure)));
+        Log::say(Log::warning, Log::Mark::error, said(msg::err_fileread2, path, std::strerror(failure)));
         return;
     }
     std::istringstream in(text);

@@ -67,17 +67,17 @@ bool parseLine(std::istream& in, std::string& name, std::string& value, NameRule
         if (pos == line.size() || line[pos] == '#') continue;
 
         const bool validStart = names == RcKeys ? isLetter(line[pos]) : isNameChar(line[pos], names);
-        if (!validStart) throw keyed_error(errkind::badOption, "err_rc_param", "'" + line + "'");
+        if (!validStart) throw keyed_error(errkind::badOption, msg::err_rc_param, "'" + line + "'");
         const std::size_t nameStart = pos;
         while (pos < line.size() && isNameChar(line[pos], names)) ++pos;
         name = line.substr(nameStart, pos - nameStart);
 
         skipBlanks(line, pos);
-        if (pos == line.size() || line[pos] == '#') throw keyed_error(errkind::badOption, "err_rc_line", line);
-        if (line[pos] != '=') throw keyed_error(errkind::badOption, "err_rc_eqsign", line);
+        if (pos == line.size() || line[pos] == '#') throw keyed_error(errkind::badOption, msg::err_rc_line, line);
+        if (line[pos] != '=') throw keyed_error(errkind::badOption, msg::err_rc_eqsign, line);
         ++pos;
         skipBlanks(line, pos);
-        if (pos == line.size() || line[pos] == '#') throw keyed_error(errkind::badOption, "err_rc_value", line);
+        if (pos == line.size() || line[pos] == '#') throw keyed_error(errkind::badOption, msg::err_rc_value, line);
 
         std::string blanks;
         while (pos < line.size()) {
@@ -92,7 +92,7 @@ bool parseLine(std::istream& in, std::string& name, std::string& value, NameRule
             do {
                 if (line[pos] == '"') {
                     if (!readQuoted(line, pos, decodeHex, value))
-                        throw keyed_error(unclosedQuote, "err_noquote_closed");
+                        throw keyed_error(unclosedQuote, msg::err_noquote_closed);
                 } else {
                     while (pos < line.size() && !isBlank(line[pos]) && line[pos] != '#') value += line[pos++];
                 }
@@ -127,7 +127,7 @@ void readSections(std::istream& in, Sections& saved) {
         parseLine(one, name, value, SettingIds, true);
         DebugLog() << "read options.ini: '" << name << "' = '" << value << "'";
         if (!haveSection) {
-            throw keyed_error(errkind::unexpectedData, "err_options_ini_order");
+            throw keyed_error(errkind::unexpectedData, msg::err_options_ini_order);
         }
         saved[section][name] = value;
     }

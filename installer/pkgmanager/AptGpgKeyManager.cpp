@@ -22,7 +22,7 @@ namespace {
 std::string findGpgProgram() {
     for (const char* name : {"gpg", "gpg2", "gpg1"})
         if (isCommandAvailable(name)) return name;
-    throw keyed_error(errkind::system, "err_gpg_no_program");
+    throw keyed_error(errkind::system, msg::err_gpg_no_program);
 }
 
 // What gpg said on its error stream, into the log: the error itself names only the program.
@@ -40,8 +40,7 @@ AptGpgKeyManager::AutoremovedTempdir::AutoremovedTempdir() {
     const std::string templ = "/tmp/tavix.omnisetup.gpg.home.XXXXXXXX";
     std::vector<char> buffer(templ.begin(), templ.end());
     buffer.push_back('\0');
-    if (!::mkdtemp(buffer.data()))
-        throw keyed_error(errkind::system, "err_gpg_temp_home", std::strerror(errno));
+    if (!::mkdtemp(buffer.data())) throw keyed_error(errkind::system, msg::err_gpg_temp_home, std::strerror(errno));
     dir = buffer.data();
 }
 
@@ -74,7 +73,7 @@ void AptGpgKeyManager::importKey(const std::string& keyText) {
             throw;
         }
     } catch (error& e) {
-        e.addLine(errkind::system) << said("err_gpg_import");
+        e.addLine(errkind::system) << said(msg::err_gpg_import);
         throw;
     }
 }
@@ -109,7 +108,7 @@ void AptGpgKeyManager::exportKeyrings(const std::vector<std::string>& keyringPat
             fileops::replace_contents_durably(keyringPath, exported, 0644);
         }
     } catch (error& e) {
-        e.addLine(errkind::system) << said("err_gpg_export");
+        e.addLine(errkind::system) << said(msg::err_gpg_export);
         throw;
     }
 }

@@ -40,8 +40,8 @@ UtilityRun runUtility(const std::string& option, const std::string& argument) {
     return UtilityRun{code, output.str(), errors.str()};
 }
 
-void progressStep(const char* step, const std::string& displayName) {
-    Progress::announce(step, said(step, displayName), Log::info);
+void progressStep(MessageKey step, const std::string& displayName) {
+    Progress::announce(step.name(), said(step, displayName), Log::info);
 }
 
 template <typename Packages>
@@ -54,12 +54,12 @@ void logPackages(const char* heading, const Packages& packages) {
 
 void removeExtension(const ExtCatalogPackage& p) {
     DebugLog() << "DEBUG uninstalling extension package " << p.getName();
-    progressStep("install_remove", p.getExtDisplayName());
+    progressStep(msg::install_remove, p.getExtDisplayName());
     const UtilityRun run = runUtility("--uninstall", p.getExtCode());
     if (run.code == 0) return;
     DebugLog() << "Extension package " << p.getName() << " " << *p.getVersion() << " uninstallation failed with code "
                << run.code << ", stdout: " << run.output << "\nstderr: " << run.errors;
-    throw keyed_error(extensionFailed, "err_ext_package_remove", p.getExtDisplayName(), p.getExtCode(), run.errors);
+    throw keyed_error(extensionFailed, msg::err_ext_package_remove, p.getExtDisplayName(), p.getExtCode(), run.errors);
 }
 
 }  // namespace
@@ -91,12 +91,12 @@ void installExtensionPackages(const Repository::cpkgs_t& packages) {
     logPackages("DEBUG install extension packages: ", wanted);
     for (const ExtCatalogPackage* p : wanted) {
         DebugLog() << "DEBUG installing extension package " << p->getName();
-        progressStep("install_install_package", p->getExtDisplayName());
+        progressStep(msg::install_install_package, p->getExtDisplayName());
         const UtilityRun run = runUtility("--upgrade-url", p->getExtDownloadUrl());
         if (run.code == 0) continue;
         DebugLog() << "Extension package " << p->getName() << " installation failed with code " << run.code
                    << ", stdout: " << run.output << "\nstderr: " << run.errors;
-        throw keyed_error(extensionFailed, "err_ext_package_install", p->getExtDisplayName(), p->getExtCode(),
+        throw keyed_error(extensionFailed, msg::err_ext_package_install, p->getExtDisplayName(), p->getExtCode(),
                           run.errors);
     }
 }

@@ -24,5 +24,5 @@ std::unique_ptr<GpgKeyManager> GpgKeyManager::create(const Opsys& host) {
     if (host.isDebian()) return std::make_unique<AptGpgKeyManager>();
     if (host.isRedHat()) return std::make_unique<YumGpgKeyManager>();
     throw keyed_error(ErrorKind{ErrorClass::repository, RetryAdvice::none, SystemState::stable, SupportAdvice::need},
-                      "err_gpg_os_unsupported");
+                      msg::err_gpg_os_unsupported);
 }

@@ -13,7 +13,7 @@
 namespace {
 
 [[noreturn]] void cannotStore(int err) {
-    throw keyed_error(errkind::system, "err_gpg_temp_key", std::strerror(err));
+    throw keyed_error(errkind::system, msg::err_gpg_temp_key, std::strerror(err));
 }
 
 }  // namespace

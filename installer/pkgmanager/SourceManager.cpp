@@ -67,6 +67,6 @@ void SourceManager::setOsTemplateName(const std::string& name) {
     if (!templates.osTemplateName.empty() && templates.osTemplateName != name)
         throw keyed_error(
             ErrorKind{ErrorClass::repository, RetryAdvice::none, SystemState::stable, SupportAdvice::maybe},
-            "err_os_template_twice", templates.osTemplateName, name);
+            msg::err_os_template_twice, templates.osTemplateName, name);
     templates.osTemplateName = name;
 }

@@ -31,9 +31,10 @@ void refuseControlCharacters(const std::string& value, const char* what, const B
         if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7f) continue;
         // The value names itself to the operator; which field it filled is for support.
         DebugLog() << "A control character in the " << what << " of " << escape_control_characters(description.config);
-        throw keyed_error(ErrorKind{ErrorClass::repository, RetryAdvice::none, SystemState::stable, SupportAdvice::need},
-                          "err_build_control_char", escape_control_characters(value),
-                          escape_control_characters(description.config));
+        throw keyed_error(
+            ErrorKind{ErrorClass::repository, RetryAdvice::none, SystemState::stable, SupportAdvice::need},
+            msg::err_build_control_char, escape_control_characters(value),
+            escape_control_characters(description.config));
     }
 }
 

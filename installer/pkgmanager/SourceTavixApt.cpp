@@ -31,7 +31,7 @@ std::string SourceTavixApt::getSourceLine() const {
         if (slash == std::string::npos)
             throw keyed_error(
                 ErrorKind{ErrorClass::repository, RetryAdvice::none, SystemState::stable, SupportAdvice::need},
-                "err_apt_source_no_folder", escape_control_characters(sourceText),
+                msg::err_apt_source_no_folder, escape_control_characters(sourceText),
                 escape_control_characters(description().config), source);
         const std::size_t blank = sourceText.find(' ');
         const std::string stop = blank == std::string::npos || blank < slash

@@ -46,7 +46,7 @@ std::optional<Said> SystemSpecificConfigurator::checkConfiguration() {
 }
 
 const Package* SystemSpecificConfigurator::getAvailablePackage(const std::string& name) {
-    if (!configured) throw keyed_error(errkind::internal, "err_sysconf_init");
+    if (!configured) throw keyed_error(errkind::internal, msg::err_sysconf_init);
     return doGetAvailablePackage(name);
 }
 
@@ -141,7 +141,7 @@ void SystemSpecificConfigurator::setProxyEnvironment() {
     const DownloadProxy& proxy = downloads.proxy;
     if (proxy.host.empty()) return;
     const std::string value = proxy_url(proxy.host, proxy.port, proxy.user, proxy.password);
-    if (::setenv("http_proxy", value.c_str(), 1) != 0) Log::say(Log::error, said("err_set_proxyvar"));
+    if (::setenv("http_proxy", value.c_str(), 1) != 0) Log::say(Log::error, said(msg::err_set_proxyvar));
 }
 
 void SystemSpecificConfigurator::setRootForTesting(const std::string& r) { root = r; }

@@ -21,7 +21,7 @@ std::string keyVersionOf(const std::string& name) {
     return rest.substr(0, rest.find('-'));
 }
 
-error unableToImport() { return keyed_error(errkind::system, "err_gpg_import"); }
+error unableToImport() { return keyed_error(errkind::system, msg::err_gpg_import); }
 
 }  // namespace
 
@@ -57,7 +57,7 @@ void YumGpgKeyManager::applyKeys() {
         try {
             versions.insert(rpm_pubkey_version(key));
         } catch (error& e) {
-            e.addLine(errkind::system) << said("err_gpg_import");
+            e.addLine(errkind::system) << said(msg::err_gpg_import);
             throw;
         }
     }

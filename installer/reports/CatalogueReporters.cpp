@@ -25,9 +25,9 @@ namespace {
 // The `upgrade` command reaches a listing when its selectors named no release:
 // the listing shows what may be named, and the run fails telling what to add, so
 // that a script calling `upgrade` never takes the listing for an upgrade done.
-void refuseUpgradeWithout(const ListingSettings& settings, const char* missingKey) {
+void refuseUpgradeWithout(const ListingSettings& settings, MessageKey missingKey) {
     if (!settings.upgradeCommand) return;
-    throw text_error(errkind::badOption, said_joined(said("err_cmd_upgrade_no_smth"), said(missingKey)));
+    throw text_error(errkind::badOption, said_joined(said(msg::err_cmd_upgrade_no_smth), said(missingKey)));
 }
 
 bool productSelected(const ListingSettings& settings, const Release& release) {
@@ -36,7 +36,7 @@ bool productSelected(const ListingSettings& settings, const Release& release) {
 
 // An empty catalogue is answered by the plain status report, as a failure unless
 // the question was whether there are updates.
-std::ostream& putEmpty(std::ostream& os, OutputForm form, int status, const char* key) {
+std::ostream& putEmpty(std::ostream& os, OutputForm form, int status, MessageKey key) {
     return Reporter(status, said(key)).put(os, form);
 }
 
@@ -49,7 +49,7 @@ ProductsReporter::ProductsReporter(const BuildManager* c, ListingSettings s)
 
 std::ostream& ProductsReporter::put(std::ostream& os, OutputForm form) const {
     const auto releases = catalogue->getReleases();
-    if (releases.empty()) return putEmpty(os, form, failed, "releases_reporter_list_empty");
+    if (releases.empty()) return putEmpty(os, form, failed, msg::releases_reporter_list_empty);
     std::set<std::string> written;
     if (form != OutputForm::xml) {
         os << leftInWidth("--- prod_id", 12) << " " << leftInWidth("(description) ---", 40) << "\n";
@@ -59,10 +59,10 @@ std::ostream& ProductsReporter::put(std::ostream& os, OutputForm form) const {
             os << leftInWidth(product.getId(), 12) << " " << leftInWidth("(" + product.getName() + ")", 40) << "\n";
         }
         os.flush();
-        refuseUpgradeWithout(settings, "err_cmd_upgrade_no_product");
+        refuseUpgradeWithout(settings, msg::err_cmd_upgrade_no_product);
         return os;
     }
-    refuseUpgradeWithout(settings, "err_cmd_upgrade_no_product");
+    refuseUpgradeWithout(settings, msg::err_cmd_upgrade_no_product);
     TiXmlElement products("products");
     for (const auto& release : releases) {
         const Product& product = *release->prod();
@@ -82,8 +82,8 @@ ReleasesReporter::ReleasesReporter(const BuildManager* c, int m, ListingSettings
 std::ostream& ReleasesReporter::put(std::ostream& os, OutputForm form) const {
     const auto releases = catalogue->getReleases();
     if (releases.empty()) {
-        if (mode == UPDATES) return putEmpty(os, form, ok, "releases_reporter_no_updates");
-        return putEmpty(os, form, failed, "releases_reporter_list_empty");
+        if (mode == UPDATES) return putEmpty(os, form, ok, msg::releases_reporter_no_updates);
+        return putEmpty(os, form, failed, msg::releases_reporter_list_empty);
     }
     if (form != OutputForm::xml) {
         os << leftInWidth("--- prod_id", 12) << " " << leftInWidth("release_id", 20) << " "
@@ -97,10 +97,10 @@ std::ostream& ReleasesReporter::put(std::ostream& os, OutputForm form) const {
             os << "\n";
         }
         os.flush();
-        refuseUpgradeWithout(settings, "err_cmd_upgrade_no_release");
+        refuseUpgradeWithout(settings, msg::err_cmd_upgrade_no_release);
         return os;
     }
-    refuseUpgradeWithout(settings, "err_cmd_upgrade_no_release");
+    refuseUpgradeWithout(settings, msg::err_cmd_upgrade_no_release);
     TiXmlElement list("releases");
     for (const auto& release : releases) {
         if (!productSelected(settings, *release)) continue;
@@ -127,7 +127,7 @@ std::ostream& ReleasesReporter::put(std::ostream& os, OutputForm form) const {
 OSListReporter::OSListReporter(const BuildManager* c) : Reporter(ok), catalogue(c) {}
 
 std::ostream& OSListReporter::put(std::ostream& os, OutputForm form) const {
-    if (form == OutputForm::xml) throw keyed_error(errkind::badOption, "err_src_xmlblist");
+    if (form == OutputForm::xml) throw keyed_error(errkind::badOption, msg::err_src_xmlblist);
     const BuildManager& manager = *catalogue;
     for (const auto& release : manager.getReleases()) {
         if (!release->isSelected()) continue;

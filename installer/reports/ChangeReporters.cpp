@@ -151,9 +151,9 @@ public:
 };
 
 // newerKey: the word for a newer version, which depends on who got it and in which run.
-const char* kindKey(Change::Kind kind, const char* newerKey) {
-    static const char* const keys[] = {"changes_installed", nullptr, "changes_removed"};
-    return kind == Change::upgraded ? newerKey : keys[kind];
+MessageKey kindKey(Change::Kind kind, MessageKey newerKey) {
+    if (kind == Change::upgraded) return newerKey;
+    return kind == Change::removed ? msg::changes_removed : msg::changes_installed;
 }
 
 // The versions of one change as the closing report shows them.
@@ -162,21 +162,20 @@ std::string versionsOf(const AppliedChangesReporter::Change& c) {
     return c.kind == AppliedChangesReporter::Change::removed ? c.from : c.to;
 }
 
-void writeChanges(std::ostream& os, const char* headingKey, const std::vector<Change>& changes, const char* newerKey) {
+void writeChanges(std::ostream& os, MessageKey headingKey, const std::vector<Change>& changes, MessageKey newerKey) {
     if (changes.empty()) return;
-    os << Messages::getMessage(headingKey) << "\n";
+    os << format_message(headingKey) << "\n";
     for (const Change& c : changes) {
-        os << "  " << c.name << " " << versionsOf(c) << " (" << Messages::getMessage(kindKey(c.kind, newerKey))
-           << ")\n";
+        os << "  " << c.name << " " << versionsOf(c) << " (" << format_message(kindKey(c.kind, newerKey)) << ")\n";
     }
 }
 
-void sayChanges(std::optional<Said>& out, const char* headingKey,
-                const std::vector<AppliedChangesReporter::Change>& changes, const char* newerKey) {
+void sayChanges(std::optional<Said>& out, MessageKey headingKey,
+                const std::vector<AppliedChangesReporter::Change>& changes, MessageKey newerKey) {
     if (changes.empty()) return;
     Said text = said(headingKey);
     for (const auto& c : changes)
-        text = said_lines(text, said("changes_row", c.name, versionsOf(c), said(kindKey(c.kind, newerKey))));
+        text = said_lines(text, said(msg::changes_row, c.name, versionsOf(c), said(kindKey(c.kind, newerKey))));
     add_said_line(out, text);
 }
 
@@ -184,8 +183,8 @@ void sayChanges(std::optional<Said>& out, const char* headingKey,
 
 std::optional<Said> AppliedChangesReporter::said() const {
     std::optional<Said> out;
-    sayChanges(out, "changes_products", productChanges, "changes_upgraded");
-    sayChanges(out, "changes_components", componentChanges, newerComponentKey);
+    sayChanges(out, msg::changes_products, productChanges, msg::changes_upgraded);
+    sayChanges(out, msg::changes_components, componentChanges, newerComponentKey);
     return out;
 }
 
@@ -217,7 +216,7 @@ AppliedChangesReporter::AppliedChangesReporter(BuildManager& catalogue, const Co
 std::ostream& AppliedChangesReporter::put(std::ostream& os, OutputForm) const {
     // A product given a newer release is upgraded; its components are upgraded with it,
     // or updated within the release they are of.
-    writeChanges(os, "changes_products", productChanges, "changes_upgraded");
-    writeChanges(os, "changes_components", componentChanges, newerComponentKey);
+    writeChanges(os, msg::changes_products, productChanges, msg::changes_upgraded);
+    writeChanges(os, msg::changes_components, componentChanges, newerComponentKey);
     return os;
 }

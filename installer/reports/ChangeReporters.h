@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/foundation/MessageKeys.h"
 #include "common/foundation/Said.h"
 #include "headers/checked_pointer"
 #include "installer/reports/Reporter.h"
@@ -65,5 +66,5 @@ public:
 private:
     std::vector<Change> productChanges;
     std::vector<Change> componentChanges;
-    const char* newerComponentKey;  // the run's word for a component's newer version
+    MessageKey newerComponentKey;  // the run's word for a component's newer version
 };

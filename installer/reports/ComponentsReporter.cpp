@@ -64,7 +64,7 @@ public:
     }
 
     void finish() override {
-        if (listing.showOptions && total == 0) Log::say(Log::error, said("comps_no_options"));
+        if (listing.showOptions && total == 0) Log::say(Log::error, said(msg::comps_no_options));
     }
 
 private:
@@ -107,7 +107,7 @@ public:
                 dependency->SetAttribute("id", name);
                 dependency->SetAttribute("type", relation.second);
             }
-        if (listing.showOptions) throw keyed_error(errkind::internal, "err_opt_show_options_xml");
+        if (listing.showOptions) throw keyed_error(errkind::internal, msg::err_opt_show_options_xml);
     }
 
 private:

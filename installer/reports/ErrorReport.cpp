@@ -97,7 +97,7 @@ std::string read_update_ticket() {
 }
 
 error sender_write_error(const std::string& path, int err) {
-    return keyed_error(errkind::system, "err_filewrite1", path, std::strerror(err));
+    return keyed_error(errkind::system, msg::err_filewrite1, path, std::strerror(err));
 }
 }  // namespace
 

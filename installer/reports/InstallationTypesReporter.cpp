@@ -16,7 +16,7 @@ InstallationTypesReporter::InstallationTypesReporter(const ComponentManager* c) 
 std::ostream& InstallationTypesReporter::put(std::ostream& os, OutputForm form) const {
     const InstTypes& types = components->inst_types;
     // The build loader offers installation types only for a clean installation.
-    if (types.empty()) throw keyed_error(errkind::user, "err_inst_types_installed");
+    if (types.empty()) throw keyed_error(errkind::user, msg::err_inst_types_installed);
     if (form != OutputForm::xml) {
         for (const auto& product : types) {
             os << "Installation types for " << product.name << ":\n";

@@ -79,13 +79,13 @@ void Installer::installPrep() {
     if (!bootstrapperPackages.empty()) installPackages(bootstrapperPackages);
     DebugLog() << "installPrep: Perform PREP actions";
     if (!Bootstrapper::performActions(*componentManager, Bootstrapper::sequencePrep, false))
-        throw keyed_error(actionsFailed, "err_prep_actions_failed");
+        throw keyed_error(actionsFailed, msg::err_prep_actions_failed);
 }
 
 void Installer::installPost(bool runForAll) {
     DebugLog() << "installPost: Perform POST actions";
     if (!Bootstrapper::performActions(*componentManager, Bootstrapper::sequencePost, runForAll))
-        throw keyed_error(actionsFailed, "err_post_actions_failed");
+        throw keyed_error(actionsFailed, msg::err_post_actions_failed);
 }
 
 bool Installer::processFailureFlag(bool on) {

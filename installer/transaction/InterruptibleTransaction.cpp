@@ -17,9 +17,9 @@ int run_interruptible_transaction(const TransactionActivity& activity, const std
 }
 
 std::optional<Said> interrupted_transaction_note(const ChildStop& stop) {
-    if (stop.outcome == POpen::StopOutcome::stopped) return said("err_pm_stopped_unchanged");
+    if (stop.outcome == POpen::StopOutcome::stopped) return said(msg::err_pm_stopped_unchanged);
     if (stop.outcome != POpen::StopOutcome::deferred) return std::nullopt;
     const int code = WIFEXITED(stop.status) ? WEXITSTATUS(stop.status) : -1;
-    if (code == 0) return said("err_pm_let_finish_succeeded");
-    return said("err_pm_let_finish_failed", code);
+    if (code == 0) return said(msg::err_pm_let_finish_succeeded);
+    return said(msg::err_pm_let_finish_failed, code);
 }

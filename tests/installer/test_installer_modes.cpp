@@ -200,7 +200,7 @@ TEST(InstallerModes, StoreErrorsEndTheRun) {
 
     r = runInstaller({"--service-mode", "components"});
     EXPECT_EQ(r.status, 1);
-    EXPECT_THAT(r.out, HasSubstr(format_message("err_unkn_arg", "components\n")));
+    EXPECT_THAT(r.out, HasSubstr(format_message(msg::err_unkn_arg, "components\n")));
 
     // With XML output the document tells the failure, and the status is 0. The
     // command was refused before it could make the status an installation's.

@@ -12,7 +12,9 @@
 // retry, the state beside a download's progress), or into a report's message after its
 // making; or makes words of the code's own pass for the back end's, the vendor's, a
 // command's or names through their doors (SaidSources.h); or defines the tests' own
-// seams, which the installer's code is compiled without. CTest compiles it once per form
+// seams, which the installer's code is compiled without; or names a key of the
+// catalogue by a string, a literal, a key made in the code, one no catalogue holds or a
+// row of a text that counts (MessageKeys.h). CTest compiles it once per form
 // (tests/CMakeLists.txt), without the tests' macro, as the installer's code is.
 
 #include <iostream>
@@ -83,66 +85,74 @@ void doors(const TiXmlElement& answer, const Release& release, const Package& pa
     std::istringstream noInput;
     CommandOutput errors;
     const auto child = POpen::start("true", noInput, std::cout, errors);
-    proto.addWarning(said_lines(said("err_yum_check_errors"), said_by_command(errors)));
-    Progress::step("download", said_joined(said("download_file"), said_names(package.shownName())));
-    proto.addWarning(said_joined(said("releases_upgrade_request1"), said_names(builds.shownCurrentRelease(product))));
-    proto.addWarning(said_lines(said("components_group_deny_conflict"), said_names(changeset.shownConflicting())));
-    proto.addWarning(said_joined(said("components_install_also"),
+    proto.addWarning(said_lines(said(msg::err_yum_check_errors), said_by_command(errors)));
+    Progress::step("download", said_joined(said(msg::download_file), said_names(package.shownName())));
+    proto.addWarning(
+        said_joined(said(msg::releases_upgrade_request1), said_names(builds.shownCurrentRelease(product))));
+    proto.addWarning(said_lines(said(msg::components_group_deny_conflict), said_names(changeset.shownConflicting())));
+    proto.addWarning(said_joined(said(msg::components_install_also),
                                  said_names(changeset.shownImplied(ComponentsChangeset::Implied::installs))));
-    proto.addWarning(said_joined(said("need_also_message"), said_names(manager.shownAlsoInstall(planned))));
-    proto.addWarning(said_lines(said("need_also_remove_message"), said_names(OmComponent::shownDescribed(components))));
+    proto.addWarning(said_joined(said(msg::need_also_message), said_names(manager.shownAlsoInstall(planned))));
+    proto.addWarning(
+        said_lines(said(msg::need_also_remove_message), said_names(OmComponent::shownDescribed(components))));
 }
 
 void lines(const std::string& name, const char* bytes, const error& e, BackendProtocol& proto, DlgMaker& maker) {
     // Allowed: the catalogue's texts with their fields, an error's text, a command's output.
-    Log::say(Log::error, said("install_ok"));
-    Log::say(Log::warning, Log::Mark::warning, said("download_file", name));
+    Log::say(Log::error, said(msg::install_ok));
+    Log::say(Log::warning, Log::Mark::warning, said(msg::download_file, name));
     Log::say(Log::info, Log::Mark::error, said_report(e));
-    Log::say(Log::error, Log::status, said("download_all_done"));
+    Log::say(Log::error, Log::status, said(msg::download_all_done));
     Log::commandOutput(Log::error, bytes, 3);
     // Data goes into a field; the system's cause of a failure comes only from the system.
-    Log::say(Log::error, said("added_comps_by_deps", name));
-    Log::say(Log::warning, said_with_cause(said("err_exec_forkfail"), SystemCause::ofErrno(11)));
-    Log::say(Log::warning, said_with_cause(said("err_exec_signal"), SystemCause::ofSignal(15)));
-    Log::say(Log::error, said_sentences(said("err_not_root"), said("err_not_root_hint")));
+    Log::say(Log::error, said(msg::added_comps_by_deps, name));
+    Log::say(Log::warning, said_with_cause(said(msg::err_exec_forkfail), SystemCause::ofErrno(11)));
+    Log::say(Log::warning, said_with_cause(said(msg::err_exec_signal), SystemCause::ofSignal(15)));
+    Log::say(Log::error, said_sentences(said(msg::err_not_root), said(msg::err_not_root_hint)));
     // An error's text is said texts too: the catalogue's, with the data in their fields.
-    error raised = keyed_error(errkind::system, "err_mkdir", name, "gone") << said("err_exec_cmd", name);
-    raised.addLine(errkind::user) << said("err_not_root");
-    Log::say(Log::error, said_error(text_error(errkind::user, said_lines(said("install_ok"), said_error(raised)))));
+    error raised = keyed_error(errkind::system, msg::err_mkdir, name, "gone") << said(msg::err_exec_cmd, name);
+    raised.addLine(errkind::user) << said(msg::err_not_root);
+    Log::say(Log::error, said_error(text_error(errkind::user, said_lines(said(msg::install_ok), said_error(raised)))));
     // A debug line takes anything, any number of values.
     DebugLog() << "Got OS name " << name << ' ' << 42 << std::string(" and ") << bytes;
     DebugLog named;
     named << "The following components were selected: " << name;
     // A status report and the back end's failure say a said text, or the status
     // document's fixed words.
-    Reporter(Reporter::failed, said("err_not_root"), "user");
+    Reporter(Reporter::failed, said(msg::err_not_root), "user");
     Reporter(Reporter::failed, ProtocolText::installerBusy);
-    StatusReporter(Reporter::busy, said("status_locked_by_another"));
+    StatusReporter(Reporter::busy, said(msg::status_locked_by_another));
     driver::report_status(Reporter::failed, said_report(e), e.getClassName());
     driver::report_status(Reporter::ok);
-    proto.sendError(said("err_xml_data", name), "user");
+    proto.sendError(said(msg::err_xml_data, name), "user");
     proto.sendError(e);
     Progress::fail(said_report(e));
     // Why a transfer failed reaches the error of every later file of its host.
-    const SilentHosts::Failure failed{DownloadCause::hostSilent, name, said("err_host_not_asked_again", name), false, 0};
+    const SilentHosts::Failure failed{DownloadCause::hostSilent, name, said(msg::err_host_not_asked_again, name), false,
+                                      0};
     (void)failed;
     // A page's text and question, and a warning of the web wizard's pages: the catalogue's
     // texts, the vendor's or a command's words, names where a lead-in introduces them.
-    maker.createYesNo(said_lines(said_marked_error(e), said("question_show_settings")));
-    maker.createYesNoDefaultNo(said("question_continue"));
+    maker.createYesNo(said_lines(said_marked_error(e), said(msg::question_show_settings)));
+    maker.createYesNoDefaultNo(said(msg::question_continue));
     maker.createMessage(said_nothing());
-    maker.createPrompt(said("question_continue"), name);
+    maker.createPrompt(said(msg::question_continue), name);
     // A step's text, which the status query and the web wizard's progress show.
-    Progress::step("download", said("download_file", name));
+    Progress::step("download", said(msg::download_file, name));
+    // A key the code chooses at run time is chosen among the table's constants; a text
+    // that counts takes its row from the count.
+    const MessageKey chosen = name.empty() ? msg::install_ok : msg::err_not_root;
+    Log::say(Log::error, said(chosen));
+    Log::say(Log::info, said(counted_key(msg::still_working, 3), 3));
     // The console's screen, a page's header and the text a page waits on: said texts and
     // line breaks; a page's retry is one of its named texts; the state beside a
     // download's progress a said text or none.
-    TextDialog::out() << said("install_ok") << lineBreak << said_report(e) << blankLine << std::flush;
-    TextDialog::printHeader(said("hello_page_hdr"));
-    TextDialog::pressEnter(said("components_atleast_one"));
+    TextDialog::out() << said(msg::install_ok) << lineBreak << said_report(e) << blankLine << std::flush;
+    TextDialog::printHeader(said(msg::hello_page_hdr));
+    TextDialog::pressEnter(said(msg::components_atleast_one));
     TextDialog::writeRetry(TextDialog::Retry::yesNo);
     ProgressValue<unsigned long> progress;
-    progress.label = said("download_waiting_host", name, 3);
+    progress.label = said(counted_key(msg::download_waiting_host, 3), name, 3);
     progress.label.reset();
     (void)Reporter(Reporter::ok).messageText();
 
@@ -156,14 +166,14 @@ void lines(const std::string& name, const char* bytes, const error& e, BackendPr
 #elif defined(FORM_NUMBER)
     Log::say(Log::error, 42);
 #elif defined(FORM_SECOND_VALUE)
-    Log::say(Log::error, said("install_ok")) << name;
+    Log::say(Log::error, said(msg::install_ok)) << name;
 #elif defined(FORM_CHAR_POINTER)
     Log::say(Log::warning, bytes);
 #elif defined(FORM_FORMATTED_TEXT)
     Log::say(Log::info, format_text("add line '%s'", name));
 #elif defined(FORM_MESSAGE_STRING)
     // The catalogue's text as a string is a string: the type says where it came from.
-    Log::say(Log::error, format_message("install_ok"));
+    Log::say(Log::error, format_message(msg::install_ok));
 #elif defined(FORM_SAID_FROM_STRING)
     Log::say(Log::error, Said("Error: unknown"));
 #elif defined(FORM_BRACED_STRING)
@@ -173,32 +183,32 @@ void lines(const std::string& name, const char* bytes, const error& e, BackendPr
 #elif defined(FORM_MARK_LITERAL)
     Log::say(Log::error, Log::Mark::error, "unknown");
 #elif defined(FORM_STREAMED_LINE)
-    Log(Log::info) << said("install_ok");
+    Log(Log::info) << said(msg::install_ok);
 #elif defined(FORM_NAMED_LINE)
     Log listed(Log::warning);
 #elif defined(FORM_STREAM_INTO_SAID)
-    Log::say(Log::error, said("install_ok") << name);
+    Log::say(Log::error, said(msg::install_ok) << name);
 #elif defined(FORM_GLUED_AFTER)
     // Nothing of the code's own is glued to a said text: a full stop, a row's layout.
-    Log::say(Log::error, said_joined(said("err_pkg_clash", name, name), "."));
+    Log::say(Log::error, said_joined(said(msg::err_pkg_clash, name, name), "."));
 #elif defined(FORM_SENTENCE_AFTER)
-    Log::say(Log::error, said_sentences(said("err_not_root"), name));
+    Log::say(Log::error, said_sentences(said(msg::err_not_root), name));
 #elif defined(FORM_CAUSE_STRING)
-    Log::say(Log::warning, said_with_cause(said("err_exec_forkfail"), name));
+    Log::say(Log::warning, said_with_cause(said(msg::err_exec_forkfail), name));
 #elif defined(FORM_CAUSE_NUMBER)
-    Log::say(Log::warning, said_with_cause(said("err_exec_signal"), 15));
+    Log::say(Log::warning, said_with_cause(said(msg::err_exec_signal), 15));
 #elif defined(FORM_CAUSE_MADE)
-    Log::say(Log::warning, said_with_cause(said("err_exec_signal"), SystemCause("killed by the developer")));
+    Log::say(Log::warning, said_with_cause(said(msg::err_exec_signal), SystemCause("killed by the developer")));
 #elif defined(FORM_ERROR_LITERAL)
     throw text_error(errkind::user, "Unable to import GPG key.");
 #elif defined(FORM_ERROR_STRING)
     throw text_error(errkind::user, std::string("Can't fork to daemon: ") + name);
 #elif defined(FORM_ERROR_MESSAGE_STRING)
-    throw text_error(errkind::user, format_message("install_ok"));
+    throw text_error(errkind::user, format_message(msg::install_ok));
 #elif defined(FORM_ERROR_STREAM_LITERAL)
     raised << "Can't fork to daemon: ";
 #elif defined(FORM_ERROR_STREAM_STRING)
-    raised << said("err_unsafe_file_path") << name;
+    raised << said(msg::err_unsafe_file_path) << name;
 #elif defined(FORM_ERROR_STREAM_NUMBER)
     raised << 42;
 #elif defined(FORM_ERROR_STREAM_CHAR)
@@ -247,13 +257,13 @@ void lines(const std::string& name, const char* bytes, const error& e, BackendPr
 #elif defined(FORM_VENDOR_FROM_STRING)
     proto.addWarning(said_by_vendor(name));
 #elif defined(FORM_COMMAND_FROM_STRING)
-    proto.addWarning(said_lines(said("err_yum_check_errors"), said_by_command(name)));
+    proto.addWarning(said_lines(said(msg::err_yum_check_errors), said_by_command(name)));
 #elif defined(FORM_NAMES_FROM_STRING)
-    maker.createMessage(said_joined(said("need_also_message"), said_names(std::string("."))));
+    maker.createMessage(said_joined(said(msg::need_also_message), said_names(std::string("."))));
 #elif defined(FORM_NAMES_BRACED)
-    maker.createMessage(said_joined(said("need_also_message"), said_names({name})));
+    maker.createMessage(said_joined(said(msg::need_also_message), said_names({name})));
 #elif defined(FORM_NAMES_GLUED)
-    Log::say(Log::error, said_joined(said("install_ok"), said_names(".")));
+    Log::say(Log::error, said_joined(said(msg::install_ok), said_names(".")));
 #elif defined(FORM_RECEIVED_MADE)
     proto.sendError(said_received(ReceivedText(name)), "user");
 #elif defined(FORM_VENDOR_MADE)
@@ -261,7 +271,7 @@ void lines(const std::string& name, const char* bytes, const error& e, BackendPr
 #elif defined(FORM_COMMAND_MADE)
     proto.addWarning(said_by_command(CommandOutput(name)));
 #elif defined(FORM_NAMES_MADE)
-    Progress::step("download", said_joined(said("download_file"), said_names(ShownNames(name))));
+    Progress::step("download", said_joined(said(msg::download_file), said_names(ShownNames(name))));
 #elif defined(FORM_SAID_FOR_TESTING_DEFINED)
     Log::say(Log::error, SaidForTesting::text(name));
 #elif defined(FORM_LOG_LINE_FOR_TESTING_DEFINED)
@@ -269,7 +279,7 @@ void lines(const std::string& name, const char* bytes, const error& e, BackendPr
 #elif defined(FORM_SCREEN_STRING)
     TextDialog::out() << e.getReport();
 #elif defined(FORM_SCREEN_LITERAL)
-    TextDialog::out() << said("install_ok") << ") Component: ";
+    TextDialog::out() << said(msg::install_ok) << ") Component: ";
 #elif defined(FORM_HEADER_STRING)
     TextDialog::printHeader(Messages::getMessage("components_page_hdr1") + name);
 #elif defined(FORM_HEADER_LITERAL)
@@ -289,5 +299,24 @@ void lines(const std::string& name, const char* bytes, const error& e, BackendPr
     ProgressValue<unsigned long> failing(0, 0, "Connection refused");
 #elif defined(FORM_REPORT_MESSAGE_WRITTEN)
     PlantedListing listing(name);
+#elif defined(FORM_KEY_FROM_STRING)
+    // A key is a constant of the catalogue's table: none is made from a string, a
+    // literal or at run time, and a key no catalogue holds does not exist.
+    Log::say(Log::error, said(name));
+#elif defined(FORM_KEY_FROM_CHARS)
+    Log::say(Log::error, said(bytes));
+#elif defined(FORM_KEY_LITERAL)
+    Log::say(Log::error, said("install_ok"));
+#elif defined(FORM_KEY_UNKNOWN)
+    Log::say(Log::error, said(msg::no_such_key));
+#elif defined(FORM_KEY_MADE)
+    Log::say(Log::error, said(MessageKey("install_ok")));
+#elif defined(FORM_KEYED_ERROR_LITERAL)
+    throw keyed_error(errkind::user, "err_not_root");
+#elif defined(FORM_COUNTED_ROW_KEY)
+    // A text that counts is said through its count, never by one of its rows.
+    Log::say(Log::info, said(msg::still_working_one, 1));
+#elif defined(FORM_COUNTED_KEY_LITERAL)
+    Log::say(Log::info, said(counted_key("still_working", 3), 3));
 #endif
 }

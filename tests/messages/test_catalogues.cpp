@@ -925,7 +925,7 @@ TEST_F(EnglishStore, TheStoreShowsEveryErrorAndWebTextAsTheFillerWritesIt) {
 
 TEST_F(EnglishStore, ErrorReportCarriesTheTextAndItsEnglishAdvice) {
     error e(4, 2, 1, 2);
-    e << said("err_lock_failed", "/tmp/tvx-installer.lock", "Resource temporarily unavailable");
+    e << said(msg::err_lock_failed, "/tmp/tvx-installer.lock", "Resource temporarily unavailable");
     const std::string report = e.getReport();
     const std::string expectedStart =
         "Unable to lock the file /tmp/tvx-installer.lock: Resource temporarily unavailable\n"
@@ -936,7 +936,7 @@ TEST_F(EnglishStore, ErrorReportCarriesTheTextAndItsEnglishAdvice) {
     EXPECT_NE(report.find(OM_SUPPORT_URL, expectedStart.size()), std::string::npos) << report;
 
     error user(2, 2, 3, 3);
-    user << said("err_not_root");
+    user << said(msg::err_not_root);
     EXPECT_EQ(user.getReport(), "Tavix Installer should be executed with root privileges.\n");
 }
 

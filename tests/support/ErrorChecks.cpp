@@ -69,7 +69,7 @@ std::string typeName(const std::type_info& type) {
 // The catalogue's row in the store's language, so that a test under another language
 // finds the place as well.
 std::string internalErrorText(const std::string& place, int line) {
-    return format_message("err_internal_at", build::version, build::revision, place, line) + "\n";
+    return format_message(msg::err_internal_at, build::version, build::revision, place, line) + "\n";
 }
 
 namespace {

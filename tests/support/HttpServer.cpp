@@ -157,8 +157,9 @@ std::string silenceWords(const std::string& url, long seconds) {
     const std::string authority = url.substr(begin, url.find('/', begin) - begin);
     const std::size_t colon = authority.rfind(':');
     if (colon != std::string::npos)
-        return format_message("err_transfer_timed_out", authority.substr(0, colon), authority.substr(colon + 1), seconds);
-    return format_message("err_transfer_timed_out", authority, url.compare(0, 6, "https:") == 0 ? "443" : "80",
+        return format_message(msg::err_transfer_timed_out, authority.substr(0, colon), authority.substr(colon + 1),
+                              seconds);
+    return format_message(msg::err_transfer_timed_out, authority, url.compare(0, 6, "https:") == 0 ? "443" : "80",
                           seconds);
 }
 

@@ -106,7 +106,7 @@ void endAnswer(RunContext& run, OutputForm form) {
         if (configured && form == OutputForm::text) {
             std::cout << forStandardOutput(architecture.empty()
                                                ? Messages::getMessage("answer_sources_removed")
-                                               : format_message("answer_sources_arch_removed", architecture))
+                                               : format_message(msg::answer_sources_arch_removed, architecture))
                       << std::endl;
         }
     }
@@ -127,11 +127,11 @@ void checkVerbAgainstInstalled(RunContext& run, const std::string& productId) {
     const std::string installed = run.builds().getInstalledVersion(productId);
     const std::string selected = run.builds().getSelectedVersion(productId);
     if (options.verb == VERB_INSTALL && !installed.empty())
-        throw keyed_error(refusedSelection, "err_prod_ver_already_installed", installed, productId);
+        throw keyed_error(refusedSelection, msg::err_prod_ver_already_installed, installed, productId);
     if (options.verb == VERB_UPGRADE) {
-        if (installed.empty()) throw keyed_error(refusedSelection, "err_prod_nocurrent", productId);
+        if (installed.empty()) throw keyed_error(refusedSelection, msg::err_prod_nocurrent, productId);
         if (Version(installed) == Version(selected))
-            throw keyed_error(refusedSelection, "err_prod_ver_already_installed", installed, productId);
+            throw keyed_error(refusedSelection, msg::err_prod_ver_already_installed, installed, productId);
     }
 }
 
@@ -149,7 +149,7 @@ void checkRequestNames(RunContext& run, const std::string& productId, const Prod
             std::string valid;
             for (const auto& type : product->types)
                 if (!type.names.empty()) valid += (valid.empty() ? "" : ", ") + type.names.front();
-            throw keyed_error(refusedSelection, "err_no_such_inst_type", request.installationType, productId, valid);
+            throw keyed_error(refusedSelection, msg::err_no_such_inst_type, request.installationType, productId, valid);
         }
     }
     if (request.mode != PM_INSTALLATION_TYPE && request.mode != PM_COMPONENTS) return;
@@ -167,8 +167,8 @@ void checkRequestNames(RunContext& run, const std::string& productId, const Prod
 void refuseUnknownProducts(RunContext& run, const ReleaseRequest& request) {
     for (const ReleaseSelection& selection : request.releases) {
         if (selection.productId.empty() || run.builds().getProduct(selection.productId)) continue;
-        throw text_error(errkind::badOption, said_lines(said("err_no_product_id", selection.productId),
-                                                           said("err_no_prod_rel_id_advice")));
+        throw text_error(errkind::badOption, said_lines(said(msg::err_no_product_id, selection.productId),
+                                                        said(msg::err_no_prod_rel_id_advice)));
     }
 }
 
@@ -195,12 +195,12 @@ void selectForProduct(RunContext& run, const std::string& productId, const Produ
             break;
         }
         case PM_INSTALLATION_TYPE: {
-            if (!installed.empty()) throw keyed_error(refusedSelection, "err_no_inst_types");
+            if (!installed.empty()) throw keyed_error(refusedSelection, msg::err_no_inst_types);
             DebugLog() << "Components from preset '" << request.installationType << "' are selected";
             const auto& type = components.inst_types.getInstType(components.inst_types.getProduct(productId),
                                                                  request.installationType);
             if (type.kind == InstTypes::KIND_CUSTOM && options.commandWord.empty())
-                throw keyed_error(refusedSelection, "err_custom_installation_in_non_interactive_mode");
+                throw keyed_error(refusedSelection, msg::err_custom_installation_in_non_interactive_mode);
             components.selectByInstallationType(request.installationType, productId, run.settings().strictNames);
             if (!request.addComponents.empty() || !request.removeComponents.empty())
                 resolve_selection(components, productId, toVector(request.addComponents),
@@ -214,7 +214,7 @@ void selectForProduct(RunContext& run, const std::string& productId, const Produ
                               toVector(request.removeComponents), run.settings().strictNames);
             break;
         default:
-            throw keyed_error(refusedCommand, "err_no_command");
+            throw keyed_error(refusedCommand, msg::err_no_command);
     }
 }
 

@@ -31,17 +31,17 @@ RefusedRemoval after_refused_removal(const std::set<std::string>& customSelectio
 
 namespace driver {
 
-error operator_stopped(const char* adviceKey) {
+error operator_stopped(std::optional<MessageKey> adviceKey) {
     // The texts of the catalogues carry the blanks and line breaks of an older
     // layout; each is one line here: the stop, then the advice below it.
-    Said text = said_trimmed(said("err_stopped_by_user"));
-    if (adviceKey && *adviceKey) text = said_lines(text, said_trimmed(said(adviceKey)));
+    Said text = said_trimmed(said(msg::err_stopped_by_user));
+    if (adviceKey) text = said_lines(text, said_trimmed(said(*adviceKey)));
     error stopped =
         text_error(ErrorKind{ErrorClass::user, RetryAdvice::none, SystemState::stable, SupportAdvice::none}, text);
     stopped.setFlag(error::noErrorReport);
     return stopped;
 }
 
-error examination_stopped() { return operator_stopped("err_examine_stopped"); }
+error examination_stopped() { return operator_stopped(msg::err_examine_stopped); }
 
 }  // namespace driver

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <set>
 #include <string>
 
 #include "common/foundation/Error.h"
+#include "common/foundation/MessageKeys.h"
 
 namespace driver {
 
@@ -28,7 +30,7 @@ RefusedRemoval after_refused_removal(const std::set<std::string>& customSelectio
 // key (none when empty) on the next line. It was the operator's choice, not a
 // failure: a user's error, which the end of the run tells without the advice
 // about packages not installed, and no error report follows.
-error operator_stopped(const char* adviceKey);
+error operator_stopped(std::optional<MessageKey> adviceKey);
 // The operator's no to going on past an unpassed examination: the stop, then what
 // to do about the issues found.
 error examination_stopped();

@@ -86,7 +86,7 @@ void ConsoleWizard::walk() {
     // that change in place on the terminal without its width, so that each state of
     // a line the terminal broke in two left a row behind.
     Progress::stage(1, 10);
-    Progress::step("check_system_packages", said("check_system_packages"));
+    Progress::step("check_system_packages", said(msg::check_system_packages));
     // The pages in the order the operator meets them; each answers the next.
     static const struct {
         Page page;
@@ -171,7 +171,7 @@ bool ConsoleWizard::loadCatalogue(Page& next) {
     } catch (const error& e) {
         // The error is shown here, once, as the closing block would show it: the
         // question needs it, and the run ends with its status alone.
-        const auto question = dialogs->createYesNo(said_lines(said_marked_error(e), said("question_show_settings")));
+        const auto question = dialogs->createYesNo(said_lines(said_marked_error(e), said(msg::question_show_settings)));
         if (question->show() != Dialog::Yes) leaveUnloaded(e);
         settingsPage->quitOnly = true;
         last = settingsPage->show();
@@ -265,8 +265,8 @@ ConsoleWizard::Page ConsoleWizard::loadBuilds() {
     runContext.builds().accept(cautions);
     runContext.buildConfigurator();
     const std::optional<Said> warnings = check_system_configuration(*runContext.configurator().get());
-    if (warnings && dialogs->createYesNo(said_lines(*warnings, said("question_continue")))->show() == Dialog::No) {
-        throw operator_stopped(nullptr);
+    if (warnings && dialogs->createYesNo(said_lines(*warnings, said(msg::question_continue)))->show() == Dialog::No) {
+        throw operator_stopped(std::nullopt);
     }
     reach = 3;
     last = Dialog::Forward;
@@ -354,8 +354,8 @@ ConsoleWizard::Page ConsoleWizard::showComponents() {
 }
 
 bool ConsoleWizard::examinationQuestion(const std::string& results) {
-    const Said question =
-        said_lines(said_lines(unpassed_examinations(results), said("examine_skip_yesno")), said("question_continue"));
+    const Said question = said_lines(said_lines(unpassed_examinations(results), said(msg::examine_skip_yesno)),
+                                     said(msg::question_continue));
     last = dialogs->createYesNoDefaultNo(question)->show();
     const bool stopped = last == Dialog::No;
     report_unpassed_examination(results, stopped ? ExaminationAnswer::stopped : ExaminationAnswer::continued);
@@ -373,13 +373,13 @@ ConsoleWizard::Page ConsoleWizard::planInstallation() {
 
     const ShownNames alsoInstall = manager.shownAlsoInstall(planned);
     if (!alsoInstall.empty())
-        dialogs->createMessage(said_joined(said("need_also_message"), said_names(alsoInstall)))->show();
+        dialogs->createMessage(said_joined(said(msg::need_also_message), said_names(alsoInstall)))->show();
     bool denied = false;
     const auto alsoRemove = manager.needAlsoRemove(planned, runContext.repository(), &denied);
     if (!alsoRemove.empty()) {
         const std::vector<std::string> listed = describedComponents(alsoRemove);
         if (denied) {
-            const Said refused = said("err_components_deny_implicit_remove", joined_texts(listed));
+            const Said refused = said(msg::err_components_deny_implicit_remove, joined_texts(listed));
             const RefusedRemoval next = after_refused_removal(customProducts, selectedProducts(), offeredForRefusal);
             if (next.stop) throw text_error(errkind::user, refused);
             dialogs->createMessage(refused)->show();
@@ -392,8 +392,8 @@ ConsoleWizard::Page ConsoleWizard::planInstallation() {
             return components;
         }
         const Said question = said_lines(
-            said_lines(said("need_also_remove_message"), said_names(OmComponent::shownDescribed(alsoRemove))),
-            said("question_continue"));
+            said_lines(said(msg::need_also_remove_message), said_names(OmComponent::shownDescribed(alsoRemove))),
+            said(msg::question_continue));
         if (dialogs->createYesNo(question)->show() != Dialog::Yes) {
             last = Dialog::No;
             return components;
@@ -459,7 +459,7 @@ bool ConsoleWizard::installAgain(const error& failure) {
         return false;
     }
     TextDialog::out() << said_report(failure) << lineBreak << std::flush;
-    if (dialogs->createYesNo(said("install_again"))->show() != Dialog::Yes) return false;
+    if (dialogs->createYesNo(said(msg::install_again))->show() != Dialog::Yes) return false;
     DebugLog() << "The product configuration was changed. This could happen because there is a new version "
                       "available.";
     return true;

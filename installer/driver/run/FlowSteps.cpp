@@ -63,9 +63,9 @@ std::string resolve_release_selector(const ReleaseSelection& selector, BuildMana
             return builds.getLatestReleaseId(selector.productId);
         case RS_CURRENT: {
             if (builds.getInstalledVersion(selector.productId).empty())
-                throw keyed_error(selectionRefused, "err_prod_nocurrent", selector.productId);
+                throw keyed_error(selectionRefused, msg::err_prod_nocurrent, selector.productId);
             std::string id = builds.getCurrentReleaseId(selector.productId);
-            if (id.empty()) throw keyed_error(selectionRefused, "err_rel_nocurrent", selector.productId);
+            if (id.empty()) throw keyed_error(selectionRefused, msg::err_rel_nocurrent, selector.productId);
             return id;
         }
         case RS_RELEASE_ID:
@@ -91,7 +91,7 @@ void raise_why_not_selectable(const std::vector<std::shared_ptr<Release>>& every
             if (!installed->isCurrent() || !installed->prod() || installed->prod()->getId() == productId) continue;
             for (const auto& r : own)
                 if (r->isIncompatibleWith(*installed) || installed->isIncompatibleWith(*r))
-                    throw keyed_error(selectionRefused, "err_incompatible_products", r->prod()->getName(),
+                    throw keyed_error(selectionRefused, msg::err_incompatible_products, r->prod()->getName(),
                                       installed->prod()->getName());
         }
         const std::string installedText = builds.getInstalledVersion(productId);
@@ -107,7 +107,7 @@ void raise_why_not_selectable(const std::vector<std::shared_ptr<Release>>& every
                     reachable = r.get();
             if (!reachable) continue;
             const Product& product = *wanted->prod();
-            throw keyed_error(selectionRefused, "upgrade_from_not_supported_versions",
+            throw keyed_error(selectionRefused, msg::upgrade_from_not_supported_versions,
                               product.getName() + " " + installedText,
                               product.getName() + " " + std::string(reachable->getVersion().getVersion()),
                               product.getUpgradeArticle());
@@ -179,7 +179,7 @@ void check_component_states(Repository& repository, ComponentManager& components
     // The step is shown as it begins: the query of every key package's candidate
     // that comes first is the longest part of it on a host with large indexes
     // (where the configurator could not start it ahead, beside its own last step).
-    Progress::announce("checking_comps_status", said("checking_comps_status"));
+    Progress::announce("checking_comps_status", said(msg::checking_comps_status));
     repository.getBriefPackagesInfo();
     if (configurator) configurator->prepareAvailablePackagesList(key_package_names(components));
     CheckInstalled check(repository, configurator);
@@ -210,16 +210,16 @@ void resolve_selection(ComponentManager& components, const std::string& productI
     components.resolveComponents(&changeset);
     const auto denied = changeset.getDeniedImplicitRemovals();
     if (!denied.empty()) {
-        throw keyed_error(dependencyRefused, "err_deps_deny_implicit_remove",
+        throw keyed_error(dependencyRefused, msg::err_deps_deny_implicit_remove,
                           joined_texts(describedComponents(denied)));
     }
     if (!changeset.getConflictingNames().empty()) {
-        throw keyed_error(dependencyRefused, "err_deps_conflict", joined_texts(changeset.getConflictingNames()));
+        throw keyed_error(dependencyRefused, msg::err_deps_conflict, joined_texts(changeset.getConflictingNames()));
     }
     const auto installs = changeset.getImplicitInstalls();
-    if (!installs.empty()) Log::say(Log::error, said("added_comps_by_deps", quoted_names(installs)));
+    if (!installs.empty()) Log::say(Log::error, said(msg::added_comps_by_deps, quoted_names(installs)));
     const auto removals = changeset.getImplicitRemovals();
-    if (!removals.empty()) Log::say(Log::error, said("removed_comps_by_deps", quoted_names(removals)));
+    if (!removals.empty()) Log::say(Log::error, said(msg::removed_comps_by_deps, quoted_names(removals)));
     components.applyChangeset(changeset);
 }
 

@@ -43,7 +43,7 @@ std::string listedResults(const ExamineResults& results) {
 void logCheckResults(const ExamineResults& results) {
     const std::string listed = listedResults(results);
     if (trim(listed).empty()) return;
-    Log::say(Log::error, said("examine_post_results", listed));
+    Log::say(Log::error, said(msg::examine_post_results, listed));
 }
 
 }  // namespace
@@ -96,7 +96,7 @@ void run_installation(BuildManager& builds, ComponentManager& components, Compon
         throw;
     }
     Log::say(Log::info, said(runTextsOf(installer.runKind()).timeKey, watch.elapsed()));
-    Log::say(Log::error, said_apart(said("install_ok")));
+    Log::say(Log::error, said_apart(said(msg::install_ok)));
 }
 
 }  // namespace driver

@@ -99,22 +99,22 @@ ConfiguratorHolder::~ConfiguratorHolder() {
     try {
         if (removeTemporary) configurator.removeTemporarySources();
     } catch (const error& e) {
-        Log::say(Log::error, Log::Mark::warning, said_lines(said("warn_sources_not_removed"), said_error(e)));
+        Log::say(Log::error, Log::Mark::warning, said_lines(said(msg::warn_sources_not_removed), said_error(e)));
     } catch (const std::exception& e) {
         DebugLog() << "the temporary package sources could not be removed: " << e.what();
-        Log::say(Log::error, Log::Mark::warning, said("warn_sources_not_removed"));
+        Log::say(Log::error, Log::Mark::warning, said(msg::warn_sources_not_removed));
     } catch (...) {
-        Log::say(Log::error, Log::Mark::warning, said("warn_sources_not_removed"));
+        Log::say(Log::error, Log::Mark::warning, said(msg::warn_sources_not_removed));
     }
     try {
         configurator.rollback();
     } catch (const error& e) {
-        Log::say(Log::error, Log::Mark::warning, said_lines(said("warn_config_not_rolled_back"), said_error(e)));
+        Log::say(Log::error, Log::Mark::warning, said_lines(said(msg::warn_config_not_rolled_back), said_error(e)));
     } catch (const std::exception& e) {
         DebugLog() << "the package-manager configuration could not be rolled back: " << e.what();
-        Log::say(Log::error, Log::Mark::warning, said("warn_config_not_rolled_back"));
+        Log::say(Log::error, Log::Mark::warning, said(msg::warn_config_not_rolled_back));
     } catch (...) {
-        Log::say(Log::error, Log::Mark::warning, said("warn_config_not_rolled_back"));
+        Log::say(Log::error, Log::Mark::warning, said(msg::warn_config_not_rolled_back));
     }
 }
 

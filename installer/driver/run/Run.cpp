@@ -208,7 +208,7 @@ void RunContext::buildSelection(const ReleaseRequest& request) {
         catalogue.removeNotActualReleases();
         catalogue.cropReleasesByTags(request.tiers, request.keepIds);
     }
-    if (request.releases.empty()) throw keyed_error(refusedCommand, "releases_no_selected");
+    if (request.releases.empty()) throw keyed_error(refusedCommand, msg::releases_no_selected);
     try {
         held->selection.make(catalogue, request.releases);
     } catch (const error&) {
@@ -306,7 +306,7 @@ Installer& RunContext::makeInstaller() {
     record_selection(builds(), components());
     Progress::stage(2, 3);
     held->installer.adopt(configurator().packageSystem().makeInstaller(repository(), components()));
-    if (!held->installer.get()) throw keyed_error(errkind::user, "err_sysconf_init");
+    if (!held->installer.get()) throw keyed_error(errkind::user, msg::err_sysconf_init);
     // The requests are final here: the installer's lines name the run they make.
     held->installer.get()->setRunKind(runKindFrom(runChangesOf(selection().releases(), components())));
     return *held->installer.get();
@@ -326,16 +326,16 @@ bool RunContext::install() {
     changesText.clear();
     changesSaid.reset();
     if (plannedPackages.empty()) {
-        Log::say(Log::error, said("components_allready_installed"));
+        Log::say(Log::error, said(msg::components_allready_installed));
         return false;
     }
     Installer& packageInstaller = installer();
     packageInstaller.checkPackageSet();
     const auto alsoInstall = components().needAlsoInstall(plannedPackages);
-    if (!alsoInstall.empty()) Log::say(Log::error, said("added_comps_by_deps", quoted_names(alsoInstall)));
+    if (!alsoInstall.empty()) Log::say(Log::error, said(msg::added_comps_by_deps, quoted_names(alsoInstall)));
     const auto alsoRemove = components().needAlsoRemove(plannedPackages, repository(), nullptr);
     if (!alsoRemove.empty()) {
-        Log::say(Log::error, said("removed_comps_by_deps", " " + joined_texts(describedComponents(alsoRemove))));
+        Log::say(Log::error, said(msg::removed_comps_by_deps, " " + joined_texts(describedComponents(alsoRemove))));
     }
     reached = Stage::installation;
     DebugLog() << "Run: stage installation begins";

@@ -40,7 +40,7 @@ void report_failure(const error& failure) {
     ReportError::send(details);
 }
 
-Said unpassed_examinations(const std::string& results) { return said("err_examine_unpassed", results); }
+Said unpassed_examinations(const std::string& results) { return said(msg::err_examine_unpassed, results); }
 
 void report_unpassed_examination(const std::string& results, ExaminationAnswer answer) {
     const std::string& unpassed = Messages::getMessage("examine_unpassed");

@@ -147,15 +147,15 @@ std::string demandProblem(const Required& demand) {
     };
     // The values come from the catalogue: said with their control characters escaped.
     if (!isThreeNumberVersion(demand.version))
-        return format_message("err_selfupg_demand_version", escape_control_characters(demand.version));
+        return format_message(msg::err_selfupg_demand_version, escape_control_characters(demand.version));
     // The name the installer gives its own binary when the catalogue names none is
     // taken as the system calls itself.
     if (demand.binaryName != get_binary_name() && !plainName(demand.binaryName, false))
-        return format_message("err_selfupg_demand_name", escape_control_characters(demand.binaryName));
+        return format_message(msg::err_selfupg_demand_name, escape_control_characters(demand.binaryName));
     if (!plainName(demand.binaryDirectory, true))
-        return format_message("err_selfupg_demand_folder", escape_control_characters(demand.binaryDirectory));
+        return format_message(msg::err_selfupg_demand_folder, escape_control_characters(demand.binaryDirectory));
     if (!demand.md5.empty() && !isMd5Text(demand.md5))
-        return format_message("err_selfupg_demand_md5", escape_control_characters(demand.md5));
+        return format_message(msg::err_selfupg_demand_md5, escape_control_characters(demand.md5));
     return std::string();
 }
 
@@ -177,14 +177,13 @@ std::optional<Said> cacheRefusal() {
     struct stat st {};
     if (::lstat(cacheDirectory, &st) != 0) {
         const int failure = errno;
-        if (!cacheCreationFailure.empty())
-            return said("err_selfupg_cache_not_made", folder, cacheCreationFailure);
-        return said("err_selfupg_cache_unusable", folder, std::strerror(failure));
+        if (!cacheCreationFailure.empty()) return said(msg::err_selfupg_cache_not_made, folder, cacheCreationFailure);
+        return said(msg::err_selfupg_cache_unusable, folder, std::strerror(failure));
     }
-    if (S_ISLNK(st.st_mode)) return said("err_selfupg_cache_link", folder);
-    if (!S_ISDIR(st.st_mode)) return said("err_selfupg_cache_not_folder", folder);
-    if (st.st_uid != 0) return said("err_selfupg_cache_owner", folder, std::to_string(st.st_uid));
-    if (st.st_mode & (S_IWGRP | S_IWOTH)) return said("err_selfupg_cache_writable", folder);
+    if (S_ISLNK(st.st_mode)) return said(msg::err_selfupg_cache_link, folder);
+    if (!S_ISDIR(st.st_mode)) return said(msg::err_selfupg_cache_not_folder, folder);
+    if (st.st_uid != 0) return said(msg::err_selfupg_cache_owner, folder, std::to_string(st.st_uid));
+    if (st.st_mode & (S_IWGRP | S_IWOTH)) return said(msg::err_selfupg_cache_writable, folder);
     return std::nullopt;
 }
 
@@ -232,22 +231,22 @@ std::string md5Through(int fd) {
 UniqueFd openChecked(const std::string& path, const std::string& md5, bool fresh, std::optional<Said>& why) {
     UniqueFd fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW));
     if (!fd) {
-        why = said("err_fileread1", path, std::strerror(errno));
+        why = said(msg::err_fileread1, path, std::strerror(errno));
         return UniqueFd();
     }
     struct stat st {};
     if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != 0 ||
         (!fresh && (st.st_mode & (S_IWGRP | S_IWOTH)))) {
-        why = said("err_selfupg_binary_unsafe", path);
+        why = said(msg::err_selfupg_binary_unsafe, path);
         return UniqueFd();
     }
     const std::string actual = md5Through(fd.get());
     if (md5.empty() || actual != md5) {
-        why = said("err_mk5check", path, md5, actual);
+        why = said(msg::err_mk5check, path, md5, actual);
         return UniqueFd();
     }
     if (fresh && ::fchmod(fd.get(), 0500) != 0) {
-        why = said("err_selfupg_binary_chmod", path, std::strerror(errno));
+        why = said(msg::err_selfupg_binary_chmod, path, std::strerror(errno));
         return UniqueFd();
     }
     return fd;
@@ -282,7 +281,7 @@ std::string descriptorPath(const UniqueFd& fd) { return "/proc/self/fd/" + std::
     if (beforeStart) beforeStart();
     ::fexecve(binary.get(), arguments, environ);
     const int failure = errno;
-    std::cerr << format_message("err_selfupg_restart", std::strerror(failure)) << std::endl;
+    std::cerr << format_message(msg::err_selfupg_restart, std::strerror(failure)) << std::endl;
     ::_exit(1);
 }
 
@@ -350,7 +349,7 @@ std::string check_md5sum(const std::string& md5sumPath) {
     if (in) in >> word;
     // A sum is compared with the lower-case digits of the binary's own: anything else
     // in the file (an error page of the server, a sum of another kind) is no sum.
-    if (!isMd5Text(word)) throw keyed_error(unsatisfied, "err_self_upgrade_no_md5sum");
+    if (!isMd5Text(word)) throw keyed_error(unsatisfied, msg::err_self_upgrade_no_md5sum);
     for (char& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return word;
 }
@@ -363,7 +362,7 @@ void refuseASecondUpgrade() {
     const std::size_t cut = earlier.find('\n');
     const std::string version = earlier.substr(0, cut);
     const std::string file = cut == std::string::npos ? std::string() : earlier.substr(cut + 1);
-    throw keyed_error(unsatisfied, "err_selfupg_second", version, file, required.version, required.file);
+    throw keyed_error(unsatisfied, msg::err_selfupg_second, version, file, required.version, required.file);
 }
 }  // namespace
 
@@ -391,8 +390,8 @@ void check_required_OM_version(const TiXmlElement* root, bool upgradeAllowed) {
                     const std::string file = required.file;
                     required = Required();
                     // A demand read from a document without a file's name (made in memory) names none.
-                    if (file.empty()) throw keyed_error(unsatisfied, "err_selfupg_demand_unnamed", problem);
-                    throw keyed_error(unsatisfied, "err_selfupg_demand", file, problem);
+                    if (file.empty()) throw keyed_error(unsatisfied, msg::err_selfupg_demand_unnamed, problem);
+                    throw keyed_error(unsatisfied, msg::err_selfupg_demand, file, problem);
                 }
                 refuseASecondUpgrade();
                 throw NeedSelfUpgrade();
@@ -402,7 +401,7 @@ void check_required_OM_version(const TiXmlElement* root, bool upgradeAllowed) {
         }
         DebugLog() << "DEBUG: SelfUpgrade::check_required_OM_version out";
     } catch (error& e) {
-        e.addLine(ErrorKind{}) << said("err_self_upgrade_failed");
+        e.addLine(ErrorKind{}) << said(msg::err_self_upgrade_failed);
         throw;
     }
 }
@@ -446,7 +445,7 @@ void run_cached() {
     }
     if (newer) {
         DebugLog() << "DEBUG: SelfUpgrade: in cache is more recent, switch to it";
-        Log::say(Log::error, said("self_upgrade_restart", Messages::getMessage("Omnisetup")));
+        Log::say(Log::error, said(msg::self_upgrade_restart, Messages::getMessage("Omnisetup")));
         restartArguments.clear();
         for (int i = 0; i < saved_argc; ++i) addArgument(saved_argv[i]);
         restartArguments.push_back(nullptr);
@@ -457,7 +456,7 @@ void run_cached() {
 }
 
 void download(const std::string& sourceUrl, const DownloadPolicy& downloads) {
-    Log::say(Log::error, said("self_upgrade_getting", Messages::getMessage("Omnisetup")));
+    Log::say(Log::error, said(msg::self_upgrade_getting, Messages::getMessage("Omnisetup")));
     try {
         const std::string dir = get_cache_dir();
         requireUsableCache();
@@ -491,14 +490,14 @@ void download(const std::string& sourceUrl, const DownloadPolicy& downloads) {
                 ErrorKind{ErrorClass::system, RetryAdvice::again, SystemState::stable, SupportAdvice::need}, *why);
         if (!required.version.empty()) {
             const std::string found = get_binary_version(descriptorPath(binary));
-            if (found != required.version) throw keyed_error(unsatisfied, "err_selfupg_avail_ver_too_low", found);
+            if (found != required.version) throw keyed_error(unsatisfied, msg::err_selfupg_avail_ver_too_low, found);
             DebugLog() << "DEBUG: SelfUpgrade: just downloaded version is satisfy requires from product's config";
         }
     } catch (error& e) {
-        e.addLine(unsatisfied) << said("err_unable_to_satisfy_version", required.version);
+        e.addLine(unsatisfied) << said(msg::err_unable_to_satisfy_version, required.version);
         throw;
     }
-    Log::say(Log::error, said("self_upgrade_got", Messages::getMessage("Omnisetup")));
+    Log::say(Log::error, said(msg::self_upgrade_got, Messages::getMessage("Omnisetup")));
 }
 
 char** get_arguments_with_state(const std::string& state, const SourceUrl& source, const std::string& target,
@@ -553,7 +552,7 @@ char** get_arguments_with_state(const std::string& state, const SourceUrl& sourc
 }
 
 void restart(char** arguments) {
-    Log::say(Log::error, said("self_upgrade_restart", Messages::getMessage("Omnisetup")));
+    Log::say(Log::error, said(msg::self_upgrade_restart, Messages::getMessage("Omnisetup")));
     requireUsableCache();
     const std::string path = get_cache_dir() + find_cached_binaries();
     const std::string md5 = required.md5.empty() ? check_md5sum(path + ".md5sum") : required.md5;

@@ -46,7 +46,7 @@ void WebBackend::raiseSavedFailure() const {
 }
 
 void WebBackend::requireComponents() const {
-    if (!hasComponents()) throw keyed_error(errkind::internal, "err_web_no_releases");
+    if (!hasComponents()) throw keyed_error(errkind::internal, msg::err_web_no_releases);
 }
 
 // A source fixed on the command line stays: the browser may not point a root
@@ -183,7 +183,7 @@ void WebBackend::meet(Need need) {
     namespace page = protocol::page;
     switch (need) {
         case Need::noJob:
-            if (job) throw keyed_error(refusedNow, "err_web_job_running");
+            if (job) throw keyed_error(refusedNow, msg::err_web_job_running);
             return;
         case Need::noJobOnPage:
             if (job) throw bad_page();
@@ -201,8 +201,7 @@ void WebBackend::meet(Need need) {
             }
             return;
         case Need::jobEnded:
-            if (job && !job->finished())
-                throw keyed_error(errkind::user, "err_web_exit_job_running");
+            if (job && !job->finished()) throw keyed_error(errkind::user, msg::err_web_exit_job_running);
             return;
         case Need::noSavedFailure:
             raiseSavedFailure();
@@ -317,9 +316,9 @@ void WebBackend::productIcon(const TiXmlElement* root) {
     if (!hasCatalogue()) throw OM_INTERNAL_ERROR();
     const BackendProtocol::ProductIconRequest request = proto.parseProductIconRequest(root);
     const auto product = runContext->builds().getProduct(request.prod_id);
-    if (!product) throw keyed_error(noIcon, "err_no_product_id", request.prod_id);
+    if (!product) throw keyed_error(noIcon, msg::err_no_product_id, request.prod_id);
     const std::string& url = request.enabled ? product->getActiveIcon() : product->getDisabledIcon();
-    if (url.empty()) throw keyed_error(noIcon, "err_web_no_product_icon", request.prod_id);
+    if (url.empty()) throw keyed_error(noIcon, msg::err_web_no_product_icon, request.prod_id);
     proto.sendProductIcon(downloadUrl(url, runContext->settings().downloads.proxy));
 }
 

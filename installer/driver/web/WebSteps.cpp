@@ -427,7 +427,7 @@ bool WebBackend::stepComponentChoice() {
 bool WebBackend::stepSelectionCheck() {
     if (savedFailure.failure || !hasComponents() || !componentsChosen) return false;
     if (!runContext->components().isAnySelected()) {
-        error e = keyed_error(errkind::user, "components_allready_installed");
+        error e = keyed_error(errkind::user, msg::components_allready_installed);
         e.setFlag(error::noErrorReport);
         failStep(e, true);
         return false;

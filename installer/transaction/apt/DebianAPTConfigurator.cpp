@@ -66,7 +66,7 @@ std::string DebianAPTConfigurator::persistentListFile(const std::string& product
 void DebianAPTConfigurator::doConfigure() {
     setProxyEnvironment();
     if (!fileops::is_directory(aptSourcesDir)) {
-        throw keyed_error(errkind::systemTransient, "err_apt_sources_dir_missing", aptSourcesDir);
+        throw keyed_error(errkind::systemTransient, msg::err_apt_sources_dir_missing, aptSourcesDir);
     }
     // Configured before the first file is written, not after the lists: whatever
     // fails from here on, the holder removes the temporary list and rolls back every
@@ -80,7 +80,7 @@ void DebianAPTConfigurator::doConfigure() {
     // The check reads apt's whole policy, which apt builds anew after a refresh: on
     // a host with large indexes the longest silence of the preparation. The title of
     // the preparation stage says what runs.
-    Progress::announce("check_sources", said("progress_stage_prep"));
+    Progress::announce("check_sources", said(msg::progress_stage_prep));
     checkSourceForCurrentRelease();
 }
 
@@ -169,7 +169,7 @@ void DebianAPTConfigurator::importKeys(const std::vector<std::string>& keyTexts)
 }
 
 void DebianAPTConfigurator::registerArchitecture(const std::string& arch) {
-    Log::say(Log::error, said("dpkg_register_new_arch", arch));
+    Log::say(Log::error, said(msg::dpkg_register_new_arch, arch));
     // Asked first, so that only an architecture this run added is taken back: one the
     // host had before belongs to the host.
     bool known = false;
@@ -183,10 +183,10 @@ void DebianAPTConfigurator::registerArchitecture(const std::string& arch) {
     try {
         status = check_exit_status("/usr/bin/dpkg --add-architecture " + shell_word(arch), true, false);
     } catch (error& e) {
-        e.addLine(errkind::systemTransient) << said("err_exec_dpkg_arch_register", arch);
+        e.addLine(errkind::systemTransient) << said(msg::err_exec_dpkg_arch_register, arch);
         throw;
     }
-    if (status != 0) throw keyed_error(errkind::systemTransient, "err_dpkg_arch_register", arch, arch);
+    if (status != 0) throw keyed_error(errkind::systemTransient, msg::err_dpkg_arch_register, arch, arch);
     if (!known) addedArchitecture = arch;
 }
 
@@ -224,16 +224,16 @@ void DebianAPTConfigurator::commitOrRollback() {
 int DebianAPTConfigurator::updateIndexes(bool echo) {
     // An answer read before this refresh would be stale after it.
     candidatesAhead.reset();
-    Log::say(Log::error, said("process_apt_get_update"));
+    Log::say(Log::error, said(msg::process_apt_get_update));
     int status = 0;
     try {
         status = check_exit_status("apt-get update", echo, false);
     } catch (error& e) {
-        e.addLine(errkind::system) << said("err_aptget_update_exec");
+        e.addLine(errkind::system) << said(msg::err_aptget_update_exec);
         throw;
     }
     // apt-get's own lines above say which sources failed.
-    if (status != 0) Log::say(Log::error, Log::Mark::warning, said("err_exec_non_zero", "apt-get update", status));
+    if (status != 0) Log::say(Log::error, Log::Mark::warning, said(msg::err_exec_non_zero, "apt-get update", status));
     return status;
 }
 
@@ -279,9 +279,9 @@ void DebianAPTConfigurator::checkSourceListing() {
     if (!scan.foundCurrentRelease()) {
         // A listing without a line is said as such, in the run's language.
         if (output.empty())
-            throw keyed_error(errkind::unclassified, "err_apt_no_release_source", host.version(),
-                              said("err_apt_policy_empty", policyStatus));
-        throw keyed_error(errkind::unclassified, "err_apt_no_release_source", host.version(), output);
+            throw keyed_error(errkind::unclassified, msg::err_apt_no_release_source, host.version(),
+                              said(msg::err_apt_policy_empty, policyStatus));
+        throw keyed_error(errkind::unclassified, msg::err_apt_no_release_source, host.version(), output);
     }
     std::vector<const char*> expected;
     if (host.vendor() == "Ubuntu") expected = {"universe", "multiverse"};
@@ -294,7 +294,7 @@ void DebianAPTConfigurator::checkSourceListing() {
     // installations need nothing from these sections, and then the warning is noise.
     std::string lines;
     for (const std::string& source : scan.currentReleaseSources()) lines += (lines.empty() ? "" : ", ") + source;
-    missingSectionsWarning = std::make_unique<Said>(said("warn_apt_sections_missing", lines, missing));
+    missingSectionsWarning = std::make_unique<Said>(said(msg::warn_apt_sections_missing, lines, missing));
 }
 
 void DebianAPTConfigurator::warnOfMissingSections(const std::string& aptOutput) {
@@ -383,7 +383,7 @@ const Package* DebianAPTConfigurator::doGetAvailablePackage(const std::string& n
         DebugLog() << "Package " << name << " with version '" << version << "' is available from apt";
         return package;
     } catch (const error&) {
-        throw keyed_error(errkind::system, "err_deb_info_apt_cache", name);
+        throw keyed_error(errkind::system, msg::err_deb_info_apt_cache, name);
     }
 }
 

@@ -91,8 +91,8 @@ private:
 
 InstallDeb::InstallDeb(Repository* repository, ComponentManager* componentManager, DebianAPTConfigurator* configurator)
     : Installer(repository, componentManager, configurator), aptConfigurator(configurator) {
-    if (!aptConfigurator) throw keyed_error(errkind::internal, "err_deb_initobj");
-    if (!fileops::exists(APT_GET)) throw keyed_error(errkind::system, "err_no_apt");
+    if (!aptConfigurator) throw keyed_error(errkind::internal, msg::err_deb_initobj);
+    if (!fileops::exists(APT_GET)) throw keyed_error(errkind::system, msg::err_no_apt);
 }
 
 InstallDeb::~InstallDeb() = default;
@@ -164,7 +164,7 @@ const Installer::package_list_t& InstallDeb::resolve() {
     appendSelectedPackages(packages);
     if (packages.empty()) return packages;
 
-    Progress::announce("checking_deps", said("checking_deps"));
+    Progress::announce("checking_deps", said(msg::checking_deps));
 
     // "--" ends the options: no package word is ever read as one.
     const std::string command = aptGetCommand() + " --just-print install --" + packageArguments(packages);
@@ -178,7 +178,7 @@ const Installer::package_list_t& InstallDeb::resolve() {
             if (!lines.empty() && lines.back() != '\n') lines += '\n';
             Log::commandOutput(Log::error, lines.data(), lines.size());
             aptConfigurator->warnOfMissingSections(output.str());
-            throw keyed_error(aptResolveFailed, "err_installation_stopped_apt_error");
+            throw keyed_error(aptResolveFailed, msg::err_installation_stopped_apt_error);
         }
         planIndex = std::make_unique<PlanIndex>();
         for (const Package* p : packages) planIndex->add(p);
@@ -190,7 +190,7 @@ const Installer::package_list_t& InstallDeb::resolve() {
         }
     } catch (const error& e) {
         reportResolveFailure(e, command, status, output.str());
-        Log::say(Log::error, said_apart(said_apart(said("err_installation_stopped"))));
+        Log::say(Log::error, said_apart(said_apart(said(msg::err_installation_stopped))));
         throw;
     }
     return packages;
@@ -247,7 +247,7 @@ void InstallDeb::installPackages(const package_list_t& list) {
     const std::string arguments = packageArguments(list);
     if (arguments.empty()) return;
     if (aptConfigurator->isCdromSourceSeen())
-        Log::say(Log::error, said_apart(said_apart(said("warn_apt_cdrom_in_source"))));
+        Log::say(Log::error, said_apart(said_apart(said(msg::warn_apt_cdrom_in_source))));
 
     const std::string command = aptGetCommand() + " install --" + arguments;
     if (progress) progress->set_started();
@@ -256,13 +256,13 @@ void InstallDeb::installPackages(const package_list_t& list) {
     try {
         for (unsigned attempt = 0;; ++attempt) {
             if (attempt > 0) {
-                Log::say(Log::error, transferRetryText(said("err_deb_inst_exec"), lockRetryDelay));
+                Log::say(Log::error, transferRetryText(said(msg::err_deb_inst_exec), lockRetryDelay));
                 if (retryWaitOverride())
                     retryWaitOverride()(lockRetryDelay);
                 else
                     waitBeforeRetry(lockRetryDelay);
                 Log::say(Log::error, said_joined(said(runTextsOf(runKind()).packagesKey),
-                                                 said("download_retry_progress", attempt, lockRetries)));
+                                                 said(msg::download_retry_progress, attempt, lockRetries)));
                 output.str(std::string());
             }
             // apt-get may be stopped until dpkg begins; from then on it is let finish.
@@ -273,7 +273,7 @@ void InstallDeb::installPackages(const package_list_t& list) {
             if (status == 0) break;
             // Only a lock held by another process is worth waiting for.
             if (attempt == lockRetries || output.str().find(LOCK_HELD) == std::string::npos)
-                throw keyed_error(aptInstallFailed, "err_debinstall");
+                throw keyed_error(aptInstallFailed, msg::err_debinstall);
         }
     } catch (const error& e) {
         reportInstallFailure(e, command, status, output.str());

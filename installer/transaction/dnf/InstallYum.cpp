@@ -103,12 +103,12 @@ void InstallYum::runWrapper(const std::string& mode, const package_list_t& list,
 
     error failure;
     if (WIFEXITED(status) && WEXITSTATUS(status) == 2) {
-        failure = keyed_error(noEnabledRepos, "err_yum_no_repos");
+        failure = keyed_error(noEnabledRepos, msg::err_yum_no_repos);
     } else {
         if (WIFSIGNALED(status))
             DebugLog() << "Error: The Yum utility was terminated by signal " << WTERMSIG(status)
                            << " while executing command '" << mode << "'.";
-        failure = keyed_error(wrapperFailed, "err_pkginst_yum");
+        failure = keyed_error(wrapperFailed, msg::err_pkginst_yum);
     }
     ReportLog() << "Yum failed to " << mode << " packages:" << std::endl
                   << "Error: " << failure.getMessage() << std::endl

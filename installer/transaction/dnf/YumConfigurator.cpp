@@ -112,7 +112,7 @@ void YumConfigurator::detectTool() {
         chosenTool = &yumTool;
         DebugLog() << "Notice: seems yum is ready to use.";
     } else {
-        throw keyed_error(errkind::system, "err_yum_not_found");
+        throw keyed_error(errkind::system, msg::err_yum_not_found);
     }
 }
 
@@ -234,7 +234,9 @@ void YumConfigurator::configureWrapper() {
     // A new file that only root may touch: root runs what is written here, so
     // neither a link nor a file planted at the path since the removal is written through.
     UniqueFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0700));
-    auto failed = [&path](int err) { return keyed_error(errkind::system, "err_filewrite2", path, std::strerror(err)); };
+    auto failed = [&path](int err) {
+        return keyed_error(errkind::system, msg::err_filewrite2, path, std::strerror(err));
+    };
     if (!fd) throw failed(errno);
     std::size_t written = 0;
     while (written < tool.scriptSize) {
@@ -273,11 +275,11 @@ void YumConfigurator::logCommandStatus(const std::string& step, const std::strin
     DebugLog() << step << ": '" << command << "' ended with the status " << status;
     if (WIFSIGNALED(status)) {
         Log::say(Log::info,
-                 said_lines(said_with_cause(said("err_exec_signal"), SystemCause::ofSignal(WTERMSIG(status))),
-                            said("err_exec_cmd", command)));
+                 said_lines(said_with_cause(said(msg::err_exec_signal), SystemCause::ofSignal(WTERMSIG(status))),
+                            said(msg::err_exec_cmd, command)));
         return;
     }
-    Log::say(Log::info, said("err_exec_non_zero", command, WIFEXITED(status) ? WEXITSTATUS(status) : status));
+    Log::say(Log::info, said(msg::err_exec_non_zero, command, WIFEXITED(status) ? WEXITSTATUS(status) : status));
     std::string lines = errorOutput.text();
     if (lines.empty()) return;
     if (lines.back() != '\n') lines += '\n';
@@ -298,16 +300,17 @@ std::optional<Said> YumConfigurator::doCheckConfiguration() {
     }
     logCommandStatus("doCheckConfiguration", command, status, errors);
     // What the check found, in the run's language, above the wrapper's own words.
-    if (WIFSIGNALED(status)) return said_lines(said("err_yum_check_signal", WTERMSIG(status)), said_by_command(errors));
-    if (!WIFEXITED(status)) return said_lines(said("err_yum_check_unclean"), said_by_command(errors));
+    if (WIFSIGNALED(status))
+        return said_lines(said(msg::err_yum_check_signal, WTERMSIG(status)), said_by_command(errors));
+    if (!WIFEXITED(status)) return said_lines(said(msg::err_yum_check_unclean), said_by_command(errors));
     switch (WEXITSTATUS(status)) {
         case 0:
             if (errors.empty()) return std::nullopt;
             return said_by_command(errors);
         case 2:
-            return said("err_yum_no_repos");
+            return said(msg::err_yum_no_repos);
         default:
-            return said_lines(said("err_yum_check_errors"), said_by_command(errors));
+            return said_lines(said(msg::err_yum_check_errors), said_by_command(errors));
     }
 }
 

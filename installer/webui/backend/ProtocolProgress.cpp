@@ -118,7 +118,7 @@ unsigned long BackendProtocol::parseLogSize(const TiXmlElement* root) const {
     if (size.empty()) throw OM_INTERNAL_ERROR();
     // Only digits: a sign or a huge number must not turn into a size that wraps.
     if (size.find_first_not_of("0123456789") != std::string::npos || size.size() > 18)
-        throw keyed_error(errkind::unclassified, "err_non_digit");
+        throw keyed_error(errkind::unclassified, msg::err_non_digit);
     return static_cast<unsigned long>(to_long(size));
 }
 

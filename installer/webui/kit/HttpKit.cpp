@@ -103,7 +103,7 @@ struct HttpKit::Engine {
             ++listener.failuresUnwritten;
             return;
         }
-        Log::say(Log::warning, Log::Mark::warning, serverLogText("web_log_accept_failed", std::strerror(problem)));
+        Log::say(Log::warning, Log::Mark::warning, serverLogText(msg::web_log_accept_failed, std::strerror(problem)));
         // How many went unwritten is for the developer: the operator's line says what failed.
         if (listener.failuresUnwritten > 0)
             DebugLog() << "page server: " << listener.failuresUnwritten

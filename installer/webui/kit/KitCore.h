@@ -202,7 +202,7 @@ private:
             if (refusalsNoted.size() >= static_cast<std::size_t>(limits.connections)) refusalsNoted.clear();
         }
         refusalsNoted[key] = now;
-        Log::say(Log::info, serverLogCountedText("web_log_connections_full", held, addressKey(address), held, open));
+        Log::say(Log::info, serverLogCountedText(msg::web_log_connections_full, held, addressKey(address), held, open));
     }
 
     std::map<std::string, KitHandler> handlers;

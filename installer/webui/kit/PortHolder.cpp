@@ -280,11 +280,11 @@ bool portIsFree(int port) { return listenError(std::string(), port) != EADDRINUS
 
 error portInUseError(int port) {
     const std::optional<PortHolder> holder = findPortHolder(port);
-    if (!holder) return keyed_error(errkind::blockedStart, "err_port_in_use_unknown", port);
+    if (!holder) return keyed_error(errkind::blockedStart, msg::err_port_in_use_unknown, port);
     if (holder->name.empty())
-        return keyed_error(errkind::blockedStart, "err_port_in_use", port,
-                           said("err_port_holder_unnamed", holder->pid));
-    return keyed_error(errkind::blockedStart, "err_port_in_use", port, holder->name + " (pid " + holder->pid + ")");
+        return keyed_error(errkind::blockedStart, msg::err_port_in_use, port,
+                           said(msg::err_port_holder_unnamed, holder->pid));
+    return keyed_error(errkind::blockedStart, msg::err_port_in_use, port, holder->name + " (pid " + holder->pid + ")");
 }
 
 }  // namespace pageserver::kit

@@ -16,7 +16,7 @@ void secureRandomBytes(unsigned char* bytes, std::size_t count) {
     while (done < count) {
         const ssize_t n = ::getrandom(bytes + done, count - done, 0);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) throw keyed_error(errkind::system, "err_random_read", "getrandom()", std::strerror(errno));
+        if (n < 0) throw keyed_error(errkind::system, msg::err_random_read, "getrandom()", std::strerror(errno));
         done += static_cast<std::size_t>(n);
     }
 }

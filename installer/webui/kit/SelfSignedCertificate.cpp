@@ -30,7 +30,7 @@ constexpr std::size_t serialBytes = 16;
 // operator reads which certificate could not be made, the log the step and its code.
 error certificateError(const std::string& path, const std::string& step) {
     DebugLog() << "Certificate creation: " << step << " failed, OpenSSL error " << ERR_get_error();
-    return keyed_error(certificateFailure, "err_certificate_create", path);
+    return keyed_error(certificateFailure, msg::err_certificate_create, path);
 }
 
 // Restores the creation mask on every way out of generation, a failure included.
@@ -102,7 +102,7 @@ void SelfSignedCertificate::generate() {
     DebugLog() << "Generate self-signed certificate for access to web interface to " << filePath;
     CreationMask mask(077);
     file = std::fopen(filePath.c_str(), "wb");
-    if (file == nullptr) throw keyed_error(certificateFailure, "err_file_create", filePath);
+    if (file == nullptr) throw keyed_error(certificateFailure, msg::err_file_create, filePath);
     halfWritten = true;
     // An existing file keeps its mode when truncated: the key is for the owner only.
     ::fchmod(::fileno(file), 0600);
@@ -120,7 +120,7 @@ void SelfSignedCertificate::generate() {
         throw certificateError(filePath, "writing the certificate");
     std::FILE* written = file;
     file = nullptr;
-    if (std::fclose(written) != 0) throw keyed_error(certificateFailure, "err_file_create", filePath);
+    if (std::fclose(written) != 0) throw keyed_error(certificateFailure, msg::err_file_create, filePath);
     halfWritten = false;
 }
 

@@ -16,15 +16,15 @@ std::string serverLogLocale();
 
 // The text of a key of the web catalogue in the log's language, filled with values.
 template <typename... A>
-Said serverLogText(const char* key, const A&... args) {
+Said serverLogText(MessageKey key, const A&... args) {
     return said_in(serverLogLocale(), key, args...);
 }
 
 // The same for a text that counts: the form the count takes in the log's language, not
 // in the installer's current one ("1 connection", "5 connections").
 template <typename... A>
-Said serverLogCountedText(const char* key, long long count, const A&... args) {
-    return serverLogText(counted_key_in(serverLogLocale(), key, count).c_str(), args...);
+Said serverLogCountedText(const CountedKey& key, long long count, const A&... args) {
+    return serverLogText(counted_key_in(serverLogLocale(), key, count), args...);
 }
 
 }  // namespace pageserver::kit

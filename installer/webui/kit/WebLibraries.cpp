@@ -37,7 +37,7 @@ std::array<std::string, 3>& sonames() {
 std::mutex loadMutex;
 
 #if OMNISETUP_WEB_LIBRARY_STUBS
-Said missingLibrary(const std::string& soname) { return said("err_web_library", soname); }
+Said missingLibrary(const std::string& soname) { return said(msg::err_web_library, soname); }
 
 bool loaded = false;
 #endif

@@ -49,7 +49,7 @@ std::string LoginForms::mac(const std::string& issuedAndNonce, const std::string
     if (HMAC(EVP_sha256(), key, static_cast<int>(sizeof key), reinterpret_cast<const unsigned char*>(data.data()),
              data.size(), out, &length) == nullptr ||
         length * 2 != macLength)
-        throw keyed_error(errkind::system, "err_login_form_mac");
+        throw keyed_error(errkind::system, msg::err_login_form_mac);
     return hex(out, length);
 }
 

@@ -159,19 +159,20 @@ LoginLimit::Verdict LoginLimit::begin(const std::string& address, const PlaceWai
         budget->turns.refused(browserPoster, turnTime() + std::chrono::seconds(verdict.wait));
         // Others spent the budget: this browser waits its turn, and is told so.
         if (!failedLately(browserPoster.turn, at)) {
-            log("budget", address, kit::serverLogCountedText("web_log_refused", verdict.wait, address, verdict.wait));
+            log("budget", address,
+                kit::serverLogCountedText(msg::web_log_refused, verdict.wait, address, verdict.wait));
             return verdict;
         }
     }
     if (verdict.wait > 0) {
         verdict.locked = true;
-        log("refused", address, kit::serverLogCountedText("web_log_refused", verdict.wait, address, verdict.wait));
+        log("refused", address, kit::serverLogCountedText(msg::web_log_refused, verdict.wait, address, verdict.wait));
         return verdict;
     }
     // Refused for want of a place, or by the ceiling: nothing checked, nothing counted.
     if (placeWait &&
         (verdict.wait = placeWait(verdict.firstLane, verdict.firstLane ? std::string::npos : globalRoom())) > 0) {
-        log("busy", address, kit::serverLogCountedText("web_log_busy", verdict.wait, address, verdict.wait));
+        log("busy", address, kit::serverLogCountedText(msg::web_log_busy, verdict.wait, address, verdict.wait));
         return verdict;
     }
     if (!verdict.firstLane && !takeGlobalCheck()) {
@@ -192,7 +193,7 @@ bool LoginLimit::fail(const std::string& key, unsigned limit, Entry& entry, long
     if (++entry.failures < limit || entry.lockedUntil > at) return false;
     entry.lockedUntil = at + lockSeconds;
     Log::say(Log::warning, Log::Mark::warning,
-             kit::serverLogCountedText("web_log_locked", entry.failures, entry.failures, key, lockSeconds));
+             kit::serverLogCountedText(msg::web_log_locked, entry.failures, entry.failures, key, lockSeconds));
     return true;
 }
 
@@ -243,7 +244,7 @@ void LoginLimit::log(const char* kind, const std::string& address, const Said& l
     const std::string client = operatorLine ? kit::addressKey(address) : kit::clientKey(address);
     if (lines.allow(std::string(kind) + " " + client, at, operatorLine)) Log::say(Log::info, line);
     if (const unsigned long held = lines.heldBack(at))
-        Log::say(Log::info, kit::serverLogCountedText("web_log_held_back", held, held, lines.periodSeconds()));
+        Log::say(Log::info, kit::serverLogCountedText(msg::web_log_held_back, held, held, lines.periodSeconds()));
 }
 
 }  // namespace pageserver

@@ -66,7 +66,7 @@ std::string currentUserName() {
     passwd* found = nullptr;
     if (::getpwuid_r(uid, &entry, buffer.data(), buffer.size(), &found) != 0 || found == nullptr) {
         throw keyed_error(ErrorKind{ErrorClass::system, RetryAdvice::unset, SystemState::unset, SupportAdvice::need},
-                          "err_user_info", uid);
+                          msg::err_user_info, uid);
     }
     return found->pw_name;
 }
@@ -81,7 +81,7 @@ bool checkPassword(const std::string& user, const std::string& password) {
     int rc = ::pam_start(service.c_str(), user.c_str(), &conversation, &handle);
     if (rc != PAM_SUCCESS) {
         throw keyed_error(ErrorKind{ErrorClass::system, RetryAdvice::none, SystemState::stable, SupportAdvice::need},
-                          "err_pam_start", service, rc, ::pam_strerror(handle, rc));
+                          msg::err_pam_start, service, rc, ::pam_strerror(handle, rc));
     }
     rc = ::pam_authenticate(handle, 0);
     if (rc != PAM_SUCCESS)

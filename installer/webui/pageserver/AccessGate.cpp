@@ -4,6 +4,7 @@
 #include <cstring>
 #include <map>
 #include <stdexcept>
+#include <variant>
 #include <vector>
 
 #include "common/foundation/Log.h"
@@ -166,17 +167,16 @@ enum class Unchecked { no, locked, busy, unfinished, notAnswering };
 // login being checked, a check that took too long) is a notice, not an error.
 struct UncheckedText {
     Unchecked why;
-    const char* key;
+    std::variant<MessageKey, CountedKey> key;  // counted (counted_key): its words follow the number
     long (*shown)(long wait);
     const char* variable;
-    bool counted = false;  // the key is counted (counted_key): its words follow the number
 };
 const UncheckedText uncheckedTexts[] = {
-    {Unchecked::locked, "web_login_refused", [](long wait) { return (wait + 59) / 60; }, "login_refused", true},
-    {Unchecked::busy, "web_login_busy", [](long wait) { return wait; }, "login_notice"},
-    {Unchecked::unfinished, "web_login_unfinished", nullptr, "login_notice"},
+    {Unchecked::locked, msg::web_login_refused, [](long wait) { return (wait + 59) / 60; }, "login_refused"},
+    {Unchecked::busy, msg::web_login_busy, [](long wait) { return wait; }, "login_notice"},
+    {Unchecked::unfinished, msg::web_login_unfinished, nullptr, "login_notice"},
     // The system's fault, not a wait: the operator must see it as one.
-    {Unchecked::notAnswering, "web_login_not_answering", nullptr, "login_refused"},
+    {Unchecked::notAnswering, msg::web_login_not_answering, nullptr, "login_refused"},
 };
 
 // A login post answered without logging in for a reason other than its password; with
@@ -194,7 +194,7 @@ void answerLoginPost(PageServerState& state, kit::HandlerArg& arg, const LoginPo
     // A form logs in once: another post of it (sent twice, or copied) was checked
     // meanwhile too, and finds its token taken now.
     if (loggedIn && !state.forms.use(post.token, post.browser.id)) {
-        Log::say(Log::info, kit::serverLogText("web_log_form_used", arg.remoteAddress));
+        Log::say(Log::info, kit::serverLogText(msg::web_log_form_used, arg.remoteAddress));
         return writeFormExpiredPage(state, arg, post.browser, post.linkRefused);
     }
     if (loggedIn) {
@@ -218,9 +218,11 @@ void answerLoginPost(PageServerState& state, kit::HandlerArg& arg, const LoginPo
         for (const UncheckedText& text : uncheckedTexts) {
             if (text.why != refusal.why) continue;
             const long shown = text.shown ? text.shown(refusal.wait) : 0;
-            const std::string message = Messages::getMessage(text.counted ? counted_key(text.key, shown) : text.key);
+            const MessageKey key = std::holds_alternative<CountedKey>(text.key)
+                                       ? counted_key(std::get<CountedKey>(text.key), shown)
+                                       : std::get<MessageKey>(text.key);
             variables[text.variable] =
-                escapeHtmlLines(text.shown ? format_text(message, std::to_string(shown)) : message);
+                escapeHtmlLines(text.shown ? format_message(key, std::to_string(shown)) : format_message(key));
         }
     } else if (!post.sameLanguage && Backend::isLocale(post.locale)) {
         // Only a language of the table counts as a change of language; anything else
@@ -268,13 +270,14 @@ void afterPasswordCheck(PageServerState& state, kit::HandlerArg& arg, const Logi
         // PAM did not answer: nothing was learnt about the password.
         state.logins.cancel(arg.remoteAddress, post.browser.id);
         if (outcome.notAnswering) return answerLoginPost(state, arg, post, false, {Unchecked::notAnswering, 0});
-        Log::say(Log::warning, Log::Mark::warning, kit::serverLogText("web_log_check_unfinished", arg.remoteAddress));
+        Log::say(Log::warning, Log::Mark::warning,
+                 kit::serverLogText(msg::web_log_check_unfinished, arg.remoteAddress));
         return answerLoginPost(state, arg, post, false, {Unchecked::unfinished, 0});
     }
     const bool ok = outcome.ok && !outcome.failure;
     state.logins.finish(arg.remoteAddress, ok, post.browser.id);
     if (outcome.failure) std::rethrow_exception(outcome.failure);
-    if (!ok) Log::say(Log::info, kit::serverLogText("web_log_wrong_password", arg.remoteAddress));
+    if (!ok) Log::say(Log::info, kit::serverLogText(msg::web_log_wrong_password, arg.remoteAddress));
     answerLoginPost(state, arg, post, ok);
 }
 
@@ -292,7 +295,7 @@ void checkLogin(PageServerState& state, kit::HandlerArg& arg, const LoginPost& p
     // and costs its address nothing. Other networks, and the first lane, keep their share.
     const bool lane = state.logins.firstLane(arg.remoteAddress);
     if (!state.passwordChecks.answering(posterOf(arg, post, lane), lane)) {
-        state.logins.log("hung", arg.remoteAddress, kit::serverLogText("web_log_not_answering", arg.remoteAddress));
+        state.logins.log("hung", arg.remoteAddress, kit::serverLogText(msg::web_log_not_answering, arg.remoteAddress));
         return answerLoginPost(state, arg, post, false, {Unchecked::notAnswering, 0});
     }
     // Only the pages submit checks, one page at a time under the state's lock: a place
@@ -443,7 +446,7 @@ void loginPage(PageServerState& state, kit::HandlerArg& arg, bool linkRefused) {
     // earlier page server, too).
     const std::string token = hasFormVariable(arg.body, "csrf_token") ? wholeFormValue(arg.body, "csrf_token") : "";
     if (state.forms.check(token, browser.id) != LoginForms::Check::valid) {
-        state.logins.log("token", arg.remoteAddress, kit::serverLogText("web_log_no_token", arg.remoteAddress));
+        state.logins.log("token", arg.remoteAddress, kit::serverLogText(msg::web_log_no_token, arg.remoteAddress));
         return writeFormExpiredPage(state, arg, browser, linkRefused,
                                     isFormOfAnEarlierWizard(state, arg) ? "web_wizard_restarted"
                                                                         : "web_login_form_expired");

@@ -45,9 +45,9 @@ std::unique_ptr<TiXmlElement> commandElement(const char* command) {
 
 // The three checks every answer passes; no result means the root is usable.
 std::optional<Said> rootProblem(TiXmlElement* root) {
-    if (root == nullptr) return said("web_err_pl_responce_no_root");
-    if (root->ValueStr() != protocol::answerRoot) return said("web_err_pl_responce_wrong_root");
-    if (root->Attribute(protocol::statusAttribute) == nullptr) return said("web_err_pl_responce_no_status");
+    if (root == nullptr) return said(msg::web_err_pl_responce_no_root);
+    if (root->ValueStr() != protocol::answerRoot) return said(msg::web_err_pl_responce_wrong_root);
+    if (root->Attribute(protocol::statusAttribute) == nullptr) return said(msg::web_err_pl_responce_no_status);
     return std::nullopt;
 }
 

@@ -125,7 +125,7 @@ private:
         // the marker alone would not say what is wrong, so the general text names the
         // setting and the refused value.
         if (hasError && errorText.find_first_not_of(" \t\r\n") == std::string::npos)
-            errorText = format_message("err_param_invalid", label, value);
+            errorText = format_message(msg::err_param_invalid, label, value);
         if (type != "static-text") parameters += id + " ";
 
         if (isTextFieldType(type) || type == "password") {

@@ -51,7 +51,7 @@ namespace {
 const std::string& checkedId(const std::string& id) {
     for (const char c : id)
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
-            throw keyed_error(errkind::user, "err_web_form_control_char");
+            throw keyed_error(errkind::user, msg::err_web_form_control_char);
     return id;
 }
 

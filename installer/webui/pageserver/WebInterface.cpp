@@ -32,7 +32,7 @@ constexpr int readyWaitMilliseconds = 60000;
 
 error notStarted() {
     return keyed_error(ErrorKind{ErrorClass::system, RetryAdvice::again, SystemState::stable, SupportAdvice::maybe},
-                       "err_web_server_start");
+                       msg::err_web_server_start);
 }
 
 // Reads the child's port from the ready descriptor: the number once it serves, 0 when
@@ -73,11 +73,12 @@ void WebInterface::start() {
     // that ends without a word.
     kit::load_web_libraries();
     UniqueFd pipeFds[2];
-    if (process_detail::make_pipe(pipeFds) != 0) throw keyed_error(ErrorKind{}, "err_web_server_fork", std::strerror(errno));
+    if (process_detail::make_pipe(pipeFds) != 0)
+        throw keyed_error(ErrorKind{}, msg::err_web_server_fork, std::strerror(errno));
     const pid_t installer = ::getpid();
     const int logFd = Log::fileDescriptor();
     childPid = ::fork();
-    if (childPid < 0) throw keyed_error(ErrorKind{}, "err_web_server_fork", std::strerror(errno));
+    if (childPid < 0) throw keyed_error(ErrorKind{}, msg::err_web_server_fork, std::strerror(errno));
     if (childPid == 0) {
         ::signal(SIGINT, SIG_DFL);
         ::signal(SIGTERM, SIG_DFL);
@@ -127,7 +128,7 @@ void WebInterface::announce() {
     if (settings.xmlOutput) {
         if (settings.printOkStatus) settings.printOkStatus();
     } else {
-        Log::say(Log::error, said("goto_webinterface_url", url));
+        Log::say(Log::error, said(msg::goto_webinterface_url, url));
     }
     std::lock_guard<std::recursive_mutex> guard(Log::mutex());
     Log::consoleLevel = -1;

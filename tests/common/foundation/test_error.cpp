@@ -248,12 +248,13 @@ TEST(ErrorKind, FactoriesGiveTheKindAndTheText) {
     EXPECT_EQ(literal.kind(), errkind::commandFailed);
     EXPECT_EQ(literal.getMessage(), "50% of dpkg-query\n");
 
-    const error keyed = keyed_error(errkind::systemBusy, "err_misfile", "/tmp/x");
+    const error keyed = keyed_error(errkind::systemBusy, msg::err_misfile, "/tmp/x");
     EXPECT_EQ(keyed.kind(), errkind::systemBusy);
     EXPECT_EQ(keyed.getMessage(), "The file /tmp/x was not found.\n");
 
     // Extending the text with << keeps the kind.
-    const error extended = keyed_error(errkind::system, "err_mkdir", "/a", "gone") << said("err_exec_cmd", "mkdir /a");
+    const error extended = keyed_error(errkind::system, msg::err_mkdir, "/a", "gone")
+                           << said(msg::err_exec_cmd, "mkdir /a");
     EXPECT_EQ(extended.kind(), errkind::system);
     EXPECT_EQ(extended.getMessage(), "Failed to create the directory /a: gone Full command was: mkdir /a\n");
 }

@@ -30,7 +30,7 @@ using testsupport::readFile;
 using testsupport::writeFile;
 
 // A file error's whole text: the key filled with the path and the system's words for err.
-std::string fileErrorText(const char* key, const std::string& path, int err) {
+std::string fileErrorText(MessageKey key, const std::string& path, int err) {
     return format_message(key, path, std::strerror(err)) + "\n";
 }
 
@@ -93,7 +93,7 @@ TEST_F(FileOps, RemoveOfMissingPathOnlyLogs) {
 TEST_F(FileOps, RemoveOfNonEmptyDirectoryRaises) {
     ::mkdir((dir + "/d").c_str(), 0755);
     writeFile(dir + "/d/f", "x");
-    EXPECT_RAISES(fileops::remove(dir + "/d"), errkind::system, fileErrorText("err_rmfile2", dir + "/d", ENOTEMPTY));
+    EXPECT_RAISES(fileops::remove(dir + "/d"), errkind::system, fileErrorText(msg::err_rmfile2, dir + "/d", ENOTEMPTY));
 }
 
 TEST_F(FileOps, RemoveAllRenameSizesAndTimes) {
@@ -126,7 +126,7 @@ TEST_F(FileOps, CreateDirectoryThroughAFileRaisesForTheWholePath) {
     ::mkdir((dir + "/a").c_str(), 0755);
     writeFile(dir + "/a/b", "x");
     EXPECT_RAISES(fileops::create_directory(dir + "/a/b/c"), errkind::system,
-                  fileErrorText("err_mkdir", dir + "/a/b/c", EEXIST));
+                  fileErrorText(msg::err_mkdir, dir + "/a/b/c", EEXIST));
     EXPECT_NE(Log::record.str().find("Can't create directory " + dir + "/a/b/c: error in create " + dir +
                                      "/a/b: File exists\n"),
               std::string::npos)
@@ -144,7 +144,7 @@ TEST_F(FileOps, CreateEmptyFileTruncatesWith0600) {
     ASSERT_EQ(::stat((dir + "/g").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
     EXPECT_RAISES(fileops::create_empty_file(dir + "/no/such/dir"), errkind::systemTransient,
-                  fileErrorText("err_filewrite1", dir + "/no/such/dir", ENOENT));
+                  fileErrorText(msg::err_filewrite1, dir + "/no/such/dir", ENOENT));
 }
 
 struct PathCase {
@@ -182,9 +182,9 @@ TEST_F(FileOps, CopyReplacesTheTarget) {
 
 TEST_F(FileOps, CopyRefusesMissingAndDirectorySources) {
     EXPECT_RAISES(fileops::copy_file(dir + "/missing", dir + "/dst"), errkind::system,
-                  format_message("err_copy1", dir + "/missing") + "\n");
+                  format_message(msg::err_copy1, dir + "/missing") + "\n");
     EXPECT_RAISES(fileops::copy_file(dir, dir + "/dst"), errkind::system,
-                  format_message("err_copy2", dir, dir + "/dst") + "\n");
+                  format_message(msg::err_copy2, dir, dir + "/dst") + "\n");
 }
 
 TEST_F(FileOps, CopyOntoNonEmptyDirectoryRaisesTheRemovalError) {
@@ -192,7 +192,7 @@ TEST_F(FileOps, CopyOntoNonEmptyDirectoryRaisesTheRemovalError) {
     ::mkdir((dir + "/dst").c_str(), 0755);
     writeFile(dir + "/dst/keep", "k");
     EXPECT_RAISES(fileops::copy_file(dir + "/src", dir + "/dst"), errkind::system,
-                  fileErrorText("err_rmfile2", dir + "/dst", ENOTEMPTY));
+                  fileErrorText(msg::err_rmfile2, dir + "/dst", ENOTEMPTY));
     EXPECT_EQ(readFile(dir + "/dst/keep"), "k");
 }
 
@@ -200,7 +200,7 @@ TEST_F(FileOps, CopyOntoNonEmptyDirectoryRaisesTheRemovalError) {
 TEST_F(FileOps, CopyWithUnreadableSourceKeepsTheOldTarget) {
     writeFile(dir + "/dst", "old contents");
     EXPECT_RAISES(fileops::copy_file("/proc/self/mem", dir + "/dst"), errkind::systemTransient,
-                  fileErrorText("err_fileread2", "/proc/self/mem", EIO));
+                  fileErrorText(msg::err_fileread2, "/proc/self/mem", EIO));
     EXPECT_EQ(readFile(dir + "/dst"), "old contents");
     EXPECT_EQ(entries_in(dir), 1u);
 }
@@ -218,7 +218,7 @@ TEST(FileOpsFull, CopyOntoFullFileSystemKeepsTheOldTarget) {
         }
         c.yes(
             testsupport::raisesError([] { fileops::copy_file("/tmp/src", "/tmp/small/dst"); }, errkind::systemTransient,
-                                     fileErrorText("err_filewrite2", "/tmp/small/dst", ENOSPC)),
+                                     fileErrorText(msg::err_filewrite2, "/tmp/small/dst", ENOSPC)),
             "copy onto a full file system");
         c.eq(readFile("/tmp/small/dst"), std::string("old contents"), "old target");
         c.eq(entries_in("/tmp/small"), std::size_t(1), "entries in the target directory");
@@ -233,17 +233,17 @@ TEST_F(FileOps, CopySyncedCopiesAndNamesItsFailures) {
     EXPECT_EQ(readFile(dir + "/dst"), std::string(10000, 'a'));
     const struct {
         std::string from, to;
-        const char* key;
+        MessageKey key;
         bool namesTheSource;  // the text names `from`, else `to`
         int err;
-    } failures[] = {{dir + "/missing", dir + "/x", "err_fileread1", true, ENOENT},
-                    {dir + "/src", dir + "/no/such/x", "err_filewrite1", false, ENOENT},
-                    {"/proc/self/mem", dir + "/x", "err_fileread2", true, EIO},
-                    {dir + "/src", "/dev/full", "err_filewrite2", false, ENOSPC}};
+    } failures[] = {{dir + "/missing", dir + "/x", msg::err_fileread1, true, ENOENT},
+                    {dir + "/src", dir + "/no/such/x", msg::err_filewrite1, false, ENOENT},
+                    {"/proc/self/mem", dir + "/x", msg::err_fileread2, true, EIO},
+                    {dir + "/src", "/dev/full", msg::err_filewrite2, false, ENOSPC}};
     for (const auto& f : failures)
         EXPECT_RAISES(copy_file_synced(f.from, f.to), errkind::systemTransient,
                       fileErrorText(f.key, f.namesTheSource ? f.from : f.to, f.err))
-            << f.key;
+            << f.key.name();
 }
 
 TEST_F(FileOps, StdioFileOpensAndReportsOpenFailures) {
@@ -255,8 +255,9 @@ TEST_F(FileOps, StdioFileOpensAndReportsOpenFailures) {
         EXPECT_STREQ(buf, "line\n");
     }
     for (const char* mode : {"r", "w"})
-        EXPECT_RAISES(StdioFile(dir + "/no/such", mode), errkind::system,
-                      fileErrorText(mode[0] == 'w' ? "err_filewrite1" : "err_fileread1", dir + "/no/such", ENOENT))
+        EXPECT_RAISES(
+            StdioFile(dir + "/no/such", mode), errkind::system,
+            fileErrorText(mode[0] == 'w' ? msg::err_filewrite1 : msg::err_fileread1, dir + "/no/such", ENOENT))
             << mode;
 }
 
@@ -266,7 +267,7 @@ TEST_F(FileOps, StdioFileCloseFailureRaisesWhenNothingElseIsInFlight) {
             StdioFile f("/dev/full", "w");
             std::fputs("data that cannot be flushed", f);
         },
-        errkind::system, fileErrorText("err_filewrite2", "/dev/full", ENOSPC));
+        errkind::system, fileErrorText(msg::err_filewrite2, "/dev/full", ENOSPC));
 }
 
 TEST_F(FileOps, StdioFileCloseFailureDuringUnwindingIsOnlyLogged) {
@@ -279,8 +280,7 @@ TEST_F(FileOps, StdioFileCloseFailureDuringUnwindingIsOnlyLogged) {
         EXPECT_STREQ(e.what(), "first failure");
     }
     // The whole report, advice included, as the close would have raised it.
-    const error unraised =
-        keyed_error(errkind::system, "err_filewrite2", "/dev/full", std::strerror(ENOSPC));
+    const error unraised = keyed_error(errkind::system, msg::err_filewrite2, "/dev/full", std::strerror(ENOSPC));
     EXPECT_EQ(Log::record.str(), "Warning: " + unraised.getReport() + "\n");
 }
 
@@ -290,7 +290,7 @@ TEST_F(FileOps, FileContainsLine) {
     EXPECT_TRUE(file_contains_line(dir + "/f", "  third\n"));
     EXPECT_FALSE(file_contains_line(dir + "/f", "second"));
     EXPECT_RAISES(file_contains_line(dir + "/missing", "x"), errkind::system,
-                  fileErrorText("err_fileread1", dir + "/missing", ENOENT));
+                  fileErrorText(msg::err_fileread1, dir + "/missing", ENOENT));
 }
 
 TEST_F(FileOps, ExistsReportsAFailingCall) {
@@ -317,11 +317,11 @@ TEST(FileOpsReadOnly, CopyIntoReadOnlyDirectoryRaisesTheRemovalError) {
         if (::mount(nullptr, "/tmp/ro", nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0)
             return std::string("remount read-only");
         c.yes(testsupport::raisesError([] { fileops::copy_file("/tmp/src", "/tmp/ro/dst"); }, errkind::system,
-                                       fileErrorText("err_rmfile2", "/tmp/ro/dst", EROFS)),
+                                       fileErrorText(msg::err_rmfile2, "/tmp/ro/dst", EROFS)),
               "copy into a read-only directory");
         c.eq(readFile("/tmp/ro/dst"), std::string("old contents"), "old target");
         c.yes(testsupport::raisesError([] { fileops::copy_file("/tmp/src", "/tmp/ro/new"); }, errkind::systemTransient,
-                                       fileErrorText("err_filewrite1", "/tmp/ro/new", EROFS)),
+                                       fileErrorText(msg::err_filewrite1, "/tmp/ro/new", EROFS)),
               "copy of a new file into a read-only directory");
         return c.failures;
     });

@@ -72,13 +72,13 @@ bool lock_file_open_here() {
     return false;
 }
 
-std::string text_of(const char* key) { return Messages::getMessage(key); }
+std::string text_of(MessageKey key) { return format_message(key); }
 
 // A slot held by another process: trying again later may work, and support cannot help.
 constexpr ErrorKind slotTaken{ErrorClass::system, RetryAdvice::again, SystemState::stable, SupportAdvice::none};
 
 // The lock file's error: the key filled with the file and the system's words for err.
-std::string lockErrorText(const char* key, int err) {
+std::string lockErrorText(MessageKey key, int err) {
     return format_message(key, InstallerLock::lockFilePath, std::strerror(err)) + "\n";
 }
 }  // namespace
@@ -95,7 +95,7 @@ TEST(InstallerLock, SecondInstallerIsRefusedAndSeesTheFirst) {
             g.eq(InstallerLock::isLocked(0), me, "holder of slot 0");
             g.eq(InstallerLock::isLocked(2), pid_t(0), "holder of slot 2");
             g.yes(testsupport::raisesError([] { InstallerLock other(0, false); }, slotTaken,
-                                           text_of("err_lock_locked") + "\n"),
+                                           text_of(msg::err_lock_locked) + "\n"),
                   "second installer refused");
             // Another slot is free.
             InstallerLock status(2, false);
@@ -129,7 +129,7 @@ TEST(InstallerLock, BadSlotIsAnInternalMisuse) {
         testsupport::Checks c;
         Log::consoleLevel = -1;
         for (int slot : {3, 7, -1}) {
-            const std::string text = text_of("err_bad_semnum") + "\n";
+            const std::string text = text_of(msg::err_bad_semnum) + "\n";
             c.yes(testsupport::raisesError([slot] { InstallerLock::isLocked(slot); }, errkind::internal, text),
                   "isLocked refused slot " + std::to_string(slot));
             c.yes(testsupport::raisesError([slot] { InstallerLock l(slot, false); }, errkind::internal, text),
@@ -176,14 +176,14 @@ TEST(InstallerLock, SymbolicLinkInPlaceOfTheFileIsRefused) {
         ::symlink("/tmp/elsewhere", InstallerLock::lockFilePath);
         // O_NOFOLLOW refuses the link itself.
         c.yes(testsupport::raisesError([] { InstallerLock l(0, false); }, errkind::system,
-                                       lockErrorText("err_lock_file", ELOOP)),
+                                       lockErrorText(msg::err_lock_file, ELOOP)),
               "lock through a symbolic link refused");
         c.yes(!boost::filesystem::exists("/tmp/elsewhere"), "link target not created");
         ::unlink(InstallerLock::lockFilePath);
         ::mkfifo(InstallerLock::lockFilePath, 0600);
         // A fifo nobody reads cannot be opened for writing without blocking.
         c.yes(testsupport::raisesError([] { InstallerLock l(0, false); }, errkind::system,
-                                       lockErrorText("err_lock_file", ENXIO)),
+                                       lockErrorText(msg::err_lock_file, ENXIO)),
               "lock on a fifo refused");
         return c.failures;
     });
@@ -211,7 +211,7 @@ TEST(InstallerLock, BoundedWaitGivesUpOnAStoppedHolder) {
         Holder h(2, -1, true);
         auto start = std::chrono::steady_clock::now();
         c.yes(testsupport::raisesError([] { InstallerLock l(2, std::chrono::milliseconds(200)); },
-                                       errkind::systemTransient, lockErrorText("err_lock_failed", ETIMEDOUT)),
+                                       errkind::systemTransient, lockErrorText(msg::err_lock_failed, ETIMEDOUT)),
               "lock held by a stopped holder refused");
         auto waited = std::chrono::steady_clock::now() - start;
         c.yes(waited >= std::chrono::milliseconds(200) && waited < std::chrono::seconds(3), "wait bound");
@@ -233,7 +233,7 @@ TEST(InstallerLock, SlotSharedInsideTheProcessIsHeldUntilTheLastGuardGoes) {
                 testsupport::Checks g;
                 g.eq(InstallerLock::isLocked(2), me, "holder of slot 2 " + when);
                 g.yes(testsupport::raisesError([] { InstallerLock other(2, false); }, slotTaken,
-                                               text_of("err_lock_locked") + "\n"),
+                                               text_of(msg::err_lock_locked) + "\n"),
                       "another process refused slot 2 " + when);
                 return g.failures;
             });

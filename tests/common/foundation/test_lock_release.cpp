@@ -59,9 +59,9 @@ TEST(LockRelease, CloseFailureIsRaisedByRelease) {
         InstallerLock::closeFile = failingClose;
         EXPECT_RAISES(lock.release(),
                       ErrorKind{ErrorClass::system, RetryAdvice::none, SystemState::stable, SupportAdvice::none},
-                      format_message("err_lock_shutdown", InstallerLock::lockFilePath) + "\n");
+                      format_message(msg::err_lock_shutdown, InstallerLock::lockFilePath) + "\n");
         std::lock_guard<std::recursive_mutex> g(Log::mutex());
-        EXPECT_NE(Log::record.str().find(format_message("err_lock_shutdown", InstallerLock::lockFilePath) + " (" +
+        EXPECT_NE(Log::record.str().find(format_message(msg::err_lock_shutdown, InstallerLock::lockFilePath) + " (" +
                                          std::strerror(EIO) + ")"),
                   std::string::npos);
     });
@@ -75,7 +75,7 @@ TEST(LockRelease, CloseFailureInTheDestructorIsOnlyLogged) {
             InstallerLock::closeFile = failingClose;
         }
         std::lock_guard<std::recursive_mutex> g(Log::mutex());
-        EXPECT_NE(Log::record.str().find(format_message("err_lock_shutdown", InstallerLock::lockFilePath)),
+        EXPECT_NE(Log::record.str().find(format_message(msg::err_lock_shutdown, InstallerLock::lockFilePath)),
                   std::string::npos);
     });
 }

@@ -27,12 +27,13 @@ TEST(MessageFormat, TextWithoutValuesIsShownAsItStands) { EXPECT_EQ(format_text(
 
 TEST(MessageFormat, KeyedErrorCarriesCodesAndText) {
     const ErrorKind kind{ErrorClass::system, RetryAdvice::again, SystemState::stable, SupportAdvice::need};
-    error e = keyed_error(kind, "omnisetup_test_no_such_key", "x");
+    error e = keyed_error(kind, msg::err_copy1, "x");
     EXPECT_EQ(e.e_class, 4);
     EXPECT_EQ(e.e_rep, 2);
     EXPECT_EQ(e.e_sys, 1);
     EXPECT_EQ(e.e_supp, 3);
-    EXPECT_EQ(e.getMessage(), "omnisetup_test_no_such_key_(non_localized)\n");
+    EXPECT_EQ(e.getMessage(), format_message(msg::err_copy1, "x") + "\n");
+    EXPECT_NE(e.getMessage().find('x'), std::string::npos);
 }
 
 TEST(MessageFormat, RunTimeValueListFillsLikeTheVariadicForm) {
@@ -55,13 +56,19 @@ TEST(MessageFormat, PluralRuleOfALocaleName) {
 
 // The row a count reads is the current language's: Russian's 22 is "few", its 25 the key.
 TEST(MessageFormat, CountedKeyFollowsTheCurrentLanguage) {
+    const auto row = [](long long count) { return std::string(counted_key(msg::still_working, count).name()); };
     Messages::setLocale("ru_RU");
-    EXPECT_EQ(counted_key("k", 22), "k_few");
-    EXPECT_EQ(counted_key("k", 21), "k_one");
-    EXPECT_EQ(counted_key("k", 25), "k");
+    EXPECT_EQ(row(22), "still_working_few");
+    EXPECT_EQ(row(21), "still_working_one");
+    EXPECT_EQ(row(25), "still_working");
     Messages::setLocale("ja_JP");
-    EXPECT_EQ(counted_key("k", 1), "k");
+    EXPECT_EQ(row(1), "still_working");
     Messages::setLocale("en_US");
-    EXPECT_EQ(counted_key("k", 1), "k_one");
-    EXPECT_EQ(counted_key("k", 0), "k");
+    EXPECT_EQ(row(1), "still_working_one");
+    EXPECT_EQ(row(0), "still_working");
+    // Arabic reaches every row, its zero and its two among them.
+    EXPECT_EQ(std::string(counted_key_in("ar", msg::still_working, 0).name()), "still_working_zero");
+    EXPECT_EQ(std::string(counted_key_in("ar", msg::still_working, 2).name()), "still_working_two");
+    EXPECT_EQ(std::string(counted_key_in("ar", msg::still_working, 11).name()), "still_working_many");
+    EXPECT_EQ(std::string(counted_key_in("ar", msg::still_working, 100).name()), "still_working");
 }

@@ -55,7 +55,7 @@ ChildRun run(const std::string& command, const std::string& input = "", bool can
 
 // A failed command's error is one line: what went wrong, then the whole command.
 std::string execErrorText(const std::string& what, const std::string& command) {
-    return what + format_message("err_exec_cmd", command) + "\n";
+    return what + format_message(msg::err_exec_cmd, command) + "\n";
 }
 
 // Kinds of the command errors that no common kind names: the system state is left
@@ -362,9 +362,9 @@ TEST(CheckExitStatus, Codes) {
 
     // The program name and the code fill the first text, the command the second.
     EXPECT_RAISES(check_exit_status("false"), errkind::unclassified,
-                  execErrorText(format_message("err_exec_non_zero", "false", 1), "false"));
+                  execErrorText(format_message(msg::err_exec_non_zero, "false", 1), "false"));
     EXPECT_RAISES(check_exit_status("env A=1 omnisetup_no_such_command_here --flag"), commandMissing,
-                  execErrorText(format_message("err_exec_cmd_not_found", "omnisetup_no_such_command_here"),
+                  execErrorText(format_message(msg::err_exec_cmd_not_found, "omnisetup_no_such_command_here"),
                                 "env A=1 omnisetup_no_such_command_here --flag"));
     // A signal raises whatever raiseOnFailure says.
     for (bool raise : {true, false})
@@ -395,7 +395,7 @@ TEST(CheckExitStatus, EveryExitStatusOfACommandThatRanIsItsOwn) {
         EXPECT_EQ(check_exit_status(command, false, false), code);
         if (code == 0 || code == 127) continue;
         EXPECT_RAISES(check_exit_status(command), errkind::unclassified,
-                      execErrorText(format_message("err_exec_non_zero", "exit", code), command));
+                      execErrorText(format_message(msg::err_exec_non_zero, "exit", code), command));
     }
 }
 
@@ -469,7 +469,7 @@ TEST(CommandOutput, Failures) {
     EXPECT_NE(log.text().find("Execution of 'false' via popen() failed - pclose() returned 256"), std::string::npos)
         << log.text();
     EXPECT_RAISES(get_command_output_checked("true"), errkind::unclassified,
-                  execErrorText(format_message("err_empty_output", "true"), "true"));
+                  execErrorText(format_message(msg::err_empty_output, "true"), "true"));
 }
 
 // A terminal's Ctrl-C reaches the whole foreground group: the installer and the command
@@ -687,6 +687,6 @@ TEST(POpen, LostExitStatusIsNotSuccess) {
         EXPECT_NE(log.text().find("Warning: exit status of 'exit 0' is lost"), std::string::npos) << log.text();
         // The lost status reads as 255.
         EXPECT_RAISES(check_exit_status("true"), errkind::unclassified,
-                      execErrorText(format_message("err_exec_non_zero", "true", 255), "true"));
+                      execErrorText(format_message(msg::err_exec_non_zero, "true", 255), "true"));
     });
 }

@@ -65,7 +65,7 @@ TEST(Regexp, BadPatternRaisesWithTheLibraryDescription) {
     // Filled with the pattern and the library's description (the build pins the
     // library's version, and with it these words).
     EXPECT_RAISES(Regexp("a(b"), unreadable,
-                  format_message("err_bad_regexp", "a(b", "Unmatched marking parenthesis ( or \\(.") + "\n");
+                  format_message(msg::err_bad_regexp, "a(b", "Unmatched marking parenthesis ( or \\(.") + "\n");
 }
 
 TEST(Regexp, MatchAnyInListOrder) {
@@ -92,7 +92,7 @@ TEST(Regexp, SubMatches) {
 
     // A failed match leaves nothing stored.
     EXPECT_FALSE(re.matchSub("no match"));
-    EXPECT_RAISES(re.getMatch(0), errkind::internal, format_message("err_badmatch") + "\n");
+    EXPECT_RAISES(re.getMatch(0), errkind::internal, format_message(msg::err_badmatch) + "\n");
 
     // Copies share the compiled pattern and stay usable after the original goes.
     Regexp* original = new Regexp("^(a)b$", true);
@@ -106,15 +106,16 @@ TEST(Regexp, SubMatchCallsRefusedWithoutSubMatches) {
     Regexp re("^(a)$");
     struct Case {
         std::function<void()> call;
-        const char* key;
+        MessageKey key;
     } cases[] = {
-        {[&] { re.getNumSubexpr(); }, "err_bad_subexpr"},
-        {[&] { re.matchSub("a"); }, "err_bad_subexpr2"},
-        {[&] { re.getMatch(0); }, "err_bad_submatch"},
+        {[&] { re.getNumSubexpr(); }, msg::err_bad_subexpr},
+        {[&] { re.matchSub("a"); }, msg::err_bad_subexpr2},
+        {[&] { re.getMatch(0); }, msg::err_bad_submatch},
     };
-    for (const Case& c : cases) EXPECT_RAISES(c.call(), errkind::internal, format_message(c.key) + "\n") << c.key;
+    for (const Case& c : cases)
+        EXPECT_RAISES(c.call(), errkind::internal, format_message(c.key) + "\n") << c.key.name();
     EXPECT_RAISES(re.match(static_cast<const char*>(nullptr)), errkind::internal,
-                  format_message("err_bad_match_arg") + "\n");
+                  format_message(msg::err_bad_match_arg) + "\n");
 }
 
 TEST(TagSet, DefaultStateCountsAsStable) {
@@ -188,5 +189,5 @@ TEST(SplitWords, Words) {
 
 TEST(SplitWords, ClosingQuoteMustBeFollowedBySpace) {
     for (const char* text : {"\"ab\"cd", "x 'y'z"})
-        EXPECT_RAISES(split_words(text), unreadable, format_message("err_spsepval", text) + "\n") << text;
+        EXPECT_RAISES(split_words(text), unreadable, format_message(msg::err_spsepval, text) + "\n") << text;
 }

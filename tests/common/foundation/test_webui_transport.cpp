@@ -507,7 +507,7 @@ TEST(WebUiTransport, ClientWithoutServer) {
     // installer that ended leaves behind.
     WebUiTransport::noAnswer raised(false);
     EXPECT_RAISES_INTO(raised, client.request("<request/>"), errkind::systemTransient,
-                       format_message("err_webui_connect", std::strerror(ENOENT)) + "\n");
+                       format_message(msg::err_webui_connect, std::strerror(ENOENT)) + "\n");
     EXPECT_TRUE(raised.nobodyListens);
 }
 
@@ -523,7 +523,7 @@ TEST(WebUiTransport, ClientGivesUpOnASilentServerAtItsDeadline) {
     const auto start = std::chrono::steady_clock::now();
     WebUiTransport::noAnswer raised(true);
     EXPECT_RAISES_INTO(raised, client.request("<request/>"), errkind::systemTransient,
-                       format_message("err_webui_answer_timeout", 1) + "\n");
+                       format_message(msg::err_webui_answer_timeout, 1) + "\n");
     EXPECT_GE(std::chrono::steady_clock::now() - start, deadlines.answer);
     EXPECT_FALSE(raised.nobodyListens);
     WebUiTransport::setClientDeadlines(WebUiTransport::Deadlines());

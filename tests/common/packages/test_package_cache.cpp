@@ -29,7 +29,7 @@ constexpr ErrorKind badRecord{ErrorClass::repository, RetryAdvice::none, SystemS
 
 // The line the reader adds, naming the stream line it stopped at; it comes first.
 std::string inputLine(std::size_t line, const std::string& text) {
-    return format_message("err_cache_line", line, text) + "\n";
+    return format_message(msg::err_cache_line, line, text) + "\n";
 }
 
 std::unique_ptr<Package> read_one(const std::string& text) {

@@ -38,7 +38,7 @@ bool exists(const std::string& path) {
 using testsupport::printed;
 
 // The first line of every failed package read, naming the file.
-std::string readFailure(const std::string& file) { return format_message("err_pkgread", file); }
+std::string readFailure(const std::string& file) { return format_message(msg::err_pkgread, file); }
 
 // The repository's fault, which support must see.
 constexpr ErrorKind badDescription{ErrorClass::repository, RetryAdvice::none, SystemState::stable, SupportAdvice::need};
@@ -217,14 +217,14 @@ TEST_F(PackageFiles, UnreadableRpmReportsTheFile) {
     write_file(junk, "this is not an rpm");
     std::unique_ptr<Package> absent(Package::create("x", "1", dir + "/absent.rpm"));
     EXPECT_RAISES(absent->readInfo(), errkind::system,
-                  format_message("err_pkgread_cause", dir + "/absent.rpm", std::strerror(ENOENT)) + "\n");
+                  format_message(msg::err_pkgread_cause, dir + "/absent.rpm", std::strerror(ENOENT)) + "\n");
     // The reason given for a file that is no package is whatever librpm logged last,
     // as librpm records nothing for it: "(no error)" in a fresh process, another
     // file's message after an earlier read.
     const char* last = rpmlogMessage();
     const std::string lastLogged = last ? last : "";
     std::unique_ptr<Package> p(Package::create("x", "1", junk));
-    EXPECT_RAISES(p->readInfo(), errkind::system, format_message("err_pkgread_cause", junk, lastLogged) + "\n");
+    EXPECT_RAISES(p->readInfo(), errkind::system, format_message(msg::err_pkgread_cause, junk, lastLogged) + "\n");
 }
 
 // The file name comes from a downloaded build description; it must reach dpkg as

@@ -203,7 +203,7 @@ TEST_F(PkgManagerTest, AnEmptyStartListIsRefused) {
     Resolution r({{"a", "1.0", 'b'}}, {}, mode1());
     EXPECT_RAISES(r.run(),
                   ErrorKind{ErrorClass::internal, RetryAdvice::unset, SystemState::unset, SupportAdvice::maybe},
-                  format_message("err_resolver_empty_start") + "\n");
+                  format_message(msg::err_resolver_empty_start) + "\n");
 }
 
 // Three packages give three passes. The requested c-1 is excluded in the first

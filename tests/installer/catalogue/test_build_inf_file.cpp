@@ -223,7 +223,7 @@ TEST_F(BuildInfFileTest, FailuresNameTheFile) {
         ::testing::Matcher<const std::string&> message;
     };
     const std::string path = (home / "build.inf3").string();
-    const std::string suffix = format_message("err_build_description_read", path) + "\n";
+    const std::string suffix = format_message(msg::err_build_description_read, path) + "\n";
     const std::vector<Case> cases = {
         {"<build>\n  <component name='a'>\n</build>\n", "", "",
          "Syntax error in file " + bad + ":\nError reading end tag. (row:3 col:1)\n"},
@@ -235,7 +235,7 @@ TEST_F(BuildInfFileTest, FailuresNameTheFile) {
         {"", "<thirdparty/>", "", "The attribute thirdparty_dir was not found." + suffix},
         // The list splitter's own word on the escape stands on the line below, the file after it.
         {"", "<component name=\"c\" description=\"C\" classes=\"a\\q\"/>", "",
-         ::testing::AllOf(::testing::StartsWith(format_message("err_component_classes", "c", "")),
+         ::testing::AllOf(::testing::StartsWith(format_message(msg::err_component_classes, "c", "")),
                           ::testing::EndsWith(" escape sequence" + suffix))},
         {"", "<examine scope=\"pre\" name=\"n\"/>", "", "The attribute script was not found." + suffix},
     };
@@ -255,7 +255,7 @@ TEST_F(BuildInfFileTest, FailuresNameTheFile) {
                         <component name="e" description="E"/></build>)");
     EXPECT_RAISES(BuildInfFile(bad, "vendor/cfg.inf3"), brokenDescription,
                   "The list of product components was not found in the file vendor/cfg.inf3" +
-                      format_message("err_build_description_read", bad) + "\n");
+                      format_message(msg::err_build_description_read, bad) + "\n");
 }
 
 // A value as an XML attribute value between double quotes.
@@ -340,9 +340,9 @@ TEST_F(BuildInfFileTest, PackageNamesOutsideTheirSystemsGrammarAreRefused) {
                     continue;
                 }
                 EXPECT_RAISES(BuildInfFile(path, "vendor/cfg.inf3"), brokenDescription,
-                              format_message("err_build_bad_package_name", "vendor/cfg.inf3",
+                              format_message(msg::err_build_bad_package_name, "vendor/cfg.inf3",
                                              escape_control_characters(n.name), debian ? "Debian" : "RPM") +
-                                  format_message("err_build_description_read", path) + "\n");
+                                  format_message(msg::err_build_description_read, path) + "\n");
             }
         }
     }
@@ -353,10 +353,10 @@ TEST_F(BuildInfFileTest, PackageNamesOutsideTheirSystemsGrammarAreRefused) {
                     R"(<release id="q-1"/></product>)"),
         "cfg");
     EXPECT_TRUE(f.keypackages.empty());
-    EXPECT_NE(
-        Log::record.str().find("Warning: There is some error during read optional config section 'product': " +
-                               format_message("err_build_bad_package_name", "cfg", "-oAPT::Get::Simulate=", "Debian")),
-        std::string::npos);
+    EXPECT_NE(Log::record.str().find(
+                  "Warning: There is some error during read optional config section 'product': " +
+                  format_message(msg::err_build_bad_package_name, "cfg", "-oAPT::Get::Simulate=", "Debian")),
+              std::string::npos);
 }
 
 // An extension code that would make no package name, and reach the extension
@@ -401,7 +401,7 @@ TEST_F(BuildInfFileTest, OversizedDescriptionIsRefused) {
     text.clear();
     EXPECT_RAISES(
         BuildInfFile(path, "cfg"), brokenDescription,
-        format_message("err_config_parse", path,
+        format_message(msg::err_config_parse, path,
                        "File " + path + " is larger than " + std::to_string(fileops::max_whole_file_size) + " bytes") +
             "\n");
 }
@@ -512,10 +512,10 @@ TEST_F(BuildInfFileTest, OldFeedAddressIsCutAndAFailingFeedLeavesTheBuildReadabl
     {
         const BuildInfFile f(minimal("", body), "cfg", {}, run, downloads);
         EXPECT_EQ(f.ext_packages.size(), 2u);
-        EXPECT_NE(
-            Log::record.str().find(format_message("old_format_api_ext_catalog_feed", server.base() + "api/v2/packages",
-                                                  "http://127.0.0.1:" + std::to_string(server.port))),
-            std::string::npos);
+        EXPECT_NE(Log::record.str().find(format_message(msg::old_format_api_ext_catalog_feed,
+                                                        server.base() + "api/v2/packages",
+                                                        "http://127.0.0.1:" + std::to_string(server.port))),
+                  std::string::npos);
         EXPECT_NE(Log::record.str().find("No package section in ext_catalog section"), std::string::npos);
     }
     feedUp = false;

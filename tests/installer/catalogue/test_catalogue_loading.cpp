@@ -107,15 +107,16 @@ TEST_F(CatalogueLoading, BothDefaultFilesMissingNamesEachWithItsReason) {
 TEST_F(CatalogueLoading, BothDefaultFilesMissingOverHttp) {
     // The fetcher's own texts come after each name; the two lines are ours.
     const auto refused = [this](const std::string& name) {
-        return format_message("err_pkg_dwnld", server.base("cat/" + name) + " (127.0.0.1)",
-                              format_message("err_transfer_http_status", "127.0.0.1", 404));
+        return format_message(msg::err_pkg_dwnld, server.base("cat/" + name) + " (127.0.0.1)",
+                              format_message(msg::err_transfer_http_status, "127.0.0.1", 404));
     };
     // Then the source that did not serve, and what the operator can do about it.
     EXPECT_RAISES(loadOverHttp(), unreadable,
                   "Failed to read product information from the file products.inf3 or versions.inf3: "
                   "Can't process products.inf3: " +
                       refused("products.inf3") + "\nCan't process versions.inf3: " + refused("versions.inf3") + "\n" +
-                      format_message("err_source_unreachable", server.base("cat/"), "--download-retry-count") + "\n");
+                      format_message(msg::err_source_unreachable, server.base("cat/"), "--download-retry-count") +
+                      "\n");
 }
 
 // A source that serves neither default file. When its host did not answer (a
@@ -169,7 +170,7 @@ TEST_F(SilentSources, RefusedConnectionTriesTheFallbackOnce) {
     // 3, 7 and 15 seconds between the four tries of products.inf3; none for versions.inf3.
     EXPECT_EQ(outcome.waitedSeconds, 25u);
     // A refusal is an answer: the hint says the source refused, not that it kept silent.
-    expectBothFilesThenHint(outcome, format_message("err_source_refused", source));
+    expectBothFilesThenHint(outcome, format_message(msg::err_source_refused, source));
 }
 
 TEST_F(SilentSources, UnknownHostTriesTheFallbackOnce) {
@@ -179,10 +180,12 @@ TEST_F(SilentSources, UnknownHostTriesTheFallbackOnce) {
         const std::string source = "http://mirror.example.invalid/cat/";
         const Outcome outcome = load(source, 1);
         EXPECT_EQ(outcome.waitedSeconds, 3u);
-        EXPECT_EQ(count(outcome.message, format_message("err_transfer_resolve_host", "mirror.example.invalid")), 1u) << outcome.message;
-        EXPECT_EQ(count(outcome.message, format_message("err_host_not_asked_again", "mirror.example.invalid:80")), 1u)
+        EXPECT_EQ(count(outcome.message, format_message(msg::err_transfer_resolve_host, "mirror.example.invalid")), 1u)
             << outcome.message;
-        expectBothFilesThenHint(outcome, format_message("err_source_no_answer", source));
+        EXPECT_EQ(count(outcome.message, format_message(msg::err_host_not_asked_again, "mirror.example.invalid:80")),
+                  1u)
+            << outcome.message;
+        expectBothFilesThenHint(outcome, format_message(msg::err_source_no_answer, source));
     });
 }
 
@@ -237,10 +240,10 @@ TEST_F(SilentSources, SilentHostCostsOneSilenceHoweverItIsReached) {
                 const std::string noAnswer = testsupport::silenceWords(source + "products.inf3", timing.silenceSeconds);
                 const std::string notAsked =
                     "Can't process versions.inf3: " +
-                    format_message("err_pkg_dwnld", source + "versions.inf3",
-                                   format_message("err_host_not_asked_again", SilentHosts::hostOf(source)));
+                    format_message(msg::err_pkg_dwnld, source + "versions.inf3",
+                                   format_message(msg::err_host_not_asked_again, SilentHosts::hostOf(source)));
                 const std::string ending =
-                    noAnswer + "\n" + format_message("err_source_silent", source) + "\n" + notAsked + "\n";
+                    noAnswer + "\n" + format_message(msg::err_source_silent, source) + "\n" + notAsked + "\n";
                 EXPECT_EQ(count(outcome.message, "Can't process products.inf3: "), 1u) << outcome.message;
                 ASSERT_GE(outcome.message.size(), ending.size()) << outcome.message;
                 EXPECT_EQ(outcome.message.substr(outcome.message.size() - ending.size()), ending) << outcome.message;
@@ -264,8 +267,8 @@ TEST_F(SilentSources, AnsweringOrSlowHostHasBothFilesTriedInFull) {
     const Outcome answered = load(failing.base("cat/"), 3);
     EXPECT_EQ(requests.load(), 8);
     EXPECT_EQ(answered.waitedSeconds, 50u);
-    expectBothFilesThenHint(answered,
-                            format_message("err_source_unreachable", failing.base("cat/"), "--download-retry-count"));
+    expectBothFilesThenHint(
+        answered, format_message(msg::err_source_unreachable, failing.base("cat/"), "--download-retry-count"));
 
     testsupport::TestHttpServer stalling;
     requests = 0;
@@ -280,7 +283,7 @@ TEST_F(SilentSources, AnsweringOrSlowHostHasBothFilesTriedInFull) {
     EXPECT_EQ(requests.load(), 4);
     EXPECT_EQ(slow.waitedSeconds, 6u);
     expectBothFilesThenHint(slow,
-                            format_message("err_source_too_slow", stalling.base("cat/"), "--download-retry-count"));
+                            format_message(msg::err_source_too_slow, stalling.base("cat/"), "--download-retry-count"));
 }
 
 // A local source whose directory is not there is told as that directory, once,
@@ -290,7 +293,7 @@ TEST_F(SilentSources, AnsweringOrSlowHostHasBothFilesTriedInFull) {
 TEST_F(CatalogueLoading, MissingSourceDirectoryIsNamedOnce) {
     CatalogueDir dir;
     const std::string missing = dir.path("gone");
-    const std::string text = format_message("err_source_dir_missing", missing) + "\n";
+    const std::string text = format_message(msg::err_source_dir_missing, missing) + "\n";
     struct Row {
         std::string source;
         std::string fileName;
@@ -306,7 +309,7 @@ TEST_F(CatalogueLoading, UnsupportedRootIsRefused) {
     CatalogueDir dir;
     dir.write("products.inf3", "<catalogue/>");
     EXPECT_RAISES(dir.load(), broken,
-                  format_message("err_catalogue_unsupported_file", dir.path("products.inf3"), "catalogue") + "\n");
+                  format_message(msg::err_catalogue_unsupported_file, dir.path("products.inf3"), "catalogue") + "\n");
 }
 
 // Each attribute is tested in turn; the text names the product file and the element's place.
@@ -390,7 +393,7 @@ TEST_F(CatalogueLoading, OversizedAndTooDeepFilesAreRefusedBeforeParsing) {
     CatalogueDir big;
     big.write("products.inf3", "<vendors>" + std::string(fileops::max_whole_file_size, ' ') + "</vendors>");
     EXPECT_RAISES(big.load(), unreadable,
-                  format_message("err_catalogue_file_failed", big.path("products.inf3"),
+                  format_message(msg::err_catalogue_file_failed, big.path("products.inf3"),
                                  "File " + big.path("products.inf3") + " is larger than " +
                                      std::to_string(fileops::max_whole_file_size) + " bytes") +
                       "\n");
@@ -426,9 +429,9 @@ TEST_F(CatalogueLoading, AddonsAreKeptInVersionOrderAndNeedCompatibilityInfo) {
     CatalogueDir bare;
     bare.write("products.inf3", vendorsFile("<addon reference=\"a.inf3\"/>"));
     bare.write("a.inf3", "<addon><release id=\"a1\" version=\"1\"/></addon>");
-    EXPECT_RAISES(bare.load(), broken, format_message("err_addon_no_compatibility", "a1") + "\n");
+    EXPECT_RAISES(bare.load(), broken, format_message(msg::err_addon_no_compatibility, "a1") + "\n");
     bare.write("a.inf3", "<addon><release id=\"a1\" version=\"1\"><compatibility_info/></release></addon>");
-    EXPECT_RAISES(bare.load(), broken, format_message("err_addon_no_compatibility", "a1") + "\n");
+    EXPECT_RAISES(bare.load(), broken, format_message(msg::err_addon_no_compatibility, "a1") + "\n");
 }
 
 TEST_F(CatalogueLoading, ReleaseDetailsAreRead) {

@@ -635,7 +635,7 @@ TEST_F(BuildLoaderTest, SiblingComponentAndIncludedDescriptions) {
     BuildLoader loader(run.repository, run.manager, run.fetcher, run.sinks, run.params, run.guards);
     EXPECT_TRUE(testsupport::raisesErrorInto(
         raised, [&] { run.catalogue->accept(loader); }, errkind::unclassified,
-        format_message("err_build_include_unsupported", "inc/1.inf3", "inc/more.inf3") + "\n"));
+        format_message(msg::err_build_include_unsupported, "inc/1.inf3", "inc/more.inf3") + "\n"));
     ASSERT_TRUE(raised.getRelease());
     EXPECT_EQ(raised.getRelease()->getId(), "inc-1");
     // The included description is fetched before it is refused.

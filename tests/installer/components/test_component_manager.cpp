@@ -240,8 +240,8 @@ TEST(ComponentManager, DescribedTypeThatConflictsRaisesAndChangesNothing) {
     m.roots = {a, b};
     EXPECT_RAISES(m.selectByInstallationType("both", "prod", false),
                   (ErrorKind{ErrorClass::dependencies, RetryAdvice::none, SystemState::stable, SupportAdvice::maybe}),
-                  format_message("err_comps_request_conflict") + " " +
-                      format_message("err_see_log_file", Log::getFileName()) + "\n");
+                  format_message(msg::err_comps_request_conflict) + " " +
+                      format_message(msg::err_see_log_file, Log::getFileName()) + "\n");
     EXPECT_EQ(requests({a, b}), (std::vector<R>{R::REQ_LEAVE, R::REQ_LEAVE}));
     EXPECT_EQ(m.chosen_inst_types.at("prod"), "both");
 }

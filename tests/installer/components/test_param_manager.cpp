@@ -113,7 +113,7 @@ TEST_F(ParamManagerTest, RefusesWhatTheSettingsXmlDoesNotAllow) {
         SCOPED_TRACE(c.xml);
         ParamManager m;
         EXPECT_RAISES(loadText(m, installing("c"), c.xml), brokenSettings,
-                      format_message("err_settings_unsupported", c.entry) + "\n");
+                      format_message(msg::err_settings_unsupported, c.entry) + "\n");
     }
     ParamManager m;
     const char* const detectableWithoutValue =
@@ -207,7 +207,7 @@ TEST_F(ParamManagerTest, ADefaultThatComesBackToItselfIsASettingsError) {
         {"self", "self"}, {"first", "first"}, {"second", "second"}};
     for (const auto& c : cases) {
         EXPECT_RAISES(find(m, c.first)->getValueOrDefault(), brokenSettings,
-                      format_message("err_setting_default_self", c.second) + "\n")
+                      format_message(msg::err_setting_default_self, c.second) + "\n")
             << c.first;
     }
     // The failed expansions leave nothing behind: an unrelated default still expands.
@@ -271,7 +271,7 @@ TEST_F(ParamManagerTest, OversizedSavedSettingsAreReplaced) {
         ASSERT_TRUE(find(m, "host")->setValue("new.example.com"));
     }
     EXPECT_EQ(readFile(settingsPath()), "[prod]\nhost=\"new.example.com\"\n\n\n\n");
-    EXPECT_NE(takeLog().find("ERROR: " + format_message("err_fileread2", settingsPath(), std::strerror(EFBIG))),
+    EXPECT_NE(takeLog().find("ERROR: " + format_message(msg::err_fileread2, settingsPath(), std::strerror(EFBIG))),
               std::string::npos);
 }
 

@@ -228,7 +228,7 @@ TEST_F(ParamTest, SettingsOfInstalledComponentsAreReadOnly) {
         EXPECT_TRUE(p->is_readonly());
         EXPECT_RAISES(p->setValue("x"),
                       ErrorKind{ErrorClass::internal, RetryAdvice::none, SystemState::stable, SupportAdvice::maybe},
-                      format_message("err_setting_read_only", "s") + "\n");
+                      format_message(msg::err_setting_read_only, "s") + "\n");
     }
     EXPECT_FALSE(std::make_shared<ParamString>(w.componentIn(M::INSTALL, "new"), "s", "", "", "")->is_readonly());
 }

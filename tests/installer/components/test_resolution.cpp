@@ -242,8 +242,8 @@ TEST_F(Resolution, ConflictingRequestsAreReportedOnceAndNothingIsApplied) {
     for (const auto& x : {a, b, c, d}) cs.setRequest(x, R::REQ_INSTALL);
     takeLog();
     EXPECT_RAISES(m.resolveAndApply(cs), unresolvable,
-                  format_message("err_comps_request_conflict") + " " +
-                      format_message("err_see_log_file", Log::getFileName()) + "\n");
+                  format_message(msg::err_comps_request_conflict) + " " +
+                      format_message(msg::err_see_log_file, Log::getFileName()) + "\n");
     EXPECT_EQ(requests({a, b, c, d}), std::vector<R>(4, R::REQ_LEAVE));
     EXPECT_EQ(entries(cs, {a, b, c, d}), std::vector<R>(4, R::REQ_INSTALL));
     // The first pair in identity order, and only that one.
@@ -275,8 +275,8 @@ TEST_F(Resolution, ChangeStateReportsAConflictThatTheRulesRunInto) {
     u->conflicts = {"w"};
     takeLog();
     EXPECT_RAISES(m.changeState(a, R::REQ_INSTALL), unresolvable,
-                  format_message("err_comp_state_conflict", "prod/a") + " " +
-                      format_message("err_see_log_file", Log::getFileName()) + "\n");
+                  format_message(msg::err_comp_state_conflict, "prod/a") + " " +
+                      format_message(msg::err_see_log_file, Log::getFileName()) + "\n");
     EXPECT_EQ(requests({a, u, w2}), std::vector<R>(3, R::REQ_LEAVE));
     const auto pair = inIdentityOrder(a, w2);
     auto side = [](const C& c) {

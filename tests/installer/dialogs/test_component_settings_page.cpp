@@ -180,7 +180,8 @@ TEST_F(SettingsPage, LettersFollowWhatIsDefined) {
     EXPECT_EQ(shown.show(), Dialog::Forward);
     EXPECT_EQ(shown.definitionState, 2);
     // One component left: said of one.
-    EXPECT_NE(t.printed().find(format_message("options_page_body2_one", std::string("1"))), std::string::npos)
+    EXPECT_NE(t.printed().find(format_message(counted_key(msg::options_page_body2, 1), std::string("1"))),
+              std::string::npos)
         << t.printed();
     EXPECT_EQ(t.printed().find("Port"), std::string::npos);
     EXPECT_EQ(setting("box")->getValue(), "box1");

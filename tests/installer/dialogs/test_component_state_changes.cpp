@@ -372,7 +372,7 @@ TEST_F(ComponentStateChanges, AnUnresolvableToggleRaisesAndChangesNothing) {
     u->conflicts = {"w"};
     Logic page(m, *maker);
     ScriptedTerminal t("");
-    EXPECT_RAISES(page.toggle(a), unresolvable, format_message("err_comp_state_conflict", "prod/a") + "\n");
+    EXPECT_RAISES(page.toggle(a), unresolvable, format_message(msg::err_comp_state_conflict, "prod/a") + "\n");
     for (const C& c : {a, u, installed}) EXPECT_EQ(c->getRequestMode(), R::REQ_LEAVE) << c->name;
 }
 

@@ -166,15 +166,15 @@ TEST_F(PackagesPage, AnUpgradeAndAnUpdateAreToldApartInEveryLanguage) {
     const RunTexts& upgrade = runTextsOf(RunKind::upgrade);
     const RunTexts& update = runTextsOf(RunKind::update);
     const std::vector<std::pair<const char*, const char*>> pairs = {
-        {upgrade.startedKey, update.startedKey},
-        {upgrade.packagesKey, update.packagesKey},
-        {upgrade.timeKey, update.timeKey},
-        {upgrade.packagesPageKey, update.packagesPageKey},
-        {upgrade.quitLegendKey, update.quitLegendKey},
-        {upgrade.newerPackagesKey, update.newerPackagesKey},
+        {upgrade.startedKey.name(), update.startedKey.name()},
+        {upgrade.packagesKey.name(), update.packagesKey.name()},
+        {upgrade.timeKey.name(), update.timeKey.name()},
+        {upgrade.packagesPageKey.name(), update.packagesPageKey.name()},
+        {upgrade.quitLegendKey.name(), update.quitLegendKey.name()},
+        {upgrade.newerPackagesKey.name(), update.newerPackagesKey.name()},
         {"packages_page_body_upgrade_one", "packages_page_body_update_one"},
-        {upgrade.newerComponentKey, update.newerComponentKey},
-        {upgrade.cancelledKey, update.cancelledKey},
+        {upgrade.newerComponentKey.name(), update.newerComponentKey.name()},
+        {upgrade.cancelledKey.name(), update.cancelledKey.name()},
     };
     for (const auto& language : Messages::getLanguageList()) {
         Messages::setLocale(language.first);
@@ -196,14 +196,14 @@ TEST_F(PackagesPage, EachKindOfRunIsQuitInItsOwnWordsInEveryLanguage) {
         for (const RunKind one : kinds)
             for (const RunKind other : kinds) {
                 if (one == other) continue;
-                SCOPED_TRACE(language.first + ": " + runTextsOf(one).cancelledKey + " and " +
-                             runTextsOf(other).cancelledKey);
-                EXPECT_NE(Messages::getMessage(runTextsOf(one).cancelledKey),
-                          Messages::getMessage(runTextsOf(other).cancelledKey));
+                SCOPED_TRACE(language.first + ": " + runTextsOf(one).cancelledKey.name() + " and " +
+                             runTextsOf(other).cancelledKey.name());
+                EXPECT_NE(Messages::getMessage(runTextsOf(one).cancelledKey.name()),
+                          Messages::getMessage(runTextsOf(other).cancelledKey.name()));
             }
     }
     Messages::setLocale("en_US");
-    EXPECT_EQ(Messages::getMessage(runTextsOf(RunKind::addRemove).cancelledKey),
+    EXPECT_EQ(Messages::getMessage(runTextsOf(RunKind::addRemove).cancelledKey.name()),
               "The modification was cancelled. Nothing was changed.");
 }
 

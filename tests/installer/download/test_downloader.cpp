@@ -45,20 +45,20 @@ constexpr ErrorKind mirrorFailed{ErrorClass::repository, RetryAdvice::again, Sys
 // The downloader's text for a failed transfer: what, from which server, and why in
 // the catalogue's words.
 std::string downloadFailed(const std::string& what, const std::string& reason) {
-    return format_message("err_pkg_dwnld", what, reason) + "\n";
+    return format_message(msg::err_pkg_dwnld, what, reason) + "\n";
 }
 
 // The words for a transfer of the local server slower than the timing allows.
 std::string tooSlow() {
-    return format_message("err_transfer_too_slow", "127.0.0.1", downloader_internal::timing().lowSpeedTimeSeconds);
+    return format_message(msg::err_transfer_too_slow, "127.0.0.1", downloader_internal::timing().lowSpeedTimeSeconds);
 }
 
 // The words for an error status of the local server.
-std::string statusWords(int status) { return format_message("err_transfer_http_status", "127.0.0.1", status); }
+std::string statusWords(int status) { return format_message(msg::err_transfer_http_status, "127.0.0.1", status); }
 
 // The whole text of a transfer to a local port nobody listens on: the host refused it.
 std::string refusedConnection(const std::string& url, int port) {
-    return downloadFailed(url + " (127.0.0.1)", format_message("err_transfer_refused", "127.0.0.1", port));
+    return downloadFailed(url + " (127.0.0.1)", format_message(msg::err_transfer_refused, "127.0.0.1", port));
 }
 
 std::string pattern(size_t n) {
@@ -200,7 +200,7 @@ TEST_F(DownloaderTest, MirrorsRotateAndFinalErrorNamesLastTransfer) {
     std::vector<std::string> expected;
     for (unsigned wait : {3u, 7u, 15u}) {
         for (unsigned left = wait; left > 0; --left)
-            expected.push_back(format_message(counted_key("download_retry", left).c_str(), leadIn, left));
+            expected.push_back(format_message(counted_key(msg::download_retry, left), leadIn, left));
         expected.push_back("");
     }
     expected.push_back(errText);
@@ -547,9 +547,9 @@ TEST_F(DownloaderTest, DownloadUrlBoundsBodyAndStall) {
     EXPECT_LT(std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - begin).count(), 8);
     server.stopping = true;
     // Only the web's own schemes: no local files through a catalogue-supplied icon URL.
-    EXPECT_RAISES(downloadUrl("file:///etc/hostname", noProxy), errkind::system,
-                  downloadFailed("file:///etc/hostname",
-                                 format_message("err_transfer_protocol", "file:///etc/hostname")));
+    EXPECT_RAISES(
+        downloadUrl("file:///etc/hostname", noProxy), errkind::system,
+        downloadFailed("file:///etc/hostname", format_message(msg::err_transfer_protocol, "file:///etc/hostname")));
     // The place is part of the text operators report, so it is pinned here.
     EXPECT_RAISES(downloadUrl("", noProxy), errkind::internal, testsupport::internalErrorAt("installer/Downloader"));
 }
@@ -632,7 +632,7 @@ TEST_F(DownloaderTest, SilentIconHostCostsOneSilenceForTheRun) {
                 if (row.silent) {
                     ASSERT_FALSE(firstError.empty());
                     EXPECT_EQ(testsupport::connectionsBegun(), begun + 1);
-                    EXPECT_EQ(secondError, downloadFailed(second, format_message("err_host_not_asked_again",
+                    EXPECT_EQ(secondError, downloadFailed(second, format_message(msg::err_host_not_asked_again,
                                                                                  SilentHosts::hostOf(second))));
                 } else {
                     EXPECT_EQ(testsupport::connectionsBegun(), begun + 2) << "not asked again";
@@ -743,15 +743,14 @@ TEST_F(DownloaderTest, ASilentHostCostsOneSilenceWhateverAnsweredOnTheWay) {
                     // The host that kept silent is named: for a redirect, the one it
                     // led to, not the mirror that answered with it at once.
                     if (row.way == laterFile)
-                        expected =
-                            format_message("err_pkg_dwnld", mirror.base("cat/" + file) + " (127.0.0.1)",
-                                           silenceText(mirror.base("cat/" + file))) +
-                            "\n" + format_message("err_source_silent", mirror.base("cat/")) + "\n";
+                        expected = format_message(msg::err_pkg_dwnld, mirror.base("cat/" + file) + " (127.0.0.1)",
+                                                  silenceText(mirror.base("cat/" + file))) +
+                                   "\n" + format_message(msg::err_source_silent, mirror.base("cat/")) + "\n";
                     else
-                        expected = format_message("err_pkg_dwnld", silent.base("elsewhere/file") + " (127.0.0.1)",
+                        expected = format_message(msg::err_pkg_dwnld, silent.base("elsewhere/file") + " (127.0.0.1)",
                                                   silenceText(silent.base("elsewhere/file"))) +
                                    "\n" +
-                                   format_message("err_redirect_silent", mirror.base("cat/"),
+                                   format_message(msg::err_redirect_silent, mirror.base("cat/"),
                                                   SilentHosts::hostOf(silent.base())) +
                                    "\n";
                     asked = row.way == laterFile ? laterAsked.load() : silent.connectionCount();
@@ -822,7 +821,7 @@ TEST_F(DownloaderTest, ARedirectToASilentHostBlamesThatHostAndNotTheMirror) {
             }
             EXPECT_TRUE(third.notAsked);
             EXPECT_EQ(third.getMessage(), downloadFailed(silent.base("elsewhere/third"),
-                                                         format_message("err_host_not_asked_again", silentHost)));
+                                                         format_message(msg::err_host_not_asked_again, silentHost)));
             EXPECT_EQ(mirror.requests(), (std::vector<std::string>{"/cat/first", "/cat/second", "/cat/third"}));
             EXPECT_EQ(silent.connectionCount(), 1u);
             EXPECT_TRUE(sleeps.empty());
@@ -843,7 +842,7 @@ TEST_F(DownloaderTest, RedirectToAnotherSchemeIsRefused) {
     http_error raised(errkind::unclassified);
     EXPECT_RAISES_INTO(raised, got = fetch(*d), mirrorFailed,
                        downloadFailed(server.base("m/file") + " (127.0.0.1)",
-                                      format_message("err_transfer_protocol", server.base("m/file"))));
+                                      format_message(msg::err_transfer_protocol, server.base("m/file"))));
     EXPECT_EQ(raised.code, 302);
     EXPECT_EQ(got, "");
 }
@@ -880,8 +879,8 @@ TEST_F(DownloaderTest, DownloadToFileReportsUnusableTargets) {
     };
     const std::string blocked = (home / "plain" / "sub").string();
     const Case cases[] = {
-        {home / "plain" / "sub" / "x", format_message("err_download_mkdir", blocked, std::strerror(ENOTDIR))},
-        {home / "dir", format_message("err_filewrite1", (home / "dir").string(), std::strerror(EISDIR))},
+        {home / "plain" / "sub" / "x", format_message(msg::err_download_mkdir, blocked, std::strerror(ENOTDIR))},
+        {home / "dir", format_message(msg::err_filewrite1, (home / "dir").string(), std::strerror(EISDIR))},
     };
     for (const Case& c : cases) {
         auto d = Downloader::create("x", downloads);

@@ -45,7 +45,7 @@ protected:
         return at == std::string::npos ? "(no completed download in the log)" : log.substr(at + done.size());
     }
     static std::string itemWarning(const std::string& cause) {
-        return format_message("err_ext_catalog_feed_parse_item", cause) + "\n";
+        return format_message(msg::err_ext_catalog_feed_parse_item, cause) + "\n";
     }
 
     std::string body;
@@ -94,7 +94,8 @@ TEST_F(ExtensionFeedTest, NonJsonIsParseErrorAndNullIsEmpty) {
     } catch (const std::exception& e) {
         cause = e.what();
     }
-    EXPECT_RAISES(load(server.base("")), errkind::system, format_message("err_ext_catalog_feed_parse", cause) + "\n");
+    EXPECT_RAISES(load(server.base("")), errkind::system,
+                  format_message(msg::err_ext_catalog_feed_parse, cause) + "\n");
     body = "null";
     EXPECT_TRUE(load(server.base("")).empty());
 }
@@ -121,7 +122,8 @@ TEST_F(ExtensionFeedTest, DeepNestingIsAParseErrorNotACrash) {
         body = c.text;
         EXPECT_RAISES(
             load(server.base("")), errkind::system,
-            format_message("err_ext_catalog_feed_parse", "arrays and objects nested more than 64 levels deep") + "\n");
+            format_message(msg::err_ext_catalog_feed_parse, "arrays and objects nested more than 64 levels deep") +
+                "\n");
     }
     // Brackets inside strings, escaped quotes included, do not count; the limit itself passes.
     body = "[" + std::string(63, '[') + std::string(63, ']') +
@@ -134,10 +136,11 @@ TEST_F(ExtensionFeedTest, DeepNestingIsAParseErrorNotACrash) {
 TEST_F(ExtensionFeedTest, DownloadErrorsPassThrough) {
     http_error raised(errkind::unclassified);
     const std::string url = server.base("missing/") + "api/v4/packages?platform=unix&version=1&om-compatible";
-    EXPECT_RAISES_INTO(
-        raised, ExtCatalog::Feed(server.base("missing/"), downloads).load("unix", "1"),
-        ErrorKind{ErrorClass::repository, RetryAdvice::again, SystemState::stable, SupportAdvice::maybe},
-        format_message("err_pkg_dwnld", url + " (127.0.0.1)", format_message("err_transfer_http_status", "127.0.0.1", 404)) + "\n");
+    EXPECT_RAISES_INTO(raised, ExtCatalog::Feed(server.base("missing/"), downloads).load("unix", "1"),
+                       ErrorKind{ErrorClass::repository, RetryAdvice::again, SystemState::stable, SupportAdvice::maybe},
+                       format_message(msg::err_pkg_dwnld, url + " (127.0.0.1)",
+                                      format_message(msg::err_transfer_http_status, "127.0.0.1", 404)) +
+                           "\n");
     EXPECT_EQ(raised.code, 404);
     // The places are part of the texts operators report, so they are pinned here.
     EXPECT_RAISES(ExtCatalog::Feed(std::shared_ptr<ExtCatalog::IFeedDownloader>()), errkind::internal,

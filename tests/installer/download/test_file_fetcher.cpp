@@ -110,9 +110,9 @@ TEST_F(FileFetcherTest, LocalSourceErrorsNameTheSourceFile) {
     const std::string wrong(32, 'f');
     EXPECT_RAISES(
         fetcher.getFile("p.inf3", wrong), errkind::system,
-        format_message("err_mk5check", (src / "p.inf3").string(), wrong, md5_hex(std::string("local"))) + "\n");
+        format_message(msg::err_mk5check, (src / "p.inf3").string(), wrong, md5_hex(std::string("local"))) + "\n");
     EXPECT_RAISES(fetcher.getFile("missing.inf3"), fileMissing,
-                  format_message("err_misfile", (src / "missing.inf3").string()) + "\n");
+                  format_message(msg::err_misfile, (src / "missing.inf3").string()) + "\n");
 }
 
 TEST_F(FileFetcherTest, Md5MismatchLeavesResultUntouched) {
@@ -122,7 +122,7 @@ TEST_F(FileFetcherTest, Md5MismatchLeavesResultUntouched) {
     const std::string wrong(32, '0');
     const std::string body = "body of /cat/dir/p.inf3";
     auto mismatch = [&](const std::string& expected) {
-        return format_message("err_mk5check", result.string() + ".tmp", expected, md5_hex(body)) + "\n";
+        return format_message(msg::err_mk5check, result.string() + ".tmp", expected, md5_hex(body)) + "\n";
     };
     EXPECT_RAISES(fetcher.getFile("dir/p.inf3", wrong), errkind::system, mismatch(wrong));
     EXPECT_EQ(readFile(result), "previous good copy");
@@ -154,7 +154,7 @@ TEST_F(FileFetcherTest, RefusesPathsLeavingTheTargetDirectory) {
         f.setSubdirsOffset(c.offset);
         const std::string named = c.localName.empty() ? c.offset + c.path : c.localName;
         EXPECT_RAISES(f.getFile(c.path, "", c.localName), unsafe,
-                      format_message("err_unsafe_file_path", named) + "\n")
+                      format_message(msg::err_unsafe_file_path, named) + "\n")
             << c.offset << c.path << " as " << c.localName;
     }
     EXPECT_EQ(server.requestCount(), 0u);
@@ -172,8 +172,7 @@ TEST(SafeFileName, OnlyOneNameInItsFolder) {
         "x\ty", "x\ry", "x\x7f", "\x1b[31mred",
     };
     for (const std::string& name : refused)
-        EXPECT_RAISES(refuseUnsafeFileName(name), unsafe,
-                      format_message("err_unsafe_file_path", name) + "\n")
+        EXPECT_RAISES(refuseUnsafeFileName(name), unsafe, format_message(msg::err_unsafe_file_path, name) + "\n")
             << "'" << name << "'";
     // Names that only look alike, and the ids the catalogues use, are fine.
     for (const char* name : {"tavix", "tavix-19.1", "..a..b", "a..", "...", "lumen_2 0", "caf\xc3\xa9"})
@@ -197,7 +196,7 @@ TEST_F(FileFetcherTest, LocalSourceHandsOutItsOwnFile) {
     EXPECT_EQ(fetcher.getFile("p.inf3", md5_hex(std::string("local"))), (src / "dists" / "p.inf3").string());
     EXPECT_TRUE(fs::is_empty(home / "target"));
     EXPECT_RAISES(fetcher.getFile("missing.inf3"), fileMissing,
-                  format_message("err_misfile", (src / "dists" / "missing.inf3").string()) + "\n");
+                  format_message(msg::err_misfile, (src / "dists" / "missing.inf3").string()) + "\n");
 }
 
 TEST_F(FileFetcherTest, DownloadFailurePassesThroughAndKeepsOldFile) {
@@ -207,8 +206,8 @@ TEST_F(FileFetcherTest, DownloadFailurePassesThroughAndKeepsOldFile) {
     http_error raised(errkind::unclassified);
     EXPECT_RAISES_INTO(raised, fetcher.getFile("gone.inf3"),
                        ErrorKind{ErrorClass::repository, RetryAdvice::again, SystemState::stable, SupportAdvice::maybe},
-                       format_message("err_pkg_dwnld", server.base("cat/gone.inf3") + " (127.0.0.1)",
-                                      format_message("err_transfer_http_status", "127.0.0.1", 404)) +
+                       format_message(msg::err_pkg_dwnld, server.base("cat/gone.inf3") + " (127.0.0.1)",
+                                      format_message(msg::err_transfer_http_status, "127.0.0.1", 404)) +
                            "\n");
     EXPECT_EQ(raised.code, 404);
     EXPECT_EQ(readFile(home / "target" / "gone.inf3"), "old");
@@ -230,7 +229,7 @@ TEST_F(FileFetcherTest, APlantedLinkIsNeverWrittenThrough) {
 
     FileFetcher fetcher(server.base("cat/"), target(), downloads);
     EXPECT_RAISES(fetcher.getFile("products.inf3"), errkind::system,
-                  format_message("err_filewrite1", planted, std::strerror(ELOOP)) + "\n");
+                  format_message(msg::err_filewrite1, planted, std::strerror(ELOOP)) + "\n");
     EXPECT_EQ(readFile(home / "precious"), "root's own");
     EXPECT_EQ(fs::status(home / "precious").permissions(), fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_TRUE(fs::is_symlink(planted));
@@ -278,13 +277,13 @@ TEST_F(FileFetcherTest, ASilentHostIsNotAskedAgainByTheFetcherOrItsCopies) {
                 EXPECT_EQ(raised.notAsked, notAsked) << file;
             };
             failure(fetcher, "products.inf3",
-                    format_message("err_pkg_dwnld", silent.base("cat/products.inf3") + " (127.0.0.1)", silence) + "\n" +
-                        format_message("err_source_silent", silent.base("cat/")),
+                    format_message(msg::err_pkg_dwnld, silent.base("cat/products.inf3") + " (127.0.0.1)", silence) +
+                        "\n" + format_message(msg::err_source_silent, silent.base("cat/")),
                     false);
             const std::string host = "127.0.0.1:" + std::to_string(silent.port);
             const auto notAsked = [&silent, &host](const std::string& file) {
-                return format_message("err_pkg_dwnld", silent.base("cat/" + file),
-                                      format_message("err_host_not_asked_again", host));
+                return format_message(msg::err_pkg_dwnld, silent.base("cat/" + file),
+                                      format_message(msg::err_host_not_asked_again, host));
             };
             failure(fetcher, "versions.inf3", notAsked("versions.inf3"), true);
             FileFetcher later(copy);

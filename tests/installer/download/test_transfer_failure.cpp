@@ -49,27 +49,28 @@ TEST(TransferFailure, EachCodeIsSaidByItsCatalogueTextWithWhatTheOperatorChecks)
     const std::string url = "https://mirror.example.test:8443/cat/products.inf3";
     const TransferPlace place{url, "proxy.example.test:3128", 0, 503, false};
     const FailureCase rows[] = {
-        {CURLE_UNSUPPORTED_PROTOCOL, false, format_message("err_transfer_protocol", url)},
-        {CURLE_COULDNT_RESOLVE_HOST, false, format_message("err_transfer_resolve_host", "mirror.example.test")},
-        {CURLE_COULDNT_RESOLVE_PROXY, false, format_message("err_transfer_resolve_proxy", "proxy.example.test:3128")},
-        {CURLE_COULDNT_CONNECT, false, format_message("err_transfer_connect", "mirror.example.test", 8443)},
+        {CURLE_UNSUPPORTED_PROTOCOL, false, format_message(msg::err_transfer_protocol, url)},
+        {CURLE_COULDNT_RESOLVE_HOST, false, format_message(msg::err_transfer_resolve_host, "mirror.example.test")},
+        {CURLE_COULDNT_RESOLVE_PROXY, false,
+         format_message(msg::err_transfer_resolve_proxy, "proxy.example.test:3128")},
+        {CURLE_COULDNT_CONNECT, false, format_message(msg::err_transfer_connect, "mirror.example.test", 8443)},
         {CURLE_OPERATION_TIMEDOUT, false,
-         format_message("err_transfer_timed_out", "mirror.example.test", 8443, timing.connectTimeoutSeconds)},
+         format_message(msg::err_transfer_timed_out, "mirror.example.test", 8443, timing.connectTimeoutSeconds)},
         {CURLE_OPERATION_TIMEDOUT, true,
-         format_message("err_transfer_too_slow", "mirror.example.test", timing.lowSpeedTimeSeconds)},
-        {CURLE_SSL_CONNECT_ERROR, false, format_message("err_transfer_tls", "mirror.example.test", 8443)},
-        {CURLE_PEER_FAILED_VERIFICATION, false, format_message("err_transfer_certificate", "mirror.example.test")},
-        {CURLE_SSL_CACERT_BADFILE, false, format_message("err_transfer_certificate", "mirror.example.test")},
-        {CURLE_HTTP_RETURNED_ERROR, true, format_message("err_transfer_http_status", "mirror.example.test", 503)},
-        {CURLE_WRITE_ERROR, true, format_message("err_transfer_write")},
-        {CURLE_PARTIAL_FILE, true, format_message("err_transfer_broken", "mirror.example.test")},
-        {CURLE_SEND_ERROR, false, format_message("err_transfer_broken", "mirror.example.test")},
-        {CURLE_RECV_ERROR, true, format_message("err_transfer_broken", "mirror.example.test")},
-        {CURLE_GOT_NOTHING, false, format_message("err_transfer_broken", "mirror.example.test")},
-        {CURLE_TOO_MANY_REDIRECTS, true, format_message("err_transfer_redirects", "mirror.example.test")},
-        {CURLE_ABORTED_BY_CALLBACK, false, format_message("err_transfer_aborted", "mirror.example.test")},
-        {CURLE_BAD_CONTENT_ENCODING, true, format_message("err_transfer_other", "mirror.example.test", 61)},
-        {CURLE_FILESIZE_EXCEEDED, true, format_message("err_transfer_other", "mirror.example.test", 63)},
+         format_message(msg::err_transfer_too_slow, "mirror.example.test", timing.lowSpeedTimeSeconds)},
+        {CURLE_SSL_CONNECT_ERROR, false, format_message(msg::err_transfer_tls, "mirror.example.test", 8443)},
+        {CURLE_PEER_FAILED_VERIFICATION, false, format_message(msg::err_transfer_certificate, "mirror.example.test")},
+        {CURLE_SSL_CACERT_BADFILE, false, format_message(msg::err_transfer_certificate, "mirror.example.test")},
+        {CURLE_HTTP_RETURNED_ERROR, true, format_message(msg::err_transfer_http_status, "mirror.example.test", 503)},
+        {CURLE_WRITE_ERROR, true, format_message(msg::err_transfer_write)},
+        {CURLE_PARTIAL_FILE, true, format_message(msg::err_transfer_broken, "mirror.example.test")},
+        {CURLE_SEND_ERROR, false, format_message(msg::err_transfer_broken, "mirror.example.test")},
+        {CURLE_RECV_ERROR, true, format_message(msg::err_transfer_broken, "mirror.example.test")},
+        {CURLE_GOT_NOTHING, false, format_message(msg::err_transfer_broken, "mirror.example.test")},
+        {CURLE_TOO_MANY_REDIRECTS, true, format_message(msg::err_transfer_redirects, "mirror.example.test")},
+        {CURLE_ABORTED_BY_CALLBACK, false, format_message(msg::err_transfer_aborted, "mirror.example.test")},
+        {CURLE_BAD_CONTENT_ENCODING, true, format_message(msg::err_transfer_other, "mirror.example.test", 61)},
+        {CURLE_FILESIZE_EXCEEDED, true, format_message(msg::err_transfer_other, "mirror.example.test", 63)},
     };
     for (const FailureCase& row : rows) {
         TransferPlace at = place;
@@ -80,7 +81,7 @@ TEST(TransferFailure, EachCodeIsSaidByItsCatalogueTextWithWhatTheOperatorChecks)
     TransferPlace refusedAt = place;
     refusedAt.refused = true;
     EXPECT_EQ(transferFailureText(CURLE_COULDNT_CONNECT, refusedAt).text(),
-              format_message("err_transfer_refused", "mirror.example.test", 8443));
+              format_message(msg::err_transfer_refused, "mirror.example.test", 8443));
 }
 
 // Whatever the code, the text is none of libcurl's sentences, and it names the host
@@ -109,13 +110,13 @@ TEST(TransferFailure, AnUnresolvedProxyOfTheEnvironmentIsNamedWithoutItsCredenti
         {"http://user:secret@proxy.example.test:3128/", "proxy.example.test:3128"},
         {"user:secret@proxy.example.test:8080", "proxy.example.test:8080"},
         {"proxy.example.test:8080", "proxy.example.test:8080"},
-        {nullptr, format_message("download_unknown_address")},
+        {nullptr, format_message(msg::download_unknown_address)},
     };
     for (const auto& row : rows) {
         const ProxyVariables clean;
         if (row.value) ::setenv("https_proxy", row.value, 1);
         const std::string text = transferFailureText(CURLE_COULDNT_RESOLVE_PROXY, place).text();
-        EXPECT_EQ(text, format_message("err_transfer_resolve_proxy", row.named)) << (row.value ? row.value : "none");
+        EXPECT_EQ(text, format_message(msg::err_transfer_resolve_proxy, row.named)) << (row.value ? row.value : "none");
         EXPECT_EQ(text.find("secret"), std::string::npos) << text;
     }
 }
@@ -141,7 +142,7 @@ TEST(TransferFailure, TheRetryLineStopsOnceAfterEveryFailureInEveryLanguage) {
     EXPECT_TRUE(doublesAStop("ホスト名を解決できませんでした。。3 秒後に再試行します..."));
     EXPECT_FALSE(doublesAStop("The host could not be resolved. Will retry in 3 seconds..."));
     EXPECT_TRUE(doublesAStop(format_message(
-        "download_retry",
+        counted_key(msg::download_retry, 3),
         transferFailureText(CURLE_COULDNT_RESOLVE_HOST, {"http://mirror.example.test/f", "", 0, 0, false}), 3)));
     for (const Language& language : languages()) {
         SCOPED_TRACE(language.code);
@@ -149,7 +150,7 @@ TEST(TransferFailure, TheRetryLineStopsOnceAfterEveryFailureInEveryLanguage) {
         std::vector<Said> failures = {transferSilenceText("http://mirror.example.test/f", 30),
                                       transferShorterText("http://mirror.example.test/f"),
                                       SilentHosts::notAskedAgain("http://mirror.example.test/f"),
-                                      said("err_deb_inst_exec")};
+                                      said(msg::err_deb_inst_exec)};
         for (int code = 1; code < CURL_LAST; ++code)
             for (const bool answered : {false, true})
                 failures.push_back(transferFailureText(

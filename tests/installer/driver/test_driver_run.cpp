@@ -345,7 +345,7 @@ TEST(DriverRun, LockFileThatCannotBeClosedFailsTheRun) {
                       InstallerLock::closeFile = failingClose;
                   });
                   c.eq(exitStatus(pid), 1, "status");
-                  const std::string shutdown = format_message("err_lock_shutdown", InstallerLock::lockFilePath);
+                  const std::string shutdown = format_message(msg::err_lock_shutdown, InstallerLock::lockFilePath);
                   const std::string out = testsupport::readFile("/tmp/driver.out");
                   c.yes(out.compare(0, 9 + shutdown.size(), "\nERROR: " + shutdown + "\n") == 0, "out [" + out + "]");
                   const std::string log = testsupport::readFile("/var/log/tavix/install/omnisetup3.log");

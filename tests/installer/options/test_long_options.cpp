@@ -162,10 +162,8 @@ TEST_F(LongOptionsTest, Rejected) {
         {{"--installation-type", "Full", "--install-component", "a"},
          message("err_cmd_override", {"install-component", "installation-type"})},
         // Words left over are classified by the caller.
-        {{"--service-mode", "components"},
-         format_message("err_unkn_arg", "components\n\n"),
-         errkind::unclassified},
-        {{"--debug", "stray"}, format_message("err_unkn_arg", "stray\n\n"), errkind::unclassified},
+        {{"--service-mode", "components"}, format_message(msg::err_unkn_arg, "components\n\n"), errkind::unclassified},
+        {{"--debug", "stray"}, format_message(msg::err_unkn_arg, "stray\n\n"), errkind::unclassified},
         {{"--download-retry-count=0"}, message("err_retry_arg", {"--download-retry-count"})},
         {{"--download-retry-count", "x"}, message("err_retry_arg", {"--download-retry-count"})},
         {{"--no-such-option"}, message("err_unkn_option")},
@@ -203,7 +201,7 @@ TEST_F(LongOptionsTest, BadInteractionModeIsInternal) {
 
 TEST_F(LongOptionsTest, StrayArgumentErrorHasNoCodes) {
     // The text ends with the words, one a line.
-    const std::string text = format_message("err_unkn_arg", "components\n\n");
+    const std::string text = format_message(msg::err_unkn_arg, "components\n\n");
     EXPECT_THAT(text, EndsWith(":\ncomponents\n\n"));
     EXPECT_RAISES(parse({"--service-mode", "components"}), errkind::unclassified, text);
 }

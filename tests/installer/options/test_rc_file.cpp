@@ -110,8 +110,8 @@ TEST_F(RcFileTest, KeysApplied) {
     EXPECT_FALSE(o.debug);  // lower case is not a key
 
     const std::string log = logText();
-    EXPECT_THAT(log, HasSubstr(format_message("err_rc_ignored", "'USE_YUM' = 'yes'")));
-    EXPECT_THAT(log, HasSubstr(format_message("err_rc_param", "'debug' = 'yes'")));
+    EXPECT_THAT(log, HasSubstr(format_message(msg::err_rc_ignored, "'USE_YUM' = 'yes'")));
+    EXPECT_THAT(log, HasSubstr(format_message(msg::err_rc_param, "'debug' = 'yes'")));
     EXPECT_THAT(log, HasSubstr("Option from rc file:: 'PROXY_USER' = 'u'"));
     // The password is logged masked.
     EXPECT_THAT(log, HasSubstr("Option from rc file:: 'PROXY_PASSWORD' = '********'"));

@@ -95,7 +95,7 @@ TEST_F(KeyManagers, FactoryChoosesByFamily) {
         nullptr);
     EXPECT_RAISES(GpgKeyManager::create(Opsys("Linux", "Gentoo", "2.14", "x86_64", "")),
                   (ErrorKind{ErrorClass::repository, RetryAdvice::none, SystemState::stable, SupportAdvice::need}),
-                  format_message("err_gpg_os_unsupported") + "\n");
+                  format_message(msg::err_gpg_os_unsupported) + "\n");
 }
 
 // The same key twice is one key in the keyring, which replaces an older file of
@@ -146,8 +146,7 @@ TEST_F(KeyManagers, AptFindsTheFirstGpgPresent) {
             for (const auto& name : c.present) ASSERT_EQ(::symlink(realGpg.c_str(), ("/tmp/bin/" + name).c_str()), 0);
             ::setenv("PATH", "/tmp/bin", 1);
             if (c.chosen.empty()) {
-                EXPECT_RAISES(AptGpgKeyManager(), errkind::system,
-                              format_message("err_gpg_no_program") + "\n");
+                EXPECT_RAISES(AptGpgKeyManager(), errkind::system, format_message(msg::err_gpg_no_program) + "\n");
             } else {
                 AptGpgKeyManager manager;
                 EXPECT_EQ(manager.getGpgProgram(), c.chosen);
@@ -198,7 +197,7 @@ TEST_F(KeyManagers, AptLeavesNothingBehind) {
             EXPECT_EQ(modeOf(home), 0700u);
             manager.importKey(alpha().armored);
             EXPECT_RAISES(manager.importKey("not a key"), errkind::system,
-                          ::testing::StartsWith(format_message("err_gpg_import") +
+                          ::testing::StartsWith(format_message(msg::err_gpg_import) +
                                                 "\nThe external command 'gpg' exited with "
                                                 "non-zero status 2. Full command was: gpg --no-options --homedir"));
             EXPECT_EQ(entriesOf("/tmp"), std::set<std::string>{home.substr(5)});
@@ -354,8 +353,8 @@ TEST_F(RpmKeys, FailedImportRemovesNoKey) {
     };
     const Case cases[] = {
         {"a key rpm cannot read", "-----BEGIN PGP PUBLIC KEY BLOCK-----\nnot a key\n", false,
-         format_message("err_gpg_import") + "\n" + format_message("err_gpg_not_armoured") + "\n"},
-        {"rpm refuses the import", "", true, format_message("err_gpg_import") + "\n"},
+         format_message(msg::err_gpg_import) + "\n" + format_message(msg::err_gpg_not_armoured) + "\n"},
+        {"rpm refuses the import", "", true, format_message(msg::err_gpg_import) + "\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

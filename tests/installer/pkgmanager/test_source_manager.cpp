@@ -228,12 +228,11 @@ TEST_F(ProductSources, AptLineUnderACatalogueFile) {
             EXPECT_EQ(source.getSourceLine(), c.line);
             continue;
         }
-        EXPECT_RAISES(
-            source.getSourceLine(),
-            (ErrorKind{ErrorClass::repository, RetryAdvice::none, SystemState::stable, SupportAdvice::need}),
-            format_message("err_apt_source_no_folder", "flat stable main", "p/1/build.inf3",
-                           "http://m.invalid/mirror/cat/products.inf3") +
-                "\n");
+        EXPECT_RAISES(source.getSourceLine(),
+                      (ErrorKind{ErrorClass::repository, RetryAdvice::none, SystemState::stable, SupportAdvice::need}),
+                      format_message(msg::err_apt_source_no_folder, "flat stable main", "p/1/build.inf3",
+                                     "http://m.invalid/mirror/cat/products.inf3") +
+                          "\n");
     }
 }
 
@@ -268,7 +267,7 @@ TEST_F(ProductSources, TemplateNames) {
     manager.setOsTemplateName("-deb12");
     EXPECT_RAISES(manager.setOsTemplateName("-el9"),
                   (ErrorKind{ErrorClass::repository, RetryAdvice::none, SystemState::stable, SupportAdvice::maybe}),
-                  format_message("err_os_template_twice", "-deb12", "-el9") + "\n");
+                  format_message(msg::err_os_template_twice, "-deb12", "-el9") + "\n");
     EXPECT_EQ(manager.getTemplates().osTemplateName, "-deb12");
 }
 

@@ -243,7 +243,7 @@ TEST_F(ComponentListings, InstallationTypes) {
     ComponentManager manager;
     InstallationTypesReporter reporter(&manager);
     // The text carries a line end of its own, as operators have always seen it.
-    const std::string refusal = format_message("err_inst_types_installed") + "\n";
+    const std::string refusal = format_message(msg::err_inst_types_installed) + "\n";
     ASSERT_EQ(refusal.substr(refusal.size() - 2), "\n\n");
     std::ostringstream os;
     EXPECT_RAISES(reporter.put(os, OutputForm::text), errkind::user, refusal);

@@ -220,7 +220,7 @@ TEST_F(ComponentsListing, SettingsUnderTheirComponent) {
     // The XML form has no settings: it refuses as soon as a component is written.
     std::ostringstream os;
     EXPECT_RAISES(reporter.put(os, OutputForm::xml), errkind::internal,
-                  format_message("err_opt_show_options_xml") + "\n");
+                  format_message(msg::err_opt_show_options_xml) + "\n");
     listing.upgradableOnly = true;
     EXPECT_EQ(xml(ComponentsReporter(catalogue.get(), &manager, &settings, listing)),
               document("<releases><release id=\"prod-1\" version=\"2:1.0\"><description>Prod &amp; "

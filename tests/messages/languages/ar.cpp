@@ -377,7 +377,7 @@ LANGUAGE_TEST_F(ar, ArabicStore, TextsReadAsTheOperatorSeesThem) {
     EXPECT_EQ(joined({"err_mk5check"}, {"a.hdr.gz", "0123", "4567"}),
               "لا يطابق المجموع الاختباري MD5 للملف a.hdr.gz القيمة المحددة في ملف التكوين. المتوقع: 0123، الفعلي: "
               "4567.");
-    EXPECT_EQ(format_message("err_rc_param", "'FOO' = 'bar'"),
+    EXPECT_EQ(format_message(msg::err_rc_param, "'FOO' = 'bar'"),
               "تحذير: معلمة غير معروفة في ملف تكوين Tavix Installer: 'FOO' = 'bar'");
     EXPECT_EQ(Messages::getMessage("download_file") + joined({"download_total_progress"}, {"1", "3"}) + "a.rpm" +
                   joined({"download_retry_progress"}, {"2", "5"}),

@@ -269,7 +269,7 @@ LANGUAGE_TEST_F(cs_CZ, CzechStore, TextsReadAsTheOperatorSeesThem) {
     EXPECT_EQ(Messages::getMessage("releases_upgrade_request1") + "Tavix 12.5.30" +
                   Messages::getMessage("releases_upgrade_request2"),
               "Máte nainstalovanou verzi Tavix 12.5.30 produktu.\nChcete ji aktualizovat na vyšší verzi?");
-    EXPECT_EQ(format_message("err_chk_md5", "/root/a.hdr.gz"),
+    EXPECT_EQ(format_message(msg::err_chk_md5, "/root/a.hdr.gz"),
               "Výpočet kontrolního součtu souboru /root/a.hdr.gz se nezdařil");
     for (const auto& key : uiCatalogueEnglishOnlyKeys()) EXPECT_EQ(Messages::getMessage(key), english().ui.at(key));
 }

@@ -189,7 +189,7 @@ LANGUAGE_TEST_F(fi_FI, FinnishStore, TextsReadAsTheOperatorSeesThem) {
     EXPECT_EQ(joined({"err_stopped_by_user", "err_examine_stopped"}, {}),
               "Asennus pysäytettiin käyttäjän pyynnöstä. \n Korjaa kaikki löydetyt ongelmat ja suorita Tavix "
               "Installer -ohjelma uudelleen.");
-    EXPECT_EQ(format_message("err_unkn_arg", "extra\n"),
+    EXPECT_EQ(format_message(msg::err_unkn_arg, "extra\n"),
               "Komentorivin jäsennysvirhe: valintojen jälkeen ei saa olla muita argumentteja.\n"
               "Viimeisen valinnan jälkeen löytyivät seuraavat argumentit:\nextra\n");
     EXPECT_EQ(Log::record.str(), "");

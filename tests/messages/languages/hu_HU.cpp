@@ -323,9 +323,9 @@ LANGUAGE_TEST_F(hu_HU, HungarianStore, TextsReadAsTheOperatorSeesThem) {
     EXPECT_EQ(joined({"err_stopped_by_user", "err_examine_stopped"}, {}),
               "A telepítés a felhasználó kérésére leállt. \n Küszöbölje ki az összes talált problémát, majd futtassa "
               "ismét\n a Tavix Installer segédprogramot.");
-    EXPECT_EQ(format_message("err_deps_conflict", "java, horde"),
+    EXPECT_EQ(format_message(msg::err_deps_conflict, "java, horde"),
               "Ütköznek egymással a következő összetevők telepítési vagy eltávolítási kérelmei: java, horde");
-    EXPECT_EQ(format_message("err_unkn_arg", "extra\n"),
+    EXPECT_EQ(format_message(msg::err_unkn_arg, "extra\n"),
               "Parancssor-elemzési hiba: Nem szerepelhet több argumentum a kapcsolók után.\nA következő "
               "argumentumok szerepeltek az utolsó kapcsoló után:\nextra\n");
     const auto override = lines(joined({"err_cmd_override"}, {"--web-interface", "--no-daemon"}));

@@ -550,10 +550,10 @@ LANGUAGE_TEST_F(ja_JP, JapaneseStore, TextsReadAsTheOperatorSeesThem) {
     EXPECT_EQ(joined({"err_comps_not_found", "err_comps_not_found_use_list"}, {"java, horde"}),
               "以下の製品コンポーネントが見つかりませんでした：java, horde。 使用可能なコンポーネントの名前を確認"
               "するには、'list' コマンドを使用してください。");
-    EXPECT_EQ(format_message("err_unkn_arg", "extra\n"),
+    EXPECT_EQ(format_message(msg::err_unkn_arg, "extra\n"),
               "コマンドライン解析エラー：オプションの後に引数を指定することはできません。\n最後のオプションの後に"
               "以下の引数があります：\nextra\n");
-    EXPECT_EQ(format_message("err_rc_param", "'FOO' = 'bar'"),
+    EXPECT_EQ(format_message(msg::err_rc_param, "'FOO' = 'bar'"),
               "警告：Tavix インストーラの構成ファイルに不明なパラメータがあります。'FOO' = 'bar'");
     EXPECT_EQ(joined({"err_pkg_dwnld"}, {"a.rpm", "timeout"}), "ファイル a.rpm のダウンロードに失敗しました。timeout");
     EXPECT_EQ(joined({"err_no_debpartver"}, {}), "DebVersion の &lt;line number&gt; 行で内部エラーが発生しました");

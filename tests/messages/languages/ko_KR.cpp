@@ -281,7 +281,7 @@ LANGUAGE_TEST_F(ko_KR, KoreanStore, TextsReadAsTheOperatorSeesThem) {
     EXPECT_EQ(Messages::getMessage("releases_upgrade_request1") + "Tavix 12.5.30" +
                   Messages::getMessage("releases_upgrade_request2"),
               "제품 버전 Tavix 12.5.30이(가) 설치되어 있습니다.\n업그레이드하시겠습니까?");
-    EXPECT_EQ(format_message("err_rc_param", "'FOO' = 'bar'"),
+    EXPECT_EQ(format_message(msg::err_rc_param, "'FOO' = 'bar'"),
               "경고: Tavix Installer의 구성 파일에 알 수 없는 매개 변수가 있습니다: 'FOO' = 'bar'");
     EXPECT_EQ(commandHelp(Messages::getMessage("usage_product")),
               "PRODUCT는 제품 ID 선택기입니다(예: 'tavix').\n유효한 제품 ID를 확인하려면 'list' 명령을 "

@@ -366,7 +366,7 @@ LANGUAGE_TEST_F(pl_PL, PolishStore, TextsReadAsTheOperatorSeesThem) {
               "Oczekiwana: 0123, rzeczywista: 4567.");
     EXPECT_EQ(lines(joined({"err_cmd_override"}, {"--web-interface", "--no-daemon"}))[1],
               "Opcje --web-interface i --no-daemon nie mogą być używane razem.");
-    EXPECT_EQ(format_message("err_unkn_arg", "extra\n"),
+    EXPECT_EQ(format_message(msg::err_unkn_arg, "extra\n"),
               "Błąd analizy wiersza poleceń: Nie może być więcej argumentów po opcjach.\nNastępujące argumenty zostały "
               "znalezione po ostatniej opcji:\nextra\n");
     EXPECT_EQ(joined({"param_password_too_short"}, {"5"}),

@@ -309,10 +309,10 @@ LANGUAGE_TEST_F(pt_BR, BrazilianPortugueseStore, TextsReadAsTheOperatorSeesThem)
     ASSERT_EQ(override.size(), 3u);
     EXPECT_EQ(override[1], "As opções --web-interface e --no-daemon não podem ser usadas em conjunto.");
     EXPECT_FALSE(ends_with(override[0], " "));
-    EXPECT_EQ(format_message("err_unkn_arg", "extra\n"),
+    EXPECT_EQ(format_message(msg::err_unkn_arg, "extra\n"),
               "Erro de análise da linha de comando: não pode haver argumentos após as opções.\n"
               "Os seguintes argumentos foram encontrados após a última opção:\nextra\n");
-    EXPECT_EQ(format_message("err_deps_conflict", "java, horde"),
+    EXPECT_EQ(format_message(msg::err_deps_conflict, "java, horde"),
               "Os pedidos de instalação e remoção para os seguintes componentes entram em conflito: java, horde");
     EXPECT_EQ(Messages::getMessage("download_file") + "a.rpm", "Baixando arquivo a.rpm");
     EXPECT_EQ(Messages::getMessage("Omnisetup"), "Instalador do Tavix");

@@ -254,7 +254,7 @@ protected:
 
 LANGUAGE_TEST_F(pt_PT, EuropeanPortugueseStore, TextsReadAsTheOperatorSeesThem) {
     EXPECT_EQ(Messages::getLocale(), "pt_PT.UTF-8");
-    EXPECT_EQ(format_message("err_unkn_arg", "extra\n"),
+    EXPECT_EQ(format_message(msg::err_unkn_arg, "extra\n"),
               "Erro de análise de linha de comando: não pode haver argumentos após as opções.\n"
               "Os argumentos seguintes foram encontrados após a última opção:\nextra\n");
     EXPECT_EQ(Messages::getMessage("download_file") + "a.rpm", "A descarregar o ficheiro a.rpm");

@@ -253,10 +253,10 @@ protected:
 
 LANGUAGE_TEST_F(ro_RO, RomanianStore, TextsReadAsTheOperatorSeesThem) {
     EXPECT_EQ(Messages::getLocale(), "ro_RO.UTF-8");
-    EXPECT_EQ(format_message("err_unkn_arg", "extra\n"),
+    EXPECT_EQ(format_message(msg::err_unkn_arg, "extra\n"),
               "Eroare la analiza liniei de comandă: după opțiuni nu pot urma alte argumente.\n"
               "Următoarele argumente au fost specificate după ultima opțiune:\nextra\n");
-    EXPECT_EQ(format_message("err_deps_conflict", "java, horde"),
+    EXPECT_EQ(format_message(msg::err_deps_conflict, "java, horde"),
               "Solicitările de instalare sau eliminare a următoarelor componente intră în conflict unele cu altele: "
               "java, horde");
     EXPECT_EQ(Messages::getMessage("download_file") + "a.rpm", "Se descarcă fișierul a.rpm");

@@ -438,10 +438,10 @@ LANGUAGE_TEST_F(ru_RU, RussianStore, TextsReadAsTheOperatorSeesThem) {
     ASSERT_EQ(removal.size(), 2u);
     EXPECT_TRUE(ends_with(removal[0], "(пакет: tavix-ext-wp):"));
     EXPECT_EQ(removal[1], "exit status 1");
-    EXPECT_EQ(format_message("err_unkn_arg", "extra\n"),
+    EXPECT_EQ(format_message(msg::err_unkn_arg, "extra\n"),
               "Ошибка анализатора командной строки: после опций не должно быть аргументов.\n"
               "Аргументы, обнаруженные после последней опции:\nextra\n");
-    EXPECT_EQ(format_message("err_deps_conflict", "java, horde"),
+    EXPECT_EQ(format_message(msg::err_deps_conflict, "java, horde"),
               "Запросы на установку или удаление для следующих компонентов конфликтуют друг с другом: java, horde");
     EXPECT_EQ(joined({"err_stopped_by_user", "err_examine_stopped"}, {}),
               "Установка была остановлена пользователем. \n Устраните все обнаруженные проблемы и перезапустите "

@@ -601,7 +601,11 @@ void addPluralForms(const std::string& code, const std::string& path) {
                     const auto ours = (written[code].*catalogue).find(row);
                     SCOPED_TRACE(key + " at " + std::to_string(pluralCounts[i]));
                     ASSERT_NE(ours, (written[code].*catalogue).end()) << "no row " << row;
-                    EXPECT_EQ(Messages::getMessage(counted_key(key.c_str(), pluralCounts[i])), ours->second);
+                    const auto table =
+                        std::find_if(std::begin(MessageKeyTable::counted), std::end(MessageKeyTable::counted),
+                                     [&](const CountedKey& k) { return key == k.name(); });
+                    ASSERT_NE(table, std::end(MessageKeyTable::counted)) << "no constant of the counted key";
+                    EXPECT_EQ(Messages::getMessage(counted_key(*table, pluralCounts[i]).name()), ours->second);
                 }
     });
 }

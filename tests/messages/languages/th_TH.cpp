@@ -230,7 +230,7 @@ protected:
 };
 
 LANGUAGE_TEST_F(th_TH, ThaiStore, TextsReadAsTheOperatorSeesThem) {
-    const std::string args = format_message("err_unkn_arg", "extra\nmore\n");
+    const std::string args = format_message(msg::err_unkn_arg, "extra\nmore\n");
     EXPECT_EQ(lines(args)[1], "พบอาร์กิวเมนต์ต่อไปนี้หลังตัวเลือกสุดท้าย:");
     EXPECT_EQ(lines(args)[2], "extra");
     EXPECT_EQ(lines(args)[3], "more");

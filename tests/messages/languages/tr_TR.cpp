@@ -206,7 +206,7 @@ LANGUAGE_TEST_F(tr_TR, TurkishStore, TextsReadAsTheOperatorSeesThem) {
     const auto override = lines(joined({"err_cmd_override"}, {"--web-interface", "--no-daemon"}));
     ASSERT_EQ(override.size(), 3u);
     EXPECT_EQ(override[1], "--web-interface ile --no-daemon seçenekleri birlikte kullanılamaz.");
-    EXPECT_EQ(lines(format_message("err_unkn_arg", "extra\n")).back(), "extra");
+    EXPECT_EQ(lines(format_message(msg::err_unkn_arg, "extra\n")).back(), "extra");
     EXPECT_EQ(joined({"err_stopped_by_user", "err_examine_stopped"}, {}),
               "Kurulum, kullanıcının isteği üzerine durduruldu. \n Bulunan tüm sorunları giderin ve Tavix "
               "Installer'ı yeniden çalıştırın.");
@@ -217,7 +217,7 @@ LANGUAGE_TEST_F(tr_TR, TurkishStore, TextsReadAsTheOperatorSeesThem) {
         joined({"err_prod_ver_already_installed"}, {"12.5.30", "tavix"}).rfind("12.5.30 sürümü, 'tavix' ürünü", 0), 0u);
     for (const char* key : {"err_deps_conflict", "err_deps_deny_implicit_remove"})
         EXPECT_EQ(Messages::getMessage(key).substr(Messages::getMessage(key).size() - 4), ": %s") << key;
-    EXPECT_EQ(format_message("install_remove", "php"), "Kaldırılan paket: php");
+    EXPECT_EQ(format_message(msg::install_remove, "php"), "Kaldırılan paket: php");
     EXPECT_EQ(Messages::getMessage("releases_upgrade_request1") + "Tavix 12.5.30" +
                   Messages::getMessage("releases_upgrade_request2"),
               "Sisteminizde Tavix 12.5.30 ürün sürümü yüklü.\nBu sürümü yükseltmek istiyor musunuz?");

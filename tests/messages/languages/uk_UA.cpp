@@ -339,7 +339,7 @@ LANGUAGE_TEST_F(uk_UA, UkrainianStore, TextsReadAsTheOperatorSeesThem) {
     EXPECT_EQ(joined({"err_stopped_by_user", "err_examine_stopped"}, {}),
               "Встановлення було припинено на запит користувача. \n Усуньте всі виявлені проблеми та знову запустіть "
               "Tavix Installer.");
-    EXPECT_EQ(format_message("err_unkn_arg", "extra\n"),
+    EXPECT_EQ(format_message(msg::err_unkn_arg, "extra\n"),
               "Помилка розбору командного рядка: після опцій не може бути інших аргументів.\nПісля "
               "останньої опції знайдено такі аргументи:\nextra\n");
     EXPECT_EQ(joined({"err_mk5check"}, {"a.hdr.gz", "0123", "4567"}),

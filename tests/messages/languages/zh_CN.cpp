@@ -359,12 +359,12 @@ protected:
 };
 
 LANGUAGE_TEST_F(zh_CN, SimplifiedChineseStore, TextsReadAsTheOperatorSeesThem) {
-    EXPECT_EQ(format_message("err_unkn_arg", "extra\n"),
+    EXPECT_EQ(format_message(msg::err_unkn_arg, "extra\n"),
               "命令行解析错误：选项后不得有参数。\n在上一个选项后找到了以下参数：\nextra\n");
     EXPECT_EQ(Messages::getMessage("releases_upgrade_request1") + "Tavix 12.5.30" +
                   Messages::getMessage("releases_upgrade_request2"),
               "您已安装产品版本 Tavix 12.5.30。\n是否要升级？");
-    EXPECT_EQ(format_message("err_rc_param", "'FOO' = 'bar'"),
+    EXPECT_EQ(format_message(msg::err_rc_param, "'FOO' = 'bar'"),
               "警告：Tavix Installer 配置文件中有未知参数：'FOO' = 'bar'");
     EXPECT_EQ(Messages::getMessage("web_components_group_hint_selected"), "（已选 #{selected}/#{total}）");
     boost::format noProducts(Messages::getMessage("web_releases_no_avail"));

@@ -146,7 +146,7 @@ protected:
 };
 
 LANGUAGE_TEST_F(zh_TW, TraditionalChineseStore, TextsReadAsTheOperatorSeesThem) {
-    EXPECT_EQ(format_message("err_unkn_arg", "extra\n"),
+    EXPECT_EQ(format_message(msg::err_unkn_arg, "extra\n"),
               "命令列解析錯誤：選項後不得有引數。\n在上一個選項後找到了以下引數：\nextra\n");
     EXPECT_EQ(Messages::getMessage("web_components_group_hint_selected"), "（已選 #{selected}/#{total}）");
     EXPECT_EQ(commandHelp(Messages::getMessage("usage_product")),

@@ -20,7 +20,7 @@ TEST(OperatorStopped, SaysTheStopThenTheAdviceAndNothingElse) {
         {"at an unpassed examination", driver::examination_stopped(),
          "The installation was stopped by a user's request.\n"
          "Resolve all found issues and run Tavix Installer again.\n"},
-        {"at the host's configuration warnings", driver::operator_stopped(nullptr),
+        {"at the host's configuration warnings", driver::operator_stopped(std::nullopt),
          "The installation was stopped by a user's request.\n"},
     };
     for (const auto& row : rows) {

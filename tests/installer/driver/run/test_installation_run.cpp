@@ -129,7 +129,7 @@ struct RunWorld {
 std::string unpassedText(const std::string& name) {
     return Messages::getMessage("examine_unpassed") + "\n" + name + "\n";
 }
-std::string postResultsText(const std::string& name) { return format_message("examine_post_results", name + "\n"); }
+std::string postResultsText(const std::string& name) { return format_message(msg::examine_post_results, name + "\n"); }
 
 // The store as a run without arguments has it, over the sandbox's home.
 void freshOptions() { testsupport::rebuildOptions(); }

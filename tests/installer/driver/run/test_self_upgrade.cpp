@@ -138,24 +138,27 @@ TEST_F(SelfUpgradeTest, ARefusedDemandIsSaidInTheRunsLanguage) {
     } rows[] = {
         {"/mirror/tavix.inf3", "version=\"9.0\"", "",
          [] {
-             return format_message("err_selfupg_demand", "/mirror/tavix.inf3",
-                                   format_message("err_selfupg_demand_version", "9.0"));
+             return format_message(msg::err_selfupg_demand, "/mirror/tavix.inf3",
+                                   format_message(msg::err_selfupg_demand_version, "9.0"));
          }},
         {"", "version=\"9.0.0\" binary_name=\"../inst\"", "",
-         [] { return format_message("err_selfupg_demand_unnamed", format_message("err_selfupg_demand_name", "../inst")); }},
+         [] {
+             return format_message(msg::err_selfupg_demand_unnamed,
+                                   format_message(msg::err_selfupg_demand_name, "../inst"));
+         }},
         {"/mirror/products.inf3", "version=\"9.0.0\" binary_directory=\"/srv\"", "",
          [] {
-             return format_message("err_selfupg_demand", "/mirror/products.inf3",
-                                   format_message("err_selfupg_demand_folder", "/srv"));
+             return format_message(msg::err_selfupg_demand, "/mirror/products.inf3",
+                                   format_message(msg::err_selfupg_demand_folder, "/srv"));
          }},
         {"/mirror/products.inf3", "version=\"9.0.0\" md5=\"d41d8\"", "",
          [] {
-             return format_message("err_selfupg_demand", "/mirror/products.inf3",
-                                   format_message("err_selfupg_demand_md5", "d41d8"));
+             return format_message(msg::err_selfupg_demand, "/mirror/products.inf3",
+                                   format_message(msg::err_selfupg_demand_md5, "d41d8"));
          }},
         {"/mirror/tavix.inf3", "version=\"3.0.1\"", "9.0.0\n/mirror/products.inf3",
          [] {
-             return format_message("err_selfupg_second", "9.0.0", "/mirror/products.inf3", "3.0.1",
+             return format_message(msg::err_selfupg_second, "9.0.0", "/mirror/products.inf3", "3.0.1",
                                    "/mirror/tavix.inf3");
          }},
     };

@@ -138,7 +138,7 @@ TEST_F(WebBackendSocket, MalformedRequestsAreAnsweredOrDroppedAndTheLoopGoesOn) 
                             ::testing::StartsWith(atLine.substr(0, atLine.size() - std::strlen("1."))));
             } else {
                 // The XML layer's own words stand in the catalogue's sentence.
-                EXPECT_EQ(answer.attribute("error_message"), format_message("err_xml_data", c.message));
+                EXPECT_EQ(answer.attribute("error_message"), format_message(msg::err_xml_data, c.message));
             }
             EXPECT_EQ(answer.attribute("error_class"), c.errorClass);
             EXPECT_EQ(ask(command("ping")), pingAnswer);

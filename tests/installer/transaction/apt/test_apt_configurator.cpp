@@ -325,7 +325,7 @@ TEST_F(AptConfigurator, NoSourceOfTheHostsReleaseFails) {
         // The failure carries the whole policy, which is the same when asked again.
         const std::string policy = run("apt-cache policy");
         EXPECT_RAISES(throw raised, errkind::unclassified,
-                      format_message("err_apt_no_release_source", "12.11", policy) + "\n");
+                      format_message(msg::err_apt_no_release_source, "12.11", policy) + "\n");
         EXPECT_NE(policy.find("release v=11.11,"), std::string::npos);
         EXPECT_TRUE(configurator.isConfigured());
         configurator.removeTemporarySources();
@@ -348,7 +348,7 @@ TEST_F(AptConfigurator, EmptyPolicyIsNamedInTheFailure) {
         flow.sources.createProductSources(flow.fetcher, flow.build);
         DebianAPTConfigurator configurator(&flow.sources, &flow.repository);
         EXPECT_RAISES(configurator.configure(), errkind::unclassified,
-                      format_message("err_apt_no_release_source", "12.11",
+                      format_message(msg::err_apt_no_release_source, "12.11",
                                      "(apt-cache policy printed nothing; exit status 0)") +
                           "\n");
         configurator.removeTemporarySources();
@@ -365,7 +365,7 @@ TEST_F(AptConfigurator, MissingSourcesFolderStopsBeforeWriting) {
         flow.sources.createProductSources(flow.fetcher, flow.build);
         DebianAPTConfigurator configurator(&flow.sources, &flow.repository);
         EXPECT_RAISES(configurator.configure(), errkind::systemTransient,
-                      format_message("err_apt_sources_dir_missing", "/etc/apt/sources.list.d/") + "\n");
+                      format_message(msg::err_apt_sources_dir_missing, "/etc/apt/sources.list.d/") + "\n");
         EXPECT_FALSE(configurator.isConfigured());
         EXPECT_FALSE(exists(aptKeyringsKeyringPath));
     });
@@ -424,9 +424,9 @@ TEST_F(AptConfigurator, ControlCharactersInASourceWriteNoList) {
             description.persistent_apt_source = c.persistent ? "repo/debian-12 ./" + c.tail : "";
             flow.sources.createProductSources(flow.fetcher, flow.build);
             DebianAPTConfigurator configurator(&flow.sources, &flow.repository);
-            EXPECT_RAISES(configurator.configure(), refused,
-                          format_message("err_build_control_char", sampleLine() + c.shown, description.config) +
-                              "\n");
+            EXPECT_RAISES(
+                configurator.configure(), refused,
+                format_message(msg::err_build_control_char, sampleLine() + c.shown, description.config) + "\n");
             configurator.removeTemporarySources();
             configurator.finishPersistentChanges();
             EXPECT_EQ(readFile(persistentList), earlierList);

@@ -158,7 +158,7 @@ TEST_F(YumFiles, ControlCharactersInASectionWriteNoFile) {
         YumConfigurator configurator(&own, &repository, packageManager, downloads);
         const std::string address = "file://" + root + "tavix/18.0/repo/rpm-9\\x0a" + shown + "/";
         EXPECT_RAISES(configurator.configure(), refused,
-                      format_message("err_build_control_char", c.message.empty() ? address : c.message,
+                      format_message(msg::err_build_control_char, c.message.empty() ? address : c.message,
                                      tavix->getDescription()->config) +
                           "\n");
         configurator.removeTemporarySources();
@@ -293,7 +293,7 @@ TEST_F(YumOnHost, CheckSaysWhatTheWrapperFound) {
         addSources(tavix);
         YumConfigurator onlyTemporary(&sources, &repository, packageManager, downloads);
         onlyTemporary.configure();
-        EXPECT_EQ(SaidForTesting::shown(onlyTemporary.checkConfiguration()), format_message("err_yum_no_repos"));
+        EXPECT_EQ(SaidForTesting::shown(onlyTemporary.checkConfiguration()), format_message(msg::err_yum_no_repos));
 
         lumen->getDescription()->build_repo.persistent = true;
         addSources(lumen);
@@ -319,11 +319,11 @@ TEST_F(YumOnHost, CheckSaysWhatTheWrapperFound) {
         } rows[] = {
             {"echo 'repo broken' >&2; exit 1",
              "Failed to check system configuration - Yum utility finished with errors. Installation may fail.",
-             [] { return format_message("err_yum_check_errors"); }, "repo broken"},
+             [] { return format_message(msg::err_yum_check_errors); }, "repo broken"},
             // The shell that runs the wrapper is the one the signal ends.
             {"echo 'half done' >&2; [ \"$(cat /proc/$PPID/comm)\" = sh ] && kill -TERM $PPID; exit 1",
              "Failed to check system configuration - Yum utility was terminated by signal 15.",
-             [] { return format_message("err_yum_check_signal", 15); }, "half done"},
+             [] { return format_message(msg::err_yum_check_signal, 15); }, "half done"},
         };
         for (const auto& row : rows) {
             SCOPED_TRACE(row.script);

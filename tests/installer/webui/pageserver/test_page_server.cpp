@@ -167,7 +167,7 @@ TEST(PageServerStart, AnnouncesTheAddressThenKeepsTheLogOffTheConsole) {
 }
 
 TEST(PageServerStart, FailuresSayWhyAndRaise) {
-    const std::string raised = format_message("err_web_server_start") + "\n";
+    const std::string raised = format_message(msg::err_web_server_start) + "\n";
     EXPECT_EQ(raised, Servers::portInUse.raised);
     EXPECT_NE(std::string::npos,
               Servers::portInUse.printed.find("cannot open port " + std::to_string(Servers::busyPort)))

@@ -790,7 +790,7 @@ TEST(PasswordLogin, TheLocksMinutesTakeTheFormOfTheirNumberInEveryLanguage) {
             const std::string out = f.loginPost(form(currentUserName(), rightPassword, language.code)).output();
             Messages::setLocale(language.code);
             const std::string said =
-                format_text(Messages::getMessage(counted_key_in(language.code, "web_login_refused", minutes)),
+                format_text(Messages::getMessage(counted_key_in(language.code, msg::web_login_refused, minutes).name()),
                             std::to_string(minutes));
             EXPECT_NE(std::string::npos, out.find("<div class=\"msg-error\">" + escapeHtmlLines(said) + "</div>"))
                 << minutes << " minutes: " << said;

@@ -395,7 +395,8 @@ TEST(SlowClients, TheRefusalsLineTakesTheFormOfTheAddresssCount) {
             Messages::setLocale("en_US");
             setServerLogLocale(c.locale);
             const auto lineOf = [&c](const std::string& row) {
-                return said_in(c.locale, row.c_str(), "127.0.0.5", c.held, c.held + 1).text();
+                // Each row by its name, as the catalogue holds it: the store's plain lookup.
+                return format_text(Messages::getMessageIn(c.locale, row.c_str()), "127.0.0.5", c.held, c.held + 1);
             };
             const std::string expected = lineOf(std::string(key) + c.row);
             // A row that reads as another would let the wrong one pass.
