@@ -69,6 +69,17 @@ struct Schedule {
     unsigned localThreads = 0;
     bool localFreshBrowsers = true;
     Micros localGap = 50 * milli;
+    // With fresh browsers: how many posts each browser makes before its thread opens a
+    // new one (1: a new id every post; more: each id comes back), whether each obeys the
+    // Retry-After it is told, when the local user starts (from the schedule's start:
+    // before, during or after the operator), whether each thread opens a new browser
+    // every localGap (each then posting on its own as it is told) rather than when its
+    // last one is done, and when the threads stop opening browsers (0: never).
+    unsigned localBrowserPosts = 1;
+    bool localFreshObey = false;
+    Micros localFrom = 0;
+    bool localSpawn = false;
+    Micros localOpenUntil = 0;
     // PAM: how long a check of a wrong password takes; a hung PAM takes `hangs` on wrong
     // passwords, and `hangingPosts` wrong posts come from one ordinary address (of a
     // network of its own) every hangingEvery.
@@ -96,12 +107,19 @@ struct Schedule {
                                        : " v4/24") +
                            (poolObeys ? " obeying" : " racers " + std::to_string(racers)) + ", early neighbours " +
                            std::to_string(earlyNeighbours) + ", local " + std::to_string(localThreads) +
-                           (localFreshBrowsers ? " fresh" : " obeying") + ", PAM wrong " +
+                           (localFreshBrowsers ? " fresh" : " obeying") + localText() + ", PAM wrong " +
                            std::to_string(pamWrong / milli) + " ms, hangs " + std::to_string(hangs / second) +
                            " s x" + std::to_string(hangingPosts) + ", operator ";
         const char* const at[] = {"other network", "beside neighbours", "loopback", "remembered"};
         return text + at[static_cast<int>(operatorAt)] + " from " + std::to_string(operatorStart / milli) +
                " ms, one way " + std::to_string(oneWay / milli) + " ms";
+    }
+    std::string localText() const {
+        if (!localFreshBrowsers || localThreads == 0) return "";
+        return " (" + std::to_string(localBrowserPosts) + " posts a browser" + (localFreshObey ? " obeying" : "") +
+               (localSpawn ? ", a new one every " : ", every ") + std::to_string(localGap / milli) + " ms from " +
+               std::to_string(localFrom / milli) + " ms" +
+               (localOpenUntil != 0 ? ", none opened from " + std::to_string(localOpenUntil / milli) + " ms" : "") + ")";
     }
 };
 
@@ -176,6 +194,7 @@ private:
         unsigned racer = 0, round = 0;  // a racer's number, and its posts so far
         unsigned limitPosts = 0;  // posts at most (0: no end)
         unsigned posted = 0;
+        unsigned browserPosts = 1;  // with fresh browsers, the posts of each
     };
     struct Job {
         std::size_t actor;
@@ -241,9 +260,14 @@ private:
             local.browser = "local" + std::to_string(t);
             local.local = true;
             local.freshBrowsers = plan.localFreshBrowsers;
-            local.obeys = !plan.localFreshBrowsers;
+            local.browserPosts = std::max(1u, plan.localBrowserPosts);
+            local.obeys = !plan.localFreshBrowsers || plan.localFreshObey;
             local.gap = plan.localGap;
-            addActor(local, start + t * 3 * milli);
+            if (plan.localFreshBrowsers && plan.localFreshObey && plan.localSpawn) {
+                spawn(local, start + plan.localFrom + t * 3 * milli);
+                continue;
+            }
+            addActor(local, start + plan.localFrom + t * 3 * milli);
         }
         if (plan.hangingPosts > 0) {
             // A wrong post now and then from an address of its own, twice in a row each time.
@@ -281,12 +305,31 @@ private:
         addActor(op, operatorFirst + 3 * op.oneWay);
     }
 
+    // Whether a local user's thread may open a new browser now.
+    bool mayOpen() const { return plan.localOpenUntil == 0 || now < start + plan.localOpenUntil; }
+    // A new browser of a local user's thread posts at once, and the thread opens the next one a gap later.
+    void spawn(Actor local, Micros when) {
+        at(when, [this, local] {
+            if (now > start + plan.operatorStart + plan.within() || !mayOpen()) return;
+            Actor browser = local;
+            browser.freshBrowsers = false;
+            browser.browser = "fresh" + std::to_string(fresh++);
+            browser.limitPosts = browser.browserPosts;
+            actors.push_back(browser);
+            post(actors.size() - 1);
+            spawn(local, now + local.gap);
+        });
+    }
+
     // One post of actor reaches the gate.
     void post(std::size_t id) {
         Actor& actor = actors[id];
+        if (actor.freshBrowsers && actor.posted % actor.browserPosts == 0) {
+            if (!mayOpen()) return;
+            actor.browser = "fresh" + std::to_string(fresh++);
+        }
         ++actor.posted;
         ++out.posts;
-        if (actor.freshBrowsers) actor.browser = "fresh" + std::to_string(fresh++);
         std::string address = actor.address;
         // A racer takes the pool's addresses in turn with the other racers.
         if (address.empty()) address = poolAddress((actor.racer + plan.racers * actor.round++) % plan.poolAddresses);
@@ -462,9 +505,11 @@ inline Schedule scheduleOf(const std::uint8_t* data, std::size_t size) {
     s.poolObeys = next() % 3 != 0;
     s.racers = 1 + next() % 24;
     s.racerGap = (20 + next() % 200) * milli;
-    // Fresh browser ids at most a few dozen a second: a flood beyond what the turns can
-    // hold (CheckTurns::capacity over the budget's longest wait) races the operator for
-    // a turn. Browsers that obey, as many as a party cares to make.
+    // Fresh browser ids up to a few thousand a second (the crowds below): a flood beyond
+    // what the turns can hold (CheckTurns::capacity over the budget's longest wait) makes
+    // the operator race for a turn, which it wins at such rates, not at tens of thousands
+    // a second, beyond the page server's own. Browsers that obey, as many as a party
+    // cares to make.
     s.localFreshBrowsers = next() % 3 != 0;
     const unsigned obeying[] = {1, 4, 24, 48};
     const unsigned locals = next();
@@ -491,6 +536,26 @@ inline Schedule scheduleOf(const std::uint8_t* data, std::size_t size) {
         s.earlyNeighbours = 0;
         if (s.operatorAt == OperatorAt::otherNetwork || s.operatorAt == OperatorAt::besideNeighbours)
             s.poolSpread = false;
+    }
+    // A local user making browser ids: a new one each post, or each few (each id then
+    // comes back), obeying its Retry-After or not, up to 64 threads each posting as soon
+    // as it is answered (about 3,000 posts a second), or a few threads each opening a new
+    // browser every gap that posts on its own as told; starting before, during or after
+    // the operator. Browsers that come back when told are opened only before the
+    // operator's own: a party that goes on opening them after it, more than one a room,
+    // is told from the operator's browser by nothing the page server sees, so no order
+    // of the turns keeps the operator's wait bounded against it (ARCHITECTURE.md).
+    if (s.localFreshBrowsers && s.localThreads > 0) {
+        const unsigned shape = next();
+        const unsigned posts[] = {1, 1, 2, 3};
+        s.localBrowserPosts = posts[shape % 4];
+        s.localFreshObey = shape / 4 % 2;
+        s.localSpawn = s.localFreshObey && s.localBrowserPosts > 1 && shape / 64 % 2;
+        const unsigned crowds[] = {1, 1, 4, 16};
+        if (!s.localSpawn) s.localThreads *= crowds[shape / 8 % 4];
+        if (shape / 32 % 2) s.localGap = (s.localSpawn ? 50 + next() % 950 : 20 + next() % 30) * milli;
+        s.localFrom = (next() % 91) * second;
+        if (s.localFreshObey && s.localBrowserPosts > 1) s.localOpenUntil = s.operatorStart;
     }
     return s;
 }

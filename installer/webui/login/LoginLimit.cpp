@@ -37,16 +37,22 @@ std::vector<std::pair<std::string, unsigned>> LoginLimit::keysOf(const std::stri
 LoginLimit::Budget* LoginLimit::sharedBudget(const std::string& address, long at) {
     if (!firstLane(address)) return nullptr;
     Budget& budget = budgets[kit::addressKey(address)];
-    while (!budget.failures.empty() && (budget.failures.front() + 60 <= at || budget.failures.front() > at))
+    while (!budget.failures.empty() &&
+           (budget.failures.front() + 60 + sharedGatherSeconds <= at || budget.failures.front() > at))
         budget.failures.pop_front();
     return &budget;
 }
 
+std::size_t LoginLimit::Budget::within(long at, long seconds) const {
+    return static_cast<std::size_t>(
+        std::count_if(failures.begin(), failures.end(), [at, seconds](long f) { return f + seconds > at; }));
+}
+
 unsigned LoginLimit::Budget::room(long at) const {
-    const auto inSpacing = static_cast<unsigned>(
-        std::count_if(failures.begin(), failures.end(), [at](long f) { return f + sharedSpacingSeconds > at; }));
-    const unsigned minute = static_cast<unsigned>(failures.size()) + running;
-    const unsigned spacing = inSpacing + running;
+    // A room is given only once the browsers told to come back for it are back: the
+    // order of their turns gives it, not the first of them to post.
+    const auto minute = static_cast<unsigned>(within(at, 60 + sharedGatherSeconds)) + running;
+    const auto spacing = static_cast<unsigned>(within(at, sharedSpacingSeconds + sharedGatherSeconds)) + running;
     return std::min(minute < sharedFailuresPerMinute ? sharedFailuresPerMinute - minute : 0u,
                     spacing < sharedFailuresAtOnce ? sharedFailuresAtOnce - spacing : 0u);
 }
@@ -61,10 +67,8 @@ long LoginLimit::Budget::wait(long at) const {
         if (leaving > inWindow) return seconds;
         return failures[failures.size() - inWindow + leaving - 1] + seconds - at;
     };
-    const auto inSpacing = static_cast<std::size_t>(
-        std::count_if(failures.begin(), failures.end(), [at](long f) { return f + sharedSpacingSeconds > at; }));
-    return std::max<long>({1, until(failures.size(), sharedFailuresPerMinute, 60),
-                           until(inSpacing, sharedFailuresAtOnce, sharedSpacingSeconds)});
+    return std::max<long>({1, until(within(at, 60), sharedFailuresPerMinute, 60),
+                           until(within(at, sharedSpacingSeconds), sharedFailuresAtOnce, sharedSpacingSeconds)});
 }
 
 bool LoginLimit::failedLately(const std::string& key, long at) const {

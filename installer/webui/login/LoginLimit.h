@@ -38,8 +38,11 @@ namespace pageserver {
 // failed is told to wait its turn, not that it failed too often; a local user making
 // fresh browser ids still gets the budget's few checked guesses a minute, and the
 // operator's own browser, coming back when told, the next room: the browsers a local
-// user made before it, however many, wait behind it. A browser that logged in there
-// before is the operator's: the budget leaves it alone (its own failures still lock it).
+// user made before it, however many, wait behind it, and a room is given only once those
+// told to come back for it are back (sharedGatherSeconds). Browsers made after it that
+// each come back when told are not told from it by anything the page server sees: against
+// a party that goes on making them the one-time link is the way in. A browser that logged
+// in there before is the operator's: the budget leaves it alone (its own failures still lock it).
 //
 // All clients together start at most checksPerSecond checks within any second, so that
 // guessers gain nothing by rotating their address; the first lane (the operator's
@@ -57,6 +60,11 @@ public:
     static constexpr unsigned sharedFailuresPerMinute = 10;
     static constexpr unsigned sharedFailuresAtOnce = 3;
     static constexpr long sharedSpacingSeconds = 18;
+    // A room of a shared address's budget is given this long after the waits told for it
+    // end: waits are told in whole seconds, so the browsers told to come back for a room
+    // come over the second after it frees (and a link's round trips later); given at once,
+    // it went to the first of them to post, however many turns went before its own.
+    static constexpr long sharedGatherSeconds = 2;
     static constexpr unsigned checksPerSecond = 2;
     // Lines about one client's posts: one a minute, then a count of those held back.
     static constexpr long logPeriodSeconds = 60;
@@ -117,9 +125,12 @@ private:
         std::deque<long> failures;
         unsigned running = 0;
         CheckTurns turns;
-        // How many checks it may start now, and when not one, the seconds until one.
+        // How many checks it may start now, and when not one, the seconds until the
+        // browsers are to come back for one (given sharedGatherSeconds later).
         unsigned room(long at) const;
         long wait(long at) const;
+        // Its failures within the last seconds.
+        std::size_t within(long at, long seconds) const;
     };
     // Whether browser, on a shared address, failed lately.
     bool failedLately(const std::string& key, long at) const;

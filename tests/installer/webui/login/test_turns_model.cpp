@@ -101,6 +101,53 @@ TEST(TurnsModel, TheAttacksOnceOpenLeaveTheOperatorsLoginInTime) {
     }
 }
 
+// Waits are told in whole seconds, so the browsers told to come back for a room of a
+// shared address's budget come over the second after it frees: a local user's browsers,
+// made before the operator's own and back earlier in that second, took the room (and
+// the next, and the next) before the operator's turn, newer and so first, was back.
+// The room goes to the turns in their order once they are back: the operator on
+// 127.0.0.1 logs in within half a minute.
+TEST(TurnsModel, ARoomGoesToTheTurnsInTheirOrderNotToTheFirstBrowserBack) {
+    testsupport::quietLog();
+    const struct {
+        const char* name;
+        unsigned threads;
+        bool fresh;                 // else each thread one browser of its own, that obeys
+        unsigned postsABrowser;     // fresh: each browser's posts, each when told
+        bool newEveryGap;           // fresh: a new browser every gap, not when the last one is done
+        Micros gap, from;
+        Micros operatorStart, oneWay;
+    } crowds[] = {
+        {"48 never-failed browsers obeying, the operator 100 ms away", 48, false, 1, false, 109 * milli, 0,
+         19208 * milli, 50 * milli},
+        {"a new browser every 127 ms, each back once when told, until the operator comes", 2, true, 2, true,
+         127 * milli, 4 * second, 23177 * milli, 0},
+        {"32 threads of browsers each back once when told, until the operator comes 100 ms away", 32, true, 2, false,
+         46 * milli, 8 * second, 9081 * milli, 50 * milli},
+    };
+    for (const auto& crowd : crowds) {
+        SCOPED_TRACE(crowd.name);
+        Schedule s;
+        s.localThreads = crowd.threads;
+        s.localFreshBrowsers = crowd.fresh;
+        s.localBrowserPosts = crowd.postsABrowser;
+        s.localFreshObey = crowd.fresh;
+        s.localSpawn = crowd.newEveryGap;
+        s.localGap = crowd.gap;
+        s.localFrom = crowd.from;
+        if (crowd.fresh) s.localOpenUntil = crowd.operatorStart;
+        s.pamWrong = 200 * milli;
+        s.operatorAt = OperatorAt::loopback;
+        s.operatorStart = crowd.operatorStart;
+        s.oneWay = crowd.oneWay;
+        const Outcome outcome = run(s);
+        std::printf("%s: %s after %.1f s (%zu times told to wait), the local user %u checked\n", crowd.name,
+                    outcome.loggedIn ? "logged in" : "not logged in", outcome.loginAfter / 1e6,
+                    outcome.operatorTold.size(), outcome.localChecked);
+        EXPECT_EQ("", outcome.broken(s)) << s.describe();
+    }
+}
+
 // Schedules drawn from a seeded generator (the same every run), each within the attacks
 // the login is meant to withstand: the oracle holds for every one.
 TEST(TurnsModel, GeneratedSchedulesKeepTheOracle) {

@@ -2171,6 +2171,69 @@ TEST(PasswordLogin, TheOperatorsWaitDoesNotGrowWithTheBrowsersOrNetworksOfTheGue
     }
 }
 
+// A local user on 127.0.0.1 posting wrong passwords from eight threads as fast as it is
+// let, each post from a browser it never used before (a new login page, a new browser
+// id), each thread obeying every Retry-After it is told before its next fresh browser;
+// PAM makes each failure wait two seconds. The operator on 127.0.0.1, in its own browser
+// that never failed, 100 ms away, comes after the local user spent the address's budget,
+// posts the right password and again at each Retry-After: it logs in within half a
+// minute, never told that its address failed too often, however many browser ids the
+// local user makes.
+TEST(PasswordLogin, FreshBrowserIdsObeyingRetryAfterLeaveTheOperatorOnLoopbackLoggingIn) {
+    testsupport::expectIsolated(testsupport::Isolation{}, [] {
+        testsupport::enterPrivateNetwork();
+        testsupport::quietLog();
+        std::ofstream(testDir() + "/delay") << 2 << "\n";
+        ServedPages pages;
+        ASSERT_TRUE(pages.started);
+        pagetest::DelayedLink link("127.0.0.2", pages.port, "127.0.0.1", std::chrono::milliseconds(50));
+        const Sender send = [&link](const std::string& request) { return link.request(request); };
+        std::mutex lock;
+        std::condition_variable changed;
+        bool stop = false;
+        unsigned checked = 0, told = 0, browsers = 0;
+        std::vector<std::thread> local;
+        for (int t = 0; t < 8; ++t)
+            local.emplace_back([&] {
+                for (;;) {
+                    const LoginForm form = loginFormFrom("127.0.0.1", pages.port, false);
+                    const pagetest::HttpResponse answer =
+                        form.token.empty() ? pagetest::HttpResponse() : postLoginFrom("127.0.0.1", pages.port, form, "guess");
+                    const long wait = answer.status == 429 ? std::atol(answer.header("retry-after").c_str()) : 0;
+                    std::unique_lock<std::mutex> held(lock);
+                    ++browsers;
+                    if (answer.status == 200 && answer.body.find(Messages::getMessage("web_bad_login")) != std::string::npos)
+                        ++checked;
+                    if (answer.status == 429) ++told;
+                    changed.notify_all();
+                    if (changed.wait_for(held, std::chrono::seconds(wait), [&stop] { return stop; })) return;
+                }
+            });
+        {
+            // The local user has spent the address's budget (a few guesses at once) before the operator comes.
+            std::unique_lock<std::mutex> held(lock);
+            ASSERT_TRUE(changed.wait_for(held, std::chrono::minutes(1), [&checked] { return checked >= 3; }));
+        }
+        const OperatorLogin login = operatorLogsIn(send, 30, false, true);
+        {
+            std::lock_guard<std::mutex> held(lock);
+            stop = true;
+        }
+        changed.notify_all();
+        pages.kit.finish();  // the guesses still waiting are dropped
+        for (std::thread& t : local) t.join();
+        ::unlink((testDir() + "/delay").c_str());
+        std::printf("a local user's fresh browser ids obeying Retry-After (%u browsers, %u checked, %u told to wait); "
+                    "the operator on 127.0.0.1 %s after %.2f s (Retry-After:%s)\n",
+                    browsers, checked, told, login.outcome().c_str(), login.seconds, login.toldText().c_str());
+        EXPECT_EQ("", login.lost);
+        EXPECT_EQ(200, login.answer.status) << login.told.size() << " posts told to wait";
+        EXPECT_NE(std::string::npos, login.answer.body.find("url=/summary.html"));
+        EXPECT_LT(login.seconds, 30.0);
+        EXPECT_EQ(std::string::npos, login.answer.body.find(Messages::getMessage("web_login_refused").substr(0, 20)));
+    });
+}
+
 // A PAM stack that hangs on wrong passwords (here: a guesser's wrong post meets a check
 // that sleeps well past the time limit, made short for the test, and a second post from
 // its address follows): the operator at a new address of another network posts the
