@@ -69,10 +69,10 @@ private:
 };
 
 // Names as the package model and the product catalogue spell them (packages, components,
-// products and their versions), joined by ", " when there are several. Made only by the
-// classes that hold them: a package (Package), a component (OmComponent), the
-// components' change set and manager (ComponentsChangeset, ComponentManager), the
-// catalogue's releases (BuildManager).
+// products and their versions, a component's settings), joined by ", " when there are
+// several. Made only by the classes that hold them: a package (Package), a component
+// (OmComponent), the components' change set and manager (ComponentsChangeset,
+// ComponentManager), the catalogue's releases (BuildManager), a component's setting (Param).
 class ShownNames {
 public:
     const std::string& text() const { return text_; }
@@ -88,4 +88,5 @@ private:
     friend class ComponentsChangeset;
     friend class ComponentManager;
     friend class BuildManager;
+    friend class Param;
 };

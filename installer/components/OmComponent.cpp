@@ -76,6 +76,8 @@ std::string OmComponent::getDisplayName() const {
 
 std::string OmComponent::getDescription() const { return description; }
 
+ShownNames OmComponent::shownDescription() const { return ShownNames(description); }
+
 void OmComponent::requireChecked() const {
     if (install_mode == NOT_CHECKED) throw OM_INTERNAL_ERROR();
 }

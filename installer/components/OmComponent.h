@@ -95,6 +95,9 @@ public:
     Kind kind() const override { return Kind::component; }
     char getStatusMark() const override;
     std::string getDescription() const override;
+    // The description as the catalogue spells it, as the operator reads it where the
+    // catalogue's text names the component (said_names).
+    ShownNames shownDescription() const;
     std::string getProductId() const override;
     // "product/name", or the bare name when the product id is empty.
     std::string getDisplayName() const;

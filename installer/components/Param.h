@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "common/foundation/SaidSources.h"
+
 class OmComponent;
 
 // A typed value a component asks of the operator before it is installed (an
@@ -59,6 +61,9 @@ public:
     bool hasDefaultValue() const { return hasDefault; }
     bool isValid() const { return valid; }
     const std::string& getName() const { return name; }
+    // The setting's name as the catalogue spells it, as the operator reads it where a
+    // value is asked for (said_names).
+    ShownNames shownName() const { return ShownNames(name); }
     const std::string& getDescription() const { return description; }
     int getBehaviour() const { return behaviour; }
     void setBehaviour(int b) { behaviour = b; }

@@ -22,10 +22,9 @@ public:
 // No page of the wizard asks for a line today; the factory offers it to the flows.
 class DlgPrompt : public Dialog {
 public:
-    DlgPrompt(const Said& prompt, std::string defaultValue)
-        : prompt(prompt.text()), defaultValue(std::move(defaultValue)) {}
+    DlgPrompt(const Said& prompt, std::string defaultValue) : prompt(prompt), defaultValue(std::move(defaultValue)) {}
 
-    const std::string prompt;
+    const Said prompt;
     const std::string defaultValue;
     // The typed line, or the default for an empty one; empty until shown.
     std::string answer;
@@ -33,9 +32,9 @@ public:
 
 class DlgYesNo : public Dialog {
 public:
-    DlgYesNo(const Said& question, bool defaultYes) : question(question.text()), defaultYes(defaultYes) {}
+    DlgYesNo(const Said& question, bool defaultYes) : question(question), defaultYes(defaultYes) {}
 
-    const std::string question;
+    const Said question;
     // Whether an empty answer is yes; with no default an empty answer is refused.
     const bool defaultYes;
 };

@@ -48,13 +48,13 @@ Dialog::Result TextDlgPrompt::show() {
     return Done;
 }
 
-void TextDlgYesNo::printQuestion() { frame() << "\n" << std::flush << question; }
+void TextDlgYesNo::printQuestion() { out() << lineBreak << std::flush << question; }
 
 Dialog::Result TextDlgYesNo::show() {
     printQuestion();
     const std::locale locale;
     for (;;) {
-        std::string reply = askText(defaultYes ? " [Y/n]" : " [y/n]", std::string());
+        std::string reply = askLine(defaultYes ? "Y/n" : "y/n");
         for (char& c : reply) c = std::tolower(c, locale);
         if ((reply.empty() && defaultYes) || reply == "y" || reply == "yes") return Yes;
         if (reply == "n" || reply == "no") return No;

@@ -334,15 +334,20 @@ TextDialog::Answer TextDialog::parseAnswer(const std::string& text) {
     return Answer(Answer::Number, static_cast<std::int32_t>(value));
 }
 
-TextDialog::Answer TextDialog::askAction(const std::string& options, const std::string& defaultAnswer) {
-    if (!options.empty()) frame() << " [" << options << "]: ";
+std::string TextDialog::askLine(const std::string& hint) {
+    if (!hint.empty()) frame() << " [" << hint << "]: ";
     const std::string line = readLine();
     if (in().fail()) raiseLostInput();
+    return line;
+}
+
+TextDialog::Answer TextDialog::askAction(const std::string& options, const std::string& defaultAnswer) {
+    const std::string line = askLine(options);
     return parseAnswer(line.empty() ? defaultAnswer : line);
 }
 
-std::string TextDialog::askText(const std::string& prompt, const std::string& defaultValue) {
-    frame() << prompt;
+std::string TextDialog::askText(const Said& prompt, const std::string& defaultValue) {
+    out() << prompt;
     if (!defaultValue.empty()) frame() << " [" << defaultValue << "]";
     frame() << ": ";
     const std::string line = readLine();
@@ -365,9 +370,9 @@ std::string TextDialog::readPassword() {
     return secret;
 }
 
-std::string TextDialog::askPassword(const std::string& prompt, const std::string& defaultValue) {
+std::string TextDialog::askPassword(const Said& prompt, const std::string& defaultValue) {
     for (;;) {
-        frame() << prompt;
+        out() << prompt;
         if (!defaultValue.empty()) frame() << " [" << std::string(defaultValue.size(), '*') << "]";
         frame() << ": ";
         const std::string first = readPassword();

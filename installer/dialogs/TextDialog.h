@@ -116,13 +116,15 @@ public:
     // stands for the default.
     static Answer askAction(const std::string& options, const std::string& defaultAnswer);
     // Writes the prompt, " [default]" for a default, ": "; the line, or the default
-    // for an empty one.
-    static std::string askText(const std::string& prompt, const std::string& defaultValue);
+    // for an empty one. The prompt is said (Said.h): the catalogue's text, or a name as
+    // the catalogue spells it (said_names), never a sentence of the code's own.
+    static std::string askText(const Said& prompt, const std::string& defaultValue);
     // One password, never echoed.
     static std::string readPassword();
     // A password typed twice alike; an empty first entry takes the default, which is
-    // shown only as one '*' per character. Nothing of either entry is logged.
-    static std::string askPassword(const std::string& prompt, const std::string& defaultValue);
+    // shown only as one '*' per character. Nothing of either entry is logged. The
+    // prompt is said, as askText's is.
+    static std::string askPassword(const Said& prompt, const std::string& defaultValue);
     // Shows a said text (also logged at level 1) and waits for Enter.
     static void pressEnter(const Said& text);
     // The options text of a page with count numbered lines: "b/q" for none,
@@ -146,4 +148,7 @@ protected:
     // The same output for the pages' own frame: the numbered rows and marks of their
     // lists, between said texts and the names the product catalogue gives.
     static std::ostream& frame();
+    // The page's own hint of the answers it takes, written as askAction writes its
+    // options (" [Y/n]: "), and the line typed after it, as it stands.
+    static std::string askLine(const std::string& hint);
 };

@@ -111,7 +111,8 @@ void TextDlgOptions::Asker::visit(const param_ptr& param) {
         ++componentCount;
         currentComponent = component;
         restartParam = param;
-        frame() << "\n\n" << componentCount << ") Component: " << component->getDescription() << "\n\n";
+        out() << blankLine << said(msg::options_page_component, componentCount, said_names(component->shownDescription()))
+              << blankLine;
     }
     askParam(param);
 }
@@ -146,9 +147,9 @@ void TextDlgOptions::Asker::askParam(const param_ptr& param) {
     std::ostream& os = frame();
     std::string shown = shownValue(*param);
     // Asks until the setting accepts the answer; an empty answer takes the value shown.
-    auto validated = [&](std::string (*ask)(const std::string&, const std::string&)) {
+    auto validated = [&](std::string (*ask)(const Said&, const std::string&)) {
         for (;;) {
-            const std::string answer = ask(param->getName(), shown);
+            const std::string answer = ask(said_names(param->shownName()), shown);
             if (param->setValue(answer)) return;
             os << param->refusalText(answer) << "\n";
         }

@@ -161,6 +161,7 @@ const CatalogueEntry uiTexts[] = {
     {"options_page_body5",
      "\n"
      "المكون '%s': تم تعريف جميع المعلمات المطلوبة.\n"},
+    {"options_page_component", "%s) المكون: %s"},
     {"packages_page_hdr", "إعداد نظامك لتثبيت المنتج"},
     {"packages_page_hdr_upgrade", "إعداد نظامك لترقية المنتج"},
     {"packages_page_hdr_update", "إعداد نظامك لتحديث المكونات"},

@@ -154,6 +154,7 @@ const CatalogueEntry uiTexts[] = {
     {"options_page_body2_one", "Cal indicar els paràmetres de %s component.\n"},
     {"options_page_body4", "Ja s'han definit els paràmetres de tots els components.\n"},
     {"options_page_body5", "\nComponent '%s': s'han definit tots els paràmetres obligatoris.\n"},
+    {"options_page_component", "%s) Component: %s"},
     {"packages_page_hdr", "Preparació del sistema per a la instal·lació del producte"},
     {"packages_page_hdr_upgrade", "Preparació del sistema per a l'actualització de versió del producte"},
     {"packages_page_hdr_update", "Preparació del sistema per a l'actualització dels components"},

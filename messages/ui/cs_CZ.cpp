@@ -158,6 +158,7 @@ const CatalogueEntry uiTexts[] = {
     {"options_page_body2_few", "Počet součástí, jejichž parametry vyžadují zadání: %s.\n"},
     {"options_page_body4", "Parametry všech součástí již byly určeny.\n"},
     {"options_page_body5", "\nSoučást '%s': všechny povinné parametry byly určeny.\n"},
+    {"options_page_component", "%s) Součást: %s"},
     {"packages_page_hdr", "Příprava systému na instalaci produktu"},
     {"packages_page_hdr_upgrade", "Příprava systému na upgrade produktu"},
     {"packages_page_hdr_update", "Příprava systému na aktualizaci součástí"},

@@ -150,6 +150,7 @@ const CatalogueEntry uiTexts[] = {
     {"options_page_body2_one", "Parametrene for %s komponent skal angives.\n"},
     {"options_page_body4", "Parametrene for alle komponenter er allerede defineret.\n"},
     {"options_page_body5", "\nKomponenten '%s': alle påkrævede parametre er defineret.\n"},
+    {"options_page_component", "%s) Komponent: %s"},
     {"packages_page_hdr", "Forbereder dit system til installation af produktet"},
     {"packages_page_hdr_upgrade", "Forbereder dit system til opgradering af produktet"},
     {"packages_page_hdr_update", "Forbereder dit system til opdatering af komponenter"},

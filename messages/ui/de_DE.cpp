@@ -148,6 +148,7 @@ const CatalogueEntry uiTexts[] = {
     {"options_page_body2_one", "Die Parameter von %s Komponente müssen angegeben werden.\n"},
     {"options_page_body4", "Die Parameter aller Komponenten wurden bereits festgelegt.\n"},
     {"options_page_body5", "\nKomponente \"%s\": Alle erforderlichen Parameter wurden definiert.\n"},
+    {"options_page_component", "%s) Komponente: %s"},
     {"packages_page_hdr", "Vorbereitung Ihres Systems auf die Produktinstallation"},
     {"packages_page_hdr_upgrade", "Vorbereitung Ihres Systems auf das Produkt-Upgrade"},
     {"packages_page_hdr_update", "Vorbereitung Ihres Systems auf die Komponentenaktualisierung"},

@@ -141,6 +141,7 @@ const CatalogueEntry uiTexts[] = {
     {"options_page_body2_one", "The parameters of %s component must be given.\n"},
     {"options_page_body4", "Parameters for all components have already been defined.\n"},
     {"options_page_body5", "\nComponent '%s': all required parameters were defined.\n"},
+    {"options_page_component", "%s) Component: %s"},
     {"packages_page_hdr", "Preparing Your System for Product Installation"},
     {"packages_page_hdr_upgrade", "Preparing Your System for Product Upgrade"},
     {"packages_page_hdr_update", "Preparing Your System for Component Updates"},

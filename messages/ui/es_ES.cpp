@@ -146,6 +146,7 @@ const CatalogueEntry uiTexts[] = {
     {"options_page_body2_one", "Deben indicarse los parámetros de %s componente.\n"},
     {"options_page_body4", "Ya se han definido los parámetros de todos los componentes.\n"},
     {"options_page_body5", "\nComponente '%s': se han definido todos los parámetros obligatorios.\n"},
+    {"options_page_component", "%s) Componente: %s"},
     {"packages_page_hdr", "Preparación del sistema para la instalación del producto"},
     {"packages_page_hdr_upgrade", "Preparación del sistema para la actualización de versión del producto"},
     {"packages_page_hdr_update", "Preparación del sistema para la actualización de componentes"},

@@ -153,6 +153,7 @@ const CatalogueEntry uiTexts[] = {
     {"options_page_body2_one", "%s komponentin parametrit on määritettävä.\n"},
     {"options_page_body4", "Kaikkien komponenttien parametrit on jo määritetty.\n"},
     {"options_page_body5", "\nKomponentti '%s': kaikki vaaditut parametrit on määritetty.\n"},
+    {"options_page_component", "%s) Komponentti: %s"},
     {"packages_page_hdr", "Järjestelmän valmistelu tuotteen asennusta varten"},
     {"packages_page_hdr_upgrade", "Järjestelmän valmistelu tuotteen versiopäivitystä varten"},
     {"packages_page_hdr_update", "Järjestelmän valmistelu komponenttien päivitystä varten"},

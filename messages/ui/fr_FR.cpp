@@ -159,6 +159,7 @@ const CatalogueEntry uiTexts[] = {
     {"options_page_body2_one", "Les paramètres de %s composant doivent être indiqués.\n"},
     {"options_page_body4", "Les paramètres de tous les composants ont déjà été définis.\n"},
     {"options_page_body5", "\nComposant '%s'\u00A0: tous les paramètres requis ont été définis.\n"},
+    {"options_page_component", "%s) Composant\u00A0: %s"},
     {"packages_page_hdr", "Préparation de votre système à l'installation du produit"},
     {"packages_page_hdr_upgrade", "Préparation de votre système à la mise à niveau du produit"},
     {"packages_page_hdr_update", "Préparation de votre système à la mise à jour des composants"},

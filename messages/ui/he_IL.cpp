@@ -151,6 +151,7 @@ const CatalogueEntry uiTexts[] = {
     {"options_page_body2_two", "הפרמטרים של %s רכיבים מחייבים ציון.\n"},
     {"options_page_body4", "הפרמטרים של כל הרכיבים כבר הוגדרו.\n"},
     {"options_page_body5", "\nהרכיב '%s': כל הפרמטרים הנדרשים הוגדרו.\n"},
+    {"options_page_component", "%s) רכיב: %s"},
     {"packages_page_hdr", "הכנת המערכת שלך להתקנת המוצר"},
     {"packages_page_hdr_upgrade", "הכנת המערכת שלך לשדרוג המוצר"},
     {"packages_page_hdr_update", "הכנת המערכת שלך לעדכון הרכיבים"},

@@ -146,6 +146,7 @@ const CatalogueEntry uiTexts[] = {
     {"options_page_body2_one", "%s összetevő paramétereit meg kell adni.\n"},
     {"options_page_body4", "Az összes összetevő paraméterei már meg vannak adva.\n"},
     {"options_page_body5", "\nA(z) '%s' összetevő: az összes szükséges paraméter meg van adva.\n"},
+    {"options_page_component", "%s) Összetevő: %s"},
     {"packages_page_hdr", "A rendszer előkészítése a termék telepítéséhez"},
     {"packages_page_hdr_upgrade", "A rendszer előkészítése a termék verziófrissítéséhez"},
     {"packages_page_hdr_update", "A rendszer előkészítése az összetevők frissítéséhez"},

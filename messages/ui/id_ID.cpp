@@ -139,6 +139,7 @@ const CatalogueEntry uiTexts[] = {
     {"options_page_body2", "Parameter untuk %s komponen perlu ditentukan.\n"},
     {"options_page_body4", "Parameter untuk semua komponen sudah ditentukan.\n"},
     {"options_page_body5", "\nKomponen '%s': semua parameter yang diperlukan telah ditentukan.\n"},
+    {"options_page_component", "%s) Komponen: %s"},
     {"packages_page_hdr", "Menyiapkan Sistem Anda untuk Pemasangan Produk"},
     {"packages_page_hdr_upgrade", "Menyiapkan Sistem Anda untuk Peningkatan Produk"},
     {"packages_page_hdr_update", "Menyiapkan Sistem Anda untuk Pembaruan Komponen"},

@@ -149,6 +149,7 @@ const CatalogueEntry uiTexts[] = {
     {"options_page_body2_one", "I parametri di %s componente devono essere specificati.\n"},
     {"options_page_body4", "I parametri di tutti i componenti sono già stati definiti.\n"},
     {"options_page_body5", "\nComponente '%s': tutti i parametri obbligatori sono stati definiti.\n"},
+    {"options_page_component", "%s) Componente: %s"},
     {"packages_page_hdr", "Preparazione del sistema per l'installazione del prodotto"},
     {"packages_page_hdr_upgrade", "Preparazione del sistema per l'upgrade del prodotto"},
     {"packages_page_hdr_update", "Preparazione del sistema per l'aggiornamento dei componenti"},

@@ -146,6 +146,7 @@ const CatalogueEntry uiTexts[] = {
     {"options_page_body2", "%s 個のコンポーネントのパラメータを指定する必要があります。\n"},
     {"options_page_body4", "すべてのコンポーネントのパラメータは既に定義されています。\n"},
     {"options_page_body5", "\nコンポーネント '%s'：必要なすべてのパラメータが定義されました。\n"},
+    {"options_page_component", "%s) コンポーネント：%s"},
     {"packages_page_hdr", "製品のインストールに向けたシステムの準備"},
     {"packages_page_hdr_upgrade", "製品のアップグレードに向けたシステムの準備"},
     {"packages_page_hdr_update", "コンポーネントのアップデートに向けたシステムの準備"},

@@ -144,6 +144,7 @@ const CatalogueEntry uiTexts[] = {
     {"options_page_body2", "구성 요소 %s개의 매개 변수를 지정해야 합니다.\n"},
     {"options_page_body4", "모든 구성 요소의 매개 변수가 이미 정의되었습니다.\n"},
     {"options_page_body5", "\n구성 요소 '%s': 필요한 매개 변수가 모두 정의되었습니다.\n"},
+    {"options_page_component", "%s) 구성 요소: %s"},
     {"packages_page_hdr", "제품 설치를 위한 시스템 준비"},
     {"packages_page_hdr_upgrade", "제품 업그레이드를 위한 시스템 준비"},
     {"packages_page_hdr_update", "구성 요소 업데이트를 위한 시스템 준비"},

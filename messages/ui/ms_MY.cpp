@@ -141,6 +141,7 @@ const CatalogueEntry uiTexts[] = {
     {"options_page_body2", "Parameter untuk %s komponen perlu ditentukan.\n"},
     {"options_page_body4", "Parameter untuk semua komponen telah ditentukan.\n"},
     {"options_page_body5", "\nKomponen '%s': semua parameter yang diperlukan telah ditentukan.\n"},
+    {"options_page_component", "%s) Komponen: %s"},
     {"packages_page_hdr", "Menyediakan Sistem Anda untuk Pemasangan Produk"},
     {"packages_page_hdr_upgrade", "Menyediakan Sistem Anda untuk Naik Taraf Produk"},
     {"packages_page_hdr_update", "Menyediakan Sistem Anda untuk Kemas Kini Komponen"},

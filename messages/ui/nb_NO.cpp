@@ -149,6 +149,7 @@ const CatalogueEntry uiTexts[] = {
     {"options_page_body2_one", "Parametere for %s komponent må angis.\n"},
     {"options_page_body4", "Parametere for alle komponenter er allerede definert.\n"},
     {"options_page_body5", "\nKomponent '%s': alle nødvendige parametere er definert.\n"},
+    {"options_page_component", "%s) Komponent: %s"},
     {"packages_page_hdr", "Forbereder systemet ditt for installasjon av produktet"},
     {"packages_page_hdr_upgrade", "Forbereder systemet ditt for oppgradering av produktet"},
     {"packages_page_hdr_update", "Forbereder systemet ditt for oppdatering av komponenter"},

@@ -151,6 +151,7 @@ const CatalogueEntry uiTexts[] = {
     {"options_page_body2_one", "Voor %s component moeten parameters worden opgegeven.\n"},
     {"options_page_body4", "De parameters van alle componenten zijn al gedefinieerd.\n"},
     {"options_page_body5", "\nComponent '%s': alle vereiste parameters zijn gedefinieerd.\n"},
+    {"options_page_component", "%s) Component: %s"},
     {"packages_page_hdr", "Uw systeem voorbereiden op de installatie van het product"},
     {"packages_page_hdr_upgrade", "Uw systeem voorbereiden op de upgrade van het product"},
     {"packages_page_hdr_update", "Uw systeem voorbereiden op het bijwerken van componenten"},

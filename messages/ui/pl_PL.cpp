@@ -150,6 +150,7 @@ const CatalogueEntry uiTexts[] = {
     {"options_page_body2_few", "Liczba komponentów, których parametry wymagają podania: %s.\n"},
     {"options_page_body4", "Parametry wszystkich komponentów zostały już określone.\n"},
     {"options_page_body5", "\nKomponent '%s': wszystkie wymagane parametry zostały określone.\n"},
+    {"options_page_component", "%s) Komponent: %s"},
     {"packages_page_hdr", "Przygotowanie systemu do instalacji produktu"},
     {"packages_page_hdr_upgrade", "Przygotowanie systemu do uaktualnienia produktu"},
     {"packages_page_hdr_update", "Przygotowanie systemu do aktualizacji komponentów"},

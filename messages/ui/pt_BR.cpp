@@ -154,6 +154,7 @@ const CatalogueEntry uiTexts[] = {
     {"options_page_body2_one", "Os parâmetros de %s componente precisam ser especificados.\n"},
     {"options_page_body4", "Os parâmetros de todos os componentes já foram definidos.\n"},
     {"options_page_body5", "\nComponente '%s': todos os parâmetros obrigatórios foram definidos.\n"},
+    {"options_page_component", "%s) Componente: %s"},
     {"packages_page_hdr", "Preparando o seu sistema para a instalação do produto"},
     {"packages_page_hdr_upgrade", "Preparando o seu sistema para o upgrade do produto"},
     {"packages_page_hdr_update", "Preparando o seu sistema para a atualização dos componentes"},

@@ -149,6 +149,7 @@ const CatalogueEntry uiTexts[] = {
     {"options_page_body2_one", "É necessário indicar os parâmetros de %s componente.\n"},
     {"options_page_body4", "Os parâmetros de todos os componentes já foram definidos.\n"},
     {"options_page_body5", "\nComponente '%s': todos os parâmetros obrigatórios foram definidos.\n"},
+    {"options_page_component", "%s) Componente: %s"},
     {"packages_page_hdr", "A preparar o seu sistema para a instalação do produto"},
     {"packages_page_hdr_upgrade", "A preparar o seu sistema para a atualização do produto para uma nova versão"},
     {"packages_page_hdr_update", "A preparar o seu sistema para a atualização dos componentes"},

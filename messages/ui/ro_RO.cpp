@@ -149,6 +149,7 @@ const CatalogueEntry uiTexts[] = {
     {"options_page_body2_few", "Parametrii pentru %s componente trebuie specificați.\n"},
     {"options_page_body4", "Parametrii pentru toate componentele au fost deja definiți.\n"},
     {"options_page_body5", "\nComponenta „%s”: toți parametrii necesari au fost definiți.\n"},
+    {"options_page_component", "%s) Componentă: %s"},
     {"packages_page_hdr", "Pregătirea sistemului pentru instalarea produsului"},
     {"packages_page_hdr_upgrade", "Pregătirea sistemului pentru upgrade-ul produsului"},
     {"packages_page_hdr_update", "Pregătirea sistemului pentru actualizarea componentelor"},

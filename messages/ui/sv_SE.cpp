@@ -146,6 +146,7 @@ const CatalogueEntry uiTexts[] = {
     {"options_page_body2_one", "Parametrarna för %s komponent måste anges.\n"},
     {"options_page_body4", "Parametrarna för alla komponenter har redan definierats.\n"},
     {"options_page_body5", "\nKomponent '%s': alla obligatoriska parametrar har definierats.\n"},
+    {"options_page_component", "%s) Komponent: %s"},
     {"packages_page_hdr", "Förbereder systemet för installation av produkten"},
     {"packages_page_hdr_upgrade", "Förbereder systemet för uppgradering av produkten"},
     {"packages_page_hdr_update", "Förbereder systemet för uppdatering av komponenter"},

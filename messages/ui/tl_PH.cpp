@@ -147,6 +147,7 @@ const CatalogueEntry uiTexts[] = {
     {"options_page_body2_one", "Kailangang tukuyin ang mga parameter para sa %s component.\n"},
     {"options_page_body4", "Natukoy na ang mga parameter para sa lahat ng component.\n"},
     {"options_page_body5", "\nComponent na '%s': natukoy na ang lahat ng kinakailangang parameter.\n"},
+    {"options_page_component", "%s) Component: %s"},
     {"packages_page_hdr", "Inihahanda ang Iyong System para sa Pag-install ng Produkto"},
     {"packages_page_hdr_upgrade", "Inihahanda ang Iyong System para sa Pag-upgrade ng Produkto"},
     {"packages_page_hdr_update", "Inihahanda ang Iyong System para sa Pag-update ng mga Component"},

@@ -147,6 +147,7 @@ const CatalogueEntry uiTexts[] = {
     {"options_page_body2_one", "%s bileşen için parametrelerin belirtilmesi gerekiyor.\n"},
     {"options_page_body4", "Tüm bileşenlerin parametreleri zaten tanımlandı.\n"},
     {"options_page_body5", "\n'%s' bileşeni: tüm gerekli parametreler tanımlandı.\n"},
+    {"options_page_component", "%s) Bileşen: %s"},
     {"packages_page_hdr", "Sisteminiz Ürün Kurulumuna Hazırlanıyor"},
     {"packages_page_hdr_upgrade", "Sisteminiz Ürün Yükseltmesine Hazırlanıyor"},
     {"packages_page_hdr_update", "Sisteminiz Bileşen Güncellemesine Hazırlanıyor"},

@@ -148,6 +148,7 @@ const CatalogueEntry uiTexts[] = {
     {"options_page_body2_few", "Кількість компонентів, параметри яких потрібно зазначити: %s.\n"},
     {"options_page_body4", "Параметри всіх компонентів уже визначено.\n"},
     {"options_page_body5", "\nКомпонент '%s': усі обов'язкові параметри визначено.\n"},
+    {"options_page_component", "%s) Компонент: %s"},
     {"packages_page_hdr", "Підготовка системи до встановлення продукту"},
     {"packages_page_hdr_upgrade", "Підготовка системи до модернізації продукту"},
     {"packages_page_hdr_update", "Підготовка системи до оновлення компонентів"},

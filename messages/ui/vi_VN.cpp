@@ -137,6 +137,7 @@ const CatalogueEntry uiTexts[] = {
     {"options_page_body2", "Cần nhập thông số cho %s thành phần.\n"},
     {"options_page_body4", "Thông số cho tất cả các thành phần đã được xác định.\n"},
     {"options_page_body5", "\nThành phần '%s': tất cả các thông số bắt buộc đã được xác định.\n"},
+    {"options_page_component", "%s) Thành phần: %s"},
     {"packages_page_hdr", "Chuẩn bị hệ thống của bạn để cài đặt sản phẩm"},
     {"packages_page_hdr_upgrade", "Chuẩn bị hệ thống của bạn để nâng cấp sản phẩm"},
     {"packages_page_hdr_update", "Chuẩn bị hệ thống của bạn để cập nhật các thành phần"},

@@ -135,6 +135,7 @@ const CatalogueEntry uiTexts[] = {
     {"options_page_body2", "需要为 %s 个组件指定参数。\n"},
     {"options_page_body4", "所有组件的参数均已定义。\n"},
     {"options_page_body5", "\n组件 '%s'：已定义所有必需的参数。\n"},
+    {"options_page_component", "%s) 组件：%s"},
     {"packages_page_hdr", "正在为产品安装准备您的系统"},
     {"packages_page_hdr_upgrade", "正在为产品升级准备您的系统"},
     {"packages_page_hdr_update", "正在为组件更新准备您的系统"},

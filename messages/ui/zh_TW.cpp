@@ -132,6 +132,7 @@ const CatalogueEntry uiTexts[] = {
     {"options_page_body2", "需要為 %s 個元件指定參數。\n"},
     {"options_page_body4", "所有元件的參數均已定義。\n"},
     {"options_page_body5", "\n元件 '%s'：已定義所有必需的參數。\n"},
+    {"options_page_component", "%s) 元件：%s"},
     {"packages_page_hdr", "正在為產品安裝準備您的系統"},
     {"packages_page_hdr_upgrade", "正在為產品升級準備您的系統"},
     {"packages_page_hdr_update", "正在為元件更新準備您的系統"},

@@ -9,7 +9,8 @@
 // into a console page's text or question, a warning of the web wizard's pages, what
 // the host check found, or a step's text, which the operator reads as they stand, or onto
 // the console's screen (its writer, a page's header, the text a page waits on, a page's
-// retry, the state beside a download's progress), or into a report's message after its
+// retry, the prompt of a line or a password asked, the state beside a download's
+// progress), or into a report's message after its
 // making; or makes words of the code's own pass for the back end's, the vendor's, a
 // command's or names through their doors (SaidSources.h); or defines the tests' own
 // seams, which the installer's code is compiled without; or names a key of the
@@ -34,6 +35,7 @@
 #include "installer/components/ComponentManager.h"
 #include "installer/components/ComponentsChangeset.h"
 #include "installer/components/OmComponent.h"
+#include "installer/components/Param.h"
 #include "common/packages/DownloadProgress.h"
 #include "installer/dialogs/DlgMaker.h"
 #include "installer/dialogs/TextDialog.h"
@@ -79,7 +81,7 @@ std::optional<ReceivedText> backend_failure_message(const TiXmlElement& answer);
 void doors(const TiXmlElement& answer, const Release& release, const Package& package, const BuildManager& builds,
            const Product& product, const ComponentsChangeset& changeset, const ComponentManager& manager,
            const ComponentManager::packages_t& planned, const std::vector<comp_cptr_t>& components,
-           BackendProtocol& proto) {
+           const OmComponent& component, const Param& setting, BackendProtocol& proto) {
     if (const auto failure = backend_failure_message(answer)) proto.addWarning(said_received(*failure));
     proto.addWarning(said_by_vendor(release.getCaution()));
     std::istringstream noInput;
@@ -95,6 +97,8 @@ void doors(const TiXmlElement& answer, const Release& release, const Package& pa
     proto.addWarning(said_joined(said(msg::need_also_message), said_names(manager.shownAlsoInstall(planned))));
     proto.addWarning(
         said_lines(said(msg::need_also_remove_message), said_names(OmComponent::shownDescribed(components))));
+    TextDialog::out() << said(msg::options_page_component, 1, said_names(component.shownDescription()));
+    TextDialog::askPassword(said_names(setting.shownName()), "");
 }
 
 void lines(const std::string& name, const char* bytes, const error& e, BackendProtocol& proto, DlgMaker& maker) {
@@ -151,6 +155,8 @@ void lines(const std::string& name, const char* bytes, const error& e, BackendPr
     TextDialog::printHeader(said(msg::hello_page_hdr));
     TextDialog::pressEnter(said(msg::components_atleast_one));
     TextDialog::writeRetry(TextDialog::Retry::yesNo);
+    TextDialog::askText(said(msg::question_continue), name);
+    TextDialog::askPassword(said(msg::retype_password), name);
     ProgressValue<unsigned long> progress;
     progress.label = said(counted_key(msg::download_waiting_host, 3), name, 3);
     progress.label.reset();
@@ -292,6 +298,19 @@ void lines(const std::string& name, const char* bytes, const error& e, BackendPr
     TextDialog::writeRetry("yesno_retry");
 #elif defined(FORM_RETRY_KEY_STRING)
     TextDialog::writeRetry(name.c_str());
+#elif defined(FORM_ASK_TEXT_STRING)
+    TextDialog::askText(name, "80");
+#elif defined(FORM_ASK_TEXT_LITERAL)
+    TextDialog::askText(" [Y/n]", "");
+#elif defined(FORM_ASK_TEXT_GLUED)
+    TextDialog::askText(Messages::getMessage("question_continue") + " " + name, "");
+#elif defined(FORM_ASK_PASSWORD_STRING)
+    TextDialog::askPassword(name, "");
+#elif defined(FORM_ASK_PASSWORD_LITERAL)
+    TextDialog::askPassword("Password", "");
+#elif defined(FORM_ANSWER_HINT_OUTSIDE_A_PAGE)
+    // The hint of the answers a page takes is the page's own layout, written by no other.
+    TextDialog::askLine("Y/n");
 #elif defined(FORM_PROGRESS_LABEL_STRING)
     ProgressValue<unsigned long> waiting;
     waiting.label = "Waiting for " + name;

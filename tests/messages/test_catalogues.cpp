@@ -274,7 +274,7 @@ const std::vector<CatalogueRules>& catalogues() {
         {"console and usage",
          &Language::ui,
          uiCatalogueKeys,
-         325,
+         326,
          {""},
          {uiCatalogueEnglishOnlyKeys().begin(), uiCatalogueEnglishOnlyKeys().end()},
          false,

@@ -77,7 +77,7 @@ std::string formatCommandHelp(const std::string& text) {
 
 TEST(UiCatalogue, EnglishHasItsKeysAndNineOfThemAreEnglishOnly) {
     const MessageMap m = englishUi();
-    EXPECT_EQ(m.size(), 325u);
+    EXPECT_EQ(m.size(), 326u);
     const auto& englishOnly = uiCatalogueEnglishOnlyKeys();
     // The notices of English standing in for the locale's language are shown in
     // English only, and so is the row of what changed, which has no words.
@@ -209,6 +209,8 @@ TEST(UiCatalogue, FieldsAreExactlyThoseTheCallersFill) {
         {"components_page_body2_change", one},
         // The header of a group's page: the group's name after the list's.
         {"components_page_hdr_group", one},
+        // The line that opens a component's settings: its number and its description.
+        {"options_page_component", two},
         {"run_time_install", one},
         {"run_time_upgrade", one},
         {"run_time_update", one},

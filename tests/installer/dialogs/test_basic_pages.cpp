@@ -139,7 +139,7 @@ TEST(DialogFactory, EveryCreatorMakesANewTextPage) {
     const auto no = maker->createYesNoDefaultNo(SaidForTesting::text("q"));
     EXPECT_NE(dynamic_cast<TextDlgYesNo*>(yes.get()), nullptr);
     EXPECT_NE(dynamic_cast<TextDlgYesNo*>(no.get()), nullptr);
-    EXPECT_EQ(yes->question, "q");
+    EXPECT_EQ(yes->question.text(), "q");
     EXPECT_TRUE(yes->defaultYes);
     EXPECT_FALSE(no->defaultYes);
     DownloadSettings settings;

@@ -164,6 +164,23 @@ TEST_F(SettingsPage, RedefiningOneComponentAsksOnlyItsSettings) {
     EXPECT_EQ(t.printed().find("Component:"), std::string::npos);
 }
 
+// The line that opens a component's settings is the catalogue's in the run's language,
+// the component named as the catalogue describes it: no English word of the page's own.
+TEST_F(SettingsPage, EachComponentIsIntroducedInTheRunsLanguage) {
+    installing("web", R"(<settings><setting id="port" type="integer"><name>Port</name></setting></settings>)");
+    setting("port")->setValue("80");
+    for (const char* locale : {"de_DE.UTF-8", "ja_JP.UTF-8", "ar_EG.UTF-8"}) {
+        ScriptedTerminal t("r\n\n\n");
+        Messages::setLocale(locale);
+        EXPECT_EQ(page().show(), Dialog::Forward) << locale;
+        const std::string introduced = said(msg::options_page_component, 1, "web description").text();
+        EXPECT_NE(t.printed().find("\n\n" + introduced + "\n\n\nPort [80]: "), std::string::npos)
+            << locale << ": " << t.printed();
+        EXPECT_EQ(t.printed().find("Component:"), std::string::npos) << locale << ": " << t.printed();
+    }
+    Messages::setLocale("en_US");
+}
+
 // None defined: R and U are refused; some defined: U asks only what is missing.
 TEST_F(SettingsPage, LettersFollowWhatIsDefined) {
     installing("web", R"(<settings><setting id="port" type="integer"><name>Port</name></setting></settings>)");

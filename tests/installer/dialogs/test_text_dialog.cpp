@@ -96,7 +96,7 @@ TEST(TextDialogInput, EndOfInputEndsTheSession) {
     }
     {
         ScriptedTerminal t("");
-        EXPECT_RAISES_INTO(ended, TextDialog::askText("Name", "x"), lostInput, lostText);
+        EXPECT_RAISES_INTO(ended, TextDialog::askText(SaidForTesting::text("Name"), "x"), lostInput, lostText);
     }
     {
         ScriptedTerminal t("half a line");
@@ -110,8 +110,8 @@ TEST(TextDialogInput, EndOfInputEndsTheSession) {
 
 TEST(TextDialogInput, AskTextShowsTheDefaultAndTakesItForAnEmptyLine) {
     ScriptedTerminal t("\ntyped value\n");
-    EXPECT_EQ(TextDialog::askText("Host", "example"), "example");
-    EXPECT_EQ(TextDialog::askText("Host", ""), "typed value");
+    EXPECT_EQ(TextDialog::askText(SaidForTesting::text("Host"), "example"), "example");
+    EXPECT_EQ(TextDialog::askText(SaidForTesting::text("Host"), ""), "typed value");
     EXPECT_EQ(t.printed(), "Host [example]: Host: ");
 }
 
@@ -168,7 +168,7 @@ TEST(TextDialogPassword, AsksTwiceAndNeverShowsOrLogsIt) {
     };
     for (const auto& c : cases) {
         ScriptedTerminal t("", c.entries);
-        EXPECT_EQ(TextDialog::askPassword("Password", c.defaultValue), c.result);
+        EXPECT_EQ(TextDialog::askPassword(SaidForTesting::text("Password"), c.defaultValue), c.result);
         EXPECT_EQ(t.printed(), c.printed);
         EXPECT_TRUE(t.passwords.empty()) << c.printed;
         EXPECT_EQ(Log::record.str().find("s3cret"), std::string::npos) << Log::record.str();
@@ -181,7 +181,7 @@ TEST(TextDialogPassword, AsksTwiceAndNeverShowsOrLogsIt) {
 TEST(TextDialogPassword, EndOfInputEndsTheQuestion) {
     ScriptedTerminal t("", {"", ""});
     InputEnded ended;
-    EXPECT_RAISES_INTO(ended, TextDialog::askPassword("Password", ""), lostInput, lostText);
+    EXPECT_RAISES_INTO(ended, TextDialog::askPassword(SaidForTesting::text("Password"), ""), lostInput, lostText);
 }
 
 // Every way a page waits for the operator, and the page header, which checks first.
@@ -191,7 +191,7 @@ const struct WaitingRead {
     bool reads;  // waits for input (the header does not)
 } waitingReads[] = {
     {"askAction", [] { TextDialog::askAction("F/q", "F"); }, true},
-    {"askText", [] { TextDialog::askText("Name", ""); }, true},
+    {"askText", [] { TextDialog::askText(SaidForTesting::text("Name"), ""); }, true},
     {"pressEnter", [] { TextDialog::pressEnter(SaidForTesting::text("text")); }, true},
     {"readPassword", [] { TextDialog::readPassword(); }, true},
     {"printHeader", [] { TextDialog::printHeader(SaidForTesting::text("title")); }, false},

@@ -12,6 +12,7 @@
 #include "common/foundation/Messages.h"
 #include "common/foundation/Progress.h"
 #include "installer/dialogs/TextDialog.h"
+#include "support/LogForTesting.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ int main(int argc, char** argv) {
     ::sigaction(SIGTERM, &action, nullptr);
     if (argc > 1) std::ofstream(argv[1]) << ::getpid() << "\n";
     try {
-        const std::string password = TextDialog::askPassword("Password", "");
+        const std::string password = TextDialog::askPassword(SaidForTesting::text("Password"), "");
         std::cout << "read " << password.size() << " characters" << std::endl;
         return 0;
     } catch (const Progress::Interrupted& i) {
