@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 
+#include "common/foundation/Error.h"
 #include "common/foundation/MessageFormat.h"
 
 SharedLibrary::SharedLibrary(std::string soname, Said failureToRaise, Scope scope)

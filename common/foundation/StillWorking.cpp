@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "common/foundation/ConsoleWriting.h"
+#include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
 #include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"

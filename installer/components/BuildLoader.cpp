@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/foundation/Error.h"
 #include "common/foundation/FileOps.h"
 #include "common/foundation/Log.h"
 #include "common/foundation/MessageFormat.h"

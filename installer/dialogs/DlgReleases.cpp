@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
 #include "common/foundation/MessageFormat.h"
 #include "common/packages/Repository.h"

@@ -1,5 +1,6 @@
 #include "installer/download/CurlLibrary.h"
 
+#include "common/foundation/Error.h"
 #include "common/foundation/MessageFormat.h"
 #include "common/foundation/SharedLibrary.h"
 

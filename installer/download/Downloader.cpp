@@ -15,6 +15,7 @@
 #include <mutex>
 #include <optional>
 
+#include "common/foundation/Error.h"
 #include "common/foundation/FileOps.h"
 #include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"

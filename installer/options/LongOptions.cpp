@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/foundation/Environment.h"
+#include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
 #include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"

@@ -1,3 +1,4 @@
+#include "common/foundation/Error.h"
 #include "common/foundation/FileOps.h"
 #include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"

@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
 #include "common/foundation/MessageFormat.h"
 #include "installer/options/ProgramOptions.h"

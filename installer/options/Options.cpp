@@ -7,6 +7,7 @@
 #include <boost/algorithm/string/split.hpp>
 
 #include "common/foundation/Environment.h"
+#include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
 #include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"

@@ -7,6 +7,7 @@
 #include <set>
 #include <sstream>
 
+#include "common/foundation/Error.h"
 #include "common/foundation/FileOps.h"
 #include "common/foundation/Log.h"
 #include "common/foundation/MessageFormat.h"

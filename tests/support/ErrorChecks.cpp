@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "common/foundation/BuildInfo.h"
+#include "common/foundation/Error.h"
 #include "common/foundation/MessageFormat.h"
 
 namespace testsupport {

@@ -1,5 +1,6 @@
 #include "installer/driver/console/ConsoleFlow.h"
 
+#include "common/foundation/Error.h"
 #include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"
 #include "installer/driver/console/ConsoleWizard.h"

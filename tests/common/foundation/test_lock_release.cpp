@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "common/foundation/Error.h"
 #include "common/foundation/InstallerLock.h"
 #include "common/foundation/Log.h"
 #include "common/foundation/MessageFormat.h"

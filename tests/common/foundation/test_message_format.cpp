@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "common/foundation/Error.h"
 #include "common/foundation/MessageFormat.h"
 #include "common/foundation/PluralRules.h"
 

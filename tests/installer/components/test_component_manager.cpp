@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
 #include "common/foundation/MessageFormat.h"
 #include "installer/components/ComponentManager.h"

@@ -9,6 +9,7 @@
 #include <tuple>
 #include <vector>
 
+#include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
 #include "common/foundation/MessageFormat.h"
 #include "installer/components/ComponentManager.h"

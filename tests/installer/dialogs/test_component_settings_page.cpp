@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "common/foundation/Error.h"
 #include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"
 #include "common/foundation/TinyBind.h"

@@ -8,6 +8,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
 #include "common/foundation/MessageFormat.h"
 #include "installer/components/ComponentManager.h"

@@ -5,6 +5,7 @@
 
 #include <boost/filesystem.hpp>
 
+#include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
 #include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"

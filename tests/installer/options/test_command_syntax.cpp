@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
 #include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <functional>
 
+#include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
 #include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"

@@ -8,6 +8,7 @@
 
 #include <boost/filesystem.hpp>
 
+#include "common/foundation/Error.h"
 #include "common/foundation/FileOps.h"
 #include "common/foundation/Log.h"
 #include "common/foundation/MessageFormat.h"

@@ -10,6 +10,7 @@
 
 #include <boost/program_options/errors.hpp>
 
+#include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
 #include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"

@@ -18,6 +18,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "common/foundation/Error.h"
 #include "common/foundation/Opsys.h"
 #include "common/foundation/MessageFormat.h"
 #include "common/foundation/ShellQuote.h"

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/foundation/Error.h"
 #include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"
 #include "common/foundation/Opsys.h"

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/foundation/Error.h"
 #include "common/foundation/MessageFormat.h"
 #include "common/foundation/Opsys.h"
 #include "common/packages/Repository.h"

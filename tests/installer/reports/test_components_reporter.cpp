@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "common/foundation/Error.h"
 #include "common/foundation/MessageFormat.h"
 #include "common/foundation/TinyBind.h"
 #include "installer/catalogue/BuildManager.h"

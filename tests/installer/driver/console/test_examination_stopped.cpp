@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "common/foundation/Error.h"
 #include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"
 #include "installer/driver/console/ConsoleFlow.h"

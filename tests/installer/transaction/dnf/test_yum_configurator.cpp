@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "common/foundation/Error.h"
 #include "common/foundation/MessageFormat.h"
 #include "common/foundation/Opsys.h"
 #include "common/packages/Package.h"
