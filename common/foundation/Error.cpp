@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "common/foundation/BuildInfo.h"
-#include "common/foundation/MessageFormat.h"
 #include "common/foundation/SourcePath.h"
+#include "common/messagestore/MessageFormat.h"
 
 namespace {
 

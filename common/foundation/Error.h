@@ -4,8 +4,8 @@
 #include <set>
 #include <string>
 
-#include "common/foundation/MessageFormat.h"
-#include "common/foundation/Said.h"
+#include "common/messagestore/MessageFormat.h"
+#include "common/messagestore/Said.h"
 
 // What an error says beyond its text, as the four small numbers every report and
 // XML status carries: who is to blame, whether trying again may help, what state

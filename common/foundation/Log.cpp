@@ -15,9 +15,9 @@
 
 #include "common/foundation/ConsoleWriting.h"
 #include "common/foundation/Error.h"
-#include "common/foundation/Messages.h"
 #include "common/foundation/UniqueFd.h"
 #include "common/foundation/Wrap.h"
+#include "common/messagestore/Messages.h"
 
 int Log::consoleLevel = 0;
 int Log::consoleColumns = 0;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "common/foundation/Joined.h"
-#include "common/foundation/SaidSources.h"
+#include "common/messagestore/SaidSources.h"
 #include "installer/components/InstTypes.h"
 #include "installer/components/OmComponent.h"
 

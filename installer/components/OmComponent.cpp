@@ -5,8 +5,8 @@
 
 #include "common/foundation/Error.h"
 #include "common/foundation/Joined.h"
-#include "common/foundation/MessageFormat.h"
 #include "common/foundation/Opsys.h"
+#include "common/messagestore/MessageFormat.h"
 #include "common/packages/PackageFile.h"
 #include "installer/catalogue/Build.h"
 #include "installer/catalogue/Product.h"

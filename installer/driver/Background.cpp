@@ -13,9 +13,9 @@
 
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
-#include "common/foundation/MessageFormat.h"
 #include "common/foundation/Process.h"
 #include "common/foundation/UniqueFd.h"
+#include "common/messagestore/MessageFormat.h"
 #include "installer/driver/run/FlowSteps.h"
 #include "installer/driver/run/SystemExit.h"
 #include "installer/reports/Reporter.h"

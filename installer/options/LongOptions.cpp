@@ -10,9 +10,9 @@
 #include "common/foundation/Environment.h"
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
-#include "common/foundation/MessageFormat.h"
-#include "common/foundation/Messages.h"
 #include "common/foundation/Opsys.h"
+#include "common/messagestore/MessageFormat.h"
+#include "common/messagestore/Messages.h"
 #include "installer/options/Options.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "common/foundation/Said.h"
+#include "common/messagestore/Said.h"
 #include "headers/checked_pointer"
 #include "installer/reports/Reporter.h"
 

@@ -12,7 +12,7 @@
 
 #include "common/foundation/BuildInfo.h"
 #include "common/foundation/Error.h"
-#include "common/foundation/MessageFormat.h"
+#include "common/messagestore/MessageFormat.h"
 
 namespace testsupport {
 

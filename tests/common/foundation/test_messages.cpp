@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "common/foundation/Log.h"
-#include "common/foundation/Messages.h"
+#include "common/messagestore/Messages.h"
 #include "messages/Catalogues.h"
 #include "messages/Languages.h"
 #include "support/Checks.h"

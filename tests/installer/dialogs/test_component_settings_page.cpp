@@ -7,9 +7,9 @@
 #include <string>
 
 #include "common/foundation/Error.h"
-#include "common/foundation/MessageFormat.h"
-#include "common/foundation/Messages.h"
 #include "common/foundation/TinyBind.h"
+#include "common/messagestore/MessageFormat.h"
+#include "common/messagestore/Messages.h"
 #include "installer/components/ParamManager.h"
 #include "installer/dialogs/DlgMaker.h"
 #include "installer/dialogs/TextDlgOptions.h"

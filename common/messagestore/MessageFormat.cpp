@@ -1,4 +1,4 @@
-#include "common/foundation/MessageFormat.h"
+#include "common/messagestore/MessageFormat.h"
 
 #include <dlfcn.h>
 
@@ -6,7 +6,7 @@
 
 #include <cstring>
 
-#include "common/foundation/PluralRules.h"
+#include "common/messagestore/PluralRules.h"
 
 namespace {
 

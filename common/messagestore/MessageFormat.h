@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "common/foundation/Messages.h"
-#include "common/foundation/Said.h"
-#include "common/foundation/SaidSources.h"
+#include "common/messagestore/Messages.h"
+#include "common/messagestore/Said.h"
+#include "common/messagestore/SaidSources.h"
 
 // One value for a field of a message text: the value and how it is written out, as a
 // stream writes it. The fields of every text are filled by one function

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "common/foundation/Said.h"
+#include "common/messagestore/Said.h"
 #include "messages/Catalogues.h"
 
 // The process-wide message store: every operator-visible text is looked up by key

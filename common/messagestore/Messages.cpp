@@ -1,4 +1,4 @@
-#include "common/foundation/Messages.h"
+#include "common/messagestore/Messages.h"
 
 #include <algorithm>
 #include <atomic>
