@@ -4,8 +4,8 @@
 
 #include "BenchSupport.h"
 #include "common/foundation/Log.h"
-#include "common/foundation/MessageFormat.h"
 #include "common/foundation/Progress.h"
+#include "common/messagestore/MessageFormat.h"
 
 // One progress step: take lock slot 2, attach the segment, write the step, detach, release.
 static void BM_ProgressStep(benchmark::State& state) {

@@ -26,8 +26,8 @@
 
 #include "BenchSupport.h"
 #include "common/foundation/Log.h"
-#include "common/foundation/Messages.h"
 #include "common/foundation/ShellQuote.h"
+#include "common/messagestore/Messages.h"
 #include "common/packages/InternedNames.h"
 #include "common/packages/Repository.h"
 #include "common/packages/SystemSources.h"

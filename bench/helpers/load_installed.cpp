@@ -13,7 +13,7 @@
 #include <ctime>
 
 #include "common/foundation/Log.h"
-#include "common/foundation/Messages.h"
+#include "common/messagestore/Messages.h"
 #include "common/packages/Repository.h"
 #include "common/packages/SystemSources.h"
 

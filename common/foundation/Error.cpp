@@ -2,7 +2,27 @@
 
 #include <cstring>
 
+#include "common/foundation/BuildInfo.h"
 #include "common/foundation/SourcePath.h"
+#include "common/messagestore/MessageFormat.h"
+
+namespace {
+
+// Operators and support know a check by "top folder/file" ("common/Progress",
+// "installer/Options"): the layer folders inside the tree are how the code is
+// organised, not part of the name, so moving a file between layers does not
+// change the texts that earlier reports were matched against.
+std::string source_place(const char* file) {
+    std::string path(tree_path(file));
+    auto slash = path.rfind('/');
+    auto dot = path.rfind('.');
+    if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) path.erase(dot);
+    auto top = path.find('/');
+    if (top != std::string::npos && slash != top) path.erase(top + 1, path.rfind('/') - top);
+    return path;
+}
+
+}  // namespace
 
 error::error() : error(errkind::unclassified) {}
 
@@ -70,4 +90,25 @@ const char* tree_path(const char* file) {
     // The build's prefix map shortens absolute paths only.
     while (std::strncmp(file, "./", 2) == 0 || std::strncmp(file, "../", 3) == 0) file = std::strchr(file, '/') + 1;
     return file;
+}
+
+std::string error::getReport() const {
+    std::string out = getMessage();
+    if (e_class == 2) return out;
+    static const char* const sys_keys[] = {"error_sys_stable", "error_sys_unsure", "error_sys_broken"};
+    static const char* const supp_keys[] = {"error_supp_none", "error_supp_maybe", "error_supp_need"};
+    if (e_sys >= 1 && e_sys <= 3) out += Messages::getMessage(sys_keys[e_sys - 1]);
+    if (e_rep == 2) out += "\n" + Messages::getMessage("error_rep_again");
+    if (e_supp >= 1 && e_supp <= 3) out += "\n" + Messages::getMessage(supp_keys[e_supp - 1]);
+    return out;
+}
+
+// The internal error's text is the catalogue's like every other: the place and line
+// stay as they are in every language, for support matches reports by them.
+std::string internal_error_text(const char* file, int line) {
+    return format_message(msg::err_internal_at, build::version, build::revision, source_place(file), line);
+}
+
+error make_internal_error(const char* file, int line) {
+    return keyed_error(errkind::internal, msg::err_internal_at, build::version, build::revision, source_place(file), line);
 }

@@ -4,7 +4,8 @@
 #include <set>
 #include <string>
 
-#include "common/foundation/Said.h"
+#include "common/messagestore/MessageFormat.h"
+#include "common/messagestore/Said.h"
 
 // What an error says beyond its text, as the four small numbers every report and
 // XML status carries: who is to blame, whether trying again may help, what state
@@ -124,8 +125,7 @@ public:
     void setKind(const ErrorKind& kind);
 
     std::string getMessage() const;
-    // Its texts come from the message store, which raises errors itself: the body
-    // lives with the message formatting (MessageFormat.cpp), above both.
+    // With the advice of its kind, in the texts of the message store.
     std::string getReport() const;
     std::string getClassName() const;
 
@@ -158,14 +158,37 @@ public:
 
 private:
     std::deque<std::string> lines;
+
+    // Its lines said whole, by the three doors below alone.
+    static Said saidWhole(std::string lines) { return Said(std::move(lines)); }
+    friend Said said_error(const error& e);
+    friend Said said_report(const error& e);
+    friend Said said_marked_error(const error& e);
 };
 
-// An error of the given kind whose first line is a said text (Said.h); keyed texts
-// in the current language come from keyed_error (MessageFormat.h).
+// An error's lines, as the raisers and the handlers on the way up made them: said
+// texts only, so the error says nothing the catalogue did not.
+inline Said said_error(const error& e) { return error::saidWhole(e.getMessage()); }
+// The same with the advice of its kind (what state the system is in, whether to try
+// again, whether to call support).
+inline Said said_report(const error& e) { return error::saidWhole(e.getReport()); }
+
+// An error's lines after the mark that sets a failure apart on the console ("ERROR: ", as
+// the closing block and the status report write it), where a page shows the failure
+// before it asks what to do about it.
+inline Said said_marked_error(const error& e) { return error::saidWhole(errorBlockMark + e.getMessage()); }
+
+// An error of the given kind whose first line is a said text (Said.h).
 error text_error(const ErrorKind& kind, const Said& text);
 
+// An error of the given kind whose first line is the said text of a key.
+template <typename... A>
+error keyed_error(const ErrorKind& kind, MessageKey key, const A&... args) {
+    return text_error(kind, said(key, args...));
+}
+
 // The text of an internal error for a check at the given source place, in the run's
-// language; its body lives with the message formatting (MessageFormat.cpp).
+// language.
 std::string internal_error_text(const char* file, int line);
 // An internal error (errkind::internal) for a consistency check at file:line;
 // raised through the macros below.

@@ -13,8 +13,8 @@
 
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
-#include "common/foundation/MessageFormat.h"
 #include "common/foundation/UniqueFd.h"
+#include "common/messagestore/MessageFormat.h"
 
 namespace fs = boost::filesystem;
 

@@ -11,8 +11,8 @@
 
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
-#include "common/foundation/MessageFormat.h"
 #include "common/foundation/UniqueFd.h"
+#include "common/messagestore/MessageFormat.h"
 
 const char* const InstallerLock::lockFilePath = "/tmp/tvx-installer.lock";
 int (*InstallerLock::closeFile)(int) = ::close;

@@ -17,6 +17,7 @@
 #include "common/foundation/Error.h"
 #include "common/foundation/UniqueFd.h"
 #include "common/foundation/Wrap.h"
+#include "common/messagestore/Messages.h"
 
 int Log::consoleLevel = 0;
 int Log::consoleColumns = 0;
@@ -53,6 +54,20 @@ bool statusLocaleVerdict = false;
 bool statusLocaleCached = false;
 
 std::atomic<std::uint64_t> consoleWriteCount{0};
+
+// The message store stands below the log and names nothing of it: the log opens the
+// store's outlet as the program starts, before any thread, so that what the store tells
+// (its debug lines, the notice of English standing in, the language it now speaks) is
+// written here, and a key that is no key raises the internal error at the store's line.
+const bool storeOutletOpen = [] {
+    Messages::Outlet outlet;
+    outlet.debugLine = [](const std::string& line) { DebugLog() << line; };
+    outlet.warning = [](const Said& notice) { Log::say(Log::warning, notice); };
+    outlet.localeSet = &Log::setMessageLocale;
+    outlet.fault = [](const char* file, int line) { throw make_internal_error(file, line); };
+    Messages::openOutlet(outlet);
+    return true;
+}();
 
 // The console moved: what it shows is not what it showed.
 void console_moved() { consoleWriteCount.fetch_add(1, std::memory_order_relaxed); }

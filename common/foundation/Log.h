@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "common/foundation/Said.h"
+#include "common/messagestore/Said.h"
 
 // One Log object is one log line under construction. It holds the process-wide
 // log mutex for its whole life, so the parts of one line never interleave with

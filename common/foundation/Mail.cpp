@@ -24,10 +24,10 @@
 #include "common/foundation/Error.h"
 #include "common/foundation/FileOps.h"
 #include "common/foundation/Log.h"
-#include "common/foundation/MessageFormat.h"
-#include "common/foundation/Messages.h"
 #include "common/foundation/ShellQuote.h"
 #include "common/foundation/UniqueFd.h"
+#include "common/messagestore/MessageFormat.h"
+#include "common/messagestore/Messages.h"
 
 void send_mail(const std::string& recipients, const std::string& subject, const std::string& body) {
     // Every value reaches the shell quoted; each recipient stays its own argument.

@@ -12,8 +12,8 @@
 #include <thread>
 #include <vector>
 
-#include "common/foundation/SaidSources.h"
 #include "common/foundation/UniqueFd.h"
+#include "common/messagestore/SaidSources.h"
 
 // A child process ("/bin/sh -c" command, LC_ALL/LANG/LANGUAGE=C) with pipes on its
 // three standard streams, fed from inputStream and drained into outputSink and

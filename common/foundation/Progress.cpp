@@ -16,9 +16,9 @@
 
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
-#include "common/foundation/MessageFormat.h"
-#include "common/foundation/Messages.h"
 #include "common/foundation/StillWorking.h"
+#include "common/messagestore/MessageFormat.h"
+#include "common/messagestore/Messages.h"
 
 std::chrono::milliseconds StatusSegment::lockTimeout(2000);
 

@@ -9,7 +9,7 @@
 
 #include "common/foundation/InstallerLock.h"
 #include "common/foundation/Log.h"
-#include "common/foundation/Said.h"
+#include "common/messagestore/Said.h"
 
 // The shared status block: where the installation run stands, for a status
 // query started as a separate process. Its layout is read by other processes

@@ -3,7 +3,7 @@
 #include <boost/cregex.hpp>
 
 #include "common/foundation/Error.h"
-#include "common/foundation/MessageFormat.h"
+#include "common/messagestore/MessageFormat.h"
 
 // The compiled expression; copies of a Regexp share it, the last one frees it.
 class Regexp::Compiled {

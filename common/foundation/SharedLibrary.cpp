@@ -2,7 +2,8 @@
 
 #include <dlfcn.h>
 
-#include "common/foundation/MessageFormat.h"
+#include "common/foundation/Error.h"
+#include "common/messagestore/MessageFormat.h"
 
 SharedLibrary::SharedLibrary(std::string soname, Said failureToRaise, Scope scope)
     : name(std::move(soname)), failure(std::move(failureToRaise)), scope(scope) {

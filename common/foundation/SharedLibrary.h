@@ -12,7 +12,7 @@
 
 #include <string>
 
-#include "common/foundation/Said.h"
+#include "common/messagestore/Said.h"
 
 class SharedLibrary {
 public:

@@ -5,9 +5,10 @@
 #include <optional>
 
 #include "common/foundation/ConsoleWriting.h"
+#include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
-#include "common/foundation/MessageFormat.h"
-#include "common/foundation/Messages.h"
+#include "common/messagestore/MessageFormat.h"
+#include "common/messagestore/Messages.h"
 
 namespace {
 

@@ -14,11 +14,11 @@
 
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
-#include "common/foundation/MessageFormat.h"
-#include "common/foundation/Messages.h"
 #include "common/foundation/Process.h"
 #include "common/foundation/ProgramPath.h"
 #include "common/foundation/ShellQuote.h"
+#include "common/messagestore/MessageFormat.h"
+#include "common/messagestore/Messages.h"
 
 namespace {
 void log_chunk(const char* bytes, std::size_t length) { Log::commandOutput(Log::error, bytes, length); }

@@ -8,8 +8,8 @@
 #include <locale>
 
 #include "common/foundation/Error.h"
-#include "common/foundation/MessageFormat.h"
 #include "common/foundation/Text.h"
+#include "common/messagestore/MessageFormat.h"
 
 TagSet::TagSet(bool defaultStable) : defaultFlag(defaultStable) {}
 

@@ -19,10 +19,10 @@
 
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
-#include "common/foundation/MessageFormat.h"
 #include "common/foundation/Progress.h"
 #include "common/foundation/Text.h"
 #include "common/foundation/UniqueFd.h"
+#include "common/messagestore/MessageFormat.h"
 
 const char* const WebUiTransport::socketPath = "/tmp/omnisetup_webui_socket";
 const std::size_t WebUiTransport::maxRequestLength = 3UL * 1024 * 1024;

@@ -4,10 +4,10 @@
 
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
-#include "common/foundation/MessageFormat.h"
 #include "common/foundation/ShellQuote.h"
 #include "common/foundation/SystemCmd.h"
 #include "common/foundation/Text.h"
+#include "common/messagestore/MessageFormat.h"
 #include "common/packages/PackageFile.h"
 
 DebPackage::DebPackage(const std::string& name, const std::string& versionText)

@@ -20,8 +20,8 @@
 
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
-#include "common/foundation/MessageFormat.h"
 #include "common/foundation/Text.h"
+#include "common/messagestore/MessageFormat.h"
 #include "common/packages/AddressHash.h"
 #include "common/packages/FileMode.h"
 #include "common/packages/InternedNames.h"

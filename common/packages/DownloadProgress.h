@@ -7,7 +7,7 @@
 #include <tuple>
 #include <vector>
 
-#include "common/foundation/Said.h"
+#include "common/messagestore/Said.h"
 
 // Something that wants to hear when a progress value changes.
 class ProgressValueObserver {

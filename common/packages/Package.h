@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "common/foundation/SaidSources.h"
+#include "common/messagestore/SaidSources.h"
 #include "common/packages/Dependency.h"
 #include "common/packages/FileTable.h"
 #include "common/packages/Version.h"

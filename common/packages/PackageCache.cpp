@@ -14,8 +14,8 @@
 
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
-#include "common/foundation/MessageFormat.h"
 #include "common/foundation/Text.h"
+#include "common/messagestore/MessageFormat.h"
 #include "common/packages/FileTable.h"
 #include "common/packages/InternedNames.h"
 #include "common/packages/PackageFile.h"

@@ -6,10 +6,10 @@
 #include "common/foundation/FileOps.h"
 #include "common/foundation/Log.h"
 #include "common/foundation/Md5.h"
-#include "common/foundation/MessageFormat.h"
-#include "common/foundation/Messages.h"
 #include "common/foundation/Text.h"
 #include "common/foundation/TinyBind.h"
+#include "common/messagestore/MessageFormat.h"
+#include "common/messagestore/Messages.h"
 
 ExtCatalogPackage::ExtCatalogPackage(const std::string& name) : Package(name, new Version()) {}
 

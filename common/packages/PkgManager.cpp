@@ -6,8 +6,8 @@
 
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
-#include "common/foundation/MessageFormat.h"
 #include "common/foundation/Progress.h"
+#include "common/messagestore/MessageFormat.h"
 #include "common/packages/InternedNames.h"
 #include "common/packages/ResolverSupport.h"
 

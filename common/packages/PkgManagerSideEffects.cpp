@@ -8,7 +8,7 @@
 
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
-#include "common/foundation/MessageFormat.h"
+#include "common/messagestore/MessageFormat.h"
 #include "common/packages/PkgManager.h"
 #include "common/packages/ResolverSupport.h"
 

@@ -2,8 +2,8 @@
 
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
-#include "common/foundation/MessageFormat.h"
-#include "common/foundation/Messages.h"
+#include "common/messagestore/MessageFormat.h"
+#include "common/messagestore/Messages.h"
 #include "common/packages/FileMode.h"
 #include "common/packages/PackageFile.h"
 #include "common/packages/RpmLibrary.h"

@@ -1,7 +1,7 @@
 #include "common/packages/RpmLibrary.h"
 
-#include "common/foundation/MessageFormat.h"
 #include "common/foundation/SharedLibrary.h"
+#include "common/messagestore/MessageFormat.h"
 
 namespace {
 void bindAll(const SharedLibrary& library, RpmLibrary& api) {

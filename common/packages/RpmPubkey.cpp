@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "common/foundation/Error.h"
-#include "common/foundation/MessageFormat.h"
+#include "common/messagestore/MessageFormat.h"
 #include "common/packages/RpmLibrary.h"
 
 std::string rpm_pubkey_version(const std::string& armoredKey) {

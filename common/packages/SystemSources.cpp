@@ -11,13 +11,13 @@
 
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
-#include "common/foundation/MessageFormat.h"
-#include "common/foundation/Messages.h"
 #include "common/foundation/Process.h"
 #include "common/foundation/Progress.h"
 #include "common/foundation/ShellQuote.h"
 #include "common/foundation/SystemCmd.h"
 #include "common/foundation/UniqueFd.h"
+#include "common/messagestore/MessageFormat.h"
+#include "common/messagestore/Messages.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
-#include "common/foundation/MessageFormat.h"
+#include "common/messagestore/MessageFormat.h"
 #include "installer/catalogue/Product.h"
 #include "installer/catalogue/Release.h"
 

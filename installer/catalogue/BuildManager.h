@@ -7,8 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "common/foundation/Said.h"
-#include "common/foundation/SaidSources.h"
+#include "common/messagestore/Said.h"
+#include "common/messagestore/SaidSources.h"
 #include "installer/catalogue/BuildInfFile.h"
 
 class Addon;

@@ -7,8 +7,8 @@
 
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
-#include "common/foundation/MessageFormat.h"
-#include "common/foundation/Messages.h"
+#include "common/messagestore/MessageFormat.h"
+#include "common/messagestore/Messages.h"
 #include "common/packages/Version.h"
 #include "installer/catalogue/Addon.h"
 #include "installer/catalogue/Build.h"

@@ -5,10 +5,10 @@
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
 #include "common/foundation/Md5.h"
-#include "common/foundation/MessageFormat.h"
-#include "common/foundation/Messages.h"
 #include "common/foundation/Progress.h"
 #include "common/foundation/Text.h"
+#include "common/messagestore/MessageFormat.h"
+#include "common/messagestore/Messages.h"
 
 std::atomic<bool> ProductInf3FileGuard::newBuildAvailable{false};
 

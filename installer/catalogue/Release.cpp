@@ -4,8 +4,8 @@
 
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
-#include "common/foundation/Messages.h"
 #include "common/foundation/Opsys.h"
+#include "common/messagestore/Messages.h"
 #include "common/packages/Repository.h"
 #include "installer/catalogue/Build.h"
 #include "installer/catalogue/CatalogueSettings.h"

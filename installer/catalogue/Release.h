@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "common/foundation/SaidSources.h"
 #include "common/foundation/TextLists.h"
+#include "common/messagestore/SaidSources.h"
 #include "common/packages/Version.h"
 #include "installer/catalogue/Build.h"
 

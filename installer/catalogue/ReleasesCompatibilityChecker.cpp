@@ -1,7 +1,7 @@
 #include "installer/catalogue/ReleasesCompatibilityChecker.h"
 
 #include "common/foundation/Log.h"
-#include "common/foundation/MessageFormat.h"
+#include "common/messagestore/MessageFormat.h"
 #include "common/packages/Version.h"
 #include "installer/catalogue/Product.h"
 #include "installer/catalogue/Release.h"

@@ -7,7 +7,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "common/foundation/Said.h"
+#include "common/messagestore/Said.h"
 #include "installer/catalogue/BuildManager.h"
 
 // Walked over the catalogue, compares each selected release with the selected

@@ -8,10 +8,10 @@
 
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
-#include "common/foundation/MessageFormat.h"
 #include "common/foundation/Process.h"
 #include "common/foundation/Text.h"
 #include "common/foundation/TinyBind.h"
+#include "common/messagestore/MessageFormat.h"
 #include "installer/catalogue/Build.h"
 #include "installer/components/ComponentManager.h"
 

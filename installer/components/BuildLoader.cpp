@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
+#include "common/foundation/Error.h"
 #include "common/foundation/FileOps.h"
 #include "common/foundation/Log.h"
-#include "common/foundation/MessageFormat.h"
 #include "common/foundation/Opsys.h"
 #include "common/foundation/Progress.h"
 #include "common/foundation/TextLists.h"
+#include "common/messagestore/MessageFormat.h"
 #include "common/packages/Repository.h"
 #include "installer/catalogue/Addon.h"
 #include "installer/catalogue/Build.h"

@@ -6,7 +6,7 @@
 #include "common/foundation/Error.h"
 #include "common/foundation/Joined.h"
 #include "common/foundation/Log.h"
-#include "common/foundation/MessageFormat.h"
+#include "common/messagestore/MessageFormat.h"
 #include "installer/components/OmGroup.h"
 
 namespace {
@@ -133,15 +133,13 @@ ComponentsChangeset::names_t ComponentsChangeset::withoutExplicit(names_t names)
 ComponentsChangeset::names_t ComponentsChangeset::getLeaves() const { return namesOf(OmComponent::REQ_LEAVE); }
 ComponentsChangeset::names_t ComponentsChangeset::getInstalls() const { return namesOf(OmComponent::REQ_INSTALL); }
 ComponentsChangeset::names_t ComponentsChangeset::getRemovals() const { return namesOf(OmComponent::REQ_REMOVE); }
-ShownNames ComponentsChangeset::shownConflicting() const {
-    return ShownNames(names_t(conflicting_names.begin(), conflicting_names.end()));
-}
+ShownNames ComponentsChangeset::shownConflicting() const { return ShownNames(joined_texts(conflicting_names)); }
 
 ShownNames ComponentsChangeset::shownImplied(Implied which) const {
     const names_t names = which == Implied::installs   ? getImplicitInstalls()
                           : which == Implied::removals ? getImplicitRemovals()
                                                        : getImplicitLeaves();
-    return ShownNames(describeComponentNames(names, *this));
+    return ShownNames(joined_texts(describeComponentNames(names, *this)));
 }
 
 std::vector<std::string> describeComponentNames(std::vector<std::string> names, const ComponentsChangeset& changeset) {

@@ -4,8 +4,9 @@
 #include <utility>
 
 #include "common/foundation/Error.h"
-#include "common/foundation/MessageFormat.h"
+#include "common/foundation/Joined.h"
 #include "common/foundation/Opsys.h"
+#include "common/messagestore/MessageFormat.h"
 #include "common/packages/PackageFile.h"
 #include "installer/catalogue/Build.h"
 #include "installer/catalogue/Product.h"
@@ -229,7 +230,7 @@ bool isEnvironmentSuitable(const Component& component) {
 }
 
 ShownNames OmComponent::shownDescribed(const std::vector<comp_cptr_t>& components) {
-    return ShownNames(describedComponents(components));
+    return ShownNames(joined_texts(describedComponents(components)));
 }
 
 std::vector<std::string> describedComponents(const std::vector<comp_cptr_t>& components) {

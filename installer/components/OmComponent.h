@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "common/foundation/SaidSources.h"
+#include "common/messagestore/SaidSources.h"
 #include "installer/catalogue/BuildInfFile.h"
 #include "installer/components/Bootstrapper.h"
 

@@ -7,7 +7,7 @@
 
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
-#include "common/foundation/MessageFormat.h"
+#include "common/messagestore/MessageFormat.h"
 #include "common/packages/Dependency.h"
 #include "common/packages/InternedNames.h"
 #include "common/packages/Package.h"

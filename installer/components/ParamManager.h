@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "common/foundation/Said.h"
+#include "common/messagestore/Said.h"
 #include "installer/components/Param.h"
 
 class OmComponent;

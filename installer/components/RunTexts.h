@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/foundation/MessageKeys.h"
+#include "common/messagestore/MessageKeys.h"
 #include "installer/components/RunKind.h"
 
 // The words each kind of run is told in, outside the web pages (which have their

@@ -8,9 +8,9 @@
 #include "common/foundation/BoostRegex.h"
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
-#include "common/foundation/MessageFormat.h"
 #include "common/foundation/SystemCmd.h"
 #include "common/foundation/Text.h"
+#include "common/messagestore/MessageFormat.h"
 #include "installer/pkgmanager/ExtensionPackages.h"
 #include "installer/pkgmanager/SourceManager.h"
 

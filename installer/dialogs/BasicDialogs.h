@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "common/foundation/Said.h"
+#include "common/messagestore/Said.h"
 #include "installer/dialogs/Dialog.h"
 
 // The small pages: the welcome page, a text to read, a line to type and a question.

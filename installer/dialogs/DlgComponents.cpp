@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "common/foundation/MessageFormat.h"
+#include "common/messagestore/MessageFormat.h"
 #include "installer/components/ComponentManager.h"
 #include "installer/components/ComponentsChangeset.h"
 #include "installer/dialogs/ChangeState.h"

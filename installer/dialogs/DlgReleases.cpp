@@ -5,8 +5,9 @@
 #include <memory>
 #include <string>
 
+#include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
-#include "common/foundation/MessageFormat.h"
+#include "common/messagestore/MessageFormat.h"
 #include "common/packages/Repository.h"
 #include "headers/checked_pointer"
 #include "installer/catalogue/BuildManager.h"

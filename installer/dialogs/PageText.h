@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "common/foundation/MessageKeys.h"
-#include "common/foundation/Messages.h"
+#include "common/messagestore/MessageKeys.h"
+#include "common/messagestore/Messages.h"
 
 // The pages' texts, in the operator's language. Each page source brings the lookup
 // into its own unnamed namespace (`using page_text::text;`), where the short name

@@ -3,8 +3,8 @@
 #include <locale>
 #include <ostream>
 
-#include "common/foundation/MessageFormat.h"
-#include "common/foundation/Messages.h"
+#include "common/messagestore/MessageFormat.h"
+#include "common/messagestore/Messages.h"
 
 namespace {
 

@@ -21,11 +21,11 @@
 #include "common/foundation/ConsoleWriting.h"
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
-#include "common/foundation/MessageFormat.h"
-#include "common/foundation/Messages.h"
 #include "common/foundation/Progress.h"
 #include "common/foundation/StillWorking.h"
 #include "common/foundation/UniqueFd.h"
+#include "common/messagestore/MessageFormat.h"
+#include "common/messagestore/Messages.h"
 #include "installer/dialogs/Screen.h"
 
 namespace {

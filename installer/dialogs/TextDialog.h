@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "common/foundation/Error.h"
-#include "common/foundation/Said.h"
+#include "common/messagestore/Said.h"
 
 // The operator closed the input (Ctrl+D) where the wizard asked: the wizard ends
 // because the operator left it. That is no failure of the installation, so the

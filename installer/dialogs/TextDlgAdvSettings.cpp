@@ -2,8 +2,8 @@
 
 #include <ostream>
 
-#include "common/foundation/MessageFormat.h"
-#include "common/foundation/Messages.h"
+#include "common/messagestore/MessageFormat.h"
+#include "common/messagestore/Messages.h"
 #include "installer/dialogs/PageText.h"
 #include "installer/options/SourceUrl.h"
 #include "messages/Addresses.h"

@@ -4,8 +4,8 @@
 #include <ostream>
 
 #include "common/foundation/Error.h"
-#include "common/foundation/MessageFormat.h"
-#include "common/foundation/Messages.h"
+#include "common/messagestore/MessageFormat.h"
+#include "common/messagestore/Messages.h"
 #include "installer/catalogue/Build.h"
 #include "installer/catalogue/BuildManager.h"
 #include "installer/catalogue/Product.h"

@@ -4,8 +4,8 @@
 #include <ostream>
 #include <sstream>
 
-#include "common/foundation/MessageFormat.h"
-#include "common/foundation/Messages.h"
+#include "common/messagestore/MessageFormat.h"
+#include "common/messagestore/Messages.h"
 #include "installer/catalogue/BuildManager.h"
 #include "installer/catalogue/Release.h"
 #include "installer/components/ComponentManager.h"

@@ -3,8 +3,8 @@
 #include <iomanip>
 #include <ostream>
 
-#include "common/foundation/MessageFormat.h"
-#include "common/foundation/Messages.h"
+#include "common/messagestore/MessageFormat.h"
+#include "common/messagestore/Messages.h"
 #include "installer/components/OmComponent.h"
 #include "installer/components/Param.h"
 #include "installer/components/RunTexts.h"

@@ -1,7 +1,8 @@
 #include "installer/download/CurlLibrary.h"
 
-#include "common/foundation/MessageFormat.h"
+#include "common/foundation/Error.h"
 #include "common/foundation/SharedLibrary.h"
+#include "common/messagestore/MessageFormat.h"
 
 namespace {
 void bindAll(const SharedLibrary& library, CurlLibrary& api) {

@@ -2,8 +2,8 @@
 
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
-#include "common/foundation/MessageFormat.h"
-#include "common/foundation/Messages.h"
+#include "common/messagestore/MessageFormat.h"
+#include "common/messagestore/Messages.h"
 
 namespace {
 enum LineKind { kind_none = 0, kind_percent = 1, kind_retry = 2, kind_final = 3, kind_waiting = 4 };

@@ -15,13 +15,14 @@
 #include <mutex>
 #include <optional>
 
+#include "common/foundation/Error.h"
 #include "common/foundation/FileOps.h"
-#include "common/foundation/MessageFormat.h"
-#include "common/foundation/Messages.h"
 #include "common/foundation/Progress.h"
 #include "common/foundation/StillWorking.h"
 #include "common/foundation/Stopwatch.h"
 #include "common/foundation/UniqueFd.h"
+#include "common/messagestore/MessageFormat.h"
+#include "common/messagestore/Messages.h"
 #include "installer/download/CurlLibrary.h"
 #include "installer/download/HostWatch.h"
 #include "installer/download/SilentHosts.h"

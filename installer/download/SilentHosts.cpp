@@ -3,7 +3,7 @@
 #include <cctype>
 
 #include "common/foundation/Log.h"
-#include "common/foundation/MessageFormat.h"
+#include "common/messagestore/MessageFormat.h"
 
 namespace {
 

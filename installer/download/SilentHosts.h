@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "common/foundation/Said.h"
+#include "common/messagestore/Said.h"
 #include "installer/download/DownloadTiming.h"
 
 // The hosts of one run that did not answer (nothing came back before the silence

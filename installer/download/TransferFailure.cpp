@@ -5,7 +5,7 @@
 #include <iterator>
 
 #include "common/foundation/Log.h"
-#include "common/foundation/MessageFormat.h"
+#include "common/messagestore/MessageFormat.h"
 #include "installer/download/DownloadTiming.h"
 #include "installer/download/SilentHosts.h"
 

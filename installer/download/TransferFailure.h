@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "common/foundation/Said.h"
+#include "common/messagestore/Said.h"
 #include "installer/download/CurlLibrary.h"
 
 // Why a try of a transfer failed, in the operator's words: libcurl's own sentences are

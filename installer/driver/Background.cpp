@@ -13,9 +13,9 @@
 
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
-#include "common/foundation/MessageFormat.h"
 #include "common/foundation/Process.h"
 #include "common/foundation/UniqueFd.h"
+#include "common/messagestore/MessageFormat.h"
 #include "installer/driver/run/FlowSteps.h"
 #include "installer/driver/run/SystemExit.h"
 #include "installer/reports/Reporter.h"
@@ -23,11 +23,11 @@
 // The waiting caller: the detached installation's answer becomes this process's
 // report and exit code. The one place the installer takes a text its detached run said
 // (SaidSources.h).
-void wait_for_detached_answer(UniqueFd channel) {
+void wait_for_detached_answer(int channel) {
     std::string answer;
     char buf[4096];
     for (;;) {
-        const ssize_t n = ::read(channel.get(), buf, sizeof buf);
+        const ssize_t n = ::read(channel, buf, sizeof buf);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) break;
         answer.append(buf, static_cast<std::size_t>(n));
@@ -107,7 +107,7 @@ void detach() {
         int status;
         while (::waitpid(first, &status, 0) < 0 && errno == EINTR) {
         }
-        wait_for_detached_answer(std::move(channel[0]));
+        wait_for_detached_answer(channel[0].get());
     }
     // A session of its own, and a second fork so that it never gets a terminal back.
     channel[0].reset();

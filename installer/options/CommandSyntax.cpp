@@ -5,12 +5,13 @@
 
 #include <boost/program_options.hpp>
 
+#include "installer/options/CommandSyntax.h"
+#include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
-#include "common/foundation/MessageFormat.h"
-#include "common/foundation/Messages.h"
 #include "common/foundation/Opsys.h"
 #include "common/foundation/TextLists.h"
-#include "installer/options/CommandSyntax.h"
+#include "common/messagestore/MessageFormat.h"
+#include "common/messagestore/Messages.h"
 #include "installer/options/Options.h"
 #include "installer/options/ProgramOptions.h"
 

@@ -1,6 +1,7 @@
+#include "common/foundation/Error.h"
 #include "common/foundation/FileOps.h"
-#include "common/foundation/MessageFormat.h"
-#include "common/foundation/Messages.h"
+#include "common/messagestore/MessageFormat.h"
+#include "common/messagestore/Messages.h"
 #include "installer/options/Options.h"
 
 void Options::checkOptions() {

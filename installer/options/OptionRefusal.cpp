@@ -3,8 +3,9 @@
 #include <set>
 #include <string>
 
+#include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
-#include "common/foundation/MessageFormat.h"
+#include "common/messagestore/MessageFormat.h"
 #include "installer/options/ProgramOptions.h"
 
 namespace po = boost::program_options;

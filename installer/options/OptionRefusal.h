@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "common/foundation/Said.h"
+#include "common/messagestore/Said.h"
 
 // Why the command line was refused, in the catalogue's words, from what its parsing
 // threw: the option library's refusals by their type and kind, the option as the

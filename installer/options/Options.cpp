@@ -7,12 +7,13 @@
 #include <boost/algorithm/string/split.hpp>
 
 #include "common/foundation/Environment.h"
+#include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
-#include "common/foundation/MessageFormat.h"
-#include "common/foundation/Messages.h"
 #include "common/foundation/ShellQuote.h"
 #include "common/foundation/Terminal.h"
 #include "common/foundation/Text.h"
+#include "common/messagestore/MessageFormat.h"
+#include "common/messagestore/Messages.h"
 #include "installer/options/SettingsFile.h"
 #include "messages/Addresses.h"
 

@@ -10,7 +10,7 @@
 #include <boost/program_options/positional_options.hpp>
 #include <boost/program_options/variables_map.hpp>
 
-#include "common/foundation/Said.h"
+#include "common/messagestore/Said.h"
 
 // One command's option table as the parser and the help output use it.
 struct CommandTable {

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "common/foundation/Error.h"
-#include "common/foundation/MessageFormat.h"
 #include "common/foundation/FileOps.h"
 #include "common/foundation/Log.h"
 #include "common/foundation/Process.h"
 #include "common/foundation/ShellQuote.h"
+#include "common/messagestore/MessageFormat.h"
 #include "installer/pkgmanager/GpgKeyManager.h"
 #include "installer/pkgmanager/KeyFile.h"
 

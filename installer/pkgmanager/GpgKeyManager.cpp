@@ -1,11 +1,11 @@
 #include "installer/pkgmanager/GpgKeyManager.h"
 
 #include "common/foundation/Error.h"
-#include "common/foundation/MessageFormat.h"
 #include "common/foundation/Opsys.h"
 #include "common/foundation/Process.h"
 #include "common/foundation/ProgramPath.h"
 #include "common/foundation/ShellQuote.h"
+#include "common/messagestore/MessageFormat.h"
 
 const char* const aptLegacyKeyringPath = "/etc/apt/trusted.gpg";
 const char* const aptTrustedPartsKeyringPath = "/etc/apt/trusted.gpg.d/tavix.gpg";

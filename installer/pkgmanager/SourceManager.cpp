@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "common/foundation/Error.h"
-#include "common/foundation/MessageFormat.h"
 #include "common/foundation/Log.h"
 #include "common/foundation/Opsys.h"
+#include "common/messagestore/MessageFormat.h"
 #include "installer/catalogue/Build.h"
 #include "installer/catalogue/BuildInfFile.h"
 #include "installer/pkgmanager/SourceTavix.h"

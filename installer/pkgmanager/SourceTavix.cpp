@@ -3,10 +3,10 @@
 #include <ostream>
 
 #include "common/foundation/Error.h"
-#include "common/foundation/MessageFormat.h"
 #include "common/foundation/FileOps.h"
 #include "common/foundation/Log.h"
 #include "common/foundation/Text.h"
+#include "common/messagestore/MessageFormat.h"
 #include "installer/catalogue/Build.h"
 #include "installer/catalogue/BuildInfFile.h"
 #include "installer/pkgmanager/SourceSection.h"

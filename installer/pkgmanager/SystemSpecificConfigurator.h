@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "common/foundation/Said.h"
+#include "common/messagestore/Said.h"
 #include "installer/download/DownloadPolicy.h"
 #include "installer/pkgmanager/PackageManagerSettings.h"
 

@@ -2,10 +2,10 @@
 #include <sstream>
 
 #include "common/foundation/Error.h"
-#include "common/foundation/MessageFormat.h"
 #include "common/foundation/Log.h"
 #include "common/foundation/Process.h"
 #include "common/foundation/ShellQuote.h"
+#include "common/messagestore/MessageFormat.h"
 #include "common/packages/RpmPubkey.h"
 #include "installer/pkgmanager/GpgKeyManager.h"
 #include "installer/pkgmanager/KeyFile.h"

@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-#include "common/foundation/Messages.h"
+#include "common/messagestore/Messages.h"
 #include "common/packages/Package.h"
 #include "common/packages/Version.h"
 #include "installer/catalogue/BuildManager.h"

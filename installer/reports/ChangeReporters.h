@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "common/foundation/MessageKeys.h"
-#include "common/foundation/Said.h"
+#include "common/messagestore/MessageKeys.h"
+#include "common/messagestore/Said.h"
 #include "headers/checked_pointer"
 #include "installer/reports/Reporter.h"
 

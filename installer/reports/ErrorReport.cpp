@@ -18,12 +18,12 @@
 #include "common/foundation/Error.h"
 #include "common/foundation/FileOps.h"
 #include "common/foundation/Log.h"
-#include "common/foundation/MessageFormat.h"
 #include "common/foundation/Process.h"
 #include "common/foundation/ShellQuote.h"
 #include "common/foundation/SystemCmd.h"
 #include "common/foundation/Text.h"
 #include "common/foundation/UniqueFd.h"
+#include "common/messagestore/MessageFormat.h"
 #include "installer/reports/Feedback.h"
 #include "installer/reports/SenderImage.h"
 

@@ -5,7 +5,7 @@
 #include <ostream>
 
 #include "common/foundation/Error.h"
-#include "common/foundation/MessageFormat.h"
+#include "common/messagestore/MessageFormat.h"
 #include "installer/components/ComponentManager.h"
 #include "installer/components/InstTypes.h"
 #include "installer/options/Options.h"

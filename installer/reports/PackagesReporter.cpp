@@ -12,7 +12,7 @@
 #include <utility>
 
 #include "common/foundation/Log.h"
-#include "common/foundation/Messages.h"
+#include "common/messagestore/Messages.h"
 #include "common/packages/InternedNames.h"
 #include "common/packages/Package.h"
 #include "common/packages/Repository.h"

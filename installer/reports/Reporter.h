@@ -3,7 +3,7 @@
 #include <iosfwd>
 #include <string>
 
-#include "common/foundation/Said.h"
+#include "common/messagestore/Said.h"
 
 class TiXmlNode;
 

@@ -2,8 +2,8 @@
 
 #include <sys/wait.h>
 
-#include "common/foundation/MessageFormat.h"
 #include "common/foundation/Progress.h"
+#include "common/messagestore/MessageFormat.h"
 
 int run_interruptible_transaction(const TransactionActivity& activity, const std::function<int(ChildStop& stop)>& run) {
     ChildStop stop;

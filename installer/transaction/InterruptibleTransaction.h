@@ -11,7 +11,7 @@
 #include <string>
 
 #include "common/foundation/Process.h"
-#include "common/foundation/Said.h"
+#include "common/messagestore/Said.h"
 #include "installer/transaction/TransactionActivity.h"
 
 // Runs run(stop) with stop deferring while activity has begun; when run raises the

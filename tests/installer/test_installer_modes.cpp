@@ -16,10 +16,10 @@
 #include <boost/filesystem.hpp>
 
 #include "common/foundation/BuildInfo.h"
-#include "common/foundation/MessageFormat.h"
-#include "common/foundation/Messages.h"
 #include "common/foundation/Opsys.h"
 #include "common/foundation/ShellQuote.h"
+#include "common/messagestore/MessageFormat.h"
+#include "common/messagestore/Messages.h"
 #include "installer/options/Options.h"
 #include "support/Scratch.h"
 

@@ -5,8 +5,8 @@
 #include <regex>
 
 #include "common/foundation/Log.h"
-#include "common/foundation/Messages.h"
 #include "common/foundation/Wrap.h"
+#include "common/messagestore/Messages.h"
 #include "messages/Addresses.h"
 #include "support/LogCapture.h"
 

@@ -20,9 +20,9 @@
 #include <vector>
 
 #include "common/foundation/Error.h"
-#include "common/foundation/MessageFormat.h"
-#include "common/foundation/Messages.h"
-#include "common/foundation/PluralRules.h"
+#include "common/messagestore/MessageFormat.h"
+#include "common/messagestore/Messages.h"
+#include "common/messagestore/PluralRules.h"
 #include "messages/Addresses.h"
 #include "messages/Catalogues.h"
 #include "messages/Languages.h"

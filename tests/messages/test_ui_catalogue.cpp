@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "common/foundation/Messages.h"
+#include "common/messagestore/Messages.h"
 #include "messages/Addresses.h"
 #include "messages/Catalogues.h"
 #include "messages/support_language_checks.h"

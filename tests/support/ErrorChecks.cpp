@@ -11,7 +11,8 @@
 #include <utility>
 
 #include "common/foundation/BuildInfo.h"
-#include "common/foundation/MessageFormat.h"
+#include "common/foundation/Error.h"
+#include "common/messagestore/MessageFormat.h"
 
 namespace testsupport {
 

@@ -10,7 +10,7 @@
 #include <map>
 #include <stdexcept>
 
-#include "common/foundation/MessageFormat.h"
+#include "common/messagestore/MessageFormat.h"
 
 namespace testsupport {
 

@@ -1,7 +1,7 @@
 #include "support/LogCapture.h"
 
 #include "common/foundation/Log.h"
-#include "common/foundation/Messages.h"
+#include "common/messagestore/Messages.h"
 
 namespace testsupport {
 

@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "common/foundation/Log.h"
-#include "common/foundation/Said.h"
-#include "common/foundation/SaidSources.h"
+#include "common/messagestore/Said.h"
+#include "common/messagestore/SaidSources.h"
 
 // The log's own tests write lines of every level and kind with any text, to see where
 // each part goes: the program itself says a line at those levels only through the

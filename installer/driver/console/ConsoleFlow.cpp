@@ -1,7 +1,8 @@
 #include "installer/driver/console/ConsoleFlow.h"
 
-#include "common/foundation/MessageFormat.h"
-#include "common/foundation/Messages.h"
+#include "common/foundation/Error.h"
+#include "common/messagestore/MessageFormat.h"
+#include "common/messagestore/Messages.h"
 #include "installer/driver/console/ConsoleWizard.h"
 
 namespace driver {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "common/foundation/Error.h"
-#include "common/foundation/MessageKeys.h"
+#include "common/messagestore/MessageKeys.h"
 
 namespace driver {
 

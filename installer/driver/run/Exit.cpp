@@ -9,10 +9,10 @@
 #include "common/foundation/Hosts.h"
 #include "common/foundation/Log.h"
 #include "common/foundation/Mail.h"
-#include "common/foundation/Messages.h"
 #include "common/foundation/StillWorking.h"
 #include "common/foundation/SystemCmd.h"
 #include "common/foundation/Text.h"
+#include "common/messagestore/Messages.h"
 #include "installer/driver/run/SystemExit.h"
 #include "installer/options/Options.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "common/foundation/Said.h"
+#include "common/messagestore/Said.h"
 #include "installer/catalogue/CatalogueSettings.h"
 #include "installer/components/ComponentsExamine.h"
 #include "installer/download/DownloadPolicy.h"

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "common/foundation/Error.h"
-#include "common/foundation/MessageFormat.h"
-#include "common/foundation/Messages.h"
+#include "common/messagestore/MessageFormat.h"
+#include "common/messagestore/Messages.h"
 #include "installer/reports/ChangeReporters.h"
 #include "installer/reports/ErrorReport.h"
 #include "installer/reports/PackagesReporter.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "common/foundation/Said.h"
+#include "common/messagestore/Said.h"
 
 class BuildManager;
 class ComponentManager;

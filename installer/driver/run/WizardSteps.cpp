@@ -1,7 +1,7 @@
 #include "installer/driver/run/WizardSteps.h"
 
 #include "common/foundation/Error.h"
-#include "common/foundation/MessageFormat.h"
+#include "common/messagestore/MessageFormat.h"
 #include "installer/catalogue/Release.h"
 #include "installer/driver/run/Run.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "common/foundation/Error.h"
-#include "common/foundation/Said.h"
+#include "common/messagestore/Said.h"
 #include "installer/catalogue/BuildManager.h"
 
 // The steps that the two wizards (console and web) share and the command line does

@@ -4,11 +4,11 @@
 
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
-#include "common/foundation/MessageFormat.h"
 #include "common/foundation/Progress.h"
+#include "common/messagestore/MessageFormat.h"
 #include "installer/driver/run/FlowSteps.h"
-#include "installer/driver/run/RunRecords.h"
 #include "installer/driver/run/Run.h"
+#include "installer/driver/run/RunRecords.h"
 #include "installer/driver/run/SystemExit.h"
 #include "installer/reports/ErrorReport.h"
 

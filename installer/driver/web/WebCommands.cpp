@@ -8,11 +8,11 @@
 
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
-#include "common/foundation/MessageFormat.h"
-#include "common/foundation/Messages.h"
 #include "common/foundation/Text.h"
 #include "common/foundation/TinyBind.h"
 #include "common/foundation/Wrap.h"
+#include "common/messagestore/MessageFormat.h"
+#include "common/messagestore/Messages.h"
 #include "installer/catalogue/BuildManager.h"
 #include "installer/catalogue/Product.h"
 #include "installer/catalogue/Release.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "common/foundation/Said.h"
+#include "common/messagestore/Said.h"
 #include "installer/pkgmanager/SystemSpecificConfigurator.h"
 
 class CommandOutputAhead;

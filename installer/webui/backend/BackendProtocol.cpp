@@ -4,8 +4,8 @@
 
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
-#include "common/foundation/MessageFormat.h"
 #include "common/foundation/TinyBind.h"
+#include "common/messagestore/MessageFormat.h"
 #include "installer/options/SourceUrl.h"
 #include "installer/webui/backend/AnswerXml.h"
 #include "installer/webui/protocol/ProtocolNames.h"

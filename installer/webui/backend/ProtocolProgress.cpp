@@ -3,12 +3,12 @@
 
 #include <tinyxml.h>
 
-#include "common/foundation/StillWorking.h"
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
-#include "common/foundation/MessageFormat.h"
+#include "common/foundation/StillWorking.h"
 #include "common/foundation/Text.h"
 #include "common/foundation/TinyBind.h"
+#include "common/messagestore/MessageFormat.h"
 #include "installer/catalogue/Product.h"
 #include "installer/catalogue/Release.h"
 #include "installer/components/ComponentsExamine.h"

@@ -9,8 +9,8 @@
 
 #include "common/foundation/Environment.h"
 #include "common/foundation/Error.h"
-#include "common/foundation/MessageFormat.h"
 #include "common/foundation/UniqueFd.h"
+#include "common/messagestore/MessageFormat.h"
 
 void generateWebSecret() {
     UniqueFd random(::open("/dev/urandom", O_RDONLY | O_CLOEXEC));

@@ -24,9 +24,9 @@
 
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
-#include "common/foundation/MessageFormat.h"
-#include "common/foundation/UniqueFd.h"
 #include "common/foundation/Text.h"
+#include "common/foundation/UniqueFd.h"
+#include "common/messagestore/MessageFormat.h"
 
 namespace pageserver::kit {
 namespace {

@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "common/foundation/Error.h"
-#include "common/foundation/MessageFormat.h"
+#include "common/messagestore/MessageFormat.h"
 
 namespace pageserver::kit {
 

@@ -14,7 +14,7 @@
 #include "common/foundation/Error.h"
 #include "common/foundation/FileOps.h"
 #include "common/foundation/Log.h"
-#include "common/foundation/MessageFormat.h"
+#include "common/messagestore/MessageFormat.h"
 #include "installer/webui/kit/SecureRandom.h"
 #include "installer/webui/kit/WebLibraries.h"
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "common/foundation/MessageFormat.h"
-#include "common/foundation/Messages.h"
+#include "common/messagestore/MessageFormat.h"
+#include "common/messagestore/Messages.h"
 
 namespace pageserver::kit {
 

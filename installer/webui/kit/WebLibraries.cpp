@@ -10,8 +10,8 @@
 
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
-#include "common/foundation/MessageFormat.h"
 #include "common/foundation/SharedLibrary.h"
+#include "common/messagestore/MessageFormat.h"
 
 #if OMNISETUP_WEB_LIBRARY_STUBS
 // The stubs' tables, written by cmake/WebLibraryStubs.cmake into the stubs' own archive

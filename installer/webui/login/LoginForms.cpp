@@ -7,7 +7,7 @@
 #include <cstdio>
 
 #include "common/foundation/Error.h"
-#include "common/foundation/MessageFormat.h"
+#include "common/messagestore/MessageFormat.h"
 #include "installer/webui/kit/SecureRandom.h"
 
 namespace pageserver {

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "common/foundation/Said.h"
+#include "common/messagestore/Said.h"
 #include "installer/webui/login/CheckQueue.h"
 #include "installer/webui/login/LogThrottle.h"
 #include "installer/webui/login/WallClock.h"

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "common/foundation/Log.h"
-#include "common/foundation/MessageFormat.h"
-#include "common/foundation/Messages.h"
 #include "common/foundation/Text.h"
+#include "common/messagestore/MessageFormat.h"
+#include "common/messagestore/Messages.h"
 #include "installer/webui/kit/ClientKey.h"
 #include "installer/webui/kit/ServerLog.h"
 #include "installer/webui/login/PasswordCheck.h"

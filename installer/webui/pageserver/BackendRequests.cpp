@@ -8,10 +8,10 @@
 
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
-#include "common/foundation/MessageFormat.h"
-#include "common/foundation/Messages.h"
 #include "common/foundation/TinyBind.h"
 #include "common/foundation/WebUiTransport.h"
+#include "common/messagestore/MessageFormat.h"
+#include "common/messagestore/Messages.h"
 #include "installer/webui/pageserver/FormVariables.h"
 #include "installer/webui/pageserver/Responses.h"
 #include "installer/webui/protocol/PageServerNames.h"

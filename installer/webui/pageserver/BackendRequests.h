@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "common/foundation/Said.h"
+#include "common/messagestore/Said.h"
 #include "installer/webui/kit/HandlerArg.h"
 #include "installer/webui/pageserver/Fragments.h"
 

@@ -2,7 +2,7 @@
 
 #include <tinyxml.h>
 
-#include "common/foundation/Messages.h"
+#include "common/messagestore/Messages.h"
 #include "installer/webui/pageserver/AccessGate.h"
 #include "installer/webui/pageserver/ComponentsLiteral.h"
 #include "installer/webui/pageserver/FormVariables.h"

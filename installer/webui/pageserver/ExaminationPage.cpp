@@ -2,8 +2,8 @@
 
 #include <tinyxml.h>
 
-#include "common/foundation/Messages.h"
 #include "common/foundation/TinyBind.h"
+#include "common/messagestore/Messages.h"
 #include "installer/webui/pageserver/AccessGate.h"
 #include "installer/webui/pageserver/FormVariables.h"
 #include "installer/webui/pageserver/Fragments.h"

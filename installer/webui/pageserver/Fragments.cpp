@@ -8,8 +8,8 @@
 
 #include "common/foundation/BoostRegex.h"
 #include "common/foundation/BuildInfo.h"
-#include "common/foundation/Messages.h"
 #include "common/foundation/Text.h"
+#include "common/messagestore/Messages.h"
 
 namespace pageserver {
 namespace {

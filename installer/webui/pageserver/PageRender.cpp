@@ -5,7 +5,7 @@
 #include <cctype>
 #include <cstdio>
 
-#include "common/foundation/Messages.h"
+#include "common/messagestore/Messages.h"
 #include "installer/webui/pageserver/EmbeddedFiles.h"
 #include "installer/webui/pageserver/Responses.h"
 #include "installer/webui/pageserver/Templates.h"

@@ -3,9 +3,9 @@
 #include <tinyxml.h>
 
 #include "common/foundation/Error.h"
-#include "common/foundation/MessageFormat.h"
-#include "common/foundation/Messages.h"
 #include "common/foundation/TextLists.h"
+#include "common/messagestore/MessageFormat.h"
+#include "common/messagestore/Messages.h"
 #include "installer/webui/pageserver/AccessGate.h"
 #include "installer/webui/pageserver/FormVariables.h"
 #include "installer/webui/pageserver/PageRender.h"

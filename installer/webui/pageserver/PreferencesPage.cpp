@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "common/foundation/Error.h"
-#include "common/foundation/Messages.h"
 #include "common/foundation/Text.h"
 #include "common/foundation/TinyBind.h"
+#include "common/messagestore/Messages.h"
 #include "installer/webui/pageserver/AccessGate.h"
 #include "installer/webui/pageserver/FormVariables.h"
 #include "installer/webui/pageserver/PageRender.h"

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "common/foundation/Error.h"
-#include "common/foundation/Messages.h"
 #include "common/foundation/TinyBind.h"
+#include "common/messagestore/Messages.h"
 #include "installer/webui/pageserver/AccessGate.h"
 #include "installer/webui/pageserver/PageRender.h"
 #include "installer/webui/pageserver/PageSteps.h"
-#include "installer/webui/pageserver/RunWords.h"
 #include "installer/webui/pageserver/Responses.h"
+#include "installer/webui/pageserver/RunWords.h"
 #include "installer/webui/protocol/ProtocolNames.h"
 #include "messages/Addresses.h"
 

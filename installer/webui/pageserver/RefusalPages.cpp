@@ -4,7 +4,7 @@
 #include <map>
 
 #include "common/foundation/BuildInfo.h"
-#include "common/foundation/Messages.h"
+#include "common/messagestore/Messages.h"
 #include "installer/webui/login/Sessions.h"
 #include "installer/webui/pageserver/BackendRequests.h"
 #include "installer/webui/pageserver/Fragments.h"

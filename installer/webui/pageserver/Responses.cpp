@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "common/foundation/Messages.h"
+#include "common/messagestore/Messages.h"
 
 namespace pageserver {
 namespace {

@@ -1,6 +1,6 @@
 #include "installer/webui/pageserver/RunWords.h"
 
-#include "common/foundation/Messages.h"
+#include "common/messagestore/Messages.h"
 #include "installer/webui/pageserver/PageSteps.h"
 #include "installer/webui/protocol/ProtocolNames.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "common/foundation/Log.h"
-#include "common/foundation/Messages.h"
+#include "common/messagestore/Messages.h"
 
 namespace pageserver {
 namespace {

@@ -15,12 +15,12 @@
 #include "common/foundation/Error.h"
 #include "common/foundation/Hosts.h"
 #include "common/foundation/Log.h"
-#include "common/foundation/MessageFormat.h"
-#include "common/foundation/Messages.h"
 #include "common/foundation/Process.h"
 #include "common/foundation/ShellQuote.h"
 #include "common/foundation/UniqueFd.h"
 #include "common/foundation/WebUiTransport.h"
+#include "common/messagestore/MessageFormat.h"
+#include "common/messagestore/Messages.h"
 #include "installer/webui/kit/WebLibraries.h"
 
 namespace pageserver {

@@ -4,8 +4,8 @@
 
 #include "common/foundation/BuildInfo.h"
 #include "common/foundation/Error.h"
-#include "common/foundation/MessageFormat.h"
-#include "common/foundation/Messages.h"
+#include "common/messagestore/MessageFormat.h"
+#include "common/messagestore/Messages.h"
 #include "headers/checked_pointer"
 #include "support/ErrorChecks.h"
 #include "support/LogForTesting.h"

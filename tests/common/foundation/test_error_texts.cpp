@@ -8,10 +8,10 @@
 
 #include "common/foundation/Error.h"
 #include "common/foundation/Hosts.h"
-#include "common/foundation/MessageFormat.h"
-#include "common/foundation/Messages.h"
 #include "common/foundation/Process.h"
 #include "common/foundation/SystemCmd.h"
+#include "common/messagestore/MessageFormat.h"
+#include "common/messagestore/Messages.h"
 #include "support/ErrorChecks.h"
 #include "support/LogCapture.h"
 

@@ -9,9 +9,10 @@
 #include <cerrno>
 #include <cstring>
 
+#include "common/foundation/Error.h"
 #include "common/foundation/InstallerLock.h"
 #include "common/foundation/Log.h"
-#include "common/foundation/MessageFormat.h"
+#include "common/messagestore/MessageFormat.h"
 #include "support/ErrorChecks.h"
 #include "support/Isolated.h"
 #include "support/LogCapture.h"

@@ -14,13 +14,13 @@
 #include <sstream>
 #include <vector>
 
-#include "support/LogForTesting.h"
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
-#include "common/foundation/Messages.h"
 #include "common/foundation/ShellQuote.h"
+#include "common/messagestore/Messages.h"
 #include "support/Commands.h"
 #include "support/ErrorChecks.h"
+#include "support/LogForTesting.h"
 #include "support/Scratch.h"
 
 namespace {

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "common/foundation/MessageFormat.h"
-#include "common/foundation/PluralRules.h"
+#include "common/foundation/Error.h"
+#include "common/messagestore/MessageFormat.h"
+#include "common/messagestore/PluralRules.h"
 
 TEST(MessageFormat, FillsWhatItCanAndNeverThrows) {
     struct Case {

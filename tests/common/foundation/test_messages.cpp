@@ -12,8 +12,9 @@
 #include <thread>
 #include <vector>
 
+#include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
-#include "common/foundation/Messages.h"
+#include "common/messagestore/Messages.h"
 #include "messages/Catalogues.h"
 #include "messages/Languages.h"
 #include "support/Checks.h"
@@ -142,6 +143,19 @@ TEST_F(MessagesTest, MissingKeyWarningIsLevelOne) {
     Log::recordLevel = 0;
     Messages::getMessage("yy_only_level_one");
     EXPECT_EQ(Log::record.str(), "");
+}
+
+// The store raises no error of its own: a lookup by no key is the program's fault, which
+// the store hands to the outlet the log opened, and the run sees the internal error
+// naming the store's place, as support knows it.
+TEST_F(MessagesTest, NoKeyRaisesTheInternalErrorAtTheStoresPlace) {
+    try {
+        Messages::getMessage(static_cast<const char*>(nullptr));
+        ADD_FAILURE() << "a lookup by no key returned";
+    } catch (const error& e) {
+        EXPECT_EQ(e.kind(), errkind::internal);
+        EXPECT_NE(e.getMessage().find(", common/Messages, line "), std::string::npos) << e.getMessage();
+    }
 }
 
 TEST_F(MessagesTest, EnglishTextsStayUnderAnotherLanguage) {

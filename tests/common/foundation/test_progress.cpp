@@ -18,14 +18,14 @@
 
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
-#include "common/foundation/Messages.h"
 #include "common/foundation/Progress.h"
+#include "common/messagestore/Messages.h"
 #include "support/Blocked.h"
 #include "support/Checks.h"
 #include "support/ErrorChecks.h"
-#include "support/LogForTesting.h"
 #include "support/Isolated.h"
 #include "support/LogCapture.h"
+#include "support/LogForTesting.h"
 
 // Every test runs in a child with a private IPC namespace (the machine's status
 // segment is never touched) and a private /tmp (for the lock file).

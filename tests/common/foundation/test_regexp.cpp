@@ -4,10 +4,10 @@
 #include <stdexcept>
 
 #include "common/foundation/Error.h"
-#include "common/foundation/MessageFormat.h"
-#include "common/foundation/Messages.h"
 #include "common/foundation/Regexp.h"
 #include "common/foundation/TextLists.h"
+#include "common/messagestore/MessageFormat.h"
+#include "common/messagestore/Messages.h"
 #include "support/ErrorChecks.h"
 
 namespace {

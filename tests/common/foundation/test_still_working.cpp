@@ -16,12 +16,12 @@
 #include <utility>
 #include <vector>
 
-#include "support/LogForTesting.h"
 #include "common/foundation/ConsoleWriting.h"
 #include "common/foundation/Log.h"
-#include "common/foundation/Messages.h"
 #include "common/foundation/Progress.h"
 #include "common/foundation/StillWorking.h"
+#include "common/messagestore/Messages.h"
+#include "support/LogForTesting.h"
 
 namespace {
 

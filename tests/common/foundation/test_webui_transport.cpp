@@ -19,8 +19,8 @@
 #include <thread>
 
 #include "common/foundation/Error.h"
-#include "common/foundation/MessageFormat.h"
 #include "common/foundation/WebUiTransport.h"
+#include "common/messagestore/MessageFormat.h"
 #include "support/ErrorChecks.h"
 #include "support/Isolated.h"
 #include "support/LogCapture.h"

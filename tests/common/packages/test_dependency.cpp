@@ -5,7 +5,7 @@
 #include <string>
 
 #include "common/foundation/Error.h"
-#include "common/foundation/Messages.h"
+#include "common/messagestore/Messages.h"
 #include "common/packages/Dependency.h"
 #include "common/packages/InternedNames.h"
 #include "common/packages/Package.h"

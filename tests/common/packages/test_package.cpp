@@ -10,7 +10,7 @@
 
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
-#include "common/foundation/Messages.h"
+#include "common/messagestore/Messages.h"
 #include "common/packages/InternedNames.h"
 #include "common/packages/Package.h"
 #include "support/ErrorChecks.h"

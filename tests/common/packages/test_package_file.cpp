@@ -15,10 +15,10 @@
 
 #include "common/foundation/Error.h"
 #include "common/foundation/Md5.h"
-#include "common/foundation/MessageFormat.h"
-#include "common/foundation/Messages.h"
 #include "common/foundation/ShellQuote.h"
 #include "common/foundation/TinyBind.h"
+#include "common/messagestore/MessageFormat.h"
+#include "common/messagestore/Messages.h"
 #include "common/packages/PackageFile.h"
 #include "support/ErrorChecks.h"
 #include "support/Printed.h"

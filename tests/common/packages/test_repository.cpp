@@ -8,8 +8,8 @@
 
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
-#include "common/foundation/Messages.h"
 #include "common/foundation/Progress.h"
+#include "common/messagestore/Messages.h"
 #include "common/packages/DownloadProgress.h"
 #include "common/packages/InternedNames.h"
 #include "common/packages/Repository.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "common/foundation/Error.h"
-#include "common/foundation/Messages.h"
+#include "common/messagestore/Messages.h"
 #include "common/packages/Version.h"
 #include "support/ErrorChecks.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "common/foundation/Messages.h"
+#include "common/messagestore/Messages.h"
 #include "common/packages/Repository.h"
 #include "installer/catalogue/Addon.h"
 #include "installer/catalogue/BuildManager.h"

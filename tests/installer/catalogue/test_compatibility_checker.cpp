@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "common/foundation/Log.h"
-#include "common/foundation/Messages.h"
+#include "common/messagestore/Messages.h"
 #include "common/packages/Repository.h"
 #include "installer/catalogue/BuildManager.h"
 #include "installer/catalogue/Release.h"

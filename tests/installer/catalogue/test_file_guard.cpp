@@ -6,7 +6,7 @@
 
 #include "common/foundation/Log.h"
 #include "common/foundation/Md5.h"
-#include "common/foundation/Messages.h"
+#include "common/messagestore/Messages.h"
 #include "installer/catalogue/ProductInf3FileGuard.h"
 #include "installer/download/FileFetcher.h"
 #include "support/CatalogueTest.h"

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "common/foundation/Md5.h"
-#include "common/foundation/Messages.h"
 #include "common/foundation/Opsys.h"
 #include "common/foundation/ShellQuote.h"
+#include "common/messagestore/Messages.h"
 #include "common/packages/Package.h"
 #include "installer/catalogue/Addon.h"
 #include "installer/catalogue/Build.h"

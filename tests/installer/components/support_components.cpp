@@ -3,8 +3,8 @@
 #include <sstream>
 
 #include "common/foundation/Log.h"
-#include "common/foundation/Messages.h"
 #include "common/foundation/Opsys.h"
+#include "common/messagestore/Messages.h"
 #include "support/LogCapture.h"
 
 ReleaseFixture::ReleaseFixture(Repository& repository, const std::string& productId, bool current) {

@@ -9,11 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
-#include "common/foundation/MessageFormat.h"
-#include "common/foundation/Messages.h"
 #include "common/foundation/Opsys.h"
 #include "common/foundation/Progress.h"
+#include "common/messagestore/MessageFormat.h"
+#include "common/messagestore/Messages.h"
 #include "common/packages/Package.h"
 #include "common/packages/Repository.h"
 #include "installer/catalogue/Addon.h"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "common/foundation/Error.h"
-#include "common/foundation/MessageFormat.h"
-#include "common/foundation/Messages.h"
+#include "common/messagestore/MessageFormat.h"
+#include "common/messagestore/Messages.h"
 #include "installer/components/Param.h"
 #include "support/ErrorChecks.h"
 #include "support/Scratch.h"

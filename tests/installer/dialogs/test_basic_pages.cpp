@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "common/foundation/Messages.h"
+#include "common/messagestore/Messages.h"
 #include "installer/dialogs/DlgMaker.h"
 #include "installer/dialogs/TextBasicPages.h"
 #include "messages/Addresses.h"

@@ -6,9 +6,10 @@
 #include <memory>
 #include <string>
 
-#include "common/foundation/MessageFormat.h"
-#include "common/foundation/Messages.h"
+#include "common/foundation/Error.h"
 #include "common/foundation/TinyBind.h"
+#include "common/messagestore/MessageFormat.h"
+#include "common/messagestore/Messages.h"
 #include "installer/components/ParamManager.h"
 #include "installer/dialogs/DlgMaker.h"
 #include "installer/dialogs/TextDlgOptions.h"

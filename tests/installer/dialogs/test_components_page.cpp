@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "common/foundation/Error.h"
-#include "common/foundation/Messages.h"
+#include "common/messagestore/Messages.h"
 #include "installer/catalogue/BuildManager.h"
 #include "installer/components/ComponentManager.h"
 #include "installer/components/OmGroup.h"

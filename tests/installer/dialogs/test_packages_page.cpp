@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "common/foundation/Messages.h"
 #include "common/foundation/Wrap.h"
+#include "common/messagestore/Messages.h"
 #include "common/packages/Package.h"
 #include "common/packages/Repository.h"
 #include "installer/components/RunTexts.h"

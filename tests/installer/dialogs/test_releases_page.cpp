@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "common/foundation/Messages.h"
 #include "common/foundation/Opsys.h"
+#include "common/messagestore/Messages.h"
 #include "common/packages/Repository.h"
 #include "installer/catalogue/BuildManager.h"
 #include "installer/catalogue/Product.h"

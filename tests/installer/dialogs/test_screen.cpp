@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "common/foundation/Messages.h"
+#include "common/messagestore/Messages.h"
 #include "installer/dialogs/TextDialog.h"
 #include "support/LogForTesting.h"
 #include "support_dialogs.h"

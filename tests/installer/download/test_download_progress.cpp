@@ -5,10 +5,10 @@
 
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
-#include "common/foundation/Messages.h"
+#include "common/messagestore/Messages.h"
 #include "installer/download/DownloadProgressRenderer.h"
-#include "support/LogForTesting.h"
 #include "support/ErrorChecks.h"
+#include "support/LogForTesting.h"
 
 namespace {
 using Value = DownloadProgressRenderer::Value;

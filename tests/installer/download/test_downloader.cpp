@@ -16,9 +16,9 @@
 
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
-#include "common/foundation/MessageFormat.h"
-#include "common/foundation/Messages.h"
 #include "common/foundation/Progress.h"
+#include "common/messagestore/MessageFormat.h"
+#include "common/messagestore/Messages.h"
 #include "installer/download/DownloadProgressRenderer.h"
 #include "installer/download/Downloader.h"
 #include "installer/download/FileFetcher.h"
@@ -28,9 +28,9 @@
 #include "support/ConnectProxy.h"
 #include "support/DroppingListener.h"
 #include "support/ErrorChecks.h"
-#include "support/LogForTesting.h"
 #include "support/HttpServer.h"
 #include "support/Isolated.h"
+#include "support/LogForTesting.h"
 #include "support/Sandbox.h"
 #include "support/Scratch.h"
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "common/foundation/MessageFormat.h"
-#include "common/foundation/Messages.h"
+#include "common/messagestore/MessageFormat.h"
+#include "common/messagestore/Messages.h"
 #include "installer/download/CurlLibrary.h"
 #include "installer/download/DownloadTiming.h"
 #include "installer/download/SilentHosts.h"

@@ -17,8 +17,8 @@
 #include <thread>
 #include <vector>
 
-#include "common/foundation/Messages.h"
 #include "common/foundation/ShellQuote.h"
+#include "common/messagestore/Messages.h"
 #include "support/Checks.h"
 #include "support/Isolated.h"
 #include "support/Scratch.h"

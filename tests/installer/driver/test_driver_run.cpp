@@ -22,15 +22,15 @@
 #include "common/foundation/Error.h"
 #include "common/foundation/FileOps.h"
 #include "common/foundation/InstallerLock.h"
-#include "common/foundation/MessageFormat.h"
-#include "common/foundation/Messages.h"
 #include "common/foundation/Progress.h"
 #include "common/foundation/Stopwatch.h"
+#include "common/messagestore/MessageFormat.h"
+#include "common/messagestore/Messages.h"
 #include "common/packages/PkgManager.h"
 #include "installer/driver/Driver.h"
 #include "installer/driver/run/SelfUpgrade.h"
-#include "support_isolated_installer.h"
 #include "support/LogForTesting.h"
+#include "support_isolated_installer.h"
 
 using drivertest::isolated;
 using drivertest::messageText;

@@ -18,8 +18,8 @@
 
 #include "common/foundation/BuildInfo.h"
 #include "common/foundation/InstallerLock.h"
-#include "common/foundation/Messages.h"
 #include "common/foundation/WebUiTransport.h"
+#include "common/messagestore/Messages.h"
 #include "installer/options/Options.h"
 #include "support/Isolated.h"
 #include "support_isolated_installer.h"

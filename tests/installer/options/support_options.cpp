@@ -5,10 +5,11 @@
 
 #include <boost/filesystem.hpp>
 
+#include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
-#include "common/foundation/MessageFormat.h"
-#include "common/foundation/Messages.h"
 #include "common/foundation/Opsys.h"
+#include "common/messagestore/MessageFormat.h"
+#include "common/messagestore/Messages.h"
 
 void OptionsTest::SetUp() {
     for (const char* name :

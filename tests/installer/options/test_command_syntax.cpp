@@ -3,10 +3,11 @@
 
 #include <functional>
 
+#include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
-#include "common/foundation/MessageFormat.h"
-#include "common/foundation/Messages.h"
 #include "common/foundation/Opsys.h"
+#include "common/messagestore/MessageFormat.h"
+#include "common/messagestore/Messages.h"
 #include "installer/options/support_options.h"
 
 using ::testing::ElementsAre;

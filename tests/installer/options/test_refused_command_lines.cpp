@@ -10,9 +10,10 @@
 
 #include <boost/program_options/errors.hpp>
 
+#include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
-#include "common/foundation/MessageFormat.h"
-#include "common/foundation/Messages.h"
+#include "common/messagestore/MessageFormat.h"
+#include "common/messagestore/Messages.h"
 #include "installer/options/OptionRefusal.h"
 #include "installer/options/support_options.h"
 

@@ -7,10 +7,10 @@
 
 #include "common/foundation/BuildInfo.h"
 #include "common/foundation/Error.h"
-#include "common/foundation/MessageFormat.h"
-#include "common/foundation/Messages.h"
 #include "common/foundation/Opsys.h"
 #include "common/foundation/WebUiTransport.h"
+#include "common/messagestore/MessageFormat.h"
+#include "common/messagestore/Messages.h"
 #include "common/packages/Repository.h"
 #include "common/packages/RpmPubkey.h"
 #include "installer/pkgmanager/GpgKeyManager.h"

@@ -18,9 +18,10 @@
 #include <unordered_set>
 #include <vector>
 
+#include "common/foundation/Error.h"
 #include "common/foundation/Opsys.h"
-#include "common/foundation/MessageFormat.h"
 #include "common/foundation/ShellQuote.h"
+#include "common/messagestore/MessageFormat.h"
 #include "installer/pkgmanager/GpgKeyManager.h"
 #include "support/Commands.h"
 #include "support/ErrorChecks.h"

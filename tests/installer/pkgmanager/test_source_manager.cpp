@@ -6,10 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "common/foundation/MessageFormat.h"
-#include "common/foundation/Messages.h"
+#include "common/foundation/Error.h"
 #include "common/foundation/Opsys.h"
 #include "common/foundation/ShellQuote.h"
+#include "common/messagestore/MessageFormat.h"
+#include "common/messagestore/Messages.h"
 #include "installer/catalogue/Build.h"
 #include "installer/catalogue/BuildInfFile.h"
 #include "installer/catalogue/BuildManager.h"

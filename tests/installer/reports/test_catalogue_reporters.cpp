@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "common/foundation/MessageFormat.h"
+#include "common/foundation/Error.h"
 #include "common/foundation/Opsys.h"
+#include "common/messagestore/MessageFormat.h"
 #include "common/packages/Repository.h"
 #include "installer/catalogue/BuildInfFile.h"
 #include "installer/catalogue/BuildManager.h"

@@ -7,8 +7,9 @@
 #include <sstream>
 #include <string>
 
-#include "common/foundation/MessageFormat.h"
+#include "common/foundation/Error.h"
 #include "common/foundation/TinyBind.h"
+#include "common/messagestore/MessageFormat.h"
 #include "installer/catalogue/BuildManager.h"
 #include "installer/components/ComponentManager.h"
 #include "installer/components/OmGroup.h"

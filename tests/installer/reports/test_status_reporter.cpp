@@ -10,8 +10,8 @@
 #include <sstream>
 #include <string>
 
-#include "common/foundation/Messages.h"
 #include "common/foundation/Progress.h"
+#include "common/messagestore/Messages.h"
 #include "installer/reports/StatusReporter.h"
 #include "support/Isolated.h"
 #include "support/LogCapture.h"

@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "common/foundation/Messages.h"
 #include "common/foundation/Progress.h"
+#include "common/messagestore/Messages.h"
 #include "installer/transaction/InterruptibleTransaction.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "common/foundation/PluralRules.h"
+#include "common/messagestore/PluralRules.h"
 #include "messages/Catalogues.h"
 #include "messages/support_language_checks.h"
 

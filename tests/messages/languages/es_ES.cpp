@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "common/foundation/Log.h"
-#include "common/foundation/Messages.h"
+#include "common/messagestore/Messages.h"
 #include "messages/Addresses.h"
 #include "messages/languages/LanguageTest.h"
 #include "messages/support_language_checks.h"

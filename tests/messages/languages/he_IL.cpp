@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "common/foundation/Log.h"
-#include "common/foundation/Messages.h"
+#include "common/messagestore/Messages.h"
 #include "messages/Addresses.h"
 #include "messages/languages/LanguageRules.h"
 #include "messages/languages/LanguageTest.h"

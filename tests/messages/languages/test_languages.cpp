@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "common/foundation/Log.h"
-#include "common/foundation/MessageFormat.h"
-#include "common/foundation/Messages.h"
+#include "common/messagestore/MessageFormat.h"
+#include "common/messagestore/Messages.h"
 #include "messages/Languages.h"
 #include "messages/languages/EveryLanguage.h"
 #include "messages/languages/LanguageRules.h"

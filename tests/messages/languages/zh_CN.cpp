@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "common/foundation/Log.h"
-#include "common/foundation/MessageFormat.h"
-#include "common/foundation/Messages.h"
+#include "common/messagestore/MessageFormat.h"
+#include "common/messagestore/Messages.h"
 #include "messages/languages/LanguageTest.h"
 #include "messages/support_language_checks.h"
 #include "support/LogCapture.h"

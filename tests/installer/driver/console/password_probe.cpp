@@ -9,8 +9,8 @@
 #include <iostream>
 
 #include "common/foundation/Error.h"
-#include "common/foundation/Messages.h"
 #include "common/foundation/Progress.h"
+#include "common/messagestore/Messages.h"
 #include "installer/dialogs/TextDialog.h"
 #include "support/LogForTesting.h"
 

@@ -15,8 +15,8 @@
 #include <stdexcept>
 #include <thread>
 
-#include "common/foundation/Messages.h"
 #include "common/foundation/ShellQuote.h"
+#include "common/messagestore/Messages.h"
 #include "support/Scratch.h"
 
 namespace tmuxtest {

@@ -21,8 +21,8 @@
 #include <utility>
 #include <vector>
 
-#include "common/foundation/Messages.h"
 #include "common/foundation/ShellQuote.h"
+#include "common/messagestore/Messages.h"
 #include "installer/transaction/apt/support_apt_host.h"
 #include "support/InstallerLog.h"
 #include "support/RpmHost.h"

@@ -5,8 +5,9 @@
 
 #include <string>
 
-#include "common/foundation/MessageFormat.h"
-#include "common/foundation/Messages.h"
+#include "common/foundation/Error.h"
+#include "common/messagestore/MessageFormat.h"
+#include "common/messagestore/Messages.h"
 #include "installer/driver/console/ConsoleFlow.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "common/foundation/Messages.h"
 #include "common/foundation/ShellQuote.h"
+#include "common/messagestore/Messages.h"
 #include "support/Scratch.h"
 #include "support_tmux.h"
 

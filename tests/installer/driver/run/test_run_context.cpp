@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "common/foundation/Messages.h"
 #include "common/foundation/Opsys.h"
 #include "common/foundation/TinyBind.h"
+#include "common/messagestore/Messages.h"
 #include "common/packages/InternedNames.h"
 #include "common/packages/Package.h"
 #include "common/packages/Repository.h"

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "common/foundation/Messages.h"
 #include "common/foundation/TinyBind.h"
+#include "common/messagestore/Messages.h"
 #include "common/packages/Repository.h"
 #include "installer/catalogue/BuildManager.h"
 #include "installer/catalogue/Release.h"

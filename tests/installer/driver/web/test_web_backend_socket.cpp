@@ -20,10 +20,10 @@
 #include <vector>
 
 #include "common/foundation/Error.h"
-#include "common/foundation/MessageFormat.h"
-#include "common/foundation/Messages.h"
 #include "common/foundation/ShellQuote.h"
 #include "common/foundation/WebUiTransport.h"
+#include "common/messagestore/MessageFormat.h"
+#include "common/messagestore/Messages.h"
 #include "installer/transaction/apt/support_apt_host.h"
 #include "support/Sandbox.h"
 #include "support/Scratch.h"

@@ -15,8 +15,8 @@
 #include <thread>
 
 #include "common/foundation/Error.h"
-#include "common/foundation/Messages.h"
 #include "common/foundation/Progress.h"
+#include "common/messagestore/Messages.h"
 #include "installer/driver/web/PageServerLaunch.h"
 #include "installer/driver/web/SelfUpgradeTask.h"
 #include "installer/driver/web/WebFlow.h"

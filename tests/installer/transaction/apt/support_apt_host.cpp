@@ -8,8 +8,8 @@
 #include <stdexcept>
 
 #include "common/foundation/Log.h"
-#include "common/foundation/Messages.h"
 #include "common/foundation/ShellQuote.h"
+#include "common/messagestore/Messages.h"
 #include "installer/catalogue/Build.h"
 #include "installer/catalogue/BuildInfFile.h"
 #include "installer/catalogue/Release.h"

@@ -1,7 +1,7 @@
 #include "support_rpm.h"
 
 #include "common/foundation/Log.h"
-#include "common/foundation/Messages.h"
+#include "common/messagestore/Messages.h"
 #include "installer/catalogue/BuildInfFile.h"
 #include "installer/catalogue/BuildManager.h"
 #include "installer/download/FileFetcher.h"

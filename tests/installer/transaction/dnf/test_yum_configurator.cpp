@@ -9,8 +9,9 @@
 #include <sstream>
 #include <string>
 
-#include "common/foundation/MessageFormat.h"
+#include "common/foundation/Error.h"
 #include "common/foundation/Opsys.h"
+#include "common/messagestore/MessageFormat.h"
 #include "common/packages/Package.h"
 #include "installer/catalogue/BuildInfFile.h"
 #include "installer/catalogue/Product.h"

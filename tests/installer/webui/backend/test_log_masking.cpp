@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "common/foundation/Messages.h"
 #include "common/foundation/TinyBind.h"
+#include "common/messagestore/Messages.h"
 #include "installer/components/ParamManager.h"
 #include "installer/webui/backend/LogMasking.h"
 #include "support/OptionStore.h"

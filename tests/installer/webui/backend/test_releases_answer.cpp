@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "common/foundation/Messages.h"
+#include "common/messagestore/Messages.h"
 #include "common/packages/Repository.h"
 #include "installer/catalogue/BuildManager.h"
 #include "installer/catalogue/Release.h"

@@ -15,9 +15,9 @@
 #include <string>
 
 #include "common/foundation/Error.h"
-#include "common/foundation/MessageFormat.h"
-#include "common/foundation/Messages.h"
 #include "common/foundation/UniqueFd.h"
+#include "common/messagestore/MessageFormat.h"
+#include "common/messagestore/Messages.h"
 #include "installer/webui/kit/PortHolder.h"
 #include "support/Isolated.h"
 #include "support/LogCapture.h"

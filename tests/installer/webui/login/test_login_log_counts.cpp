@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string>
 
-#include "common/foundation/Messages.h"
+#include "common/messagestore/Messages.h"
 #include "installer/webui/kit/ServerLog.h"
 #include "installer/webui/login/LoginLimit.h"
 #include "support/LogCapture.h"

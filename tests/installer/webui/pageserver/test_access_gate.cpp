@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "common/foundation/Environment.h"
-#include "common/foundation/Messages.h"
+#include "common/messagestore/Messages.h"
 #include "installer/webui/pageserver/AccessGate.h"
 #include "installer/webui/pageserver/RequestStanding.h"
 #include "support/LogCapture.h"

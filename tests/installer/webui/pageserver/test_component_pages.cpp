@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "common/foundation/Messages.h"
 #include "common/foundation/ShellQuote.h"
+#include "common/messagestore/Messages.h"
 #include "installer/webui/pageserver/ComponentPages.h"
 #include "installer/webui/pageserver/ComponentsLiteral.h"
 #include "support/Commands.h"

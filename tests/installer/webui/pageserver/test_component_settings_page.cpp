@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "common/foundation/Error.h"
-#include "common/foundation/Messages.h"
+#include "common/messagestore/Messages.h"
 #include "installer/webui/pageserver/ComponentSettingsPage.h"
 #include "support/LogCapture.h"
 #include "support_page_handlers.h"

@@ -25,9 +25,9 @@
 #include <vector>
 
 #include "common/foundation/Environment.h"
-#include "common/foundation/Messages.h"
 #include "common/foundation/UniqueFd.h"
 #include "common/foundation/WebUiTransport.h"
+#include "common/messagestore/Messages.h"
 #include "installer/webui/pageserver/Fragments.h"
 #include "installer/webui/pageserver/WebInterface.h"
 #include "support/Isolated.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "common/foundation/Messages.h"
+#include "common/messagestore/Messages.h"
 #include "installer/webui/pageserver/ExaminationPage.h"
 #include "support/LogCapture.h"
 #include "support_page_handlers.h"

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "common/foundation/Messages.h"
+#include "common/messagestore/Messages.h"
 #include "installer/webui/pageserver/PreferencesPage.h"
 #include "installer/webui/pageserver/ProductPages.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "common/foundation/Messages.h"
+#include "common/messagestore/Messages.h"
 #include "installer/webui/pageserver/Fragments.h"
 #include "support/LogCapture.h"
 

@@ -26,10 +26,10 @@
 #include <vector>
 
 #include "common/foundation/Environment.h"
-#include "common/foundation/MessageFormat.h"
-#include "common/foundation/Messages.h"
 #include "common/foundation/Text.h"
 #include "common/foundation/UniqueFd.h"
+#include "common/messagestore/MessageFormat.h"
+#include "common/messagestore/Messages.h"
 #include "installer/webui/kit/ClientKey.h"
 #include "installer/webui/kit/HttpKit.h"
 #include "installer/webui/login/LoginLimit.h"

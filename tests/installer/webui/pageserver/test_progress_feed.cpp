@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "common/foundation/Messages.h"
+#include "common/messagestore/Messages.h"
 #include "installer/webui/pageserver/ProgressPage.h"
 #include "support_page_handlers.h"
 

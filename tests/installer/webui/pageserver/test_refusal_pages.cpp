@@ -8,8 +8,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "common/foundation/Messages.h"
 #include "common/foundation/UniqueFd.h"
+#include "common/messagestore/Messages.h"
 #include "installer/webui/kit/HttpKit.h"
 #include "installer/webui/pageserver/AccessGate.h"
 #include "installer/webui/pageserver/Fragments.h"

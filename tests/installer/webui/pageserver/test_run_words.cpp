@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "common/foundation/Messages.h"
+#include "common/messagestore/Messages.h"
 #include "installer/webui/pageserver/ComponentPages.h"
 #include "installer/webui/pageserver/ComponentSettingsPage.h"
 #include "installer/webui/pageserver/ExaminationPage.h"
@@ -13,8 +13,8 @@
 #include "installer/webui/pageserver/ProductPages.h"
 #include "installer/webui/pageserver/ProgressPage.h"
 #include "installer/webui/pageserver/RunWords.h"
-#include "support/LogCapture.h"
 #include "messages/Addresses.h"
+#include "support/LogCapture.h"
 #include "support_page_handlers.h"
 
 using namespace pageserver;

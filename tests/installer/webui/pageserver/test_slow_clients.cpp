@@ -18,10 +18,10 @@
 #include <thread>
 #include <vector>
 
-#include "common/foundation/MessageFormat.h"
-#include "common/foundation/Messages.h"
-#include "common/foundation/PluralRules.h"
 #include "common/foundation/UniqueFd.h"
+#include "common/messagestore/MessageFormat.h"
+#include "common/messagestore/Messages.h"
+#include "common/messagestore/PluralRules.h"
 #include "installer/webui/kit/HttpKit.h"
 #include "installer/webui/kit/SelfSignedCertificate.h"
 #include "installer/webui/kit/ServerLog.h"

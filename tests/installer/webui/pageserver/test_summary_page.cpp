@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "common/foundation/Messages.h"
+#include "common/messagestore/Messages.h"
 #include "installer/webui/pageserver/ProductIcons.h"
 #include "installer/webui/pageserver/ReleaseVersions.h"
 #include "installer/webui/pageserver/SummaryPage.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "common/foundation/Messages.h"
+#include "common/messagestore/Messages.h"
 #include "installer/webui/pageserver/Templates.h"
 #include "support/LogCapture.h"
 

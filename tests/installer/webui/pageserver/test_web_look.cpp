@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "common/foundation/Messages.h"
+#include "common/messagestore/Messages.h"
 #include "installer/webui/pageserver/EmbeddedFiles.h"
 #include "installer/webui/pageserver/PageRender.h"
 #include "messages/Addresses.h"

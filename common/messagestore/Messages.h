@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/messagestore/Said.h"
 #include "messages/Catalogues.h"
 
 // The process-wide message store: every operator-visible text is looked up by key
@@ -68,6 +69,19 @@ public:
     // system has not generated it); empty when the store speaks the language asked
     // for, or English was asked for.
     static std::string fallbackNotice();
+
+    // What the store tells the installer above it, which it does not name: a line of the
+    // debug log, the notice of English standing in (a warning for the operator), the
+    // language it now speaks, and a key that is no key, a fault of the program (which
+    // must not return). The log opens it as the program starts (Log.cpp); until then
+    // the store tells nothing, and a fault ends the process.
+    struct Outlet {
+        void (*debugLine)(const std::string& line) = nullptr;
+        void (*warning)(const Said& notice) = nullptr;
+        void (*localeSet)(const std::string& name) = nullptr;
+        void (*fault)(const char* file, int line) = nullptr;
+    };
+    static void openOutlet(const Outlet& outlet);
 
     // Test seam: what the store holds, the stores of the names asked for and the
     // tables of the texts handed out, so that a test sees building again grows neither.

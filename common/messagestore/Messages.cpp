@@ -1,4 +1,4 @@
-#include "common/foundation/Messages.h"
+#include "common/messagestore/Messages.h"
 
 #include <algorithm>
 #include <atomic>
@@ -11,8 +11,6 @@
 #include <shared_mutex>
 #include <unordered_map>
 
-#include "common/foundation/Error.h"
-#include "common/foundation/Log.h"
 #include "messages/Languages.h"
 
 struct Messages::messages_rep::Texts {
@@ -25,6 +23,13 @@ struct Messages::messages_rep::Texts {
 
 namespace {
 using Texts = Messages::messages_rep::Texts;
+
+// Set once, as the program starts and before any thread, then only read.
+Messages::Outlet outlet;
+
+void debugLine(const std::string& line) {
+    if (outlet.debugLine) outlet.debugLine(line);
+}
 
 // A code without a region ("ar") also takes its language under any two-character region ("ar_EG.UTF-8").
 bool isRegionless(const Language& language) { return std::strchr(language.code, '_') == nullptr; }
@@ -102,7 +107,7 @@ void install(const std::shared_ptr<Messages::messages_rep>& rep) {
         std::unique_lock<std::shared_mutex> lock(stores().lock);
         stores().current = rep;
     }
-    Log::setMessageLocale(rep->localeName);
+    if (outlet.localeSet) outlet.localeSet(rep->localeName);
 }
 
 // The name as the store looks it up: ".UTF-8" added to a name without a character
@@ -200,10 +205,10 @@ std::unique_ptr<Messages::messages_rep> englishForUngenerated(const std::string&
     rep->localeName = "en_US";
     rep->requested = asked;
     if (asked.empty()) {
-        DebugLog() << "Warning: the locale settings of the environment cannot be loaded, used en_US.";
+        debugLine("Warning: the locale settings of the environment cannot be loaded, used en_US.");
         return rep;
     }
-    DebugLog() << "Warning: Locale " << asked << " is not generated on this system, used en_US.";
+    debugLine("Warning: Locale " + asked + " is not generated on this system, used en_US.");
     const LocaleParts parts = partsOf(asked);
     // English under any name is what the store speaks anyway.
     const bool english = parts.language == "C" || parts.language == "POSIX" || parts.language == "en" ||
@@ -275,8 +280,8 @@ Messages::messages_rep::messages_rep(const std::string& name) : localeName(name)
             return;
         }
     }
-    DebugLog() << "Warning: Locale " + name + " is not supported, used en_US.";
-    DebugLog() << "Supported locales are: " + supportedLocales();
+    debugLine("Warning: Locale " + name + " is not supported, used en_US.");
+    debugLine("Supported locales are: " + supportedLocales());
     localeName = "en_US";
     const Language* language = parts.modifier.empty() ? languageOf(parts.language) : nullptr;
     // English under another region's name is what the store speaks anyway; a name
@@ -288,7 +293,10 @@ Messages::messages_rep::messages_rep(const std::string& name) : localeName(name)
 Messages::messages_rep::~messages_rep() { --storesStanding; }
 
 const std::string& Messages::messages_rep::getMessage(const char* key) {
-    if (!key) throw OM_INTERNAL_ERROR();
+    if (!key) {
+        if (outlet.fault) outlet.fault(__FILE__, __LINE__);
+        std::abort();
+    }
     std::unordered_map<std::string, std::string>& found = texts->found;
     {
         std::shared_lock<std::shared_mutex> lock(stores().lock);
@@ -311,7 +319,7 @@ const std::string& Messages::messages_rep::getMessage(const char* key) {
     // Logged outside the store's lock (the log may look texts up itself), and only
     // by the thread that stored the key, so two threads missing it warn once, and
     // once per language.
-    if (inserted && !packed) DebugLog() << "Warning: unlocalized key " << key;
+    if (inserted && !packed) debugLine(std::string("Warning: unlocalized key ") + key);
     return *text;
 }
 
@@ -325,7 +333,7 @@ void Messages::init() {
     std::shared_ptr<messages_rep> rep;
     try {
         const std::string name = std::locale("").name();
-        DebugLog() << "Environment locale name is '" + name + "'";
+        debugLine("Environment locale name is '" + name + "'");
         rep = std::make_shared<messages_rep>(name);
     } catch (const std::exception&) {
         rep = englishForUngenerated(environmentMessagesLocale());
@@ -340,16 +348,16 @@ void Messages::init() {
         name = rep->localeName;
         stores().current = rep;
     }
-    Log::setMessageLocale(name);
+    if (outlet.localeSet) outlet.localeSet(name);
     // The log says why its texts are in English in the words the operator is shown.
     const std::string notice = fallbackNotice();
-    if (!notice.empty()) Log::say(Log::warning, Said(notice));
+    if (!notice.empty() && outlet.warning) outlet.warning(Said(notice));
 }
 
 void Messages::setLocale(const std::string& requested) {
     const std::string name = storeName(requested);
-    DebugLog() << "Messages::setLocale: try to create object for locale: "
-           << (requested.empty() || requested.find('.') != std::string::npos ? requested : requested + ".UTF-8");
+    debugLine("Messages::setLocale: try to create object for locale: " +
+              (requested.empty() || requested.find('.') != std::string::npos ? requested : requested + ".UTF-8"));
     const std::shared_ptr<messages_rep> store = keptStore(name);
     install(store);
     bool unwritten;
@@ -360,7 +368,7 @@ void Messages::setLocale(const std::string& requested) {
     }
     // Once per store: the operator learns it at the first switch, not at every page.
     const std::string notice = unwritten ? noticeOf(*store) : std::string();
-    if (!notice.empty()) Log::say(Log::warning, Said(notice));
+    if (!notice.empty() && outlet.warning) outlet.warning(Said(notice));
 
     std::string envName;
     {
@@ -368,10 +376,10 @@ void Messages::setLocale(const std::string& requested) {
         if (store->systemName.empty()) {
             try {
                 std::locale loc(name.c_str());
-                DebugLog() << "DEBUG: Messages::setLocale: check locale " << loc.name();
+                debugLine("DEBUG: Messages::setLocale: check locale " + loc.name());
                 store->systemName = name;
             } catch (const std::exception&) {
-                DebugLog() << "Warning: locale name " << name << " is not valid, use 'C' instead";
+                debugLine("Warning: locale name " + name + " is not valid, use 'C' instead");
                 store->systemName = "C";
             }
         }
@@ -379,7 +387,7 @@ void Messages::setLocale(const std::string& requested) {
     }
     setenv("LC_ALL", envName.c_str(), 1);
     setenv("LANG", envName.c_str(), 1);
-    DebugLog() << "DEBUG: Messages::setLocale: updated locale in environment to: " << envName;
+    debugLine("DEBUG: Messages::setLocale: updated locale in environment to: " + envName);
 }
 
 void Messages::showLocale(const std::string& requested) { install(keptStore(storeName(requested))); }
@@ -419,3 +427,5 @@ Messages::Held Messages::heldForTesting() {
     std::shared_lock<std::shared_mutex> lock(stores().lock);
     return Held{storesStanding.load(), stores().texts.size()};
 }
+
+void Messages::openOutlet(const Outlet& opened) { outlet = opened; }

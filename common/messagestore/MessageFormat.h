@@ -7,12 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include "common/foundation/Error.h"
-#include "common/foundation/Joined.h"
-#include "common/foundation/MessageKeys.h"
-#include "common/foundation/Messages.h"
-#include "common/foundation/Said.h"
-#include "common/foundation/SaidSources.h"
+#include "common/messagestore/MessageKeys.h"
+#include "common/messagestore/Messages.h"
+#include "common/messagestore/Said.h"
+#include "common/messagestore/SaidSources.h"
 
 // One value for a field of a message text: the value and how it is written out, as a
 // stream writes it. The fields of every text are filled by one function
@@ -105,12 +103,6 @@ inline Said said_names(const ShownNames& names) { return Said(names.text()); }
 // Nothing said: a page that only waits for the operator to go on.
 inline Said said_nothing() { return Said(std::string()); }
 
-// An error of the given kind whose first line is the said text of a key.
-template <typename... A>
-error keyed_error(const ErrorKind& kind, MessageKey key, const A&... args) {
-    return text_error(kind, said(key, args...));
-}
-
 // The same in a language named, whatever the run's current one (the page server's log
 // language, set once).
 template <typename... A>
@@ -165,15 +157,3 @@ inline Said said_lines(const Said& first, const Said& second) { return Said(firs
 inline void add_said_line(std::optional<Said>& lines, const Said& line) {
     lines = lines ? said_lines(*lines, line) : line;
 }
-
-// An error's lines, as the raisers and the handlers on the way up made them: said
-// texts only (Error.h), so the error says nothing the catalogue did not.
-inline Said said_error(const error& e) { return Said(e.getMessage()); }
-// The same with the advice of its kind (what state the system is in, whether to try
-// again, whether to call support).
-inline Said said_report(const error& e) { return Said(e.getReport()); }
-
-// An error's lines after the mark that sets a failure apart on the console ("ERROR: ", as
-// the closing block and the status report write it), where a page shows the failure
-// before it asks what to do about it.
-inline Said said_marked_error(const error& e) { return Said(errorBlockMark + e.getMessage()); }

@@ -4,12 +4,8 @@
 #include <sstream>
 #include <string>
 #include <utility>
-#include <vector>
-
-#include "common/foundation/Joined.h"
 
 class TiXmlElement;
-class UniqueFd;
 
 // Words the operator reads that are not the catalogue's, each kind of them a type that
 // only its source makes (MessageFormat.h's four doors take these, never a string): a
@@ -32,7 +28,7 @@ private:
     friend std::optional<ReceivedText> backend_failure_message(const TiXmlElement& answer);
     // Both are declared here only as friends: the page server's and the driver's own
     // sources define and call them.
-    friend void wait_for_detached_answer(UniqueFd channel);
+    friend void wait_for_detached_answer(int channel);
 };
 
 // Words the product catalogue's vendor wrote (a release's caution), in the vendor's own
@@ -69,10 +65,11 @@ private:
 };
 
 // Names as the package model and the product catalogue spell them (packages, components,
-// products and their versions, a component's settings), joined by ", " when there are
-// several. Made only by the classes that hold them: a package (Package), a component
-// (OmComponent), the components' change set and manager (ComponentsChangeset,
-// ComponentManager), the catalogue's releases (BuildManager), a component's setting (Param).
+// products and their versions, a component's settings), several joined by ", " as their
+// holder joins them (joined_texts, Joined.h). Made only by the classes that hold them: a
+// package (Package), a component (OmComponent), the components' change set and manager
+// (ComponentsChangeset, ComponentManager), the catalogue's releases (BuildManager), a
+// component's setting (Param).
 class ShownNames {
 public:
     const std::string& text() const { return text_; }
@@ -80,7 +77,6 @@ public:
 
 private:
     explicit ShownNames(std::string names) : text_(std::move(names)) {}
-    explicit ShownNames(const std::vector<std::string>& names) : text_(joined_texts(names)) {}
     std::string text_;
 
     friend class Package;

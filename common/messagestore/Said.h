@@ -11,7 +11,6 @@ class ReceivedText;
 class ShownNames;
 class SystemCause;
 class VendorText;
-class error;
 
 // The mark that sets apart a failure which ends the run: before its text in the
 // console's closing block, in the status report and on a page that shows it.
@@ -52,10 +51,9 @@ private:
     friend Said said_joined(const Said& first, const Said& second);
     friend Said said_sentences(const Said& first, const Said& second);
     friend Said said_apart(const Said& text);
-    friend Said said_error(const error& e);
-    friend Said said_report(const error& e);
-    friend Said said_marked_error(const error& e);
     friend class Messages;
+    // An error's lines are said texts already: it says them whole (Error.h).
+    friend class error;
 #ifdef OMNISETUP_TEST_SEAMS
     // The tests' own seam (tests/support/LogForTesting.h): only the test programs are
     // compiled with the macro, so a definition of it in the installer's code makes

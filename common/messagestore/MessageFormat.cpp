@@ -1,4 +1,4 @@
-#include "common/foundation/MessageFormat.h"
+#include "common/messagestore/MessageFormat.h"
 
 #include <dlfcn.h>
 
@@ -6,9 +6,7 @@
 
 #include <cstring>
 
-#include "common/foundation/BuildInfo.h"
-#include "common/foundation/PluralRules.h"
-#include "common/foundation/SourcePath.h"
+#include "common/messagestore/PluralRules.h"
 
 namespace {
 
@@ -20,20 +18,6 @@ std::string fillFields(const std::string& text, const Values& values) {
     f.parse(text);
     for (const auto& v : values) f % v;
     return f.str();
-}
-
-// Operators and support know a check by "top folder/file" ("common/Progress",
-// "installer/Options"): the layer folders inside the tree are how the code is
-// organised, not part of the name, so moving a file between layers does not
-// change the texts that earlier reports were matched against.
-std::string source_place(const char* file) {
-    std::string path(tree_path(file));
-    auto slash = path.rfind('/');
-    auto dot = path.rfind('.');
-    if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) path.erase(dot);
-    auto top = path.find('/');
-    if (top != std::string::npos && slash != top) path.erase(top + 1, path.rfind('/') - top);
-    return path;
 }
 
 }  // namespace
@@ -61,17 +45,6 @@ MessageKey counted_key_in(const std::string& locale, const CountedKey& key, long
     // The rule's last category is the key's own row, whichever category that is.
     if (category == rule.categories.back()) return MessageKey(key.name());
     return MessageKey(key.rows_[static_cast<int>(category)]);
-}
-
-std::string error::getReport() const {
-    std::string out = getMessage();
-    if (e_class == 2) return out;
-    static const char* const sys_keys[] = {"error_sys_stable", "error_sys_unsure", "error_sys_broken"};
-    static const char* const supp_keys[] = {"error_supp_none", "error_supp_maybe", "error_supp_need"};
-    if (e_sys >= 1 && e_sys <= 3) out += Messages::getMessage(sys_keys[e_sys - 1]);
-    if (e_rep == 2) out += "\n" + Messages::getMessage("error_rep_again");
-    if (e_supp >= 1 && e_supp <= 3) out += "\n" + Messages::getMessage(supp_keys[e_supp - 1]);
-    return out;
 }
 
 SystemCause SystemCause::ofErrno(int number) { return SystemCause(std::strerror(number)); }
@@ -102,15 +75,4 @@ Said said_lead_in(const Said& sentence) {
 SystemCause SystemCause::ofLoader(const std::string& subject) {
     const char* reason = ::dlerror();
     return SystemCause(reason ? reason : subject);
-}
-
-// The internal error's text is the catalogue's like every other: the place and line
-// stay as they are in every language, for support matches reports by them.
-std::string internal_error_text(const char* file, int line) {
-    return format_message(msg::err_internal_at, build::version, build::revision, source_place(file), line);
-}
-
-error make_internal_error(const char* file, int line) {
-    return keyed_error(errkind::internal, msg::err_internal_at, build::version, build::revision, source_place(file),
-                       line);
 }

@@ -1,4 +1,4 @@
-#include "common/foundation/PluralRules.h"
+#include "common/messagestore/PluralRules.h"
 
 namespace {
 
