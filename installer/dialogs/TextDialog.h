@@ -112,9 +112,6 @@ public:
     // A single letter is an action (upper-cased); digits only, up to 2147483647,
     // are a number; anything else, a blank or a sign included, is invalid.
     static Answer parseAnswer(const std::string& text);
-    // Writes " [options]: " (nothing for empty options), reads a line; an empty line
-    // stands for the default.
-    static Answer askAction(const std::string& options, const std::string& defaultAnswer);
     // Writes the prompt, " [default]" for a default, ": "; the line, or the default
     // for an empty one. The prompt is said (Said.h): the catalogue's text, or a name as
     // the catalogue spells it (said_names), never a sentence of the code's own.
@@ -148,7 +145,11 @@ protected:
     // The same output for the pages' own frame: the numbered rows and marks of their
     // lists, between said texts and the names the product catalogue gives.
     static std::ostream& frame();
-    // The page's own hint of the answers it takes, written as askAction writes its
-    // options (" [Y/n]: "), and the line typed after it, as it stands.
+    // The hint of the answers a page takes is the page's own layout, written only by the
+    // pages: " [hint]: " (nothing for an empty hint), then the line typed after it, as
+    // it stands.
     static std::string askLine(const std::string& hint);
+    // The same hint of the page's letters and numbers (" [F/b/q]: "), the line read as
+    // an answer; an empty line stands for the default.
+    static Answer askAction(const std::string& options, const std::string& defaultAnswer);
 };

@@ -311,6 +311,8 @@ void lines(const std::string& name, const char* bytes, const error& e, BackendPr
 #elif defined(FORM_ANSWER_HINT_OUTSIDE_A_PAGE)
     // The hint of the answers a page takes is the page's own layout, written by no other.
     TextDialog::askLine("Y/n");
+#elif defined(FORM_ACTION_HINT_OUTSIDE_A_PAGE)
+    TextDialog::askAction("Continue anyway? y/n", "y");
 #elif defined(FORM_PROGRESS_LABEL_STRING)
     ProgressValue<unsigned long> waiting;
     waiting.label = "Waiting for " + name;

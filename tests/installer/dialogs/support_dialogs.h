@@ -34,6 +34,13 @@ private:
     std::unique_ptr<TextDialog::TerminalScope> scope;
 };
 
+// The frame as a page reaches it: the hint of the answers a page takes, which no code
+// but a page's writes.
+struct PageFrame : TextDialog {
+    using TextDialog::askAction;
+    using TextDialog::askLine;
+};
+
 // A maker whose pages are the text pages, but whose questions and messages answer
 // for the operator: the pages it makes ask their own questions through it, so a
 // test scripts them and reads what they asked.

@@ -160,7 +160,7 @@ TEST(Screen, AnAnswerTypedAtTheWaitAnswersTheQuestion) {
     for (const auto& row : rows) {
         ScriptedTerminal t(row.typed, {}, {0, 5});
         TextDialog::out() << SaidForTesting::text(lines(1, 6) + "Select");
-        const TextDialog::Answer answer = TextDialog::askAction("F/1-3", "F");
+        const TextDialog::Answer answer = dialogtest::PageFrame::askAction("F/1-3", "F");
         EXPECT_EQ(answer.isNumber(), row.number >= 0) << row.what;
         if (row.number >= 0) {
             EXPECT_EQ(answer.getNumber(), row.number) << row.what;

@@ -80,9 +80,9 @@ TEST(TextDialogAnswer, OptionsTextOfNumberedPages) {
 // An empty line is the default; the options follow a blank in brackets.
 TEST(TextDialogInput, AskActionTakesTheDefaultForAnEmptyLine) {
     ScriptedTerminal t("\nn\n12\n");
-    EXPECT_EQ(TextDialog::askAction("F/q", "F").getAction(), 'F');
-    EXPECT_EQ(TextDialog::askAction("F/q", "F").getAction(), 'N');
-    EXPECT_EQ(TextDialog::askAction("", "F").getNumber(), 12);
+    EXPECT_EQ(dialogtest::PageFrame::askAction("F/q", "F").getAction(), 'F');
+    EXPECT_EQ(dialogtest::PageFrame::askAction("F/q", "F").getAction(), 'N');
+    EXPECT_EQ(dialogtest::PageFrame::askAction("", "F").getNumber(), 12);
     EXPECT_EQ(t.printed(), " [F/q]:  [F/q]: ");
 }
 
@@ -92,7 +92,7 @@ TEST(TextDialogInput, EndOfInputEndsTheSession) {
     InputEnded ended;
     {
         ScriptedTerminal t("");
-        EXPECT_RAISES_INTO(ended, TextDialog::askAction("F/q", "F"), lostInput, lostText);
+        EXPECT_RAISES_INTO(ended, dialogtest::PageFrame::askAction("F/q", "F"), lostInput, lostText);
     }
     {
         ScriptedTerminal t("");
@@ -190,7 +190,7 @@ const struct WaitingRead {
     void (*read)();
     bool reads;  // waits for input (the header does not)
 } waitingReads[] = {
-    {"askAction", [] { TextDialog::askAction("F/q", "F"); }, true},
+    {"askAction", [] { dialogtest::PageFrame::askAction("F/q", "F"); }, true},
     {"askText", [] { TextDialog::askText(SaidForTesting::text("Name"), ""); }, true},
     {"pressEnter", [] { TextDialog::pressEnter(SaidForTesting::text("text")); }, true},
     {"readPassword", [] { TextDialog::readPassword(); }, true},
