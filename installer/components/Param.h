@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "common/foundation/SaidSources.h"
+#include "common/messagestore/SaidSources.h"
 
 class OmComponent;
 
