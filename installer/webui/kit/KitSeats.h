@@ -49,7 +49,8 @@ enum class KitStage {
     silent,    // nothing arrived since the accept
     hello,     // the client began a TLS handshake, within its address's and client's share
                // of greetings (greetingShare): its next flight is a round trip away; counted
-               // at no cap until its handshake is done, and never taken in its grace
+               // at no cap until its handshake is done, and in its grace taken only by a
+               // newcomer's greeting, its share full, once it held its stage shareTurn
     greeting,  // the client began a TLS handshake beyond its share of greetings: counted at
                // its caps from then on
     shaken,    // its TLS handshake is done and its request head not here: a browser sends
