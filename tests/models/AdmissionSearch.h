@@ -203,7 +203,7 @@ inline Outcome runSchedule(const Schedule& s, long attemptBudget = 4000) {
 
     // Events in time order. A crowd's member is 0..n-1; the browser is -1; a connection
     // a member answered and left open is -2.
-    enum Kind { connect, answer, leave, expire, browserBytes, browserRest, browserBody, judge };
+    enum Kind { connect, answer, leave, expire, browserBytes, browserRest, browserBody, judge, greetAgain };
     struct Event {
         Time at;
         long order;
@@ -236,6 +236,7 @@ inline Outcome runSchedule(const Schedule& s, long attemptBudget = 4000) {
     KitStage browserStage = KitStage::silent;
     Time browserHeard = now;
     bool browserOverdue = false;  // judged at its caps at the end of its body's grace
+    bool browserWaits = false;    // its greeting waits for a place
     int tryIndex = 0;
 
     const auto fail = [&](const std::string& law) {
@@ -287,11 +288,32 @@ inline Outcome runSchedule(const Schedule& s, long attemptBudget = 4000) {
         waitsNoMore(id);
         if (who >= 0) return tryAgain(who);
         if (who != -1) return;
-        if (s.session && browserStage != KitStage::silent)
+        const bool greeted = browserStage == KitStage::hello || browserStage == KitStage::greeting;
+        const bool staleGreeting = greeted && now - browserHeard >= pageserver::kit::greetingGrace;
+        const bool heldItsTurn = now - browserHeard >= pageserver::kit::shareTurn;
+        // Its greeting says nothing of whose it is: one that held its stage its round trip
+        // and more goes as a crowd's would.
+        if (s.session && browserStage != KitStage::silent &&
+            !(greeted && atTheCaps && (heldItsTurn || browserStage == KitStage::greeting)))
             fail(std::string("a browser with the session was closed once it spoke, ") + why);
-        const bool staleGreeting = (browserStage == KitStage::hello || browserStage == KitStage::greeting) &&
-                                   now - browserHeard >= pageserver::kit::greetingGrace;
-        if (browserStage == KitStage::awaiting || browserOverdue) {
+        if (atTheCaps && !staleGreeting &&
+            (browserStage == KitStage::hello || (browserStage == KitStage::awaiting && !browserOverdue))) {
+            // Its share full, it went for a newcomer as the one of its address that held its
+            // stage longest, and only once it had its round trip.
+            if (!heldItsTurn)
+                fail(std::string("a browser's greeting or head in its share was closed within its round trip, ") +
+                     why);
+            for (const KitSeatView& other : seats.table())
+                if (other.address == pageserver::kit::addressKey(browserAddress) && !other.vouched &&
+                    other.stage == browserStage && other.heard < browserHeard &&
+                    (other.stage != KitStage::hello || now - other.heard < pageserver::kit::greetingGrace))
+                    fail(std::string("a browser in its share went before one of its address there longer, ") + why);
+            return endTry();
+        }
+        if (browserStage == KitStage::greeting && atTheCaps && !staleGreeting) {
+            // Beyond its share, a greeting goes at its caps for a handshake done or a head,
+            // after the silent ones (below).
+        } else if (browserStage == KitStage::awaiting || browserOverdue) {
             // Its body on its way, it counts at no cap; at the room's end it goes as part
             // of a request, after every older such seat of its client. Its body overdue
             // past its grace, it counts at its caps as a crowd's head does, and goes after
@@ -319,8 +341,9 @@ inline Outcome runSchedule(const Schedule& s, long attemptBudget = 4000) {
         endTry();
     };
     // Whether, at the caps its first bytes met, a seat of those that count there could
-    // have given its place to `seat`: a greeting past its grace or part of a request.
-    const auto placeAtTheCaps = [&](std::uint64_t seat) {
+    // have given its place to `seat`: a greeting past its grace or part of a request, and
+    // for a handshake done or a head a greeting.
+    const auto placeAtTheCaps = [&](std::uint64_t seat, bool takesGreetings) {
         const std::vector<KitSeatView>& table = seats.table();
         const auto counts = [](const KitSeatView& v) {
             return !v.vouched && pageserver::kit::stageCountsAtCaps(v.stage);
@@ -340,7 +363,9 @@ inline Outcome runSchedule(const Schedule& s, long attemptBudget = 4000) {
                 v.stage == KitStage::greeting && now - v.heard >= pageserver::kit::greetingGrace;
             // A place its address gives, while its client stays at its own cap, is none.
             if (byAddress && ofClient - (v.client == browserClient ? 1 : 0) >= s.caps.perClient) continue;
-            if (staleGreeting || v.stage == KitStage::shaken || v.stage == KitStage::spoke) return true;
+            const bool greeting = takesGreetings && v.stage == KitStage::greeting;
+            if (staleGreeting || greeting || v.stage == KitStage::shaken || v.stage == KitStage::spoke)
+                return true;
         }
         return false;
     };
@@ -349,8 +374,17 @@ inline Outcome runSchedule(const Schedule& s, long attemptBudget = 4000) {
         closedFor(moved.close, why, true);
         return moved.seat != 0;
     };
-    // What the crowd's connection does once it has been let in.
-    const auto crowdSpeaks = [&](std::uint64_t seat, int member) {
+    // A TLS greeting of the crowd: whether it goes on. With no place now it is left
+    // waiting, and asks again after its wait (greetAgain); refused, it is closed at once.
+    const auto greets = [&](std::uint64_t seat, int member, const char* why) {
+        const KitSeats::Admission moved = seats.advance(seat, KitStage::hello);
+        closedFor(moved.close, why, true);
+        if (moved.seat != 0 && moved.wait.count() > 0) later(moved.wait, greetAgain, member, seat);
+        return moved.seat != 0 && moved.wait.count() == 0 ? 1 : moved.seat != 0 ? 0 : -1;
+    };
+    // What the crowd's connection does once it has been let in (again: its greeting left
+    // waiting asks again).
+    const auto crowdSpeaks = [&](std::uint64_t seat, int member, bool again) {
         const char* why = "when one of the crowd spoke";
         static const CrowdKind mixedKinds[] = {CrowdKind::greeting, CrowdKind::handshaken, CrowdKind::heads};
         const CrowdKind kind = s.crowd == CrowdKind::mixed ? mixedKinds[member % 3] : s.crowd;
@@ -362,19 +396,21 @@ inline Outcome runSchedule(const Schedule& s, long attemptBudget = 4000) {
             case CrowdKind::greeting:
                 // Refused at its caps, it is closed at once; the member notices when it
                 // gives its connection up.
-                if (!advance(seat, KitStage::hello, why)) {
+                if (greets(seat, member, why) < 0) {
                     stop(seat);
                     refusedGreetings.insert(seat);
                 }
-                later(s.hold, leave, member, seat);
+                if (!again) later(s.hold, leave, member, seat);
                 break;
-            case CrowdKind::handshaken:
+            case CrowdKind::handshaken: {
                 // Held until the head's deadline closes it, unless it is taken first.
-                if (!advance(seat, KitStage::hello, why) || !advance(seat, KitStage::shaken, why)) {
+                const int greeted = greets(seat, member, why);
+                if (greeted < 0 || (greeted > 0 && !advance(seat, KitStage::shaken, why))) {
                     stop(seat);
                     tryAgain(member);
                 }
                 break;
+            }
             case CrowdKind::talking:
                 // Part of a head says nothing yet: the kit judges a connection by its head.
                 break;
@@ -384,7 +420,9 @@ inline Outcome runSchedule(const Schedule& s, long attemptBudget = 4000) {
                 break;
             case CrowdKind::heads: {
                 // Over TLS its handshake first, done at once.
-                if (s.tls && (!advance(seat, KitStage::hello, why) || !advance(seat, KitStage::shaken, why))) {
+                const int greeted = s.tls ? greets(seat, member, why) : 1;
+                if (greeted == 0) break;
+                if (greeted < 0 || (s.tls && !advance(seat, KitStage::shaken, why))) {
                     stop(seat);
                     tryAgain(member);
                     break;
@@ -439,7 +477,7 @@ inline Outcome runSchedule(const Schedule& s, long attemptBudget = 4000) {
                     if (admission.seat == 0) {
                         tryAgain(e.who);
                     } else {
-                        crowdSpeaks(admission.seat, e.who);
+                        crowdSpeaks(admission.seat, e.who, false);
                     }
                     break;
                 }
@@ -458,6 +496,7 @@ inline Outcome runSchedule(const Schedule& s, long attemptBudget = 4000) {
                     break;
                 }
                 browserSeat = admission.seat;
+                browserWaits = false;
                 browserStage = KitStage::silent;
                 browserOverdue = false;
                 browserHeard = now;
@@ -471,15 +510,17 @@ inline Outcome runSchedule(const Schedule& s, long attemptBudget = 4000) {
                 // Its handshake's last flight carries its head; the handshake done, a greeting
                 // that counted at no cap is judged at its caps.
                 if (s.tls && !greetingFirst && !advance(e.seat, KitStage::shaken, "when the browser's handshake was done")) {
-                    if (placeAtTheCaps(e.seat)) fail("a browser's handshake was refused with a place to take");
+                    if (placeAtTheCaps(e.seat, true)) fail("a browser's handshake was refused with a place to take");
                     stop(e.seat);
                     endTry();
                     break;
                 }
                 // A head whose body comes later waits for it, unless it vouches.
                 const bool bodyLater = !greetingFirst && s.bodyLate.count() > 0 && !s.session;
+                // Asking again while its greeting waits is no progress: heard from at its greeting.
+                const bool askedBefore = greetingFirst && browserWaits;
                 browserStage = greetingFirst ? KitStage::hello : bodyLater ? KitStage::awaiting : KitStage::spoke;
-                browserHeard = now;
+                if (!askedBefore) browserHeard = now;
                 // As the kit does once the head is in: what it says comes first.
                 if (!greetingFirst && s.session) seats.vouch(e.seat);
                 const KitSeats::Admission spoken = seats.advance(e.seat, browserStage);
@@ -491,22 +532,46 @@ inline Outcome runSchedule(const Schedule& s, long attemptBudget = 4000) {
                     browserStage = bodyLater ? KitStage::spoke : browserStage;
                     browserOverdue = bodyLater;
                 }
-                if (!goesOn && greetingFirst) {
+                // Beyond its share of greetings, it counts at its caps.
+                if (goesOn && greetingFirst) browserStage = spoken.stage;
+                // With no place now, its greeting is left waiting, and asks again.
+                const bool waits = greetingFirst && goesOn && spoken.wait.count() > 0;
+                browserWaits = waits;
+                if ((!goesOn || waits) && greetingFirst) {
                     // A greeting says nothing of whose it is: at its address's (or
-                    // client's) cap it is refused only with nothing there to take.
-                    if (placeAtTheCaps(e.seat)) fail("a browser's greeting was refused with a place to take");
+                    // client's) cap it is refused or left waiting only with nothing there
+                    // to take.
+                    if (placeAtTheCaps(e.seat, false)) fail("a browser's greeting was refused with a place to take");
                     int hellosOfAddress = 0;
                     int hellosOfClient = 0;
+                    bool heldItsTurn = false;  // a greeting of its address's share
+                    // Greetings waiting from before it go first: it waits behind them.
+                    bool queued = false;
+                    KitSeatView self{};
+                    for (const KitSeatView& v : seats.table())
+                        if (v.id == e.seat) self = v;
+                    for (const KitSeatView& v : seats.table())
+                        queued = queued || (v.waits && v.id != e.seat && v.client == browserClient &&
+                                            (!self.waits || v.waitingSince < self.waitingSince ||
+                                             (v.waitingSince == self.waitingSince && v.id < e.seat)));
                     for (const KitSeatView& v : seats.table()) {
                         if (v.id == e.seat || v.vouched || v.stage != KitStage::hello ||
                             now - v.heard >= pageserver::kit::greetingGrace)
                             continue;
-                        hellosOfAddress += v.address == pageserver::kit::addressKey(browserAddress) ? 1 : 0;
+                        const bool ofAddress = v.address == pageserver::kit::addressKey(browserAddress);
+                        hellosOfAddress += ofAddress ? 1 : 0;
                         hellosOfClient += v.client == browserClient ? 1 : 0;
+                        heldItsTurn = heldItsTurn || (ofAddress && now - v.heard >= pageserver::kit::shareTurn);
                     }
-                    if (hellosOfAddress < pageserver::kit::greetingShareOfAddress(s.caps) &&
+                    if (!queued && hellosOfAddress < pageserver::kit::greetingShareOfAddress(s.caps) &&
                         hellosOfClient < pageserver::kit::greetingShareOfClient(s.caps))
                         fail("a browser's greeting was refused while its address had room in its share of greetings");
+                    if (!queued && heldItsTurn && hellosOfClient - 1 < pageserver::kit::greetingShareOfClient(s.caps))
+                        fail("a browser's greeting was refused while a greeting of its share had held its round trip");
+                    if (waits) {
+                        later(spoken.wait, browserBytes, -1, e.seat);
+                        break;
+                    }
                     stop(e.seat);
                     endTry();
                     break;
@@ -518,7 +583,7 @@ inline Outcome runSchedule(const Schedule& s, long attemptBudget = 4000) {
                 }
                 if (!goesOn) {
                     if (s.session) fail("a browser with the session was refused once it spoke");
-                    if (placeAtTheCaps(e.seat)) fail("a browser's head was refused with a place to take");
+                    if (placeAtTheCaps(e.seat, true)) fail("a browser's head was refused with a place to take");
                     stop(e.seat);
                     endTry();
                     break;
@@ -558,7 +623,7 @@ inline Outcome runSchedule(const Schedule& s, long attemptBudget = 4000) {
                                                     : "when the browser's body came";
                 if (!advance(e.seat, KitStage::spoke, why)) {
                     // Refused at its caps: the kit answers 503, and the crowd comes again.
-                    if (browser && judged && placeAtTheCaps(e.seat))
+                    if (browser && judged && placeAtTheCaps(e.seat, true))
                         fail("a browser whose body was awaited was refused with a place to take");
                     stop(e.seat);
                     if (browser) {
@@ -575,6 +640,10 @@ inline Outcome runSchedule(const Schedule& s, long attemptBudget = 4000) {
                 endTry();
                 break;
             }
+            case greetAgain:
+                if (holders.count(e.seat) == 0) break;
+                crowdSpeaks(e.seat, e.who, true);
+                break;
             case answer:
                 if (holders.count(e.seat) == 0) break;
                 pastHead.insert(e.seat);

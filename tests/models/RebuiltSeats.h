@@ -30,8 +30,9 @@ using pageserver::kit::KitPromotion;
 using pageserver::kit::KitSeats;
 using pageserver::kit::KitSeatView;
 using pageserver::kit::KitStage;
-using pageserver::kit::mayAwaitBody;
-using pageserver::kit::mayGreetAtNoCap;
+using pageserver::kit::chooseAwaitingShare;
+using pageserver::kit::chooseGreetingShare;
+using pageserver::kit::greetingWait;
 using pageserver::kit::stageCountsAtCaps;
 
 class RebuiltSeats {
@@ -75,13 +76,16 @@ public:
         result.stage = moved.stage;
         if (moved.stage >= KitStage::closing && stage <= moved.stage) return result;
         const KitSeats::Time at = clock();
-        if (stage == KitStage::hello && moved.stage < KitStage::hello && !moved.vouched &&
-            !mayGreetAtNoCap(table(at), id, at, caps))
-            stage = KitStage::greeting;
-        if (stage == KitStage::awaiting && moved.stage < KitStage::awaiting &&
-            !mayAwaitBody(table(at), id, caps))
-            stage = KitStage::spoke;
+        const KitStage asked = stage;
+        if (stage == KitStage::hello && moved.stage < KitStage::hello && !moved.vouched)
+            stage = enterShare(id, stage, KitStage::greeting, chooseGreetingShare, at, result.close);
+        if (stage == KitStage::awaiting && moved.stage < KitStage::awaiting && !moved.vouched)
+            stage = enterShare(id, stage, KitStage::spoke, chooseAwaitingShare, at, result.close);
         const bool firstHeard = !stageCountsAtCaps(moved.stage) && stageCountsAtCaps(std::max(moved.stage, stage));
+        const KitStage before = moved.stage;
+        const bool waited = moved.waits;
+        const KitSeats::Time heardBefore = moved.heard;
+        moved.waits = false;
         moved.stage = std::max(moved.stage, stage);
         moved.heard = at;
         result.stage = moved.stage;
@@ -92,6 +96,23 @@ public:
             promotion = choosePromotion(view, id, moved.heard, caps);
             return promotion.close;
         });
+        int waitingOfAddress = 0;
+        int waitingOfClient = 0;
+        for (const auto& [other, seat] : seats) {
+            waitingOfAddress += other != id && seat.waits && seat.address == moved.address ? 1 : 0;
+            waitingOfClient += other != id && seat.waits && seat.client == moved.client ? 1 : 0;
+        }
+        if (!promotion.takes && asked == KitStage::hello &&
+            (waited || (waitingOfAddress < pageserver::kit::waitingShareOfAddress(caps) &&
+                        waitingOfClient < pageserver::kit::waitingShareOfClient(caps)))) {
+            moved.stage = before;
+            moved.waits = true;
+            if (!waited) moved.waitingSince = at;
+            if (waited) moved.heard = heardBefore;
+            result.stage = moved.stage;
+            result.wait = greetingWait(table(at), id, at, caps);
+            return result;
+        }
         if (!promotion.takes) {
             result.seat = 0;
             moved.stage = KitStage::lingering;
@@ -125,7 +146,7 @@ public:
         for (const auto& [id, seat] : seats)
             view.push_back(KitSeatView{id, seat.address, seat.client,
                                        seat.loopback || remembered(operatorClients, seat.network, at), seat.vouched,
-                                       seat.stage, seat.heard});
+                                       seat.stage, seat.heard, seat.waits, seat.waitingSince});
         return view;
     }
 
@@ -136,11 +157,31 @@ private:
         bool loopback, vouched;
         KitStage stage;
         KitSeats::Time heard;
+        bool waits = false;
+        KitSeats::Time waitingSince{};
     };
     static bool remembered(const std::map<std::string, KitSeats::Time>& operators, const std::string& key,
                            KitSeats::Time at) {
         const auto found = operators.find(key);
         return found != operators.end() && at - found->second < std::chrono::hours(1);
+    }
+    // A seat asking to wait in a share at no cap: the stage it comes to, and the seat
+    // whose place it takes there closed.
+    template <class Share>
+    KitStage enterShare(std::uint64_t id, KitStage stage, KitStage beyond, Share share, KitSeats::Time at,
+                        int& close) {
+        std::vector<KitSeatView> view = table(at);
+        KitPromotion choice;
+        const std::uint64_t closed = closeUnheard(view, [&] {
+            choice = share(view, id, at, caps);
+            return choice.close;
+        });
+        if (!choice.takes) return beyond;
+        if (closed != 0) {
+            close = seats.at(closed).fd;
+            seats.erase(closed);
+        }
+        return stage;
     }
     template <class Choose>
     std::uint64_t closeUnheard(std::vector<KitSeatView>& view, Choose choose) {

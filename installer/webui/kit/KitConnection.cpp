@@ -351,14 +351,28 @@ public:
                                [self = shared_from_this()](const beast::error_code& ec, std::size_t n) {
                                    if (ec) return;
                                    self->buffer.commit(n);
-                                   // Refused: closed without a word, as at the accept. A
-                                   // plain request on the TLS port is as far as a greeting.
-                                   if (!self->admission.advance(KitStage::hello)) return;
-                                   self->decide();
+                                   self->greet();
                                });
     }
 
 private:
+    // A plain request on the TLS port is as far as a greeting. With no place for it now,
+    // it is left unanswered (silent, its bytes read) and asks again when one may have
+    // come, until the head's deadline from the accept is past; then, or refused, it is
+    // closed without a word, as at the accept.
+    void greet() {
+        const std::chrono::milliseconds wait = admission.greet();
+        if (wait.count() < 0) return;
+        if (wait.count() == 0) return decide();
+        const auto deadline = accepted + std::chrono::milliseconds(core.limits.requestDeadlineMs);
+        if (std::chrono::steady_clock::now() + wait >= deadline) return;
+        if (!again) again.emplace(stream.socket().get_executor());
+        again->expires_after(wait);
+        again->async_wait([self = shared_from_this()](const beast::error_code& ec) {
+            if (!ec) self->greet();
+        });
+    }
+
     void decide() {
         const auto* first = static_cast<const unsigned char*>(buffer.data().data());
         if (!startsPlainHttp(first[0])) {
@@ -396,6 +410,8 @@ private:
     KitCore& core;
     KitPlainStream stream;
     KitAdmission admission;
+    const std::chrono::steady_clock::time_point accepted = std::chrono::steady_clock::now();
+    std::optional<asio::steady_timer> again;  // the wait of a greeting with no place yet
     beast::flat_buffer buffer{readLimit};
     http::request_parser<http::empty_body> parser;
     std::string answer;

@@ -5,6 +5,7 @@
 // and, behind startConnection, the TLS opening, the request, the handler, the
 // answer and the close. Internal to the kit.
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -28,6 +29,9 @@ public:
     ~KitAdmission() { release(); }
     // False: the connection is refused now that it is heard from.
     bool advance(KitStage stage) { return !core || core->advance(seat, stage, address); }
+    // Its TLS greeting came (KitCore::greet): 0 when it goes on, else how long it waits,
+    // negative when it is refused.
+    std::chrono::milliseconds greet() { return core ? core->greet(seat, address) : std::chrono::milliseconds(0); }
     // Its request head was read (KitCore::spoke); false: it is refused.
     bool spoke(const std::string& query, const std::string& cookies, bool bodyToCome) {
         return !core || core->spoke(seat, address, query, cookies, bodyToCome);

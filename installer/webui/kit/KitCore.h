@@ -124,6 +124,14 @@ public:
         std::lock_guard<std::mutex> guard(countLock);
         return settle(seats.advance(seat, stage), address) != 0;
     }
+    // The seat's TLS greeting (or a plain request on the TLS port) came: 0 when it goes on;
+    // else how long it is left unanswered before it asks again (KitSeats::Admission::wait);
+    // negative when it is refused.
+    std::chrono::milliseconds greet(std::uint64_t seat, const std::string& address) {
+        std::lock_guard<std::mutex> guard(countLock);
+        const KitSeats::Admission decided = seats.advance(seat, KitStage::hello);
+        return settle(decided, address) == 0 ? std::chrono::milliseconds(-1) : decided.wait;
+    }
     // The request head of the seat was read: it has spoken. What the head says comes
     // first: one the pages' standing finds the operator's is vouched for (never closed
     // for others, counted at no cap) before its caps are looked at, so that no crowd's

@@ -143,46 +143,121 @@ KitPromotion choosePromotion(const std::vector<KitSeatView>& seats, std::uint64_
     const std::string_view client = self->client;
     const SeatCounts counts = seatCounts(seats, address, client, seat);
     if (counts.ofAddress < caps.perAddress && counts.ofClient < caps.perClient) return KitPromotion{true, 0};
-    const KitSeatView* given = nullptr;
-    if (counts.ofAddress >= caps.perAddress) {
-        given = seatLosingLeast(seats, now, SeatLoss::part, [address, seat](const KitSeatView& s) {
-            return seatCountsAtCaps(s) && s.address == address && s.id != seat;
-        });
-        // Its address gives the place; its client may still be at its own cap.
-        if (given && counts.ofClient - (given->client == client ? 1 : 0) >= caps.perClient) given = nullptr;
-    } else {
-        given = seatLosingLeast(seats, now, SeatLoss::part, [client, seat](const KitSeatView& s) {
-            return seatCountsAtCaps(s) && s.client == client && s.id != seat;
-        });
-    }
+    // A greeting beyond its share goes, after the silent ones, for a connection that made
+    // its round trip (a handshake done, a head); never for another greeting.
+    const bool takesGreetings = self->stage != KitStage::greeting;
+    const auto greetingAtCaps = [takesGreetings, now](const KitSeatView& s) {
+        return takesGreetings && s.stage == KitStage::greeting && seatLoss(s, now) == SeatLoss::never;
+    };
+    const bool byAddress = counts.ofAddress >= caps.perAddress;
+    const auto pool = [byAddress, address, client, seat](const KitSeatView& s) {
+        return seatCountsAtCaps(s) && s.id != seat && (byAddress ? s.address == address : s.client == client);
+    };
+    const KitSeatView* given = seatLosingLeast(seats, now, SeatLoss::silence, pool);
+    if (!given) given = seatLosingLeast(seats, now, SeatLoss::never, [&](const KitSeatView& s) {
+        return pool(s) && greetingAtCaps(s);
+    });
+    if (!given) given = seatLosingLeast(seats, now, SeatLoss::part, pool);
+    // Its address gives the place; its client may still be at its own cap.
+    if (given && byAddress && counts.ofClient - (given->client == client ? 1 : 0) >= caps.perClient) given = nullptr;
     return given ? KitPromotion{true, given->id} : KitPromotion{};
 }
 
-bool mayAwaitBody(const std::vector<KitSeatView>& seats, std::uint64_t seat, const KitCaps& caps) {
-    const auto self = std::find_if(seats.begin(), seats.end(), [seat](const KitSeatView& s) { return s.id == seat; });
-    if (self == seats.end() || self->vouched) return true;
-    int ofAddress = 0;
-    int ofClient = 0;
-    for (const KitSeatView& other : seats) {
-        if (other.id == seat || other.vouched || other.stage != KitStage::awaiting) continue;
-        ofAddress += other.address == self->address ? 1 : 0;
-        ofClient += other.client == self->client ? 1 : 0;
-    }
-    return ofAddress < awaitingShareOfAddress(caps) && ofClient < awaitingShareOfClient(caps);
+namespace {
+
+// A share at no cap (greetings in their grace, heads awaiting their body): whether the
+// seat waits in it, and whose place it takes there (see chooseAwaitingShare).
+// Whether a greeting of the pool waits from before the seat's (KitSeatView::waits).
+bool waitsBefore(const KitSeatView& other, const KitSeatView& self) {
+    if (!other.waits || other.id == self.id) return false;
+    if (!self.waits) return true;
+    return other.waitingSince != self.waitingSince ? other.waitingSince < self.waitingSince : other.id < self.id;
 }
 
-bool mayGreetAtNoCap(const std::vector<KitSeatView>& seats, std::uint64_t seat, KitTime now, const KitCaps& caps) {
+template <class InShare>
+KitPromotion chooseShare(const std::vector<KitSeatView>& seats, std::uint64_t seat, KitTime now, int ofAddressMost,
+                         int ofClientMost, bool queued, InShare inShare) {
     const auto self = std::find_if(seats.begin(), seats.end(), [seat](const KitSeatView& s) { return s.id == seat; });
-    if (self == seats.end() || self->vouched) return true;
+    if (self == seats.end() || self->vouched) return KitPromotion{true, 0};
     int ofAddress = 0;
     int ofClient = 0;
     for (const KitSeatView& other : seats) {
-        if (other.id == seat || other.vouched || other.stage != KitStage::hello || now - other.heard >= greetingGrace)
-            continue;
+        if (other.id == seat || other.vouched || !inShare(other)) continue;
         ofAddress += other.address == self->address ? 1 : 0;
         ofClient += other.client == self->client ? 1 : 0;
     }
-    return ofAddress < greetingShareOfAddress(caps) && ofClient < greetingShareOfClient(caps);
+    const bool byAddress = ofAddress >= ofAddressMost;
+    // Behind the greetings of its pool waiting from before it.
+    if (queued)
+        for (const KitSeatView& other : seats)
+            if ((byAddress ? other.address == self->address : other.client == self->client) && waitsBefore(other, *self))
+                return KitPromotion{};
+    if (ofAddress < ofAddressMost && ofClient < ofClientMost) return KitPromotion{true, 0};
+    const KitSeatView* longest = nullptr;
+    for (const KitSeatView& other : seats) {
+        if (other.id == seat || other.vouched || !inShare(other)) continue;
+        if (byAddress ? other.address != self->address : other.client != self->client) continue;
+        if (!longest || seatClosesBefore(other, *longest)) longest = &other;
+    }
+    if (!longest || now - longest->heard < shareTurn) return KitPromotion{};
+    // Its address gives the place; its client may still hold its whole share.
+    if (byAddress && ofClient - (longest->client == self->client ? 1 : 0) >= ofClientMost) return KitPromotion{};
+    return KitPromotion{true, longest->id};
+}
+
+}  // namespace
+
+KitPromotion chooseAwaitingShare(const std::vector<KitSeatView>& seats, std::uint64_t seat, KitTime now,
+                                 const KitCaps& caps) {
+    return chooseShare(seats, seat, now, awaitingShareOfAddress(caps), awaitingShareOfClient(caps), false,
+                       [](const KitSeatView& s) { return s.stage == KitStage::awaiting; });
+}
+
+KitPromotion chooseGreetingShare(const std::vector<KitSeatView>& seats, std::uint64_t seat, KitTime now,
+                                 const KitCaps& caps) {
+    return chooseShare(seats, seat, now, greetingShareOfAddress(caps), greetingShareOfClient(caps), true,
+                       [now](const KitSeatView& s) { return s.stage == KitStage::hello && now - s.heard < greetingGrace; });
+}
+
+namespace {
+
+// Till the greeting held longest has held its stage shareTurn. One behind others waiting
+// asks no sooner than a fiftieth of that: the first of them takes the place that comes,
+// and a crowd of thousands waiting asks no more often.
+std::chrono::milliseconds waitTill(KitTime longest, KitTime now, bool behind) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(longest + shareTurn - now);
+    return std::max(left, behind ? std::chrono::ceil<std::chrono::milliseconds>(shareTurn / 50)
+                                 : std::chrono::milliseconds(1));
+}
+
+}  // namespace
+
+std::chrono::milliseconds greetingWait(const std::vector<KitSeatView>& seats, std::uint64_t seat, KitTime now,
+                                       const KitCaps& caps) {
+    const auto self = std::find_if(seats.begin(), seats.end(), [seat](const KitSeatView& s) { return s.id == seat; });
+    const auto inShare = [seat, now](const KitSeatView& s) {
+        return s.id != seat && !s.vouched && s.stage == KitStage::hello && now - s.heard < greetingGrace;
+    };
+    int ofAddress = 0;
+    int ofClient = 0;
+    for (const KitSeatView& other : seats) {
+        ofAddress += inShare(other) && other.address == self->address ? 1 : 0;
+        ofClient += inShare(other) && other.client == self->client ? 1 : 0;
+    }
+    const bool byAddress = ofAddress >= greetingShareOfAddress(caps);
+    const auto ofPool = [&](const KitSeatView& other) {
+        return byAddress ? other.address == self->address : other.client == self->client;
+    };
+    const bool behind = std::any_of(seats.begin(), seats.end(),
+                                    [&](const KitSeatView& other) { return ofPool(other) && waitsBefore(other, *self); });
+    // A place free (one waiting from before took none yet): at once.
+    if (!byAddress && ofClient < greetingShareOfClient(caps)) return waitTill(now - shareTurn, now, behind);
+    const KitSeatView* longest = nullptr;
+    for (const KitSeatView& other : seats) {
+        if (!inShare(other) || !ofPool(other)) continue;
+        if (!longest || seatClosesBefore(other, *longest)) longest = &other;
+    }
+    return waitTill(longest ? longest->heard : now, now, behind);
 }
 
 KitSeats::KitSeats(KitCaps caps, Clock clock, Heard heard)
@@ -194,7 +269,7 @@ void KitSeats::fillView(Time at) {
     for (const auto& [id, seat] : seats)
         view.push_back(KitSeatView{id, seat.address, seat.client,
                                    seat.loopback || remembered(operatorClients, seat.network, at), seat.vouched,
-                                   seat.stage, seat.heard});
+                                   seat.stage, seat.heard, seat.waits, seat.waitingSince});
 }
 
 void KitSeats::count(std::uint64_t id, Seat& seat, int sign) {
@@ -234,8 +309,17 @@ void KitSeats::count(std::uint64_t id, Seat& seat, int sign) {
     for (CapCount* counted : {&addresses[seat.address], &clients[seat.client]}) {
         counted->total += sign;
         if (capped) counted->capped += sign;
-        if (!seat.vouched && seat.stage == KitStage::awaiting) counted->awaiting += sign;
-        if (seat.stage == KitStage::hello && greetingInGrace) counted->hellos += sign;
+        if (!seat.vouched && seat.stage == KitStage::awaiting) file(counted->awaiting);
+        if (seat.stage == KitStage::hello && greetingInGrace) file(counted->hellos);
+        if (capped && seat.stage == KitStage::greeting && greetingInGrace) file(counted->greeted);
+        if (seat.waits) {
+            const SeatKey since{seat.waitingSince, id};
+            if (sign > 0) {
+                counted->waiting.insert(since);
+            } else {
+                counted->waiting.erase(since);
+            }
+        }
         if (capped && seat.stage == KitStage::spoke) file(counted->mayGive);
         if (capped && (seat.stage == KitStage::shaken || (seat.stage == KitStage::greeting && seat.stale)))
             file(counted->silent);
@@ -343,20 +427,76 @@ KitPromotion KitSeats::promotionChoice(std::uint64_t id, const Seat& self) const
     const int clientCount = ofClient.capped - (selfCounts ? 1 : 0);
     if (addressCount < caps.perAddress && clientCount < caps.perClient) return KitPromotion{true, 0};
     // Of those it may take: a silent one (a greeting past its grace, a handshake without
-    // its head) before part of a request.
+    // its head), then, for no greeting, a greeting, then part of a request.
     const CapCount& pool = addressCount >= caps.perAddress ? ofAddress : ofClient;
-    auto given = pool.silent.begin();
-    if (given != pool.silent.end() && given->id == id) ++given;
-    if (given == pool.silent.end()) {
-        given = pool.mayGive.begin();
-        if (given != pool.mayGive.end() && given->id == id) ++given;
-        if (given == pool.mayGive.end()) return KitPromotion{};
-    }
+    const auto oldest = [id](const std::set<SeatKey>& of) {
+        auto first = of.begin();
+        if (first != of.end() && first->id == id) ++first;
+        return first == of.end() ? nullptr : &*first;
+    };
+    const SeatKey* given = oldest(pool.silent);
+    if (!given && self.stage != KitStage::greeting) given = oldest(pool.greeted);
+    if (!given) given = oldest(pool.mayGive);
+    if (!given) return KitPromotion{};
     // Its address gives the place; its client may still be at its own cap.
     if (addressCount >= caps.perAddress &&
         clientCount - (seats.at(given->id).client == self.client ? 1 : 0) >= caps.perClient)
         return KitPromotion{};
     return KitPromotion{true, given->id};
+}
+
+// chooseGreetingShare and chooseAwaitingShare, on the counts.
+KitPromotion KitSeats::shareChoice(std::uint64_t id, const Seat& self, std::set<SeatKey> CapCount::*share,
+                                   int ofAddressMost, int ofClientMost, Time at) const {
+    const int ofAddress = static_cast<int>((addresses.at(self.address).*share).size());
+    const int ofClient = static_cast<int>((clients.at(self.client).*share).size());
+    const bool byAddress = ofAddress >= ofAddressMost;
+    // A greeting waits behind those of its pool waiting from before it.
+    if (share == &CapCount::hellos) {
+        const std::set<SeatKey>& waiting = (byAddress ? addresses.at(self.address) : clients.at(self.client)).waiting;
+        if (!waiting.empty() && waiting.begin()->id != id) {
+            const SeatKey& first = *waiting.begin();
+            const bool before = !self.waits || (first.heard != self.waitingSince ? first.heard < self.waitingSince
+                                                                                 : first.id < id);
+            if (before) return KitPromotion{};
+        }
+    }
+    if (ofAddress < ofAddressMost && ofClient < ofClientMost) return KitPromotion{true, 0};
+    const std::set<SeatKey>& pool = (byAddress ? addresses.at(self.address) : clients.at(self.client)).*share;
+    if (pool.empty() || at - pool.begin()->heard < shareTurn) return KitPromotion{};
+    const std::uint64_t longest = pool.begin()->id;
+    // Its address gives the place; its client may still hold its whole share.
+    if (byAddress && ofClient - (seats.at(longest).client == self.client ? 1 : 0) >= ofClientMost)
+        return KitPromotion{};
+    return KitPromotion{true, longest};
+}
+
+KitStage KitSeats::enterShare(std::uint64_t id, Seat& self, KitStage stage, KitStage beyond, std::set<SeatKey> CapCount::*share,
+                              int ofAddressMost, int ofClientMost, Time at, int& close) {
+    KitPromotion choice;
+    const std::uint64_t closed = closeUnheard([&] {
+        choice = shareChoice(id, self, share, ofAddressMost, ofClientMost, at);
+        return choice.close;
+    });
+    if (!choice.takes) return beyond;
+    if (closed != 0) {
+        const auto victim = seats.find(closed);
+        close = victim->second.fd;
+        erase(victim);
+    }
+    return stage;
+}
+
+std::chrono::milliseconds KitSeats::waitChoice(std::uint64_t id, const Seat& self, Time at) const {
+    const CapCount& ofAddress = addresses.at(self.address);
+    const CapCount& ofClient = clients.at(self.client);
+    const bool byAddress = static_cast<int>(ofAddress.hellos.size()) >= greetingShareOfAddress(caps);
+    const std::set<SeatKey>& waiting = (byAddress ? ofAddress : ofClient).waiting;
+    const bool behind = !waiting.empty() && waiting.begin()->id != id;
+    if (!byAddress && static_cast<int>(ofClient.hellos.size()) < greetingShareOfClient(caps))
+        return waitTill(at - shareTurn, at, behind);
+    const std::set<SeatKey>& pool = byAddress ? ofAddress.hellos : ofClient.hellos;
+    return waitTill(pool.empty() ? at : pool.begin()->heard, at, behind);
 }
 
 template <class Choose>
@@ -443,19 +583,22 @@ KitSeats::Admission KitSeats::advance(std::uint64_t seat, KitStage stage) {
     // judged as one whose body is overdue.
     const Time at = now();
     catchUp(at);
-    if (stage == KitStage::hello && moved.stage < KitStage::hello && !moved.vouched &&
-        (addresses.at(moved.address).hellos >= greetingShareOfAddress(caps) ||
-         clients.at(moved.client).hellos >= greetingShareOfClient(caps)))
-        stage = KitStage::greeting;
-    if (stage == KitStage::awaiting && moved.stage < KitStage::awaiting && !moved.vouched &&
-        (addresses.at(moved.address).awaiting >= awaitingShareOfAddress(caps) ||
-         clients.at(moved.client).awaiting >= awaitingShareOfClient(caps)))
-        stage = KitStage::spoke;
+    const KitStage asked = stage;
+    if (stage == KitStage::hello && moved.stage < KitStage::hello && !moved.vouched)
+        stage = enterShare(seat, moved, stage, KitStage::greeting, &CapCount::hellos, greetingShareOfAddress(caps),
+                           greetingShareOfClient(caps), at, result.close);
+    if (stage == KitStage::awaiting && moved.stage < KitStage::awaiting && !moved.vouched)
+        stage = enterShare(seat, moved, stage, KitStage::spoke, &CapCount::awaiting, awaitingShareOfAddress(caps),
+                           awaitingShareOfClient(caps), at, result.close);
     const bool firstHeard = !stageCountsAtCaps(moved.stage) && stageCountsAtCaps(std::max(moved.stage, stage));
+    const KitStage before = moved.stage;
+    const bool waited = moved.waits;
+    const Time heardBefore = moved.heard;
     forget(seat, moved);
     moved.stage = std::max(moved.stage, stage);
     moved.heard = at;
     moved.stale = false;
+    moved.waits = false;
     remember(seat, moved);
     result.stage = moved.stage;
     if (!firstHeard || moved.stage >= KitStage::closing) return result;
@@ -464,6 +607,21 @@ KitSeats::Admission KitSeats::advance(std::uint64_t seat, KitStage stage) {
         promotion = promotionChoice(seat, moved);
         return promotion.close;
     });
+    if (!promotion.takes && asked == KitStage::hello &&
+        (waited || (static_cast<int>(addresses.at(moved.address).waiting.size()) < waitingShareOfAddress(caps) &&
+                    static_cast<int>(clients.at(moved.client).waiting.size()) < waitingShareOfClient(caps)))) {
+        // A greeting is left waiting, silent as it was.
+        forget(seat, moved);
+        // Asking again is no progress: among the silent it goes by its greeting's time.
+        moved.stage = before;
+        moved.waits = true;
+        if (!waited) moved.waitingSince = at;
+        if (waited) moved.heard = heardBefore;
+        remember(seat, moved);
+        result.stage = moved.stage;
+        result.wait = waitChoice(seat, moved, at);
+        return result;
+    }
     if (!promotion.takes) return refuse(seat, moved);
     if (closed == 0) return result;
     const auto victim = seats.find(closed);

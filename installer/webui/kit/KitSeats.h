@@ -35,13 +35,22 @@ inline constexpr std::chrono::milliseconds greetingGrace{1500};
 // it (a second away, as for the greeting); a crowd's head that promises a body and holds
 // it is judged once it had that time, and at its cap goes before the browser's.
 inline constexpr std::chrono::milliseconds bodyGrace{1500};
+// How long a greeting in its share, or a head awaiting its body in its share, keeps its
+// place against a newcomer once the share is full: a browser's round trip 100 ms away
+// and more (its next flight comes within it). Past it, the one that has held its stage
+// longest is the one a newcomer replaces: a crowd holding its greetings or its heads
+// loses its place to a browser that makes its round trip, however many it opens, and a
+// crowd reopening whatever is closed at the accept's own rate replaces only its own
+// before a browser's round trip is over.
+inline constexpr std::chrono::milliseconds shareTurn{250};
 
 // How far a connection has come.
 enum class KitStage {
     silent,    // nothing arrived since the accept
     hello,     // the client began a TLS handshake, within its address's and client's share
                // of greetings (greetingShare): its next flight is a round trip away; counted
-               // at no cap until its handshake is done, and never taken in its grace
+               // at no cap until its handshake is done, and in its grace taken only by a
+               // newcomer's greeting, its share full, once it held its stage shareTurn
     greeting,  // the client began a TLS handshake beyond its share of greetings: counted at
                // its caps from then on
     shaken,    // its TLS handshake is done and its request head not here: a browser sends
@@ -97,6 +106,10 @@ struct KitSeatView {
     bool vouched;              // its head was the operator's own: never closed for others
     KitStage stage;
     KitTime heard;  // the accept, or the last time the connection was seen to make progress
+    // Its TLS greeting waits for a place (KitSeats::Admission::wait), since `waitingSince`:
+    // the one waiting longest takes the first place that comes.
+    bool waits = false;
+    KitTime waitingSince{};
 };
 
 struct KitChoice {
@@ -127,11 +140,12 @@ KitChoice chooseAdmission(const std::vector<KitSeatView>& seats, std::string_vie
 // One vouched for by its head (KitSeats::vouch, before its caps are looked at) goes on.
 // Below its address's and its client's caps of connections heard from, any other goes
 // on; at a cap it takes the place of that address's (or client's) own silent one (a
-// greeting past its grace, a handshake done without its head), else its connection with
-// part of a request in (not vouched), each heard from longest ago, or with none it is
-// refused (a greeting in its grace, its next flight a round trip away, is not taken), so
-// that an address never has more than its caps of handshakes and requests at once for
-// anybody but the operator.
+// greeting past its grace, a handshake done without its head), else, when it is no
+// greeting itself (it made its round trip, a greeting there has not), a greeting, else its
+// connection with part of a request in (not vouched), each heard from longest ago, or
+// with none it is refused (a greeting in its round trip is not taken), so that an
+// address never has more than its caps of handshakes and requests at once for anybody
+// but the operator.
 struct KitPromotion {
     bool takes = false;
     std::uint64_t close = 0;  // 0: none
@@ -139,16 +153,39 @@ struct KitPromotion {
 KitPromotion choosePromotion(const std::vector<KitSeatView>& seats, std::uint64_t seat, KitTime now,
                              const KitCaps& caps);
 
-// Whether the seat's head, its body to come, may wait for it at no cap (KitStage::awaiting):
-// its address has fewer other heads waiting so than awaitingShareOfAddress, and its client
-// fewer than awaitingShareOfClient (a vouched seat is none of them). Else it is judged at
-// its caps as it comes, as a head whose body is overdue (KitStage::spoke).
-bool mayAwaitBody(const std::vector<KitSeatView>& seats, std::uint64_t seat, const KitCaps& caps);
-// Whether the seat's TLS greeting may wait for its next flight at no cap (KitStage::hello):
-// its address has fewer other greetings in their grace at no cap than
-// greetingShareOfAddress, and its client fewer than greetingShareOfClient. Else it
-// comes to KitStage::greeting, judged at its caps as it comes.
-bool mayGreetAtNoCap(const std::vector<KitSeatView>& seats, std::uint64_t seat, KitTime now, const KitCaps& caps);
+// Whether the seat's head, its body to come, may wait for it at no cap (KitStage::awaiting),
+// and whose place it takes there: below its address's share of other heads waiting so
+// (awaitingShareOfAddress) and its client's (awaitingShareOfClient) it waits beside
+// them (a vouched seat is none of them); with a share full, it takes the place of the
+// head of that address (or client) waiting longest, once that one waited shareTurn; with
+// none so, it is judged at its caps as it comes, as a head whose body is overdue
+// (KitStage::spoke).
+KitPromotion chooseAwaitingShare(const std::vector<KitSeatView>& seats, std::uint64_t seat, KitTime now,
+                                 const KitCaps& caps);
+// The same for the seat's TLS greeting (KitStage::hello), among the greetings in their
+// grace at no cap of its address (greetingShareOfAddress) and client
+// (greetingShareOfClient); with none to replace it comes to KitStage::greeting, judged at
+// its caps as it comes.
+KitPromotion chooseGreetingShare(const std::vector<KitSeatView>& seats, std::uint64_t seat, KitTime now,
+                                 const KitCaps& caps);
+
+// How long a TLS greeting with no place to take (chooseGreetingShare and choosePromotion
+// find none) is left unanswered before it asks again: until the greeting of its share
+// held longest has held its stage shareTurn (the pool its share was full in: its
+// address's, else its client's), at least a millisecond. It is not refused: a crowd whose
+// greetings are refused opens others at the accept's own rate and takes every place the
+// moment it comes, before a browser's greeting can; left waiting, the crowd's connection
+// opens no other, and the greetings waiting take the places as they come, the one
+// waiting longest first (a newcomer waits behind them), so that a browser's greeting
+// waits no longer than the crowd's greetings that came before it are held.
+std::chrono::milliseconds greetingWait(const std::vector<KitSeatView>& seats, std::uint64_t seat, KitTime now,
+                                       const KitCaps& caps);
+
+// How many greetings an address (a client) may have waiting for a place: twice its share
+// of greetings. Each asks again now and then, and a crowd of thousands waiting would keep
+// the kit asking; beyond it a greeting with no place is refused, closed without a word.
+inline int waitingShareOfAddress(const KitCaps& caps) { return 2 * greetingShareOfAddress(caps); }
+inline int waitingShareOfClient(const KitCaps& caps) { return 2 * greetingShareOfClient(caps); }
 
 // The kit's connections, counted from the accept until their socket is closed. Not
 // locked: the kit holds its own lock around every call.
@@ -171,6 +208,10 @@ public:
         // Open of the newcomer's address, and in all, as the choice found them.
         int held = 0;
         int open = 0;
+        // A TLS greeting with no place to take now, at its share nor at its caps: left
+        // unanswered for this long, silent as before it spoke, then asked about again
+        // (greetingWait); 0: not so.
+        std::chrono::milliseconds wait{0};
     };
     // Counts the connection on fd; a seat closed for it is no longer counted (the caller
     // shuts its descriptor down before it lets go of the lock the seats are under: the
@@ -180,8 +221,11 @@ public:
     // which only goes forward, and the time it was heard from. A connection come to a
     // stage counted at its caps takes its place among its address's and client's, going
     // on beside them or closing another (`close`, as for admit), or is refused (`seat` 0;
-    // it lingers from then on, its seat given back as any other). A head asking to await
-    // its body beyond its share (mayAwaitBody) is judged at its caps at once instead.
+    // it lingers from then on, its seat given back as any other; a greeting is not
+    // refused but left waiting, silent: `wait`). A greeting or a head
+    // asking to wait in its share at no cap may take the place of the one there that held
+    // its stage longest (`close`; chooseGreetingShare, chooseAwaitingShare); with none to
+    // take it is judged at its caps at once instead.
     Admission advance(std::uint64_t seat, KitStage stage);
     // Its request head vouches for the connection (the logged-in session's, the one-time
     // link): it is never closed for others and counts against no cap but the room. Said
@@ -219,6 +263,9 @@ private:
         Time heard;
         // A TLS greeting found past its grace: it goes as a silent one from then on.
         bool stale = false;
+        // Its greeting waits for a place, and since when (KitSeatView::waits).
+        bool waits = false;
+        Time waitingSince{};
     };
     // The seats of one client on one side of loopback (a client's seats are kept or not
     // together, but for loopback), ready for the room's end: those that may be closed,
@@ -239,10 +286,12 @@ private:
     struct CapCount {
         int total = 0;     // every seat, whatever its stage
         int capped = 0;    // those counted at the caps
-        int awaiting = 0;  // heads waiting for their body at no cap, not vouched
-        int hellos = 0;    // greetings in their grace at no cap, not vouched
+        std::set<SeatKey> awaiting;  // heads waiting for their body at no cap, not vouched
+        std::set<SeatKey> hellos;    // greetings in their grace at no cap, not vouched
         std::set<SeatKey> mayGive;
         std::set<SeatKey> silent;  // greetings past their grace, handshakes without a head: given first
+        std::set<SeatKey> greeted;  // greetings in their grace counted at the caps: given next
+        std::set<SeatKey> waiting;  // greetings waiting for a place, by when they began to
     };
     Time now() const;
     // The seat counted under that id; null when it was closed already to make room (its
@@ -257,6 +306,8 @@ private:
     std::uint64_t closeUnheard(Choose choose);
     // A refusal of the seat: lingering from then on, counted as the choice found the others.
     Admission refuse(std::uint64_t seat, Seat& refused);
+    // greetingWait, on the counts.
+    std::chrono::milliseconds waitChoice(std::uint64_t id, const Seat& self, Time at) const;
 
     // The counts are kept as the seats change, so that a choice costs a few steps of a
     // tree whatever the number of seats: every change of a seat takes it out of them
@@ -275,6 +326,14 @@ private:
     // The choices below made on the counts: the same seat as they name.
     KitChoice admissionChoice(bool kept) const;
     KitPromotion promotionChoice(std::uint64_t id, const Seat& self) const;
+    // chooseGreetingShare and chooseAwaitingShare, on the counts: the share is one of
+    // CapCount's sets, the seat not in it yet.
+    KitPromotion shareChoice(std::uint64_t id, const Seat& self, std::set<SeatKey> CapCount::*share,
+                             int ofAddressMost, int ofClientMost, Time at) const;
+    // The seat asked to wait in a share at no cap: it waits there, closing the one whose
+    // place it takes (its descriptor into `close`), or it is judged at its caps as `beyond`.
+    KitStage enterShare(std::uint64_t id, Seat& self, KitStage stage, KitStage beyond, std::set<SeatKey> CapCount::*share,
+                        int ofAddressMost, int ofClientMost, Time at, int& close);
 
     const KitCaps caps;
     const Clock clock;

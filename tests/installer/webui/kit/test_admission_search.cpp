@@ -101,6 +101,34 @@ TEST(AdmissionSearch, TheCrowdsOfTheFieldLeaveTheBrowserItsPage) {
     }
 }
 
+// A local user (or hosts of the browser's /64) holding more greetings than its caps and
+// its share together, each held 1.3 s and opened again, one taken from it opened again
+// at the accept's own rate: a fresh browser there, 100 ms away or nearer, gets its page
+// on every try, its greeting waiting for a place behind theirs, never refused.
+TEST(AdmissionSearch, GreetingsBeyondTheirCapAndShareLeaveABrowserThereItsPage) {
+    Schedule neighbours = crowdAt(CrowdKind::greeting, Where::browsersNetwork, 4, 49);
+    const struct {
+        const char* name;
+        Schedule schedule;
+    } cases[] = {
+        {"49 greetings on 127.0.0.1", crowdAt(CrowdKind::greeting, Where::browsersAddress, 1, 49)},
+        {"four neighbours of 49 greetings each in the browser's /64", neighbours},
+    };
+    for (const auto& c : cases)
+        for (const long oneWay : {0L, 50000L})
+            for (const long first : {1000000L, 1400000L, 3000000L}) {
+                Schedule s = c.schedule;
+                s.tls = true;
+                s.gap = Micros(10);
+                s.hold = Micros(1300000);
+                s.oneWay = Micros(oneWay);
+                s.firstTry = Micros(first);
+                const Outcome outcome = runSchedule(s, 1000000);
+                EXPECT_EQ("", outcome.broken) << c.name;
+                EXPECT_EQ(s.tries, outcome.answered) << c.name << ": " << s.text();
+            }
+}
+
 TEST(AdmissionSearch, NoDrawnScheduleBreaksTheLaws) {
     std::mt19937 random(20261215);
     int answered = 0;

@@ -42,6 +42,7 @@ struct Step {
     bool admitted = true;
     KitStage stage = KitStage::silent;
     std::chrono::milliseconds later{};
+    bool waits = false;  // advance: its greeting is left waiting for a place
 };
 
 Step in(const std::string& address, int fd) { return {Step::admit, address, fd}; }
@@ -59,10 +60,13 @@ Step turnedAway(int fd) { return {Step::advance, "", fd, -1, false, KitStage::sp
 Step greetingTakes(int fd, int closed) { return {Step::advance, "", fd, closed, true, KitStage::greeting}; }
 Step greetingTurnedAway(int fd) { return {Step::advance, "", fd, -1, false, KitStage::greeting}; }
 // The connection on fd begins its TLS handshake as the kit says so (KitStage::hello):
-// within its share of greetings or beyond it, taking the place of `closed` (-1: none),
-// or refused.
+// within its share of greetings or beyond it, taking the place of `closed` (-1: none).
 Step greets(int fd, int closed) { return {Step::advance, "", fd, closed, true, KitStage::hello}; }
-Step greetingRefused(int fd) { return {Step::advance, "", fd, -1, false, KitStage::hello}; }
+// The connection on fd greets with no place to take: it is left waiting, silent.
+Step greetingWaits(int fd) { return {Step::advance, "", fd, -1, true, KitStage::hello, {}, true}; }
+// The head of the connection on fd, its body to come, waits for it in its share in the
+// place of `closed`.
+Step awaitsInstead(int fd, int closed) { return {Step::advance, "", fd, closed, true, KitStage::awaiting}; }
 // The head of the connection on fd was read and vouches for it (before it is judged).
 Step vouched(int fd) { return {Step::judge, "", fd}; }
 Step gone(int fd) { return {Step::release, "", fd}; }
@@ -153,11 +157,28 @@ TEST(KitSeats, WhomTheKitLetsInAndWhomItCloses) {
          sharesCaps()},
         {"greetings in their grace within their address's share count at no cap: a browser's greeting beside a "
          "crowd's filling its cap goes on, and is judged at its caps once its handshake is done; beyond the share a "
-         "greeting counts at its caps as it comes, taking part of a request there or refused",
+         "greeting counts at its caps as it comes, taking part of a request there, or waits with none; a handshake "
+         "done takes the place of a greeting there, which has not made its round trip",
          {in("192.0.2.1", 1), greets(1, -1), in("192.0.2.1", 2), greets(2, -1), in("192.0.2.1", 3), greets(3, -1),
           to(3, KitStage::shaken), to(3, spoke), in("192.0.2.1", 4), greets(4, -1), in("192.0.2.1", 5), greets(5, -1),
-          in("192.0.2.1", 6), greets(6, -1), in("192.0.2.1", 7), greets(7, 3), in("192.0.2.1", 8), greetingRefused(8),
-          gone(8), {Step::advance, "", 1, -1, false, KitStage::shaken}, turnedAway(2)},
+          in("192.0.2.1", 6), greets(6, -1), in("192.0.2.1", 7), greets(7, 3), in("192.0.2.1", 8), greetingWaits(8),
+          gone(8), {Step::advance, "", 1, 6, true, KitStage::shaken}, heard(2, 1)},
+         {},
+         sharesCaps()},
+        {"a full share of greetings: a newcomer's greeting waits while each there is within its round trip, then "
+         "takes the place of the one held longest, the greeting waiting longest first",
+         {in("192.0.2.1", 1), greets(1, -1), in("192.0.2.1", 2), greets(2, -1), in("192.0.2.1", 3), greets(3, -1),
+          in("192.0.2.1", 4), greets(4, -1), in("192.0.2.1", 5), to(5, KitStage::greeting), in("192.0.2.1", 6),
+          to(6, KitStage::greeting), after(shareTurn / 2), in("192.0.2.1", 7), greetingWaits(7), in("192.0.2.1", 8),
+          greetingWaits(8), after(shareTurn / 2), greetingWaits(8), greets(7, 1), greets(8, 2)},
+         {},
+         sharesCaps()},
+        {"a full share of heads waiting for their body: a newcomer's takes the place of the one waiting longest once "
+         "it had its round trip, and is judged at its caps before",
+         {in("192.0.2.1", 1), to(1, KitStage::awaiting), in("192.0.2.1", 2), to(2, KitStage::awaiting),
+          in("192.0.2.1", 3), to(3, KitStage::awaiting), in("192.0.2.1", 4), to(4, KitStage::awaiting),
+          in("192.0.2.1", 5), beyondTheShare(5, -1), after(shareTurn), in("192.0.2.1", 6), awaitsInstead(6, 1),
+          in("192.0.2.1", 7), awaitsInstead(7, 2)},
          {},
          sharesCaps()},
         {"greetings count at the caps: in their grace a newcomer's greeting finds no place, past it the newcomer "
@@ -235,6 +256,7 @@ TEST(KitSeats, WhomTheKitLetsInAndWhomItCloses) {
                     const KitSeats::Admission progress = seats.advance(seatOf.at(step.fd), step.stage);
                     EXPECT_EQ(step.closes, progress.close) << where;
                     EXPECT_EQ(step.admitted, progress.seat != 0) << where;
+                    EXPECT_EQ(step.waits, progress.wait.count() > 0) << where;
                     break;
                 }
                 case Step::release:
@@ -494,7 +516,7 @@ TEST(KitSeats, TheCountsKeptChooseAsATableRebuiltForEachChoice) {
                                           std::to_string(caps.connections) + ", seed " + std::to_string(seed) +
                                           ", step " + std::to_string(step);
                 const unsigned roll = random() % 100;
-                const int times[] = {0, 1, 5, 300, 1499, 1500, 2000};
+                const int times[] = {0, 1, 5, 300, 1499, 1500, 2000, 249, 250};
                 now += std::chrono::milliseconds(times[random() % std::size(times)]);
                 if (roll == 0) now += std::chrono::minutes(61);
                 if (roll < 45 || keptSeat.empty()) {
@@ -532,6 +554,8 @@ TEST(KitSeats, TheCountsKeptChooseAsATableRebuiltForEachChoice) {
                         ASSERT_EQ(b.close, a.close) << where;
                         ASSERT_EQ(b.held, a.held) << where;
                         ASSERT_EQ(b.open, a.open) << where;
+                        ASSERT_EQ(b.stage, a.stage) << where;
+                        ASSERT_EQ(b.wait.count(), a.wait.count()) << where;
                         lose(a.close);
                     } else if (roll < 86) {
                         kept.vouch(it->second);

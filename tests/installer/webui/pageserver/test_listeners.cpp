@@ -776,6 +776,42 @@ TEST(Listeners, ALocalUsersGreetingsInTheirGraceLeaveABrowserThereItsPage) {
     });
 }
 
+// A local user keeps more TLS greetings on 127.0.0.1 than its address's cap and share of
+// greetings together (49), each closed 1.3 s after it was opened and opened again: a
+// browser on 127.0.0.1, directly or 100 ms away, gets the login page over TLS within 2 s
+// on at least 8 of 10 tries, its greeting taking the place of one of theirs held longest
+// or waiting for it, never refused.
+TEST(Listeners, ALocalUsersGreetingsBeyondItsCapAndShareLeaveABrowserThereItsPage) {
+    inOwnNetworkWithCertificate([](const std::string& certificate) {
+        for (const int crowdSize : {49})
+            for (const std::chrono::milliseconds oneWay : {std::chrono::milliseconds(0), std::chrono::milliseconds(50)}) {
+                WizardPages wizard(true, certificate);
+                HttpKit& kit = wizard.kit;
+                ASSERT_TRUE(kit.start());
+                const int port = kit.listeningPort();
+                Crowd::Manner greeting;
+                greeting.opening = pagetest::tlsClientHello();
+                greeting.holdMs = 1300;
+                ASSERT_FALSE(greeting.opening.empty());
+                const Reach browser("127.0.0.1", port, oneWay);
+                Tries tries;
+                {
+                    Crowd crowd({"127.0.0.1"}, crowdSize, port, greeting);
+                    // Each of the crowd's greetings has been held its time and sent again.
+                    ASSERT_TRUE(crowd.waitUntilTurnedAway(crowdSize));
+                    tries = tenTries([&] { return browser.request(getRequest("/", ""), true, 5); }, 200);
+                }
+                EXPECT_GE(tries.answered, 8) << crowdSize << " greetings, " << oneWay.count() << " ms each way;"
+                                             << tries.missed;
+                std::printf("beside %d greetings on 127.0.0.1 each held 1.3 s, a browser there %ld ms each way: the "
+                            "login page %d of 10 within 2 s (median %ld ms, slowest %ld ms)%s%s\n",
+                            crowdSize, static_cast<long>(oneWay.count()), tries.answered, tries.median(),
+                            tries.slowest(), tries.missed.empty() ? "" : "; missed:", tries.missed.c_str());
+                kit.finish();
+            }
+    });
+}
+
 // Four addresses each keep 4,096 plain connections that send a request head near the
 // head's limit (15 KiB of it) promising a body they never send, each opened again as
 // soon as the server closes it, for 20 s: each head held costs the server its buffered
