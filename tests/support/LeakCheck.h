@@ -15,9 +15,19 @@ inline int leakReports() { return __lsan_do_recoverable_leak_check(); }
 
 constexpr std::uintptr_t leakMask = 0x5a5a5a5a5a5a5a5aULL;
 
-// A block whose only pointer is kept masked, so the checker cannot see it.
-__attribute__((noinline)) inline std::uintptr_t hiddenBlock() {
-    return reinterpret_cast<std::uintptr_t>(new char[64]) ^ leakMask;
+// Blocks whose only pointers are kept masked, so the checker cannot see them. Several,
+// of a size of their own: a block the allocator hands out again where a stale pointer
+// of the program's start still points is reachable by that pointer, and one such block
+// must not make the checker seem blind.
+constexpr std::size_t hiddenBlocks = 16;
+struct HiddenBlocks {
+    std::uintptr_t masked[hiddenBlocks];
+};
+__attribute__((noinline)) inline HiddenBlocks hiddenBlock() {
+    HiddenBlocks blocks{};
+    for (std::uintptr_t& masked : blocks.masked)
+        masked = reinterpret_cast<std::uintptr_t>(new char[1000 + 8 * (&masked - blocks.masked)]) ^ leakMask;
+    return blocks;
 }
 
 // Overwrites the stack the allocation ran on, where a copy of the pointer may linger.
@@ -26,6 +36,8 @@ __attribute__((noinline)) inline void wipeStack() {
     for (std::size_t i = 0; i < sizeof area; ++i) area[i] = 0;
 }
 
-inline void freeHiddenBlock(std::uintptr_t hidden) { delete[] reinterpret_cast<char*>(hidden ^ leakMask); }
+inline void freeHiddenBlock(const HiddenBlocks& hidden) {
+    for (const std::uintptr_t masked : hidden.masked) delete[] reinterpret_cast<char*>(masked ^ leakMask);
+}
 
 }  // namespace testsupport

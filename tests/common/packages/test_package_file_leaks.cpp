@@ -16,7 +16,7 @@ int leak_reports() { return testsupport::leakReports(); }
 
 // The checker is really watching: a block whose only pointer is hidden is reported.
 TEST(PackageFileLeaks, CheckerSeesAHiddenBlock) {
-    const std::uintptr_t hidden = testsupport::hiddenBlock();
+    const testsupport::HiddenBlocks hidden = testsupport::hiddenBlock();
     testsupport::wipeStack();
     EXPECT_NE(leak_reports(), 0);
     testsupport::freeHiddenBlock(hidden);

@@ -19,7 +19,7 @@ namespace {
 
 // The checker is really watching: a block whose only pointer is hidden is reported.
 TEST(FormRequestLeaks, CheckerSeesAHiddenBlock) {
-    const std::uintptr_t hidden = testsupport::hiddenBlock();
+    const testsupport::HiddenBlocks hidden = testsupport::hiddenBlock();
     testsupport::wipeStack();
     EXPECT_NE(testsupport::leakReports(), 0);
     testsupport::freeHiddenBlock(hidden);
