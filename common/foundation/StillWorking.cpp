@@ -13,14 +13,17 @@
 namespace {
 
 // One lock and one wake-up for every sign: a nudge of the tests reaches them all.
+// Never destroyed: the step's sign is ended by an exit handler that runs after the
+// statics made later are gone, and a wake-up destroyed under a waiting sign held the
+// process's exit until the sign's next look.
 std::mutex& signsMutex() {
-    static std::mutex m;
-    return m;
+    static std::mutex* m = new std::mutex;
+    return *m;
 }
 
 std::condition_variable& signsWake() {
-    static std::condition_variable c;
-    return c;
+    static std::condition_variable* c = new std::condition_variable;
+    return *c;
 }
 
 std::uint64_t nudges = 0;
@@ -31,8 +34,8 @@ std::uint64_t turnChanges = 0;
 std::chrono::steady_clock::time_point turnEndedAt;
 // The text of the sign standing now; under signsMutex.
 std::string& standing() {
-    static std::string text;
-    return text;
+    static std::string* text = new std::string;  // never destroyed, as the lock above
+    return *text;
 }
 
 // How often a sign looks at the console: often enough that it shows within a
