@@ -76,3 +76,18 @@ SystemCause SystemCause::ofLoader(const std::string& subject) {
     const char* reason = ::dlerror();
     return SystemCause(reason ? reason : subject);
 }
+
+Said said_row(int number, int width, bool chosen, const Said& text) {
+    std::string row = std::to_string(number);
+    if (static_cast<int>(row.size()) < width) row.insert(0, static_cast<std::size_t>(width) - row.size(), ' ');
+    return Said(row + (chosen ? ". (*) " : ". ( ) ") + text.text());
+}
+
+Said said_counting(long long count, const Said& text) { return Said(std::to_string(count) + text.text()); }
+
+Said said_set_off(const Said& text) { return Said(" --- " + text.text() + " ---"); }
+
+Said said_labelled(const Said& label, const Said& value) { return Said(label.text() + ": " + value.text()); }
+
+Said said_dashed(const Said& first, const Said& second) { return Said(first.text() + " - " + second.text()); }
+

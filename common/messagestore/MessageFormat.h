@@ -153,6 +153,23 @@ Said said_lead_in(const Said& sentence);
 // Said texts one below the other.
 inline Said said_lines(const Said& first, const Said& second) { return Said(first.text() + "\n" + second.text()); }
 
+// The layout of the console pages' rows, punctuation, blanks and numbers only, between
+// said texts: none of them takes a string, so that no word of the code's own stands in a
+// row.
+//
+// A numbered row of one choice among several: its number right-aligned in `width`
+// columns, ". ", its mark in brackets ("(*)" for the one chosen, "( )" for the others)
+// and what it names (" 1. (*) Mail server").
+Said said_row(int number, int width, bool chosen, const Said& text);
+// A count and the text the catalogue wrote to follow it (" components selected ...").
+Said said_counting(long long count, const Said& text);
+// A row that sets a heading apart in a list: " --- text ---".
+Said said_set_off(const Said& text);
+// A label and its value: "label: value".
+Said said_labelled(const Said& label, const Said& value);
+// A text and, after a dash, what it goes on with: "first - second".
+Said said_dashed(const Said& first, const Said& second);
+
 // A line added below the lines said so far, or the first of them.
 inline void add_said_line(std::optional<Said>& lines, const Said& line) {
     lines = lines ? said_lines(*lines, line) : line;

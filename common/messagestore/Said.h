@@ -51,6 +51,11 @@ private:
     friend Said said_joined(const Said& first, const Said& second);
     friend Said said_sentences(const Said& first, const Said& second);
     friend Said said_apart(const Said& text);
+    friend Said said_row(int number, int width, bool chosen, const Said& text);
+    friend Said said_counting(long long count, const Said& text);
+    friend Said said_set_off(const Said& text);
+    friend Said said_labelled(const Said& label, const Said& value);
+    friend Said said_dashed(const Said& first, const Said& second);
     friend class Messages;
     // An error's lines are said texts already: it says them whole (Error.h).
     friend class error;

@@ -5,8 +5,6 @@
 #include <string>
 #include <utility>
 
-class TiXmlElement;
-
 // Words the operator reads that are not the catalogue's, each kind of them a type that
 // only its source makes (MessageFormat.h's four doors take these, never a string): a
 // developer in a hurry cannot hand a sentence of the code's own to a door as if it
@@ -25,15 +23,19 @@ private:
     explicit ReceivedText(std::string text) : text_(std::move(text)) {}
     std::string text_;
 
-    friend std::optional<ReceivedText> backend_failure_message(const TiXmlElement& answer);
+    // The answer's root as the protocol's reader made it (ReceivedRoot, made only by
+    // protocol::readDocument), never an element the code built itself.
+    friend std::optional<ReceivedText> backend_failure_message(const class ReceivedRoot& answer);
     // Both are declared here only as friends: the page server's and the driver's own
     // sources define and call them.
     friend void wait_for_detached_answer(int channel);
 };
 
-// Words the product catalogue's vendor wrote (a release's caution), in the vendor's own
-// language. Made only by the catalogue's parser (BuildManager); none when the catalogue
-// has none.
+// Words the product catalogue's vendor wrote (a release's caution, a component's setting's
+// description, its choices, its error message and its fixed text), in the vendor's own
+// language. Made only by the catalogue's parser (BuildManager) and a component's setting
+// as the catalogue gave it (Param), each through the pass its own source defines; none
+// when the catalogue has none.
 class VendorText {
 public:
     VendorText() = default;
@@ -44,7 +46,9 @@ private:
     explicit VendorText(std::string text) : text_(std::move(text)) {}
     std::string text_;
 
-    friend class BuildManager;
+    // Each maker's pass, as ShownNames's below.
+    friend struct BuildManagerVendorPass;  // installer/catalogue/BuildManager.cpp
+    friend struct ParamVendorPass;         // installer/components/Param.cpp
 #ifdef OMNISETUP_TEST_SEAMS
     friend struct SaidForTesting;
 #endif
@@ -69,7 +73,7 @@ private:
 // holder joins them (joined_texts, Joined.h). Made only by the classes that hold them: a
 // package (Package), a component (OmComponent), the components' change set and manager
 // (ComponentsChangeset, ComponentManager), the catalogue's releases (BuildManager), a
-// component's setting (Param).
+// component's setting (Param), each through the pass its own source defines.
 class ShownNames {
 public:
     const std::string& text() const { return text_; }
@@ -79,10 +83,13 @@ private:
     explicit ShownNames(std::string names) : text_(std::move(names)) {}
     std::string text_;
 
-    friend class Package;
-    friend class OmComponent;
-    friend class ComponentsChangeset;
-    friend class ComponentManager;
-    friend class BuildManager;
-    friend class Param;
+    // Each maker's pass, a type defined only in the file named beside it: a class of a
+    // maker's name defined elsewhere gets nothing, and a second definition of a pass is
+    // refused by the check of the passes over the tree (tests/log-rule/check_passes.py).
+    friend struct PackageNamesPass;              // common/packages/Package.cpp
+    friend struct OmComponentNamesPass;          // installer/components/OmComponent.cpp
+    friend struct ComponentsChangesetNamesPass;  // installer/components/ComponentsChangeset.cpp
+    friend struct ComponentManagerNamesPass;     // installer/components/ComponentManager.cpp
+    friend struct BuildManagerNamesPass;         // installer/catalogue/BuildManagerQueries.cpp
+    friend struct ParamNamesPass;                // installer/components/Param.cpp
 };

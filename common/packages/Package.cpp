@@ -8,6 +8,12 @@
 #include "common/packages/InternedNames.h"
 #include "headers/checked_pointer"
 
+// The pass this source makes its names with (SaidSources.h): defined here and nowhere
+// else, which the check of the passes over the tree holds.
+struct PackageNamesPass {
+    static ShownNames of(std::string names) { return ShownNames(std::move(names)); }
+};
+
 namespace {
 
 std::shared_ptr<Dependency> entryAt(const Package::dependencies_t& list, std::size_t index) {
@@ -34,6 +40,8 @@ Package::Package(const std::string& n, const std::string& versionText) : Package
 Package::~Package() { delete version; }
 
 void Package::setName(const std::string& text) { name = internName(text); }
+
+ShownNames Package::shownName() const { return PackageNamesPass::of(name); }
 
 void Package::setVersion(Version* v) {
     if (v == version) return;

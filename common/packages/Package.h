@@ -78,7 +78,7 @@ public:
     // Identity.
     const char* getName() const { return name; }
     // The name as the operator reads it after a lead-in of the catalogue (said_names).
-    ShownNames shownName() const { return ShownNames(name); }
+    ShownNames shownName() const;
     void setName(const std::string& text);
     // Replaces (and deletes) the current version; takes over the new one.
     void setVersion(Version* v);

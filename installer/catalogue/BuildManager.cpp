@@ -20,6 +20,12 @@
 #include "installer/download/Downloader.h"
 #include "installer/download/FileFetcher.h"
 
+// The pass this source makes the vendor's words with (SaidSources.h): defined here and
+// nowhere else, which the check of the passes over the tree holds.
+struct BuildManagerVendorPass {
+    static VendorText of(std::string words) { return VendorText(std::move(words)); }
+};
+
 namespace {
 
 // The catalogue cannot be read at all; support may know why.
@@ -276,7 +282,7 @@ private:
         release->setWhpApiVersion(attribute(e, "whp_api_version"));
         release->setDispatcherApiVersion(attribute(e, "dispatcher_api_version"));
         if (const TiXmlElement* caution = e->FirstChildElement("caution"))
-            if (caution->GetText()) release->setCaution(VendorText(tinybind::folded_text(*caution->FirstChild())));
+            if (caution->GetText()) release->setCaution(BuildManagerVendorPass::of(tinybind::folded_text(*caution->FirstChild())));
         const tinybind::child_iterator end;
         for (tinybind::child_iterator b(e, "build"); b != end; ++b) release->addBuild(readBuild(*b, release, base));
         if (release->getBuilds().empty()) {

@@ -17,6 +17,12 @@
 #include "installer/catalogue/Release.h"
 #include "installer/options/Options.h"
 
+// The pass this source makes its names with (SaidSources.h): defined here and nowhere
+// else, which the check of the passes over the tree holds.
+struct BuildManagerNamesPass {
+    static ShownNames of(std::string names) { return ShownNames(std::move(names)); }
+};
+
 namespace {
 
 using ReleaseList = std::vector<std::shared_ptr<Release>>;
@@ -93,12 +99,12 @@ std::string BuildManager::getCurrentVersion(const std::string& productId) const 
 }
 
 ShownNames BuildManager::shownCurrentRelease(const Product& product) const {
-    return ShownNames(product.getName() + " " + getCurrentVersion(product.getId()));
+    return BuildManagerNamesPass::of(product.getName() + " " + getCurrentVersion(product.getId()));
 }
 
 ShownNames BuildManager::shownProductName(const std::string& productId) const {
     const auto product = getProduct(productId);
-    return ShownNames(product ? product->getName() : std::string());
+    return BuildManagerNamesPass::of(product ? product->getName() : std::string());
 }
 
 std::string BuildManager::getInstalledVersion(const std::string& productId) const {

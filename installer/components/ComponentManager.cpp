@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "common/foundation/Error.h"
+#include "common/foundation/Joined.h"
 #include "common/foundation/Log.h"
 #include "common/messagestore/MessageFormat.h"
 #include "common/packages/Package.h"
@@ -14,6 +15,12 @@
 #include "installer/catalogue/BuildInfFile.h"
 #include "installer/components/ComponentsChangeset.h"
 #include "installer/components/OmGroup.h"
+
+// The pass this source makes its names with (SaidSources.h): defined here and nowhere
+// else, which the check of the passes over the tree holds.
+struct ComponentManagerNamesPass {
+    static ShownNames of(std::string names) { return ShownNames(std::move(names)); }
+};
 
 namespace {
 
@@ -475,4 +482,8 @@ void ComponentManager::MarkNeedForRequired::visit(const std::shared_ptr<OmCompon
     }
     MarkSpecifiedNamesComponents mark(manager, c->getProductId(), names, OmComponent::REQ_INSTALL);
     manager->accept(mark);
+}
+
+ShownNames ComponentManager::shownAlsoInstall(const packages_t& planned) const {
+    return ComponentManagerNamesPass::of(joined_texts(needAlsoInstall(planned)));
 }

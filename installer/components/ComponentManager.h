@@ -8,7 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "common/foundation/Joined.h"
 #include "common/messagestore/SaidSources.h"
 #include "installer/components/InstTypes.h"
 #include "installer/components/OmComponent.h"
@@ -113,9 +112,7 @@ public:
     // transaction installs anyway; sorted, each once.
     std::vector<std::string> needAlsoInstall(const packages_t& planned) const;
     // The same as the operator reads them after a lead-in of the catalogue (said_names).
-    ShownNames shownAlsoInstall(const packages_t& planned) const {
-        return ShownNames(joined_texts(needAlsoInstall(planned)));
-    }
+    ShownNames shownAlsoInstall(const packages_t& planned) const;
     // The installed components whose key packages the planned transaction removes;
     // with `denied`, only those that refuse an implicit removal when there are any
     // (and *denied tells which of the two the answer is).

@@ -9,6 +9,12 @@
 #include "common/messagestore/MessageFormat.h"
 #include "installer/components/OmGroup.h"
 
+// The pass this source makes its names with (SaidSources.h): defined here and nowhere
+// else, which the check of the passes over the tree holds.
+struct ComponentsChangesetNamesPass {
+    static ShownNames of(std::string names) { return ShownNames(std::move(names)); }
+};
+
 namespace {
 
 // Names the operator gave that no component has.
@@ -133,13 +139,13 @@ ComponentsChangeset::names_t ComponentsChangeset::withoutExplicit(names_t names)
 ComponentsChangeset::names_t ComponentsChangeset::getLeaves() const { return namesOf(OmComponent::REQ_LEAVE); }
 ComponentsChangeset::names_t ComponentsChangeset::getInstalls() const { return namesOf(OmComponent::REQ_INSTALL); }
 ComponentsChangeset::names_t ComponentsChangeset::getRemovals() const { return namesOf(OmComponent::REQ_REMOVE); }
-ShownNames ComponentsChangeset::shownConflicting() const { return ShownNames(joined_texts(conflicting_names)); }
+ShownNames ComponentsChangeset::shownConflicting() const { return ComponentsChangesetNamesPass::of(joined_texts(conflicting_names)); }
 
 ShownNames ComponentsChangeset::shownImplied(Implied which) const {
     const names_t names = which == Implied::installs   ? getImplicitInstalls()
                           : which == Implied::removals ? getImplicitRemovals()
                                                        : getImplicitLeaves();
-    return ShownNames(joined_texts(describeComponentNames(names, *this)));
+    return ComponentsChangesetNamesPass::of(joined_texts(describeComponentNames(names, *this)));
 }
 
 std::vector<std::string> describeComponentNames(std::vector<std::string> names, const ComponentsChangeset& changeset) {

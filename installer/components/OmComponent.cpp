@@ -14,6 +14,12 @@
 #include "installer/components/ComponentsChangeset.h"
 #include "installer/components/OmGroup.h"
 
+// The pass this source makes its names with (SaidSources.h): defined here and nowhere
+// else, which the check of the passes over the tree holds.
+struct OmComponentNamesPass {
+    static ShownNames of(std::string names) { return ShownNames(std::move(names)); }
+};
+
 namespace {
 
 // The component is missing from every source: nothing to install or remove.
@@ -77,7 +83,7 @@ std::string OmComponent::getDisplayName() const {
 
 std::string OmComponent::getDescription() const { return description; }
 
-ShownNames OmComponent::shownDescription() const { return ShownNames(description); }
+ShownNames OmComponent::shownDescription() const { return OmComponentNamesPass::of(description); }
 
 void OmComponent::requireChecked() const {
     if (install_mode == NOT_CHECKED) throw OM_INTERNAL_ERROR();
@@ -230,7 +236,7 @@ bool isEnvironmentSuitable(const Component& component) {
 }
 
 ShownNames OmComponent::shownDescribed(const std::vector<comp_cptr_t>& components) {
-    return ShownNames(joined_texts(describedComponents(components)));
+    return OmComponentNamesPass::of(joined_texts(describedComponents(components)));
 }
 
 std::vector<std::string> describedComponents(const std::vector<comp_cptr_t>& components) {

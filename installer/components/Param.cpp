@@ -14,6 +14,17 @@
 #include "installer/components/OmComponent.h"
 #include "installer/components/ParamManager.h"
 
+// The pass this source makes its names with (SaidSources.h): defined here and nowhere
+// else, which the check of the passes over the tree holds.
+struct ParamNamesPass {
+    static ShownNames of(std::string names) { return ShownNames(std::move(names)); }
+};
+
+// The same for the vendor's words a setting carries from the catalogue.
+struct ParamVendorPass {
+    static VendorText of(std::string words) { return VendorText(std::move(words)); }
+};
+
 namespace {
 
 // A caller changed a setting it should have asked is_readonly about first.
@@ -135,17 +146,29 @@ bool Param::setValue(const std::string& text) {
     return ok;
 }
 
-std::string Param::getErrorMessage() const {
-    if (validationError.empty()) return errorMessage;
-    // Without a text of its own the explanation stands alone, not after a bare " - ".
-    if (errorMessage.empty()) return validationError;
-    return errorMessage + " - " + validationError;
+std::string Param::getErrorMessage() const { return saidErrorMessage().text(); }
+
+// The vendor's error message and the check's explanation after it; the explanation
+// stands alone where the catalogue gives no text of its own, not after a bare " - ".
+Said Param::saidErrorMessage() const {
+    const Said vendors = said_by_vendor(ParamVendorPass::of(errorMessage));
+    if (!validationError) return vendors;
+    if (errorMessage.empty()) return *validationError;
+    return said_dashed(vendors, *validationError);
 }
 
-std::string Param::refusalText(const std::string& refused) const {
-    const std::string text = getErrorMessage();
-    if (text.find_first_not_of(" \t\r\n") != std::string::npos) return text;
-    return format_message(msg::err_param_invalid, name.empty() ? id : name, refused);
+ShownNames Param::shownName() const { return ParamNamesPass::of(name); }
+
+VendorText Param::shownDescription() const { return ParamVendorPass::of(description); }
+
+VendorText Param::shownFixedText() const { return ParamVendorPass::of(getDefault()); }
+
+VendorText ParamEnum::shownChoice(std::size_t index) const { return ParamVendorPass::of(choices.at(index).second); }
+
+Said Param::refusalText(const std::string& refused) const {
+    const Said text = saidErrorMessage();
+    if (text.text().find_first_not_of(" \t\r\n") != std::string::npos) return text;
+    return said(msg::err_param_invalid, name.empty() ? id : name, refused);
 }
 
 bool SubParams::isDefined() const {
@@ -245,24 +268,24 @@ ParamPassword::ParamPassword(std::shared_ptr<OmComponent> c, std::string i, std:
       validateWithLogin(std::move(login)) {}
 
 bool ParamPassword::validate(const std::string& text) {
-    validationError.clear();
+    validationError.reset();
     try {
         if (!minLength.empty() && text.size() < readLength(minLength)) {
             validationError =
-                format_message(counted_key(msg::param_password_too_short, readLength(minLength)), minLength);
+                said(counted_key(msg::param_password_too_short, readLength(minLength)), minLength);
             return false;
         }
         if (!maxLength.empty() && text.size() > readLength(maxLength)) {
             validationError =
-                format_message(counted_key(msg::param_password_too_long, readLength(maxLength)), maxLength);
+                said(counted_key(msg::param_password_too_long, readLength(maxLength)), maxLength);
             return false;
         }
         if (regex.empty()) return true;
         if (Regexp(regex).matchWhole(text)) return true;
-        validationError = Messages::getMessage("param_password_contains_invalid_characters");
+        validationError = said(msg::param_password_contains_invalid_characters);
         return false;
     } catch (...) {
-        validationError = Messages::getMessage("param_password_validation_failed");
+        validationError = said(msg::param_password_validation_failed);
         return false;
     }
 }
@@ -299,18 +322,18 @@ ParamPath::ParamPath(std::shared_ptr<OmComponent> c, std::string i, bool exist)
     : Param(std::move(c), std::move(i)), mustExist(exist) {}
 
 bool ParamPath::validate(const std::string& text) {
-    validationError.clear();
+    validationError.reset();
     try {
         if (!hasRootDirectory(text)) {
-            validationError = Messages::getMessage("param_path_not_full");
+            validationError = said(msg::param_path_not_full);
             return false;
         }
     } catch (...) {
-        validationError = Messages::getMessage("param_path_not_valid");
+        validationError = said(msg::param_path_not_valid);
         return false;
     }
     if (fileops::exists(text) && !fileops::is_directory(text)) {
-        validationError = Messages::getMessage("param_path_not_directory");
+        validationError = said(msg::param_path_not_directory);
         return false;
     }
     bool ok = false;
@@ -319,12 +342,12 @@ bool ParamPath::validate(const std::string& text) {
     } catch (...) {
     }
     if (!ok) {
-        validationError = Messages::getMessage("param_path_contains_invalid_characters");
+        validationError = said(msg::param_path_contains_invalid_characters);
         DebugLog() << "DEBUG: The regular expression " << pathPattern << " did not match the pattern " << text;
         return false;
     }
     if (mustExist && !fileops::exists(text)) {
-        validationError = Messages::getMessage("param_path_not_exists");
+        validationError = said(msg::param_path_not_exists);
         return false;
     }
     return true;

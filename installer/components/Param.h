@@ -2,10 +2,12 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "common/messagestore/Said.h"
 #include "common/messagestore/SaidSources.h"
 
 class OmComponent;
@@ -48,30 +50,36 @@ public:
     bool setValue(const std::string& text);
     // The error-message text, with the validator's own explanation when there is one.
     std::string getErrorMessage() const;
-    // What to tell the operator about a refused answer: the error text, or where
-    // neither the catalogue nor the check explains anything (a number that is
-    // none), the general text naming the setting and the refused value.
-    std::string refusalText(const std::string& refused) const;
+    // What to tell the operator about a refused answer: the error text (the vendor's
+    // words, then the check's own explanation), or where neither the catalogue nor the
+    // check explains anything (a number that is none), the general text naming the
+    // setting and the refused value.
+    Said refusalText(const std::string& refused) const;
 
     const std::string& getId() const { return id; }
     const std::string& getValue() const { return value; }
     const std::string& getInput() const { return input; }
-    const std::string& getValidationError() const { return validationError; }
+    std::string getValidationError() const { return validationError ? validationError->text() : std::string(); }
     const std::string& getDefaultText() const { return defaultValue; }
     bool hasDefaultValue() const { return hasDefault; }
     bool isValid() const { return valid; }
     const std::string& getName() const { return name; }
     // The setting's name as the catalogue spells it, as the operator reads it where a
     // value is asked for (said_names).
-    ShownNames shownName() const { return ShownNames(name); }
+    ShownNames shownName() const;
     const std::string& getDescription() const { return description; }
+    // The description, the vendor's words as the catalogue gives them (said_by_vendor).
+    VendorText shownDescription() const;
+    // The text a fixed setting shows (its default, references filled), the vendor's words.
+    VendorText shownFixedText() const;
     int getBehaviour() const { return behaviour; }
     void setBehaviour(int b) { behaviour = b; }
 
 protected:
     std::string value;
     std::string input;
-    std::string validationError;
+    // The check's own explanation of the last refusal, a text of the catalogue.
+    std::optional<Said> validationError;
     std::string id;
     std::string defaultValue;
     bool hasDefault = false;
@@ -82,6 +90,9 @@ protected:
     std::string errorMessage;
     bool undefined = true;
     int behaviour = REGULAR;
+
+private:
+    Said saidErrorMessage() const;
 };
 
 using param_ptr = std::shared_ptr<Param>;
@@ -194,6 +205,8 @@ public:
     bool validate(const std::string& text) override;
     void setChoices(const choices_t& list) { choices = list; }
     const choices_t& getChoices() const { return choices; }
+    // The name of the choice at `index` of getChoices(), the vendor's words.
+    VendorText shownChoice(std::size_t index) const;
 
 private:
     choices_t choices;

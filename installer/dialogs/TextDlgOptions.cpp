@@ -1,18 +1,12 @@
 #include "installer/dialogs/TextDlgOptions.h"
 
-#include <iomanip>
-#include <ostream>
-
 #include "common/messagestore/MessageFormat.h"
 #include "common/messagestore/Messages.h"
 #include "installer/components/OmComponent.h"
 #include "installer/components/Param.h"
 #include "installer/components/RunTexts.h"
-#include "installer/dialogs/PageText.h"
 
 namespace {
-
-using page_text::text;
 
 // The legend lines of each definition state.
 const std::vector<MessageKey> legends[] = {
@@ -36,23 +30,22 @@ void TextDlgOptions::printPage() {
     printHeader(said(msg::options_page_hdr));
     const int configurable = params->countConfigurableComponents();
     const int defined = params->countFullyDefinedComponents();
-    std::ostream& os = frame();
-    os << configurable << text(counted_key(msg::options_page_body1, configurable));
+    ScreenWriter& os = out();
+    os << said_counting(configurable, said(counted_key(msg::options_page_body1, configurable)));
     if (defined == 0) {
-        os << text(msg::options_page_body3);
+        os << said(msg::options_page_body3);
         definitionState = 1;
     } else if (configurable == defined) {
-        os << text(msg::options_page_body4);
+        os << said(msg::options_page_body4);
         definitionState = 0;
     } else {
-        os << format_message(counted_key(msg::options_page_body2, configurable - defined), configurable - defined);
+        os << said(counted_key(msg::options_page_body2, configurable - defined), configurable - defined);
         definitionState = 2;
     }
-    os << "\n" << text(msg::wizard_legend_header) << "\n";
-    for (MessageKey key : legends[definitionState]) os << text(key) << "\n";
-    os << text(msg::wizard_legend_b_back) << "\n"
-       << text(runTextsOf(runKind).quitLegendKey) << "\n\n"
-       << text(msg::wizard_prompt_action);
+    os << lineBreak << said(msg::wizard_legend_header) << lineBreak;
+    for (MessageKey key : legends[definitionState]) os << said(key) << lineBreak;
+    os << said(msg::wizard_legend_b_back) << lineBreak << said(runTextsOf(runKind).quitLegendKey) << blankLine
+       << said(msg::wizard_prompt_action);
 }
 
 std::string TextDlgOptions::choiceLetters() const { return letters[definitionState]; }
@@ -123,12 +116,9 @@ void TextDlgOptions::Asker::finish() {
 
 void TextDlgOptions::Asker::confirmComponent() {
     if (!currentComponent) return;
-    std::ostream& os = frame();
-    os << format_message(msg::options_page_body5, currentComponent->getDescription()) << "\n"
-       << text(msg::wizard_legend_header) << "\n"
-       << text(msg::wizard_legend_f_forward) << "\n"
-       << text(msg::wizard_legend_r_redefine_params_one) << "\n\n";
-    os << text(msg::wizard_prompt_action);
+    out() << said(msg::options_page_body5, said_names(currentComponent->shownDescription())) << lineBreak
+          << said(msg::wizard_legend_header) << lineBreak << said(msg::wizard_legend_f_forward) << lineBreak
+          << said(msg::wizard_legend_r_redefine_params_one) << blankLine << said(msg::wizard_prompt_action);
     for (;;) {
         const Answer answer = askAction("F/r", "F");
         if (answer.isAction()) {
@@ -144,30 +134,33 @@ void TextDlgOptions::Asker::confirmComponent() {
 }
 
 void TextDlgOptions::Asker::askParam(const param_ptr& param) {
-    std::ostream& os = frame();
+    ScreenWriter& os = out();
     std::string shown = shownValue(*param);
+    // The vendor's words that tell what the setting is.
+    const Said described = said_by_vendor(param->shownDescription());
     // Asks until the setting accepts the answer; an empty answer takes the value shown.
     auto validated = [&](std::string (*ask)(const Said&, const std::string&)) {
         for (;;) {
             const std::string answer = ask(said_names(param->shownName()), shown);
             if (param->setValue(answer)) return;
-            os << param->refusalText(answer) << "\n";
+            os << param->refusalText(answer) << lineBreak;
         }
     };
 
     if (const auto choice = std::dynamic_pointer_cast<ParamEnum>(param)) {
         // The prompt asks for a number only: the line above names what is chosen,
         // by the setting's name where it has no description.
-        os << (param->getDescription().empty() ? param->getName() : param->getDescription()) << "\n";
+        os << (param->getDescription().empty() ? said_names(param->shownName()) : described) << lineBreak;
         const auto& choices = choice->getChoices();
         std::size_t preferred = 0;
         for (std::size_t i = 0; i < choices.size(); ++i) {
             const bool marked = choices[i].first == shown;
             if (marked) preferred = i;
-            os << std::setw(2) << i + 1 << ". (" << (marked ? '*' : ' ') << ") " << choices[i].second << "\n";
+            os << said_row(static_cast<int>(i + 1), 2, marked, said_by_vendor(choice->shownChoice(i)))
+               << lineBreak;
         }
         const std::string range = choices.size() == 1 ? "1" : "1-" + std::to_string(choices.size());
-        os << text(msg::wizard_prompt_number);
+        os << said(msg::wizard_prompt_number);
         for (;;) {
             const Answer answer = askAction(range, "F");
             std::size_t picked = choices.size();
@@ -183,24 +176,25 @@ void TextDlgOptions::Asker::askParam(const param_ptr& param) {
             writeRetry(Retry::number);
         }
     } else if (std::dynamic_pointer_cast<ParamBool>(param)) {
-        os << param->getDescription() << "\n";
+        os << described << lineBreak;
         if (shown == "true") shown = "yes";
         if (shown == "false") shown = "no";
         validated(&TextDialog::askText);
     } else if (std::dynamic_pointer_cast<SubParams>(param)) {
-        os << "\n --- " << param->getDescription() << " ---\n";
+        os << lineBreak << said_set_off(described) << lineBreak;
     } else if (std::dynamic_pointer_cast<ParamPassword>(param)) {
-        os << param->getDescription() << "\n";
+        os << described << lineBreak;
         validated(&TextDialog::askPassword);
     } else if (std::dynamic_pointer_cast<ParamStatic>(param)) {
-        os << param->getDescription() << "\n" << param->getName() << ": " << param->getDefault() << "\n";
+        os << described << lineBreak
+           << said_labelled(said_names(param->shownName()), said_by_vendor(param->shownFixedText())) << lineBreak;
         param->setValue(param->getDefault());
     } else if (std::dynamic_pointer_cast<ParamHidden>(param)) {
         param->setValue(param->getDefault());
         return;
     } else {
-        os << param->getDescription() << "\n";
+        os << described << lineBreak;
         validated(&TextDialog::askText);
     }
-    os << "\n";
+    os << lineBreak;
 }

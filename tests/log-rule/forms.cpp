@@ -45,6 +45,7 @@
 #include "installer/pkgmanager/SystemSpecificConfigurator.h"
 #include "installer/reports/StatusReporter.h"
 #include "installer/webui/backend/BackendProtocol.h"
+#include "installer/webui/protocol/ProtocolXml.h"
 
 #if defined(FORM_CHECK_FINDING_STRING)
 // What the host check found is said, with the checking command's words as its own.
@@ -75,14 +76,16 @@ struct PlantedListing : Reporter {
 
 // The page server's reading of the back end's failure (BackendRequests.cpp), as that
 // source declares it.
-std::optional<ReceivedText> backend_failure_message(const TiXmlElement& answer);
+std::optional<ReceivedText> backend_failure_message(const ReceivedRoot& answer);
 
 // Allowed: each door takes what its own source made.
-void doors(const TiXmlElement& answer, const Release& release, const Package& package, const BuildManager& builds,
+void doors(const std::string& answer, const Release& release, const Package& package, const BuildManager& builds,
            const Product& product, const ComponentsChangeset& changeset, const ComponentManager& manager,
            const ComponentManager::packages_t& planned, const std::vector<comp_cptr_t>& components,
            const OmComponent& component, const Param& setting, BackendProtocol& proto) {
-    if (const auto failure = backend_failure_message(answer)) proto.addWarning(said_received(*failure));
+    tinybind::Document document;
+    if (const auto failure = backend_failure_message(protocol::readDocument(document, answer)))
+        proto.addWarning(said_received(*failure));
     proto.addWarning(said_by_vendor(release.getCaution()));
     std::istringstream noInput;
     CommandOutput errors;
@@ -99,6 +102,18 @@ void doors(const TiXmlElement& answer, const Release& release, const Package& pa
         said_lines(said(msg::need_also_remove_message), said_names(OmComponent::shownDescribed(components))));
     TextDialog::out() << said(msg::options_page_component, 1, said_names(component.shownDescription()));
     TextDialog::askPassword(said_names(setting.shownName()), "");
+    // A setting's words are the vendor's, its refusal a said text, a row's layout the
+    // pages' own punctuation between said texts.
+    TextDialog::out() << said_row(1, 2, true, said_by_vendor(setting.shownDescription()))
+                      << said_set_off(said_by_vendor(setting.shownDescription()))
+                      << said_labelled(said_names(setting.shownName()), said_by_vendor(setting.shownFixedText()))
+                      << setting.refusalText("80");
+#if defined(FORM_REFUSAL_AS_STRING)
+    // A refusal is said whole, never taken apart as a string to glue into a row.
+    const std::string refusal = setting.refusalText("80");
+#elif defined(FORM_LAYOUT_STRING)
+    TextDialog::out() << said_labelled(said_names(setting.shownName()), setting.getDefault());
+#endif
 }
 
 void lines(const std::string& name, const char* bytes, const error& e, BackendProtocol& proto, DlgMaker& maker) {
@@ -272,6 +287,15 @@ void lines(const std::string& name, const char* bytes, const error& e, BackendPr
     Log::say(Log::error, said_joined(said(msg::install_ok), said_names(".")));
 #elif defined(FORM_RECEIVED_MADE)
     proto.sendError(said_received(ReceivedText(name)), "user");
+#elif defined(FORM_RECEIVED_FROM_BUILT_ELEMENT)
+    // The back end's failure is read from the answer the protocol's reader read, never
+    // from an element the code built.
+    TiXmlElement built("answer");
+    built.SetAttribute("error_message", name);
+    proto.sendError(said_received(*backend_failure_message(built)), "user");
+#elif defined(FORM_RECEIVED_ROOT_MADE)
+    TiXmlElement built("answer");
+    proto.sendError(said_received(*backend_failure_message(ReceivedRoot(&built))), "user");
 #elif defined(FORM_VENDOR_MADE)
     proto.addWarning(said_by_vendor(VendorText(name)));
 #elif defined(FORM_COMMAND_MADE)

@@ -18,9 +18,9 @@
 #include "installer/webui/protocol/ProtocolXml.h"
 
 // The back end's failure as its answer names it: the one place the page server takes a
-// text the back end said (SaidSources.h).
-std::optional<ReceivedText> backend_failure_message(const TiXmlElement& answer) {
-    const char* message = answer.Attribute(protocol::errorMessageAttribute);
+// text the back end said (SaidSources.h), from the answer as the protocol's reader read it.
+std::optional<ReceivedText> backend_failure_message(const ReceivedRoot& answer) {
+    const char* message = answer.element() ? answer.element()->Attribute(protocol::errorMessageAttribute) : nullptr;
     if (!message) return std::nullopt;
     return ReceivedText(message);
 }
@@ -54,8 +54,8 @@ std::optional<Said> rootProblem(TiXmlElement* root) {
 // The back end names every error it answers with: an error without its text is a
 // fault of the installer's own protocol. The text is the back end's, said in the run's
 // language before it crossed the protocol.
-Said backendErrorText(TiXmlElement* root) {
-    const std::optional<ReceivedText> message = backend_failure_message(*root);
+Said backendErrorText(const ReceivedRoot& root) {
+    const std::optional<ReceivedText> message = backend_failure_message(root);
     if (!message) {
         DebugLog() << "The back end answered with an error status and no error message";
         throw OM_INTERNAL_ERROR();
@@ -198,7 +198,7 @@ std::string Backend::sendToBackend(const std::string& request) {
 
 bool checkBackendReply(const std::string& answer, std::optional<Said>& errorText, std::string& status) {
     tinybind::Document document;
-    protocol::readDocument(document, answer);
+    const ReceivedRoot received = protocol::readDocument(document, answer);
     TiXmlElement* root = document.RootElement();
     errorText = rootProblem(root);
     if (errorText) return false;
@@ -206,17 +206,18 @@ bool checkBackendReply(const std::string& answer, std::optional<Said>& errorText
     if (status == protocol::status::ok || status == protocol::status::warning ||
         status == protocol::status::badValues || status == protocol::status::badPage)
         return true;
-    errorText = backendErrorText(root);
+    errorText = backendErrorText(received);
     return false;
 }
 
 TiXmlElement* Backend::requestBackend(kit::HandlerArg& arg, tinybind::Document& document, const std::string& request,
                                       std::string& status, std::vector<PageMessage>& warnings,
                                       const PostHandler& postHandler) {
+    std::string answer;
     if (!postHandler || arg.method != "POST") {
-        protocol::readDocument(document, sendToBackend(request));
+        answer = sendToBackend(request);
     } else {
-        const std::string answer = postHandler(arg);
+        answer = postHandler(arg);
         std::optional<Said> errorText;
         if (!checkBackendReply(answer, errorText, status)) throw backendError(*errorText);
         if (status == protocol::status::ok) {
@@ -226,8 +227,8 @@ TiXmlElement* Backend::requestBackend(kit::HandlerArg& arg, tinybind::Document& 
         }
         if (status == protocol::status::badValues)
             warnings.push_back(PageMessage::text(Messages::getMessage("web_bad_fields_values")));
-        protocol::readDocument(document, answer);
     }
+    const ReceivedRoot received = protocol::readDocument(document, answer);
     TiXmlElement* root = document.RootElement();
     if (const std::optional<Said> problem = rootProblem(root)) throw backendError(*problem);
     status = root->Attribute(protocol::statusAttribute);
@@ -243,7 +244,7 @@ TiXmlElement* Backend::requestBackend(kit::HandlerArg& arg, tinybind::Document& 
         }
     if (status == protocol::status::ok || status == protocol::status::warning || status == protocol::status::badValues)
         return root->FirstChildElement();
-    if (status == protocol::status::error) throw backendError(backendErrorText(root));
+    if (status == protocol::status::error) throw backendError(backendErrorText(received));
     if (status == protocol::status::badPage) redirectToCurrentPage(arg);
     return nullptr;
 }

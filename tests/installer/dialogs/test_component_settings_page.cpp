@@ -136,6 +136,21 @@ TEST_F(SettingsPage, AChoiceWithoutADescriptionIsAskedWithItsName) {
         << t.printed();
 }
 
+// A group's description stands set apart above its settings, and a fixed setting shows
+// its description, then its name and its text: the vendor's words as the catalogue
+// gives them, laid out by the page.
+TEST_F(SettingsPage, AGroupIsSetApartAndAFixedSettingShowsItsNameAndText) {
+    installing("web", R"(<settings><group><description>Mail options</description>
+      <setting id="mode" type="static-text" default-value="Relay only"><name>Mode</name>
+        <description>How mail leaves</description></setting></group></settings>)");
+    ScriptedTerminal t("\n\n\n");
+    EXPECT_EQ(page().show(), Dialog::Forward);
+    EXPECT_NE(t.printed().find("1) Component: web description\n\n\n --- Mail options ---\n\n"
+                               "How mail leaves\nMode: Relay only\n\n\nComponent 'web description': "),
+              std::string::npos)
+        << t.printed();
+}
+
 // All defined: F goes on without a question; R asks again; with two components R
 // after the second asks only the second's settings, numbered 1 again.
 TEST_F(SettingsPage, RedefiningOneComponentAsksOnlyItsSettings) {
