@@ -259,10 +259,10 @@ bool ParamPassword::validate(const std::string& text) {
         }
         if (regex.empty()) return true;
         if (Regexp(regex).matchWhole(text)) return true;
-        validationError = Messages::getMessage("param_password_contains_invalid_characters");
+        validationError = Messages::getMessage(msg::param_password_contains_invalid_characters);
         return false;
     } catch (...) {
-        validationError = Messages::getMessage("param_password_validation_failed");
+        validationError = Messages::getMessage(msg::param_password_validation_failed);
         return false;
     }
 }
@@ -302,15 +302,15 @@ bool ParamPath::validate(const std::string& text) {
     validationError.clear();
     try {
         if (!hasRootDirectory(text)) {
-            validationError = Messages::getMessage("param_path_not_full");
+            validationError = Messages::getMessage(msg::param_path_not_full);
             return false;
         }
     } catch (...) {
-        validationError = Messages::getMessage("param_path_not_valid");
+        validationError = Messages::getMessage(msg::param_path_not_valid);
         return false;
     }
     if (fileops::exists(text) && !fileops::is_directory(text)) {
-        validationError = Messages::getMessage("param_path_not_directory");
+        validationError = Messages::getMessage(msg::param_path_not_directory);
         return false;
     }
     bool ok = false;
@@ -319,12 +319,12 @@ bool ParamPath::validate(const std::string& text) {
     } catch (...) {
     }
     if (!ok) {
-        validationError = Messages::getMessage("param_path_contains_invalid_characters");
+        validationError = Messages::getMessage(msg::param_path_contains_invalid_characters);
         DebugLog() << "DEBUG: The regular expression " << pathPattern << " did not match the pattern " << text;
         return false;
     }
     if (mustExist && !fileops::exists(text)) {
-        validationError = Messages::getMessage("param_path_not_exists");
+        validationError = Messages::getMessage(msg::param_path_not_exists);
         return false;
     }
     return true;
