@@ -106,7 +106,7 @@ public:
 private:
     // The text of a key named by a string, which no compiler checked: for the page
     // templates' references ({web_caption}), which the build checks against the English
-    // catalogues as it embeds the templates (the page server's TemplateKeyCheck.cpp), and
+    // catalogues as it embeds the templates (installer/webui/pageserver/keys/), and
     // for the catalogues' own checks, which read every key of every language by its name.
     static const std::string& lookup(const char* key);
     static const std::string& lookupIn(const std::string& locale, const char* key);

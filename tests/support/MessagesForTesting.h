@@ -10,6 +10,7 @@
 // (msg::install_ok). Messages.h lets this seam in only where OMNISETUP_TEST_SEAMS is
 // defined, which the test programs alone are compiled with (tests/CMakeLists.txt).
 struct MessagesForTesting {
+    static const std::string& text(const char* key) { return Messages::lookup(key); }
     static const std::string& text(const std::string& key) { return Messages::lookup(key.c_str()); }
     static const std::string& textIn(const std::string& locale, const std::string& key) {
         return Messages::lookupIn(locale, key.c_str());

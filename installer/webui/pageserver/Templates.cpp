@@ -9,7 +9,7 @@
 
 // The renderer's one door to a catalogue text by the name a template gives it, which no
 // compiler checks: the build checks every name the embedded templates give against the
-// English catalogues as it embeds them (installer/webui/templates/keys/). The message
+// English catalogues as it embeds them (installer/webui/pageserver/keys/). The message
 // store opens its lookup by name to this class alone (Messages.h).
 class PageTemplateText {
 public:

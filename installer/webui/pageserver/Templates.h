@@ -4,7 +4,7 @@
 
 #include "installer/webui/kit/HandlerArg.h"
 #include "installer/webui/pageserver/Fragments.h"
-#include "installer/webui/templates/TemplateTags.h"
+#include "common/foundation/PageTemplateTags.h"
 
 namespace pageserver {
 
@@ -19,7 +19,7 @@ namespace pageserver {
 // Rendering stops where the output buffer is full. The end-of-output flag is the page's.
 // A catalogue reference is looked up by the name the template gives, in the current
 // language: the build checks that the English catalogues hold every name the embedded
-// templates give (installer/webui/templates/keys/); one they do not hold would show as
+// templates give (installer/webui/pageserver/keys/); one they do not hold would show as
 // "name_(non_localized)".
 std::size_t send_html_chunk(kit::HandlerArg& arg, const char* templ, std::size_t length, TemplateVariables& variables);
 

@@ -40,7 +40,7 @@ TEST(TmuxPane, AWaitAfterAKeyTakesOnlyWhatIsWrittenAfterIt) {
 
 // The sign of work as a language writes it, with its seconds.
 std::string sign(const std::string& language, int seconds) {
-    std::string text = Messages::getMessageIn(language, "still_working");
+    std::string text = Messages::getMessageIn(language, msg::still_working);
     text.replace(text.find("%s"), 2, std::to_string(seconds));
     return text;
 }

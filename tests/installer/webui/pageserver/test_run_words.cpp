@@ -16,6 +16,7 @@
 #include "messages/Addresses.h"
 #include "support/LogCapture.h"
 #include "support_page_handlers.h"
+#include "support/MessagesForTesting.h"
 
 using namespace pageserver;
 using namespace pageserver::kit;
@@ -58,7 +59,7 @@ std::string answerOf(const KindRow& row, const std::string& body) {
     return root + ">" + body + "</omnisetup>";
 }
 
-std::string text(const char* key) { return Messages::getMessage(key); }
+std::string text(const char* key) { return MessagesForTesting::text(key); }
 
 // The one link that cancels carries the row's text, and no other kind's cancel text
 // is a link on the page.

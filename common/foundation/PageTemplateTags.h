@@ -8,10 +8,12 @@ namespace pageserver {
 // Longest tag name the template language accepts.
 constexpr std::size_t maxTagNameLength = 128;
 
-// One tag of a page template, read as the renderer renders it (Templates.h gives the
-// language). The build's check of the keys the templates name reads them the same
-// way, so that it sees every catalogue reference the renderer will look up, and
-// nothing the renderer copies as text.
+// One tag of a page template of the web wizard, read as the page server's renderer
+// renders it (installer/webui/pageserver/Templates.h gives the language). The build's
+// check of the catalogue keys the templates name (installer/webui/pageserver/keys/)
+// reads them the same way, so that it sees every reference the renderer will look up,
+// and nothing the renderer copies as text. Here, below both, because the check is a
+// program of its own that the page server's library is built after.
 struct TemplateTag {
     enum class Kind {
         comment,       // {! ... !}: nothing is rendered

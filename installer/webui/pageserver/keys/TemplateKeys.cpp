@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "installer/webui/templates/TemplateTags.h"
+#include "common/foundation/PageTemplateTags.h"
 #include "messages/CatalogueTable.h"
 
 namespace {

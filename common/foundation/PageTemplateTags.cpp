@@ -1,4 +1,4 @@
-#include "installer/webui/templates/TemplateTags.h"
+#include "common/foundation/PageTemplateTags.h"
 
 namespace pageserver {
 namespace {
