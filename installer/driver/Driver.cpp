@@ -234,8 +234,8 @@ void answer_service_launcher() {
 }
 
 void answer_long_version() {
-    std::cout << Messages::getMessage(msg::Omnisetup) << " " << build::version << " (revision " << build::revision << ")"
-              << std::endl;
+    std::cout << Messages::getMessage(msg::Omnisetup) << " " << build::version << " (revision " << build::revision
+              << ")" << std::endl;
 }
 
 void answer_usage() { Options::instance().printUsage(); }

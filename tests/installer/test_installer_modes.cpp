@@ -21,8 +21,8 @@
 #include "common/messagestore/MessageFormat.h"
 #include "common/messagestore/Messages.h"
 #include "installer/options/Options.h"
-#include "support/Scratch.h"
 #include "support/MessagesForTesting.h"
+#include "support/Scratch.h"
 
 using ::testing::HasSubstr;
 using ::testing::Not;
@@ -182,7 +182,8 @@ TEST(InstallerModes, StoreErrorsEndTheRun) {
         SCOPED_TRACE(std::string(row.locale) + " " + ::testing::PrintToString(row.args));
         const std::string language = *row.locale ? row.locale : "en_US";
         const std::string refusal = format_text_list(MessagesForTesting::textIn(language, row.key), row.fields);
-        const std::string help = format_text_list(Messages::getMessageIn(language, msg::err_opt_parse_add), {row.args[0]});
+        const std::string help =
+            format_text_list(Messages::getMessageIn(language, msg::err_opt_parse_add), {row.args[0]});
         if (*row.locale) {
             EXPECT_NE(refusal, format_text_list(MessagesForTesting::textIn("en_US", row.key), row.fields));
         }
@@ -197,7 +198,8 @@ TEST(InstallerModes, StoreErrorsEndTheRun) {
     EXPECT_EQ(r.err, "");
     EXPECT_THAT(r.out, StartsWith("\nERROR: "));
     EXPECT_THAT(r.out, HasSubstr("components"));
-    EXPECT_THAT(r.out, HasSubstr("\n" + format_text_list(Messages::getMessage(msg::err_opt_parse_add), {"add"}) + "\n"));
+    EXPECT_THAT(r.out,
+                HasSubstr("\n" + format_text_list(Messages::getMessage(msg::err_opt_parse_add), {"add"}) + "\n"));
 
     r = runInstaller({"--service-mode", "components"});
     EXPECT_EQ(r.status, 1);
@@ -215,7 +217,8 @@ TEST(InstallerModes, StoreErrorsEndTheRun) {
     r = runInstaller({"-v"}, "DEBUG=Yes\n");
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "");
-    EXPECT_EQ(r.out, "\nERROR: " + format_text_list(Messages::getMessage(msg::err_bool_val), {"Yes", "DEBUG"}) + "\n\n");
+    EXPECT_EQ(r.out,
+              "\nERROR: " + format_text_list(Messages::getMessage(msg::err_bool_val), {"Yes", "DEBUG"}) + "\n\n");
 }
 
 // The libraries only the web wizard needs (TLS, crypto, PAM) are neither linked nor

@@ -43,8 +43,8 @@ std::string offerMarkup(const std::string& name, const Offer& offer) {
     out += text(offer.version);
     const std::string link = httpLinkOnly(offer.detailsUrl);
     if (!link.empty())
-        out += " <a href=\"" + text(link) + "\" target=\"_blank\">" + Messages::getMessage(msg::web_prodversion_details) +
-               "</a>";
+        out += " <a href=\"" + text(link) + "\" target=\"_blank\">" +
+               Messages::getMessage(msg::web_prodversion_details) + "</a>";
     return out + "</span>";
 }
 
@@ -112,8 +112,8 @@ void appendSummaryRow(const TiXmlElement& product, std::string& rows, unsigned& 
     }
     const std::string siteLink = httpLinkOnly(site);
     if (!installed && !siteLink.empty())
-        rows += "<a href=\"" + text(siteLink) + "\" target=\"_blank\">" + Messages::getMessage(msg::web_product_details) +
-                "</a>";
+        rows += "<a href=\"" + text(siteLink) + "\" target=\"_blank\">" +
+                Messages::getMessage(msg::web_product_details) + "</a>";
     rows += "</td>\n        </tr>";
 }
 
@@ -169,7 +169,8 @@ void handleSummary(PageServerState& state, kit::HandlerArg& arg) {
     bool listProducts = answer.errorText.empty();
     if (status == protocol::status::prepareSelfUpgrade || status == protocol::status::startSelfUpgrade) {
         std::string block = "<h2 style=\"margin-top: 10%; margin-bottom: 10%; text-align: center;\">";
-        block += Messages::getMessage(status == protocol::status::prepareSelfUpgrade ? msg::web_selfupgrade_prepare : msg::web_selfupgrade_ready);
+        block += Messages::getMessage(status == protocol::status::prepareSelfUpgrade ? msg::web_selfupgrade_prepare
+                                                                                     : msg::web_selfupgrade_ready);
         block += "</h2>";
         appendSelfUpgradeNotice(block);
         v["meta_refresh"] = "<meta http-equiv=\"refresh\" content=\"5; url='/summary.html?locale=" +

@@ -2,9 +2,9 @@
 
 #include <cstddef>
 
+#include "common/foundation/PageTemplateTags.h"
 #include "installer/webui/kit/HandlerArg.h"
 #include "installer/webui/pageserver/Fragments.h"
-#include "common/foundation/PageTemplateTags.h"
 
 namespace pageserver {
 

@@ -185,7 +185,8 @@ TEST(CheckedPointer, NullAccessRaisesInternalErrorNamingTheHeader) {
 
 TEST(Error, SupportMaybeIsNoneFollowedByTheSupportLine) {
     Messages::setLocale("en_US");
-    EXPECT_EQ(Messages::getMessage(msg::error_supp_maybe), suppNone + "\n" + Messages::getMessage(msg::error_supp_need));
+    EXPECT_EQ(Messages::getMessage(msg::error_supp_maybe),
+              suppNone + "\n" + Messages::getMessage(msg::error_supp_need));
 }
 
 TEST(Error, AdviceFollowsTheLanguageCurrentAtReportTime) {

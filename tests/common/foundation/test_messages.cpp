@@ -118,7 +118,8 @@ TEST_F(MessagesTest, EveryRowOfTheLanguageTableIsListedAndTakenByTheStore) {
             Log::record.str("");
             Messages::setLocale(name);
             EXPECT_EQ(Messages::getLocale(), regionless && name != row.code ? row.code : name + ".UTF-8");
-            for (const auto& [key, text] : expected) EXPECT_EQ(MessagesForTesting::text(key), text) << name << " " << key;
+            for (const auto& [key, text] : expected)
+                EXPECT_EQ(MessagesForTesting::text(key), text) << name << " " << key;
             EXPECT_EQ(Log::record.str(), "") << name;
         }
     }

@@ -13,9 +13,9 @@
 #include "common/packages/Repository.h"
 #include "installer/components/RunTexts.h"
 #include "installer/dialogs/TextDlgPackages.h"
+#include "support/MessagesForTesting.h"
 #include "support_components.h"
 #include "support_dialogs.h"
-#include "support/MessagesForTesting.h"
 
 using dialogtest::ScriptedTerminal;
 

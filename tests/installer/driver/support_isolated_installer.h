@@ -21,8 +21,8 @@
 #include "common/messagestore/Messages.h"
 #include "support/Checks.h"
 #include "support/Isolated.h"
-#include "support/Scratch.h"
 #include "support/MessagesForTesting.h"
+#include "support/Scratch.h"
 
 namespace drivertest {
 

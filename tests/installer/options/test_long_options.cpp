@@ -213,7 +213,8 @@ TEST_F(LongOptionsTest, DeprecatedOptionConsumesItsArgumentAndWarns) {
     EXPECT_TRUE(o.debug);
     const std::string log = logText();
     EXPECT_THAT(log, HasSubstr(format_text_list(Messages::getMessage(msg::warn_deprecated_option), {"--mirror-os"})));
-    EXPECT_THAT(log, HasSubstr(format_text_list(Messages::getMessage(msg::warn_deprecated_option), {"--no-space-check"})));
+    EXPECT_THAT(log,
+                HasSubstr(format_text_list(Messages::getMessage(msg::warn_deprecated_option), {"--no-space-check"})));
 }
 
 TEST_F(LongOptionsTest, ServiceModeIgnoredUnderWebSecret) {

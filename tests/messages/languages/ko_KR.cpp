@@ -287,8 +287,9 @@ LANGUAGE_TEST_F(ko_KR, KoreanStore, TextsReadAsTheOperatorSeesThem) {
     EXPECT_EQ(commandHelp(Messages::getMessage(msg::usage_product)),
               "PRODUCT는 제품 ID 선택기입니다(예: 'tavix').\n유효한 제품 ID를 확인하려면 'list' 명령을 "
               "사용하십시오.\n");
-    EXPECT_NE(commandHelp(Messages::getMessage(msg::usage_cmd_list_tail)).find("\n    list tavix 12.5.30 --components\n"),
-              std::string::npos);
+    EXPECT_NE(
+        commandHelp(Messages::getMessage(msg::usage_cmd_list_tail)).find("\n    list tavix 12.5.30 --components\n"),
+        std::string::npos);
     for (const auto& key : uiCatalogueEnglishOnlyKeys()) EXPECT_EQ(MessagesForTesting::text(key), english().ui.at(key));
     EXPECT_EQ(Log::record.str(), "");
 }

@@ -17,8 +17,8 @@
 
 #include "common/foundation/ShellQuote.h"
 #include "common/messagestore/Messages.h"
-#include "support/Scratch.h"
 #include "support/MessagesForTesting.h"
+#include "support/Scratch.h"
 
 namespace tmuxtest {
 

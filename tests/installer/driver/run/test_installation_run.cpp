@@ -148,7 +148,8 @@ TEST(InstallationRun, ASuccessfulRunKeepsItsConfigurationAndChecksTheResult) {
         EXPECT_TRUE(fs::exists(w.persistentFile));
         EXPECT_FALSE(fs::exists(installedPackagesCache));
         EXPECT_EQ(w.counts.temporaryRemovals, 1);
-        EXPECT_NE(Log::record.str().find(Messages::getMessage(msg::install_ok)), std::string::npos) << Log::record.str();
+        EXPECT_NE(Log::record.str().find(Messages::getMessage(msg::install_ok)), std::string::npos)
+            << Log::record.str();
         w.holder.reset();
         // The holder finished: letting it go changes nothing more.
         EXPECT_TRUE(fs::exists(w.persistentFile));

@@ -10,9 +10,9 @@
 #include "installer/webui/pageserver/ComponentsLiteral.h"
 #include "support/Commands.h"
 #include "support/LogCapture.h"
+#include "support/MessagesForTesting.h"
 #include "support/Scratch.h"
 #include "support_page_handlers.h"
-#include "support/MessagesForTesting.h"
 
 using namespace pageserver;
 using namespace pageserver::kit;

@@ -44,6 +44,7 @@
 #include "support_delayed_link.h"
 #include "support_page_handlers.h"
 #include "support_page_server.h"
+#include "support/MessagesForTesting.h"
 
 using namespace pageserver;
 using namespace pageserver::kit;
@@ -343,7 +344,7 @@ TEST(PasswordLogin, AfterFiveFailuresAnAddressIsRefusedWithoutAskingPam) {
     const std::string refused = f.loginPost(form(currentUserName(), rightPassword)).output();
     EXPECT_EQ(0u, refused.find("HTTP/1.1 429 Too Many Requests\r\nRetry-After: 300\r\n")) << refused.substr(0, 80);
     EXPECT_NE(std::string::npos, refused.find("<div class=\"msg-error\">" +
-                                              format_text(Messages::getMessage(msg::web_login_refused), "5") + "</div>"));
+                                              format_text(MessagesForTesting::text(msg::web_login_refused.name()), "5") + "</div>"));
     EXPECT_EQ(before + LoginLimit::maxFailures, pamChecks()) << "PAM was asked for a refused address";
     EXPECT_FALSE(loggedIn(f.state));
 
@@ -733,7 +734,7 @@ TEST(PasswordLogin, GuessesFromTheOperatorsAddressesLockTheGuesserNotTheOperator
                             c.operatorAddress)
                       .output();
             if (out.find("HTTP/1.1 429 ") != 0) break;
-            EXPECT_EQ(std::string::npos, out.find(Messages::getMessage(msg::web_login_refused).substr(0, 20)));
+            EXPECT_EQ(std::string::npos, out.find(MessagesForTesting::text(msg::web_login_refused.name()).substr(0, 20)));
             f.seconds += std::atol(pagetest::parseResponse(out).header("retry-after").c_str());
         }
         EXPECT_NE(std::string::npos, out.find("url=/summary.html")) << out.substr(0, 80);
@@ -777,7 +778,7 @@ TEST(PasswordLogin, FreshBrowsersOnASharedAddressGetAHandfulOfTriesAMinute) {
 // language's plural rule for it, so that its last minute is never "1 minutes".
 TEST(PasswordLogin, TheLocksMinutesTakeTheFormOfTheirNumberInEveryLanguage) {
     // What the page said before: the one text for every number.
-    EXPECT_NE(std::string::npos, format_text(Messages::getMessage(msg::web_login_refused), "1").find("1 minutes"));
+    EXPECT_NE(std::string::npos, format_text(MessagesForTesting::text(msg::web_login_refused.name()), "1").find("1 minutes"));
     Fixture f;
     for (unsigned i = 0; i < LoginLimit::maxFailures; ++i) f.loginPost(form(currentUserName(), "guess"));
     const long lockedAt = f.seconds;
@@ -816,7 +817,7 @@ TEST(PasswordLogin, ARefusedPostSaysAnotherLoginIsBeingChecked) {
               out.find("<div class=\"msg-warning\">" + format_text(Messages::getMessage(msg::web_login_busy), "1") + "</div>"))
         << "a notice, not an error";
     EXPECT_EQ(std::string::npos, out.find("msg-error"));
-    EXPECT_EQ(std::string::npos, out.find(format_text(Messages::getMessage(msg::web_login_refused), "1")));
+    EXPECT_EQ(std::string::npos, out.find(format_text(MessagesForTesting::text(msg::web_login_refused.name()), "1")));
     EXPECT_NE(std::string::npos, out.find("name=\"login\" value=\"" + currentUserName() + "\""));
 }
 
@@ -1441,7 +1442,7 @@ TEST(PasswordLogin, APostWhileACheckRunsWaitsItsTurnAndOneMoreIsToldToComeBack) 
                       refused.body.find("<div class=\"msg-warning\">" +
                                         format_text(Messages::getMessage(msg::web_login_busy), wait) + "</div>"))
                 << i;
-            EXPECT_EQ(std::string::npos, refused.body.find(Messages::getMessage(msg::web_login_refused).substr(0, 20)));
+            EXPECT_EQ(std::string::npos, refused.body.find(MessagesForTesting::text(msg::web_login_refused.name()).substr(0, 20)));
             EXPECT_NE(std::string::npos, refused.body.find("name=\"login\" value=\"" + currentUserName() + "\""));
         }
         EXPECT_EQ(checks, pamChecks()) << "no other check of the network started while one runs";
@@ -2007,7 +2008,7 @@ TEST(PasswordLogin, ALocalUsersFreshBrowsersLeaveTheOperatorOnLoopbackLoggingIn)
         EXPECT_EQ(200, login.answer.status) << login.told.size() << " posts told to wait";
         EXPECT_NE(std::string::npos, login.answer.body.find("url=/summary.html"));
         EXPECT_LT(login.seconds, 30.0);
-        EXPECT_EQ(std::string::npos, login.answer.body.find(Messages::getMessage(msg::web_login_refused).substr(0, 20)));
+        EXPECT_EQ(std::string::npos, login.answer.body.find(MessagesForTesting::text(msg::web_login_refused.name()).substr(0, 20)));
         // Ten a minute are five in the half minute; a few at once go before them.
         EXPECT_LE(checkedAt.size(), LoginLimit::sharedFailuresPerMinute * seconds / 60 + 3)
             << "about ten checked guesses a minute";
@@ -2230,7 +2231,7 @@ TEST(PasswordLogin, FreshBrowserIdsObeyingRetryAfterLeaveTheOperatorOnLoopbackLo
         EXPECT_EQ(200, login.answer.status) << login.told.size() << " posts told to wait";
         EXPECT_NE(std::string::npos, login.answer.body.find("url=/summary.html"));
         EXPECT_LT(login.seconds, 30.0);
-        EXPECT_EQ(std::string::npos, login.answer.body.find(Messages::getMessage(msg::web_login_refused).substr(0, 20)));
+        EXPECT_EQ(std::string::npos, login.answer.body.find(MessagesForTesting::text(msg::web_login_refused.name()).substr(0, 20)));
     });
 }
 
