@@ -163,7 +163,7 @@ template <typename SourceKind>
 void loadInstalled(benchmark::State& state, bool full) {
     quietLog();
     // The installer has its texts loaded long before it reads packages.
-    Messages::getMessage("check_system_packages");
+    Messages::getMessage(msg::check_system_packages);
     const std::string& problem = benchsupport::isolateTmpAndIpc();
     if (!problem.empty()) {
         state.SkipWithError(problem.c_str());

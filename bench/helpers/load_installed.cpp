@@ -45,7 +45,7 @@ int main() {
     Log::recordLevel = -1;
     Log::fileLevel = -1;
     // The installer has its texts loaded long before it reads packages.
-    Messages::getMessage("check_system_packages");
+    Messages::getMessage(msg::check_system_packages);
     try {
         const double own0 = cpuSeconds(RUSAGE_SELF);
         const double commands0 = cpuSeconds(RUSAGE_CHILDREN);

@@ -95,10 +95,10 @@ const char* tree_path(const char* file) {
 std::string error::getReport() const {
     std::string out = getMessage();
     if (e_class == 2) return out;
-    static const char* const sys_keys[] = {"error_sys_stable", "error_sys_unsure", "error_sys_broken"};
-    static const char* const supp_keys[] = {"error_supp_none", "error_supp_maybe", "error_supp_need"};
+    static const MessageKey sys_keys[] = {msg::error_sys_stable, msg::error_sys_unsure, msg::error_sys_broken};
+    static const MessageKey supp_keys[] = {msg::error_supp_none, msg::error_supp_maybe, msg::error_supp_need};
     if (e_sys >= 1 && e_sys <= 3) out += Messages::getMessage(sys_keys[e_sys - 1]);
-    if (e_rep == 2) out += "\n" + Messages::getMessage("error_rep_again");
+    if (e_rep == 2) out += "\n" + Messages::getMessage(msg::error_rep_again);
     if (e_supp >= 1 && e_supp <= 3) out += "\n" + Messages::getMessage(supp_keys[e_supp - 1]);
     return out;
 }

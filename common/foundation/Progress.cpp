@@ -49,12 +49,12 @@ std::unique_lock<std::recursive_timed_mutex> lock_block_for_thread() {
 
 const struct {
     const char* name;
-    const char* titleKey;
-} stages[] = {{"init", "progress_stage_init"},
-              {"prep", "progress_stage_prep"},
-              {"resolv", "progress_stage_resolv"},
-              {"download", "progress_stage_download"},
-              {"inst", "install_start"}};
+    MessageKey titleKey;
+} stages[] = {{"init", msg::progress_stage_init},
+              {"prep", msg::progress_stage_prep},
+              {"resolv", msg::progress_stage_resolv},
+              {"download", msg::progress_stage_download},
+              {"inst", msg::install_start}};
 
 // The sign of work of the step under way: every step has one, so that whichever
 // goes on long without a word shows it is still at work (StillWorking.h). A new step,
@@ -277,15 +277,15 @@ void Progress::checkTermination() {
     const int sig = signalNumber.load();
     // Why the run ends, for the operator who reads the log afterwards.
     if (sig != 0)
-        Log::say(Log::info, said(msg::log_termination_signal, Messages::getMessage("Omnisetup"), sig));
+        Log::say(Log::info, said(msg::log_termination_signal, Messages::getMessage(msg::Omnisetup), sig));
     else
-        Log::say(Log::info, said(msg::log_termination, Messages::getMessage("Omnisetup")));
+        Log::say(Log::info, said(msg::log_termination, Messages::getMessage(msg::Omnisetup)));
     fail(said(msg::user_canceled));
     // Thrown so that it can be captured on one thread and rethrown on another.
     throw boost::enable_current_exception(Interrupted(sig));
 }
 
-std::string Progress::userCanceledMessage() { return Messages::getMessage("user_canceled"); }
+std::string Progress::userCanceledMessage() { return Messages::getMessage(msg::user_canceled); }
 
 namespace {
 std::mutex noteMutex;

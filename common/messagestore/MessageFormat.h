@@ -64,7 +64,7 @@ MessageKey counted_key_in(const std::string& locale, const CountedKey& key, long
 // The current-language text of a key, filled with values.
 template <typename... A>
 std::string format_message(MessageKey key, const A&... args) {
-    return format_text(Messages::getMessage(key.name()), args...);
+    return format_text(Messages::getMessage(key), args...);
 }
 
 // A line the operator reads (Said.h): the current-language text of a key, filled with
@@ -79,7 +79,7 @@ Said said(MessageKey key, const A&... args) {
 
 // The same for values known only at run time, in order.
 inline Said said_list(MessageKey key, const std::vector<std::string>& values) {
-    return Said(format_text_list(Messages::getMessage(key.name()), values));
+    return Said(format_text_list(Messages::getMessage(key), values));
 }
 
 // A text the installer's other process said, in the language asked of it, and sent
@@ -107,7 +107,7 @@ inline Said said_nothing() { return Said(std::string()); }
 // language, set once).
 template <typename... A>
 Said said_in(const std::string& locale, MessageKey key, const A&... args) {
-    return Said(format_text(Messages::getMessageIn(locale, key.name()), args...));
+    return Said(format_text(Messages::getMessageIn(locale, key), args...));
 }
 
 // The cause of a failure as the system gave it: strerror's text for an errno, or the

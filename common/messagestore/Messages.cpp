@@ -228,10 +228,10 @@ std::string noticeOf(Messages::messages_rep& rep) {
     }
     using Fallback = Messages::messages_rep::Fallback;
     if (fallback == Fallback::none) return std::string();
-    const char* key = fallback == Fallback::notUtf8        ? "locale_not_utf8"
-                      : fallback == Fallback::notGenerated ? "locale_not_generated"
-                                                           : "locale_no_catalogue";
-    std::string text = rep.getMessage(key);
+    const MessageKey key = fallback == Fallback::notUtf8        ? msg::locale_not_utf8
+                           : fallback == Fallback::notGenerated ? msg::locale_not_generated
+                                                                : msg::locale_no_catalogue;
+    std::string text = rep.text(key);
     const std::size_t at = text.find("%s");
     if (at != std::string::npos) text.replace(at, 2, requested);
     return text;
@@ -292,7 +292,7 @@ Messages::messages_rep::messages_rep(const std::string& name) : localeName(name)
 
 Messages::messages_rep::~messages_rep() { --storesStanding; }
 
-const std::string& Messages::messages_rep::getMessage(const char* key) {
+const std::string& Messages::messages_rep::lookup(const char* key) {
     if (!key) {
         if (outlet.fault) outlet.fault(__FILE__, __LINE__);
         std::abort();
@@ -323,7 +323,9 @@ const std::string& Messages::messages_rep::getMessage(const char* key) {
     return *text;
 }
 
-const std::string& Messages::getMessage(const char* key) { return ensure()->getMessage(key); }
+const std::string& Messages::getMessage(MessageKey key) { return lookup(key.name()); }
+
+const std::string& Messages::lookup(const char* key) { return ensure()->lookup(key); }
 
 void Messages::init() {
     {
@@ -392,8 +394,12 @@ void Messages::setLocale(const std::string& requested) {
 
 void Messages::showLocale(const std::string& requested) { install(keptStore(storeName(requested))); }
 
-const std::string& Messages::getMessageIn(const std::string& locale, const char* key) {
-    return keptStore(storeName(locale))->getMessage(key);
+const std::string& Messages::getMessageIn(const std::string& locale, MessageKey key) {
+    return lookupIn(locale, key.name());
+}
+
+const std::string& Messages::lookupIn(const std::string& locale, const char* key) {
+    return keptStore(storeName(locale))->lookup(key);
 }
 
 std::string Messages::localeNameIn(const std::string& locale) {

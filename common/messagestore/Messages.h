@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/messagestore/MessageKeys.h"
 #include "common/messagestore/Said.h"
 #include "messages/Catalogues.h"
 
@@ -20,8 +21,8 @@ public:
         ~messages_rep();
         messages_rep(const messages_rep&) = delete;
         messages_rep& operator=(const messages_rep&) = delete;
-        // Guarded by the store's lock: the text of a key, or key + "_(non_localized)".
-        const std::string& getMessage(const char* key);
+        // The text of a key in this store's language.
+        const std::string& text(MessageKey key) { return lookup(key.name()); }
 
         // English's packed tables and then the language's, with the texts asked for so
         // far: one table per language, kept for the run and shared by the stores of
@@ -41,10 +42,17 @@ public:
         // Whether setLocale has written the fallback notice of this store: a store is
         // kept for the run, and a wizard sets its language again at every switch.
         bool noticeWritten = false;
+
+    private:
+        // Guarded by the store's lock: the text of a key, or key + "_(non_localized)".
+        const std::string& lookup(const char* key);
+        friend class Messages;
     };
 
-    static const std::string& getMessage(const char* key);
-    static const std::string& getMessage(const std::string& key) { return getMessage(key.c_str()); }
+    // The text of a key in the current language. The key is a constant of the
+    // catalogue's table (msg::install_ok), so a misspelt one does not compile; code that
+    // chooses a text at run time chooses among such constants.
+    static const std::string& getMessage(MessageKey key);
     // Builds the store of the environment's language unless one stands. The program
     // calls it first, before any thread starts and any signal handler is set, so that
     // the run's language is settled before anything can be said; a lookup before any
@@ -59,7 +67,7 @@ public:
     static void showLocale(const std::string& name);
     // The text of a key in a language, the current one untouched (a thread that does
     // not hold the page server's lock may ask); the language's store is kept.
-    static const std::string& getMessageIn(const std::string& locale, const char* key);
+    static const std::string& getMessageIn(const std::string& locale, MessageKey key);
     // The name the store of a language records ("de_DE.UTF-8" for "de_DE").
     static std::string localeNameIn(const std::string& locale);
     static std::string getLocale();
@@ -94,4 +102,17 @@ public:
     // Test seam: the next lookup builds the store from the environment again. The
     // languages' texts stay, so references handed out stay valid.
     static void resetForTesting();
+
+private:
+    // The text of a key named by a string, which no compiler checked: for the page
+    // templates' references ({web_caption}), which the build checks against the English
+    // catalogues as it embeds the templates (installer/webui/pageserver/keys/), and
+    // for the catalogues' own checks, which read every key of every language by its name.
+    static const std::string& lookup(const char* key);
+    static const std::string& lookupIn(const std::string& locale, const char* key);
+    // The page templates' renderer (Templates.cpp), the one reader of such references.
+    friend class PageTemplateText;
+#ifdef OMNISETUP_TEST_SEAMS
+    friend struct MessagesForTesting;
+#endif
 };

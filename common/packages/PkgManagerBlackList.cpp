@@ -337,7 +337,7 @@ void PkgManager::describeClash(const Package* x, const Package* y) {
 }
 
 std::string PkgManager::composeReport(const std::list<std::string>& texts) {
-    const std::string head = Messages::getMessage("deps_report_head");
+    const std::string head = Messages::getMessage(msg::deps_report_head);
     std::string result = "\n\n" + head + "\n";
     Log::say(Log::warning, said(msg::deps_report_head));
     const bool numbered = texts.size() > 1;

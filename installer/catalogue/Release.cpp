@@ -150,7 +150,7 @@ std::string Release::getStatusLabel() const {
 }
 
 std::string Release::getShownLabel() const {
-    return isCurrent() ? Messages::getMessage("releases_currently_installed") : getStatusLabel();
+    return isCurrent() ? Messages::getMessage(msg::releases_currently_installed) : getStatusLabel();
 }
 
 void Release::addBestWith(const std::string& productId, const std::string& versionText) {

@@ -10,5 +10,5 @@
 // cannot meet a `text` of the code that includes the page headers. A page's text is a
 // key of the catalogue's table, as a said text's is.
 namespace page_text {
-inline const std::string& text(MessageKey key) { return Messages::getMessage(key.name()); }
+inline const std::string& text(MessageKey key) { return Messages::getMessage(key); }
 }  // namespace page_text

@@ -8,21 +8,21 @@
 
 namespace {
 
-void writeLine(std::ostream& os, const char* key) { os << Messages::getMessage(key) << "\n"; }
+void writeLine(std::ostream& os, MessageKey key) { os << Messages::getMessage(key) << "\n"; }
 
 }  // namespace
 
 void TextDlgHello::printPage() {
     printHeader(said(msg::hello_page_hdr));
     std::ostream& os = frame();
-    writeLine(os, "hello_page_body");
+    writeLine(os, msg::hello_page_body);
     // Said once, where the run begins: why the pages are in English.
     const std::string notice = Messages::fallbackNotice();
     if (!notice.empty()) os << notice << "\n\n";
-    writeLine(os, "wizard_legend_header");
-    writeLine(os, "wizard_legend_f_forward");
-    writeLine(os, "wizard_legend_q_quit");
-    os << "\n" << Messages::getMessage("wizard_prompt_action");
+    writeLine(os, msg::wizard_legend_header);
+    writeLine(os, msg::wizard_legend_f_forward);
+    writeLine(os, msg::wizard_legend_q_quit);
+    os << "\n" << Messages::getMessage(msg::wizard_prompt_action);
 }
 
 Dialog::Result TextDlgHello::show() {

@@ -165,7 +165,7 @@ std::string& typedAhead() {
 std::string waitText(int columns = pageColumns()) {
     LineBreaker::Rules rules;
     rules.columns = columns;
-    return wrapText(Messages::getMessage("message_press_enter"), rules);
+    return wrapText(Messages::getMessage(msg::message_press_enter), rules);
 }
 
 // Every wait for the operator: what was written is on the terminal before it, and it
@@ -392,7 +392,7 @@ void TextDialog::pressEnter(const Said& text) {
     // The page's words are on the operator's screen; the debug log keeps what was shown.
     DebugLog() << "Shown: " << text;
     Progress::checkTermination();
-    frame() << Messages::getMessage("message_press_enter") << " ";
+    frame() << Messages::getMessage(msg::message_press_enter) << " ";
     frame().flush();
     // A message between: what was typed before it answered no question of its.
     typedAhead().clear();

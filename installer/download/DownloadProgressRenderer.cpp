@@ -90,7 +90,7 @@ void DownloadProgressRenderer::render(const std::optional<Said>& finalText) {
             percent = static_cast<unsigned long>(static_cast<double>(bytes->value) * 100.0 /
                                                  static_cast<double>(bytes->total));
         if (percent == 100) {
-            state = "100% " + Messages::getMessage("download_done");
+            state = "100% " + Messages::getMessage(msg::download_done);
             kind = kind_final;
         } else {
             state = std::to_string(percent) + "%";

@@ -71,7 +71,7 @@ void log_banner(std::time_t start, int argc, char** argv) {
     for (int i = 0; i < argc; ++i) arguments += std::string(argv[i] ? argv[i] : "") + " ";
     // Looked up before the line begins: the first lookup loads the catalogues,
     // which log lines of their own.
-    const Said banner = said_apart(said_apart(said_lines(said(msg::log_started, Messages::getMessage("Omnisetup"),
+    const Said banner = said_apart(said_apart(said_lines(said(msg::log_started, Messages::getMessage(msg::Omnisetup),
                                                               build::version, build::revision, tzname[0], rtrim(when)),
                                                          said(msg::log_arguments, arguments))));
     Log::say(Log::warning, banner);
@@ -227,15 +227,15 @@ void answer_service_launcher() {
         data.SetAttribute("secret", secret);
         Reporter(Reporter::ok, said(msg::status_daemon_launched)).putXml(std::cout, &data);
     } else {
-        std::cout << Messages::getMessage("status_daemon_launched") << "\n"
+        std::cout << Messages::getMessage(msg::status_daemon_launched) << "\n"
                   << "Secret: " << secret;
         std::cout.flush();
     }
 }
 
 void answer_long_version() {
-    std::cout << Messages::getMessage("Omnisetup") << " " << build::version << " (revision " << build::revision << ")"
-              << std::endl;
+    std::cout << Messages::getMessage(msg::Omnisetup) << " " << build::version << " (revision " << build::revision
+              << ")" << std::endl;
 }
 
 void answer_usage() { Options::instance().printUsage(); }
@@ -257,9 +257,9 @@ void answer_stop() {
     const pid_t holder = InstallerLock::isLocked(0);
     if (holder >= 1) {
         ::kill(holder, Options::instance().terminateRunning ? SIGTERM : SIGHUP);
-        std::cout << Messages::getMessage("stop_sent");
+        std::cout << Messages::getMessage(msg::stop_sent);
     } else {
-        std::cout << Messages::getMessage("stop_already_stopped");
+        std::cout << Messages::getMessage(msg::stop_already_stopped);
     }
     std::cout << std::endl;
 }

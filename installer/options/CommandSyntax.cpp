@@ -26,7 +26,7 @@ const char* const LONG_OPTION_SWITCHES[] = {"enable-xml-output", "no-daemon"};
 // Values that fill the fields of the command help texts.
 const std::vector<std::string> HELP_EXAMPLES = {DEFAULT_PRODUCT_ID, "12.5.30", "TAVIX_12_5_30"};
 
-const char* text(const char* key) { return Messages::getMessage(key).c_str(); }
+const char* text(MessageKey key) { return Messages::getMessage(key).c_str(); }
 
 typedef po::typed_value<std::vector<std::string>> ListValue;
 
@@ -66,46 +66,46 @@ const CommandSyntax::Row* CommandSyntax::find(const std::string& word) {
 // In the order of the command list.
 const std::vector<CommandSyntax::Row>& CommandSyntax::rows() {
     static const std::vector<Row> table = {
-        {"version", GROUP_NONE, "", {"usage_cmd_version"}, {}, &Options::cmdVersion},
-        {"help", GROUP_NONE, "[COMMAND] [--verbose | -v]", {"usage_cmd_help"}, {}, &Options::cmdHelp},
-        {"list-all", GROUP_NONE, "", {"usage_cmd_list_all"}, {}, &Options::cmdListAll},
+        {"version", GROUP_NONE, "", {msg::usage_cmd_version}, {}, &Options::cmdVersion},
+        {"help", GROUP_NONE, "[COMMAND] [--verbose | -v]", {msg::usage_cmd_help}, {}, &Options::cmdHelp},
+        {"list-all", GROUP_NONE, "", {msg::usage_cmd_list_all}, {}, &Options::cmdListAll},
         {"list",
          GROUP_LIST,
          "[SELECTOR ...] [(--presets | --components [--options])]",
-         {"usage_cmd_list", "usage_selector", "usage_cmd_list_tail"},
+         {msg::usage_cmd_list, msg::usage_selector, msg::usage_cmd_list_tail},
          {"\n\n", "\n"},
          &Options::cmdList},
         {"install",
          GROUP_INSTALL,
          "[SELECTOR ...] [(--preset PRESET [--with COMPONENTS] [--without COMPONENTS] | --components COMPONENTS)]",
-         {"usage_cmd_install", "usage_components", "usage_selector", "usage_cmd_install_tail"},
+         {msg::usage_cmd_install, msg::usage_components, msg::usage_selector, msg::usage_cmd_install_tail},
          {"\n\n", "\n", "\n"},
          &Options::cmdInstall},
         {"upgrade",
          GROUP_UPGRADE,
          "SELECTOR ...",
-         {"usage_cmd_upgrade", "usage_selector", "usage_cmd_upgrade_tail"},
+         {msg::usage_cmd_upgrade, msg::usage_selector, msg::usage_cmd_upgrade_tail},
          {"\n\n", "\n"},
          &Options::cmdUpgrade},
         {"update",
          GROUP_UPDATE,
          "[PRODUCT] [--panel-only]",
-         {"usage_cmd_update", "usage_product", "usage_cmd_update_tail"},
+         {msg::usage_cmd_update, msg::usage_product, msg::usage_cmd_update_tail},
          {"\n\n", "\n"},
          &Options::cmdUpdate},
         {"add",
          GROUP_ADD_REMOVE,
          "[PRODUCT] --components COMPONENTS",
-         {"usage_cmd_add", "usage_components", "usage_product", "usage_cmd_add_remove_tail"},
+         {msg::usage_cmd_add, msg::usage_components, msg::usage_product, msg::usage_cmd_add_remove_tail},
          {"\n\n", "\n", "\n"},
          &Options::cmdAddRemove},
         {"remove",
          GROUP_ADD_REMOVE,
          "[PRODUCT] --components COMPONENTS",
-         {"usage_cmd_remove", "usage_components", "usage_product", "usage_cmd_add_remove_tail"},
+         {msg::usage_cmd_remove, msg::usage_components, msg::usage_product, msg::usage_cmd_add_remove_tail},
          {"\n\n", "\n", "\n"},
          &Options::cmdAddRemove},
-        {"stop", GROUP_STOP, "[--terminate]", {"usage_cmd_stop"}, {}, &Options::cmdStop},
+        {"stop", GROUP_STOP, "[--terminate]", {msg::usage_cmd_stop}, {}, &Options::cmdStop},
     };
     return table;
 }
@@ -118,7 +118,7 @@ void Options::buildCommandOptions(const std::string& word, std::uint64_t level, 
     const bool full = level >= 2;
     // Boost needs the description column to fit inside the line.
     const unsigned width = static_cast<unsigned>(std::max(terminalWidth, 42));
-    auto group = [&](const char* captionKey) {
+    auto group = [&](MessageKey captionKey) {
         return std::make_shared<po::options_description>(Messages::getMessage(captionKey), width, 40u);
     };
 
@@ -129,39 +129,39 @@ void Options::buildCommandOptions(const std::string& word, std::uint64_t level, 
         help += Messages::getMessage(row->helpKeys[i]);
     }
     out.help = format_text_list(help, HELP_EXAMPLES);
-    out.hint = level == 0 ? Messages::getMessage("usage_verbose") : std::string();
+    out.hint = level == 0 ? Messages::getMessage(msg::usage_verbose) : std::string();
 
     // ---- the command's own group
-    auto command = group("usage_hdr_command_opts");
+    auto command = group(msg::usage_hdr_command_opts);
     switch (row->group) {
         case GROUP_INSTALL:
-            command->add_options()("preset", po::value<std::string>(), text("usage_opt_install_preset"))(
-                "with", listValue("name ..."), text("usage_opt_install_with"))("without", listValue("name ..."),
-                                                                               text("usage_opt_install_without"))(
-                "components", listValue("name ..."), text("usage_opt_install_components"))(
-                "options", listValue("name=value ..."), text("usage_opt_install_options"))("dry-run", po::bool_switch(),
-                                                                                           text("usage_opt_dry_run"));
+            command->add_options()("preset", po::value<std::string>(), text(msg::usage_opt_install_preset))(
+                "with", listValue("name ..."), text(msg::usage_opt_install_with))("without", listValue("name ..."),
+                                                                               text(msg::usage_opt_install_without))(
+                "components", listValue("name ..."), text(msg::usage_opt_install_components))(
+                "options", listValue("name=value ..."), text(msg::usage_opt_install_options))("dry-run", po::bool_switch(),
+                                                                                           text(msg::usage_opt_dry_run));
             break;
         case GROUP_UPGRADE:
-            command->add_options()("dry-run", po::bool_switch(), text("usage_opt_dry_run"));
+            command->add_options()("dry-run", po::bool_switch(), text(msg::usage_opt_dry_run));
             break;
         case GROUP_UPDATE:
-            command->add_options()("panel-only", po::bool_switch(), text("usage_opt_update_panel_only"))(
-                "dry-run", po::bool_switch(), text("usage_opt_dry_run"));
+            command->add_options()("panel-only", po::bool_switch(), text(msg::usage_opt_update_panel_only))(
+                "dry-run", po::bool_switch(), text(msg::usage_opt_dry_run));
             break;
         case GROUP_ADD_REMOVE:
             command->add_options()("components", listValue("name ...")->required(),
-                                   text("usage_opt_addremove_components"))("dry-run", po::bool_switch(),
-                                                                           text("usage_opt_dry_run"));
+                                   text(msg::usage_opt_addremove_components))("dry-run", po::bool_switch(),
+                                                                           text(msg::usage_opt_dry_run));
             break;
         case GROUP_LIST:
-            command->add_options()("presets", po::bool_switch(), text("usage_opt_list_presets"))(
-                "components", po::bool_switch(), text("usage_opt_list_components"))(
-                "options", currentSwitch(showOptions), text("usage_opt_list_options"))("sources", po::bool_switch(),
-                                                                                       text("usage_opt_list_sources"));
+            command->add_options()("presets", po::bool_switch(), text(msg::usage_opt_list_presets))(
+                "components", po::bool_switch(), text(msg::usage_opt_list_components))(
+                "options", currentSwitch(showOptions), text(msg::usage_opt_list_options))("sources", po::bool_switch(),
+                                                                                       text(msg::usage_opt_list_sources));
             break;
         case GROUP_STOP:
-            command->add_options()("terminate", currentSwitch(terminateRunning), text("usage_opt_stop_terminate"));
+            command->add_options()("terminate", currentSwitch(terminateRunning), text(msg::usage_opt_stop_terminate));
             break;
         case GROUP_NONE:
             command.reset();
@@ -171,22 +171,22 @@ void Options::buildCommandOptions(const std::string& word, std::uint64_t level, 
 
     auto addVerboseAndCompletion = [&](po::options_description& g) {
         g.add_options()("verbose,v", po::value<std::uint64_t>(&verbosity)->implicit_value(1),
-                        text("usage_opt_verbose"))("completion,c", po::bool_switch(), text("usage_opt_completion"));
+                        text(msg::usage_opt_verbose))("completion,c", po::bool_switch(), text(msg::usage_opt_completion));
     };
 
     const std::string w = row->word;
     if (w == "version" || w == "help" || w == "stop") {
-        auto basic = group("usage_hdr_general_opts");
-        basic->add_options()("help", text("usage_opt_help"));
+        auto basic = group(msg::usage_hdr_general_opts);
+        basic->add_options()("help", text(msg::usage_opt_help));
         if (full || parsing) {
-            basic->add_options()("debug", currentSwitch(debug), text("usage_opt_debug"));
+            basic->add_options()("debug", currentSwitch(debug), text(msg::usage_opt_debug));
             addVerboseAndCompletion(*basic);
             basic->add_options()("disable-self-upgrade", currentSwitch(disableSelfUpgrade),
-                                 text("usage_opt_no_self_upgrade"));
+                                 text(msg::usage_opt_no_self_upgrade));
         }
         out.table.add(*basic);
     } else if (level >= 1) {
-        auto download = group("usage_hdr_download_opts");
+        auto download = group(msg::usage_hdr_download_opts);
         SourceUrl* src = &source;
         auto tries = po::value<std::uint32_t>(&downloadRetryCount)
                          ->default_value(downloadRetryCount)
@@ -196,29 +196,29 @@ void Options::buildCommandOptions(const std::string& word, std::uint64_t level, 
                          });
         download->add_options()(
             "source", po::value<std::string>()->notifier([src](const std::string& v) { setSourceUrl(*src, v); }),
-            text("usage_opt_source"))("target", po::value<std::string>(&target), text("usage_opt_target"))(
-            "tries", tries, (std::string(text("usage_opt_tries")) + " (" + text("tries_count_note") + ")").c_str());
+            text(msg::usage_opt_source))("target", po::value<std::string>(&target), text(msg::usage_opt_target))(
+            "tries", tries, (std::string(text(msg::usage_opt_tries)) + " (" + text(msg::tries_count_note) + ")").c_str());
         if (full || parsing)
-            download->add_options()("ext-catalog-url", po::value<std::string>(&extCatalogUrl), text("usage_opt_ext"));
+            download->add_options()("ext-catalog-url", po::value<std::string>(&extCatalogUrl), text(msg::usage_opt_ext));
 
-        auto proxy = group("usage_hdr_proxy_opts");
-        proxy->add_options()("proxy-host", po::value<std::string>(&proxyHost), text("usage_opt_proxy_host"))(
-            "proxy-port", po::value<int>(&proxyPort), text("usage_opt_proxy_port"))(
-            "proxy-user", po::value<std::string>(&proxyUser), text("usage_opt_proxy_user"))(
-            "proxy-password", po::value<std::string>(&proxyPassword), text("usage_opt_proxy_pass"));
+        auto proxy = group(msg::usage_hdr_proxy_opts);
+        proxy->add_options()("proxy-host", po::value<std::string>(&proxyHost), text(msg::usage_opt_proxy_host))(
+            "proxy-port", po::value<int>(&proxyPort), text(msg::usage_opt_proxy_port))(
+            "proxy-user", po::value<std::string>(&proxyUser), text(msg::usage_opt_proxy_user))(
+            "proxy-password", po::value<std::string>(&proxyPassword), text(msg::usage_opt_proxy_pass));
 
-        auto environment = group("usage_hdr_env_opts");
+        auto environment = group(msg::usage_hdr_env_opts);
         const struct {
             const char* name;
             std::string* field;
             const std::string& (Opsys::*detected)() const;
-            const char* key;
+            MessageKey key;
         } envOptions[] = {
-            {"override-os-name", &Opsys::overrideName, &Opsys::name, "usage_opt_override_os_name"},
-            {"override-os-vendor", &Opsys::overrideVendor, &Opsys::vendor, "usage_opt_override_os_vendor"},
-            {"override-os-version", &Opsys::overrideVersion, &Opsys::version, "usage_opt_override_os_version"},
-            {"override-os-arch", &Opsys::overrideArch, &Opsys::arch, "usage_opt_override_os_arch"},
-            {"override-environment", &Opsys::overrideEnvironment, &Opsys::environment, "usage_opt_override_env"}};
+            {"override-os-name", &Opsys::overrideName, &Opsys::name, msg::usage_opt_override_os_name},
+            {"override-os-vendor", &Opsys::overrideVendor, &Opsys::vendor, msg::usage_opt_override_os_vendor},
+            {"override-os-version", &Opsys::overrideVersion, &Opsys::version, msg::usage_opt_override_os_version},
+            {"override-os-arch", &Opsys::overrideArch, &Opsys::arch, msg::usage_opt_override_os_arch},
+            {"override-environment", &Opsys::overrideEnvironment, &Opsys::environment, msg::usage_opt_override_env}};
         // The running system is detected once per process, and overrides set after
         // that are lost: while parsing, the overrides of this very command line are
         // not stored yet, so only the help output may ask for the detected system.
@@ -230,20 +230,20 @@ void Options::buildCommandOptions(const std::string& word, std::uint64_t level, 
                                        text(e.key));
         }
 
-        auto skip = group("usage_hdr_skip_opts");
+        auto skip = group(msg::usage_hdr_skip_opts);
         skip->add_options()("skip-components-check", currentSwitch(skipComponentsCheck),
-                            text("usage_opt_skip_examine"));
+                            text(msg::usage_opt_skip_examine));
         if (full || parsing)
-            skip->add_options()("skip-gpg-check", currentSwitch(skipGpgCheck), text("usage_opt_skip_gpg"))(
-                "skip-cleanup", currentSwitch(skipCleanup), text("usage_opt_skip_cleanup"))(
-                "disable-self-upgrade", currentSwitch(disableSelfUpgrade), text("usage_opt_no_self_upgrade"));
+            skip->add_options()("skip-gpg-check", currentSwitch(skipGpgCheck), text(msg::usage_opt_skip_gpg))(
+                "skip-cleanup", currentSwitch(skipCleanup), text(msg::usage_opt_skip_cleanup))(
+                "disable-self-upgrade", currentSwitch(disableSelfUpgrade), text(msg::usage_opt_no_self_upgrade));
 
-        auto general = group("usage_hdr_general_opts");
-        general->add_options()("help", text("usage_opt_help"))("xml", currentSwitch(xml_output), text("usage_opt_xml"))(
-            "debug", currentSwitch(debug), text("usage_opt_debug"))("truncate-log", currentSwitch(truncateLog),
-                                                                    text("usage_opt_truncate_log"))(
-            "separate-logs", currentSwitch(separateLogs), text("usage_opt_separate_log"))(
-            "email", po::value<std::string>(&notifyEmail), text("usage_opt_email"));
+        auto general = group(msg::usage_hdr_general_opts);
+        general->add_options()("help", text(msg::usage_opt_help))("xml", currentSwitch(xml_output), text(msg::usage_opt_xml))(
+            "debug", currentSwitch(debug), text(msg::usage_opt_debug))("truncate-log", currentSwitch(truncateLog),
+                                                                    text(msg::usage_opt_truncate_log))(
+            "separate-logs", currentSwitch(separateLogs), text(msg::usage_opt_separate_log))(
+            "email", po::value<std::string>(&notifyEmail), text(msg::usage_opt_email));
         if (full || parsing) addVerboseAndCompletion(*general);
 
         out.table.add(*download).add(*proxy).add(*environment);
@@ -424,19 +424,19 @@ void Options::printCommandHelp() {
         return;
     }
 
-    std::cout << Messages::getMessage("usage_cmd_prefix") << word << " " << table.syntax << "\n\n"
+    std::cout << Messages::getMessage(msg::usage_cmd_prefix) << word << " " << table.syntax << "\n\n"
               << table.help << "\n"
               << table.table << "\n"
               << table.hint << std::endl;
 }
 
-void Options::printCommands() const { std::cout << Messages::getMessage("usage_commands") << std::flush; }
+void Options::printCommands() const { std::cout << Messages::getMessage(msg::usage_commands) << std::flush; }
 
 void Options::printUsage() const {
-    for (const char* key : {"usage_header", "usage_install", "usage_remove", "usage_upgrade", "usage_selectors",
-                            "usage_list", "usage_feedback", "usage_download", "usage_proxy", "usage_override",
-                            "usage_no_warn", "usage_automation", "usage_web", "usage_console", "usage_obsolete",
-                            "usage_deprecated", "usage_logging", "usage_help", "usage_end"})
+    for (const MessageKey key : {msg::usage_header, msg::usage_install, msg::usage_remove, msg::usage_upgrade, msg::usage_selectors,
+                            msg::usage_list, msg::usage_feedback, msg::usage_download, msg::usage_proxy, msg::usage_override,
+                            msg::usage_no_warn, msg::usage_automation, msg::usage_web, msg::usage_console, msg::usage_obsolete,
+                            msg::usage_deprecated, msg::usage_logging, msg::usage_help, msg::usage_end})
         std::cout << Messages::getMessage(key);
     std::cout << std::flush;
 }

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "common/messagestore/MessageKeys.h"
+
 class Options;
 
 // The command words that share one group of command options.
@@ -14,7 +16,7 @@ struct CommandSyntax {
         const char* word;
         CommandGroup group;
         const char* syntax;
-        std::vector<const char*> helpKeys;    // texts of the help, in order
+        std::vector<MessageKey> helpKeys;     // texts of the help, in order
         std::vector<const char*> separators;  // between two help texts
         void (Options::*handler)();           // run after parsing
     };

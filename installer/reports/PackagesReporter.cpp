@@ -116,7 +116,7 @@ std::ostream& PackagesReporter::put(std::ostream& os, OutputForm form) const {
         int counter = 0;
         for (const PkgEntry& e : listedEntries())
             os << rightInWidth(std::to_string(++counter), 3) << actionMarks[e.action] << shown(*e.package) << "\n";
-        if (counter == 0) os << Messages::getMessage("packages_no_reqpackages") << "\n";
+        if (counter == 0) os << Messages::getMessage(msg::packages_no_reqpackages) << "\n";
         os.flush();
         return os;
     }

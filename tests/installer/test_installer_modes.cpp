@@ -21,6 +21,7 @@
 #include "common/messagestore/MessageFormat.h"
 #include "common/messagestore/Messages.h"
 #include "installer/options/Options.h"
+#include "support/MessagesForTesting.h"
 #include "support/Scratch.h"
 
 using ::testing::HasSubstr;
@@ -85,7 +86,7 @@ RunResult runInstaller(const std::vector<std::string>& args, const std::string& 
 }
 
 std::string longVersion() {
-    return Messages::getMessage("Omnisetup") + " " + build::version + " (revision " + build::revision + ")\n";
+    return Messages::getMessage(msg::Omnisetup) + " " + build::version + " (revision " + build::revision + ")\n";
 }
 }  // namespace
 
@@ -111,7 +112,7 @@ TEST(InstallerModes, LongOptionUsage) {
                             "usage_list", "usage_feedback", "usage_download", "usage_proxy", "usage_override",
                             "usage_no_warn", "usage_automation", "usage_web", "usage_console", "usage_obsolete",
                             "usage_deprecated", "usage_logging", "usage_help", "usage_end"})
-        expected += Messages::getMessage(key);
+        expected += MessagesForTesting::text(key);
     EXPECT_EQ(r.out, expected);
 }
 
@@ -130,7 +131,7 @@ TEST(InstallerModes, CommandHelpAndCompletion) {
 
     r = runInstaller({"update", "--help"});
     EXPECT_EQ(r.status, 0);
-    EXPECT_THAT(r.out, StartsWith(Messages::getMessage("usage_cmd_prefix") + "update [PRODUCT] [--panel-only]\n\n"));
+    EXPECT_THAT(r.out, StartsWith(Messages::getMessage(msg::usage_cmd_prefix) + "update [PRODUCT] [--panel-only]\n\n"));
     EXPECT_THAT(r.out, HasSubstr("--panel-only"));
 }
 
@@ -154,7 +155,7 @@ TEST(InstallerModes, CommandList) {
     for (const auto& args : {std::vector<std::string>{"-h"}, std::vector<std::string>{"help"}}) {
         const RunResult r = runInstaller(args);
         EXPECT_EQ(r.status, 0) << args[0];
-        EXPECT_EQ(r.out, Messages::getMessage("usage_commands")) << args[0];
+        EXPECT_EQ(r.out, Messages::getMessage(msg::usage_commands)) << args[0];
     }
 }
 
@@ -180,10 +181,11 @@ TEST(InstallerModes, StoreErrorsEndTheRun) {
     for (const auto& row : refusals) {
         SCOPED_TRACE(std::string(row.locale) + " " + ::testing::PrintToString(row.args));
         const std::string language = *row.locale ? row.locale : "en_US";
-        const std::string refusal = format_text_list(Messages::getMessageIn(language, row.key), row.fields);
-        const std::string help = format_text_list(Messages::getMessageIn(language, "err_opt_parse_add"), {row.args[0]});
+        const std::string refusal = format_text_list(MessagesForTesting::textIn(language, row.key), row.fields);
+        const std::string help =
+            format_text_list(Messages::getMessageIn(language, msg::err_opt_parse_add), {row.args[0]});
         if (*row.locale) {
-            EXPECT_NE(refusal, format_text_list(Messages::getMessageIn("en_US", row.key), row.fields));
+            EXPECT_NE(refusal, format_text_list(MessagesForTesting::textIn("en_US", row.key), row.fields));
         }
         const RunResult r = runInstaller(row.args, std::string(), std::string(), row.locale);
         EXPECT_EQ(r.status, 1);
@@ -196,7 +198,8 @@ TEST(InstallerModes, StoreErrorsEndTheRun) {
     EXPECT_EQ(r.err, "");
     EXPECT_THAT(r.out, StartsWith("\nERROR: "));
     EXPECT_THAT(r.out, HasSubstr("components"));
-    EXPECT_THAT(r.out, HasSubstr("\n" + format_text_list(Messages::getMessage("err_opt_parse_add"), {"add"}) + "\n"));
+    EXPECT_THAT(r.out,
+                HasSubstr("\n" + format_text_list(Messages::getMessage(msg::err_opt_parse_add), {"add"}) + "\n"));
 
     r = runInstaller({"--service-mode", "components"});
     EXPECT_EQ(r.status, 1);
@@ -214,7 +217,8 @@ TEST(InstallerModes, StoreErrorsEndTheRun) {
     r = runInstaller({"-v"}, "DEBUG=Yes\n");
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "");
-    EXPECT_EQ(r.out, "\nERROR: " + format_text_list(Messages::getMessage("err_bool_val"), {"Yes", "DEBUG"}) + "\n\n");
+    EXPECT_EQ(r.out,
+              "\nERROR: " + format_text_list(Messages::getMessage(msg::err_bool_val), {"Yes", "DEBUG"}) + "\n\n");
 }
 
 // The libraries only the web wizard needs (TLS, crypto, PAM) are neither linked nor

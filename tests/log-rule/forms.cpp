@@ -15,7 +15,8 @@
 // command's or names through their doors (SaidSources.h); or defines the tests' own
 // seams, which the installer's code is compiled without; or names a key of the
 // catalogue by a string, a literal, a key made in the code, one no catalogue holds or a
-// row of a text that counts (MessageKeys.h). CTest compiles it once per form
+// row of a text that counts (MessageKeys.h), to say it or to look its text up in the
+// store (Messages.h), whose lookup by name only the page templates' renderer reaches. CTest compiles it once per form
 // (tests/CMakeLists.txt), without the tests' macro, as the installer's code is.
 
 #include <iostream>
@@ -66,6 +67,11 @@ struct SaidForTesting {
 class LogLineForTesting : public DebugLog {
 public:
     explicit LogLineForTesting(int level) : DebugLog(level, true) {}
+};
+#elif defined(FORM_MESSAGES_FOR_TESTING_DEFINED)
+// The catalogues' checks' lookup by name is a friend only where the tests' macro is defined.
+struct MessagesForTesting {
+    static const std::string& text(const char* key) { return Messages::lookup(key); }
 };
 #elif defined(FORM_REPORT_MESSAGE_WRITTEN)
 // A listing derives from the report: it reads the message, never writes it.
@@ -243,7 +249,7 @@ void lines(const std::string& name, const char* bytes, const error& e, BackendPr
 #elif defined(FORM_REPORT_STRING)
     Reporter(Reporter::failed, std::string("Unexpected '") + name + "' caught", "internal");
 #elif defined(FORM_REPORT_MESSAGE_STRING)
-    StatusReporter(Reporter::ok, Messages::getMessage("status_not_locked"));
+    StatusReporter(Reporter::ok, Messages::getMessage(msg::status_not_locked));
 #elif defined(FORM_STATUS_REPORT_LITERAL)
     driver::report_status(Reporter::failed, "Internal error: unexpected exception caught");
 #elif defined(FORM_STATUS_REPORT_STRING)
@@ -258,7 +264,7 @@ void lines(const std::string& name, const char* bytes, const error& e, BackendPr
 #elif defined(FORM_QUESTION_LITERAL)
     maker.createYesNo("Do you want to continue?");
 #elif defined(FORM_QUESTION_STRING)
-    maker.createYesNoDefaultNo(Messages::getMessage("examine_skip_yesno") + "\n" + name);
+    maker.createYesNoDefaultNo(Messages::getMessage(msg::examine_skip_yesno) + "\n" + name);
 #elif defined(FORM_PAGE_TEXT_STRING)
     maker.createMessage(e.getMessage());
 #elif defined(FORM_PROMPT_LITERAL)
@@ -268,7 +274,7 @@ void lines(const std::string& name, const char* bytes, const error& e, BackendPr
 #elif defined(FORM_WEB_WARNING_APPENDED)
     proto.appendWarning(name);
 #elif defined(FORM_STEP_TEXT_GLUED)
-    Progress::step("download", Messages::getMessage("download_file") + name);
+    Progress::step("download", Messages::getMessage(msg::download_file) + name);
 #elif defined(FORM_STEP_TEXT_LITERAL)
     Progress::step("install_start", "Applying changes to the system");
 #elif defined(FORM_RECEIVED_FROM_STRING)
@@ -311,7 +317,7 @@ void lines(const std::string& name, const char* bytes, const error& e, BackendPr
 #elif defined(FORM_SCREEN_LITERAL)
     TextDialog::out() << said(msg::install_ok) << ") Component: ";
 #elif defined(FORM_HEADER_STRING)
-    TextDialog::printHeader(Messages::getMessage("components_page_hdr1") + name);
+    TextDialog::printHeader(Messages::getMessage(msg::components_page_hdr1) + name);
 #elif defined(FORM_HEADER_LITERAL)
     TextDialog::printHeader("Settings");
 #elif defined(FORM_PRESS_ENTER_STRING)
@@ -327,7 +333,7 @@ void lines(const std::string& name, const char* bytes, const error& e, BackendPr
 #elif defined(FORM_ASK_TEXT_LITERAL)
     TextDialog::askText(" [Y/n]", "");
 #elif defined(FORM_ASK_TEXT_GLUED)
-    TextDialog::askText(Messages::getMessage("question_continue") + " " + name, "");
+    TextDialog::askText(Messages::getMessage(msg::question_continue) + " " + name, "");
 #elif defined(FORM_ASK_PASSWORD_STRING)
     TextDialog::askPassword(name, "");
 #elif defined(FORM_ASK_PASSWORD_LITERAL)
@@ -363,5 +369,20 @@ void lines(const std::string& name, const char* bytes, const error& e, BackendPr
     Log::say(Log::info, said(msg::still_working_one, 1));
 #elif defined(FORM_COUNTED_KEY_LITERAL)
     Log::say(Log::info, said(counted_key("still_working", 3), 3));
+#elif defined(FORM_TEXT_KEY_FROM_STRING)
+    // The store's lookup of a text takes a key of the table too, in the current language
+    // and in a language named; by name it looks up only for the page templates'
+    // renderer, whose names the build checks, and for the tests.
+    std::cout << Messages::getMessage(name);
+#elif defined(FORM_TEXT_KEY_FROM_CHARS)
+    std::cout << Messages::getMessage(bytes);
+#elif defined(FORM_TEXT_KEY_LITERAL)
+    std::cout << Messages::getMessage("install_ok");
+#elif defined(FORM_TEXT_IN_KEY_LITERAL)
+    std::cout << Messages::getMessageIn("de_DE", "install_ok");
+#elif defined(FORM_TEXT_BY_NAME_OUTSIDE_THE_RENDERER)
+    std::cout << Messages::lookup("install_ok");
+#elif defined(FORM_MESSAGES_FOR_TESTING_DEFINED)
+    std::cout << MessagesForTesting::text(bytes);
 #endif
 }

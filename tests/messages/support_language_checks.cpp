@@ -9,6 +9,7 @@
 #include "common/messagestore/Messages.h"
 #include "messages/Addresses.h"
 #include "support/LogCapture.h"
+#include "support/MessagesForTesting.h"
 
 namespace langcheck {
 
@@ -322,7 +323,7 @@ std::vector<std::string> sampleLinesMissing(const MessageMap& ui, const std::str
 
 std::string joined(const std::vector<const char*>& keys, const std::vector<std::string>& values) {
     std::string text;
-    for (const char* key : keys) text += Messages::getMessage(key);
+    for (const char* key : keys) text += MessagesForTesting::text(key);
     boost::format fmt(text);
     for (const auto& v : values) fmt % v;
     return fmt.str();

@@ -26,6 +26,7 @@
 #include "messages/Addresses.h"
 #include "messages/Catalogues.h"
 #include "messages/Languages.h"
+#include "support/MessagesForTesting.h"
 
 namespace {
 
@@ -920,7 +921,7 @@ protected:
 
 TEST_F(EnglishStore, TheStoreShowsEveryErrorAndWebTextAsTheFillerWritesIt) {
     for (CatalogueFiller fill : {catalogue_en_US::fillErrorCatalogue, catalogue_en_US::fillWebCatalogue})
-        for (const auto& entry : fillWith(fill)) EXPECT_EQ(Messages::getMessage(entry.first), entry.second);
+        for (const auto& entry : fillWith(fill)) EXPECT_EQ(MessagesForTesting::text(entry.first), entry.second);
 }
 
 TEST_F(EnglishStore, ErrorReportCarriesTheTextAndItsEnglishAdvice) {
@@ -941,9 +942,9 @@ TEST_F(EnglishStore, ErrorReportCarriesTheTextAndItsEnglishAdvice) {
 }
 
 TEST_F(EnglishStore, UnknownKeyShowsTheKeyMarkedNotLocalized) {
-    EXPECT_EQ(Messages::getMessage("err_no_such_key_in_any_catalogue"),
+    EXPECT_EQ(MessagesForTesting::text("err_no_such_key_in_any_catalogue"),
               "err_no_such_key_in_any_catalogue_(non_localized)");
-    EXPECT_EQ(Messages::getMessage("err_no_such_key_in_any_catalogue"),
+    EXPECT_EQ(MessagesForTesting::text("err_no_such_key_in_any_catalogue"),
               "err_no_such_key_in_any_catalogue_(non_localized)");
 }
 
@@ -993,7 +994,7 @@ TEST_F(EnglishStore, JoinedAndFilledErrorTexts) {
     };
     for (const auto& c : cases) {
         std::string joined;
-        for (const char* key : c.keys) joined += Messages::getMessage(key);
+        for (const char* key : c.keys) joined += MessagesForTesting::text(key);
         boost::format fmt(joined);
         for (const auto& v : c.values) fmt % v;
         EXPECT_EQ(fmt.str(), c.expected) << c.keys.front();
@@ -1001,14 +1002,14 @@ TEST_F(EnglishStore, JoinedAndFilledErrorTexts) {
 }
 
 TEST_F(EnglishStore, WebFormatsFillAsThePagesFillThem) {
-    boost::format noProducts(Messages::getMessage("web_releases_no_avail"));
+    boost::format noProducts(Messages::getMessage(msg::web_releases_no_avail));
     noProducts % "'Debian' 'Linux' '12' 'x86_64'";
     EXPECT_EQ(noProducts.str(),
               "There are no products for your operating system<br>( 'Debian' 'Linux' '12' 'x86_64' ) "
               "available<br> from the selected source.<br><br>You can try <a href=\"preferences.html\">using "
               "another source</a>.<br>");
     // The confirmation questions carry the script's line-break escape, not a line break.
-    EXPECT_EQ(Messages::getMessage("web_iup_cancel_confirm"),
+    EXPECT_EQ(Messages::getMessage(msg::web_iup_cancel_confirm),
               "Product installation was not finished.\\nCancel anyway?");
 }
 
@@ -1082,9 +1083,9 @@ TEST(PackedCatalogues, TheStoreLaysTheLanguageOverEnglish) {
     const PackedLanguage english = packedCataloguesOf("en_US");
     ASSERT_NE(german.errors, nullptr);
     EXPECT_EQ(packedCataloguesOf("xx_XX").ui, nullptr);
-    EXPECT_EQ(Messages::getMessage("err_not_root"), findPackedText(*german.errors, "err_not_root"));
-    EXPECT_NE(Messages::getMessage("err_not_root"), findPackedText(*english.errors, "err_not_root"));
+    EXPECT_EQ(Messages::getMessage(msg::err_not_root), findPackedText(*german.errors, "err_not_root"));
+    EXPECT_NE(Messages::getMessage(msg::err_not_root), findPackedText(*english.errors, "err_not_root"));
     for (const auto& key : uiCatalogueEnglishOnlyKeys())
-        EXPECT_EQ(Messages::getMessage(key), findPackedText(*english.ui, key.c_str())) << key;
+        EXPECT_EQ(MessagesForTesting::text(key), findPackedText(*english.ui, key.c_str())) << key;
     Messages::setLocale("en_US.UTF-8");
 }

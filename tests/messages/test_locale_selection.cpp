@@ -10,6 +10,7 @@
 #include "common/messagestore/Messages.h"
 #include "messages/support_language_checks.h"
 #include "support/LogCapture.h"
+#include "support/MessagesForTesting.h"
 
 using namespace langcheck;
 
@@ -76,7 +77,7 @@ std::vector<std::string> keysNotIn(const char* code) {
         for (const auto& [key, englishText] : english().*catalogue) {
             auto it = (own.*catalogue).find(key);
             const std::string& expected = it == (own.*catalogue).end() ? englishText : it->second;
-            if (Messages::getMessage(key) != expected) wrong.push_back(key);
+            if (MessagesForTesting::text(key) != expected) wrong.push_back(key);
         }
     return wrong;
 }
@@ -85,7 +86,7 @@ std::vector<std::string> keysNotEnglish() {
     std::vector<std::string> wrong;
     for (auto catalogue : {&Written::ui, &Written::web, &Written::errors})
         for (const auto& [key, text] : english().*catalogue)
-            if (Messages::getMessage(key) != text) wrong.push_back(key);
+            if (MessagesForTesting::text(key) != text) wrong.push_back(key);
     return wrong;
 }
 
@@ -99,7 +100,7 @@ TEST_F(LocaleSelection, FullAndDashedNamesSelectTheLanguageForEveryKey) {
             // A row whose fillers were missing would pass the line above in English.
             EXPECT_GT(keysNotEnglish().size(), 400u);
             for (const auto& key : uiCatalogueEnglishOnlyKeys())
-                EXPECT_EQ(Messages::getMessage(key), english().ui.at(key)) << key;
+                EXPECT_EQ(MessagesForTesting::text(key), english().ui.at(key)) << key;
         }
     }
     EXPECT_EQ(Log::record.str(), "");

@@ -12,10 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "common/messagestore/MessageFormat.h"
 #include "common/messagestore/Messages.h"
 #include "messages/Addresses.h"
 #include "messages/Catalogues.h"
 #include "messages/support_language_checks.h"
+#include "support/MessagesForTesting.h"
 
 namespace {
 
@@ -130,12 +132,12 @@ TEST_F(UiStore, TheStoreReturnsTheEnglishTextsExactly) {
         {"usage_opt_list_sources", "Show system package manager configuration"},
         {"warn_deprecated_option", "WARNING: Command line option '%s' is deprecated and will be ignored."},
     };
-    for (const auto& row : expected) EXPECT_EQ(Messages::getMessage(row.first), row.second) << row.first;
+    for (const auto& row : expected) EXPECT_EQ(MessagesForTesting::text(row.first), row.second) << row.first;
 }
 
 TEST_F(UiStore, AdviceLinesNameOneSupportAddress) {
-    const std::string& maybe = Messages::getMessage("error_supp_maybe");
-    const std::string& need = Messages::getMessage("error_supp_need");
+    const std::string& maybe = Messages::getMessage(msg::error_supp_maybe);
+    const std::string& need = Messages::getMessage(msg::error_supp_need);
     const std::string first = "Please resolve this issue and try to install the packages again.\n";
     ASSERT_EQ(maybe.compare(0, first.size(), first), 0) << maybe;
     // The second line of the "maybe" advice is the "need" advice itself.
@@ -280,22 +282,22 @@ TEST(UiCatalogue, EveryTextFormatsWithItsValuesWithoutError) {
 }
 
 TEST_F(UiStore, CommandHelpRowsTakeTheThreeExampleValues) {
-    EXPECT_EQ(formatCommandHelp(Messages::getMessage("usage_product")),
+    EXPECT_EQ(formatCommandHelp(Messages::getMessage(msg::usage_product)),
               "PRODUCT is a product ID selector, e.g. 'tavix'.\nUse the 'list' command to check which product IDs are "
               "valid.\n");
-    EXPECT_EQ(formatCommandHelp(Messages::getMessage("usage_cmd_version")),
+    EXPECT_EQ(formatCommandHelp(Messages::getMessage(msg::usage_cmd_version)),
               "Show Tavix Installer version information.");
-    const std::string upgrade = formatCommandHelp(Messages::getMessage("usage_cmd_upgrade_tail"));
+    const std::string upgrade = formatCommandHelp(Messages::getMessage(msg::usage_cmd_upgrade_tail));
     EXPECT_NE(upgrade.find("    upgrade tavix 12.5.30\n"), std::string::npos) << upgrade;
     EXPECT_NE(upgrade.find("    upgrade TAVIX_12_5_30\n"), std::string::npos) << upgrade;
-    const std::string install = formatCommandHelp(Messages::getMessage("usage_cmd_install_tail"));
+    const std::string install = formatCommandHelp(Messages::getMessage(msg::usage_cmd_install_tail));
     EXPECT_NE(install.find("    install TAVIX_12_5_30 --preset Full --without java horde\n"), std::string::npos)
         << install;
     // A printf row with a value too few prints nothing and fails.
-    boost::format f(Messages::getMessage("components_page_num_selected"));
+    boost::format f(Messages::getMessage(counted_key(msg::components_page_num_selected, 12)));
     f % 3;
     EXPECT_THROW(f.str(), boost::io::too_few_args);
-    EXPECT_EQ((boost::format(Messages::getMessage("components_page_num_selected")) % 3 % 12).str(),
+    EXPECT_EQ((boost::format(Messages::getMessage(counted_key(msg::components_page_num_selected, 12))) % 3 % 12).str(),
               "3 of 12 components selected");
 }
 

@@ -105,13 +105,13 @@ void endAnswer(RunContext& run, OutputForm form) {
         run.configurator().finish();
         if (configured && form == OutputForm::text) {
             std::cout << forStandardOutput(architecture.empty()
-                                               ? Messages::getMessage("answer_sources_removed")
+                                               ? Messages::getMessage(msg::answer_sources_removed)
                                                : format_message(msg::answer_sources_arch_removed, architecture))
                       << std::endl;
         }
     }
     if (Options::instance().isSwitchOn("dry-run") && form == OutputForm::text)
-        std::cout << forStandardOutput(Messages::getMessage("dry_run_nothing_installed")) << std::endl;
+        std::cout << forStandardOutput(Messages::getMessage(msg::dry_run_nothing_installed)) << std::endl;
 }
 
 const Answer* answerFor(command_t kind) {

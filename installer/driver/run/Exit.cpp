@@ -52,7 +52,7 @@ void send_notice_email(bool success) {
         std::lock_guard<std::recursive_mutex> g(Log::mutex());
         record = Log::record.str();
     }
-    send_mail(address, subject, record + "\n\n---\n" + Messages::getMessage("Omnisetup") + ".");
+    send_mail(address, subject, record + "\n\n---\n" + Messages::getMessage(msg::Omnisetup) + ".");
     DebugLog() << "A message was sent to " << address;
 }
 
@@ -61,7 +61,7 @@ void press_enter_to_exit() {
     {
         // The hold is the console's too: a sign of work goes before it is written.
         ConsoleWriting console;
-        const std::string hold = Messages::getMessage("press_enter_to_exit") + "\n";
+        const std::string hold = Messages::getMessage(msg::press_enter_to_exit) + "\n";
         std::cout << hold << std::flush;
         console.wrote(hold.data(), hold.size());
     }

@@ -43,7 +43,7 @@ void report_failure(const error& failure) {
 Said unpassed_examinations(const std::string& results) { return said(msg::err_examine_unpassed, results); }
 
 void report_unpassed_examination(const std::string& results, ExaminationAnswer answer) {
-    const std::string& unpassed = Messages::getMessage("examine_unpassed");
+    const std::string& unpassed = Messages::getMessage(msg::examine_unpassed);
     ReportLog() << unpassed_examinations(results) << std::endl;
     ReportError::Details details;
     details.severity = 1;

@@ -445,7 +445,7 @@ void run_cached() {
     }
     if (newer) {
         DebugLog() << "DEBUG: SelfUpgrade: in cache is more recent, switch to it";
-        Log::say(Log::error, said(msg::self_upgrade_restart, Messages::getMessage("Omnisetup")));
+        Log::say(Log::error, said(msg::self_upgrade_restart, Messages::getMessage(msg::Omnisetup)));
         restartArguments.clear();
         for (int i = 0; i < saved_argc; ++i) addArgument(saved_argv[i]);
         restartArguments.push_back(nullptr);
@@ -456,7 +456,7 @@ void run_cached() {
 }
 
 void download(const std::string& sourceUrl, const DownloadPolicy& downloads) {
-    Log::say(Log::error, said(msg::self_upgrade_getting, Messages::getMessage("Omnisetup")));
+    Log::say(Log::error, said(msg::self_upgrade_getting, Messages::getMessage(msg::Omnisetup)));
     try {
         const std::string dir = get_cache_dir();
         requireUsableCache();
@@ -497,7 +497,7 @@ void download(const std::string& sourceUrl, const DownloadPolicy& downloads) {
         e.addLine(unsatisfied) << said(msg::err_unable_to_satisfy_version, required.version);
         throw;
     }
-    Log::say(Log::error, said(msg::self_upgrade_got, Messages::getMessage("Omnisetup")));
+    Log::say(Log::error, said(msg::self_upgrade_got, Messages::getMessage(msg::Omnisetup)));
 }
 
 char** get_arguments_with_state(const std::string& state, const SourceUrl& source, const std::string& target,
@@ -552,7 +552,7 @@ char** get_arguments_with_state(const std::string& state, const SourceUrl& sourc
 }
 
 void restart(char** arguments) {
-    Log::say(Log::error, said(msg::self_upgrade_restart, Messages::getMessage("Omnisetup")));
+    Log::say(Log::error, said(msg::self_upgrade_restart, Messages::getMessage(msg::Omnisetup)));
     requireUsableCache();
     const std::string path = get_cache_dir() + find_cached_binaries();
     const std::string md5 = required.md5.empty() ? check_md5sum(path + ".md5sum") : required.md5;

@@ -140,7 +140,7 @@ void writeLoginPage(PageServerState& state, kit::HandlerArg& arg, const LoginBro
 // this page server never made was posted to the wizard before it restarted (the
 // sessions go with the page server): that is said instead.
 void writeFormExpiredPage(PageServerState& state, kit::HandlerArg& arg, const LoginBrowser& browser, bool linkRefused,
-                          const char* why = "web_login_form_expired") {
+                          MessageKey why = msg::web_login_form_expired) {
     TemplateVariables variables = loginVariables(linkRefused);
     variables["login_failed"] = "true";
     variables["login_refused"] = escapeHtmlLines(Messages::getMessage(why));
@@ -448,8 +448,8 @@ void loginPage(PageServerState& state, kit::HandlerArg& arg, bool linkRefused) {
     if (state.forms.check(token, browser.id) != LoginForms::Check::valid) {
         state.logins.log("token", arg.remoteAddress, kit::serverLogText(msg::web_log_no_token, arg.remoteAddress));
         return writeFormExpiredPage(state, arg, browser, linkRefused,
-                                    isFormOfAnEarlierWizard(state, arg) ? "web_wizard_restarted"
-                                                                        : "web_login_form_expired");
+                                    isFormOfAnEarlierWizard(state, arg) ? msg::web_wizard_restarted
+                                                                        : msg::web_login_form_expired);
     }
     LoginPost post;
     post.locale = trimmedField(arg.body, "login_locale", 20);

@@ -226,7 +226,7 @@ TiXmlElement* Backend::requestBackend(kit::HandlerArg& arg, tinybind::Document& 
             return nullptr;
         }
         if (status == protocol::status::badValues)
-            warnings.push_back(PageMessage::text(Messages::getMessage("web_bad_fields_values")));
+            warnings.push_back(PageMessage::text(Messages::getMessage(msg::web_bad_fields_values)));
     }
     const ReceivedRoot received = protocol::readDocument(document, answer);
     TiXmlElement* root = document.RootElement();

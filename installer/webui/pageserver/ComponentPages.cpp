@@ -19,26 +19,26 @@ namespace {
 // What sets the three pages apart; the template and the handler are the same.
 struct PageRow {
     const char* command;
-    const char* introKey;
+    MessageKey introKey;
     const char* backButtonVisibility;
     const char* headerClass;
-    const char* cancelKey;
-    const char* cancelConfirmKey;
+    MessageKey cancelKey;
+    MessageKey cancelConfirmKey;
     const char* showLegend;
     bool showLegendUpdates;
     const char* updateMode;
     const char* updateByDefault;
-    const char* captionKey;
+    MessageKey captionKey;
 };
 
 const PageRow& rowOf(ComponentPageKind kind) {
     static const PageRow rows[] = {
-        {protocol::command::getComponentsList, "web_short_or_intro", "inline", "install_upgrade_product",
-         "web_cancel_installation", "web_iup_cancel_confirm", "yes", true, "false", "true", "web_components_intro"},
-        {protocol::command::getComponentsForUpdate, "web_update_components_intro", "none", "update_components",
-         "web_cancel_updating", "web_uc_cancel_confirm", "no", false, "true", "true", "web_components_update"},
-        {protocol::command::getComponentsForUpdate, "web_add_components_intro", "none", "add_remove_components",
-         "web_cancel_modifying", "web_ac_cancel_confirm", "yes", false, "false", "false", "web_components_add"},
+        {protocol::command::getComponentsList, msg::web_short_or_intro, "inline", "install_upgrade_product",
+         msg::web_cancel_installation, msg::web_iup_cancel_confirm, "yes", true, "false", "true", msg::web_components_intro},
+        {protocol::command::getComponentsForUpdate, msg::web_update_components_intro, "none", "update_components",
+         msg::web_cancel_updating, msg::web_uc_cancel_confirm, "no", false, "true", "true", msg::web_components_update},
+        {protocol::command::getComponentsForUpdate, msg::web_add_components_intro, "none", "add_remove_components",
+         msg::web_cancel_modifying, msg::web_ac_cancel_confirm, "yes", false, "false", "false", msg::web_components_add},
     };
     return rows[static_cast<int>(kind)];
 }
@@ -75,15 +75,23 @@ void componentsPage(PageServerState& state, kit::HandlerArg& arg, ComponentPageK
             addDependencyLists(*info, variables);
     // The page of the products chosen serves a first installation and an upgrade alike:
     // once the back end names the run, its words head the page and cancel it.
-    RunWords words = {nullptr, row.introKey, row.headerClass, nullptr, row.cancelKey, row.cancelConfirmKey, nullptr,
-                      nullptr};
-    if (kind == ComponentPageKind::select && !answer.runKind.empty()) words = runWordsOf(answer.runKind);
-    variables["select_components_intro"] = Messages::getMessage(words.headingKey);
+    MessageKey heading = row.introKey;
+    const char* headerClass = row.headerClass;
+    MessageKey cancel = row.cancelKey;
+    MessageKey cancelConfirm = row.cancelConfirmKey;
+    if (kind == ComponentPageKind::select && !answer.runKind.empty()) {
+        const RunWords& words = runWordsOf(answer.runKind);
+        heading = words.headingKey;
+        headerClass = words.headerClass;
+        cancel = words.cancelKey;
+        cancelConfirm = words.cancelConfirmKey;
+    }
+    variables["select_components_intro"] = Messages::getMessage(heading);
     variables["back_button_visibility"] = row.backButtonVisibility;
-    variables["header_class"] = words.headerClass;
-    variables["web_cancel_something"] = Messages::getMessage(words.cancelKey);
+    variables["header_class"] = headerClass;
+    variables["web_cancel_something"] = Messages::getMessage(cancel);
     // The confirmation text goes into a script string of the cancel link.
-    variables["cancel_confirm"] = dialogText(words.cancelConfirmKey);
+    variables["cancel_confirm"] = dialogText(cancelConfirm);
     variables["show_legend"] = row.showLegend;
     if (row.showLegendUpdates) variables["show_legend_updates"] = "yes";
     variables["var_products_config"] = productsLiteral(answer.reply);

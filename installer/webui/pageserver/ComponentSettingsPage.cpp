@@ -238,14 +238,14 @@ void handleComponentSettings(PageServerState& state, kit::HandlerArg& arg) {
     setVersionVariable(variables);
     const TiXmlElement* products = siblingNamed(answer.reply, "products");
     if (!renderSettingsForm(products, variables)) {
-        writeInternalErrorPage(arg, Messages::getMessage("web_err_pl_responce_no_prodname"));
+        writeInternalErrorPage(arg, Messages::getMessage(msg::web_err_pl_responce_no_prodname));
         return;
     }
     if (!answer.errorText.empty()) {
         variables["allow_submit"] = "disabled";
     } else {
-        variables["web_params_caption"] = Messages::getMessage("web_components_params");
-        variables["web_params_note"] = Messages::getMessage("web_params_note");
+        variables["web_params_caption"] = Messages::getMessage(msg::web_components_params);
+        variables["web_params_note"] = Messages::getMessage(msg::web_params_note);
     }
     setRunWords(answer.runKind, variables);
     variables["csrf_token"] = getCsrfToken(state);

@@ -50,8 +50,8 @@ void handleExamine(PageServerState& state, kit::HandlerArg& arg) {
     const bool mustTick = answer.status == protocol::status::warning;
     variables["status"] = mustTick ? "label form-error" : "label";
     if (mustTick)
-        variables["must_checked_errmsg"] =
-            "<div class=\"error-description\">" + Messages::getMessage("web_select_checkbox_to_continue") + "</div>\n";
+        variables["must_checked_errmsg"] = "<div class=\"error-description\">" +
+                                           Messages::getMessage(msg::web_select_checkbox_to_continue) + "</div>\n";
     setRunWords(answer.runKind, variables);
     variables["csrf_token"] = getCsrfToken(state);
     finishPage(arg, "examine.html", variables, answer.warnings, answer.errorText);

@@ -184,11 +184,11 @@ void buildLanguageSelector(std::string& out, bool automaticSubmit) {
 
 void appendSelfUpgradeNotice(std::string& out) {
     out += "<p style=\"text-align: center;\">";
-    out += Messages::getMessage("web_selfupgrade_autorefresh1");
+    out += Messages::getMessage(msg::web_selfupgrade_autorefresh1);
     out += "<a href=\"/?locale=" + Messages::getLocale() + "\">";
-    out += Messages::getMessage("web_selfupgrade_autorefresh2");
+    out += Messages::getMessage(msg::web_selfupgrade_autorefresh2);
     out += "</a>";
-    out += Messages::getMessage("web_selfupgrade_autorefresh3");
+    out += Messages::getMessage(msg::web_selfupgrade_autorefresh3);
     out += "</p>\n";
 }
 

@@ -36,7 +36,7 @@ bool askForPage(PageServerState& state, kit::HandlerArg& arg, const PageRequest&
     return answer.status != protocol::pageserver::statusRedirect && answer.status != protocol::status::badPage;
 }
 
-std::string dialogText(const char* key) {
+std::string dialogText(MessageKey key) {
     std::string text = Messages::getMessage(key);
     for (std::size_t pos = 0; (pos = text.find("\\n", pos)) != std::string::npos;) text.replace(pos, 2, "\n");
     for (std::size_t pos = 0; (pos = text.find("\\'", pos)) != std::string::npos; ++pos) text.erase(pos, 1);

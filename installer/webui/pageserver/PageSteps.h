@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/foundation/TinyBind.h"
+#include "common/messagestore/MessageKeys.h"
 #include "installer/webui/kit/HandlerArg.h"
 #include "installer/webui/pageserver/BackendRequests.h"
 #include "installer/webui/pageserver/FormVariables.h"
@@ -46,7 +47,7 @@ bool askForPage(PageServerState& state, kit::HandlerArg& arg, const PageRequest&
 // A catalogue text for a confirmation dialog, escaped for its script string: the
 // catalogue writes the line breaks of such texts as "\n" and their apostrophes as "\'",
 // which the dialog shows as line breaks and apostrophes, not with a backslash.
-std::string dialogText(const char* key);
+std::string dialogText(MessageKey key);
 
 // Appends to parent the `products` element of a form's request: one `product` with its
 // `id` per word of the posted "product_list", holding one `container` element with what

@@ -96,19 +96,19 @@ void appendInstallTypeScripts(const std::vector<ReleaseChoice>& choices, Templat
 
 std::string bestwithNotice(const TiXmlElement& info) {
     std::string out = "              <div class=\"msg-warning\">\n                <p>\n" +
-                      Messages::getMessage("web_bestwith_intro") + "</p>\n              <ul>\n";
+                      Messages::getMessage(msg::web_bestwith_intro) + "</p>\n              <ul>\n";
     for (const TiXmlElement* p = info.FirstChildElement("product"); p; p = p->NextSiblingElement("product")) {
         if (!p->Attribute("description") || !p->Attribute("version")) continue;
         const TiXmlElement* with = p->FirstChildElement("bestwith");
         if (!with || !with->Attribute("description") || !with->Attribute("version") || !with->Attribute("instead_of"))
             continue;
         out += "                  <li>" + html(attributeText(*p, "description")) + " v." +
-               html(attributeText(*p, "version")) + Messages::getMessage("web_works_better") +
+               html(attributeText(*p, "version")) + Messages::getMessage(msg::web_works_better) +
                html(attributeText(*with, "description")) + " v." + html(attributeText(*with, "version")) + ".<br />" +
-               Messages::getMessage("web_instead_of") + html(attributeText(*with, "description")) + " v." +
+               Messages::getMessage(msg::web_instead_of) + html(attributeText(*with, "description")) + " v." +
                html(attributeText(*with, "instead_of")) + "</li>\n";
     }
-    return out + "                </ul>\n                " + Messages::getMessage("web_bestwith_outtro") +
+    return out + "                </ul>\n                " + Messages::getMessage(msg::web_bestwith_outtro) +
            "\n              </div>\n";
 }
 
@@ -152,17 +152,17 @@ void productSelectionPage(PageServerState& state, kit::HandlerArg& arg, bool typ
                                                    : protocol::runKind::upgrade;
     const RunWords& words = runWordsOf(kind);
     if (!v["products_list"].empty())
-        v["page_caption"] = Messages::getMessage(typesPage ? "web_select_installation_types" : words.choiceKey);
+        v["page_caption"] = Messages::getMessage(typesPage ? msg::web_select_installation_types : words.choiceKey);
     else if (answer.errorText.empty())
         answer.warnings.push_back(PageMessage::text(
-            Messages::getMessage(anyProduct ? "web_products_allready_installed" : "releases_reporter_list_empty")));
+            Messages::getMessage(anyProduct ? msg::web_products_allready_installed : msg::releases_reporter_list_empty)));
     v["run_heading"] = Messages::getMessage(words.headingKey);
     v["cancel_text"] = Messages::getMessage(words.cancelKey);
-    v["cancel_confirm"] = dialogText(kind.empty() ? "web_iup_cancel_confirm" : words.cancelConfirmKey);
+    v["cancel_confirm"] = dialogText(kind.empty() ? msg::web_iup_cancel_confirm : words.cancelConfirmKey);
     v["csrf_token"] = getCsrfToken(state);
     if (anyProduct && feedback)
         v["customer_feedback_block"] =
-            std::string(feedbackBlock) + Messages::getMessage("web_customer_feedback") + "\n  </div>\n</label><br/>\n";
+            std::string(feedbackBlock) + Messages::getMessage(msg::web_customer_feedback) + "\n  </div>\n</label><br/>\n";
     finishPage(arg, "iup.html", v, answer.warnings, answer.errorText);
 }
 
@@ -205,20 +205,20 @@ ProductOffer appendProductChoice(const TiXmlElement& product, TemplateVariables&
     if (!installedCodename.empty()) row += " " + html(installedCodename);
     row += "</strong></div>\n";
     if (installed)
-        row += "              <div>" + Messages::getMessage("web_product_version") + " " + html(installedVersion) +
+        row += "              <div>" + Messages::getMessage(msg::web_product_version) + " " + html(installedVersion) +
                "</div>\n";
     row +=
         "            </div>\n            <div class=\"select-product-install\">\n              <table "
         "cellspacing=\"0\">\n                <tr>\n                  <th id=\"relhead_" +
         html(id) + "\">" +
-        Messages::getMessage(runWordsOf(installed ? protocol::runKind::upgrade : protocol::runKind::install).releaseKey) +
+        Messages::getMessage(*runWordsOf(installed ? protocol::runKind::upgrade : protocol::runKind::install).releaseKey) +
         "</th>\n                  <td colspan=\"2\">\n";
     if (labelOnly) {
         row += "                    <label>" + html(releaseTitle(chosen)) + "</label>\n";
         const std::string link = httpLinkOnly(chosen.detailsUrl);
         if (!link.empty())
             row += "                    <a href=\"" + html(link) + "\" target=\"_blank\">" +
-                   Messages::getMessage("web_prodversion_details") + "</a>\n";
+                   Messages::getMessage(msg::web_prodversion_details) + "</a>\n";
     }
     row += "                    <select disabled=\"\" name=\"rel_" + html(id) + "\" id=\"rels_" + html(id) +
            "\" aria-labelledby=\"relhead_" + html(id) + " " + nameId + "\" ";
@@ -232,7 +232,7 @@ ProductOffer appendProductChoice(const TiXmlElement& product, TemplateVariables&
     row += "                    </select>\n                  </td>\n                </tr>\n";
     if (hasTypes) {
         row += "                <tr>\n                  <th id=\"typehead_" + html(id) + "\">" +
-               Messages::getMessage("web_installation_type") +
+               Messages::getMessage(msg::web_installation_type) +
                "</th>\n                  <td>\n                    <select disabled=\"\" name=\"itypes_" + html(id) +
                "\" id=\"itypes_" + html(id) + "\" aria-labelledby=\"typehead_" + html(id) + " " + nameId +
                "\" onclick=\"setITypeDesc('" + js(id) + "')\" onchange=\"setITypeDesc('" + js(id) + "')\"></select>\n";
@@ -242,7 +242,7 @@ ProductOffer appendProductChoice(const TiXmlElement& product, TemplateVariables&
             "                  <td class=\"preview\">\n                    <label>\n                      <input "
             "class=\"chbox\" type=\"checkbox\" disabled=\"\" value=\"true\" name=\"preview_" +
             html(id) + "\" id=\"preview_" + html(id) + "\" />\n                      " +
-            Messages::getMessage("web_preview_components") +
+            Messages::getMessage(msg::web_preview_components) +
             "\n                    </label>\n                  </td>\n                </tr>\n";
         row +=
             "                <tr class=\"type-description\">\n                  <th>&nbsp;</th>\n                  "

@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "common/foundation/Error.h"
@@ -42,14 +43,14 @@ struct StateBlock {
     const char* suffix;
     const char* cssClass;
     const char* state;
-    const char* textKey;  // nullptr: a mark without text
+    std::optional<MessageKey> textKey;  // none: a mark without text
 };
 
 const StateBlock stateBlocks[] = {
-    {"_waiting", "note-wait", "waiting", "web_progress_waiting"},
-    {"_ok", "note-ok", "completed", nullptr},
-    {"_error", "note-error", "failed", nullptr},
-    {"_inprogress", "note-wait", "started", "web_inprogress"},
+    {"_waiting", "note-wait", "waiting", msg::web_progress_waiting},
+    {"_ok", "note-ok", "completed", std::nullopt},
+    {"_error", "note-error", "failed", std::nullopt},
+    {"_inprogress", "note-wait", "started", msg::web_inprogress},
 };
 
 std::string gauge(const std::string& p, bool shown) {
@@ -110,13 +111,13 @@ void appendProgressRow(const TiXmlElement& product, TemplateVariables& v) {
     std::string row = "      <tr>\n        <th>" + productBlockOpening(attributeText(product, "id"), true) +
                       escapeHtmlLines(attributeText(product, "name")) + " " +
                       escapeHtmlLines(attributeText(product, "codename")) + " <span>" +
-                      Messages::getMessage("web_product_version") + " " +
+                      Messages::getMessage(msg::web_product_version) + " " +
                       escapeHtmlLines(attributeText(product, "version")) + "</span></div></th>\n                <td>";
     bool first = true;
     for (const StateBlock& b : stateBlocks) {
         row += std::string("<span class=\"") + b.cssClass + "\" id=\"" + id + b.suffix + "\"";
         if (s.status != b.state) row += " style=\"display: none\"";
-        row += " >" + (b.textKey ? Messages::getMessage(b.textKey) : std::string("&nbsp;")) + "</span>";
+        row += " >" + (b.textKey ? Messages::getMessage(*b.textKey) : std::string("&nbsp;")) + "</span>";
         if (!first) row += "\n";
         first = false;
     }
@@ -201,7 +202,7 @@ std::string progressFeed(const TiXmlElement* first) {
 }
 
 std::string supportAdvice() {
-    const std::string text = Messages::getMessage("error_supp_need");
+    const std::string text = Messages::getMessage(msg::error_supp_need);
     const std::string address = OM_SUPPORT_URL;
     const std::size_t at = text.find(address);
     if (at == std::string::npos) return escapeHtmlLines(text);
@@ -216,7 +217,7 @@ void handleInstallProgress(PageServerState& state, kit::HandlerArg& arg) {
     setVersionVariable(v);
     setRunWords(answer.runKind, v);
     v["support_advice"] = supportAdvice();
-    v["progress_caption"] = answer.errorText.empty() ? Messages::getMessage("web_progress_caption") : "";
+    v["progress_caption"] = answer.errorText.empty() ? Messages::getMessage(msg::web_progress_caption) : "";
     for (const TiXmlElement* e = answer.reply; e; e = e->NextSiblingElement()) {
         if (e->ValueStr() == "products")
             for (const TiXmlElement* p = e->FirstChildElement("product"); p; p = p->NextSiblingElement("product"))

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <map>
+#include <optional>
 
 #include "common/foundation/BuildInfo.h"
 #include "common/messagestore/Messages.h"
@@ -20,29 +21,29 @@ struct RefusalKind {
     Refusal refusal;
     int status;
     const char* statusLine;
-    const char* title;
-    const char* sentence;
+    MessageKey title;
+    std::optional<MessageKey> sentence;  // none: the caller's text
     bool notice;
 };
 
 const RefusalKind refusalKinds[] = {
-    {Refusal::badRequest, 400, "HTTP/1.1 400 Bad Request\r\n", "web_refused_bad_request",
-     "web_refused_bad_request_text", false},
-    {Refusal::forbidden, 403, "HTTP/1.1 403 Forbidden\r\n", "web_refused_forbidden", "web_refused_forbidden_text",
+    {Refusal::badRequest, 400, "HTTP/1.1 400 Bad Request\r\n", msg::web_refused_bad_request,
+     msg::web_refused_bad_request_text, false},
+    {Refusal::forbidden, 403, "HTTP/1.1 403 Forbidden\r\n", msg::web_refused_forbidden, msg::web_refused_forbidden_text,
      false},
-    {Refusal::notFound, 404, "HTTP/1.1 404 Not Found\r\n", "web_refused_not_found", "web_refused_not_found_text",
+    {Refusal::notFound, 404, "HTTP/1.1 404 Not Found\r\n", msg::web_refused_not_found, msg::web_refused_not_found_text,
      false},
-    {Refusal::methodNotAllowed, 405, "HTTP/1.1 405 Method Not Allowed\r\n", "web_refused_method",
-     "web_refused_bad_request_text", false},
-    {Refusal::lengthRequired, 411, "HTTP/1.1 411 Length Required\r\n", "web_refused_length",
-     "web_refused_bad_request_text", false},
-    {Refusal::tooLarge, 413, "HTTP/1.1 413 Request Entity Too Large\r\n", "web_refused_too_large",
-     "web_refused_too_large_text", false},
-    {Refusal::busy, 503, "HTTP/1.1 503 Service Unavailable\r\n", "web_refused_busy", "web_refused_busy_text", true},
+    {Refusal::methodNotAllowed, 405, "HTTP/1.1 405 Method Not Allowed\r\n", msg::web_refused_method,
+     msg::web_refused_bad_request_text, false},
+    {Refusal::lengthRequired, 411, "HTTP/1.1 411 Length Required\r\n", msg::web_refused_length,
+     msg::web_refused_bad_request_text, false},
+    {Refusal::tooLarge, 413, "HTTP/1.1 413 Request Entity Too Large\r\n", msg::web_refused_too_large,
+     msg::web_refused_too_large_text, false},
+    {Refusal::busy, 503, "HTTP/1.1 503 Service Unavailable\r\n", msg::web_refused_busy, msg::web_refused_busy_text, true},
     // An error inside the page server: its text is the caller's.
-    {Refusal::internalError, 200, "HTTP/1.1 200 OK\r\n", "web_refused_internal", nullptr, false},
-    {Refusal::installerStopped, 503, "HTTP/1.1 503 Service Unavailable\r\n", "web_installer_stopped",
-     "web_installer_stopped_text", false},
+    {Refusal::internalError, 200, "HTTP/1.1 200 OK\r\n", msg::web_refused_internal, std::nullopt, false},
+    {Refusal::installerStopped, 503, "HTTP/1.1 503 Service Unavailable\r\n", msg::web_installer_stopped,
+     msg::web_installer_stopped_text, false},
 };
 
 const RefusalKind& kindOf(Refusal refusal) {
@@ -53,29 +54,29 @@ const RefusalKind& kindOf(Refusal refusal) {
 
 // The heading of the login page for a browser not logged in; the wizard's, and its
 // footer, for the logged-in operator.
-std::string headerOf(RefusalViewer viewer, const std::function<std::string(const char*)>& text) {
+std::string headerOf(RefusalViewer viewer, const std::function<std::string(MessageKey)>& text) {
     const bool loggedIn = viewer == RefusalViewer::loggedIn;
     return std::string("  <div class=\"page-header-wrapper\"><div class=\"page-header") + (loggedIn ? "" : " login") +
            "\">\n"
            "    <a class=\"top-logo\" href=\"/\"><img src=\"/images/company_logo.png\" alt=\"\" width=\"168\" "
            "height=\"40\"></a>\n"
            "    <h1>" +
-           (loggedIn ? text("web_short_intro")
-                     : "<span>" + text("web_intro1") + "</span> " + text("web_intro2")) +
+           (loggedIn ? text(msg::web_short_intro)
+                     : "<span>" + text(msg::web_intro1) + "</span> " + text(msg::web_intro2)) +
            "</h1>\n"
            "  </div></div>\n";
 }
 
-std::string footerOf(RefusalViewer viewer, const std::function<std::string(const char*)>& text) {
+std::string footerOf(RefusalViewer viewer, const std::function<std::string(MessageKey)>& text) {
     if (viewer != RefusalViewer::loggedIn) return std::string();
     return "  <div class=\"page-footer-wrapper\"><div class=\"page-footer\">\n"
            "    <img class=\"bottom-logo\" src=\"/images/company_logo.png\" alt=\"\" width=\"168\" height=\"40\">\n"
            "    <p class=\"terms\">" +
-           text("web_omnisetup_using") + " <a href=\"https://www.tavix.example/legal\" target=\"_blank\">" +
-           text("web_terms_conditions") +
+           text(msg::web_omnisetup_using) + " <a href=\"https://www.tavix.example/legal\" target=\"_blank\">" +
+           text(msg::web_terms_conditions) +
            "</a></p>\n"
            "    <p class=\"copyright\"><a href=\"https://www.tavix.example/\" target=\"_blank\">&copy; " +
-           text("web_copyright") + " " + text("web_copyright_notice") +
+           text(msg::web_copyright) + " " + text(msg::web_copyright_notice) +
            "</a></p>\n"
            "  </div></div>\n";
 }
@@ -94,19 +95,19 @@ std::string refusalPage(Refusal refusal, const std::string& locale, RefusalViewe
     const RefusalKind& kind = kindOf(refusal);
     // Looked up in the browser's language without switching the store: the kit's I/O
     // threads ask while a page may be showing another browser its own.
-    const std::function<std::string(const char*)> text = [&locale](const char* key) {
+    const std::function<std::string(MessageKey)> text = [&locale](MessageKey key) {
         return escapeHtmlLines(Messages::getMessageIn(locale, key));
     };
     const PageLanguage page = pageLanguageOf(Messages::localeNameIn(locale));
     const std::string title = text(kind.title);
-    std::string message = kind.sentence ? text(kind.sentence) : std::string();
+    std::string message = kind.sentence ? text(*kind.sentence) : std::string();
     if (!detail.empty()) message += (message.empty() ? "" : "<br/>\n") + escapeHtmlLines(detail);
     // Absolute addresses: a refusal may answer any path.
     return "<!DOCTYPE html>\n<html lang=\"" + page.language + "\" dir=\"" + page.direction +
            "\">\n<head>\n  <meta charset=\"utf-8\">\n"
            "  <meta name=\"viewport\" content=\"width=device-width, initial-scale=1.0, maximum-scale=1.0\">\n"
            "  <title>" +
-           title + " - " + text("web_caption") +
+           title + " - " + text(msg::web_caption) +
            "</title>\n"
            "  <link rel=\"stylesheet\" type=\"text/css\" href=\"/css/style.css?" +
            build::version +
@@ -122,7 +123,7 @@ std::string refusalPage(Refusal refusal, const std::string& locale, RefusalViewe
            (kind.notice ? "msg-warning" : "msg-error") + "\">" + message +
            "</div>\n"
            "    <p class=\"refusal-back\"><a href=\"/\">" +
-           text("web_refused_back") +
+           text(msg::web_refused_back) +
            "</a></p>\n"
            "  </div></div>\n" +
            footerOf(viewer, text) + "</div>\n</body>\n</html>\n";

@@ -9,25 +9,27 @@ namespace pageserver {
 const RunWords& runWordsOf(const std::string& kind) {
     namespace k = protocol::runKind;
     static const RunWords rows[] = {
-        {k::install, "web_install_heading", "install_upgrade_product", "web_examine_before_installing",
-         "web_cancel_installation", "web_install_cancel_confirm", "web_select_products_install", "web_install_version"},
-        {k::upgrade, "web_upgrade_heading", "install_upgrade_product", "web_examine_before_upgrading",
-         "web_cancel_product_upgrade", "web_upgrade_cancel_confirm", "web_select_products_upgrade", "web_upgrade_to"},
-        {k::update, "web_update_components_intro", "update_components", "examine_presetup", "web_cancel_updating",
-         "web_uc_cancel_confirm", "web_select_products", nullptr},
-        {k::addRemove, "web_add_components_intro", "add_remove_components", "web_examine_before_changing",
-         "web_cancel_modifying", "web_ac_cancel_confirm", "web_select_products", nullptr},
-        {k::removal, "web_remove_components_heading", "add_remove_components", "web_examine_before_removing",
-         "web_cancel_removal", "web_removal_cancel_confirm", "web_select_products", nullptr},
+        {k::install, msg::web_install_heading, "install_upgrade_product", msg::web_examine_before_installing,
+         msg::web_cancel_installation, msg::web_install_cancel_confirm, msg::web_select_products_install,
+         msg::web_install_version},
+        {k::upgrade, msg::web_upgrade_heading, "install_upgrade_product", msg::web_examine_before_upgrading,
+         msg::web_cancel_product_upgrade, msg::web_upgrade_cancel_confirm, msg::web_select_products_upgrade,
+         msg::web_upgrade_to},
+        {k::update, msg::web_update_components_intro, "update_components", msg::examine_presetup,
+         msg::web_cancel_updating, msg::web_uc_cancel_confirm, msg::web_select_products, std::nullopt},
+        {k::addRemove, msg::web_add_components_intro, "add_remove_components", msg::web_examine_before_changing,
+         msg::web_cancel_modifying, msg::web_ac_cancel_confirm, msg::web_select_products, std::nullopt},
+        {k::removal, msg::web_remove_components_heading, "add_remove_components", msg::web_examine_before_removing,
+         msg::web_cancel_removal, msg::web_removal_cancel_confirm, msg::web_select_products, std::nullopt},
     };
     static const RunWords unknown = {nullptr,
-                                     "web_short_or_intro",
+                                     msg::web_short_or_intro,
                                      "install_upgrade_product",
-                                     "examine_presetup",
-                                     "web_cancel_installation",
-                                     "web_install_cancel_confirm",
-                                     "web_select_products",
-                                     nullptr};
+                                     msg::examine_presetup,
+                                     msg::web_cancel_installation,
+                                     msg::web_install_cancel_confirm,
+                                     msg::web_select_products,
+                                     std::nullopt};
     for (const RunWords& row : rows)
         if (kind == row.kind) return row;
     return unknown;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "common/messagestore/MessageKeys.h"
 #include "installer/webui/pageserver/Fragments.h"
 
 namespace pageserver {
@@ -11,15 +13,15 @@ namespace pageserver {
 // end reports with their answers. Each is a catalogue key, except the header's class.
 struct RunWords {
     const char* kind;  // protocol::runKind; nullptr for the row of an unknown kind
-    const char* headingKey;
+    MessageKey headingKey;
     const char* headerClass;
-    const char* examineHeadingKey;
-    const char* cancelKey;
-    const char* cancelConfirmKey;
-    const char* choiceKey;  // the product page's caption over its rows
+    MessageKey examineHeadingKey;
+    MessageKey cancelKey;
+    MessageKey cancelConfirmKey;
+    MessageKey choiceKey;  // the product page's caption over its rows
     // The product page's heading over a row's releases: a product not installed is
-    // installed, an installed one upgraded. nullptr in the kinds that keep the releases.
-    const char* releaseKey;
+    // installed, an installed one upgraded. None in the kinds that keep the releases.
+    std::optional<MessageKey> releaseKey;
 };
 
 // The row of that kind; an answer without one (an error, an older back end) gets the

@@ -43,8 +43,8 @@ std::string offerMarkup(const std::string& name, const Offer& offer) {
     out += text(offer.version);
     const std::string link = httpLinkOnly(offer.detailsUrl);
     if (!link.empty())
-        out += " <a href=\"" + text(link) + "\" target=\"_blank\">" + Messages::getMessage("web_prodversion_details") +
-               "</a>";
+        out += " <a href=\"" + text(link) + "\" target=\"_blank\">" +
+               Messages::getMessage(msg::web_prodversion_details) + "</a>";
     return out + "</span>";
 }
 
@@ -92,28 +92,28 @@ void appendSummaryRow(const TiXmlElement& product, std::string& rows, unsigned& 
     if (installed) {
         rows += productBlockOpening(id, true) + text(name);
         if (!installedCodename.empty()) rows += " " + text(installedCodename);
-        rows += " <span>" + Messages::getMessage("web_product_version") + " " + text(installedVersion);
+        rows += " <span>" + Messages::getMessage(msg::web_product_version) + " " + text(installedVersion);
     } else {
         operations |= installOrUpgrade;
         rows += productBlockOpening(id, false, " disabled") + text(name) + " <span class=\"status\">" +
-                Messages::getMessage("web_product_not_installed");
+                Messages::getMessage(msg::web_product_not_installed);
     }
     rows += "</span></div></th>\n          <td>";
     const bool offered = upgrade.known || update.known;
     if (offered) {
-        rows += "<span class=\"note\">" + Messages::getMessage("web_product_upgrade_avail") + "</span>";
+        rows += "<span class=\"note\">" + Messages::getMessage(msg::web_product_upgrade_avail) + "</span>";
         if (upgrade.known) rows += offerMarkup(name, upgrade);
         if (upgrade.known && update.known) rows += "<br />";
         if (update.known) rows += offerMarkup(name, update);
     }
     if (installedUpdate) {
         if (offered) rows += "<br />";
-        rows += "<span class=\"note\">" + Messages::getMessage("web_product_update_avail") + "</span>";
+        rows += "<span class=\"note\">" + Messages::getMessage(msg::web_product_update_avail) + "</span>";
     }
     const std::string siteLink = httpLinkOnly(site);
     if (!installed && !siteLink.empty())
-        rows += "<a href=\"" + text(siteLink) + "\" target=\"_blank\">" + Messages::getMessage("web_product_details") +
-                "</a>";
+        rows += "<a href=\"" + text(siteLink) + "\" target=\"_blank\">" +
+                Messages::getMessage(msg::web_product_details) + "</a>";
     rows += "</td>\n        </tr>";
 }
 
@@ -141,9 +141,9 @@ void setTiles(TemplateVariables& v, unsigned operations) {
     }
     const bool removing = (operations & removeComponents) != 0;
     v["web_add_remove_components"] =
-        Messages::getMessage(removing ? "web_add_remove_components" : "web_add_components");
+        Messages::getMessage(removing ? msg::web_add_remove_components : msg::web_add_components);
     v["web_add_remove_components_rem"] =
-        Messages::getMessage(removing ? "web_add_remove_components_rem" : "web_add_components_rem");
+        Messages::getMessage(removing ? msg::web_add_remove_components_rem : msg::web_add_components_rem);
 }
 
 std::string runningSystem() {
@@ -169,8 +169,8 @@ void handleSummary(PageServerState& state, kit::HandlerArg& arg) {
     bool listProducts = answer.errorText.empty();
     if (status == protocol::status::prepareSelfUpgrade || status == protocol::status::startSelfUpgrade) {
         std::string block = "<h2 style=\"margin-top: 10%; margin-bottom: 10%; text-align: center;\">";
-        block += Messages::getMessage(status == protocol::status::prepareSelfUpgrade ? "web_selfupgrade_prepare"
-                                                                                     : "web_selfupgrade_ready");
+        block += Messages::getMessage(status == protocol::status::prepareSelfUpgrade ? msg::web_selfupgrade_prepare
+                                                                                     : msg::web_selfupgrade_ready);
         block += "</h2>";
         appendSelfUpgradeNotice(block);
         v["meta_refresh"] = "<meta http-equiv=\"refresh\" content=\"5; url='/summary.html?locale=" +
@@ -184,19 +184,19 @@ void handleSummary(PageServerState& state, kit::HandlerArg& arg) {
     std::string rows;
     if (status == "no_connect") {
         answer.warnings.push_back(PageMessage::markup(
-            "<div class=\"msg-warning\">" + Messages::getMessage("web_warn_server") + "<br /><a href=\"#\">" +
-            Messages::getMessage("web_try_reconnect") + "</a> " + Messages::getMessage("web_warn_server_or") +
-            " <a href=\"preferences.html\">" + Messages::getMessage("web_check_settings") + "</a>" +
-            Messages::getMessage("web_warn_server_end") + "</div>\n"));
+            "<div class=\"msg-warning\">" + Messages::getMessage(msg::web_warn_server) + "<br /><a href=\"#\">" +
+            Messages::getMessage(msg::web_try_reconnect) + "</a> " + Messages::getMessage(msg::web_warn_server_or) +
+            " <a href=\"preferences.html\">" + Messages::getMessage(msg::web_check_settings) + "</a>" +
+            Messages::getMessage(msg::web_warn_server_end) + "</div>\n"));
     } else if (listProducts) {
         if (const TiXmlElement* products = siblingNamed(answer.reply, "products"))
             appendSummaryRows(*products, rows, operations);
         if (!rows.empty())
-            v["web_products_summary"] = Messages::getMessage("web_products_summary");
+            v["web_products_summary"] = Messages::getMessage(msg::web_products_summary);
         else
             // The installer's own text with its markup; the system's description is data.
             answer.warnings.push_back(PageMessage::markup(
-                format_text(Messages::getMessage("web_releases_no_avail"), escapeHtmlLines(runningSystem()))));
+                format_text(Messages::getMessage(msg::web_releases_no_avail), escapeHtmlLines(runningSystem()))));
     }
     setTiles(v, operations);
     v["products_summary"] = rows;

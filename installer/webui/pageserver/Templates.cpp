@@ -7,10 +7,17 @@
 #include "common/foundation/Log.h"
 #include "common/messagestore/Messages.h"
 
+// The renderer's one door to a catalogue text by the name a template gives it, which no
+// compiler checks: the build checks every name the embedded templates give against the
+// English catalogues as it embeds them (installer/webui/pageserver/keys/). The message
+// store opens its lookup by name to this class alone (Messages.h).
+class PageTemplateText {
+public:
+    static const std::string& of(const std::string& key) { return Messages::lookup(key.c_str()); }
+};
+
 namespace pageserver {
 namespace {
-
-bool isWhite(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
 bool isTrue(const std::string& value) {
     return !value.empty() && value != "0" && value != "false" && value != "no";
@@ -62,43 +69,50 @@ private:
 
     // Handles what starts with the "{" at pos and returns where rendering goes on.
     std::size_t tag(std::size_t pos) {
-        const char type = pos + 1 < length ? templ[pos + 1] : '\0';
-        if (type == '!') {
-            for (std::size_t i = pos + 2; i + 1 < length; ++i)
-                if (templ[i] == '!' && templ[i + 1] == '}') return i + 2;
-            return length;
-        }
-        const bool typed = type == '@' || type == '#' || type == '^' || type == '/';
-        const std::size_t nameStart = pos + (typed ? 2 : 1);
-        std::size_t i = nameStart;
-        while (i < length && templ[i] != '}' && !isWhite(templ[i]) && i - nameStart < maxTagNameLength) ++i;
-        if (i == nameStart && (i >= length || templ[i] == '}' || isWhite(templ[i]))) return literalBrace(pos);
-        if (i >= length || templ[i] != '}') {
-            DebugLog() << "Warning: send_html_chunk() skipped what looks like a tag, but does not conform to "
-                               "constraints: '"
-                            << std::string(templ + pos, i - pos + (i < length ? 1 : 0)) << "'";
-            return literalBrace(pos);
-        }
-        const std::string name(templ + nameStart, i - nameStart);
-        const std::string value = typed ? variable(type, name) : catalogueText(name);
-        switch (type) {
-            case '#':
-                blocks.push_back({name, shown() && isTrue(value)});
+        const TemplateTag tag = readTemplateTag(templ, length, pos);
+        using Kind = TemplateTag::Kind;
+        switch (tag.kind) {
+            case Kind::comment:
                 break;
-            case '^':
-                blocks.push_back({name, shown() && !isTrue(value)});
+            case Kind::malformed:
+                DebugLog() << "Warning: send_html_chunk() skipped what looks like a tag, but does not conform to "
+                              "constraints: '"
+                           << tag.name << "'";
+                emit("{", 1);
                 break;
-            case '/':
-                if (blocks.size() > 1 && blocks.back().name == name)
+            case Kind::literalBrace:
+                emit("{", 1);
+                break;
+            case Kind::catalogue: {
+                const std::string& text = PageTemplateText::of(tag.name);
+                emit(text.data(), text.size());
+                break;
+            }
+            case Kind::variable: {
+                const std::string value = variable('@', tag.name);
+                emit(value.data(), value.size());
+                break;
+            }
+            case Kind::shownIf: {
+                const bool value = isTrue(variable('#', tag.name));
+                blocks.push_back({tag.name, shown() && value});
+                break;
+            }
+            case Kind::shownUnless: {
+                const bool value = isTrue(variable('^', tag.name));
+                blocks.push_back({tag.name, shown() && !value});
+                break;
+            }
+            case Kind::close:
+                variable('/', tag.name);
+                if (blocks.size() > 1 && blocks.back().name == tag.name)
                     blocks.pop_back();
                 else
                     DebugLog() << "Warning: send_html_chunk() encountered invalid bracket sequence: expecting '"
-                                    << blocks.back().name << "', got '" << name << "'";
+                               << blocks.back().name << "', got '" << tag.name << "'";
                 break;
-            default:
-                emit(value.data(), value.size());
         }
-        return i + 1;
+        return tag.next;
     }
 
     std::string variable(char type, const std::string& name) {
@@ -108,8 +122,6 @@ private:
         variables[name] = "";
         return "";
     }
-
-    static std::string catalogueText(const std::string& key) { return Messages::getMessage(key); }
 
     kit::HandlerArg& arg;
     const char* templ;

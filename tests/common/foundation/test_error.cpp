@@ -9,6 +9,7 @@
 #include "headers/checked_pointer"
 #include "support/ErrorChecks.h"
 #include "support/LogForTesting.h"
+#include "support/MessagesForTesting.h"
 
 namespace {
 Said t(const char* text) { return SaidForTesting::text(text); }
@@ -82,7 +83,7 @@ std::string expand(std::string text) {
     for (auto [mark, key] : {std::pair<std::string, const char*>{"{maybe}", "error_supp_maybe"},
                              std::pair<std::string, const char*>{"{need}", "error_supp_need"}}) {
         auto pos = text.find(mark);
-        if (pos != std::string::npos) text.replace(pos, mark.size(), Messages::getMessage(key));
+        if (pos != std::string::npos) text.replace(pos, mark.size(), MessagesForTesting::text(key));
     }
     return text;
 }
@@ -184,7 +185,8 @@ TEST(CheckedPointer, NullAccessRaisesInternalErrorNamingTheHeader) {
 
 TEST(Error, SupportMaybeIsNoneFollowedByTheSupportLine) {
     Messages::setLocale("en_US");
-    EXPECT_EQ(Messages::getMessage("error_supp_maybe"), suppNone + "\n" + Messages::getMessage("error_supp_need"));
+    EXPECT_EQ(Messages::getMessage(msg::error_supp_maybe),
+              suppNone + "\n" + Messages::getMessage(msg::error_supp_need));
 }
 
 TEST(Error, AdviceFollowsTheLanguageCurrentAtReportTime) {
@@ -192,7 +194,7 @@ TEST(Error, AdviceFollowsTheLanguageCurrentAtReportTime) {
     error e(4, 2, 0, 0);
     e << t("M");
     Messages::setLocale("de_DE");
-    EXPECT_EQ(e.getReport(), "M\n\n" + Messages::getMessage("error_rep_again"));
+    EXPECT_EQ(e.getReport(), "M\n\n" + Messages::getMessage(msg::error_rep_again));
     Messages::setLocale("en_US");
 }
 

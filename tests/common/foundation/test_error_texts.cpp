@@ -50,10 +50,10 @@ TEST(ErrorTexts, FoundationErrorsSpeakTheStoresLanguage) {
              SystemCmd cmd("env A=1 sh -c 'exit 3'", SystemCmd::read);
              cmd.check();
          }, errkind::commandFailed,
-         [] { return format_text(Messages::getMessageIn("de_DE", "err_exec_code"), 3, "-c"); }},
+         [] { return format_text(Messages::getMessageIn("de_DE", msg::err_exec_code), 3, "-c"); }},
         {"a command whose output is asked for and that fails", [] { get_command_output("env X=1 false"); },
          errkind::commandFailed,
-         [] { return format_text(Messages::getMessageIn("de_DE", "err_exec_error"), "false"); }},
+         [] { return format_text(Messages::getMessageIn("de_DE", msg::err_exec_error), "false"); }},
         {"a pipe's closed reading end",
          [] {
              Pipe p;
@@ -61,13 +61,13 @@ TEST(ErrorTexts, FoundationErrorsSpeakTheStoresLanguage) {
              p.out();
          },
          errkind::closedPipe,
-         [] { return format_text(Messages::getMessageIn("de_DE", "err_pipe_closed"), "out()"); }},
+         [] { return format_text(Messages::getMessageIn("de_DE", msg::err_pipe_closed), "out()"); }},
         {"no socket address", [] { sockaddr_to_string(nullptr); }, errkind::unclassified,
-         [] { return Messages::getMessageIn("de_DE", "err_sockaddr_null"); }},
+         [] { return Messages::getMessageIn("de_DE", msg::err_sockaddr_null); }},
         {"a socket address of another family", [&] { sockaddr_to_string(&unixAddress); }, errkind::unclassified,
-         [] { return format_text(Messages::getMessageIn("de_DE", "err_sockaddr_family"), AF_UNIX); }},
+         [] { return format_text(Messages::getMessageIn("de_DE", msg::err_sockaddr_family), AF_UNIX); }},
         {"a resolved address of another family", [&] { addrinfo_to_string(numeric); }, errkind::unclassified,
-         [] { return format_text(Messages::getMessageIn("de_DE", "err_addrinfo_family"), AF_UNIX); }},
+         [] { return format_text(Messages::getMessageIn("de_DE", msg::err_addrinfo_family), AF_UNIX); }},
     };
     for (const RaisedText& c : cases) {
         const std::string expected = c.expected();

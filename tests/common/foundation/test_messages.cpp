@@ -20,6 +20,7 @@
 #include "support/Checks.h"
 #include "support/Isolated.h"
 #include "support/LogCapture.h"
+#include "support/MessagesForTesting.h"
 
 namespace {
 const std::string supportedLine =
@@ -117,7 +118,8 @@ TEST_F(MessagesTest, EveryRowOfTheLanguageTableIsListedAndTakenByTheStore) {
             Log::record.str("");
             Messages::setLocale(name);
             EXPECT_EQ(Messages::getLocale(), regionless && name != row.code ? row.code : name + ".UTF-8");
-            for (const auto& [key, text] : expected) EXPECT_EQ(Messages::getMessage(key), text) << name << " " << key;
+            for (const auto& [key, text] : expected)
+                EXPECT_EQ(MessagesForTesting::text(key), text) << name << " " << key;
             EXPECT_EQ(Log::record.str(), "") << name;
         }
     }
@@ -128,20 +130,20 @@ TEST_F(MessagesTest, MissingKeyIsMarkedAndWarnedOnce) {
     // A developer's line: the debug log holds it.
     Log::recordLevel = Log::debug;
     Log::record.str("");
-    EXPECT_EQ(Messages::getMessage("zz"), "zz_(non_localized)");
-    EXPECT_EQ(Messages::getMessage("zz"), "zz_(non_localized)");
+    EXPECT_EQ(MessagesForTesting::text("zz"), "zz_(non_localized)");
+    EXPECT_EQ(MessagesForTesting::text("zz"), "zz_(non_localized)");
     EXPECT_EQ(Log::record.str(), "Warning: unlocalized key zz\n");
     // A language's store is kept: switching to it again warns no more.
     Messages::setLocale("de_DE");
     Messages::setLocale("en_US");
     Log::record.str("");
-    EXPECT_EQ(Messages::getMessage(std::string("zz")), "zz_(non_localized)");
+    EXPECT_EQ(MessagesForTesting::text(std::string("zz")), "zz_(non_localized)");
     EXPECT_EQ(Log::record.str(), "");
 }
 
 TEST_F(MessagesTest, MissingKeyWarningIsLevelOne) {
     Log::recordLevel = 0;
-    Messages::getMessage("yy_only_level_one");
+    MessagesForTesting::text("yy_only_level_one");
     EXPECT_EQ(Log::record.str(), "");
 }
 
@@ -150,7 +152,7 @@ TEST_F(MessagesTest, MissingKeyWarningIsLevelOne) {
 // naming the store's place, as support knows it.
 TEST_F(MessagesTest, NoKeyRaisesTheInternalErrorAtTheStoresPlace) {
     try {
-        Messages::getMessage(static_cast<const char*>(nullptr));
+        MessagesForTesting::text(static_cast<const char*>(nullptr));
         ADD_FAILURE() << "a lookup by no key returned";
     } catch (const error& e) {
         EXPECT_EQ(e.kind(), errkind::internal);
@@ -159,12 +161,12 @@ TEST_F(MessagesTest, NoKeyRaisesTheInternalErrorAtTheStoresPlace) {
 }
 
 TEST_F(MessagesTest, EnglishTextsStayUnderAnotherLanguage) {
-    const std::string english = Messages::getMessage("error_sys_stable");
+    const std::string english = Messages::getMessage(msg::error_sys_stable);
     EXPECT_EQ(english, "Not all packages were installed.");
     Messages::setLocale("de_DE");
     EXPECT_EQ(Messages::getLocale(), "de_DE.UTF-8");
     // The German catalogue may translate the key; every key it lacks keeps English.
-    EXPECT_NE(Messages::getMessage("error_sys_stable"), "error_sys_stable_(non_localized)");
+    EXPECT_NE(Messages::getMessage(msg::error_sys_stable), "error_sys_stable_(non_localized)");
     EXPECT_EQ(Log::record.str(), "");
 }
 
@@ -289,7 +291,7 @@ TEST_F(MessagesTest, ShowingALanguageAgainBuildsNothingAndLeavesTheEnvironment) 
     EXPECT_NE(first, std::string::npos) << record;
     EXPECT_EQ(record.find(warning, first + 1), std::string::npos) << "once for the name no catalogue has";
     EXPECT_EQ(before, environment());
-    EXPECT_EQ(Messages::getMessageIn("fr_FR", "web_password"), "Mot de passe");
+    EXPECT_EQ(Messages::getMessageIn("fr_FR", msg::web_password), "Mot de passe");
     EXPECT_EQ(Messages::getLocale(), "de_DE.UTF-8") << "a text of another language switches nothing";
 }
 
@@ -301,10 +303,10 @@ TEST_F(MessagesTest, BuildingStoresAgainHoldsNoMore) {
     const auto buildAll = [] {
         for (const Language& l : languages()) {
             Messages::showLocale(l.code);
-            EXPECT_FALSE(Messages::getMessageIn(l.code, "web_password").empty()) << l.code;
+            EXPECT_FALSE(Messages::getMessageIn(l.code, msg::web_password).empty()) << l.code;
         }
         for (int i = 0; i < 100; ++i)
-            EXPECT_EQ(Messages::getMessageIn("xx_" + std::to_string(i), "web_password"), "Password");
+            EXPECT_EQ(MessagesForTesting::textIn("xx_" + std::to_string(i), "web_password"), "Password");
         Messages::setLocale("de_DE");
     };
     buildAll();
@@ -384,7 +386,7 @@ TEST(MessagesInit, UngeneratedEnvironmentLocaleFallsBackToEnglishNamingIt) {
             Log::resetForTesting();
             Log::consoleLevel = -1;
             testsupport::Checks c;
-            c.eq(Messages::getMessage("error_rep_again"), std::string("Please try to install packages again later."),
+            c.eq(Messages::getMessage(msg::error_rep_again), std::string("Please try to install packages again later."),
                  "text");
             c.eq(Messages::getLocale(), std::string("en_US"), "locale");
             std::string expected = row.noticed ? notice : std::string();
@@ -429,9 +431,9 @@ TEST_F(MessagesTest, ConcurrentLookupsAndLocaleSwitches) {
         readers.emplace_back([t, &stop, &bad, &kept] {
             for (int i = 0; !stop || i < 2000; ++i) {
                 const std::string key = "missing_" + std::to_string(t) + "_" + std::to_string(i % 300);
-                const std::string& text = Messages::getMessage(key.c_str());
+                const std::string& text = MessagesForTesting::text(key.c_str());
                 if (text != key + "_(non_localized)") ++bad;
-                const std::string& known = Messages::getMessage("error_rep_again");
+                const std::string& known = Messages::getMessage(msg::error_rep_again);
                 if (known.empty()) ++bad;
                 if (i % 50 == 0) kept[t].push_back(&text);
                 if (i > 20000) break;
@@ -464,7 +466,7 @@ TEST_F(MessagesTest, KeysMissingFromGermanKeepTheirEnglishText) {
     Messages::setLocale("de_DE");
     for (const auto& [key, text] : english) {
         auto it = german.find(key);
-        EXPECT_EQ(Messages::getMessage(key), it == german.end() ? text : it->second) << key;
+        EXPECT_EQ(MessagesForTesting::text(key), it == german.end() ? text : it->second) << key;
     }
     EXPECT_EQ(Log::record.str(), "");  // no key was unknown
 }
@@ -478,7 +480,7 @@ struct SaidAtTeardown {
     int fd = -1;
     ~SaidAtTeardown() {
         if (fd < 0) return;
-        const std::string& text = Messages::getMessage("interrupted_nothing_changed");
+        const std::string& text = Messages::getMessage(msg::interrupted_nothing_changed);
         const ssize_t written = ::write(fd, text.data(), text.size());
         (void)written;
     }

@@ -369,9 +369,9 @@ TEST(CheckExitStatus, Codes) {
     // A signal raises whatever raiseOnFailure says.
     for (bool raise : {true, false})
         EXPECT_RAISES(check_exit_status("kill -TERM $$", false, raise), commandKilled,
-                      execErrorText(Messages::getMessage("err_exec_signal"), "kill -TERM $$"))
+                      execErrorText(Messages::getMessage(msg::err_exec_signal), "kill -TERM $$"))
             << "raiseOnFailure " << raise;
-    EXPECT_NE(log.text().find(Messages::getMessage("err_exec_signal") + " (15)\n"), std::string::npos) << log.text();
+    EXPECT_NE(log.text().find(Messages::getMessage(msg::err_exec_signal) + " (15)\n"), std::string::npos) << log.text();
 
     std::ostringstream out, err;
     EXPECT_EQ(check_exit_status("echo to-out; echo to-err >&2", false, true, &out, &err), 0);
@@ -665,10 +665,10 @@ TEST(POpen, ShellThatCannotStart) {
         }
         for (bool raise : {true, false})
             EXPECT_RAISES(check_exit_status("true", false, raise), commandMissing,
-                          execErrorText(Messages::getMessage("err_exec_execfail"), "true"))
+                          execErrorText(Messages::getMessage(msg::err_exec_execfail), "true"))
                 << "raiseOnFailure " << raise;
         execute_detached("true");
-        EXPECT_NE(log.text().find(Messages::getMessage("err_exec_execfail") + " (" + std::strerror(ENOENT) + ")\n"),
+        EXPECT_NE(log.text().find(Messages::getMessage(msg::err_exec_execfail) + " (" + std::strerror(ENOENT) + ")\n"),
                   std::string::npos)
             << log.text();
     });

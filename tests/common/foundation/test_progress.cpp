@@ -120,7 +120,7 @@ TEST(StatusSegment, LayoutReadBackByAnotherProcess) {
         c.eq(r.u32(0), 3u, "stage number");
         c.eq(r.u32(4), 4u, "highest stage");
         c.eq(r.text(8, 80), std::string("download"), "stage name");
-        c.eq(r.text(88, 4096), Messages::getMessage("progress_stage_download"), "stage title");
+        c.eq(r.text(88, 4096), Messages::getMessage(msg::progress_stage_download), "stage title");
         c.eq(r.u32(4184), 12u, "step number");
         c.eq(r.u32(4188), 12u, "step count grown to the step number");
         c.eq(r.text(4192, 80), std::string("name12"), "step name");
@@ -128,7 +128,7 @@ TEST(StatusSegment, LayoutReadBackByAnotherProcess) {
         c.eq(int(r.bytes[8368]), 0, "finished");
         c.eq(int(r.bytes[8369]), 0, "failed");
         c.yes(Log::record.str().find("Progress::stage: --- 3/4 (10 steps) " +
-                                     Messages::getMessage("progress_stage_download") + "\n") != std::string::npos,
+                                     Messages::getMessage(msg::progress_stage_download) + "\n") != std::string::npos,
               "stage log line");
         c.yes(Log::record.str().find("Progress::step: 12/12 text 12\n") != std::string::npos, "step log line");
 
@@ -143,7 +143,7 @@ TEST(StatusSegment, LayoutReadBackByAnotherProcess) {
         r = read_from_second_process();
         c.eq(r.u32(0), 7u, "unknown stage number written");
         c.eq(r.text(8, 80), std::string("download"), "stage name kept");
-        c.eq(r.text(88, 4096), Messages::getMessage("progress_stage_download"), "stage title kept");
+        c.eq(r.text(88, 4096), Messages::getMessage(msg::progress_stage_download), "stage title kept");
         c.eq(int(r.bytes[8368]), 0, "stage clears finished");
         c.eq(int(r.bytes[8369]), 0, "stage clears failed");
         c.eq(r.u32(4184), 0u, "step reset");
@@ -154,7 +154,7 @@ TEST(StatusSegment, LayoutReadBackByAnotherProcess) {
         Progress::finish();
         r = read_from_second_process();
         c.eq(r.text(8, 80), std::string("inst"), "stage 4 name");
-        c.eq(r.text(88, 4096), Messages::getMessage("install_start"), "stage 4 title");
+        c.eq(r.text(88, 4096), Messages::getMessage(msg::install_start), "stage 4 title");
         c.eq(r.text(4192, 80), std::string(79, 'n'), "step name cut");
         c.eq(r.text(4272, 4096), std::string(4095, 't'), "step text cut");
         c.eq(int(r.bytes[8368]), 1, "finished");
@@ -316,7 +316,7 @@ TEST(Progress, HangupWaitsWhileUnsafe) {
         const std::string rec = Log::record.str();
         c.yes(rec.find("DEBUG: Mark cancel/stop operation as unsafe\n") != std::string::npos, "unsafe line");
         c.yes(rec.find("DEBUG: Mark cancel/stop operation as safe\n") != std::string::npos, "safe line");
-        c.yes(rec.find(Messages::getMessage("Omnisetup") +
+        c.yes(rec.find(Messages::getMessage(msg::Omnisetup) +
                        " process has received termination signal and will stop working (signal number 1).\n") !=
                   std::string::npos,
               "interruption line: " + rec);
@@ -416,7 +416,7 @@ TEST(Progress, SignalNumberZeroAndCrossThreadRethrow) {
         } catch (...) {
             c.yes(false, "captured something else");
         }
-        c.yes(Log::record.str().find(Messages::getMessage("Omnisetup") +
+        c.yes(Log::record.str().find(Messages::getMessage(msg::Omnisetup) +
                                      " process has received termination signal and will stop working.\n") !=
                   std::string::npos,
               "line without a number");

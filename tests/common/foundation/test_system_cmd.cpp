@@ -92,7 +92,7 @@ TEST(SystemCmd, ArgumentVectorWithAMissingProgram) {
         SystemCmd cmd(std::vector<std::string>{"omnisetup_no_such_command_here", "x"}, SystemCmd::read);
         EXPECT_EQ(cmd.wait(), 127);
     }
-    EXPECT_NE(log.text().find(Messages::getMessage("err_exec_execfail") + " (" + std::strerror(ENOENT) + ")\n"),
+    EXPECT_NE(log.text().find(Messages::getMessage(msg::err_exec_execfail) + " (" + std::strerror(ENOENT) + ")\n"),
               std::string::npos)
         << log.text();
 }
@@ -229,7 +229,7 @@ TEST(SystemCmd, ShellThatCannotStart) {
             SystemCmd cmd("true", SystemCmd::read);
             EXPECT_EQ(cmd.wait(), 127);
         }
-        EXPECT_NE(log.text().find(Messages::getMessage("err_exec_execfail") + " (" + std::strerror(ENOENT) + ")\n"),
+        EXPECT_NE(log.text().find(Messages::getMessage(msg::err_exec_execfail) + " (" + std::strerror(ENOENT) + ")\n"),
                   std::string::npos)
             << log.text();
     });

@@ -82,7 +82,7 @@ TEST(UtilsText, ToLongTable) {
                  {"4294967296", 4294967296LL}};
     for (const auto& c : cases) EXPECT_EQ(to_long(c.text), c.value) << c.text;
     for (const char* bad : {"1e3", " 1", "1 ", "0x10", "1.5", "abc"})
-        EXPECT_RAISES(to_long(bad), errkind::unclassified, Messages::getMessage("err_non_digit") + "\n") << bad;
+        EXPECT_RAISES(to_long(bad), errkind::unclassified, Messages::getMessage(msg::err_non_digit) + "\n") << bad;
 }
 
 TEST(UtilsText, QuoteCStringTable) {
@@ -465,7 +465,7 @@ TEST_F(SendMail, SubjectAndRecipientsReachTheCommandUnchanged) {
 TEST_F(SendMail, CommandThatFailsWithoutReadingOnlyWarns) {
     fake_mail("exit 3\n");
     // Build the message store first: its locale warnings are not what this test is about.
-    const std::string expected = Messages::getMessage("err_send_mail") + "\n";
+    const std::string expected = Messages::getMessage(msg::err_send_mail) + "\n";
     Log::record.str("");
     Log::recordLevel = 1;
     send_mail("root@localhost", "subject", std::string(1 << 20, 'b'));  // more than a pipe holds

@@ -86,7 +86,7 @@ TEST(DependencyLogicalParse, Errors) {
     for (const char* text : {"foo >= ", "foo = 1:", "foo < 1:-2", "foo > :"})
         EXPECT_RAISES(DependencyLogical d(text),
                       ErrorKind{ErrorClass::repository, RetryAdvice::none, SystemState::stable, SupportAdvice::need},
-                      Messages::getMessage("err_empty_version") + "\n")
+                      Messages::getMessage(msg::err_empty_version) + "\n")
             << text;
     Package master("pkg", std::string("1.0-1"));
     master.setArch("x86_64");

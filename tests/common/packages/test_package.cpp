@@ -132,7 +132,7 @@ TEST(Package, ConstructionDefaultsAndPooledNames) {
     // An empty version is the repository's fault, which support must see.
     EXPECT_RAISES(Package("foo", std::string("")),
                   ErrorKind{ErrorClass::repository, RetryAdvice::none, SystemState::stable, SupportAdvice::need},
-                  Messages::getMessage("err_empty_version") + "\n");
+                  Messages::getMessage(msg::err_empty_version) + "\n");
 }
 
 TEST(Package, MadeUpFileName) {
@@ -165,7 +165,7 @@ TEST(Package, NumericFacts) {
             EXPECT_EQ(p.getBuildTime(), static_cast<std::uint64_t>(c.value));
             EXPECT_EQ(p.getSize(), c.value);
         } else {
-            const std::string text = Messages::getMessage("err_non_digit") + "\n";
+            const std::string text = Messages::getMessage(msg::err_non_digit) + "\n";
             EXPECT_RAISES(p.setBuildTime(std::string(c.text)), errkind::unclassified, text);
             EXPECT_RAISES(p.setSize(std::string(c.text)), errkind::unclassified, text);
         }
@@ -187,7 +187,7 @@ TEST(Package, BaseKindCannotReadFiles) {
     // Classified by the caller, who knows which file it was after.
     EXPECT_RAISES(p.readInfo(),
                   ErrorKind{ErrorClass::unset, RetryAdvice::none, SystemState::stable, SupportAdvice::need},
-                  Messages::getMessage("err_basepkg_noread") + "\n");
+                  Messages::getMessage(msg::err_basepkg_noread) + "\n");
 }
 
 // ---- dependencies ------------------------------------------------------------------
@@ -332,7 +332,7 @@ TEST(Package, RequirementsKeptAsTextReadAsObjects) {
     for (const auto& t : texts) lazy.addRequire(t);
     EXPECT_RAISES(lazy.addRequire("broken = 1:"),
                   ErrorKind{ErrorClass::repository, RetryAdvice::none, SystemState::stable, SupportAdvice::need},
-                  Messages::getMessage("err_empty_version") + "\n");
+                  Messages::getMessage(msg::err_empty_version) + "\n");
     EXPECT_EQ(lazy.getRequireCount(), texts.size());
     const std::string before = dumped(lazy);
     EXPECT_NE(before.find("R:libfoo >= 1:2.0-3\n"), std::string::npos);

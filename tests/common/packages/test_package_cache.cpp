@@ -19,6 +19,7 @@
 #include "support/ErrorChecks.h"
 #include "support/Printed.h"
 #include "support/Text.h"
+#include "support/MessagesForTesting.h"
 
 using testsupport::TextStream;
 
@@ -183,7 +184,7 @@ TEST(PackageCache, ErrorsNameTheirInputLine) {
         {"N:foo\nV:1\nP:/x\nm:1", "err_cache_descend", "", 4, "m:1", badRecord},
     };
     for (const Case& c : cases) {
-        const std::string first = (c.key.empty() ? c.firstLine : Messages::getMessage(c.key.c_str())) + "\n";
+        const std::string first = (c.key.empty() ? c.firstLine : MessagesForTesting::text(c.key.c_str())) + "\n";
         EXPECT_RAISES(read_one(c.input), c.kind, c.line == 0 ? first : inputLine(c.line, c.lineText) + first)
             << c.input;
     }
@@ -199,7 +200,7 @@ TEST(PackageCache, LineCounterRunsAcrossRecordsOfOneStream) {
     while ((c = std::getc(s.get())) == '\n') ++counter;
     std::ungetc(c, s.get());
     EXPECT_RAISES(delete Package::createFromCache(s.get(), counter), badRecord,
-                  inputLine(8, "N:c") + Messages::getMessage("err_cache_descend") + "\n");
+                  inputLine(8, "N:c") + Messages::getMessage(msg::err_cache_descend) + "\n");
 }
 
 // The reader keeps the room of one record's file table for the next: each package
@@ -379,7 +380,7 @@ TEST(PackageCache, VersionsThatCannotBeWrittenBackAreRefused) {
     for (const auto& [input, line] : cases) {
         SCOPED_TRACE(input);
         EXPECT_RAISES(read_one(input), badRecord,
-                      inputLine(line, "X:") + Messages::getMessage("err_cache_pkgvers") + "\n");
+                      inputLine(line, "X:") + Messages::getMessage(msg::err_cache_pkgvers) + "\n");
     }
 }
 

@@ -336,7 +336,7 @@ TEST(PackageCreate, FromBuildDescriptionXml) {
 
     it.next();  // "b": no md5/buildtime/size although it has a file
     EXPECT_RAISES(delete Package::createFromXml(*it, 'b'), badDescription,
-                  Messages::getMessage("err_bad_pkgtag") + "\n");
+                  Messages::getMessage(msg::err_bad_pkgtag) + "\n");
 
     it.next();
     EXPECT_RAISES(delete Package::createFromXml(*it, 'b'), errkind::unclassified,

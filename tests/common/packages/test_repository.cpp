@@ -131,7 +131,7 @@ TEST_F(RepositoryTest, FailedCacheReadLeavesNoStaleIndex) {
     TextStream broken(record("b", "2.0", "P:cap-b\nO:a\n") + "N:c\nV:1\n");
     // The record reader's own error, unchanged by the repository.
     const ErrorKind badRecord{ErrorClass::repository, RetryAdvice::none, SystemState::stable, SupportAdvice::need};
-    const std::string endedEarly = Messages::getMessage("err_cache_unexpend") + "\n";
+    const std::string endedEarly = Messages::getMessage(msg::err_cache_unexpend) + "\n";
     EXPECT_RAISES(repo.addFromCache(broken.get(), 's', Repository::dups_append, nullptr), badRecord, endedEarly);
     Package* b = repo.findLatest("b");
     ASSERT_NE(b, nullptr);
@@ -388,7 +388,7 @@ TEST_F(RepositoryTest, DownloadAsksOnlyDownloadableSourcesAndCountsSteps) {
         c.eq(stepCount, 2u, "step count");
         c.eq(step, 2u, "steps");
         c.eq(stepName, std::string("download"), "step name");
-        c.eq(stepText, Messages::getMessage("download_file") + "a", "step text");
+        c.eq(stepText, Messages::getMessage(msg::download_file) + "a", "step text");
         return c.failures;
     });
     EXPECT_EQ(verdict, "");

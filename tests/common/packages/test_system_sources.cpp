@@ -141,7 +141,7 @@ std::string debianBrokenDatabaseScenario() {
     c.yes(testsupport::raisesError(
               [&repo] { repo.getBriefPackagesInfo(); },
               ErrorKind{ErrorClass::system, RetryAdvice::again, SystemState::unsure, SupportAdvice::maybe},
-              Messages::getMessage("err_deb_info_brief") + "\ndpkg-query command failed\n"),
+              Messages::getMessage(msg::err_deb_info_brief) + "\ndpkg-query command failed\n"),
           "a broken package database refused");
     c.yes(!src.isBriefDone(), "brief read not marked done");
     return c.failures;

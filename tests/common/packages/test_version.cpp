@@ -95,7 +95,7 @@ TEST(VersionParse, Table) {
 TEST(VersionParse, EmptyTextIsRefused) {
     // The repository's fault, which support must see.
     const ErrorKind emptyVersion{ErrorClass::repository, RetryAdvice::none, SystemState::stable, SupportAdvice::need};
-    const std::string text = Messages::getMessage("err_empty_version") + "\n";
+    const std::string text = Messages::getMessage(msg::err_empty_version) + "\n";
     EXPECT_RAISES(Version(""), emptyVersion, text);
     EXPECT_RAISES(DebVersion(""), emptyVersion, text);
 }
@@ -365,7 +365,7 @@ TEST(VersionDebianRule, TextCompareAgreesWithTheParsedCompare) {
 TEST(VersionDebianRule, TextCompareRefusesAnEmptyText) {
     const ErrorKind emptyVersion{ErrorClass::repository, RetryAdvice::none, SystemState::stable, SupportAdvice::need};
     for (const auto& [a, b] : {std::pair<const char*, const char*>{"", "1"}, {"1", ""}, {"", ""}})
-        EXPECT_RAISES(DebVersion::compareTexts(a, b), emptyVersion, Messages::getMessage("err_empty_version") + "\n");
+        EXPECT_RAISES(DebVersion::compareTexts(a, b), emptyVersion, Messages::getMessage(msg::err_empty_version) + "\n");
 }
 
 TEST(VersionDebianRule, SettersChangeHowTheTextIsRead) {
@@ -401,7 +401,7 @@ TEST(VersionRules, CopyOfADebianVersionComparesByTheRpmRule) {
 TEST(VersionRules, RpmStepsAreRefusedOnDebianVersions) {
     DebVersion deb("1.0");
     Version plain("1.0");
-    const std::string expected = Messages::getMessage("err_no_debpartver") + "\n";
+    const std::string expected = Messages::getMessage(msg::err_no_debpartver) + "\n";
     EXPECT_RAISES(deb.compareEpoch(plain), errkind::internal, expected);
     EXPECT_RAISES(deb.compareVersion(plain), errkind::internal, expected);
     EXPECT_RAISES(deb.compareRelease(plain), errkind::internal, expected);

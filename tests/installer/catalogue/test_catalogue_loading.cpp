@@ -248,7 +248,7 @@ TEST_F(SilentSources, SilentHostCostsOneSilenceHoweverItIsReached) {
                 EXPECT_EQ(count(outcome.message, "Can't process products.inf3: "), 1u) << outcome.message;
                 ASSERT_GE(outcome.message.size(), ending.size()) << outcome.message;
                 EXPECT_EQ(outcome.message.substr(outcome.message.size() - ending.size()), ending) << outcome.message;
-                EXPECT_EQ(Log::record.str().find(Messages::getMessage("download_file") + "versions.inf3"),
+                EXPECT_EQ(Log::record.str().find(Messages::getMessage(msg::download_file) + "versions.inf3"),
                           std::string::npos)
                     << Log::record.str();
             },

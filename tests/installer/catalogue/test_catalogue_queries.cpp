@@ -235,7 +235,7 @@ TEST_F(CatalogueQueries, QueriesFollowEveryChangeOfTheLists) {
 
 TEST_F(CatalogueQueries, SelectionErrorsCarryTheirAdvice) {
     load({{"p", {"/>", release("shared", "1.0") + release("p2", "2.0")}}, {"q", {"/>", release("shared", "3.0")}}});
-    const std::string advice = Messages::getMessage("err_no_prod_rel_id_advice");
+    const std::string advice = Messages::getMessage(msg::err_no_prod_rel_id_advice);
     EXPECT_RAISES(catalogue->selectRelease("nope", "x"), errkind::badOption,
                   "There is no product with ID 'nope' at the installation source.\n" + advice + "\n");
     EXPECT_RAISES(catalogue->selectRelease("p", "x"), errkind::badOption,

@@ -25,6 +25,7 @@
 #include "support/OptionStore.h"
 #include "support/Scratch.h"
 #include "support_components.h"
+#include "support/MessagesForTesting.h"
 
 namespace {
 
@@ -453,9 +454,9 @@ TEST_F(ParamManagerTest, SettingsRefusalsSpeakTheRunsLanguage) {
 // (the setting's own complaint, the list reader's word) in the row's field.
 TEST_F(ParamManagerTest, GermanErrorTextsFillTheirDataIntoTheRow) {
     const auto german = [](const char* key) {
-        const std::string text = Messages::getMessageIn("de_DE", key);
+        const std::string text = MessagesForTesting::textIn("de_DE", key);
         // A row that English fills in would make the case pass on English texts.
-        EXPECT_NE(text, Messages::getMessageIn("en_US", key)) << key;
+        EXPECT_NE(text, MessagesForTesting::textIn("en_US", key)) << key;
         return text;
     };
     Options::instance().componentSettings["prod"] = {{"ssl", "true"}, {"cert", "relative"}};

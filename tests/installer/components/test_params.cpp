@@ -9,6 +9,7 @@
 #include "common/messagestore/Messages.h"
 #include "installer/components/Param.h"
 #include "support/ErrorChecks.h"
+#include "support/MessagesForTesting.h"
 #include "support/Scratch.h"
 #include "support_components.h"
 
@@ -144,7 +145,7 @@ TEST_F(ParamTest, PathRefusalsCarryTheirExplanation) {
         auto p = std::make_shared<ParamPath>(w.componentIn(M::INSTALL, "c"), "dir", c.mustExist);
         p->setTexts("Directory", "", "Bad directory");
         EXPECT_EQ(p->setValue(c.input), c.key == nullptr);
-        EXPECT_EQ(p->getValidationError(), c.key ? Messages::getMessage(c.key) : std::string());
+        EXPECT_EQ(p->getValidationError(), c.key ? MessagesForTesting::text(c.key) : std::string());
         EXPECT_EQ(p->getValue(), c.stored);
     }
 }

@@ -89,7 +89,7 @@ TEST_F(SettingsPage, TheWalkValidatesEveryAnswer) {
         "(Q) Cancel installation\n\nSelect an action [F/b/q]: ";
     const std::string numberRetry = "Type a number from the list above to select an item";
     EXPECT_EQ(t.printed(),
-              dialogtest::header(Messages::getMessage("options_page_hdr")) +
+              dialogtest::header(Messages::getMessage(msg::options_page_hdr)) +
                   "1 component selected for installation requires that you specify certain settings.\n"
                   "Now you need to define each parameter you will be asked for.\n\n" +
                   legend +
@@ -165,7 +165,7 @@ TEST_F(SettingsPage, RedefiningOneComponentAsksOnlyItsSettings) {
         EXPECT_EQ(shown.definitionState, 0);
         EXPECT_EQ(shown.choiceLetters(), "F/r/b/q");
         const std::string out = t.printed();
-        EXPECT_NE(out.find(Messages::getMessage("wizard_legend_f_forward_skip_params") +
+        EXPECT_NE(out.find(Messages::getMessage(msg::wizard_legend_f_forward_skip_params) +
                            "\n(R) Redefine parameters for all components\n"),
                   std::string::npos);
         EXPECT_NE(out.find("\n\n1) Component: web description\n\n\nPort [80]: \n"), std::string::npos);

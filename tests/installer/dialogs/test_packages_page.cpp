@@ -13,6 +13,7 @@
 #include "common/packages/Repository.h"
 #include "installer/components/RunTexts.h"
 #include "installer/dialogs/TextDlgPackages.h"
+#include "support/MessagesForTesting.h"
 #include "support_components.h"
 #include "support_dialogs.h"
 
@@ -181,7 +182,7 @@ TEST_F(PackagesPage, AnUpgradeAndAnUpdateAreToldApartInEveryLanguage) {
         for (const auto& [one, other] : pairs) {
             SCOPED_TRACE(language.first + ": " + one + " and " + other);
             EXPECT_STRNE(one, other);
-            EXPECT_NE(Messages::getMessage(one), Messages::getMessage(other));
+            EXPECT_NE(MessagesForTesting::text(one), MessagesForTesting::text(other));
         }
     }
     Messages::setLocale("en_US");
@@ -198,12 +199,12 @@ TEST_F(PackagesPage, EachKindOfRunIsQuitInItsOwnWordsInEveryLanguage) {
                 if (one == other) continue;
                 SCOPED_TRACE(language.first + ": " + runTextsOf(one).cancelledKey.name() + " and " +
                              runTextsOf(other).cancelledKey.name());
-                EXPECT_NE(Messages::getMessage(runTextsOf(one).cancelledKey.name()),
-                          Messages::getMessage(runTextsOf(other).cancelledKey.name()));
+                EXPECT_NE(Messages::getMessage(runTextsOf(one).cancelledKey),
+                          Messages::getMessage(runTextsOf(other).cancelledKey));
             }
     }
     Messages::setLocale("en_US");
-    EXPECT_EQ(Messages::getMessage(runTextsOf(RunKind::addRemove).cancelledKey.name()),
+    EXPECT_EQ(Messages::getMessage(runTextsOf(RunKind::addRemove).cancelledKey),
               "The modification was cancelled. Nothing was changed.");
 }
 

@@ -9,11 +9,12 @@
 #include "installer/download/DownloadProgressRenderer.h"
 #include "support/ErrorChecks.h"
 #include "support/LogForTesting.h"
+#include "support/MessagesForTesting.h"
 
 namespace {
 using Value = DownloadProgressRenderer::Value;
 
-std::string msg(const char* key) { return Messages::getMessage(key); }
+std::string msg(const char* key) { return MessagesForTesting::text(key); }
 
 std::string prefix(const std::string& file) { return msg("download_file") + file + ": "; }
 

@@ -483,7 +483,7 @@ TEST_F(DownloaderTest, SilentHostIsShownAsWaitedFor) {
                     }
                 }
                 const std::string console = testing::internal::GetCapturedStderr();
-                const std::string waiting = Messages::getMessage("download_file") + "file: waiting for 127.0.0.1:" +
+                const std::string waiting = Messages::getMessage(msg::download_file) + "file: waiting for 127.0.0.1:" +
                                             std::to_string(silent.port) + " to answer, " + shown;
                 const std::string log = Log::record.str();
                 EXPECT_NE(log.find(waiting + "\n"), std::string::npos) << log;
@@ -521,7 +521,7 @@ TEST_F(DownloaderTest, SingleTryGivesUpWithoutWaiting) {
 
 TEST_F(DownloaderTest, NoMirrorIsInternalSetupError) {
     auto d = Downloader::create("file", downloads);
-    EXPECT_RAISES(fetch(*d), errkind::internal, Messages::getMessage("err_srcs_empty") + "\n");
+    EXPECT_RAISES(fetch(*d), errkind::internal, Messages::getMessage(msg::err_srcs_empty) + "\n");
 }
 
 TEST_F(DownloaderTest, DownloadUrlBoundsBodyAndStall) {
@@ -541,7 +541,7 @@ TEST_F(DownloaderTest, DownloadUrlBoundsBodyAndStall) {
     EXPECT_RAISES(downloadUrl(server.base("missing"), noProxy), errkind::system,
                   downloadFailed(server.base("missing"), statusWords(404)));
     // The text of the key ends in a line break of its own.
-    EXPECT_RAISES(downloadUrl(server.base("big"), noProxy), errkind::system, Messages::getMessage("err_no_space2") + "\n");
+    EXPECT_RAISES(downloadUrl(server.base("big"), noProxy), errkind::system, Messages::getMessage(msg::err_no_space2) + "\n");
     const auto begin = std::chrono::steady_clock::now();
     EXPECT_RAISES(downloadUrl(server.base("stall"), noProxy), errkind::system, downloadFailed(server.base("stall"), tooSlow()));
     EXPECT_LT(std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - begin).count(), 8);
@@ -865,7 +865,7 @@ TEST_F(DownloaderTest, FullDiskGivesNoSpaceError) {
         auto d = Downloader::create("file", downloads);
         d->addMirror(base);
         EXPECT_RAISES(d->downloadToFile((mnt / "sub" / "file").string()), errkind::system,
-                      Messages::getMessage("err_no_space2") + "\n");
+                      Messages::getMessage(msg::err_no_space2) + "\n");
     });
     EXPECT_FALSE(fs::exists(mnt / "sub"));  // the parent never saw the tiny file system
 }

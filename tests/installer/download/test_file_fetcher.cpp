@@ -81,7 +81,7 @@ TEST_F(FileFetcherTest, SkippedDownloadStillEndsItsFileAsCompleted) {
     FileFetcher fetcher(server.base("cat/"), target(), downloads);
     writeFile(home / "target" / "dir" / "p.inf3", "already here");
     const std::string completed =
-        Messages::getMessage("download_file") + "dir/p.inf3: " + Messages::getMessage("download_completed");
+        Messages::getMessage(msg::download_file) + "dir/p.inf3: " + Messages::getMessage(msg::download_completed);
     testing::internal::CaptureStderr();
     EXPECT_EQ(fetcher.getFile("dir/p.inf3", md5_hex(std::string("already here"))), target() + "/dir/p.inf3");
     testing::internal::GetCapturedStderr();

@@ -21,6 +21,7 @@
 #include "common/messagestore/Messages.h"
 #include "support/Checks.h"
 #include "support/Isolated.h"
+#include "support/MessagesForTesting.h"
 #include "support/Scratch.h"
 
 namespace drivertest {
@@ -65,7 +66,7 @@ inline std::string isolated(const std::function<std::string()>& body, bool whole
 }
 
 // The text of a message key in the language of the run.
-inline std::string messageText(const char* key) { return Messages::getMessage(key); }
+inline std::string messageText(const char* key) { return MessagesForTesting::text(key); }
 
 struct RunResult {
     int status = -1;  // exit status; -1 when it did not exit normally
@@ -117,7 +118,7 @@ inline std::string lockHeldText(const std::string& breakText = "\n") {
     std::replace(command.begin(), command.end(), '\0', ' ');
     while (!command.empty() && command.back() == ' ') command.pop_back();
     return breakText + "It is held by process " + std::to_string(::getpid()) + " (" + command + ")." + breakText +
-           Messages::getMessage("status_lock_advice");
+           Messages::getMessage(msg::status_lock_advice);
 }
 
 }  // namespace drivertest

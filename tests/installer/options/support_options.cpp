@@ -10,6 +10,7 @@
 #include "common/foundation/Opsys.h"
 #include "common/messagestore/MessageFormat.h"
 #include "common/messagestore/Messages.h"
+#include "support/MessagesForTesting.h"
 
 void OptionsTest::SetUp() {
     for (const char* name :
@@ -60,7 +61,7 @@ std::string OptionsTest::writeHomeFile(const std::string& relative, const std::s
 }
 
 std::string OptionsTest::message(const char* key, const std::vector<std::string>& fields) {
-    return format_text_list(Messages::getMessage(key), fields) + "\n";
+    return format_text_list(MessagesForTesting::text(key), fields) + "\n";
 }
 
 std::string OptionsTest::logText() { return Log::preOpenBuffer.str(); }

@@ -144,16 +144,16 @@ TEST_F(CommandSyntaxTest, RejectedCommands) {
         {{"frobnicate"}, true, message("err_opt_unknown_command", {"frobnicate"})},
         {{"install", "--preset", "Full", "--components", "a"},
          false,
-         format_text_list(Messages::getMessage("err_opt_conflict"), {"preset", "components"})},
+         format_text_list(Messages::getMessage(msg::err_opt_conflict), {"preset", "components"})},
         {{"install", "--with", "x"},
          false,
-         format_text_list(Messages::getMessage("err_opt_requires"), {"with", "preset"})},
+         format_text_list(Messages::getMessage(msg::err_opt_requires), {"with", "preset"})},
         {{"install", "--without", "x"},
          false,
-         format_text_list(Messages::getMessage("err_opt_requires"), {"without", "preset"})},
+         format_text_list(Messages::getMessage(msg::err_opt_requires), {"without", "preset"})},
         {{"list", "--presets", "--sources"},
          false,
-         format_text_list(Messages::getMessage("err_opt_conflict"), {"presets", "sources"})},
+         format_text_list(Messages::getMessage(msg::err_opt_conflict), {"presets", "sources"})},
         {{"update", "--tries", "0"}, true, message("err_retry_arg", {"--tries"})},
         {{"update", "--tries=-1"}, true, message("err_retry_arg", {"--tries"})},
         {{"list-all", "x"}, false, ""},
@@ -276,7 +276,7 @@ TEST_F(CommandSyntaxTest, HiddenOptionWarnsAndGoesOn) {
     Log::consoleLevel = -1;
     Options& o = parse({"install", "--repatch"});
     EXPECT_EQ(o.commandKind, CMD_CHANGE);
-    EXPECT_THAT(logText(), HasSubstr(format_text_list(Messages::getMessage("warn_deprecated_option"), {"--repatch"})));
+    EXPECT_THAT(logText(), HasSubstr(format_text_list(Messages::getMessage(msg::warn_deprecated_option), {"--repatch"})));
 }
 
 TEST_F(CommandSyntaxTest, CompletionOfInstall) {
@@ -305,16 +305,16 @@ TEST_F(CommandSyntaxTest, CompletionOfStopHasTheBasicGroup) {
 
 TEST_F(CommandSyntaxTest, HelpAtVerbosityZero) {
     const std::string out = helpOf({"install", "--help"});
-    EXPECT_THAT(out, StartsWith(Messages::getMessage("usage_cmd_prefix") +
+    EXPECT_THAT(out, StartsWith(Messages::getMessage(msg::usage_cmd_prefix) +
                                 "install [SELECTOR ...] [(--preset PRESET [--with COMPONENTS] [--without COMPONENTS] "
                                 "| --components COMPONENTS)]\n\n" +
-                                Messages::getMessage("usage_cmd_install")));
-    EXPECT_THAT(out, HasSubstr(Messages::getMessage("usage_hdr_command_opts")));
+                                Messages::getMessage(msg::usage_cmd_install)));
+    EXPECT_THAT(out, HasSubstr(Messages::getMessage(msg::usage_hdr_command_opts)));
     EXPECT_THAT(out, HasSubstr("--with name ..."));
     EXPECT_THAT(out, HasSubstr("--options name=value ..."));
     EXPECT_THAT(out, HasSubstr("--dry-run"));
     EXPECT_THAT(out, Not(HasSubstr("--source")));
-    EXPECT_THAT(out, EndsWith("\n" + Messages::getMessage("usage_verbose") + "\n"));
+    EXPECT_THAT(out, EndsWith("\n" + Messages::getMessage(msg::usage_verbose) + "\n"));
     EXPECT_THAT(out, Not(HasSubstr("%1%")));
 }
 
@@ -344,7 +344,7 @@ TEST_F(CommandSyntaxTest, HelpAtVerbosityOneAndTwo) {
         else
             EXPECT_THAT(rest, StartsWith(" (=" + e.detected + ")")) << e.option;
     }
-    EXPECT_THAT(one, Not(HasSubstr(Messages::getMessage("usage_verbose"))));
+    EXPECT_THAT(one, Not(HasSubstr(Messages::getMessage(msg::usage_verbose))));
 
     const std::string two = helpOf({"help", "install", "--verbose=2"});
     for (const char* option :
@@ -361,13 +361,13 @@ TEST_F(CommandSyntaxTest, CommandListAndUsage) {
     Options& o = parse({"help"});
     ::testing::internal::CaptureStdout();
     o.printCommands();
-    EXPECT_EQ(::testing::internal::GetCapturedStdout(), Messages::getMessage("usage_commands"));
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), Messages::getMessage(msg::usage_commands));
 
     ::testing::internal::CaptureStdout();
     o.printUsage();
     const std::string usage = ::testing::internal::GetCapturedStdout();
-    EXPECT_THAT(usage, StartsWith(Messages::getMessage("usage_header") + Messages::getMessage("usage_install")));
-    EXPECT_THAT(usage, EndsWith(Messages::getMessage("usage_help") + Messages::getMessage("usage_end")));
+    EXPECT_THAT(usage, StartsWith(Messages::getMessage(msg::usage_header) + Messages::getMessage(msg::usage_install)));
+    EXPECT_THAT(usage, EndsWith(Messages::getMessage(msg::usage_help) + Messages::getMessage(msg::usage_end)));
 }
 
 // The completion list names the options of the help table in its order; a value

@@ -212,8 +212,9 @@ TEST_F(LongOptionsTest, DeprecatedOptionConsumesItsArgumentAndWarns) {
     Options& o = parse({"--mirror-os", "centos", "--no-space-check", "--debug"});
     EXPECT_TRUE(o.debug);
     const std::string log = logText();
-    EXPECT_THAT(log, HasSubstr(format_text_list(Messages::getMessage("warn_deprecated_option"), {"--mirror-os"})));
-    EXPECT_THAT(log, HasSubstr(format_text_list(Messages::getMessage("warn_deprecated_option"), {"--no-space-check"})));
+    EXPECT_THAT(log, HasSubstr(format_text_list(Messages::getMessage(msg::warn_deprecated_option), {"--mirror-os"})));
+    EXPECT_THAT(log,
+                HasSubstr(format_text_list(Messages::getMessage(msg::warn_deprecated_option), {"--no-space-check"})));
 }
 
 TEST_F(LongOptionsTest, ServiceModeIgnoredUnderWebSecret) {

@@ -264,7 +264,7 @@ TEST_F(RcFileTest, UnreadableSavedSettingsAreOnlyReported) {
     Options& o = parse({"--debug"});
     EXPECT_TRUE(o.debug);
     EXPECT_TRUE(o.componentSettings.empty());
-    EXPECT_THAT(logText(), HasSubstr("Error: " + format_text_list(Messages::getMessage("err_fileread2"),
+    EXPECT_THAT(logText(), HasSubstr("Error: " + format_text_list(Messages::getMessage(msg::err_fileread2),
                                                                   {path, std::strerror(EISDIR)})));
 }
 
@@ -277,6 +277,6 @@ TEST_F(RcFileTest, OversizedSavedSettingsAreOnlyReported) {
     Options& o = parse({"--debug"});
     EXPECT_TRUE(o.debug);
     EXPECT_TRUE(o.componentSettings.empty());
-    EXPECT_THAT(logText(), HasSubstr("Error: " + format_text_list(Messages::getMessage("err_fileread2"),
+    EXPECT_THAT(logText(), HasSubstr("Error: " + format_text_list(Messages::getMessage(msg::err_fileread2),
                                                                   {path, std::strerror(EFBIG)})));
 }

@@ -16,6 +16,7 @@
 #include "common/messagestore/Messages.h"
 #include "installer/options/OptionRefusal.h"
 #include "installer/options/support_options.h"
+#include "support/MessagesForTesting.h"
 
 using ::testing::HasSubstr;
 using ::testing::Not;
@@ -33,7 +34,7 @@ struct Line {
 std::string catalogueText(const std::vector<Line>& lines) {
     std::string text;
     for (const Line& line : lines)
-        text += (text.empty() ? "" : "\n") + format_text_list(Messages::getMessage(line.key), line.fields);
+        text += (text.empty() ? "" : "\n") + format_text_list(MessagesForTesting::text(line.key), line.fields);
     return text;
 }
 

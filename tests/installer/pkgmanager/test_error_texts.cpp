@@ -16,6 +16,7 @@
 #include "installer/pkgmanager/GpgKeyManager.h"
 #include "installer/pkgmanager/SourceManager.h"
 #include "support/ErrorChecks.h"
+#include "support/MessagesForTesting.h"
 
 namespace {
 
@@ -36,9 +37,9 @@ struct Line {
 std::string germanText(const std::vector<Line>& lines) {
     std::string text;
     for (const Line& line : lines) {
-        const std::string german = Messages::getMessageIn("de_DE", line.key);
+        const std::string german = MessagesForTesting::textIn("de_DE", line.key);
         // A row that English fills in would make the case pass on English texts.
-        EXPECT_NE(german, Messages::getMessageIn("en_US", line.key)) << line.key;
+        EXPECT_NE(german, MessagesForTesting::textIn("en_US", line.key)) << line.key;
         text += format_text_list(german, line.fields) + "\n";
     }
     return text;

@@ -42,8 +42,8 @@ std::string attribute(const TiXmlElement* e, const char* name) {
 
 TEST(StatusReporter, ShowsTheEndStateAndTheCurrentStageAndStep) {
     testsupport::quietLog();
-    const std::string download = Messages::getMessage("progress_stage_download");
-    const std::string installing = Messages::getMessage("install_start");
+    const std::string download = Messages::getMessage(msg::progress_stage_download);
+    const std::string installing = Messages::getMessage(msg::install_start);
     const Case cases[] = {
         {"no installer has run since boot", [] {}, Reporter::ok, "", "", "", "-", "0/0/", "0/0/"},
         {"a run in its download stage",

@@ -18,6 +18,7 @@
 #include "messages/languages/LanguageTest.h"
 #include "messages/support_language_checks.h"
 #include "support/LogCapture.h"
+#include "support/MessagesForTesting.h"
 
 using namespace langcheck;
 
@@ -328,7 +329,7 @@ protected:
             for (const auto& [key, englishText] : english().*catalogue) {
                 auto it = (arabic().*catalogue).find(key);
                 const std::string& expected = it == (arabic().*catalogue).end() ? englishText : it->second;
-                if (Messages::getMessage(key) != expected) wrong.push_back(key);
+                if (MessagesForTesting::text(key) != expected) wrong.push_back(key);
             }
         return wrong;
     }
@@ -345,7 +346,7 @@ LANGUAGE_TEST_F(ar, ArabicStore, TheLanguageAndEveryCountryOfItSelectArabic) {
         EXPECT_EQ(Messages::getLocale(), recorded);
         EXPECT_EQ(keysNotArabic(), std::vector<std::string>{});
         for (const auto& key : uiCatalogueEnglishOnlyKeys())
-            EXPECT_EQ(Messages::getMessage(key), english().ui.at(key)) << key;
+            EXPECT_EQ(MessagesForTesting::text(key), english().ui.at(key)) << key;
     }
     EXPECT_EQ(Log::record.str(), "");
 }
@@ -360,7 +361,7 @@ LANGUAGE_TEST_F(ar, ArabicStore, ANameOutsideThePatternStaysEnglishWithTheWarnin
         EXPECT_NE(Log::record.str().find(std::string("Warning: Locale ") + name + " is not supported, used en_US.\n"),
                   std::string::npos)
             << Log::record.str();
-        EXPECT_EQ(Messages::getMessage("install_ok"), english().ui.at("install_ok"));
+        EXPECT_EQ(Messages::getMessage(msg::install_ok), english().ui.at("install_ok"));
     }
 }
 
@@ -379,7 +380,7 @@ LANGUAGE_TEST_F(ar, ArabicStore, TextsReadAsTheOperatorSeesThem) {
               "4567.");
     EXPECT_EQ(format_message(msg::err_rc_param, "'FOO' = 'bar'"),
               "تحذير: معلمة غير معروفة في ملف تكوين Tavix Installer: 'FOO' = 'bar'");
-    EXPECT_EQ(Messages::getMessage("download_file") + joined({"download_total_progress"}, {"1", "3"}) + "a.rpm" +
+    EXPECT_EQ(Messages::getMessage(msg::download_file) + joined({"download_total_progress"}, {"1", "3"}) + "a.rpm" +
                   joined({"download_retry_progress"}, {"2", "5"}),
               "جاري تنزيل الملف (1 من 3) a.rpm (المحاولة 2 من 5)");
     EXPECT_EQ(joined({"pkg_select_reason"}, {"libc6"}) + "\n" + joined({"pkg_select_depend"}, {"libc6", "tavix-core"}),
@@ -387,6 +388,6 @@ LANGUAGE_TEST_F(ar, ArabicStore, TextsReadAsTheOperatorSeesThem) {
     EXPECT_EQ(joined({"upgrade_from_not_supported_versions"}, {"Tavix", "12.5", "https://kb.example/1"}),
               "يمكنك ترقية Tavix إلى 12.5 أو إلى نسخة أقدم منها فقط. إذا كنت تريد الترقية إلى أحدث نسخة، فراجع المقالة "
               "التالية: https://kb.example/1");
-    boost::format noProducts(Messages::getMessage("web_releases_no_avail"));
+    boost::format noProducts(Messages::getMessage(msg::web_releases_no_avail));
     EXPECT_NE((noProducts % "'Debian' '12'").str().find("<br>( 'Debian' '12' )<br>"), std::string::npos);
 }

@@ -19,6 +19,7 @@
 #include "messages/languages/LanguageTest.h"
 #include "messages/support_language_checks.h"
 #include "support/LogCapture.h"
+#include "support/MessagesForTesting.h"
 
 using namespace langcheck;
 
@@ -266,10 +267,10 @@ protected:
 LANGUAGE_TEST_F(cs_CZ, CzechStore, TextsReadAsTheOperatorSeesThem) {
     EXPECT_EQ(Messages::getLocale(), "cs_CZ.UTF-8");
     EXPECT_EQ(Log::record.str(), "");
-    EXPECT_EQ(Messages::getMessage("releases_upgrade_request1") + "Tavix 12.5.30" +
-                  Messages::getMessage("releases_upgrade_request2"),
+    EXPECT_EQ(Messages::getMessage(msg::releases_upgrade_request1) + "Tavix 12.5.30" +
+                  Messages::getMessage(msg::releases_upgrade_request2),
               "Máte nainstalovanou verzi Tavix 12.5.30 produktu.\nChcete ji aktualizovat na vyšší verzi?");
     EXPECT_EQ(format_message(msg::err_chk_md5, "/root/a.hdr.gz"),
               "Výpočet kontrolního součtu souboru /root/a.hdr.gz se nezdařil");
-    for (const auto& key : uiCatalogueEnglishOnlyKeys()) EXPECT_EQ(Messages::getMessage(key), english().ui.at(key));
+    for (const auto& key : uiCatalogueEnglishOnlyKeys()) EXPECT_EQ(MessagesForTesting::text(key), english().ui.at(key));
 }

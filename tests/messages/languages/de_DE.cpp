@@ -17,6 +17,7 @@
 #include "messages/languages/LanguageTest.h"
 #include "messages/support_language_checks.h"
 #include "support/LogCapture.h"
+#include "support/MessagesForTesting.h"
 
 using namespace langcheck;
 
@@ -242,7 +243,7 @@ protected:
             for (const auto& [key, englishText] : english().*catalogue) {
                 auto it = (german().*catalogue).find(key);
                 const std::string& expected = it == (german().*catalogue).end() ? englishText : it->second;
-                if (Messages::getMessage(key) != expected) wrong.push_back(key);
+                if (MessagesForTesting::text(key) != expected) wrong.push_back(key);
             }
         EXPECT_EQ(wrong, std::vector<std::string>{});
     }
@@ -252,6 +253,6 @@ LANGUAGE_TEST_F(de_DE, GermanStore, TheFullLocaleNameSelectsGerman) {
     Messages::setLocale("de_DE.UTF-8");
     EXPECT_EQ(Messages::getLocale(), "de_DE.UTF-8");
     expectGermanEverywhere();
-    for (const auto& key : uiCatalogueEnglishOnlyKeys()) EXPECT_EQ(Messages::getMessage(key), english().ui.at(key));
+    for (const auto& key : uiCatalogueEnglishOnlyKeys()) EXPECT_EQ(MessagesForTesting::text(key), english().ui.at(key));
     EXPECT_EQ(Log::record.str(), "");
 }

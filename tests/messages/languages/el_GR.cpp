@@ -16,6 +16,7 @@
 #include "messages/languages/LanguageTest.h"
 #include "messages/support_language_checks.h"
 #include "support/LogCapture.h"
+#include "support/MessagesForTesting.h"
 
 using namespace langcheck;
 
@@ -206,10 +207,10 @@ class GreekStore : public LanguageStore {};
 LANGUAGE_TEST_F(el_GR, GreekStore, TextsReadAsTheOperatorSeesThem) {
     Messages::setLocale("el_GR.UTF-8");
     EXPECT_EQ(Messages::getLocale(), "el_GR.UTF-8");
-    EXPECT_EQ(Messages::getMessage("releases_upgrade_request1") + "Tavix 12.5.30" +
-                  Messages::getMessage("releases_upgrade_request2"),
+    EXPECT_EQ(Messages::getMessage(msg::releases_upgrade_request1) + "Tavix 12.5.30" +
+                  Messages::getMessage(msg::releases_upgrade_request2),
               "Έχετε την έκδοση προϊόντος Tavix 12.5.30 εγκατεστημένη.\nΘέλετε να την αναβαθμίσετε;");
-    EXPECT_EQ(Messages::getMessage("download_file") + "a.rpm", "Λήψη αρχείου a.rpm");
+    EXPECT_EQ(Messages::getMessage(msg::download_file) + "a.rpm", "Λήψη αρχείου a.rpm");
     EXPECT_EQ(joined({"pkg_select_depend"}, {"libc", "php"}), "    \"libc\" από \"php\"");
     EXPECT_EQ(joined({"err_mk5check"}, {"a.hdr.gz", "0123", "4567"}),
               "Το άθροισμα ελέγχου MD5 του αρχείου a.hdr.gz δεν συμφωνεί με την τιμή που καθορίζεται στο αρχείο "
@@ -220,15 +221,15 @@ LANGUAGE_TEST_F(el_GR, GreekStore, TextsReadAsTheOperatorSeesThem) {
     EXPECT_EQ(joined({"err_opt_selector_rel_id_and_version", "err_opt_selector_only_one"}, {"TAVIX_12_5_30", "12.6.0"}),
               "Δεν είναι δυνατή η ταυτόχρονη επιλογή του αναγνωριστικού κυκλοφορίας 'TAVIX_12_5_30' και της "
               "έκδοσης '12.6.0'. Καθορίστε μόνο ένα από αυτά στη γραμμή εντολών.");
-    EXPECT_EQ(Messages::getMessage("question_continue").back(), ';');
+    EXPECT_EQ(Messages::getMessage(msg::question_continue).back(), ';');
     EXPECT_EQ(Log::record.str(), "");
 }
 
 LANGUAGE_TEST_F(el_GR, GreekStore, TheYesNoAnswersAndLegendLettersStayLatin) {
     Messages::setLocale("el-GR");
-    EXPECT_EQ(Messages::getMessage("yesno_retry"), "Πληκτρολογήστε Y για ναι ή N για όχι");
+    EXPECT_EQ(Messages::getMessage(msg::yesno_retry), "Πληκτρολογήστε Y για ναι ή N για όχι");
     for (const char* key : {"wizard_legend_f_forward", "wizard_legend_b_back", "wizard_legend_q_quit"})
-        EXPECT_EQ(Messages::getMessage(key).substr(0, 4), english().ui.at(key).substr(0, 4)) << key;
-    EXPECT_NE(Messages::getMessage("err_no_pagers").find("'less'"), std::string::npos);
-    EXPECT_NE(Messages::getMessage("err_no_pagers").find("'more'"), std::string::npos);
+        EXPECT_EQ(MessagesForTesting::text(key).substr(0, 4), english().ui.at(key).substr(0, 4)) << key;
+    EXPECT_NE(Messages::getMessage(msg::err_no_pagers).find("'less'"), std::string::npos);
+    EXPECT_NE(Messages::getMessage(msg::err_no_pagers).find("'more'"), std::string::npos);
 }

@@ -16,6 +16,7 @@
 #include "messages/languages/LanguageTest.h"
 #include "messages/support_language_checks.h"
 #include "support/LogCapture.h"
+#include "support/MessagesForTesting.h"
 
 using namespace langcheck;
 
@@ -174,11 +175,11 @@ class FinnishStore : public LanguageStore {};
 LANGUAGE_TEST_F(fi_FI, FinnishStore, TextsReadAsTheOperatorSeesThem) {
     Messages::setLocale("fi_FI.UTF-8");
     EXPECT_EQ(Messages::getLocale(), "fi_FI.UTF-8");
-    EXPECT_EQ(Messages::getMessage("releases_upgrade_request1") + "Tavix 12.5.30" +
-                  Messages::getMessage("releases_upgrade_request2"),
+    EXPECT_EQ(Messages::getMessage(msg::releases_upgrade_request1) + "Tavix 12.5.30" +
+                  Messages::getMessage(msg::releases_upgrade_request2),
               "Järjestelmääsi on asennettu tuoteversio Tavix 12.5.30.\nHaluatko päivittää sen uudempaan versioon?");
-    EXPECT_EQ(Messages::getMessage("download_file") + "a.rpm", "Ladataan tiedostoa a.rpm");
-    EXPECT_EQ(Messages::getMessage("source_product_source") + "local", " Tuotteiden asennuslähde: local");
+    EXPECT_EQ(Messages::getMessage(msg::download_file) + "a.rpm", "Ladataan tiedostoa a.rpm");
+    EXPECT_EQ(Messages::getMessage(msg::source_product_source) + "local", " Tuotteiden asennuslähde: local");
     EXPECT_EQ(joined({"pkg_select_depend"}, {"libc", "php"}), "    \"libc\", jota \"php\" vaatii");
     EXPECT_EQ(joined({"err_mk5check"}, {"a.hdr.gz", "0123", "4567"}),
               "Tiedoston a.hdr.gz MD5-tarkistussumma ei vastaa määritystiedostossa annettua arvoa. Odotettu: 0123, "
@@ -197,11 +198,11 @@ LANGUAGE_TEST_F(fi_FI, FinnishStore, TextsReadAsTheOperatorSeesThem) {
 
 LANGUAGE_TEST_F(fi_FI, FinnishStore, TheYesNoAnswersStayLatin) {
     Messages::setLocale("fi-FI");
-    const std::string retry = Messages::getMessage("yesno_retry");
+    const std::string retry = Messages::getMessage(msg::yesno_retry);
     EXPECT_NE(retry.find("Y ("), std::string::npos);
     EXPECT_NE(retry.find("N ("), std::string::npos);
     for (const char* key : {"wizard_legend_f_forward", "wizard_legend_b_back", "wizard_legend_q_quit"})
-        EXPECT_EQ(Messages::getMessage(key).substr(0, 4), english().ui.at(key).substr(0, 4)) << key;
-    EXPECT_NE(Messages::getMessage("err_no_pagers").find("'less'"), std::string::npos);
-    EXPECT_NE(Messages::getMessage("err_no_pagers").find("'more'"), std::string::npos);
+        EXPECT_EQ(MessagesForTesting::text(key).substr(0, 4), english().ui.at(key).substr(0, 4)) << key;
+    EXPECT_NE(Messages::getMessage(msg::err_no_pagers).find("'less'"), std::string::npos);
+    EXPECT_NE(Messages::getMessage(msg::err_no_pagers).find("'more'"), std::string::npos);
 }

@@ -18,6 +18,7 @@
 #include "messages/languages/LanguageTest.h"
 #include "messages/support_language_checks.h"
 #include "support/LogCapture.h"
+#include "support/MessagesForTesting.h"
 
 using namespace langcheck;
 
@@ -242,7 +243,7 @@ protected:
             for (const auto& [key, englishText] : english().*catalogue) {
                 auto it = (french().*catalogue).find(key);
                 const std::string& expected = it == (french().*catalogue).end() ? englishText : it->second;
-                if (Messages::getMessage(key) != expected) wrong.push_back(key);
+                if (MessagesForTesting::text(key) != expected) wrong.push_back(key);
             }
         EXPECT_EQ(wrong, std::vector<std::string>{});
     }
@@ -252,6 +253,6 @@ LANGUAGE_TEST_F(fr_FR, FrenchStore, TheFullLocaleNameSelectsFrench) {
     Messages::setLocale("fr_FR.UTF-8");
     EXPECT_EQ(Messages::getLocale(), "fr_FR.UTF-8");
     expectFrenchEverywhere();
-    for (const auto& key : uiCatalogueEnglishOnlyKeys()) EXPECT_EQ(Messages::getMessage(key), english().ui.at(key));
+    for (const auto& key : uiCatalogueEnglishOnlyKeys()) EXPECT_EQ(MessagesForTesting::text(key), english().ui.at(key));
     EXPECT_EQ(Log::record.str(), "");
 }

@@ -21,6 +21,7 @@
 #include "messages/languages/LanguageTest.h"
 #include "messages/support_language_checks.h"
 #include "support/LogCapture.h"
+#include "support/MessagesForTesting.h"
 
 using namespace langcheck;
 
@@ -369,9 +370,9 @@ class HebrewStore : public LanguageStore {};
 LANGUAGE_TEST_F(he_IL, HebrewStore, TextsReadAsTheOperatorSeesThem) {
     Messages::setLocale("he_IL.UTF-8");
     EXPECT_EQ(Messages::getLocale(), "he_IL.UTF-8");
-    EXPECT_EQ(Messages::getMessage("question_continue").rfind(rlm + rlm, 0), 0u);
-    EXPECT_EQ(Messages::getMessage("Omnisetup"), "Tavix Installer");
-    for (const auto& key : uiCatalogueEnglishOnlyKeys()) EXPECT_EQ(Messages::getMessage(key), english().ui.at(key));
+    EXPECT_EQ(Messages::getMessage(msg::question_continue).rfind(rlm + rlm, 0), 0u);
+    EXPECT_EQ(Messages::getMessage(msg::Omnisetup), "Tavix Installer");
+    for (const auto& key : uiCatalogueEnglishOnlyKeys()) EXPECT_EQ(MessagesForTesting::text(key), english().ui.at(key));
     EXPECT_EQ(joined({"err_comps_not_found_in_prod", "err_comps_not_found_use_list"}, {"tavix", "java, horde"}),
               "הרכיבים הבאים לא נמצאו במוצר 'tavix': java, horde. השתמש בפקודה 'list' כדי לבדוק את שמות הרכיבים "
               "הזמינים.");
@@ -379,13 +380,13 @@ LANGUAGE_TEST_F(he_IL, HebrewStore, TextsReadAsTheOperatorSeesThem) {
               "ההתקנה הופסקה לבקשת משתמש. \n פתור את כל הבעיות שנמצאו והפעל שוב את Tavix Installer.");
     EXPECT_EQ(joined({"err_opt_conflict"}, {"web-interface", "no-daemon"}),
               "לא ניתן לציין את האפשרויות '" + lrm + "--web-interface' ו-'" + lrm + "--no-daemon' יחד");
-    EXPECT_EQ(Messages::getMessage("source_product_source") + "https://autoinstall.tavix.example/",
+    EXPECT_EQ(Messages::getMessage(msg::source_product_source) + "https://autoinstall.tavix.example/",
               " התקן מוצרים מהמקור: https://autoinstall.tavix.example/");
-    EXPECT_EQ(Messages::getMessage("download_file") + joined({"download_total_progress"}, {"1", "3"}) + "a.rpm" +
+    EXPECT_EQ(Messages::getMessage(msg::download_file) + joined({"download_total_progress"}, {"1", "3"}) + "a.rpm" +
                   joined({"download_retry_progress"}, {"2", "5"}),
               "מוריד קובץ (1 מתוך 3)" + rlm + " a.rpm (ניסיון חוזר 2 מתוך 5)");
     EXPECT_EQ(joined({"pkg_select_depend"}, {"libc6", "tavix-core"}), "    " + rlm + "\"libc6\" מ-\"tavix-core\"");
-    EXPECT_EQ(Messages::getMessage("releases_upgrade_request1") + "12.5.30" +
-                  Messages::getMessage("releases_upgrade_request2"),
+    EXPECT_EQ(Messages::getMessage(msg::releases_upgrade_request1) + "12.5.30" +
+                  Messages::getMessage(msg::releases_upgrade_request2),
               "יש לך את גירסת המוצר 12.5.30 מותקנת.\nהאם ברצונך לשדרג אותה?");
 }

@@ -16,6 +16,7 @@
 #include "messages/languages/LanguageTest.h"
 #include "messages/support_language_checks.h"
 #include "support/LogCapture.h"
+#include "support/MessagesForTesting.h"
 
 using namespace langcheck;
 
@@ -335,10 +336,10 @@ LANGUAGE_TEST_F(hu_HU, HungarianStore, TextsReadAsTheOperatorSeesThem) {
         joined({"err_prod_ver_already_installed"}, {"12.5.30", "tavix"}).rfind("A(z) 12.5.30 verzió a(z) 'tavix'", 0),
         0u);
     EXPECT_NE(joined({"err_bool_val"}, {"maybe", "SKIP"}).find("'yes' vagy a 'no'"), std::string::npos);
-    EXPECT_EQ(Messages::getMessage("releases_upgrade_request1") + "Tavix 12.5.30" +
-                  Messages::getMessage("releases_upgrade_request2"),
+    EXPECT_EQ(Messages::getMessage(msg::releases_upgrade_request1) + "Tavix 12.5.30" +
+                  Messages::getMessage(msg::releases_upgrade_request2),
               "Az Ön rendszerén a(z) Tavix 12.5.30 termékverzió van telepítve. Szeretné elvégezni a verziófrissítését?");
-    EXPECT_EQ(Messages::getMessage("download_file") + "a.rpm", "Fájl letöltése a.rpm");
+    EXPECT_EQ(Messages::getMessage(msg::download_file) + "a.rpm", "Fájl letöltése a.rpm");
     EXPECT_EQ(joined({"pkg_select_depend"}, {"libc", "php"}), "    \"libc\" / \"php\"");
     EXPECT_EQ(joined({"components_page_num_selected"}, {"3", "12"}), "3 / 12 összetevő van kiválasztva.");
     EXPECT_EQ(Log::record.str(), "");
@@ -346,9 +347,9 @@ LANGUAGE_TEST_F(hu_HU, HungarianStore, TextsReadAsTheOperatorSeesThem) {
 
 LANGUAGE_TEST_F(hu_HU, HungarianStore, TheYesNoAnswersAndLegendLettersStayLatin) {
     Messages::setLocale("hu-HU");
-    const std::string retry = Messages::getMessage("yesno_retry");
+    const std::string retry = Messages::getMessage(msg::yesno_retry);
     EXPECT_EQ(retry.rfind("Y vagy N", 0), 0u);
     for (const char* key : {"wizard_legend_f_forward", "wizard_legend_b_back", "wizard_legend_q_quit",
                             "wizard_legend_s_advanced_settings", "wizard_legend_a_select_all"})
-        EXPECT_EQ(Messages::getMessage(key).substr(0, 4), english().ui.at(key).substr(0, 4)) << key;
+        EXPECT_EQ(MessagesForTesting::text(key).substr(0, 4), english().ui.at(key).substr(0, 4)) << key;
 }

@@ -215,5 +215,5 @@ class ItalianStore : public LanguageStore {};
 LANGUAGE_TEST_F(it_IT, ItalianStore, JoinedErrorTextsReadAsOneMessage) {
     Messages::setLocale("it_IT.UTF-8");
     // The rows Italian leaves out read in English.
-    EXPECT_EQ(Messages::getMessage("err_rpmdb_open"), english().errors.at("err_rpmdb_open"));
+    EXPECT_EQ(Messages::getMessage(msg::err_rpmdb_open), english().errors.at("err_rpmdb_open"));
 }

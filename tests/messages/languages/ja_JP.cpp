@@ -19,6 +19,7 @@
 #include "messages/languages/LanguageTest.h"
 #include "messages/support_language_checks.h"
 #include "support/LogCapture.h"
+#include "support/MessagesForTesting.h"
 
 using namespace langcheck;
 
@@ -525,12 +526,12 @@ LANGUAGE_TEST_F(ja_JP, JapaneseStore, TheFullLocaleNameSelectsJapaneseForEveryKe
             auto it = (japanese().*catalogue).find(key);
             english_ += it == (japanese().*catalogue).end();
             const std::string& expected = it == (japanese().*catalogue).end() ? englishText : it->second;
-            if (Messages::getMessage(key) != expected) wrong.push_back(key);
+            if (MessagesForTesting::text(key) != expected) wrong.push_back(key);
         }
     EXPECT_EQ(wrong, std::vector<std::string>{});
     // Japanese has one form for every count: English's eighteen rows for one thing stay English's.
     EXPECT_EQ(english_, uiCatalogueEnglishOnlyKeys().size() + 17u + 18u);
-    for (const auto& key : uiCatalogueEnglishOnlyKeys()) EXPECT_EQ(Messages::getMessage(key), english().ui.at(key));
+    for (const auto& key : uiCatalogueEnglishOnlyKeys()) EXPECT_EQ(MessagesForTesting::text(key), english().ui.at(key));
     EXPECT_EQ(Log::record.str(), "");
 }
 
@@ -560,8 +561,8 @@ LANGUAGE_TEST_F(ja_JP, JapaneseStore, TextsReadAsTheOperatorSeesThem) {
 
     EXPECT_EQ(joined({"components_page_num_selected"}, {"3", "12"}),
               "3 件（12 件中）のコンポーネントが選択されています");
-    EXPECT_EQ(Messages::getMessage("download_file") + joined({"download_total_progress"}, {"1", "3"}) + "a.rpm" +
+    EXPECT_EQ(Messages::getMessage(msg::download_file) + joined({"download_total_progress"}, {"1", "3"}) + "a.rpm" +
                   joined({"download_retry_progress"}, {"2", "5"}) + ": 50%",
               "ファイルをダウンロード中 （1 / 3）a.rpm （再試行 2 / 5）: 50%");
-    EXPECT_EQ(Messages::getMessage("web_components_group_hint_selected"), "（#{selected} / #{total} 件を選択済み）");
+    EXPECT_EQ(Messages::getMessage(msg::web_components_group_hint_selected), "（#{selected} / #{total} 件を選択済み）");
 }

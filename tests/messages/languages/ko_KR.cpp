@@ -18,6 +18,7 @@
 #include "messages/languages/LanguageTest.h"
 #include "messages/support_language_checks.h"
 #include "support/LogCapture.h"
+#include "support/MessagesForTesting.h"
 
 using namespace langcheck;
 
@@ -278,16 +279,17 @@ protected:
 };
 
 LANGUAGE_TEST_F(ko_KR, KoreanStore, TextsReadAsTheOperatorSeesThem) {
-    EXPECT_EQ(Messages::getMessage("releases_upgrade_request1") + "Tavix 12.5.30" +
-                  Messages::getMessage("releases_upgrade_request2"),
+    EXPECT_EQ(Messages::getMessage(msg::releases_upgrade_request1) + "Tavix 12.5.30" +
+                  Messages::getMessage(msg::releases_upgrade_request2),
               "제품 버전 Tavix 12.5.30이(가) 설치되어 있습니다.\n업그레이드하시겠습니까?");
     EXPECT_EQ(format_message(msg::err_rc_param, "'FOO' = 'bar'"),
               "경고: Tavix Installer의 구성 파일에 알 수 없는 매개 변수가 있습니다: 'FOO' = 'bar'");
-    EXPECT_EQ(commandHelp(Messages::getMessage("usage_product")),
+    EXPECT_EQ(commandHelp(Messages::getMessage(msg::usage_product)),
               "PRODUCT는 제품 ID 선택기입니다(예: 'tavix').\n유효한 제품 ID를 확인하려면 'list' 명령을 "
               "사용하십시오.\n");
-    EXPECT_NE(commandHelp(Messages::getMessage("usage_cmd_list_tail")).find("\n    list tavix 12.5.30 --components\n"),
-              std::string::npos);
-    for (const auto& key : uiCatalogueEnglishOnlyKeys()) EXPECT_EQ(Messages::getMessage(key), english().ui.at(key));
+    EXPECT_NE(
+        commandHelp(Messages::getMessage(msg::usage_cmd_list_tail)).find("\n    list tavix 12.5.30 --components\n"),
+        std::string::npos);
+    for (const auto& key : uiCatalogueEnglishOnlyKeys()) EXPECT_EQ(MessagesForTesting::text(key), english().ui.at(key));
     EXPECT_EQ(Log::record.str(), "");
 }

@@ -19,6 +19,7 @@
 #include "messages/languages/LanguageTest.h"
 #include "messages/support_language_checks.h"
 #include "support/LogCapture.h"
+#include "support/MessagesForTesting.h"
 
 using namespace langcheck;
 
@@ -373,9 +374,9 @@ LANGUAGE_TEST_F(pl_PL, PolishStore, TextsReadAsTheOperatorSeesThem) {
               "Podane hasło jest za krótkie. Minimalna liczba znaków hasła: 5.");
     EXPECT_EQ(joined({"err_misfile"}, {"/root/файл.inf3"}), "Nie znaleziono pliku /root/файл.inf3.");
     EXPECT_EQ(joined({"components_page_num_selected"}, {"3", "12"}), "wybrano 3 z 12 komponentów");
-    EXPECT_EQ(Messages::getMessage("releases_upgrade_request1") + "Tavix 12.5.30" +
-                  Messages::getMessage("releases_upgrade_request2"),
+    EXPECT_EQ(Messages::getMessage(msg::releases_upgrade_request1) + "Tavix 12.5.30" +
+                  Messages::getMessage(msg::releases_upgrade_request2),
               "Wersja produktu Tavix 12.5.30 jest zainstalowana.\nCzy chcesz ją uaktualnić do nowszej wersji?");
-    EXPECT_EQ(Messages::getMessage("Omnisetup"), "Instalator Tavix");
-    for (const auto& key : uiCatalogueEnglishOnlyKeys()) EXPECT_EQ(Messages::getMessage(key), english().ui.at(key));
+    EXPECT_EQ(Messages::getMessage(msg::Omnisetup), "Instalator Tavix");
+    for (const auto& key : uiCatalogueEnglishOnlyKeys()) EXPECT_EQ(MessagesForTesting::text(key), english().ui.at(key));
 }

@@ -18,6 +18,7 @@
 #include "messages/languages/LanguageTest.h"
 #include "messages/support_language_checks.h"
 #include "support/LogCapture.h"
+#include "support/MessagesForTesting.h"
 
 using namespace langcheck;
 
@@ -314,7 +315,7 @@ LANGUAGE_TEST_F(pt_BR, BrazilianPortugueseStore, TextsReadAsTheOperatorSeesThem)
               "Os seguintes argumentos foram encontrados após a última opção:\nextra\n");
     EXPECT_EQ(format_message(msg::err_deps_conflict, "java, horde"),
               "Os pedidos de instalação e remoção para os seguintes componentes entram em conflito: java, horde");
-    EXPECT_EQ(Messages::getMessage("download_file") + "a.rpm", "Baixando arquivo a.rpm");
-    EXPECT_EQ(Messages::getMessage("Omnisetup"), "Instalador do Tavix");
-    for (const auto& key : uiCatalogueEnglishOnlyKeys()) EXPECT_EQ(Messages::getMessage(key), english().ui.at(key));
+    EXPECT_EQ(Messages::getMessage(msg::download_file) + "a.rpm", "Baixando arquivo a.rpm");
+    EXPECT_EQ(Messages::getMessage(msg::Omnisetup), "Instalador do Tavix");
+    for (const auto& key : uiCatalogueEnglishOnlyKeys()) EXPECT_EQ(MessagesForTesting::text(key), english().ui.at(key));
 }

@@ -18,6 +18,7 @@
 #include "messages/languages/LanguageTest.h"
 #include "messages/support_language_checks.h"
 #include "support/LogCapture.h"
+#include "support/MessagesForTesting.h"
 
 using namespace langcheck;
 
@@ -257,7 +258,7 @@ LANGUAGE_TEST_F(pt_PT, EuropeanPortugueseStore, TextsReadAsTheOperatorSeesThem) 
     EXPECT_EQ(format_message(msg::err_unkn_arg, "extra\n"),
               "Erro de análise de linha de comando: não pode haver argumentos após as opções.\n"
               "Os argumentos seguintes foram encontrados após a última opção:\nextra\n");
-    EXPECT_EQ(Messages::getMessage("download_file") + "a.rpm", "A descarregar o ficheiro a.rpm");
-    EXPECT_EQ(Messages::getMessage("wizard_legend_r_redefine_params_all").substr(0, 4), "(R) ");
-    for (const auto& key : uiCatalogueEnglishOnlyKeys()) EXPECT_EQ(Messages::getMessage(key), english().ui.at(key));
+    EXPECT_EQ(Messages::getMessage(msg::download_file) + "a.rpm", "A descarregar o ficheiro a.rpm");
+    EXPECT_EQ(Messages::getMessage(msg::wizard_legend_r_redefine_params_all).substr(0, 4), "(R) ");
+    for (const auto& key : uiCatalogueEnglishOnlyKeys()) EXPECT_EQ(MessagesForTesting::text(key), english().ui.at(key));
 }

@@ -18,6 +18,7 @@
 #include "messages/languages/LanguageTest.h"
 #include "messages/support_language_checks.h"
 #include "support/LogCapture.h"
+#include "support/MessagesForTesting.h"
 
 using namespace langcheck;
 
@@ -259,6 +260,6 @@ LANGUAGE_TEST_F(ro_RO, RomanianStore, TextsReadAsTheOperatorSeesThem) {
     EXPECT_EQ(format_message(msg::err_deps_conflict, "java, horde"),
               "Solicitările de instalare sau eliminare a următoarelor componente intră în conflict unele cu altele: "
               "java, horde");
-    EXPECT_EQ(Messages::getMessage("download_file") + "a.rpm", "Se descarcă fișierul a.rpm");
-    for (const auto& key : uiCatalogueEnglishOnlyKeys()) EXPECT_EQ(Messages::getMessage(key), english().ui.at(key));
+    EXPECT_EQ(Messages::getMessage(msg::download_file) + "a.rpm", "Se descarcă fișierul a.rpm");
+    for (const auto& key : uiCatalogueEnglishOnlyKeys()) EXPECT_EQ(MessagesForTesting::text(key), english().ui.at(key));
 }

@@ -19,6 +19,7 @@
 #include "messages/languages/LanguageTest.h"
 #include "messages/support_language_checks.h"
 #include "support/LogCapture.h"
+#include "support/MessagesForTesting.h"
 
 using namespace langcheck;
 
@@ -411,7 +412,7 @@ protected:
                 auto it = (russian().*catalogue).find(key);
                 inEnglish += it == (russian().*catalogue).end();
                 const std::string& expected = it == (russian().*catalogue).end() ? englishText : it->second;
-                if (Messages::getMessage(key) != expected) wrong.push_back(key);
+                if (MessagesForTesting::text(key) != expected) wrong.push_back(key);
             }
         EXPECT_EQ(wrong, std::vector<std::string>{});
         EXPECT_EQ(inEnglish, uiCatalogueEnglishOnlyKeys().size() + 17u);
@@ -422,7 +423,7 @@ LANGUAGE_TEST_F(ru_RU, RussianStore, TheFullLocaleNameSelectsRussian) {
     Messages::setLocale("ru_RU.UTF-8");
     EXPECT_EQ(Messages::getLocale(), "ru_RU.UTF-8");
     expectRussianEverywhere();
-    for (const auto& key : uiCatalogueEnglishOnlyKeys()) EXPECT_EQ(Messages::getMessage(key), english().ui.at(key));
+    for (const auto& key : uiCatalogueEnglishOnlyKeys()) EXPECT_EQ(MessagesForTesting::text(key), english().ui.at(key));
     EXPECT_EQ(Log::record.str(), "");
 }
 
@@ -454,9 +455,9 @@ LANGUAGE_TEST_F(ru_RU, RussianStore, TextsReadAsTheOperatorSeesThem) {
               "Можно использовать только значения 'yes' или 'no' для этого параметра.");
     EXPECT_EQ(joined({"err_no_product_id"}, {"пример"}), "В источнике для установки нет продукта с кодом 'пример'.");
 
-    EXPECT_EQ(Messages::getMessage("releases_upgrade_request1") + "Tavix 12.5.30" +
-                  Messages::getMessage("releases_upgrade_request2"),
+    EXPECT_EQ(Messages::getMessage(msg::releases_upgrade_request1) + "Tavix 12.5.30" +
+                  Messages::getMessage(msg::releases_upgrade_request2),
               "У вас установлена версия продукта Tavix 12.5.30.\nОбновить ее до новой версии?");
     EXPECT_EQ(joined({"components_page_num_selected"}, {"3", "12"}), "Выбрано компонентов: 3 из 12");
-    EXPECT_EQ(Messages::getMessage("download_file") + "a.rpm", "Скачивается файл a.rpm");
+    EXPECT_EQ(Messages::getMessage(msg::download_file) + "a.rpm", "Скачивается файл a.rpm");
 }

@@ -27,6 +27,7 @@
 #include "messages/languages/ReadRecord.h"
 #include "messages/support_language_checks.h"
 #include "support/LogCapture.h"
+#include "support/MessagesForTesting.h"
 
 namespace langcheck {
 
@@ -605,7 +606,7 @@ void addPluralForms(const std::string& code, const std::string& path) {
                         std::find_if(std::begin(MessageKeyTable::counted), std::end(MessageKeyTable::counted),
                                      [&](const CountedKey& k) { return key == k.name(); });
                     ASSERT_NE(table, std::end(MessageKeyTable::counted)) << "no constant of the counted key";
-                    EXPECT_EQ(Messages::getMessage(counted_key(*table, pluralCounts[i]).name()), ours->second);
+                    EXPECT_EQ(Messages::getMessage(counted_key(*table, pluralCounts[i])), ours->second);
                 }
     });
 }

@@ -18,6 +18,7 @@
 #include "messages/languages/LanguageTest.h"
 #include "messages/support_language_checks.h"
 #include "support/LogCapture.h"
+#include "support/MessagesForTesting.h"
 
 using namespace langcheck;
 
@@ -216,10 +217,10 @@ LANGUAGE_TEST_F(tr_TR, TurkishStore, TextsReadAsTheOperatorSeesThem) {
     EXPECT_EQ(
         joined({"err_prod_ver_already_installed"}, {"12.5.30", "tavix"}).rfind("12.5.30 sürümü, 'tavix' ürünü", 0), 0u);
     for (const char* key : {"err_deps_conflict", "err_deps_deny_implicit_remove"})
-        EXPECT_EQ(Messages::getMessage(key).substr(Messages::getMessage(key).size() - 4), ": %s") << key;
+        EXPECT_EQ(MessagesForTesting::text(key).substr(MessagesForTesting::text(key).size() - 4), ": %s") << key;
     EXPECT_EQ(format_message(msg::install_remove, "php"), "Kaldırılan paket: php");
-    EXPECT_EQ(Messages::getMessage("releases_upgrade_request1") + "Tavix 12.5.30" +
-                  Messages::getMessage("releases_upgrade_request2"),
+    EXPECT_EQ(Messages::getMessage(msg::releases_upgrade_request1) + "Tavix 12.5.30" +
+                  Messages::getMessage(msg::releases_upgrade_request2),
               "Sisteminizde Tavix 12.5.30 ürün sürümü yüklü.\nBu sürümü yükseltmek istiyor musunuz?");
     EXPECT_EQ(joined({"components_page_num_selected"}, {"3", "12"}), "3 / 12 bileşen seçildi");
     EXPECT_EQ(Log::record.str(), "");
@@ -229,7 +230,7 @@ LANGUAGE_TEST_F(tr_TR, TurkishStore, TheLegendLettersAndAnswersStayLatin) {
     Messages::setLocale("tr-TR");
     for (const char* key : {"wizard_legend_f_forward", "wizard_legend_b_back", "wizard_legend_q_quit",
                             "wizard_legend_a_select_all", "wizard_legend_d_deselect_all"})
-        EXPECT_EQ(Messages::getMessage(key).substr(0, 4), english().ui.at(key).substr(0, 4)) << key;
-    EXPECT_NE(Messages::getMessage("yesno_retry").find(" Y,"), std::string::npos);
-    EXPECT_NE(Messages::getMessage("yesno_retry").find(" N "), std::string::npos);
+        EXPECT_EQ(MessagesForTesting::text(key).substr(0, 4), english().ui.at(key).substr(0, 4)) << key;
+    EXPECT_NE(Messages::getMessage(msg::yesno_retry).find(" Y,"), std::string::npos);
+    EXPECT_NE(Messages::getMessage(msg::yesno_retry).find(" N "), std::string::npos);
 }

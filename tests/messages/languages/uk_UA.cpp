@@ -20,6 +20,7 @@
 #include "messages/languages/LanguageTest.h"
 #include "messages/support_language_checks.h"
 #include "support/LogCapture.h"
+#include "support/MessagesForTesting.h"
 
 using namespace langcheck;
 
@@ -355,8 +356,8 @@ LANGUAGE_TEST_F(uk_UA, UkrainianStore, TextsReadAsTheOperatorSeesThem) {
               "Зазначено неправильне значення 'maybe' для параметра 'SKIP_CLEANUP'.\n"
               "Для цього параметра можна використовувати лише значення 'yes' або 'no'.");
     EXPECT_EQ(joined({"components_page_num_selected"}, {"3", "12"}), "вибрано 3 з 12 компонентів");
-    EXPECT_EQ(Messages::getMessage("releases_upgrade_request1") + "Tavix 12.5.30" +
-                  Messages::getMessage("releases_upgrade_request2"),
+    EXPECT_EQ(Messages::getMessage(msg::releases_upgrade_request1) + "Tavix 12.5.30" +
+                  Messages::getMessage(msg::releases_upgrade_request2),
               "Версію продукту Tavix 12.5.30 встановлено.\nБажаєте модернізувати її?");
-    for (const auto& key : uiCatalogueEnglishOnlyKeys()) EXPECT_EQ(Messages::getMessage(key), english().ui.at(key));
+    for (const auto& key : uiCatalogueEnglishOnlyKeys()) EXPECT_EQ(MessagesForTesting::text(key), english().ui.at(key));
 }

@@ -260,6 +260,6 @@ LANGUAGE_TEST_F(vi_VN, VietnameseStore, JoinedErrorTextsReadAsOneMessage) {
     Messages::setLocale("vi_VN.UTF-8");
     // The stop sentence, its blank, a line break, a blank and the advice.
     const std::string stopped =
-        Messages::getMessage("err_stopped_by_user") + Messages::getMessage("err_examine_stopped");
+        Messages::getMessage(msg::err_stopped_by_user) + Messages::getMessage(msg::err_examine_stopped);
     EXPECT_NE(stopped.find(". \n "), std::string::npos);
 }

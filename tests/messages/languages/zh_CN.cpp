@@ -16,6 +16,7 @@
 #include "messages/languages/LanguageTest.h"
 #include "messages/support_language_checks.h"
 #include "support/LogCapture.h"
+#include "support/MessagesForTesting.h"
 
 using namespace langcheck;
 
@@ -361,20 +362,20 @@ protected:
 LANGUAGE_TEST_F(zh_CN, SimplifiedChineseStore, TextsReadAsTheOperatorSeesThem) {
     EXPECT_EQ(format_message(msg::err_unkn_arg, "extra\n"),
               "命令行解析错误：选项后不得有参数。\n在上一个选项后找到了以下参数：\nextra\n");
-    EXPECT_EQ(Messages::getMessage("releases_upgrade_request1") + "Tavix 12.5.30" +
-                  Messages::getMessage("releases_upgrade_request2"),
+    EXPECT_EQ(Messages::getMessage(msg::releases_upgrade_request1) + "Tavix 12.5.30" +
+                  Messages::getMessage(msg::releases_upgrade_request2),
               "您已安装产品版本 Tavix 12.5.30。\n是否要升级？");
     EXPECT_EQ(format_message(msg::err_rc_param, "'FOO' = 'bar'"),
               "警告：Tavix Installer 配置文件中有未知参数：'FOO' = 'bar'");
-    EXPECT_EQ(Messages::getMessage("web_components_group_hint_selected"), "（已选 #{selected}/#{total}）");
-    boost::format noProducts(Messages::getMessage("web_releases_no_avail"));
+    EXPECT_EQ(Messages::getMessage(msg::web_components_group_hint_selected), "（已选 #{selected}/#{total}）");
+    boost::format noProducts(Messages::getMessage(msg::web_releases_no_avail));
     noProducts % "'Debian' 'Linux' '12' 'x86_64'";
     EXPECT_NE(noProducts.str().find("<br>( 'Debian' 'Linux' '12' 'x86_64' ) 的产品<br>可从"), std::string::npos);
-    EXPECT_EQ(commandHelp(Messages::getMessage("usage_product")),
+    EXPECT_EQ(commandHelp(Messages::getMessage(msg::usage_product)),
               "PRODUCT 是产品 ID 选择符，例如 'tavix'。\n使用 'list' 命令查看哪些产品 ID 是有效的。\n");
-    EXPECT_NE(commandHelp(Messages::getMessage("usage_cmd_list_tail")).find("\n    list tavix 12.5.30 --components\n"),
+    EXPECT_NE(commandHelp(Messages::getMessage(msg::usage_cmd_list_tail)).find("\n    list tavix 12.5.30 --components\n"),
               std::string::npos);
     // The English-only keys read in English among the Chinese texts.
-    for (const auto& key : uiCatalogueEnglishOnlyKeys()) EXPECT_EQ(Messages::getMessage(key), english().ui.at(key));
+    for (const auto& key : uiCatalogueEnglishOnlyKeys()) EXPECT_EQ(MessagesForTesting::text(key), english().ui.at(key));
     EXPECT_EQ(Log::record.str(), "");
 }

@@ -15,6 +15,7 @@
 #include "messages/languages/LanguageTest.h"
 #include "messages/support_language_checks.h"
 #include "support/LogCapture.h"
+#include "support/MessagesForTesting.h"
 
 using namespace langcheck;
 
@@ -148,9 +149,9 @@ protected:
 LANGUAGE_TEST_F(zh_TW, TraditionalChineseStore, TextsReadAsTheOperatorSeesThem) {
     EXPECT_EQ(format_message(msg::err_unkn_arg, "extra\n"),
               "命令列解析錯誤：選項後不得有引數。\n在上一個選項後找到了以下引數：\nextra\n");
-    EXPECT_EQ(Messages::getMessage("web_components_group_hint_selected"), "（已選 #{selected}/#{total}）");
-    EXPECT_EQ(commandHelp(Messages::getMessage("usage_product")),
+    EXPECT_EQ(Messages::getMessage(msg::web_components_group_hint_selected), "（已選 #{selected}/#{total}）");
+    EXPECT_EQ(commandHelp(Messages::getMessage(msg::usage_product)),
               "PRODUCT 是產品 ID 選擇符，例如 'tavix'。\n使用 'list' 命令查看哪些產品 ID 是有效的。\n");
-    for (const auto& key : uiCatalogueEnglishOnlyKeys()) EXPECT_EQ(Messages::getMessage(key), english().ui.at(key));
+    for (const auto& key : uiCatalogueEnglishOnlyKeys()) EXPECT_EQ(MessagesForTesting::text(key), english().ui.at(key));
     EXPECT_EQ(Log::record.str(), "");
 }

@@ -17,6 +17,7 @@
 
 #include "common/foundation/ShellQuote.h"
 #include "common/messagestore/Messages.h"
+#include "support/MessagesForTesting.h"
 #include "support/Scratch.h"
 
 namespace tmuxtest {
@@ -109,7 +110,7 @@ const std::vector<std::string>& holdTexts() {
         std::vector<std::string> all;
         for (const auto& [name, language] : Messages::getLanguageList())
             for (const char* key : {"message_press_enter", "press_enter_to_exit"})
-                all.push_back(squeezed(Messages::getMessageIn(language, key)));
+                all.push_back(squeezed(MessagesForTesting::textIn(language, key)));
         return all;
     }();
     return texts;
@@ -122,7 +123,7 @@ const std::vector<std::string>& signTexts() {
         std::vector<std::string> all;
         for (const auto& [name, language] : Messages::getLanguageList())
             for (const char* key : {"still_working", "still_working_one"}) {
-                const std::string text = Messages::getMessageIn(language, key);
+                const std::string text = MessagesForTesting::textIn(language, key);
                 const std::size_t number = text.find("%s");
                 if (number == std::string::npos) continue;
                 const std::string before = squeezed(text.substr(0, number));

@@ -790,7 +790,7 @@ TEST_F(ConsoleInstall, AnInstallationWithASettingOnAnRpmHost) {
         tmuxtest::Pane pane(sampleWizard());
         ASSERT_TRUE(play(pane, toInstallationTypes(rocky.release) +
                                    Scenario{
-                                       type("", Messages::getMessage("options_page_hdr")),
+                                       type("", Messages::getMessage(msg::options_page_hdr)),
                                        see("Select an action [F/b/q]:"),
                                        type("", "The web port\nPort [8443]:"),
                                        type("70000", "Not a port\nPort [8443]:"),

@@ -15,6 +15,7 @@
 #include "common/messagestore/Messages.h"
 #include "support/Scratch.h"
 #include "support_tmux.h"
+#include "support/MessagesForTesting.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ TEST(TmuxPane, AWaitAfterAKeyTakesOnlyWhatIsWrittenAfterIt) {
 
 // The sign of work as a language writes it, with its seconds.
 std::string sign(const std::string& language, int seconds) {
-    std::string text = Messages::getMessageIn(language, "still_working");
+    std::string text = MessagesForTesting::textIn(language, msg::still_working.name());
     text.replace(text.find("%s"), 2, std::to_string(seconds));
     return text;
 }

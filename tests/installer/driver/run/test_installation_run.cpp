@@ -127,7 +127,7 @@ struct RunWorld {
 // The heading of the results, then the name of each check that did not pass
 // (the checks here write nothing to their error output).
 std::string unpassedText(const std::string& name) {
-    return Messages::getMessage("examine_unpassed") + "\n" + name + "\n";
+    return Messages::getMessage(msg::examine_unpassed) + "\n" + name + "\n";
 }
 std::string postResultsText(const std::string& name) { return format_message(msg::examine_post_results, name + "\n"); }
 
@@ -148,7 +148,8 @@ TEST(InstallationRun, ASuccessfulRunKeepsItsConfigurationAndChecksTheResult) {
         EXPECT_TRUE(fs::exists(w.persistentFile));
         EXPECT_FALSE(fs::exists(installedPackagesCache));
         EXPECT_EQ(w.counts.temporaryRemovals, 1);
-        EXPECT_NE(Log::record.str().find(Messages::getMessage("install_ok")), std::string::npos) << Log::record.str();
+        EXPECT_NE(Log::record.str().find(Messages::getMessage(msg::install_ok)), std::string::npos)
+            << Log::record.str();
         w.holder.reset();
         // The holder finished: letting it go changes nothing more.
         EXPECT_TRUE(fs::exists(w.persistentFile));
@@ -167,7 +168,7 @@ TEST(InstallationRun, AnImportantIssueAfterTheTransactionFailsTheRunButKeepsTheC
                       examinationFailed, unpassedText("important") + "\n");
         w.holder.reset();
         EXPECT_TRUE(fs::exists(w.persistentFile));
-        EXPECT_EQ(Log::record.str().find(Messages::getMessage("install_ok")), std::string::npos);
+        EXPECT_EQ(Log::record.str().find(Messages::getMessage(msg::install_ok)), std::string::npos);
     });
 }
 
@@ -191,8 +192,8 @@ TEST(InstallationRun, UnpassedChecksSpeakTheRunsLanguage) {
             RunWorld w;
             for (const char* name : c.failing) w.examine(check(name, "2"));
             StandInInstaller installer(&w.repository, &w.components, w.configurator, "");
-            const std::string german = Messages::getMessageIn("de_DE", "err_examine_unpassed");
-            EXPECT_NE(german, Messages::getMessageIn("en_US", "err_examine_unpassed"));
+            const std::string german = Messages::getMessageIn("de_DE", msg::err_examine_unpassed);
+            EXPECT_NE(german, Messages::getMessageIn("en_US", msg::err_examine_unpassed));
             EXPECT_RAISES(driver::run_installation(*w.builds, w.components, w.examination, w.fetcher, installer,
                                                    w.params, w.repository, w.sinks, *w.holder, driver::RunSettings()),
                           examinationFailed, format_text(german, c.listed) + "\n");

@@ -142,7 +142,7 @@ TEST_F(RunStages, AStageIsBuiltOnlyOnTheOneBefore) {
         // A selection that names no release is the operator's to mend.
         EXPECT_RAISES(run.buildSelection(driver::ReleaseRequest()),
                       (ErrorKind{ErrorClass::user, RetryAdvice::none, SystemState::stable, SupportAdvice::maybe}),
-                      ::testing::HasSubstr(Messages::getMessage("releases_no_selected")));
+                      ::testing::HasSubstr(Messages::getMessage(msg::releases_no_selected)));
         EXPECT_EQ(run.stage(), Stage::catalogue);
     });
 }

@@ -310,7 +310,7 @@ TEST_F(WebBackendSocket, CommandsOutOfPlaceAnswerTheCurrentPage) {
             SCOPED_TRACE(name);
             const Answer answer(ask(command(name)));
             EXPECT_EQ(answer.status(), "error") << answer.text;
-            EXPECT_EQ(answer.attribute("error_message"), Messages::getMessage("err_web_no_releases"));
+            EXPECT_EQ(answer.attribute("error_message"), Messages::getMessage(msg::err_web_no_releases));
         }
         const Answer icon(ask(command("get_product_icon", "prod_id=\"tavix\" enabled=\"maybe\"")));
         EXPECT_EQ(icon.attribute("error_class"), "user") << icon.text;
@@ -541,7 +541,7 @@ TEST_F(WebBackendSocket, IncompatibleReleasesAreAnsweredAndLeaveNothingSelected)
         for (const TiXmlElement* p = refused.find("product"); p; p = p->NextSiblingElement("product"))
             EXPECT_EQ(attr(p, "selected"), "") << attr(p, "id");
         EXPECT_EQ(Answer(ask(command("get_components_list"))).attribute("error_message"),
-                  Messages::getMessage("err_web_no_releases"));
+                  Messages::getMessage(msg::err_web_no_releases));
 
         const Answer accepted(ask(command("product_selection", "",
                                           "<products><product id=\"tavix\" release_id=\"tavix-18.0\"/></products>")));
@@ -703,7 +703,7 @@ TEST_F(WebBackendSocket, InstallsTheChosenComponentsWithASetting) {
         EXPECT_EQ(attr(Answer(ask(command("get_current_page"))).find("page"), "id"), "installation");
         // While the installation job exists, nothing that changes the run is taken.
         const Answer busy(ask(command("product_selection", "", choice)));
-        EXPECT_EQ(busy.attribute("error_message"), Messages::getMessage("err_web_job_running")) << busy.text;
+        EXPECT_EQ(busy.attribute("error_message"), Messages::getMessage(msg::err_web_job_running)) << busy.text;
 
         std::string console;
         const std::string status = followProgress(console);
@@ -713,10 +713,10 @@ TEST_F(WebBackendSocket, InstallsTheChosenComponentsWithASetting) {
         // empty row above it: the polls' texts joined, their line breaks as rows.
         std::string rows = std::regex_replace(console, std::regex("\""), "");
         rows = std::regex_replace(rows, std::regex("<br>\\\\n"), "\n");
-        const std::string closing = Messages::getMessage("install_ok");
-        EXPECT_THAT(rows, ::testing::HasSubstr(closing + "\n" + Messages::getMessage("changes_products") + "\n"))
+        const std::string closing = Messages::getMessage(msg::install_ok);
+        EXPECT_THAT(rows, ::testing::HasSubstr(closing + "\n" + Messages::getMessage(msg::changes_products) + "\n"))
             << rows;
-        EXPECT_THAT(rows, ::testing::HasSubstr("\n" + Messages::getMessage("changes_components") + "\n  tavix-core "))
+        EXPECT_THAT(rows, ::testing::HasSubstr("\n" + Messages::getMessage(msg::changes_components) + "\n  tavix-core "))
             << rows;
         EXPECT_THAT(rows, ::testing::Not(::testing::HasSubstr("\n\n" + closing))) << rows;
         // The ended job stays until the release list starts over: each command that
@@ -740,7 +740,7 @@ TEST_F(WebBackendSocket, InstallsTheChosenComponentsWithASetting) {
             const Answer refused(ask(command(c.name, "", c.data)));
             EXPECT_EQ(refused.status(), c.status) << refused.text;
             if (refused.status() == "error")
-                EXPECT_EQ(refused.attribute("error_message"), Messages::getMessage("err_web_job_running"));
+                EXPECT_EQ(refused.attribute("error_message"), Messages::getMessage(msg::err_web_job_running));
             else
                 EXPECT_EQ(attr(refused.find("page"), "id"), "installation") << refused.text;
         }

@@ -88,7 +88,7 @@ TEST(WebSelfUpgrade, FiftyPollsStartOneDownloadAndSeeItsFailure) {
             if (status != "error") std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
         EXPECT_EQ(failed.attribute("error_message"),
-                  Messages::getMessage("err_self_upgrade_failed") + "mirror unreachable");
+                  Messages::getMessage(msg::err_self_upgrade_failed) + "mirror unreachable");
         EXPECT_EQ(failed.attribute("error_class"), "system");
         EXPECT_EQ(downloads.load(), 1);
 

@@ -10,6 +10,7 @@
 #include "support/LogCapture.h"
 #include "support_page_handlers.h"
 #include "support_page_server.h"
+#include "support/MessagesForTesting.h"
 
 using namespace pageserver;
 using namespace pageserver::kit;
@@ -156,7 +157,7 @@ TEST_F(Gate, HandedOverIdRedirectsAndLogsIn) {
 // A browser logged out by another one's login is told why on its next request, a form
 // posted then too (and that post changes nothing); once told, it sees the plain login.
 TEST_F(Gate, ABrowserLoggedOutByAnotherLoginIsToldWhyOnce) {
-    const std::string told = Messages::getMessage("web_logged_out_by_another");
+    const std::string told = Messages::getMessage(msg::web_logged_out_by_another);
     for (const char* method : {"GET", "POST"}) {
         SCOPED_TRACE(method);
         state.secret = "abcdefghijabcdefghij";
@@ -217,7 +218,7 @@ TEST_F(Gate, TheLoginPageShowsItsNoticesOnAVisitAndWhyAPostDidNotLogIn) {
             EXPECT_FALSE(pagetest::checkAccessAsTheKit(state, post));
             page = post.output();
         }
-        const std::string message = row.messageKey ? Messages::getMessage(row.messageKey) : "";
+        const std::string message = row.messageKey ? MessagesForTesting::text(row.messageKey) : "";
         Messages::setLocale("en_US");
         EXPECT_EQ(0u, page.find("HTTP/1.1 200 OK\r\n"));
         EXPECT_NE(std::string::npos, page.find("name=\"password\""));

@@ -10,6 +10,7 @@
 #include "installer/webui/pageserver/ComponentsLiteral.h"
 #include "support/Commands.h"
 #include "support/LogCapture.h"
+#include "support/MessagesForTesting.h"
 #include "support/Scratch.h"
 #include "support_page_handlers.h"
 
@@ -128,8 +129,8 @@ TEST_F(WebComponentsPage, EachKindAsksItsCommandAndShowsItsTexts) {
         const std::string page = bodyOf(arg);
         EXPECT_EQ(0u, arg.output().find("HTTP/1.1 200 OK\r\n"));
         EXPECT_NE(std::string::npos, page.find("page-header " + std::string(row.headerClass)));
-        EXPECT_NE(std::string::npos, page.find(Messages::getMessage(row.introKey)));
-        EXPECT_NE(std::string::npos, page.find("<p>" + Messages::getMessage(row.captionKey) + "</p>"));
+        EXPECT_NE(std::string::npos, page.find(MessagesForTesting::text(row.introKey)));
+        EXPECT_NE(std::string::npos, page.find("<p>" + MessagesForTesting::text(row.captionKey) + "</p>"));
         EXPECT_NE(std::string::npos, page.find(row.backShown ? "display: inline;" : "display: none;"));
         EXPECT_EQ(row.updatesLegend, page.find("component-state updates_available") != std::string::npos);
         EXPECT_NE(std::string::npos, page.find(row.modeAndDefault)) << row.command;
@@ -231,13 +232,13 @@ TEST_F(WebComponentsPage, WarningShowsTheDependencyListsEscaped) {
     };
     for (const auto& p : parts) {
         SCOPED_TRACE(p.intro);
-        const std::string paragraphs = "<p>" + Messages::getMessage(p.intro) +
+        const std::string paragraphs = "<p>" + MessagesForTesting::text(p.intro) +
                                        "</p>\n          <p class=\"dependency-list\"><b>" + p.list +
-                                       "</b></p>\n          <p>" + Messages::getMessage(p.closing) + "</p>";
+                                       "</b></p>\n          <p>" + MessagesForTesting::text(p.closing) + "</p>";
         EXPECT_NE(std::string::npos, page.find(paragraphs)) << page;
     }
     EXPECT_EQ(std::string::npos, page.find("Ignored"));
-    EXPECT_EQ(std::string::npos, page.find(Messages::getMessage("web_components_deps_conflict_intro")));
+    EXPECT_EQ(std::string::npos, page.find(Messages::getMessage(msg::web_components_deps_conflict_intro)));
 
     pages.answer = [&info](const std::string&) { return componentsAnswer("ok", info); };
     EXPECT_EQ(std::string::npos, bodyOf(pages.get(componentsGet)).find("dependencies-warning"))
@@ -252,7 +253,7 @@ TEST_F(WebComponentsPage, BackEndErrorShowsItAndDisablesContinue) {
     EXPECT_NE(std::string::npos, page.find("<div class=\"msg-error\">No &lt;tree&gt; here"));
     EXPECT_NE(std::string::npos, page.find("id=\"continue_button\" disabled"));
     EXPECT_NE(std::string::npos, page.find("var products = {\n};"));
-    EXPECT_EQ(std::string::npos, page.find(Messages::getMessage("web_components_intro")));
+    EXPECT_EQ(std::string::npos, page.find(Messages::getMessage(msg::web_components_intro)));
 }
 
 TEST_F(WebComponentsPage, BadPageRedirectsWithoutAPage) {

@@ -235,10 +235,10 @@ TEST_F(WebSettingsPage, RefusedValueShowsItsMarkerAndTheWarning) {
                                                "tavix_port=abc"));
     EXPECT_NE(std::string::npos, page.find("<div class=\"label form-error\">"));
     EXPECT_NE(std::string::npos, page.find("Must be a number"));
-    EXPECT_NE(std::string::npos, page.find(Messages::getMessage("web_bad_fields_values")));
+    EXPECT_NE(std::string::npos, page.find(Messages::getMessage(msg::web_bad_fields_values)));
     EXPECT_NE(std::string::npos, page.find("<legend>Mail</legend>"));
     EXPECT_NE(std::string::npos, page.find("<input type=\"hidden\" name=\"product_list\" value=\"tavix \">"));
-    EXPECT_NE(std::string::npos, page.find(Messages::getMessage("web_params_note")));
+    EXPECT_NE(std::string::npos, page.find(Messages::getMessage(msg::web_params_note)));
 }
 
 TEST_F(WebSettingsPage, ErrorsOfTheBackEnd) {
@@ -253,7 +253,7 @@ TEST_F(WebSettingsPage, ErrorsOfTheBackEnd) {
         return std::string("<omnisetup status=\"ok\"><products><product id=\"p\"/></products></omnisetup>");
     };
     page = pages.get(handleComponentSettings).output();
-    EXPECT_NE(std::string::npos, page.find(Messages::getMessage("web_err_pl_responce_no_prodname")));
+    EXPECT_NE(std::string::npos, page.find(Messages::getMessage(msg::web_err_pl_responce_no_prodname)));
     EXPECT_EQ(std::string::npos, page.find("<form"));
 }
 

@@ -151,9 +151,9 @@ Timed ask(int port, const std::string& method, const std::string& target, const 
 void expectInstallerStopped(const pagetest::HttpResponse& response) {
     EXPECT_EQ(503, response.status) << response.raw.substr(0, 300);
     EXPECT_NE(std::string::npos,
-              response.body.find(escapeHtmlLines(Messages::getMessageIn("en_US", "web_installer_stopped"))))
+              response.body.find(escapeHtmlLines(Messages::getMessageIn("en_US", msg::web_installer_stopped))))
         << response.body;
-    const std::string text = escapeHtmlLines(Messages::getMessageIn("en_US", "web_installer_stopped_text"));
+    const std::string text = escapeHtmlLines(Messages::getMessageIn("en_US", msg::web_installer_stopped_text));
     EXPECT_NE(std::string::npos, response.body.find(text)) << response.body;
 }
 

@@ -44,7 +44,7 @@ TEST_F(WebExaminationPage, IssuesAsTextWithLineBreaksAndOnlyWebLinks) {
     EXPECT_EQ(std::string::npos, page.find("not shown"));
     EXPECT_EQ(std::string::npos, page.find("href=\"javascript"));
     EXPECT_NE(std::string::npos, page.find("<div class=\"label form-error\" id=\"confirmation\">"));
-    EXPECT_NE(std::string::npos, page.find(Messages::getMessage("web_select_checkbox_to_continue")));
+    EXPECT_NE(std::string::npos, page.find(Messages::getMessage(msg::web_select_checkbox_to_continue)));
 }
 
 // A description that comes in pieces (around an element or a comment) is shown whole,
@@ -65,7 +65,7 @@ TEST_F(WebExaminationPage, NoIssuesAndNoWarningsElement) {
     const std::string page = bodyOf(pages.get(handleExamine));
     EXPECT_NE(std::string::npos, page.find("<div class=\"label\"><div class=\"msg-warning\">\n</div>\n"));
     EXPECT_NE(std::string::npos, page.find("<div class=\"label\" id=\"confirmation\">"));
-    EXPECT_EQ(std::string::npos, page.find(Messages::getMessage("web_select_checkbox_to_continue")));
+    EXPECT_EQ(std::string::npos, page.find(Messages::getMessage(msg::web_select_checkbox_to_continue)));
 }
 
 TEST_F(WebExaminationPage, OnlyExactlyTrueConfirms) {

@@ -250,7 +250,7 @@ TEST(PageServerLogin, MalformedOrUnknownCookieGetsTheLoginPage) {
 // One scenario, since at most one session is logged in at a time.
 TEST(PageServerLogin, SecretGateCsrfAndHandedOverId) {
     // A link that does not log in says so on the login page; the page alone does not.
-    const std::string refused = Messages::getMessage("web_login_link_refused");
+    const std::string refused = Messages::getMessage(msg::web_login_link_refused);
     const HttpResponse wrong = get(plainPort(), "/?secret=wrongwrongwrongwrong");
     EXPECT_EQ(200, wrong.status);
     EXPECT_NE(std::string::npos, wrong.body.find(refused)) << wrong.body;

@@ -44,6 +44,7 @@
 #include "support_delayed_link.h"
 #include "support_page_handlers.h"
 #include "support_page_server.h"
+#include "support/MessagesForTesting.h"
 
 using namespace pageserver;
 using namespace pageserver::kit;
@@ -290,7 +291,7 @@ TEST(PasswordLogin, WrongPasswordOrAnotherUserIsRefused) {
 TEST(PasswordLogin, ChangingTheLanguageKeepsTheTypedFields) {
     Fixture f;
     const std::string out = f.loginPost(form(currentUserName(), "typed so far", "de_DE")).output();
-    const std::string german = Messages::getMessage("web_login");
+    const std::string german = Messages::getMessage(msg::web_login);
     Messages::setLocale("en_US");
     EXPECT_EQ(std::string::npos, out.find("msg-error"));
     EXPECT_NE(std::string::npos, out.find("value=\"typed so far\""));
@@ -335,7 +336,7 @@ TEST(PasswordLogin, AfterFiveFailuresAnAddressIsRefusedWithoutAskingPam) {
     for (unsigned i = 0; i < LoginLimit::maxFailures; ++i) {
         const std::string out = f.loginPost(form(currentUserName(), "guess" + std::to_string(i))).output();
         EXPECT_EQ(0u, out.find("HTTP/1.1 200 OK\r\n")) << i;
-        EXPECT_NE(std::string::npos, out.find(Messages::getMessage("web_bad_login"))) << i;
+        EXPECT_NE(std::string::npos, out.find(Messages::getMessage(msg::web_bad_login))) << i;
     }
     EXPECT_EQ(before + LoginLimit::maxFailures, pamChecks());
     const long lockedAt = f.seconds;
@@ -343,7 +344,7 @@ TEST(PasswordLogin, AfterFiveFailuresAnAddressIsRefusedWithoutAskingPam) {
     const std::string refused = f.loginPost(form(currentUserName(), rightPassword)).output();
     EXPECT_EQ(0u, refused.find("HTTP/1.1 429 Too Many Requests\r\nRetry-After: 300\r\n")) << refused.substr(0, 80);
     EXPECT_NE(std::string::npos, refused.find("<div class=\"msg-error\">" +
-                                              format_text(Messages::getMessage("web_login_refused"), "5") + "</div>"));
+                                              format_text(MessagesForTesting::text(msg::web_login_refused.name()), "5") + "</div>"));
     EXPECT_EQ(before + LoginLimit::maxFailures, pamChecks()) << "PAM was asked for a refused address";
     EXPECT_FALSE(loggedIn(f.state));
 
@@ -420,7 +421,7 @@ TEST(PasswordLogin, ALoginPostWithoutTheFormsTokenIsRefusedBeforePam) {
     for (unsigned i = 0; i <= LoginLimit::maxFailures; ++i) {
         const std::string out = f.loginPost(form(currentUserName(), rightPassword, "th_TH"), "192.0.2.1", false).output();
         EXPECT_EQ(0u, out.find(expected)) << out.substr(0, 60);
-        EXPECT_NE(std::string::npos, out.find(Messages::getMessage("web_login_form_expired"))) << i;
+        EXPECT_NE(std::string::npos, out.find(Messages::getMessage(msg::web_login_form_expired))) << i;
         EXPECT_FALSE(loggedIn(f.state));
     }
     // With its own cookies and another token, or the right one with more after it; or
@@ -437,7 +438,7 @@ TEST(PasswordLogin, ALoginPostWithoutTheFormsTokenIsRefusedBeforePam) {
         const HandlerArg arg =
             poster.send(f.state, "POST", form(currentUserName(), rightPassword) + "&csrf_token=" + c.posted);
         EXPECT_EQ(0u, arg.output().find(expected)) << c.posted << " " << c.withCookies;
-        EXPECT_NE(std::string::npos, arg.output().find(Messages::getMessage("web_login_form_expired")))
+        EXPECT_NE(std::string::npos, arg.output().find(Messages::getMessage(msg::web_login_form_expired)))
             << c.posted << " " << c.withCookies;
     }
     EXPECT_EQ(before, pamChecks());
@@ -458,7 +459,7 @@ TEST(PasswordLogin, ALanguageChosenBeforeLoginBelongsToThatBrowser) {
     operatorLogin.query = "secret=abcdefghijabcdefghij";
     pagetest::checkAccessAsTheKit(f.state, operatorLogin);
     const std::string operatorId = f.state.sessions.current()->id();
-    const std::string english = Messages::getMessage("web_login");
+    const std::string english = Messages::getMessage(msg::web_login);
 
     const std::string thai = f.loginPost(form("", "", "th_TH")).output();
     EXPECT_EQ(0u, thai.find("HTTP/1.1 200 OK\r\n"));
@@ -491,7 +492,7 @@ std::string selectedLanguage(const std::string& page) {
 TEST(PasswordLogin, ALanguageAnotherBrowserLoggedInWithIsNotShownToThisOne) {
     Fixture f;
     Browser chooser, other;
-    const std::string english = Messages::getMessage("web_login");
+    const std::string english = Messages::getMessage(msg::web_login);
     EXPECT_EQ("en_US", selectedLanguage(other.send(f.state, "GET").output()));
 
     f.later();
@@ -544,7 +545,7 @@ TEST(PasswordLogin, AForgedExpiredOrReplayedLoginFormIsRefusedBeforePam) {
         {"posted half an hour after its page", halfHour, false, false, false, false},
         {"posted again after it logged in", 0, false, false, true, false},
     };
-    const std::string expired = Messages::getMessage("web_login_form_expired");
+    const std::string expired = Messages::getMessage(msg::web_login_form_expired);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Fixture f;
@@ -674,7 +675,7 @@ TEST(PasswordLogin, ANeighboursWrongPasswordsLeaveTheOperatorsPasswordWorking) {
     Fixture f;
     for (unsigned i = 0; i < LoginLimit::maxFailures; ++i)
         EXPECT_NE(std::string::npos, f.loginPost(form(currentUserName(), "guess"), "2001:db8:1:2::bad").output().find(
-                                         Messages::getMessage("web_bad_login")))
+                                         Messages::getMessage(msg::web_bad_login)))
             << i;
     EXPECT_EQ(0u, f.loginPost(form(currentUserName(), rightPassword), "2001:db8:1:2::bad").output().find("HTTP/1.1 429 "))
         << "the neighbour's own address is locked";
@@ -733,7 +734,7 @@ TEST(PasswordLogin, GuessesFromTheOperatorsAddressesLockTheGuesserNotTheOperator
                             c.operatorAddress)
                       .output();
             if (out.find("HTTP/1.1 429 ") != 0) break;
-            EXPECT_EQ(std::string::npos, out.find(Messages::getMessage("web_login_refused").substr(0, 20)));
+            EXPECT_EQ(std::string::npos, out.find(MessagesForTesting::text(msg::web_login_refused.name()).substr(0, 20)));
             f.seconds += std::atol(pagetest::parseResponse(out).header("retry-after").c_str());
         }
         EXPECT_NE(std::string::npos, out.find("url=/summary.html")) << out.substr(0, 80);
@@ -777,7 +778,7 @@ TEST(PasswordLogin, FreshBrowsersOnASharedAddressGetAHandfulOfTriesAMinute) {
 // language's plural rule for it, so that its last minute is never "1 minutes".
 TEST(PasswordLogin, TheLocksMinutesTakeTheFormOfTheirNumberInEveryLanguage) {
     // What the page said before: the one text for every number.
-    EXPECT_NE(std::string::npos, format_text(Messages::getMessage("web_login_refused"), "1").find("1 minutes"));
+    EXPECT_NE(std::string::npos, format_text(MessagesForTesting::text(msg::web_login_refused.name()), "1").find("1 minutes"));
     Fixture f;
     for (unsigned i = 0; i < LoginLimit::maxFailures; ++i) f.loginPost(form(currentUserName(), "guess"));
     const long lockedAt = f.seconds;
@@ -790,7 +791,7 @@ TEST(PasswordLogin, TheLocksMinutesTakeTheFormOfTheirNumberInEveryLanguage) {
             const std::string out = f.loginPost(form(currentUserName(), rightPassword, language.code)).output();
             Messages::setLocale(language.code);
             const std::string said =
-                format_text(Messages::getMessage(counted_key_in(language.code, msg::web_login_refused, minutes).name()),
+                format_text(Messages::getMessage(counted_key_in(language.code, msg::web_login_refused, minutes)),
                             std::to_string(minutes));
             EXPECT_NE(std::string::npos, out.find("<div class=\"msg-error\">" + escapeHtmlLines(said) + "</div>"))
                 << minutes << " minutes: " << said;
@@ -813,10 +814,10 @@ TEST(PasswordLogin, ARefusedPostSaysAnotherLoginIsBeingChecked) {
     const std::string out = f.loginPost(form(currentUserName(), rightPassword), "198.51.100.99").output();
     EXPECT_EQ(0u, out.find("HTTP/1.1 429 Too Many Requests\r\nRetry-After: 1\r\n")) << out.substr(0, 80);
     EXPECT_NE(std::string::npos,
-              out.find("<div class=\"msg-warning\">" + format_text(Messages::getMessage("web_login_busy"), "1") + "</div>"))
+              out.find("<div class=\"msg-warning\">" + format_text(Messages::getMessage(msg::web_login_busy), "1") + "</div>"))
         << "a notice, not an error";
     EXPECT_EQ(std::string::npos, out.find("msg-error"));
-    EXPECT_EQ(std::string::npos, out.find(format_text(Messages::getMessage("web_login_refused"), "1")));
+    EXPECT_EQ(std::string::npos, out.find(format_text(MessagesForTesting::text(msg::web_login_refused.name()), "1")));
     EXPECT_NE(std::string::npos, out.find("name=\"login\" value=\"" + currentUserName() + "\""));
 }
 
@@ -1383,7 +1384,7 @@ OperatorLogin operatorLogsIn(const Sender& send, double limit, bool formsMayExpi
             break;
         }
         if (formsMayExpire && login.answer.status == 200 &&
-            login.answer.body.find(Messages::getMessage("web_login_form_expired")) != std::string::npos) {
+            login.answer.body.find(Messages::getMessage(msg::web_login_form_expired)) != std::string::npos) {
             ++login.expired;
             continue;
         }
@@ -1439,9 +1440,9 @@ TEST(PasswordLogin, APostWhileACheckRunsWaitsItsTurnAndOneMoreIsToldToComeBack) 
             EXPECT_TRUE(wait == "1" || wait == "2") << i << ": " << wait;
             EXPECT_NE(std::string::npos,
                       refused.body.find("<div class=\"msg-warning\">" +
-                                        format_text(Messages::getMessage("web_login_busy"), wait) + "</div>"))
+                                        format_text(Messages::getMessage(msg::web_login_busy), wait) + "</div>"))
                 << i;
-            EXPECT_EQ(std::string::npos, refused.body.find(Messages::getMessage("web_login_refused").substr(0, 20)));
+            EXPECT_EQ(std::string::npos, refused.body.find(MessagesForTesting::text(msg::web_login_refused.name()).substr(0, 20)));
             EXPECT_NE(std::string::npos, refused.body.find("name=\"login\" value=\"" + currentUserName() + "\""));
         }
         EXPECT_EQ(checks, pamChecks()) << "no other check of the network started while one runs";
@@ -1455,7 +1456,7 @@ TEST(PasswordLogin, APostWhileACheckRunsWaitsItsTurnAndOneMoreIsToldToComeBack) 
         EXPECT_EQ(200, login.status);
         EXPECT_NE(std::string::npos, login.body.find("url=/summary.html"));
         EXPECT_EQ(200, waited.status) << "the waiting post was checked in its turn";
-        EXPECT_NE(std::string::npos, waited.body.find(Messages::getMessage("web_bad_login")));
+        EXPECT_NE(std::string::npos, waited.body.find(Messages::getMessage(msg::web_bad_login)));
         EXPECT_EQ(checks + 1, pamChecks());
         // Posted as a browser does, obeying a Retry-After of the ceiling of checks a second
         // (both checks ran within it).
@@ -1639,7 +1640,7 @@ TEST(PasswordLogin, ACheckPastItsTimeLimitIsGivenUpAndTheNextOneRuns) {
         std::printf("the stalled check answered after %.2f s, the next one after %.2f s\n", stalledSeconds,
                     nextSeconds);
         EXPECT_EQ(200, stalled.status);
-        EXPECT_NE(std::string::npos, stalled.body.find(Messages::getMessage("web_login_unfinished")));
+        EXPECT_NE(std::string::npos, stalled.body.find(Messages::getMessage(msg::web_login_unfinished)));
         EXPECT_NE(std::string::npos, stalled.body.find("name=\"login\" value=\"" + currentUserName() + "\""));
         EXPECT_EQ(std::string::npos, stalled.body.find("url=/summary.html"));
         EXPECT_GE(stalledSeconds, 1.5);
@@ -1651,7 +1652,7 @@ TEST(PasswordLogin, ACheckPastItsTimeLimitIsGivenUpAndTheNextOneRuns) {
         ::unlink((testDir() + "/woke").c_str());
         const pagetest::HttpResponse after = timed("wrong", nextSeconds);
         EXPECT_EQ(200, after.status) << "the page server goes on after the given-up check ended";
-        EXPECT_NE(std::string::npos, after.body.find(Messages::getMessage("web_bad_login")));
+        EXPECT_NE(std::string::npos, after.body.find(Messages::getMessage(msg::web_bad_login)));
     });
 }
 
@@ -1700,7 +1701,7 @@ TEST(PasswordLogin, APamThatNeverReturnsCostsAFewThreadsAndEveryWaitToldIsTrue) 
                     const double sent = seconds();
                     const pagetest::HttpResponse answer = postLoginFrom(from, pages.port, form, rightPassword);
                     Answer a{sent, seconds(), answer.status, std::atol(answer.header("retry-after").c_str()),
-                             answer.body.find(Messages::getMessage("web_login_unfinished")) != std::string::npos};
+                             answer.body.find(Messages::getMessage(msg::web_login_unfinished)) != std::string::npos};
                     {
                         std::lock_guard<std::mutex> held(lock);
                         answers.push_back(a);
@@ -1980,7 +1981,7 @@ TEST(PasswordLogin, ALocalUsersFreshBrowsersLeaveTheOperatorOnLoopbackLoggingIn)
                     const LoginForm form = loginFormFrom("127.0.0.1", pages.port, false);
                     if (form.token.empty()) continue;
                     const pagetest::HttpResponse answer = postLoginFrom("127.0.0.1", pages.port, form, "guess");
-                    if (answer.status == 200 && answer.body.find(Messages::getMessage("web_bad_login")) != std::string::npos) {
+                    if (answer.status == 200 && answer.body.find(Messages::getMessage(msg::web_bad_login)) != std::string::npos) {
                         std::lock_guard<std::mutex> held(lock);
                         checkedAt.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
                     }
@@ -2007,7 +2008,7 @@ TEST(PasswordLogin, ALocalUsersFreshBrowsersLeaveTheOperatorOnLoopbackLoggingIn)
         EXPECT_EQ(200, login.answer.status) << login.told.size() << " posts told to wait";
         EXPECT_NE(std::string::npos, login.answer.body.find("url=/summary.html"));
         EXPECT_LT(login.seconds, 30.0);
-        EXPECT_EQ(std::string::npos, login.answer.body.find(Messages::getMessage("web_login_refused").substr(0, 20)));
+        EXPECT_EQ(std::string::npos, login.answer.body.find(MessagesForTesting::text(msg::web_login_refused.name()).substr(0, 20)));
         // Ten a minute are five in the half minute; a few at once go before them.
         EXPECT_LE(checkedAt.size(), LoginLimit::sharedFailuresPerMinute * seconds / 60 + 3)
             << "about ten checked guesses a minute";
@@ -2035,9 +2036,9 @@ TEST(PasswordLogin, TwoHungChecksFromElsewhereLeaveTheOperatorOnLoopbackLoggingI
             const pagetest::HttpResponse answer =
                 postLoginFrom(from, pages.port, loginFormFrom(from, pages.port), "guess");
             answers.push_back(std::to_string(answer.status) +
-                              (answer.body.find(Messages::getMessage("web_login_unfinished")) != std::string::npos
+                              (answer.body.find(Messages::getMessage(msg::web_login_unfinished)) != std::string::npos
                                    ? " unfinished"
-                               : answer.body.find(Messages::getMessage("web_login_not_answering")) != std::string::npos
+                               : answer.body.find(Messages::getMessage(msg::web_login_not_answering)) != std::string::npos
                                    ? " not answering"
                                    : ""));
             ::unlink(stall.c_str());  // a check that did not run leaves it: not the operator's to meet
@@ -2079,7 +2080,7 @@ public:
                         form.token.empty() ? pagetest::HttpResponse() : postLoginBy(send, form, "guess");
                     const long wait = answer.status == 429 ? std::atol(answer.header("retry-after").c_str()) : 0;
                     std::unique_lock<std::mutex> held(lock);
-                    if (answer.status == 200 && answer.body.find(Messages::getMessage("web_bad_login")) != std::string::npos)
+                    if (answer.status == 200 && answer.body.find(Messages::getMessage(msg::web_bad_login)) != std::string::npos)
                         ++checked;
                     if (answer.status == 429) ++told;
                     changed.notify_all();
@@ -2202,7 +2203,7 @@ TEST(PasswordLogin, FreshBrowserIdsObeyingRetryAfterLeaveTheOperatorOnLoopbackLo
                     const long wait = answer.status == 429 ? std::atol(answer.header("retry-after").c_str()) : 0;
                     std::unique_lock<std::mutex> held(lock);
                     ++browsers;
-                    if (answer.status == 200 && answer.body.find(Messages::getMessage("web_bad_login")) != std::string::npos)
+                    if (answer.status == 200 && answer.body.find(Messages::getMessage(msg::web_bad_login)) != std::string::npos)
                         ++checked;
                     if (answer.status == 429) ++told;
                     changed.notify_all();
@@ -2230,7 +2231,7 @@ TEST(PasswordLogin, FreshBrowserIdsObeyingRetryAfterLeaveTheOperatorOnLoopbackLo
         EXPECT_EQ(200, login.answer.status) << login.told.size() << " posts told to wait";
         EXPECT_NE(std::string::npos, login.answer.body.find("url=/summary.html"));
         EXPECT_LT(login.seconds, 30.0);
-        EXPECT_EQ(std::string::npos, login.answer.body.find(Messages::getMessage("web_login_refused").substr(0, 20)));
+        EXPECT_EQ(std::string::npos, login.answer.body.find(MessagesForTesting::text(msg::web_login_refused.name()).substr(0, 20)));
     });
 }
 
@@ -2255,9 +2256,9 @@ TEST(PasswordLogin, AHungCheckFromAnotherNetworkLeavesTheOperatorAtANewAddressLo
             const pagetest::HttpResponse answer =
                 postLoginFrom("127.0.9.1", pages.port, loginFormFrom("127.0.9.1", pages.port), "guess");
             answers.push_back(std::to_string(answer.status) +
-                              (answer.body.find(Messages::getMessage("web_login_unfinished")) != std::string::npos
+                              (answer.body.find(Messages::getMessage(msg::web_login_unfinished)) != std::string::npos
                                    ? " unfinished"
-                               : answer.body.find(escapeHtmlLines(Messages::getMessage("web_login_not_answering"))) !=
+                               : answer.body.find(escapeHtmlLines(Messages::getMessage(msg::web_login_not_answering))) !=
                                          std::string::npos
                                    ? " not answering"
                                    : ""));

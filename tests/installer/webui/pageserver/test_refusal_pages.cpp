@@ -21,6 +21,7 @@
 #include "support/LogCapture.h"
 #include "support_page_handlers.h"
 #include "support_page_server.h"
+#include "support/MessagesForTesting.h"
 
 using namespace pageserver;
 using namespace pageserver::kit;
@@ -36,7 +37,7 @@ void expectWizardRefusal(const pagetest::HttpResponse& answer, int status, const
                          RefusalViewer viewer = RefusalViewer::visitor) {
     EXPECT_EQ(status, answer.status) << answer.raw.substr(0, 200);
     const std::string& page = answer.body;
-    const auto text = [&locale](const char* key) { return escapeHtmlLines(Messages::getMessageIn(locale, key)); };
+    const auto text = [&locale](const char* key) { return escapeHtmlLines(MessagesForTesting::textIn(locale, key)); };
     EXPECT_NE(std::string::npos, page.find("<link rel=\"stylesheet\" type=\"text/css\" href=\"/css/style.css?"))
         << page;
     if (viewer == RefusalViewer::loggedIn) {
@@ -51,7 +52,7 @@ void expectWizardRefusal(const pagetest::HttpResponse& answer, int status, const
     EXPECT_NE(std::string::npos, page.find("<html lang=\"" + lang + "\"")) << page;
     EXPECT_NE(std::string::npos, page.find("<h2>" + text(titleKey) + "</h2>")) << page;
     EXPECT_NE(std::string::npos, page.find("<a href=\"/\">" + text("web_refused_back") + "</a>")) << page;
-    EXPECT_NE(Messages::getMessageIn(locale, titleKey), Messages::getMessageIn("en_US", titleKey))
+    EXPECT_NE(MessagesForTesting::textIn(locale, titleKey), MessagesForTesting::textIn("en_US", titleKey))
         << "a language of its own";
 }
 
@@ -198,7 +199,7 @@ TEST(RefusalPages, EveryRefusalOfTheGateIsAWizardPageInTheInstallersLanguage) {
         write(arg);
         return pagetest::parseResponse(arg.output());
     };
-    const auto german = [](const char* key) { return escapeHtmlLines(Messages::getMessageIn("de_DE", key)); };
+    const auto german = [](const char* key) { return escapeHtmlLines(MessagesForTesting::textIn("de_DE", key)); };
 
     const struct {
         const char* name;

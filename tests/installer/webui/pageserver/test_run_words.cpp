@@ -25,31 +25,31 @@ namespace {
 
 struct KindRow {
     const char* kind;  // as the answer's run_kind; "" for an answer without one
-    const char* headingKey;
+    MessageKey headingKey;
     const char* headerClass;
-    const char* examineHeadingKey;
-    const char* cancelKey;
-    const char* cancelConfirmKey;
+    MessageKey examineHeadingKey;
+    MessageKey cancelKey;
+    MessageKey cancelConfirmKey;
 };
 
 // Every kind of run has its own heading and cancel words; the kinds that change only
 // components share the header's picture with their pages before the choice.
 const KindRow kinds[] = {
-    {"install", "web_install_heading", "install_upgrade_product", "web_examine_before_installing",
-     "web_cancel_installation", "web_install_cancel_confirm"},
-    {"upgrade", "web_upgrade_heading", "install_upgrade_product", "web_examine_before_upgrading",
-     "web_cancel_product_upgrade", "web_upgrade_cancel_confirm"},
-    {"update", "web_update_components_intro", "update_components", "examine_presetup", "web_cancel_updating",
-     "web_uc_cancel_confirm"},
-    {"add_remove", "web_add_components_intro", "add_remove_components", "web_examine_before_changing",
-     "web_cancel_modifying", "web_ac_cancel_confirm"},
-    {"removal", "web_remove_components_heading", "add_remove_components", "web_examine_before_removing",
-     "web_cancel_removal", "web_removal_cancel_confirm"},
+    {"install", msg::web_install_heading, "install_upgrade_product", msg::web_examine_before_installing,
+     msg::web_cancel_installation, msg::web_install_cancel_confirm},
+    {"upgrade", msg::web_upgrade_heading, "install_upgrade_product", msg::web_examine_before_upgrading,
+     msg::web_cancel_product_upgrade, msg::web_upgrade_cancel_confirm},
+    {"update", msg::web_update_components_intro, "update_components", msg::examine_presetup, msg::web_cancel_updating,
+     msg::web_uc_cancel_confirm},
+    {"add_remove", msg::web_add_components_intro, "add_remove_components", msg::web_examine_before_changing,
+     msg::web_cancel_modifying, msg::web_ac_cancel_confirm},
+    {"removal", msg::web_remove_components_heading, "add_remove_components", msg::web_examine_before_removing,
+     msg::web_cancel_removal, msg::web_removal_cancel_confirm},
     // An error answer, or one that names a kind this page server does not know.
-    {"", "web_short_or_intro", "install_upgrade_product", "examine_presetup", "web_cancel_installation",
-     "web_install_cancel_confirm"},
-    {"reinstall", "web_short_or_intro", "install_upgrade_product", "examine_presetup", "web_cancel_installation",
-     "web_install_cancel_confirm"},
+    {"", msg::web_short_or_intro, "install_upgrade_product", msg::examine_presetup, msg::web_cancel_installation,
+     msg::web_install_cancel_confirm},
+    {"reinstall", msg::web_short_or_intro, "install_upgrade_product", msg::examine_presetup, msg::web_cancel_installation,
+     msg::web_install_cancel_confirm},
 };
 
 std::string answerOf(const KindRow& row, const std::string& body) {
@@ -58,7 +58,7 @@ std::string answerOf(const KindRow& row, const std::string& body) {
     return root + ">" + body + "</omnisetup>";
 }
 
-std::string text(const char* key) { return Messages::getMessage(key); }
+std::string text(MessageKey key) { return Messages::getMessage(key); }
 
 // The one link that cancels carries the row's text, and no other kind's cancel text
 // is a link on the page.
@@ -66,12 +66,12 @@ void expectCancelLink(const std::string& page, const KindRow& row) {
     EXPECT_NE(std::string::npos, page.find(">" + text(row.cancelKey) + "</a>")) << page;
     for (const KindRow& other : kinds) {
         if (text(other.cancelKey) != text(row.cancelKey)) {
-            EXPECT_EQ(std::string::npos, page.find(">" + text(other.cancelKey) + "</a>")) << other.cancelKey;
+            EXPECT_EQ(std::string::npos, page.find(">" + text(other.cancelKey) + "</a>")) << other.cancelKey.name();
         }
     }
 }
 
-void expectHeader(const std::string& page, const KindRow& row, const char* headingKey) {
+void expectHeader(const std::string& page, const KindRow& row, MessageKey headingKey) {
     EXPECT_NE(std::string::npos, page.find("<h1>" + text(headingKey) + "</h1>")) << page;
     EXPECT_NE(std::string::npos, page.find(std::string("<div class=\"page-header ") + row.headerClass + "\">"));
 }
@@ -133,14 +133,14 @@ TEST_F(RunWordsOfThePages, TheCancelQuestionsShowNoBackslash) {
     for (const char* locale : {"fr_FR", "ca_ES", "it_IT", "el_GR"}) {
         Messages::setLocale(locale);
         for (const KindRow& row : kinds) {
-            SCOPED_TRACE(std::string(locale) + " " + row.cancelConfirmKey);
+            SCOPED_TRACE(std::string(locale) + " " + row.cancelConfirmKey.name());
             const std::string question = dialogText(row.cancelConfirmKey);
             EXPECT_EQ(std::string::npos, question.find("\\u005C")) << question;
             EXPECT_NE(std::string::npos, question.find("\\u000A")) << question;
         }
     }
     Messages::setLocale("fr_FR");
-    EXPECT_NE(std::string::npos, dialogText("web_upgrade_cancel_confirm").find("n\\u0027est"));
+    EXPECT_NE(std::string::npos, dialogText(msg::web_upgrade_cancel_confirm).find("n\\u0027est"));
     Messages::setLocale("en_US");
 }
 
@@ -172,7 +172,7 @@ TEST_F(RunWordsOfThePages, TheProductPageAskedAgainNamesTheChosenRun) {
         const std::string page = bodyOf(pages.get(handleProductSelection));
         expectHeader(page, words, words.headingKey);
         expectCancelLink(page, words);
-        const char* question = &words == &row ? row.cancelConfirmKey : "web_iup_cancel_confirm";
+        const MessageKey question = &words == &row ? row.cancelConfirmKey : msg::web_iup_cancel_confirm;
         EXPECT_NE(std::string::npos, page.find("confirm('" + dialogText(question) + "')")) << page;
     }
 }
@@ -195,13 +195,13 @@ TEST_F(RunWordsOfThePages, TheProductPageBeforeTheChoiceNamesWhatItsRowsOffer) {
         std::string rows;
         bool typesPage;
         std::size_t words;  // the row of kinds whose heading and cancel link show
-        const char* captionKey;
+        MessageKey captionKey;
     } rows[] = {
-        {"an installed product with a newer release", "", upgradeRow, false, 1, "web_select_products_upgrade"},
-        {"a product not installed", "", installRow, false, 0, "web_select_products_install"},
-        {"both", "", upgradeRow + installRow, false, 5, "web_select_products"},
-        {"a chosen upgrade asked again", "upgrade", upgradeRow, false, 1, "web_select_products_upgrade"},
-        {"the installation types", "", installRow, true, 0, "web_select_installation_types"},
+        {"an installed product with a newer release", "", upgradeRow, false, 1, msg::web_select_products_upgrade},
+        {"a product not installed", "", installRow, false, 0, msg::web_select_products_install},
+        {"both", "", upgradeRow + installRow, false, 5, msg::web_select_products},
+        {"a chosen upgrade asked again", "upgrade", upgradeRow, false, 1, msg::web_select_products_upgrade},
+        {"the installation types", "", installRow, true, 0, msg::web_select_installation_types},
     };
     pages.currentPage = "releases";
     for (const char* locale : {"en_US", "ja_JP"}) {
@@ -248,8 +248,8 @@ TEST_F(RunWordsOfThePages, TheProductRowsHeadTheirReleasesWithTheirRun) {
     for (const auto& language : languages) {
         SCOPED_TRACE(language.locale);
         ASSERT_TRUE(pages.state.backend.switchLocale(language.locale));
-        EXPECT_EQ(text(runWordsOf("upgrade").releaseKey), language.upgradeTo);
-        EXPECT_EQ(text(runWordsOf("install").releaseKey), language.installVersion);
+        EXPECT_EQ(text(runWordsOf("upgrade").releaseKey.value()), language.upgradeTo);
+        EXPECT_EQ(text(runWordsOf("install").releaseKey.value()), language.installVersion);
         pages.answer = [&rows](const std::string&) {
             return "<omnisetup status=\"ok\"><products>" + rows + "</products></omnisetup>";
         };
@@ -262,7 +262,7 @@ TEST_F(RunWordsOfThePages, TheProductRowsHeadTheirReleasesWithTheirRun) {
     for (const auto& language : Messages::getLanguageList()) {
         SCOPED_TRACE(language.first);
         Messages::setLocale(language.first);
-        EXPECT_NE(text(runWordsOf("upgrade").releaseKey), text(runWordsOf("install").releaseKey));
+        EXPECT_NE(text(runWordsOf("upgrade").releaseKey.value()), text(runWordsOf("install").releaseKey.value()));
     }
     Messages::setLocale("en_US");
 }
@@ -275,8 +275,8 @@ TEST_F(RunWordsOfThePages, TheProgressPageNamesTheRunInItsHeading) {
         const std::string page = bodyOf(pages.get(handleInstallProgress));
         expectHeader(page, row, row.headingKey);
         // Over an update or a change of components, no heading of an installation.
-        if (std::string(row.headingKey) != "web_short_or_intro") {
-            EXPECT_EQ(std::string::npos, page.find(text("web_short_or_intro")));
+        if (std::string(row.headingKey.name()) != msg::web_short_or_intro.name()) {
+            EXPECT_EQ(std::string::npos, page.find(text(msg::web_short_or_intro)));
         }
     }
 }

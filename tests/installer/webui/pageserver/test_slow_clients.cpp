@@ -31,6 +31,7 @@
 #include "support/LogCapture.h"
 #include "support/Scratch.h"
 #include "support_page_server.h"
+#include "support/MessagesForTesting.h"
 
 using namespace pageserver;
 using namespace pageserver::kit;
@@ -396,7 +397,7 @@ TEST(SlowClients, TheRefusalsLineTakesTheFormOfTheAddresssCount) {
             setServerLogLocale(c.locale);
             const auto lineOf = [&c](const std::string& row) {
                 // Each row by its name, as the catalogue holds it: the store's plain lookup.
-                return format_text(Messages::getMessageIn(c.locale, row.c_str()), "127.0.0.5", c.held, c.held + 1);
+                return format_text(MessagesForTesting::textIn(c.locale, row.c_str()), "127.0.0.5", c.held, c.held + 1);
             };
             const std::string expected = lineOf(std::string(key) + c.row);
             // A row that reads as another would let the wrong one pass.

@@ -106,14 +106,14 @@ TEST(Templates, MissingVariableIsAddedEmpty) {
 TEST(Templates, CatalogueTextFollowsTheLanguage) {
     testsupport::quietLog();
     Messages::setLocale("de_DE");
-    const std::string germanText = Messages::getMessage("web_login");
+    const std::string germanText = Messages::getMessage(msg::web_login);
     HandlerArg arg;
     TemplateVariables none;
     const std::string templ = "{web_login}";
     send_html_chunk(arg, templ.data(), templ.size(), none);
     Messages::setLocale("en_US");
     EXPECT_EQ(germanText, arg.output());
-    EXPECT_NE(Messages::getMessage("web_login"), arg.output());
+    EXPECT_NE(Messages::getMessage(msg::web_login), arg.output());
 }
 
 TEST(Templates, StopsWhereTheOutputIsFull) {

@@ -16,6 +16,7 @@
 #include "installer/webui/pageserver/PageRender.h"
 #include "messages/Addresses.h"
 #include "support/LogCapture.h"
+#include "support/MessagesForTesting.h"
 
 using namespace pageserver;
 using namespace pageserver::kit;
@@ -139,13 +140,13 @@ TEST(WebLook, EveryPageHasItsFooterInEveryLanguage) {
     for (const auto& language : languages) {
         SCOPED_TRACE(language.second);
         Messages::setLocale(language.second);
-        const std::string copyright = Messages::getMessage("web_copyright");
+        const std::string copyright = Messages::getMessage(msg::web_copyright);
         EXPECT_EQ(std::string::npos, copyright.find("\xC2\xA9")) << "the sign is the page's";
         EXPECT_EQ(std::string::npos, copyright.find("&copy;")) << "the sign is the page's";
         const std::string copyrightLine =
-            maker + "&copy; " + copyright + " " + Messages::getMessage("web_copyright_notice") + "</a>";
-        const std::string termsLine = Messages::getMessage("web_omnisetup_using") + " " + terms +
-                                      Messages::getMessage("web_terms_conditions") + "</a>";
+            maker + "&copy; " + copyright + " " + Messages::getMessage(msg::web_copyright_notice) + "</a>";
+        const std::string termsLine = Messages::getMessage(msg::web_omnisetup_using) + " " + terms +
+                                      Messages::getMessage(msg::web_terms_conditions) + "</a>";
         for (const auto& t : templates) {
             SCOPED_TRACE(t.name);
             HandlerArg arg;
@@ -156,7 +157,7 @@ TEST(WebLook, EveryPageHasItsFooterInEveryLanguage) {
             ASSERT_NE(std::string::npos, footer);
             EXPECT_NE(std::string::npos, page.find(copyrightLine, footer));
             EXPECT_EQ(t.terms, page.find(termsLine, footer) != std::string::npos);
-            EXPECT_EQ(t.terms, page.find(Messages::getMessage("web_omnisetup_using")) != std::string::npos);
+            EXPECT_EQ(t.terms, page.find(Messages::getMessage(msg::web_omnisetup_using)) != std::string::npos);
         }
     }
     Messages::setLocale("en_US");
@@ -173,7 +174,7 @@ TEST(WebLook, ThePreferencesMarkTheRequiredFields) {
     const std::string star = "<b class=\"required\">*</b>";
     for (const char* key : {"web_mirror_url", "web_local_path", "web_storage_directory"}) {
         SCOPED_TRACE(key);
-        const std::string text = Messages::getMessage(key);
+        const std::string text = MessagesForTesting::text(key);
         const std::size_t label = page.find(text);
         ASSERT_NE(std::string::npos, label);
         const std::size_t mark = page.find(star, label);
@@ -183,7 +184,7 @@ TEST(WebLook, ThePreferencesMarkTheRequiredFields) {
             << "only blanks between the label and its star";
         EXPECT_EQ("</span>", page.substr(mark + star.size(), 7));
     }
-    EXPECT_NE(std::string::npos, page.find(star + Messages::getMessage("web_required_preferences")));
+    EXPECT_NE(std::string::npos, page.find(star + Messages::getMessage(msg::web_required_preferences)));
     // The star is markup, not a picture the style sheet adds and a reader cannot find.
     EXPECT_EQ(std::string::npos, embedded("/css/style.css").find("content:"));
 }
