@@ -137,10 +137,10 @@ void Options::buildCommandOptions(const std::string& word, std::uint64_t level, 
         case GROUP_INSTALL:
             command->add_options()("preset", po::value<std::string>(), text(msg::usage_opt_install_preset))(
                 "with", listValue("name ..."), text(msg::usage_opt_install_with))("without", listValue("name ..."),
-                                                                               text(msg::usage_opt_install_without))(
+                                                                                  text(msg::usage_opt_install_without))(
                 "components", listValue("name ..."), text(msg::usage_opt_install_components))(
-                "options", listValue("name=value ..."), text(msg::usage_opt_install_options))("dry-run", po::bool_switch(),
-                                                                                           text(msg::usage_opt_dry_run));
+                "options", listValue("name=value ..."), text(msg::usage_opt_install_options))(
+                "dry-run", po::bool_switch(), text(msg::usage_opt_dry_run));
             break;
         case GROUP_UPGRADE:
             command->add_options()("dry-run", po::bool_switch(), text(msg::usage_opt_dry_run));
@@ -152,13 +152,13 @@ void Options::buildCommandOptions(const std::string& word, std::uint64_t level, 
         case GROUP_ADD_REMOVE:
             command->add_options()("components", listValue("name ...")->required(),
                                    text(msg::usage_opt_addremove_components))("dry-run", po::bool_switch(),
-                                                                           text(msg::usage_opt_dry_run));
+                                                                              text(msg::usage_opt_dry_run));
             break;
         case GROUP_LIST:
             command->add_options()("presets", po::bool_switch(), text(msg::usage_opt_list_presets))(
                 "components", po::bool_switch(), text(msg::usage_opt_list_components))(
-                "options", currentSwitch(showOptions), text(msg::usage_opt_list_options))("sources", po::bool_switch(),
-                                                                                       text(msg::usage_opt_list_sources));
+                "options", currentSwitch(showOptions), text(msg::usage_opt_list_options))(
+                "sources", po::bool_switch(), text(msg::usage_opt_list_sources));
             break;
         case GROUP_STOP:
             command->add_options()("terminate", currentSwitch(terminateRunning), text(msg::usage_opt_stop_terminate));
@@ -171,7 +171,8 @@ void Options::buildCommandOptions(const std::string& word, std::uint64_t level, 
 
     auto addVerboseAndCompletion = [&](po::options_description& g) {
         g.add_options()("verbose,v", po::value<std::uint64_t>(&verbosity)->implicit_value(1),
-                        text(msg::usage_opt_verbose))("completion,c", po::bool_switch(), text(msg::usage_opt_completion));
+                        text(msg::usage_opt_verbose))("completion,c", po::bool_switch(),
+                                                      text(msg::usage_opt_completion));
     };
 
     const std::string w = row->word;
@@ -197,9 +198,11 @@ void Options::buildCommandOptions(const std::string& word, std::uint64_t level, 
         download->add_options()(
             "source", po::value<std::string>()->notifier([src](const std::string& v) { setSourceUrl(*src, v); }),
             text(msg::usage_opt_source))("target", po::value<std::string>(&target), text(msg::usage_opt_target))(
-            "tries", tries, (std::string(text(msg::usage_opt_tries)) + " (" + text(msg::tries_count_note) + ")").c_str());
+            "tries", tries,
+            (std::string(text(msg::usage_opt_tries)) + " (" + text(msg::tries_count_note) + ")").c_str());
         if (full || parsing)
-            download->add_options()("ext-catalog-url", po::value<std::string>(&extCatalogUrl), text(msg::usage_opt_ext));
+            download->add_options()("ext-catalog-url", po::value<std::string>(&extCatalogUrl),
+                                    text(msg::usage_opt_ext));
 
         auto proxy = group(msg::usage_hdr_proxy_opts);
         proxy->add_options()("proxy-host", po::value<std::string>(&proxyHost), text(msg::usage_opt_proxy_host))(
@@ -239,9 +242,10 @@ void Options::buildCommandOptions(const std::string& word, std::uint64_t level, 
                 "disable-self-upgrade", currentSwitch(disableSelfUpgrade), text(msg::usage_opt_no_self_upgrade));
 
         auto general = group(msg::usage_hdr_general_opts);
-        general->add_options()("help", text(msg::usage_opt_help))("xml", currentSwitch(xml_output), text(msg::usage_opt_xml))(
+        general->add_options()("help", text(msg::usage_opt_help))("xml", currentSwitch(xml_output),
+                                                                  text(msg::usage_opt_xml))(
             "debug", currentSwitch(debug), text(msg::usage_opt_debug))("truncate-log", currentSwitch(truncateLog),
-                                                                    text(msg::usage_opt_truncate_log))(
+                                                                       text(msg::usage_opt_truncate_log))(
             "separate-logs", currentSwitch(separateLogs), text(msg::usage_opt_separate_log))(
             "email", po::value<std::string>(&notifyEmail), text(msg::usage_opt_email));
         if (full || parsing) addVerboseAndCompletion(*general);
@@ -433,10 +437,11 @@ void Options::printCommandHelp() {
 void Options::printCommands() const { std::cout << Messages::getMessage(msg::usage_commands) << std::flush; }
 
 void Options::printUsage() const {
-    for (const MessageKey key : {msg::usage_header, msg::usage_install, msg::usage_remove, msg::usage_upgrade, msg::usage_selectors,
-                            msg::usage_list, msg::usage_feedback, msg::usage_download, msg::usage_proxy, msg::usage_override,
-                            msg::usage_no_warn, msg::usage_automation, msg::usage_web, msg::usage_console, msg::usage_obsolete,
-                            msg::usage_deprecated, msg::usage_logging, msg::usage_help, msg::usage_end})
+    for (const MessageKey key :
+         {msg::usage_header, msg::usage_install, msg::usage_remove, msg::usage_upgrade, msg::usage_selectors,
+          msg::usage_list, msg::usage_feedback, msg::usage_download, msg::usage_proxy, msg::usage_override,
+          msg::usage_no_warn, msg::usage_automation, msg::usage_web, msg::usage_console, msg::usage_obsolete,
+          msg::usage_deprecated, msg::usage_logging, msg::usage_help, msg::usage_end})
         std::cout << Messages::getMessage(key);
     std::cout << std::flush;
 }

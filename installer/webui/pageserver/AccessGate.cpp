@@ -447,9 +447,9 @@ void loginPage(PageServerState& state, kit::HandlerArg& arg, bool linkRefused) {
     const std::string token = hasFormVariable(arg.body, "csrf_token") ? wholeFormValue(arg.body, "csrf_token") : "";
     if (state.forms.check(token, browser.id) != LoginForms::Check::valid) {
         state.logins.log("token", arg.remoteAddress, kit::serverLogText(msg::web_log_no_token, arg.remoteAddress));
-        return writeFormExpiredPage(state, arg, browser, linkRefused,
-                                    isFormOfAnEarlierWizard(state, arg) ? msg::web_wizard_restarted
-                                                                        : msg::web_login_form_expired);
+        return writeFormExpiredPage(
+            state, arg, browser, linkRefused,
+            isFormOfAnEarlierWizard(state, arg) ? msg::web_wizard_restarted : msg::web_login_form_expired);
     }
     LoginPost post;
     post.locale = trimmedField(arg.body, "login_locale", 20);

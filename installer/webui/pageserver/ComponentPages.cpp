@@ -34,11 +34,13 @@ struct PageRow {
 const PageRow& rowOf(ComponentPageKind kind) {
     static const PageRow rows[] = {
         {protocol::command::getComponentsList, msg::web_short_or_intro, "inline", "install_upgrade_product",
-         msg::web_cancel_installation, msg::web_iup_cancel_confirm, "yes", true, "false", "true", msg::web_components_intro},
+         msg::web_cancel_installation, msg::web_iup_cancel_confirm, "yes", true, "false", "true",
+         msg::web_components_intro},
         {protocol::command::getComponentsForUpdate, msg::web_update_components_intro, "none", "update_components",
          msg::web_cancel_updating, msg::web_uc_cancel_confirm, "no", false, "true", "true", msg::web_components_update},
         {protocol::command::getComponentsForUpdate, msg::web_add_components_intro, "none", "add_remove_components",
-         msg::web_cancel_modifying, msg::web_ac_cancel_confirm, "yes", false, "false", "false", msg::web_components_add},
+         msg::web_cancel_modifying, msg::web_ac_cancel_confirm, "yes", false, "false", "false",
+         msg::web_components_add},
     };
     return rows[static_cast<int>(kind)];
 }

@@ -154,15 +154,15 @@ void productSelectionPage(PageServerState& state, kit::HandlerArg& arg, bool typ
     if (!v["products_list"].empty())
         v["page_caption"] = Messages::getMessage(typesPage ? msg::web_select_installation_types : words.choiceKey);
     else if (answer.errorText.empty())
-        answer.warnings.push_back(PageMessage::text(
-            Messages::getMessage(anyProduct ? msg::web_products_allready_installed : msg::releases_reporter_list_empty)));
+        answer.warnings.push_back(PageMessage::text(Messages::getMessage(
+            anyProduct ? msg::web_products_allready_installed : msg::releases_reporter_list_empty)));
     v["run_heading"] = Messages::getMessage(words.headingKey);
     v["cancel_text"] = Messages::getMessage(words.cancelKey);
     v["cancel_confirm"] = dialogText(kind.empty() ? msg::web_iup_cancel_confirm : words.cancelConfirmKey);
     v["csrf_token"] = getCsrfToken(state);
     if (anyProduct && feedback)
-        v["customer_feedback_block"] =
-            std::string(feedbackBlock) + Messages::getMessage(msg::web_customer_feedback) + "\n  </div>\n</label><br/>\n";
+        v["customer_feedback_block"] = std::string(feedbackBlock) + Messages::getMessage(msg::web_customer_feedback) +
+                                       "\n  </div>\n</label><br/>\n";
     finishPage(arg, "iup.html", v, answer.warnings, answer.errorText);
 }
 
@@ -211,7 +211,8 @@ ProductOffer appendProductChoice(const TiXmlElement& product, TemplateVariables&
         "            </div>\n            <div class=\"select-product-install\">\n              <table "
         "cellspacing=\"0\">\n                <tr>\n                  <th id=\"relhead_" +
         html(id) + "\">" +
-        Messages::getMessage(*runWordsOf(installed ? protocol::runKind::upgrade : protocol::runKind::install).releaseKey) +
+        Messages::getMessage(
+            *runWordsOf(installed ? protocol::runKind::upgrade : protocol::runKind::install).releaseKey) +
         "</th>\n                  <td colspan=\"2\">\n";
     if (labelOnly) {
         row += "                    <label>" + html(releaseTitle(chosen)) + "</label>\n";

@@ -39,7 +39,8 @@ const RefusalKind refusalKinds[] = {
      msg::web_refused_bad_request_text, false},
     {Refusal::tooLarge, 413, "HTTP/1.1 413 Request Entity Too Large\r\n", msg::web_refused_too_large,
      msg::web_refused_too_large_text, false},
-    {Refusal::busy, 503, "HTTP/1.1 503 Service Unavailable\r\n", msg::web_refused_busy, msg::web_refused_busy_text, true},
+    {Refusal::busy, 503, "HTTP/1.1 503 Service Unavailable\r\n", msg::web_refused_busy, msg::web_refused_busy_text,
+     true},
     // An error inside the page server: its text is the caller's.
     {Refusal::internalError, 200, "HTTP/1.1 200 OK\r\n", msg::web_refused_internal, std::nullopt, false},
     {Refusal::installerStopped, 503, "HTTP/1.1 503 Service Unavailable\r\n", msg::web_installer_stopped,

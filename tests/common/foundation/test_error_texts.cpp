@@ -46,10 +46,12 @@ TEST(ErrorTexts, FoundationErrorsSpeakTheStoresLanguage) {
     ASSERT_EQ(::getaddrinfo("127.0.0.1", nullptr, &hints, &numeric), 0);
     numeric->ai_family = AF_UNIX;
     const std::vector<RaisedText> cases = {
-        {"a command that exits with 3", [] {
+        {"a command that exits with 3",
+         [] {
              SystemCmd cmd("env A=1 sh -c 'exit 3'", SystemCmd::read);
              cmd.check();
-         }, errkind::commandFailed,
+         },
+         errkind::commandFailed,
          [] { return format_text(Messages::getMessageIn("de_DE", msg::err_exec_code), 3, "-c"); }},
         {"a command whose output is asked for and that fails", [] { get_command_output("env X=1 false"); },
          errkind::commandFailed,

@@ -17,9 +17,9 @@
 #include "common/packages/PackageCache.h"
 #include "common/packages/PackageFile.h"
 #include "support/ErrorChecks.h"
+#include "support/MessagesForTesting.h"
 #include "support/Printed.h"
 #include "support/Text.h"
-#include "support/MessagesForTesting.h"
 
 using testsupport::TextStream;
 

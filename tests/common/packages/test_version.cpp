@@ -365,7 +365,8 @@ TEST(VersionDebianRule, TextCompareAgreesWithTheParsedCompare) {
 TEST(VersionDebianRule, TextCompareRefusesAnEmptyText) {
     const ErrorKind emptyVersion{ErrorClass::repository, RetryAdvice::none, SystemState::stable, SupportAdvice::need};
     for (const auto& [a, b] : {std::pair<const char*, const char*>{"", "1"}, {"1", ""}, {"", ""}})
-        EXPECT_RAISES(DebVersion::compareTexts(a, b), emptyVersion, Messages::getMessage(msg::err_empty_version) + "\n");
+        EXPECT_RAISES(DebVersion::compareTexts(a, b), emptyVersion,
+                      Messages::getMessage(msg::err_empty_version) + "\n");
 }
 
 TEST(VersionDebianRule, SettersChangeHowTheTextIsRead) {

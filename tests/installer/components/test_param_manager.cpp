@@ -22,10 +22,10 @@
 #include "installer/options/Options.h"
 #include "support/Commands.h"
 #include "support/ErrorChecks.h"
+#include "support/MessagesForTesting.h"
 #include "support/OptionStore.h"
 #include "support/Scratch.h"
 #include "support_components.h"
-#include "support/MessagesForTesting.h"
 
 namespace {
 

@@ -483,8 +483,9 @@ TEST_F(DownloaderTest, SilentHostIsShownAsWaitedFor) {
                     }
                 }
                 const std::string console = testing::internal::GetCapturedStderr();
-                const std::string waiting = Messages::getMessage(msg::download_file) + "file: waiting for 127.0.0.1:" +
-                                            std::to_string(silent.port) + " to answer, " + shown;
+                const std::string waiting = Messages::getMessage(msg::download_file) +
+                                            "file: waiting for 127.0.0.1:" + std::to_string(silent.port) +
+                                            " to answer, " + shown;
                 const std::string log = Log::record.str();
                 EXPECT_NE(log.find(waiting + "\n"), std::string::npos) << log;
                 EXPECT_EQ(log.find(waiting), log.rfind(waiting)) << log;
@@ -541,7 +542,8 @@ TEST_F(DownloaderTest, DownloadUrlBoundsBodyAndStall) {
     EXPECT_RAISES(downloadUrl(server.base("missing"), noProxy), errkind::system,
                   downloadFailed(server.base("missing"), statusWords(404)));
     // The text of the key ends in a line break of its own.
-    EXPECT_RAISES(downloadUrl(server.base("big"), noProxy), errkind::system, Messages::getMessage(msg::err_no_space2) + "\n");
+    EXPECT_RAISES(downloadUrl(server.base("big"), noProxy), errkind::system,
+                  Messages::getMessage(msg::err_no_space2) + "\n");
     const auto begin = std::chrono::steady_clock::now();
     EXPECT_RAISES(downloadUrl(server.base("stall"), noProxy), errkind::system, downloadFailed(server.base("stall"), tooSlow()));
     EXPECT_LT(std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - begin).count(), 8);

@@ -39,8 +39,8 @@ protected:
     // items, each a whole line.
     std::string loggedAfterDownload() const {
         const std::string log = Log::record.str();
-        const std::string done = Messages::getMessage(msg::download_file) + server.base("") + (kRequest + 1) + ": 100% " +
-                                 Messages::getMessage(msg::download_done) + "\n";
+        const std::string done = Messages::getMessage(msg::download_file) + server.base("") + (kRequest + 1) +
+                                 ": 100% " + Messages::getMessage(msg::download_done) + "\n";
         const size_t at = log.rfind(done);
         return at == std::string::npos ? "(no completed download in the log)" : log.substr(at + done.size());
     }

@@ -276,7 +276,8 @@ TEST_F(CommandSyntaxTest, HiddenOptionWarnsAndGoesOn) {
     Log::consoleLevel = -1;
     Options& o = parse({"install", "--repatch"});
     EXPECT_EQ(o.commandKind, CMD_CHANGE);
-    EXPECT_THAT(logText(), HasSubstr(format_text_list(Messages::getMessage(msg::warn_deprecated_option), {"--repatch"})));
+    EXPECT_THAT(logText(),
+                HasSubstr(format_text_list(Messages::getMessage(msg::warn_deprecated_option), {"--repatch"})));
 }
 
 TEST_F(CommandSyntaxTest, CompletionOfInstall) {

@@ -336,9 +336,10 @@ LANGUAGE_TEST_F(hu_HU, HungarianStore, TextsReadAsTheOperatorSeesThem) {
         joined({"err_prod_ver_already_installed"}, {"12.5.30", "tavix"}).rfind("A(z) 12.5.30 verzió a(z) 'tavix'", 0),
         0u);
     EXPECT_NE(joined({"err_bool_val"}, {"maybe", "SKIP"}).find("'yes' vagy a 'no'"), std::string::npos);
-    EXPECT_EQ(Messages::getMessage(msg::releases_upgrade_request1) + "Tavix 12.5.30" +
-                  Messages::getMessage(msg::releases_upgrade_request2),
-              "Az Ön rendszerén a(z) Tavix 12.5.30 termékverzió van telepítve. Szeretné elvégezni a verziófrissítését?");
+    EXPECT_EQ(
+        Messages::getMessage(msg::releases_upgrade_request1) + "Tavix 12.5.30" +
+            Messages::getMessage(msg::releases_upgrade_request2),
+        "Az Ön rendszerén a(z) Tavix 12.5.30 termékverzió van telepítve. Szeretné elvégezni a verziófrissítését?");
     EXPECT_EQ(Messages::getMessage(msg::download_file) + "a.rpm", "Fájl letöltése a.rpm");
     EXPECT_EQ(joined({"pkg_select_depend"}, {"libc", "php"}), "    \"libc\" / \"php\"");
     EXPECT_EQ(joined({"components_page_num_selected"}, {"3", "12"}), "3 / 12 összetevő van kiválasztva.");

@@ -373,8 +373,9 @@ LANGUAGE_TEST_F(zh_CN, SimplifiedChineseStore, TextsReadAsTheOperatorSeesThem) {
     EXPECT_NE(noProducts.str().find("<br>( 'Debian' 'Linux' '12' 'x86_64' ) 的产品<br>可从"), std::string::npos);
     EXPECT_EQ(commandHelp(Messages::getMessage(msg::usage_product)),
               "PRODUCT 是产品 ID 选择符，例如 'tavix'。\n使用 'list' 命令查看哪些产品 ID 是有效的。\n");
-    EXPECT_NE(commandHelp(Messages::getMessage(msg::usage_cmd_list_tail)).find("\n    list tavix 12.5.30 --components\n"),
-              std::string::npos);
+    EXPECT_NE(
+        commandHelp(Messages::getMessage(msg::usage_cmd_list_tail)).find("\n    list tavix 12.5.30 --components\n"),
+        std::string::npos);
     // The English-only keys read in English among the Chinese texts.
     for (const auto& key : uiCatalogueEnglishOnlyKeys()) EXPECT_EQ(MessagesForTesting::text(key), english().ui.at(key));
     EXPECT_EQ(Log::record.str(), "");

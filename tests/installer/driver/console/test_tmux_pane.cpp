@@ -13,9 +13,9 @@
 
 #include "common/foundation/ShellQuote.h"
 #include "common/messagestore/Messages.h"
+#include "support/MessagesForTesting.h"
 #include "support/Scratch.h"
 #include "support_tmux.h"
-#include "support/MessagesForTesting.h"
 
 namespace {
 

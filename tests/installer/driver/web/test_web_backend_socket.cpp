@@ -716,7 +716,8 @@ TEST_F(WebBackendSocket, InstallsTheChosenComponentsWithASetting) {
         const std::string closing = Messages::getMessage(msg::install_ok);
         EXPECT_THAT(rows, ::testing::HasSubstr(closing + "\n" + Messages::getMessage(msg::changes_products) + "\n"))
             << rows;
-        EXPECT_THAT(rows, ::testing::HasSubstr("\n" + Messages::getMessage(msg::changes_components) + "\n  tavix-core "))
+        EXPECT_THAT(rows,
+                    ::testing::HasSubstr("\n" + Messages::getMessage(msg::changes_components) + "\n  tavix-core "))
             << rows;
         EXPECT_THAT(rows, ::testing::Not(::testing::HasSubstr("\n\n" + closing))) << rows;
         // The ended job stays until the release list starts over: each command that

@@ -86,9 +86,9 @@ TEST(PortHolder, ANamelessHolderIsSaidInTheRunsLanguage) {
             const std::string pid = std::to_string(::getpid());
             for (const char* locale : {"en_US", "de_DE"}) {
                 Messages::setLocale(locale);
-                const std::string expected = format_text(
-                    Messages::getMessageIn(locale, msg::err_port_in_use), port,
-                    format_text(Messages::getMessageIn(locale, msg::err_port_holder_unnamed), pid));
+                const std::string expected =
+                    format_text(Messages::getMessageIn(locale, msg::err_port_in_use), port,
+                                format_text(Messages::getMessageIn(locale, msg::err_port_holder_unnamed), pid));
                 EXPECT_EQ(expected + "\n", portInUseError(port).getMessage()) << locale;
             }
             Messages::setLocale("en_US");

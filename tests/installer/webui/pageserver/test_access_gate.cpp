@@ -8,9 +8,9 @@
 #include "installer/webui/pageserver/AccessGate.h"
 #include "installer/webui/pageserver/RequestStanding.h"
 #include "support/LogCapture.h"
+#include "support/MessagesForTesting.h"
 #include "support_page_handlers.h"
 #include "support_page_server.h"
-#include "support/MessagesForTesting.h"
 
 using namespace pageserver;
 using namespace pageserver::kit;

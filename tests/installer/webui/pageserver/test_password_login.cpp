@@ -40,11 +40,11 @@
 #include "messages/Languages.h"
 #include "support/Isolated.h"
 #include "support/LogCapture.h"
+#include "support/MessagesForTesting.h"
 #include "support_crowd.h"
 #include "support_delayed_link.h"
 #include "support_page_handlers.h"
 #include "support_page_server.h"
-#include "support/MessagesForTesting.h"
 
 using namespace pageserver;
 using namespace pageserver::kit;
@@ -343,8 +343,9 @@ TEST(PasswordLogin, AfterFiveFailuresAnAddressIsRefusedWithoutAskingPam) {
 
     const std::string refused = f.loginPost(form(currentUserName(), rightPassword)).output();
     EXPECT_EQ(0u, refused.find("HTTP/1.1 429 Too Many Requests\r\nRetry-After: 300\r\n")) << refused.substr(0, 80);
-    EXPECT_NE(std::string::npos, refused.find("<div class=\"msg-error\">" +
-                                              format_text(MessagesForTesting::text(msg::web_login_refused.name()), "5") + "</div>"));
+    EXPECT_NE(std::string::npos,
+              refused.find("<div class=\"msg-error\">" +
+                           format_text(MessagesForTesting::text(msg::web_login_refused.name()), "5") + "</div>"));
     EXPECT_EQ(before + LoginLimit::maxFailures, pamChecks()) << "PAM was asked for a refused address";
     EXPECT_FALSE(loggedIn(f.state));
 
@@ -674,8 +675,9 @@ TEST(PasswordLogin, TheLimitAndTheLogSeeAnIPv4ClientByItsIPv4Address) {
 TEST(PasswordLogin, ANeighboursWrongPasswordsLeaveTheOperatorsPasswordWorking) {
     Fixture f;
     for (unsigned i = 0; i < LoginLimit::maxFailures; ++i)
-        EXPECT_NE(std::string::npos, f.loginPost(form(currentUserName(), "guess"), "2001:db8:1:2::bad").output().find(
-                                         Messages::getMessage(msg::web_bad_login)))
+        EXPECT_NE(std::string::npos, f.loginPost(form(currentUserName(), "guess"), "2001:db8:1:2::bad")
+                                         .output()
+                                         .find(Messages::getMessage(msg::web_bad_login)))
             << i;
     EXPECT_EQ(0u, f.loginPost(form(currentUserName(), rightPassword), "2001:db8:1:2::bad").output().find("HTTP/1.1 429 "))
         << "the neighbour's own address is locked";
@@ -734,7 +736,8 @@ TEST(PasswordLogin, GuessesFromTheOperatorsAddressesLockTheGuesserNotTheOperator
                             c.operatorAddress)
                       .output();
             if (out.find("HTTP/1.1 429 ") != 0) break;
-            EXPECT_EQ(std::string::npos, out.find(MessagesForTesting::text(msg::web_login_refused.name()).substr(0, 20)));
+            EXPECT_EQ(std::string::npos,
+                      out.find(MessagesForTesting::text(msg::web_login_refused.name()).substr(0, 20)));
             f.seconds += std::atol(pagetest::parseResponse(out).header("retry-after").c_str());
         }
         EXPECT_NE(std::string::npos, out.find("url=/summary.html")) << out.substr(0, 80);
@@ -778,7 +781,8 @@ TEST(PasswordLogin, FreshBrowsersOnASharedAddressGetAHandfulOfTriesAMinute) {
 // language's plural rule for it, so that its last minute is never "1 minutes".
 TEST(PasswordLogin, TheLocksMinutesTakeTheFormOfTheirNumberInEveryLanguage) {
     // What the page said before: the one text for every number.
-    EXPECT_NE(std::string::npos, format_text(MessagesForTesting::text(msg::web_login_refused.name()), "1").find("1 minutes"));
+    EXPECT_NE(std::string::npos,
+              format_text(MessagesForTesting::text(msg::web_login_refused.name()), "1").find("1 minutes"));
     Fixture f;
     for (unsigned i = 0; i < LoginLimit::maxFailures; ++i) f.loginPost(form(currentUserName(), "guess"));
     const long lockedAt = f.seconds;
@@ -813,8 +817,8 @@ TEST(PasswordLogin, ARefusedPostSaysAnotherLoginIsBeingChecked) {
         f.loginPost(form(currentUserName(), "guess"), "198.51.100." + std::to_string(i));
     const std::string out = f.loginPost(form(currentUserName(), rightPassword), "198.51.100.99").output();
     EXPECT_EQ(0u, out.find("HTTP/1.1 429 Too Many Requests\r\nRetry-After: 1\r\n")) << out.substr(0, 80);
-    EXPECT_NE(std::string::npos,
-              out.find("<div class=\"msg-warning\">" + format_text(Messages::getMessage(msg::web_login_busy), "1") + "</div>"))
+    EXPECT_NE(std::string::npos, out.find("<div class=\"msg-warning\">" +
+                                          format_text(Messages::getMessage(msg::web_login_busy), "1") + "</div>"))
         << "a notice, not an error";
     EXPECT_EQ(std::string::npos, out.find("msg-error"));
     EXPECT_EQ(std::string::npos, out.find(format_text(MessagesForTesting::text(msg::web_login_refused.name()), "1")));
@@ -1442,7 +1446,8 @@ TEST(PasswordLogin, APostWhileACheckRunsWaitsItsTurnAndOneMoreIsToldToComeBack) 
                       refused.body.find("<div class=\"msg-warning\">" +
                                         format_text(Messages::getMessage(msg::web_login_busy), wait) + "</div>"))
                 << i;
-            EXPECT_EQ(std::string::npos, refused.body.find(MessagesForTesting::text(msg::web_login_refused.name()).substr(0, 20)));
+            EXPECT_EQ(std::string::npos,
+                      refused.body.find(MessagesForTesting::text(msg::web_login_refused.name()).substr(0, 20)));
             EXPECT_NE(std::string::npos, refused.body.find("name=\"login\" value=\"" + currentUserName() + "\""));
         }
         EXPECT_EQ(checks, pamChecks()) << "no other check of the network started while one runs";
@@ -1981,7 +1986,8 @@ TEST(PasswordLogin, ALocalUsersFreshBrowsersLeaveTheOperatorOnLoopbackLoggingIn)
                     const LoginForm form = loginFormFrom("127.0.0.1", pages.port, false);
                     if (form.token.empty()) continue;
                     const pagetest::HttpResponse answer = postLoginFrom("127.0.0.1", pages.port, form, "guess");
-                    if (answer.status == 200 && answer.body.find(Messages::getMessage(msg::web_bad_login)) != std::string::npos) {
+                    if (answer.status == 200 &&
+                        answer.body.find(Messages::getMessage(msg::web_bad_login)) != std::string::npos) {
                         std::lock_guard<std::mutex> held(lock);
                         checkedAt.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
                     }
@@ -2008,7 +2014,8 @@ TEST(PasswordLogin, ALocalUsersFreshBrowsersLeaveTheOperatorOnLoopbackLoggingIn)
         EXPECT_EQ(200, login.answer.status) << login.told.size() << " posts told to wait";
         EXPECT_NE(std::string::npos, login.answer.body.find("url=/summary.html"));
         EXPECT_LT(login.seconds, 30.0);
-        EXPECT_EQ(std::string::npos, login.answer.body.find(MessagesForTesting::text(msg::web_login_refused.name()).substr(0, 20)));
+        EXPECT_EQ(std::string::npos,
+                  login.answer.body.find(MessagesForTesting::text(msg::web_login_refused.name()).substr(0, 20)));
         // Ten a minute are five in the half minute; a few at once go before them.
         EXPECT_LE(checkedAt.size(), LoginLimit::sharedFailuresPerMinute * seconds / 60 + 3)
             << "about ten checked guesses a minute";
@@ -2035,12 +2042,12 @@ TEST(PasswordLogin, TwoHungChecksFromElsewhereLeaveTheOperatorOnLoopbackLoggingI
             std::ofstream(stall) << 20 << "\n";  // this post's check, if one runs, hangs
             const pagetest::HttpResponse answer =
                 postLoginFrom(from, pages.port, loginFormFrom(from, pages.port), "guess");
-            answers.push_back(std::to_string(answer.status) +
-                              (answer.body.find(Messages::getMessage(msg::web_login_unfinished)) != std::string::npos
-                                   ? " unfinished"
-                               : answer.body.find(Messages::getMessage(msg::web_login_not_answering)) != std::string::npos
-                                   ? " not answering"
-                                   : ""));
+            answers.push_back(
+                std::to_string(answer.status) +
+                (answer.body.find(Messages::getMessage(msg::web_login_unfinished)) != std::string::npos ? " unfinished"
+                 : answer.body.find(Messages::getMessage(msg::web_login_not_answering)) != std::string::npos
+                     ? " not answering"
+                     : ""));
             ::unlink(stall.c_str());  // a check that did not run leaves it: not the operator's to meet
         }
         const OperatorLogin login = operatorLogsIn("127.0.0.1", pages.port, 30, false, true);
@@ -2080,7 +2087,8 @@ public:
                         form.token.empty() ? pagetest::HttpResponse() : postLoginBy(send, form, "guess");
                     const long wait = answer.status == 429 ? std::atol(answer.header("retry-after").c_str()) : 0;
                     std::unique_lock<std::mutex> held(lock);
-                    if (answer.status == 200 && answer.body.find(Messages::getMessage(msg::web_bad_login)) != std::string::npos)
+                    if (answer.status == 200 &&
+                        answer.body.find(Messages::getMessage(msg::web_bad_login)) != std::string::npos)
                         ++checked;
                     if (answer.status == 429) ++told;
                     changed.notify_all();
@@ -2203,7 +2211,8 @@ TEST(PasswordLogin, FreshBrowserIdsObeyingRetryAfterLeaveTheOperatorOnLoopbackLo
                     const long wait = answer.status == 429 ? std::atol(answer.header("retry-after").c_str()) : 0;
                     std::unique_lock<std::mutex> held(lock);
                     ++browsers;
-                    if (answer.status == 200 && answer.body.find(Messages::getMessage(msg::web_bad_login)) != std::string::npos)
+                    if (answer.status == 200 &&
+                        answer.body.find(Messages::getMessage(msg::web_bad_login)) != std::string::npos)
                         ++checked;
                     if (answer.status == 429) ++told;
                     changed.notify_all();
@@ -2231,7 +2240,8 @@ TEST(PasswordLogin, FreshBrowserIdsObeyingRetryAfterLeaveTheOperatorOnLoopbackLo
         EXPECT_EQ(200, login.answer.status) << login.told.size() << " posts told to wait";
         EXPECT_NE(std::string::npos, login.answer.body.find("url=/summary.html"));
         EXPECT_LT(login.seconds, 30.0);
-        EXPECT_EQ(std::string::npos, login.answer.body.find(MessagesForTesting::text(msg::web_login_refused.name()).substr(0, 20)));
+        EXPECT_EQ(std::string::npos,
+                  login.answer.body.find(MessagesForTesting::text(msg::web_login_refused.name()).substr(0, 20)));
     });
 }
 
@@ -2255,13 +2265,13 @@ TEST(PasswordLogin, AHungCheckFromAnotherNetworkLeavesTheOperatorAtANewAddressLo
             if (post == 0) std::ofstream(stall) << 20 << "\n";  // this post's check hangs
             const pagetest::HttpResponse answer =
                 postLoginFrom("127.0.9.1", pages.port, loginFormFrom("127.0.9.1", pages.port), "guess");
-            answers.push_back(std::to_string(answer.status) +
-                              (answer.body.find(Messages::getMessage(msg::web_login_unfinished)) != std::string::npos
-                                   ? " unfinished"
-                               : answer.body.find(escapeHtmlLines(Messages::getMessage(msg::web_login_not_answering))) !=
-                                         std::string::npos
-                                   ? " not answering"
-                                   : ""));
+            answers.push_back(
+                std::to_string(answer.status) +
+                (answer.body.find(Messages::getMessage(msg::web_login_unfinished)) != std::string::npos ? " unfinished"
+                 : answer.body.find(escapeHtmlLines(Messages::getMessage(msg::web_login_not_answering))) !=
+                         std::string::npos
+                     ? " not answering"
+                     : ""));
         }
         const OperatorLogin login = operatorLogsIn("127.0.5.1", pages.port, 20, false, true);
         std::printf("two wrong posts to a PAM that hangs on them (%s, %s); the operator at 127.0.5.1 %s after %.2f s\n",

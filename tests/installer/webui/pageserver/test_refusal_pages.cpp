@@ -19,9 +19,9 @@
 #include "installer/webui/pageserver/Responses.h"
 #include "support/Isolated.h"
 #include "support/LogCapture.h"
+#include "support/MessagesForTesting.h"
 #include "support_page_handlers.h"
 #include "support_page_server.h"
-#include "support/MessagesForTesting.h"
 
 using namespace pageserver;
 using namespace pageserver::kit;

@@ -48,8 +48,8 @@ const KindRow kinds[] = {
     // An error answer, or one that names a kind this page server does not know.
     {"", msg::web_short_or_intro, "install_upgrade_product", msg::examine_presetup, msg::web_cancel_installation,
      msg::web_install_cancel_confirm},
-    {"reinstall", msg::web_short_or_intro, "install_upgrade_product", msg::examine_presetup, msg::web_cancel_installation,
-     msg::web_install_cancel_confirm},
+    {"reinstall", msg::web_short_or_intro, "install_upgrade_product", msg::examine_presetup,
+     msg::web_cancel_installation, msg::web_install_cancel_confirm},
 };
 
 std::string answerOf(const KindRow& row, const std::string& body) {
