@@ -2213,6 +2213,9 @@ TEST(PasswordLogin, AnOperatorAtANewNetworkLogsInBesideAPoolOfManyNetworksStarti
             ASSERT_TRUE(pages.started);
             const auto network = [](int n) { return "127.0." + std::to_string(20 + n) + ".1"; };
             const Sender send = sentFrom("127.0.5.1", pages.port);
+            // PAM's wrapper sets itself up in this process on its first use, which several
+            // checks starting at once would do side by side and fail: one check first.
+            ASSERT_TRUE(checkPassword(currentUserName(), rightPassword));
             const std::size_t checksBefore = pamChecks();
             ObeyingBrowsers before(first, pages.port, network);
             // The ceiling's checks of this second are taken, and the others hold turns.
@@ -2221,7 +2224,7 @@ TEST(PasswordLogin, AnOperatorAtANewNetworkLogsInBesideAPoolOfManyNetworksStarti
             const auto start = std::chrono::steady_clock::now();
             const LoginForm form = loginFormBy(send);
             const pagetest::HttpResponse firstAnswer = postLoginBy(send, form, rightPassword);
-            ASSERT_EQ(429, firstAnswer.status) << "the operator's first post waits its turn";
+            ASSERT_EQ(429, firstAnswer.status) << "the operator's first post waits its turn: " << firstAnswer.body;
             ObeyingBrowsers after(pool.networks - first, pages.port,
                                   [&network](int b) { return network(first + b); });
             std::this_thread::sleep_for(std::chrono::seconds(std::atol(firstAnswer.header("retry-after").c_str())));
