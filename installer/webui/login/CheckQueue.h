@@ -45,7 +45,10 @@ struct Poster {
 // lately whose network has no check ahead (none waiting or in PAM) that came back when
 // told, newest first: a crowd that was there before, however many networks or browser
 // ids it holds turns for, is not ahead of a newcomer, nor a neighbour's checks that
-// made its network look busy, so that no wait grows with the turns a party holds. A client that comes back before the wait
+// made its network look busy, so that no wait grows with the turns a party holds. A
+// pool whose networks come just after a newcomer's, never checked either, is as new as
+// it is and goes first: nothing before a check tells them apart, and only the ceiling's
+// pace (LoginLimit) ends their turns. A client that comes back before the wait
 // it was told loses its turn: it gets a new one behind every turn not lost so, whatever
 // its networks, so that posting faster than told wins nothing and holds no place from
 // the others (a pool's addresses that guessers take in turn, each back before its time,

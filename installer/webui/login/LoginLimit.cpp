@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "common/foundation/Log.h"
+#include "installer/webui/login/PasswordCheckThread.h"
 #include "installer/webui/kit/ClientKey.h"
 #include "installer/webui/kit/ServerLog.h"
 
@@ -14,6 +15,10 @@ namespace {
 constexpr std::size_t keptEntries = 4096;
 // Addresses of logged-in sessions remembered for the first lane.
 constexpr std::size_t keptOperatorAddresses = 8;
+// The ceiling's checks of the ordinary lane, each waiting up to three seconds in pam_unix
+// after a failure, must fit in PAM together, or PAM would set the pace, not the ceiling.
+static_assert(PasswordCheckThread::othersAtOnce >= static_cast<int>(LoginLimit::checksPerSecond) * 3,
+              "the checks the ceiling lets start fit in PAM at once");
 
 }  // namespace
 
@@ -100,22 +105,23 @@ long long LoginLimit::nowMicroseconds() const {
     return static_cast<long long>(at.tv_sec) * 1000000 + at.tv_usec;
 }
 
-std::size_t LoginLimit::globalRoom() const {
-    const long long at = nowMicroseconds();
-    std::size_t within = 0;
+std::size_t LoginLimit::startedThisSecond(long long at) const {
     // A clock set back must not hold the checks up for as long as it went back.
-    for (const long long started : recentChecks) within += at >= started && at - started < 1000000;
-    return within < checksPerSecond ? checksPerSecond - within : 0;
+    return static_cast<std::size_t>(std::count_if(recentChecks.begin(), recentChecks.end(), [at](long long started) {
+        return at >= started && at / 1000000 == started / 1000000;
+    }));
+}
+
+std::size_t LoginLimit::globalRoom() const {
+    const std::size_t started = startedThisSecond(nowMicroseconds());
+    return started < checksPerSecond ? checksPerSecond - started : 0;
 }
 
 bool LoginLimit::takeGlobalCheck() {
     const long long at = nowMicroseconds();
-    if (recentChecks.size() >= checksPerSecond) {
-        // A clock set back must not hold the checks up for as long as it went back.
-        if (at >= recentChecks.front() && at - recentChecks.front() < 1000000) return false;
-        recentChecks.pop_front();
-    }
+    if (startedThisSecond(at) >= checksPerSecond) return false;
     recentChecks.push_back(at);
+    if (recentChecks.size() > checksPerSecond) recentChecks.pop_front();
     return true;
 }
 

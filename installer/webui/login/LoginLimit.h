@@ -44,12 +44,20 @@ namespace pageserver {
 // a party that goes on making them the one-time link is the way in. A browser that logged
 // in there before is the operator's: the budget leaves it alone (its own failures still lock it).
 //
-// All clients together start at most checksPerSecond checks within any second, so that
-// guessers gain nothing by rotating their address; the first lane (the operator's
-// addresses, PasswordCheckThread) is not held to it. A post refused by that ceiling, or
-// because no check could wait for it, checked nothing and costs its client nothing: a
-// refusal counted as a failure would let guessers lock the operator's address with the
-// operator's own retries. Many people may share an address (a NAT, a tunnel, a proxy):
+// All clients together start at most checksPerSecond checks within each whole second of
+// the clock, so that guessers gain nothing by rotating their address; the first lane
+// (the operator's addresses, PasswordCheckThread) is not held to it. Whole seconds, not
+// the second before each post: a check's room is held for the turns in their order, and
+// a client told to come back in whole seconds comes back at its own point of the second,
+// once each second; counted from each check's start, a room freed just after the turn
+// it was held for had come and gone, and waited for it the second over, so that half
+// the ceiling went unused. The ceiling lets one check of each network of a pool of 250
+// (one address in each, all never checked and so all going first) through within the
+// operator's minute: a pool that starts with the operator, from networks that come
+// after its own, is as new as it is, and only the ceiling's pace ends their turns.
+// A post refused by that ceiling, or because no check could wait for it, checked
+// nothing and costs its client nothing: a refusal counted as a failure would let
+// guessers lock the operator's address with the operator's own retries. Many people may share an address (a NAT, a tunnel, a proxy):
 // the one-time login link and the handed-over session never pass this limit, so that
 // the operator always has a way in.
 class LoginLimit {
@@ -65,7 +73,7 @@ public:
     // come over the second after it frees (and a link's round trips later); given at once,
     // it went to the first of them to post, however many turns went before its own.
     static constexpr long sharedGatherSeconds = 2;
-    static constexpr unsigned checksPerSecond = 2;
+    static constexpr unsigned checksPerSecond = 5;
     // Lines about one client's posts: one a minute, then a count of those held back.
     static constexpr long logPeriodSeconds = 60;
 
@@ -148,6 +156,8 @@ private:
     bool takeGlobalCheck();
     // How many more checks all addresses together may start now.
     std::size_t globalRoom() const;
+    // The checks started within the whole second that at (microseconds) is in.
+    std::size_t startedThisSecond(long long at) const;
 
     Clock clock;
     std::map<std::string, Entry> entries;

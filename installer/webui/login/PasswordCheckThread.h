@@ -48,7 +48,10 @@ public:
     static constexpr std::size_t firstLanePlaces = 4;
     static constexpr std::chrono::milliseconds timeLimit{15000};
     // The ordinary lane's checks in PAM at once, running or given up (one per network).
-    static constexpr int othersAtOnce = 6;
+    // Enough for the ceiling of checks a second while pam_unix makes each failure wait up
+    // to three seconds, and one more: with fewer, PAM's wait, not the ceiling, would set
+    // the pace at which a pool's networks have their turns.
+    static constexpr int othersAtOnce = 16;
     // The first lane's checks given up and still in PAM, with one for any of the others'.
     static constexpr int givenUpLimit = 2;
 

@@ -15,6 +15,16 @@ namespace {
 // asked is answered and whether its check may start.
 TEST(PamShare, AHungCheckCountsAgainstItsNetworkAndEachLaneKeepsItsShare) {
     using Share = PasswordCheckThread::PamShare;
+    // So many of the ordinary lane's checks, a network each ("n0", "n1", ...): each
+    // started, and then given up where hung.
+    const auto checks = [](int count, bool hung) {
+        std::vector<std::string> steps;
+        for (int n = 0; n < count; ++n) {
+            steps.push_back("+o n" + std::to_string(n));
+            if (hung) steps.push_back("!o n" + std::to_string(n));
+        }
+        return steps;
+    };
     const struct {
         const char* name;
         std::vector<std::string> steps;
@@ -26,9 +36,10 @@ TEST(PamShare, AHungCheckCountsAgainstItsNetworkAndEachLaneKeepsItsShare) {
         {"the first lane one at a time", {"+f -"}, {{"f -", "yn"}, {"o a", "yy"}}},
         {"a hung check shuts its own network only", {"+o a", "!o a"}, {{"o a", "nn"}, {"o b", "yy"}, {"f -", "yy"}}},
         {"back from PAM, its network is answered again", {"+o a", "!o a", "-o a"}, {{"o a", "yy"}}},
-        {"the others at once at most", {"+o a", "+o b", "+o c", "+o d", "+o e", "+o f"}, {{"o g", "yn"}, {"f -", "yy"}}},
-        {"all the others' share hung: the others are not answered",
-         {"+o a", "!o a", "+o b", "!o b", "+o c", "!o c", "+o d", "!o d", "+o e", "!o e", "+o f", "!o f"},
+        {"the others at once at most", checks(PasswordCheckThread::othersAtOnce, false), {{"o g", "yn"}, {"f -", "yy"}}},
+        {"one fewer than the others' share: one more may start", checks(PasswordCheckThread::othersAtOnce - 1, false),
+         {{"o g", "yy"}}},
+        {"all the others' share hung: the others are not answered", checks(PasswordCheckThread::othersAtOnce, true),
          {{"o g", "nn"}, {"f -", "yy"}}},
         {"the first lane's own share: two hung while the others have none", {"+f -", "!f -"}, {{"f -", "yy"}}},
         {"two hung in the first lane", {"+f -", "!f -", "+f -", "!f -"}, {{"f -", "nn"}, {"o a", "yy"}}},

@@ -148,6 +148,38 @@ TEST(TurnsModel, ARoomGoesToTheTurnsInTheirOrderNotToTheFirstBrowserBack) {
     }
 }
 
+// A pool of one address in each of many networks (IPv4 /24s, IPv6 /48s) starts with the
+// operator: all of them never checked, its networks coming just after the operator's own
+// as well as before, each obeying every Retry-After, PAM 2.5 s a failure. No order tells
+// the operator from such a pool before its check, so the ceiling's pace is what ends the
+// pool's turns: the operator, 100 ms away, logs in within its minute, and within one
+// round of the pool at the ceiling and a few seconds more, however many its networks
+// (once, a room freed a second after its check waited a second more for the turn it was
+// held for, and half the ceiling went unused).
+TEST(TurnsModel, APoolOfManyNetworksFromTheStartLeavesTheOperatorLoggingInWithinARound) {
+    testsupport::quietLog();
+    for (const bool ipv6 : {false, true})
+        for (const unsigned networks : {40u, 150u, 250u}) {
+            const std::string name = std::to_string(networks) + (ipv6 ? " /48s" : " /24s");
+            SCOPED_TRACE(name);
+            Schedule s;
+            s.poolAddresses = networks;
+            s.poolIpv6 = ipv6;
+            s.poolSpread = true;
+            s.pamWrong = 2500 * milli;
+            s.operatorAt = OperatorAt::otherNetwork;
+            s.operatorStart = 100 * milli;
+            s.oneWay = 50 * milli;
+            const Outcome outcome = run(s);
+            std::printf("%s from the start: %s after %.1f s (%zu times told to wait)\n", name.c_str(),
+                        outcome.loggedIn ? "logged in" : "not logged in", outcome.loginAfter / 1e6,
+                        outcome.operatorTold.size());
+            EXPECT_EQ("", outcome.broken(s)) << s.describe();
+            const Micros round = networks * second / pageserver::LoginLimit::checksPerSecond;
+            EXPECT_LE(outcome.loginAfter, round + 5 * second) << s.describe();
+        }
+}
+
 // Schedules drawn from a seeded generator (the same every run), each within the attacks
 // the login is meant to withstand: the oracle holds for every one.
 TEST(TurnsModel, GeneratedSchedulesKeepTheOracle) {

@@ -1026,26 +1026,32 @@ TEST(PasswordLogin, AnAddressIsLockedByItsOwnFailuresAndItsSlash64ByManyMore) {
 
 // Many clients at once, on a clock of the test's: each row is a crowd of clients taking
 // turns within each second, every client sending the same posts; then what a client of
-// interest is told a second later. The ceiling lets the first two of each second be
-// checked; the others are refused without a try counted against them.
+// interest is told a second later. The ceiling lets the first of each second be checked,
+// as many as it allows; the others are refused without a try counted against them.
 TEST(PasswordLogin, TheLimitUnderManyClients) {
     const long lock = LoginLimit::lockSeconds;
+    const unsigned ceiling = LoginLimit::checksPerSecond;
+    // The seconds in which the ceiling's checks of one /64 reach the failures that lock it.
+    const unsigned toLockTheSlash64 = (LoginLimit::maxNetworkFailures + ceiling - 1) / ceiling;
+    const auto v4 = [](unsigned n) { return "198.51.100." + std::to_string(n); };
     const struct {
-        const char* name;
+        std::string name;
         unsigned clients;  // 198.51.100.N or 2001:db8:5::N, N from 1
         bool v6;
         unsigned seconds;  // each client posts once a second
         bool right;        // the checked posts' passwords
-        const char* probe;
+        std::string probe;
         long probeWait;  // about (a lock counts down from its last failure)
         bool probeLocked;
     } rows[] = {
-        {"4 s of 200 addresses: the first two fail 4 times", 200, false, 4, false, "198.51.100.1", 0, false},
-        {"5 s of 200 addresses: the first two fail 5 times", 200, false, 5, false, "198.51.100.2", lock, true},
-        {"5 s of 200 addresses: the third, refused 5 times", 200, false, 5, false, "198.51.100.3", 0, false},
+        {"4 s of 200 addresses: the first of each second fail 4 times", 200, false, 4, false, v4(1), 0, false},
+        {"5 s of 200 addresses: the first of each second fail 5 times", 200, false, 5, false, v4(ceiling), lock, true},
+        {"5 s of 200 addresses: the one after them, refused 5 times", 200, false, 5, false, v4(ceiling + 1), 0, false},
         {"1 s of 30 addresses of one /64", 30, true, 1, false, "2001:db8:5::beef", 0, false},
-        {"10 s of 30 addresses of one /64: 20 failures", 30, true, 10, false, "2001:db8:5::beef", lock, true},
-        {"9 s of 30 addresses of one /64: 18 failures", 30, true, 9, false, "2001:db8:5::beef", 0, false},
+        {"30 addresses of one /64 until their failures lock it", 30, true, toLockTheSlash64, false, "2001:db8:5::beef",
+         lock, true},
+        {"30 addresses of one /64 a second short of that", 30, true, toLockTheSlash64 - 1, false, "2001:db8:5::beef", 0,
+         false},
         {"10 s of 30 addresses of another /64", 30, true, 10, false, "2001:db8:6::1", 0, false},
         {"10 s of right passwords", 30, false, 10, true, "198.51.100.1", 0, false},
     };
@@ -2113,6 +2119,11 @@ public:
         std::unique_lock<std::mutex> held(lock);
         return changed.wait_for(held, std::chrono::minutes(1), [this, count] { return checked >= count; });
     }
+    // Waits (at most a minute) until so many of their posts were told to come back.
+    bool toldAtLeast(unsigned count) {
+        std::unique_lock<std::mutex> held(lock);
+        return changed.wait_for(held, std::chrono::minutes(1), [this, count] { return told >= count; });
+    }
     std::string report() {
         std::lock_guard<std::mutex> held(lock);
         return std::to_string(checked) + " checked, " + std::to_string(told) + " told to wait";
@@ -2176,6 +2187,70 @@ TEST(PasswordLogin, TheOperatorsWaitDoesNotGrowWithTheBrowsersOrNetworksOfTheGue
             EXPECT_EQ(200, login.answer.status) << login.told.size() << " posts told to wait";
             EXPECT_NE(std::string::npos, login.answer.body.find("url=/summary.html"));
             EXPECT_LT(login.seconds, attack.within);
+        });
+    }
+}
+
+// A pool of one address in each of many IPv4 /24s starts with the operator, each address
+// obeying every Retry-After, PAM making each failure wait two seconds: twenty of its
+// networks post first and hold turns, the operator at an address of a network of its
+// own posts the right password and is told to come back, and the pool's other networks
+// post just after it, all of them never checked, as new as the operator's. The operator,
+// posting again at each Retry-After it is told, logs in within its minute: the ceiling
+// of checks a second gives every room of each second to the turns first in their order,
+// and lets one check of each network of the pool through within it (once, beside 100
+// networks, half the ceiling's rooms waited a second for the turns they were held for,
+// and the operator never logged in within its minute). The model plays such pools of up
+// to 250 networks; here a hundred, two requests a second each, is what a small machine
+// serves beside the checks.
+TEST(PasswordLogin, AnOperatorAtANewNetworkLogsInBesideAPoolOfManyNetworksStartingWithIt) {
+    const struct {
+        const char* name;
+        int networks;
+    } pools[] = {
+        {"one address in each of 40 /24s", 40},
+        {"one address in each of 100 /24s", 100},
+    };
+    constexpr int first = 20;  // the pool's networks that post before the operator
+    for (const auto& pool : pools) {
+        SCOPED_TRACE(pool.name);
+        testsupport::expectIsolated(testsupport::Isolation{}, [&pool] {
+            testsupport::enterPrivateNetwork();
+            testsupport::quietLog();
+            std::ofstream(testDir() + "/delay") << 2 << "\n";
+            ServedPages pages("");
+            ASSERT_TRUE(pages.started);
+            const auto network = [](int n) { return "127.0." + std::to_string(20 + n) + ".1"; };
+            const Sender send = sentFrom("127.0.5.1", pages.port);
+            // PAM's wrapper sets itself up in this process on its first use, which several
+            // checks starting at once would do side by side and fail: one check first.
+            ASSERT_TRUE(checkPassword(currentUserName(), rightPassword));
+            const std::size_t checksBefore = pamChecks();
+            ObeyingBrowsers before(first, pages.port, network);
+            // The ceiling's checks of this second are taken, and the others hold turns.
+            ASSERT_TRUE(before.toldAtLeast(1));
+
+            const auto start = std::chrono::steady_clock::now();
+            const LoginForm form = loginFormBy(send);
+            const pagetest::HttpResponse firstAnswer = postLoginBy(send, form, rightPassword);
+            ASSERT_EQ(429, firstAnswer.status) << "the operator's first post waits its turn: " << firstAnswer.body;
+            ObeyingBrowsers after(pool.networks - first, pages.port,
+                                  [&network](int b) { return network(first + b); });
+            std::this_thread::sleep_for(std::chrono::seconds(std::atol(firstAnswer.header("retry-after").c_str())));
+            const OperatorLogin login = operatorLogsIn(send, 60, false, true);
+            const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            const std::string report = before.report() + " and " + after.report();
+            pages.kit.finish();  // the guesses still waiting are dropped
+            before.join();
+            after.join();
+            ::unlink((testDir() + "/delay").c_str());
+            std::printf("%s: %s, %zu checked by PAM; the operator %s after %.2f s (Retry-After: %s%s)\n", pool.name,
+                        report.c_str(), pamChecks() - checksBefore, login.outcome().c_str(), seconds,
+                        firstAnswer.header("retry-after").c_str(), login.toldText().c_str());
+            EXPECT_EQ("", login.lost);
+            EXPECT_EQ(200, login.answer.status) << login.told.size() << " posts told to wait";
+            EXPECT_NE(std::string::npos, login.answer.body.find("url=/summary.html"));
+            EXPECT_LT(seconds, 60);
         });
     }
 }
