@@ -121,7 +121,9 @@ KitChoice chooseAdmission(const std::vector<KitSeatView>& seats, std::string_vie
 // One vouched for by its head (KitSeats::vouch, before its caps are looked at) goes on.
 // Below its address's and its client's caps of connections heard from, any other goes
 // on; at a cap it takes the place of that address's (or client's) own silent one (a
-// greeting past its grace, a handshake done without its head), else, when it is no
+// greeting past its grace, a handshake done without its head; for a greeting, one silent
+// a greeting's grace: a browser's head may come a round trip after its handshake is
+// done on the server's side), else, when it is no
 // greeting itself (it made its round trip, a greeting there has not), a greeting, else its
 // connection with part of a request in (not vouched), each heard from longest ago, or
 // with none it is refused (a greeting in its round trip is not taken), so that an
