@@ -363,9 +363,13 @@ private:
     // past; then, or refused, it is closed without a word, as at the accept.
     void greet() {
         waiting = false;
-        const auto executor = stream.get_executor();
-        const KitCore::Greeting greeting = admission.greet([weak = weak_from_this(), executor] {
-            if (auto self = weak.lock()) asio::post(executor, [self] { self->wake(); });
+        // The wake holds the connection weakly: one gone (its wait over, the kit stopped)
+        // is woken no more.
+        const KitCore::Greeting greeting = admission.greet([weak = weak_from_this()] {
+            if (auto self = weak.lock()) {
+                const auto executor = self->stream.get_executor();
+                asio::post(executor, [self = std::move(self)] { self->wake(); });
+            }
         });
         if (greeting.refused) return;
         if (!greeting.waits) return decide();

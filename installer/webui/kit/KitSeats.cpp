@@ -544,8 +544,10 @@ void KitSeats::wakeFirst(std::uint64_t besides) {
         const auto found = pools.find(key);
         if (found == pools.end() || found->second.waiting.empty()) continue;
         const std::uint64_t first = found->second.waiting.begin()->id;
-        if (first != besides && std::find(toWake.begin(), toWake.end(), first) == toWake.end())
-            toWake.push_back(first);
+        Seat& seat = seats.at(first);
+        if (first == besides || seat.toBeWoken) continue;
+        seat.toBeWoken = true;
+        toWake.push_back(first);
     }
     changedPools.clear();
 }
@@ -553,6 +555,10 @@ void KitSeats::wakeFirst(std::uint64_t besides) {
 std::vector<std::uint64_t> KitSeats::woken() {
     std::vector<std::uint64_t> taken;
     taken.swap(toWake);
+    for (const std::uint64_t id : taken) {
+        Seat* const seat = find(id);
+        if (seat) seat->toBeWoken = false;
+    }
     return taken;
 }
 

@@ -256,6 +256,8 @@ private:
         // Its greeting waits for a place, and since when (KitSeatView::waits).
         bool waits = false;
         Time waitingSince{};
+        // Named to be woken already (woken() not asked since).
+        bool toBeWoken = false;
     };
     // The seats of one client on one side of loopback (a client's seats are kept or not
     // together, but for loopback), ready for the room's end: those that may be closed,
