@@ -41,6 +41,10 @@ std::vector<std::string> crowdAddresses(int count) {
     return addresses;
 }
 
+// The kit wakes the greetings the seats name after each call (the rebuilt table names none).
+void wakeNamed(KitSeats& seats) { seats.woken(); }
+void wakeNamed(admission::RebuiltSeats&) {}
+
 // What each of the crowd's connections does once let in.
 enum class Past { nothing, greetingAndHandshake, headWithoutItsBody };
 
@@ -66,6 +70,7 @@ void crowdAgainstTheRoom(benchmark::State& state, Seats& seats, Past past = Past
             seats.advance(admission.seat, KitStage::awaiting);
             seats.advance(admission.seat, KitStage::spoke);
         }
+        wakeNamed(seats);
         if (++accepts % operatorEvery != 0) continue;
         const auto start = Clock::now();
         const KitSeats::Admission page = seats.admit(operatorAddress, ++fd, false);

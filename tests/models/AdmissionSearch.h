@@ -227,6 +227,8 @@ inline Outcome runSchedule(const Schedule& s, long attemptBudget = 4000) {
     std::map<std::string, int> awaitingOfAddress, awaitingOfClient;
     // Greetings of the crowd refused at their caps, until their member gives them up.
     std::set<std::uint64_t> refusedGreetings;
+    // Greetings left waiting for a place, until they ask again (woken, or their wait over).
+    std::set<std::uint64_t> waitingGreetings;
     int nextFd = 1;
     Time crowdNext = now;
     const int members = s.addresses * s.each;
@@ -273,17 +275,19 @@ inline Outcome runSchedule(const Schedule& s, long attemptBudget = 4000) {
     };
     const auto stop = [&](std::uint64_t seat) {
         holders.erase(seat);
+        waitingGreetings.erase(seat);
         pastHead.erase(seat);
         waitsNoMore(seat);
         seats.release(seat);
     };
     // A seat closed for another: its holder learns it. The browser's is judged by the
     // laws against the seats left, which are those the choice saw but the newcomer.
-    const auto closedFor = [&](int fd, const char* why, bool atTheCaps) {
+    const auto closedFor = [&](int fd, const char* why, bool atTheCaps, bool forAGreeting = false) {
         if (fd < 0) return;
         const std::uint64_t id = seatOfFd.at(fd);
         const int who = holders.at(id);
         holders.erase(id);
+        waitingGreetings.erase(id);
         pastHead.erase(id);
         waitsNoMore(id);
         if (who >= 0) return tryAgain(who);
@@ -334,6 +338,9 @@ inline Outcome runSchedule(const Schedule& s, long attemptBudget = 4000) {
             // At the caps only those counted there could have gone instead (a greeting in
             // its share, past its grace, goes at the room's end).
             if (atTheCaps && (other.vouched || !pageserver::kit::stageCountsAtCaps(other.stage))) continue;
+            // A greeting takes a handshake done only once it was silent a greeting's grace.
+            if (forAGreeting && other.stage == KitStage::shaken && now - other.heard < pageserver::kit::greetingGrace)
+                continue;
             const int rank = detail::lossRank(other, now);
             if (rank == 0 || (rank == 1 && other.heard < browserHeard))
                 fail(std::string("a browser's seat went before an older or lingering one of its client, ") + why);
@@ -341,8 +348,9 @@ inline Outcome runSchedule(const Schedule& s, long attemptBudget = 4000) {
         endTry();
     };
     // Whether, at the caps its first bytes met, a seat of those that count there could
-    // have given its place to `seat`: a greeting past its grace or part of a request, and
-    // for a handshake done or a head a greeting.
+    // have given its place to `seat`: a greeting past its grace, a handshake done (for a
+    // greeting, one silent a greeting's grace) or part of a request, and for a handshake
+    // done or a head a greeting.
     const auto placeAtTheCaps = [&](std::uint64_t seat, bool takesGreetings) {
         const std::vector<KitSeatView>& table = seats.table();
         const auto counts = [](const KitSeatView& v) {
@@ -364,8 +372,10 @@ inline Outcome runSchedule(const Schedule& s, long attemptBudget = 4000) {
             // A place its address gives, while its client stays at its own cap, is none.
             if (byAddress && ofClient - (v.client == browserClient ? 1 : 0) >= s.caps.perClient) continue;
             const bool greeting = takesGreetings && v.stage == KitStage::greeting;
-            if (staleGreeting || greeting || v.stage == KitStage::shaken || v.stage == KitStage::spoke)
-                return true;
+            // A greeting takes a handshake done only once it was silent a greeting's grace.
+            const bool silentHandshake = v.stage == KitStage::shaken &&
+                                         (takesGreetings || now - v.heard >= pageserver::kit::greetingGrace);
+            if (staleGreeting || greeting || silentHandshake || v.stage == KitStage::spoke) return true;
         }
         return false;
     };
@@ -375,12 +385,16 @@ inline Outcome runSchedule(const Schedule& s, long attemptBudget = 4000) {
         return moved.seat != 0;
     };
     // A TLS greeting of the crowd: whether it goes on. With no place now it is left
-    // waiting, and asks again after its wait (greetAgain); refused, it is closed at once.
+    // waiting, and asks again when the seats wake it or its wait is over (greetAgain);
+    // refused, it is closed at once.
     const auto greets = [&](std::uint64_t seat, int member, const char* why) {
         const KitSeats::Admission moved = seats.advance(seat, KitStage::hello);
-        closedFor(moved.close, why, true);
-        if (moved.seat != 0 && moved.wait.count() > 0) later(moved.wait, greetAgain, member, seat);
-        return moved.seat != 0 && moved.wait.count() == 0 ? 1 : moved.seat != 0 ? 0 : -1;
+        closedFor(moved.close, why, true, true);
+        if (moved.seat != 0 && moved.waits) {
+            waitingGreetings.insert(seat);
+            if (moved.wait.count() > 0) later(moved.wait, greetAgain, member, seat);
+        }
+        return moved.seat != 0 && !moved.waits ? 1 : moved.seat != 0 ? 0 : -1;
     };
     // What the crowd's connection does once it has been let in (again: its greeting left
     // waiting asks again).
@@ -507,6 +521,11 @@ inline Outcome runSchedule(const Schedule& s, long attemptBudget = 4000) {
             case browserRest: {
                 if (holders.count(e.seat) == 0 || e.seat != browserSeat) break;
                 const bool greetingFirst = s.tls && e.kind == browserBytes;
+                // Its greeting asks again once, when woken or its wait is over, whichever
+                // comes first; once it went on, neither.
+                if (greetingFirst && (browserWaits ? waitingGreetings.erase(e.seat) == 0
+                                                   : browserStage != KitStage::silent))
+                    break;
                 // Its handshake's last flight carries its head; the handshake done, a greeting
                 // that counted at no cap is judged at its caps.
                 if (s.tls && !greetingFirst && !advance(e.seat, KitStage::shaken, "when the browser's handshake was done")) {
@@ -535,7 +554,7 @@ inline Outcome runSchedule(const Schedule& s, long attemptBudget = 4000) {
                 // Beyond its share of greetings, it counts at its caps.
                 if (goesOn && greetingFirst) browserStage = spoken.stage;
                 // With no place now, its greeting is left waiting, and asks again.
-                const bool waits = greetingFirst && goesOn && spoken.wait.count() > 0;
+                const bool waits = greetingFirst && goesOn && spoken.waits;
                 browserWaits = waits;
                 if ((!goesOn || waits) && greetingFirst) {
                     // A greeting says nothing of whose it is: at its address's (or
@@ -569,7 +588,8 @@ inline Outcome runSchedule(const Schedule& s, long attemptBudget = 4000) {
                     if (!queued && heldItsTurn && hellosOfClient - 1 < pageserver::kit::greetingShareOfClient(s.caps))
                         fail("a browser's greeting was refused while a greeting of its share had held its round trip");
                     if (waits) {
-                        later(spoken.wait, browserBytes, -1, e.seat);
+                        waitingGreetings.insert(e.seat);
+                        if (spoken.wait.count() > 0) later(spoken.wait, browserBytes, -1, e.seat);
                         break;
                     }
                     stop(e.seat);
@@ -641,7 +661,7 @@ inline Outcome runSchedule(const Schedule& s, long attemptBudget = 4000) {
                 break;
             }
             case greetAgain:
-                if (holders.count(e.seat) == 0) break;
+                if (holders.count(e.seat) == 0 || waitingGreetings.erase(e.seat) == 0) break;
                 crowdSpeaks(e.seat, e.who, true);
                 break;
             case answer:
@@ -678,6 +698,13 @@ inline Outcome runSchedule(const Schedule& s, long attemptBudget = 4000) {
                 }
                 break;
             }
+        }
+        // The greetings the seats woke ask again, as the kit posts them to their strands.
+        for (const std::uint64_t woken : seats.woken()) {
+            const auto held = holders.find(woken);
+            if (held == holders.end() || waitingGreetings.count(woken) == 0) continue;
+            if (held->second >= 0) later(Micros(0), greetAgain, held->second, woken);
+            if (held->second == -1) later(Micros(0), browserBytes, -1, woken);
         }
     }
     return outcome;

@@ -96,20 +96,13 @@ public:
             promotion = choosePromotion(view, id, moved.heard, caps);
             return promotion.close;
         });
-        int waitingOfAddress = 0;
-        int waitingOfClient = 0;
-        for (const auto& [other, seat] : seats) {
-            waitingOfAddress += other != id && seat.waits && seat.address == moved.address ? 1 : 0;
-            waitingOfClient += other != id && seat.waits && seat.client == moved.client ? 1 : 0;
-        }
-        if (!promotion.takes && asked == KitStage::hello &&
-            (waited || (waitingOfAddress < pageserver::kit::waitingShareOfAddress(caps) &&
-                        waitingOfClient < pageserver::kit::waitingShareOfClient(caps)))) {
+        if (!promotion.takes && asked == KitStage::hello) {
             moved.stage = before;
             moved.waits = true;
             if (!waited) moved.waitingSince = at;
             if (waited) moved.heard = heardBefore;
             result.stage = moved.stage;
+            result.waits = true;
             result.wait = greetingWait(table(at), id, at, caps);
             return result;
         }

@@ -35,6 +35,25 @@ struct KitCaps {
     int keptForOperator = 0;
 };
 
+// How many heads whose body is to come an address (a client) may have waiting for it at
+// no cap: as many as its cap of those counted, once more. Without a share, a crowd's heads
+// that promise a body and hold it would each hold their head's memory and a place in the
+// room for their grace, as many as the room takes; with it, an address holds at most its
+// cap of counted connections and its share of heads waiting, and a browser's head finds
+// its place beside a crowd holding less than both. A head beyond its share is judged at
+// its caps at once, as one whose body's grace is over; it takes nobody's share from it,
+// so that a crowd reconnecting whatever is closed cannot push a browser's waiting head
+// out of its grace faster than the grace runs.
+inline int awaitingShareOfAddress(const KitCaps& caps) { return 2 * caps.perAddress; }
+inline int awaitingShareOfClient(const KitCaps& caps) { return 2 * caps.perClient; }
+// The same for TLS greetings in their grace (KitStage::hello), for the same reasons: at
+// its cap a greeting in its grace is never taken (its next flight is a round trip away),
+// so that greetings counted there would shut its address's browser out for as long as a
+// crowd greets again within the grace. Within its share a greeting counts at no cap and is
+// judged at its caps when its handshake is done; beyond it, as it comes.
+inline int greetingShareOfAddress(const KitCaps& caps) { return 2 * caps.perAddress; }
+inline int greetingShareOfClient(const KitCaps& caps) { return 2 * caps.perClient; }
+
 // How much the HTTP kit gives clients (see HttpKit): the caps of its seats and the rest.
 // The caps are a base, not a member, so that the kit hands them to its seats whole and
 // a caller sets limits.perAddress as any other limit.

@@ -3,6 +3,7 @@
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/write.hpp>
+#include <algorithm>
 #include <chrono>
 #include <exception>
 #include <memory>
@@ -357,20 +358,39 @@ public:
 
 private:
     // A plain request on the TLS port is as far as a greeting. With no place for it now,
-    // it is left unanswered (silent, its bytes read) and asks again when one may have
-    // come, until the head's deadline from the accept is past; then, or refused, it is
-    // closed without a word, as at the accept.
+    // it is left unanswered (silent, its bytes read) until the seats wake it, or until the
+    // moment they name, and asks again, until the head's deadline from the accept is
+    // past; then, or refused, it is closed without a word, as at the accept.
     void greet() {
-        const std::chrono::milliseconds wait = admission.greet();
-        if (wait.count() < 0) return;
-        if (wait.count() == 0) return decide();
-        const auto deadline = accepted + std::chrono::milliseconds(core.limits.requestDeadlineMs);
-        if (std::chrono::steady_clock::now() + wait >= deadline) return;
-        if (!again) again.emplace(stream.socket().get_executor());
-        again->expires_after(wait);
-        again->async_wait([self = shared_from_this()](const beast::error_code& ec) {
-            if (!ec) self->greet();
+        waiting = false;
+        // The wake holds the connection weakly: one gone (its wait over, the kit stopped)
+        // is woken no more.
+        const KitCore::Greeting greeting = admission.greet([weak = weak_from_this()] {
+            if (auto self = weak.lock()) {
+                const auto executor = self->stream.get_executor();
+                asio::post(executor, [self = std::move(self)] { self->wake(); });
+            }
         });
+        if (greeting.refused) return;
+        if (!greeting.waits) return decide();
+        const auto deadline = accepted + std::chrono::milliseconds(core.limits.requestDeadlineMs);
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= deadline) return;
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - now);
+        waiting = true;
+        if (!again) again.emplace(stream.socket().get_executor());
+        again->expires_after(greeting.again.count() > 0 ? std::min(greeting.again, left) : left);
+        again->async_wait([self = shared_from_this()](const beast::error_code& ec) {
+            if (!ec) self->wake();
+        });
+    }
+
+    // Woken by the seats, or its wait is over: it asks again, once however it was woken.
+    void wake() {
+        if (!waiting) return;
+        waiting = false;
+        again->cancel();
+        greet();
     }
 
     void decide() {
@@ -412,6 +432,7 @@ private:
     KitAdmission admission;
     const std::chrono::steady_clock::time_point accepted = std::chrono::steady_clock::now();
     std::optional<asio::steady_timer> again;  // the wait of a greeting with no place yet
+    bool waiting = false;
     beast::flat_buffer buffer{readLimit};
     http::request_parser<http::empty_body> parser;
     std::string answer;

@@ -29,9 +29,11 @@ public:
     ~KitAdmission() { release(); }
     // False: the connection is refused now that it is heard from.
     bool advance(KitStage stage) { return !core || core->advance(seat, stage, address); }
-    // Its TLS greeting came (KitCore::greet): 0 when it goes on, else how long it waits,
-    // negative when it is refused.
-    std::chrono::milliseconds greet() { return core ? core->greet(seat, address) : std::chrono::milliseconds(0); }
+    // Its TLS greeting came (KitCore::greet): whether it goes on, waits (to be woken) or
+    // is refused.
+    KitCore::Greeting greet(KitCore::Wake wake) {
+        return core ? core->greet(seat, address, std::move(wake)) : KitCore::Greeting();
+    }
     // Its request head was read (KitCore::spoke); false: it is refused.
     bool spoke(const std::string& query, const std::string& cookies, bool bodyToCome) {
         return !core || core->spoke(seat, address, query, cookies, bodyToCome);

@@ -124,13 +124,33 @@ public:
         std::lock_guard<std::mutex> guard(countLock);
         return settle(seats.advance(seat, stage), address) != 0;
     }
-    // The seat's TLS greeting (or a plain request on the TLS port) came: 0 when it goes on;
-    // else how long it is left unanswered before it asks again (KitSeats::Admission::wait);
-    // negative when it is refused.
-    std::chrono::milliseconds greet(std::uint64_t seat, const std::string& address) {
+    // What became of a TLS greeting: it goes on, it is refused, or it waits for a place
+    // until it is woken or, unless `again` is 0, for that long, then asks again.
+    struct Greeting {
+        bool refused = false;
+        bool waits = false;
+        std::chrono::milliseconds again{0};
+    };
+    // A function that has the waiting connection ask again, on its own strand; called
+    // under the count's lock, so it only posts.
+    using Wake = std::function<void()>;
+    // The seat's TLS greeting (or a plain request on the TLS port) came. Left waiting, it
+    // is woken when the seats find it may have a place (KitSeats::woken), or closed for
+    // another.
+    Greeting greet(std::uint64_t seat, const std::string& address, Wake wake) {
         std::lock_guard<std::mutex> guard(countLock);
         const KitSeats::Admission decided = seats.advance(seat, KitStage::hello);
-        return settle(decided, address) == 0 ? std::chrono::milliseconds(-1) : decided.wait;
+        Greeting greeting;
+        greeting.refused = settle(decided, address) == 0;
+        greeting.waits = !greeting.refused && decided.waits;
+        greeting.again = decided.wait;
+        if (greeting.waits) {
+            waking[seat] = std::move(wake);
+        } else {
+            waking.erase(seat);
+        }
+        wakeWaiting();
+        return greeting;
     }
     // The request head of the seat was read: it has spoken. What the head says comes
     // first: one the pages' standing finds the operator's is vouched for (never closed
@@ -150,7 +170,9 @@ public:
     // room already).
     void release(std::uint64_t seat) {
         std::lock_guard<std::mutex> guard(countLock);
+        waking.erase(seat);
         seats.release(seat);
+        wakeWaiting();
     }
     // A request of the address belonged to the logged-in session.
     void operatorSeen(const std::string& address) {
@@ -195,7 +217,19 @@ private:
     std::uint64_t settle(const KitSeats::Admission& decided, const std::string& address) {
         if (decided.close >= 0) ::shutdown(decided.close, SHUT_RDWR);
         if (decided.seat == 0) noteRefusal(address, decided.held, decided.open);
+        wakeWaiting();
         return decided.seat;
+    }
+
+    // The greetings the seats woke ask again, each on its own strand.
+    void wakeWaiting() {
+        for (const std::uint64_t seat : seats.woken()) {
+            const auto found = waking.find(seat);
+            if (found == waking.end()) continue;
+            const Wake wake = std::move(found->second);
+            waking.erase(found);
+            wake();
+        }
     }
 
     // Once per client in a while: a flood of connections does not flood the log.
@@ -216,6 +250,8 @@ private:
     std::map<std::string, KitHandler> handlers;
     std::mutex countLock;
     KitSeats seats;
+    // The greetings waiting for a place, by seat: how each is woken.
+    std::map<std::uint64_t, Wake> waking;
     std::map<std::string, Time> refusalsNoted;
     std::mutex recordLock;
     std::vector<std::unique_ptr<HandlerArg>> spare;

@@ -144,8 +144,11 @@ KitPromotion choosePromotion(const std::vector<KitSeatView>& seats, std::uint64_
     const SeatCounts counts = seatCounts(seats, address, client, seat);
     if (counts.ofAddress < caps.perAddress && counts.ofClient < caps.perClient) return KitPromotion{true, 0};
     // A greeting beyond its share goes, after the silent ones, for a connection that made
-    // its round trip (a handshake done, a head); never for another greeting.
+    // its round trip (a handshake done, a head); never for another greeting. A greeting
+    // takes a handshake done only once it was silent a greeting's grace: the head of a
+    // browser's handshake done may be a round trip behind it.
     const bool takesGreetings = self->stage != KitStage::greeting;
+    const bool silentFor = !takesGreetings;
     const auto greetingAtCaps = [takesGreetings, now](const KitSeatView& s) {
         return takesGreetings && s.stage == KitStage::greeting && seatLoss(s, now) == SeatLoss::never;
     };
@@ -153,7 +156,9 @@ KitPromotion choosePromotion(const std::vector<KitSeatView>& seats, std::uint64_
     const auto pool = [byAddress, address, client, seat](const KitSeatView& s) {
         return seatCountsAtCaps(s) && s.id != seat && (byAddress ? s.address == address : s.client == client);
     };
-    const KitSeatView* given = seatLosingLeast(seats, now, SeatLoss::silence, pool);
+    const KitSeatView* given = seatLosingLeast(seats, now, SeatLoss::silence, [&](const KitSeatView& s) {
+        return pool(s) && (!silentFor || now - s.heard >= greetingGrace);
+    });
     if (!given) given = seatLosingLeast(seats, now, SeatLoss::never, [&](const KitSeatView& s) {
         return pool(s) && greetingAtCaps(s);
     });
@@ -221,13 +226,26 @@ KitPromotion chooseGreetingShare(const std::vector<KitSeatView>& seats, std::uin
 
 namespace {
 
-// Till the greeting held longest has held its stage shareTurn. One behind others waiting
-// asks no sooner than a fiftieth of that: the first of them takes the place that comes,
-// and a crowd of thousands waiting asks no more often.
-std::chrono::milliseconds waitTill(KitTime longest, KitTime now, bool behind) {
-    const auto left = std::chrono::ceil<std::chrono::milliseconds>(longest + shareTurn - now);
-    return std::max(left, behind ? std::chrono::ceil<std::chrono::milliseconds>(shareTurn / 50)
-                                 : std::chrono::milliseconds(1));
+// The next moment after `now` a place may come to a greeting waiting with time alone: the
+// greeting in its grace held longest in either of its pools holds its stage shareTurn or
+// comes to the end of its grace, or the one counted at the caps there does, or the silent
+// one there heard from longest ago (a handshake done) was silent a greeting's grace (each
+// given as the time it was heard from, the end of time for none). 0: none ahead, it is
+// woken.
+std::chrono::milliseconds waitTill(const KitTime (&hellos)[2], const KitTime (&greeted)[2], const KitTime (&silent)[2],
+                                   KitTime now) {
+    KitTime next = KitTime::max();
+    const auto consider = [&](KitTime from, std::chrono::milliseconds after) {
+        if (from != KitTime::max() && from + after > now) next = std::min(next, from + after);
+    };
+    for (int pool = 0; pool < 2; ++pool) {
+        consider(hellos[pool], shareTurn);
+        consider(hellos[pool], greetingGrace);
+        consider(greeted[pool], greetingGrace);
+        consider(silent[pool], greetingGrace);
+    }
+    if (next == KitTime::max()) return std::chrono::milliseconds(0);
+    return std::max(std::chrono::ceil<std::chrono::milliseconds>(next - now), std::chrono::milliseconds(1));
 }
 
 }  // namespace
@@ -238,26 +256,33 @@ std::chrono::milliseconds greetingWait(const std::vector<KitSeatView>& seats, st
     const auto inShare = [seat, now](const KitSeatView& s) {
         return s.id != seat && !s.vouched && s.stage == KitStage::hello && now - s.heard < greetingGrace;
     };
+    const auto greeted = [seat, now](const KitSeatView& s) {
+        return s.id != seat && seatCountsAtCaps(s) && s.stage == KitStage::greeting && now - s.heard < greetingGrace;
+    };
+    const auto silent = [seat, now](const KitSeatView& s) {
+        return s.id != seat && seatCountsAtCaps(s) &&
+               (s.stage == KitStage::shaken || (s.stage == KitStage::greeting && now - s.heard >= greetingGrace));
+    };
     int ofAddress = 0;
-    int ofClient = 0;
-    for (const KitSeatView& other : seats) {
-        ofAddress += inShare(other) && other.address == self->address ? 1 : 0;
-        ofClient += inShare(other) && other.client == self->client ? 1 : 0;
-    }
+    for (const KitSeatView& other : seats) ofAddress += inShare(other) && other.address == self->address ? 1 : 0;
     const bool byAddress = ofAddress >= greetingShareOfAddress(caps);
     const auto ofPool = [&](const KitSeatView& other) {
         return byAddress ? other.address == self->address : other.client == self->client;
     };
     const bool behind = std::any_of(seats.begin(), seats.end(),
                                     [&](const KitSeatView& other) { return ofPool(other) && waitsBefore(other, *self); });
-    // A place free (one waiting from before took none yet): at once.
-    if (!byAddress && ofClient < greetingShareOfClient(caps)) return waitTill(now - shareTurn, now, behind);
-    const KitSeatView* longest = nullptr;
-    for (const KitSeatView& other : seats) {
-        if (!inShare(other) || !ofPool(other)) continue;
-        if (!longest || seatClosesBefore(other, *longest)) longest = &other;
-    }
-    return waitTill(longest ? longest->heard : now, now, behind);
+    if (behind) return std::chrono::milliseconds(0);
+    KitTime hellos[2] = {KitTime::max(), KitTime::max()};
+    KitTime greetedFirst[2] = {KitTime::max(), KitTime::max()};
+    KitTime silentFirst[2] = {KitTime::max(), KitTime::max()};
+    for (const KitSeatView& other : seats)
+        for (int pool = 0; pool < 2; ++pool) {
+            if (pool == 0 ? other.address != self->address : other.client != self->client) continue;
+            if (inShare(other)) hellos[pool] = std::min(hellos[pool], other.heard);
+            if (greeted(other)) greetedFirst[pool] = std::min(greetedFirst[pool], other.heard);
+            if (silent(other)) silentFirst[pool] = std::min(silentFirst[pool], other.heard);
+        }
+    return waitTill(hellos, greetedFirst, silentFirst, now);
 }
 
 KitSeats::KitSeats(KitCaps caps, Clock clock, Heard heard)
@@ -306,7 +331,12 @@ void KitSeats::count(std::uint64_t id, Seat& seat, int sign) {
         if (seat.stage == KitStage::spoke || seat.stage == KitStage::awaiting) file(group.spoke);
     }
     const bool capped = seatCountsAtCaps(as);
-    for (CapCount* counted : {&addresses[seat.address], &clients[seat.client]}) {
+    for (const bool ofAddress : {true, false}) {
+        CapCount* const counted = ofAddress ? &addresses[seat.address] : &clients[seat.client];
+        // A seat of a pool where greetings wait goes or changes: the first of them may
+        // have a place now.
+        if (sign < 0 && !counted->waiting.empty())
+            changedPools.emplace_back(ofAddress, ofAddress ? seat.address : seat.client);
         counted->total += sign;
         if (capped) counted->capped += sign;
         if (!seat.vouched && seat.stage == KitStage::awaiting) file(counted->awaiting);
@@ -435,6 +465,9 @@ KitPromotion KitSeats::promotionChoice(std::uint64_t id, const Seat& self) const
         return first == of.end() ? nullptr : &*first;
     };
     const SeatKey* given = oldest(pool.silent);
+    // A greeting takes a handshake done only once it was silent a greeting's grace (the
+    // seat was heard from now).
+    if (given && self.stage == KitStage::greeting && self.heard - given->heard < greetingGrace) given = nullptr;
     if (!given && self.stage != KitStage::greeting) given = oldest(pool.greeted);
     if (!given) given = oldest(pool.mayGive);
     if (!given) return KitPromotion{};
@@ -479,11 +512,7 @@ KitStage KitSeats::enterShare(std::uint64_t id, Seat& self, KitStage stage, KitS
         return choice.close;
     });
     if (!choice.takes) return beyond;
-    if (closed != 0) {
-        const auto victim = seats.find(closed);
-        close = victim->second.fd;
-        erase(victim);
-    }
+    if (closed != 0) close = closeFor(closed);
     return stage;
 }
 
@@ -492,11 +521,45 @@ std::chrono::milliseconds KitSeats::waitChoice(std::uint64_t id, const Seat& sel
     const CapCount& ofClient = clients.at(self.client);
     const bool byAddress = static_cast<int>(ofAddress.hellos.size()) >= greetingShareOfAddress(caps);
     const std::set<SeatKey>& waiting = (byAddress ? ofAddress : ofClient).waiting;
-    const bool behind = !waiting.empty() && waiting.begin()->id != id;
-    if (!byAddress && static_cast<int>(ofClient.hellos.size()) < greetingShareOfClient(caps))
-        return waitTill(at - shareTurn, at, behind);
-    const std::set<SeatKey>& pool = byAddress ? ofAddress.hellos : ofClient.hellos;
-    return waitTill(pool.empty() ? at : pool.begin()->heard, at, behind);
+    if (!waiting.empty() && waiting.begin()->id != id) return std::chrono::milliseconds(0);
+    const auto first = [](const std::set<SeatKey>& of) { return of.empty() ? Time::max() : of.begin()->heard; };
+    const Time hellos[2] = {first(ofAddress.hellos), first(ofClient.hellos)};
+    const Time greeted[2] = {first(ofAddress.greeted), first(ofClient.greeted)};
+    const Time silent[2] = {first(ofAddress.silent), first(ofClient.silent)};
+    return waitTill(hellos, greeted, silent, at);
+}
+
+int KitSeats::closeFor(std::uint64_t id) {
+    const auto victim = seats.find(id);
+    const int fd = victim->second.fd;
+    // A greeting waiting reads nothing: it learns so that it was closed.
+    if (victim->second.waits) toWake.push_back(id);
+    erase(victim);
+    return fd;
+}
+
+void KitSeats::wakeFirst(std::uint64_t besides) {
+    for (const auto& [ofAddress, key] : changedPools) {
+        const auto& pools = ofAddress ? addresses : clients;
+        const auto found = pools.find(key);
+        if (found == pools.end() || found->second.waiting.empty()) continue;
+        const std::uint64_t first = found->second.waiting.begin()->id;
+        Seat& seat = seats.at(first);
+        if (first == besides || seat.toBeWoken) continue;
+        seat.toBeWoken = true;
+        toWake.push_back(first);
+    }
+    changedPools.clear();
+}
+
+std::vector<std::uint64_t> KitSeats::woken() {
+    std::vector<std::uint64_t> taken;
+    taken.swap(toWake);
+    for (const std::uint64_t id : taken) {
+        Seat* const seat = find(id);
+        if (seat) seat->toBeWoken = false;
+    }
+    return taken;
 }
 
 template <class Choose>
@@ -520,6 +583,12 @@ std::uint64_t KitSeats::closeUnheard(Choose choose) {
 }
 
 KitSeats::Admission KitSeats::admit(const std::string& address, int fd, bool loopback) {
+    const Admission result = admitSeat(address, fd, loopback);
+    wakeFirst(0);
+    return result;
+}
+
+KitSeats::Admission KitSeats::admitSeat(const std::string& address, int fd, bool loopback) {
     const Time arrived = now();
     const std::string ofAddress = addressKey(address);
     const std::string network = clientKey(address);
@@ -538,11 +607,7 @@ KitSeats::Admission KitSeats::admit(const std::string& address, int fd, bool loo
         result.open = static_cast<int>(seats.size());
         return result;
     }
-    if (closed != 0) {
-        const auto victim = seats.find(closed);
-        result.close = victim->second.fd;
-        erase(victim);
-    }
+    if (closed != 0) result.close = closeFor(closed);
     result.seat = ++lastSeat;
     Seat& added = seats.emplace(result.seat, Seat{ofAddress, ofClient, network, fd, loopback, false,
                                                   KitStage::silent, arrived})
@@ -566,6 +631,12 @@ KitSeats::Admission KitSeats::refuse(std::uint64_t seat, Seat& refused) {
 }
 
 KitSeats::Admission KitSeats::advance(std::uint64_t seat, KitStage stage) {
+    const Admission result = advanceSeat(seat, stage);
+    wakeFirst(result.waits ? seat : 0);
+    return result;
+}
+
+KitSeats::Admission KitSeats::advanceSeat(std::uint64_t seat, KitStage stage) {
     Admission result;
     result.seat = seat;
     Seat* const found = find(seat);
@@ -607,10 +678,9 @@ KitSeats::Admission KitSeats::advance(std::uint64_t seat, KitStage stage) {
         promotion = promotionChoice(seat, moved);
         return promotion.close;
     });
-    if (!promotion.takes && asked == KitStage::hello &&
-        (waited || (static_cast<int>(addresses.at(moved.address).waiting.size()) < waitingShareOfAddress(caps) &&
-                    static_cast<int>(clients.at(moved.client).waiting.size()) < waitingShareOfClient(caps)))) {
-        // A greeting is left waiting, silent as it was.
+    if (!promotion.takes && asked == KitStage::hello) {
+        // A greeting is left waiting, silent as it was, as many as the room holds: it
+        // costs nothing until it is woken.
         forget(seat, moved);
         // Asking again is no progress: among the silent it goes by its greeting's time.
         moved.stage = before;
@@ -619,14 +689,12 @@ KitSeats::Admission KitSeats::advance(std::uint64_t seat, KitStage stage) {
         if (waited) moved.heard = heardBefore;
         remember(seat, moved);
         result.stage = moved.stage;
+        result.waits = true;
         result.wait = waitChoice(seat, moved, at);
         return result;
     }
     if (!promotion.takes) return refuse(seat, moved);
-    if (closed == 0) return result;
-    const auto victim = seats.find(closed);
-    result.close = victim->second.fd;
-    erase(victim);
+    if (closed != 0) result.close = closeFor(closed);
     return result;
 }
 
@@ -636,6 +704,7 @@ void KitSeats::vouch(std::uint64_t seat) {
     forget(seat, *vouched);
     vouched->vouched = true;
     remember(seat, *vouched);
+    wakeFirst(0);
 }
 
 KitSeats::Seat* KitSeats::find(std::uint64_t seat) {
@@ -646,6 +715,7 @@ KitSeats::Seat* KitSeats::find(std::uint64_t seat) {
 void KitSeats::release(std::uint64_t seat) {
     const auto found = seats.find(seat);
     if (found != seats.end()) erase(found);
+    wakeFirst(0);
 }
 
 const std::vector<KitSeatView>& KitSeats::table() {

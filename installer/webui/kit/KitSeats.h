@@ -78,25 +78,6 @@ inline bool stageCountsAtCaps(KitStage stage) {
     return stage >= KitStage::greeting && stage != KitStage::awaiting && stage != KitStage::lingering;
 }
 
-// How many heads whose body is to come an address (a client) may have waiting for it at
-// no cap: as many as its cap of those counted, once more. Without a share, a crowd's heads
-// that promise a body and hold it would each hold their head's memory and a place in the
-// room for their grace, as many as the room takes; with it, an address holds at most its
-// cap of counted connections and its share of heads waiting, and a browser's head finds
-// its place beside a crowd holding less than both. A head beyond its share is judged at
-// its caps at once, as one whose body's grace is over; it takes nobody's share from it,
-// so that a crowd reconnecting whatever is closed cannot push a browser's waiting head
-// out of its grace faster than the grace runs.
-inline int awaitingShareOfAddress(const KitCaps& caps) { return 2 * caps.perAddress; }
-inline int awaitingShareOfClient(const KitCaps& caps) { return 2 * caps.perClient; }
-// The same for TLS greetings in their grace (KitStage::hello), for the same reasons: at
-// its cap a greeting in its grace is never taken (its next flight is a round trip away),
-// so that greetings counted there would shut its address's browser out for as long as a
-// crowd greets again within the grace. Within its share a greeting counts at no cap and is
-// judged at its caps when its handshake is done; beyond it, as it comes.
-inline int greetingShareOfAddress(const KitCaps& caps) { return 2 * caps.perAddress; }
-inline int greetingShareOfClient(const KitCaps& caps) { return 2 * caps.perClient; }
-
 // A connection as the choice sees it. Ids grow in the order the connections came.
 struct KitSeatView {
     std::uint64_t id;
@@ -106,7 +87,7 @@ struct KitSeatView {
     bool vouched;              // its head was the operator's own: never closed for others
     KitStage stage;
     KitTime heard;  // the accept, or the last time the connection was seen to make progress
-    // Its TLS greeting waits for a place (KitSeats::Admission::wait), since `waitingSince`:
+    // Its TLS greeting waits for a place (KitSeats::Admission::waits), since `waitingSince`:
     // the one waiting longest takes the first place that comes.
     bool waits = false;
     KitTime waitingSince{};
@@ -140,7 +121,9 @@ KitChoice chooseAdmission(const std::vector<KitSeatView>& seats, std::string_vie
 // One vouched for by its head (KitSeats::vouch, before its caps are looked at) goes on.
 // Below its address's and its client's caps of connections heard from, any other goes
 // on; at a cap it takes the place of that address's (or client's) own silent one (a
-// greeting past its grace, a handshake done without its head), else, when it is no
+// greeting past its grace, a handshake done without its head; for a greeting, one silent
+// a greeting's grace: a browser's head may come a round trip after its handshake is
+// done on the server's side), else, when it is no
 // greeting itself (it made its round trip, a greeting there has not), a greeting, else its
 // connection with part of a request in (not vouched), each heard from longest ago, or
 // with none it is refused (a greeting in its round trip is not taken), so that an
@@ -170,22 +153,21 @@ KitPromotion chooseGreetingShare(const std::vector<KitSeatView>& seats, std::uin
                                  const KitCaps& caps);
 
 // How long a TLS greeting with no place to take (chooseGreetingShare and choosePromotion
-// find none) is left unanswered before it asks again: until the greeting of its share
-// held longest has held its stage shareTurn (the pool its share was full in: its
-// address's, else its client's), at least a millisecond. It is not refused: a crowd whose
-// greetings are refused opens others at the accept's own rate and takes every place the
-// moment it comes, before a browser's greeting can; left waiting, the crowd's connection
-// opens no other, and the greetings waiting take the places as they come, the one
-// waiting longest first (a newcomer waits behind them), so that a browser's greeting
-// waits no longer than the crowd's greetings that came before it are held.
+// find none) is left unanswered before it asks again of itself, unless the seats wake it
+// first (KitSeats::woken): the greeting of its pool waiting longest (its address's pool
+// when its address's share is full, else its client's) until the next moment a place may
+// come with time alone (a greeting there holds its stage shareTurn, or one in its grace
+// or counted at its caps comes to the end of its grace), at least a millisecond; 0 when
+// no such moment is ahead, and for a greeting behind others waiting: it is woken. It is
+// not refused: a crowd whose greetings are refused opens others at the accept's own rate
+// and takes every place the moment it comes, before a browser's greeting can; left
+// waiting, the crowd's connection opens no other, and the greetings waiting take the
+// places as they come, the one waiting longest first (a newcomer waits behind them), so
+// that a browser's greeting waits no longer than the crowd's greetings that came before
+// it are held. Waiting asks nothing of the kit until a place may have come, so that as
+// many may wait as the room holds.
 std::chrono::milliseconds greetingWait(const std::vector<KitSeatView>& seats, std::uint64_t seat, KitTime now,
                                        const KitCaps& caps);
-
-// How many greetings an address (a client) may have waiting for a place: twice its share
-// of greetings. Each asks again now and then, and a crowd of thousands waiting would keep
-// the kit asking; beyond it a greeting with no place is refused, closed without a word.
-inline int waitingShareOfAddress(const KitCaps& caps) { return 2 * greetingShareOfAddress(caps); }
-inline int waitingShareOfClient(const KitCaps& caps) { return 2 * greetingShareOfClient(caps); }
 
 // The kit's connections, counted from the accept until their socket is closed. Not
 // locked: the kit holds its own lock around every call.
@@ -209,8 +191,9 @@ public:
         int held = 0;
         int open = 0;
         // A TLS greeting with no place to take now, at its share nor at its caps: left
-        // unanswered for this long, silent as before it spoke, then asked about again
-        // (greetingWait); 0: not so.
+        // unanswered, silent as before it spoke, until the seats wake it (woken) or, unless
+        // it is 0, for `wait` (greetingWait); then asked about again.
+        bool waits = false;
         std::chrono::milliseconds wait{0};
     };
     // Counts the connection on fd; a seat closed for it is no longer counted (the caller
@@ -222,7 +205,7 @@ public:
     // stage counted at its caps takes its place among its address's and client's, going
     // on beside them or closing another (`close`, as for admit), or is refused (`seat` 0;
     // it lingers from then on, its seat given back as any other; a greeting is not
-    // refused but left waiting, silent: `wait`). A greeting or a head
+    // refused but left waiting, silent: `waits`). A greeting or a head
     // asking to wait in its share at no cap may take the place of the one there that held
     // its stage longest (`close`; chooseGreetingShare, chooseAwaitingShare); with none to
     // take it is judged at its caps at once instead.
@@ -240,6 +223,13 @@ public:
     // The address is one the logged-in session was used from of late.
     bool isOperator(const std::string& address);
     int open() const { return static_cast<int>(seats.size()); }
+    // The seats whose greetings wait and that are to ask again now, each once: the one of
+    // each pool waiting longest, after a change there that may have made it a place (a
+    // seat of the pool gone, or gone on, or past its grace), and a waiting one closed
+    // for another (its connection, reading nothing while it waits, learns it so). The
+    // kit wakes them after each call; nobody else waiting asks, so that a crowd waiting
+    // costs nothing while it waits.
+    std::vector<std::uint64_t> woken();
     // The seats as the choice sees them now (for a model's oracle); valid until the next call.
     const std::vector<KitSeatView>& table();
 
@@ -266,6 +256,8 @@ private:
         // Its greeting waits for a place, and since when (KitSeatView::waits).
         bool waits = false;
         Time waitingSince{};
+        // Named to be woken already (woken() not asked since).
+        bool toBeWoken = false;
     };
     // The seats of one client on one side of loopback (a client's seats are kept or not
     // together, but for loopback), ready for the room's end: those that may be closed,
@@ -335,10 +327,22 @@ private:
     KitStage enterShare(std::uint64_t id, Seat& self, KitStage stage, KitStage beyond, std::set<SeatKey> CapCount::*share,
                         int ofAddressMost, int ofClientMost, Time at, int& close);
 
+    // The seat on fd closed for another, no longer counted: its descriptor.
+    int closeFor(std::uint64_t id);
+    // The first waiting of each pool changed since the last call, to be woken, but the
+    // seat that has just come to wait (or waits on) itself.
+    void wakeFirst(std::uint64_t besides);
+    Admission admitSeat(const std::string& address, int fd, bool loopback);
+    Admission advanceSeat(std::uint64_t seat, KitStage stage);
+
     const KitCaps caps;
     const Clock clock;
     const Heard heard;
     std::uint64_t lastSeat = 0;
+    // Pools (addresses, clients) with a greeting waiting where a seat changed, and the
+    // seats to be woken (woken()).
+    std::vector<std::pair<bool, std::string>> changedPools;
+    std::vector<std::uint64_t> toWake;
     std::map<std::uint64_t, Seat> seats;
     // The clients (/64s) and the addresses the logged-in session was used from, and when.
     std::map<std::string, Time> operatorClients;

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "installer/webui/kit/HttpLimits.h"
@@ -101,31 +102,47 @@ TEST(AdmissionSearch, TheCrowdsOfTheFieldLeaveTheBrowserItsPage) {
     }
 }
 
-// A local user (or hosts of the browser's /64) holding more greetings than its caps and
-// its share together, each held 1.3 s and opened again, one taken from it opened again
-// at the accept's own rate: a fresh browser there, 100 ms away or nearer, gets its page
-// on every try, its greeting waiting for a place behind theirs, never refused.
-TEST(AdmissionSearch, GreetingsBeyondTheirCapAndShareLeaveABrowserThereItsPage) {
-    Schedule neighbours = crowdAt(CrowdKind::greeting, Where::browsersNetwork, 4, 49);
-    const struct {
-        const char* name;
-        Schedule schedule;
-    } cases[] = {
-        {"49 greetings on 127.0.0.1", crowdAt(CrowdKind::greeting, Where::browsersAddress, 1, 49)},
-        {"four neighbours of 49 greetings each in the browser's /64", neighbours},
-    };
-    for (const auto& c : cases)
+// A local user (or hosts of the browser's /64) holding greetings, each held 1.3 s and
+// opened again, one taken from it opened again at the accept's own rate: its address's
+// cap's worth, one above each cap and share of greetings that applies there (its cap, its
+// share of greetings in their grace, the two together, its client's cap and share), the
+// crowd that once filled the greetings an address might have waiting and one more, and
+// 200. A fresh browser there, 100 ms away or nearer, gets its page on every try, its
+// greeting waiting for a place behind theirs, woken when one comes, never refused.
+TEST(AdmissionSearch, GreetingsAtAndBeyondTheirCapsAndSharesLeaveABrowserThereItsPage) {
+    const KitCaps caps = kitCaps();
+    const int share = pageserver::kit::greetingShareOfAddress(caps);
+    // Greetings at the caps and in the share, and twice the share waiting beside them.
+    const int onceWaitingMost = caps.perAddress + share + 2 * share;
+    std::vector<int> sizes = {caps.perAddress,
+                              caps.perAddress + 1,
+                              share + 1,
+                              share + caps.perAddress + 1,
+                              caps.perClient + 1,
+                              pageserver::kit::greetingShareOfClient(caps) + 1,
+                              onceWaitingMost,
+                              onceWaitingMost + 1,
+                              200};
+    std::sort(sizes.begin(), sizes.end());
+    sizes.erase(std::unique(sizes.begin(), sizes.end()), sizes.end());
+    std::vector<std::pair<std::string, Schedule>> cases;
+    for (const int size : sizes)
+        cases.emplace_back(std::to_string(size) + " greetings on 127.0.0.1",
+                           crowdAt(CrowdKind::greeting, Where::browsersAddress, 1, size));
+    cases.emplace_back("four neighbours of 49 greetings each in the browser's /64",
+                       crowdAt(CrowdKind::greeting, Where::browsersNetwork, 4, 49));
+    for (const auto& [name, schedule] : cases)
         for (const long oneWay : {0L, 50000L})
             for (const long first : {1000000L, 1400000L, 3000000L}) {
-                Schedule s = c.schedule;
+                Schedule s = schedule;
                 s.tls = true;
                 s.gap = Micros(10);
                 s.hold = Micros(1300000);
                 s.oneWay = Micros(oneWay);
                 s.firstTry = Micros(first);
                 const Outcome outcome = runSchedule(s, 1000000);
-                EXPECT_EQ("", outcome.broken) << c.name;
-                EXPECT_EQ(s.tries, outcome.answered) << c.name << ": " << s.text();
+                EXPECT_EQ("", outcome.broken) << name;
+                EXPECT_EQ(s.tries, outcome.answered) << name << ": " << s.text();
             }
 }
 

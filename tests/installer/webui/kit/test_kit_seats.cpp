@@ -186,10 +186,12 @@ TEST(KitSeats, WhomTheKitLetsInAndWhomItCloses) {
          {in("192.0.2.1", 1), to(1, KitStage::greeting), in("192.0.2.1", 2), to(2, KitStage::greeting),
           in("192.0.2.1", 3), greetingTurnedAway(3), to(1, spoke), after(greetingGrace), in("192.0.2.1", 4),
           greetingTakes(4, 2), to(4, spoke)}},
-        {"a handshake done without its head is as silent: at the cap a greeting takes its place before part of a "
-         "request's, in the handshake's grace",
+        {"a handshake done without its head is as silent: at the cap a greeting takes its place once it was silent "
+         "a greeting's grace (its head may be a round trip behind it), part of a request's before; a head takes it "
+         "at once",
          {in("192.0.2.1", 1), to(1, spoke), in("192.0.2.1", 2), to(2, KitStage::greeting), to(2, KitStage::shaken),
-          in("192.0.2.1", 3), greetingTakes(3, 2), in("192.0.2.1", 4), greetingTakes(4, 1)}},
+          in("192.0.2.1", 3), greetingTakes(3, 1), after(greetingGrace), in("192.0.2.1", 4), greetingTakes(4, 2),
+          to(4, KitStage::shaken), in("192.0.2.1", 5), heard(5, 3), in("192.0.2.1", 6), heard(6, 4)}},
         {"lingering connections count against the room alone and go first at its end",
          {in("192.0.2.1", 1), to(1, complete), to(1, lingering), in("192.0.2.1", 2), to(2, complete), to(2, lingering),
           in("192.0.2.1", 3), to(3, spoke), to(3, complete), in("192.0.2.2", 4), replacing("192.0.2.3", 5, 1),
@@ -256,7 +258,7 @@ TEST(KitSeats, WhomTheKitLetsInAndWhomItCloses) {
                     const KitSeats::Admission progress = seats.advance(seatOf.at(step.fd), step.stage);
                     EXPECT_EQ(step.closes, progress.close) << where;
                     EXPECT_EQ(step.admitted, progress.seat != 0) << where;
-                    EXPECT_EQ(step.waits, progress.wait.count() > 0) << where;
+                    EXPECT_EQ(step.waits, progress.waits) << where;
                     break;
                 }
                 case Step::release:
@@ -555,6 +557,7 @@ TEST(KitSeats, TheCountsKeptChooseAsATableRebuiltForEachChoice) {
                         ASSERT_EQ(b.held, a.held) << where;
                         ASSERT_EQ(b.open, a.open) << where;
                         ASSERT_EQ(b.stage, a.stage) << where;
+                        ASSERT_EQ(b.waits, a.waits) << where;
                         ASSERT_EQ(b.wait.count(), a.wait.count()) << where;
                         lose(a.close);
                     } else if (roll < 86) {

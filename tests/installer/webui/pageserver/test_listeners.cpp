@@ -743,47 +743,27 @@ TEST(Listeners, GreetingsAsFastAsTheyComeKeepToTheCaps) {
     });
 }
 
-// A local user keeps 16 TLS greetings on 127.0.0.1 (its address's cap), each closed 1.3 s
-// after it was opened and opened again, so that every one of them is always within its
-// grace: a browser on 127.0.0.1, directly or 100 ms away, still gets the login page over
-// TLS within 2 s on at least 8 of 10 tries, its greeting let in beside theirs.
-TEST(Listeners, ALocalUsersGreetingsInTheirGraceLeaveABrowserThereItsPage) {
-    inOwnNetworkWithCertificate([](const std::string& certificate) {
-        for (const std::chrono::milliseconds oneWay : {std::chrono::milliseconds(0), std::chrono::milliseconds(50)}) {
-            WizardPages wizard(true, certificate);
-            HttpKit& kit = wizard.kit;
-            ASSERT_TRUE(kit.start());
-            const int port = kit.listeningPort();
-            Crowd::Manner greeting;
-            greeting.opening = pagetest::tlsClientHello();
-            greeting.holdMs = 1300;
-            ASSERT_FALSE(greeting.opening.empty());
-            const Reach browser("127.0.0.1", port, oneWay);
-            Tries tries;
-            {
-                Crowd crowd({"127.0.0.1"}, HttpLimits().perAddress, port, greeting);
-                // Each of the crowd's greetings has been held its time and sent again.
-                ASSERT_TRUE(crowd.waitUntilTurnedAway(HttpLimits().perAddress));
-                tries = tenTries([&] { return browser.request(getRequest("/", ""), true, 5); }, 200);
-            }
-            EXPECT_GE(tries.answered, 8) << oneWay.count() << " ms each way;" << tries.missed;
-            std::printf("beside 16 greetings on 127.0.0.1 each held 1.3 s, a browser there %ld ms each way: the login "
-                        "page %d of 10 within 2 s (median %ld ms, slowest %ld ms)%s%s\n",
-                        static_cast<long>(oneWay.count()), tries.answered, tries.median(), tries.slowest(),
-                        tries.missed.empty() ? "" : "; missed:", tries.missed.c_str());
-            kit.finish();
-        }
-    });
-}
-
-// A local user keeps more TLS greetings on 127.0.0.1 than its address's cap and share of
-// greetings together (49), each closed 1.3 s after it was opened and opened again: a
-// browser on 127.0.0.1, directly or 100 ms away, gets the login page over TLS within 2 s
-// on at least 8 of 10 tries, its greeting taking the place of one of theirs held longest
-// or waiting for it, never refused.
-TEST(Listeners, ALocalUsersGreetingsBeyondItsCapAndShareLeaveABrowserThereItsPage) {
-    inOwnNetworkWithCertificate([](const std::string& certificate) {
-        for (const int crowdSize : {49})
+// A local user keeps TLS greetings on 127.0.0.1, each closed 1.3 s after it was opened and
+// opened again, so that every one of them is always within its grace: its address's cap's
+// worth, one above each cap and share of greetings that applies to its address (its cap,
+// its share of greetings in their grace, the two together, its client's cap and share),
+// and 200. A browser on 127.0.0.1, directly or 100 ms away, still gets the login page
+// over TLS within 2 s on at least 8 of 10 tries: its greeting is let in beside theirs,
+// takes the place of one of theirs held longest, or waits for a place behind the ones
+// that came before it, woken when a place comes, never refused however many wait.
+TEST(Listeners, ALocalUsersGreetingsLeaveABrowserThereItsPage) {
+    const KitCaps caps{HttpLimits().perAddress, HttpLimits().perClient, 0, 0};
+    std::vector<int> crowdSizes = {caps.perAddress,
+                                   caps.perAddress + 1,
+                                   greetingShareOfAddress(caps) + 1,
+                                   greetingShareOfAddress(caps) + caps.perAddress + 1,
+                                   caps.perClient + 1,
+                                   greetingShareOfClient(caps) + 1,
+                                   200};
+    std::sort(crowdSizes.begin(), crowdSizes.end());
+    crowdSizes.erase(std::unique(crowdSizes.begin(), crowdSizes.end()), crowdSizes.end());
+    inOwnNetworkWithCertificate([&](const std::string& certificate) {
+        for (const int crowdSize : crowdSizes)
             for (const std::chrono::milliseconds oneWay : {std::chrono::milliseconds(0), std::chrono::milliseconds(50)}) {
                 WizardPages wizard(true, certificate);
                 HttpKit& kit = wizard.kit;
