@@ -200,7 +200,11 @@ std::string waitFault(const std::string& screen, int cursorRow, int cursorColumn
     std::string row = leftOf(rows[static_cast<std::size_t>(cursorRow)], cursorColumn);
     while (!row.empty() && row.back() == ' ') row.pop_back();
     if (row.empty()) return "the cursor stands on an empty row";
-    if (row.back() == ':') return std::string();
+    // East Asian texts end their questions in the full-width colon.
+    static const std::string fullWidthColon = "\xEF\xBC\x9A";
+    if (row.back() == ':' || (row.size() >= fullWidthColon.size() &&
+                              row.compare(row.size() - fullWidthColon.size(), fullWidthColon.size(), fullWidthColon) == 0))
+        return std::string();
     if (endsInAHold(rows, cursorRow, row)) return std::string();
     return "the cursor's row holds neither a question nor a hold: '" + row + "'";
 }

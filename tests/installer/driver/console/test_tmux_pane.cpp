@@ -71,6 +71,8 @@ TEST(TmuxPane, TheRuleOfAWaitRefusesEveryWayAWaitHidesItsQuestion) {
         {"an Arabic question", questionIn("ar"), 80, ""},
         {"a Thai question", questionIn("th_TH"), 80, ""},
         {"a Japanese hold", holdIn("ja_JP"), 80, ""},
+        // The password asked again ends in the full-width colon of East Asian text.
+        {"a Japanese password asked again", "Page\\n" + Messages::getMessageIn("ja_JP", "retype_password"), 80, ""},
         {"a Japanese line of a command where the question belongs", "Page\\nパッケージ一覧を読み込んでいます", 80,
          "holds neither a question nor a hold"},
         {"the page's question", question, 80, ""},
