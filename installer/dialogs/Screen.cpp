@@ -34,6 +34,12 @@ void ScreenBuf::newScreen() {
     breaker.restart(rules);
 }
 
+void ScreenBuf::questionFollows() {
+    // Flushed before the question's first byte, a held line feed has nothing after it
+    // to join, and ends its row.
+    breaker.flush();
+}
+
 int ScreenBuf::overflow(int c) {
     if (c == traits_type::eof()) return traits_type::not_eof(c);
     put(static_cast<char>(c));

@@ -37,6 +37,9 @@ public:
     // The operator answered, or the screen was cleared: the cursor stands at the
     // start of a line and everything before was read.
     void newScreen();
+    // A question that starts a row of its own is written next: a line feed the breaker
+    // still holds ends the row before it.
+    void questionFollows();
 
 protected:
     int overflow(int c) override;

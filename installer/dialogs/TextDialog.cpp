@@ -347,6 +347,9 @@ TextDialog::Answer TextDialog::askAction(const std::string& options, const std::
 }
 
 std::string TextDialog::askText(const Said& prompt, const std::string& defaultValue) {
+    // After a refused value's text or a description that ends inside a sentence, the
+    // question would run on after its last word.
+    screen().questionFollows();
     out() << prompt;
     if (!defaultValue.empty()) frame() << " [" << defaultValue << "]";
     frame() << ": ";
@@ -372,6 +375,7 @@ std::string TextDialog::readPassword() {
 
 std::string TextDialog::askPassword(const Said& prompt, const std::string& defaultValue) {
     for (;;) {
+        screen().questionFollows();
         out() << prompt;
         if (!defaultValue.empty()) frame() << " [" << std::string(defaultValue.size(), '*') << "]";
         frame() << ": ";

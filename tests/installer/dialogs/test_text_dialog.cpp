@@ -115,6 +115,39 @@ TEST(TextDialogInput, AskTextShowsTheDefaultAndTakesItForAnEmptyLine) {
     EXPECT_EQ(t.printed(), "Host [example]: Host: ");
 }
 
+// A typed question starts a row of its own after a line of text that ends inside a
+// sentence, such as a refused value's text or a setting's description: that line feed
+// is the page's, not a paragraph's broken by hand, and the question does not run on
+// after the text's last word where the row has room for it.
+TEST(TextDialogInput, ATypedQuestionStartsItsOwnRowAfterAnUnfinishedLine) {
+    const std::string refused = "Die Einstellung 'Backups' konnte wegen eines ungültigen Werts ('maybe') nicht "
+                                "übernommen werden";
+    const struct {
+        const char* what;
+        int columns;
+        std::vector<std::string> passwords;
+        std::string (*ask)(const Said&, const std::string&);
+        const char* printed;
+    } cases[] = {
+        {"a text at 40 columns", 40, {}, &TextDialog::askText,
+         "Die Einstellung 'Backups' konnte wegen\neines ungültigen Werts ('maybe') nicht\nübernommen werden\n"
+         "Backups [yes]: "},
+        {"a text at 80 columns", 80, {}, &TextDialog::askText,
+         "Die Einstellung 'Backups' konnte wegen eines ungültigen Werts ('maybe') nicht\nübernommen werden\n"
+         "Backups [yes]: "},
+        {"a password at 40 columns", 40, {"pw", "pw"}, &TextDialog::askPassword,
+         "Die Einstellung 'Backups' konnte wegen\neines ungültigen Werts ('maybe') nicht\nübernommen werden\n"
+         "Backups [***]: Retype password: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedTerminal t("no\n", c.passwords, {c.columns, 0});
+        TextDialog::out() << SaidForTesting::text(refused) << lineBreak;
+        c.ask(SaidForTesting::text("Backups"), c.passwords.empty() ? "yes" : "old");
+        EXPECT_EQ(t.printed(), c.printed);
+    }
+}
+
 TEST(TextDialogInput, PressEnterSkipsTheWholeLineAndLogsTheText) {
     ScriptedTerminal t("anything typed\nnext\n");
     TextDialog::pressEnter(SaidForTesting::text("Caution: read me"));

@@ -8,6 +8,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +17,7 @@
 #include <thread>
 
 #include "common/foundation/ShellQuote.h"
+#include "common/foundation/Wrap.h"
 #include "common/messagestore/Messages.h"
 #include "support/MessagesForTesting.h"
 #include "support/Scratch.h"
@@ -158,6 +160,23 @@ std::vector<std::string> rowsOf(const std::string& screen) {
     return rows;
 }
 
+// What a row shows left of a column. The terminal counts the cursor in columns, and a
+// character may take more bytes than columns (Arabic, Thai with its marks, the wide
+// characters of East Asian scripts): cut at the column's byte, the row would lose the
+// end of the question the cursor follows.
+std::string leftOf(const std::string& row, int column) {
+    std::size_t at = 0;
+    std::size_t width = 0;
+    while (at < row.size()) {
+        const unsigned char lead = static_cast<unsigned char>(row[at]);
+        const std::size_t length = lead >= 0xf0 ? 4 : lead >= 0xe0 ? 3 : lead >= 0xc0 ? 2 : 1;
+        width += displayWidth(row.substr(at, length));
+        if (width > static_cast<std::size_t>(std::max(column, 0))) break;
+        at += length;
+    }
+    return row.substr(0, std::min(at, row.size()));
+}
+
 // Whether the text of the screen up to the cursor ends in a hold's text, which the page
 // may have broken over the rows above.
 bool endsInAHold(const std::vector<std::string>& rows, int cursorRow, const std::string& row) {
@@ -179,10 +198,14 @@ std::string waitFault(const std::string& screen, int cursorRow, int cursorColumn
     for (const std::string& sign : signTexts())
         if (!sign.empty() && all.find(sign) != std::string::npos) return "the sign of work stands on the screen";
     if (cursorRow < 0 || static_cast<std::size_t>(cursorRow) >= rows.size()) return "the cursor stands on an empty row";
-    std::string row = rows[static_cast<std::size_t>(cursorRow)].substr(0, static_cast<std::size_t>(cursorColumn));
+    std::string row = leftOf(rows[static_cast<std::size_t>(cursorRow)], cursorColumn);
     while (!row.empty() && row.back() == ' ') row.pop_back();
     if (row.empty()) return "the cursor stands on an empty row";
-    if (row.back() == ':') return std::string();
+    // East Asian texts end their questions in the full-width colon.
+    static const std::string fullWidthColon = "\xEF\xBC\x9A";
+    if (row.back() == ':' || (row.size() >= fullWidthColon.size() &&
+                              row.compare(row.size() - fullWidthColon.size(), fullWidthColon.size(), fullWidthColon) == 0))
+        return std::string();
     if (endsInAHold(rows, cursorRow, row)) return std::string();
     return "the cursor's row holds neither a question nor a hold: '" + row + "'";
 }
@@ -401,7 +424,7 @@ bool Pane::waitsAtAHold() const {
     int column = 0, row = 0;
     std::istringstream(cursor) >> column >> row;
     if (row < 0 || static_cast<std::size_t>(row) >= rows.size()) return false;
-    return endsInAHold(rows, row, rows[static_cast<std::size_t>(row)].substr(0, static_cast<std::size_t>(column)));
+    return endsInAHold(rows, row, leftOf(rows[static_cast<std::size_t>(row)], column));
 }
 
 void Pane::noteReads() const {

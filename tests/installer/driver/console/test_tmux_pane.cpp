@@ -46,9 +46,20 @@ std::string sign(const std::string& language, int seconds) {
     return text;
 }
 
+// A page's question and its hold as a language writes them, printf's format.
+std::string questionIn(const std::string& language) {
+    return "Page\\n" + Messages::getMessageIn(language, "wizard_prompt_action") + " [F/q]: ";
+}
+std::string holdIn(const std::string& language) {
+    return "Page\\n" + Messages::getMessageIn(language, "message_press_enter");
+}
+
 // A command that writes its screen and then blocks reading the terminal, as the wizard
 // does at a wait: the rule is held at that read, and must find each planted fault in a
 // real terminal, at the widths the wizard's films use, and pass the two forms it allows.
+// The terminal gives the cursor in columns: in a script whose characters take more
+// bytes than columns (wide East Asian ones, Arabic, Thai with its marks above and
+// below) the row up to the cursor is the whole question, not its first bytes.
 TEST(TmuxPane, TheRuleOfAWaitRefusesEveryWayAWaitHidesItsQuestion) {
     const std::string question = "Page\\nSelect an action [F/q]: ";
     const struct {
@@ -57,6 +68,14 @@ TEST(TmuxPane, TheRuleOfAWaitRefusesEveryWayAWaitHidesItsQuestion) {
         int columns;
         const char* fault;  // empty: the wait holds
     } cases[] = {
+        {"a Japanese question", questionIn("ja_JP"), 80, ""},
+        {"an Arabic question", questionIn("ar"), 80, ""},
+        {"a Thai question", questionIn("th_TH"), 80, ""},
+        {"a Japanese hold", holdIn("ja_JP"), 80, ""},
+        // The password asked again ends in the full-width colon of East Asian text.
+        {"a Japanese password asked again", "Page\\n" + Messages::getMessageIn("ja_JP", "retype_password"), 80, ""},
+        {"a Japanese line of a command where the question belongs", "Page\\nパッケージ一覧を読み込んでいます", 80,
+         "holds neither a question nor a hold"},
         {"the page's question", question, 80, ""},
         {"a hold", "Page\\n(press Enter to continue)", 80, ""},
         {"a hold at 40 columns, broken over rows", "Page\\n(press Enter to\\ncontinue)", 40, ""},
