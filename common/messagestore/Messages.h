@@ -110,8 +110,9 @@ private:
     // for the catalogues' own checks, which read every key of every language by its name.
     static const std::string& lookup(const char* key);
     static const std::string& lookupIn(const std::string& locale, const char* key);
-    // The page templates' renderer (Templates.cpp), the one reader of such references.
-    friend class PageTemplateText;
+    // The page templates' renderer's pass, the one reader of such references, defined
+    // only in the file named beside it (as the doors' passes, SaidSources.h).
+    friend struct PageTemplateTextPass;  // installer/webui/pageserver/Templates.cpp
 #ifdef OMNISETUP_TEST_SEAMS
     friend struct MessagesForTesting;
 #endif

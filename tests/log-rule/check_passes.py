@@ -2,7 +2,8 @@
 """The doors' grants to their makers hold only where each pass is its maker's alone.
 
 The doors' types that grant their makers by a pass (SaidSources.h: the names' and the
-vendor's words') name each pass beside the one source that defines it:
+vendor's words'; Messages.h: the lookup of a text by the name a page template gives it)
+name each pass beside the one source that defines it:
 
     friend struct PackageNamesPass;  // common/packages/Package.cpp
 
@@ -24,15 +25,16 @@ import sys
 import tempfile
 
 GRANTS_FILE = os.path.join("common", "messagestore", "SaidSources.h")
+GRANTS_FILES = (GRANTS_FILE, os.path.join("common", "messagestore", "Messages.h"))
 GRANT = re.compile(r"^[ \t]*friend[ \t]+struct[ \t]+(\w+Pass)[ \t]*;[ \t]*(?://[ \t]*(\S+))?", re.M)
 # Every word that reads as a pass, so that one pasted together or spelt by a macro is seen.
-PASS_WORD = re.compile(r"\w*(?:NamesPass|VendorPass)\w*")
+PASS_WORD = re.compile(r"\w*(?:NamesPass|VendorPass|TemplateTextPass)\w*")
 CLASS = re.compile(r"^class[ \t]+(\w+)[ \t]*\{(.*?)^\};", re.M | re.S)
 FRIEND_TYPE = re.compile(r"^[ \t]*friend[ \t]+(?:class|struct)[ \t]+(\w+)[ \t]*;", re.M)
 # The door types whose makers are granted by passes alone.
-PASS_GRANTED = {"ShownNames", "VendorText"}
-# The tests' seam is granted by name under its own macro, and checked by check_test_seams.sh.
-TEST_SEAMS = {"SaidForTesting"}
+PASS_GRANTED = {"ShownNames", "VendorText", "Messages"}
+# The tests' seams are granted by name under their own macro, and checked by check_test_seams.sh.
+TEST_SEAMS = {"SaidForTesting", "MessagesForTesting"}
 SKIPPED_DIRS = {".git", "node_modules"}
 SKIPPED_SUFFIXES = (".md",)
 THIS_CHECK = os.path.join("tests", "log-rule", "check_passes.py")
@@ -60,39 +62,50 @@ def tree_files(root):
 
 def check(root):
     complaints = []
-    try:
-        with open(os.path.join(root, GRANTS_FILE), encoding="utf-8") as f:
-            grants_text = f.read()
-    except OSError:
-        return ["%s: cannot be read" % GRANTS_FILE]
-
     grants = {}
-    for match in GRANT.finditer(grants_text):
-        name, home = match.group(1), match.group(2)
-        line = grants_text.count("\n", 0, match.start()) + 1
-        if not home:
-            complaints.append("%s:%d: %s is granted without the source that defines it" % (GRANTS_FILE, line, name))
+    granted_in = {}
+    for grants_file in GRANTS_FILES:
+        try:
+            with open(os.path.join(root, grants_file), encoding="utf-8") as f:
+                grants_text = f.read()
+        except FileNotFoundError:
+            if grants_file == GRANTS_FILE:
+                return ["%s: cannot be read" % grants_file]
             continue
-        grants[name] = os.path.normpath(home)
+        except OSError:
+            return ["%s: cannot be read" % grants_file]
 
-    # A type that grants its makers by passes grants no class by its name alone.
-    for match in CLASS.finditer(grants_text):
-        body = match.group(2)
-        if match.group(1) not in PASS_GRANTED:
-            continue
-        for friend in FRIEND_TYPE.finditer(body):
-            if friend.group(1).endswith("Pass") or friend.group(1) in TEST_SEAMS:
+        for match in GRANT.finditer(grants_text):
+            name, home = match.group(1), match.group(2)
+            line = grants_text.count("\n", 0, match.start()) + 1
+            if not home:
+                complaints.append("%s:%d: %s is granted without the source that defines it" % (grants_file, line, name))
                 continue
-            line = grants_text.count("\n", 0, match.start(2) + friend.start()) + 1
-            complaints.append("%s:%d: %s grants the class %s by its name, which any class of that name would share"
-                              % (GRANTS_FILE, line, match.group(1), friend.group(1)))
+            if name in grants:
+                complaints.append("%s:%d: %s is granted a second time" % (grants_file, line, name))
+                continue
+            grants[name] = os.path.normpath(home)
+            granted_in[name] = grants_file
+
+        # A type that grants its makers by passes grants no class by its name alone (a
+        # class nested in it may name the type that holds it).
+        for match in CLASS.finditer(grants_text):
+            body = match.group(2)
+            if match.group(1) not in PASS_GRANTED:
+                continue
+            for friend in FRIEND_TYPE.finditer(body):
+                if friend.group(1).endswith("Pass") or friend.group(1) in TEST_SEAMS or friend.group(1) == match.group(1):
+                    continue
+                line = grants_text.count("\n", 0, match.start(2) + friend.start()) + 1
+                complaints.append("%s:%d: %s grants the class %s by its name, which any class of that name would share"
+                                  % (grants_file, line, match.group(1), friend.group(1)))
 
     defined = {name: [] for name in grants}
     for relative, text in tree_files(root):
         for match in PASS_WORD.finditer(text):
             word = match.group(0)
             line = text.count("\n", 0, match.start()) + 1
-            if word in grants and relative in (GRANTS_FILE, grants[word]):
+            if word in grants and relative in (granted_in[word], grants[word]):
                 continue
             if word in grants:
                 complaints.append("%s:%d: names %s, the pass of %s alone" % (relative, line, word, grants[word]))
@@ -116,6 +129,13 @@ private:
 %s};
 """
 PASS = "struct PackageNamesPass {\n    static ShownNames of(std::string n) { return ShownNames(n); }\n};\n"
+MESSAGES = os.path.join("common", "messagestore", "Messages.h")
+# The store's grant of its lookup by name, its nested table naming the store that holds it.
+RENDERER = [
+    (MESSAGES, "class Messages {\n    class Rep {\n        friend class Messages;\n    };\n"
+               "    friend struct PageTemplateTextPass;  // installer/webui/pageserver/Templates.cpp\n};\n"),
+    ("installer/webui/pageserver/Templates.cpp", "struct PageTemplateTextPass {\n    static int of();\n};\n"),
+]
 
 
 def planted():
@@ -140,6 +160,13 @@ def planted():
         ("a grant whose source defines it nowhere", "    friend struct RunNamesPass;  // installer/driver/Run.cpp\n",
          [("installer/driver/Run.cpp", "int run();\n")], True),
         ("a class granted by its name", "    friend class Package;\n", [], True),
+        ("the renderer's pass in its own source", "", RENDERER, False),
+        ("the renderer's pass defined in another source", "",
+         RENDERER + [("installer/driver/Run.cpp", "struct PageTemplateTextPass {};\n")], True),
+        ("the renderer's pass granted a second time", "    friend struct PageTemplateTextPass;  // installer/driver/Run.cpp\n",
+         RENDERER, True),
+        ("the store granting a class by its name", "",
+         RENDERER + [(MESSAGES, "class Messages {\n    friend class PageTemplateText;\n};\n")], True),
     ]
     failures = 0
     for name, grant, files, refuse in forms:

@@ -10,9 +10,9 @@
 // The renderer's one door to a catalogue text by the name a template gives it, which no
 // compiler checks: the build checks every name the embedded templates give against the
 // English catalogues as it embeds them (installer/webui/pageserver/keys/). The message
-// store opens its lookup by name to this class alone (Messages.h).
-class PageTemplateText {
-public:
+// store opens its lookup by name to this pass alone, defined here and nowhere else
+// (Messages.h; tests/log-rule/check_passes.py holds it so).
+struct PageTemplateTextPass {
     static const std::string& of(const std::string& key) { return Messages::lookup(key.c_str()); }
 };
 
@@ -84,7 +84,7 @@ private:
                 emit("{", 1);
                 break;
             case Kind::catalogue: {
-                const std::string& text = PageTemplateText::of(tag.name);
+                const std::string& text = PageTemplateTextPass::of(tag.name);
                 emit(text.data(), text.size());
                 break;
             }
