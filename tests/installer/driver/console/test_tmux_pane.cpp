@@ -48,10 +48,10 @@ std::string sign(const std::string& language, int seconds) {
 
 // A page's question and its hold as a language writes them, printf's format.
 std::string questionIn(const std::string& language) {
-    return "Page\\n" + Messages::getMessageIn(language, "wizard_prompt_action") + " [F/q]: ";
+    return "Page\\n" + Messages::getMessageIn(language, msg::wizard_prompt_action) + " [F/q]: ";
 }
 std::string holdIn(const std::string& language) {
-    return "Page\\n" + Messages::getMessageIn(language, "message_press_enter");
+    return "Page\\n" + Messages::getMessageIn(language, msg::message_press_enter);
 }
 
 // A command that writes its screen and then blocks reading the terminal, as the wizard
@@ -73,7 +73,7 @@ TEST(TmuxPane, TheRuleOfAWaitRefusesEveryWayAWaitHidesItsQuestion) {
         {"a Thai question", questionIn("th_TH"), 80, ""},
         {"a Japanese hold", holdIn("ja_JP"), 80, ""},
         // The password asked again ends in the full-width colon of East Asian text.
-        {"a Japanese password asked again", "Page\\n" + Messages::getMessageIn("ja_JP", "retype_password"), 80, ""},
+        {"a Japanese password asked again", "Page\\n" + Messages::getMessageIn("ja_JP", msg::retype_password), 80, ""},
         {"a Japanese line of a command where the question belongs", "Page\\nパッケージ一覧を読み込んでいます", 80,
          "holds neither a question nor a hold"},
         {"the page's question", question, 80, ""},
