@@ -93,6 +93,18 @@ std::size_t displayWidth(const std::string& text) {
     return width;
 }
 
+std::string leftOfColumn(const std::string& text, std::size_t column) {
+    std::size_t width = 0;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t length = std::min(sequenceLength(static_cast<unsigned char>(text[at])), text.size() - at);
+        width += displayWidth(text.substr(at, length));
+        if (width > column) break;
+        at += length;
+    }
+    return text.substr(0, at);
+}
+
 LineBreaker::LineBreaker(std::function<void(const std::string&)> placeText, std::function<void()> endOfRow)
     : place(std::move(placeText)), endRow(std::move(endOfRow)) {}
 

@@ -15,6 +15,9 @@ int displayWidth(char32_t c);
 // How many columns a UTF-8 text of one row takes: the sum of its characters, each
 // byte a character of its own where a sequence is broken.
 std::size_t displayWidth(const std::string& text);
+// The bytes of a UTF-8 text of one row that a terminal draws left of a column, whole
+// characters only (a terminal counts its cursor in columns, not bytes).
+std::string leftOfColumn(const std::string& text, std::size_t column);
 
 // Lines broken at blanks before the right edge, fed a byte at a time as a stream
 // writes them. A word that would pass the edge goes to the next row, and the blanks

@@ -160,21 +160,11 @@ std::vector<std::string> rowsOf(const std::string& screen) {
     return rows;
 }
 
-// What a row shows left of a column. The terminal counts the cursor in columns, and a
-// character may take more bytes than columns (Arabic, Thai with its marks, the wide
-// characters of East Asian scripts): cut at the column's byte, the row would lose the
-// end of the question the cursor follows.
+// What a row shows left of the cursor's column: the terminal counts it in columns, and
+// a character may take more bytes than columns (Arabic, Thai with its marks, the wide
+// characters of East Asian scripts).
 std::string leftOf(const std::string& row, int column) {
-    std::size_t at = 0;
-    std::size_t width = 0;
-    while (at < row.size()) {
-        const unsigned char lead = static_cast<unsigned char>(row[at]);
-        const std::size_t length = lead >= 0xf0 ? 4 : lead >= 0xe0 ? 3 : lead >= 0xc0 ? 2 : 1;
-        width += displayWidth(row.substr(at, length));
-        if (width > static_cast<std::size_t>(std::max(column, 0))) break;
-        at += length;
-    }
-    return row.substr(0, std::min(at, row.size()));
+    return leftOfColumn(row, static_cast<std::size_t>(std::max(column, 0)));
 }
 
 // Whether the text of the screen up to the cursor ends in a hold's text, which the page
