@@ -78,9 +78,29 @@ SystemCause SystemCause::ofLoader(const std::string& subject) {
 }
 
 Said said_row(int number, int width, bool chosen, const Said& text) {
+    return said_marked_row(number, width, RowBox::round, chosen ? '*' : ' ', text);
+}
+
+Said said_marked_row(int number, int width, RowBox box, char mark, const Said& text) {
+    static const char boxes[][2] = {{'(', ')'}, {'[', ']'}, {' ', ' '}};
+    const char* sides = boxes[static_cast<int>(box)];
     std::string row = std::to_string(number);
     if (static_cast<int>(row.size()) < width) row.insert(0, static_cast<std::size_t>(width) - row.size(), ' ');
-    return Said(row + (chosen ? ". (*) " : ". ( ) ") + text.text());
+    return Said(row + ". " + sides[0] + mark + sides[1] + " " + text.text());
+}
+
+Said said_indented(int columns, const Said& text) {
+    return Said(std::string(static_cast<std::size_t>(columns > 0 ? columns : 0), ' ') + text.text());
+}
+
+Said said_bracketed(const Said& text, const Said& aside) { return Said(text.text() + " (" + aside.text() + ")"); }
+
+Said said_heading(const Said& text) { return Said(text.text() + ":"); }
+
+Said said_dotted(const Said& name, const Said& figures) { return Said(name.text() + "  ........ " + figures.text()); }
+
+Said said_opening(const Said& name, const Said& figures) {
+    return Said("<+> " + name.text() + " // " + figures.text());
 }
 
 Said said_counting(long long count, const Said& text) { return Said(std::to_string(count) + text.text()); }

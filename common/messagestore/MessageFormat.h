@@ -161,6 +161,24 @@ inline Said said_lines(const Said& first, const Said& second) { return Said(firs
 // columns, ". ", its mark in brackets ("(*)" for the one chosen, "( )" for the others)
 // and what it names (" 1. (*) Mail server").
 Said said_row(int number, int width, bool chosen, const Said& text);
+// The brackets a row's one-character mark stands in: "(m)" for one choice among several,
+// "[m]" for one that is toggled on its own or a group, and blanks (" m ") for a row the
+// operator cannot change.
+enum class RowBox { round, square, bare };
+// A numbered row with the mark its node gives ('*', ' ', 'X', '=', ...): its number
+// right-aligned in `width` columns, ". ", the mark in its box and what it names
+// (" 3. [X] Web server").
+Said said_marked_row(int number, int width, RowBox box, char mark, const Said& text);
+// A said text after `columns` blanks, as a row stands under the row it belongs to.
+Said said_indented(int columns, const Said& text);
+// A text and, in brackets after it, what it goes on with: "text (aside)".
+Said said_bracketed(const Said& text, const Said& aside);
+// A text that introduces the rows below it: "text:".
+Said said_heading(const Said& text);
+// A name and, after a leader of dots, its figures: "name  ........ figures".
+Said said_dotted(const Said& name, const Said& figures);
+// A group's row that opens to its members: "<+> name // figures".
+Said said_opening(const Said& name, const Said& figures);
 // A count and the text the catalogue wrote to follow it (" components selected ...").
 Said said_counting(long long count, const Said& text);
 // A row that sets a heading apart in a list: " --- text ---".

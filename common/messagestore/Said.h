@@ -11,6 +11,8 @@ class ReceivedText;
 class ShownNames;
 class SystemCause;
 class VendorText;
+// The brackets of a numbered row's mark (MessageFormat.h).
+enum class RowBox;
 
 // The mark that sets apart a failure which ends the run: before its text in the
 // console's closing block, in the status report and on a page that shows it.
@@ -52,6 +54,12 @@ private:
     friend Said said_sentences(const Said& first, const Said& second);
     friend Said said_apart(const Said& text);
     friend Said said_row(int number, int width, bool chosen, const Said& text);
+    friend Said said_marked_row(int number, int width, RowBox box, char mark, const Said& text);
+    friend Said said_indented(int columns, const Said& text);
+    friend Said said_bracketed(const Said& text, const Said& aside);
+    friend Said said_heading(const Said& text);
+    friend Said said_dotted(const Said& name, const Said& figures);
+    friend Said said_opening(const Said& name, const Said& figures);
     friend Said said_counting(long long count, const Said& text);
     friend Said said_set_off(const Said& text);
     friend Said said_labelled(const Said& label, const Said& value);

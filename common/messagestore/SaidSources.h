@@ -33,9 +33,10 @@ private:
 
 // Words the product catalogue's vendor wrote (a release's caution, a component's setting's
 // description, its choices, its error message and its fixed text), in the vendor's own
-// language. Made only by the catalogue's parser (BuildManager) and a component's setting
-// as the catalogue gave it (Param), each through the pass its own source defines; none
-// when the catalogue has none.
+// language. Made only by the catalogue's parser (BuildManager), a component's setting
+// as the catalogue gave it (Param) and the installation types (InstTypes: a type's
+// description), each through the pass its own source defines; none when the catalogue
+// has none.
 class VendorText {
 public:
     VendorText() = default;
@@ -49,6 +50,7 @@ private:
     // Each maker's pass, as ShownNames's below.
     friend struct BuildManagerVendorPass;  // installer/catalogue/BuildManager.cpp
     friend struct ParamVendorPass;         // installer/components/Param.cpp
+    friend struct InstTypesVendorPass;     // installer/components/InstTypes.cpp
 #ifdef OMNISETUP_TEST_SEAMS
     friend struct SaidForTesting;
 #endif
@@ -72,8 +74,9 @@ private:
 // products and their versions, a component's settings), several joined by ", " as their
 // holder joins them (joined_texts, Joined.h). Made only by the classes that hold them: a
 // package (Package), a component (OmComponent), the components' change set and manager
-// (ComponentsChangeset, ComponentManager), the catalogue's releases (BuildManager), a
-// component's setting (Param), each through the pass its own source defines.
+// (ComponentsChangeset, ComponentManager), a group of components (OmGroup), the
+// catalogue's releases (BuildManager), a component's setting (Param), the installation
+// types (InstTypes), each through the pass its own source defines.
 class ShownNames {
 public:
     const std::string& text() const { return text_; }
@@ -92,4 +95,6 @@ private:
     friend struct ComponentManagerNamesPass;     // installer/components/ComponentManager.cpp
     friend struct BuildManagerNamesPass;         // installer/catalogue/BuildManagerQueries.cpp
     friend struct ParamNamesPass;                // installer/components/Param.cpp
+    friend struct OmGroupNamesPass;              // installer/components/OmGroup.cpp
+    friend struct InstTypesNamesPass;            // installer/components/InstTypes.cpp
 };

@@ -86,6 +86,13 @@ public:
     // The product's name as the catalogue spells it (said_names); empty for a product the
     // catalogue does not hold.
     ShownNames shownProductName(const std::string& productId) const;
+    // A release as the releases page lists it: its product's name, its codename when it
+    // has one, and its version; or, with every version listed, by its own name.
+    ShownNames shownRelease(const Release& release) const;
+    ShownNames shownReleaseName(const Release& release) const;
+    // The release's label as the wizards show it to the operator: the installed release
+    // in the run's language; tiers and crop tags are the catalogue's own words.
+    Said shownLabel(const Release& release) const;
     // Of the first actual release that has an installed version.
     std::string getInstalledVersion(const std::string& productId) const;   // main
     std::string getSelectedVersion(const std::string& productId) const;    // main

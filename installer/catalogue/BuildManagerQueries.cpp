@@ -107,6 +107,19 @@ ShownNames BuildManager::shownProductName(const std::string& productId) const {
     return BuildManagerNamesPass::of(product ? product->getName() : std::string());
 }
 
+ShownNames BuildManager::shownRelease(const Release& release) const {
+    return BuildManagerNamesPass::of(release.prod()->getName() + " " + release.getCodenameAndVersion());
+}
+
+ShownNames BuildManager::shownReleaseName(const Release& release) const {
+    return BuildManagerNamesPass::of(release.getName());
+}
+
+Said BuildManager::shownLabel(const Release& release) const {
+    if (release.isCurrent()) return said(msg::releases_currently_installed);
+    return said_names(BuildManagerNamesPass::of(release.getStatusLabel()));
+}
+
 std::string BuildManager::getInstalledVersion(const std::string& productId) const {
     for (const Release* r : mainOf(productId))
         if (r->isActual() && !r->getInstalledVersion().empty()) return r->getInstalledVersion();

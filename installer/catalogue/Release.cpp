@@ -1,5 +1,6 @@
 #include "installer/catalogue/Release.h"
 
+#include <sstream>
 #include <utility>
 
 #include "common/foundation/Error.h"
@@ -149,8 +150,11 @@ std::string Release::getStatusLabel() const {
     return label;
 }
 
-std::string Release::getShownLabel() const {
-    return isCurrent() ? Messages::getMessage(msg::releases_currently_installed) : getStatusLabel();
+std::string Release::getCodenameAndVersion() const {
+    std::ostringstream named;
+    if (!codename.empty()) named << codename << " ";
+    named << version;
+    return named.str();
 }
 
 void Release::addBestWith(const std::string& productId, const std::string& versionText) {

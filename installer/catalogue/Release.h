@@ -54,6 +54,10 @@ public:
     const std::string& getShownName() const { return name.empty() ? id : name; }
     const std::string& getCodename() const { return codename; }
     const Version& getVersion() const { return version; }
+    // How the pages name the release after its product's name: its codename when it
+    // has one, and its version ("Onyx 1.0"); the installed release and the one offered,
+    // or two of one codename, differ by nothing else.
+    std::string getCodenameAndVersion() const;
     const Version& getUpgradeAllowedFrom() const { return upgradeAllowedFrom; }
     const Version& getNokeyupdateFrom() const { return nokeyupdateFrom; }
     // [epoch:]version of the installed product; empty when it is not installed.
@@ -95,9 +99,6 @@ public:
     // "currently installed", the crop tag, or the tags as text: the command line's
     // `list` prints it as it is, and scripts read those English words there.
     std::string getStatusLabel() const;
-    // The label as the wizards show it to the operator: the installed release in the
-    // run's language; tiers and crop tags are the catalogue's own words.
-    std::string getShownLabel() const;
 
     const best_with_t& getBestWith() const { return bestWith; }
     void addBestWith(const std::string& productId, const std::string& versionText);

@@ -2,12 +2,22 @@
 
 #include <algorithm>
 #include <locale>
+#include <utility>
 
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
 #include "installer/catalogue/Build.h"
 #include "installer/catalogue/Product.h"
 #include "installer/catalogue/Release.h"
+
+// The passes this source makes its names and the vendor's words with (SaidSources.h):
+// defined here and nowhere else, which the check of the passes over the tree holds.
+struct InstTypesNamesPass {
+    static ShownNames of(std::string names) { return ShownNames(std::move(names)); }
+};
+struct InstTypesVendorPass {
+    static VendorText of(std::string text) { return VendorText(std::move(text)); }
+};
 
 namespace {
 
@@ -78,3 +88,21 @@ const InstTypes::InstType& InstTypes::getInstType(const Product& product, const 
     DebugLog() << "InstTypes: the product " << product.id << " has no installation type " << typeName;
     throw OM_INTERNAL_ERROR();
 }
+
+ShownNames InstTypes::shownName(const Product& product) { return InstTypesNamesPass::of(product.name); }
+
+ShownNames InstTypes::shownTitle(const Product& product, const Release* release) {
+    return InstTypesNamesPass::of(release ? product.name + " " + release->getCodenameAndVersion() : product.name);
+}
+
+ShownNames InstTypes::shownTypeName(const InstType& type) { return InstTypesNamesPass::of(type.names.front()); }
+
+ShownNames InstTypes::shownChosenType(const InstType& type) {
+    // The product's row has always named its type with the English word "installation"
+    // after it, in every language: the catalogue has no text for it, and the row stays as
+    // operators know it. The word is part of the name the row gives the type, made here
+    // with it, since the layout of the rows adds no words.
+    return InstTypesNamesPass::of(type.names.front() + " installation");
+}
+
+VendorText InstTypes::shownDescription(const InstType& type) { return InstTypesVendorPass::of(type.description); }

@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "common/messagestore/SaidSources.h"
+
 class Build;
+class Release;
 
 // The installation types of the loaded products: named presets of components,
 // per product in order of first use.
@@ -48,6 +51,18 @@ public:
     Product& getProduct(const std::string& productId);
     // The first type of the record with that name, letter case aside; none is an internal error.
     const InstType& getInstType(const Product& product, const std::string& typeName) const;
+
+    // How the installation types page names a product and its types, as the catalogue
+    // spells them (said_names), and a type's description, the vendor's words
+    // (said_by_vendor).
+    static ShownNames shownName(const Product& product);
+    // The product and, after it, its release as the releases page names it: its
+    // codename when it has one, and its version; the name alone without a release.
+    static ShownNames shownTitle(const Product& product, const Release* release);
+    static ShownNames shownTypeName(const InstType& type);
+    // The type chosen for a product, as that product's row names it ("Typical installation").
+    static ShownNames shownChosenType(const InstType& type);
+    static VendorText shownDescription(const InstType& type);
 
     products_t::const_iterator begin() const { return products.begin(); }
     products_t::const_iterator end() const { return products.end(); }

@@ -1,6 +1,7 @@
 #include "installer/components/OmGroup.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
@@ -9,12 +10,22 @@
 #include "installer/catalogue/Release.h"
 #include "installer/components/ComponentsChangeset.h"
 
+// The pass this source makes its names with (SaidSources.h): defined here and nowhere
+// else, which the check of the passes over the tree holds.
+struct OmGroupNamesPass {
+    static ShownNames of(std::string names) { return ShownNames(std::move(names)); }
+};
+
 OmGroup::OmGroup(const std::string& n, const std::string& d, std::shared_ptr<Build> b)
     : name(n), description(d), build(std::move(b)) {}
 
 OmGroup::~OmGroup() = default;
 
 std::string OmGroup::getDescription() const { return description; }
+
+ShownNames OmGroup::shownName() const { return OmGroupNamesPass::of(name); }
+
+ShownNames OmGroup::shownDescription() const { return OmGroupNamesPass::of(description); }
 
 std::string OmGroup::getProductId() const {
     if (!build || !build->getRelease() || !build->getRelease()->prod()) return std::string();

@@ -20,6 +20,10 @@ public:
     std::string getDescription() const override;
     std::string getProductId() const override;
     virtual bool isEmpty() const = 0;
+    // The group's name and description as the catalogue spells them, as the operator
+    // reads them in the components page's rows and headers (said_names).
+    ShownNames shownName() const;
+    ShownNames shownDescription() const;
 
     const std::shared_ptr<Build>& getBuild() const { return build; }
 

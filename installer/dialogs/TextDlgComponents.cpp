@@ -1,6 +1,5 @@
 #include "installer/dialogs/TextDlgComponents.h"
 
-#include <iomanip>
 #include <ostream>
 
 #include "common/foundation/Error.h"
@@ -15,20 +14,16 @@
 #include "installer/components/OmGroup.h"
 #include "installer/components/RunTexts.h"
 #include "installer/dialogs/DlgMaker.h"
-#include "installer/dialogs/PageText.h"
 
 namespace {
 
 // The place support knows these checks by.
 const char* const pagePlace = "installer/TextDlgComponents";
 
-using page_text::text;
-
-std::string selectedOf(const ComponentManager::SelectedCounter& counter, const std::string& group) {
+Said selectedOf(const ComponentManager::SelectedCounter& counter, const std::string& group) {
     const auto it = counter.counts.find(group);
     const std::pair<int, int> figures = it == counter.counts.end() ? std::make_pair(0, 0) : it->second;
-    return format_message(counted_key(msg::components_page_num_selected, figures.second), figures.first,
-                          figures.second);
+    return said(counted_key(msg::components_page_num_selected, figures.second), figures.first, figures.second);
 }
 
 // Refusals that only say this choice cannot be made. Everything else -- a fault of
@@ -52,10 +47,10 @@ TextDlgComponents::TextDlgComponents(ComponentManager& manager, BuildManager& bu
         if (!release->isSelected()) continue;
         for (const auto& build : release->getBuilds())
             if (build->hasUninstallSupport()) uninstallSupported = true;
-        productNames.emplace_back(release->prod()->getId(), release->prod()->getName());
+        productIds.push_back(release->prod()->getId());
     }
-    if (productNames.empty()) throw OM_INTERNAL_ERROR_AT(pagePlace, __LINE__);
-    currentProduct = productNames.front().first;
+    if (productIds.empty()) throw OM_INTERNAL_ERROR_AT(pagePlace, __LINE__);
+    currentProduct = productIds.front();
     ComponentManager::MarkComponentsForUpgrade upgrades({});
     manager.accept(upgrades);
     upgrades.applyForUpgrade(&manager);
@@ -65,11 +60,11 @@ const comp_nodes_t& TextDlgComponents::shownNodes() const {
     return openGroups.empty() ? manager.roots : openGroups.back()->children;
 }
 
-std::vector<std::pair<std::string, std::string>> TextDlgComponents::productLines() const {
-    std::vector<std::pair<std::string, std::string>> lines;
+std::vector<std::string> TextDlgComponents::productLines() const {
+    std::vector<std::string> lines;
     if (!openGroups.empty() || offeredProducts.size() < 2) return lines;
-    for (const auto& product : productNames)
-        if (offeredProducts.count(product.first)) lines.push_back(product);
+    for (const auto& product : productIds)
+        if (offeredProducts.count(product)) lines.push_back(product);
     return lines;
 }
 
@@ -80,55 +75,57 @@ bool TextDlgComponents::hasSubGroups(comp_nodes_t::const_iterator first, comp_no
 }
 
 void TextDlgComponents::printPage() {
-    std::ostream& os = frame();
+    ScreenWriter& os = out();
     // The requests change on this page: the run it names is the one they make now.
     const RunTexts& words = runTextsOf(currentRunKind(builds, manager));
     int number = 1;
     if (openGroups.empty()) {
-        std::string productName;
+        Said productName = said_nothing();
         if (offeredProducts.size() > 1) {
             printHeader(said(msg::components_page_hdr));
-            os << text(msg::components_page_body1) << "\n\n";
+            os << said(msg::components_page_body1) << blankLine;
             for (const auto& product : productLines()) {
-                os << number++ << ". (" << (product.first == currentProduct ? '*' : ' ') << ") " << product.second
-                   << "  ........ " << selectedOf(countFor(manager, product.first), "") << "\n";
-                if (product.first == currentProduct) productName = product.second;
+                const Said name = said_names(builds.shownProductName(product));
+                os << said_row(number++, 0, product == currentProduct,
+                               said_dotted(name, selectedOf(countFor(manager, product), "")))
+                   << lineBreak;
+                if (product == currentProduct) productName = name;
             }
         } else {
-            const std::pair<std::string, std::string>* offered = nullptr;
-            for (const auto& product : productNames)
-                if (!offered && offeredProducts.count(product.first)) offered = &product;
+            const std::string* offered = nullptr;
+            for (const auto& product : productIds)
+                if (!offered && offeredProducts.count(product)) offered = &product;
             if (!offered) throw OM_INTERNAL_ERROR_AT(pagePlace, __LINE__);
-            productName = offered->second;
-            printHeader(
-                said_joined(said(msg::components_page_hdr1), said_names(builds.shownProductName(offered->first))));
-            os << " " << selectedOf(countFor(manager, offered->first), "") << "\n";
+            productName = said_names(builds.shownProductName(*offered));
+            printHeader(said_joined(said(msg::components_page_hdr1), productName));
+            os << said_indented(1, selectedOf(countFor(manager, *offered), "")) << lineBreak;
         }
-        os << "\n" << format_message(words.productChoiceKey, productName) << "\n\n";
+        os << lineBreak << said(words.productChoiceKey, productName) << blankLine;
     } else {
-        printHeader(said(msg::components_page_hdr_group, openGroups.back()->name));
-        os << text(words.groupChoiceKey) << "\n";
+        printHeader(said(msg::components_page_hdr_group, said_names(openGroups.back()->shownName())));
+        os << said(words.groupChoiceKey) << lineBreak;
     }
     const comp_nodes_t& nodes = shownNodes();
     printNodes(nodes.begin(), nodes.end(), number);
     itemCount = number - 1;
 
-    os << "\n"
-       << text(hasSubGroups(nodes.begin(), nodes.end()) ? msg::components_page_bottom_toggle_groups
+    os << lineBreak
+       << said(hasSubGroups(nodes.begin(), nodes.end()) ? msg::components_page_bottom_toggle_groups
                                                         : msg::components_page_bottom_toggle_components)
-       << "\n\n"
-       << text(msg::wizard_legend_header) << "\n";
-    if (openGroups.empty()) os << text(msg::wizard_legend_f_forward) << "\n";
+       << blankLine << said(msg::wizard_legend_header) << lineBreak;
+    if (openGroups.empty()) os << said(msg::wizard_legend_f_forward) << lineBreak;
     for (MessageKey key : {msg::wizard_legend_b_back, words.quitLegendKey, msg::wizard_legend_a_select_all,
                            msg::wizard_legend_d_deselect_all})
-        os << text(key) << "\n";
-    os << "\n" << text(msg::wizard_prompt_action_or_number);
+        os << said(key) << lineBreak;
+    os << lineBreak << said(msg::wizard_prompt_action_or_number);
 }
 
 void TextDlgComponents::printNodes(comp_nodes_t::const_iterator first, comp_nodes_t::const_iterator last, int& number) {
     const ComponentManager::SelectedCounter counter = countFor(manager, currentProduct);
-    std::ostream& os = frame();
-    auto lineNumber = [&]() -> std::ostream& { return os << std::setw(2) << number++; };
+    ScreenWriter& os = out();
+    auto row = [&](RowBox box, char mark, const Said& text) {
+        os << said_marked_row(number++, 2, box, mark, text) << lineBreak;
+    };
     for (; first != last; ++first) {
         const auto& node = *first;
         if (node->getProductId() != currentProduct) continue;
@@ -136,26 +133,27 @@ void TextDlgComponents::printNodes(comp_nodes_t::const_iterator first, comp_node
             case OmCompNode::Kind::component: {
                 const auto& component = static_cast<const OmComponent&>(*node);
                 if (!component.isVisible()) continue;
+                // A required component is installed whatever the operator chooses: no box to tick.
                 if (component.isRequired())
-                    lineNumber() << ".  *  " << component.description << "\n";
+                    row(RowBox::bare, '*', said_names(component.shownDescription()));
                 else
-                    lineNumber() << ". [" << component.getStatusMark() << "] " << component.description << "\n";
+                    row(RowBox::square, component.getStatusMark(), said_names(component.shownDescription()));
                 break;
             }
             case OmCompNode::Kind::radioGroup: {
                 const auto& radio = static_cast<const OmRadioGroup&>(*node);
-                os << "\n  " << radio.description << "\n";
+                os << lineBreak << said_indented(2, said_names(radio.shownDescription())) << lineBreak;
                 for (const auto& alternative : radio.getAlternatives()) {
                     if (!alternative->isVisible()) continue;
-                    lineNumber() << ". (" << alternative->getStatusMark() << ") " << alternative->description << "\n";
+                    row(RowBox::round, alternative->getStatusMark(), said_names(alternative->shownDescription()));
                 }
-                os << "\n";
+                os << lineBreak;
                 break;
             }
             case OmCompNode::Kind::subGroup: {
                 const auto& group = static_cast<const OmSubGroup&>(*node);
-                lineNumber() << ". [" << group.getStatusMark() << "] <+> " << group.description << " // "
-                             << selectedOf(counter, group.name) << "\n";
+                row(RowBox::square, group.getStatusMark(),
+                    said_opening(said_names(group.shownDescription()), selectedOf(counter, group.name)));
                 break;
             }
             case OmCompNode::Kind::other:
@@ -168,7 +166,7 @@ bool TextDlgComponents::toggleByNumber(int number) {
     int line = 0;
     for (const auto& product : productLines()) {
         if (++line == number) {
-            currentProduct = product.first;
+            currentProduct = product;
             return true;
         }
     }
@@ -226,7 +224,7 @@ Dialog::Result TextDlgComponents::show() {
     openGroups.clear();
     if (!offeredProducts.empty()) currentProduct = *offeredProducts.begin();
     if (manager.isAllInstalled() && !uninstallSupported) {
-        frame() << "\n" << std::flush << text(msg::components_allready_installed) << "\n" << std::flush;
+        out() << lineBreak << std::flush << said(msg::components_allready_installed) << lineBreak << std::flush;
         return Quit;
     }
     for (;;) {

@@ -42,8 +42,8 @@ public:
 private:
     // The list shown: the tree roots, or the children of the innermost open group.
     const comp_nodes_t& shownNodes() const;
-    // The product lines shown: those of productNames that are offered, when more than one is.
-    std::vector<std::pair<std::string, std::string>> productLines() const;
+    // The product lines shown: those of productIds that are offered, when more than one is.
+    std::vector<std::string> productLines() const;
     void markAll(OmComponent::request_mode_t request);
     // Runs an action of the page. A refusal the operator can answer by choosing
     // otherwise (a component that may not be removed, one not available, a change
@@ -52,7 +52,8 @@ private:
     bool act(const std::function<bool()>& action);
 
     BuildManager& builds;
-    std::vector<std::pair<std::string, std::string>> productNames;  // (id, name)
+    // The products of the selected releases, in the catalogue's order.
+    std::vector<std::string> productIds;
     std::string currentProduct;
     std::int64_t itemCount = 0;
     std::vector<std::shared_ptr<OmSubGroup>> openGroups;

@@ -1,8 +1,6 @@
 #include "installer/dialogs/TextDlgInstTypes.h"
 
-#include <iomanip>
-#include <ostream>
-#include <sstream>
+#include <memory>
 
 #include "common/messagestore/MessageFormat.h"
 #include "common/messagestore/Messages.h"
@@ -10,57 +8,43 @@
 #include "installer/catalogue/Release.h"
 #include "installer/components/ComponentManager.h"
 #include "installer/components/RunTexts.h"
-#include "installer/dialogs/PageText.h"
-
-namespace {
-
-using page_text::text;
-
-}  // namespace
 
 void TextDlgInstTypes::printPage() {
     InstTypes& data = components.inst_types;
     const InstTypes::Product& product = data.getProduct(currentProduct);
-    // The release named as the releases page names it: its codename when it has
-    // one, and its version.
-    std::ostringstream named;
-    named << product.name;
+    std::shared_ptr<Release> release;
     const std::string releaseId = builds.getSelectedReleaseId(currentProduct);
-    if (!releaseId.empty()) {
-        if (const auto release = builds.getRelease(releaseId)) {
-            if (!release->getCodename().empty()) named << " " << release->getCodename();
-            named << " " << release->getVersion();
-        }
-    }
-    const std::string title = named.str();
+    if (!releaseId.empty()) release = builds.getRelease(releaseId);
+    const Said title = said_names(InstTypes::shownTitle(product, release.get()));
 
-    std::ostream& os = frame();
+    ScreenWriter& os = out();
     int number = 0;
     if (selection.size() == 1) {
         printHeader(said(msg::insttypes_page_hdr1, title));
-        os << text(msg::insttypes_page_body) << "\n\n";
+        os << said(msg::insttypes_page_body) << blankLine;
     } else {
         printHeader(said(msg::insttypes_page_hdr));
-        os << text(msg::insttypes_page_body) << "\n\n";
+        os << said(msg::insttypes_page_body) << blankLine;
         for (const auto& record : data) {
             const auto& chosen = data.getInstType(record, typeFor(record.id));
-            os << std::setw(2) << ++number << ". (" << (record.id == currentProduct ? '*' : ' ') << ") " << record.name
-               << " (" << chosen.names.front() << " installation"
-               << ")\n";
+            os << said_row(++number, 2, record.id == currentProduct,
+                           said_bracketed(said_names(InstTypes::shownName(record)),
+                                          said_names(InstTypes::shownChosenType(chosen))))
+               << lineBreak;
         }
-        os << "\n" << format_message(msg::insttypes_page_hdr1, title) << ":\n\n";
+        os << lineBreak << said_heading(said(msg::insttypes_page_hdr1, title)) << blankLine;
     }
     const std::string& chosenType = typeFor(currentProduct);
     for (const auto& type : product.types)
-        os << std::setw(2) << ++number << ". (" << (type.names.front() == chosenType ? '*' : ' ') << ") "
-           << type.names.front() << "\n       " << type.description << "\n\n";
+        os << said_row(++number, 2, type.names.front() == chosenType, said_names(InstTypes::shownTypeName(type)))
+           << lineBreak << said_indented(7, said_by_vendor(InstTypes::shownDescription(type))) << blankLine;
     itemCount = number;
 
-    os << "\n";
+    os << lineBreak;
     for (MessageKey key : {msg::wizard_legend_header, msg::wizard_legend_f_forward, msg::wizard_legend_b_back,
                            runTextsOf(currentRunKind(builds, components)).quitLegendKey})
-        os << text(key) << "\n";
-    os << "\n" << text(msg::wizard_prompt_action_or_number);
+        os << said(key) << lineBreak;
+    os << lineBreak << said(msg::wizard_prompt_action_or_number);
 }
 
 bool TextDlgInstTypes::selectByNumber(int number) {

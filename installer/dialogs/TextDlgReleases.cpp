@@ -1,6 +1,5 @@
 #include "installer/dialogs/TextDlgReleases.h"
 
-#include <ostream>
 #include <sstream>
 
 #include "common/foundation/Error.h"
@@ -12,12 +11,9 @@
 #include "installer/catalogue/Product.h"
 #include "installer/catalogue/Release.h"
 #include "installer/dialogs/DlgMaker.h"
-#include "installer/dialogs/PageText.h"
 #include "installer/reports/Feedback.h"
 
 namespace {
-
-using page_text::text;
 
 // The interface kind of the console wizard, for which a release may show its status.
 constexpr int consoleInterface = 1;
@@ -37,7 +33,6 @@ TextDlgReleases::TextDlgReleases(BuildManager& builds, Repository* repository, b
             Item product;
             product.expanded = !current.empty();
             product.productId = productId;
-            product.productName = release->prod()->getName();
             items.push_back(product);
             previousProduct = productId;
         }
@@ -100,47 +95,43 @@ std::vector<std::size_t> TextDlgReleases::numberedLines(bool singleProduct) cons
 
 void TextDlgReleases::printPage(bool singleUpdate, bool singleProduct) {
     printHeader(said(msg::releases_page_hdr));
-    std::ostream& os = frame();
+    ScreenWriter& os = out();
     if (items.empty()) {
         std::ostringstream system;
         Opsys().print(system);
-        os << format_message(msg::releases_no_avail, system.str()) << "\n\n\n";
+        os << said(msg::releases_no_avail, system.str()) << blankLine << lineBreak;
     } else {
-        if (!singleUpdate) os << text(msg::releases_page_body) << "\n";
+        if (!singleUpdate) os << said(msg::releases_page_body) << lineBreak;
         int number = 0;
         for (const std::size_t index : numberedLines(singleProduct)) {
             const Item& item = items[index];
             ++number;
             if (!item.productId.empty()) {
-                os << "\n" << number << ". [" << (item.expanded ? '*' : ' ') << "] " << item.productName << "\n";
+                os << lineBreak
+                   << said_marked_row(number, 0, RowBox::square, item.expanded ? '*' : ' ',
+                                      said_names(builds.shownProductName(item.productId)))
+                   << lineBreak;
                 continue;
             }
             const Release& release = releaseOf(item);
-            os << (singleProduct ? "" : "  ") << number << ". " << (isChosen(release) ? "(*) " : "( ) ");
-            if (singleUpdate) {
-                os << text(number == 1 ? msg::releases_install_latest_update : msg::releases_add_remove_components);
-            } else {
-                if (allVersions)
-                    os << release.getName();
-                else {
-                    // Every line names its version: the installed release and the one
-                    // offered, or two of one codename, differ by nothing else.
-                    os << release.prod()->getName();
-                    if (!release.getCodename().empty()) os << " " << release.getCodename();
-                    os << " " << release.getVersion();
-                }
+            Said named = said_nothing();
+            if (singleUpdate)
+                named = said(number == 1 ? msg::releases_install_latest_update : msg::releases_add_remove_components);
+            else {
+                named = said_names(allVersions ? builds.shownReleaseName(release) : builds.shownRelease(release));
                 if (release.isVisible(consoleInterface, builds.settings()))
-                    os << " (" << release.getShownLabel() << ")";
+                    named = said_bracketed(named, builds.shownLabel(release));
             }
-            os << "\n";
+            // A release's row stands under its product's, unless the page lists one product.
+            os << said_indented(singleProduct ? 0 : 2, said_row(number, 0, isChosen(release), named)) << lineBreak;
         }
-        os << "\n";
+        os << lineBreak;
         rowCount = number;
     }
     for (MessageKey key : {msg::wizard_legend_header, msg::wizard_legend_f_forward, msg::wizard_legend_b_back,
                            msg::wizard_legend_q_quit, msg::wizard_legend_s_advanced_settings})
-        os << text(key) << "\n";
-    os << "\n" << text(msg::wizard_prompt_action_or_number);
+        os << said(key) << lineBreak;
+    os << lineBreak << said(msg::wizard_prompt_action_or_number);
 }
 
 bool TextDlgReleases::selectByNumber(int number, bool singleProduct) {
@@ -171,7 +162,7 @@ bool TextDlgReleases::selectByNumber(int number, bool singleProduct) {
 
 void TextDlgReleases::askCustomerFeedback() {
     if (!feedback::is_undecided()) return;
-    frame() << "\n";
+    out() << lineBreak;
     feedback::set_enabled(maker.createYesNo(said(msg::ask_customer_feedback))->show() == Yes);
 }
 

@@ -22,7 +22,6 @@ public:
         std::shared_ptr<Release> release;  // none for a product line
         bool expanded = false;             // product lines only
         std::string productId;             // non-empty exactly for a product line
-        std::string productName;           // product lines only
     };
 
     TextDlgReleases(BuildManager& builds, Repository* repository, bool allVersions, DlgMaker& maker);

@@ -36,7 +36,9 @@
 #include "installer/catalogue/Release.h"
 #include "installer/components/ComponentManager.h"
 #include "installer/components/ComponentsChangeset.h"
+#include "installer/components/InstTypes.h"
 #include "installer/components/OmComponent.h"
+#include "installer/components/OmGroup.h"
 #include "installer/components/Param.h"
 #include "installer/dialogs/DlgMaker.h"
 #include "installer/dialogs/TextDialog.h"
@@ -120,6 +122,22 @@ void doors(const std::string& answer, const Release& release, const Package& pac
 #elif defined(FORM_LAYOUT_STRING)
     TextDialog::out() << said_labelled(said_names(setting.shownName()), setting.getDefault());
 #endif
+}
+
+// Allowed: the pages of the catalogue's choices name what it holds by the makers of its
+// holders, and lay out their rows between said texts.
+void choiceRows(const BuildManager& builds, const Release& release, const InstTypes::Product& product,
+                const InstTypes::InstType& type, const OmSubGroup& group) {
+    TextDialog::out() << said_marked_row(1, 2, RowBox::bare, '*', said_names(builds.shownRelease(release)))
+                      << said_indented(2, said_bracketed(said_names(builds.shownReleaseName(release)),
+                                                         builds.shownLabel(release)))
+                      << said_row(2, 2, false,
+                                  said_bracketed(said_names(InstTypes::shownName(product)),
+                                                 said_names(InstTypes::shownChosenType(type))))
+                      << said_heading(said_names(InstTypes::shownTitle(product, &release)))
+                      << said_indented(7, said_by_vendor(InstTypes::shownDescription(type)))
+                      << said_dotted(said_names(InstTypes::shownTypeName(type)), said(msg::install_ok))
+                      << said_opening(said_names(group.shownDescription()), said_names(group.shownName()));
 }
 
 void lines(const std::string& name, const char* bytes, const error& e, BackendProtocol& proto, DlgMaker& maker) {

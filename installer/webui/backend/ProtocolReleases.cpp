@@ -85,7 +85,7 @@ void BackendProtocol::sendReleasesList(const BuildManager& builds, const Compone
         element->SetAttribute("name", release->getName());
         element->SetAttribute("codename", release->getCodename());
         if (release->isVisible(Release::UI_WEB, builds.settings()))
-            element->SetAttribute("display_tag", release->getShownLabel());
+            element->SetAttribute("display_tag", builds.shownLabel(*release).text());
         std::string selectedId = builds.getSelectedReleaseId(productId);
         if (selectedId.empty()) selectedId = builds.getLatestReleaseId(productId);
         const bool selected = release->getId() == selectedId;

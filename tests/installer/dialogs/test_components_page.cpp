@@ -122,6 +122,37 @@ TEST_F(ComponentsPage, OneProductNumbersItsComponentsFromOne) {
     EXPECT_EQ(mail->getRequestMode(), R::REQ_INSTALL);
 }
 
+// Each kind of row by its mark: a required component stands without a box, since the
+// operator cannot change it; an alternative and a component show their node's own mark,
+// whatever it is (installed and up to date, to be removed).
+TEST_F(ComponentsPage, EachRowShowsItsNodesMark) {
+    add(M::INSTALL, "core")->markRequired();
+    add(M::UP2DATE, "old")->markForRemove();
+    const C mysql = w.componentIn(M::UP2DATE, "mysql");
+    auto db = std::make_shared<OmRadioGroup>("db", "Database", w.releaseOf("prod").build);
+    db->addComponent(mysql);
+    manager.roots.push_back(db);
+
+    ScriptedTerminal t("q\n");
+    EXPECT_EQ(page({"prod"}).show(), Dialog::Quit);
+    const std::string printed = t.printed();
+    EXPECT_NE(printed.find("\n 1. [=] base description\n"
+                           " 2.  *  core description\n"
+                           " 3. [X] old description\n"
+                           "\n  Database\n"
+                           " 4. (=) mysql description\n\n\n"),
+              std::string::npos)
+        << printed;
+}
+
+// Every component installed and no build that removes any: the page says there is
+// nothing to do and ends the wizard without a list.
+TEST_F(ComponentsPage, NothingLeftToInstallEndsTheWizard) {
+    ScriptedTerminal t("");
+    EXPECT_EQ(page({"prod"}).show(), Dialog::Quit);
+    EXPECT_EQ(t.printed(), "\n" + Messages::getMessage(msg::components_allready_installed) + "\n");
+}
+
 // Two products: the products are lines 1 and 2, in the catalogue's order, and the
 // components follow; the page starts on the first offered id, and a product's
 // number makes it current. Line 10 has no leading blank.
