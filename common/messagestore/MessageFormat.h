@@ -100,6 +100,13 @@ inline Said said_by_command(const CommandOutput& output) { return Said(output.te
 // following components: ") to be followed by them.
 inline Said said_names(const ShownNames& names) { return Said(names.text()); }
 
+// A value of the run's settings as the operator gave it, after the catalogue's label that
+// names it ("Store downloaded files in: ").
+inline Said said_setting(const SettingValue& value) { return Said(value.text()); }
+
+// The packages report's text listing, shown where no pager can show it.
+inline Said said_listing(const PackageListing& listing) { return Said(listing.text()); }
+
 // Nothing said: a page that only waits for the operator to go on.
 inline Said said_nothing() { return Said(std::string()); }
 
@@ -135,7 +142,8 @@ inline Said said_with_cause(const Said& text, const SystemCause& cause) {
 // Two said texts one after the other on one line.
 inline Said said_joined(const Said& first, const Said& second) { return Said(first.text() + second.text()); }
 
-// Two said sentences on one line, a blank between them.
+// Two said sentences on one line, a blank between them; or a said text and, after a
+// blank, the value it names ("local media /media/cdrom/").
 inline Said said_sentences(const Said& first, const Said& second) { return Said(first.text() + " " + second.text()); }
 
 // A said text set apart on the console by a blank line before it (the file drops it).

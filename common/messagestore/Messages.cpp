@@ -8,6 +8,7 @@
 #include <locale>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <shared_mutex>
 #include <unordered_map>
 
@@ -352,8 +353,8 @@ void Messages::init() {
     }
     if (outlet.localeSet) outlet.localeSet(name);
     // The log says why its texts are in English in the words the operator is shown.
-    const std::string notice = fallbackNotice();
-    if (!notice.empty() && outlet.warning) outlet.warning(Said(notice));
+    const std::optional<Said> notice = saidFallbackNotice();
+    if (notice && outlet.warning) outlet.warning(*notice);
 }
 
 void Messages::setLocale(const std::string& requested) {
@@ -415,6 +416,12 @@ std::string Messages::getLocale() {
 }
 
 std::string Messages::fallbackNotice() { return noticeOf(*ensure()); }
+
+std::optional<Said> Messages::saidFallbackNotice() {
+    std::string notice = fallbackNotice();
+    if (notice.empty()) return std::nullopt;
+    return Said(std::move(notice));
+}
 
 std::vector<std::pair<std::string, std::string>> Messages::getLanguageList() {
     std::vector<std::pair<std::string, std::string>> out;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -77,6 +78,8 @@ public:
     // system has not generated it); empty when the store speaks the language asked
     // for, or English was asked for.
     static std::string fallbackNotice();
+    // The same notice for the operator's screen and the log's warning, as a said text.
+    static std::optional<Said> saidFallbackNotice();
 
     // What the store tells the installer above it, which it does not name: a line of the
     // debug log, the notice of English standing in (a warning for the operator), the

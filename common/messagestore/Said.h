@@ -7,7 +7,9 @@
 
 class CommandOutput;
 class MessageKey;
+class PackageListing;
 class ReceivedText;
+class SettingValue;
 class ShownNames;
 class SystemCause;
 class VendorText;
@@ -25,7 +27,7 @@ inline constexpr char errorBlockMark[] = "ERROR: ";
 // number does not convert to it, so the compiler keeps developers' sentences out of
 // the lines the operator reads. A command's own output reaches those lines by another
 // door (`Log::commandOutput`), marked as the command's. Words that are not the
-// catalogue's come in by four doors, each taking a type only its source makes
+// catalogue's come in by doors, each taking a type only its source makes
 // (SaidSources.h), never a string.
 class Said {
 public:
@@ -45,6 +47,8 @@ private:
     friend Said said_by_vendor(const VendorText& text);
     friend Said said_by_command(const CommandOutput& output);
     friend Said said_names(const ShownNames& names);
+    friend Said said_setting(const SettingValue& value);
+    friend Said said_listing(const PackageListing& listing);
     friend Said said_nothing();
     friend Said said_with_cause(const Said& text, const SystemCause& cause);
     friend Said said_trimmed(const Said& text);

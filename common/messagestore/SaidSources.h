@@ -6,10 +6,11 @@
 #include <utility>
 
 // Words the operator reads that are not the catalogue's, each kind of them a type that
-// only its source makes (MessageFormat.h's four doors take these, never a string): a
+// only its source makes (MessageFormat.h's doors take these, never a string): a
 // developer in a hurry cannot hand a sentence of the code's own to a door as if it
-// were the back end's, the vendor's, a command's or a name. Each type is made by
-// name only by its source below (a friend); every other file may read its text.
+// were the back end's, the vendor's, a command's, a name, an operator's setting or the
+// packages report. Each type is made by name only by its source below (a friend); every
+// other file may read its text.
 
 // A text the installer's other process said, in the language asked of it, and sent over
 // the installer's own protocol. Made only where that protocol is read: the page server's
@@ -97,4 +98,37 @@ private:
     friend struct ParamNamesPass;                // installer/components/Param.cpp
     friend struct OmGroupNamesPass;              // installer/components/OmGroup.cpp
     friend struct InstTypesNamesPass;            // installer/components/InstTypes.cpp
+};
+
+// A value of the run's download settings as the operator gave it, on the command line or
+// in the configuration file (the source's address or folder, the folder for downloads, a
+// proxy's host and port and its user, the count of retries, the configuration file's
+// path), checked where it entered. Made only by the settings as the wizard hands them to
+// the page that shows them (DownloadSettings), through the pass its source defines.
+class SettingValue {
+public:
+    const std::string& text() const { return text_; }
+
+private:
+    explicit SettingValue(std::string text) : text_(std::move(text)) {}
+    std::string text_;
+
+    // The maker's pass, as ShownNames's above.
+    friend struct DownloadSettingsValuePass;  // installer/dialogs/DlgAdvSettings.cpp
+};
+
+// The packages a run changes as the packages report lists them in text: a numbered row
+// per package, its mark of what happens to it and its name as the package system spells
+// it, or the catalogue's text that there are none. Made only by the report
+// (PackagesReporter), through the pass its source defines.
+class PackageListing {
+public:
+    const std::string& text() const { return text_; }
+
+private:
+    explicit PackageListing(std::string text) : text_(std::move(text)) {}
+    std::string text_;
+
+    // The maker's pass, as ShownNames's above.
+    friend struct PackagesReporterListingPass;  // installer/reports/PackagesReporter.cpp
 };

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "common/messagestore/SaidSources.h"
 #include "installer/dialogs/Dialog.h"
 #include "installer/download/DownloadPolicy.h"
 
@@ -16,6 +17,16 @@ struct DownloadSettings {
     DownloadPolicy downloads;
     // The configuration file the operator may edit to change them.
     std::string configFile;
+
+    // Each value as the page shows it, the operator's own words (SettingValue): the
+    // source, the folder for downloads, the proxy as "host:port", its user, the count of
+    // retries and the configuration file's path.
+    SettingValue shownSource() const;
+    SettingValue shownTarget() const;
+    SettingValue shownProxy() const;
+    SettingValue shownProxyUser() const;
+    SettingValue shownRetries() const;
+    SettingValue shownConfigFile() const;
 };
 
 // Shows the download settings and how to change them (by restarting the installer

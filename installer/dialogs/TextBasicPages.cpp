@@ -1,28 +1,20 @@
 #include "installer/dialogs/TextBasicPages.h"
 
 #include <locale>
+#include <optional>
 #include <ostream>
 
 #include "common/messagestore/MessageFormat.h"
 #include "common/messagestore/Messages.h"
 
-namespace {
-
-void writeLine(std::ostream& os, MessageKey key) { os << Messages::getMessage(key) << "\n"; }
-
-}  // namespace
-
 void TextDlgHello::printPage() {
     printHeader(said(msg::hello_page_hdr));
-    std::ostream& os = frame();
-    writeLine(os, msg::hello_page_body);
+    ScreenWriter& os = out();
+    os << said(msg::hello_page_body) << lineBreak;
     // Said once, where the run begins: why the pages are in English.
-    const std::string notice = Messages::fallbackNotice();
-    if (!notice.empty()) os << notice << "\n\n";
-    writeLine(os, msg::wizard_legend_header);
-    writeLine(os, msg::wizard_legend_f_forward);
-    writeLine(os, msg::wizard_legend_q_quit);
-    os << "\n" << Messages::getMessage(msg::wizard_prompt_action);
+    if (const std::optional<Said> notice = Messages::saidFallbackNotice()) os << *notice << blankLine;
+    os << said(msg::wizard_legend_header) << lineBreak << said(msg::wizard_legend_f_forward) << lineBreak
+       << said(msg::wizard_legend_q_quit) << blankLine << said(msg::wizard_prompt_action);
 }
 
 Dialog::Result TextDlgHello::show() {

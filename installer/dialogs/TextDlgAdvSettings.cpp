@@ -1,53 +1,45 @@
 #include "installer/dialogs/TextDlgAdvSettings.h"
 
-#include <ostream>
-
 #include "common/messagestore/MessageFormat.h"
-#include "common/messagestore/Messages.h"
-#include "installer/dialogs/PageText.h"
 #include "installer/options/SourceUrl.h"
 #include "messages/Addresses.h"
 
-namespace {
-
-using page_text::text;
-
-}  // namespace
-
 void TextDlgAdvSettings::printPage() {
     printHeader(said(msg::settings_page_hdr));
-    std::ostream& os = frame();
-    os << text(msg::wizard_current_settings) << "\n";
-    os << text(msg::source_product_source);
+    ScreenWriter& os = out();
+    // Each label of the catalogue ends where its value follows on the line.
+    const auto setting = [&](MessageKey label, const SettingValue& value) {
+        os << said_joined(said(label), said_setting(value)) << lineBreak;
+    };
+    os << said(msg::wizard_current_settings) << lineBreak;
     // The official server by name; a source that only starts with its address is
     // another site and is shown in full.
     const bool local = isAbsolutePath(settings.source);
     if (settings.source == OM_UPDATE_SERVER_URL)
-        os << text(msg::source_from_tavix) << "\n";
+        os << said_joined(said(msg::source_product_source), said(msg::source_from_tavix)) << lineBreak;
     else
-        os << text(local ? msg::source_from_local : msg::source_from_network) << " " << settings.source << "\n";
+        os << said_joined(said(msg::source_product_source),
+                          said_sentences(said(local ? msg::source_from_local : msg::source_from_network),
+                                         said_setting(settings.shownSource())))
+           << lineBreak;
     if (!local) {
-        os << text(msg::source_target_dir) << settings.target << "\n";
+        setting(msg::source_target_dir, settings.shownTarget());
         if (!settings.downloads.proxy.host.empty()) {
-            os << text(msg::proxy_proxy_host) << settings.downloads.proxy.host << ':' << settings.downloads.proxy.port
-               << "\n";
+            setting(msg::proxy_proxy_host, settings.shownProxy());
             if (!settings.downloads.proxy.user.empty())
-                os << text(msg::proxy_auth) << settings.downloads.proxy.user << "\n";
+                setting(msg::proxy_auth, settings.shownProxyUser());
             else
-                os << text(msg::proxy_no_auth) << "\n";
+                os << said(msg::proxy_no_auth) << lineBreak;
         } else {
-            os << text(msg::proxy_no_proxy) << "\n";
+            os << said(msg::proxy_no_proxy) << lineBreak;
         }
-        os << text(msg::settings_download_retries) << settings.downloads.retryCount << "\n";
+        setting(msg::settings_download_retries, settings.shownRetries());
     }
-    os << "\n";
-    os << text(msg::settings_page_body) << "\n";
-    os << text(msg::settings_page_cfg) << settings.configFile << "\n";
-    os << "\n";
-    os << text(msg::wizard_legend_header) << "\n";
-    if (!quitOnly) os << text(msg::wizard_legend_b_back) << "\n";
-    os << text(msg::wizard_legend_q_quit) << "\n";
-    os << "\n" << text(msg::wizard_prompt_action);
+    os << lineBreak << said(msg::settings_page_body) << lineBreak;
+    setting(msg::settings_page_cfg, settings.shownConfigFile());
+    os << lineBreak << said(msg::wizard_legend_header) << lineBreak;
+    if (!quitOnly) os << said(msg::wizard_legend_b_back) << lineBreak;
+    os << said(msg::wizard_legend_q_quit) << blankLine << said(msg::wizard_prompt_action);
 }
 
 Dialog::Result TextDlgAdvSettings::show() {

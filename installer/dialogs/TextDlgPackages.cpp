@@ -1,7 +1,6 @@
 #include "installer/dialogs/TextDlgPackages.h"
 
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -10,16 +9,12 @@
 #include "common/foundation/Log.h"
 #include "common/foundation/StillWorking.h"
 #include "common/messagestore/MessageFormat.h"
-#include "common/messagestore/Messages.h"
 #include "installer/components/RunTexts.h"
 #include "installer/dialogs/DlgMaker.h"
-#include "installer/dialogs/PageText.h"
 #include "installer/dialogs/Pager.h"
 #include "installer/reports/PackagesReporter.h"
 
 namespace {
-
-using page_text::text;
 
 const char* const morePath = "/bin/more";
 
@@ -41,48 +36,43 @@ const std::vector<std::string>& TextDlgPackages::moreCommand() {
 void TextDlgPackages::printPage() {
     const RunTexts& words = runTextsOf(runKind);
     printHeader(said(words.packagesPageKey));
-    std::ostream& os = frame();
+    ScreenWriter& os = out();
     // A paragraph for each kind of change there is; a plan that changes nothing says
     // so in the words of the listing. Each is followed by one empty line, whatever
-    // line breaks its text ends with.
-    std::vector<std::string> paragraphs;
+    // line breaks its text ends with (no text of them starts or ends with a blank).
+    std::vector<Said> paragraphs;
     const auto counted = [&](const CountedKey& key, int count) {
-        if (count > 0) paragraphs.push_back(format_message(counted_key(key, count), count));
+        if (count > 0) paragraphs.push_back(said(counted_key(key, count), count));
     };
     counted(msg::packages_page_body_install, installCount);
     counted(words.newerPackagesKey, upgradeCount);
     counted(msg::packages_page_body_remove, removeCount);
-    if (paragraphs.empty()) paragraphs.push_back(text(msg::packages_no_reqpackages));
-    for (std::string& paragraph : paragraphs) {
-        while (!paragraph.empty() && paragraph.back() == '\n') paragraph.pop_back();
-        os << paragraph << "\n\n";
-    }
+    if (paragraphs.empty()) paragraphs.push_back(said(msg::packages_no_reqpackages));
+    for (const Said& paragraph : paragraphs) os << said_trimmed(paragraph) << blankLine;
     for (MessageKey key : {msg::wizard_legend_header, msg::wizard_legend_f_forward, msg::wizard_legend_b_back,
                            words.quitLegendKey, msg::wizard_legend_s_show_packages})
-        os << text(key) << "\n";
-    os << "\n" << text(msg::wizard_prompt_action);
+        os << said(key) << lineBreak;
+    os << lineBreak << said(msg::wizard_prompt_action);
 }
 
 void TextDlgPackages::showPackages() {
-    std::ostringstream listing;
-    PackagesReporter(&packages, &repository).put(listing, OutputForm::text);
-    const std::string shown = listing.str();
+    const PackageListing listing = PackagesReporter(&packages, &repository).listing();
     // The pagers write to the terminal themselves: what the page wrote must be there first.
-    frame() << std::flush;
+    out() << std::flush;
     // The pager is the operator's to read: no sign of work is drawn over it.
     const StillWorking::OperatorTurn reading;
 
     if (run_program({"less", "--version"}, nullptr, true) == 0) {
-        run_program(lessCommand(), &shown, false);
+        run_program(lessCommand(), &listing.text(), false);
         return;
     }
     if (fileops::is_file(morePath)) {
-        run_program(moreCommand(), &shown, false);
+        run_program(moreCommand(), &listing.text(), false);
         waitForEnter();
         return;
     }
     Log::say(Log::error, said(msg::err_no_pagers));
-    frame() << shown << "\n";
+    out() << said_listing(listing) << lineBreak;
     waitForEnter();
 }
 

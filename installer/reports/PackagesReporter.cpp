@@ -20,6 +20,12 @@
 #include "installer/reports/Columns.h"
 #include "installer/reports/ListingXml.h"
 
+// The pass this source makes its listing with (SaidSources.h): defined here and nowhere
+// else, which the check of the passes over the tree holds.
+struct PackagesReporterListingPass {
+    static PackageListing of(std::string text) { return PackageListing(std::move(text)); }
+};
+
 namespace {
 
 // A package of that name and, unless the architecture text is empty, of that architecture.
@@ -111,12 +117,18 @@ std::vector<PackagesReporter::PkgEntry> PackagesReporter::listedEntries() const 
     return entries;
 }
 
+PackageListing PackagesReporter::listing() const {
+    std::ostringstream os;
+    int counter = 0;
+    for (const PkgEntry& e : listedEntries())
+        os << rightInWidth(std::to_string(++counter), 3) << actionMarks[e.action] << shown(*e.package) << "\n";
+    if (counter == 0) os << Messages::getMessage(msg::packages_no_reqpackages) << "\n";
+    return PackagesReporterListingPass::of(os.str());
+}
+
 std::ostream& PackagesReporter::put(std::ostream& os, OutputForm form) const {
     if (form != OutputForm::xml) {
-        int counter = 0;
-        for (const PkgEntry& e : listedEntries())
-            os << rightInWidth(std::to_string(++counter), 3) << actionMarks[e.action] << shown(*e.package) << "\n";
-        if (counter == 0) os << Messages::getMessage(msg::packages_no_reqpackages) << "\n";
+        os << listing().text();
         os.flush();
         return os;
     }

@@ -3,6 +3,7 @@
 #include <iosfwd>
 #include <vector>
 
+#include "common/messagestore/SaidSources.h"
 #include "headers/checked_pointer"
 #include "installer/reports/Reporter.h"
 
@@ -37,6 +38,9 @@ public:
     // the operator would recognise. What a summary counts, so that it agrees with
     // the listing.
     std::vector<PkgEntry> listedEntries() const;
+    // The text form of the listing, for a screen that shows it (said_listing) or a pager
+    // that is fed it.
+    PackageListing listing() const;
 
 private:
     checked_pointer<const packages_t> packages;

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """The doors' grants to their makers hold only where each pass is its maker's alone.
 
-The doors' types that grant their makers by a pass (SaidSources.h: the names' and the
-vendor's words'; Messages.h: the lookup of a text by the name a page template gives it)
+The doors' types that grant their makers by a pass (SaidSources.h: the names', the
+vendor's words', the operator's settings' values and the packages report's listing; Messages.h: the lookup of a text by the name a page template gives it)
 name each pass beside the one source that defines it:
 
     friend struct PackageNamesPass;  // common/packages/Package.cpp
@@ -28,11 +28,11 @@ GRANTS_FILE = os.path.join("common", "messagestore", "SaidSources.h")
 GRANTS_FILES = (GRANTS_FILE, os.path.join("common", "messagestore", "Messages.h"))
 GRANT = re.compile(r"^[ \t]*friend[ \t]+struct[ \t]+(\w+Pass)[ \t]*;[ \t]*(?://[ \t]*(\S+))?", re.M)
 # Every word that reads as a pass, so that one pasted together or spelt by a macro is seen.
-PASS_WORD = re.compile(r"\w*(?:NamesPass|VendorPass|TemplateTextPass)\w*")
+PASS_WORD = re.compile(r"\w*(?:NamesPass|VendorPass|ValuePass|ListingPass|TemplateTextPass)\w*")
 CLASS = re.compile(r"^class[ \t]+(\w+)[ \t]*\{(.*?)^\};", re.M | re.S)
 FRIEND_TYPE = re.compile(r"^[ \t]*friend[ \t]+(?:class|struct)[ \t]+(\w+)[ \t]*;", re.M)
 # The door types whose makers are granted by passes alone.
-PASS_GRANTED = {"ShownNames", "VendorText", "Messages"}
+PASS_GRANTED = {"ShownNames", "VendorText", "SettingValue", "PackageListing", "Messages"}
 # The tests' seams are granted by name under their own macro, and checked by check_test_seams.sh.
 TEST_SEAMS = {"SaidForTesting", "MessagesForTesting"}
 SKIPPED_DIRS = {".git", "node_modules"}
@@ -136,6 +136,18 @@ RENDERER = [
                "    friend struct PageTemplateTextPass;  // installer/webui/pageserver/Templates.cpp\n};\n"),
     ("installer/webui/pageserver/Templates.cpp", "struct PageTemplateTextPass {\n    static int of();\n};\n"),
 ]
+# The settings' values and the packages report's listing, each granted to its maker's pass.
+VALUE_PASS = "struct DownloadSettingsValuePass {\n    static SettingValue of(std::string v);\n};\n"
+SETTINGS = [
+    (GRANTS_FILE, "class SettingValue {\n    friend struct DownloadSettingsValuePass;  // installer/dialogs/DlgAdvSettings.cpp\n};\n"),
+    ("installer/dialogs/DlgAdvSettings.cpp", VALUE_PASS),
+]
+LISTING_PASS = "struct PackagesReporterListingPass {\n    static PackageListing of(std::string t);\n};\n"
+LISTING = [
+    (GRANTS_FILE,
+     "class PackageListing {\n    friend struct PackagesReporterListingPass;  // installer/reports/PackagesReporter.cpp\n};\n"),
+    ("installer/reports/PackagesReporter.cpp", LISTING_PASS),
+]
 
 
 def planted():
@@ -167,6 +179,16 @@ def planted():
          RENDERER, True),
         ("the store granting a class by its name", "",
          RENDERER + [(MESSAGES, "class Messages {\n    friend class PageTemplateText;\n};\n")], True),
+        ("the settings' values' pass in its own source", "", SETTINGS, False),
+        ("the settings' values' pass defined in another source", "",
+         SETTINGS + [("installer/driver/Run.cpp", VALUE_PASS)], True),
+        ("the settings' values granting a class by its name", "",
+         SETTINGS + [(GRANTS_FILE, "class SettingValue {\n    friend class DownloadSettings;\n};\n")], True),
+        ("the report's listing's pass in its own source", "", LISTING, False),
+        ("the report's listing's pass defined in another source", "",
+         LISTING + [("installer/dialogs/TextDlgPackages.cpp", LISTING_PASS)], True),
+        ("the report's listing granting a class by its name", "",
+         LISTING + [(GRANTS_FILE, "class PackageListing {\n    friend class PackagesReporter;\n};\n")], True),
     ]
     failures = 0
     for name, grant, files, refuse in forms:

@@ -12,7 +12,8 @@
 // retry, the prompt of a line or a password asked, the state beside a download's
 // progress), or into a report's message after its
 // making; or makes words of the code's own pass for the back end's, the vendor's, a
-// command's or names through their doors (SaidSources.h); or defines the tests' own
+// command's, names, an operator's setting or the packages report's listing through
+// their doors (SaidSources.h); or defines the tests' own
 // seams, which the installer's code is compiled without; or names a key of the
 // catalogue by a string, a literal, a key made in the code, one no catalogue holds or a
 // row of a text that counts (MessageKeys.h), to say it or to look its text up in the
@@ -46,6 +47,7 @@
 #include "installer/driver/Driver.h"
 #include "installer/driver/run/WizardSteps.h"
 #include "installer/pkgmanager/SystemSpecificConfigurator.h"
+#include "installer/reports/PackagesReporter.h"
 #include "installer/reports/StatusReporter.h"
 #include "installer/webui/backend/BackendProtocol.h"
 #include "installer/webui/protocol/ProtocolXml.h"
@@ -90,7 +92,8 @@ std::optional<ReceivedText> backend_failure_message(const ReceivedRoot& answer);
 void doors(const std::string& answer, const Release& release, const Package& package, const BuildManager& builds,
            const Product& product, const ComponentsChangeset& changeset, const ComponentManager& manager,
            const ComponentManager::packages_t& planned, const std::vector<comp_cptr_t>& components,
-           const OmComponent& component, const Param& setting, BackendProtocol& proto) {
+           const OmComponent& component, const Param& setting, BackendProtocol& proto,
+           const DownloadSettings& settings, const PackagesReporter& report) {
     tinybind::Document document;
     if (const auto failure = backend_failure_message(protocol::readDocument(document, answer)))
         proto.addWarning(said_received(*failure));
@@ -116,6 +119,9 @@ void doors(const std::string& answer, const Release& release, const Package& pac
                       << said_set_off(said_by_vendor(setting.shownDescription()))
                       << said_labelled(said_names(setting.shownName()), said_by_vendor(setting.shownFixedText()))
                       << setting.refusalText("80");
+    // The operator's settings after their labels, the packages report's listing as it wrote it.
+    TextDialog::out() << said_joined(said(msg::source_target_dir), said_setting(settings.shownTarget()))
+                      << said_listing(report.listing());
 #if defined(FORM_REFUSAL_AS_STRING)
     // A refusal is said whole, never taken apart as a string to glue into a row.
     const std::string refusal = setting.refusalText("80");
@@ -402,5 +408,15 @@ void lines(const std::string& name, const char* bytes, const error& e, BackendPr
     std::cout << Messages::lookup("install_ok");
 #elif defined(FORM_MESSAGES_FOR_TESTING_DEFINED)
     std::cout << MessagesForTesting::text(bytes);
+#elif defined(FORM_SETTING_FROM_STRING)
+    // A value after a setting's label is the operator's, as the settings hold it; a
+    // listing of packages is the report's.
+    TextDialog::out() << said_joined(said(msg::source_target_dir), said_setting(name));
+#elif defined(FORM_SETTING_MADE)
+    TextDialog::out() << said_joined(said(msg::source_target_dir), said_setting(SettingValue(name)));
+#elif defined(FORM_LISTING_FROM_STRING)
+    TextDialog::out() << said_listing(name);
+#elif defined(FORM_LISTING_MADE)
+    TextDialog::out() << said_listing(PackageListing(name));
 #endif
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "common/packages/Repository.h"
 #include "installer/components/RunTexts.h"
 #include "installer/dialogs/TextDlgPackages.h"
+#include "support/Isolated.h"
 #include "support/MessagesForTesting.h"
 #include "support_components.h"
 #include "support_dialogs.h"
@@ -206,6 +208,28 @@ TEST_F(PackagesPage, EachKindOfRunIsQuitInItsOwnWordsInEveryLanguage) {
     Messages::setLocale("en_US");
     EXPECT_EQ(Messages::getMessage(runTextsOf(RunKind::addRemove).cancelledKey),
               "The modification was cancelled. Nothing was changed.");
+}
+
+// Where neither pager is found, the listing is written on the page itself as the report
+// lists it, the operator's Enter awaited after it, and the page drawn again.
+TEST_F(PackagesPage, WithoutAPagerTheListingIsWrittenOnThePage) {
+    installed("b", "1.0");
+    const std::vector<const Package*> plan = {offer('b', "b", "2.0"), offer('u', "c", "1.0")};
+    testsupport::expectIsolated(testsupport::privateMountsNoTmpfs, [&] {
+        // Both pagers live in this folder, hidden in this child alone.
+        testsupport::mountTmpfs("/usr/bin");
+        setenv("PATH", "/usr/bin", 1);
+        ScriptedTerminal t("s\nq\n");
+        const auto page = maker.createPackages(plan, w.repository);
+        EXPECT_EQ(page->show(), Dialog::Quit);
+        const std::string shownPage = dialogtest::header("Preparing Your System for Product Installation") +
+                                      installOne + upgradeOne + dialogtest::legendHeader + dialogtest::forwardLine +
+                                      dialogtest::backLine + dialogtest::quitLine +
+                                      "(S) Show the list of packages\n\nSelect an action [F/b/q/s]: ";
+        EXPECT_EQ(t.printed(), shownPage + "  1. [I] c-1.0.x86_64\n  2. [U] b-2.0.x86_64\n\n" + shownPage);
+        using Asked = dialogtest::ScriptedMaker::Asked;
+        EXPECT_EQ(maker.asked, (std::vector<Asked>{{Asked::message, ""}}));
+    });
 }
 
 }  // namespace
