@@ -142,9 +142,6 @@ public:
     static void writeRetry(Retry text);
 
 protected:
-    // The same output for the pages' own frame: the numbered rows and marks of their
-    // lists, between said texts and the names the product catalogue gives.
-    static std::ostream& frame();
     // The hint of the answers a page takes is the page's own layout, written only by the
     // pages: " [hint]: " (nothing for an empty hint), then the line typed after it, as
     // it stands.
@@ -152,4 +149,10 @@ protected:
     // The same hint of the page's letters and numbers (" [F/b/q]: "), the line read as
     // an answer; an empty line stands for the default.
     static Answer askAction(const std::string& options, const std::string& defaultAnswer);
+
+private:
+    // The same output under the terminal's own rows: the header's rule, the hint of the
+    // answers and a prompt's default. The pages write theirs through out(), said texts
+    // only, so that no string of a page's own reaches the screen.
+    static std::ostream& frame();
 };

@@ -82,6 +82,13 @@ struct MessagesForTesting {
 struct PlantedListing : Reporter {
     explicit PlantedListing(const std::string& name) : Reporter(ok) { message = "Listing of " + name; }
 };
+#elif defined(FORM_PAGE_FRAME_STRING)
+// A page writes its screen as every other writer does, said texts through out(): the
+// stream under the terminal's own rows is not the pages'.
+class PlantedPage : private TextDialog {
+public:
+    void draw(const std::string& name) { frame() << " 1. (*) " << name << " installation\n"; }
+};
 #endif
 
 // The page server's reading of the back end's failure (BackendRequests.cpp), as that
