@@ -46,6 +46,13 @@ struct KitCaps {
 // out of its grace faster than the grace runs.
 inline int awaitingShareOfAddress(const KitCaps& caps) { return 2 * caps.perAddress; }
 inline int awaitingShareOfClient(const KitCaps& caps) { return 2 * caps.perClient; }
+// How many heads beyond their share may wait for a place in it in all, whatever their
+// address (KitSeats::Admission::waits). A head waiting holds its bytes, up to the kit's
+// head limit of 16 KiB, in its connection's read buffer and again in its parser's fields:
+// those waiting hold at most 1,024 x 32 KiB = 32 MiB, whatever the crowd and the room. A
+// head beyond this is judged at its caps as it comes: a crowd keeping more heads than this
+// at one address shuts a browser's head there out again.
+inline constexpr int headsWaitingMost = 1024;
 // The same for TLS greetings in their grace (KitStage::hello), for the same reasons: at
 // its cap a greeting in its grace is never taken (its next flight is a round trip away),
 // so that greetings counted there would shut its address's browser out for as long as a
