@@ -128,7 +128,8 @@ private:
     // when they come, or once they had a round trip to come (bodyGrace), whichever is
     // first. A browser's body comes with its head or a round trip after it; a crowd's head
     // that promises a body and holds it is judged after its grace, and at its cap goes
-    // before the head whose body came. Bytes read with the head are its body begun.
+    // before the head whose body came. Bytes read with the head are its body begun. A head
+    // beyond its share waits so too, and asks for its share again when woken (askAgain).
     void awaitBody() {
         if (buffer.size() > 0) return judgeBody();
         auto& socket = beast::get_lowest_layer(stream).socket();
