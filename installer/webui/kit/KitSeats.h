@@ -266,7 +266,8 @@ private:
         Time heard;
         // A TLS greeting found past its grace: it goes as a silent one from then on.
         bool stale = false;
-        // Its greeting waits for a place, and since when (KitSeatView::waits).
+        // Its greeting, or its head beyond its share, waits for a place, and since when
+        // (KitSeatView::waits).
         bool waits = false;
         Time waitingSince{};
         // Named to be woken already (woken() not asked since).
