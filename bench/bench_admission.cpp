@@ -8,7 +8,8 @@
 // operator's connection spends in the seats' choices, which every page waits behind.
 // Beside them, the crowd's connections go on past the accept as a TLS greeting and its
 // handshake, or as a request head whose body it promised and never sends: each judged
-// at its address's caps, where it takes the place of one of its own.
+// at its address's caps, where it takes the place of one of its own, or left waiting
+// for its body beyond its share (its body never comes while it is measured).
 
 #include <benchmark/benchmark.h>
 
@@ -46,7 +47,7 @@ void wakeNamed(KitSeats& seats) { seats.woken(); }
 void wakeNamed(admission::RebuiltSeats&) {}
 
 // What each of the crowd's connections does once let in.
-enum class Past { nothing, greetingAndHandshake, headWithoutItsBody };
+enum class Past { nothing, greetingAndHandshake, headWithoutItsBody, headWaiting };
 
 // kind 0: the seats' counts; kind 1: a table rebuilt for each choice.
 template <class Seats>
@@ -69,6 +70,8 @@ void crowdAgainstTheRoom(benchmark::State& state, Seats& seats, Past past = Past
             // Its body's grace over, as the kit's timer finds it.
             seats.advance(admission.seat, KitStage::awaiting);
             seats.advance(admission.seat, KitStage::spoke);
+        } else if (admission.seat != 0 && past == Past::headWaiting) {
+            seats.advance(admission.seat, KitStage::awaiting);
         }
         wakeNamed(seats);
         if (++accepts % operatorEvery != 0) continue;
@@ -111,7 +114,8 @@ BENCHMARK(BM_AdmissionAtTheRoomsSize)
     ->MinTime(1.0)
     ->UseRealTime();
 // The crowd's connections past the accept, on the seats' counts: 1, a TLS greeting and
-// its handshake; 2, a request head whose body never comes.
+// its handshake; 2, a request head whose body never comes; 3, the same within its
+// body's grace, beyond its share.
 void BM_AdmissionThroughItsStages(benchmark::State& state) {
     KitSeats seats(roomCaps(), nullptr, nullptr);
     crowdAgainstTheRoom(state, seats, static_cast<Past>(state.range(1)));
@@ -122,6 +126,8 @@ BENCHMARK(BM_AdmissionThroughItsStages)
     ->Args({1000, 1})
     ->Args({1, 2})
     ->Args({1000, 2})
+    ->Args({1, 3})
+    ->Args({1000, 3})
     ->MinTime(1.0)
     ->UseRealTime();
 // Each choice on the rebuilt table walks the room (filling it alone takes its square):

@@ -16,6 +16,9 @@
 //    waiting) only after the older heads counted at its caps; its head is refused only
 //    with no place to take at its caps;
 //  - no address (client) has more heads waiting for their body at no cap than its share;
+//  - a browser's head is left waiting for a place only with its address's (or client's)
+//    share of heads full, none there having held its round trip, or behind heads of its
+//    address waiting from before it; and no more heads wait so than their bound;
 //  - a browser is never refused a seat while a seat it could replace is silent,
 //    lingering after its answer, or a TLS greeting past its grace;
 //  - a browser's seat goes, before its first bytes or as an unanswered greeting past
@@ -203,7 +206,7 @@ inline Outcome runSchedule(const Schedule& s, long attemptBudget = 4000) {
 
     // Events in time order. A crowd's member is 0..n-1; the browser is -1; a connection
     // a member answered and left open is -2.
-    enum Kind { connect, answer, leave, expire, browserBytes, browserRest, browserBody, judge, greetAgain };
+    enum Kind { connect, answer, leave, expire, browserBytes, browserRest, browserBody, judge, greetAgain, headAgain };
     struct Event {
         Time at;
         long order;
@@ -229,6 +232,9 @@ inline Outcome runSchedule(const Schedule& s, long attemptBudget = 4000) {
     std::set<std::uint64_t> refusedGreetings;
     // Greetings left waiting for a place, until they ask again (woken, or their wait over).
     std::set<std::uint64_t> waitingGreetings;
+    // Heads beyond their share left waiting for a place, until they are judged or go into
+    // their share.
+    std::set<std::uint64_t> waitingHeads;
     int nextFd = 1;
     Time crowdNext = now;
     const int members = s.addresses * s.each;
@@ -276,6 +282,7 @@ inline Outcome runSchedule(const Schedule& s, long attemptBudget = 4000) {
     const auto stop = [&](std::uint64_t seat) {
         holders.erase(seat);
         waitingGreetings.erase(seat);
+        waitingHeads.erase(seat);
         pastHead.erase(seat);
         waitsNoMore(seat);
         seats.release(seat);
@@ -288,6 +295,7 @@ inline Outcome runSchedule(const Schedule& s, long attemptBudget = 4000) {
         const int who = holders.at(id);
         holders.erase(id);
         waitingGreetings.erase(id);
+        waitingHeads.erase(id);
         pastHead.erase(id);
         waitsNoMore(id);
         if (who >= 0) return tryAgain(who);
@@ -396,6 +404,13 @@ inline Outcome runSchedule(const Schedule& s, long attemptBudget = 4000) {
         }
         return moved.seat != 0 && !moved.waits ? 1 : moved.seat != 0 ? 0 : -1;
     };
+    // A head left waiting for a place beyond its share: judged once its body's grace is
+    // over, unless its body or a place comes first.
+    const auto headWaits = [&](std::uint64_t seat, int who) {
+        if (waitingHeads.insert(seat).second) later(Micros(pageserver::kit::bodyGrace), judge, who, seat);
+        if (static_cast<int>(waitingHeads.size()) > pageserver::kit::headsWaitingMost)
+            fail("more heads wait for a place than their bound");
+    };
     // What the crowd's connection does once it has been let in (again: its greeting left
     // waiting asks again).
     const auto crowdSpeaks = [&](std::uint64_t seat, int member, bool again) {
@@ -448,6 +463,10 @@ inline Outcome runSchedule(const Schedule& s, long attemptBudget = 4000) {
                 if (moved.seat == 0) {
                     stop(seat);
                     tryAgain(member);
+                    break;
+                }
+                if (moved.waits) {
+                    headWaits(seat, member);
                     break;
                 }
                 if (moved.stage != KitStage::awaiting) break;
@@ -608,6 +627,33 @@ inline Outcome runSchedule(const Schedule& s, long attemptBudget = 4000) {
                     endTry();
                     break;
                 }
+                if (spoken.waits) {
+                    // Its share full: it waits for a place only when none there held its
+                    // round trip, or behind heads of its address waiting from before it.
+                    int ofAddress = 0;
+                    int ofClient = 0;
+                    bool heldItsTurn = false;
+                    bool queued = false;
+                    for (const KitSeatView& v : seats.table()) {
+                        if (v.id == e.seat || v.vouched || v.stage != KitStage::awaiting) continue;
+                        const bool sameAddress = v.address == pageserver::kit::addressKey(browserAddress);
+                        if (v.waits) {
+                            queued = queued || sameAddress || v.client == browserClient;
+                            continue;
+                        }
+                        ofAddress += sameAddress ? 1 : 0;
+                        ofClient += v.client == browserClient ? 1 : 0;
+                        heldItsTurn = heldItsTurn || (sameAddress && now - v.heard >= pageserver::kit::shareTurn);
+                    }
+                    if (!queued && ofAddress < pageserver::kit::awaitingShareOfAddress(s.caps) &&
+                        ofClient < pageserver::kit::awaitingShareOfClient(s.caps))
+                        fail("a browser's head was left waiting while its address had room in its share of heads");
+                    if (!queued && heldItsTurn && ofClient - 1 < pageserver::kit::awaitingShareOfClient(s.caps))
+                        fail("a browser's head was left waiting while a head of its share had held its round trip");
+                    headWaits(e.seat, -1);
+                    later(s.bodyLate, browserBody, -1, e.seat);
+                    break;
+                }
                 if (browserStage == KitStage::awaiting) {
                     // Its body a round trip later; judged when it comes or its grace ends.
                     waitsForBody(e.seat, browserAddress);
@@ -629,7 +675,7 @@ inline Outcome runSchedule(const Schedule& s, long attemptBudget = 4000) {
             case browserBody:
             case judge: {
                 if (holders.count(e.seat) == 0) break;
-                const bool judged = waitsNoMore(e.seat);
+                const bool judged = waitsNoMore(e.seat) || waitingHeads.erase(e.seat) != 0;
                 if (e.kind == judge && !judged) break;
                 const bool browser = e.who == -1;
                 if (browser && e.seat != browserSeat) break;
@@ -658,6 +704,35 @@ inline Outcome runSchedule(const Schedule& s, long attemptBudget = 4000) {
                 ++outcome.answered;
                 stop(e.seat);
                 endTry();
+                break;
+            }
+            case headAgain: {
+                // Woken while it waits: into its share, on at its caps, or waiting on.
+                if (holders.count(e.seat) == 0 || waitingHeads.count(e.seat) == 0) break;
+                const bool browser = e.who == -1;
+                const KitSeats::Admission moved = seats.advance(e.seat, KitStage::awaiting);
+                closedFor(moved.close, browser ? "when the browser's head asked again" : "when a crowd's head asked again",
+                          true);
+                if (moved.waits) break;
+                waitingHeads.erase(e.seat);
+                if (moved.seat == 0) {
+                    if (browser) fail("a browser's waiting head was refused when it asked again");
+                    stop(e.seat);
+                    if (browser) {
+                        endTry();
+                    } else {
+                        tryAgain(e.who);
+                    }
+                    break;
+                }
+                if (moved.stage == KitStage::awaiting) {
+                    // Its grace runs on from its head.
+                    waitsForBody(e.seat, browser ? browserAddress : crowdAddresses[e.who % s.addresses]);
+                } else if (browser) {
+                    // Judged at its caps with a place free: its body comes all the same.
+                    browserStage = KitStage::spoke;
+                    browserOverdue = true;
+                }
                 break;
             }
             case greetAgain:
@@ -702,6 +777,10 @@ inline Outcome runSchedule(const Schedule& s, long attemptBudget = 4000) {
         // The greetings the seats woke ask again, as the kit posts them to their strands.
         for (const std::uint64_t woken : seats.woken()) {
             const auto held = holders.find(woken);
+            if (held != holders.end() && waitingHeads.count(woken) != 0) {
+                if (held->second >= -1) later(Micros(0), headAgain, held->second, woken);
+                continue;
+            }
             if (held == holders.end() || waitingGreetings.count(woken) == 0) continue;
             if (held->second >= 0) later(Micros(0), greetAgain, held->second, woken);
             if (held->second == -1) later(Micros(0), browserBytes, -1, woken);

@@ -79,8 +79,22 @@ public:
         const KitStage asked = stage;
         if (stage == KitStage::hello && moved.stage < KitStage::hello && !moved.vouched)
             stage = enterShare(id, stage, KitStage::greeting, chooseGreetingShare, at, result.close);
-        if (stage == KitStage::awaiting && moved.stage < KitStage::awaiting && !moved.vouched)
-            stage = enterShare(id, stage, KitStage::spoke, chooseAwaitingShare, at, result.close);
+        const bool headAsks = asked == KitStage::awaiting && !moved.vouched &&
+                              (moved.stage < KitStage::awaiting || (moved.stage == KitStage::awaiting && moved.waits));
+        if (headAsks) stage = enterShare(id, stage, KitStage::spoke, chooseAwaitingShare, at, result.close);
+        const bool headWaited = moved.waits && moved.stage == KitStage::awaiting;
+        const long headsWaiting = std::count_if(seats.begin(), seats.end(), [id](const auto& seat) {
+            return seat.first != id && seat.second.waits && seat.second.stage == KitStage::awaiting;
+        });
+        if (headAsks && stage == KitStage::spoke &&
+            (headWaited || headsWaiting < pageserver::kit::headsWaitingMost)) {
+            moved.stage = KitStage::awaiting;
+            if (!headWaited) moved.heard = moved.waitingSince = at;
+            moved.waits = true;
+            result.stage = moved.stage;
+            result.waits = true;
+            return result;
+        }
         const bool firstHeard = !stageCountsAtCaps(moved.stage) && stageCountsAtCaps(std::max(moved.stage, stage));
         const KitStage before = moved.stage;
         const bool waited = moved.waits;

@@ -14,8 +14,9 @@ struct KitCaps {
     // greeting, beyond its address's and client's share of greetings in their grace:
     // KitStage::hello, greetingShareOfAddress) or, on a plain
     // port, once its request head is in (with a body to come, once the body began or had
-    // a round trip to, or at once beyond its address's and client's share of such heads:
-    // KitStage::awaiting, awaitingShareOfAddress): one the operator's (HttpKit::setStanding)
+    // a round trip to, within its address's and client's share of such heads or waiting
+    // for a place there: KitStage::awaiting, awaitingShareOfAddress): one the operator's
+    // (HttpKit::setStanding)
     // counts at no cap; any other at the cap takes the place of that address's own
     // greeting past its grace or handshake without a head, else of its own without a
     // complete request, heard from longest ago, or is refused. Connections not heard from
@@ -40,10 +41,10 @@ struct KitCaps {
 // that promise a body and hold it would each hold their head's memory and a place in the
 // room for their grace, as many as the room takes; with it, an address holds at most its
 // cap of counted connections and its share of heads waiting, and a browser's head finds
-// its place beside a crowd holding less than both. A head beyond its share is judged at
-// its caps at once, as one whose body's grace is over; it takes nobody's share from it,
-// so that a crowd reconnecting whatever is closed cannot push a browser's waiting head
-// out of its grace faster than the grace runs.
+// its place beside a crowd holding less than both. A head beyond its share waits for a
+// place in it (headsWaitingMost); it takes nobody's share from it before that one held it
+// shareTurn, so that a crowd reconnecting whatever is closed cannot push a browser's
+// waiting head out of its grace faster than the grace runs.
 inline int awaitingShareOfAddress(const KitCaps& caps) { return 2 * caps.perAddress; }
 inline int awaitingShareOfClient(const KitCaps& caps) { return 2 * caps.perClient; }
 // The same for TLS greetings in their grace (KitStage::hello), for the same reasons: at
@@ -53,6 +54,13 @@ inline int awaitingShareOfClient(const KitCaps& caps) { return 2 * caps.perClien
 // judged at its caps when its handshake is done; beyond it, as it comes.
 inline int greetingShareOfAddress(const KitCaps& caps) { return 2 * caps.perAddress; }
 inline int greetingShareOfClient(const KitCaps& caps) { return 2 * caps.perClient; }
+// How many heads beyond their share may wait for a place in it in all, whatever their
+// address (KitSeats::Admission::waits). A head waiting holds its bytes, up to the kit's
+// head limit of 16 KiB, in its connection's read buffer and again in its parser's fields:
+// those waiting hold at most 1,024 x 32 KiB = 32 MiB, whatever the crowd and the room. A
+// head beyond this is judged at its caps as it comes: a crowd keeping more heads than this
+// at one address shuts a browser's head there out again.
+inline constexpr int headsWaitingMost = 1024;
 
 // How much the HTTP kit gives clients (see HttpKit): the caps of its seats and the rest.
 // The caps are a base, not a member, so that the kit hands them to its seats whole and

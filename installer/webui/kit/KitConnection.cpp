@@ -95,10 +95,12 @@ private:
         // crowd's sake; another takes its place among its address's, or is refused.
         const std::size_t question = target.find('?');
         const auto cookie = parser->get().find(http::field::cookie);
-        if (!admission.spoke(
-                question == beast::string_view::npos ? std::string() : std::string(target.substr(question + 1)),
-                cookie == parser->get().end() ? std::string() : std::string(cookie->value()), !parser->is_done()))
-            return refuse(busyAnswer);
+        const KitCore::Head head = admission.spoke(
+            question == beast::string_view::npos ? std::string() : std::string(target.substr(question + 1)),
+            cookie == parser->get().end() ? std::string() : std::string(cookie->value()), !parser->is_done(),
+            waker());
+        if (head.refused) return refuse(busyAnswer);
+        headWaits = head.waits;
         const KitRead verdict = headVerdict(*parser);
         if (verdict != KitRead::complete) return refuse(refusalAnswer(verdict));
         path = requestPath(std::string_view(target.data(), target.size()));
@@ -126,7 +128,8 @@ private:
     // when they come, or once they had a round trip to come (bodyGrace), whichever is
     // first. A browser's body comes with its head or a round trip after it; a crowd's head
     // that promises a body and holds it is judged after its grace, and at its cap goes
-    // before the head whose body came. Bytes read with the head are its body begun.
+    // before the head whose body came. Bytes read with the head are its body begun. A head
+    // beyond its share waits so too, and asks for its share again when woken (askAgain).
     void awaitBody() {
         if (buffer.size() > 0) return judgeBody();
         auto& socket = beast::get_lowest_layer(stream).socket();
@@ -137,14 +140,42 @@ private:
                           [self = this->shared_from_this()](const beast::error_code&) { self->judgeBody(); });
     }
 
-    void judgeBody() {
-        if (bodyJudged) return;
+    // A head waiting for a place in its share (its body unread, its grace running) is woken
+    // by the seats: it asks again. Its wake holds the connection weakly: one gone is woken
+    // no more.
+    KitCore::Wake waker() {
+        return [weak = this->weak_from_this()] {
+            if (auto self = weak.lock()) {
+                const auto executor = self->stream.get_executor();
+                asio::post(executor, [self = std::move(self)] { self->askAgain(); });
+            }
+        };
+    }
+
+    void askAgain() {
+        if (!headWaits || bodyJudged) return;
+        const KitCore::Head head = admission.askAgain(waker());
+        headWaits = head.waits;
+        if (!head.refused) return;
+        stopBodyWait();
+        refuse(busyAnswer);
+    }
+
+    void stopBodyWait() {
         bodyJudged = true;
+        headWaits = false;
         if (bodyWait) {
             bodyWait->cancel();
             beast::error_code ignored;
             beast::get_lowest_layer(stream).socket().cancel(ignored);
         }
+    }
+
+    // Judged at its caps, in its share or waiting for a place there alike: the body's
+    // bytes that came are its progress, heard from now.
+    void judgeBody() {
+        if (bodyJudged) return;
+        stopBodyWait();
         if (!admission.advance(KitStage::spoke)) return refuse(busyAnswer);
         readBody();
     }
@@ -336,6 +367,8 @@ private:
     // The wait for the body's first bytes (awaitBody), and whether it is over.
     std::optional<asio::steady_timer> bodyWait;
     bool bodyJudged = false;
+    // Its head waits for a place in its share (KitCore::Head::waits).
+    bool headWaits = false;
     bool lingering = false;
     std::string refusal;  // the answer of a refused request, until it is written
 };

@@ -34,9 +34,14 @@ public:
     KitCore::Greeting greet(KitCore::Wake wake) {
         return core ? core->greet(seat, address, std::move(wake)) : KitCore::Greeting();
     }
-    // Its request head was read (KitCore::spoke); false: it is refused.
-    bool spoke(const std::string& query, const std::string& cookies, bool bodyToCome) {
-        return !core || core->spoke(seat, address, query, cookies, bodyToCome);
+    // Its request head was read (KitCore::spoke): whether it goes on, waits for a place
+    // (to be woken) or is refused.
+    KitCore::Head spoke(const std::string& query, const std::string& cookies, bool bodyToCome, KitCore::Wake wake) {
+        return core ? core->spoke(seat, address, query, cookies, bodyToCome, std::move(wake)) : KitCore::Head();
+    }
+    // Its head waits for a place and was woken (KitCore::askAgain).
+    KitCore::Head askAgain(KitCore::Wake wake) {
+        return core ? core->askAgain(seat, address, std::move(wake)) : KitCore::Head();
     }
     void release() {
         if (core) core->release(seat);

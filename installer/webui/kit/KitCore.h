@@ -152,19 +152,33 @@ public:
         wakeWaiting();
         return greeting;
     }
+    // What became of a request head: it goes on, it is refused, or, its body to come and
+    // beyond its share, it waits for a place there until it is woken, or until its body
+    // comes or its grace ends (when the connection has it judged, advance).
+    struct Head {
+        bool refused = false;
+        bool waits = false;
+    };
     // The request head of the seat was read: it has spoken. What the head says comes
     // first: one the pages' standing finds the operator's is vouched for (never closed
     // for others, counted at no cap) before its caps are looked at, so that no crowd's
     // connection finds it between its bytes and its judgement. Any other takes its place
     // among its address's and client's heard from, closing one of theirs, or is refused
-    // (false) when at a cap it has none of theirs to take; one whose body is to come waits
-    // for it first (KitStage::awaiting), and is judged when the connection says so.
-    bool spoke(std::uint64_t seat, const std::string& address, const std::string& query, const std::string& cookies,
-               bool bodyToCome) {
+    // when at a cap it has none of theirs to take; one whose body is to come waits for it
+    // first (KitStage::awaiting), in its share or for a place there, and is judged when
+    // the connection says so.
+    Head spoke(std::uint64_t seat, const std::string& address, const std::string& query, const std::string& cookies,
+               bool bodyToCome, Wake wake) {
         const bool vouched = standing && standing(query, cookies);
         std::lock_guard<std::mutex> guard(countLock);
         if (vouched) seats.vouch(seat);
-        return settle(seats.advance(seat, bodyToCome && !vouched ? KitStage::awaiting : KitStage::spoke), address) != 0;
+        return headDecided(seat, seats.advance(seat, bodyToCome && !vouched ? KitStage::awaiting : KitStage::spoke),
+                           address, std::move(wake));
+    }
+    // A head waiting for a place in its share, woken, asks for it again.
+    Head askAgain(std::uint64_t seat, const std::string& address, Wake wake) {
+        std::lock_guard<std::mutex> guard(countLock);
+        return headDecided(seat, seats.advance(seat, KitStage::awaiting), address, std::move(wake));
     }
     // Gives the seat back, before the descriptor closes (unless it was closed to make
     // room already).
@@ -221,7 +235,21 @@ private:
         return decided.seat;
     }
 
-    // The greetings the seats woke ask again, each on its own strand.
+    // A head's seat as decided, its wake kept while it waits.
+    Head headDecided(std::uint64_t seat, const KitSeats::Admission& decided, const std::string& address, Wake wake) {
+        Head head;
+        head.refused = settle(decided, address) == 0;
+        head.waits = !head.refused && decided.waits;
+        if (head.waits) {
+            waking[seat] = std::move(wake);
+        } else {
+            waking.erase(seat);
+        }
+        wakeWaiting();
+        return head;
+    }
+
+    // The greetings and heads the seats woke ask again, each on its own strand.
     void wakeWaiting() {
         for (const std::uint64_t seat : seats.woken()) {
             const auto found = waking.find(seat);
@@ -250,7 +278,7 @@ private:
     std::map<std::string, KitHandler> handlers;
     std::mutex countLock;
     KitSeats seats;
-    // The greetings waiting for a place, by seat: how each is woken.
+    // The greetings and heads waiting for a place, by seat: how each is woken.
     std::map<std::uint64_t, Wake> waking;
     std::map<std::string, Time> refusalsNoted;
     std::mutex recordLock;

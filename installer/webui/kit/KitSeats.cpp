@@ -172,16 +172,17 @@ namespace {
 
 // A share at no cap (greetings in their grace, heads awaiting their body): whether the
 // seat waits in it, and whose place it takes there (see chooseAwaitingShare).
-// Whether a greeting of the pool waits from before the seat's (KitSeatView::waits).
-bool waitsBefore(const KitSeatView& other, const KitSeatView& self) {
-    if (!other.waits || other.id == self.id) return false;
+// Whether a greeting (a head, `heads`) of the pool waits from before the seat's
+// (KitSeatView::waits).
+bool waitsBefore(const KitSeatView& other, const KitSeatView& self, bool heads) {
+    if (!other.waits || other.id == self.id || (other.stage == KitStage::awaiting) != heads) return false;
     if (!self.waits) return true;
     return other.waitingSince != self.waitingSince ? other.waitingSince < self.waitingSince : other.id < self.id;
 }
 
 template <class InShare>
 KitPromotion chooseShare(const std::vector<KitSeatView>& seats, std::uint64_t seat, KitTime now, int ofAddressMost,
-                         int ofClientMost, bool queued, InShare inShare) {
+                         int ofClientMost, bool heads, InShare inShare) {
     const auto self = std::find_if(seats.begin(), seats.end(), [seat](const KitSeatView& s) { return s.id == seat; });
     if (self == seats.end() || self->vouched) return KitPromotion{true, 0};
     int ofAddress = 0;
@@ -192,11 +193,11 @@ KitPromotion chooseShare(const std::vector<KitSeatView>& seats, std::uint64_t se
         ofClient += other.client == self->client ? 1 : 0;
     }
     const bool byAddress = ofAddress >= ofAddressMost;
-    // Behind the greetings of its pool waiting from before it.
-    if (queued)
-        for (const KitSeatView& other : seats)
-            if ((byAddress ? other.address == self->address : other.client == self->client) && waitsBefore(other, *self))
-                return KitPromotion{};
+    // Behind the greetings (the heads) of its pool waiting from before it.
+    for (const KitSeatView& other : seats)
+        if ((byAddress ? other.address == self->address : other.client == self->client) &&
+            waitsBefore(other, *self, heads))
+            return KitPromotion{};
     if (ofAddress < ofAddressMost && ofClient < ofClientMost) return KitPromotion{true, 0};
     const KitSeatView* longest = nullptr;
     for (const KitSeatView& other : seats) {
@@ -214,13 +215,13 @@ KitPromotion chooseShare(const std::vector<KitSeatView>& seats, std::uint64_t se
 
 KitPromotion chooseAwaitingShare(const std::vector<KitSeatView>& seats, std::uint64_t seat, KitTime now,
                                  const KitCaps& caps) {
-    return chooseShare(seats, seat, now, awaitingShareOfAddress(caps), awaitingShareOfClient(caps), false,
-                       [](const KitSeatView& s) { return s.stage == KitStage::awaiting; });
+    return chooseShare(seats, seat, now, awaitingShareOfAddress(caps), awaitingShareOfClient(caps), true,
+                       [](const KitSeatView& s) { return s.stage == KitStage::awaiting && !s.waits; });
 }
 
 KitPromotion chooseGreetingShare(const std::vector<KitSeatView>& seats, std::uint64_t seat, KitTime now,
                                  const KitCaps& caps) {
-    return chooseShare(seats, seat, now, greetingShareOfAddress(caps), greetingShareOfClient(caps), true,
+    return chooseShare(seats, seat, now, greetingShareOfAddress(caps), greetingShareOfClient(caps), false,
                        [now](const KitSeatView& s) { return s.stage == KitStage::hello && now - s.heard < greetingGrace; });
 }
 
@@ -270,7 +271,7 @@ std::chrono::milliseconds greetingWait(const std::vector<KitSeatView>& seats, st
         return byAddress ? other.address == self->address : other.client == self->client;
     };
     const bool behind = std::any_of(seats.begin(), seats.end(),
-                                    [&](const KitSeatView& other) { return ofPool(other) && waitsBefore(other, *self); });
+                                    [&](const KitSeatView& other) { return ofPool(other) && waitsBefore(other, *self, false); });
     if (behind) return std::chrono::milliseconds(0);
     KitTime hellos[2] = {KitTime::max(), KitTime::max()};
     KitTime greetedFirst[2] = {KitTime::max(), KitTime::max()};
@@ -331,23 +332,25 @@ void KitSeats::count(std::uint64_t id, Seat& seat, int sign) {
         if (seat.stage == KitStage::spoke || seat.stage == KitStage::awaiting) file(group.spoke);
     }
     const bool capped = seatCountsAtCaps(as);
+    if (seat.waits && seat.stage == KitStage::awaiting) headsWaitingAll += sign;
     for (const bool ofAddress : {true, false}) {
         CapCount* const counted = ofAddress ? &addresses[seat.address] : &clients[seat.client];
         // A seat of a pool where greetings wait goes or changes: the first of them may
         // have a place now.
-        if (sign < 0 && !counted->waiting.empty())
+        if (sign < 0 && (!counted->waiting.empty() || !counted->headsWaiting.empty()))
             changedPools.emplace_back(ofAddress, ofAddress ? seat.address : seat.client);
         counted->total += sign;
         if (capped) counted->capped += sign;
-        if (!seat.vouched && seat.stage == KitStage::awaiting) file(counted->awaiting);
+        if (!seat.vouched && seat.stage == KitStage::awaiting && !seat.waits) file(counted->awaiting);
         if (seat.stage == KitStage::hello && greetingInGrace) file(counted->hellos);
         if (capped && seat.stage == KitStage::greeting && greetingInGrace) file(counted->greeted);
         if (seat.waits) {
             const SeatKey since{seat.waitingSince, id};
+            std::set<SeatKey>& queue = seat.stage == KitStage::awaiting ? counted->headsWaiting : counted->waiting;
             if (sign > 0) {
-                counted->waiting.insert(since);
+                queue.insert(since);
             } else {
-                counted->waiting.erase(since);
+                queue.erase(since);
             }
         }
         if (capped && seat.stage == KitStage::spoke) file(counted->mayGive);
@@ -484,9 +487,10 @@ KitPromotion KitSeats::shareChoice(std::uint64_t id, const Seat& self, std::set<
     const int ofAddress = static_cast<int>((addresses.at(self.address).*share).size());
     const int ofClient = static_cast<int>((clients.at(self.client).*share).size());
     const bool byAddress = ofAddress >= ofAddressMost;
-    // A greeting waits behind those of its pool waiting from before it.
-    if (share == &CapCount::hellos) {
-        const std::set<SeatKey>& waiting = (byAddress ? addresses.at(self.address) : clients.at(self.client)).waiting;
+    // A greeting (a head) waits behind those of its pool waiting from before it.
+    {
+        const CapCount& ofPool = byAddress ? addresses.at(self.address) : clients.at(self.client);
+        const std::set<SeatKey>& waiting = share == &CapCount::hellos ? ofPool.waiting : ofPool.headsWaiting;
         if (!waiting.empty() && waiting.begin()->id != id) {
             const SeatKey& first = *waiting.begin();
             const bool before = !self.waits || (first.heard != self.waitingSince ? first.heard < self.waitingSince
@@ -542,12 +546,15 @@ void KitSeats::wakeFirst(std::uint64_t besides) {
     for (const auto& [ofAddress, key] : changedPools) {
         const auto& pools = ofAddress ? addresses : clients;
         const auto found = pools.find(key);
-        if (found == pools.end() || found->second.waiting.empty()) continue;
-        const std::uint64_t first = found->second.waiting.begin()->id;
-        Seat& seat = seats.at(first);
-        if (first == besides || seat.toBeWoken) continue;
-        seat.toBeWoken = true;
-        toWake.push_back(first);
+        if (found == pools.end()) continue;
+        for (const std::set<SeatKey>* queue : {&found->second.waiting, &found->second.headsWaiting}) {
+            if (queue->empty()) continue;
+            const std::uint64_t first = queue->begin()->id;
+            Seat& seat = seats.at(first);
+            if (first == besides || seat.toBeWoken) continue;
+            seat.toBeWoken = true;
+            toWake.push_back(first);
+        }
     }
     changedPools.clear();
 }
@@ -631,7 +638,12 @@ KitSeats::Admission KitSeats::refuse(std::uint64_t seat, Seat& refused) {
 }
 
 KitSeats::Admission KitSeats::advance(std::uint64_t seat, KitStage stage) {
+    const Seat* const asking = find(seat);
+    const bool waited = asking && asking->waits;
     const Admission result = advanceSeat(seat, stage);
+    // One that waits on as it waited changed nothing another waits for: waking the first
+    // of another kind there would only have it ask, and wake this one, again and again.
+    if (waited && result.waits) changedPools.clear();
     wakeFirst(result.waits ? seat : 0);
     return result;
 }
@@ -650,17 +662,38 @@ KitSeats::Admission KitSeats::advanceSeat(std::uint64_t seat, KitStage stage) {
     // come, once the body began or had its round trip: a head whose body is on its way is
     // not taken for a crowd's that promises one and holds it.
     // A greeting beyond its address's or client's share of those in their grace counts at
-    // its caps at once; a head beyond their share of those waiting for their body is
-    // judged as one whose body is overdue.
+    // its caps at once; a head beyond their share of those waiting for their body waits
+    // for a place there (or, beyond headsWaitingMost, is judged as one whose body is
+    // overdue).
     const Time at = now();
     catchUp(at);
     const KitStage asked = stage;
     if (stage == KitStage::hello && moved.stage < KitStage::hello && !moved.vouched)
         stage = enterShare(seat, moved, stage, KitStage::greeting, &CapCount::hellos, greetingShareOfAddress(caps),
                            greetingShareOfClient(caps), at, result.close);
-    if (stage == KitStage::awaiting && moved.stage < KitStage::awaiting && !moved.vouched)
+    // A head waiting for a place in its share asks for it again.
+    const bool headAsks = asked == KitStage::awaiting && !moved.vouched &&
+                          (moved.stage < KitStage::awaiting || (moved.stage == KitStage::awaiting && moved.waits));
+    if (headAsks)
         stage = enterShare(seat, moved, stage, KitStage::spoke, &CapCount::awaiting, awaitingShareOfAddress(caps),
                            awaitingShareOfClient(caps), at, result.close);
+    const bool headWaited = moved.waits && moved.stage == KitStage::awaiting;
+    if (headAsks && stage == KitStage::spoke && (headWaited || headsWaitingAll < headsWaitingMost)) {
+        // Beyond its share, a head is judged at its caps only once its body comes or its
+        // grace ends: before, it would take the place there of one whose body may be on its
+        // way, or hold one that any head judged may take. It waits, counted at no cap, its
+        // body unread, until it is woken to ask for its share again; asking again is no
+        // progress.
+        forget(seat, moved);
+        moved.stage = KitStage::awaiting;
+        moved.stale = false;
+        if (!headWaited) moved.heard = moved.waitingSince = at;
+        moved.waits = true;
+        remember(seat, moved);
+        result.stage = moved.stage;
+        result.waits = true;
+        return result;
+    }
     const bool firstHeard = !stageCountsAtCaps(moved.stage) && stageCountsAtCaps(std::max(moved.stage, stage));
     const KitStage before = moved.stage;
     const bool waited = moved.waits;

@@ -58,7 +58,8 @@ enum class KitStage {
     awaiting,  // its request head is in and its body is to come, none of it here yet:
                // judged at its caps once the body's first bytes come or its bodyGrace
                // ends, whichever is first; counted at no cap until then, within its
-               // address's and client's share of such heads (awaitingShare)
+               // address's and client's share of such heads (awaitingShare), or beyond
+               // it waiting for a place there (KitSeatView::waits)
     spoke,     // bytes arrived, the request is not complete: part of a head, or a head
                // and part of its body
     complete,  // the whole request is in: it is being answered
@@ -87,8 +88,9 @@ struct KitSeatView {
     bool vouched;              // its head was the operator's own: never closed for others
     KitStage stage;
     KitTime heard;  // the accept, or the last time the connection was seen to make progress
-    // Its TLS greeting waits for a place (KitSeats::Admission::waits), since `waitingSince`:
-    // the one waiting longest takes the first place that comes.
+    // Its TLS greeting (its stage before KitStage::hello), or its head beyond its share
+    // (KitStage::awaiting), waits for a place (KitSeats::Admission::waits), since
+    // `waitingSince`: the one of its kind waiting longest takes the first place that comes.
     bool waits = false;
     KitTime waitingSince{};
 };
@@ -137,12 +139,15 @@ KitPromotion choosePromotion(const std::vector<KitSeatView>& seats, std::uint64_
                              const KitCaps& caps);
 
 // Whether the seat's head, its body to come, may wait for it at no cap (KitStage::awaiting),
-// and whose place it takes there: below its address's share of other heads waiting so
-// (awaitingShareOfAddress) and its client's (awaitingShareOfClient) it waits beside
-// them (a vouched seat is none of them); with a share full, it takes the place of the
-// head of that address (or client) waiting longest, once that one waited shareTurn; with
-// none so, it is judged at its caps as it comes, as a head whose body is overdue
-// (KitStage::spoke).
+// and whose place it takes there: behind the heads of its pool waiting for a place there
+// from before it (its address's when its address's share is full, else its client's); else
+// below its address's share of other heads waiting so (awaitingShareOfAddress) and its
+// client's (awaitingShareOfClient) it waits beside them (a vouched seat is none of them);
+// with a share full, it takes the place of the head of that address (or client) waiting
+// longest, once that one waited shareTurn; with none so, it is judged at its caps as it
+// comes (KitStage::spoke), where it goes on only to a place nobody holds: with another's
+// place to take there, or none, it waits for a place in its share instead, as long as
+// fewer than headsWaitingMost heads wait so (KitSeats::advance).
 KitPromotion chooseAwaitingShare(const std::vector<KitSeatView>& seats, std::uint64_t seat, KitTime now,
                                  const KitCaps& caps);
 // The same for the seat's TLS greeting (KitStage::hello), among the greetings in their
@@ -192,7 +197,13 @@ public:
         int open = 0;
         // A TLS greeting with no place to take now, at its share nor at its caps: left
         // unanswered, silent as before it spoke, until the seats wake it (woken) or, unless
-        // it is 0, for `wait` (greetingWait); then asked about again.
+        // it is 0, for `wait` (greetingWait); then asked about again. A head beyond its
+        // share with no place at its caps but another's (KitStage::awaiting, `wait` 0):
+        // its body left unread, counted at no cap, until the seats wake it to ask for its
+        // share again, or until its body's first bytes come or its bodyGrace ends, when it
+        // is judged at its caps (advance to KitStage::spoke) as any head whose body was
+        // awaited: a crowd's heads holding their bodies never take the place of a head whose
+        // body follows it a round trip later, and it waits at the cost of a seat.
         bool waits = false;
         std::chrono::milliseconds wait{0};
     };
@@ -205,7 +216,8 @@ public:
     // stage counted at its caps takes its place among its address's and client's, going
     // on beside them or closing another (`close`, as for admit), or is refused (`seat` 0;
     // it lingers from then on, its seat given back as any other; a greeting is not
-    // refused but left waiting, silent: `waits`). A greeting or a head
+    // refused but left waiting, silent: `waits`; a head beyond its share waits rather
+    // than take another's place or be refused, within headsWaitingMost). A greeting or a head
     // asking to wait in its share at no cap may take the place of the one there that held
     // its stage longest (`close`; chooseGreetingShare, chooseAwaitingShare); with none to
     // take it is judged at its caps at once instead.
@@ -223,12 +235,13 @@ public:
     // The address is one the logged-in session was used from of late.
     bool isOperator(const std::string& address);
     int open() const { return static_cast<int>(seats.size()); }
-    // The seats whose greetings wait and that are to ask again now, each once: the one of
-    // each pool waiting longest, after a change there that may have made it a place (a
-    // seat of the pool gone, or gone on, or past its grace), and a waiting one closed
-    // for another (its connection, reading nothing while it waits, learns it so). The
-    // kit wakes them after each call; nobody else waiting asks, so that a crowd waiting
-    // costs nothing while it waits.
+    // The seats whose greetings or heads wait and that are to ask again now, each once:
+    // the one of each kind and pool waiting longest, after a change there that may have
+    // made it a place (a seat of the pool gone, or gone on, or past its grace), and a
+    // waiting greeting closed for another (its connection, reading nothing while it
+    // waits, learns it so). The kit wakes them after each call; nobody else waiting asks
+    // (but a head whose body comes or whose grace ends), so that a crowd waiting costs
+    // nothing while it waits.
     std::vector<std::uint64_t> woken();
     // The seats as the choice sees them now (for a model's oracle); valid until the next call.
     const std::vector<KitSeatView>& table();
@@ -253,7 +266,8 @@ private:
         Time heard;
         // A TLS greeting found past its grace: it goes as a silent one from then on.
         bool stale = false;
-        // Its greeting waits for a place, and since when (KitSeatView::waits).
+        // Its greeting, or its head beyond its share, waits for a place, and since when
+        // (KitSeatView::waits).
         bool waits = false;
         Time waitingSince{};
         // Named to be woken already (woken() not asked since).
@@ -284,6 +298,7 @@ private:
         std::set<SeatKey> silent;  // greetings past their grace, handshakes without a head: given first
         std::set<SeatKey> greeted;  // greetings in their grace counted at the caps: given next
         std::set<SeatKey> waiting;  // greetings waiting for a place, by when they began to
+        std::set<SeatKey> headsWaiting;  // heads beyond their share waiting for a place there, so
     };
     Time now() const;
     // The seat counted under that id; null when it was closed already to make room (its
@@ -355,6 +370,7 @@ private:
     std::map<std::string, CapCount> clients;
     std::set<std::string> keptNetworks;  // as catchUp last found them
     int keptSeats = 0;
+    int headsWaitingAll = 0;  // of every address, against headsWaitingMost
     // Greetings in their grace, by the time they were heard from.
     std::set<SeatKey> greetings;
     // The candidates at the room's end, one a group with a seat that may be closed: the

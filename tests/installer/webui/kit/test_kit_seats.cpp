@@ -51,9 +51,9 @@ Step refused(const std::string& address, int fd) { return {Step::admit, address,
 Step to(int fd, KitStage stage) { return {Step::advance, "", fd, -1, true, stage}; }
 // The connection on fd speaks at its cap and takes the place of `closed`.
 Step heard(int fd, int closed) { return {Step::advance, "", fd, closed, true, KitStage::spoke}; }
-// The head of the connection on fd, its body to come, is beyond its share of those
-// waiting: it is judged at its caps at once and takes the place of `closed` (-1: none).
-Step beyondTheShare(int fd, int closed) { return {Step::advance, "", fd, closed, true, KitStage::awaiting}; }
+// The head of the connection on fd, its body to come, is beyond its share with no place
+// at its caps but another's: it waits for a place in its share.
+Step headWaits(int fd) { return {Step::advance, "", fd, -1, true, KitStage::awaiting, {}, true}; }
 // The connection on fd speaks at its cap and has no place to take.
 Step turnedAway(int fd) { return {Step::advance, "", fd, -1, false, KitStage::spoke}; }
 // The connection on fd greets at its cap: it takes the place of `closed`, or finds none.
@@ -137,22 +137,27 @@ TEST(KitSeats, WhomTheKitLetsInAndWhomItCloses) {
          {in("127.0.0.1", 1), to(1, spoke), in("127.0.0.1", 2), to(2, KitStage::awaiting), in("127.0.0.1", 3),
           to(3, KitStage::awaiting), in("127.0.0.1", 4), to(4, KitStage::awaiting), to(2, spoke), heard(3, 1),
           in("127.0.0.1", 5), heard(5, 2), to(3, complete), to(5, complete), after(bodyGrace), turnedAway(4)}},
-        {"an address's heads waiting for their body beyond its share are judged at its caps at once, taking the "
-         "oldest counted there; the share frees as one of them is judged",
+        {"an address's heads beyond its share of those waiting for their body wait for a place there rather than "
+         "take one at its caps, a newcomer behind them; the first goes into the share as one there is judged, and "
+         "one whose body comes is judged at its caps, taking the oldest counted there; once one in the share had its "
+         "round trip, the first waiting takes its place",
          {in("192.0.2.1", 1), to(1, spoke), in("192.0.2.1", 2), to(2, spoke), in("192.0.2.1", 3),
           to(3, KitStage::awaiting), in("192.0.2.1", 4), to(4, KitStage::awaiting), in("192.0.2.1", 5),
           to(5, KitStage::awaiting), in("192.0.2.1", 6), to(6, KitStage::awaiting), in("192.0.2.1", 7),
-          beyondTheShare(7, 1), heard(3, 2), in("192.0.2.1", 8), to(8, KitStage::awaiting), in("192.0.2.1", 9),
-          beyondTheShare(9, 7), in("192.0.2.2", 10), to(10, KitStage::awaiting)},
+          headWaits(7), in("192.0.2.1", 8), headWaits(8), heard(3, 1), in("192.0.2.1", 9), headWaits(9),
+          headWaits(8), to(7, KitStage::awaiting), heard(8, 2), headWaits(9), after(shareTurn), awaitsInstead(9, 4),
+          in("192.0.2.2", 10),
+          to(10, KitStage::awaiting)},
          {},
          sharesCaps()},
-        {"a client's heads waiting for their body beyond its share are judged at once, whatever their address's",
+        {"a client's heads beyond its share of those waiting for their body wait for a place there, whatever their "
+         "address's, and are judged at their caps once their body comes",
          {in("2001:db8::1", 1), to(1, KitStage::awaiting), in("2001:db8::1", 2), to(2, KitStage::awaiting),
           in("2001:db8::1", 3), to(3, KitStage::awaiting), in("2001:db8::1", 4), to(4, KitStage::awaiting),
           in("2001:db8::2", 5), to(5, KitStage::awaiting), in("2001:db8::2", 6), to(6, KitStage::awaiting),
           in("2001:db8::2", 7), to(7, KitStage::awaiting), in("2001:db8::2", 8), to(8, KitStage::awaiting),
           in("2001:db8::3", 9), to(9, spoke), in("2001:db8::3", 10), to(10, spoke), in("2001:db8::3", 11),
-          beyondTheShare(11, 9), in("2001:db8:0:1::1", 12), to(12, KitStage::awaiting)},
+          headWaits(11), in("2001:db8:0:1::1", 12), to(12, KitStage::awaiting), heard(11, 9)},
          {},
          sharesCaps()},
         {"greetings in their grace within their address's share count at no cap: a browser's greeting beside a "
@@ -173,12 +178,13 @@ TEST(KitSeats, WhomTheKitLetsInAndWhomItCloses) {
           greetingWaits(8), after(shareTurn / 2), greetingWaits(8), greets(7, 1), greets(8, 2)},
          {},
          sharesCaps()},
-        {"a full share of heads waiting for their body: a newcomer's takes the place of the one waiting longest once "
-         "it had its round trip, and is judged at its caps before",
+        {"a full share of heads waiting for their body: a newcomer's waits for a place while each there is within "
+         "its round trip, then takes the place of the one waiting longest, the head waiting for a place longest "
+         "first",
          {in("192.0.2.1", 1), to(1, KitStage::awaiting), in("192.0.2.1", 2), to(2, KitStage::awaiting),
           in("192.0.2.1", 3), to(3, KitStage::awaiting), in("192.0.2.1", 4), to(4, KitStage::awaiting),
-          in("192.0.2.1", 5), beyondTheShare(5, -1), after(shareTurn), in("192.0.2.1", 6), awaitsInstead(6, 1),
-          in("192.0.2.1", 7), awaitsInstead(7, 2)},
+          in("192.0.2.1", 5), headWaits(5), after(shareTurn), in("192.0.2.1", 6), headWaits(6), awaitsInstead(5, 1),
+          awaitsInstead(6, 2), in("192.0.2.1", 7), awaitsInstead(7, 3)},
          {},
          sharesCaps()},
         {"greetings count at the caps: in their grace a newcomer's greeting finds no place, past it the newcomer "
@@ -351,7 +357,7 @@ TEST(KitSeats, NoSequenceOfClientsPassesTheCaps) {
         std::map<std::string_view, int> awaitingOfClient;
         const std::vector<KitSeatView>& table = seats.table();
         for (const KitSeatView& seat : table) {
-            if (!seat.vouched && seat.stage == KitStage::awaiting) {
+            if (!seat.vouched && seat.stage == KitStage::awaiting && !seat.waits) {
                 ++awaitingOfAddress[seat.address];
                 ++awaitingOfClient[seat.client];
             }
@@ -492,6 +498,41 @@ TEST(KitSeats, ACrowdReconnectingWhatIsClosedNeverClosesANewcomerWaitingForItsBy
 // the session seen and forgotten after its hour, bytes waiting unread: the seats that
 // keep their counts let in, close and refuse exactly as the table rebuilt for every
 // choice does, and their table is the same after every step.
+// Heads waiting for a place in their share hold their bytes: no more than their bound
+// wait, whatever the crowd. One beyond it is judged at its caps as it comes, taking the
+// oldest counted there; one waiting goes on waiting when it asks again.
+TEST(KitSeats, NoMoreHeadsWaitForAPlaceThanTheirBound) {
+    const KitCaps caps{2, 4, pageserver::kit::headsWaitingMost + 64, 0};
+    Time now{};
+    KitSeats seats(caps, [&now] { return now += std::chrono::microseconds(1); }, nullptr);
+    const auto head = [&seats](int fd) {
+        const KitSeats::Admission in = seats.admit("192.0.2.1", fd, false);
+        return std::make_pair(in.seat, seats.advance(in.seat, KitStage::awaiting));
+    };
+    int fd = 0;
+    const std::uint64_t first = seats.admit("192.0.2.1", ++fd, false).seat;
+    seats.advance(first, KitStage::spoke);
+    seats.advance(seats.admit("192.0.2.1", ++fd, false).seat, KitStage::spoke);
+    for (int i = 0; i < awaitingShareOfAddress(caps); ++i) ASSERT_FALSE(head(++fd).second.waits) << i;
+    std::uint64_t waiting = 0;
+    for (int i = 0; i < pageserver::kit::headsWaitingMost; ++i) {
+        const auto [seat, waits] = head(++fd);
+        ASSERT_TRUE(waits.waits) << i;
+        ASSERT_EQ(-1, waits.close) << i;
+        waiting = seat;
+    }
+    const KitSeats::Admission judged = head(++fd).second;
+    EXPECT_FALSE(judged.waits);
+    EXPECT_EQ(KitStage::spoke, judged.stage);
+    EXPECT_EQ(1, judged.close) << "the oldest counted at its caps";
+    const KitSeats::Admission again = seats.advance(waiting, KitStage::awaiting);
+    EXPECT_TRUE(again.waits);
+    EXPECT_EQ(-1, again.close);
+    int waitingNow = 0;
+    for (const KitSeatView& seat : seats.table()) waitingNow += seat.waits && seat.stage == KitStage::awaiting;
+    EXPECT_EQ(pageserver::kit::headsWaitingMost, waitingNow);
+}
+
 TEST(KitSeats, TheCountsKeptChooseAsATableRebuiltForEachChoice) {
     const std::string addresses[] = {"127.0.0.1", "::1",         "192.0.2.1",   "192.0.2.2",  "198.51.100.9",
                                      "2001:db8::1", "2001:db8::2", "2001:db8::7", "2001:db8:0:1::1"};

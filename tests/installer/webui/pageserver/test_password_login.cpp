@@ -2360,68 +2360,76 @@ TEST(PasswordLogin, AHungCheckFromAnotherNetworkLeavesTheOperatorAtANewAddressLo
     });
 }
 
-// A local user keeps 32 connections on 127.0.0.1 that each send a login post's head
-// promising a body and never send it, each opened again as soon as the server closes it
-// (twice the address's cap). The operator there posts the right password as a browser
-// whose head and body go in two flights, its body 100 ms after its head (the client's
-// own pace, not a wait for the server), obeying any Retry-After it is told: it logs in
-// on at least 10 of 12 tries, its body on its way counting as progress.
+// A local user keeps connections on 127.0.0.1 that each send a login post's head
+// promising a body and never send it, each opened again as soon as the server closes it:
+// twice the address's cap, one above its cap and its share of heads waiting for their
+// body together, and one above its client's share. The operator there posts the right
+// password as a browser whose head and body go in two flights, its body 100 ms after its
+// head (the client's own pace, not a wait for the server), obeying any Retry-After it is
+// told: it logs in on at least 10 of 12 tries, its head waiting for a place behind the
+// crowd's and its body on its way counting as progress.
 TEST(PasswordLogin, ALoginWhoseBodyFollowsItsHeadLogsInBesideHeadsThatNeverSendTheirs) {
-    testsupport::expectIsolated(testsupport::Isolation{}, [] {
-        testsupport::enterPrivateNetwork();
-        testsupport::quietLog();
-        ::signal(SIGPIPE, SIG_IGN);
-        ServedPages pages;
-        ASSERT_TRUE(pages.started);
-        const int cap = HttpLimits().perAddress;
-        pagetest::Crowd::Manner heads;
-        heads.opening = "POST / HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
-                        "Content-Length: 64\r\n\r\n";
-        const auto twoFlights = [&pages](const std::string& request) {
-            const std::size_t headEnd = request.find("\r\n\r\n") + 4;
-            UniqueFd fd(pagetest::connectFrom("127.0.0.1", pages.port));
-            if (!fd) return pagetest::HttpResponse{};
-            pagetest::boundWaits(fd.get());
-            std::string raw;
-            const auto sent = [&fd](const std::string& bytes) {
-                return ::send(fd.get(), bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
+    const HttpLimits limits;
+    const int cap = limits.perAddress;
+    for (const int size : {2 * cap, awaitingShareOfAddress(limits) + cap + 1, awaitingShareOfClient(limits) + 1}) {
+        SCOPED_TRACE(std::to_string(size) + " heads");
+        testsupport::expectIsolated(testsupport::Isolation{}, [size, cap] {
+            testsupport::enterPrivateNetwork();
+            testsupport::quietLog();
+            ::signal(SIGPIPE, SIG_IGN);
+            ServedPages pages;
+            ASSERT_TRUE(pages.started);
+            pagetest::Crowd::Manner heads;
+            heads.opening = "POST / HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+                            "Content-Length: 64\r\n\r\n";
+            const auto twoFlights = [&pages](const std::string& request) {
+                const std::size_t headEnd = request.find("\r\n\r\n") + 4;
+                UniqueFd fd(pagetest::connectFrom("127.0.0.1", pages.port));
+                if (!fd) return pagetest::HttpResponse{};
+                pagetest::boundWaits(fd.get());
+                std::string raw;
+                const auto sent = [&fd](const std::string& bytes) {
+                    return ::send(fd.get(), bytes.data(), bytes.size(), MSG_NOSIGNAL) ==
+                           static_cast<ssize_t>(bytes.size());
+                };
+                if (sent(request.substr(0, headEnd))) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                    sent(request.substr(headEnd));
+                    char buffer[16384];
+                    for (ssize_t n; (n = ::recv(fd.get(), buffer, sizeof buffer, 0)) > 0;)
+                        raw.append(buffer, static_cast<std::size_t>(n));
+                }
+                return pagetest::parseResponse(raw);
             };
-            if (sent(request.substr(0, headEnd))) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(100));
-                sent(request.substr(headEnd));
-                char buffer[16384];
-                for (ssize_t n; (n = ::recv(fd.get(), buffer, sizeof buffer, 0)) > 0;)
-                    raw.append(buffer, static_cast<std::size_t>(n));
-            }
-            return pagetest::parseResponse(raw);
-        };
-        int loggedIn = 0;
-        int opened = 0;
-        std::string missed;
-        {
-            pagetest::Crowd crowd({"127.0.0.1"}, 2 * cap, pages.port, heads);
-            // The heads beyond the cap have been judged and closed: the crowd is in place.
-            ASSERT_TRUE(crowd.waitUntilTurnedAway(cap));
-            for (int i = 0; i < 12; ++i) {
-                const LoginForm form = loginFormFrom("127.0.0.1", pages.port);
-                pagetest::HttpResponse answer = postLoginBy(twoFlights, form, rightPassword);
-                for (int told = 0; answer.status == 429 && told < 5; ++told) {
-                    std::this_thread::sleep_for(std::chrono::seconds(std::atol(answer.header("retry-after").c_str())));
-                    answer = postLoginBy(twoFlights, form, rightPassword);
+            int loggedIn = 0;
+            int opened = 0;
+            std::string missed;
+            {
+                pagetest::Crowd crowd({"127.0.0.1"}, size, pages.port, heads);
+                // Heads have been judged and closed: the crowd is in place, reopening them.
+                ASSERT_TRUE(crowd.waitUntilTurnedAway(cap));
+                for (int i = 0; i < 12; ++i) {
+                    const LoginForm form = loginFormFrom("127.0.0.1", pages.port);
+                    pagetest::HttpResponse answer = postLoginBy(twoFlights, form, rightPassword);
+                    for (int told = 0; answer.status == 429 && told < 5; ++told) {
+                        std::this_thread::sleep_for(
+                            std::chrono::seconds(std::atol(answer.header("retry-after").c_str())));
+                        answer = postLoginBy(twoFlights, form, rightPassword);
+                    }
+                    if (answer.status == 200 && answer.body.find("url=/summary.html") != std::string::npos) {
+                        ++loggedIn;
+                    } else {
+                        missed += " " + std::to_string(answer.status) + ";";
+                    }
                 }
-                if (answer.status == 200 && answer.body.find("url=/summary.html") != std::string::npos) {
-                    ++loggedIn;
-                } else {
-                    missed += " " + std::to_string(answer.status) + ";";
-                }
+                opened = crowd.opened();
             }
-            opened = crowd.opened();
-        }
-        std::printf("beside %d login heads on 127.0.0.1 that never send their bodies (%d opened): %d of 12 logins "
-                    "with the body 100 ms after the head%s%s\n",
-                    2 * cap, opened, loggedIn, missed.empty() ? "" : "; missed:", missed.c_str());
-        EXPECT_GE(loggedIn, 10) << missed;
-    });
+            std::printf("beside %d login heads on 127.0.0.1 that never send their bodies (%d opened): %d of 12 "
+                        "logins with the body 100 ms after the head%s%s\n",
+                        size, opened, loggedIn, missed.empty() ? "" : "; missed:", missed.c_str());
+            EXPECT_GE(loggedIn, 10) << missed;
+        });
+    }
 }
 
 }  // namespace
