@@ -158,13 +158,17 @@ public:
     // connection finds it between its bytes and its judgement. Any other takes its place
     // among its address's and client's heard from, closing one of theirs, or is refused
     // (false) when at a cap it has none of theirs to take; one whose body is to come waits
-    // for it first (KitStage::awaiting), and is judged when the connection says so.
+    // for it first (KitStage::awaiting), and is judged when the connection says so. A head
+    // with no body is the whole request, complete from its judgement on: taken for part of
+    // a request until its dispatch, a browser's page was closed in that moment for a
+    // crowd's greeting judged at its caps (one try in ten beside 200 of them).
     bool spoke(std::uint64_t seat, const std::string& address, const std::string& query, const std::string& cookies,
                bool bodyToCome) {
         const bool vouched = standing && standing(query, cookies);
+        const KitStage stage = !bodyToCome ? KitStage::complete : vouched ? KitStage::spoke : KitStage::awaiting;
         std::lock_guard<std::mutex> guard(countLock);
         if (vouched) seats.vouch(seat);
-        return settle(seats.advance(seat, bodyToCome && !vouched ? KitStage::awaiting : KitStage::spoke), address) != 0;
+        return settle(seats.advance(seat, stage), address) != 0;
     }
     // Gives the seat back, before the descriptor closes (unless it was closed to make
     // room already).
