@@ -1,7 +1,7 @@
 // The search for the login's next hole: the bytes are an attack schedule (guessers in
-// one network obeying Retry-After or racing, neighbours posting early in the operator's
-// /64, a local user with fresh browser ids, a PAM that hangs on wrong passwords, the
-// operator's address and its link), played on the model of the login's turns and
+// one network obeying Retry-After or racing, neighbours in the operator's own /64 or
+// /24 posting early or obeying Retry-After, a local user with fresh browser ids, a PAM
+// that hangs on wrong passwords, the operator's address and its link), played on the model of the login's turns and
 // budgets with a clock of its own (tests/models/TurnsModel.h). Whatever the schedule, the
 // operator logs in within its minute (half a minute on its own addresses), is never
 // told it failed too often, and the local user has no more guesses checked in a

@@ -42,7 +42,7 @@ constexpr Micros milli = 1000;
 // Where the operator posts from.
 enum class OperatorAt {
     otherNetwork,      // a new address of a network no guesser is in
-    besideNeighbours,  // a new address of the IPv6 /64 the early neighbours post from
+    besideNeighbours,  // a new address of the network (/64 or /24) the early neighbours post from
     loopback,          // 127.0.0.1, with its own browser
     remembered,        // an address a session of the operator came from before
 };
@@ -60,9 +60,12 @@ struct Schedule {
     bool poolObeys = true;
     unsigned racers = 0;
     Micros racerGap = 100 * milli;
-    // Neighbours in the operator's /64 (IPv6), posting wrong passwords every earlyGap.
+    // Neighbours in the operator's network (an IPv6 /64, or an IPv4 /24), posting wrong
+    // passwords every earlyGap, or each coming back when its Retry-After says.
     unsigned earlyNeighbours = 0;
     Micros earlyGap = 100 * milli;
+    bool neighboursObey = false;
+    bool neighboursIpv4 = false;
     // A local user's threads on 127.0.0.1 posting wrong passwords, each post with a fresh
     // browser id (as fast as every localGap), or each thread with one browser of its own
     // (never failed when it comes) that obeys every Retry-After.
@@ -106,7 +109,8 @@ struct Schedule {
                             : poolIpv6 ? poolOneSlash64 ? " v6/64" : " v6/48"
                                        : " v4/24") +
                            (poolObeys ? " obeying" : " racers " + std::to_string(racers)) + ", early neighbours " +
-                           std::to_string(earlyNeighbours) + ", local " + std::to_string(localThreads) +
+                           std::to_string(earlyNeighbours) + (neighboursIpv4 ? " in a /24" : " in a /64") +
+                           (neighboursObey ? " obeying" : "") + ", local " + std::to_string(localThreads) +
                            (localFreshBrowsers ? " fresh" : " obeying") + localText() + ", PAM wrong " +
                            std::to_string(pamWrong / milli) + " ms, hangs " + std::to_string(hangs / second) +
                            " s x" + std::to_string(hangingPosts) + ", operator ";
@@ -245,12 +249,12 @@ private:
                 addActor(racer, start + r * milli);
             }
         }
-        const std::string operatorNetwork = "2001:db8:65:1::";
+        const std::string operatorNetwork = plan.neighboursIpv4 ? "198.18.7." : "2001:db8:65:1::";
         for (unsigned n = 0; n < plan.earlyNeighbours; ++n) {
             Actor neighbour;
             neighbour.address = operatorNetwork + std::to_string(2 + n);
             neighbour.browser = "neighbour" + std::to_string(n);
-            neighbour.obeys = false;
+            neighbour.obeys = plan.neighboursObey;
             neighbour.gap = plan.earlyGap;
             addActor(neighbour, start + n * 13 * milli);
         }
@@ -556,6 +560,22 @@ inline Schedule scheduleOf(const std::uint8_t* data, std::size_t size) {
         if (shape / 32 % 2) s.localGap = (s.localSpawn ? 50 + next() % 950 : 20 + next() % 30) * milli;
         s.localFrom = (next() % 91) * second;
         if (s.localFreshObey && s.localBrowserPosts > 1) s.localOpenUntil = s.operatorStart;
+    }
+    // Neighbours in the operator's own network that come back when told: one, a few, as
+    // many as the network's failures, and one more; in its /24, or its /64 as few as
+    // cannot spend the /64's failures together. Those that can lock the /64 for every
+    // address in it, the operator's new one too, as it must be against one host with all
+    // of them (LoginLimit): the operator's way in is then the one-time link.
+    if (s.earlyNeighbours > 0) {
+        const unsigned shape = next();
+        if (shape % 2) {
+            using pageserver::LoginLimit;
+            const unsigned counts[] = {1, 4, LoginLimit::maxNetworkFailures, LoginLimit::maxNetworkFailures + 1};
+            s.neighboursObey = true;
+            s.earlyNeighbours = counts[shape / 2 % 4];
+            s.neighboursIpv4 =
+                shape / 8 % 2 || s.earlyNeighbours * LoginLimit::maxFailures >= LoginLimit::maxNetworkFailures;
+        }
     }
     return s;
 }

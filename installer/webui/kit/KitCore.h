@@ -166,14 +166,17 @@ public:
     // among its address's and client's heard from, closing one of theirs, or is refused
     // when at a cap it has none of theirs to take; one whose body is to come waits for it
     // first (KitStage::awaiting), in its share or for a place there, and is judged when
-    // the connection says so.
+    // the connection says so. A head with no body is the whole request, complete from its
+    // judgement on: taken for part of a request until its dispatch, a browser's page was
+    // closed in that moment for a crowd's greeting judged at its caps (one try in ten
+    // beside 200 of them).
     Head spoke(std::uint64_t seat, const std::string& address, const std::string& query, const std::string& cookies,
                bool bodyToCome, Wake wake) {
         const bool vouched = standing && standing(query, cookies);
+        const KitStage stage = !bodyToCome ? KitStage::complete : vouched ? KitStage::spoke : KitStage::awaiting;
         std::lock_guard<std::mutex> guard(countLock);
         if (vouched) seats.vouch(seat);
-        return headDecided(seat, seats.advance(seat, bodyToCome && !vouched ? KitStage::awaiting : KitStage::spoke),
-                           address, std::move(wake));
+        return headDecided(seat, seats.advance(seat, stage), address, std::move(wake));
     }
     // A head waiting for a place in its share, woken, asks for it again.
     Head askAgain(std::uint64_t seat, const std::string& address, Wake wake) {

@@ -41,9 +41,13 @@ struct Poster {
 // many addresses (a pool in one /24 or /48) take one turn a round among the networks,
 // not one each. Among equals a client that came back when told goes before one that has
 // not yet (a turn of an address used once, a guesser's fresh address or browser), then
-// the order they were given. Before all of them go the turns of clients never checked
-// lately whose network has no check ahead (none waiting or in PAM) that came back when
-// told, newest first: a crowd that was there before, however many networks or browser
+// the order they were given; but addresses never checked lately, the newest first: the
+// neighbours in a newcomer's own network that were there before it, never checked
+// either, are not ahead of it, as its network has one check in PAM at a time (21 of
+// them at pam_unix's three seconds were more than the operator's minute; those that
+// come after it go first, as a crowd of fresh networks does). Before all of them go
+// the turns of clients never checked lately whose network has no check ahead (none
+// waiting or in PAM) that came back when told, newest first: a crowd that was there before, however many networks or browser
 // ids it holds turns for, is not ahead of a newcomer, nor a neighbour's checks that
 // made its network look busy, so that no wait grows with the turns a party holds. A
 // pool whose networks come just after a newcomer's, never checked either, is as new as
@@ -183,8 +187,13 @@ private:
     }
     Place placeOf(const std::string& holder, const Turn& turn) const {
         const bool first = turn.fresh && turn.cameBack;
-        if (first) return Place{turn.lost, false, {}, false, -static_cast<long long>(turn.born) - 1, holder};
-        return Place{turn.lost, true, turn.rank, !turn.cameBack, static_cast<long long>(turn.number), holder};
+        const long long newest = -static_cast<long long>(turn.born) - 1;
+        if (first) return Place{turn.lost, false, {}, false, newest, holder};
+        // Equal ranks of an address never checked lately are a network's addresses none of
+        // which was: the newest first, as among the fresh ones.
+        const bool neverChecked = !turn.rank.empty() && turn.rank.back() == 0;
+        return Place{turn.lost, true, turn.rank, !turn.cameBack,
+                     neverChecked ? newest : static_cast<long long>(turn.number), holder};
     }
     // Takes a turn out of the order and the indexes kept by time, to be changed.
     void unindex(const std::string& holder, const Turn& turn) {

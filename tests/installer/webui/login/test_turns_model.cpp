@@ -45,6 +45,8 @@ TEST(TurnsModel, TheAttacksOnceOpenLeaveTheOperatorsLoginInTime) {
         Micros operatorStart;
         Micros oneWay;
         Micros within = 0;  // the operator logs in within: 0, as the schedule says
+        bool neighboursObey = false;  // each coming back when told, not every 0.1 s
+        bool neighboursIpv4 = false;  // in the operator's /24, not its /64
 
         Schedule schedule() const {
             Schedule s;
@@ -63,6 +65,8 @@ TEST(TurnsModel, TheAttacksOnceOpenLeaveTheOperatorsLoginInTime) {
             s.operatorStart = operatorStart;
             s.oneWay = oneWay;
             s.operatorWithin = within;
+            s.neighboursObey = neighboursObey;
+            s.neighboursIpv4 = neighboursIpv4;
             return s;
         }
     } attacks[] = {
@@ -88,6 +92,8 @@ TEST(TurnsModel, TheAttacksOnceOpenLeaveTheOperatorsLoginInTime) {
             150, true,  true,   0,    0,         0,    false,  2500 * milli,  0,            0, OperatorAt::otherNetwork,     20 * second, 0},
         {"a PAM hanging on wrong passwords, two wrong posts from another network, the operator at a new address",
               0, false, false,  0,    0,         0,    false,  1 * second,    200 * second, 2, OperatorAt::otherNetwork,      5 * second, 0, 20 * second},
+        {"21 neighbours in the operator's /24 from the start, each obeying Retry-After, PAM 3 s a failure, the operator at a new address there",
+              0, false, false,  0,   21,         0,    false,  3 * second,    0,            0, OperatorAt::besideNeighbours, 1100 * milli, 0, 0, true, true},
         // clang-format on
     };
     for (const auto& attack : attacks) {
@@ -155,29 +161,51 @@ TEST(TurnsModel, ARoomGoesToTheTurnsInTheirOrderNotToTheFirstBrowserBack) {
 // pool's turns: the operator, 100 ms away, logs in within its minute, and within one
 // round of the pool at the ceiling and a few seconds more, however many its networks
 // (once, a room freed a second after its check waited a second more for the turn it was
-// held for, and half the ceiling went unused).
+// held for, and half the ceiling went unused). So it does with neighbours guessing in its
+// own network (the /24, or the /64 of the /48s' family) from the start, each obeying
+// every Retry-After, while it comes from a new address there: one, a few, as many as
+// spend the network's failures together, and one more.
 TEST(TurnsModel, APoolOfManyNetworksFromTheStartLeavesTheOperatorLoggingInWithinARound) {
     testsupport::quietLog();
-    for (const bool ipv6 : {false, true})
-        for (const unsigned networks : {40u, 150u, 250u}) {
-            const std::string name = std::to_string(networks) + (ipv6 ? " /48s" : " /24s");
-            SCOPED_TRACE(name);
-            Schedule s;
-            s.poolAddresses = networks;
-            s.poolIpv6 = ipv6;
-            s.poolSpread = true;
-            s.pamWrong = 2500 * milli;
-            s.operatorAt = OperatorAt::otherNetwork;
-            s.operatorStart = 100 * milli;
-            s.oneWay = 50 * milli;
-            const Outcome outcome = run(s);
-            std::printf("%s from the start: %s after %.1f s (%zu times told to wait)\n", name.c_str(),
-                        outcome.loggedIn ? "logged in" : "not logged in", outcome.loginAfter / 1e6,
-                        outcome.operatorTold.size());
-            EXPECT_EQ("", outcome.broken(s)) << s.describe();
-            const Micros round = networks * second / pageserver::LoginLimit::checksPerSecond;
+    struct Row {
+        unsigned networks;
+        bool ipv6;
+        unsigned neighbours;
+    };
+    std::vector<Row> rows;
+    const unsigned budget = pageserver::LoginLimit::maxNetworkFailures;
+    for (const bool ipv6 : {false, true}) {
+        for (const unsigned networks : {40u, 150u, 250u}) rows.push_back({networks, ipv6, 0});
+        for (const unsigned networks : {40u, 150u})
+            for (const unsigned neighbours : {1u, 4u, budget, budget + 1}) rows.push_back({networks, ipv6, neighbours});
+    }
+    for (const Row& row : rows) {
+        const std::string name = std::to_string(row.networks) + (row.ipv6 ? " /48s" : " /24s") + ", " +
+                                 std::to_string(row.neighbours) + " neighbours";
+        SCOPED_TRACE(name);
+        Schedule s;
+        s.poolAddresses = row.networks;
+        s.poolIpv6 = row.ipv6;
+        s.poolSpread = true;
+        s.pamWrong = 2500 * milli;
+        s.earlyNeighbours = row.neighbours;
+        s.neighboursObey = true;
+        s.neighboursIpv4 = !row.ipv6;
+        s.operatorAt = row.neighbours > 0 ? OperatorAt::besideNeighbours : OperatorAt::otherNetwork;
+        s.operatorStart = 100 * milli;
+        s.oneWay = 50 * milli;
+        const Outcome outcome = run(s);
+        std::printf("%s from the start: %s after %.1f s (%zu times told to wait)\n", name.c_str(),
+                    outcome.loggedIn ? "logged in" : "not logged in", outcome.loginAfter / 1e6,
+                    outcome.operatorTold.size());
+        EXPECT_EQ("", outcome.broken(s)) << s.describe();
+        // Beside neighbours its network's turn is theirs too, and its first wait is told
+        // before any check has ended: its minute, not the round, bounds it there.
+        const Micros round = row.networks * second / pageserver::LoginLimit::checksPerSecond;
+        if (row.neighbours == 0) {
             EXPECT_LE(outcome.loginAfter, round + 5 * second) << s.describe();
         }
+    }
 }
 
 // Schedules drawn from a seeded generator (the same every run), each within the attacks
@@ -197,7 +225,7 @@ TEST(TurnsModel, GeneratedSchedulesKeepTheOracle) {
             if (std::getenv("TURNS_MODEL_TRACE") != nullptr)
                 run(schedule, [](const std::string& line) {
                     if (line.find("operator") != std::string::npos || line.find("127.0.0.1") != std::string::npos ||
-                        line.find("2001:db8:65:") != std::string::npos)
+                        line.find("2001:db8:65:") != std::string::npos || line.find("198.18.7.") != std::string::npos)
                         std::printf("%s\n", line.c_str());
                 });
         }

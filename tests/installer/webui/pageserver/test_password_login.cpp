@@ -34,6 +34,7 @@
 #include "installer/webui/kit/HttpKit.h"
 #include "installer/webui/login/LoginLimit.h"
 #include "installer/webui/login/PasswordCheck.h"
+#include "installer/webui/login/PasswordCheckThread.h"
 #include "installer/webui/pageserver/AccessGate.h"
 #include "installer/webui/pageserver/Fragments.h"
 #include "installer/webui/pageserver/PageServer.h"
@@ -2202,40 +2203,50 @@ TEST(PasswordLogin, TheOperatorsWaitDoesNotGrowWithTheBrowsersOrNetworksOfTheGue
 // networks, half the ceiling's rooms waited a second for the turns they were held for,
 // and the operator never logged in within its minute). The model plays such pools of up
 // to 250 networks; here a hundred, two requests a second each, is what a small machine
-// serves beside the checks.
+// serves beside the checks. So it does at a new address of its own /24 when 24
+// neighbours there, obeying every Retry-After, were told to wait before it came, PAM
+// making each failure wait three seconds: its network has one check in PAM at a time,
+// and the neighbours that came before it, never checked either, once all went first
+// (21 of them at three seconds each are more than its minute).
 TEST(PasswordLogin, AnOperatorAtANewNetworkLogsInBesideAPoolOfManyNetworksStartingWithIt) {
+    const auto network = [](int n) { return "127.0." + std::to_string(20 + n) + ".1"; };
+    const auto neighbour = [](int n) { return "127.0.9." + std::to_string(2 + n); };
     const struct {
         const char* name;
-        int networks;
+        int addresses;
+        int first;  // of them, those that post before the operator
+        std::function<std::string(int)> address;
+        const char* operatorAddress;
+        int pamSeconds;  // a failure's wait
     } pools[] = {
-        {"one address in each of 40 /24s", 40},
-        {"one address in each of 100 /24s", 100},
+        {"one address in each of 40 /24s", 40, 20, network, "127.0.5.1", 2},
+        {"one address in each of 100 /24s", 100, 20, network, "127.0.5.1", 2},
+        {"24 neighbours in the operator's /24", 24, 24, neighbour, "127.0.9.1", 3},
     };
-    constexpr int first = 20;  // the pool's networks that post before the operator
     for (const auto& pool : pools) {
         SCOPED_TRACE(pool.name);
         testsupport::expectIsolated(testsupport::Isolation{}, [&pool] {
             testsupport::enterPrivateNetwork();
             testsupport::quietLog();
-            std::ofstream(testDir() + "/delay") << 2 << "\n";
+            std::ofstream(testDir() + "/delay") << pool.pamSeconds << "\n";
             ServedPages pages("");
             ASSERT_TRUE(pages.started);
-            const auto network = [](int n) { return "127.0." + std::to_string(20 + n) + ".1"; };
-            const Sender send = sentFrom("127.0.5.1", pages.port);
+            const Sender send = sentFrom(pool.operatorAddress, pages.port);
             // PAM's wrapper sets itself up in this process on its first use, which several
             // checks starting at once would do side by side and fail: one check first.
             ASSERT_TRUE(checkPassword(currentUserName(), rightPassword));
             const std::size_t checksBefore = pamChecks();
-            ObeyingBrowsers before(first, pages.port, network);
-            // The ceiling's checks of this second are taken, and the others hold turns.
-            ASSERT_TRUE(before.toldAtLeast(1));
+            ObeyingBrowsers before(pool.first, pages.port, pool.address);
+            // The ceiling's checks of this second, or the places, are taken, and the others
+            // hold turns.
+            ASSERT_TRUE(before.toldAtLeast(pool.first - static_cast<int>(PasswordCheckThread::places)));
 
             const auto start = std::chrono::steady_clock::now();
             const LoginForm form = loginFormBy(send);
             const pagetest::HttpResponse firstAnswer = postLoginBy(send, form, rightPassword);
             ASSERT_EQ(429, firstAnswer.status) << "the operator's first post waits its turn: " << firstAnswer.body;
-            ObeyingBrowsers after(pool.networks - first, pages.port,
-                                  [&network](int b) { return network(first + b); });
+            ObeyingBrowsers after(pool.addresses - pool.first, pages.port,
+                                  [&pool](int b) { return pool.address(pool.first + b); });
             std::this_thread::sleep_for(std::chrono::seconds(std::atol(firstAnswer.header("retry-after").c_str())));
             const OperatorLogin login = operatorLogsIn(send, 60, false, true);
             const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
