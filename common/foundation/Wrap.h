@@ -63,8 +63,9 @@ public:
     void put(char byte);
     void put(const std::string& bytes);
     // Places the word written so far and the blanks after it: a question follows,
-    // and the row shows as it stands. A character whose sequence is not complete
-    // yet waits for its other bytes.
+    // and the row shows as it stands. Blanks that would pass the right edge are left
+    // out, so that the cursor stays on the question's row. A character whose
+    // sequence is not complete yet waits for its other bytes.
     void flush();
     // The text ends: a character cut short counts as one column, the last word is
     // placed, and blanks after it show nothing, as at the end of any line.
