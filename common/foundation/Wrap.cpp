@@ -368,13 +368,27 @@ void LineBreaker::newRow() {
     endRow();
 }
 
-std::string wrapText(const std::string& text, const LineBreaker::Rules& rules) {
+namespace {
+
+// The text laid out in the rules, ended as a line (LineBreaker::finish) or before a
+// wait (LineBreaker::flush).
+std::string laidOut(const std::string& text, const LineBreaker::Rules& rules, void (LineBreaker::*end)()) {
     std::string out;
     LineBreaker breaker([&out](const std::string& placed) { out += placed; }, [&out] { out += '\n'; });
     breaker.restart(rules);
     breaker.put(text);
-    breaker.finish();
+    (breaker.*end)();
     return out;
+}
+
+}  // namespace
+
+std::string wrapText(const std::string& text, const LineBreaker::Rules& rules) {
+    return laidOut(text, rules, &LineBreaker::finish);
+}
+
+std::string wrapQuestion(const std::string& text, const LineBreaker::Rules& rules) {
+    return laidOut(text, rules, &LineBreaker::flush);
 }
 
 std::string fold_carriage_returns(const std::string& text) {

@@ -118,6 +118,10 @@ private:
 
 // The text laid out in the rules at once: each row it breaks ends in a line feed.
 std::string wrapText(const std::string& text, const LineBreaker::Rules& rules);
+// The same for a text a wait for the operator follows: its last row shows as it
+// stands, with the blanks before the answer that the row has room for
+// (LineBreaker::flush).
+std::string wrapQuestion(const std::string& text, const LineBreaker::Rules& rules);
 
 // Output meant for a terminal, as a page should show it: a program that redraws a
 // line in place ("5%", "\r", "10%", ...) writes each state after a carriage return,

@@ -41,17 +41,18 @@ TEST(Wrap, WidthOfATextIsThatOfItsCharacters) {
     for (const auto& row : rows) EXPECT_EQ(displayWidth(row.text), row.width) << row.what;
 }
 
-// The rows a breaker gives a text written up to a wait for the operator, as the
-// console's screen flushes it before the read; the cursor stands after the last.
+// The rows of a text written up to a wait for the operator, as the console's screen
+// flushes it before the read; the cursor stands after the last.
 std::vector<std::string> rowsUpToAWait(const std::string& text, int columns) {
-    std::vector<std::string> rows(1);
-    LineBreaker breaker([&rows](const std::string& placed) { rows.back() += placed; },
-                        [&rows] { rows.emplace_back(); });
     LineBreaker::Rules rules;
     rules.columns = columns;
-    breaker.restart(rules);
-    breaker.put(text);
-    breaker.flush();
+    std::vector<std::string> rows(1);
+    for (const char c : wrapQuestion(text, rules)) {
+        if (c == '\n')
+            rows.emplace_back();
+        else
+            rows.back() += c;
+    }
     return rows;
 }
 
