@@ -278,6 +278,13 @@ void LineBreaker::flush() {
             decideBreak(true);
     }
     flushWord();
+    // The question's blank before the answer shows where the row has room for it, and
+    // no further. A terminal that has drawn a row's last column keeps the cursor there,
+    // on that row, until the next character comes, which it draws at the next row's
+    // start: the operator's answer then wraps as any typed text does, and a line feed
+    // after the wait ends the full row without an empty one. A blank written past the
+    // edge would instead open a row of its own and leave the cursor alone on it.
+    if (rules.columns) blanks = std::min(blanks, std::max(rules.columns - column, 0));
     placeBlanks();
 }
 
@@ -361,13 +368,27 @@ void LineBreaker::newRow() {
     endRow();
 }
 
-std::string wrapText(const std::string& text, const LineBreaker::Rules& rules) {
+namespace {
+
+// The text laid out in the rules, ended as a line (LineBreaker::finish) or before a
+// wait (LineBreaker::flush).
+std::string laidOut(const std::string& text, const LineBreaker::Rules& rules, void (LineBreaker::*end)()) {
     std::string out;
     LineBreaker breaker([&out](const std::string& placed) { out += placed; }, [&out] { out += '\n'; });
     breaker.restart(rules);
     breaker.put(text);
-    breaker.finish();
+    (breaker.*end)();
     return out;
+}
+
+}  // namespace
+
+std::string wrapText(const std::string& text, const LineBreaker::Rules& rules) {
+    return laidOut(text, rules, &LineBreaker::finish);
+}
+
+std::string wrapQuestion(const std::string& text, const LineBreaker::Rules& rules) {
+    return laidOut(text, rules, &LineBreaker::flush);
 }
 
 std::string fold_carriage_returns(const std::string& text) {

@@ -63,8 +63,9 @@ public:
     void put(char byte);
     void put(const std::string& bytes);
     // Places the word written so far and the blanks after it: a question follows,
-    // and the row shows as it stands. A character whose sequence is not complete
-    // yet waits for its other bytes.
+    // and the row shows as it stands. Blanks that would pass the right edge are left
+    // out, so that the cursor stays on the question's row. A character whose
+    // sequence is not complete yet waits for its other bytes.
     void flush();
     // The text ends: a character cut short counts as one column, the last word is
     // placed, and blanks after it show nothing, as at the end of any line.
@@ -117,6 +118,10 @@ private:
 
 // The text laid out in the rules at once: each row it breaks ends in a line feed.
 std::string wrapText(const std::string& text, const LineBreaker::Rules& rules);
+// The same for a text a wait for the operator follows: its last row shows as it
+// stands, with the blanks before the answer that the row has room for
+// (LineBreaker::flush).
+std::string wrapQuestion(const std::string& text, const LineBreaker::Rules& rules);
 
 // Output meant for a terminal, as a page should show it: a program that redraws a
 // line in place ("5%", "\r", "10%", ...) writes each state after a carriage return,

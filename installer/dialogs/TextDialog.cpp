@@ -161,11 +161,12 @@ std::string& typedAhead() {
 }
 
 // The wait of a full screen as the terminal in use shows it: broken at blanks as the
-// page's own lines are, where a language's words for it are wider than the terminal.
+// page's own lines are, where a language's words for it are wider than the terminal,
+// and its blank before the answer kept within the row, as a page's question's is.
 std::string waitText(int columns = pageColumns()) {
     LineBreaker::Rules rules;
     rules.columns = columns;
-    return wrapText(Messages::getMessage(msg::message_press_enter), rules);
+    return wrapQuestion(Messages::getMessage(msg::message_press_enter) + " ", rules);
 }
 
 // Every wait for the operator: what was written is on the terminal before it, and it
@@ -180,7 +181,7 @@ auto operatorsTurn(Read read) {
 
 // The wait of a full screen, on the terminal in use: false when nobody can answer.
 bool waitForReader() {
-    const std::string wait = waitText() + " ";
+    const std::string wait = waitText();
     consoleSink().sputn(wait.data(), static_cast<std::streamsize>(wait.size()));
     std::string line;
     operatorsTurn([&] { return static_cast<bool>(std::getline(in(), line)); });

@@ -115,9 +115,29 @@ TEST(Screen, AFullScreenWaitsForEnter) {
     EXPECT_EQ(written(lines(1, 9) + "Select: ", 0, 5, "\n\n"),
               lines(1, 4) + pause + lines(5, 8) + pause + lines(9, 9) + "Select: ");
     // Broken rows count as the rows they take. (The paragraph ends its sentence: a line
-    // broken inside one is laid out again with the next.)
+    // broken inside one is laid out again with the next.) The wait fills the 25 columns
+    // exactly, and its blank would pass the edge.
     EXPECT_EQ(written("one two three four five six seven eight nine ten eleven twelve.\nSelect: ", 25, 3, "\n"),
-              "one two three four five\nsix seven eight nine ten\n" + pause + "eleven twelve.\nSelect: ");
+              "one two three four five\nsix seven eight nine ten\n(press Enter to continue)eleven twelve.\nSelect: ");
+}
+
+// The wait of a full screen whose words end exactly at the terminal's edge keeps the
+// cursor on its row, as a page's question does: at every width from two columns short
+// of that edge to two past it, no row it writes passes the edge, and its blank before
+// the answer shows where the row has room for it.
+TEST(Screen, AFullScreensWaitEndingAtTheEdgeKeepsTheCursorOnItsRow) {
+    const std::string broken = "(press Enter to\ncontinue) ";
+    const struct {
+        int columns;
+        std::string wait;
+    } rows[] = {{23, broken}, {24, broken}, {25, "(press Enter to continue)"}, {26, pause}, {27, pause}};
+    for (const auto& row : rows) {
+        // The scripted terminal echoes no Enter: the next screen follows the wait at once.
+        const std::string shown = written(lines(1, 9), row.columns, 5, "\n\n");
+        const std::size_t begin = shown.find("(press");
+        ASSERT_NE(begin, std::string::npos) << shown;
+        EXPECT_EQ(shown.substr(begin, shown.find("line", begin) - begin), row.wait) << row.columns << " columns";
+    }
 }
 
 // The wait in words wider than the terminal (German at 40 columns): broken at a blank

@@ -167,13 +167,32 @@ std::string leftOf(const std::string& row, int column) {
     return leftOfColumn(row, static_cast<std::size_t>(std::max(column, 0)));
 }
 
+// Whether a text starts with one of East Asian text's wide characters: it is wider
+// than the first column.
+bool startsWide(const std::string& text) { return !text.empty() && leftOfColumn(text, 1).empty(); }
+bool endsWide(const std::string& text) {
+    std::size_t at = text.size();
+    while (at > 0 && (static_cast<unsigned char>(text[at - 1]) & 0xC0) == 0x80) --at;
+    return at > 0 && startsWide(text.substr(at - 1));
+}
+
 // Whether the text of the screen up to the cursor ends in a hold's text, which the page
-// may have broken over the rows above.
+// may have broken over the rows above: at a blank, or between two wide characters,
+// which East Asian text writes with none between them.
 bool endsInAHold(const std::vector<std::string>& rows, int cursorRow, const std::string& row) {
     std::string upToCursor;
-    for (int at = 0; at < cursorRow && static_cast<std::size_t>(at) < rows.size(); ++at)
-        upToCursor += rows[static_cast<std::size_t>(at)] + "\n";
-    upToCursor = squeezed(upToCursor + row);
+    for (int at = 0; at <= cursorRow && static_cast<std::size_t>(at) < rows.size(); ++at) {
+        std::string next = at == cursorRow ? row : rows[static_cast<std::size_t>(at)];
+        const std::size_t lastShown = upToCursor.find_last_not_of(" \n");
+        const std::size_t firstShown = next.find_first_not_of(' ');
+        if (lastShown != std::string::npos && firstShown != std::string::npos &&
+            endsWide(upToCursor.substr(0, lastShown + 1)) && startsWide(next.substr(firstShown))) {
+            upToCursor.erase(lastShown + 1);
+            next.erase(0, firstShown);
+        }
+        upToCursor += next + "\n";
+    }
+    upToCursor = squeezed(upToCursor);
     for (const std::string& hold : holdTexts())
         if (upToCursor.size() >= hold.size() &&
             upToCursor.compare(upToCursor.size() - hold.size(), hold.size(), hold) == 0)

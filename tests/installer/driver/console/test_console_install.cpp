@@ -427,7 +427,9 @@ std::chrono::milliseconds longestPictureSeen(const std::vector<Film::Frame>& fra
 
 // Whole runs of the console wizard in a real terminal, in English at 80x24 and in
 // German at 40 columns: a first installation, an upgrade, a component added and
-// removed again. Wherever the wizard waits for the operator, the page's question or
+// removed again; in Arabic (written right to left) and in Japanese (its characters two
+// columns wide) at 80x24, the first installation alone, which meets every kind of
+// page the others do and keeps the suite's time. Wherever the wizard waits for the operator, the page's question or
 // the hold's text stands where the cursor is and no sign of work stands on the screen
 // (the rule every console test holds through Pane::type). The upgrade is filmed: while
 // it works no picture stands for three seconds; and no sign counts more seconds than
@@ -440,8 +442,12 @@ TEST_F(ConsoleInstall, WholeRunsWaitWithTheirQuestionInSight) {
         int rows;
         // Made inside the sandbox first: the host need not have the locale.
         const char* prepare;
-    } terminals[] = {{"English at 80x24", "", 80, 24, "true"},
-                     {"German at 40 columns", "LANG=de_DE.UTF-8 ", 40, 24, "localedef -i de_DE -f UTF-8 de_DE.UTF-8"}};
+        bool firstInstallationOnly;
+    } terminals[] = {
+        {"English at 80x24", "", 80, 24, "true", false},
+        {"German at 40 columns", "LANG=de_DE.UTF-8 ", 40, 24, "localedef -i de_DE -f UTF-8 de_DE.UTF-8", false},
+        {"Arabic at 80x24", "LANG=ar_SA.UTF-8 ", 80, 24, "localedef -i ar_SA -f UTF-8 ar_SA.UTF-8", true},
+        {"Japanese at 80x24", "LANG=ja_JP.UTF-8 ", 80, 24, "localedef -i ja_JP -f UTF-8 ja_JP.UTF-8", true}};
     const struct {
         const char* what;
         std::vector<Answer> answers;
@@ -466,6 +472,7 @@ TEST_F(ConsoleInstall, WholeRunsWaitWithTheirQuestionInSight) {
                                   "'exec /usr/bin/apt-cache \"$@\"' > /tmp/slow/apt-cache && chmod +x /tmp/slow/apt-cache"),
                       0);
             for (const auto& run : runs) {
+                if (terminal.firstInstallationOnly && &run != &runs[0]) break;
                 SCOPED_TRACE(run.what);
                 tmuxtest::Pane pane("PATH=/tmp/slow:$PATH " + std::string(terminal.environment) + sampleWizard(),
                                     terminal.columns, terminal.rows);

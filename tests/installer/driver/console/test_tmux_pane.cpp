@@ -53,6 +53,13 @@ std::string questionIn(const std::string& language) {
 std::string holdIn(const std::string& language) {
     return "Page\\n" + Messages::getMessageIn(language, msg::message_press_enter);
 }
+// The Japanese hold as a narrow terminal shows it: broken before its closing mark, a
+// character two columns wide as the one before it, with no blank between them.
+std::string japaneseHoldBrokenBeforeItsLastCharacter() {
+    std::string hold = holdIn("ja_JP");
+    const std::size_t lastCharacter = hold.size() - 3;
+    return hold.insert(lastCharacter, "\\n");
+}
 
 // A command that writes its screen and then blocks reading the terminal, as the wizard
 // does at a wait: the rule is held at that read, and must find each planted fault in a
@@ -72,6 +79,7 @@ TEST(TmuxPane, TheRuleOfAWaitRefusesEveryWayAWaitHidesItsQuestion) {
         {"an Arabic question", questionIn("ar"), 80, ""},
         {"a Thai question", questionIn("th_TH"), 80, ""},
         {"a Japanese hold", holdIn("ja_JP"), 80, ""},
+        {"a Japanese hold broken between two wide characters", japaneseHoldBrokenBeforeItsLastCharacter(), 80, ""},
         // The password asked again ends in the full-width colon of East Asian text.
         {"a Japanese password asked again", "Page\\n" + Messages::getMessageIn("ja_JP", msg::retype_password), 80, ""},
         {"a Japanese line of a command where the question belongs", "Page\\nパッケージ一覧を読み込んでいます", 80,
@@ -105,6 +113,45 @@ TEST(TmuxPane, TheRuleOfAWaitRefusesEveryWayAWaitHidesItsQuestion) {
         pane.type("");
         EXPECT_EQ(pane.waitsHeld(), 2);
         EXPECT_EQ(pane.waitForExit(), 0) << pane.screen();
+    }
+}
+
+// Asks a page's question in a real terminal: the language, then "number" (the number
+// asked again after a refused answer) or "hold" (the wait for Enter after a text).
+const std::string questionProbe = OMNISETUP_BINARY_DIR "/tests/console_question_probe";
+
+// A question whose last row ends exactly at the terminal's right edge, asked by the
+// pages themselves at every width from two columns short of that edge to two past it:
+// at each, the rule of the wait holds (the question on the cursor's row, the cursor
+// after it, never alone on the row below), and the answer typed there is the one read.
+TEST(TmuxPane, AQuestionEndingAtTheRightEdgeWaitsOnItsRow) {
+    const struct {
+        const char* language;
+        const char* kind;
+        // The width at which the question's last row fills the row, its blank left out.
+        int edge;
+        const char* answer;
+        const char* said;  // what the probe says once it has read the answer
+    } questions[] = {
+        {"en_US", "number", 58, "2", "read 2"},
+        // As seen: the German number asked again in a terminal of 40 columns.
+        {"de_DE", "number", 40, "2", "read 2"},
+        {"ja_JP", "number", 61, "2", "read 2"},
+        // The Japanese hold ends in a character two columns wide.
+        {"ja_JP", "hold", 26, "", "held"},
+    };
+    for (const auto& asked : questions) {
+        for (int columns = asked.edge - 2; columns <= asked.edge + 2; ++columns) {
+            SCOPED_TRACE(std::string(asked.language) + " " + asked.kind + " at " + std::to_string(columns) +
+                         " columns");
+            tmuxtest::Pane pane(shell_quote(questionProbe) + " " + shell_quote(asked.language) + " " +
+                                    shell_quote(asked.kind),
+                                columns, 24);
+            pane.type(asked.answer);
+            EXPECT_EQ(pane.waitsHeld(), 1);
+            EXPECT_TRUE(pane.waitForSinceKeys(std::string(asked.said) + "\n")) << pane.writtenSinceKeys();
+            EXPECT_EQ(pane.waitForExit(), 0) << pane.screen();
+        }
     }
 }
 
