@@ -47,9 +47,10 @@ struct Poster {
 // them at pam_unix's three seconds were more than the operator's minute; those that
 // come after it go first, as a crowd of fresh networks does). Before all of them go
 // the turns of clients never checked lately whose network has no check ahead (none
-// waiting or in PAM) that came back when told, newest first: a crowd that was there before, however many networks or browser
-// ids it holds turns for, is not ahead of a newcomer, nor a neighbour's checks that
-// made its network look busy, so that no wait grows with the turns a party holds. A
+// waiting or in PAM) that came back when told, newest first: a crowd that was there
+// before, however many networks or browser ids it holds turns for, is not ahead of a
+// newcomer, nor a neighbour's checks that made its network look busy, so that no wait
+// grows with the turns a party holds. A
 // pool whose networks come just after a newcomer's, never checked either, is as new as
 // it is and goes first: nothing before a check tells them apart, and only the ceiling's
 // pace (LoginLimit) ends their turns. A client that comes back before the wait
