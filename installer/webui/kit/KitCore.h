@@ -140,16 +140,11 @@ public:
     Greeting greet(std::uint64_t seat, const std::string& address, Wake wake) {
         std::lock_guard<std::mutex> guard(countLock);
         const KitSeats::Admission decided = seats.advance(seat, KitStage::hello);
+        const Head kept = headDecided(seat, decided, address, std::move(wake));
         Greeting greeting;
-        greeting.refused = settle(decided, address) == 0;
-        greeting.waits = !greeting.refused && decided.waits;
+        greeting.refused = kept.refused;
+        greeting.waits = kept.waits;
         greeting.again = decided.wait;
-        if (greeting.waits) {
-            waking[seat] = std::move(wake);
-        } else {
-            waking.erase(seat);
-        }
-        wakeWaiting();
         return greeting;
     }
     // What became of a request head: it goes on, it is refused, or, its body to come and
@@ -238,7 +233,7 @@ private:
         return decided.seat;
     }
 
-    // A head's seat as decided, its wake kept while it waits.
+    // A seat as decided, a greeting's or a head's, its wake kept while it waits.
     Head headDecided(std::uint64_t seat, const KitSeats::Admission& decided, const std::string& address, Wake wake) {
         Head head;
         head.refused = settle(decided, address) == 0;
