@@ -577,6 +577,26 @@ inline Schedule scheduleOf(const std::uint8_t* data, std::size_t size) {
                 shape / 8 % 2 || s.earlyNeighbours * LoginLimit::maxFailures >= LoginLimit::maxNetworkFailures;
         }
     }
+    // The bytes from the 33rd on draw around the caps and graces: a pool of any size up to
+    // 300 networks or addresses, and up to 25 neighbours in the operator's /24 (or as many
+    // in its /64 as cannot spend its failures together), racing or obeying, beside it.
+    // Shorter inputs, the corpus written before them among them, keep their schedules.
+    if (size > 32) {
+        at = 32;
+        const unsigned low = next(), high = next();
+        if (low != 0 || high != 0) s.poolAddresses = 1 + (low + 256 * high) % 300;
+        if (!s.poolIpv6 && !s.poolSpread) s.poolAddresses = std::min(s.poolAddresses, 250u);  // all a /24 holds
+        const unsigned neighbours = next(), shape = next();
+        if (neighbours != 0 && s.hangs == 0) {
+            using pageserver::LoginLimit;
+            s.earlyNeighbours = neighbours % 26;
+            s.neighboursObey = shape % 2;
+            s.earlyGap = (50 + next() % 200) * milli;
+            s.neighboursIpv4 =
+                shape / 2 % 2 || s.earlyNeighbours * LoginLimit::maxFailures >= LoginLimit::maxNetworkFailures;
+            if (s.earlyNeighbours > 0 && shape / 4 % 2) s.operatorAt = OperatorAt::besideNeighbours;
+        }
+    }
     return s;
 }
 

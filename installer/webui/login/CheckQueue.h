@@ -34,7 +34,12 @@ struct Poster {
 // post again many times a second; given to whoever posts first, a client that waits as
 // Retry-After says would never find one. So a client refused for want of a place holds
 // a turn, and a place is held for the turns before a post's own: a post takes a place
-// only while fewer turns go before it than places are free.
+// only while fewer turns go before it than places are free, and none of them is of its
+// own network. A network has one check in PAM at a time (PasswordCheckThread), so a
+// place taken by a later turn of it gives it the network's next check, and the earlier
+// turn waits behind it however free the other places are: neighbours in a newcomer's
+// /24, back at their point of each second before the newcomer's own, took every check
+// of its network while it was first in the order.
 //
 // Turns go by network, then by client: the turn whose widest network had fewest checks
 // lately first, then its narrower networks', then its address's, so that one owner's
@@ -45,25 +50,36 @@ struct Poster {
 // neighbours in a newcomer's own network that were there before it, never checked
 // either, are not ahead of it, as its network has one check in PAM at a time (21 of
 // them at pam_unix's three seconds were more than the operator's minute; those that
-// come after it go first, as a crowd of fresh networks does). Before all of them go
-// the turns of clients never checked lately whose network has no check ahead (none
-// waiting or in PAM) that came back when told, newest first: a crowd that was there
-// before, however many networks or browser ids it holds turns for, is not ahead of a
-// newcomer, nor a neighbour's checks that made its network look busy, so that no wait
-// grows with the turns a party holds. A
-// pool whose networks come just after a newcomer's, never checked either, is as new as
-// it is and goes first: nothing before a check tells them apart, and only the ceiling's
-// pace (LoginLimit) ends their turns. A client that comes back before the wait
-// it was told loses its turn: it gets a new one behind every turn not lost so, whatever
-// its networks, so that posting faster than told wins nothing and holds no place from
-// the others (a pool's addresses that guessers take in turn, each back before its time,
-// would otherwise hold the places forever); its turn alone, kept by its own key, so
-// that a neighbour posting early moves nobody else's. A turn whose client does not come
-// back within a grace after its wait lapses; when the turns are full, the oldest of
-// those whose wait is over and who did not come back goes (a fresh address's or
-// browser's, used once), never one whose wait still runs: a flood of posts from fresh
-// browsers or addresses, each given a turn, must not push out the turn of a client
-// that is waiting as told.
+// come after it go first, as a crowd of fresh networks does). Before all of them go the
+// turns of clients never checked lately whose network has no check ahead (none waiting
+// or in PAM) that came back when told, newest first by when each was first told to come
+// back, then by when it came: a crowd that was there before, however many networks or
+// browser ids it holds turns for, is not ahead of a newcomer, nor a neighbour's checks
+// that made its network look busy, so that no wait grows with the turns a party holds.
+// A pool whose networks come just after a newcomer's, never checked either, is as new
+// as it is and goes first: nothing before a check tells them apart, and only the
+// ceiling's pace (LoginLimit) ends their turns. But not a pool whose turns were due
+// back while the newcomer still waited out a longer first wait (a check of its network
+// in PAM, whose length nothing tells before one has ended, is counted as the time
+// limit): counted from their coming, a racing pool's 250 networks, given turns while an
+// operator beside one neighbour waited 15 s, all went before it, and their clients,
+// back at random points of their seconds, left the rooms held for them unused, so that
+// the ceiling's pace was not reached within the operator's minute. The price: a crowd
+// there before a newcomer, but told a first wait that ends after the newcomer's, goes
+// before it. So go a network's turns; a shared address's browsers (LoginLimit), whose
+// first waits are the budget's, each until a room that the party spending it sets, go
+// newest first by when each came: by their first waits, a local user's browsers made
+// before the operator's went before it, told longer ones. A client that comes back
+// before the wait it was told loses its turn: it gets a new one behind every turn not
+// lost so, whatever its networks, so that posting faster than told wins nothing and
+// holds no place from the others (a pool's addresses that guessers take in turn, each
+// back before its time, would otherwise hold the places forever); its turn alone, kept
+// by its own key, so that a neighbour posting early moves nobody else's. A turn whose
+// client does not come back within a grace after its wait lapses; when the turns are
+// full, the oldest of those whose wait is over and who did not come back goes (a fresh
+// address's or browser's, used once), never one whose wait still runs: a flood of posts
+// from fresh browsers or addresses, each given a turn, must not push out the turn of a
+// client that is waiting as told.
 //
 // Every post asks, under the lock every page takes: the turns are kept in their order
 // as it changes (a turn's ranks when a check is counted or a count runs out, its own
@@ -85,6 +101,11 @@ public:
     // A turn due further ahead than this was told before a clock was set back: it lapses.
     static constexpr std::chrono::hours farAhead{1};
 
+    // byFirstWait: the fresh turns that came back go newest first by when each was first
+    // told to come back (a network's turns, whose first wait is its network's checks),
+    // else by when each came (a shared address's browsers, whose first wait is its budget's).
+    explicit CheckTurns(bool byFirstWait = false) : byFirstWait(byFirstWait) {}
+
     // Whether poster may take one of free places now. A poster back too early loses its turn.
     bool mayTake(const Poster& poster, std::size_t free, Time now) {
         lapse(now);
@@ -102,10 +123,15 @@ public:
         turn.cameBack = true;
         turn.lost = false;
         index(own->first, turn);
-        // Its place in the order: at most free turns are looked at.
+        // Its place in the order: at most free turns are looked at. A turn of its own
+        // network before it holds the place too: its network has one check in PAM at a
+        // time, so a place taken would give that check to it, not to the turn before.
+        const std::string& network = networkOf(own->first, turn);
         std::size_t before = 0;
-        for (auto it = order.begin(); it != order.end() && before < free; ++it, ++before)
+        for (auto it = order.begin(); it != order.end() && before < free; ++it, ++before) {
             if (it->holder == own->first) return true;
+            if (networkOf(it->holder, turns.at(it->holder)) == network) return false;
+        }
         return false;
     }
     // poster was refused a place and told to come back at due: it keeps its turn, or gets one.
@@ -116,6 +142,7 @@ public:
             Turn turn;
             turn.number = next;
             turn.born = next++;
+            turn.firstDue = due;
             turn.ranks = poster.ranks;
             own = turns.emplace(poster.turn, std::move(turn)).first;
             for (const std::string& key : distinct(own->second.ranks)) holders[key].insert(own->first);
@@ -156,6 +183,7 @@ private:
     struct Turn {
         unsigned long long number = 0;  // its place among equals, renewed when lost
         unsigned long long born = 0;    // when it was first given
+        Time firstDue{};                // when its client was first told to come back
         Time due{};
         bool cameBack = false;
         bool lost = false;  // by coming back early, until it comes back in time
@@ -171,13 +199,15 @@ private:
     struct Place {
         bool lost;
         bool notFirst;  // not a fresh turn that came back
+        Time::duration firstDue;  // a fresh turn that came back, by first wait: the latest first due first
         std::vector<unsigned> rank;
         bool notBack;
         long long among;  // among equals: the number, or the fresh newest first
         std::string holder;
         bool operator<(const Place& other) const {
-            return std::tie(lost, notFirst, rank, notBack, among, holder) <
-                   std::tie(other.lost, other.notFirst, other.rank, other.notBack, other.among, other.holder);
+            return std::tie(lost, notFirst, firstDue, rank, notBack, among, holder) <
+                   std::tie(other.lost, other.notFirst, other.firstDue, other.rank, other.notBack, other.among,
+                            other.holder);
         }
     };
     static std::vector<std::string> distinct(const std::vector<std::string>& keys) {
@@ -189,12 +219,18 @@ private:
     Place placeOf(const std::string& holder, const Turn& turn) const {
         const bool first = turn.fresh && turn.cameBack;
         const long long newest = -static_cast<long long>(turn.born) - 1;
-        if (first) return Place{turn.lost, false, {}, false, newest, holder};
+        if (first)
+            return Place{turn.lost, false, byFirstWait ? -turn.firstDue.time_since_epoch() : Time::duration::zero(),
+                         {}, false, newest, holder};
         // Equal ranks of an address never checked lately are a network's addresses none of
         // which was: the newest first, as among the fresh ones.
         const bool neverChecked = !turn.rank.empty() && turn.rank.back() == 0;
-        return Place{turn.lost, true, turn.rank, !turn.cameBack,
+        return Place{turn.lost, true, Time::duration::zero(), turn.rank, !turn.cameBack,
                      neverChecked ? newest : static_cast<long long>(turn.number), holder};
+    }
+    // The network whose checks go to PAM one at a time: its widest (its key, for a bare one).
+    static const std::string& networkOf(const std::string& holder, const Turn& turn) {
+        return turn.ranks.empty() ? holder : turn.ranks.front();
     }
     // Takes a turn out of the order and the indexes kept by time, to be changed.
     void unindex(const std::string& holder, const Turn& turn) {
@@ -213,8 +249,7 @@ private:
             const auto found = checks.find(key);
             turn.rank.push_back(found == checks.end() ? 0 : found->second.number);
         }
-        turn.fresh = !turn.rank.empty() && turn.rank.back() == 0 &&
-                     ahead.find(turn.ranks.empty() ? holder : turn.ranks.front()) == ahead.end();
+        turn.fresh = !turn.rank.empty() && turn.rank.back() == 0 && ahead.find(networkOf(holder, turn)) == ahead.end();
         order.insert(placeOf(holder, turn));
         byDue.emplace(turn.due, holder);
         if (!turn.lost) ++notLost;
@@ -270,6 +305,7 @@ private:
         }
     }
 
+    bool byFirstWait;
     std::map<std::string, Turn> turns;  // by the poster's turn key
     std::set<Place> order;              // the turns, the first to go first
     std::size_t notLost = 0;            // turns not lost by coming back early
@@ -402,7 +438,7 @@ public:
 
 private:
     std::size_t limits[2];
-    CheckTurns turns;
+    CheckTurns turns{true};
     std::deque<std::pair<Poster, Item>> lanes[2];  // [0] the others, [1] the first lane
 };
 

@@ -23,8 +23,8 @@ namespace {
 TEST(TurnsModel, TheAttacksOnceOpenLeaveTheOperatorsLoginInTime) {
     testsupport::quietLog();
     // One row an attack: the guessers' pool (its addresses, in one IPv6 /48 or an IPv4
-    // /24, or each in an IPv4 /24 of its own; obeying their Retry-After or, with racers,
-    // taking its addresses in turn), the neighbours in the operator's /64, the local
+    // /24, or each in a /24 or /48 of its own; obeying their Retry-After or, with racers,
+    // taking its addresses in turn), the neighbours in the operator's /64 or /24, the local
     // user's threads (with fresh browsers, or each with a browser of its own that obeys),
     // PAM's time for a wrong password, a PAM that hangs on wrong passwords with the wrong
     // posts that meet it, and the operator: where, from when, and how far away. The
@@ -47,6 +47,7 @@ TEST(TurnsModel, TheAttacksOnceOpenLeaveTheOperatorsLoginInTime) {
         Micros within = 0;  // the operator logs in within: 0, as the schedule says
         bool neighboursObey = false;  // each coming back when told, not every 0.1 s
         bool neighboursIpv4 = false;  // in the operator's /24, not its /64
+        Micros racerGap = 100 * milli;  // with racers, from an answer to the next post
 
         Schedule schedule() const {
             Schedule s;
@@ -67,6 +68,7 @@ TEST(TurnsModel, TheAttacksOnceOpenLeaveTheOperatorsLoginInTime) {
             s.operatorWithin = within;
             s.neighboursObey = neighboursObey;
             s.neighboursIpv4 = neighboursIpv4;
+            s.racerGap = racerGap;
             return s;
         }
     } attacks[] = {
@@ -94,6 +96,12 @@ TEST(TurnsModel, TheAttacksOnceOpenLeaveTheOperatorsLoginInTime) {
               0, false, false,  0,    0,         0,    false,  1 * second,    200 * second, 2, OperatorAt::otherNetwork,      5 * second, 0, 20 * second},
         {"21 neighbours in the operator's /24 from the start, each obeying Retry-After, PAM 3 s a failure, the operator at a new address there",
               0, false, false,  0,   21,         0,    false,  3 * second,    0,            0, OperatorAt::besideNeighbours, 1100 * milli, 0, 0, true, true},
+        {"one address in each of 250 /48s racing, 14 racers each posting 0.2 s after its answer, a neighbour in the operator's /64 obeying Retry-After, the operator at a new address there",
+            250, true,  true,  14,    1,         0,    false,  1 * second,    0,            0, OperatorAt::besideNeighbours,  100 * milli, 0, 0, true, false, 200 * milli},
+        {"the same racing pool, the neighbour obeying in the operator's /24",
+            250, true,  true,  14,    1,         0,    false,  1 * second,    0,            0, OperatorAt::besideNeighbours,  100 * milli, 0, 0, true, true,  200 * milli},
+        {"150 addresses of one IPv6 /48 obeying Retry-After, 20 neighbours in the operator's /24 obeying it too, PAM 2 s a failure, the operator at a new address there",
+            150, true,  false,  0,   20,         0,    false,  2 * second,    0,            0, OperatorAt::besideNeighbours, 37300 * milli, 0, 0, true, true},
         // clang-format on
     };
     for (const auto& attack : attacks) {

@@ -2207,9 +2207,16 @@ TEST(PasswordLogin, TheOperatorsWaitDoesNotGrowWithTheBrowsersOrNetworksOfTheGue
 // neighbours there, obeying every Retry-After, were told to wait before it came, PAM
 // making each failure wait three seconds: its network has one check in PAM at a time,
 // and the neighbours that came before it, never checked either, once all went first
-// (21 of them at three seconds each are more than its minute).
+// (21 of them at three seconds each are more than its minute). And so it does when its
+// first post finds a neighbour's check in PAM, the first of all, and is told to wait the
+// time limit (nothing tells a check's length before one has ended), while a pool of 250
+// /24s, 230 of them taken in turn by 14 guessers posting as fast as they are answered,
+// is given its turns, each address back after its wait: counted from their coming, all
+// of them once went before the operator, and its 15 s and their round at the ceiling
+// were more than its minute.
 TEST(PasswordLogin, AnOperatorAtANewNetworkLogsInBesideAPoolOfManyNetworksStartingWithIt) {
     const auto network = [](int n) { return "127.0." + std::to_string(20 + n) + ".1"; };
+    const auto wider = [](int n) { return "127.1." + std::to_string(n) + ".1"; };
     const auto neighbour = [](int n) { return "127.0.9." + std::to_string(2 + n); };
     const struct {
         const char* name;
@@ -2218,10 +2225,20 @@ TEST(PasswordLogin, AnOperatorAtANewNetworkLogsInBesideAPoolOfManyNetworksStarti
         std::function<std::string(int)> address;
         const char* operatorAddress;
         int pamSeconds;  // a failure's wait
+        // The addresses that post after the operator taken in turn by so many guessers,
+        // each posting again as soon as it is answered, whatever it was told; none: each
+        // address obeying on its own.
+        int racers = 0;
+        // A neighbour in the operator's /24, obeying, whose check is the first of all and,
+        // with those of the pool that post before the operator, still in PAM when the
+        // operator first posts.
+        bool neighbourInPam = false;
     } pools[] = {
         {"one address in each of 40 /24s", 40, 20, network, "127.0.5.1", 2},
         {"one address in each of 100 /24s", 100, 20, network, "127.0.5.1", 2},
         {"24 neighbours in the operator's /24", 24, 24, neighbour, "127.0.9.1", 3},
+        {"one address in each of 250 /24s, 230 taken in turn by 14 racers, beside a neighbour's check in PAM", 250,
+         20, wider, "127.0.9.1", 1, 14, true},
     };
     for (const auto& pool : pools) {
         SCOPED_TRACE(pool.name);
@@ -2236,24 +2253,47 @@ TEST(PasswordLogin, AnOperatorAtANewNetworkLogsInBesideAPoolOfManyNetworksStarti
             // checks starting at once would do side by side and fail: one check first.
             ASSERT_TRUE(checkPassword(currentUserName(), rightPassword));
             const std::size_t checksBefore = pamChecks();
+            const std::string hold = testDir() + "/hold", held = testDir() + "/held";
+            std::unique_ptr<ObeyingBrowsers> inPam;
+            if (pool.neighbourInPam) {
+                ASSERT_EQ(0, ::mkfifo(hold.c_str(), 0600));
+                ASSERT_EQ(0, ::mkfifo(held.c_str(), 0600));
+                inPam = std::make_unique<ObeyingBrowsers>(1, pages.port, [](int) { return std::string("127.0.9.2"); });
+                std::ifstream(held).get();  // the neighbour's check is in PAM, and stays there
+                ::unlink(held.c_str());
+            }
             ObeyingBrowsers before(pool.first, pages.port, pool.address);
             // The ceiling's checks of this second, or the places, are taken, and the others
             // hold turns.
-            ASSERT_TRUE(before.toldAtLeast(pool.first - static_cast<int>(PasswordCheckThread::places)));
+            if (pool.first > 0) {
+                ASSERT_TRUE(before.toldAtLeast(pool.first - static_cast<int>(PasswordCheckThread::places)));
+            }
 
             const auto start = std::chrono::steady_clock::now();
             const LoginForm form = loginFormBy(send);
             const pagetest::HttpResponse firstAnswer = postLoginBy(send, form, rightPassword);
             ASSERT_EQ(429, firstAnswer.status) << "the operator's first post waits its turn: " << firstAnswer.body;
-            ObeyingBrowsers after(pool.addresses - pool.first, pages.port,
+            if (pool.neighbourInPam) {
+                std::ofstream letGo(hold.c_str());  // opened while the check reads it
+                ::unlink(hold.c_str());             // so that the checks to come do not stop there
+                ::unlink(held.c_str());             // as the checks held wrote it
+            }
+            ObeyingBrowsers after(pool.racers > 0 ? 0 : pool.addresses - pool.first, pages.port,
                                   [&pool](int b) { return pool.address(pool.first + b); });
+            Guessers racing(pool.racers, pages.port, [&pool](int racer, unsigned n) {
+                const auto after = static_cast<unsigned>(pool.addresses - pool.first);
+                return pool.address(pool.first + static_cast<int>((racer + pool.racers * n) % after));
+            });
             std::this_thread::sleep_for(std::chrono::seconds(std::atol(firstAnswer.header("retry-after").c_str())));
             const OperatorLogin login = operatorLogsIn(send, 60, false, true);
             const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            const std::string report = before.report() + " and " + after.report();
+            const std::string report = before.report() + " and " + after.report() + ", " +
+                                       std::to_string(racing.posts()) + " posts racing";
             pages.kit.finish();  // the guesses still waiting are dropped
             before.join();
             after.join();
+            racing.join();
+            if (inPam) inPam->join();
             ::unlink((testDir() + "/delay").c_str());
             std::printf("%s: %s, %zu checked by PAM; the operator %s after %.2f s (Retry-After: %s%s)\n", pool.name,
                         report.c_str(), pamChecks() - checksBefore, login.outcome().c_str(), seconds,
