@@ -35,11 +35,12 @@ struct Poster {
 // Retry-After says would never find one. So a client refused for want of a place holds
 // a turn, and a place is held for the turns before a post's own: a post takes a place
 // only while fewer turns go before it than places are free, and none of them is of its
-// own network. A network has one check in PAM at a time (PasswordCheckThread), so a
-// place taken by a later turn of it gives it the network's next check, and the earlier
-// turn waits behind it however free the other places are: neighbours in a newcomer's
-// /24, back at their point of each second before the newcomer's own, took every check
-// of its network while it was first in the order.
+// own network; a client without a turn goes behind all of them. A network has one check
+// in PAM at a time (PasswordCheckThread), so a place taken by a later turn of it, or by
+// an address of it that never waited, gives it the network's next check, and the
+// earlier turn waits behind it however free the other places are: neighbours in a
+// newcomer's /24, back at their point of each second before the newcomer's own, took
+// every check of its network while it was first in the order.
 //
 // Turns go by network, then by client: the turn whose widest network had fewest checks
 // lately first, then its narrower networks', then its address's, so that one owner's
@@ -110,7 +111,8 @@ public:
     bool mayTake(const Poster& poster, std::size_t free, Time now) {
         lapse(now);
         const auto own = turns.find(poster.turn);
-        if (own == turns.end()) return notLost < free;
+        // A client without a turn goes behind every turn not lost, those of its own network too.
+        if (own == turns.end()) return notLost < free && notLostIn.find(poster.network()) == notLostIn.end();
         Turn& turn = own->second;
         unindex(own->first, turn);
         if (now + early < turn.due) {
@@ -236,7 +238,11 @@ private:
     void unindex(const std::string& holder, const Turn& turn) {
         order.erase(placeOf(holder, turn));
         byDue.erase({turn.due, holder});
-        if (!turn.lost) --notLost;
+        if (!turn.lost) {
+            --notLost;
+            const auto in = notLostIn.find(networkOf(holder, turn));
+            if (--in->second == 0) notLostIn.erase(in);
+        }
         if (!turn.cameBack) {
             notBackWaiting.erase({turn.due, holder});
             notBackOver.erase({turn.number, holder});
@@ -252,7 +258,10 @@ private:
         turn.fresh = !turn.rank.empty() && turn.rank.back() == 0 && ahead.find(networkOf(holder, turn)) == ahead.end();
         order.insert(placeOf(holder, turn));
         byDue.emplace(turn.due, holder);
-        if (!turn.lost) ++notLost;
+        if (!turn.lost) {
+            ++notLost;
+            ++notLostIn[networkOf(holder, turn)];
+        }
         if (!turn.cameBack) {
             if (turn.due + early <= lastNow)
                 notBackOver.emplace(turn.number, holder);
@@ -309,6 +318,7 @@ private:
     std::map<std::string, Turn> turns;  // by the poster's turn key
     std::set<Place> order;              // the turns, the first to go first
     std::size_t notLost = 0;            // turns not lost by coming back early
+    std::map<std::string, std::size_t> notLostIn;  // of them, by network
     std::set<std::pair<Time, std::string>> byDue;
     // Turns whose client has not come back: while its wait runs, and once it is over.
     std::set<std::pair<Time, std::string>> notBackWaiting;
@@ -343,9 +353,20 @@ public:
     // Whether a check of poster may take a place now: its place has none waiting yet, and
     // its lane has one free, in the ordinary lane one that no turn before its own is held
     // for; room: at most so many places count as free (what else lets checks start now).
+    // In the ordinary lane none is free while a check of its network waits: a network has
+    // one check in PAM at a time, so a second one waiting gains its network nothing but
+    // places, and a newcomer of that network whose turn came waited in its place behind
+    // all of them (an operator beside 24 neighbours in its /24 behind up to seven
+    // three-second checks of theirs: in after 34 s, and 75 s under load, of its minute).
     bool admit(const Poster& poster, bool firstLane, CheckTurns::Time now, std::size_t room = std::string::npos) {
         if (!hasPlace(poster.place, firstLane)) return false;
-        return firstLane || turns.mayTake(poster, std::min(limits[0] - lanes[0].size(), room), now);
+        if (firstLane) return true;
+        const bool networkWaits = std::any_of(lanes[0].begin(), lanes[0].end(), [&poster](const auto& waiting) {
+            return waiting.first.network() == poster.network();
+        });
+        // Asked all the same, so that a client back early loses its turn and one back in
+        // time is counted as back.
+        return turns.mayTake(poster, networkWaits ? 0 : std::min(limits[0] - lanes[0].size(), room), now);
     }
     // A poster not admitted was told to come back at due: in the ordinary lane, and
     // with no check of its own waiting, it holds its turn until then.

@@ -216,4 +216,32 @@ TEST(CheckQueue, ATurnsPlaceFollowsItsNetworksChecksAsTheyAreCountedAndRunOut) {
     EXPECT_FALSE(turns.mayTake(other, 1, now));
 }
 
+// A network has one check in PAM at a time, so a second check of it waiting holds a
+// place for nothing and puts the next of its clients whose turn comes behind it: while
+// one of its checks waits, no other of its addresses takes a place, free as the places
+// are, and once it starts the next one does; other networks take places beside it. The
+// refused client is still counted as back in time, and keeps its turn.
+TEST(CheckQueue, ANetworkHasOneCheckWaitingHoweverManyPlacesAreFree) {
+    using namespace std::chrono;
+    const auto in = [](const std::string& network, int host) {
+        const std::string address = network + "." + std::to_string(host);
+        return Poster(address, address, {network + ".0/24", address});
+    };
+    CheckQueue<std::string> queue(8, 4);
+    CheckTurns::Time now{};
+    ASSERT_TRUE(queue.admit(in("10.0.0", 2), false, now));
+    queue.push(in("10.0.0", 2), false, "first", now);
+    EXPECT_FALSE(queue.admit(in("10.0.0", 3), false, now)) << "its network's check waits";
+    queue.told(in("10.0.0", 3), false, now, now + seconds(3));
+    EXPECT_TRUE(queue.admit(in("10.0.1", 2), false, now)) << "another network";
+    queue.push(in("10.0.1", 2), false, "other", now);
+    // The first check starts (the checker takes it out of the queue): its network's next
+    // client, back when told, takes the place behind it.
+    EXPECT_EQ(std::optional<std::string>("first"),
+              queue.takeFirst([](const Poster&, bool, const std::string& item) { return item == "first"; }));
+    now += seconds(3);
+    EXPECT_FALSE(queue.admit(in("10.0.0", 4), false, now)) << "a neighbour that never waited: the turn goes first";
+    EXPECT_TRUE(queue.admit(in("10.0.0", 3), false, now));
+}
+
 }  // namespace

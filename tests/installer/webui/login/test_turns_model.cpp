@@ -96,6 +96,8 @@ TEST(TurnsModel, TheAttacksOnceOpenLeaveTheOperatorsLoginInTime) {
               0, false, false,  0,    0,         0,    false,  1 * second,    200 * second, 2, OperatorAt::otherNetwork,      5 * second, 0, 20 * second},
         {"21 neighbours in the operator's /24 from the start, each obeying Retry-After, PAM 3 s a failure, the operator at a new address there",
               0, false, false,  0,   21,         0,    false,  3 * second,    0,            0, OperatorAt::besideNeighbours, 1100 * milli, 0, 0, true, true},
+        {"24 neighbours in the operator's /24, the last four posting just after it, each obeying Retry-After, PAM 3 s a failure, the operator at a new address there",
+              0, false, false,  0,   24,         0,    false,  3 * second,    0,            0, OperatorAt::besideNeighbours,  250 * milli, 0, 0, true, true},
         {"one address in each of 250 /48s racing, 14 racers each posting 0.2 s after its answer, a neighbour in the operator's /64 obeying Retry-After, the operator at a new address there",
             250, true,  true,  14,    1,         0,    false,  1 * second,    0,            0, OperatorAt::besideNeighbours,  100 * milli, 0, 0, true, false, 200 * milli},
         {"the same racing pool, the neighbour obeying in the operator's /24",

@@ -2207,7 +2207,9 @@ TEST(PasswordLogin, TheOperatorsWaitDoesNotGrowWithTheBrowsersOrNetworksOfTheGue
 // neighbours there, obeying every Retry-After, were told to wait before it came, PAM
 // making each failure wait three seconds: its network has one check in PAM at a time,
 // and the neighbours that came before it, never checked either, once all went first
-// (21 of them at three seconds each are more than its minute). And so it does when its
+// (21 of them at three seconds each are more than its minute), and, its turn come, it
+// waited in its place behind every check of theirs that had taken a place before it
+// (in after 34 s, and 75 s under load). And so it does when its
 // first post finds a neighbour's check in PAM, the first of all, and is told to wait the
 // time limit (nothing tells a check's length before one has ended), while a pool of 250
 // /24s, 230 of them taken in turn by 14 guessers posting as fast as they are answered,
@@ -2233,10 +2235,14 @@ TEST(PasswordLogin, AnOperatorAtANewNetworkLogsInBesideAPoolOfManyNetworksStarti
         // with those of the pool that post before the operator, still in PAM when the
         // operator first posts.
         bool neighbourInPam = false;
+        // Of those that post before the operator, at most so many take a place at once,
+        // the others are told to wait before it comes: the places, or, in one network,
+        // its check in PAM and one waiting.
+        int takeAtOnce = static_cast<int>(PasswordCheckThread::places);
     } pools[] = {
         {"one address in each of 40 /24s", 40, 20, network, "127.0.5.1", 2},
         {"one address in each of 100 /24s", 100, 20, network, "127.0.5.1", 2},
-        {"24 neighbours in the operator's /24", 24, 24, neighbour, "127.0.9.1", 3},
+        {"24 neighbours in the operator's /24", 24, 24, neighbour, "127.0.9.1", 3, 0, false, 2},
         {"one address in each of 250 /24s, 230 taken in turn by 14 racers, beside a neighbour's check in PAM", 250,
          20, wider, "127.0.9.1", 1, 14, true},
     };
@@ -2266,7 +2272,7 @@ TEST(PasswordLogin, AnOperatorAtANewNetworkLogsInBesideAPoolOfManyNetworksStarti
             // The ceiling's checks of this second, or the places, are taken, and the others
             // hold turns.
             if (pool.first > 0) {
-                ASSERT_TRUE(before.toldAtLeast(pool.first - static_cast<int>(PasswordCheckThread::places)));
+                ASSERT_TRUE(before.toldAtLeast(pool.first - pool.takeAtOnce));
             }
 
             const auto start = std::chrono::steady_clock::now();
