@@ -1,5 +1,7 @@
 #include "installer/webui/kit/KitConnection.h"
 
+#include <openssl/ssl.h>
+
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/write.hpp>
@@ -46,6 +48,8 @@ public:
 
     void start() {
         if constexpr (secure) {
+            SSL_set_msg_callback(stream.native_handle(), &KitConnection::handshakeMessage);
+            SSL_set_msg_callback_arg(stream.native_handle(), this);
             // The bytes already read to tell TLS from plain HTTP begin the handshake.
             stream.async_handshake(asio::ssl::stream_base::server, buffer.data(),
                                    [self = this->shared_from_this()](const beast::error_code& ec, std::size_t) {
@@ -72,6 +76,23 @@ public:
     }
 
 private:
+    // A message of the TLS handshake, as the TLS library reads or writes it within this
+    // connection's handshake. A client whose greeting offers a key share the server does
+    // not take (a browser offers X25519 first; the server's key exchange is on P-256) is
+    // asked to greet again, so that its handshake takes two round trips, where a greeting
+    // in its share keeps its place against one waiting for shareTurn after it was heard
+    // from: a browser 80 ms away lost its place on every try. Its second greeting is
+    // heard as its first was; only the second, so that a crowd that greets again holds
+    // its place one round trip longer, no more.
+    static void handshakeMessage(int written, int, int contentType, const void* bytes, std::size_t size, SSL*,
+                                 void* self) {
+        if (written != 0 || contentType != SSL3_RT_HANDSHAKE || size == 0 ||
+            *static_cast<const unsigned char*>(bytes) != SSL3_MT_CLIENT_HELLO)
+            return;
+        auto* connection = static_cast<KitConnection*>(self);
+        if (++connection->greetingsHeard == 2) connection->admission.advance(KitStage::hello);
+    }
+
     void logDropped(const char* stage, const beast::error_code& ec) {
         DebugLog() << "page server: " << admission.text() << ": " << stage << ": " << ec.message();
     }
@@ -370,6 +391,8 @@ private:
     // Its head waits for a place in its share (KitCore::Head::waits).
     bool headWaits = false;
     bool lingering = false;
+    // The client's TLS greetings heard (handshakeMessage).
+    int greetingsHeard = 0;
     std::string refusal;  // the answer of a refused request, until it is written
 };
 

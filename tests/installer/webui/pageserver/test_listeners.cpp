@@ -792,6 +792,43 @@ TEST(Listeners, ALocalUsersGreetingsLeaveABrowserThereItsPage) {
     });
 }
 
+// A browser 80 ms away each way whose TLS greeting the server answers with a request to
+// greet again (its first key share, X25519 as a browser's, is not the server's P-256)
+// shakes hands in two round trips: its last flight comes 320 ms after its first greeting,
+// later than a greeting in its share keeps its place against one waiting, each flight a
+// round trip after the one before. Beside a local user's greetings on 127.0.0.1 that
+// always have some waiting for a place (16, each held 1.3 s and opened again, beside an
+// address's cap of 2 and its share of 4), its second greeting keeps it its place as its
+// first did, and the browser gets the login page on at least 8 of 10 tries.
+TEST(Listeners, ABrowserAskedToGreetAgainKeepsItsPlaceBesideALocalUsersGreetings) {
+    inOwnNetworkWithCertificate([](const std::string& certificate) {
+        HttpLimits limits;
+        limits.perAddress = 2;
+        WizardPages wizard(true, certificate, limits);
+        HttpKit& kit = wizard.kit;
+        ASSERT_TRUE(kit.start());
+        const int port = kit.listeningPort();
+        Crowd::Manner greeting;
+        greeting.opening = pagetest::tlsClientHello();
+        greeting.holdMs = 1300;
+        ASSERT_FALSE(greeting.opening.empty());
+        const Reach browser("127.0.0.1", port, std::chrono::milliseconds(80));
+        Tries tries;
+        {
+            const int crowdSize = 16;
+            Crowd crowd({"127.0.0.1"}, crowdSize, port, greeting);
+            ASSERT_TRUE(crowd.waitUntilTurnedAway(crowdSize));
+            tries = tenTries([&] { return browser.request(getRequest("/", ""), true, 5); }, 200, 5000);
+        }
+        EXPECT_GE(tries.answered, 8) << tries.missed;
+        std::printf("a browser 80 ms away asked to greet again, beside 16 greetings on 127.0.0.1 each held 1.3 s: the "
+                    "login page %d of 10 (median %ld ms, slowest %ld ms)%s%s\n",
+                    tries.answered, tries.median(), tries.slowest(), tries.missed.empty() ? "" : "; missed:",
+                    tries.missed.c_str());
+        kit.finish();
+    });
+}
+
 // Four addresses each keep 4,096 plain connections that send a request head near the
 // head's limit (15 KiB of it) promising a body they never send, each opened again as
 // soon as the server closes it, for 20 s: each head held costs the server its buffered
