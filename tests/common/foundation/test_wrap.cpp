@@ -7,6 +7,7 @@
 
 #include "common/foundation/Wrap.h"
 #include "common/messagestore/Messages.h"
+#include "support/RowBreaks.h"
 
 namespace {
 
@@ -107,6 +108,100 @@ TEST(LineBreaker, AQuestionEndingAtTheEdgeKeepsTheCursorOnItsRow) {
             }
         }
     }
+}
+
+// A French text as a catalogue might write it: a plain blank where ours has a no-break
+// one (before ":", "?", "!"), and guillemets with their blanks inside where ours has
+// plain quotation marks, each field filled with `value`.
+std::string withPlainFrenchBlanks(const std::string& text, const std::string& value) {
+    std::string out;
+    bool opened = false;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text.compare(at, 2, "\xC2\xA0") == 0) {
+            out += ' ';
+            ++at;
+        } else if (text[at] == '"') {
+            out += opened ? " \xC2\xBB" : "\xC2\xAB ";
+            opened = !opened;
+        } else if (text.compare(at, 2, "%s") == 0) {
+            out += value;
+            ++at;
+        } else {
+            out += text[at];
+        }
+    }
+    return out;
+}
+
+// No row begins with a mark that closes or ends a phrase nor ends with one that opens:
+// the breaker ends the row before the character or word the mark holds to. Each text is
+// laid out at every width from its longest run's to its own, so every place where a
+// row may end falls at an edge once; the rows hold the text and stay within the width.
+TEST(LineBreaker, NoRowBeginsWithAClosingMarkNorEndsWithAnOpeningOne) {
+    const std::string pressEnter = Messages::getMessageIn("ja_JP", msg::message_press_enter) + " ";
+    const struct {
+        const char* what;
+        std::string text;
+        // The widths from the narrowest that holds its longest run.
+        int narrowest;
+        bool question;
+    } texts[] = {
+        // As seen: at 24 and 25 columns the hold's "）" stood alone on its row.
+        {"the Japanese hold", pressEnter, 10, true},
+        {"the Chinese hold", Messages::getMessageIn("zh_CN", msg::message_press_enter) + " ", 10, true},
+        {"the Chinese hold, traditional", Messages::getMessageIn("zh_TW", msg::message_press_enter) + " ", 10, true},
+        // An opening bracket after a wide character, and "）。" closing the sentence.
+        {"Japanese brackets and a full stop", Messages::getMessageIn("ja_JP", msg::dry_run_nothing_installed), 6,
+         false},
+        {"Chinese brackets and a full stop", Messages::getMessageIn("zh_CN", msg::dry_run_nothing_installed), 6, false},
+        {"Chinese brackets and a full stop, traditional",
+         Messages::getMessageIn("zh_TW", msg::dry_run_nothing_installed), 6, false},
+        {"a French question with a blank before its mark",
+         withPlainFrenchBlanks(Messages::getMessageIn("fr_FR", msg::question_continue), ""), 13, true},
+        {"French guillemets with blanks inside, and a blank before a colon",
+         withPlainFrenchBlanks(Messages::getMessageIn("fr_FR", msg::pkg_select_reason), "tavix-web"), 19, false},
+    };
+    for (const auto& laid : texts) {
+        SCOPED_TRACE(laid.what);
+        const int widest = static_cast<int>(displayWidth(laid.text));
+        for (int columns = laid.narrowest; columns <= widest + 1; ++columns) {
+            SCOPED_TRACE(std::to_string(columns) + " columns");
+            LineBreaker::Rules rules;
+            rules.columns = columns;
+            const std::string rows = laid.question ? wrapQuestion(laid.text, rules) : wrapText(laid.text, rules);
+            EXPECT_EQ(testsupport::rowBreakFaults(laid.text, rows, columns), std::vector<std::string>{});
+            for (const std::string& row : rowsUpToAWait(laid.text, columns))
+                EXPECT_LE(displayWidth(withoutEndingBlanks(row)), static_cast<std::size_t>(columns)) << row;
+        }
+    }
+}
+
+// A mark and the word it holds to that together are wider than a row break as a long
+// word does: the console's pages cut it at the edge, so that the mark begins the next
+// row; the log's lines keep a word whole past the edge (an address stays one piece to
+// be copied), and with it the mark after it.
+TEST(LineBreaker, ARunWiderThanTheRowBreaksAsALongWord) {
+    LineBreaker::Rules page;
+    page.columns = 20;
+    LineBreaker::Rules narrowPage;
+    narrowPage.columns = 3;
+    LineBreaker::Rules log = page;
+    log.hangingIndent = 2;
+    log.breakLongWords = false;
+    const struct {
+        const char* what;
+        LineBreaker::Rules rules;
+        std::string text, rows;
+    } runs[] = {
+        {"a page", page, "see /var/lib/tavix/cache :", "see\n/var/lib/tavix/cache\n:"},
+        // "（行）" in three columns.
+        {"a page, wide characters", narrowPage, "\xEF\xBC\x88\xE8\xA1\x8C\xEF\xBC\x89",
+         "\xEF\xBC\x88\n\xE8\xA1\x8C\n\xEF\xBC\x89"},
+        {"a log line", log, "see /var/lib/tavix/cache :", "see\n  /var/lib/tavix/cache :"},
+        {"a log line, guillemets", log, "see \xC2\xAB /var/lib/tavix/cache \xC2\xBB",
+         "see\n  \xC2\xAB /var/lib/tavix/cache \xC2\xBB"},
+    };
+    for (const auto& run : runs) EXPECT_EQ(wrapText(run.text, run.rules), run.rows) << run.what;
 }
 
 }  // namespace
