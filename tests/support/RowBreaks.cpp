@@ -17,6 +17,9 @@ const std::u32string closing =
     U"、。〉》」』】〕〗〙〛〞〟・！），．：；？］｝｠｡｣､";
 const std::u32string opening = U"([{\u00A1\u00AB\u00BF\u2018\u201A\u201C\u201E\u2039〈《「『【〔〖〘〚〝（［｛｟｢";
 
+bool closesPhrase(char32_t c) { return closing.find(c) != std::u32string::npos; }
+bool opensPhrase(char32_t c) { return opening.find(c) != std::u32string::npos; }
+
 std::u32string decoded(const std::string& text) {
     std::u32string out;
     for (std::size_t at = 0; at < text.size();) {
@@ -134,9 +137,6 @@ std::vector<std::u32string> rowsOf(const std::u32string& laidOut) {
 
 }  // namespace
 
-bool closesPhrase(char32_t c) { return closing.find(c) != std::u32string::npos; }
-bool opensPhrase(char32_t c) { return opening.find(c) != std::u32string::npos; }
-
 std::vector<std::string> rowBreakFaults(const std::string& text, const std::string& laidOut, int columns) {
     std::u32string visible;
     const std::vector<Word> words = wordsOf(decoded(text), visible);
@@ -178,6 +178,18 @@ std::vector<std::string> rowBreakFaults(const std::string& text, const std::stri
         else
             faults.push_back("row " + std::to_string(r) + " ends with \"" +
                              encoded(visible.substr((word - 1)->last - 1, 1)) + "\": " + encoded(rows[r - 1]));
+    }
+    return faults;
+}
+
+std::vector<std::string> screenRowsAtAMark(const std::string& screen) {
+    std::vector<std::string> faults;
+    const std::vector<std::u32string> rows = rowsOf(decoded(screen));
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const std::size_t first = rows[r].find_first_not_of(U' ');
+        if (first == std::u32string::npos) continue;
+        if (closesPhrase(rows[r][first]) || opensPhrase(rows[r][rows[r].find_last_not_of(U' ')]))
+            faults.push_back(std::to_string(r + 1) + ": " + encoded(rows[r]));
     }
     return faults;
 }

@@ -23,8 +23,10 @@ namespace testsupport {
 //   return is the text's own.
 std::vector<std::string> rowBreakFaults(const std::string& text, const std::string& laidOut, int columns);
 
-// Whether a character closes a bracket or a quotation or ends a phrase, and whether it opens one.
-bool closesPhrase(char32_t c);
-bool opensPhrase(char32_t c);
+// The rows of a screen (as a terminal shows it, its rows ended by line feeds) that begin
+// with a mark closing or ending a phrase, or end with one that opens, their blanks
+// aside, as "<row's number>: <row>": where the text laid out there is not known, any
+// such mark counts.
+std::vector<std::string> screenRowsAtAMark(const std::string& screen);
 
 }  // namespace testsupport
