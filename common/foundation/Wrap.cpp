@@ -369,7 +369,6 @@ void LineBreaker::putCutShort() {
 void LineBreaker::putCharacter(const std::string& bytes, int width) {
     // East Asian text has no blanks: a line may break before and after each wide character.
     if (width == 2) endWord();
-    if (rules.breakLongWords && rules.columns && wordWidth + width > rules.columns) endWord();
     word += bytes;
     wordWidth += width;
     if (width == 2) endWord();
@@ -409,6 +408,10 @@ void LineBreaker::flushWord() {
 void LineBreaker::placeRun() {
     if (run.empty()) return;
     const bool passesEdge = rules.columns && column > 0 && column + blanks + runWidth > rules.columns;
+    const bool cutsAtEdge = rules.breakLongWords && rules.columns;
+    // At a row's start, the text's own blanks before a word that fits a row give way
+    // to it rather than the edge cutting it.
+    if (cutsAtEdge && column == 0 && blanks + runWidth > rules.columns && runWidth <= rules.columns) blanks = 0;
     // The first word of a line sets the indent its continuation rows keep; that of a
     // list item, the word after its mark.
     if (!lineStarted) {
@@ -422,16 +425,29 @@ void LineBreaker::placeRun() {
     // The word goes to the next row, and the blanks before it with the row they end.
     if (passesEdge) {
         newRow();
-        const int continuation = indent + rules.hangingIndent;
-        // A word that fits a row only from its start (an address of nearly the
-        // terminal's width) starts there: the indent is lost rather than the word
-        // cut by the edge. One wider than any row keeps the hanging indent.
-        if (continuation + runWidth <= rules.columns)
-            blanks = continuation;
-        else if (rules.hangingIndent + runWidth <= rules.columns || runWidth > rules.columns)
-            blanks = rules.hangingIndent;
-        else
+        blanks = continuationBlanks(runWidth);
+    }
+    // A word wider than what is left of its row is cut where the row ends, counting
+    // the column it starts at; the rest goes on as a continuation row.
+    while (cutsAtEdge && !run.empty() && column + blanks + runWidth > rules.columns) {
+        std::string piece = leftOfColumn(run, static_cast<std::size_t>(std::max(rules.columns - column - blanks, 0)));
+        if (piece.empty() && blanks > 0) {
             blanks = 0;
+            continue;
+        }
+        // A character wider than the whole row goes on a row of its own.
+        if (piece.empty()) piece = run.substr(0, sequenceLength(static_cast<unsigned char>(run[0])));
+        placeBlanks();
+        const int pieceWidth = static_cast<int>(displayWidth(piece));
+        onRow(piece, pieceWidth);
+        newRow();
+        run.erase(0, piece.size());
+        runWidth = std::max(runWidth - pieceWidth, 0);
+        // A row begins with no blank of the run it goes on with.
+        const std::size_t text = std::min(run.find_first_not_of(' '), run.size());
+        run.erase(0, text);
+        runWidth = std::max(runWidth - static_cast<int>(text), 0);
+        blanks = continuationBlanks(runWidth);
     }
     placeBlanks();
     std::string placed;
@@ -442,6 +458,18 @@ void LineBreaker::placeRun() {
     // The blanks after the run stand before the next one.
     blanks = gap;
     gap = 0;
+}
+
+int LineBreaker::continuationBlanks(int width) const {
+    const int continuation = indent + rules.hangingIndent;
+    // A word that fits a row only from its start (an address of nearly the terminal's
+    // width) starts there: the indent is lost rather than the word cut by the edge.
+    // One wider than any row keeps the hanging indent where it is not cut, and else
+    // is cut from the row's start.
+    if (continuation + width <= rules.columns) return continuation;
+    if (rules.hangingIndent + width <= rules.columns || (width > rules.columns && !rules.breakLongWords))
+        return rules.hangingIndent;
+    return 0;
 }
 
 void LineBreaker::placeBlanks() {

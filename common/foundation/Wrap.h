@@ -30,7 +30,9 @@ std::string leftOfColumn(const std::string& text, std::size_t column);
 // as a long word does. A row a line goes on in starts at the column of the line's
 // first word, plus the hanging indent; where the word would not fit after that, at
 // the hanging indent alone, and where not even there, at the row's start: a word
-// that fits a row is never cut by the edge. A line that is an item of a list (its
+// that fits a row is never cut by the edge, and the line's own indent before its
+// first word gives way to it the same. A word cut because it is wider than a row is
+// cut where its row ends, counting the column it starts at. A line that is an item of a list (its
 // first word a bullet, "*", "-" or "•", or a number ending in "." or ")") goes on
 // under the item's text instead, so that the marks stand out on their own.
 //
@@ -49,7 +51,8 @@ public:
         int columns = 0;  // 0: lines are not broken
         // How much further in than the line's first word its continuation rows stand.
         int hangingIndent = 0;
-        // A word wider than a row breaks where the row ends; else it stays whole and
+        // A word wider than what is left of its row breaks where the row ends, counting
+        // the indent it starts at, and no row passes the edge; else it stays whole and
         // passes the edge (a path or an address that must stay one piece to be copied).
         bool breakLongWords = true;
     };
@@ -92,6 +95,8 @@ private:
     int& blanksAfterWords() { return run.empty() ? blanks : gap; }
     // The blanks before the next word, once it is known to stay on the row.
     void placeBlanks();
+    // The blanks a continuation row of the line begins with before a run this wide.
+    int continuationBlanks(int width) const;
     void onRow(const std::string& text, int width);
     void newRow();
 
