@@ -82,10 +82,11 @@ private:
         // The deadline set at the accept runs on: the head has one for the whole of it.
         http::async_read_header(
             stream, buffer, *parser,
-            [self = this->shared_from_this()](const beast::error_code& ec, std::size_t) { self->onHead(ec); });
+            [self = this->shared_from_this()](const beast::error_code& ec, std::size_t n) { self->onHead(ec, n); });
     }
 
-    void onHead(const beast::error_code& ec) {
+    // `headBytes`: the bytes the parser read for the head.
+    void onHead(const beast::error_code& ec, std::size_t headBytes) {
         if (ec == http::error::body_limit) return refuse(refusalAnswer(KitRead::tooLarge));
         if (clientGone(ec)) return logDropped("request head", ec);
         if (ec) return refuse(refusalAnswer(KitRead::bad));
@@ -98,7 +99,7 @@ private:
         const KitCore::Head head = admission.spoke(
             question == beast::string_view::npos ? std::string() : std::string(target.substr(question + 1)),
             cookie == parser->get().end() ? std::string() : std::string(cookie->value()), !parser->is_done(),
-            waker());
+            headHeld(*parser, headBytes), waker());
         if (head.refused) return refuse(busyAnswer);
         headWaits = head.waits;
         const KitRead verdict = headVerdict(*parser);
@@ -132,6 +133,10 @@ private:
     // beyond its share waits so too, and asks for its share again when woken (askAgain).
     void awaitBody() {
         if (buffer.size() > 0) return judgeBody();
+        // Nothing of the body is read until it is judged: the read buffer, grown to the
+        // head's size, is let go meanwhile, so that a head waiting holds its parsed head
+        // alone (what its wait is weighed by, headHeld).
+        buffer.shrink_to_fit();
         auto& socket = beast::get_lowest_layer(stream).socket();
         bodyWait.emplace(socket.get_executor());
         bodyWait->expires_after(bodyGrace);

@@ -14,6 +14,7 @@
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <iterator>
@@ -164,13 +165,15 @@ public:
     // the connection says so. A head with no body is the whole request, complete from its
     // judgement on: taken for part of a request until its dispatch, a browser's page was
     // closed in that moment for a crowd's greeting judged at its caps (one try in ten
-    // beside 200 of them).
+    // beside 200 of them). `held`: what the head holds while its body is awaited
+    // (headHeld), by which its wait for a place is weighed.
     Head spoke(std::uint64_t seat, const std::string& address, const std::string& query, const std::string& cookies,
-               bool bodyToCome, Wake wake) {
+               bool bodyToCome, std::size_t held, Wake wake) {
         const bool vouched = standing && standing(query, cookies);
         const KitStage stage = !bodyToCome ? KitStage::complete : vouched ? KitStage::spoke : KitStage::awaiting;
         std::lock_guard<std::mutex> guard(countLock);
         if (vouched) seats.vouch(seat);
+        if (stage == KitStage::awaiting) seats.weigh(seat, held);
         return headDecided(seat, seats.advance(seat, stage), address, std::move(wake));
     }
     // A head waiting for a place in its share, woken, asks for it again.

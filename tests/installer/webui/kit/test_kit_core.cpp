@@ -45,10 +45,10 @@ TEST(KitCore, AWholeRequestIsNeverClosedForAnotherJudgedAtItsCaps) {
     ASSERT_TRUE(browser.kit && other.kit);
     const std::uint64_t page = core.admit(address, browser.kit.get());
     ASSERT_NE(0u, page);
-    ASSERT_FALSE(core.spoke(page, address, "", "", false, {}).refused);
+    ASSERT_FALSE(core.spoke(page, address, "", "", false, 0, {}).refused);
     const std::uint64_t next = core.admit(address, other.kit.get());
     ASSERT_NE(0u, next);
-    EXPECT_TRUE(core.spoke(next, address, "", "", false, {}).refused) << "at its address's cap, with nothing of it to take";
+    EXPECT_TRUE(core.spoke(next, address, "", "", false, 0, {}).refused) << "at its address's cap, with nothing of it to take";
     EXPECT_FALSE(browser.closedByKit());
 }
 
