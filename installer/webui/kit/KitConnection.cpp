@@ -132,7 +132,7 @@ private:
     // before the head whose body came. Bytes read with the head are its body begun. A head
     // beyond its share waits so too, and asks for its share again when woken (askAgain).
     void awaitBody() {
-        if (buffer.size() > 0) return judgeBody();
+        if (buffer.size() > 0) return judgeBody(true);
         // Nothing of the body is read until it is judged: the read buffer, grown to the
         // head's size, is let go meanwhile, so that a head waiting holds its parsed head
         // alone (what its wait is weighed by, headHeld).
@@ -140,9 +140,10 @@ private:
         auto& socket = beast::get_lowest_layer(stream).socket();
         bodyWait.emplace(socket.get_executor());
         bodyWait->expires_after(bodyGrace);
-        bodyWait->async_wait([self = this->shared_from_this()](const beast::error_code&) { self->judgeBody(); });
-        socket.async_wait(asio::socket_base::wait_read,
-                          [self = this->shared_from_this()](const beast::error_code&) { self->judgeBody(); });
+        bodyWait->async_wait([self = this->shared_from_this()](const beast::error_code&) { self->judgeBody(false); });
+        socket.async_wait(asio::socket_base::wait_read, [self = this->shared_from_this()](const beast::error_code& ec) {
+            self->judgeBody(!ec);
+        });
     }
 
     // A head waiting for a place in its share (its body unread, its grace running) is woken
@@ -177,21 +178,27 @@ private:
     }
 
     // Judged at its caps, in its share or waiting for a place there alike: the body's
-    // bytes that came are its progress, heard from now.
-    void judgeBody() {
+    // bytes that came (`bodyCame`; else its grace ended) are its progress, heard from now.
+    void judgeBody(bool bodyCame) {
         if (bodyJudged) return;
         stopBodyWait();
         if (!admission.advance(KitStage::spoke)) return refuse(busyAnswer);
-        readBody();
+        readBody(bodyCame);
     }
 
     // The body a part at a time: each part that comes is progress, heard from as the head
     // was, so that at its address's cap a connection whose body is arriving is not the one
     // taken for having said nothing since its head.
-    void readBody() {
+    // Its first part, come as it was judged (`judgedNow`), is in hand from the read's
+    // start to its handler (KitCore::bytesInHand); a body still to come is not.
+    void readBody(bool judgedNow = false) {
         if (parser->is_done()) return dispatch();
+        const int fd = beast::get_lowest_layer(stream).socket().native_handle();
+        if (judgedNow) admission.bytesInHand(fd, true);
         http::async_read_some(stream, buffer, *parser,
-                              [self = this->shared_from_this()](const beast::error_code& ec, std::size_t n) {
+                              [self = this->shared_from_this(), judgedNow, fd](const beast::error_code& ec,
+                                                                               std::size_t n) {
+                                  if (judgedNow) self->admission.bytesInHand(fd, false);
                                   if (ec == http::error::body_limit || ec == http::error::buffer_overflow)
                                       return self->refuse(refusalAnswer(KitRead::tooLarge));
                                   if (parserRefused(ec)) return self->refuse(refusalAnswer(KitRead::bad));

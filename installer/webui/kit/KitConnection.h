@@ -45,6 +45,10 @@ public:
     KitCore::Head askAgain(KitCore::Wake wake) {
         return core ? core->askAgain(seat, address, std::move(wake)) : KitCore::Head();
     }
+    // Its body's bytes are read and not yet taken (KitCore::bytesInHand).
+    void bytesInHand(int fd, bool inHand) {
+        if (core) core->bytesInHand(fd, inHand);
+    }
     void release() {
         if (core) core->release(seat);
         core = nullptr;

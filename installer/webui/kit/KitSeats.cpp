@@ -775,9 +775,12 @@ KitSeats::Admission KitSeats::advanceSeat(std::uint64_t seat, KitStage stage) {
 void KitSeats::weigh(std::uint64_t seat, std::size_t held) {
     Seat* const weighed = find(seat);
     if (!weighed) return;
-    forget(seat, *weighed);
+    // Only a head waiting for a place is counted by what it holds: any other is weighed
+    // without a walk through the counts.
+    const bool counted = weighed->waits && weighed->stage == KitStage::awaiting;
+    if (counted) forget(seat, *weighed);
     weighed->held = held;
-    remember(seat, *weighed);
+    if (counted) remember(seat, *weighed);
 }
 
 void KitSeats::vouch(std::uint64_t seat) {
