@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,9 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int silentSeats = 16000;
 constexpr int operatorEvery = 64;
+// What a short head of the crowd's holds while its body is awaited (headHeld): the room's
+// worth of them fits what heads waiting for a place may hold.
+constexpr std::size_t headHeld = 400;
 
 // The kit's caps, its room sized so that the crowd's 16,000 fill what is not kept.
 KitCaps roomCaps() { return KitCaps{16, 64, silentSeats + silentSeats / 7, silentSeats / 7}; }
@@ -68,9 +72,11 @@ void crowdAgainstTheRoom(benchmark::State& state, Seats& seats, Past past = Past
                 seats.advance(admission.seat, KitStage::shaken);
         } else if (admission.seat != 0 && past == Past::headWithoutItsBody) {
             // Its body's grace over, as the kit's timer finds it.
+            seats.weigh(admission.seat, headHeld);
             seats.advance(admission.seat, KitStage::awaiting);
             seats.advance(admission.seat, KitStage::spoke);
         } else if (admission.seat != 0 && past == Past::headWaiting) {
+            seats.weigh(admission.seat, headHeld);
             seats.advance(admission.seat, KitStage::awaiting);
         }
         wakeNamed(seats);

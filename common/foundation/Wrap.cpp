@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -33,6 +34,33 @@ bool within(char32_t c, const Range (&ranges)[N]) {
         if (c >= r.first && c <= r.last) return true;
     return false;
 }
+
+// The marks no row may begin with: those that close a bracket or a quotation, and
+// those that end a phrase, of the Latin, Greek, Arabic and East Asian scripts, with
+// the full-width and half-width forms. Japanese and Chinese never begin a row with
+// one; French sets a blank before ":", ";", "!", "?" and "»", and a mark alone after
+// that blank must not stand at a row's start either. A mark that closes in one
+// language and opens in another ("»" in French and in German) is told by the blank:
+// only a word of such marks alone is held to the word before it.
+constexpr std::u32string_view closingMarks =
+    U"!),.:;?]}\u00BB\u203A"           // Latin, with the guillemets that close in French
+    U"\u2019\u201D\u2025\u2026"        // the closing quotation marks and the ellipses
+    U"\u037E\u0387"                    // Greek's question mark and upper stop
+    U"\u060C\u061B\u061F\u06D4"        // Arabic's comma, semicolon, question mark and full stop
+    U"\u3001\u3002\u30FB"              // the ideographic comma and full stop, the katakana middle dot
+    U"\u3009\u300B\u300D\u300F\u3011"  // the ideographic closing brackets
+    U"\u3015\u3017\u3019\u301B\u301E\u301F"
+    U"\uFF01\uFF09\uFF0C\uFF0E\uFF1A"  // their full-width forms
+    U"\uFF1B\uFF1F\uFF3D\uFF5D\uFF60"
+    U"\uFF61\uFF63\uFF64";  // and half-width ones
+// The marks no row may end with: those that open a bracket or a quotation.
+constexpr std::u32string_view openingMarks =
+    U"([{\u00AB\u2039\u00A1\u00BF"                                   // Latin, with the Spanish inverted marks
+    U"\u2018\u201A\u201C\u201E"                                      // the opening quotation marks
+    U"\u3008\u300A\u300C\u300E\u3010\u3014\u3016\u3018\u301A\u301D"  // the ideographic opening brackets
+    U"\uFF08\uFF3B\uFF5B\uFF5F\uFF62";                               // their full-width and half-width forms
+
+bool among(char32_t c, std::u32string_view marks) { return marks.find(c) != std::u32string_view::npos; }
 
 // A list item's mark: a bullet, or a number that counts the items.
 bool isItemMark(const std::string& word) {
@@ -157,8 +185,8 @@ void LineBreaker::put(char c) {
     if (c == '\n') {
         hardBreak();
     } else if (c == ' ') {
-        flushWord();
-        ++blanks;
+        endWord();
+        ++blanksAfterWords();
     } else if (c == '\t') {
         flushWord();
         placeBlanks();
@@ -199,6 +227,37 @@ bool isWide(const std::string& character) {
     const std::size_t length = sequenceLength(static_cast<unsigned char>(character[0]));
     return character.size() == length && displayWidth(decode(character.data(), length)) == 2;
 }
+
+// The characters of a UTF-8 text in turn, while `go` says so; a broken sequence
+// reads as a character no mark is.
+template <typename Go>
+bool everyCharacter(const std::string& text, Go go) {
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t length = sequenceLength(static_cast<unsigned char>(text[at]));
+        const bool whole = at + length <= text.size();
+        if (!go(whole ? decode(text.data() + at, length) : char32_t{0xFFFD})) return false;
+        at += whole ? length : 1;
+    }
+    return true;
+}
+
+char32_t firstCharacter(const std::string& text) {
+    char32_t first = 0;
+    everyCharacter(text, [&first](char32_t c) {
+        first = c;
+        return false;
+    });
+    return first;
+}
+
+char32_t lastOf(const std::string& text) {
+    const std::string last = lastCharacter(text);
+    return last.empty() ? 0 : firstCharacter(last);
+}
+
+bool closes(char32_t c) { return among(c, closingMarks); }
+bool opens(char32_t c) { return among(c, openingMarks); }
 
 // Where a sentence, or a clause that introduces what follows, ends: ASCII's marks
 // and the full-width ones of East Asian text.
@@ -263,8 +322,8 @@ void LineBreaker::resolveBreak(bool soft) {
     } else if (!heldLineEndsWide && !replay.empty() &&
                !isWide(replay.substr(0, sequenceLength(static_cast<unsigned char>(replay[0]))))) {
         // One blank between the lines, however many the line ended in.
-        flushWord();
-        blanks = std::max(blanks, 1);
+        endWord();
+        blanksAfterWords() = std::max(blanksAfterWords(), 1);
     }
     put(replay);
 }
@@ -309,22 +368,56 @@ void LineBreaker::putCutShort() {
 
 void LineBreaker::putCharacter(const std::string& bytes, int width) {
     // East Asian text has no blanks: a line may break before and after each wide character.
-    if (width == 2) flushWord();
-    if (rules.breakLongWords && rules.columns && wordWidth + width > rules.columns) flushWord();
+    if (width == 2) endWord();
     word += bytes;
     wordWidth += width;
-    if (width == 2) flushWord();
+    if (width == 2) endWord();
+}
+
+bool LineBreaker::keptTogether() const {
+    // Between a wide character and what touches it, the marks either side decide; across
+    // a blank, a word of marks alone: "« Suivant »" is kept whole, while the German
+    // "»Weiter«" after a blank starts a word as any other does.
+    const bool joined = gap == 0 ? runEndsOpening || closes(firstCharacter(word))
+                                 : runEndsInOpeningWord || everyCharacter(word, closes);
+    // A run wider than a row breaks where a long word would: at the edge, or nowhere.
+    return joined && (!rules.breakLongWords || !rules.columns || runWidth + gap + wordWidth <= rules.columns);
+}
+
+void LineBreaker::endWord() {
+    if (word.empty()) return;
+    if (!run.empty() && !keptTogether()) placeRun();
+    if (!run.empty()) {
+        run.append(static_cast<std::size_t>(gap), ' ');
+        runWidth += gap;
+        gap = 0;
+    }
+    run += word;
+    runWidth += wordWidth;
+    runEndsOpening = opens(lastOf(word));
+    runEndsInOpeningWord = everyCharacter(word, opens);
+    word.clear();
+    wordWidth = 0;
 }
 
 void LineBreaker::flushWord() {
-    if (word.empty()) return;
-    const bool passesEdge = rules.columns && column > 0 && column + blanks + wordWidth > rules.columns;
+    endWord();
+    placeRun();
+}
+
+void LineBreaker::placeRun() {
+    if (run.empty()) return;
+    const bool passesEdge = rules.columns && column > 0 && column + blanks + runWidth > rules.columns;
+    const bool cutsAtEdge = rules.breakLongWords && rules.columns;
+    // At a row's start, the text's own blanks before a word that fits a row give way
+    // to it rather than the edge cutting it.
+    if (cutsAtEdge && column == 0 && blanks + runWidth > rules.columns && runWidth <= rules.columns) blanks = 0;
     // The first word of a line sets the indent its continuation rows keep; that of a
     // list item, the word after its mark.
     if (!lineStarted) {
         lineStarted = true;
         indent = column + blanks;
-        itemMarked = isItemMark(word);
+        itemMarked = isItemMark(run);
     } else if (itemMarked) {
         itemMarked = false;
         if (!passesEdge) indent = column + blanks;
@@ -332,23 +425,51 @@ void LineBreaker::flushWord() {
     // The word goes to the next row, and the blanks before it with the row they end.
     if (passesEdge) {
         newRow();
-        const int continuation = indent + rules.hangingIndent;
-        // A word that fits a row only from its start (an address of nearly the
-        // terminal's width) starts there: the indent is lost rather than the word
-        // cut by the edge. One wider than any row keeps the hanging indent.
-        if (continuation + wordWidth <= rules.columns)
-            blanks = continuation;
-        else if (rules.hangingIndent + wordWidth <= rules.columns || wordWidth > rules.columns)
-            blanks = rules.hangingIndent;
-        else
+        blanks = continuationBlanks(runWidth);
+    }
+    // A word wider than what is left of its row is cut where the row ends, counting
+    // the column it starts at; the rest goes on as a continuation row.
+    while (cutsAtEdge && !run.empty() && column + blanks + runWidth > rules.columns) {
+        std::string piece = leftOfColumn(run, static_cast<std::size_t>(std::max(rules.columns - column - blanks, 0)));
+        if (piece.empty() && blanks > 0) {
             blanks = 0;
+            continue;
+        }
+        // A character wider than the whole row goes on a row of its own.
+        if (piece.empty()) piece = run.substr(0, sequenceLength(static_cast<unsigned char>(run[0])));
+        placeBlanks();
+        const int pieceWidth = static_cast<int>(displayWidth(piece));
+        onRow(piece, pieceWidth);
+        newRow();
+        run.erase(0, piece.size());
+        runWidth = std::max(runWidth - pieceWidth, 0);
+        // A row begins with no blank of the run it goes on with.
+        const std::size_t text = std::min(run.find_first_not_of(' '), run.size());
+        run.erase(0, text);
+        runWidth = std::max(runWidth - static_cast<int>(text), 0);
+        blanks = continuationBlanks(runWidth);
     }
     placeBlanks();
     std::string placed;
-    placed.swap(word);
-    const int width = wordWidth;
-    wordWidth = 0;
+    placed.swap(run);
+    const int width = runWidth;
+    runWidth = 0;
     onRow(placed, width);
+    // The blanks after the run stand before the next one.
+    blanks = gap;
+    gap = 0;
+}
+
+int LineBreaker::continuationBlanks(int width) const {
+    const int continuation = indent + rules.hangingIndent;
+    // A word that fits a row only from its start (an address of nearly the terminal's
+    // width) starts there: the indent is lost rather than the word cut by the edge.
+    // One wider than any row keeps the hanging indent where it is not cut, and else
+    // is cut from the row's start.
+    if (continuation + width <= rules.columns) return continuation;
+    if (rules.hangingIndent + width <= rules.columns || (width > rules.columns && !rules.breakLongWords))
+        return rules.hangingIndent;
+    return 0;
 }
 
 void LineBreaker::placeBlanks() {

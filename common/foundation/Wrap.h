@@ -23,12 +23,18 @@ std::string leftOfColumn(const std::string& text, std::size_t column);
 // writes them. A word that would pass the edge goes to the next row, and the blanks
 // before it end with the row they stand on (blanks at the end of a row show
 // nothing). East Asian text has no blanks: a row may end before and after each wide
-// character. A row a line goes on in starts at the column of the line's first word,
-// plus the hanging indent; where the word would not fit after that, at the hanging
-// indent alone, and where not even there, at the row's start: a word that fits a row
-// is never cut by the edge. A line that is an item of a list (its first word a
-// bullet, "*", "-" or "•", or a number ending in "." or ")") goes on under the
-// item's text instead, so that the marks stand out on their own.
+// character. No row begins with a mark that closes a bracket or a quotation or ends a
+// phrase ("）", "。", "」", a French " :" or " »"), nor ends with one that opens
+// ("（", "「", a French "« "): the row ends before the word or the wide character
+// next to the mark instead, unless that run is wider than a row, which then breaks
+// as a long word does. A row a line goes on in starts at the column of the line's
+// first word, plus the hanging indent; where the word would not fit after that, at
+// the hanging indent alone, and where not even there, at the row's start: a word
+// that fits a row is never cut by the edge, and the line's own indent before its
+// first word gives way to it the same. A word cut because it is wider than a row is
+// cut where its row ends, counting the column it starts at. A line that is an item of a list (its
+// first word a bullet, "*", "-" or "•", or a number ending in "." or ")") goes on
+// under the item's text instead, so that the marks stand out on their own.
 //
 // The texts of the catalogues were written for 80 columns, their paragraphs broken
 // by hand where a row of that width ended. Laid out in other columns (or at 80 where
@@ -45,7 +51,8 @@ public:
         int columns = 0;  // 0: lines are not broken
         // How much further in than the line's first word its continuation rows stand.
         int hangingIndent = 0;
-        // A word wider than a row breaks where the row ends; else it stays whole and
+        // A word wider than what is left of its row breaks where the row ends, counting
+        // the indent it starts at, and no row passes the edge; else it stays whole and
         // passes the edge (a path or an address that must stay one piece to be copied).
         bool breakLongWords = true;
     };
@@ -76,9 +83,20 @@ private:
     void putCharacter(const std::string& bytes, int width);
     // The character begun in partial, cut short by a byte that cannot continue it.
     void putCutShort();
+    // Places the run held and, first, the word read so far.
     void flushWord();
+    void placeRun();
+    // The word read so far is whole: it joins the run before it where no row may end
+    // between them, and else that run is placed.
+    void endWord();
+    // Whether no row may end between the run held and the word just read.
+    bool keptTogether() const;
+    // The blanks written after the last word read: before the run held, or in it.
+    int& blanksAfterWords() { return run.empty() ? blanks : gap; }
     // The blanks before the next word, once it is known to stay on the row.
     void placeBlanks();
+    // The blanks a continuation row of the line begins with before a run this wide.
+    int continuationBlanks(int width) const;
     void onRow(const std::string& text, int width);
     void newRow();
 
@@ -86,11 +104,20 @@ private:
     std::function<void()> endRow;
     Rules rules;
     int column = 0;
-    // The run of non-blank characters not yet placed, and its width.
+    // The word being read (a run of non-blank characters, or one wide character), and its width.
     std::string word;
     int wordWidth = 0;
+    // The words read whole but not placed, with the blanks between them, and their width:
+    // held until the next word tells whether a row may end after them.
+    std::string run;
+    int runWidth = 0;
+    // How the run ends: in a mark that opens, and in a word of opening marks alone.
+    bool runEndsOpening = false;
+    bool runEndsInOpeningWord = false;
     // Blanks written after the last word placed: shown only before a word on the same row.
     int blanks = 0;
+    // Blanks written after the run held: inside it if the next word joins it.
+    int gap = 0;
     // A character whose UTF-8 sequence is not complete yet, and how long it will be.
     std::string partial;
     std::size_t partialLength = 0;

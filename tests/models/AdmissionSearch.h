@@ -90,6 +90,10 @@ struct Schedule {
     // The browser's body (its login form) after its head: 0, with it; else a round trip
     // or more later, as a browser whose head and body go in two flights.
     Micros bodyLate{0};
+    // What a head of the crowd's and the browser's hold while their bodies are awaited
+    // (the kit's headHeld): a short head, or one padded toward the head's limit.
+    std::size_t crowdHeld = 300;
+    std::size_t browserHeld = 1500;
 
     std::string text() const {
         std::ostringstream out;
@@ -102,7 +106,8 @@ struct Schedule {
             << " us each way, " << (tls ? "TLS" : "plain") << (session ? ", with the session" : "")
             << (operatorsAddress ? " from the operator's address" : "") << (loopback ? ", on loopback" : "")
             << ", first try at " << firstTry.count() << " us"
-            << (bodyLate.count() > 0 ? ", its body " + std::to_string(bodyLate.count()) + " us after its head" : "");
+            << (bodyLate.count() > 0 ? ", its body " + std::to_string(bodyLate.count()) + " us after its head" : "")
+            << "; heads holding " << crowdHeld << " and the browser's " << browserHeld << " bytes";
         return out.str();
     }
 };
@@ -150,6 +155,11 @@ inline Schedule decodeSchedule(const std::uint8_t* data, std::size_t size) {
     // flights), or about its grace.
     const Micros lates[] = {Micros(0), std::max(Micros(100000), s.oneWay * 2), Micros(1400000), Micros(1600000)};
     s.bodyLate = lates[pick(4)];
+    // The crowd's heads short, as heavy as the browser's, or of the head's limit in
+    // fields of a few bytes each, where a room of 200 of them fills what heads waiting
+    // for a place may hold.
+    const std::size_t helds[] = {300, s.browserHeld, 16384 + 3300 * 64};
+    s.crowdHeld = helds[pick(3)];
     return s;
 }
 
@@ -233,8 +243,18 @@ inline Outcome runSchedule(const Schedule& s, long attemptBudget = 4000) {
     // Greetings left waiting for a place, until they ask again (woken, or their wait over).
     std::set<std::uint64_t> waitingGreetings;
     // Heads beyond their share left waiting for a place, until they are judged or go into
-    // their share.
-    std::set<std::uint64_t> waitingHeads;
+    // their share, with what each holds, and what they hold together.
+    std::map<std::uint64_t, std::size_t> waitingHeads;
+    std::size_t waitingHeld = 0;
+    const auto unwait = [&](std::uint64_t seat) {
+        const auto found = waitingHeads.find(seat);
+        if (found == waitingHeads.end()) return false;
+        waitingHeld -= found->second;
+        waitingHeads.erase(found);
+        return true;
+    };
+    // What the last head asking to wait held.
+    std::size_t askingHeld = 0;
     int nextFd = 1;
     Time crowdNext = now;
     const int members = s.addresses * s.each;
@@ -282,7 +302,7 @@ inline Outcome runSchedule(const Schedule& s, long attemptBudget = 4000) {
     const auto stop = [&](std::uint64_t seat) {
         holders.erase(seat);
         waitingGreetings.erase(seat);
-        waitingHeads.erase(seat);
+        unwait(seat);
         pastHead.erase(seat);
         waitsNoMore(seat);
         seats.release(seat);
@@ -295,7 +315,7 @@ inline Outcome runSchedule(const Schedule& s, long attemptBudget = 4000) {
         const int who = holders.at(id);
         holders.erase(id);
         waitingGreetings.erase(id);
-        waitingHeads.erase(id);
+        const bool waitedForAPlace = unwait(id);
         pastHead.erase(id);
         waitsNoMore(id);
         if (who >= 0) return tryAgain(who);
@@ -308,6 +328,16 @@ inline Outcome runSchedule(const Schedule& s, long attemptBudget = 4000) {
         if (s.session && browserStage != KitStage::silent &&
             !(greeted && atTheCaps && (heldItsTurn || browserStage == KitStage::greeting)))
             fail(std::string("a browser with the session was closed once it spoke, ") + why);
+        if (waitedForAPlace && atTheCaps) {
+            // Waiting for a place, it goes only for a head that holds less, as the heaviest
+            // of those waiting.
+            if (askingHeld >= s.browserHeld)
+                fail(std::string("a browser's head waiting for a place went for a head no lighter, ") + why);
+            for (const KitSeatView& other : seats.table())
+                if (other.waits && other.stage == KitStage::awaiting && other.held > s.browserHeld)
+                    fail(std::string("a browser's head waiting for a place went before a heavier one, ") + why);
+            return endTry();
+        }
         if (atTheCaps && !staleGreeting &&
             (browserStage == KitStage::hello || (browserStage == KitStage::awaiting && !browserOverdue))) {
             // Its share full, it went for a newcomer as the one of its address that held its
@@ -407,9 +437,13 @@ inline Outcome runSchedule(const Schedule& s, long attemptBudget = 4000) {
     // A head left waiting for a place beyond its share: judged once its body's grace is
     // over, unless its body or a place comes first.
     const auto headWaits = [&](std::uint64_t seat, int who) {
-        if (waitingHeads.insert(seat).second) later(Micros(pageserver::kit::bodyGrace), judge, who, seat);
-        if (static_cast<int>(waitingHeads.size()) > pageserver::kit::headsWaitingMost)
-            fail("more heads wait for a place than their bound");
+        const std::size_t held = who == -1 ? s.browserHeld : s.crowdHeld;
+        if (waitingHeads.emplace(seat, held).second) {
+            waitingHeld += held;
+            later(Micros(pageserver::kit::bodyGrace), judge, who, seat);
+        }
+        if (waitingHeld > pageserver::kit::headBytesWaitingMost)
+            fail("the heads waiting for a place hold more than their bound");
     };
     // What the crowd's connection does once it has been let in (again: its greeting left
     // waiting asks again).
@@ -458,6 +492,8 @@ inline Outcome runSchedule(const Schedule& s, long attemptBudget = 4000) {
                 }
                 // Its body awaited, it is judged once it had its grace; beyond its
                 // address's share of such heads it is judged at once, and may be refused.
+                seats.weigh(seat, s.crowdHeld);
+                askingHeld = s.crowdHeld;
                 const KitSeats::Admission moved = seats.advance(seat, KitStage::awaiting);
                 closedFor(moved.close, why, true);
                 if (moved.seat == 0) {
@@ -561,11 +597,28 @@ inline Outcome runSchedule(const Schedule& s, long attemptBudget = 4000) {
                 if (!askedBefore) browserHeard = now;
                 // As the kit does once the head is in: what it says comes first.
                 if (!greetingFirst && s.session) seats.vouch(e.seat);
+                if (browserStage == KitStage::awaiting) {
+                    seats.weigh(e.seat, s.browserHeld);
+                    askingHeld = s.browserHeld;
+                }
                 const KitSeats::Admission spoken = seats.advance(e.seat, browserStage);
                 closedFor(spoken.close, "when the browser spoke", true);
                 const bool goesOn = spoken.seat != 0;
                 // Beyond its share of heads waiting for their body, it is judged at its
                 // caps at once, as one whose body is overdue.
+                if (browserStage == KitStage::awaiting && (!goesOn || spoken.stage != KitStage::awaiting)) {
+                    // Judged at once beyond its share: the heads waiting for a place there
+                    // hold their bound, none of them heavier than it.
+                    std::size_t held = s.browserHeld;
+                    for (const KitSeatView& v : seats.table()) {
+                        if (!v.waits || v.stage != KitStage::awaiting) continue;
+                        held += v.held;
+                        if (v.held > s.browserHeld)
+                            fail("a browser's head was judged at once while a heavier head waited for a place");
+                    }
+                    if (held <= pageserver::kit::headBytesWaitingMost)
+                        fail("a browser's head was judged at once while the heads waiting left it room");
+                }
                 if (!goesOn || (browserStage == KitStage::awaiting && spoken.stage != KitStage::awaiting)) {
                     browserStage = bodyLater ? KitStage::spoke : browserStage;
                     browserOverdue = bodyLater;
@@ -675,7 +728,7 @@ inline Outcome runSchedule(const Schedule& s, long attemptBudget = 4000) {
             case browserBody:
             case judge: {
                 if (holders.count(e.seat) == 0) break;
-                const bool judged = waitsNoMore(e.seat) || waitingHeads.erase(e.seat) != 0;
+                const bool judged = waitsNoMore(e.seat) || unwait(e.seat);
                 if (e.kind == judge && !judged) break;
                 const bool browser = e.who == -1;
                 if (browser && e.seat != browserSeat) break;
@@ -714,7 +767,7 @@ inline Outcome runSchedule(const Schedule& s, long attemptBudget = 4000) {
                 closedFor(moved.close, browser ? "when the browser's head asked again" : "when a crowd's head asked again",
                           true);
                 if (moved.waits) break;
-                waitingHeads.erase(e.seat);
+                unwait(e.seat);
                 if (moved.seat == 0) {
                     if (browser) fail("a browser's waiting head was refused when it asked again");
                     stop(e.seat);

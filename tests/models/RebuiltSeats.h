@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -32,6 +33,7 @@ using pageserver::kit::KitSeatView;
 using pageserver::kit::KitStage;
 using pageserver::kit::chooseAwaitingShare;
 using pageserver::kit::chooseGreetingShare;
+using pageserver::kit::chooseHeadWaiting;
 using pageserver::kit::greetingWait;
 using pageserver::kit::stageCountsAtCaps;
 
@@ -83,11 +85,14 @@ public:
                               (moved.stage < KitStage::awaiting || (moved.stage == KitStage::awaiting && moved.waits));
         if (headAsks) stage = enterShare(id, stage, KitStage::spoke, chooseAwaitingShare, at, result.close);
         const bool headWaited = moved.waits && moved.stage == KitStage::awaiting;
-        const long headsWaiting = std::count_if(seats.begin(), seats.end(), [id](const auto& seat) {
-            return seat.first != id && seat.second.waits && seat.second.stage == KitStage::awaiting;
-        });
-        if (headAsks && stage == KitStage::spoke &&
-            (headWaited || headsWaiting < pageserver::kit::headsWaitingMost)) {
+        const KitPromotion headWaits = headAsks && stage == KitStage::spoke && !headWaited
+                                           ? chooseHeadWaiting(table(at), id)
+                                           : KitPromotion{headWaited, 0};
+        if (headAsks && stage == KitStage::spoke && headWaits.takes) {
+            if (headWaits.close != 0) {
+                result.close = seats.at(headWaits.close).fd;
+                seats.erase(headWaits.close);
+            }
             moved.stage = KitStage::awaiting;
             if (!headWaited) moved.heard = moved.waitingSince = at;
             moved.waits = true;
@@ -134,6 +139,10 @@ public:
         return result;
     }
 
+    void weigh(std::uint64_t id, std::size_t held) {
+        const auto found = seats.find(id);
+        if (found != seats.end()) found->second.held = held;
+    }
     void vouch(std::uint64_t id) {
         const auto found = seats.find(id);
         if (found != seats.end()) found->second.vouched = true;
@@ -153,7 +162,7 @@ public:
         for (const auto& [id, seat] : seats)
             view.push_back(KitSeatView{id, seat.address, seat.client,
                                        seat.loopback || remembered(operatorClients, seat.network, at), seat.vouched,
-                                       seat.stage, seat.heard, seat.waits, seat.waitingSince});
+                                       seat.stage, seat.heard, seat.waits, seat.waitingSince, seat.held});
         return view;
     }
 
@@ -166,6 +175,7 @@ private:
         KitSeats::Time heard;
         bool waits = false;
         KitSeats::Time waitingSince{};
+        std::size_t held = 0;
     };
     static bool remembered(const std::map<std::string, KitSeats::Time>& operators, const std::string& key,
                            KitSeats::Time at) {

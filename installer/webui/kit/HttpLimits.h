@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <functional>
 
 namespace pageserver::kit {
@@ -42,7 +43,7 @@ struct KitCaps {
 // room for their grace, as many as the room takes; with it, an address holds at most its
 // cap of counted connections and its share of heads waiting, and a browser's head finds
 // its place beside a crowd holding less than both. A head beyond its share waits for a
-// place in it (headsWaitingMost); it takes nobody's share from it before that one held it
+// place in it (headBytesWaitingMost); it takes nobody's share from it before that one held it
 // shareTurn, so that a crowd reconnecting whatever is closed cannot push a browser's
 // waiting head out of its grace faster than the grace runs.
 inline int awaitingShareOfAddress(const KitCaps& caps) { return 2 * caps.perAddress; }
@@ -54,13 +55,20 @@ inline int awaitingShareOfClient(const KitCaps& caps) { return 2 * caps.perClien
 // judged at its caps when its handshake is done; beyond it, as it comes.
 inline int greetingShareOfAddress(const KitCaps& caps) { return 2 * caps.perAddress; }
 inline int greetingShareOfClient(const KitCaps& caps) { return 2 * caps.perClient; }
-// How many heads beyond their share may wait for a place in it in all, whatever their
-// address (KitSeats::Admission::waits). A head waiting holds its bytes, up to the kit's
-// head limit of 16 KiB, in its connection's read buffer and again in its parser's fields:
-// those waiting hold at most 1,024 x 32 KiB = 32 MiB, whatever the crowd and the room. A
-// head beyond this is judged at its caps as it comes: a crowd keeping more heads than this
-// at one address shuts a browser's head there out again.
-inline constexpr int headsWaitingMost = 1024;
+// What the heads beyond their share waiting for a place in it may hold in all, whatever
+// their address (KitSeats::Admission::waits): each counts what its parsed head holds
+// (headHeld in KitRequest.h; its read buffer is let go while it waits), so that the bytes
+// they hold are bounded whatever the crowd. A bound on their number would let a crowd
+// keeping more heads than it at one address shut a browser's head there out: beyond it
+// the browser's head is judged at its caps as it comes, where the crowd's next heads take
+// its place before its body comes a round trip later. Here the heads of the room's worth
+// of browsers' logins fit (a login's head holds a kilobyte or two), so only heavier heads
+// fill it; a head that finds it full takes the place of the heaviest waiting when that one
+// is heavier than itself (KitSeats::advance): a browser's head takes the place of a
+// crowd's heavier one, and a crowd's heads as heavy as each other or heavier than the
+// browser's never take one of theirs nor the browser's. With none heavier the head is
+// judged at its caps as it comes.
+inline constexpr std::size_t headBytesWaitingMost = std::size_t(32) << 20;
 
 // How much the HTTP kit gives clients (see HttpKit): the caps of its seats and the rest.
 // The caps are a base, not a member, so that the kit hands them to its seats whole and

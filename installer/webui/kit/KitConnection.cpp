@@ -1,5 +1,7 @@
 #include "installer/webui/kit/KitConnection.h"
 
+#include <openssl/ssl.h>
+
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/write.hpp>
@@ -46,6 +48,8 @@ public:
 
     void start() {
         if constexpr (secure) {
+            SSL_set_msg_callback(stream.native_handle(), &KitConnection::handshakeMessage);
+            SSL_set_msg_callback_arg(stream.native_handle(), this);
             // The bytes already read to tell TLS from plain HTTP begin the handshake.
             stream.async_handshake(asio::ssl::stream_base::server, buffer.data(),
                                    [self = this->shared_from_this()](const beast::error_code& ec, std::size_t) {
@@ -72,6 +76,23 @@ public:
     }
 
 private:
+    // A message of the TLS handshake, as the TLS library reads or writes it within this
+    // connection's handshake. A client whose greeting offers a key share the server does
+    // not take (a browser offers X25519 first; the server's key exchange is on P-256) is
+    // asked to greet again, so that its handshake takes two round trips, where a greeting
+    // in its share keeps its place against one waiting for shareTurn after it was heard
+    // from: a browser 80 ms away lost its place on every try. Its second greeting is
+    // heard as its first was; only the second, so that a crowd that greets again holds
+    // its place one round trip longer, no more.
+    static void handshakeMessage(int written, int, int contentType, const void* bytes, std::size_t size, SSL*,
+                                 void* self) {
+        if (written != 0 || contentType != SSL3_RT_HANDSHAKE || size == 0 ||
+            *static_cast<const unsigned char*>(bytes) != SSL3_MT_CLIENT_HELLO)
+            return;
+        auto* connection = static_cast<KitConnection*>(self);
+        if (++connection->greetingsHeard == 2) connection->admission.advance(KitStage::hello);
+    }
+
     void logDropped(const char* stage, const beast::error_code& ec) {
         DebugLog() << "page server: " << admission.text() << ": " << stage << ": " << ec.message();
     }
@@ -82,10 +103,11 @@ private:
         // The deadline set at the accept runs on: the head has one for the whole of it.
         http::async_read_header(
             stream, buffer, *parser,
-            [self = this->shared_from_this()](const beast::error_code& ec, std::size_t) { self->onHead(ec); });
+            [self = this->shared_from_this()](const beast::error_code& ec, std::size_t n) { self->onHead(ec, n); });
     }
 
-    void onHead(const beast::error_code& ec) {
+    // `headBytes`: the bytes the parser read for the head.
+    void onHead(const beast::error_code& ec, std::size_t headBytes) {
         if (ec == http::error::body_limit) return refuse(refusalAnswer(KitRead::tooLarge));
         if (clientGone(ec)) return logDropped("request head", ec);
         if (ec) return refuse(refusalAnswer(KitRead::bad));
@@ -98,7 +120,7 @@ private:
         const KitCore::Head head = admission.spoke(
             question == beast::string_view::npos ? std::string() : std::string(target.substr(question + 1)),
             cookie == parser->get().end() ? std::string() : std::string(cookie->value()), !parser->is_done(),
-            waker());
+            headHeld(*parser, headBytes), waker());
         if (head.refused) return refuse(busyAnswer);
         headWaits = head.waits;
         const KitRead verdict = headVerdict(*parser);
@@ -131,13 +153,18 @@ private:
     // before the head whose body came. Bytes read with the head are its body begun. A head
     // beyond its share waits so too, and asks for its share again when woken (askAgain).
     void awaitBody() {
-        if (buffer.size() > 0) return judgeBody();
+        if (buffer.size() > 0) return judgeBody(true);
+        // Nothing of the body is read until it is judged: the read buffer, grown to the
+        // head's size, is let go meanwhile, so that a head waiting holds its parsed head
+        // alone (what its wait is weighed by, headHeld).
+        buffer.shrink_to_fit();
         auto& socket = beast::get_lowest_layer(stream).socket();
         bodyWait.emplace(socket.get_executor());
         bodyWait->expires_after(bodyGrace);
-        bodyWait->async_wait([self = this->shared_from_this()](const beast::error_code&) { self->judgeBody(); });
-        socket.async_wait(asio::socket_base::wait_read,
-                          [self = this->shared_from_this()](const beast::error_code&) { self->judgeBody(); });
+        bodyWait->async_wait([self = this->shared_from_this()](const beast::error_code&) { self->judgeBody(false); });
+        socket.async_wait(asio::socket_base::wait_read, [self = this->shared_from_this()](const beast::error_code& ec) {
+            self->judgeBody(!ec);
+        });
     }
 
     // A head waiting for a place in its share (its body unread, its grace running) is woken
@@ -172,21 +199,27 @@ private:
     }
 
     // Judged at its caps, in its share or waiting for a place there alike: the body's
-    // bytes that came are its progress, heard from now.
-    void judgeBody() {
+    // bytes that came (`bodyCame`; else its grace ended) are its progress, heard from now.
+    void judgeBody(bool bodyCame) {
         if (bodyJudged) return;
         stopBodyWait();
         if (!admission.advance(KitStage::spoke)) return refuse(busyAnswer);
-        readBody();
+        readBody(bodyCame);
     }
 
     // The body a part at a time: each part that comes is progress, heard from as the head
     // was, so that at its address's cap a connection whose body is arriving is not the one
     // taken for having said nothing since its head.
-    void readBody() {
+    // Its first part, come as it was judged (`judgedNow`), is in hand from the read's
+    // start to its handler (KitCore::bytesInHand); a body still to come is not.
+    void readBody(bool judgedNow = false) {
         if (parser->is_done()) return dispatch();
+        const int fd = beast::get_lowest_layer(stream).socket().native_handle();
+        if (judgedNow) admission.bytesInHand(fd, true);
         http::async_read_some(stream, buffer, *parser,
-                              [self = this->shared_from_this()](const beast::error_code& ec, std::size_t n) {
+                              [self = this->shared_from_this(), judgedNow, fd](const beast::error_code& ec,
+                                                                               std::size_t n) {
+                                  if (judgedNow) self->admission.bytesInHand(fd, false);
                                   if (ec == http::error::body_limit || ec == http::error::buffer_overflow)
                                       return self->refuse(refusalAnswer(KitRead::tooLarge));
                                   if (parserRefused(ec)) return self->refuse(refusalAnswer(KitRead::bad));
@@ -370,6 +403,8 @@ private:
     // Its head waits for a place in its share (KitCore::Head::waits).
     bool headWaits = false;
     bool lingering = false;
+    // The client's TLS greetings heard (handshakeMessage).
+    int greetingsHeard = 0;
     std::string refusal;  // the answer of a refused request, until it is written
 };
 

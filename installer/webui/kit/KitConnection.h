@@ -6,6 +6,7 @@
 // answer and the close. Internal to the kit.
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -36,12 +37,17 @@ public:
     }
     // Its request head was read (KitCore::spoke): whether it goes on, waits for a place
     // (to be woken) or is refused.
-    KitCore::Head spoke(const std::string& query, const std::string& cookies, bool bodyToCome, KitCore::Wake wake) {
-        return core ? core->spoke(seat, address, query, cookies, bodyToCome, std::move(wake)) : KitCore::Head();
+    KitCore::Head spoke(const std::string& query, const std::string& cookies, bool bodyToCome, std::size_t held,
+                        KitCore::Wake wake) {
+        return core ? core->spoke(seat, address, query, cookies, bodyToCome, held, std::move(wake)) : KitCore::Head();
     }
     // Its head waits for a place and was woken (KitCore::askAgain).
     KitCore::Head askAgain(KitCore::Wake wake) {
         return core ? core->askAgain(seat, address, std::move(wake)) : KitCore::Head();
+    }
+    // Its body's bytes are read and not yet taken (KitCore::bytesInHand).
+    void bytesInHand(int fd, bool inHand) {
+        if (core) core->bytesInHand(fd, inHand);
     }
     void release() {
         if (core) core->release(seat);

@@ -14,12 +14,14 @@
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <iterator>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -96,7 +98,8 @@ public:
     using Time = std::chrono::steady_clock::time_point;
 
     explicit KitCore(HttpLimits limits)
-        : limits(std::move(limits)), seats(this->limits, this->limits.clock, bytesWaiting) {}
+        : limits(std::move(limits)),
+          seats(this->limits, this->limits.clock, [this](int fd) { return inHand.count(fd) != 0 || bytesWaiting(fd); }) {}
 
     const HttpLimits limits;
     // Set before the kit starts, read only afterwards: no lock.
@@ -164,14 +167,30 @@ public:
     // the connection says so. A head with no body is the whole request, complete from its
     // judgement on: taken for part of a request until its dispatch, a browser's page was
     // closed in that moment for a crowd's greeting judged at its caps (one try in ten
-    // beside 200 of them).
+    // beside 200 of them). `held`: what the head holds while its body is awaited
+    // (headHeld), by which its wait for a place is weighed.
     Head spoke(std::uint64_t seat, const std::string& address, const std::string& query, const std::string& cookies,
-               bool bodyToCome, Wake wake) {
+               bool bodyToCome, std::size_t held, Wake wake) {
         const bool vouched = standing && standing(query, cookies);
         const KitStage stage = !bodyToCome ? KitStage::complete : vouched ? KitStage::spoke : KitStage::awaiting;
         std::lock_guard<std::mutex> guard(countLock);
         if (vouched) seats.vouch(seat);
+        if (stage == KitStage::awaiting) seats.weigh(seat, held);
         return headDecided(seat, seats.advance(seat, stage), address, std::move(wake));
+    }
+    // The connection on fd has its body's bytes in hand, read from the socket, and its
+    // handler that takes them waits for an I/O thread (a read completes as it starts and
+    // its handler is posted): as bytes waiting unread, they have it heard from when a
+    // choice would close it. Judged at its caps as its body came, a browser's connection
+    // was otherwise the oldest there a moment later beside a crowd's heads judged without
+    // their bodies, and closed with its request read.
+    void bytesInHand(int fd, bool inHandNow) {
+        std::lock_guard<std::mutex> guard(countLock);
+        if (inHandNow) {
+            inHand.insert(fd);
+        } else {
+            inHand.erase(fd);
+        }
     }
     // A head waiting for a place in its share, woken, asks for it again.
     Head askAgain(std::uint64_t seat, const std::string& address, Wake wake) {
@@ -275,6 +294,8 @@ private:
 
     std::map<std::string, KitHandler> handlers;
     std::mutex countLock;
+    // Descriptors whose bytes are in hand (bytesInHand), under the count's lock.
+    std::set<int> inHand;
     KitSeats seats;
     // The greetings and heads waiting for a place, by seat: how each is woken.
     std::map<std::uint64_t, Wake> waking;

@@ -1,6 +1,7 @@
 #include "installer/webui/kit/KitRequest.h"
 
 #include <cctype>
+#include <iterator>
 
 #include <boost/beast/http/error.hpp>
 
@@ -35,6 +36,11 @@ const char* refusalAnswer(KitRead verdict) {
         default:
             return "HTTP/1.1 400 Bad Request\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
     }
+}
+
+std::size_t headHeld(const KitRequestParser& parser, std::size_t headBytes) {
+    const auto& fields = parser.get();
+    return headBytes + heldPerField * (1 + static_cast<std::size_t>(std::distance(fields.begin(), fields.end())));
 }
 
 std::string requestPath(std::string_view target) {

@@ -25,6 +25,13 @@ constexpr std::size_t bodyLimit = HandlerArg::outputCapacity;
 // Sets the kit's limits on a new parser: the head's length and the body's.
 void limitParser(KitRequestParser& parser);
 
+// What a parsed head holds in memory while its body is awaited: its bytes (the target
+// and each field's name and value) and, for each field and the request line, the
+// parser's own record of it, so that a head of many short fields weighs what it costs
+// rather than its length. `headBytes`: the bytes the parser read for the head.
+constexpr std::size_t heldPerField = 64;
+std::size_t headHeld(const KitRequestParser& parser, std::size_t headBytes);
+
 // The path the handlers are registered under: the target up to its "?", percent
 // escapes decoded; one that is not two hexadecimal digits stays as it is.
 std::string requestPath(std::string_view target);

@@ -219,6 +219,25 @@ KitPromotion chooseAwaitingShare(const std::vector<KitSeatView>& seats, std::uin
                        [](const KitSeatView& s) { return s.stage == KitStage::awaiting && !s.waits; });
 }
 
+KitPromotion chooseHeadWaiting(const std::vector<KitSeatView>& seats, std::uint64_t seat) {
+    const auto self = std::find_if(seats.begin(), seats.end(), [seat](const KitSeatView& s) { return s.id == seat; });
+    if (self == seats.end()) return KitPromotion{};
+    std::size_t held = self->held;
+    const KitSeatView* heaviest = nullptr;
+    for (const KitSeatView& other : seats) {
+        if (other.id == seat || !other.waits || other.stage != KitStage::awaiting) continue;
+        held += other.held;
+        const bool before =
+            !heaviest || other.held != heaviest->held ? !heaviest || other.held > heaviest->held
+            : other.waitingSince != heaviest->waitingSince ? other.waitingSince < heaviest->waitingSince
+                                                           : other.id < heaviest->id;
+        if (before) heaviest = &other;
+    }
+    if (held <= headBytesWaitingMost) return KitPromotion{true, 0};
+    if (heaviest && heaviest->held > self->held) return KitPromotion{true, heaviest->id};
+    return KitPromotion{};
+}
+
 KitPromotion chooseGreetingShare(const std::vector<KitSeatView>& seats, std::uint64_t seat, KitTime now,
                                  const KitCaps& caps) {
     return chooseShare(seats, seat, now, greetingShareOfAddress(caps), greetingShareOfClient(caps), false,
@@ -295,7 +314,7 @@ void KitSeats::fillView(Time at) {
     for (const auto& [id, seat] : seats)
         view.push_back(KitSeatView{id, seat.address, seat.client,
                                    seat.loopback || remembered(operatorClients, seat.network, at), seat.vouched,
-                                   seat.stage, seat.heard, seat.waits, seat.waitingSince});
+                                   seat.stage, seat.heard, seat.waits, seat.waitingSince, seat.held});
 }
 
 void KitSeats::count(std::uint64_t id, Seat& seat, int sign) {
@@ -332,7 +351,16 @@ void KitSeats::count(std::uint64_t id, Seat& seat, int sign) {
         if (seat.stage == KitStage::spoke || seat.stage == KitStage::awaiting) file(group.spoke);
     }
     const bool capped = seatCountsAtCaps(as);
-    if (seat.waits && seat.stage == KitStage::awaiting) headsWaitingAll += sign;
+    if (seat.waits && seat.stage == KitStage::awaiting) {
+        const HeldKey held{seat.held, seat.waitingSince, id};
+        if (sign > 0) {
+            bytesWaitingAll += seat.held;
+            heldWaiting.insert(held);
+        } else {
+            bytesWaitingAll -= seat.held;
+            heldWaiting.erase(held);
+        }
+    }
     for (const bool ofAddress : {true, false}) {
         CapCount* const counted = ofAddress ? &addresses[seat.address] : &clients[seat.client];
         // A seat of a pool where greetings wait goes or changes: the first of them may
@@ -479,6 +507,14 @@ KitPromotion KitSeats::promotionChoice(std::uint64_t id, const Seat& self) const
         clientCount - (seats.at(given->id).client == self.client ? 1 : 0) >= caps.perClient)
         return KitPromotion{};
     return KitPromotion{true, given->id};
+}
+
+// chooseHeadWaiting, on the counts (the seat not waiting yet).
+KitPromotion KitSeats::headWaitingChoice(const Seat& self) const {
+    if (bytesWaitingAll + self.held <= headBytesWaitingMost) return KitPromotion{true, 0};
+    if (!heldWaiting.empty() && heldWaiting.rbegin()->held > self.held)
+        return KitPromotion{true, heldWaiting.rbegin()->id};
+    return KitPromotion{};
 }
 
 // chooseGreetingShare and chooseAwaitingShare, on the counts.
@@ -663,8 +699,8 @@ KitSeats::Admission KitSeats::advanceSeat(std::uint64_t seat, KitStage stage) {
     // not taken for a crowd's that promises one and holds it.
     // A greeting beyond its address's or client's share of those in their grace counts at
     // its caps at once; a head beyond their share of those waiting for their body waits
-    // for a place there (or, beyond headsWaitingMost, is judged as one whose body is
-    // overdue).
+    // for a place there (or, with the heads waiting so holding their bound and none of
+    // them heavier, is judged as one whose body is overdue).
     const Time at = now();
     catchUp(at);
     const KitStage asked = stage;
@@ -678,7 +714,12 @@ KitSeats::Admission KitSeats::advanceSeat(std::uint64_t seat, KitStage stage) {
         stage = enterShare(seat, moved, stage, KitStage::spoke, &CapCount::awaiting, awaitingShareOfAddress(caps),
                            awaitingShareOfClient(caps), at, result.close);
     const bool headWaited = moved.waits && moved.stage == KitStage::awaiting;
-    if (headAsks && stage == KitStage::spoke && (headWaited || headsWaitingAll < headsWaitingMost)) {
+    const KitPromotion headWaits =
+        headAsks && stage == KitStage::spoke && !headWaited ? headWaitingChoice(moved) : KitPromotion{headWaited, 0};
+    if (headAsks && stage == KitStage::spoke && headWaits.takes) {
+        // Its place among those waiting is a heavier head's: that one goes (its wait is
+        // over; it reads nothing, and learns so when its socket is shut down).
+        if (headWaits.close != 0) result.close = closeFor(headWaits.close);
         // Beyond its share, a head is judged at its caps only once its body comes or its
         // grace ends: before, it would take the place there of one whose body may be on its
         // way, or hold one that any head judged may take. It waits, counted at no cap, its
@@ -729,6 +770,17 @@ KitSeats::Admission KitSeats::advanceSeat(std::uint64_t seat, KitStage stage) {
     if (!promotion.takes) return refuse(seat, moved);
     if (closed != 0) result.close = closeFor(closed);
     return result;
+}
+
+void KitSeats::weigh(std::uint64_t seat, std::size_t held) {
+    Seat* const weighed = find(seat);
+    if (!weighed) return;
+    // Only a head waiting for a place is counted by what it holds: any other is weighed
+    // without a walk through the counts.
+    const bool counted = weighed->waits && weighed->stage == KitStage::awaiting;
+    if (counted) forget(seat, *weighed);
+    weighed->held = held;
+    if (counted) remember(seat, *weighed);
 }
 
 void KitSeats::vouch(std::uint64_t seat) {

@@ -8,6 +8,7 @@
 // (the tests hold the two to each other).
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -93,6 +94,8 @@ struct KitSeatView {
     // `waitingSince`: the one of its kind waiting longest takes the first place that comes.
     bool waits = false;
     KitTime waitingSince{};
+    // What its request head holds while its body is awaited (KitSeats::weigh).
+    std::size_t held = 0;
 };
 
 struct KitChoice {
@@ -146,10 +149,18 @@ KitPromotion choosePromotion(const std::vector<KitSeatView>& seats, std::uint64_
 // with a share full, it takes the place of the head of that address (or client) waiting
 // longest, once that one waited shareTurn; with none so, it is judged at its caps as it
 // comes (KitStage::spoke), where it goes on only to a place nobody holds: with another's
-// place to take there, or none, it waits for a place in its share instead, as long as
-// fewer than headsWaitingMost heads wait so (KitSeats::advance).
+// place to take there, or none, it waits for a place in its share instead
+// (chooseHeadWaiting, KitSeats::advance).
 KitPromotion chooseAwaitingShare(const std::vector<KitSeatView>& seats, std::uint64_t seat, KitTime now,
                                  const KitCaps& caps);
+// Whether the seat's head, beyond its share with no place to take there, may wait for one,
+// and whose waiting place it takes: while the heads waiting so hold, with its own, no more
+// than headBytesWaitingMost, it waits beside them; else it takes the place of the heaviest
+// of them (among equals, the one waiting longest, then the older) when that one holds more
+// than itself. A crowd's heads, however many and however fast they come again, take the
+// place of none as heavy as themselves: the browser's head that took a place keeps it
+// against every head as heavy as it or heavier. With no such place it does not wait.
+KitPromotion chooseHeadWaiting(const std::vector<KitSeatView>& seats, std::uint64_t seat);
 // The same for the seat's TLS greeting (KitStage::hello), among the greetings in their
 // grace at no cap of its address (greetingShareOfAddress) and client
 // (greetingShareOfClient); with none to replace it comes to KitStage::greeting, judged at
@@ -217,7 +228,8 @@ public:
     // on beside them or closing another (`close`, as for admit), or is refused (`seat` 0;
     // it lingers from then on, its seat given back as any other; a greeting is not
     // refused but left waiting, silent: `waits`; a head beyond its share waits rather
-    // than take another's place or be refused, within headsWaitingMost). A greeting or a head
+    // than take another's place or be refused, within headBytesWaitingMost, taking the place
+    // of a heavier head waiting so: `close`, chooseHeadWaiting). A greeting or a head
     // asking to wait in its share at no cap may take the place of the one there that held
     // its stage longest (`close`; chooseGreetingShare, chooseAwaitingShare); with none to
     // take it is judged at its caps at once instead.
@@ -226,6 +238,9 @@ public:
     // link): it is never closed for others and counts against no cap but the room. Said
     // before the head's advance, so that its caps are never looked at.
     void vouch(std::uint64_t seat);
+    // What the seat's request head holds while its body is awaited (headHeld): said before
+    // the head's advance, so that its wait for a place is weighed by it.
+    void weigh(std::uint64_t seat, std::size_t held);
     // Gives the seat back (before its descriptor is closed); one closed already is gone.
     void release(std::uint64_t seat);
     // A request of the address belonged to the logged-in session: the address is kept,
@@ -272,6 +287,18 @@ private:
         Time waitingSince{};
         // Named to be woken already (woken() not asked since).
         bool toBeWoken = false;
+        std::size_t held = 0;  // what its head holds (weigh)
+    };
+    // A head waiting for a place, by what it holds: the last is the heaviest, among equals
+    // the one waiting longest, then the older (chooseHeadWaiting).
+    struct HeldKey {
+        std::size_t held;
+        Time since;
+        std::uint64_t id;
+        bool operator<(const HeldKey& other) const {
+            if (held != other.held) return held < other.held;
+            return since != other.since ? since > other.since : id > other.id;
+        }
     };
     // The seats of one client on one side of loopback (a client's seats are kept or not
     // together, but for loopback), ready for the room's end: those that may be closed,
@@ -333,6 +360,8 @@ private:
     // The choices below made on the counts: the same seat as they name.
     KitChoice admissionChoice(bool kept) const;
     KitPromotion promotionChoice(std::uint64_t id, const Seat& self) const;
+    // chooseHeadWaiting, on the counts.
+    KitPromotion headWaitingChoice(const Seat& self) const;
     // chooseGreetingShare and chooseAwaitingShare, on the counts: the share is one of
     // CapCount's sets, the seat not in it yet.
     KitPromotion shareChoice(std::uint64_t id, const Seat& self, std::set<SeatKey> CapCount::*share,
@@ -370,7 +399,10 @@ private:
     std::map<std::string, CapCount> clients;
     std::set<std::string> keptNetworks;  // as catchUp last found them
     int keptSeats = 0;
-    int headsWaitingAll = 0;  // of every address, against headsWaitingMost
+    // The heads waiting for a place, of every address: what they hold, against
+    // headBytesWaitingMost, and each by what it holds.
+    std::size_t bytesWaitingAll = 0;
+    std::set<HeldKey> heldWaiting;
     // Greetings in their grace, by the time they were heard from.
     std::set<SeatKey> greetings;
     // The candidates at the room's end, one a group with a seat that may be closed: the

@@ -9,6 +9,7 @@
 
 #include "common/foundation/Wrap.h"
 #include "messages/support_language_checks.h"
+#include "support/RowBreaks.h"
 
 namespace langcheck {
 
@@ -946,6 +947,21 @@ std::vector<std::string> colonsEnglishDoesNotPromise(const MessageMap& translati
         if ((endsIn(theirs, ".") && !endsIn(theirs, "..")) && (endsIn(ours, ":") || endsIn(ours, "：")))
             out.push_back(key + ": ends in a colon where English ends its sentence");
     }
+    return out;
+}
+
+std::string consoleLayout(const std::string& text, int columns) {
+    LineBreaker::Rules rules;
+    rules.columns = columns;
+    return wrapText(text, rules);
+}
+
+std::vector<std::string> rowBreakFaults(const MessageMap& texts, const Layout& layout) {
+    std::vector<std::string> out;
+    for (const auto& [key, text] : texts)
+        for (int columns = 20; columns <= 80; ++columns)
+            for (const std::string& fault : testsupport::rowBreakFaults(text, layout(text, columns), columns))
+                out.push_back(key + " at " + std::to_string(columns) + " columns: " + fault);
     return out;
 }
 

@@ -4,6 +4,7 @@
 // the console shows must read and line up as English's does, in every language. Each
 // returns its faults as "<key>: <what>", none where the texts keep it.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -189,5 +190,19 @@ std::vector<std::string> siblingEndFaults(const MessageMap& translation,
 // where English's text of the key ends its sentence with a full stop: a colon promises
 // what follows it, and the program appends nothing after such a text.
 std::vector<std::string> colonsEnglishDoesNotPromise(const MessageMap& translation, const MessageMap& english);
+
+// How the console lays a text out at a width: the rows it breaks it into, each but the
+// last ended by a line feed.
+using Layout = std::function<std::string(const std::string& text, int columns)>;
+// As the console wizard lays out its pages and the log its console lines (LineBreaker).
+std::string consoleLayout(const std::string& text, int columns);
+
+// Where `layout` of the texts, at every width from 20 to 80 columns, leaves a text (a
+// character lost or out of its order) or begins a row with a mark that closes or ends a
+// phrase, or ends one with a mark that opens, where the run the mark holds to fits the
+// row (testsupport::rowBreakFaults), as "<key> at <n> columns: <what>". Japanese and
+// Chinese never begin a row with "）" or "。" nor end one with "（"; French sets a blank
+// before ":" and "»" and after "«" that must not be where its row breaks either.
+std::vector<std::string> rowBreakFaults(const MessageMap& texts, const Layout& layout = consoleLayout);
 
 }  // namespace langcheck

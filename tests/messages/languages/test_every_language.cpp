@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
 #include "messages/languages/EveryLanguage.h"
 #include "messages/support_language_checks.h"
 
@@ -370,6 +375,75 @@ TEST(EveryLanguageChecks, SamplesOnLinesOfTheirOwn) {
 }
 
 // A blank after the 80th cell wraps on an 80-column terminal: it counts.
+// The rule over every text fails on a breaker that ignores it: each form planted once,
+// at 40 columns, in rows a breaker blind to the marks would lay out; at every other
+// width the console's own layout holds the rule.
+TEST(EveryLanguageChecks, RowBreaks) {
+    const struct {
+        const char* key;
+        std::string text;
+        // The planted break stands before the last place of this.
+        std::string before;
+        std::string fault;
+    } plants[] = {
+        {"a_closing_bracket", "（ENTER キーを押して続行）", "）", "row 2 begins with \"）\": ）"},
+        {"a_full_stop", "未安装任何内容（试运行）。", "。", "row 2 begins with \"。\": 。"},
+        {"a_comma", "要继续，您必须至少选择一个组件。", "，", "row 2 begins with \"，\": ，您必须至少选择一个组件。"},
+        {"an_opening_bracket", "未安裝任何內容（試執行）。", "試", "row 1 ends with \"（\": 未安裝任何內容（"},
+        {"a_french_colon", "Actions disponibles :", ":", "row 2 begins with \":\": :"},
+        {"a_french_question", "Voulez-vous continuer ?", "?", "row 2 begins with \"?\": ?"},
+        {"a_french_opening_guillemet", "Le package « tavix-web »", "tavix-web", "row 1 ends with \"«\": Le package «"},
+        {"a_french_closing_guillemet", "Le package « tavix-web » a été choisi", "» a",
+         "row 2 begins with \"»\": » a été choisi"},
+    };
+    MessageMap texts;
+    std::map<std::string, std::string> planted;
+    std::vector<std::string> expected;
+    for (const auto& plant : plants) {
+        texts[plant.key] = plant.text;
+        const std::size_t at = plant.text.rfind(plant.before);
+        ASSERT_NE(at, std::string::npos) << plant.key;
+        std::string row = plant.text.substr(0, at);
+        while (!row.empty() && row.back() == ' ') row.pop_back();
+        planted[plant.text] = row + "\n" + plant.text.substr(at);
+        expected.push_back(std::string(plant.key) + " at 40 columns: " + plant.fault);
+    }
+    const Layout blind = [&planted](const std::string& text, int columns) {
+        return columns == 40 ? planted.at(text) : consoleLayout(text, columns);
+    };
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(rowBreakFaults(texts, blind), expected);
+
+    // Rows that lose a character, or set a word out of its order, leave the text.
+    const MessageMap sentence = {{"question_continue", "Voulez-vous continuer ?"}};
+    const struct {
+        const char* what;
+        std::string rows;
+        std::string fault;
+    } leaving[] = {
+        {"a character lost", "Voulez-vous\ncontinuer", "the rows lose the text's end: ?"},
+        {"a character lost inside", "Voulez-vous\ncontinue ?",
+         "the rows leave the text at its character 19: continue ?"},
+        {"words out of their order", "continuer ?\nVoulez-vous",
+         "the rows leave the text at its character 0: continuer ?"},
+    };
+    for (const auto& leave : leaving) {
+        const Layout lossy = [&leave](const std::string& text, int columns) {
+            return columns == 40 ? leave.rows : consoleLayout(text, columns);
+        };
+        EXPECT_EQ(rowBreakFaults(sentence, lossy),
+                  std::vector<std::string>{"question_continue at 40 columns: " + leave.fault})
+            << leave.what;
+    }
+
+    // A mark whose run is wider than the row begins it as a long word's end would.
+    const MessageMap path = {{"a_path", "see /var/lib/tavix/cache :"}};
+    const Layout longWord = [](const std::string& text, int columns) {
+        return columns == 20 ? "see\n/var/lib/tavix/cache\n:" : consoleLayout(text, columns);
+    };
+    EXPECT_EQ(rowBreakFaults(path, longWord), std::vector<std::string>{});
+}
+
 TEST(EveryLanguageChecks, WidthCountsTheBlanksAtALinesEnd) {
     const MessageMap english = {{"ask_customer_feedback", std::string(73, 'e') + " \nmore words\n"}};
     const MessageMap ours = {{"ask_customer_feedback", std::string(80, 'h') + " \ntöbb szó\n"}};

@@ -611,6 +611,19 @@ void addPluralForms(const std::string& code, const std::string& path) {
     });
 }
 
+// Language/<code>.RowBreaks: the console lays out each of the language's console and error
+// texts at every width it may meet without a row that begins with a mark closing a phrase
+// or ends with one opening it. English has no rules file, but its texts are laid out too.
+void addRowBreaks(const std::string& code, const std::string& path) {
+    add(code, "RowBreaks", path, 1, false, [code] {
+        const Written written = writtenBy(code.c_str());
+        std::vector<std::string> faults;
+        for (auto catalogue : consoleAndErrorCatalogues)
+            for (auto& fault : rowBreakFaults(written.*catalogue)) faults.push_back(std::move(fault));
+        EXPECT_EQ(faults, std::vector<std::string>{}) << faults.size() << " rows of " << code << " break the rule";
+    });
+}
+
 // The checks no rules file can leave out: the console shows no HTML entity, the settings
 // table lines up, the layout keeps English's indents and the usage texts English's width,
 // and every text the blanks and line breaks English has at either end.
@@ -696,6 +709,7 @@ void addEveryLanguageChecks(const std::string& code, const std::string& path) {
                 return out;
             }));
     addPluralForms(code, path);
+    addRowBreaks(code, path);
 }
 
 void addRuleChecks(const std::string& dir, const std::string& code) {
@@ -814,6 +828,7 @@ void addAllRuleChecks(const std::string& dir) {
     addReadRecordChecks(dir, codes);
     // English has no rules file, but counts by its rule like every language.
     addPluralForms("en_US", dir);
+    addRowBreaks("en_US", dir);
     if (DIR* d = ::opendir(dir.c_str())) {
         while (const dirent* entry = ::readdir(d)) {
             const std::string name = entry->d_name;

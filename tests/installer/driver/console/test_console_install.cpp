@@ -25,6 +25,7 @@
 #include "common/messagestore/Messages.h"
 #include "installer/transaction/apt/support_apt_host.h"
 #include "support/InstallerLog.h"
+#include "support/RowBreaks.h"
 #include "support/RpmHost.h"
 #include "support/Sandbox.h"
 #include "support/Scratch.h"
@@ -372,11 +373,17 @@ std::vector<Answer> wholeRun(const std::string& release, const std::vector<Answe
 
 // Gives the answers, each once the wizard waits for it (Pane::type holds the rule of a
 // wait there), noting when it worked: from each answer to its next wait or its end.
-::testing::AssertionResult answerAll(const tmuxtest::Pane& pane, const std::vector<Answer>& answers,
-                                     std::vector<Busy>& busy) {
+// `atEachWait` sees every wait, a hold's or a question's, before its answer.
+::testing::AssertionResult answerAll(
+    const tmuxtest::Pane& pane, const std::vector<Answer>& answers, std::vector<Busy>& busy,
+    const std::function<void()>& atEachWait = [] {}) {
     for (const Answer& answer : answers) {
         // A page longer than the terminal holds its screens for Enter before its question.
-        for (pane.holdsTheWaitRule(); pane.waitsAtAHold(); pane.holdsTheWaitRule()) pane.type("");
+        for (pane.holdsTheWaitRule(); pane.waitsAtAHold(); pane.holdsTheWaitRule()) {
+            atEachWait();
+            pane.type("");
+        }
+        atEachWait();
         std::string typed = answer.keys;
         if (answer.byLine) {
             typed = numberOf(pane, answer.keys);
@@ -501,6 +508,41 @@ TEST_F(ConsoleInstall, WholeRunsWaitWithTheirQuestionInSight) {
                     EXPECT_LE(shown, since + 1) << frame.screen;
                 }
             }
+        });
+    }
+}
+
+// A film of whole first installations at the widths where the Japanese hold's closing
+// bracket stood alone on its row (24 to 26 columns), and in French at 40 columns: the
+// screen at every wait, each read for the wait's rule (Pane::type) and for its rows,
+// none of which begins with a mark that closes or ends a phrase nor ends with one that
+// opens. The film is written out, a screen for each wait.
+TEST_F(ConsoleInstall, NarrowRunsBreakNoRowAtAClosingMark) {
+    const struct {
+        const char* language;
+        const char* environment;
+        int columns;
+        const char* prepare;
+    } terminals[] = {{"Japanese at 24 columns", "LANG=ja_JP.UTF-8 ", 24, "localedef -i ja_JP -f UTF-8 ja_JP.UTF-8"},
+                     {"Japanese at 25 columns", "LANG=ja_JP.UTF-8 ", 25, "localedef -i ja_JP -f UTF-8 ja_JP.UTF-8"},
+                     {"Japanese at 26 columns", "LANG=ja_JP.UTF-8 ", 26, "localedef -i ja_JP -f UTF-8 ja_JP.UTF-8"},
+                     {"French at 40 columns", "LANG=fr_FR.UTF-8 ", 40, "localedef -i fr_FR -f UTF-8 fr_FR.UTF-8"}};
+    for (const auto& terminal : terminals) {
+        SCOPED_TRACE(terminal.language);
+        testsupport::Sandbox::expect([&] {
+            ASSERT_NO_FATAL_FAILURE(debian.prepare());
+            ASSERT_EQ(std::system(terminal.prepare), 0);
+            tmuxtest::Pane pane(std::string(terminal.environment) + sampleWizard(), terminal.columns, 24);
+            std::vector<Busy> busy;
+            int waits = 0;
+            const auto film = [&] {
+                const std::string screen = pane.screen();
+                std::cout << terminal.language << ", wait " << ++waits << ":\n" << screen << "\n";
+                EXPECT_EQ(testsupport::screenRowsAtAMark(screen), std::vector<std::string>{}) << screen;
+            };
+            ASSERT_TRUE(answerAll(pane, wholeRun("Tavix 18.5", {}), busy, film));
+            ASSERT_TRUE(exits(pane, 0));
+            EXPECT_EQ(debian.installedVersion("tavix-core"), "18.5-1");
         });
     }
 }

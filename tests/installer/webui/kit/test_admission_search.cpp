@@ -150,34 +150,45 @@ TEST(AdmissionSearch, GreetingsAtAndBeyondTheirCapsAndSharesLeaveABrowserThereIt
 // one closed opened again at the accept's own rate, alone or a third of a crowd that
 // also greets and shakes hands without a head: its address's cap's worth and one above,
 // its share of heads waiting for their body and one above, the two together and one
-// above, its client's cap and share and one above each, and 200. A fresh browser there,
-// its form's body a round trip after its head, 100 ms away or nearer, logs in on every
-// try: its head waits for a place behind the crowd's, and is judged at its caps once its
-// body comes.
+// above, its client's cap and share and one above each, 200, and beyond the thousand
+// heads that once were all that might wait for a place (1,100, 2,000 and 8,000), short
+// heads and, where they fill what heads waiting may hold, heads padded to the head's
+// limit. A fresh browser there, its form's body with its head or a round trip after it,
+// 50 ms away or nearer, logs in on every try: its head waits for a place behind the
+// crowd's (taking a padded head's), and is judged at its caps once its body comes.
 TEST(AdmissionSearch, HeadsAtAndBeyondTheirCapsAndSharesLeaveABrowserThereItsLogin) {
     const KitCaps caps = kitCaps();
     const int share = pageserver::kit::awaitingShareOfAddress(caps);
     const int clientShare = pageserver::kit::awaitingShareOfClient(caps);
     std::vector<int> sizes = {caps.perAddress, caps.perAddress + 1, share,       share + 1,
                               share + caps.perAddress, share + caps.perAddress + 1, caps.perClient, caps.perClient + 1,
-                              clientShare, clientShare + 1, 200};
+                              clientShare, clientShare + 1, 200, 1100, 2000, 8000};
     std::sort(sizes.begin(), sizes.end());
     sizes.erase(std::unique(sizes.begin(), sizes.end()), sizes.end());
+    // The head's limit in fields of a few bytes each: what the heaviest head holds.
+    const std::size_t padded = 16384 + 3300 * 64;
     std::vector<std::pair<std::string, Schedule>> cases;
     for (const CrowdKind crowd : {CrowdKind::heads, CrowdKind::mixed})
-        for (const int size : sizes)
+        for (const int size : sizes) {
             cases.emplace_back(std::to_string(size) + " " + admission::crowdName(crowd) + " on 127.0.0.1",
                                crowdAt(crowd, Where::browsersAddress, 1, size));
+            if (size < 1100 || crowd != CrowdKind::heads) continue;
+            Schedule heavy = crowdAt(crowd, Where::browsersAddress, 1, size);
+            heavy.crowdHeld = padded;
+            cases.emplace_back(std::to_string(size) + " padded heads on 127.0.0.1", heavy);
+        }
     for (const auto& [name, schedule] : cases)
-        for (const long oneWay : {0L, 50000L}) {
+        for (const auto& [oneWay, bodyLate] : {std::make_pair(0L, 10L), std::make_pair(0L, 100000L),
+                                               std::make_pair(50000L, 100000L)}) {
             Schedule s = schedule;
             s.tls = s.crowd == CrowdKind::mixed;
             s.gap = Micros(10);
             s.reopen = Micros(0);
             s.hold = Micros(1300000);
             s.oneWay = Micros(oneWay);
-            // Its head and its body in two flights: a round trip, at least a browser's 100 ms.
-            s.bodyLate = std::max(Micros(100000), s.oneWay * 2);
+            // Its head and its body in one flight's moment apart, or in two flights: a
+            // round trip, at least a browser's 100 ms.
+            s.bodyLate = Micros(bodyLate);
             const Outcome outcome = runSchedule(s, 1000000);
             EXPECT_EQ("", outcome.broken) << name;
             EXPECT_EQ(s.tries, outcome.answered) << name << ": " << s.text();

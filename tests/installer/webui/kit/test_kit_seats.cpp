@@ -493,46 +493,76 @@ TEST(KitSeats, ACrowdReconnectingWhatIsClosedNeverClosesANewcomerWaitingForItsBy
     }
 }
 
-// Random schedules over a handful of addresses (loopback, one IPv4 network, neighbours
-// in an IPv6 /64, the operator's address), with greetings past and within their grace,
-// the session seen and forgotten after its hour, bytes waiting unread: the seats that
-// keep their counts let in, close and refuse exactly as the table rebuilt for every
-// choice does, and their table is the same after every step.
-// Heads waiting for a place in their share hold their bytes: no more than their bound
-// wait, whatever the crowd. One beyond it is judged at its caps as it comes, taking the
-// oldest counted there; one waiting goes on waiting when it asks again.
+// Heads waiting for a place in their share hold their parsed heads: what they hold
+// together stays within their bound, whatever the crowd. One that finds it full takes the
+// place of the heaviest waiting (the one waiting longest of equals) when that one holds
+// more than itself; else it is judged at its caps as it comes, taking the oldest counted
+// there. One waiting goes on waiting when it asks again.
 TEST(KitSeats, NoMoreHeadsWaitForAPlaceThanTheirBound) {
-    const KitCaps caps{2, 4, pageserver::kit::headsWaitingMost + 64, 0};
+    const std::size_t bound = pageserver::kit::headBytesWaitingMost;
+    const int fit = 1024;
+    const std::size_t light = bound / fit - 1;
+    const KitCaps caps{2, 4, fit + 64, 0};
     Time now{};
     KitSeats seats(caps, [&now] { return now += std::chrono::microseconds(1); }, nullptr);
-    const auto head = [&seats](int fd) {
-        const KitSeats::Admission in = seats.admit("192.0.2.1", fd, false);
-        return std::make_pair(in.seat, seats.advance(in.seat, KitStage::awaiting));
-    };
     int fd = 0;
-    const std::uint64_t first = seats.admit("192.0.2.1", ++fd, false).seat;
-    seats.advance(first, KitStage::spoke);
+    std::map<int, std::uint64_t> seatOf;
+    const auto head = [&](std::size_t held) {
+        const KitSeats::Admission in = seats.admit("192.0.2.1", ++fd, false);
+        seatOf[fd] = in.seat;
+        seats.weigh(in.seat, held);
+        return seats.advance(in.seat, KitStage::awaiting);
+    };
+    const auto held = [&seats] {
+        std::size_t all = 0;
+        int heads = 0;
+        for (const KitSeatView& seat : seats.table())
+            if (seat.waits && seat.stage == KitStage::awaiting) {
+                all += seat.held;
+                ++heads;
+            }
+        return std::make_pair(all, heads);
+    };
     seats.advance(seats.admit("192.0.2.1", ++fd, false).seat, KitStage::spoke);
-    for (int i = 0; i < awaitingShareOfAddress(caps); ++i) ASSERT_FALSE(head(++fd).second.waits) << i;
-    std::uint64_t waiting = 0;
-    for (int i = 0; i < pageserver::kit::headsWaitingMost; ++i) {
-        const auto [seat, waits] = head(++fd);
+    seats.advance(seats.admit("192.0.2.1", ++fd, false).seat, KitStage::spoke);
+    for (int i = 0; i < awaitingShareOfAddress(caps); ++i) ASSERT_FALSE(head(light).waits) << i;
+    // Two heavier than the rest among them, the first waiting before the second.
+    const std::size_t heavy = light + 256;
+    int firstHeavy = 0;
+    for (int i = 0; i < fit; ++i) {
+        const bool isHeavy = i == 10 || i == 20;
+        const KitSeats::Admission waits = head(isHeavy ? heavy : light);
         ASSERT_TRUE(waits.waits) << i;
         ASSERT_EQ(-1, waits.close) << i;
-        waiting = seat;
+        if (i == 10) firstHeavy = fd;
     }
-    const KitSeats::Admission judged = head(++fd).second;
+    ASSERT_LE(held().first, bound);
+    // As heavy as the heaviest waiting: it takes nobody's place there.
+    const KitSeats::Admission judged = head(heavy);
     EXPECT_FALSE(judged.waits);
     EXPECT_EQ(KitStage::spoke, judged.stage);
     EXPECT_EQ(1, judged.close) << "the oldest counted at its caps";
+    // Lighter: it takes the place of the heaviest that waited longest.
+    const KitSeats::Admission lighter = head(light);
+    EXPECT_TRUE(lighter.waits);
+    EXPECT_EQ(firstHeavy, lighter.close);
+    const std::uint64_t waiting = seatOf.at(fd);
+    // As heavy as the heaviest left (the second heavy head): judged at once again.
+    EXPECT_FALSE(head(heavy).waits);
     const KitSeats::Admission again = seats.advance(waiting, KitStage::awaiting);
     EXPECT_TRUE(again.waits);
     EXPECT_EQ(-1, again.close);
-    int waitingNow = 0;
-    for (const KitSeatView& seat : seats.table()) waitingNow += seat.waits && seat.stage == KitStage::awaiting;
-    EXPECT_EQ(pageserver::kit::headsWaitingMost, waitingNow);
+    const auto [all, heads] = held();
+    EXPECT_LE(all, bound);
+    EXPECT_EQ(fit, heads);
 }
 
+// Random schedules over a handful of addresses (loopback, one IPv4 network, neighbours
+// in an IPv6 /64, the operator's address), with greetings past and within their grace,
+// the session seen and forgotten after its hour, bytes waiting unread, heads light and
+// heavy waiting for a place: the seats that
+// keep their counts let in, close and refuse exactly as the table rebuilt for every
+// choice does, and their table is the same after every step.
 TEST(KitSeats, TheCountsKeptChooseAsATableRebuiltForEachChoice) {
     const std::string addresses[] = {"127.0.0.1", "::1",         "192.0.2.1",   "192.0.2.2",  "198.51.100.9",
                                      "2001:db8::1", "2001:db8::2", "2001:db8::7", "2001:db8:0:1::1"};
@@ -541,6 +571,11 @@ TEST(KitSeats, TheCountsKeptChooseAsATableRebuiltForEachChoice) {
     for (const KitCaps& caps : capsTried) {
         for (const unsigned seed : {1u, 2u, 3u}) {
             std::mt19937 random(seed * 7919 + static_cast<unsigned>(caps.connections));
+            // What each head holds, drawn apart: heavy enough that a few fill what heads
+            // waiting for a place may hold.
+            std::mt19937 weights(seed);
+            const std::size_t helds[] = {0, 1500, pageserver::kit::headBytesWaitingMost / 3,
+                                         pageserver::kit::headBytesWaitingMost / 2};
             Time now{};
             const auto clock = [&now] { return now; };
             std::set<int> unread;
@@ -591,6 +626,11 @@ TEST(KitSeats, TheCountsKeptChooseAsATableRebuiltForEachChoice) {
                                                    KitStage::spoke,    KitStage::complete, KitStage::closing,
                                                    KitStage::lingering};
                         const KitStage stage = stages[random() % std::size(stages)];
+                        if (stage == KitStage::awaiting) {
+                            const std::size_t held = helds[weights() % std::size(helds)];
+                            kept.weigh(it->second, held);
+                            rebuilt.weigh(rebuiltSeat.at(fd), held);
+                        }
                         const KitSeats::Admission a = kept.advance(it->second, stage);
                         const KitSeats::Admission b = rebuilt.advance(rebuiltSeat.at(fd), stage);
                         ASSERT_EQ(b.seat != 0, a.seat != 0) << where;
@@ -622,9 +662,85 @@ TEST(KitSeats, TheCountsKeptChooseAsATableRebuiltForEachChoice) {
                     ASSERT_EQ(b[i].vouched, a[i].vouched) << where;
                     ASSERT_EQ(b[i].stage, a[i].stage) << where;
                     ASSERT_TRUE(b[i].heard == a[i].heard) << where;
+                    ASSERT_EQ(b[i].waits, a[i].waits) << where;
+                    ASSERT_EQ(b[i].held, a[i].held) << where;
                 }
             }
         }
+    }
+}
+
+// Heads of three addresses, light and heavy, crowding their shares and what the heads
+// waiting for a place may hold: asking again, their bodies coming, their graces ending,
+// closed by their clients. The seats that keep their counts let heads wait, take the
+// place of a heavier one and judge them at their caps exactly as the table rebuilt for
+// every choice does.
+TEST(KitSeats, TheCountsKeptWeighTheHeadsWaitingAsATableRebuiltForEachChoice) {
+    const std::string addresses[] = {"192.0.2.1", "192.0.2.2", "2001:db8::1"};
+    const std::size_t bound = pageserver::kit::headBytesWaitingMost;
+    const std::size_t helds[] = {300, 1500, bound / 8, bound / 5, bound / 3};
+    const KitCaps caps{1, 2, 200, 0};
+    for (const unsigned seed : {1u, 2u, 3u, 4u}) {
+        std::mt19937 random(seed);
+        Time now{};
+        const auto clock = [&now] { return now; };
+        KitSeats kept(caps, clock, nullptr);
+        admission::RebuiltSeats rebuilt(caps, clock, [](int) { return false; });
+        std::map<int, std::pair<std::uint64_t, std::uint64_t>> seatOf;  // by descriptor: kept, rebuilt
+        int nextFd = 1;
+        int waited = 0;
+        int tookTheirPlace = 0;
+        for (int step = 0; step < 3000; ++step) {
+            const std::string where = "seed " + std::to_string(seed) + ", step " + std::to_string(step);
+            now += std::chrono::milliseconds(random() % 3 == 0 ? 300 : random() % 20);
+            const unsigned roll = random() % 100;
+            if (roll < 50 || seatOf.empty()) {
+                const std::string& address = addresses[random() % std::size(addresses)];
+                const int fd = nextFd++;
+                const KitSeats::Admission a = kept.admit(address, fd, false);
+                const KitSeats::Admission b = rebuilt.admit(address, fd, false);
+                ASSERT_EQ(b.seat != 0, a.seat != 0) << where;
+                ASSERT_EQ(b.close, a.close) << where;
+                seatOf.erase(a.close);
+                if (a.seat == 0) continue;
+                seatOf[fd] = {a.seat, b.seat};
+                const std::size_t held = helds[random() % std::size(helds)];
+                kept.weigh(a.seat, held);
+                rebuilt.weigh(b.seat, held);
+            }
+            auto it = seatOf.begin();
+            std::advance(it, static_cast<long>(random() % seatOf.size()));
+            const auto [keptId, rebuiltId] = it->second;
+            if (roll >= 92) {
+                kept.release(keptId);
+                rebuilt.release(rebuiltId);
+                seatOf.erase(it);
+                continue;
+            }
+            // Its head (or, waiting, its asking again), else its body or its grace's end.
+            const KitStage stage = roll < 80 ? KitStage::awaiting : KitStage::spoke;
+            const KitSeats::Admission a = kept.advance(keptId, stage);
+            const KitSeats::Admission b = rebuilt.advance(rebuiltId, stage);
+            ASSERT_EQ(b.seat != 0, a.seat != 0) << where;
+            ASSERT_EQ(b.close, a.close) << where;
+            ASSERT_EQ(b.stage, a.stage) << where;
+            ASSERT_EQ(b.waits, a.waits) << where;
+            waited += a.waits ? 1 : 0;
+            tookTheirPlace += a.waits && a.close >= 0 ? 1 : 0;
+            seatOf.erase(a.close);
+            kept.woken();
+            const std::vector<KitSeatView> x = kept.table();
+            const std::vector<KitSeatView> y = rebuilt.table(now);
+            ASSERT_EQ(y.size(), x.size()) << where;
+            for (std::size_t i = 0; i < x.size(); ++i) {
+                ASSERT_EQ(y[i].stage, x[i].stage) << where;
+                ASSERT_EQ(y[i].waits, x[i].waits) << where;
+                ASSERT_EQ(y[i].held, x[i].held) << where;
+            }
+        }
+        // The schedules reach what the heads waiting may hold, and past it.
+        EXPECT_GT(waited, 100) << seed;
+        EXPECT_GT(tookTheirPlace, 5) << seed;
     }
 }
 

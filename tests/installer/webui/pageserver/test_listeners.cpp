@@ -743,6 +743,36 @@ TEST(Listeners, GreetingsAsFastAsTheyComeKeepToTheCaps) {
     });
 }
 
+// A local user's TLS greetings on 127.0.0.1 (crowdSize of them, each held 1.3 s and opened
+// again) beside a browser there, `oneWay` away, on the wizard's pages served over TLS with
+// these limits: the browser's ten tries at the login page, each answered within `withinMs`
+// or missed, once each of the crowd's greetings was held its time and sent again.
+Tries browserBesideGreetings(const std::string& certificate, const HttpLimits& limits, int crowdSize,
+                             std::chrono::milliseconds oneWay, long withinMs) {
+    WizardPages wizard(true, certificate, limits);
+    HttpKit& kit = wizard.kit;
+    Tries tries;
+    Crowd::Manner greeting;
+    greeting.opening = pagetest::tlsClientHello();
+    greeting.holdMs = 1300;
+    if (!kit.start() || greeting.opening.empty()) {
+        ADD_FAILURE() << "the kit did not start, or the greeting was not made";
+        return tries;
+    }
+    const int port = kit.listeningPort();
+    const Reach browser("127.0.0.1", port, oneWay);
+    {
+        Crowd crowd({"127.0.0.1"}, crowdSize, port, greeting);
+        if (!crowd.waitUntilTurnedAway(crowdSize)) {
+            ADD_FAILURE() << "the crowd's greetings were not turned away";
+            return tries;
+        }
+        tries = tenTries([&] { return browser.request(getRequest("/", ""), true, 5); }, 200, withinMs);
+    }
+    kit.finish();
+    return tries;
+}
+
 // A local user keeps TLS greetings on 127.0.0.1, each closed 1.3 s after it was opened and
 // opened again, so that every one of them is always within its grace: its address's cap's
 // worth, one above each cap and share of greetings that applies to its address (its cap,
@@ -765,30 +795,35 @@ TEST(Listeners, ALocalUsersGreetingsLeaveABrowserThereItsPage) {
     inOwnNetworkWithCertificate([&](const std::string& certificate) {
         for (const int crowdSize : crowdSizes)
             for (const std::chrono::milliseconds oneWay : {std::chrono::milliseconds(0), std::chrono::milliseconds(50)}) {
-                WizardPages wizard(true, certificate);
-                HttpKit& kit = wizard.kit;
-                ASSERT_TRUE(kit.start());
-                const int port = kit.listeningPort();
-                Crowd::Manner greeting;
-                greeting.opening = pagetest::tlsClientHello();
-                greeting.holdMs = 1300;
-                ASSERT_FALSE(greeting.opening.empty());
-                const Reach browser("127.0.0.1", port, oneWay);
-                Tries tries;
-                {
-                    Crowd crowd({"127.0.0.1"}, crowdSize, port, greeting);
-                    // Each of the crowd's greetings has been held its time and sent again.
-                    ASSERT_TRUE(crowd.waitUntilTurnedAway(crowdSize));
-                    tries = tenTries([&] { return browser.request(getRequest("/", ""), true, 5); }, 200);
-                }
+                const Tries tries = browserBesideGreetings(certificate, HttpLimits(), crowdSize, oneWay, 2000);
                 EXPECT_GE(tries.answered, 8) << crowdSize << " greetings, " << oneWay.count() << " ms each way;"
                                              << tries.missed;
                 std::printf("beside %d greetings on 127.0.0.1 each held 1.3 s, a browser there %ld ms each way: the "
                             "login page %d of 10 within 2 s (median %ld ms, slowest %ld ms)%s%s\n",
                             crowdSize, static_cast<long>(oneWay.count()), tries.answered, tries.median(),
                             tries.slowest(), tries.missed.empty() ? "" : "; missed:", tries.missed.c_str());
-                kit.finish();
             }
+    });
+}
+
+// A browser 80 ms away each way whose TLS greeting the server answers with a request to
+// greet again (its first key share, X25519 as a browser's, is not the server's P-256)
+// shakes hands in two round trips: its last flight comes 320 ms after its first greeting,
+// later than a greeting in its share keeps its place against one waiting, each flight a
+// round trip after the one before. Beside a local user's greetings on 127.0.0.1 that
+// always have some waiting for a place (16, each held 1.3 s and opened again, beside an
+// address's cap of 2 and its share of 4), its second greeting keeps it its place as its
+// first did, and the browser gets the login page on at least 8 of 10 tries.
+TEST(Listeners, ABrowserAskedToGreetAgainKeepsItsPlaceBesideALocalUsersGreetings) {
+    inOwnNetworkWithCertificate([](const std::string& certificate) {
+        HttpLimits limits;
+        limits.perAddress = 2;
+        const Tries tries = browserBesideGreetings(certificate, limits, 16, std::chrono::milliseconds(80), 5000);
+        EXPECT_GE(tries.answered, 8) << tries.missed;
+        std::printf("a browser 80 ms away asked to greet again, beside 16 greetings on 127.0.0.1 each held 1.3 s: the "
+                    "login page %d of 10 (median %ld ms, slowest %ld ms)%s%s\n",
+                    tries.answered, tries.median(), tries.slowest(), tries.missed.empty() ? "" : "; missed:",
+                    tries.missed.c_str());
     });
 }
 

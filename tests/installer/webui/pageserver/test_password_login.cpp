@@ -2420,7 +2420,8 @@ TEST(PasswordLogin, AHungCheckFromAnotherNetworkLeavesTheOperatorAtANewAddressLo
 // A local user keeps connections on 127.0.0.1 that each send a login post's head
 // promising a body and never send it, each opened again as soon as the server closes it:
 // twice the address's cap, one above its cap and its share of heads waiting for their
-// body together, and one above its client's share. The operator there posts the right
+// body together, one above its client's share, and 2,000 (beyond the thousand that once
+// were all the heads that might wait for a place). The operator there posts the right
 // password as a browser whose head and body go in two flights, its body 100 ms after its
 // head (the client's own pace, not a wait for the server), obeying any Retry-After it is
 // told: it logs in on at least 10 of 12 tries, its head waiting for a place behind the
@@ -2428,7 +2429,8 @@ TEST(PasswordLogin, AHungCheckFromAnotherNetworkLeavesTheOperatorAtANewAddressLo
 TEST(PasswordLogin, ALoginWhoseBodyFollowsItsHeadLogsInBesideHeadsThatNeverSendTheirs) {
     const HttpLimits limits;
     const int cap = limits.perAddress;
-    for (const int size : {2 * cap, awaitingShareOfAddress(limits) + cap + 1, awaitingShareOfClient(limits) + 1}) {
+    for (const int size :
+         {2 * cap, awaitingShareOfAddress(limits) + cap + 1, awaitingShareOfClient(limits) + 1, 2000}) {
         SCOPED_TRACE(std::to_string(size) + " heads");
         testsupport::expectIsolated(testsupport::Isolation{}, [size, cap] {
             testsupport::enterPrivateNetwork();
