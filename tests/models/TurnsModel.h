@@ -64,6 +64,8 @@ struct Schedule {
     // passwords every earlyGap, or each coming back when its Retry-After says.
     unsigned earlyNeighbours = 0;
     Micros earlyGap = 100 * milli;
+    // Between one neighbour's first post and the next's.
+    static constexpr Micros neighbourSpacing = 13 * milli;
     bool neighboursObey = false;
     bool neighboursIpv4 = false;
     // A local user's threads on 127.0.0.1 posting wrong passwords, each post with a fresh
@@ -256,7 +258,7 @@ private:
             neighbour.browser = "neighbour" + std::to_string(n);
             neighbour.obeys = plan.neighboursObey;
             neighbour.gap = plan.earlyGap;
-            addActor(neighbour, start + n * 13 * milli);
+            addActor(neighbour, start + n * Schedule::neighbourSpacing);
         }
         for (unsigned t = 0; t < plan.localThreads; ++t) {
             Actor local;
@@ -597,6 +599,13 @@ inline Schedule scheduleOf(const std::uint8_t* data, std::size_t size) {
             if (s.earlyNeighbours > 0 && shape / 4 % 2) s.operatorAt = OperatorAt::besideNeighbours;
         }
     }
+    // Neighbours in the operator's network that come back when told first post before it:
+    // never checked either, those that come after it are told from it by nothing the page
+    // server sees before a check, and go first, each taking its network's one check in
+    // PAM in turn; so as many of them as come within a moment after it hold it back as
+    // many checks, whatever the order of the turns (ARCHITECTURE.md).
+    if (s.operatorAt == OperatorAt::besideNeighbours && s.neighboursObey)
+        s.operatorStart = std::max(s.operatorStart, s.earlyNeighbours * Schedule::neighbourSpacing);
     return s;
 }
 

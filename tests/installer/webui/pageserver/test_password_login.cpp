@@ -1601,7 +1601,9 @@ TEST(PasswordLogin, AnOperatorAtANewAddressLogsInWhileGuessersRaceForEveryFreedP
             Guessers guessers(24, pages.port, [&guesserAddress](int g, unsigned n) {
                 return guesserAddress(static_cast<unsigned>(g) + 24 * n);
             });
-            ASSERT_TRUE(eventually([&] { return pamChecks() >= checksBefore + 2; })) << "the guessers keep PAM busy";
+            // Their first posts take what places are free; after that, each of their addresses
+            // holding a turn it comes back to before its time, they win none.
+            ASSERT_TRUE(eventually([&] { return pamChecks() >= checksBefore + 1; })) << "the guessers are checked";
 
             const OperatorLogin login = operatorLogsIn(send, attack.within, false);
             const int neighbourOpens = neighbours ? neighbours->opened() : 0;
@@ -1940,9 +1942,10 @@ TEST(PasswordLogin, AnOperatorAtANewAddressLogsInBesideAPoolOwningANetworkOrAnEa
                     }
                 });
             // The pool has had its checks for a while: the waits it is told are those of
-            // checks that ended, and its addresses come and go in their turns.
-            ASSERT_TRUE(eventually([&] { return pamChecks() >= checksBefore + (pool ? 10 : 2); }))
-                << "the guessers keep PAM busy";
+            // checks that ended, and its addresses come and go in their turns. The racers'
+            // first posts take what places are free, and after that none.
+            ASSERT_TRUE(eventually([&] { return pamChecks() >= checksBefore + (pool ? 10 : 1); }))
+                << "the guessers are checked";
 
             const OperatorLogin login = operatorLogsIn(send, 60, false);
             neighbourStop = true;
