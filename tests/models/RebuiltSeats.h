@@ -110,11 +110,17 @@ public:
         result.stage = moved.stage;
         if (!firstHeard || moved.stage >= KitStage::closing) return result;
         std::vector<KitSeatView> view = table(moved.heard);
+        const bool bringsBytes = before != KitStage::awaiting || (heard && heard(moved.fd));
+        bool declined = false;
         KitPromotion promotion;
-        const std::uint64_t closed = closeUnheard(view, [&] {
-            promotion = choosePromotion(view, id, moved.heard, caps);
-            return promotion.close;
-        });
+        const std::uint64_t closed = closeUnheard(
+            view,
+            [&] {
+                promotion = choosePromotion(view, id, moved.heard, caps);
+                return promotion.close;
+            },
+            bringsBytes ? nullptr : &declined);
+        if (declined) promotion = KitPromotion{};
         if (!promotion.takes && asked == KitStage::hello) {
             moved.stage = before;
             moved.waits = true;
@@ -201,15 +207,19 @@ private:
         return stage;
     }
     template <class Choose>
-    std::uint64_t closeUnheard(std::vector<KitSeatView>& view, Choose choose) {
+    std::uint64_t closeUnheard(std::vector<KitSeatView>& view, Choose choose, bool* declined = nullptr) {
         std::vector<std::uint64_t> looked;
         for (;;) {
             const std::uint64_t chosen = choose();
             if (chosen == 0) return 0;
             Seat& victim = seats.at(chosen);
-            if (victim.stage > KitStage::spoke || std::count(looked.begin(), looked.end(), chosen) != 0 ||
-                !heard(victim.fd))
-                return chosen;
+            if (victim.stage > KitStage::spoke) return chosen;
+            if (std::count(looked.begin(), looked.end(), chosen) != 0) {
+                if (!declined) return chosen;
+                *declined = true;
+                return 0;
+            }
+            if (!heard(victim.fd)) return chosen;
             looked.push_back(chosen);
             victim.heard = clock();
             for (KitSeatView& seat : view)

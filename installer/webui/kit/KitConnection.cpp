@@ -203,7 +203,14 @@ private:
     void judgeBody(bool bodyCame) {
         if (bodyJudged) return;
         stopBodyWait();
-        if (!admission.advance(KitStage::spoke)) return refuse(busyAnswer);
+        // The body's bytes that came are in hand as it is judged, read with the head or
+        // not: a head judged with none of its body closes no seat whose bytes are in.
+        const int fd = beast::get_lowest_layer(stream).socket().native_handle();
+        if (bodyCame) admission.bytesInHand(fd, true);
+        if (!admission.advance(KitStage::spoke)) {
+            if (bodyCame) admission.bytesInHand(fd, false);
+            return refuse(busyAnswer);
+        }
         readBody(bodyCame);
     }
 
@@ -213,8 +220,11 @@ private:
     // Its first part, come as it was judged (`judgedNow`), is in hand from the read's
     // start to its handler (KitCore::bytesInHand); a body still to come is not.
     void readBody(bool judgedNow = false) {
-        if (parser->is_done()) return dispatch();
         const int fd = beast::get_lowest_layer(stream).socket().native_handle();
+        if (parser->is_done()) {
+            if (judgedNow) admission.bytesInHand(fd, false);
+            return dispatch();
+        }
         if (judgedNow) admission.bytesInHand(fd, true);
         http::async_read_some(stream, buffer, *parser,
                               [self = this->shared_from_this(), judgedNow, fd](const beast::error_code& ec,

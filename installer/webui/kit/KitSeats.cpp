@@ -162,7 +162,10 @@ KitPromotion choosePromotion(const std::vector<KitSeatView>& seats, std::uint64_
     if (!given) given = seatLosingLeast(seats, now, SeatLoss::never, [&](const KitSeatView& s) {
         return pool(s) && greetingAtCaps(s);
     });
-    if (!given) given = seatLosingLeast(seats, now, SeatLoss::part, pool);
+    // Then part of a request: not a silent one the greeting may not take yet.
+    if (!given) given = seatLosingLeast(seats, now, SeatLoss::part, [&](const KitSeatView& s) {
+        return pool(s) && seatLoss(s, now) == SeatLoss::part;
+    });
     // Its address gives the place; its client may still be at its own cap.
     if (given && byAddress && counts.ofClient - (given->client == client ? 1 : 0) >= caps.perClient) given = nullptr;
     return given ? KitPromotion{true, given->id} : KitPromotion{};
@@ -606,15 +609,19 @@ std::vector<std::uint64_t> KitSeats::woken() {
 }
 
 template <class Choose>
-std::uint64_t KitSeats::closeUnheard(Choose choose) {
+std::uint64_t KitSeats::closeUnheard(Choose choose, bool* declined) {
     std::vector<std::uint64_t> looked;
     for (;;) {
         const std::uint64_t chosen = choose();
         if (chosen == 0) return 0;
         const auto victim = seats.find(chosen);
-        if (victim == seats.end() || !heard || victim->second.stage > KitStage::spoke ||
-            std::find(looked.begin(), looked.end(), chosen) != looked.end() || !heard(victim->second.fd))
-            return chosen;
+        if (victim == seats.end() || !heard || victim->second.stage > KitStage::spoke) return chosen;
+        if (std::find(looked.begin(), looked.end(), chosen) != looked.end()) {
+            if (!declined) return chosen;
+            *declined = true;
+            return 0;
+        }
+        if (!heard(victim->second.fd)) return chosen;
         looked.push_back(chosen);
         // Its stage moves on when the kit reads the bytes: that is when its caps are
         // looked at. Until then it is the youngest of its kind.
@@ -747,11 +754,22 @@ KitSeats::Admission KitSeats::advanceSeat(std::uint64_t seat, KitStage stage) {
     remember(seat, moved);
     result.stage = moved.stage;
     if (!firstHeard || moved.stage >= KitStage::closing) return result;
+    // A head judged as its body's grace ended, none of the body come, closes no seat whose
+    // bytes are in: with only such seats to take it is refused. Beside 2,000 heads that
+    // never send their bodies, the only seat one of them could take at its address's cap
+    // was at times a browser's whose body had come, heard from that moment, and it was
+    // closed with its request read. Anyone else bringing bytes of its own still takes the
+    // one looked at first, so that connections trickling bytes hold no place for ever.
+    const bool bringsBytes = before != KitStage::awaiting || (heard && heard(moved.fd));
+    bool declined = false;
     KitPromotion promotion;
-    const std::uint64_t closed = closeUnheard([&] {
-        promotion = promotionChoice(seat, moved);
-        return promotion.close;
-    });
+    const std::uint64_t closed = closeUnheard(
+        [&] {
+            promotion = promotionChoice(seat, moved);
+            return promotion.close;
+        },
+        bringsBytes ? nullptr : &declined);
+    if (declined) promotion = KitPromotion{};
     if (!promotion.takes && asked == KitStage::hello) {
         // A greeting is left waiting, silent as it was, as many as the room holds: it
         // costs nothing until it is woken.

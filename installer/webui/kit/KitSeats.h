@@ -335,9 +335,10 @@ private:
     void fillView(Time now);
     // Whom the choice would close, unless bytes of it wait unread: then it is heard from
     // now and the choice is made again (once for each seat looked at). The id chosen in
-    // the end, 0 for none.
+    // the end, 0 for none. With `declined`, a seat chosen again after it was looked at is
+    // not closed: the choice is declined (set), and 0 returned.
     template <class Choose>
-    std::uint64_t closeUnheard(Choose choose);
+    std::uint64_t closeUnheard(Choose choose, bool* declined = nullptr);
     // A refusal of the seat: lingering from then on, counted as the choice found the others.
     Admission refuse(std::uint64_t seat, Seat& refused);
     // greetingWait, on the counts.

@@ -214,6 +214,18 @@ TEST(KitSeats, WhomTheKitLetsInAndWhomItCloses) {
         {"bytes waiting unread count as heard from now",
          {in("192.0.2.1", 1), in("192.0.2.1", 2), in("192.0.2.1", 3), in("192.0.2.1", 4), bytesCome(1),
           replacing("192.0.2.2", 5, 2), replacing("192.0.2.2", 6, 3)}},
+        // A browser's body came (1, its bytes in), beside a request being answered (2) and
+        // a crowd's head whose body never comes (3).
+        {"a head judged as its body's grace ended, none of it come, closes no seat whose bytes are in: it is refused",
+         {in("192.0.2.1", 1), to(1, spoke), in("192.0.2.1", 2), to(2, complete), in("192.0.2.1", 3),
+          to(3, KitStage::awaiting), bytesCome(1), turnedAway(3)},
+         {},
+         sharesCaps()},
+        {"a head whose body came takes the place of one whose bytes are in, if it is the only one to take",
+         {in("192.0.2.1", 1), to(1, spoke), in("192.0.2.1", 2), to(2, complete), in("192.0.2.1", 3),
+          to(3, KitStage::awaiting), bytesCome(1), bytesCome(3), heard(3, 1)},
+         {},
+         sharesCaps()},
         {"every connection has bytes waiting: the one looked at first goes",
          {in("192.0.2.1", 1), in("192.0.2.1", 2), in("192.0.2.1", 3), in("192.0.2.1", 4), replacing("192.0.2.2", 5, 1)},
          {1, 2, 3, 4}},
