@@ -263,7 +263,7 @@ const CatalogueEntry uiTexts[] = {
     {"read_system_packages", "A obter informações sobre os pacotes instalados... "},
     {"checking_comps_status", "A detetar os componentes do produto instalados."},
     {"components_allready_installed",
-     "Já tem instalada a versão mais recente do(s) produto(s) e todos os componentes selecionados. A "
+     "Já tem instalada a versão mais recente dos produtos e todos os componentes selecionados. A "
      "instalação não irá continuar."},
     {"err_chk_md5", "Falha ao calcular a soma de verificação do ficheiro %s"},
     {"new_build_avail", "Aviso: Está disponível no servidor uma nova compilação do produto."},
@@ -822,7 +822,7 @@ const CatalogueEntry uiTexts[] = {
     {"usage_end", "Veja 'installer help' para informações sobre a interface baseada em comandos.\n"},
 
     {"usage_commands",
-     "Utilização: installer COMANDO [OPTIONS]\n"
+     "Utilização: installer COMANDO [OPÇÕES]\n"
      "\n"
      "Instalar ou atualizar o Tavix.\n"
      "Se não for indicado nenhum comando, o Tavix Installer é iniciado no modo\n"
@@ -841,7 +841,7 @@ const CatalogueEntry uiTexts[] = {
      "    version   Mostrar as informações da versão do Tavix Installer\n"
      "    help      Mostrar a ajuda de um comando indicado ou listar todos os comandos\n"
      "\n"
-     "Veja 'installer help COMMAND' para mais informações sobre um comando específico.\n"
+     "Veja 'installer help COMANDO' para mais informações sobre um comando específico.\n"
      "Veja 'installer --help-options' para a interface alargada baseada em opções.\n"},
 
     {"wizard_cancelled", "A instalação foi cancelada. Nada foi alterado."},

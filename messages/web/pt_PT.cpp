@@ -22,9 +22,9 @@ const CatalogueEntry webTexts[] = {
      "Tem de iniciar sessão com a conta de utilizador do sistema operativo. A conta tem de ter o direito de "
      "instalar software."},
     {"web_login_link_refused",
-     "Esta hiperligação de início de sessão já foi utilizada ou não é válida: cada hiperligação só inicia "
-     "sessão uma vez. Inicie sessão com a sua palavra-passe ou inicie novamente a interface web para "
-     "obter uma nova hiperligação."},
+     "Esta hiperligação de início de sessão já foi utilizada ou não é válida: cada hiperligação só pode "
+     "ser utilizada uma vez. Inicie sessão com a sua palavra-passe ou inicie novamente a interface web "
+     "para obter uma nova hiperligação."},
     {"web_login", "Nome de utilizador"},
     {"web_password", "Palavra-passe"},
     // The button logs the user in; it registers nothing.
@@ -105,7 +105,7 @@ const CatalogueEntry webTexts[] = {
     {"web_selfupgrade_ready", "O Tavix Installer foi atualizado."},
     {"web_selfupgrade_autorefresh1",
      "Esta página será atualizada automaticamente dentro de momentos.<br>Se tiver dificuldades, siga esta "},
-    {"web_selfupgrade_autorefresh2", "ligação"},
+    {"web_selfupgrade_autorefresh2", "hiperligação"},
     {"web_selfupgrade_autorefresh3", "."},
 
     // Preferences page
@@ -274,9 +274,10 @@ const CatalogueEntry webTexts[] = {
 
     // Lines of the page server's log, read by the administrator: one line each.
     {"web_log_form_used",
-     "Início de sessão web: um formulário de início de sessão já utilizado, enviado de %s, foi recusado."},
+     "Início de sessão web: foi recusado um formulário de início de sessão já utilizado, proveniente de "
+     "%s."},
     {"web_log_no_token",
-     "Início de sessão web: um formulário de início de sessão sem o respetivo token, enviado de %s, foi recusado."},
+     "Início de sessão web: foi recusado um formulário de início de sessão sem token, proveniente de %s."},
     {"web_log_wrong_password", "Início de sessão web: palavra-passe errada de %s."},
     {"web_log_check_unfinished",
      "Início de sessão web: a verificação da palavra-passe de %s não terminou a tempo."},
@@ -287,22 +288,24 @@ const CatalogueEntry webTexts[] = {
     {"web_log_locked_one",
      "Início de sessão web: %s início de sessão falhado de %s; os inícios de sessão desse endereço são recusados durante %s segundos."},
     {"web_log_held_back",
-     "Início de sessão web: mais %s linhas sobre inícios de sessão foram retidas nos últimos %s segundos."},
+     "Início de sessão web: foram omitidas mais %s linhas sobre inícios de sessão nos últimos %s segundos."},
     {"web_log_held_back_one",
-     "Início de sessão web: mais %s linha sobre inícios de sessão foi retida nos últimos %s segundos."},
+     "Início de sessão web: foi omitida mais %s linha sobre inícios de sessão nos últimos %s segundos."},
     {"web_log_connections_full",
-     "Servidor de páginas: %s tem %s ligações abertas, %s no total; as restantes são recusadas."},
+     "Servidor de páginas: %s tem %s ligações abertas, %s no total; as novas ligações são recusadas."},
     {"web_log_connections_full_one",
-     "Servidor de páginas: %s tem %s ligação aberta, %s no total; as restantes são recusadas."},
+     "Servidor de páginas: %s tem %s ligação aberta, %s no total; as novas ligações são recusadas."},
     {"web_log_accept_failed", "Servidor de páginas: não foi possível aceitar uma ligação: %s"},
     {"web_log_refused",
      "Início de sessão web: um início de sessão de %s foi recusado; os inícios de sessão desse endereço voltam a ser verificados dentro de %s segundos."},
     {"web_log_refused_one",
      "Início de sessão web: um início de sessão de %s foi recusado; os inícios de sessão desse endereço voltam a ser verificados dentro de %s segundo."},
     {"web_log_busy",
-     "Início de sessão web: todas as verificações de palavra-passe estão ocupadas; foi pedido a %s que voltasse dentro de %s segundos."},
+     "Início de sessão web: não há vagas para verificar palavras-passe; foi pedido a %s que tentasse "
+     "novamente dentro de %s segundos."},
     {"web_log_busy_one",
-     "Início de sessão web: todas as verificações de palavra-passe estão ocupadas; foi pedido a %s que voltasse dentro de %s segundo."},
+     "Início de sessão web: não há vagas para verificar palavras-passe; foi pedido a %s que tentasse "
+     "novamente dentro de %s segundo."},
 };
 
 const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);

@@ -134,10 +134,9 @@ LANGUAGE_TEST(pt_PT, ErrorTextsNameTheProgramAndQuoteTheEuropeanWay) {
 LANGUAGE_TEST(pt_PT, ErrorTextsKeepTheirEndsAndLines) {
     const MessageMap& e = european().errors;
     for (const char* key : {"err_opt_conflict", "err_opt_show_options_wo_components",
-                            "err_opt_version_requires_prod_id", "err_passwds_missmatch"})
+                            "err_opt_version_requires_prod_id", "err_passwds_missmatch", "err_opt_parse_add"})
         EXPECT_EQ(e.at(key).back(), '.') << key;
     EXPECT_TRUE(ends_with(e.at("err_ext_package_remove"), "\n%s."));
-    EXPECT_NE(e.at("err_opt_parse_add").back(), '.');
     EXPECT_EQ(e.at("err_lock_get").back(), '.');
     EXPECT_EQ(e.at("err_unkn_comp_status")[0], 'f');
 
@@ -212,9 +211,9 @@ LANGUAGE_TEST(pt_PT, ConsoleTextsKeepTheirLayout) {
         }
     }
 
-    // The command list: "COMANDO" in the synopsis, "COMMAND" in the pointer, the English
-    // columns.
-    EXPECT_EQ(lines(m.at("usage_commands"))[0], "Utilização: installer COMANDO [OPTIONS]");
+    // The command list: "COMANDO [OPÇÕES]" in the synopsis, "COMANDO" in the pointer, the
+    // English columns.
+    EXPECT_EQ(lines(m.at("usage_commands"))[0], "Utilização: installer COMANDO [OPÇÕES]");
     expectCommandListInEnglishColumns(m);
 
     // The settings table on a line of its own after an empty line, as in English.
