@@ -43,7 +43,9 @@ const CatalogueEntry errorTexts[] = {
     {"err_catalogue_unsupported_file", "Le fichier %s a l'élément racine <%s>, qui n'est pas pris en charge."},
     {"err_best_with_empty", "Les informations de compatibilité de %s contiennent une entrée <best_with> sans %s."},
     {"err_addon_no_compatibility", "Le module complémentaire %s n'a pas d'informations de compatibilité."},
-    {"err_build_bad_package_name", "La description du build %s nomme le package '%s', qui n'est pas un nom de package %s valide."},
+    {"err_build_bad_package_name",
+     "La description du build %s indique le nom de package '%s', qui n'est pas un nom de package %s "
+     "valide."},
     {"err_build_description_read", " (lors de la lecture du fichier %s)"},
     {"err_build_include_unsupported", "La description du build %s inclut des composants de %s, ce qui n'est pas pris en charge."},
     {"err_setting_default_self", "La valeur par défaut du paramètre '%s' fait référence à elle-même."},
@@ -117,7 +119,8 @@ const CatalogueEntry errorTexts[] = {
     {"err_gpg_os_unsupported",
      "Le programme d'installation de Tavix ne peut pas gérer les clés GPG sur ce système d'exploitation."},
     {"err_apt_source_no_folder",
-     "La source APT '%s' de la description du build %s ne nomme aucun dossier\u00A0; elle ne peut donc pas être placée sous le fichier de catalogue %s."},
+     "La source APT '%s' de la description du build %s n'indique aucun dossier\u00A0; elle ne peut donc pas "
+     "être placée sous le fichier de catalogue %s."},
     {"err_build_control_char",
      "La valeur '%s' de la description du build %s contient un caractère de contrôle, qu'un fichier de dépôt ne peut pas contenir."},
     {"err_os_template_twice",

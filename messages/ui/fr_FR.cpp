@@ -259,7 +259,9 @@ const CatalogueEntry uiTexts[] = {
      "Le programme d'installation de Tavix risque de se bloquer lorsque APT tentera d'installer quelque chose "
      "depuis le CD/DVD."},
     {"warn_apt_sections_missing",
-     "Avertissement\u00A0: il manque aux sources APT de la révision de ce système (%s) les sections %s. Les composants qui ont besoin de packages de ces sections ne peuvent pas être installés\u00A0: ajoutez les sections à ces lignes des sources APT."},
+     "Avertissement\u00A0: il manque aux sources APT de la version de ce système (%s) les sections %s. Les "
+     "composants qui ont besoin de packages de ces sections ne peuvent pas être installés\u00A0: ajoutez les "
+     "sections à ces lignes des sources APT."},
     {"err_set_proxyvar", "Avertissement\u00A0: impossible de définir la variable d'environnement http_proxy."},
     {"install_ok", "Les changements ont bien été appliqués."},
     {"changes_products", "Produits modifiés\u00A0:"},

@@ -23,8 +23,8 @@ const CatalogueEntry webTexts[] = {
      "Vous devez vous connecter au compte utilisateur du système d'exploitation. Ce compte doit disposer du "
      "droit d'installer des logiciels."},
     {"web_login_link_refused",
-     "Ce lien de connexion a déjà été utilisé ou n'est pas valide\u00A0: un lien ne connecte qu'une "
-     "fois. Connectez-vous avec votre mot de passe ou redémarrez l'interface Web pour obtenir un "
+     "Ce lien de connexion a déjà été utilisé ou n'est pas valide\u00A0: chaque lien n'est utilisable qu'une "
+     "seule fois. Connectez-vous avec votre mot de passe ou redémarrez l'interface Web pour obtenir un "
      "nouveau lien."},
     {"web_login", "Nom d'utilisateur"},
     {"web_password", "Mot de passe"},
@@ -282,8 +282,7 @@ const CatalogueEntry webTexts[] = {
     // Lines of the page server's log, read by the administrator: one line each.
     {"web_log_form_used",
      "Connexion Web\u00A0: un formulaire de connexion déjà utilisé, envoyé depuis %s, a été refusé."},
-    {"web_log_no_token",
-     "Connexion Web\u00A0: un formulaire de connexion sans son jeton, envoyé depuis %s, a été refusé."},
+    {"web_log_no_token", "Connexion Web\u00A0: un formulaire de connexion sans jeton, envoyé depuis %s, a été refusé."},
     {"web_log_wrong_password", "Connexion Web\u00A0: mot de passe erroné depuis %s."},
     {"web_log_check_unfinished",
      "Connexion Web\u00A0: la vérification du mot de passe pour %s ne s'est pas terminée à temps."},
@@ -294,9 +293,11 @@ const CatalogueEntry webTexts[] = {
     {"web_log_locked_one",
      "Connexion Web\u00A0: %s connexion échouée depuis %s\u00A0; les connexions depuis cette adresse sont refusées pendant %s\u00A0secondes."},
     {"web_log_held_back",
-     "Connexion Web\u00A0: %s lignes de plus sur les connexions ont été retenues au cours des %s\u00A0dernières secondes."},
+     "Connexion Web\u00A0: %s lignes supplémentaires sur les connexions ont été omises au cours des "
+     "%s\u00A0dernières secondes."},
     {"web_log_held_back_one",
-     "Connexion Web\u00A0: %s ligne de plus sur les connexions a été retenue au cours des %s\u00A0dernières secondes."},
+     "Connexion Web\u00A0: %s ligne supplémentaire sur les connexions a été omise au cours des %s\u00A0dernières "
+     "secondes."},
     {"web_log_connections_full",
      "Serveur de pages\u00A0: %s a %s connexions ouvertes, %s au total\u00A0; les suivantes sont refusées."},
     {"web_log_connections_full_one",
@@ -307,9 +308,11 @@ const CatalogueEntry webTexts[] = {
     {"web_log_refused_one",
      "Connexion Web\u00A0: une connexion depuis %s a été refusée\u00A0; les connexions depuis cette adresse seront de nouveau vérifiées dans %s\u00A0seconde."},
     {"web_log_busy",
-     "Connexion Web\u00A0: toutes les vérifications de mot de passe sont occupées\u00A0; %s a été invité à revenir dans %s\u00A0secondes."},
+     "Connexion Web\u00A0: aucune place libre pour vérifier un mot de passe\u00A0; %s a été invité à réessayer dans "
+     "%s\u00A0secondes."},
     {"web_log_busy_one",
-     "Connexion Web\u00A0: toutes les vérifications de mot de passe sont occupées\u00A0; %s a été invité à revenir dans %s\u00A0seconde."},
+     "Connexion Web\u00A0: aucune place libre pour vérifier un mot de passe\u00A0; %s a été invité à réessayer dans "
+     "%s\u00A0seconde."},
 };
 
 const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);
