@@ -22,8 +22,8 @@ const CatalogueEntry webTexts[] = {
      "Sie müssen sich mit einem Benutzerkonto des Betriebssystems anmelden. Das Konto muss das Recht haben, "
      "Software zu installieren."},
     {"web_login_link_refused",
-     "Dieser Anmeldelink wurde bereits verwendet oder ist ungültig: Ein Link meldet nur einmal an. "
-     "Melden Sie sich mit Ihrem Passwort an, oder starten Sie die Weboberfläche erneut, um einen "
+     "Dieser Anmeldelink wurde bereits verwendet oder ist ungültig: Jeder Link kann nur einmal verwendet "
+     "werden. Melden Sie sich mit Ihrem Passwort an, oder starten Sie die Weboberfläche erneut, um einen "
      "neuen Link zu erhalten."},
     {"web_login", "Login-Name"},
     {"web_password", "Passwort"},
@@ -35,7 +35,7 @@ const CatalogueEntry webTexts[] = {
     {"web_login_busy",
      "Eine andere Anmeldung wird gerade geprüft; versuchen Sie es gleich noch einmal (%s s)."},
     {"web_login_unfinished",
-     "Die Prüfung des Passworts wurde nicht rechtzeitig fertig. Versuchen Sie es gleich noch einmal."},
+     "Die Passwortprüfung wurde nicht rechtzeitig abgeschlossen. Versuchen Sie es gleich noch einmal."},
     {"web_login_not_answering",
      "Die Passwortprüfung des Systems antwortet nicht. Versuchen Sie es später noch einmal."},
     {"web_login_refused", "Zu viele fehlgeschlagene Anmeldungen von Ihrer Adresse: Anmeldungen von dieser Adresse werden für die nächsten %s Minuten abgelehnt."},
@@ -285,33 +285,41 @@ const CatalogueEntry webTexts[] = {
     {"web_err_pl_responce_no_status", "Ungültige Antwort des Back-Ends: Das Attribut status fehlt."},
 
     // Lines of the page server's log, read by the administrator: one line each.
-    {"web_log_form_used",
-     "Web-Anmeldung: Ein bereits benutztes Anmeldeformular, gesendet von %s, wurde abgewiesen."},
-    {"web_log_no_token",
-     "Web-Anmeldung: Ein Anmeldeformular ohne sein Token, gesendet von %s, wurde abgewiesen."},
+    {"web_log_form_used", "Web-Anmeldung: Ein bereits benutztes Anmeldeformular von %s wurde abgewiesen."},
+    {"web_log_no_token", "Web-Anmeldung: Ein Anmeldeformular ohne Token von %s wurde abgewiesen."},
     {"web_log_wrong_password", "Web-Anmeldung: Falsches Passwort von %s."},
-    {"web_log_check_unfinished", "Web-Anmeldung: Die Passwortprüfung für %s wurde nicht rechtzeitig fertig."},
+    {"web_log_check_unfinished", "Web-Anmeldung: Die Passwortprüfung für %s wurde nicht rechtzeitig abgeschlossen."},
     {"web_log_not_answering",
      "Web-Anmeldung: Die Passwortprüfung des Systems antwortet nicht; eine Anmeldung von %s wurde nicht geprüft."},
     {"web_log_locked",
-     "Web-Anmeldung: %s fehlgeschlagene Anmeldungen von %s; Anmeldungen von dort werden %s Sekunden lang abgewiesen."},
+     "Web-Anmeldung: %s fehlgeschlagene Anmeldungen von %s; Anmeldungen von dieser Adresse werden %s "
+     "Sekunden lang abgewiesen."},
     {"web_log_locked_one",
-     "Web-Anmeldung: %s fehlgeschlagene Anmeldung von %s; Anmeldungen von dort werden %s Sekunden lang abgewiesen."},
+     "Web-Anmeldung: %s fehlgeschlagene Anmeldung von %s; Anmeldungen von dieser Adresse werden %s "
+     "Sekunden lang abgewiesen."},
     {"web_log_held_back",
-     "Web-Anmeldung: %s weitere Zeilen über Anmeldungen wurden in den letzten %s Sekunden zurückgehalten."},
+     "Web-Anmeldung: %s weitere Protokollzeilen zu Anmeldungen wurden in den letzten %s Sekunden "
+     "unterdrückt."},
     {"web_log_held_back_one",
-     "Web-Anmeldung: %s weitere Zeile über Anmeldungen wurde in den letzten %s Sekunden zurückgehalten."},
+     "Web-Anmeldung: %s weitere Protokollzeile zu Anmeldungen wurde in den letzten %s Sekunden "
+     "unterdrückt."},
     {"web_log_connections_full",
      "Seitenserver: %s hat %s Verbindungen offen, insgesamt %s; weitere werden abgewiesen."},
     {"web_log_connections_full_one",
      "Seitenserver: %s hat %s Verbindung offen, insgesamt %s; weitere werden abgewiesen."},
     {"web_log_accept_failed", "Seitenserver: Eine Verbindung konnte nicht angenommen werden: %s"},
     {"web_log_refused",
-     "Web-Anmeldung: Eine Anmeldung von %s wurde abgewiesen; Anmeldungen von dort werden in %s Sekunden wieder geprüft."},
+     "Web-Anmeldung: Eine Anmeldung von %s wurde abgewiesen; Anmeldungen von dieser Adresse werden in %s "
+     "Sekunden wieder geprüft."},
     {"web_log_refused_one",
-     "Web-Anmeldung: Eine Anmeldung von %s wurde abgewiesen; Anmeldungen von dort werden in %s Sekunde wieder geprüft."},
-    {"web_log_busy", "Web-Anmeldung: Alle Passwortprüfungen sind belegt; %s soll in %s Sekunden wiederkommen."},
-    {"web_log_busy_one", "Web-Anmeldung: Alle Passwortprüfungen sind belegt; %s soll in %s Sekunde wiederkommen."},
+     "Web-Anmeldung: Eine Anmeldung von %s wurde abgewiesen; Anmeldungen von dieser Adresse werden in %s "
+     "Sekunde wieder geprüft."},
+    {"web_log_busy",
+     "Web-Anmeldung: Alle Plätze für Passwortprüfungen sind belegt; %s wurde gebeten, es in %s Sekunden "
+     "erneut zu versuchen."},
+    {"web_log_busy_one",
+     "Web-Anmeldung: Alle Plätze für Passwortprüfungen sind belegt; %s wurde gebeten, es in %s Sekunde "
+     "erneut zu versuchen."},
 };
 
 const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);
