@@ -284,9 +284,9 @@ const CatalogueEntry webTexts[] = {
     {"web_log_locked_one",
      "Webaanmelding: %s mislukte aanmelding vanaf %s; aanmeldingen vanaf dat adres worden %s seconden geweigerd."},
     {"web_log_held_back",
-     "Webaanmelding: nog %s regels over aanmeldingen zijn in de laatste %s seconden achtergehouden."},
+     "Webaanmelding: nog %s logregels over aanmeldingen zijn in de laatste %s seconden weggelaten."},
     {"web_log_held_back_one",
-     "Webaanmelding: nog %s regel over aanmeldingen is in de laatste %s seconden achtergehouden."},
+     "Webaanmelding: nog %s logregel over aanmeldingen is in de laatste %s seconden weggelaten."},
     {"web_log_connections_full", "Paginaserver: %s heeft %s verbindingen open, %s in totaal; nieuwe verbindingen worden geweigerd."},
     {"web_log_connections_full_one", "Paginaserver: %s heeft %s verbinding open, %s in totaal; nieuwe verbindingen worden geweigerd."},
     {"web_log_accept_failed", "Paginaserver: een verbinding kon niet worden aangenomen: %s"},
@@ -295,9 +295,11 @@ const CatalogueEntry webTexts[] = {
     {"web_log_refused_one",
      "Webaanmelding: een aanmelding vanaf %s is geweigerd; aanmeldingen vanaf dat adres worden over %s seconde weer gecontroleerd."},
     {"web_log_busy",
-     "Webaanmelding: alle wachtwoordcontroles zijn bezet; %s is gevraagd over %s seconden terug te komen."},
+     "Webaanmelding: alle plaatsen voor wachtwoordcontroles zijn bezet; %s is gevraagd het over %s "
+     "seconden opnieuw te proberen."},
     {"web_log_busy_one",
-     "Webaanmelding: alle wachtwoordcontroles zijn bezet; %s is gevraagd over %s seconde terug te komen."},
+     "Webaanmelding: alle plaatsen voor wachtwoordcontroles zijn bezet; %s is gevraagd het over %s "
+     "seconde opnieuw te proberen."},
 };
 
 const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);
