@@ -277,10 +277,9 @@ const CatalogueEntry webTexts[] = {
      "Webbinloggning: %s misslyckade inloggningar från %s; inloggningar därifrån avvisas i %s sekunder."},
     {"web_log_locked_one",
      "Webbinloggning: %s misslyckad inloggning från %s; inloggningar därifrån avvisas i %s sekunder."},
-    {"web_log_held_back",
-     "Webbinloggning: ytterligare %s rader om inloggningar hölls tillbaka de senaste %s sekunderna."},
+    {"web_log_held_back", "Webbinloggning: ytterligare %s rader om inloggningar utelämnades de senaste %s sekunderna."},
     {"web_log_held_back_one",
-     "Webbinloggning: ytterligare %s rad om inloggningar hölls tillbaka de senaste %s sekunderna."},
+     "Webbinloggning: ytterligare %s rad om inloggningar utelämnades de senaste %s sekunderna."},
     {"web_log_connections_full", "Sidserver: %s har %s anslutningar öppna, %s totalt; nya anslutningar avvisas."},
     {"web_log_connections_full_one", "Sidserver: %s har %s anslutning öppen, %s totalt; nya anslutningar avvisas."},
     {"web_log_accept_failed", "Sidserver: en anslutning kunde inte tas emot: %s"},
@@ -288,9 +287,11 @@ const CatalogueEntry webTexts[] = {
      "Webbinloggning: en inloggning från %s avvisades; inloggningar därifrån kontrolleras igen om %s sekunder."},
     {"web_log_refused_one",
      "Webbinloggning: en inloggning från %s avvisades; inloggningar därifrån kontrolleras igen om %s sekund."},
-    {"web_log_busy", "Webbinloggning: alla lösenordskontroller är upptagna; %s ombads komma tillbaka om %s sekunder."},
+    {"web_log_busy",
+     "Webbinloggning: alla platser för lösenordskontroll är upptagna; %s ombads försöka igen om %s "
+     "sekunder."},
     {"web_log_busy_one",
-     "Webbinloggning: alla lösenordskontroller är upptagna; %s ombads komma tillbaka om %s sekund."},
+     "Webbinloggning: alla platser för lösenordskontroll är upptagna; %s ombads försöka igen om %s sekund."},
 };
 
 const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);
