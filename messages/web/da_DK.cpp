@@ -276,16 +276,19 @@ const CatalogueEntry webTexts[] = {
      "Weblogin: systemets kontrol af adgangskoder svarer ikke; et login fra %s blev ikke kontrolleret."},
     {"web_log_locked", "Weblogin: %s mislykkede login fra %s; login derfra afvises i %s sekunder."},
     {"web_log_locked_one", "Weblogin: %s mislykket login fra %s; login derfra afvises i %s sekunder."},
-    {"web_log_held_back", "Weblogin: %s linjer mere om login blev holdt tilbage i de sidste %s sekunder."},
-    {"web_log_held_back_one", "Weblogin: %s linje mere om login blev holdt tilbage i de sidste %s sekunder."},
+    {"web_log_held_back", "Weblogin: %s linjer mere om login blev udeladt i de sidste %s sekunder."},
+    {"web_log_held_back_one", "Weblogin: %s linje mere om login blev udeladt i de sidste %s sekunder."},
     {"web_log_connections_full", "Sideserver: %s har %s forbindelser åbne, %s i alt; flere afvises."},
     {"web_log_connections_full_one", "Sideserver: %s har %s forbindelse åben, %s i alt; flere afvises."},
     {"web_log_accept_failed", "Sideserver: en forbindelse kunne ikke accepteres: %s"},
     {"web_log_refused", "Weblogin: et login fra %s blev afvist; login derfra kontrolleres igen om %s sekunder."},
     {"web_log_refused_one", "Weblogin: et login fra %s blev afvist; login derfra kontrolleres igen om %s sekund."},
-    {"web_log_busy", "Weblogin: alle adgangskodekontroller er optaget; %s fik besked på at komme igen om %s sekunder."},
+    {"web_log_busy",
+     "Weblogin: alle pladser til kontrol af adgangskoder er optaget; %s blev bedt om at prøve igen om %s "
+     "sekunder."},
     {"web_log_busy_one",
-     "Weblogin: alle adgangskodekontroller er optaget; %s fik besked på at komme igen om %s sekund."},
+     "Weblogin: alle pladser til kontrol af adgangskoder er optaget; %s blev bedt om at prøve igen om %s "
+     "sekund."},
 };
 
 const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);
