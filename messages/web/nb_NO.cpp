@@ -278,9 +278,8 @@ const CatalogueEntry webTexts[] = {
     {"web_log_locked",
      "Nettpålogging: %s mislykkede pålogginger fra %s; pålogginger derfra avvises i %s sekunder."},
     {"web_log_locked_one", "Nettpålogging: %s mislykket pålogging fra %s; pålogginger derfra avvises i %s sekunder."},
-    {"web_log_held_back",
-     "Nettpålogging: %s linjer til om pålogginger ble holdt tilbake de siste %s sekundene."},
-    {"web_log_held_back_one", "Nettpålogging: %s linje til om pålogginger ble holdt tilbake de siste %s sekundene."},
+    {"web_log_held_back", "Nettpålogging: %s linjer til om pålogginger ble utelatt de siste %s sekundene."},
+    {"web_log_held_back_one", "Nettpålogging: %s linje til om pålogginger ble utelatt de siste %s sekundene."},
     {"web_log_connections_full", "Sideserver: %s har %s tilkoblinger åpne, %s i alt; flere avvises."},
     {"web_log_connections_full_one", "Sideserver: %s har %s tilkobling åpen, %s i alt; flere avvises."},
     {"web_log_accept_failed", "Sideserver: en tilkobling kunne ikke godtas: %s"},
@@ -289,9 +288,11 @@ const CatalogueEntry webTexts[] = {
     {"web_log_refused_one",
      "Nettpålogging: en pålogging fra %s ble avvist; pålogginger derfra kontrolleres igjen om %s sekund."},
     {"web_log_busy",
-     "Nettpålogging: alle passordkontrollene er opptatt; %s ble bedt om å komme tilbake om %s sekunder."},
+     "Nettpålogging: alle plassene for passordkontroll er opptatt; %s ble bedt om å prøve igjen om %s "
+     "sekunder."},
     {"web_log_busy_one",
-     "Nettpålogging: alle passordkontrollene er opptatt; %s ble bedt om å komme tilbake om %s sekund."},
+     "Nettpålogging: alle plassene for passordkontroll er opptatt; %s ble bedt om å prøve igjen om %s "
+     "sekund."},
 };
 
 const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);
