@@ -111,7 +111,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_apt_source_no_folder",
      "Zdroj APT '%s' popisu sestavení %s neuvádí žádnou složku, a proto jej nelze umístit pod soubor katalogu %s."},
     {"err_build_control_char",
-     "Hodnota '%s' popisu sestavení %s obsahuje řídicí znak, který soubor repozitáře nemůže obsahovat."},
+     "Hodnota '%s' popisu sestavení %s obsahuje řídicí znak, který soubor úložiště nemůže obsahovat."},
     {"err_os_template_twice", "Název šablony OS je již nastaven na %s; nelze jej nastavit také na %s."},
     {"err_apt_sources_dir_missing", "Zdroje APT nelze nakonfigurovat: %s nebyl nalezen."},
     {"err_apt_no_release_source",
@@ -290,7 +290,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_opt_selector_multiple_rel_ids", "Nelze vybrat více ID vydání najednou: %s. "},
     {"err_opt_selector_multiple_versions", "Nelze vybrat více verzí najednou: %s. "},
     {"err_opt_selector_rel_id_and_version", "Nelze zároveň vybrat ID vydání '%s' a verzi '%s'. "},
-    {"err_opt_selector_only_one", "Zadejte na příkazovém řádku pouze jeden z\u00A0nich."},
+    {"err_opt_selector_only_one", "Zadejte na příkazovém řádku pouze jednu hodnotu."},
     {"err_opt_show_options_wo_components", "Možnost --show-options se používá pouze spolu s\u00A0--show-components"},
     {"err_opt_int_uninst_wo_rm_everything",
      "Možnost --interactive-uninstall se používá pouze spolu s\u00A0--remove-everything"},
@@ -438,8 +438,8 @@ const CatalogueEntry errorTexts[] = {
     {"err_deb_info_apt_cache", "Informace o\u00A0balíčku %s se nepodařilo získat z\u00A0úložiště apt."},
     {"err_exec_dpkg_arch_register", "Příkaz `/usr/bin/dpkg --add-architecture %s` se nepodařilo spustit"},
     {"err_dpkg_arch_register",
-     "Architekturu %s nelze přidat. Spusťte prosím ručně příkaz `/usr/bin/dpkg --add-architecture "
-     "%s` a instalaci nebo aktualizaci na vyšší verzi spusťte znovu."},
+     "Architekturu %s nelze přidat. Spusťte prosím ručně příkaz `/usr/bin/dpkg --add-architecture %s` a "
+     "instalaci nebo upgrade spusťte znovu."},
     {"err_aptget_update_exec", "Mezipaměť apt se nepodařilo aktualizovat."},
     {"err_no_apt", "Nástroj 'apt' nebyl v\u00A0systému nalezen."},
     {"err_debinstall", "Při pokusu o\u00A0instalaci balíčků došlo k\u00A0chybě."},
@@ -489,7 +489,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_undef_wmode", "Vnitřní chyba v\u00A0main, řádek 348: neznámý režim činnosti."},
     {"err_rel_nocurrent",
      "Aktuálně nainstalovaná verze produktu s\u00A0ID '%s' již ve zdroji instalací není k\u00A0dispozici.\n"
-     "Chcete-li dostávat aktualizace softwaru, aktualizujte prosím produkt na nejbližší dostupnou vyšší verzi."},
+     "Chcete-li dostávat aktualizace softwaru, upgradujte prosím produkt na nejbližší dostupnou verzi."},
     {"err_prod_nocurrent", "Produkt '%s' zatím není nainstalován."},
     {"err_no_command",
      "Nebyla zadána žádná možnost příkazu.\n"
@@ -533,8 +533,8 @@ const CatalogueEntry errorTexts[] = {
     {"err_passwds_missmatch", "Zadaná hesla se neshodují"},
     {"err_cmd_upgrade_no_smth", "Příkaz 'upgrade' vyžaduje, aby bylo vydání výslovně určeno. "},
     {"err_cmd_upgrade_no_product",
-     "Začněte tím, že na příkazový řádek přidáte ID produktu, na jehož vyšší verzi chcete "
-     "aktualizovat, z\u00A0tabulky výše nebo z\u00A0výstupu příkazu 'list'."},
+     "Začněte tím, že na příkazový řádek přidáte ID produktu, na jehož novou verzi chcete upgradovat, "
+     "z\u00A0tabulky výše nebo z\u00A0výstupu příkazu 'list'."},
     {"err_cmd_upgrade_no_release",
      "Ujistěte se, že je na příkazovém řádku uvedeno buď ID produktu a verze vydání, nebo ID "
      "vydání. Možné hodnoty najdete v\u00A0tabulce výše nebo ve výstupu příkazu 'list'."},

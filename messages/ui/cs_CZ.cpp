@@ -55,7 +55,7 @@ const CatalogueEntry uiTexts[] = {
      "\n"
      "* Novou instalaci produktů provádějte pouze na čistých serverech.\n"
      "\n"
-     "* Před aktualizací prostředí Tavix na vyšší verzi si zálohujte data.\n"
+     "* Před upgradem prostředí Tavix si zálohujte data.\n"
      "\n"
      "* Používáním tohoto průvodce souhlasíte s\u00A0podmínkami popsanými na adrese\n"
      "  " OM_LEGAL_TERMS_URL " a s\u00A0podmínkami licenční smlouvy\n"
@@ -83,14 +83,10 @@ const CatalogueEntry uiTexts[] = {
      " --source <URL nebo cesta>  | SOURCE = <URL nebo cesta>  | zdroj instalací\n"
      " --target <adresář>         | TARGET = <adresář>         | adresář pro stahování\n"
      " --proxy-host <hostitel>    | PROXY_HOST = <hostitel>    | doména nebo IP proxy\n"
-     "                            |                            | serveru\n"
      " --proxy-port <port>        | PROXY_PORT = <port>        | číslo portu proxy\n"
-     "                            |                            | serveru\n"
      " --proxy-user <uživatel>    | PROXY_USER = <uživatel>    | uživatel proxy\n"
-     "                            |                            | serveru\n"
      " --proxy-password <heslo>   | PROXY_PASSWORD = <heslo>   | heslo uživatele proxy\n"
-     " --download-retry-count <N> | DOWNLOAD_RETRY_COUNT = <N> | nejvíce pokusů\n"
-     "                            |                            | o\u00A0stažení\n"
+     " --download-retry-count <N> | DOWNLOAD_RETRY_COUNT = <N> | max. pokusů o\u00A0stažení\n"
      "\n"
      "Chcete-li tato nastavení změnit, ukončete instalační program a spusťte jej\n"
      "s\u00A0novými nastaveními. Podrobnosti o\u00A0možnostech příkazového řádku zobrazíte\n"
@@ -110,10 +106,10 @@ const CatalogueEntry uiTexts[] = {
     {"releases_upgrade_request1", "Máte nainstalovanou verzi "},
     {"releases_upgrade_request2",
      " produktu.\n"
-     "Chcete ji aktualizovat na vyšší verzi?"},
+     "Chcete ji upgradovat?"},
     {"ask_customer_feedback",
-     "Chcete pomoci vylepšovat produkty Tavix odesíláním informací o vzniklých \n"
-     "problémech, včetně problémů s instalací a aktualizací na vyšší verzi?"},
+     "Chcete pomoci vylepšovat produkty Tavix odesíláním informací o\u00A0vzniklých \n"
+     "problémech, včetně problémů s\u00A0instalací a upgradem?"},
     {"insttypes_page_hdr", "Vyberte typ instalace"},
     {"insttypes_page_hdr1", "Vyberte typ instalace pro %s"},
     {"insttypes_page_body", "Typy instalace produktu:"},
@@ -134,7 +130,7 @@ const CatalogueEntry uiTexts[] = {
     {"components_atleast_one", "Chcete-li pokračovat, musíte vybrat alespoň jednu součást."},
     {"components_toggle_also", "Chcete-li přepnout stav této součásti, musíte také"},
     {"components_group_toggle_also", "Chcete-li přepnout stav těchto součástí, musíte také"},
-    {"components_install_also", "nainstalovat nebo aktualizovat na vyšší verzi tyto součásti: "},
+    {"components_install_also", "nainstalovat nebo upgradovat tyto součásti: "},
     {"components_remove_also", "odebrat tyto součásti: "},
     {"components_unmark_also", "zrušit výběr těchto součástí: "},
     {"components_install_remove_them", "Chcete to provést?"},
@@ -186,8 +182,8 @@ const CatalogueEntry uiTexts[] = {
     {"err_no_pagers", "Varování: Nelze najít nástroj 'less' ani 'more'."},
     {"question_continue", "Chcete pokračovat?"},
     {"examine_skip_yesno",
-     "Pokračování v\u00A0instalaci nebo aktualizaci na vyšší verzi bez vyřešení nalezených\n"
-     "problémů může poškodit vaše data.\n"},
+     "Pokračování v\u00A0instalaci nebo upgradu bez vyřešení nalezených problémů\n"
+     "může poškodit vaše data.\n"},
     {"question_show_settings",
      "Příčinou může být problém se zdrojem instalací, s připojením nebo s nastavením instalačního programu.\n"
      "Instalační program se kvůli neopravitelné chybě ukončí.\n"
@@ -292,8 +288,9 @@ const CatalogueEntry uiTexts[] = {
     {"stop_sent", "Bylo požádáno o\u00A0ukončení programu Tavix Installer."},
     {"interrupted_nothing_changed", "Nic nebylo změněno."},
     {"dry_run_nothing_installed", "Nic nebylo nainstalováno (zkušební běh)."},
-    {"answer_sources_removed", "Zdroje balíčků zaregistrované pro tuto odpověď byly opět odebrány."},
-    {"answer_sources_arch_removed", "Zdroje balíčků a architektura %s zaregistrované pro tuto odpověď byly opět odebrány."},
+    {"answer_sources_removed", "Zdroje balíčků dočasně zaregistrované pro tuto odpověď byly odebrány."},
+    {"answer_sources_arch_removed",
+     "Zdroje balíčků a architektura %s dočasně zaregistrované pro tuto odpověď byly odebrány."},
     {"tries_count_note", "--tries 1 znamená celkem dva pokusy"},
     {"user_canceled", "Přerušeno na žádost uživatele"},
     {"error_sys_stable", "Nebyly nainstalovány všechny balíčky."},
@@ -326,7 +323,7 @@ const CatalogueEntry uiTexts[] = {
     {"webinterface_exit_by_timeout", " Program Tavix Installer byl ukončen kvůli dlouhé nečinnosti."},
     {"webinterface_stopped", "Webové rozhraní bylo zastaveno."},
     {"upgrade_from_not_supported_versions",
-     "Produkt %s lze aktualizovat na vyšší verzi pouze do verze %s. Chcete-li provést upgrade na nejnovější verzi, "
+     "Produkt %s lze upgradovat pouze do verze %s. Chcete-li provést upgrade na nejnovější verzi, "
      "přečtěte si tento článek: %s"},
     {"os_win2003_not_supported",
      "Systém Windows Server 2003 již prostředí Tavix nepodporuje. Doporučujeme používat novější verze "
@@ -389,7 +386,7 @@ const CatalogueEntry uiTexts[] = {
      "  Nainstalovat úplnou sadu součástí prostředí Tavix %2% kromě 'java'\n"
      "  a 'horde' (vydání je vybráno podle ID):\n"
      "    install %3% --preset Full --without java horde\n"},
-    {"usage_cmd_upgrade", "Aktualizovat nainstalovaný produkt na vyšší verzi."},
+    {"usage_cmd_upgrade", "Upgradovat nainstalovaný produkt."},
     {"usage_cmd_upgrade_tail",
      "Příklady:\n  Upgradovat na prostředí Tavix %2% (vybrané podle ID produktu a verze):\n"
      "    upgrade %1% %2%\n"
@@ -443,8 +440,7 @@ const CatalogueEntry uiTexts[] = {
     {"usage_opt_skip_examine", "Nespouštět skripty ověřující stav prostředí a produktu"},
     {"usage_opt_skip_gpg", "Neověřovat podpisy GPG balíčků"},
     {"usage_opt_skip_cleanup", "Při ukončení nečistit úložiště balíčků"},
-    {"usage_opt_no_self_upgrade",
-     "Nepovolit programu Tavix Installer aktualizovat se na vyšší verzi ani vracet na nižší"},
+    {"usage_opt_no_self_upgrade", "Nepovolit programu Tavix Installer upgradovat se ani vracet na nižší verzi"},
     {"usage_opt_help", "Zobrazit tuto nápovědu"},
     {"usage_opt_xml",
      "Formátovat výstup jako XML. Návratový kód je v\u00A0tomto režimu vždy nula a všechny chyby se "
@@ -479,9 +475,8 @@ const CatalogueEntry uiTexts[] = {
      "Aktualizovat pouze balíčky prostředí Tavix a pokud možno neaktualizovat služby třetích stran"},
     {"usage_opt_addremove_components", "Přidat nebo odebrat zadané součásti"},
     {"usage_opt_stop_terminate",
-     "Ukončit spuštěný program Tavix Installer co nejdříve, i když již probíhá instalace, "
-     "aktualizace nebo aktualizace na vyšší verzi (VAROVÁNÍ: systém tak může zůstat "
-     "v\u00A0nekonzistentním stavu)"},
+     "Ukončit spuštěný program Tavix Installer co nejdříve, i když již probíhá instalace, aktualizace "
+     "nebo upgrade (VAROVÁNÍ: systém tak může zůstat v\u00A0nekonzistentním stavu)"},
 
     // The extended option help: usage_header, the sections from usage_install to
     // usage_help and usage_end are printed back to back, so each section opens with
@@ -528,7 +523,7 @@ const CatalogueEntry uiTexts[] = {
      "                           --select-product-id tavix --select-release-current \\\n"
      "                           --install-component java\n"
      "\n"
-     "    --set-option <setting_name>=<setting_value>\n"
+     "    --set-option <název_nastavení>=<hodnota>\n"
      "                         Změnit hodnotu nastavení součásti. Seznam všech\n"
      "                         dostupných nastavení zobrazíte možností\n"
      "                         --show-options.\n"
@@ -552,17 +547,16 @@ const CatalogueEntry uiTexts[] = {
      "                           --select-product-id tavix --remove-everything\n"
      "\n"},
     {"usage_upgrade",
-     " Možnosti aktualizace produktu a jeho aktualizace na vyšší verzi:\n"
+     " Možnosti aktualizace a upgradu produktu:\n"
      "    --upgrade-installed-components\n"
-     "                         Aktualizovat nebo aktualizovat na vyšší verzi všechny\n"
-     "                         nainstalované součásti vybrané verze produktu.\n"
+     "                         Aktualizovat nebo upgradovat všechny nainstalované\n"
+     "                         součásti vybrané verze produktu.\n"
      "                         Příklady:\n"
      "                         1) Nainstalovat nejnovější aktualizace nainstalované\n"
      "                         verze prostředí Tavix:\n"
      "                           --select-product-id tavix --select-release-current \\\n"
      "                           --upgrade-installed-components\n"
-     "                         2) Aktualizovat prostředí Tavix na vyšší verzi\n"
-     "                         12.5.30:\n"
+     "                         2) Upgradovat prostředí Tavix na verzi 12.5.30:\n"
      "                           --select-product-id tavix \\\n"
      "                           --select-release-id TAVIX_12_5_30 \\\n"
      "                           --upgrade-installed-components\n"
@@ -586,7 +580,7 @@ const CatalogueEntry uiTexts[] = {
      "    --select-release-current\n"
      "                         Vybrat nainstalované vydání.\n"
      "\n"
-     "    --tier <tiers>       Vybrat vydání zadaných úrovní vydání. Více úrovní\n"
+     "    --tier <úrovně>      Vybrat vydání zadaných úrovní vydání. Více úrovní\n"
      "                         oddělte čárkami.\n"
      "                         Příklad: --tier stable,release,testing\n"
      "                         (stabilní, vydaná, testovací)\n"
@@ -634,13 +628,13 @@ const CatalogueEntry uiTexts[] = {
     {"usage_feedback",
      " Možnosti zpětné vazby:\n"
      "    --enable-feedback    Zahájit automatické odesílání zpráv o\u00A0problémech\n"
-     "                         s\u00A0instalací a aktualizací na vyšší verzi\n"
+     "                         s\u00A0instalací a upgradem\n"
      "                         vývojářům prostředí Tavix.\n"
      "                         Důležité: Tato možnost platí pro všechny další operace\n"
      "                         s\u00A0prostředím Tavix.\n"
      "\n"
      "    --disable-feedback   Ukončit automatické odesílání zpráv o\u00A0problémech\n"
-     "                         s\u00A0instalací a aktualizací na vyšší verzi\n"
+     "                         s\u00A0instalací a upgradem\n"
      "                         vývojářům prostředí Tavix.\n"
      "                         Důležité: Tato možnost platí pro všechny další operace\n"
      "                         s\u00A0prostředím Tavix.\n"
@@ -657,40 +651,42 @@ const CatalogueEntry uiTexts[] = {
      "                         " OM_UPDATE_SERVER_WINDOWS_URL "\n"
      "                         C:\\HelvarineInstaller\\helvarine\n"
      "\n"
-     "    --target <dir>       Adresář pro ukládání dočasných stažených souborů.\n"
+     "    --target <adresář>   Adresář pro ukládání dočasných stažených souborů.\n"
      "                         Příklad hodnoty:\n"
      "                         /root/helvarine/\n"
      "\n"
-     "    --download-retry-count <number>\n"
+     "    --download-retry-count <počet>\n"
      "                         Nejvyšší počet opakovaných pokusů při stahování.\n"
      "\n"},
     {"usage_proxy",
      " Možnosti proxy serveru:\n"
-     "    --proxy-host <host>  Název domény nebo adresa IP proxy serveru HTTP(S).\n"
+     "    --proxy-host <hostitel>\n"
+     "                         Název domény nebo adresa IP proxy serveru HTTP(S).\n"
      "\n"
      "    --proxy-port <port>  Číslo portu proxy serveru.\n"
      "\n"
-     "    --proxy-user <user>  Nastavit uživatelské jméno pro ověření na proxy\n"
+     "    --proxy-user <uživatel>\n"
+     "                         Nastavit uživatelské jméno pro ověření na proxy\n"
      "                         serveru.\n"
      "\n"
-     "    --proxy-password <password>\n"
+     "    --proxy-password <heslo>\n"
      "                         Nastavit heslo pro ověření na proxy serveru.\n"
      "\n"},
     {"usage_override",
      " Možnosti přepsání zjištěného prostředí operačního systému:\n"
-     "    --override-os-name <arg>\n"
+     "    --override-os-name <hodnota>\n"
      "                         Přepsat zjištěný název operačního systému.\n"
      "\n"
-     "    --override-os-vendor <arg>\n"
+     "    --override-os-vendor <hodnota>\n"
      "                         Přepsat zjištěného dodavatele operačního systému.\n"
      "\n"
-     "    --override-os-version <arg>\n"
+     "    --override-os-version <hodnota>\n"
      "                         Přepsat zjištěnou verzi operačního systému.\n"
      "\n"
-     "    --override-os-arch <arg>\n"
+     "    --override-os-arch <hodnota>\n"
      "                         Přepsat zjištěnou architekturu operačního systému.\n"
      "\n"
-     "    --override-environment <arg>\n"
+     "    --override-environment <hodnota>\n"
      "                         Přepsat zjištěné prostředí\n"
      "                         (možné hodnoty: 'dedicated', 'kq').\n"
      "\n"},
@@ -698,9 +694,8 @@ const CatalogueEntry uiTexts[] = {
      " Možnosti potlačení varování:\n"
      "    --skip-components-check\n"
      "                         Nespouštět skripty ověřující stav prostředí, včetně\n"
-     "                         kontroly před aktualizací na vyšší verzi. Tato možnost\n"
-     "                         je určena pro bezobslužný režim a jinak se\n"
-     "                         nedoporučuje.\n"
+     "                         kontroly před upgradem. Tato možnost je určena pro\n"
+     "                         bezobslužný režim a jinak se nedoporučuje.\n"
      "\n"},
     {"usage_automation",
      " Možnosti spolupráce s\u00A0jiným softwarem a automatizace aktualizací:\n"
@@ -716,8 +711,7 @@ const CatalogueEntry uiTexts[] = {
      "                         --enable-xml-output.\n"
      "\n"
      "    --check-updates      Zobrazit vydání, na která lze nainstalovanou verzi\n"
-     "                         produktu aktualizovat nebo aktualizovat na vyšší\n"
-     "                         verzi.\n"
+     "                         produktu aktualizovat nebo upgradovat.\n"
      "                         Příklad:\n"
      "                           --select-product-id tavix --check-updates\n"
      "\n"
@@ -727,7 +721,8 @@ const CatalogueEntry uiTexts[] = {
      " Možnosti webového rozhraní:\n"
      "    --web-interface      Otevřít webového průvodce instalací v\u00A0prohlížeči.\n"
      "\n"
-     "    --ssl-cert <file.pem> Soubor certifikátu, kterým se zabezpečí připojení\n"
+     "    --ssl-cert <soubor.pem>\n"
+     "                         Soubor certifikátu, kterým se zabezpečí připojení\n"
      "                         k\u00A0webovému průvodci instalací.\n"
      "\n"
      "    --without-ssl        Nezabezpečovat připojení k\u00A0webovému průvodci\n"
@@ -791,7 +786,7 @@ const CatalogueEntry uiTexts[] = {
      "\n"},
     {"usage_logging",
      " Možnosti protokolování:\n"
-     "    --notify-email <email>\n"
+     "    --notify-email <e-mail>\n"
      "                         E‑mailová adresa, na kterou se po dokončení úlohy\n"
      "                         programu Tavix Installer odešlou zprávy.\n"
      "\n"
@@ -831,7 +826,7 @@ const CatalogueEntry uiTexts[] = {
      "    update    Aktualizovat nainstalovaný produkt\n"
      "    add       Přidat součásti do nainstalovaného produktu\n"
      "    remove    Odebrat součásti z\u00A0nainstalovaného produktu\n"
-     "    upgrade   Aktualizovat nainstalovaný produkt na vyšší verzi\n"
+     "    upgrade   Upgradovat nainstalovaný produkt\n"
      "    stop      Zastavit již spuštěný program Tavix Installer\n"
      "    version   Zobrazit informace o\u00A0verzi programu Tavix Installer\n"
      "    help      Zobrazit nápovědu k\u00A0zadanému příkazu nebo vypsat všechny příkazy\n"

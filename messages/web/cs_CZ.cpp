@@ -23,7 +23,7 @@ const CatalogueEntry webTexts[] = {
      "Přihlaste se k\u00A0uživatelskému účtu operačního systému. Účet musí mít oprávnění "
      "instalovat software."},
     {"web_login_link_refused",
-     "Tento přihlašovací odkaz již byl použit nebo není platný: odkaz přihlašuje jen jednou. "
+     "Tento přihlašovací odkaz již byl použit nebo není platný: každý odkaz lze použít jen jednou. "
      "Přihlaste se heslem, nebo spusťte webové rozhraní znovu a\u00A0získejte nový odkaz."},
     {"web_login", "Přihlašovací jméno"},
     {"web_password", "Heslo"},
@@ -190,7 +190,7 @@ const CatalogueEntry webTexts[] = {
      "kliknutím na Pokračovat. Chcete-li odebrání nebo instalaci některých součástí zrušit, "
      "vyberte příslušnou možnost ze seznamu akcí."},
     {"web_components_deps_deselect_intro",
-     "Kvůli vašemu výběru nebudou následující součásti nainstalovány ani aktualizovány na vyšší verzi:"},
+     "Kvůli vašemu výběru nebudou následující součásti nainstalovány ani upgradovány:"},
     {"web_components_deps_deselect_outro",
      "Výběr těchto součástí byl níže zrušen. Potvrdíte to kliknutím na Pokračovat. Chcete-li je zachovat, "
      "změňte výběr součástí, na kterých závisejí."},
@@ -229,8 +229,8 @@ const CatalogueEntry webTexts[] = {
 
     // Component settings page ("cp.html")
     {"web_components_params",
-     "Některé součásti vybrané k\u00A0instalaci nebo aktualizaci na vyšší verzi vyžadují zadání určitých "
-     "parametrů. Všechna pole jsou povinná."},
+     "Některé součásti vybrané k\u00A0instalaci nebo upgradu vyžadují zadání určitých parametrů. Všechna pole "
+     "jsou povinná."},
     {"web_params_note", "Všechna pole jsou povinná"},
     {"web_install_cancel_confirm", "Instalace produktu nebyla dokončena.\\nPřesto ji zrušit?"},
     {"web_err_pl_responce_no_prodname", "Chybná odpověď back-endu: chybí název produktu."},
@@ -271,37 +271,43 @@ const CatalogueEntry webTexts[] = {
     // Lines of the page server's log, read by the administrator: one line each.
     {"web_log_form_used",
      "Webové přihlášení: byl odmítnut již použitý přihlašovací formulář odeslaný z\u00A0%s."},
-    {"web_log_no_token",
-     "Webové přihlášení: byl odmítnut přihlašovací formulář bez svého tokenu odeslaný z\u00A0%s."},
+    {"web_log_no_token", "Webové přihlášení: byl odmítnut přihlašovací formulář bez tokenu odeslaný z\u00A0%s."},
     {"web_log_wrong_password", "Webové přihlášení: chybné heslo z\u00A0%s."},
     {"web_log_check_unfinished", "Webové přihlášení: ověření hesla pro %s neskončilo včas."},
     {"web_log_not_answering",
      "Webové přihlášení: ověření hesla v\u00A0systému neodpovídá; přihlášení z\u00A0%s nebylo ověřeno."},
     {"web_log_locked",
-     "Webové přihlášení: %s neúspěšných přihlášení z\u00A0%s; přihlášení odtud se odmítají po dobu %s\u00A0s."},
+     "Webové přihlášení: %s neúspěšných přihlášení z\u00A0%s; přihlášení z\u00A0této adresy se odmítají po dobu "
+     "%s\u00A0s."},
     {"web_log_locked_one",
-     "Webové přihlášení: %s neúspěšné přihlášení z\u00A0%s; přihlášení odtud se odmítají po dobu %s\u00A0s."},
+     "Webové přihlášení: %s neúspěšné přihlášení z\u00A0%s; přihlášení z\u00A0této adresy se odmítají po dobu %s\u00A0s."},
     {"web_log_locked_few",
-     "Webové přihlášení: %s neúspěšná přihlášení z\u00A0%s; přihlášení odtud se odmítají po dobu %s\u00A0s."},
+     "Webové přihlášení: %s neúspěšná přihlášení z\u00A0%s; přihlášení z\u00A0této adresy se odmítají po dobu %s\u00A0s."},
     {"web_log_held_back",
-     "Webové přihlášení: %s dalších řádků o\u00A0přihlášeních bylo zadrženo za posledních %s\u00A0s."},
+     "Webové přihlášení: %s dalších řádků o\u00A0přihlášeních bylo za posledních %s\u00A0s vynecháno."},
     {"web_log_held_back_one",
-     "Webové přihlášení: %s další řádek o\u00A0přihlášeních byl zadržen za posledních %s\u00A0s."},
+     "Webové přihlášení: %s další řádek o\u00A0přihlášeních byl za posledních %s\u00A0s vynechán."},
     {"web_log_held_back_few",
-     "Webové přihlášení: %s další řádky o\u00A0přihlášeních byly zadrženy za posledních %s\u00A0s."},
+     "Webové přihlášení: %s další řádky o\u00A0přihlášeních byly za posledních %s\u00A0s vynechány."},
     {"web_log_connections_full", "Server stránek: %s má otevřeno spojení: %s, celkem: %s; další se odmítají."},
     {"web_log_connections_full_one", "Server stránek: %s má otevřeno spojení: %s, celkem: %s; další se odmítají."},
     {"web_log_connections_full_few", "Server stránek: %s má otevřeno spojení: %s, celkem: %s; další se odmítají."},
     {"web_log_accept_failed", "Server stránek: spojení nebylo možné přijmout: %s"},
     {"web_log_refused",
-     "Webové přihlášení: přihlášení z\u00A0%s bylo odmítnuto; přihlášení odtud se znovu ověří za %s\u00A0s."},
+     "Webové přihlášení: přihlášení z\u00A0%s bylo odmítnuto; přihlášení z\u00A0této adresy se znovu ověří za %s\u00A0s."},
     {"web_log_refused_one",
-     "Webové přihlášení: přihlášení z\u00A0%s bylo odmítnuto; přihlášení odtud se znovu ověří za %s\u00A0s."},
+     "Webové přihlášení: přihlášení z\u00A0%s bylo odmítnuto; přihlášení z\u00A0této adresy se znovu ověří za %s\u00A0s."},
     {"web_log_refused_few",
-     "Webové přihlášení: přihlášení z\u00A0%s bylo odmítnuto; přihlášení odtud se znovu ověří za %s\u00A0s."},
-    {"web_log_busy", "Webové přihlášení: všechna ověření hesla jsou obsazena; %s má přijít znovu za %s\u00A0s."},
-    {"web_log_busy_one", "Webové přihlášení: všechna ověření hesla jsou obsazena; %s má přijít znovu za %s\u00A0s."},
-    {"web_log_busy_few", "Webové přihlášení: všechna ověření hesla jsou obsazena; %s má přijít znovu za %s\u00A0s."},
+     "Webové přihlášení: přihlášení z\u00A0%s bylo odmítnuto; přihlášení z\u00A0této adresy se znovu ověří za %s\u00A0s."},
+    {"web_log_busy",
+     "Webové přihlášení: všechna místa pro ověřování hesel jsou obsazena; %s dostal pokyn zkusit to znovu "
+     "za %s\u00A0s."},
+    {"web_log_busy_one",
+     "Webové přihlášení: všechna místa pro ověřování hesel jsou obsazena; %s dostal pokyn zkusit to znovu "
+     "za %s\u00A0s."},
+    {"web_log_busy_few",
+     "Webové přihlášení: všechna místa pro ověřování hesel jsou obsazena; %s dostal pokyn zkusit to znovu "
+     "za %s\u00A0s."},
 };
 
 const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);

@@ -51,7 +51,7 @@ LANGUAGE_TEST(cs_CZ, TextsUseTheGlossary) {
         {"preset", {"předvol", "Předvol"}},
         {"installation type", {"typ instalace", "typy instalace", "typů instalace"}},
         {"update", {"aktualiz", "Aktualiz"}},
-        {"upgrade", {"vyšší verzi", "upgrad"}},
+        {"upgrade", {"upgrad", "Upgrad"}},
         {"build", {"sestaven"}},
         {"installation source", {"zdroj instalací", "zdroji instalací", "zdrojem instalací", "Zdroj instalací"}},
         {"option", {"možnost"}},
@@ -183,10 +183,10 @@ LANGUAGE_TEST(cs_CZ, UsageSectionsKeepTheirColumns) {
         {"--remove-component <id součásti>", "usage_remove"},
         {"--select-product-id <id produktu>", "usage_selectors"},
         {"--select-release-id <id vydání>", "usage_selectors"},
-        {"--target <dir>", "usage_download"},
-        {"--proxy-password <password>", "usage_proxy"},
-        {"--notify-email <email>", "usage_logging"},
-        {"--ssl-cert <file.pem>", "usage_web"},
+        {"--target <adresář>", "usage_download"},
+        {"--proxy-password <heslo>", "usage_proxy"},
+        {"--notify-email <e-mail>", "usage_logging"},
+        {"--ssl-cert <soubor.pem>", "usage_web"},
     };
     for (const auto& [option, key] : placeholders) {
         const std::string& text = m.at(key);
@@ -269,7 +269,7 @@ LANGUAGE_TEST_F(cs_CZ, CzechStore, TextsReadAsTheOperatorSeesThem) {
     EXPECT_EQ(Log::record.str(), "");
     EXPECT_EQ(Messages::getMessage(msg::releases_upgrade_request1) + "Tavix 12.5.30" +
                   Messages::getMessage(msg::releases_upgrade_request2),
-              "Máte nainstalovanou verzi Tavix 12.5.30 produktu.\nChcete ji aktualizovat na vyšší verzi?");
+              "Máte nainstalovanou verzi Tavix 12.5.30 produktu.\nChcete ji upgradovat?");
     EXPECT_EQ(format_message(msg::err_chk_md5, "/root/a.hdr.gz"),
               "Výpočet kontrolního součtu souboru /root/a.hdr.gz se nezdařil");
     for (const auto& key : uiCatalogueEnglishOnlyKeys()) EXPECT_EQ(MessagesForTesting::text(key), english().ui.at(key));
