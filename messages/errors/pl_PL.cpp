@@ -10,7 +10,7 @@
 namespace catalogue_pl_PL {
 const CatalogueEntry errorTexts[] = {
     // Foundation: commands, locks, regular expressions, files
-    {"err_exec_cmd", " pełne polecenie: %s"},
+    {"err_exec_cmd", " Pełne polecenie: %s"},
     {"err_examine_unpassed", "Sprawdzanie komponentów i produktów wykryło co najmniej jeden ważny problem:\n%s"},
     {"err_components_deny_implicit_remove",
      "Aby usunąć ten komponent lub grupę komponentów, musisz najpierw usunąć komponenty, których nie "
@@ -57,7 +57,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_no_key_provider", "Nie udało się dodać kluczowego pakietu do listy instalacji: żaden zainstalowany pakiet nie dostarcza '%s'."},
     {"err_inst_types_installed", "Typy instalacji można wyświetlić tylko dla produktów, które nie są jeszcze zainstalowane.\n"},
     {"err_opt_show_options_xml", "Opcji --show-options nie można używać z --enable-xml-output."},
-    {"err_internal_at", "W Instalatorze Tavix %s, rewizja %s, wystąpił błąd wewnętrzny, %s, wiersz %s."},
+    {"err_internal_at", "W Instalatorze Tavix %s (rewizja %s) wystąpił błąd wewnętrzny: %s, wiersz %s."},
     {"err_null_pointer", "Próba użycia pustego wskaźnika: %s:%s"},
     {"err_internal_exception", "Błąd wewnętrzny: przechwycono nieoczekiwany wyjątek"},
     {"err_internal_exception_described", "Błąd wewnętrzny: przechwycono nieoczekiwany wyjątek. Opis: \"%s\""},
@@ -383,8 +383,14 @@ const CatalogueEntry errorTexts[] = {
     {"err_source_too_slow",
      "Źródło instalacji %s nie odpowiedziało na czas. Zwiększ liczbę ponownych prób pobrania "
      "każdego pliku za pomocą %s."},
-    {"err_source_silent", "Źródło instalacji %s nie wysłało żadnej odpowiedzi przed upływem limitu czasu. Sprawdź jego adres oraz czy serwer proxy lub zapora sieciowa po drodze nie wstrzymuje połączenia, albo podaj inne źródło za pomocą --source."},
-    {"err_redirect_silent", "Źródło instalacji %s przekazało żądanie do hosta %s, który nie wysłał żadnej odpowiedzi przed upływem limitu czasu. Sprawdź, czy serwer proxy lub zapora sieciowa po drodze nie wstrzymuje połączenia z tym hostem, albo podaj inne źródło za pomocą --source."},
+    {"err_source_silent",
+     "Źródło instalacji %s nie wysłało żadnej odpowiedzi przed upływem limitu czasu. Sprawdź jego adres "
+     "oraz czy serwer proxy lub zapora sieciowa po drodze nie blokuje połączenia, albo podaj inne źródło "
+     "za pomocą --source."},
+    {"err_redirect_silent",
+     "Źródło instalacji %s przekazało żądanie do hosta %s, który nie wysłał żadnej odpowiedzi przed "
+     "upływem limitu czasu. Sprawdź, czy serwer proxy lub zapora sieciowa po drodze nie blokuje "
+     "połączenia z tym hostem, albo podaj inne źródło za pomocą --source."},
     {"err_host_not_asked_again", "Host %s nie odpowiedział wcześniej w tym przebiegu i nie będzie ponownie odpytywany."},
     {"err_transfer_resolve_host", "Nie udało się rozwiązać nazwy hosta %s."},
     {"err_transfer_resolve_proxy", "Nie udało się rozwiązać nazwy serwera proxy %s."},
@@ -440,8 +446,8 @@ const CatalogueEntry errorTexts[] = {
     {"err_mispkg", "Nie znaleziono pakietu %s w żadnym repozytorium pakietów, dlatego nie można go zainstalować."},
     {"err_empty_comp", "W komponencie %s nie ma żadnych pakietów."},
     {"err_examine_launch_failed", "Nie udało się uruchomić skryptu sprawdzającego '%s'."},
-    {"err_comps_not_found", "Następujące komponent(y) produktu nie zostały znalezione: %s. "},
-    {"err_comps_not_found_in_prod", "Następujące komponent(y) nie zostały znalezione w produkcie '%s': %s. "},
+    {"err_comps_not_found", "Nie znaleziono następujących komponentów produktu: %s. "},
+    {"err_comps_not_found_in_prod", "Nie znaleziono następujących komponentów w produkcie '%s': %s. "},
     {"err_comps_not_found_use_list", "Użyj polecenia 'list', aby sprawdzić nazwy dostępnych komponentów."},
     {"err_deb_info_apt_cache",
      "Nie udało się pobrać informacji o pakiecie %s z repozytorium systemu zarządzania pakietami (APT)."},
@@ -556,8 +562,8 @@ const CatalogueEntry errorTexts[] = {
      "dokończyć: jego transakcja się nie powiodła (kod wyjścia %s)."},
     {"err_apt_policy_empty", "(apt-cache policy nic nie wypisało; kod wyjścia %s)"},
     {"log_termination_waits", "Zakończenie czeka, aż '%s' dokończy rozpoczęte zmiany."},
-    {"log_termination_signal", "Proces %s otrzymał sygnał zakończenia i przestanie działać (numer sygnału %s)."},
-    {"log_termination", "Proces %s otrzymał sygnał zakończenia i przestanie działać."},
+    {"log_termination_signal", "Proces %s otrzymał sygnał zakończenia i zostanie zakończony (numer sygnału %s)."},
+    {"log_termination", "Proces %s otrzymał sygnał zakończenia i zostanie zakończony."},
     {"warn_works_better_with", "%s działa lepiej z %s %s, ale wybrano %s."},
     {"warn_sources_not_removed", "Nie udało się usunąć tymczasowych źródeł pakietów."},
     {"warn_config_not_rolled_back", "Nie udało się przywrócić konfiguracji menedżera pakietów."},

@@ -284,8 +284,10 @@ const CatalogueEntry uiTexts[] = {
     {"stop_sent", "Zażądano zamknięcia Instalatora Tavix."},
     {"interrupted_nothing_changed", "Niczego nie zmieniono."},
     {"dry_run_nothing_installed", "Niczego nie zainstalowano (przebieg próbny)."},
-    {"answer_sources_removed", "Źródła pakietów zarejestrowane na potrzeby tej odpowiedzi zostały ponownie usunięte."},
-    {"answer_sources_arch_removed", "Źródła pakietów i architektura %s zarejestrowane na potrzeby tej odpowiedzi zostały ponownie usunięte."},
+    {"answer_sources_removed", "Źródła pakietów tymczasowo zarejestrowane na potrzeby tej odpowiedzi zostały usunięte."},
+    {"answer_sources_arch_removed",
+     "Źródła pakietów i architektura %s tymczasowo zarejestrowane na potrzeby tej odpowiedzi zostały "
+     "usunięte."},
     {"tries_count_note", "--tries 1 oznacza łącznie dwie próby"},
     {"user_canceled", "Przerwane przez użytkownika"},
     {"error_sys_stable", "Nie wszystkie pakiety zostały zainstalowane."},
@@ -492,7 +494,7 @@ const CatalogueEntry uiTexts[] = {
     {"usage_header",
      "Użycie: installer [OPTIONS]\n"
      "\n"
-     "Uruchom Instalator Tavix bez opcji, aby uruchomić go jako interaktywny kreator.\n"
+     "Uruchomiony bez opcji Instalator Tavix działa jako interaktywny kreator.\n"
      "\n"},
     {"usage_install",
      " Opcje instalacji produktu i komponentów:\n"

@@ -84,7 +84,7 @@ LANGUAGE_TEST(pl_PL, AsciiPunctuationAndCounts) {
     EXPECT_TRUE(ends_with(polish().errors.at("param_password_too_long"), "Maksymalna liczba znaków hasła: %s."));
     EXPECT_EQ(keysHolding(polish().errors, "/ów"), std::set<std::string>{});
     for (const char* key : {"err_comps_not_found", "err_comps_not_found_in_prod"})
-        EXPECT_NE(polish().errors.at(key).find("komponent(y)"), std::string::npos) << key;
+        EXPECT_NE(polish().errors.at(key).find("Nie znaleziono następujących komponentów"), std::string::npos) << key;
     // Counts in the console texts stand after a colon.
     for (const char* key : {"packages_page_body_install", "packages_page_body_upgrade", "packages_page_body_remove",
                             "options_page_body2"})
@@ -94,7 +94,7 @@ LANGUAGE_TEST(pl_PL, AsciiPunctuationAndCounts) {
     // with a name or a value; what stands in the web interface's way is told inside its
     // refusal; the reasons a self-upgrade demand is refused go on after its colon.
     std::set<std::string> lowerStart = {
-        "err_unkn_comp_status",    "err_opt_conflict",          "err_exec_cmd",          "err_selfupg_demand_version",
+        "err_unkn_comp_status",    "err_opt_conflict",          "err_selfupg_demand_version",
         "err_selfupg_demand_name", "err_selfupg_demand_folder", "err_selfupg_demand_md5"};
     lowerStart.insert(langcheck::socketObstacleKeys().begin(), langcheck::socketObstacleKeys().end());
     lowerStart.insert(langcheck::sentencePartKeys().begin(), langcheck::sentencePartKeys().end());
