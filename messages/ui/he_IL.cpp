@@ -84,19 +84,19 @@ const CatalogueEntry uiTexts[] = {
      "\n"
      " שורת הפקודה                | קובץ התצורה                | סיכום\n"
      " ---------------------------+----------------------------+----------------------\n"
-     " ‎--source ‎<URL or path>‎     | SOURCE = ‎<URL or path>‎     | מקור ההתקנה\n"
-     " ‎--target ‎<dir>‎             | TARGET = ‎<dir>‎             | ספריית ההורדות\n"
-     " ‎--proxy-host <מארח>‎        | PROXY_HOST = <מארח>‎        | תחום או IP של ה-proxy\n"
-     " ‎--proxy-port <יציאה>‎       | PROXY_PORT = <יציאה>‎       | מספר היציאה של\n"
+     " \u200E--source \u200E<URL or path>\u200E     | SOURCE = \u200E<URL or path>\u200E     | מקור ההתקנה\n"
+     " \u200E--target \u200E<dir>\u200E             | TARGET = \u200E<dir>\u200E             | ספריית ההורדות\n"
+     " \u200E--proxy-host \u200E<host>\u200E        | PROXY_HOST = \u200E<host>\u200E        | תחום או IP של ה-proxy\n"
+     " \u200E--proxy-port \u200E<port>\u200E        | PROXY_PORT = \u200E<port>\u200E        | מספר היציאה של\n"
      "                            |                            | ה-proxy\n"
-     " ‎--proxy-user <משתמש>‎       | PROXY_USER = <משתמש>‎       | משתמש ה-proxy\n"
-     " ‎--proxy-password ‎<pass>‎    | PROXY_PASSWORD = ‎<pass>‎    | סיסמת המשתמש של\n"
+     " \u200E--proxy-user \u200E<user>\u200E        | PROXY_USER = \u200E<user>\u200E        | משתמש ה-proxy\n"
+     " \u200E--proxy-password \u200E<pass>\u200E    | PROXY_PASSWORD = \u200E<pass>\u200E    | סיסמת המשתמש של\n"
      "                            |                            | ה-proxy\n"
-     " ‎--download-retry-count ‎<N>‎ | DOWNLOAD_RETRY_COUNT = ‎<N>‎ | מקס׳ ניסיונות הורדה\n"
+     " \u200E--download-retry-count \u200E<N>\u200E | DOWNLOAD_RETRY_COUNT = \u200E<N>\u200E | מקס׳ ניסיונות הורדה\n"
      "\n"
      "כדי לשנות הגדרות אלה עליך לצאת מהמתקין ולהפעיל אותו\n"
      "עם ההגדרות החדשות. לפרטים על האפשרויות של שורת הפקודה, הפעל\n"
-     "את המתקין עם האפשרות '‎--help-options'.\n"},
+     "את המתקין עם האפשרות '\u200E--help-options'.\n"},
     {"settings_page_cfg", "המיקום של קובץ התצורה של המתקין: "},
     {"releases_page_hdr", "בחר את המוצרים להתקנה ואת הגירסאות שלהם"},
     {"releases_page_body", "גירסאות המוצר הבאות זמינות:"},
@@ -281,8 +281,8 @@ const CatalogueEntry uiTexts[] = {
     {"stop_sent", "התבקש כיבוי של Tavix Installer."},
     {"interrupted_nothing_changed", "דבר לא שונה."},
     {"dry_run_nothing_installed", "דבר לא הותקן (הרצת ניסיון)."},
-    {"answer_sources_removed", "מקורות החבילות שנרשמו עבור תשובה זו הוסרו שוב."},
-    {"answer_sources_arch_removed", "מקורות החבילות והארכיטקטורה %s שנרשמו עבור תשובה זו הוסרו שוב."},
+    {"answer_sources_removed", "מקורות החבילות שנרשמו זמנית עבור תשובה זו הוסרו."},
+    {"answer_sources_arch_removed", "מקורות החבילות והארכיטקטורה %s שנרשמו זמנית עבור תשובה זו הוסרו."},
     {"tries_count_note", "\u200E--tries 1 פירושו שני ניסיונות בסך הכול"},
     {"user_canceled", "הופסק על ידי משתמש"},
     {"error_sys_stable", "לא כל החבילות הותקנו."},

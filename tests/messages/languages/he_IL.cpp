@@ -263,8 +263,8 @@ LANGUAGE_TEST(he_IL, LiteralsOptionsAndSampleLinesStayLatin) {
         EXPECT_EQ(sampleCommands(hebrew().ui.at(key), depth), sampleCommands(english().ui.at(key), depth)) << key;
     for (const char* name : {"<URL or absolute path>", "<product id>", "<release id>"})
         EXPECT_EQ(keysHolding(hebrew().ui, name), keysHolding(english().ui, name)) << name;
-    // The settings table puts the host, port and user into Hebrew.
-    for (const char* name : {"<מארח>", "<יציאה>", "<משתמש>"})
+    // The settings table names the host, port and user as the help does, in English.
+    for (const char* name : {"<host>", "<port>", "<user>"})
         EXPECT_EQ(count(hebrew().ui.at("settings_page_body"), name), 2u) << name;
 }
 
