@@ -225,7 +225,7 @@ const CatalogueEntry uiTexts[] = {
     {"read_system_packages", "正在檢索有關已安裝套件的資訊... "},
     {"checking_comps_status", "正在檢測已安裝的產品元件。"},
     {"components_allready_installed", "您已安裝了最新版本的產品和所有選定元件。安裝將不會繼續。"},
-    {"err_chk_md5", "計算以下檔案的總和檢查碼失敗：%s"},
+    {"err_chk_md5", "無法計算檔案 %s 的總和檢查碼"},
     {"new_build_avail", "警告：伺服器上有新的產品內部版本可用。"},
     {"err_read_prodsinfo", "從檔案 %s 讀取產品資訊失敗：%s"},
     {"status_not_locked", "Tavix Installer 未在執行。"},
@@ -750,7 +750,7 @@ const CatalogueEntry uiTexts[] = {
     {"wizard_cancelled_removal", "移除已取消。未做任何變更。"},
 
     {"warn_deprecated_option", "警告：命令列選項 '%s' 已棄用，將被忽略。"},
-    {"self_upgrade_getting", "正在取得 %s 的新版本..."},
+    {"self_upgrade_getting", "正在下載 %s 的新版本..."},
     {"self_upgrade_got", "下載完成，%s 已準備好重新啟動。"},
     {"self_upgrade_restart", "正在重新啟動 %s..."},
 };

@@ -21,7 +21,7 @@ const CatalogueEntry webTexts[] = {
     {"web_intro2", "Tavix Installer"},
     {"web_language", "語言"},
     {"web_user_notice", "您必須登入到作業系統中的使用者帳戶。該帳戶必須具有安裝軟體的權限。"},
-    {"web_login_link_refused", "此登入連結已使用或無效：一個連結只能登入一次。請使用您的密碼登入，或重新啟動 Web 介面以取得新連結。"},
+    {"web_login_link_refused", "此登入連結已使用或無效：每個連結只能使用一次。請使用您的密碼登入，或重新啟動 Web 介面以取得新連結。"},
     {"web_login", "登入名"},
     {"web_password", "密碼"},
     {"web_submit_user", "登入"},
@@ -232,7 +232,7 @@ const CatalogueEntry webTexts[] = {
     {"web_log_connections_full", "頁面伺服器：%s 開啟了 %s 個連線，總計 %s 個；將拒絕更多連線。"},
     {"web_log_accept_failed", "頁面伺服器：無法接受連線：%s"},
     {"web_log_refused", "Web 登入：已拒絕來自 %s 的登入；將在 %s 秒後再次檢查來自該位址的登入。"},
-    {"web_log_busy", "Web 登入：所有密碼檢查皆已占用；已告知 %s 在 %s 秒後再來。"},
+    {"web_log_busy", "Web 登入：密碼檢查名額已全部占用；已通知 %s 在 %s 秒後重試。"},
 };
 
 const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);

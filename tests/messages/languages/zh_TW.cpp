@@ -125,13 +125,12 @@ LANGUAGE_TEST(zh_TW, TextsUseTheTerminology) {
     std::set<std::string> installerWord;
     for (const auto& [key, text] : e)
         if (count(text, "安裝程式") > count(text, "安裝程式包")) installerWord.insert(key);
-    EXPECT_EQ(installerWord,
-              (std::set<std::string>{"err_bad_match_arg", "err_cmd_override", "err_port_in_use",
-                                     "err_port_in_use_unknown", "err_rcfile_open", "err_webui_answer_timeout",
-                                     "err_webui_close", "err_webui_connect", "err_webui_connect_timeout",
-                                     "err_webui_no_answer", "err_webui_read", "err_webui_request_too_dense",
-                                     "err_webui_request_too_large", "err_webui_socket_blocked",
-                                     "err_webui_write_timeout"}));
+    EXPECT_EQ(installerWord, (std::set<std::string>{
+                                 "err_bad_match_arg", "err_cmd_override", "err_port_in_use", "err_port_in_use_unknown",
+                                 "err_rcfile_open", "err_rpm_header", "err_webui_answer_timeout", "err_webui_close",
+                                 "err_webui_connect", "err_webui_connect_timeout", "err_webui_no_answer",
+                                 "err_webui_read", "err_webui_request_too_dense", "err_webui_request_too_large",
+                                 "err_webui_socket_blocked", "err_webui_write_timeout"}));
 
     for (const auto& [key, text] : traditional().web)
         for (const char* word : {"登錄", "字段", "復選框", "鏈接", "服務器", "設置", "訪問", "兼容"})
