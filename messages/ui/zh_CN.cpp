@@ -233,7 +233,7 @@ const CatalogueEntry uiTexts[] = {
     {"read_system_packages", "正在检索有关已安装程序包的信息... "},
     {"checking_comps_status", "正在检测已安装的产品组件。"},
     {"components_allready_installed", "您已安装了最新版本的产品和所有选定组件。安装将不会继续。"},
-    {"err_chk_md5", "计算以下文件的校验和失败：%s"},
+    {"err_chk_md5", "无法计算文件 %s 的校验和"},
     {"new_build_avail", "警告：服务器上有新的产品内部版本可用。"},
     {"err_read_prodsinfo", "从文件 %s 读取产品信息失败：%s"},
     {"status_not_locked", "Tavix Installer 未在运行。"},
@@ -755,7 +755,7 @@ const CatalogueEntry uiTexts[] = {
     {"wizard_cancelled_removal", "移除已取消。未做任何更改。"},
 
     {"warn_deprecated_option", "警告：命令行选项 '%s' 已弃用，将被忽略。"},
-    {"self_upgrade_getting", "正在获取 %s 的新版本..."},
+    {"self_upgrade_getting", "正在下载 %s 的新版本..."},
     {"self_upgrade_got", "下载完成，%s 已准备好重新启动。"},
     {"self_upgrade_restart", "正在重新启动 %s..."},
 };

@@ -21,7 +21,7 @@ const CatalogueEntry webTexts[] = {
     {"web_intro2", "Tavix Installer"},
     {"web_language", "语言"},
     {"web_user_notice", "您必须登录到操作系统中的用户帐户。该帐户必须具有安装软件的权限。"},
-    {"web_login_link_refused", "此登录链接已使用或无效：一个链接只能登录一次。请使用您的密码登录，或重新启动 Web 界面以获取新链接。"},
+    {"web_login_link_refused", "此登录链接已使用或无效：每个链接只能使用一次。请使用您的密码登录，或重新启动 Web 界面以获取新链接。"},
     {"web_login", "登录名"},
     {"web_password", "密码"},
     {"web_submit_user", "登录"},
@@ -234,7 +234,7 @@ const CatalogueEntry webTexts[] = {
     {"web_log_connections_full", "页面服务器：%s 打开了 %s 个连接，总计 %s 个；将拒绝更多连接。"},
     {"web_log_accept_failed", "页面服务器：无法接受连接：%s"},
     {"web_log_refused", "Web 登录：已拒绝来自 %s 的登录；将在 %s 秒后再次检查来自该地址的登录。"},
-    {"web_log_busy", "Web 登录：所有密码检查都已占用；已告知 %s 在 %s 秒后再来。"},
+    {"web_log_busy", "Web 登录：密码检查名额已全部占用；已通知 %s 在 %s 秒后重试。"},
 };
 
 const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);

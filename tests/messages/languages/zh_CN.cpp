@@ -276,13 +276,12 @@ LANGUAGE_TEST(zh_CN, ErrorTextsPunctuateTheChineseWay) {
     std::set<std::string> installerWord;
     for (const auto& [key, text] : e)
         if (count(text, "安装程序") > count(text, "安装程序包")) installerWord.insert(key);
-    EXPECT_EQ(installerWord,
-              (std::set<std::string>{"err_bad_match_arg", "err_cmd_override", "err_port_in_use",
-                                     "err_port_in_use_unknown", "err_rcfile_open", "err_webui_answer_timeout",
-                                     "err_webui_close", "err_webui_connect", "err_webui_connect_timeout",
-                                     "err_webui_no_answer", "err_webui_read", "err_webui_request_too_dense",
-                                     "err_webui_request_too_large", "err_webui_socket_blocked",
-                                     "err_webui_write_timeout"}));
+    EXPECT_EQ(installerWord, (std::set<std::string>{
+                                 "err_bad_match_arg", "err_cmd_override", "err_port_in_use", "err_port_in_use_unknown",
+                                 "err_rcfile_open", "err_rpm_header", "err_webui_answer_timeout", "err_webui_close",
+                                 "err_webui_connect", "err_webui_connect_timeout", "err_webui_no_answer",
+                                 "err_webui_read", "err_webui_request_too_dense", "err_webui_request_too_large",
+                                 "err_webui_socket_blocked", "err_webui_write_timeout"}));
 
     // One blank parts Latin text from the characters in every text, and none follows a
     // full-width mark.
