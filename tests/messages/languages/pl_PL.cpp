@@ -93,9 +93,9 @@ LANGUAGE_TEST(pl_PL, AsciiPunctuationAndCounts) {
     // Texts begin with a capital letter but those that continue another text or start
     // with a name or a value; what stands in the web interface's way is told inside its
     // refusal; the reasons a self-upgrade demand is refused go on after its colon.
-    std::set<std::string> lowerStart = {
-        "err_unkn_comp_status",    "err_opt_conflict",          "err_selfupg_demand_version",
-        "err_selfupg_demand_name", "err_selfupg_demand_folder", "err_selfupg_demand_md5"};
+    std::set<std::string> lowerStart = {"err_unkn_comp_status",       "err_opt_conflict",
+                                        "err_selfupg_demand_version", "err_selfupg_demand_name",
+                                        "err_selfupg_demand_folder",  "err_selfupg_demand_md5"};
     lowerStart.insert(langcheck::socketObstacleKeys().begin(), langcheck::socketObstacleKeys().end());
     lowerStart.insert(langcheck::sentencePartKeys().begin(), langcheck::sentencePartKeys().end());
     for (const auto& [key, text] : polish().errors) {
