@@ -277,8 +277,10 @@ const CatalogueEntry uiTexts[] = {
     {"stop_sent", "Se ha solicitado el cierre de Tavix Installer."},
     {"interrupted_nothing_changed", "No se ha cambiado nada."},
     {"dry_run_nothing_installed", "No se ha instalado nada (ejecución de prueba)."},
-    {"answer_sources_removed", "Los orígenes de paquetes registrados para esta respuesta se han vuelto a quitar."},
-    {"answer_sources_arch_removed", "Los orígenes de paquetes y la arquitectura %s registrados para esta respuesta se han vuelto a quitar."},
+    {"answer_sources_removed", "Se han quitado los orígenes de paquetes registrados temporalmente para esta respuesta."},
+    {"answer_sources_arch_removed",
+     "Se han quitado los orígenes de paquetes y la arquitectura %s registrados temporalmente para esta "
+     "respuesta."},
     {"tries_count_note", "--tries 1 hace dos intentos en total"},
     {"user_canceled", "Interrumpido por el usuario"},
     {"error_sys_stable", "No se han instalado todos los paquetes."},

@@ -23,9 +23,9 @@ const CatalogueEntry webTexts[] = {
      "Debe iniciar sesión con la cuenta de usuario del sistema operativo. La cuenta debe tener "
      "el derecho de instalar software."},
     {"web_login_link_refused",
-     "Este enlace de inicio de sesión ya se ha utilizado o no es válido: un enlace solo inicia la "
-     "sesión una vez. Inicie sesión con su contraseña o vuelva a iniciar la interfaz web para obtener "
-     "un enlace nuevo."},
+     "Este enlace de inicio de sesión ya se ha utilizado o no es válido: cada enlace solo sirve para "
+     "iniciar sesión una vez. Inicie sesión con su contraseña o vuelva a iniciar la interfaz web para "
+     "obtener un enlace nuevo."},
     {"web_login", "Nombre de usuario"},
     {"web_password", "Contraseña"},
     {"web_submit_user", "Iniciar Sesión"},
@@ -293,7 +293,7 @@ const CatalogueEntry webTexts[] = {
     {"web_log_form_used",
      "Inicio de sesión web: se ha rechazado un formulario de inicio de sesión ya usado, enviado desde %s."},
     {"web_log_no_token",
-     "Inicio de sesión web: se ha rechazado un formulario de inicio de sesión sin su token, enviado desde %s."},
+     "Inicio de sesión web: se ha rechazado un formulario de inicio de sesión sin token, enviado desde %s."},
     {"web_log_wrong_password", "Inicio de sesión web: contraseña incorrecta desde %s."},
     {"web_log_check_unfinished",
      "Inicio de sesión web: la comprobación de la contraseña para %s no terminó a tiempo."},
@@ -304,22 +304,25 @@ const CatalogueEntry webTexts[] = {
     {"web_log_locked_one",
      "Inicio de sesión web: %s inicio de sesión fallido desde %s; se rechazan los inicios de sesión desde esa dirección durante %s segundos."},
     {"web_log_held_back",
-     "Inicio de sesión web: se han retenido %s líneas más sobre inicios de sesión en los últimos %s segundos."},
+     "Inicio de sesión web: se han omitido %s líneas más sobre inicios de sesión en los últimos %s "
+     "segundos."},
     {"web_log_held_back_one",
-     "Inicio de sesión web: se ha retenido %s línea más sobre inicios de sesión en los últimos %s segundos."},
+     "Inicio de sesión web: se ha omitido %s línea más sobre inicios de sesión en los últimos %s segundos."},
     {"web_log_connections_full",
-     "Servidor de páginas: %s tiene %s conexiones abiertas, %s en total; se rechazan las demás."},
+     "Servidor de páginas: %s tiene %s conexiones abiertas, %s en total; se rechazan las nuevas."},
     {"web_log_connections_full_one",
-     "Servidor de páginas: %s tiene %s conexión abierta, %s en total; se rechazan las demás."},
+     "Servidor de páginas: %s tiene %s conexión abierta, %s en total; se rechazan las nuevas."},
     {"web_log_accept_failed", "Servidor de páginas: no se ha podido aceptar una conexión: %s"},
     {"web_log_refused",
      "Inicio de sesión web: se ha rechazado un inicio de sesión desde %s; los inicios de sesión desde esa dirección se volverán a comprobar dentro de %s segundos."},
     {"web_log_refused_one",
      "Inicio de sesión web: se ha rechazado un inicio de sesión desde %s; los inicios de sesión desde esa dirección se volverán a comprobar dentro de %s segundo."},
     {"web_log_busy",
-     "Inicio de sesión web: todas las comprobaciones de contraseña están ocupadas; se ha pedido a %s que vuelva dentro de %s segundos."},
+     "Inicio de sesión web: no quedan plazas libres para comprobar contraseñas; se ha pedido a %s que lo "
+     "vuelva a intentar dentro de %s segundos."},
     {"web_log_busy_one",
-     "Inicio de sesión web: todas las comprobaciones de contraseña están ocupadas; se ha pedido a %s que vuelva dentro de %s segundo."},
+     "Inicio de sesión web: no quedan plazas libres para comprobar contraseñas; se ha pedido a %s que lo "
+     "vuelva a intentar dentro de %s segundo."},
 };
 
 const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);
