@@ -838,45 +838,25 @@ const CatalogueEntry uiTexts[] = {
     {"usage_end", "Consulta 'installer help' per informazioni sull'interfaccia a comandi.\n"},
 
     {"usage_commands",
-
      "Utilizzo: installer COMANDO [OPZIONI]\n"
-
      "\n"
-
      "Installa, aggiorna o esegue l'upgrade di Tavix.\n"
-
      "Senza un comando, Tavix Installer si avvia in modalità interattiva.\n"
-
      "\n"
-
      "Comandi:\n"
-
      "    list      Mostra i prodotti, le release, i componenti o le\n"
-
      "              preimpostazioni disponibili\n"
-
      "    list-all  Mostra tutti i prodotti e le release\n"
-
      "    install   Installa un prodotto\n"
-
      "    update    Aggiorna un prodotto installato\n"
-
      "    add       Aggiunge componenti a un prodotto installato\n"
-
      "    remove    Rimuove componenti da un prodotto installato\n"
-
      "    upgrade   Esegue l'upgrade di un prodotto installato\n"
-
      "    stop      Arresta un Tavix Installer già in esecuzione\n"
-
      "    version   Mostra le informazioni sulla versione di Tavix Installer\n"
-
      "    help      Mostra l'aiuto di un comando specifico o elenca tutti i comandi\n"
-
      "\n"
-
-     "Consulta 'installer help COMMAND' per informazioni su un comando specifico.\n"
-
+     "Consulta 'installer help COMANDO' per informazioni su un comando specifico.\n"
      "Consulta 'installer --help-options' per l'interfaccia estesa a opzioni.\n"},
 
     {"wizard_cancelled", "L'installazione è stata annullata. Non è stato modificato nulla."},

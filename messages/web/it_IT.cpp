@@ -284,8 +284,7 @@ const CatalogueEntry webTexts[] = {
 
     // Lines of the page server's log, read by the administrator: one line each.
     {"web_log_form_used", "Accesso web: un modulo di accesso già usato, inviato da %s, è stato rifiutato."},
-    {"web_log_no_token",
-     "Accesso web: un modulo di accesso senza il suo token, inviato da %s, è stato rifiutato."},
+    {"web_log_no_token", "Accesso web: un modulo di accesso senza token, inviato da %s, è stato rifiutato."},
     {"web_log_wrong_password", "Accesso web: password errata da %s."},
     {"web_log_check_unfinished", "Accesso web: la verifica della password per %s non è terminata in tempo."},
     {"web_log_not_answering",
@@ -294,22 +293,23 @@ const CatalogueEntry webTexts[] = {
      "Accesso web: %s accessi non riusciti da %s; gli accessi da quell'indirizzo vengono rifiutati per %s secondi."},
     {"web_log_locked_one",
      "Accesso web: %s accesso non riuscito da %s; gli accessi da quell'indirizzo vengono rifiutati per %s secondi."},
-    {"web_log_held_back",
-     "Accesso web: altre %s righe sugli accessi sono state trattenute negli ultimi %s secondi."},
-    {"web_log_held_back_one", "Accesso web: %s riga in più sugli accessi è stata trattenuta negli ultimi %s secondi."},
+    {"web_log_held_back", "Accesso web: altre %s righe sugli accessi sono state omesse negli ultimi %s secondi."},
+    {"web_log_held_back_one", "Accesso web: %s riga in più sugli accessi è stata omessa negli ultimi %s secondi."},
     {"web_log_connections_full",
-     "Server delle pagine: %s ha %s connessioni aperte, %s in tutto; le altre vengono rifiutate."},
+     "Server delle pagine: %s ha %s connessioni aperte, %s in tutto; le nuove vengono rifiutate."},
     {"web_log_connections_full_one",
-     "Server delle pagine: %s ha %s connessione aperta, %s in tutto; le altre vengono rifiutate."},
+     "Server delle pagine: %s ha %s connessione aperta, %s in tutto; le nuove vengono rifiutate."},
     {"web_log_accept_failed", "Server delle pagine: impossibile accettare una connessione: %s"},
     {"web_log_refused",
      "Accesso web: un accesso da %s è stato rifiutato; gli accessi da quell'indirizzo verranno controllati di nuovo tra %s secondi."},
     {"web_log_refused_one",
      "Accesso web: un accesso da %s è stato rifiutato; gli accessi da quell'indirizzo verranno controllati di nuovo tra %s secondo."},
     {"web_log_busy",
-     "Accesso web: tutti i controlli della password sono occupati; a %s è stato chiesto di tornare tra %s secondi."},
+     "Accesso web: non ci sono posti liberi per verificare le password; a %s è stato chiesto di tentare "
+     "di nuovo tra %s secondi."},
     {"web_log_busy_one",
-     "Accesso web: tutti i controlli della password sono occupati; a %s è stato chiesto di tornare tra %s secondo."},
+     "Accesso web: non ci sono posti liberi per verificare le password; a %s è stato chiesto di tentare "
+     "di nuovo tra %s secondo."},
 };
 
 const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);
