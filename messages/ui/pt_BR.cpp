@@ -492,7 +492,7 @@ const CatalogueEntry uiTexts[] = {
     // usage_help and usage_end are printed back to back, so each section opens with
     // a blank before its title and closes with an empty line.
     {"usage_header",
-     "Uso: installer [OPÇÕES]\n"
+     "Uso: installer [OPTIONS]\n"
      "\n"
      "Execute o Instalador do Tavix sem opções para iniciá-lo como um assistente\n"
      "interativo.\n"
@@ -823,7 +823,7 @@ const CatalogueEntry uiTexts[] = {
     // The command list in the English columns: four blanks, the command word, and its
     // description from the fifteenth column.
     {"usage_commands",
-     "Uso: installer COMANDO [OPÇÕES]\n"
+     "Uso: installer COMMAND [OPTIONS]\n"
      "\n"
      "Instalar, atualizar ou fazer o upgrade do Tavix.\n"
      "Se nenhum comando for especificado, o Instalador do Tavix será iniciado no modo\n"

@@ -282,8 +282,8 @@ const CatalogueEntry webTexts[] = {
      "Login na Web: %s logins com falha de %s; logins desse endereço serão recusados por %s segundos."},
     {"web_log_locked_one",
      "Login na Web: %s login com falha de %s; logins desse endereço serão recusados por %s segundos."},
-    {"web_log_held_back", "Login na Web: mais %s linhas sobre logins foram retidas nos últimos %s segundos."},
-    {"web_log_held_back_one", "Login na Web: mais %s linha sobre logins foi retida nos últimos %s segundos."},
+    {"web_log_held_back", "Login na Web: mais %s linhas sobre logins foram omitidas nos últimos %s segundos."},
+    {"web_log_held_back_one", "Login na Web: mais %s linha sobre logins foi omitida nos últimos %s segundos."},
     {"web_log_connections_full",
      "Servidor de páginas: %s tem %s conexões abertas, %s no total; novas conexões são recusadas."},
     {"web_log_connections_full_one",
@@ -294,9 +294,10 @@ const CatalogueEntry webTexts[] = {
     {"web_log_refused_one",
      "Login na Web: um login de %s foi recusado; logins desse endereço serão verificados de novo em %s segundo."},
     {"web_log_busy",
-     "Login na Web: todas as verificações de senha estão ocupadas; %s foi orientado a voltar em %s segundos."},
+     "Login na Web: não há vagas para verificar senhas; %s foi orientado a tentar novamente em %s "
+     "segundos."},
     {"web_log_busy_one",
-     "Login na Web: todas as verificações de senha estão ocupadas; %s foi orientado a voltar em %s segundo."},
+     "Login na Web: não há vagas para verificar senhas; %s foi orientado a tentar novamente em %s segundo."},
 };
 
 const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);

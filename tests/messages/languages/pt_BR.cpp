@@ -258,10 +258,10 @@ LANGUAGE_TEST(pt_BR, ConsoleTextsKeepTheirLayout) {
     // The synopsis on a line of its own, naming the program as typed.
     const auto header = lines(m.at("usage_header"));
     ASSERT_GE(header.size(), 3u);
-    EXPECT_EQ(header[0], "Uso: installer [OPÇÕES]");
+    EXPECT_EQ(header[0], "Uso: installer [OPTIONS]");
     EXPECT_EQ(header[1], "");
     const auto commands = lines(m.at("usage_commands"));
-    EXPECT_EQ(commands[0], "Uso: installer COMANDO [OPÇÕES]");
+    EXPECT_EQ(commands[0], "Uso: installer COMMAND [OPTIONS]");
 
     // Rows laid out the Brazilian way.
     EXPECT_EQ(m.at("error_supp_maybe"), m.at("error_supp_none") + "\n" + m.at("error_supp_need"));
