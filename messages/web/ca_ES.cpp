@@ -299,9 +299,9 @@ const CatalogueEntry webTexts[] = {
     {"web_log_locked_one",
      "Inici de sessió web: %s inici de sessió fallit des de %s; es rebutgen els inicis de sessió des d'aquesta adreça durant %s segons."},
     {"web_log_held_back",
-     "Inici de sessió web: s'han retingut %s línies més sobre inicis de sessió en els darrers %s segons."},
+     "Inici de sessió web: s'han omès %s línies més sobre inicis de sessió en els darrers %s segons."},
     {"web_log_held_back_one",
-     "Inici de sessió web: s'ha retingut %s línia més sobre inicis de sessió en els darrers %s segons."},
+     "Inici de sessió web: s'ha omès %s línia més sobre inicis de sessió en els darrers %s segons."},
     {"web_log_connections_full", "Servidor de pàgines: %s té %s connexions obertes, %s en total; se'n rebutgen més."},
     {"web_log_connections_full_one", "Servidor de pàgines: %s té %s connexió oberta, %s en total; se'n rebutgen més."},
     {"web_log_accept_failed", "Servidor de pàgines: no s'ha pogut acceptar una connexió: %s"},
@@ -310,9 +310,11 @@ const CatalogueEntry webTexts[] = {
     {"web_log_refused_one",
      "Inici de sessió web: s'ha rebutjat un inici de sessió des de %s; els inicis de sessió des d'aquesta adreça es tornaran a comprovar d'aquí a %s segon."},
     {"web_log_busy",
-     "Inici de sessió web: totes les comprovacions de contrasenya estan ocupades; s'ha demanat a %s que torni d'aquí a %s segons."},
+     "Inici de sessió web: no queden places lliures per comprovar la contrasenya; s'ha demanat a %s que "
+     "ho torni a provar d'aquí a %s segons."},
     {"web_log_busy_one",
-     "Inici de sessió web: totes les comprovacions de contrasenya estan ocupades; s'ha demanat a %s que torni d'aquí a %s segon."},
+     "Inici de sessió web: no queden places lliures per comprovar la contrasenya; s'ha demanat a %s que "
+     "ho torni a provar d'aquí a %s segon."},
 };
 
 const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);
