@@ -220,7 +220,7 @@ LANGUAGE_TEST_F(el_GR, GreekStore, TextsReadAsTheOperatorSeesThem) {
               "εντοπίστηκαν και εκτελέστε ξανά το Tavix Installer.");
     EXPECT_EQ(joined({"err_opt_selector_rel_id_and_version", "err_opt_selector_only_one"}, {"TAVIX_12_5_30", "12.6.0"}),
               "Δεν είναι δυνατή η ταυτόχρονη επιλογή του αναγνωριστικού κυκλοφορίας 'TAVIX_12_5_30' και της "
-              "έκδοσης '12.6.0'. Καθορίστε μόνο ένα από αυτά στη γραμμή εντολών.");
+              "έκδοσης '12.6.0'. Καθορίστε μόνο μία τιμή στη γραμμή εντολών.");
     EXPECT_EQ(Messages::getMessage(msg::question_continue).back(), ';');
     EXPECT_EQ(Log::record.str(), "");
 }
