@@ -24,7 +24,7 @@ const CatalogueEntry webTexts[] = {
     {"web_login_link_refused",
      "Acest link de conectare a fost deja folosit sau nu este valid: un link poate fi folosit o singură "
      "dată. Conectați-vă cu parola sau porniți din nou interfața web pentru a obține un link nou."},
-    {"web_login", "Nume de conectare"},
+    {"web_login", "Nume de utilizator"},
     {"web_password", "Parola"},
     {"web_submit_user", "Conectare"},
     {"web_wait_note", "Se încarcă configurația sistemului... Poate dura câteva minute"},
@@ -285,11 +285,10 @@ const CatalogueEntry webTexts[] = {
      "Conectare web: %s conectare eșuată de la %s; conectările de la acea adresă sunt refuzate timp de %s de secunde."},
     {"web_log_locked_few",
      "Conectare web: %s conectări eșuate de la %s; conectările de la acea adresă sunt refuzate timp de %s de secunde."},
-    {"web_log_held_back",
-     "Conectare web: încă %s de rânduri despre conectări au fost reținute în ultimele %s de secunde."},
-    {"web_log_held_back_one", "Conectare web: încă %s rând despre conectări a fost reținut în ultimele %s de secunde."},
+    {"web_log_held_back", "Conectare web: încă %s de rânduri despre conectări au fost omise în ultimele %s de secunde."},
+    {"web_log_held_back_one", "Conectare web: încă %s rând despre conectări a fost omis în ultimele %s de secunde."},
     {"web_log_held_back_few",
-     "Conectare web: încă %s rânduri despre conectări au fost reținute în ultimele %s de secunde."},
+     "Conectare web: încă %s rânduri despre conectări au fost omise în ultimele %s de secunde."},
     {"web_log_connections_full",
      "Serverul de pagini: %s are %s de conexiuni deschise, %s în total; conexiunile noi sunt refuzate."},
     {"web_log_connections_full_one",
@@ -304,11 +303,14 @@ const CatalogueEntry webTexts[] = {
     {"web_log_refused_few",
      "Conectare web: o conectare de la %s a fost refuzată; conectările de la acea adresă vor fi verificate din nou peste %s secunde."},
     {"web_log_busy",
-     "Conectare web: toate verificările de parolă sunt ocupate; %s a fost rugat să revină peste %s de secunde."},
+     "Conectare web: nu mai sunt locuri libere pentru verificarea parolelor; %s a fost rugat să încerce "
+     "din nou peste %s de secunde."},
     {"web_log_busy_one",
-     "Conectare web: toate verificările de parolă sunt ocupate; %s a fost rugat să revină peste %s secundă."},
+     "Conectare web: nu mai sunt locuri libere pentru verificarea parolelor; %s a fost rugat să încerce "
+     "din nou peste %s secundă."},
     {"web_log_busy_few",
-     "Conectare web: toate verificările de parolă sunt ocupate; %s a fost rugat să revină peste %s secunde."},
+     "Conectare web: nu mai sunt locuri libere pentru verificarea parolelor; %s a fost rugat să încerce "
+     "din nou peste %s secunde."},
 };
 
 const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);
