@@ -52,7 +52,7 @@ const CatalogueEntry uiTexts[] = {
     {"hello_page_body",
      "------ FONTOS ------\n"
      "\n"
-     "* A termék(ek) új telepítését csak tiszta kiszolgálókon végezze.\n"
+     "* A termékek új telepítését csak tiszta kiszolgálókon végezze.\n"
      "\n"
      "* A Tavix verziófrissítése előtt készítsen biztonsági mentést.\n"
      "\n"
@@ -260,8 +260,8 @@ const CatalogueEntry uiTexts[] = {
     {"read_system_packages", "A telepített csomagok adatainak lekérése... "},
     {"checking_comps_status", "A telepített termékösszetevők észlelése."},
     {"components_allready_installed",
-     "Már telepítve van a termék(ek) legújabb verziója és az összes kiválasztott összetevő. A telepítés nem "
-     "folytatódik."},
+     "Már telepítve vannak a termékek legújabb verziói és az összes kiválasztott összetevő. A telepítés "
+     "nem folytatódik."},
     {"err_chk_md5", "Nem sikerült kiszámítani az ellenőrzőösszeget ehhez a fájlhoz: %s"},
     {"new_build_avail", "Figyelmeztetés: A kiszolgálón a termék új buildje érhető el."},
     {"err_read_prodsinfo", "Nem sikerült beolvasni a termékadatokat ebből a fájlból: %s: %s"},
@@ -483,7 +483,7 @@ const CatalogueEntry uiTexts[] = {
     // usage_help and usage_end are printed back to back, so each section opens with
     // a blank before its title and closes with an empty line.
     {"usage_header",
-     "Használat: installer [KAPCSOLÓK]\n"
+     "Használat: installer [OPTIONS]\n"
      "\n"
      "Ha kapcsolók nélkül futtatja a Tavix Installer segédprogramot, interaktív\n"
      "varázslóként indul el.\n"
@@ -830,7 +830,7 @@ const CatalogueEntry uiTexts[] = {
     // The command list in the English columns: four blanks, the command word, and its
     // description from the fifteenth column.
     {"usage_commands",
-     "Használat: installer COMMAND [KAPCSOLÓK]\n"
+     "Használat: installer COMMAND [OPTIONS]\n"
      "\n"
      "A Tavix telepítése, frissítése vagy verziófrissítése.\n"
      "Ha nincs megadva parancs, a Tavix Installer segédprogram interaktív módban\n"

@@ -289,9 +289,11 @@ const CatalogueEntry webTexts[] = {
     {"web_log_not_answering",
      "Webes bejelentkezés: a rendszer jelszó-ellenőrzése nem válaszol; a(z) %s címről érkezett bejelentkezés nincs ellenőrizve."},
     {"web_log_locked",
-     "Webes bejelentkezés: %s sikertelen bejelentkezés innen: %s; az onnan érkező bejelentkezések %s másodpercig elutasítva."},
+     "Webes bejelentkezés: %s sikertelen bejelentkezés innen: %s; az erről a címről érkező "
+     "bejelentkezések %s másodpercig elutasítva."},
     {"web_log_locked_one",
-     "Webes bejelentkezés: %s sikertelen bejelentkezés innen: %s; az onnan érkező bejelentkezések %s másodpercig elutasítva."},
+     "Webes bejelentkezés: %s sikertelen bejelentkezés innen: %s; az erről a címről érkező "
+     "bejelentkezések %s másodpercig elutasítva."},
     {"web_log_held_back",
      "Webes bejelentkezés: további %s bejelentkezési sor visszatartva az utolsó %s másodpercben."},
     {"web_log_held_back_one",
@@ -302,13 +304,17 @@ const CatalogueEntry webTexts[] = {
      "Oldalkiszolgáló: a(z) %s címről %s kapcsolat van nyitva, összesen %s; a további kapcsolatok elutasítva."},
     {"web_log_accept_failed", "Oldalkiszolgáló: egy kapcsolatot nem sikerült fogadni: %s"},
     {"web_log_refused",
-     "Webes bejelentkezés: egy bejelentkezés elutasítva innen: %s; az onnan érkező bejelentkezéseket %s másodperc múlva ellenőrzi újra."},
+     "Webes bejelentkezés: egy bejelentkezés elutasítva innen: %s; az erről a címről érkező "
+     "bejelentkezéseket %s másodperc múlva ellenőrzi újra."},
     {"web_log_refused_one",
-     "Webes bejelentkezés: egy bejelentkezés elutasítva innen: %s; az onnan érkező bejelentkezéseket %s másodperc múlva ellenőrzi újra."},
+     "Webes bejelentkezés: egy bejelentkezés elutasítva innen: %s; az erről a címről érkező "
+     "bejelentkezéseket %s másodperc múlva ellenőrzi újra."},
     {"web_log_busy",
-     "Webes bejelentkezés: minden jelszó-ellenőrzés foglalt; a(z) %s címet %s másodperc múlva várja vissza."},
+     "Webes bejelentkezés: nincs szabad hely jelszó-ellenőrzésre; a(z) %s cím %s másodperc múlva "
+     "próbálkozhat újra."},
     {"web_log_busy_one",
-     "Webes bejelentkezés: minden jelszó-ellenőrzés foglalt; a(z) %s címet %s másodperc múlva várja vissza."},
+     "Webes bejelentkezés: nincs szabad hely jelszó-ellenőrzésre; a(z) %s cím %s másodperc múlva "
+     "próbálkozhat újra."},
 };
 
 const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);

@@ -51,10 +51,10 @@ LANGUAGE_TEST(hu_HU, TextsFixedWordForWord) {
         {"pkg_select_depend", "    \"%s\" / \"%s\""},
         {"error_rep_none", ""},
     };
-    EXPECT_EQ(lines(hungarian().ui.at("usage_header"))[0], "Használat: installer [KAPCSOLÓK]");
-    // The command synopsis names the command by the word the pointer 'installer help
-    // COMMAND' and the command help's syntax lines print; the options as usage_header.
-    EXPECT_EQ(lines(hungarian().ui.at("usage_commands"))[0], "Használat: installer COMMAND [KAPCSOLÓK]");
+    EXPECT_EQ(lines(hungarian().ui.at("usage_header"))[0], "Használat: installer [OPTIONS]");
+    // The command synopsis names the command and the options by the words the pointer
+    // 'installer help COMMAND' and the command help's syntax lines print.
+    EXPECT_EQ(lines(hungarian().ui.at("usage_commands"))[0], "Használat: installer COMMAND [OPTIONS]");
     // The retry offers no default answer: the prompt has none.
     EXPECT_EQ(hungarian().ui.at("wizard_prompt_action_or_number_retry"),
               "Írjon be egy számot vagy a fenti jelmagyarázat egyik műveleti karakterét");
