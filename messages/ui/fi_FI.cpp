@@ -483,7 +483,7 @@ const CatalogueEntry uiTexts[] = {
     // a blank before its title and closes with an empty line. Descriptions continue
     // 26 blanks in, the example command lines of the first three sections 29.
     {"usage_header",
-     "Käyttö: installer [VALINNAT]\n"
+     "Käyttö: installer [OPTIONS]\n"
      "\n"
      "Käynnistä Tavix Installer -ohjelma ilman valintoja, niin se käynnistyy\n"
      "vuorovaikutteisena ohjattuna toimintona.\n"
@@ -809,7 +809,7 @@ const CatalogueEntry uiTexts[] = {
     // The command list in the English columns: four blanks, the command word, and its
     // description from the fifteenth column.
     {"usage_commands",
-     "Käyttö: installer COMMAND [VALINNAT]\n"
+     "Käyttö: installer COMMAND [OPTIONS]\n"
      "\n"
      "Asenna Tavix, päivitä se tai päivitä se uudempaan versioon.\n"
      "Jos komentoa ei anneta, Tavix Installer -ohjelma käynnistyy\n"

@@ -22,9 +22,8 @@ const CatalogueEntry webTexts[] = {
      "Sinun on kirjauduttava käyttöjärjestelmän käyttäjätilille. Tilillä on oltava oikeus asentaa "
      "ohjelmistoja."},
     {"web_login_link_refused",
-     "Tätä kirjautumislinkkiä on jo käytetty tai se ei ole kelvollinen: linkillä kirjaudutaan vain "
-     "kerran. Kirjaudu salasanallasi tai käynnistä verkkokäyttöliittymä uudelleen, niin saat uuden "
-     "linkin."},
+     "Tätä kirjautumislinkkiä on jo käytetty tai se ei ole kelvollinen: kutakin linkkiä voi käyttää vain "
+     "kerran. Kirjaudu salasanallasi tai käynnistä verkkokäyttöliittymä uudelleen, niin saat uuden linkin."},
     {"web_login", "Kirjautumisnimi"},
     {"web_password", "Salasana"},
     {"web_submit_user", "Kirjaudu sisään"},
@@ -282,9 +281,11 @@ const CatalogueEntry webTexts[] = {
     {"web_log_not_answering",
      "Verkkokirjautuminen: järjestelmän salasanan tarkistus ei vastaa; kirjautumista osoitteesta %s ei tarkistettu."},
     {"web_log_locked",
-     "Verkkokirjautuminen: %s epäonnistunutta kirjautumista osoitteesta %s; sieltä tulevat kirjautumiset hylätään %s sekunnin ajan."},
+     "Verkkokirjautuminen: %s epäonnistunutta kirjautumista osoitteesta %s; tästä osoitteesta tulevat "
+     "kirjautumiset hylätään %s sekunnin ajan."},
     {"web_log_locked_one",
-     "Verkkokirjautuminen: %s epäonnistunut kirjautuminen osoitteesta %s; sieltä tulevat kirjautumiset hylätään %s sekunnin ajan."},
+     "Verkkokirjautuminen: %s epäonnistunut kirjautuminen osoitteesta %s; tästä osoitteesta tulevat "
+     "kirjautumiset hylätään %s sekunnin ajan."},
     {"web_log_held_back",
      "Verkkokirjautuminen: %s muuta kirjautumisia koskevaa riviä jätettiin pois viimeisten %s sekunnin aikana."},
     {"web_log_held_back_one",
@@ -293,13 +294,17 @@ const CatalogueEntry webTexts[] = {
     {"web_log_connections_full_one", "Sivupalvelin: osoitteella %s on %s yhteys auki, kaikkiaan %s; uudet hylätään."},
     {"web_log_accept_failed", "Sivupalvelin: yhteyttä ei voitu hyväksyä: %s"},
     {"web_log_refused",
-     "Verkkokirjautuminen: kirjautuminen osoitteesta %s hylättiin; sieltä tulevat kirjautumiset tarkistetaan taas %s sekunnin kuluttua."},
+     "Verkkokirjautuminen: kirjautuminen osoitteesta %s hylättiin; tästä osoitteesta tulevat "
+     "kirjautumiset tarkistetaan taas %s sekunnin kuluttua."},
     {"web_log_refused_one",
-     "Verkkokirjautuminen: kirjautuminen osoitteesta %s hylättiin; sieltä tulevat kirjautumiset tarkistetaan taas %s sekunnin kuluttua."},
+     "Verkkokirjautuminen: kirjautuminen osoitteesta %s hylättiin; tästä osoitteesta tulevat "
+     "kirjautumiset tarkistetaan taas %s sekunnin kuluttua."},
     {"web_log_busy",
-     "Verkkokirjautuminen: kaikki salasanan tarkistukset ovat varattuina; osoitetta %s pyydettiin palaamaan %s sekunnin kuluttua."},
+     "Verkkokirjautuminen: salasanan tarkistukselle ei ole vapaata paikkaa; osoitetta %s pyydettiin "
+     "yrittämään uudelleen %s sekunnin kuluttua."},
     {"web_log_busy_one",
-     "Verkkokirjautuminen: kaikki salasanan tarkistukset ovat varattuina; osoitetta %s pyydettiin palaamaan %s sekunnin kuluttua."},
+     "Verkkokirjautuminen: salasanan tarkistukselle ei ole vapaata paikkaa; osoitetta %s pyydettiin "
+     "yrittämään uudelleen %s sekunnin kuluttua."},
 };
 
 const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);

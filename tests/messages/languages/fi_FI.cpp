@@ -52,10 +52,10 @@ LANGUAGE_TEST(fi_FI, TextsFixedWordForWord) {
         {"source_product_source", " Tuotteiden asennuslähde: "},
         {"error_rep_none", ""},
     };
-    EXPECT_EQ(lines(finnish().ui.at("usage_header"))[0], "Käyttö: installer [VALINNAT]");
-    // The synopsis names the command by the word the pointer 'installer help COMMAND' and
-    // the command help's syntax lines print.
-    EXPECT_EQ(lines(finnish().ui.at("usage_commands"))[0], "Käyttö: installer COMMAND [VALINNAT]");
+    EXPECT_EQ(lines(finnish().ui.at("usage_header"))[0], "Käyttö: installer [OPTIONS]");
+    // The synopsis names the command and the options by the words the pointer 'installer
+    // help COMMAND' and the command help's syntax lines print.
+    EXPECT_EQ(lines(finnish().ui.at("usage_commands"))[0], "Käyttö: installer COMMAND [OPTIONS]");
 }
 
 // The display name stands alone only as the name itself; in a sentence the noun after
