@@ -50,11 +50,11 @@ const CatalogueEntry errorTexts[] = {
     {"err_build_include_unsupported", "%s yapı açıklaması %s içindeki bileşenleri dahil ediyor ve bu desteklenmiyor."},
     {"err_setting_default_self", "'%s' ayarının varsayılan değeri kendisine başvuruyor."},
     {"err_settings_unsupported", "Bileşen ayarlarında desteklenmeyen girdi: %s"},
-    {"err_setting_read_only", "'%s' ayarı değiştirilemez: bileşeni zaten yüklü."},
+    {"err_setting_read_only", "'%s' ayarı değiştirilemez: bileşeni zaten kurulu."},
     {"err_comp_state_conflict", "Bileşenler arasındaki bağımlılıklar nedeniyle %s bileşeninin durumu değiştirilemiyor."},
     {"err_comps_request_conflict", "Bileşenler arasındaki bağımlılıklar nedeniyle bileşenlerde istenen değişiklikler yapılamıyor. Çakışan bileşenlerin bazılarını kaldırmanız gerekebilir."},
     {"err_see_log_file", "Daha fazla ayrıntı için '%s' dosyasına bakın."},
-    {"err_no_key_provider", "Kurulum listesine anahtar paket eklenemedi: yüklü hiçbir paket '%s' sağlamıyor."},
+    {"err_no_key_provider", "Kurulum listesine anahtar paket eklenemedi: kurulu hiçbir paket '%s' sağlamıyor."},
     {"err_inst_types_installed", "Kurulum tipleri yalnızca henüz kurulmamış ürünler için gösterilebilir.\n"},
     {"err_opt_show_options_xml", "--show-options seçeneği --enable-xml-output ile birlikte kullanılamaz."},
     {"err_internal_at", "Tavix Installer %s, revizyon %s içinde dahili bir hata oluştu, %s, satır %s."},
@@ -106,7 +106,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_gpg_not_armoured", "Metin, rpm'in okuyabileceği ASCII zırhlı bir ortak anahtar değil."},
     {"err_gpg_import", "GPG anahtarı içe aktarılamıyor."},
     {"err_gpg_export", "GPG anahtarlığı dışa aktarılamıyor."},
-    {"err_gpg_no_program", "gnupg, gnupg2 ve gnupg1'den hiçbiri yüklü görünmüyor: GPG anahtarı içe aktarılamıyor."},
+    {"err_gpg_no_program", "gnupg, gnupg2 ve gnupg1'den hiçbiri kurulu görünmüyor: GPG anahtarı içe aktarılamıyor."},
     {"err_gpg_temp_home", "gpg için geçici bir ana klasör oluşturulamıyor: %s"},
     {"err_gpg_temp_key", "GPG ortak anahtarını saklamak için geçici bir dosya oluşturulamıyor: %s"},
     {"err_gpg_os_unsupported", "Tavix Installer bu işletim sisteminde GPG anahtarlarını yönetemiyor."},
@@ -275,11 +275,11 @@ const CatalogueEntry errorTexts[] = {
     {"err_opt_no_rel_id", "Kimliği '%s' olan yayım bulunamadı"},
     {"err_opt_only_prod_id_selector", "'%s' komutu için yalnızca ürün kimliği seçicisine izin verilir."},
     {"err_opt_no_installed_prods",
-     "Henüz hiçbir ürün yüklü değil. Önce bir ürün kurmak için 'install' komutunu kullanın."},
+     "Henüz hiçbir ürün kurulu değil. Önce bir ürün kurmak için 'install' komutunu kullanın."},
     {"err_opt_panel_only_requires_tavix",
      "--panel-only seçeneği, ürün kimliği seçicisinin '%s' olmasını gerektirir, belirtilen: '%s'"},
     {"err_opt_need_prod_id",
-     "Komut satırına ürün kimliği seçicisini ekleyerek değiştirilecek ürünü belirtin. Şu anda yüklü olan "
+     "Komut satırına ürün kimliği seçicisini ekleyerek değiştirilecek ürünü belirtin. Şu anda kurulu olan "
      "ürünler şunlardır: %s."},
     {"err_opt_unknown_command",
      "Bilinmeyen komut: %s\n"
@@ -320,17 +320,17 @@ const CatalogueEntry errorTexts[] = {
      " \"%s\" paketi gerektiriyor."},
     {"err_rpm_read_config", "RPM kitaplığı başlatılamadı."},
     {"err_deb_info_brief",
-     "Sistemde yüklü paketler hakkında bilgi alınamıyor:\n"
+     "Sistemde kurulu paketler hakkında bilgi alınamıyor:\n"
      "dpkg-query programının çıktısı okunamadı."},
     {"err_rpm_info_brief",
-     "Sistemde yüklü paketler hakkında bilgi alınamıyor:\n"
+     "Sistemde kurulu paketler hakkında bilgi alınamıyor:\n"
      "rpm programının çıktısı okunamadı."},
-    {"err_rpm_info_full", "Sistemde yüklü paketler hakkında ayrıntılı bilgi alınamıyor:"},
+    {"err_rpm_info_full", "Sistemde kurulu paketler hakkında ayrıntılı bilgi alınamıyor:"},
     {"err_rpm_info_full_read",
-     "Sistemde yüklü paketler hakkında ayrıntılı bilgi alınamıyor:\n"
+     "Sistemde kurulu paketler hakkında ayrıntılı bilgi alınamıyor:\n"
      "rpm programının çıktısı açılamadı."},
     {"err_rpm_info_full_read_done",
-     "Sistemde yüklü paketler hakkında ayrıntılı bilgi alınamıyor:\n"
+     "Sistemde kurulu paketler hakkında ayrıntılı bilgi alınamıyor:\n"
      "rpm programının çıktısı okunamadı."},
     {"err_empty_version", "Sürüm belirtilmemiş. Version içinde hata."},
     {"err_pkgread", "%s paket dosyası okunamadı."},
@@ -434,8 +434,8 @@ const CatalogueEntry errorTexts[] = {
     {"err_mispkg", "%s paketi paket depolarının hiçbirinde bulunamadı, bu nedenle kurulamaz."},
     {"err_empty_comp", "%s bileşeninde paket yok."},
     {"err_examine_launch_failed", "'%s' denetim betiği başlatılamadı."},
-    {"err_comps_not_found", "Aşağıdaki ürün bileşen(ler)i bulunamadı: %s. "},
-    {"err_comps_not_found_in_prod", "Aşağıdaki bileşen(ler), '%s' ürününde bulunamadı: %s. "},
+    {"err_comps_not_found", "Aşağıdaki ürün bileşenleri bulunamadı: %s. "},
+    {"err_comps_not_found_in_prod", "Aşağıdaki bileşenler, '%s' ürününde bulunamadı: %s. "},
     {"err_comps_not_found_use_list", "Kullanılabilir bileşenlerin adlarını denetlemek için 'list' komutunu kullanın."},
     {"err_deb_info_apt_cache", "%s paketi hakkındaki bilgiler apt deposundan alınamadı."},
     {"err_exec_dpkg_arch_register", "`/usr/bin/dpkg --add-architecture %s` komutu çalıştırılamadı"},
@@ -447,7 +447,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_debinstall", "Paketleri kurma girişiminde bir hata oluştu."},
     {"err_deb_inst_exec", "Bir paket kurulum komutu çalıştırılamadı."},
     {"err_downgrade",
-     "Sisteminizde %s paketinin daha yeni bir sürümü yüklü.\n"
+     "Sisteminizde %s paketinin daha yeni bir sürümü kurulu.\n"
      "Kuruluma devam edilmeyecek."},
     {"err_unkn_pkgtype", "Installer, 251. satırda dahili hata: bilinmeyen paket türü."},
     {"err_prep_group", "Paket bağımlılığı sorunları olduğu için istenen paketler kurulamıyor."},
@@ -455,7 +455,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_syscache_read", "%s dosyasından paketlerin açıklaması okunamadı."},
     {"err_no_cm", "SourceSysStd, 36. satırda dahili hata: ComponentManager nesnesi eksik."},
     {"err_deb_initobj", "Dahili hata: uyumsuz sistem yapılandırıcısı türü."},
-    {"err_yum_not_found", "Yum programı sisteminizde yüklü değil."},
+    {"err_yum_not_found", "Yum programı sisteminizde kurulu değil."},
     {"err_yum_no_repos", "Etkin Yum deposu yok. Kurulum mümkün değil."},
     {"err_unknown_internal", "Bilinmeyen bir dahili hata oluştu."},
     {"err_pkginst_yum", "Yum programı gerekli paketleri kuramadı."},
@@ -486,12 +486,12 @@ const CatalogueEntry errorTexts[] = {
     {"err_deps_conflict", "Aşağıdaki bileşenlerin kurulum veya kaldırma talepleri birbiriyle çakışıyor: %s"},
     {"err_deps_deny_implicit_remove",
      "İstenen bileşenlerden bazılarını kaldırmak için aşağıdaki bileşenleri de açıkça kaldırmanız gerekir: %s"},
-    {"err_no_inst_types", "Zaten yüklü olan ürünler için kurulum tipi seçemezsiniz."},
+    {"err_no_inst_types", "Zaten kurulu olan ürünler için kurulum tipi seçemezsiniz."},
     {"err_undef_wmode", "main, 348. satırda dahili hata: bilinmeyen işlem modu."},
     {"err_rel_nocurrent",
-     "Kimliği '%s' olan ürünün şu anda yüklü sürümü artık kurulum kaynağında bulunmuyor.\n"
+     "Kimliği '%s' olan ürünün şu anda kurulu sürümü artık kurulum kaynağında bulunmuyor.\n"
      "Yazılım güncellemelerini almak için lütfen bir sonraki kullanılabilir ürün sürümüne yükseltin."},
-    {"err_prod_nocurrent", "'%s' ürünü henüz yüklü değil."},
+    {"err_prod_nocurrent", "'%s' ürünü henüz kurulu değil."},
     {"err_no_command",
      "Hiçbir komut seçeneği belirtilmedi.\n"
      "Komut seçeneklerinin listesi için Tavix Installer programını --help-options seçeneğiyle çalıştırın."},
@@ -522,11 +522,11 @@ const CatalogueEntry errorTexts[] = {
     {"err_opt_failure", "Komut satırı okunamıyor: %s"},
     {"err_opt_parse_log", "Seçenekler ayrıştırılırken hata oluştu: %s"},
     {"err_prod_ver_already_installed",
-     "%s sürümü, '%s' ürünü için zaten yüklü. Güncellemek için 'update' komutunu veya ek bileşenler kurmak "
-     "için 'add' komutunu kullanın."},
+     "%s sürümü, '%s' ürünü için zaten kurulu. Güncellemek için 'update' komutunu veya ek bileşenler "
+     "kurmak için 'add' komutunu kullanın."},
 
     // Console pages and reports
-    {"err_comp_instalr", "%s bileşeni zaten yüklü."},
+    {"err_comp_instalr", "%s bileşeni zaten kurulu."},
     {"err_comp_uninstall_not_supported", "%s bileşeni kaldırılamaz."},
     {"err_src_xmlblist", "--enable-xml-output ve --show-os-list seçenekleri aynı anda kullanılamaz."},
     {"err_user_lost", "Ctrl + D tuşlarına basarak oturumunuzu sonlandırdınız."},
@@ -549,8 +549,8 @@ const CatalogueEntry errorTexts[] = {
      "oldu (çıkış kodu %s)."},
     {"err_apt_policy_empty", "(apt-cache policy hiçbir şey yazdırmadı; çıkış kodu %s)"},
     {"log_termination_waits", "Sonlandırma, '%s' başlattığı değişiklikleri bitirene kadar bekliyor."},
-    {"log_termination_signal", "%s işlemi bir sonlandırma sinyali aldı ve çalışmayı durduracak (sinyal numarası %s)."},
-    {"log_termination", "%s işlemi bir sonlandırma sinyali aldı ve çalışmayı durduracak."},
+    {"log_termination_signal", "%s işlemi bir sonlandırma sinyali aldı ve sonlandırılacak (sinyal numarası %s)."},
+    {"log_termination", "%s işlemi bir sonlandırma sinyali aldı ve sonlandırılacak."},
     {"warn_works_better_with", "%s, %s %s ile daha iyi çalışır, ancak %s seçildi."},
     {"warn_sources_not_removed", "Geçici paket kaynakları kaldırılamadı."},
     {"warn_config_not_rolled_back", "Paket yöneticisinin yapılandırması geri yüklenemedi."},

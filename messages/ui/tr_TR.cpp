@@ -97,7 +97,7 @@ const CatalogueEntry uiTexts[] = {
     {"settings_page_cfg", "Tavix Installer yapılandırma dosyasının konumu: "},
     {"releases_page_hdr", "Kurulacak ürünleri ve sürümlerini seçin"},
     {"releases_page_body", "Aşağıdaki ürün sürümleri kullanılabilir:"},
-    {"releases_currently_installed", "şu anda yüklü"},
+    {"releases_currently_installed", "şu anda kurulu"},
     {"releases_no_avail",
      "İşletim sisteminiz \"%s\" desteklenmediği için\n"
      "kuruluma devam edilmeyecek.\n"
@@ -105,7 +105,9 @@ const CatalogueEntry uiTexts[] = {
      "Tavix yayım notlarına bakın.\n"},
     {"releases_no_selected", "Hiçbir ürün sürümü seçilmedi."},
     {"releases_upgrade_request1", "Sisteminizde "},
-    {"releases_upgrade_request2", " ürün sürümü yüklü.\nBu sürümü yükseltmek istiyor musunuz?"},
+    {"releases_upgrade_request2",
+     " ürün sürümü kurulu.\n"
+     "Bu sürümü yükseltmek istiyor musunuz?"},
     {"ask_customer_feedback",
      "Kurulum ve yükseltme sorunları dahil karşılaşılan sorunlarla ilgili bilgi \n"
      "göndererek Tavix ürünlerinin daha iyi olmasına yardımcı olmak ister misiniz?"},
@@ -163,8 +165,8 @@ const CatalogueEntry uiTexts[] = {
     {"packages_page_body_upgrade_one", "Yükseltilecek %s paket var.\n"},
     {"packages_page_body_update", "Güncellenecek %s paket var.\n"},
     {"packages_page_body_update_one", "Güncellenecek %s paket var.\n"},
-    {"packages_page_body_remove", "Yüklü olan ancak kaldırılacak %s paket var.\n"},
-    {"packages_page_body_remove_one", "Yüklü olan ancak kaldırılacak %s paket var.\n"},
+    {"packages_page_body_remove", "Kurulu olan ancak kaldırılacak %s paket var.\n"},
+    {"packages_page_body_remove_one", "Kurulu olan ancak kaldırılacak %s paket var.\n"},
     {"packages_no_reqpackages", "Seçilen bileşenlerin kurulumu için ek paket gerekmiyor."},
     {"err_no_pagers", "Uyarı: Ne 'less' ne de 'more' programı bulunabildi."},
     {"question_continue", "Devam etmek istiyor musunuz?"},
@@ -254,11 +256,11 @@ const CatalogueEntry uiTexts[] = {
     {"examine_perform", "Bileşen ve ürün denetleyicileri başlatılıyor..."},
     {"examine_unpassed", "Bileşen ve ürün doğrulaması en az bir önemli sorun algıladı:"},
     {"examine_post_results", "Bileşen ve ürün denetimi sonuçları:\n%s"},
-    {"check_system_packages", "Yüklü paketler denetleniyor... "},
-    {"read_system_packages", "Yüklü paketler hakkında bilgi alınıyor... "},
-    {"checking_comps_status", "Yüklü ürün bileşenleri algılanıyor."},
+    {"check_system_packages", "Kurulu paketler denetleniyor... "},
+    {"read_system_packages", "Kurulu paketler hakkında bilgi alınıyor... "},
+    {"checking_comps_status", "Kurulu ürün bileşenleri algılanıyor."},
     {"components_allready_installed",
-     "Ürünlerin en son sürümü ve seçilen tüm bileşenler zaten yüklü. Kuruluma devam edilmeyecek."},
+     "Ürünlerin en son sürümü ve seçilen tüm bileşenler zaten kurulu. Kuruluma devam edilmeyecek."},
     {"err_chk_md5", "Kontrol toplamı hesaplanamayan dosya: %s"},
     {"new_build_avail", "Uyarı: Sunucuda yeni bir ürün yapısı var."},
     {"err_read_prodsinfo", "Ürün bilgileri okunamayan dosya: %s: %s"},
@@ -289,12 +291,12 @@ const CatalogueEntry uiTexts[] = {
     {"error_supp_need", "Bir çözüm aramak için " OM_SUPPORT_URL " adresini ziyaret edin."},
     // No value of the retry field selects this row; it stays empty in every language.
     {"error_rep_none", ""},
-    {"releases_reporter_no_updates", "Güncelleme yok. Yüklü bileşenlerinizin sürümleri güncel."},
+    {"releases_reporter_no_updates", "Güncelleme yok. Kurulu bileşenlerinizin sürümleri güncel."},
     {"releases_reporter_list_empty", "Uygun ürün sürümü yok."},
     {"err_dep_from_pkg_unresolved", "%s: \"%s\" bağımlılığı için\nuygun çözüm bulunamadı.\n"},
     {"err_pkg_downgrade",
      "'%s' paketi %s sürümüne düşürülemiyor:\n"
-     "  şu anda %s sürümü yüklü."},
+     "  şu anda %s sürümü kurulu."},
     {"err_pkg_clash", "\"%s\" ve \"%s\" paketleri aynı anda kurulamaz"},
     {"err_pkg_clash_alone", "\"%s\" ve \"%s\" paketleri aynı anda kurulamaz."},
     {"err_pkg_fileconfl", "çünkü \"%s\" dosyasıyla çakışıyorlar"},
@@ -342,7 +344,7 @@ const CatalogueEntry uiTexts[] = {
     {"usage_cmd_help", "Belirli bir komutun yardımını gösterir veya tüm komutları listeler."},
     {"usage_cmd_list_all", "Kurulum kaynağındaki tüm ürünleri ve yayımları listeler."},
     {"usage_cmd_list",
-     "Şu anda yüklü işletim sistemi için kullanılabilen öğeleri listeler: ürünler, yayımlar, bileşenler "
+     "Şu anda kurulu işletim sistemi için kullanılabilen öğeleri listeler: ürünler, yayımlar, bileşenler "
      "veya ön ayarlar."},
     {"usage_cmd_list_tail",
      "Örnekler:\n"
@@ -373,23 +375,26 @@ const CatalogueEntry uiTexts[] = {
      "  'java' ve 'horde' dışında Tavix %2% bileşenlerinin tam kümesini kurun\n"
      "  (yayım kimliğiyle seçilir):\n"
      "    install %3% --preset Full --without java horde\n"},
-    {"usage_cmd_upgrade", "Yüklü bir ürünü yükseltir."},
+    {"usage_cmd_upgrade", "Kurulu bir ürünü yükseltir."},
     {"usage_cmd_upgrade_tail",
      "Örnekler:\n  Tavix %2% sürümüne yükseltin (ürün kimliği ve sürümle seçilir):\n"
      "    upgrade %1% %2%\n"
      "  Tavix %2% sürümüne yükseltin (yayım kimliğiyle seçilir):\n"
      "    upgrade %3%\n  Kullanılabilir en son kararlı Tavix yayımına yükseltin:\n"
      "    upgrade %1% stable\n"},
-    {"usage_cmd_update", "Yüklü bir ürünü günceller."},
+    {"usage_cmd_update", "Kurulu bir ürünü günceller."},
     {"usage_cmd_update_tail",
-     "Örnekler:\n  Yüklü tüm ürünler için en son güncellemeleri kurun:\n"
-     "    update\n  Tavix kurulumunu güncelleyin:\n"
-     "    update %1%\n  Yalnızca Tavix güncellemelerini kurun, mümkünse Tavix'in yönettiği diğer\n"
+     "Örnekler:\n"
+     "  Kurulu tüm ürünler için en son güncellemeleri kurun:\n"
+     "    update\n"
+     "  Tavix kurulumunu güncelleyin:\n"
+     "    update %1%\n"
+     "  Yalnızca Tavix güncellemelerini kurun, mümkünse Tavix'in yönettiği diğer\n"
      "  hizmetleri güncellemeyin (yalnızca '%1%' ürünü için geçerlidir):\n"
      "    update --panel-only\n"},
-    {"usage_cmd_add", "Yüklü bir ürüne bileşen ekler."},
-    {"usage_cmd_remove", "Yüklü bir üründen bileşen kaldırır."},
-    {"usage_cmd_add_remove_tail", "Yalnızca bir ürün yüklü değilse PRODUCT belirtilmelidir.\n"},
+    {"usage_cmd_add", "Kurulu bir ürüne bileşen ekler."},
+    {"usage_cmd_remove", "Kurulu bir üründen bileşen kaldırır."},
+    {"usage_cmd_add_remove_tail", "Yalnızca bir ürün kurulu değilse PRODUCT belirtilmelidir.\n"},
     {"usage_cmd_stop", "Zaten çalışan bir Tavix Installer'ı durdurur."},
     {"usage_selector",
      "Her SELECTOR aşağıdakilerden biridir:\n"
@@ -480,7 +485,7 @@ const CatalogueEntry uiTexts[] = {
      "    --installation-type <tip adı>\n"
      "                         Önceden tanımlanmış bir bileşen kümesini (bir kurulum\n"
      "                         tipini) kurar. Bu seçenek yalnızca bir ürünü kurarken\n"
-     "                         kullanılabilir; ürünün bir sürümü zaten yüklüyse\n"
+     "                         kullanılabilir; ürünün bir sürümü zaten kuruluysa\n"
      "                         kullanılamaz.\n"
      "                         Örnekler:\n"
      "                         1) Tavix'in genel kullanıma sunulan en son yayımının\n"
@@ -494,7 +499,7 @@ const CatalogueEntry uiTexts[] = {
      "\n"
      "    --install-component <bileşen kimliği>\n"
      "                         Belirtilen kimliğe sahip bileşeni kurar. Bu seçenek hem\n"
-     "                         bir ürünün ilk kurulumunda hem de yüklü bir ürüne\n"
+     "                         bir ürünün ilk kurulumunda hem de kurulu bir ürüne\n"
      "                         bileşen eklerken kullanılabilir.\n"
      "                         Örnekler:\n"
      "                         1) Tavix 12.5.30'u belirtilen bileşenlerle kurun\n"
@@ -504,7 +509,7 @@ const CatalogueEntry uiTexts[] = {
      "                           --install-component panel \\\n"
      "                           --install-component phpgroup \\\n"
      "                           --install-component web-hosting ...\n"
-     "                         2) Yüklü Tavix'e 'java' bileşenini ekleyin:\n"
+     "                         2) Kurulu Tavix'e 'java' bileşenini ekleyin:\n"
      "                           --select-product-id tavix --select-release-current \\\n"
      "                           --install-component java\n"
      "\n"
@@ -533,10 +538,10 @@ const CatalogueEntry uiTexts[] = {
     {"usage_upgrade",
      " Ürün güncelleme ve yükseltme seçenekleri:\n"
      "    --upgrade-installed-components\n"
-     "                         Seçilen ürün sürümünün yüklü tüm bileşenlerini\n"
+     "                         Seçilen ürün sürümünün kurulu tüm bileşenlerini\n"
      "                         günceller veya yükseltir.\n"
      "                         Örnekler:\n"
-     "                         1) Tavix'in yüklü sürümü için en son güncellemeleri\n"
+     "                         1) Tavix'in kurulu sürümü için en son güncellemeleri\n"
      "                         kurun:\n"
      "                           --select-product-id tavix --select-release-current \\\n"
      "                           --upgrade-installed-components\n"
@@ -561,7 +566,7 @@ const CatalogueEntry uiTexts[] = {
      "                         kullanılabilen en son yayımı seçer.\n"
      "\n"
      "    --select-release-current\n"
-     "                         Yüklü yayımı seçer.\n"
+     "                         Kurulu yayımı seçer.\n"
      "\n"
      "    --tier <katmanlar>   Belirtilen katmanların yayımlarını seçer. Birden fazla\n"
      "                         katmanı virgülle ayırın.\n"
@@ -571,7 +576,7 @@ const CatalogueEntry uiTexts[] = {
      "                         Installer'ın 3.11 sürümünden bu yana her ürün sürümü\n"
      "                         bir veya daha fazla katmana aittir ve varsayılan olarak\n"
      "                         yalnızca 'stable,release,current' katmanlarının en son\n"
-     "                         sürümleri ile yüklü sürüm gösterilir.\n"
+     "                         sürümleri ile kurulu sürüm gösterilir.\n"
      "\n"},
     {"usage_list",
      " Kurulum kaynağındaki öğeleri listeleme seçenekleri:\n"
@@ -595,7 +600,7 @@ const CatalogueEntry uiTexts[] = {
      "                         ve açıklamalarıyla gösterir.\n"
      "\n"
      "    --show-upgradable-components\n"
-     "                         Güncellemesi olan yüklü bileşenleri gösterir.\n"
+     "                         Güncellemesi olan kurulu bileşenleri gösterir.\n"
      "\n"
      "    --show-options       Bileşenlerin ayarlarını gösterir. Bu seçenek yalnızca\n"
      "                         --show-components veya --show-upgradable-components ile\n"
@@ -688,7 +693,7 @@ const CatalogueEntry uiTexts[] = {
      "                         1 - Tavix Installer çalışıyor ve meşgul)\n"
      "                         veya --enable-xml-output belirtildiğinde XML olarak.\n"
      "\n"
-     "    --check-updates      Yüklü ürün sürümünün güncellenebileceği veya\n"
+     "    --check-updates      Kurulu ürün sürümünün güncellenebileceği veya\n"
      "                         yükseltilebileceği yayımları gösterir.\n"
      "                         Örnek:\n"
      "                           --select-product-id tavix --check-updates\n"
@@ -803,10 +808,10 @@ const CatalogueEntry uiTexts[] = {
      "              gösterir\n"
      "    list-all  Tüm ürünleri ve yayımları gösterir\n"
      "    install   Bir ürün kurar\n"
-     "    update    Yüklü bir ürünü günceller\n"
-     "    add       Yüklü bir ürüne bileşen ekler\n"
-     "    remove    Yüklü bir üründen bileşen kaldırır\n"
-     "    upgrade   Yüklü bir ürünü yükseltir\n"
+     "    update    Kurulu bir ürünü günceller\n"
+     "    add       Kurulu bir ürüne bileşen ekler\n"
+     "    remove    Kurulu bir üründen bileşen kaldırır\n"
+     "    upgrade   Kurulu bir ürünü yükseltir\n"
      "    stop      Zaten çalışan bir Tavix Installer'ı durdurur\n"
      "    version   Tavix Installer sürüm bilgilerini gösterir\n"
      "    help      Belirli bir komutun yardımını gösterir veya tüm komutları listeler\n"

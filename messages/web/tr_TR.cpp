@@ -23,9 +23,8 @@ const CatalogueEntry webTexts[] = {
      "İşletim sistemindeki kullanıcı hesabınızla oturum açmalısınız. Hesaba yazılım kurma hakkı atanmış "
      "olmalıdır."},
     {"web_login_link_refused",
-     "Bu oturum açma bağlantısı zaten kullanıldı veya geçerli değil: bir bağlantıyla yalnızca bir "
-     "kez oturum açılır. Şifrenizle oturum açın veya yeni bir bağlantı için web arayüzünü yeniden "
-     "başlatın."},
+     "Bu oturum açma bağlantısı zaten kullanıldı veya geçerli değil: her bağlantı yalnızca bir kez "
+     "kullanılabilir. Şifrenizle oturum açın veya yeni bir bağlantı için web arayüzünü yeniden başlatın."},
     {"web_login", "Oturum açma adı"},
     {"web_password", "Şifre"},
     {"web_submit_user", "Oturum Aç"},
@@ -76,12 +75,12 @@ const CatalogueEntry webTexts[] = {
 
     // Summary page: texts built by the page code
     {"web_add_components", "Bileşen Ekle"},
-    {"web_add_components_rem", "Yüklü bir ürüne bileşen ekleyin"},
+    {"web_add_components_rem", "Kurulu bir ürüne bileşen ekleyin"},
     {"web_add_remove_components", "Bileşen Ekle/Kaldır"},
-    {"web_add_remove_components_rem", "Yüklü bir ürüne bileşen ekleyin veya üründen bileşen kaldırın"},
+    {"web_add_remove_components_rem", "Kurulu bir ürüne bileşen ekleyin veya üründen bileşen kaldırın"},
     {"web_products_summary", "Ürün özeti:"},
     {"web_product_version", "Sürüm"},
-    {"web_product_not_installed", "Yüklü değil"},
+    {"web_product_not_installed", "Kurulu değil"},
     {"web_product_upgrade_avail", "Kullanılabilir en son sürüm:"},
     {"web_prodversion_details", "Ayrıntılar"},
     {"web_product_update_avail", "Bileşen güncellemeleri var"},
@@ -91,7 +90,7 @@ const CatalogueEntry webTexts[] = {
      "Seçilen kaynakta işletim sisteminiz<br>( %s ) için<br> kullanılabilir ürün yok.<br><br><a "
      "href=\"preferences.html\">Başka bir kaynak kullanmayı</a> deneyebilirsiniz.<br>"},
     {"web_warn_server",
-     "Güncelleme sunucusuna şu anda erişilemiyor. Bu nedenle kullanılabilir ve zaten yüklü ürünler ile "
+     "Güncelleme sunucusuna şu anda erişilemiyor. Bu nedenle kullanılabilir ve zaten kurulu ürünler ile "
      "güncellemeler hakkında bilgi gösterilemez ve hiçbir işlem yapılamaz."},
     {"web_try_reconnect", "Yeniden bağlanmayı deneyin"},
     {"web_warn_server_or", ", veya"},
@@ -151,7 +150,7 @@ const CatalogueEntry webTexts[] = {
     {"web_customer_feedback",
      "Kurulum ve güncelleme sorunları ile varsa diğer sorunlar hakkında bilgi göndererek Tavix'in daha da "
      "iyi ürünler geliştirmesine yardımcı olmak istiyorum."},
-    {"web_products_allready_installed", "En son ürün sürümleri zaten yüklü. Kuruluma devam edilmeyecek."},
+    {"web_products_allready_installed", "En son ürün sürümleri zaten kurulu. Kuruluma devam edilmeyecek."},
     {"web_continue", "Devam"},
     {"web_examining_choice", "Seçiminiz inceleniyor..."},
     {"web_saving_preferences", "Ayarlar kaydediliyor..."},
@@ -173,9 +172,9 @@ const CatalogueEntry webTexts[] = {
      "Kurmak veya kaldırmak istediğiniz bileşenleri seçin. Bir bileşenin kurulumunu veya kaldırılmasını iptal "
      "etmek için özgün durumunu seçin."},
     {"web_install_product_legend1", "Bileşenlerin durumu: "},
-    {"web_install_product_legend2", "yüklü"},
+    {"web_install_product_legend2", "kurulu"},
     {"web_install_product_legend3", "güncelleme var"},
-    {"web_install_product_legend4", "yüklü değil"},
+    {"web_install_product_legend4", "kurulu değil"},
     {"web_components_deps_intro1",
      "Seçilen bileşenlerin kurulumu, aşağıdaki bileşenlerin de kurulmasını gerektiriyor:"},
     {"web_components_deps_outtro",
@@ -216,12 +215,12 @@ const CatalogueEntry webTexts[] = {
     // Components page script. These texts, like the confirmation questions above, stand
     // between single quotes in the page's script: an apostrophe only as \' and a line
     // break only as the two characters \n.
-    {"web_show_only_installed", "Yalnızca yüklü olmayan bileşenleri göster"},
+    {"web_show_only_installed", "Yalnızca kurulu olmayan bileşenleri göster"},
     {"web_components_to_be_installed", "kurulacak"},
     {"web_components_to_be_removed", "kaldırılacak"},
     {"web_components_dropdown_to_install", "Kur"},
     {"web_components_dropdown_delete", "Kaldır"},
-    {"web_components_dropdown_leave_installed", "Yüklü Bırakın"},
+    {"web_components_dropdown_leave_installed", "Kurulu Bırakın"},
     {"web_components_dropdown_do_not_install", "Kurmayın"},
     {"web_components_uninstall_not_supported", "Kaldırılamaz"},
     {"web_components_actions", "Eylemler"},
@@ -300,9 +299,11 @@ const CatalogueEntry webTexts[] = {
      "Web oturum açma: %s adresinden gelen bir oturum açma reddedildi; bu adresten gelen oturum açma "
      "istekleri %s saniye sonra yeniden denetlenecek."},
     {"web_log_busy",
-     "Web oturum açma: tüm şifre denetimleri dolu; %s adresine %s saniye sonra yeniden gelmesi söylendi."},
+     "Web oturum açma: şifre denetimi için boş yer yok; %s adresine %s saniye sonra yeniden denemesi "
+     "söylendi."},
     {"web_log_busy_one",
-     "Web oturum açma: tüm şifre denetimleri dolu; %s adresine %s saniye sonra yeniden gelmesi söylendi."},
+     "Web oturum açma: şifre denetimi için boş yer yok; %s adresine %s saniye sonra yeniden denemesi "
+     "söylendi."},
 };
 
 const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);

@@ -68,7 +68,7 @@ LANGUAGE_TEST(tr_TR, ErrorTextsNameTheProgramWithItsEndings) {
         {"err_rc_value", "'parametre_adı=parametre_değeri'"},
         {"err_opt_no_rel_id", "Kimliği '%s' olan yayım"},
         {"err_no_release_id", "'%s' kimliğine sahip bir '%s' ürünü yayımı"},
-        {"err_comps_not_found", "bileşen(ler)i"},
+        {"err_comps_not_found", "Aşağıdaki ürün bileşenleri"},
         {"err_inf3_bcfg", "%s dosyasında, %s konumunda bulunamadı"},
         {"err_ext_catalog_feed_parse", "Uzantılar Kataloğu"},
         {"err_dpkg_arch_register", "`/usr/bin/dpkg --add-architecture %s`"},
@@ -221,7 +221,7 @@ LANGUAGE_TEST_F(tr_TR, TurkishStore, TextsReadAsTheOperatorSeesThem) {
     EXPECT_EQ(format_message(msg::install_remove, "php"), "Kaldırılan paket: php");
     EXPECT_EQ(Messages::getMessage(msg::releases_upgrade_request1) + "Tavix 12.5.30" +
                   Messages::getMessage(msg::releases_upgrade_request2),
-              "Sisteminizde Tavix 12.5.30 ürün sürümü yüklü.\nBu sürümü yükseltmek istiyor musunuz?");
+              "Sisteminizde Tavix 12.5.30 ürün sürümü kurulu.\nBu sürümü yükseltmek istiyor musunuz?");
     EXPECT_EQ(joined({"components_page_num_selected"}, {"3", "12"}), "3 / 12 bileşen seçildi");
     EXPECT_EQ(Log::record.str(), "");
 }
