@@ -55,7 +55,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_comps_request_conflict", "Tidak dapat membuat perubahan komponen yang diminta karena dependensi antarkomponen. Anda mungkin perlu menghapus beberapa komponen yang berkonflik."},
     {"err_see_log_file", "Periksa '%s' untuk detail selengkapnya."},
     {"err_no_key_provider", "Gagal menambahkan paket utama ke daftar pemasangan: tidak ada paket terpasang yang menyediakan '%s'."},
-    {"err_inst_types_installed", "Tipe pemasangan hanya dapat ditampilkan untuk produk yang belum terpasang.\n"},
+    {"err_inst_types_installed", "Jenis pemasangan hanya dapat ditampilkan untuk produk yang belum terpasang.\n"},
     {"err_opt_show_options_xml", "Opsi --show-options tidak dapat digunakan dengan --enable-xml-output."},
     {"err_internal_at", "Terjadi kesalahan internal di Pemasang Tavix %s, revisi %s, %s, baris %s."},
     {"err_null_pointer", "Percobaan menggunakan pointer null: %s:%s"},
@@ -492,7 +492,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_deps_deny_implicit_remove",
      "Untuk menghapus beberapa komponen yang diminta, Anda juga harus menghapus secara eksplisit "
      "komponen berikut: %s"},
-    {"err_no_inst_types", "Anda tidak dapat memilih tipe pemasangan untuk produk yang sudah terpasang."},
+    {"err_no_inst_types", "Anda tidak dapat memilih jenis pemasangan untuk produk yang sudah terpasang."},
     {"err_undef_wmode", "Kesalahan internal pada main, baris 348: mode operasi tidak dikenal."},
     {"err_rel_nocurrent",
      "Versi produk dengan ID '%s' yang saat ini terpasang tidak lagi tersedia dari sumber "
@@ -547,7 +547,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_cmd_upgrade_no_release",
      "Pastikan baris perintah memuat ID produk dan versi rilis, atau ID rilis. Lihat tabel di "
      "atas atau output perintah 'list' untuk nilai yang mungkin."},
-    {"err_no_such_inst_type", "Tidak ada tipe pemasangan '%s' untuk produk '%s'. Tipe pemasangan: %s."},
+    {"err_no_such_inst_type", "Tidak ada jenis pemasangan '%s' untuk produk '%s'. Jenis pemasangan: %s."},
     {"err_pm_stopped_unchanged", "Pengelola paket dihentikan sebelum mengubah paket apa pun."},
     {"err_pm_let_finish_succeeded",
      "Pengelola paket sudah mulai mengubah paket dan dibiarkan selesai: transaksinya berhasil. Tindakan setelah "

@@ -103,9 +103,9 @@ const CatalogueEntry uiTexts[] = {
     {"ask_customer_feedback",
      "Apakah Anda ingin membantu menyempurnakan Tavix dengan mengirimkan informasi \n"
      "tentang masalah yang terjadi, termasuk masalah pemasangan dan peningkatan?"},
-    {"insttypes_page_hdr", "Pilih tipe pemasangan"},
-    {"insttypes_page_hdr1", "Pilih tipe pemasangan untuk %s"},
-    {"insttypes_page_body", "Tipe pemasangan untuk produk:"},
+    {"insttypes_page_hdr", "Pilih jenis pemasangan"},
+    {"insttypes_page_hdr1", "Pilih jenis pemasangan untuk %s"},
+    {"insttypes_page_body", "Jenis pemasangan untuk produk:"},
     {"components_page_hdr", "Daftar komponen utama"},
     {"components_page_hdr_group", "Daftar komponen utama / %s"},
     {"components_page_hdr1", "Daftar komponen utama untuk "},
@@ -473,7 +473,7 @@ const CatalogueEntry uiTexts[] = {
      " Opsi pemasangan produk dan komponen:\n"
      "    --installation-type <type name>\n"
      "                         Memasang kumpulan komponen yang telah ditentukan\n"
-     "                         (tipe pemasangan). Opsi ini hanya dapat digunakan\n"
+     "                         (jenis pemasangan). Opsi ini hanya dapat digunakan\n"
      "                         untuk memasang produk, bukan saat salah satu versinya\n"
      "                         sudah terpasang.\n"
      "                         Contoh:\n"
@@ -587,7 +587,7 @@ const CatalogueEntry uiTexts[] = {
      "\n"
      "    --show-installation-types\n"
      "                         Menampilkan nama kumpulan komponen yang telah\n"
-     "                         ditentukan (tipe pemasangan) dari versi produk yang\n"
+     "                         ditentukan (jenis pemasangan) dari versi produk yang\n"
      "                         dipilih.\n"
      "\n"
      "    --show-components    Menampilkan komponen dari versi produk yang dipilih\n"
@@ -716,7 +716,7 @@ const CatalogueEntry uiTexts[] = {
      "    --install-everything\n"
      "                         Memasang semua komponen dari versi produk yang\n"
      "                         dipilih. Gunakan '--installation-type Full' sebagai\n"
-     "                         gantinya jika produk menawarkan tipe pemasangan ini.\n"
+     "                         gantinya jika produk menawarkan jenis pemasangan ini.\n"
      "\n"},
     {"usage_deprecated",
      " Opsi yang tidak digunakan lagi dan diabaikan:\n"

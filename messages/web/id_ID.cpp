@@ -140,10 +140,10 @@ const CatalogueEntry webTexts[] = {
     {"web_select_products", "Pilih produk yang ingin Anda pasang atau perbarui:"},
     {"web_select_products_install", "Pilih produk yang ingin Anda pasang:"},
     {"web_select_products_upgrade", "Pilih produk yang ingin Anda tingkatkan:"},
-    {"web_select_installation_types", "Pilih tipe pemasangan untuk produk:"},
+    {"web_select_installation_types", "Pilih jenis pemasangan untuk produk:"},
     {"web_upgrade_to", "Tingkatkan ke:"},
     {"web_install_version", "Pasang versi:"},
-    {"web_installation_type", "Tipe pemasangan:"},
+    {"web_installation_type", "Jenis pemasangan:"},
     {"web_preview_components", "Pratinjau pilihan komponen"},
     {"web_bestwith_intro",
      "Versi produk yang Anda pilih tidak bekerja dengan baik bersama-sama. Kami menyarankan agar "
@@ -281,15 +281,17 @@ const CatalogueEntry webTexts[] = {
     {"web_log_check_unfinished", "Masuk web: pemeriksaan kata sandi untuk %s tidak selesai tepat waktu."},
     {"web_log_not_answering",
      "Masuk web: pemeriksaan kata sandi sistem tidak menjawab; upaya masuk dari %s tidak diperiksa."},
-    {"web_log_locked",
-     "Masuk web: %s upaya masuk gagal dari %s; upaya masuk dari sana ditolak selama %s detik."},
+    {"web_log_locked", "Masuk web: %s upaya masuk gagal dari %s; upaya masuk dari alamat itu ditolak selama %s detik."},
     {"web_log_held_back",
      "Masuk web: %s baris lagi tentang upaya masuk tidak dicatat dalam %s detik terakhir."},
     {"web_log_connections_full",
      "Server halaman: %s memiliki %s koneksi terbuka, total %s; koneksi berikutnya ditolak."},
     {"web_log_accept_failed", "Server halaman: sebuah koneksi tidak dapat diterima: %s"},
-    {"web_log_refused", "Masuk web: upaya masuk dari %s ditolak; upaya masuk dari sana diperiksa lagi dalam %s detik."},
-    {"web_log_busy", "Masuk web: semua pemeriksaan kata sandi sedang terpakai; %s diminta kembali dalam %s detik."},
+    {"web_log_refused",
+     "Masuk web: upaya masuk dari %s ditolak; upaya masuk dari alamat itu diperiksa lagi dalam %s detik."},
+    {"web_log_busy",
+     "Masuk web: tidak ada slot kosong untuk pemeriksaan kata sandi; %s diminta mencoba lagi dalam %s "
+     "detik."},
 };
 
 const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);

@@ -55,7 +55,7 @@ LANGUAGE_TEST(id_ID, ErrorTermsStandInTheirKeys) {
         {"err_ext_package_remove", "menghapus pemasangan"},
         {"err_basepkg_noread", "Kesalahan internal"},
         {"err_basepkg_noread", "kelas Package"},
-        {"err_no_inst_types", "tipe pemasangan"},
+        {"err_no_inst_types", "jenis pemasangan"},
         {"err_curl_init", "pustaka"},
         {"err_curl_setup", "pustaka"},
         {"err_rpm_read_config", "pustaka"},
@@ -96,7 +96,7 @@ LANGUAGE_TEST(id_ID, ConsoleAndWebTextsUseTheGlossary) {
         for (const auto& [key, text] : *texts) {
             EXPECT_EQ(text.find("Tavix Installer"), std::string::npos) << key;
             EXPECT_EQ(text.find("Penginstal"), std::string::npos) << key;
-            EXPECT_EQ(text.find("jenis pemasangan"), std::string::npos) << key;
+            EXPECT_EQ(text.find("tipe pemasangan"), std::string::npos) << key;
         }
     for (const char* key : {"web_caption", "web_intro2", "web_omnisetup_using", "web_enable_source_edit_hint",
                             "web_progress_inactivity", "web_selfupgrade_prepare", "web_selfupgrade_ready"})
