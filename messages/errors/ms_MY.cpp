@@ -483,7 +483,9 @@ const CatalogueEntry errorTexts[] = {
     {"err_ext_package_install",
      "Gagal memasang sambungan '%s' (pakej: %s):\n"
      "%s"},
-    {"err_ext_package_remove", "Gagal membuang pemasangan sambungan '%s' (pakej: %s):\n%s"},
+    {"err_ext_package_remove",
+     "Gagal mengalih keluar sambungan '%s' (pakej: %s):\n"
+     "%s"},
 
     // Start-up, run control and self-upgrade
     {"err_self_upgrade_no_md5sum",

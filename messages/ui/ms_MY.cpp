@@ -529,7 +529,7 @@ const CatalogueEntry uiTexts[] = {
      "                           --remove-component qmail --install-component postfix\n"
      "\n"
      "    --remove-everything  Mengalih keluar semua komponen versi produk yang\n"
-     "                         dipilih, iaitu membuang pemasangan produk.\n"
+     "                         dipilih, iaitu mengalih keluar produk.\n"
      "                         Contoh:\n"
      "                           --select-product-id tavix --remove-everything\n"
      "\n"},

@@ -276,22 +276,22 @@ const CatalogueEntry webTexts[] = {
 
     // Lines of the page server's log, read by the administrator: one line each.
     {"web_log_form_used", "Log masuk web: borang log masuk yang telah digunakan, dihantar dari %s, ditolak."},
-    {"web_log_no_token", "Log masuk web: borang log masuk yang dihantar dari %s tanpa tokennya telah ditolak."},
+    {"web_log_no_token", "Log masuk web: borang log masuk tanpa token yang dihantar dari %s telah ditolak."},
     {"web_log_wrong_password", "Log masuk web: kata laluan salah dari %s."},
     {"web_log_check_unfinished",
      "Log masuk web: semakan kata laluan untuk %s tidak selesai tepat pada masanya."},
     {"web_log_not_answering",
      "Log masuk web: semakan kata laluan sistem tidak menjawab; log masuk dari %s tidak disemak."},
-    {"web_log_locked",
-     "Log masuk web: %s log masuk gagal dari %s; log masuk dari situ ditolak selama %s saat."},
-    {"web_log_held_back",
-     "Log masuk web: %s baris lagi tentang log masuk telah ditahan dalam %s saat yang lalu."},
+    {"web_log_locked", "Log masuk web: %s log masuk gagal dari %s; log masuk dari alamat itu ditolak selama %s saat."},
+    {"web_log_held_back", "Log masuk web: %s baris lagi tentang log masuk tidak direkodkan dalam %s saat yang lalu."},
     {"web_log_connections_full",
-     "Pelayan halaman: %s mempunyai %s sambungan terbuka, %s kesemuanya; sambungan lain ditolak."},
+     "Pelayan halaman: %s mempunyai %s sambungan terbuka, %s kesemuanya; sambungan baharu ditolak."},
     {"web_log_accept_failed", "Pelayan halaman: sambungan tidak dapat diterima: %s"},
     {"web_log_refused",
-     "Log masuk web: log masuk dari %s ditolak; log masuk dari situ akan disemak semula dalam %s saat."},
-    {"web_log_busy", "Log masuk web: semua semakan kata laluan sedang digunakan; %s diminta kembali dalam %s saat."},
+     "Log masuk web: log masuk dari %s ditolak; log masuk dari alamat itu akan disemak semula dalam %s "
+     "saat."},
+    {"web_log_busy",
+     "Log masuk web: tiada slot kosong untuk semakan kata laluan; %s diminta mencuba lagi dalam %s saat."},
 };
 
 const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);

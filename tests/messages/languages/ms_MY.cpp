@@ -56,7 +56,7 @@ LANGUAGE_TEST(ms_MY, ErrorTermsStandInTheirKeys) {
         {"err_aptget_update_exec", "mengemas kini"},
         {"err_rel_nocurrent", "kemas kini"},
         {"err_comprem_required", "mengalih keluar"},
-        {"err_ext_package_remove", "membuang pemasangan"},
+        {"err_ext_package_remove", "mengalih keluar sambungan"},
         {"err_basepkg_noread", "Ralat dalaman"},
         {"err_basepkg_noread", "kelas Package"},
         {"err_no_inst_types", "jenis pemasangan"},
