@@ -60,7 +60,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_no_key_provider", "Hindi naidagdag ang isang key package sa listahan ng pag-install: walang naka-install na package na nagbibigay ng '%s'."},
     {"err_inst_types_installed", "Maipapakita lang ang mga uri ng pag-install para sa mga produktong hindi pa naka-install.\n"},
     {"err_opt_show_options_xml", "Hindi magagamit ang opsyong --show-options kasama ng --enable-xml-output."},
-    {"err_internal_at", "May naganap na internal na error sa Tavix Installer %s, rebisyon %s, %s, linya %s."},
+    {"err_internal_at", "May naganap na internal na error sa Tavix Installer %s, rebisyon %s, %s, line %s."},
     {"err_null_pointer", "Sinubukang gamitin ang null pointer: %s:%s"},
     {"err_internal_exception", "Internal na error: may nahuling hindi inaasahang exception"},
     {"err_internal_exception_described",
@@ -175,7 +175,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_lock_locked", "Tumatakbo na ang Tavix Installer."},
     {"err_lock_file", "Hindi na-lock ang file na %s dahil sa error ng system: %s"},
     {"err_lock_shutdown", "Hindi ma-unlock ang file na %s"},
-    {"err_bad_semnum", "Nagkaroon ng error habang sinusubukang i-lock ang isang file. Error sa Lock, linya .."},
+    {"err_bad_semnum", "Nagkaroon ng error habang sinusubukang i-lock ang isang file. Error sa Lock, line .."},
     {"err_lock_failed", "Hindi ma-lock ang file na %s: %s"},
     {"err_unlock_failed", "Hindi ma-unlock ang file na %s: %s"},
     {"err_lock_test", "Hindi matiyak kung naka-lock ang file na %s: %s"},
@@ -183,7 +183,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_bad_regexp", "Hindi ma-compile ang regular expression na '%s': %s"},
     {"err_bad_match_arg",
      "Internal na error ng installer: NULL na argument ang tinukoy sa halip na text string "
-     "(Regexp:match(), linya 31)."},
+     "(Regexp:match(), line 31)."},
     {"err_regexp_nomem", "Habang naghahanap gamit ang regular expression, naubusan ng memory ang system."},
     {"err_bad_subexpr",
      "Hindi na-call ang function na getNumSubexpr: Tumatanggap lang ang function na ito ng mga regular "
@@ -317,7 +317,7 @@ const CatalogueEntry errorTexts[] = {
      "Ginagamit lang ang opsyong --interactive-uninstall kasama ng --remove-everything"},
 
     // Package model, versions, package cache and installed packages
-    {"err_no_debpartver", "Nagkaroon ng internal na error sa DebVersion, linya &lt;line number&gt;"},
+    {"err_no_debpartver", "Nagkaroon ng internal na error sa DebVersion, line &lt;line number&gt;"},
     {"err_bad_pkgtag", "May error sa configuration file ng Tavix Installer."},
     {"err_basepkg_noread",
      "Nagkaroon ng internal na error: hindi sinusuportahan ng class na Package ang method na readInfo()"},
@@ -459,8 +459,8 @@ const CatalogueEntry errorTexts[] = {
     {"err_mispkg", "Hindi makita ang package na %s sa alinman sa mga package repository, kaya hindi ito ma-install."},
     {"err_empty_comp", "Walang mga package sa component na %s."},
     {"err_examine_launch_failed", "Hindi na-launch ang script ng pagsusuri na '%s'."},
-    {"err_comps_not_found", "Hindi nakita ang mga sumusunod na (mga) component ng produkto: %s. "},
-    {"err_comps_not_found_in_prod", "Hindi nakita ang mga sumusunod na (mga) component sa produktong '%s': %s. "},
+    {"err_comps_not_found", "Hindi nakita ang mga sumusunod na component ng produkto: %s. "},
+    {"err_comps_not_found_in_prod", "Hindi nakita ang mga sumusunod na component sa produktong '%s': %s. "},
     {"err_comps_not_found_use_list",
      "Gamitin ang command na 'list' para tingnan ang mga pangalan ng mga available na component."},
     {"err_deb_info_apt_cache", "Hindi nakuha ang impormasyon tungkol sa package na %s mula sa repository ng apt."},
@@ -475,11 +475,11 @@ const CatalogueEntry errorTexts[] = {
     {"err_downgrade",
      "May mas bagong bersyon ng package na %s na naka-install sa iyong system.\n"
      "Hindi magpapatuloy ang pag-install."},
-    {"err_unkn_pkgtype", "Internal na error sa Installer, linya 251: hindi kilalang uri ng package."},
+    {"err_unkn_pkgtype", "Internal na error sa Installer, line 251: hindi kilalang uri ng package."},
     {"err_prep_group", "Hindi ma-install ang mga hiniling na package dahil may mga problema sa dependency ng package."},
     {"err_syscache_open", "Hindi nabuksan ang file na %s."},
     {"err_syscache_read", "Hindi nabasa ang paglalarawan ng mga package mula sa file na %s."},
-    {"err_no_cm", "Internal na error sa SourceSysStd, linya 36: walang object na ComponentManager."},
+    {"err_no_cm", "Internal na error sa SourceSysStd, line 36: walang object na ComponentManager."},
     {"err_deb_initobj", "Nagkaroon ng internal na error: hindi compatible na uri ng system configurator."},
     {"err_yum_not_found", "Hindi naka-install sa iyong system ang utility na Yum."},
     {"err_yum_no_repos", "Walang naka-enable na Yum repository. Hindi posible ang pag-install."},
@@ -517,7 +517,7 @@ const CatalogueEntry errorTexts[] = {
      "sumusunod na component: %s"},
     {"err_no_inst_types",
      "Hindi ka maaaring pumili ng uri ng pag-install para sa mga produktong naka-install na."},
-    {"err_undef_wmode", "Internal na error sa main, linya 348: hindi kilalang mode ng operasyon."},
+    {"err_undef_wmode", "Internal na error sa main, line 348: hindi kilalang mode ng operasyon."},
     {"err_rel_nocurrent",
      "Hindi na available mula sa source ng installation ang kasalukuyang naka-install na bersyon ng "
      "produktong may ID na '%s'.\nMangyaring mag-upgrade sa susunod na available na bersyon ng produkto para "

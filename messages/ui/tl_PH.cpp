@@ -52,7 +52,7 @@ const CatalogueEntry uiTexts[] = {
     {"hello_page_body",
      "------ MAHALAGA ------\n"
      "\n"
-     "* Dapat isagawa lang sa malinis na mga server ang bagong pag-install ng (mga)\n"
+     "* Dapat isagawa lang sa malinis na mga server ang bagong pag-install ng mga\n"
      "  produkto.\n"
      "\n"
      "* Bago i-upgrade ang Tavix, tiyaking i-back up ang iyong data.\n"
@@ -265,7 +265,7 @@ const CatalogueEntry uiTexts[] = {
     {"read_system_packages", "Kinukuha ang impormasyon tungkol sa mga naka-install na package... "},
     {"checking_comps_status", "Tinutukoy ang mga naka-install na component ng produkto."},
     {"components_allready_installed",
-     "Naka-install na ang pinakabagong bersyon ng (mga) produkto at ang lahat ng napiling "
+     "Naka-install na ang pinakabagong bersyon ng mga produkto at ang lahat ng napiling "
      "component. Hindi magpapatuloy ang pag-install."},
     {"err_chk_md5", "Hindi nakalkula ang checksum para sa file na %s"},
     {"new_build_avail", "Babala: May available na bagong build ng produkto sa server."},

@@ -290,26 +290,34 @@ const CatalogueEntry webTexts[] = {
     {"web_log_not_answering",
      "Pag-log in sa web: hindi sumasagot ang pagsusuri ng password ng system; hindi nasuri ang isang pag-log in mula sa %s."},
     {"web_log_locked",
-     "Pag-log in sa web: %s na nabigong pag-log in mula sa %s; tatanggihan ang mga pag-log in mula roon nang %s segundo."},
+     "Pag-log in sa web: %s na nabigong pag-log in mula sa %s; tatanggihan ang mga pag-log in mula sa "
+     "address na iyon nang %s segundo."},
     {"web_log_locked_one",
-     "Pag-log in sa web: %s nabigong pag-log in mula sa %s; tatanggihan ang mga pag-log in mula roon nang %s segundo."},
+     "Pag-log in sa web: %s nabigong pag-log in mula sa %s; tatanggihan ang mga pag-log in mula sa "
+     "address na iyon nang %s segundo."},
     {"web_log_held_back",
-     "Pag-log in sa web: %s pang linya tungkol sa mga pag-log in ang pinigil sa nakaraang %s segundo."},
+     "Pag-log in sa web: %s pang linya tungkol sa mga pag-log in ang hindi naitala sa nakaraang %s "
+     "segundo."},
     {"web_log_held_back_one",
-     "Pag-log in sa web: %s pang linya tungkol sa mga pag-log in ang pinigil sa nakaraang %s segundo."},
+     "Pag-log in sa web: %s pang linya tungkol sa mga pag-log in ang hindi naitala sa nakaraang %s "
+     "segundo."},
     {"web_log_connections_full",
      "Server ng mga pahina: ang %s ay may %s na bukas na koneksyon, %s lahat-lahat; tinatanggihan ang mga karagdagan."},
     {"web_log_connections_full_one",
      "Server ng mga pahina: ang %s ay may %s bukas na koneksyon, %s lahat-lahat; tinatanggihan ang mga karagdagan."},
     {"web_log_accept_failed", "Server ng mga pahina: hindi matanggap ang isang koneksyon: %s"},
     {"web_log_refused",
-     "Pag-log in sa web: tinanggihan ang isang pag-log in mula sa %s; susuriin muli ang mga pag-log in mula roon pagkalipas ng %s na segundo."},
+     "Pag-log in sa web: tinanggihan ang isang pag-log in mula sa %s; susuriin muli ang mga pag-log in "
+     "mula sa address na iyon pagkalipas ng %s na segundo."},
     {"web_log_refused_one",
-     "Pag-log in sa web: tinanggihan ang isang pag-log in mula sa %s; susuriin muli ang mga pag-log in mula roon pagkalipas ng %s segundo."},
+     "Pag-log in sa web: tinanggihan ang isang pag-log in mula sa %s; susuriin muli ang mga pag-log in "
+     "mula sa address na iyon pagkalipas ng %s segundo."},
     {"web_log_busy",
-     "Pag-log in sa web: okupado ang lahat ng pagsusuri ng password; sinabihan ang %s na bumalik pagkalipas ng %s na segundo."},
+     "Pag-log in sa web: walang bakanteng puwesto para sa pagsusuri ng password; sinabihan ang %s na "
+     "subukang muli pagkalipas ng %s na segundo."},
     {"web_log_busy_one",
-     "Pag-log in sa web: okupado ang lahat ng pagsusuri ng password; sinabihan ang %s na bumalik pagkalipas ng %s segundo."},
+     "Pag-log in sa web: walang bakanteng puwesto para sa pagsusuri ng password; sinabihan ang %s na "
+     "subukang muli pagkalipas ng %s segundo."},
 };
 
 const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);
