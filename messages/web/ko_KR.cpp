@@ -24,7 +24,7 @@ const CatalogueEntry webTexts[] = {
     {"web_user_notice",
      "운영 체제의 사용자 계정으로 로그인해야 합니다. 이 계정에는 소프트웨어를 설치할 권한이 있어야 합니다."},
     {"web_login_link_refused",
-     "이 로그인 링크는 이미 사용되었거나 유효하지 않습니다. 링크로는 한 번만 로그인할 수 있습니다. 암호로 로그인하거나 웹 인터페이스를 다시 시작하여 새 링크를 받으십시오."},
+     "이 로그인 링크는 이미 사용되었거나 유효하지 않습니다. 각 링크는 한 번만 사용할 수 있습니다. 암호로 로그인하거나 웹 인터페이스를 다시 시작하여 새 링크를 받으십시오."},
     {"web_login", "로그인 이름"},
     {"web_password", "암호"},
     {"web_submit_user", "로그인"},
@@ -262,7 +262,7 @@ const CatalogueEntry webTexts[] = {
     {"web_log_connections_full", "페이지 서버: %s에 열린 연결이 %s개이고 전체는 %s개입니다. 더 이상의 연결은 거부합니다."},
     {"web_log_accept_failed", "페이지 서버: 연결을 수락하지 못했습니다: %s"},
     {"web_log_refused", "웹 로그인: %s에서의 로그인을 거부했습니다. 해당 주소의 로그인은 %s초 후에 다시 확인합니다."},
-    {"web_log_busy", "웹 로그인: 모든 암호 확인이 사용 중입니다. %s에 %s초 후에 다시 오도록 알렸습니다."},
+    {"web_log_busy", "웹 로그인: 암호 확인에 사용할 수 있는 자리가 없습니다. %s에 %s초 후에 다시 시도하도록 알렸습니다."},
 };
 
 const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);
