@@ -50,7 +50,7 @@ const CatalogueEntry uiTexts[] = {
     {"hello_page_body",
      "------ QUAN TRỌNG ------\n"
      "\n"
-     "* Chỉ nên thực hiện cài đặt mới (các) sản phẩm trên các máy chủ sạch.\n"
+     "* Chỉ nên thực hiện cài đặt mới các sản phẩm trên các máy chủ sạch.\n"
      "\n"
      "* Trước khi nâng cấp Tavix, hãy nhớ sao lưu dữ liệu của bạn.\n"
      "\n"
@@ -239,7 +239,7 @@ const CatalogueEntry uiTexts[] = {
     {"read_system_packages", "Đang lấy thông tin về các gói đã cài đặt... "},
     {"checking_comps_status", "Đang xác định các thành phần sản phẩm đã cài đặt."},
     {"components_allready_installed",
-     "Bạn đã cài đặt phiên bản mới nhất của (các) sản phẩm và tất cả các thành phần đã chọn. Quá trình cài "
+     "Bạn đã cài đặt phiên bản mới nhất của các sản phẩm và tất cả các thành phần đã chọn. Quá trình cài "
      "đặt sẽ không tiếp tục."},
     {"err_chk_md5", "Không tính được tổng kiểm tra cho tập tin %s"},
     {"new_build_avail", "Cảnh báo: Có bản dựng mới của sản phẩm trên máy chủ."},
@@ -254,8 +254,9 @@ const CatalogueEntry uiTexts[] = {
     {"stop_sent", "Đã yêu cầu tắt Bộ cài Tavix."},
     {"interrupted_nothing_changed", "Không có gì bị thay đổi."},
     {"dry_run_nothing_installed", "Không có gì được cài đặt (chạy thử)."},
-    {"answer_sources_removed", "Các nguồn gói đã đăng ký cho câu trả lời này đã được gỡ bỏ lại."},
-    {"answer_sources_arch_removed", "Các nguồn gói và kiến trúc %s đã đăng ký cho câu trả lời này đã được gỡ bỏ lại."},
+    {"answer_sources_removed", "Các nguồn gói được đăng ký tạm thời cho câu trả lời này đã được gỡ bỏ."},
+    {"answer_sources_arch_removed",
+     "Các nguồn gói và kiến trúc %s được đăng ký tạm thời cho câu trả lời này đã được gỡ bỏ."},
     {"tries_count_note", "--tries 1 nghĩa là tổng cộng hai lần thử"},
     {"user_canceled", "Gián đoạn do người dùng"},
     {"error_sys_stable", "Không phải tất cả các gói đều đã được cài đặt."},

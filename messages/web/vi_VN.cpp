@@ -23,8 +23,8 @@ const CatalogueEntry webTexts[] = {
      "Bạn phải đăng nhập vào tài khoản người dùng trong hệ điều hành. Tài khoản này phải được cấp quyền cài "
      "đặt phần mềm."},
     {"web_login_link_refused",
-     "Liên kết đăng nhập này đã được sử dụng hoặc không hợp lệ: mỗi liên kết chỉ đăng nhập được một "
-     "lần. Hãy đăng nhập bằng mật khẩu của bạn, hoặc khởi động lại giao diện web để nhận liên kết mới."},
+     "Liên kết đăng nhập này đã được sử dụng hoặc không hợp lệ: mỗi liên kết chỉ dùng được một lần. Hãy "
+     "đăng nhập bằng mật khẩu của bạn, hoặc khởi động lại giao diện web để nhận liên kết mới."},
     {"web_login", "Tên đăng nhập"},
     {"web_password", "Mật khẩu"},
     {"web_submit_user", "Đăng nhập"},
@@ -278,15 +278,15 @@ const CatalogueEntry webTexts[] = {
     {"web_log_not_answering",
      "Đăng nhập web: việc kiểm tra mật khẩu của hệ thống không phản hồi; một lần đăng nhập từ %s chưa được kiểm tra."},
     {"web_log_locked",
-     "Đăng nhập web: %s lần đăng nhập thất bại từ %s; các lần đăng nhập từ đó bị từ chối trong %s giây."},
+     "Đăng nhập web: %s lần đăng nhập thất bại từ %s; các lần đăng nhập từ địa chỉ này bị từ chối trong "
+     "%s giây."},
     {"web_log_held_back", "Đăng nhập web: thêm %s dòng về đăng nhập đã không được ghi trong %s giây qua."},
-    {"web_log_connections_full",
-     "Máy chủ trang: %s có %s kết nối đang mở, tổng cộng %s; các kết nối khác bị từ chối."},
+    {"web_log_connections_full", "Máy chủ trang: %s có %s kết nối đang mở, tổng cộng %s; các kết nối mới bị từ chối."},
     {"web_log_accept_failed", "Máy chủ trang: không thể chấp nhận một kết nối: %s"},
     {"web_log_refused",
-     "Đăng nhập web: một lần đăng nhập từ %s bị từ chối; các lần đăng nhập từ đó sẽ được kiểm tra lại sau %s giây."},
-    {"web_log_busy",
-     "Đăng nhập web: tất cả các lượt kiểm tra mật khẩu đều đang bận; %s được yêu cầu quay lại sau %s giây."},
+     "Đăng nhập web: một lần đăng nhập từ %s bị từ chối; các lần đăng nhập từ địa chỉ này sẽ được kiểm "
+     "tra lại sau %s giây."},
+    {"web_log_busy", "Đăng nhập web: không còn chỗ trống để kiểm tra mật khẩu; %s được yêu cầu thử lại sau %s giây."},
 };
 
 const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);
