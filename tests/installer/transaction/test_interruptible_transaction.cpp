@@ -53,10 +53,10 @@ TEST(InterruptibleTransaction, TheReportSaysWhatTheTerminationDidInTheOperatorsL
          "-1)."},
         {"en_US", POpen::StopOutcome::none, -1, ""},
         {"de_DE", POpen::StopOutcome::stopped, -1,
-         "Der Paketmanager wurde abgebrochen, bevor er ein Paket geändert hat."},
+         "Der Paketmanager wurde beendet, bevor er ein Paket geändert hat."},
         {"de_DE", POpen::StopOutcome::deferred, 1 << 8,
          "Der Paketmanager hatte bereits begonnen, Pakete zu ändern, und durfte zu Ende laufen: Seine Transaktion ist "
-         "fehlgeschlagen (Exit-Status 1)."},
+         "fehlgeschlagen (Exitcode 1)."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.locale) + " " + c.note);
