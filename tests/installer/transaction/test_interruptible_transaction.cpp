@@ -52,8 +52,7 @@ TEST(InterruptibleTransaction, TheReportSaysWhatTheTerminationDidInTheOperatorsL
          "The package manager had begun changing packages and was let finish: its transaction failed (exit status "
          "-1)."},
         {"en_US", POpen::StopOutcome::none, -1, ""},
-        {"de_DE", POpen::StopOutcome::stopped, -1,
-         "Der Paketmanager wurde beendet, bevor er ein Paket geändert hat."},
+        {"de_DE", POpen::StopOutcome::stopped, -1, "Der Paketmanager wurde beendet, bevor er ein Paket geändert hat."},
         {"de_DE", POpen::StopOutcome::deferred, 1 << 8,
          "Der Paketmanager hatte bereits begonnen, Pakete zu ändern, und durfte zu Ende laufen: Seine Transaktion ist "
          "fehlgeschlagen (Exitcode 1)."},
