@@ -4,7 +4,7 @@
 // Every 64th accept the logged-in operator's page comes: its connection let in, its head
 // vouched for and heard, answered and closed. Measured on the seats the kit counts under
 // its lock (KitSeats), beside the same choices made on a table rebuilt for each of them
-// (RebuiltSeats, as the seats were first written): the accepts a second and the time the
+// (RebuiltSeats, the rules written again plainly): the accepts a second and the time the
 // operator's connection spends in the seats' choices, which every page waits behind.
 // Beside them, the crowd's connections go on past the accept as a TLS greeting and its
 // handshake, or as a request head whose body it promised and never sends: each judged
