@@ -193,19 +193,22 @@ int KitSeats::closeFor(std::uint64_t id) {
 }
 
 std::uint64_t KitSeats::closeUnheard(const std::function<std::uint64_t()>& choose, bool* declined) {
-    std::vector<std::uint64_t> looked;
+    // The seats this call looked at bear its number: each is known again in a step, where
+    // a list of them searched at each look made a crowd of K seats with bytes unread cost
+    // K * K / 2 steps under the kit's lock.
+    const std::uint64_t look = ++looks;
     for (;;) {
         const std::uint64_t chosen = choose();
         if (chosen == 0) return 0;
         const auto victim = seats.find(chosen);
         if (victim == seats.end() || !heard || victim->second.stage > KitStage::spoke) return chosen;
-        if (std::find(looked.begin(), looked.end(), chosen) != looked.end()) {
+        if (victim->second.looked == look) {
             if (!declined) return chosen;
             *declined = true;
             return 0;
         }
         if (!heard(victim->second.fd)) return chosen;
-        looked.push_back(chosen);
+        victim->second.looked = look;
         // Its stage moves on when the kit reads the bytes: that is when its caps are
         // looked at. Until then it is the youngest of its kind.
         forget(chosen, victim->second);

@@ -207,6 +207,8 @@ private:
         // Named to be woken already (woken() not asked since).
         bool toBeWoken = false;
         std::size_t held = 0;  // what its head holds (weigh)
+        // The last call of closeUnheard that looked at it for bytes unread.
+        std::uint64_t looked = 0;
     };
     // A head waiting for a place, by what it holds: the last is the heaviest, among equals
     // the one waiting longest, then the older (headWaitingChoice).
@@ -276,7 +278,8 @@ private:
     // Whom the choice would close, unless bytes of it wait unread: then it is heard from
     // now and the choice is made again (once for each seat looked at). The id chosen in
     // the end, 0 for none. With `declined`, a seat chosen again after it was looked at is
-    // not closed: the choice is declined (set), and 0 returned.
+    // not closed: the choice is declined (set), and 0 returned. However many have bytes
+    // unread, each is looked at once, a step of a tree each.
     std::uint64_t closeUnheard(const std::function<std::uint64_t()>& choose, bool* declined = nullptr);
     // The seat on fd closed for another, no longer counted: its descriptor.
     int closeFor(std::uint64_t id);
@@ -374,6 +377,8 @@ private:
     const Clock clock;
     const Heard heard;
     std::uint64_t lastSeat = 0;
+    // The calls of closeUnheard so far (Seat::looked).
+    std::uint64_t looks = 0;
     // Pools (addresses, clients) with a greeting waiting where a seat changed, and the
     // seats to be woken (woken()).
     std::vector<std::pair<bool, std::string>> changedPools;
