@@ -71,6 +71,16 @@ def tree_files(root):
                 continue
 
 
+def naming(relative, line, word, grants, granted_in):
+    """The complaint of a file naming a word that reads as a pass, unless it is the pass's
+    grant or its source."""
+    if word in grants and relative in (granted_in[word], grants[word]):
+        return []
+    if word in grants:
+        return ["%s:%d: names %s, the pass of %s alone" % (relative, line, word, grants[word])]
+    return ["%s:%d: names %s, which no door grants" % (relative, line, word)]
+
+
 def check(root, build=None):
     complaints = []
     grants = {}
@@ -117,14 +127,7 @@ def check(root, build=None):
     defined = {name: [] for name in grants}
     for relative, text in tree_files(root):
         for match in PASS_WORD.finditer(text):
-            word = match.group(0)
-            line = text.count("\n", 0, match.start()) + 1
-            if word in grants and relative in (granted_in[word], grants[word]):
-                continue
-            if word in grants:
-                complaints.append("%s:%d: names %s, the pass of %s alone" % (relative, line, word, grants[word]))
-            else:
-                complaints.append("%s:%d: names %s, which no door grants" % (relative, line, word))
+            complaints += naming(relative, text.count("\n", 0, match.start()) + 1, match.group(0), grants, granted_in)
         for name, home in grants.items():
             if relative == home:
                 defined[name] = definitions(text, name)
@@ -163,13 +166,7 @@ def compiled_complaints(root, build, grants, granted_in, friends_written):
                 seen.add(relative)
                 compiled_in[relative].append(read.run.shown())
             for match in PASS_WORD.finditer(text):
-                word = match.group(0)
-                if word in grants and relative in (granted_in[word], grants[word]):
-                    continue
-                if word in grants:
-                    complaints.append("%s:%d: names %s, the pass of %s alone" % (relative, line, word, grants[word]))
-                else:
-                    complaints.append("%s:%d: names %s, which no door grants" % (relative, line, word))
+                complaints += naming(relative, line, match.group(0), grants, granted_in)
             if relative in friends_written:
                 for friend in re.findall(r"\bfriend\s+(?:class|struct)\s+(\w+)\s*;", text):
                     if friend not in friends_written[relative]:
