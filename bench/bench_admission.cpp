@@ -4,7 +4,7 @@
 // Every 64th accept the logged-in operator's page comes: its connection let in, its head
 // vouched for and heard, answered and closed. Measured on the seats the kit counts under
 // its lock (KitSeats), beside the same choices made on a table rebuilt for each of them
-// (RebuiltSeats, as the seats were first written): the accepts a second and the time the
+// (RebuiltSeats, the rules written again plainly): the accepts a second and the time the
 // operator's connection spends in the seats' choices, which every page waits behind.
 // Beside them, the crowd's connections go on past the accept as a TLS greeting and its
 // handshake, or as a request head whose body it promised and never sends: each judged
@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "installer/webui/kit/HttpLimits.h"
 #include "installer/webui/kit/KitSeats.h"
 #include "models/RebuiltSeats.h"
 
@@ -143,6 +144,37 @@ BENCHMARK(BM_AdmissionAtTheRoomsSize)
     ->Args({1, 1})
     ->Args({1000, 1})
     ->Iterations(4 * operatorEvery)
+    ->UseRealTime();
+
+// A crowd from one address holding the others' room, every connection of it with bytes
+// unread (they came faster than the kit reads them): each accept at the room's end looks
+// at each seat of the crowd the choice would close, heard from now in turn, until it comes
+// back to the first it looked at, and closes that one. Rooms up to the largest the kit
+// sizes (roomMost); the time of one accept under the kit's lock, and the seats it looks at.
+void BM_ClosingBesideUnreadBytes(benchmark::State& state) {
+    const int room = static_cast<int>(state.range(0));
+    const KitCaps caps{16, 64, room, room / 8};
+    KitSeats seats(caps, nullptr, [](int) { return true; });
+    const std::vector<std::string> crowd = crowdAddresses(1);
+    const int held = caps.connections - caps.keptForOperator;
+    int fd = 0;
+    for (int i = 0; i < held; ++i) seats.admit(crowd[i % crowd.size()], ++fd, false);
+    long accepts = 0;
+    for (auto _ : state) {
+        const KitSeats::Admission admission = seats.admit(crowd[accepts++ % crowd.size()], ++fd, false);
+        if (admission.close == -1) state.SkipWithError("an accept at the room's end closed nobody");
+    }
+    state.counters["looked_per_accept"] = held;
+    state.counters["looked_per_s"] =
+        benchmark::Counter(static_cast<double>(held) * static_cast<double>(accepts), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_ClosingBesideUnreadBytes)
+    ->ArgName("room")
+    ->Arg(1024)
+    ->Arg(4096)
+    ->Arg(pageserver::kit::roomMost)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0)
     ->UseRealTime();
 
 }  // namespace

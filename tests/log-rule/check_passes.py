@@ -14,15 +14,26 @@ each granted pass is defined once, in the source its grant names, and that no ot
 file names it at all (a macro, a pasted token or a build's flag is a way to define it
 the compiler would not report); and that such a type grants nothing else by name.
 
-    check_passes.py ROOT        fails naming each place under ROOT that breaks it
-    check_passes.py --planted   the check against trees with each form planted
+With the build tree named, the same is held of what the compiler reads: each source of
+the installer's programs and libraries preprocessed as its own compile command in the
+build's compile_commands.json preprocesses it (scripts/compile_runs.py), so that a pass
+spelt by a macro from words that are no pass alone (`W(OmGroupNames, Pass)`, pasted by
+`a##b`), a grant a macro adds to a door's type, or the source of a pass compiled twice
+is seen where the compiler sees it.
+
+    check_passes.py ROOT [--build BUILD]   fails naming each place under ROOT that breaks it
+    check_passes.py --planted              the check against trees with each form planted
 """
 
+import json
 import os
 import re
 import shutil
 import sys
 import tempfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts"))
+import compile_runs  # noqa: E402
 
 GRANTS_FILE = os.path.join("common", "messagestore", "SaidSources.h")
 GRANTS_FILES = (GRANTS_FILE, os.path.join("common", "messagestore", "Messages.h"))
@@ -60,10 +71,22 @@ def tree_files(root):
                 continue
 
 
-def check(root):
+def naming(relative, line, word, grants, granted_in):
+    """The complaint of a file naming a word that reads as a pass, unless it is the pass's
+    grant or its source."""
+    if word in grants and relative in (granted_in[word], grants[word]):
+        return []
+    if word in grants:
+        return ["%s:%d: names %s, the pass of %s alone" % (relative, line, word, grants[word])]
+    return ["%s:%d: names %s, which no door grants" % (relative, line, word)]
+
+
+def check(root, build=None):
     complaints = []
     grants = {}
     granted_in = {}
+    # Every type each grants file names a friend, as its text names it.
+    friends_written = {}
     for grants_file in GRANTS_FILES:
         try:
             with open(os.path.join(root, grants_file), encoding="utf-8") as f:
@@ -75,6 +98,7 @@ def check(root):
         except OSError:
             return ["%s: cannot be read" % grants_file]
 
+        friends_written[grants_file] = set(FRIEND_TYPE.findall(grants_text))
         for match in GRANT.finditer(grants_text):
             name, home = match.group(1), match.group(2)
             line = grants_text.count("\n", 0, match.start()) + 1
@@ -103,14 +127,7 @@ def check(root):
     defined = {name: [] for name in grants}
     for relative, text in tree_files(root):
         for match in PASS_WORD.finditer(text):
-            word = match.group(0)
-            line = text.count("\n", 0, match.start()) + 1
-            if word in grants and relative in (granted_in[word], grants[word]):
-                continue
-            if word in grants:
-                complaints.append("%s:%d: names %s, the pass of %s alone" % (relative, line, word, grants[word]))
-            else:
-                complaints.append("%s:%d: names %s, which no door grants" % (relative, line, word))
+            complaints += naming(relative, text.count("\n", 0, match.start()) + 1, match.group(0), grants, granted_in)
         for name, home in grants.items():
             if relative == home:
                 defined[name] = definitions(text, name)
@@ -119,7 +136,47 @@ def check(root):
         count = len(defined[name])
         if count != 1:
             complaints.append("%s: defines %s %d times, where its grant expects it once" % (home, name, count))
+    if build:
+        complaints += [c for c in compiled_complaints(root, build, grants, granted_in, friends_written)
+                       if c not in complaints]
     return complaints
+
+
+def compiled_complaints(root, build, grants, granted_in, friends_written):
+    """The passes as the compiler reads them, in each run of the installer's programs and
+    libraries: no line of any file but a pass's grant and its source names it, a grants
+    file grants no type its text does not, and a pass's source is compiled once."""
+    try:
+        runs = [run for run in compile_runs.runs(build) if compile_runs.shipped(run)]
+    except compile_runs.BuildUnreadable as unreadable:
+        return [str(unreadable)]
+    root = os.path.realpath(root)
+    complaints = []
+    homes = set(grants.values())
+    compiled_in = {home: [] for home in homes}
+    for read in compile_runs.preprocessed(runs, lambda path: compile_runs.inside(path, root)):
+        if read.failure:
+            complaints.append("%s: its source cannot be preprocessed as it is compiled, so what it reads is "
+                              "unchecked: %s" % (read.run.shown(), read.failure))
+            continue
+        seen = set()
+        for path, line, text in read.lines:
+            relative = os.path.relpath(path, root)
+            if relative in compiled_in and relative not in seen:
+                seen.add(relative)
+                compiled_in[relative].append(read.run.shown())
+            for match in PASS_WORD.finditer(text):
+                complaints += naming(relative, line, match.group(0), grants, granted_in)
+            if relative in friends_written:
+                for friend in re.findall(r"\bfriend\s+(?:class|struct)\s+(\w+)\s*;", text):
+                    if friend not in friends_written[relative]:
+                        complaints.append("%s:%d: grants %s as the compiler reads it, which its text names nowhere"
+                                          % (relative, line, friend))
+    for home in sorted(homes):
+        if len(compiled_in[home]) > 1:
+            complaints.append("%s: compiled by %d runs (%s), where the pass it defines is to be compiled once"
+                              % (home, len(compiled_in[home]), ", ".join(sorted(compiled_in[home]))))
+    return list(dict.fromkeys(complaints))
 
 
 GRANTS = """class ShownNames {
@@ -192,29 +249,97 @@ def planted():
     ]
     failures = 0
     for name, grant, files, refuse in forms:
-        tree = tempfile.mkdtemp()
-        try:
-            for path, text in [(GRANTS_FILE, GRANTS % grant), ("common/packages/Package.cpp", PASS)] + files:
-                full = os.path.join(tree, path)
-                os.makedirs(os.path.dirname(full), exist_ok=True)
-                with open(full, "a", encoding="utf-8") as f:
-                    f.write(text)
-            refused = bool(check(tree))
-        finally:
-            shutil.rmtree(tree)
-        if refused != refuse:
-            print("planted %s: refused %s, expected %s" % (name, refused, refuse))
-            failures += 1
+        failures += try_planted(name, grant, files, refuse)
+    # Read as the compiler reads it, each form with the build of its tree: name, extra
+    # grant lines, files written, the words each source is compiled with beyond the
+    # tree's include folder, and the complaint the check must make (None: none).
+    compiled_forms = [
+        ("the pass in its own source, compiled", "", [], {}, None),
+        ("a name pasted that is no pass", "",
+         [("installer/driver/Run.cpp", "#define W(a, b) a##b\nstruct W(Run, Names) {};\n")], {}, None),
+        ("a maker's pass pasted from words that are no pass alone", OM_GROUP_GRANT,
+         OM_GROUP + [("installer/driver/Run.cpp", "#define W(a, b) a##b\n" + OM_GROUP_PASS % "W(OmGroupNames, Pass)")],
+         {}, "installer/driver/Run.cpp:2: names OmGroupNamesPass, the pass of installer/components/OmGroup.cpp alone"),
+        ("a pass pasted by a macro of a header", "",
+         [("installer/driver/Glue.h", "#define GLUE(a, b) a##b\n"),
+          ("installer/driver/Run.cpp", '#include "installer/driver/Glue.h"\nstruct GLUE(PackageNames, Pass) {};\n')],
+         {}, "installer/driver/Run.cpp:2: names PackageNamesPass, the pass of common/packages/Package.cpp alone"),
+        ("a pass spelt by a flag of the compile command alone", "",
+         [("installer/driver/Run.cpp", "struct MAKER {};\n")], {"installer/driver/Run.cpp": ["-DMAKER=PackageNamesPass"]},
+         "installer/driver/Run.cpp:1: names PackageNamesPass, the pass of common/packages/Package.cpp alone"),
+        ("a class granted by its name through a macro", "#define BY_NAME(a, b) friend class a##b;\n    BY_NAME(Pack, age)\n",
+         [], {}, "common/messagestore/SaidSources.h:6: grants Package as the compiler reads it, which its text names "
+                 "nowhere"),
+        ("the pass's source compiled again inside another", "",
+         [("installer/driver/Run.cpp", '#include "common/packages/Package.cpp"\n')], {},
+         "common/packages/Package.cpp: compiled by 2 runs (driver (installer/driver), packages (common/packages)), "
+         "where the pass it defines is to be compiled once"),
+    ]
+    for name, grant, files, flags, complaint in compiled_forms:
+        failures += try_planted(name, grant, files, complaint, flags)
     return failures == 0
 
 
+# The components' group's pass, as its grant and its source stand in the tree.
+OM_GROUP_GRANT = "    friend struct OmGroupNamesPass;  // installer/components/OmGroup.cpp\n"
+OM_GROUP_PASS = "struct %s {\n    static ShownNames of(std::string n) { return ShownNames(n); }\n};\n"
+OM_GROUP = [("installer/components/OmGroup.cpp", OM_GROUP_PASS % "OmGroupNamesPass")]
+
+
+def write_build(tree, build, flags):
+    """A build of the planted tree as the check reads it: every source of it in
+    compile_commands.json, compiled in the library of its folder."""
+    entries = []
+    for here, _, names in os.walk(tree):
+        for name in sorted(names):
+            if not name.endswith(".cpp"):
+                continue
+            relative = os.path.relpath(os.path.join(here, name), tree)
+            folder = os.path.dirname(relative)
+            obj = "%s/CMakeFiles/%s.dir/%s.o" % (folder, os.path.basename(folder), name)
+            words = ["c++", "-I" + tree] + flags.get(relative, []) + ["-o", obj, "-c", os.path.join(tree, relative)]
+            entries.append({"directory": build, "command": " ".join(words), "file": os.path.join(tree, relative)})
+    os.makedirs(build, exist_ok=True)
+    with open(os.path.join(build, "compile_commands.json"), "w", encoding="utf-8") as f:
+        json.dump(entries, f)
+
+
+def try_planted(name, grant, files, refuse, flags=None):
+    """1 when the check over the tree planted so does not judge it as `refuse` says (a
+    bool, or the complaint it must make; with `flags`, it reads the tree's build)."""
+    tree = tempfile.mkdtemp()
+    build = tree + "-build"
+    try:
+        # The pass's own source includes the grants, as the maker's source does.
+        base = [(GRANTS_FILE, GRANTS % grant),
+                ("common/packages/Package.cpp", '#include "common/messagestore/SaidSources.h"\n' + PASS)]
+        for path, text in base + files:
+            full = os.path.join(tree, path)
+            os.makedirs(os.path.dirname(full), exist_ok=True)
+            with open(full, "a", encoding="utf-8") as f:
+                f.write(text)
+        if flags is not None:
+            write_build(tree, build, flags)
+        complaints = check(tree, build if flags is not None else None)
+    finally:
+        shutil.rmtree(tree)
+        shutil.rmtree(build, ignore_errors=True)
+    if isinstance(refuse, bool) and bool(complaints) == refuse:
+        return 0
+    if not isinstance(refuse, bool) and (complaints == [refuse] if refuse else not complaints):
+        return 0
+    print("planted %s: complaints %s, expected %s" % (name, complaints, refuse))
+    return 1
+
+
 def main():
-    if len(sys.argv) != 2:
-        print("usage: check_passes.py ROOT | --planted")
-        return 2
-    if sys.argv[1] == "--planted":
+    arguments = sys.argv[1:]
+    if arguments == ["--planted"]:
         return 0 if planted() else 1
-    complaints = check(sys.argv[1])
+    if len(arguments) not in (1, 3) or arguments[0].startswith("-") or (len(arguments) == 3 and arguments[1] != "--build"):
+        print("usage: check_passes.py ROOT [--build BUILD] | --planted")
+        return 2
+    complaints = check(arguments[0], arguments[2] if len(arguments) == 3 else None)
     for complaint in complaints:
         print(complaint)
     return 1 if complaints else 0

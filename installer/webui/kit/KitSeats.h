@@ -2,10 +2,14 @@
 
 // The HTTP kit's count of its connections: whose each one is, how far it has come, what
 // its request head said of it, and whom a new connection is let in beside and whom it
-// is let in instead of. The choice itself (chooseAdmission, choosePromotion) is written
-// plainly as a function of a table of every seat; the seats make the same choice on
-// counts they keep as each seat changes, so that it costs the same whatever the crowd
-// (the tests hold the two to each other).
+// is let in instead of. The seats choose on counts they keep as each seat changes, so
+// that a choice costs a few steps of a tree whatever the crowd. One class, its jobs in
+// files of their own: the counts (KitSeats.cpp), the admission at the accept and the
+// room's end (KitSeatsAdmission.cpp), the choice as a connection comes to a stage
+// counted at its caps or asks for its share (KitSeatsChoice.cpp), and the greetings and
+// heads waiting for a place (KitSeatsWaiting.cpp). The rules are written again, plainly
+// over a table of every seat and from what they say rather than from this code, in the
+// tests' model (tests/models/RebuiltSeats.h), and the tests hold the two to each other.
 
 #include <chrono>
 #include <cstddef>
@@ -98,93 +102,6 @@ struct KitSeatView {
     std::size_t held = 0;
 };
 
-struct KitChoice {
-    bool admit = false;
-    // The seat to close for the newcomer; 0: none.
-    std::uint64_t close = 0;
-};
-
-// Whether a newcomer (silent: nothing of it read) of this client is let in, and whom
-// it replaces. Every seat counts against the room, a closing and a lingering one too
-// (their descriptors are still open). Below the room the newcomer may use (all of it
-// for a kept client; for the others all but the part kept for the operator, unless the
-// kept clients hold more than that part) it is let in beside the others. At the room's
-// end it takes the place of the client holding the most: of its seats, one lingering
-// after its answer first, then the one silent longest (a TLS greeting unanswered past
-// its grace, or a handshake done without its head, is as silent), then its connection
-// with part of a request heard from longest ago. Age is the only fair rule before a
-// connection's first bytes: a crowd reconnecting whatever is closed reaches a browser's
-// seat only after every older seat of its client, the room's worth. With none to close
-// the newcomer is refused. A vouched seat, a complete request and an answer being
-// written are never closed.
-KitChoice chooseAdmission(const std::vector<KitSeatView>& seats, std::string_view address, std::string_view client,
-                          bool kept, KitTime now, const KitCaps& caps);
-
-// A connection came to a stage counted at its caps (stageCountsAtCaps): its TLS greeting
-// beyond its share or its handshake done, or its request head (with a body to come, once
-// the body began or had its grace, or after a greeting's handshake, not again): whether it may go on, and whom it replaces.
-// One vouched for by its head (KitSeats::vouch, before its caps are looked at) goes on.
-// Below its address's and its client's caps of connections heard from, any other goes
-// on; at a cap it takes the place of that address's (or client's) own silent one (a
-// greeting past its grace, a handshake done without its head; for a greeting, one silent
-// a greeting's grace: a browser's head may come a round trip after its handshake is
-// done on the server's side), else, when it is no
-// greeting itself (it made its round trip, a greeting there has not), a greeting, else its
-// connection with part of a request in (not vouched), each heard from longest ago, or
-// with none it is refused (a greeting in its round trip is not taken), so that an
-// address never has more than its caps of handshakes and requests at once for anybody
-// but the operator.
-struct KitPromotion {
-    bool takes = false;
-    std::uint64_t close = 0;  // 0: none
-};
-KitPromotion choosePromotion(const std::vector<KitSeatView>& seats, std::uint64_t seat, KitTime now,
-                             const KitCaps& caps);
-
-// Whether the seat's head, its body to come, may wait for it at no cap (KitStage::awaiting),
-// and whose place it takes there: behind the heads of its pool waiting for a place there
-// from before it (its address's when its address's share is full, else its client's); else
-// below its address's share of other heads waiting so (awaitingShareOfAddress) and its
-// client's (awaitingShareOfClient) it waits beside them (a vouched seat is none of them);
-// with a share full, it takes the place of the head of that address (or client) waiting
-// longest, once that one waited shareTurn; with none so, it is judged at its caps as it
-// comes (KitStage::spoke), where it goes on only to a place nobody holds: with another's
-// place to take there, or none, it waits for a place in its share instead
-// (chooseHeadWaiting, KitSeats::advance).
-KitPromotion chooseAwaitingShare(const std::vector<KitSeatView>& seats, std::uint64_t seat, KitTime now,
-                                 const KitCaps& caps);
-// Whether the seat's head, beyond its share with no place to take there, may wait for one,
-// and whose waiting place it takes: while the heads waiting so hold, with its own, no more
-// than headBytesWaitingMost, it waits beside them; else it takes the place of the heaviest
-// of them (among equals, the one waiting longest, then the older) when that one holds more
-// than itself. A crowd's heads, however many and however fast they come again, take the
-// place of none as heavy as themselves: the browser's head that took a place keeps it
-// against every head as heavy as it or heavier. With no such place it does not wait.
-KitPromotion chooseHeadWaiting(const std::vector<KitSeatView>& seats, std::uint64_t seat);
-// The same for the seat's TLS greeting (KitStage::hello), among the greetings in their
-// grace at no cap of its address (greetingShareOfAddress) and client
-// (greetingShareOfClient); with none to replace it comes to KitStage::greeting, judged at
-// its caps as it comes.
-KitPromotion chooseGreetingShare(const std::vector<KitSeatView>& seats, std::uint64_t seat, KitTime now,
-                                 const KitCaps& caps);
-
-// How long a TLS greeting with no place to take (chooseGreetingShare and choosePromotion
-// find none) is left unanswered before it asks again of itself, unless the seats wake it
-// first (KitSeats::woken): the greeting of its pool waiting longest (its address's pool
-// when its address's share is full, else its client's) until the next moment a place may
-// come with time alone (a greeting there holds its stage shareTurn, or one in its grace
-// or counted at its caps comes to the end of its grace), at least a millisecond; 0 when
-// no such moment is ahead, and for a greeting behind others waiting: it is woken. It is
-// not refused: a crowd whose greetings are refused opens others at the accept's own rate
-// and takes every place the moment it comes, before a browser's greeting can; left
-// waiting, the crowd's connection opens no other, and the greetings waiting take the
-// places as they come, the one waiting longest first (a newcomer waits behind them), so
-// that a browser's greeting waits no longer than the crowd's greetings that came before
-// it are held. Waiting asks nothing of the kit until a place may have come, so that as
-// many may wait as the room holds.
-std::chrono::milliseconds greetingWait(const std::vector<KitSeatView>& seats, std::uint64_t seat, KitTime now,
-                                       const KitCaps& caps);
-
 // The kit's connections, counted from the accept until their socket is closed. Not
 // locked: the kit holds its own lock around every call.
 class KitSeats {
@@ -208,7 +125,7 @@ public:
         int open = 0;
         // A TLS greeting with no place to take now, at its share nor at its caps: left
         // unanswered, silent as before it spoke, until the seats wake it (woken) or, unless
-        // it is 0, for `wait` (greetingWait); then asked about again. A head beyond its
+        // it is 0, for `wait` (waitChoice); then asked about again. A head beyond its
         // share with no place at its caps but another's (KitStage::awaiting, `wait` 0):
         // its body left unread, counted at no cap, until the seats wake it to ask for its
         // share again, or until its body's first bytes come or its bodyGrace ends, when it
@@ -229,10 +146,10 @@ public:
     // it lingers from then on, its seat given back as any other; a greeting is not
     // refused but left waiting, silent: `waits`; a head beyond its share waits rather
     // than take another's place or be refused, within headBytesWaitingMost, taking the place
-    // of a heavier head waiting so: `close`, chooseHeadWaiting). A greeting or a head
+    // of a heavier head waiting so: `close`, headWaitingChoice). A greeting or a head
     // asking to wait in its share at no cap may take the place of the one there that held
-    // its stage longest (`close`; chooseGreetingShare, chooseAwaitingShare); with none to
-    // take it is judged at its caps at once instead.
+    // its stage longest (`close`, shareChoice); with none to take it is judged at its caps
+    // at once instead.
     Admission advance(std::uint64_t seat, KitStage stage);
     // Its request head vouches for the connection (the logged-in session's, the one-time
     // link): it is never closed for others and counts against no cap but the room. Said
@@ -262,7 +179,9 @@ public:
     const std::vector<KitSeatView>& table();
 
 private:
-    // Its class at the room's end: what closing it loses (SeatLoss in KitSeats.cpp).
+    // A seat among those of its kind, in the order they go: heard from longest ago first
+    // (a browser sends its request, or its TLS greeting, at once; a crowd's connection
+    // waits), then the older.
     struct SeatKey {
         Time heard;
         std::uint64_t id;
@@ -288,9 +207,11 @@ private:
         // Named to be woken already (woken() not asked since).
         bool toBeWoken = false;
         std::size_t held = 0;  // what its head holds (weigh)
+        // The last call of closeUnheard that looked at it for bytes unread.
+        std::uint64_t looked = 0;
     };
     // A head waiting for a place, by what it holds: the last is the heaviest, among equals
-    // the one waiting longest, then the older (chooseHeadWaiting).
+    // the one waiting longest, then the older (headWaitingChoice).
     struct HeldKey {
         std::size_t held;
         Time since;
@@ -327,26 +248,22 @@ private:
         std::set<SeatKey> waiting;  // greetings waiting for a place, by when they began to
         std::set<SeatKey> headsWaiting;  // heads beyond their share waiting for a place there, so
     };
+    // What a choice finds: whether the seat goes on (the newcomer is let in), and the seat
+    // whose place it takes (0: none).
+    struct Place {
+        bool takes = false;
+        std::uint64_t close = 0;
+    };
+
+    // The counts (KitSeats.cpp). They are kept as the seats change, so that a choice
+    // costs a few steps of a tree whatever the number of seats: every change of a seat
+    // takes it out of them (forget), changes it, and puts it back (count).
     Time now() const;
     // The seat counted under that id; null when it was closed already to make room (its
     // socket ends of itself).
     Seat* find(std::uint64_t seat);
     static bool remembered(const std::map<std::string, Time>& operators, const std::string& key, Time now);
     void fillView(Time now);
-    // Whom the choice would close, unless bytes of it wait unread: then it is heard from
-    // now and the choice is made again (once for each seat looked at). The id chosen in
-    // the end, 0 for none. With `declined`, a seat chosen again after it was looked at is
-    // not closed: the choice is declined (set), and 0 returned.
-    template <class Choose>
-    std::uint64_t closeUnheard(Choose choose, bool* declined = nullptr);
-    // A refusal of the seat: lingering from then on, counted as the choice found the others.
-    Admission refuse(std::uint64_t seat, Seat& refused);
-    // greetingWait, on the counts.
-    std::chrono::milliseconds waitChoice(std::uint64_t id, const Seat& self, Time at) const;
-
-    // The counts are kept as the seats change, so that a choice costs a few steps of a
-    // tree whatever the number of seats: every change of a seat takes it out of them
-    // (forget), changes it, and puts it back (count).
     void count(std::uint64_t id, Seat& seat, int sign);
     void forget(std::uint64_t id, Seat& seat) { count(id, seat, -1); }
     void remember(std::uint64_t id, Seat& seat) { count(id, seat, 1); }
@@ -358,32 +275,110 @@ private:
     // Greetings whose grace ended by `at` go as silent ones; the networks of the
     // operator's clients that are kept at `at`.
     void catchUp(Time at);
-    // The choices below made on the counts: the same seat as they name.
-    KitChoice admissionChoice(bool kept) const;
-    KitPromotion promotionChoice(std::uint64_t id, const Seat& self) const;
-    // chooseHeadWaiting, on the counts.
-    KitPromotion headWaitingChoice(const Seat& self) const;
-    // chooseGreetingShare and chooseAwaitingShare, on the counts: the share is one of
-    // CapCount's sets, the seat not in it yet.
-    KitPromotion shareChoice(std::uint64_t id, const Seat& self, std::set<SeatKey> CapCount::*share,
-                             int ofAddressMost, int ofClientMost, Time at) const;
+    // Whom the choice would close, unless bytes of it wait unread: then it is heard from
+    // now and the choice is made again (once for each seat looked at). The id chosen in
+    // the end, 0 for none. With `declined`, a seat chosen again after it was looked at is
+    // not closed: the choice is declined (set), and 0 returned. However many have bytes
+    // unread, each is looked at once, a step of a tree each.
+    std::uint64_t closeUnheard(const std::function<std::uint64_t()>& choose, bool* declined = nullptr);
+    // The seat on fd closed for another, no longer counted: its descriptor.
+    int closeFor(std::uint64_t id);
+
+    // The admission at the accept (KitSeatsAdmission.cpp).
+    Admission admitSeat(const std::string& address, int fd, bool loopback);
+    // Whether a newcomer (silent: nothing of it read) of a client kept or not is let in,
+    // and whom it replaces. Every seat counts against the room, a closing and a lingering
+    // one too (their descriptors are still open). Below the room the newcomer may use (all
+    // of it for a kept client; for the others all but the part kept for the operator,
+    // unless the kept clients hold more than that part) it is let in beside the others. At
+    // the room's end it takes the place of the client holding the most (of the clients not
+    // kept, when the others' room is full): of its seats, one lingering after its answer
+    // first, then the one silent longest (a TLS greeting unanswered past its grace, or a
+    // handshake done without its head, is as silent), then its connection with part of a
+    // request heard from longest ago. Age is the only fair rule before a connection's first
+    // bytes: a crowd reconnecting whatever is closed reaches a browser's seat only after
+    // every older seat of its client, the room's worth. With none to close the newcomer is
+    // refused. A vouched seat, a complete request, an answer being written and a greeting
+    // in its grace are never closed.
+    Place admissionChoice(bool kept) const;
+
+    // The choice as a connection speaks (KitSeatsChoice.cpp).
+    Admission advanceSeat(std::uint64_t seat, KitStage stage);
+    // A connection came to a stage counted at its caps (stageCountsAtCaps): its TLS
+    // greeting beyond its share or its handshake done, or its request head (with a body to
+    // come, once the body began or had its grace, or after a greeting's handshake, not
+    // again): whether it may go on, and whom it replaces. One vouched for by its head
+    // (vouch, before its caps are looked at) goes on. Below its address's and its client's
+    // caps of connections heard from, any other goes on; at a cap it takes the place of
+    // that address's (or client's) own silent one (a greeting past its grace, a handshake
+    // done without its head; for a greeting, one silent a greeting's grace: a browser's
+    // head may come a round trip after its handshake is done on the server's side), else,
+    // when it is no greeting itself (it made its round trip, a greeting there has not), a
+    // greeting, else its connection with part of a request in (not vouched), each heard
+    // from longest ago; its address gives the place only while its client is below its
+    // own cap without it. With none it is refused (a greeting in its round trip is not
+    // taken), so that an address never has more than its caps of handshakes and requests
+    // at once for anybody but the operator.
+    Place promotionChoice(std::uint64_t id, const Seat& self) const;
+    // Whether the seat's head, its body to come, may wait for it at no cap
+    // (KitStage::awaiting), or its TLS greeting in its grace (KitStage::hello), and whose
+    // place it takes there: `share` is the one of CapCount's sets it asks for (the seat
+    // not in it yet). Behind the heads (greetings) of its pool waiting for a place there
+    // from before it (its address's when its address's share is full, else its client's)
+    // it finds none; else below its address's share of the others (ofAddressMost:
+    // awaitingShareOfAddress, greetingShareOfAddress) and its client's (ofClientMost) it
+    // waits beside them (a vouched seat is none of them); with a share full, it takes the
+    // place of the one of that address (or client) there heard from longest ago, once that
+    // one held it shareTurn, and while its client keeps no full share without it. With
+    // none so, a head is judged at its caps as it comes (KitStage::spoke), where it goes on
+    // only to a place nobody holds: with another's place to take there, or none, it waits
+    // for a place in its share instead (headWaitingChoice); a greeting comes to
+    // KitStage::greeting, judged at its caps as it comes.
+    Place shareChoice(std::uint64_t id, const Seat& self, std::set<SeatKey> CapCount::*share, int ofAddressMost,
+                      int ofClientMost, Time at) const;
     // The seat asked to wait in a share at no cap: it waits there, closing the one whose
     // place it takes (its descriptor into `close`), or it is judged at its caps as `beyond`.
     KitStage enterShare(std::uint64_t id, Seat& self, KitStage stage, KitStage beyond, std::set<SeatKey> CapCount::*share,
                         int ofAddressMost, int ofClientMost, Time at, int& close);
+    // A refusal of the seat: lingering from then on, counted as the choice found the others.
+    Admission refuse(std::uint64_t seat, Seat& refused);
 
-    // The seat on fd closed for another, no longer counted: its descriptor.
-    int closeFor(std::uint64_t id);
+    // The greetings and heads waiting for a place (KitSeatsWaiting.cpp).
+    // Whether the seat's head, beyond its share with no place to take there, may wait for
+    // one, and whose waiting place it takes: while the heads waiting so hold, with its own,
+    // no more than headBytesWaitingMost, it waits beside them; else it takes the place of
+    // the heaviest of them (among equals, the one waiting longest, then the older) when
+    // that one holds more than itself. A crowd's heads, however many and however fast they
+    // come again, take the place of none as heavy as themselves: the browser's head that
+    // took a place keeps it against every head as heavy as it or heavier. With no such
+    // place it does not wait.
+    Place headWaitingChoice(const Seat& self) const;
+    // How long a TLS greeting with no place to take (shareChoice and promotionChoice find
+    // none) is left unanswered before it asks again of itself, unless the seats wake it
+    // first (woken): the greeting of its pool waiting longest (its address's pool when its
+    // address's share is full, else its client's) until the next moment a place may come
+    // with time alone (a greeting there holds its stage shareTurn, or one in its grace or
+    // counted at its caps comes to the end of its grace, or a handshake done there was
+    // silent a greeting's grace), at least a millisecond; 0 when no such moment is ahead,
+    // and for a greeting behind others waiting: it is woken. It is not refused: a crowd
+    // whose greetings are refused opens others at the accept's own rate and takes every
+    // place the moment it comes, before a browser's greeting can; left waiting, the crowd's
+    // connection opens no other, and the greetings waiting take the places as they come,
+    // the one waiting longest first (a newcomer waits behind them), so that a browser's
+    // greeting waits no longer than the crowd's greetings that came before it are held.
+    // Waiting asks nothing of the kit until a place may have come, so that as many may
+    // wait as the room holds.
+    std::chrono::milliseconds waitChoice(std::uint64_t id, const Seat& self, Time at) const;
     // The first waiting of each pool changed since the last call, to be woken, but the
     // seat that has just come to wait (or waits on) itself.
     void wakeFirst(std::uint64_t besides);
-    Admission admitSeat(const std::string& address, int fd, bool loopback);
-    Admission advanceSeat(std::uint64_t seat, KitStage stage);
 
     const KitCaps caps;
     const Clock clock;
     const Heard heard;
     std::uint64_t lastSeat = 0;
+    // The calls of closeUnheard so far (Seat::looked).
+    std::uint64_t looks = 0;
     // Pools (addresses, clients) with a greeting waiting where a seat changed, and the
     // seats to be woken (woken()).
     std::vector<std::pair<bool, std::string>> changedPools;

@@ -572,9 +572,11 @@ TEST(KitSeats, NoMoreHeadsWaitForAPlaceThanTheirBound) {
 // Random schedules over a handful of addresses (loopback, one IPv4 network, neighbours
 // in an IPv6 /64, the operator's address), with greetings past and within their grace,
 // the session seen and forgotten after its hour, bytes waiting unread, heads light and
-// heavy waiting for a place: the seats that
-// keep their counts let in, close and refuse exactly as the table rebuilt for every
-// choice does, and their table is the same after every step.
+// heavy waiting for a place: the seats that keep their counts let in, close, refuse,
+// move each seat on and time each greeting waiting exactly as the rules written again
+// over a table of every seat do (RebuiltSeats, which shares none of the seats' code, not
+// even their test of which stage counts at the caps), and their table is the same after
+// every step.
 TEST(KitSeats, TheCountsKeptChooseAsATableRebuiltForEachChoice) {
     const std::string addresses[] = {"127.0.0.1", "::1",         "192.0.2.1",   "192.0.2.2",  "198.51.100.9",
                                      "2001:db8::1", "2001:db8::2", "2001:db8::7", "2001:db8:0:1::1"};
@@ -685,8 +687,8 @@ TEST(KitSeats, TheCountsKeptChooseAsATableRebuiltForEachChoice) {
 // Heads of three addresses, light and heavy, crowding their shares and what the heads
 // waiting for a place may hold: asking again, their bodies coming, their graces ending,
 // closed by their clients. The seats that keep their counts let heads wait, take the
-// place of a heavier one and judge them at their caps exactly as the table rebuilt for
-// every choice does.
+// place of a heavier one and judge them at their caps exactly as the rules written again
+// over a table of every seat do.
 TEST(KitSeats, TheCountsKeptWeighTheHeadsWaitingAsATableRebuiltForEachChoice) {
     const std::string addresses[] = {"192.0.2.1", "192.0.2.2", "2001:db8::1"};
     const std::size_t bound = pageserver::kit::headBytesWaitingMost;
