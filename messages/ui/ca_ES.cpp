@@ -180,7 +180,6 @@ const CatalogueEntry uiTexts[] = {
      "problemes trobats pot malmetre les seves dades.\n"},
     {"question_show_settings",
      "Pot ser a causa d'un problema amb l'origen d'instal·lació, amb la connexió o amb la configuració de l'instal·lador.\n"
-     "L'instal·lador es tancarà a causa d'un error irrecuperable.\n"
      "Vol veure la configuració actual de l'instal·lador i com canviar-la?"},
     {"need_also_message",
      "Els components que ha seleccionat requereixen instal·lar paquets dels components "

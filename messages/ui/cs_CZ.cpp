@@ -186,7 +186,6 @@ const CatalogueEntry uiTexts[] = {
      "může poškodit vaše data.\n"},
     {"question_show_settings",
      "Příčinou může být problém se zdrojem instalací, s připojením nebo s nastavením instalačního programu.\n"
-     "Instalační program se kvůli neopravitelné chybě ukončí.\n"
      "Chcete zobrazit aktuální nastavení instalačního programu a jak je změnit?"},
     {"need_also_message", "Vybrané součásti budou vyžadovat instalaci balíčků z\u00A0těchto součástí: \n"},
     {"need_also_remove_message", "Vybrané součásti budou vyžadovat odebrání balíčků z\u00A0těchto součástí: \n"},

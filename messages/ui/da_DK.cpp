@@ -177,7 +177,6 @@ const CatalogueEntry uiTexts[] = {
     {"question_show_settings",
      "Det kan skyldes et problem med installationskilden, din forbindelse eller installationsprogrammets "
      "indstillinger.\n"
-     "Installationsprogrammet afsluttes på grund af en uoprettelig fejl.\n"
      "Vil du se installationsprogrammets aktuelle indstillinger, og hvordan de ændres?"},
     {"need_also_message", "De komponenter, du har valgt, kræver installation af pakker fra følgende komponenter: \n"},
     {"need_also_remove_message",

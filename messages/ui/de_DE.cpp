@@ -177,7 +177,6 @@ const CatalogueEntry uiTexts[] = {
      "Dies wurde möglicherweise durch ein Problem mit der Installationsquelle, Ihrer Verbindung "
      "oder den\n"
      "Installer-Einstellungen ausgelöst.\n"
-     "Der Installer wird wegen eines nicht behebbaren Fehlers beendet.\n"
      "Möchten Sie die aktuellen Einstellungen des Installers und die Möglichkeiten zu ihrer "
      "Änderung anzeigen?"},
     {"need_also_message",

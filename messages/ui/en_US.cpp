@@ -167,7 +167,6 @@ const CatalogueEntry uiTexts[] = {
      "that were found can corrupt your data.\n"},
     {"question_show_settings",
      "This may be caused by a problem with the installation source, your connection or the installer settings.\n"
-     "The installer will quit due to an unrecoverable error.\n"
      "Would you like to view the current installer settings and how to change them?"},
     {"need_also_message",
      "The components you selected will require installation of packages from the following "

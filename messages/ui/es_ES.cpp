@@ -171,8 +171,8 @@ const CatalogueEntry uiTexts[] = {
      "Continuar con la instalación o actualización sin resolver los problemas\n"
      "encontrados puede dañar sus datos.\n"},
     {"question_show_settings",
-     "Puede deberse a un problema con el origen de instalación, con su conexión o con los ajustes\n"
-     "del instalador. El instalador se cerrará debido a un error irrecuperable.\n"
+     "Puede deberse a un problema con el origen de instalación, con su conexión o con los ajustes "
+     "del instalador.\n"
      "¿Desea ver los ajustes actuales del instalador y cómo cambiarlos?"},
     {"need_also_message",
      "Los componentes que ha seleccionado requieren instalar paquetes de los siguientes "

@@ -179,7 +179,6 @@ const CatalogueEntry uiTexts[] = {
      "ongelmia voi vioittaa tietojasi.\n"},
     {"question_show_settings",
      "Syynä voi olla ongelma asennuslähteessä, yhteydessäsi tai asennusohjelman asetuksissa.\n"
-     "Asennusohjelma lopetetaan virheen vuoksi, josta ei voi toipua.\n"
      "Haluatko nähdä asennusohjelman nykyiset asetukset ja ohjeet niiden muuttamiseen?"},
     {"need_also_message", "Valitsemasi komponentit edellyttävät pakettien asentamista seuraavista komponenteista: \n"},
     {"need_also_remove_message",

@@ -187,7 +187,6 @@ const CatalogueEntry uiTexts[] = {
     {"question_show_settings",
      "Cela peut être dû à un problème lié à la source d'installation, à votre connexion ou aux paramètres du "
      "programme d'installation.\n"
-     "Le programme d'installation va se fermer à cause d'une erreur irrécupérable.\n"
      "Voulez-vous afficher les paramètres actuels et la manière de les modifier\u00A0?"},
     {"need_also_message",
      "Les composants sélectionnés nécessitent l'installation de packages provenant des composants "

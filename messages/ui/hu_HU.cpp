@@ -172,7 +172,6 @@ const CatalogueEntry uiTexts[] = {
      "verziófrissítést, az adatai megsérülhetnek.\n"},
     {"question_show_settings",
      "Ezt a telepítési forrás, a kapcsolat vagy a telepítő beállításainak problémája okozhatja.\n"
-     "A telepítő helyrehozhatatlan hiba miatt kilép.\n"
      "Szeretné megtekinteni a telepítő beállításait és azok módosításának módját?"},
     {"need_also_message", "A kiválasztott összetevőkhöz a következő összetevők csomagjainak telepítése szükséges: \n"},
     {"need_also_remove_message",

@@ -159,7 +159,6 @@ const CatalogueEntry uiTexts[] = {
      "yang ditemukan dapat merusak data Anda.\n"},
     {"question_show_settings",
      "Hal ini mungkin disebabkan oleh masalah pada sumber pemasangan, koneksi Anda, atau pengaturan pemasang.\n"
-     "Pemasang akan keluar karena kesalahan yang tidak dapat dipulihkan.\n"
      "Apakah Anda ingin melihat pengaturan pemasang saat ini dan cara mengubahnya?"},
     {"need_also_message",
      "Komponen yang Anda pilih memerlukan pemasangan paket dari komponen "

@@ -175,8 +175,8 @@ const CatalogueEntry uiTexts[] = {
      "Procedere con l'installazione o l'upgrade senza risolvere i problemi\n"
      "rilevati può danneggiare i dati.\n"},
     {"question_show_settings",
-     "Il problema può dipendere dall'origine dell'installazione, dalla connessione o dalle impostazioni\n"
-     "dell'installer. L'installer verrà chiuso a causa di un errore irreversibile.\n"
+     "Il problema può dipendere dall'origine dell'installazione, dalla connessione o dalle impostazioni "
+     "dell'installer.\n"
      "Vuoi visualizzare le impostazioni correnti dell'installer e come modificarle?"},
     {"need_also_message",
      "I componenti selezionati richiedono l'installazione di pacchetti dei seguenti "

@@ -161,7 +161,6 @@ const CatalogueEntry uiTexts[] = {
      "yang ditemui boleh merosakkan data anda.\n"},
     {"question_show_settings",
      "Ini mungkin disebabkan oleh masalah dengan sumber pemasangan, sambungan anda atau tetapan pemasang.\n"
-     "Pemasang akan keluar disebabkan ralat yang tidak dapat dipulihkan.\n"
      "Adakah anda mahu melihat tetapan pemasang semasa dan cara menukarnya?"},
     {"need_also_message",
      "Komponen yang anda pilih memerlukan pemasangan pakej daripada komponen "

@@ -175,7 +175,6 @@ const CatalogueEntry uiTexts[] = {
     {"question_show_settings",
      "Dette kan skyldes et problem med installasjonskilden, tilkoblingen eller installasjonsprogrammets "
      "innstillinger.\n"
-     "Installasjonsprogrammet avsluttes på grunn av en uopprettelig feil.\n"
      "Vil du se de gjeldende innstillingene og hvordan du endrer dem?"},
     {"need_also_message", "Komponentene du valgte, krever installasjon av pakker fra følgende komponenter: \n"},
     {"need_also_remove_message", "Komponentene du valgte, krever fjerning av pakker fra følgende komponenter: \n"},

@@ -179,7 +179,6 @@ const CatalogueEntry uiTexts[] = {
     {"question_show_settings",
      "Dit kan worden veroorzaakt door een probleem met de installatiebron, uw verbinding of de instellingen "
      "van het installatieprogramma.\n"
-     "Het installatieprogramma wordt afgesloten vanwege een onherstelbare fout.\n"
      "Wilt u de huidige instellingen bekijken en zien hoe u ze wijzigt?"},
     {"need_also_message",
      "Voor de componenten die u hebt geselecteerd, moeten pakketten van de volgende componenten worden "

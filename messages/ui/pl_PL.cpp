@@ -182,7 +182,6 @@ const CatalogueEntry uiTexts[] = {
      "problemów może uszkodzić Twoje dane.\n"},
     {"question_show_settings",
      "Przyczyną może być problem ze źródłem instalacji, połączeniem lub ustawieniami instalatora.\n"
-     "Instalator zakończy działanie z powodu nienaprawialnego błędu.\n"
      "Czy chcesz zobaczyć bieżące ustawienia instalatora i sposób ich zmiany?"},
     {"need_also_message", "Wybrane komponenty będą wymagały instalacji pakietów z następujących komponentów: \n"},
     {"need_also_remove_message", "Wybrane komponenty będą wymagały usunięcia pakietów z następujących komponentów: \n"},

@@ -180,7 +180,6 @@ const CatalogueEntry uiTexts[] = {
      "encontrados pode corromper os seus dados.\n"},
     {"question_show_settings",
      "Isso pode ter sido causado por um problema na origem da instalação, na sua conexão ou nas configurações do instalador.\n"
-     "O instalador será fechado devido a um erro irrecuperável.\n"
      "Deseja ver as configurações atuais do instalador e como alterá-las?"},
     {"need_also_message",
      "Os componentes que você selecionou exigirão a instalação de pacotes dos seguintes componentes: \n"},

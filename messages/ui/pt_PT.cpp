@@ -176,7 +176,6 @@ const CatalogueEntry uiTexts[] = {
     {"question_show_settings",
      "Isto pode ter sido causado por um problema na origem da instalação, na sua ligação ou nas definições do "
      "instalador.\n"
-     "O instalador irá terminar devido a um erro irrecuperável.\n"
      "Quer ver as definições atuais do instalador e saber como alterá-las?"},
     {"need_also_message",
      "Os componentes que selecionou vão requerer a instalação de pacotes dos seguintes componentes: \n"},

@@ -181,7 +181,6 @@ const CatalogueEntry uiTexts[] = {
      "depistate vă poate deteriora datele.\n"},
     {"question_show_settings",
      "Cauza poate fi o problemă a sursei de instalare, a conexiunii sau a setărilor programului de instalare.\n"
-     "Programul de instalare se va închide din cauza unei erori irecuperabile.\n"
      "Doriți să vedeți setările curente și cum le puteți modifica?"},
     {"need_also_message", "Componentele selectate vor necesita instalarea pachetelor din următoarele componente: \n"},
     {"need_also_remove_message",

@@ -173,7 +173,6 @@ const CatalogueEntry uiTexts[] = {
     {"question_show_settings",
      "Det kan bero på ett problem med installationskällan, din anslutning eller installationsprogrammets "
      "inställningar.\n"
-     "Installationsprogrammet avslutas på grund av ett fel som inte kan åtgärdas.\n"
      "Vill du visa de aktuella inställningarna och hur du ändrar dem?"},
     {"need_also_message", "De komponenter som du har valt kräver installation av paket från följande komponenter: \n"},
     {"need_also_remove_message",

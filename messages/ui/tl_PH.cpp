@@ -175,7 +175,6 @@ const CatalogueEntry uiTexts[] = {
      "nakitang isyu ay maaaring makasira sa iyong data.\n"},
     {"question_show_settings",
      "Maaaring dulot ito ng problema sa source ng installation, sa iyong koneksyon o sa mga setting ng installer.\n"
-     "Aalis ang installer dahil sa isang error na hindi maaayos.\n"
      "Gusto mo bang tingnan ang mga setting ng installer at kung paano ito babaguhin?"},
     {"need_also_message",
      "Mangangailangan ang mga component na pinili mo ng pag-install ng mga package mula sa mga sumusunod na "

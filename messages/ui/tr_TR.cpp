@@ -176,7 +176,6 @@ const CatalogueEntry uiTexts[] = {
     {"question_show_settings",
      "Bunun nedeni kurulum kaynağı, bağlantınız veya Tavix Installer ayarlarıyla ilgili bir sorun "
      "olabilir.\n"
-     "Tavix Installer, kurtarılamayan bir hata nedeniyle kapanacak.\n"
      "Tavix Installer'ın geçerli ayarlarını ve değiştirme yolunu görmek ister misiniz?"},
     {"need_also_message", "Seçtiğiniz bileşenler, aşağıdaki bileşenlerden paketlerin kurulmasını gerektirecek: \n"},
     {"need_also_remove_message",

@@ -159,7 +159,6 @@ const CatalogueEntry uiTexts[] = {
     // The closing question stands on the line of the sentence before it.
     {"question_show_settings",
      "Điều này có thể do vấn đề với nguồn cài đặt, kết nối của bạn hoặc các thiết lập của bộ cài.\n"
-     "Bộ cài sẽ thoát do lỗi không thể khắc phục.\n"
      "Bạn có muốn xem các thiết lập hiện tại của bộ cài và cách thay đổi chúng không?"},
     {"need_also_message", "Các thành phần bạn đã chọn sẽ yêu cầu cài đặt các gói từ các thành phần sau: \n"},
     {"need_also_remove_message", "Các thành phần bạn đã chọn sẽ yêu cầu gỡ bỏ các gói từ các thành phần sau: \n"},

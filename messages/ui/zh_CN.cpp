@@ -155,7 +155,6 @@ const CatalogueEntry uiTexts[] = {
      "可能会损坏您的数据。\n"},
     {"question_show_settings",
      "这可能是由安装源、您的连接或安装程序设置的问题导致的。\n"
-     "安装程序将因不可恢复的错误而退出。\n"
      "您想要查看当前的安装程序设置以及如何更改它们吗？"},
     {"need_also_message", "您选择的组件将需要安装以下组件中的程序包：\n"},
     {"need_also_remove_message", "您选择的组件将需要移除以下组件中的程序包：\n"},

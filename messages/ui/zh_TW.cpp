@@ -150,7 +150,7 @@ const CatalogueEntry uiTexts[] = {
     {"examine_skip_yesno",
      "在未解決所發現問題的情況下繼續安裝或升級\n"
      "可能會損壞您的資料。\n"},
-    {"question_show_settings", "這可能是由安裝來源、您的連線或安裝程式設定的問題導致的。\n安裝程式將因不可恢復的錯誤而結束。\n您想要查看目前的安裝程式設定以及如何變更它們嗎？"},
+    {"question_show_settings", "這可能是由安裝來源、您的連線或安裝程式設定的問題導致的。\n您想要查看目前的安裝程式設定以及如何變更它們嗎？"},
     {"need_also_message", "您選擇的元件將需要安裝以下元件中的套件：\n"},
     {"need_also_remove_message", "您選擇的元件將需要移除以下元件中的套件：\n"},
     {"install_again",

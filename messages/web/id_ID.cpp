@@ -39,7 +39,7 @@ const CatalogueEntry webTexts[] = {
     {"web_login_not_answering", "Pemeriksaan kata sandi sistem tidak menjawab. Coba lagi nanti."},
     {"web_login_refused",
      "Terlalu banyak upaya masuk yang gagal dari alamat Anda: upaya masuk dari alamat tersebut "
-     "ditolak selama %s menit ke depan."},
+     "ditolak selama %s detik ke depan."},
     {"web_login_form_expired", "Formulir masuk telah kedaluwarsa. Masuk lagi."},
     {"web_logged_out_by_another", "Browser lain telah masuk; masuk lagi untuk melanjutkan."},
     {"web_refused_bad_request", "Permintaan tidak dapat dipahami"},

@@ -35,7 +35,7 @@ const CatalogueEntry webTexts[] = {
     {"web_login_busy", "다른 로그인을 확인하는 중입니다. 잠시 후 다시 시도하십시오(%s초)."},
     {"web_login_unfinished", "암호 확인이 제시간에 끝나지 않았습니다. 잠시 후 다시 시도하십시오."},
     {"web_login_not_answering", "시스템의 암호 확인이 응답하지 않습니다. 나중에 다시 시도하십시오."},
-    {"web_login_refused", "주소에서 실패한 로그인이 너무 많습니다. 앞으로 %s분 동안 이 주소에서의 로그인이 거부됩니다."},
+    {"web_login_refused", "주소에서 실패한 로그인이 너무 많습니다. 앞으로 %s초 동안 이 주소에서의 로그인이 거부됩니다."},
     {"web_login_form_expired", "로그인 양식이 만료되었습니다. 다시 로그인하십시오."},
     {"web_logged_out_by_another", "다른 브라우저가 로그인했습니다. 계속하려면 다시 로그인하십시오."},
     {"web_refused_bad_request", "요청을 이해하지 못했습니다"},

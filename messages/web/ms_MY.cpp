@@ -39,7 +39,7 @@ const CatalogueEntry webTexts[] = {
     {"web_login_not_answering", "Semakan kata laluan sistem tidak menjawab. Cuba lagi kemudian."},
     {"web_login_refused",
      "Terlalu banyak log masuk yang gagal dari alamat anda: log masuk dari alamat itu ditolak "
-     "untuk %s minit yang berikutnya."},
+     "untuk %s saat yang berikutnya."},
     {"web_login_form_expired", "Borang log masuk telah tamat tempoh. Log masuk semula."},
     {"web_logged_out_by_another", "Pelayar lain telah log masuk; log masuk semula untuk meneruskan."},
     {"web_refused_bad_request", "Permintaan tidak difahami"},

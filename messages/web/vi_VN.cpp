@@ -39,7 +39,7 @@ const CatalogueEntry webTexts[] = {
     {"web_login_not_answering", "Việc kiểm tra mật khẩu của hệ thống không phản hồi. Hãy thử lại sau."},
     {"web_login_refused",
      "Có quá nhiều lần đăng nhập không thành công từ địa chỉ của bạn: các lần đăng nhập từ địa "
-     "chỉ này sẽ bị từ chối trong %s phút tới."},
+     "chỉ này sẽ bị từ chối trong %s giây tới."},
     {"web_login_form_expired", "Biểu mẫu đăng nhập đã hết hạn. Hãy đăng nhập lại."},
     {"web_logged_out_by_another", "Một trình duyệt khác đã đăng nhập; hãy đăng nhập lại để tiếp tục."},
     {"web_refused_bad_request", "Không hiểu được yêu cầu"},

@@ -30,7 +30,7 @@ const CatalogueEntry webTexts[] = {
     {"web_login_busy", "正在检查另一个登录；请稍后重试（%s 秒）。"},
     {"web_login_unfinished", "密码检查未能及时完成。请稍后重试。"},
     {"web_login_not_answering", "系统的密码检查没有响应。请稍后重试。"},
-    {"web_login_refused", "您的地址登录失败次数过多：在接下来的 %s 分钟内将拒绝来自该地址的登录。"},
+    {"web_login_refused", "您的地址登录失败次数过多：在接下来的 %s 秒内将拒绝来自该地址的登录。"},
     {"web_login_form_expired", "登录表单已过期。请重新登录。"},
     {"web_logged_out_by_another", "另一个浏览器已登录；请重新登录以继续。"},
     {"web_refused_bad_request", "无法理解该请求"},

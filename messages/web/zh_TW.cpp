@@ -30,7 +30,7 @@ const CatalogueEntry webTexts[] = {
     {"web_login_busy", "正在檢查另一個登入；請稍後再試（%s 秒）。"},
     {"web_login_unfinished", "密碼檢查未能及時完成。請稍後再試。"},
     {"web_login_not_answering", "系統的密碼檢查沒有回應。請稍後再試。"},
-    {"web_login_refused", "您的位址登入失敗次數過多：接下來的 %s 分鐘內將拒絕來自該位址的登入。"},
+    {"web_login_refused", "您的位址登入失敗次數過多：接下來的 %s 秒內將拒絕來自該位址的登入。"},
     {"web_login_form_expired", "登入表單已過期。請重新登入。"},
     {"web_logged_out_by_another", "另一個瀏覽器已登入；請重新登入以繼續。"},
     {"web_refused_bad_request", "無法理解此要求"},

@@ -406,9 +406,12 @@ TEST(UiCatalogue, WizardPageBodiesKeepTheirLayout) {
     EXPECT_EQ(settings[12], " --download-retry-count <N> | DOWNLOAD_RETRY_COUNT = <N> | max download retries");
     EXPECT_EQ(settings[16], "installer with the '--help-options' option.");
 
+    // The likely cause, then the question: no line before it announces that the
+    // installer quits, whatever the answer.
     const auto question = langcheck::lines(m.at("question_show_settings"));
-    ASSERT_EQ(question.size(), 3u);
-    EXPECT_EQ(question[2], "Would you like to view the current installer settings and how to change them?");
+    ASSERT_EQ(question.size(), 2u);
+    EXPECT_EQ(question[1], "Would you like to view the current installer settings and how to change them?");
+    EXPECT_EQ(m.at("question_show_settings").find("quit"), std::string::npos);
 }
 
 // The extended option help is the sections printed back to back; each is laid out in

@@ -117,10 +117,13 @@ void ConsoleWizard::walk() {
         }
         page = next;
     }
-    // Quitting on any page changes nothing: the operator is told so, as the end of
-    // an installation tells what it changed.
-    if (last == Dialog::Quit)
-        TextDialog::out() << lineBreak << said(runTextsOf(runKindQuit()).cancelledKey) << lineBreak << std::flush;
+    // Quitting on any page changes nothing: the operator is told so, and the log keeps
+    // it (below the console's level), as the end of a run tells what it changed.
+    if (last == Dialog::Quit) {
+        const Said cancelled = said(runTextsOf(runKindQuit()).cancelledKey);
+        Log::say(Log::info, cancelled);
+        TextDialog::out() << lineBreak << cancelled << lineBreak << std::flush;
+    }
 }
 
 ConsoleWizard::Page ConsoleWizard::firstPage() {

@@ -45,17 +45,21 @@ void fillCertificateDefault(Options& options) {
 
 void refuse_taken_web_port() {
     const int port = pageserver::webWizardPort;
-    if (pageserver::kit::portIsFree(port) || pageserver::kit::endLeftBehindHolders(port)) return;
+    if (pageserver::kit::portIsFree(port) || pageserver::kit::heldByLeftBehindOnly(port)) return;
     throw pageserver::kit::portInUseError(port);
 }
 
 std::unique_ptr<PageServer> start_page_server() {
     if (starterForTesting()) return starterForTesting()();
-    refuse_taken_web_port();
+    // The port is this run's from here on: the page server forked below serves this
+    // very socket, and nobody can bind the port between.
+    pageserver::kit::ListeningSocket port = pageserver::kit::takePort(pageserver::webWizardPort);
+    if (!port.notice.empty()) std::cerr << port.notice << std::endl;
     Options& options = Options::instance();
     fillCertificateDefault(options);
 
     pageserver::LaunchSettings settings;
+    settings.server.listener = port.fd.release();
     settings.server.tls.certificatePath = options.sslCertificate;
     settings.server.tls.protocols = options.sslProtocols;
     settings.server.tls.ciphers = options.sslCiphers;

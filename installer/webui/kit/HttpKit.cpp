@@ -223,7 +223,13 @@ bool HttpKit::start() {
         if (!configureTlsContext(core.tls->native_handle(), options.tls)) return false;
     }
     for (const PortEntry& entry : ports) {
-        ListeningSocket socket = openListeningSocket(listenAddress, entry.port);
+        ListeningSocket socket;
+        const auto handed = std::find_if(handedListeners.begin(), handedListeners.end(),
+                                         [&entry](const auto& listener) { return listener.first == entry.port; });
+        if (handed != handedListeners.end())
+            socket.fd = std::move(handed->second);
+        else
+            socket = openListeningSocket(listenAddress, entry.port);
         if (!socket.notice.empty()) printMessage(socket.notice);
         if (!socket.fd) {
             printMessage("open_listening_port(" + std::to_string(entry.port) + "): " + std::strerror(socket.problem));
@@ -283,6 +289,11 @@ void HttpKit::setErrorPage(ErrorPage page) {
 void HttpKit::setStanding(Standing standing) {
     if (started) throw std::logic_error("standing set after the HTTP kit started");
     if (engine->core) engine->core->standing = std::move(standing);
+}
+
+void HttpKit::useListener(int port, UniqueFd listener) {
+    if (started) throw std::logic_error("listener handed to the HTTP kit after it started");
+    handedListeners.emplace_back(port, std::move(listener));
 }
 
 int HttpKit::listeningPort() const {

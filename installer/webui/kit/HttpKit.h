@@ -4,8 +4,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "common/foundation/UniqueFd.h"
 #include "installer/webui/kit/HandlerArg.h"
 #include "installer/webui/kit/HttpLimits.h"
 #include "installer/webui/kit/TlsSettings.h"
@@ -104,6 +106,11 @@ public:
     void setStanding(Standing standing);
     // The limits the kit serves with, its room sized (withRoom).
     const HttpLimits& limitsInUse() const { return limits; }
+    // A listening socket of the port made before the kit (the page server's before it,
+    // taken over by the installer that starts this one): served as it is, its queue
+    // of connections with it, instead of a socket opened for the port, so that the port
+    // is never free between the two. Before start() only (std::logic_error after it).
+    void useListener(int port, UniqueFd listener);
     // The port the first listener has (the one asked for, or the one given for 0).
     int listeningPort() const;
     // Closes the listeners and connections.
@@ -115,6 +122,7 @@ private:
     Options options;
     std::string listenAddress;
     HttpLimits limits;
+    std::vector<std::pair<int, UniqueFd>> handedListeners;
     bool started = false;
     std::unique_ptr<Engine> engine;
 };

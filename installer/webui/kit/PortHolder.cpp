@@ -2,6 +2,9 @@
 
 #include <arpa/inet.h>
 #include <dirent.h>
+#include <linux/inet_diag.h>
+#include <linux/netlink.h>
+#include <linux/sock_diag.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -13,6 +16,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -64,11 +68,57 @@ std::string processName(const std::string& comm) {
 
 namespace {
 
-// How a process's descriptors name the listeners of the port: "socket:[inode]".
+// The sockets bound to the port that do not listen (bound, then kept from listen): they
+// hold the port as well, but no table of /proc lists them. The kernel's socket
+// diagnostics tell them apart as a state of their own since Linux 6.8, and an older
+// kernel answers none.
+std::set<std::string> boundInodes(int port) {
+    constexpr unsigned boundInactive = 13;  // TCP_BOUND_INACTIVE
+    std::set<std::string> inodes;
+    const UniqueFd diagnostics(::socket(AF_NETLINK, SOCK_RAW | SOCK_CLOEXEC, NETLINK_SOCK_DIAG));
+    if (!diagnostics) return inodes;
+    for (const int family : {AF_INET, AF_INET6}) {
+        struct {
+            nlmsghdr head;
+            inet_diag_req_v2 request;
+        } ask{};
+        ask.head.nlmsg_len = sizeof ask;
+        ask.head.nlmsg_type = SOCK_DIAG_BY_FAMILY;
+        ask.head.nlmsg_flags = NLM_F_REQUEST | NLM_F_DUMP;
+        ask.request.sdiag_family = static_cast<std::uint8_t>(family);
+        ask.request.sdiag_protocol = IPPROTO_TCP;
+        ask.request.idiag_states = 1U << boundInactive;
+        sockaddr_nl kernel{};
+        kernel.nl_family = AF_NETLINK;
+        if (::sendto(diagnostics.get(), &ask, sizeof ask, 0, reinterpret_cast<sockaddr*>(&kernel), sizeof kernel) < 0)
+            return inodes;
+        alignas(nlmsghdr) char answer[16384];
+        for (bool done = false; !done;) {
+            ssize_t length = ::recv(diagnostics.get(), answer, sizeof answer, 0);
+            if (length <= 0) return inodes;
+            for (auto* message = reinterpret_cast<nlmsghdr*>(answer); NLMSG_OK(message, length);
+                 message = NLMSG_NEXT(message, length)) {
+                if (message->nlmsg_type == NLMSG_DONE || message->nlmsg_type == NLMSG_ERROR) {
+                    done = true;
+                    break;
+                }
+                if (message->nlmsg_len < NLMSG_LENGTH(sizeof(inet_diag_msg))) continue;
+                const auto* socket = static_cast<const inet_diag_msg*>(NLMSG_DATA(message));
+                if (ntohs(socket->id.idiag_sport) == port && socket->idiag_inode != 0)
+                    inodes.insert(std::to_string(socket->idiag_inode));
+            }
+        }
+    }
+    return inodes;
+}
+
+// How a process's descriptors name the sockets that hold the port, listening or only
+// bound: "socket:[inode]".
 std::set<std::string> listenerLinks(int port) {
     std::set<std::string> links;
     for (const char* table : {"/proc/net/tcp", "/proc/net/tcp6"})
         for (const std::string& inode : listeningInodes(wholeFile(table), port)) links.insert("socket:[" + inode + "]");
+    for (const std::string& inode : boundInodes(port)) links.insert("socket:[" + inode + "]");
     return links;
 }
 
@@ -84,17 +134,25 @@ std::vector<std::string> processNumbers() {
     return numbers;
 }
 
-// Whether one of the process's descriptors is one of the links.
-bool holdsOneOf(const std::string& pid, const std::set<std::string>& links) {
+// The process's descriptors that are one of the links: their numbers in it, and the link.
+std::vector<std::pair<int, std::string>> descriptorsOf(const std::string& pid, const std::set<std::string>& links) {
+    std::vector<std::pair<int, std::string>> found;
     const std::string fdFolder = "/proc/" + pid + "/fd";
     std::unique_ptr<DIR, int (*)(DIR*)> fds(::opendir(fdFolder.c_str()), ::closedir);
-    if (!fds) return false;
+    if (!fds) return found;
     while (const dirent* fd = ::readdir(fds.get())) {
         char target[64];
         const ssize_t n = ::readlink((fdFolder + "/" + fd->d_name).c_str(), target, sizeof target - 1);
-        if (n > 0 && links.count(std::string(target, static_cast<std::size_t>(n))) != 0) return true;
+        if (n <= 0) continue;
+        const std::string link(target, static_cast<std::size_t>(n));
+        if (links.count(link) != 0) found.emplace_back(std::atoi(fd->d_name), link);
     }
-    return false;
+    return found;
+}
+
+// Whether one of the process's descriptors is one of the links.
+bool holdsOneOf(const std::string& pid, const std::set<std::string>& links) {
+    return !descriptorsOf(pid, links).empty();
 }
 
 // The file a process runs, whatever path reached it: its device and inode. False when
@@ -135,7 +193,7 @@ ProcessIds processIdsOf(const std::string& pid) {
 }
 
 // Whether the process is a page server this program left behind, holding the port
-// (see endLeftBehindHolders).
+// (see takeOverFromLeftBehind).
 bool leftBehindByThisProgram(const std::string& pid, const std::set<std::string>& links) {
     if (pid == std::to_string(::getpid()) || !holdsOneOf(pid, links)) return false;
     ProgramFile own, its;
@@ -161,6 +219,28 @@ int openProcessHandle(const std::string& pid) {
 }
 bool signalThrough(const ProcessHandle& process, int signal) {
     return ::syscall(SYS_pidfd_send_signal, process.fd.get(), signal, nullptr, 0U) == 0;
+}
+// A copy of one of the process's descriptors in this process (close-on-exec), the same
+// open socket as the process's; empty when the system does not let it be taken.
+UniqueFd descriptorOf(const ProcessHandle& process, int number) {
+    return UniqueFd(static_cast<int>(::syscall(SYS_pidfd_getfd, process.fd.get(), number, 0U)));
+}
+// Whether the descriptor is the listener the link names, listening on the port: the
+// number read from /proc may have been closed and given to another file meanwhile.
+bool isListener(const UniqueFd& socket, const std::string& link, int port) {
+    struct stat st {};
+    int accepting = 0;
+    socklen_t size = sizeof accepting;
+    sockaddr_storage local{};
+    socklen_t length = sizeof local;
+    if (::fstat(socket.get(), &st) != 0 || "socket:[" + std::to_string(st.st_ino) + "]" != link ||
+        ::getsockopt(socket.get(), SOL_SOCKET, SO_ACCEPTCONN, &accepting, &size) != 0 || accepting == 0 ||
+        ::getsockname(socket.get(), reinterpret_cast<sockaddr*>(&local), &length) != 0)
+        return false;
+    const auto bytes = local.ss_family == AF_INET6  ? reinterpret_cast<const sockaddr_in6&>(local).sin6_port
+                       : local.ss_family == AF_INET ? reinterpret_cast<const sockaddr_in&>(local).sin_port
+                                                    : 0;
+    return ntohs(bytes) == port;
 }
 // Whether the process ends within the time given (or has ended).
 bool endsWithin(const ProcessHandle& process, std::chrono::milliseconds wait) {
@@ -189,35 +269,97 @@ std::optional<PortHolder> findPortHolder(int port) {
     return std::nullopt;
 }
 
-bool endLeftBehindHolders(int port) {
-    const std::set<std::string> links = listenerLinks(port);
-    if (links.empty()) return false;
+namespace {
+
+// The holders of the port's listeners, each held by a handle from before it is looked
+// at; none when one of them is not a page server this program left behind or cannot be
+// judged, or when nothing holds the port.
+std::vector<ProcessHandle> leftBehindHolders(const std::set<std::string>& links) {
     std::vector<ProcessHandle> holders;
+    if (links.empty()) return holders;
     for (const std::string& pid : processNumbers()) {
         if (!holdsOneOf(pid, links)) continue;
         // The handle first, then the look: what is read below is the handle's process
         // as long as it is alive when signalled (a living process keeps its number).
         ProcessHandle holder{pid, UniqueFd(openProcessHandle(pid))};
-        if (!holder.fd || !leftBehindByThisProgram(pid, links)) return false;
+        if (!holder.fd || !leftBehindByThisProgram(pid, links)) return {};
         holders.push_back(std::move(holder));
     }
-    if (holders.empty()) return false;
     for (const ProcessHandle& holder : holders)
-        if (!signalThrough(holder, 0)) return false;
+        if (!signalThrough(holder, 0)) return {};
+    return holders;
+}
+
+// Ends the holders: SIGTERM, then SIGCONT for one stopped that handles it, and SIGKILL
+// for one that outlives a grace.
+void endHolders(const std::vector<ProcessHandle>& holders) {
     for (const ProcessHandle& holder : holders) {
-        DebugLog() << "DEBUG: port " << port << " is held by process " << holder.pid
-                   << ", a page server of this program whose installer has ended: it is stopped.";
         signalThrough(holder, SIGTERM);
+        signalThrough(holder, SIGCONT);
     }
     for (const ProcessHandle& holder : holders)
         if (!endsWithin(holder, endGrace) && signalThrough(holder, SIGKILL)) endsWithin(holder, endGrace);
-    // Its listener closed as the process ended; a moment more on a loaded machine.
+}
+
+}  // namespace
+
+bool heldByLeftBehindOnly(int port) { return !leftBehindHolders(listenerLinks(port)).empty(); }
+
+ListeningSocket takeOverFromLeftBehind(int port) {
+    const std::set<std::string> links = listenerLinks(port);
+    const std::vector<ProcessHandle> holders = leftBehindHolders(links);
+    ListeningSocket taken;
+    taken.problem = EADDRINUSE;
+    if (holders.empty()) return taken;
+    // Stopped, a holder accepts no more connections: those that come meanwhile wait in
+    // the listener's queue for the page server it goes to.
+    for (const ProcessHandle& holder : holders) {
+        DebugLog() << "DEBUG: port " << port << " is held by process " << holder.pid
+                   << ", a page server of this program whose installer has ended: its listener is taken over and "
+                      "it is stopped.";
+        signalThrough(holder, SIGSTOP);
+    }
+    int refused = 0;
+    for (const ProcessHandle& holder : holders) {
+        for (const auto& [number, link] : descriptorsOf(holder.pid, links)) {
+            UniqueFd copy = descriptorOf(holder, number);
+            if (!copy) refused = errno;
+            if (!copy || !isListener(copy, link, port)) continue;
+            taken.fd = std::move(copy);
+            taken.problem = 0;
+            break;
+        }
+        if (taken.fd) break;
+    }
+    if (!taken.fd)
+        DebugLog() << "DEBUG: the listener of port " << port << " could not be taken over"
+                   << (refused != 0 ? std::string(": ") + std::strerror(refused) : std::string()) << ".";
+    endHolders(holders);
+    if (taken.fd) return taken;
+    // A system that lets no descriptor be taken (a restriction on tracing other
+    // processes): the port is opened the moment its listener has closed.
     const auto until = std::chrono::steady_clock::now() + endGrace;
-    while (!portIsFree(port)) {
-        if (std::chrono::steady_clock::now() >= until) return false;
+    for (;;) {
+        taken = openListeningSocket(std::string(), port);
+        if (taken.fd || taken.problem != EADDRINUSE || !listenerLinks(port).empty() ||
+            std::chrono::steady_clock::now() >= until)
+            return taken;
         ::poll(nullptr, 0, 10);
     }
-    return true;
+}
+
+ListeningSocket takePort(int port) {
+    // A holder gone by the time it is looked for has let the port go: it is tried again,
+    // so that the operator is told either nothing, the port being taken, or who holds it.
+    const auto until = std::chrono::steady_clock::now() + endGrace;
+    for (;;) {
+        ListeningSocket socket = openListeningSocket(std::string(), port);
+        if (socket.fd || socket.problem != EADDRINUSE) return socket;
+        socket = takeOverFromLeftBehind(port);
+        if (socket.fd || socket.problem != EADDRINUSE) return socket;
+        if (findPortHolder(port) || std::chrono::steady_clock::now() >= until) throw portInUseError(port);
+        ::poll(nullptr, 0, 10);
+    }
 }
 
 ListeningSocket openListeningSocket(const std::string& address, int port) {

@@ -10,31 +10,15 @@ class error;
 
 namespace pageserver::kit {
 
-// The program that listens on a TCP port of this host, found through /proc: its pid and
-// its name as the message shows it (processName), empty when the process has none.
+// The program that holds a TCP port of this host (listens on it, or has bound it), found
+// through /proc and the kernel's socket diagnostics: its pid and its name as the message
+// shows it (processName), empty when the process has none.
 struct PortHolder {
     std::string pid;
     std::string name;
 };
-// None when no listener or no process of it can be seen.
+// None when no socket of the port or no process of it can be seen.
 std::optional<PortHolder> findPortHolder(int port);
-
-// Ends what holds the port when it is a page server this program left behind: an
-// installer that crashed or was killed leaves its page server answering that it stopped,
-// on the wizard's port, for minutes, and the operator
-// who starts the installer again is to get the wizard at once, not a refusal. Every
-// process holding a listener of the port must be such a one: another than this process,
-// running this very program file (the same file, not a program of the same name), as
-// this process's user (real, effective, saved and file-system ids alike), whose parent
-// runs another program or none (the installer that forked it has ended, and it was handed
-// on). A process the installer still runs has the installer for its parent, and a
-// foreign one another program: neither is ever signalled. Each is held by a handle of its
-// own (a pidfd) from before it is looked at until it is signalled, so that its number,
-// taken by another process meanwhile, signals nobody else. True when such holders were
-// ended (SIGTERM; SIGKILL if they outlive a grace) and the port is free; false when the
-// port stays held, and at once, having signalled nothing, when any holder is another's
-// or cannot be judged.
-bool endLeftBehindHolders(int port);
 
 // The texts of /proc it reads, each taken apart on its own (the fuzz target's seam):
 // the socket inodes listening on the port in a table of /proc/net/tcp or tcp6 (state
@@ -60,6 +44,39 @@ int listenError(const std::string& address, int port);
 
 // Whether the page server could take the port now: no listener holds it.
 bool portIsFree(int port);
+
+// Takes the port's listener over when what holds it is a page server this program left
+// behind: an installer that crashed or was killed leaves its page server answering that
+// it stopped, on the wizard's port, for minutes, and the operator who starts the
+// installer again is to get the wizard at once, not a refusal, and on this port, not on
+// one that a local user's program took the moment it was free. Every process holding a
+// listener of the port must be such a one: another than this process, running this very
+// program file (the same file, not a program of the same name), as this process's user
+// (real, effective, saved and file-system ids alike), whose parent runs another program
+// or none (the installer that forked it has ended, and it was handed on). A process the
+// installer still runs has the installer for its parent, and a foreign one another
+// program: neither is ever signalled. Each is held by a handle of its own (a pidfd) from
+// before it is looked at until it is signalled, so that its number, taken by another
+// process meanwhile, signals nobody else. Such holders are stopped, their listening
+// socket copied into this process (pidfd_getfd), then ended (SIGTERM; SIGKILL if they
+// outlive a grace): the socket, its queue of connections with it, never closes, so that
+// the port is never free. Where the system lets no descriptor be taken, the port is
+// opened the moment the holders' listener has closed. The socket, or, with no socket,
+// the error number of the port taken (EADDRINUSE at once, having signalled nothing,
+// when any holder is another's or cannot be judged).
+ListeningSocket takeOverFromLeftBehind(int port);
+// Whether what holds the port is page servers this program left behind (as above),
+// which an installer about to start takes the port over from; nothing is signalled.
+bool heldByLeftBehindOnly(int port);
+
+// The port taken for a page server about to start, with no moment free between its
+// holders: a socket opened here when it is free, or the listener of page servers this
+// program left behind taken over from them (takeOverFromLeftBehind). A holder gone by
+// the time it is looked for let the port go, and it is tried again. Raises
+// portInUseError, which names the holder, when another program holds it; an empty
+// socket with its error number when it cannot be opened for another reason (the page
+// server then tries itself and says why).
+ListeningSocket takePort(int port);
 
 // "The web interface cannot start: port N is in use by ...": said at once, with the
 // holder when it is known, and nothing about packages (none were looked at).

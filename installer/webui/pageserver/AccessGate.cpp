@@ -162,21 +162,23 @@ bool isFormOfAnEarlierWizard(PageServerState& state, const kit::HandlerArg& arg)
 // Why a login post was answered without a verdict on its password.
 enum class Unchecked { no, locked, busy, unfinished, notAnswering };
 
-// The text of each such answer and the wait it names: whole minutes for a lock, the
-// seconds of the Retry-After line otherwise. A wait that is nobody's fault (another
-// login being checked, a check that took too long) is a notice, not an error.
+// The text of each such answer and whether it names the wait: the seconds of its
+// Retry-After line, the very wait the page server holds the client to, a lock's as well
+// (a shared address's budget frees a room within seconds: rounded to minutes, its wait
+// was a minute long on the page). A wait that is nobody's fault (another login being
+// checked, a check that took too long) is a notice, not an error.
 struct UncheckedText {
     Unchecked why;
     std::variant<MessageKey, CountedKey> key;  // counted (counted_key): its words follow the number
-    long (*shown)(long wait);
+    bool namesWait;
     const char* variable;
 };
 const UncheckedText uncheckedTexts[] = {
-    {Unchecked::locked, msg::web_login_refused, [](long wait) { return (wait + 59) / 60; }, "login_refused"},
-    {Unchecked::busy, msg::web_login_busy, [](long wait) { return wait; }, "login_notice"},
-    {Unchecked::unfinished, msg::web_login_unfinished, nullptr, "login_notice"},
+    {Unchecked::locked, msg::web_login_refused, true, "login_refused"},
+    {Unchecked::busy, msg::web_login_busy, true, "login_notice"},
+    {Unchecked::unfinished, msg::web_login_unfinished, false, "login_notice"},
     // The system's fault, not a wait: the operator must see it as one.
-    {Unchecked::notAnswering, msg::web_login_not_answering, nullptr, "login_refused"},
+    {Unchecked::notAnswering, msg::web_login_not_answering, false, "login_refused"},
 };
 
 // A login post answered without logging in for a reason other than its password; with
@@ -217,12 +219,11 @@ void answerLoginPost(PageServerState& state, kit::HandlerArg& arg, const LoginPo
     if (refusal.why != Unchecked::no) {
         for (const UncheckedText& text : uncheckedTexts) {
             if (text.why != refusal.why) continue;
-            const long shown = text.shown ? text.shown(refusal.wait) : 0;
             const MessageKey key = std::holds_alternative<CountedKey>(text.key)
-                                       ? counted_key(std::get<CountedKey>(text.key), shown)
+                                       ? counted_key(std::get<CountedKey>(text.key), refusal.wait)
                                        : std::get<MessageKey>(text.key);
-            variables[text.variable] =
-                escapeHtmlLines(text.shown ? format_message(key, std::to_string(shown)) : format_message(key));
+            variables[text.variable] = escapeHtmlLines(text.namesWait ? format_message(key, std::to_string(refusal.wait))
+                                                                      : format_message(key));
         }
     } else if (!post.sameLanguage && Backend::isLocale(post.locale)) {
         // Only a language of the table counts as a change of language; anything else

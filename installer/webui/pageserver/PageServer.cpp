@@ -12,6 +12,7 @@
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
 #include "common/foundation/TinyBind.h"
+#include "common/foundation/UniqueFd.h"
 #include "common/messagestore/Messages.h"
 #include "installer/webui/kit/HttpKit.h"
 #include "installer/webui/kit/ServerLog.h"
@@ -175,6 +176,7 @@ int runWebServer(const PageServerSettings& settings) {
     state.backend.setInstallerProcess(settings.installerPid);
 
     kit::HttpKit kit(kitArguments(settings.port, settings.tls), settings.listenAddress);
+    if (settings.listener >= 0) kit.useListener(settings.port, UniqueFd(settings.listener));
     // Before the listener opens: its first request finds its page.
     registerPages(kit, state);
     registerAssets(kit);

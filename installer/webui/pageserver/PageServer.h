@@ -30,6 +30,10 @@ struct PageServerSettings {
     int readyFd = -1;
     // Internal seam for tests: the address to listen on (127.0.0.1); empty: all.
     std::string listenAddress;
+    // A listening socket of the port taken before the page server starts (kit::takePort),
+    // served instead of one it opens itself; the launcher hands it to the child and
+    // closes its own. -1: none.
+    int listener = -1;
     // The installer process the page server was forked from (the launcher sets it): once
     // the page server has another parent, the installer has ended, and every page says
     // so. 0: none (a page server run inside a test program).
@@ -40,8 +44,9 @@ struct PageServerSettings {
 
 // How long a page server whose installer has ended goes on answering that it stopped:
 // long enough for the operator's browser to be told. It never stands in the way of the
-// installer started again, which ends it at once (kit::endLeftBehindHolders); this only
-// keeps it from serving for ever when nobody does.
+// installer started again, which takes its port over and ends it at once
+// (kit::takeOverFromLeftBehind); this only keeps it from serving for ever when nobody
+// does.
 constexpr int pagesAfterTheInstallerSeconds = 300;
 
 // The argument vector of the HTTP kit: the program name, "-ports" with the port ("s"

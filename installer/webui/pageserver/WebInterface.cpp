@@ -69,6 +69,10 @@ WebInterface::~WebInterface() {
 }
 
 void WebInterface::start() {
+    // The port's socket is the child's alone: the installer keeps no copy of it, which
+    // would hold the port, its queue filling unanswered, after the child ended.
+    UniqueFd listener(settings.server.listener);
+    settings.server.listener = -1;
     // Before the fork, so that a missing library is this run's error and not a child
     // that ends without a word.
     kit::load_web_libraries();
@@ -88,8 +92,9 @@ void WebInterface::start() {
         // accepted into that socket's backlog after the installer ended, and wait there
         // for an answer that never comes. Its log lines go on into the installer's log.
         WebUiTransport::dropInheritedServer();
-        process_detail::close_inherited_except({pipeFds[1].get(), logFd});
+        process_detail::close_inherited_except({pipeFds[1].get(), logFd, listener.get()});
         PageServerSettings server = settings.server;
+        server.listener = listener.release();
         server.stopFlag = nullptr;
         server.readyFd = pipeFds[1].release();
         server.installerPid = installer;
@@ -103,6 +108,7 @@ void WebInterface::start() {
     }
     stopped = false;
     pipeFds[1].reset();
+    listener.reset();
     DebugLog() << "DEBUG: web server PID: " << childPid;
     // The child says when it serves (or closes the pipe when it cannot start): no fixed
     // wait that a slow machine could overrun or a fast one waste.

@@ -275,7 +275,7 @@ LANGUAGE_TEST(pt_BR, ConsoleTextsKeepTheirLayout) {
     ASSERT_EQ(hello.size(), 9u);
     EXPECT_EQ(hello[7].rfind("  " OM_LEGAL_TERMS_URL, 0), 0u);
     // That the bars of the settings table line up is the check of every language.
-    EXPECT_EQ(lines(m.at("question_show_settings")).size(), 3u);
+    EXPECT_EQ(lines(m.at("question_show_settings")).size(), 2u);
 }
 
 LANGUAGE_TEST(pt_BR, WebTextsNameTheInstallerAndTheButtons) {

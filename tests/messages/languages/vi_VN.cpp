@@ -226,8 +226,8 @@ LANGUAGE_TEST(vi_VN, ConsoleRowsWithTheirOwnLayout) {
     for (const char* key : {"hello_page_hdr", "packages_page_body_upgrade"})
         EXPECT_LE(count(m.at(key), "\n"), 1u) << key;
     EXPECT_EQ(lines(m.at("hello_page_hdr")).size(), 2u);
-    // Three lines, as English: the question stands on its own line.
-    EXPECT_EQ(lines(m.at("question_show_settings")).size(), 3u);
+    // Two lines, as English: the question stands on its own line.
+    EXPECT_EQ(lines(m.at("question_show_settings")).size(), 2u);
     EXPECT_EQ(indent(lines(m.at("goto_webinterface_url"))[2]), 2u);
     EXPECT_EQ(indent(lines(m.at("err_pkg_downgrade"))[1]), 2u);
     EXPECT_EQ(count(m.at("err_pkg_clash"), "'%s'"), 2u);

@@ -29,6 +29,7 @@
 #include "support/RpmHost.h"
 #include "support/Sandbox.h"
 #include "support/Scratch.h"
+#include "support/Text.h"
 #include "support_tmux.h"
 
 namespace {
@@ -550,21 +551,27 @@ TEST_F(ConsoleInstall, NarrowRunsBreakNoRowAtAClosingMark) {
 TEST_F(ConsoleInstall, FullInstallationOnAnRpmHostToTheSuccessText) { installFully(rocky, {{"tavix-core", "18.5-1"}}); }
 
 // A full installation, then a custom one that removes the web component on the
-// components page, then one that adds it again; before each change, the same run
-// quit on its packages page, which changes nothing and says so in the run's own
-// words. What each run wrote to the log (after earlier runs' lines, developer lines
-// among them, and with an rc file read) holds no line of a developer's.
+// components page, then one that adds it again; before each, the same run quit on its
+// packages page, which changes nothing and says so in the run's own words, on the
+// screen and in the log, once each. What each run wrote to the log (after earlier runs'
+// lines, developer lines among them, and with an rc file read) holds no line of a
+// developer's.
 TEST_F(ConsoleInstall, RemovesAComponentAndAddsItAgain) {
     testsupport::Sandbox::expect([&] {
         ASSERT_NO_FATAL_FAILURE(debian.prepare());
         ASSERT_NO_FATAL_FAILURE(testsupport::plantEarlierRuns());
         ASSERT_EQ(std::system("printf 'DEBUG=no\\n' > \"${HOME:-/root}/.omnisetuprc\""), 0);
+        const std::string installationQuit = "The installation was cancelled. Nothing was changed.";
         const struct {
             const char* what;
             Scenario scenario;
             const char* core;  // dpkg's versions afterwards
             const char* web;
         } runs[] = {
+            {"installation quit",
+             toInstallationTypes(debian.release) +
+                 Scenario{type("", packagesHeader), see(packagesPrompt), type("q", installationQuit)},
+             "", ""},
             {"full installation", fullInstallation(debian.release), "19.1-1", "19.1-1"},
             {"web removal quit",
              toggleWeb("=", "X", "There is 1 package that is installed, but will be removed.",
@@ -599,7 +606,13 @@ TEST_F(ConsoleInstall, RemovesAComponentAndAddsItAgain) {
             const bool quit = std::string(run.what).find("quit") != std::string::npos;
             EXPECT_EQ(logged.find(success) != std::string::npos, !quit) << logged;
             if (quit) {
-                EXPECT_EQ(pane.everything().find("The installation was cancelled."), std::string::npos);
+                // The run's own words for it, the last the scenario sees.
+                const std::string cancelled = run.scenario.back().expect;
+                EXPECT_EQ(testsupport::occurrences(pane.everything(), cancelled), 1u) << pane.everything();
+                EXPECT_EQ(testsupport::occurrences(logged, "] " + cancelled + "\n"), 1u) << logged;
+                if (cancelled != installationQuit) {
+                    EXPECT_EQ(pane.everything().find(installationQuit), std::string::npos);
+                }
             }
             EXPECT_EQ(testsupport::developerLinesIn(logged), "") << logged;
         }

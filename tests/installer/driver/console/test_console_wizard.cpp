@@ -291,9 +291,11 @@ TEST_F(ConsoleWizard, UnreachableSourceOffersTheSettingsAndQuits) {
             ASSERT_TRUE(holds(pane,
                               "This may be caused by a problem with the installation source, your connection\n"
                               "or the installer settings.\n"
-                              "The installer will quit due to an unrecoverable error.\n"
                               "Would you like to view the current installer settings and how to change them?\n"
                               "[Y/n]:\n"));
+            // The question is asked before the run says it ends: nothing on the
+            // screen announces quitting before the answer.
+            EXPECT_EQ(pane.screen().find("quit"), std::string::npos) << pane.screen();
             // The address is a word of its own, laid out on a row of its own where the
             // rule's width would break it.
             EXPECT_TRUE(holds(pane, "Failed to download the file\n" + source));

@@ -6,19 +6,29 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <grp.h>
+#include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <exception>
+#include <fstream>
 #include <optional>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "common/foundation/UniqueFd.h"
 #include "installer/transaction/apt/support_apt_host.h"
 #include "installer/webui/kit/PortHolder.h"
 #include "installer/webui/pageserver/PageServer.h"
@@ -66,6 +76,64 @@ bool loginPageServed(pid_t installer, std::chrono::seconds limit) {
     return false;
 }
 
+// A local user's program that binds the wizard's port in a loop, as fast as it can, on
+// IPv6 and IPv4 in turn, and keeps it once it has it: then it writes "took" on report.
+// It runs as nobody, named portgrab.
+pid_t startBindingInALoop(int report) {
+    const pid_t pid = ::fork();
+    if (pid != 0) return pid;
+    const gid_t nobodyGroup = 65534;
+    const uid_t nobody = 65534;
+    if (::setgroups(0, nullptr) != 0 || ::setresgid(nobodyGroup, nobodyGroup, nobodyGroup) != 0 ||
+        ::setresuid(nobody, nobody, nobody) != 0 || ::prctl(PR_SET_NAME, "portgrab") != 0)
+        ::_exit(126);
+    for (unsigned attempt = 0;; ++attempt) {
+        const bool v6 = attempt % 2 == 0;
+        const int socket = ::socket(v6 ? AF_INET6 : AF_INET, SOCK_STREAM, 0);
+        const int on = 1;
+        ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        sockaddr_in6 sin6{};
+        sin6.sin6_family = AF_INET6;
+        sin6.sin6_port = htons(pageserver::webWizardPort);
+        sin6.sin6_addr = in6addr_any;
+        sockaddr_in sin{};
+        sin.sin_family = AF_INET;
+        sin.sin_port = htons(pageserver::webWizardPort);
+        sin.sin_addr.s_addr = htonl(INADDR_ANY);
+        const int bound = v6 ? ::bind(socket, reinterpret_cast<sockaddr*>(&sin6), sizeof sin6)
+                             : ::bind(socket, reinterpret_cast<sockaddr*>(&sin), sizeof sin);
+        if (bound == 0 && ::listen(socket, 16) == 0) {
+            if (::write(report, "took\n", 5) != 5) ::_exit(125);
+            for (;;) ::pause();
+        }
+        ::close(socket);
+    }
+}
+
+// The sockets listening on the wizard's port, by their inodes.
+std::set<std::string> wizardListeners() {
+    std::set<std::string> inodes;
+    for (const char* table : {"/proc/net/tcp", "/proc/net/tcp6"})
+        for (const std::string& inode :
+             pageserver::kit::listeningInodes(testsupport::readFile(table), pageserver::webWizardPort))
+            inodes.insert(inode);
+    return inodes;
+}
+
+// Whether the program has written on its report yet.
+bool reported(int report) {
+    pollfd ready{report, POLLIN, 0};
+    return ::poll(&ready, 1, 0) == 1;
+}
+
+// The parent of a process, from its status file; 0 when it cannot be read.
+pid_t parentOf(const std::string& pid) {
+    std::ifstream status("/proc/" + pid + "/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("PPid:", 0) == 0) return static_cast<pid_t>(std::atol(line.c_str() + 5));
+    return 0;
+}
+
 // Killed with SIGKILL, the installer leaves its page server behind on the port, saying
 // that it stopped (503). Started again at once, the installer ends that page server and
 // serves its own login page within 15 s; it was refused before, the port "in use by
@@ -105,6 +173,60 @@ TEST(WebWizardRestart, AfterTheInstallerWasKilledItStartsAgainAtOnce) {
                 ::kill(second, SIGTERM);
                 ::waitpid(second, nullptr, 0);
             }
+        },
+        testsupport::SandboxNetwork::ownLoopback);
+}
+
+// Started again after a crash beside a local user's program that binds the wizard's
+// port in a loop, the installer takes the port from its page server left behind with no
+// moment free: the new wizard serves its login page, and the program never gets the
+// port, over three crashes and starts in a row. Before, the page server left behind
+// was ended first, and the program took the port the moment it was free, every time:
+// the restart failed.
+TEST(WebWizardRestart, ALocalUsersProgramBindingThePortInALoopNeverTakesIt) {
+    testsupport::Sandbox::expect(
+        [] {
+            apttest::prepareHost("12.12");
+            pid_t installer = startWizard("/tmp/wizard-0.out");
+            ASSERT_TRUE(loginPageServed(installer, std::chrono::seconds(120)))
+                << testsupport::readFile("/tmp/wizard-0.out");
+            int ends[2];
+            ASSERT_EQ(0, ::pipe2(ends, O_CLOEXEC));
+            const UniqueFd report(ends[0]);
+            UniqueFd reporting(ends[1]);
+            const pid_t grabber = startBindingInALoop(reporting.get());
+            ASSERT_GT(grabber, 0);
+            reporting.reset();
+            for (int round = 1; round <= 3; ++round) {
+                SCOPED_TRACE("start " + std::to_string(round));
+                // A crash: the page server stays behind on the port, with the program
+                // trying to bind it all the while.
+                ASSERT_EQ(0, ::kill(installer, SIGKILL));
+                ASSERT_EQ(installer, ::waitpid(installer, nullptr, 0));
+                const std::set<std::string> listeners = wizardListeners();
+                ASSERT_EQ(1u, listeners.size());
+                const std::string output = "/tmp/wizard-" + std::to_string(round) + ".out";
+                const auto restarted = Clock::now();
+                installer = startWizard(output);
+                const bool served = loginPageServed(installer, std::chrono::seconds(60));
+                const double seconds = std::chrono::duration<double>(Clock::now() - restarted).count();
+                std::printf("[ figures  ] start %d beside a program binding the port in a loop: %s after %.1f s\n",
+                            round, served ? "the login page" : "no login page", seconds);
+                ASSERT_TRUE(served) << testsupport::readFile(output);
+                EXPECT_FALSE(reported(report.get())) << "the program took the port";
+                // Handed over, not opened again: the very socket the page server left
+                // behind listened on, never closed.
+                EXPECT_EQ(listeners, wizardListeners());
+                // The port is the new page server's: its parent is the installer started.
+                const std::optional<pageserver::kit::PortHolder> holder =
+                    pageserver::kit::findPortHolder(pageserver::webWizardPort);
+                ASSERT_TRUE(holder);
+                EXPECT_EQ(installer, parentOf(holder->pid)) << holder->name << " (pid " << holder->pid << ")";
+            }
+            ::kill(grabber, SIGKILL);
+            ::waitpid(grabber, nullptr, 0);
+            ::kill(installer, SIGTERM);
+            ::waitpid(installer, nullptr, 0);
         },
         testsupport::SandboxNetwork::ownLoopback);
 }

@@ -3,12 +3,15 @@
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <optional>
@@ -96,7 +99,7 @@ TEST(PortHolder, ANamelessHolderIsSaidInTheRunsLanguage) {
         testsupport::SandboxNetwork::ownLoopback);
 }
 
-// Who holds a port while endLeftBehindHolders looks at it, and how the holder came to be.
+// Who holds a port while takeOverFromLeftBehind looks at it, and how the holder came to be.
 enum class Holder {
     thisProcess,             // the caller itself
     childOfThisProgram,      // this program, its parent this process: an installer's page server
@@ -193,13 +196,26 @@ bool running(pid_t pid) {
     return name != std::string::npos && name + 2 < stat.size() && stat[name + 2] != 'Z';
 }
 
+// A connection to the port that nobody has accepted yet: it waits in the listener's
+// queue.
+UniqueFd connectTo(int port) {
+    UniqueFd client(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    sockaddr_in sin{};
+    sin.sin_family = AF_INET;
+    sin.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    sin.sin_port = htons(static_cast<std::uint16_t>(port));
+    if (::connect(client.get(), reinterpret_cast<sockaddr*>(&sin), sizeof sin) != 0) client.reset();
+    return client;
+}
+
 // An installer killed leaves its page server on the wizard's port; the installer started
-// again ends it (and only it) and takes the port. Only a holder that runs this very
-// program, as this user, whose parent runs another program is ended, and then the port is
-// free; this process itself, this program's child (a running installer's page server),
-// another program, and this program run by another user are never signalled: the port
-// stays theirs.
-TEST(PortHolder, OnlyAPageServerThisProgramLeftBehindIsEnded) {
+// again takes its listener over and ends it (and only it). Only a holder that runs this
+// very program, as this user, whose parent runs another program is ended, and then its
+// listener is this process's: the same socket, never closed, with the connection that
+// waited in its queue; this process itself, this program's child (a running installer's
+// page server), another program, and this program run by another user are never
+// signalled: the port stays theirs.
+TEST(PortHolder, OnlyAPageServerThisProgramLeftBehindIsTakenOverAndEnded) {
     testsupport::expectIsolated(testsupport::Isolation{}, [] {
         testsupport::enterPrivateNetwork();
         testsupport::quietLog();
@@ -221,13 +237,27 @@ TEST(PortHolder, OnlyAPageServerThisProgramLeftBehindIsEnded) {
             ASSERT_NO_FATAL_FAILURE(makeHolder(c.kind, tree, own));
             ASSERT_GT(tree.port, 0);
             ASSERT_FALSE(portIsFree(tree.port));
-            EXPECT_EQ(c.ended, endLeftBehindHolders(tree.port));
-            EXPECT_EQ(c.ended, portIsFree(tree.port));
+            EXPECT_EQ(c.ended, heldByLeftBehindOnly(tree.port));
+            const UniqueFd waiting = connectTo(tree.port);
+            ASSERT_TRUE(waiting);
+            const ListeningSocket taken = takeOverFromLeftBehind(tree.port);
+            EXPECT_EQ(c.ended, static_cast<bool>(taken.fd));
             EXPECT_EQ(!c.ended, running(tree.holder));
-            if (c.ended) continue;
-            const std::optional<PortHolder> still = findPortHolder(tree.port);
-            ASSERT_TRUE(still);
-            EXPECT_EQ(std::to_string(tree.holder), still->pid);
+            EXPECT_FALSE(portIsFree(tree.port));
+            const std::optional<PortHolder> now = findPortHolder(tree.port);
+            ASSERT_TRUE(now);
+            if (!c.ended) {
+                EXPECT_EQ(EADDRINUSE, taken.problem);
+                EXPECT_EQ(std::to_string(tree.holder), now->pid);
+                continue;
+            }
+            EXPECT_EQ(std::to_string(::getpid()), now->pid);
+            // The connection that came before the hand-over is accepted from the socket
+            // taken over: the listener was never closed.
+            pollfd ready{taken.fd.get(), POLLIN, 0};
+            ASSERT_EQ(1, ::poll(&ready, 1, 10000));
+            const UniqueFd accepted(::accept4(taken.fd.get(), nullptr, nullptr, SOCK_CLOEXEC));
+            EXPECT_TRUE(accepted);
         }
     });
 }

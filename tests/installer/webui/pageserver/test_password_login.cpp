@@ -346,7 +346,7 @@ TEST(PasswordLogin, AfterFiveFailuresAnAddressIsRefusedWithoutAskingPam) {
     EXPECT_EQ(0u, refused.find("HTTP/1.1 429 Too Many Requests\r\nRetry-After: 300\r\n")) << refused.substr(0, 80);
     EXPECT_NE(std::string::npos,
               refused.find("<div class=\"msg-error\">" +
-                           format_text(MessagesForTesting::text(msg::web_login_refused.name()), "5") + "</div>"));
+                           format_text(MessagesForTesting::text(msg::web_login_refused.name()), "300") + "</div>"));
     EXPECT_EQ(before + LoginLimit::maxFailures, pamChecks()) << "PAM was asked for a refused address";
     EXPECT_FALSE(loggedIn(f.state));
 
@@ -777,35 +777,97 @@ TEST(PasswordLogin, FreshBrowsersOnASharedAddressGetAHandfulOfTriesAMinute) {
         << "a minute later the address is checked again";
 }
 
-// The lock's page counts the minutes left in its language's words for the number:
-// in every language, at each whole minute the lock can have left, the row of the
-// language's plural rule for it, so that its last minute is never "1 minutes".
-TEST(PasswordLogin, TheLocksMinutesTakeTheFormOfTheirNumberInEveryLanguage) {
-    // What the page said before: the one text for every number.
-    EXPECT_NE(std::string::npos,
-              format_text(MessagesForTesting::text(msg::web_login_refused.name()), "1").find("1 minutes"));
+// A refusal for failed logins names the wait its Retry-After line gives, in seconds,
+// in the form its language's plural rule gives that number: after three failures on a
+// shared address the wait is a few seconds (it said "for the next minute"), after five
+// from one address up to five minutes, told as the seconds they are.
+TEST(PasswordLogin, ARefusalForFailedLoginsNamesItsWaitInTheFormOfItsNumber) {
+    // The wait a refused post was told, and whether the page says it as the language's
+    // row for that number.
+    const auto toldWait = [](const std::string& out) {
+        return std::atol(pagetest::parseResponse(out).header("retry-after").c_str());
+    };
+    const auto saysWait = [](const std::string& out, const std::string& locale, long wait) {
+        const std::string said = format_text(
+            Messages::getMessageIn(locale, counted_key_in(locale, msg::web_login_refused, wait)), std::to_string(wait));
+        return out.find("<div class=\"msg-error\">" + escapeHtmlLines(said) + "</div>") != std::string::npos;
+    };
+    {
+        SCOPED_TRACE("three failures of a browser on loopback");
+        Fixture f;
+        f.stepMicros = 100000;
+        for (unsigned i = 0; i < LoginLimit::sharedFailuresAtOnce; ++i)
+            f.loginPost(form(currentUserName(), "guess"), "127.0.0.1");
+        const std::string out = f.loginPost(form(currentUserName(), rightPassword), "127.0.0.1").output();
+        ASSERT_EQ(0u, out.find("HTTP/1.1 429 ")) << out.substr(0, 80);
+        const long wait = toldWait(out);
+        EXPECT_GT(wait, 1);
+        EXPECT_LT(wait, 60);
+        EXPECT_TRUE(saysWait(out, "en_US", wait)) << wait << " s: " << out;
+        EXPECT_NE(std::string::npos, out.find("for the next " + std::to_string(wait) + " seconds.")) << out;
+    }
+    // Each number's form, written out, in languages of different rules: the number shown
+    // is the wait, and its words are the rule's for it.
+    const struct {
+        const char* locale;
+        long wait;
+        const char* words;
+    } forms[] = {
+        {"en_US", 1, "refused for the next second."},
+        {"en_US", 2, "refused for the next 2 seconds."},
+        {"en_US", 300, "refused for the next 300 seconds."},
+        {"de_DE", 1, "für die nächste Sekunde abgelehnt."},
+        {"de_DE", 21, "für die nächsten 21 Sekunden abgelehnt."},
+        {"fr_FR", 1, "pendant encore 1\u00A0seconde."},
+        {"fr_FR", 10, "pendant les 10 prochaines secondes."},
+        {"ru_RU", 1, "в течение следующей 1 секунды."},
+        {"ru_RU", 4, "в течение следующих 4 секунд."},
+        {"ru_RU", 5, "в течение следующих 5 секунд."},
+        {"ru_RU", 21, "в течение следующей 21 секунды."},
+        {"pl_PL", 2, "przez następne 2 sekundy."},
+        {"pl_PL", 5, "przez następne 5 sekund."},
+        {"pl_PL", 22, "przez następne 22 sekundy."},
+        {"cs_CZ", 4, "další 4 sekundy odmítána."},
+        {"cs_CZ", 10, "dalších 10 sekund odmítána."},
+        {"ro_RO", 1, "timp de o secundă."},
+        {"ro_RO", 10, "timp de 10 secunde."},
+        {"ro_RO", 21, "timp de 21 de secunde."},
+        {"ar", 2, "خلال الثانيتين الـ 2 القادمتين."},
+        {"ar", 5, "خلال الثواني الـ 5 القادمة."},
+        {"ar", 21, "خلال الـ 21 ثانية القادمة."},
+        {"he_IL", 2, "במשך 2 השניות הבאות."},
+        {"he_IL", 10, "במשך 10 השניות הבאות."},
+        {"ja_JP", 4, "今後 4 秒間"},
+        {"tl_PH", 4, "sa susunod na 4 na segundo."},
+        {"tl_PH", 5, "sa susunod na 5 segundo."},
+    };
     Fixture f;
     for (unsigned i = 0; i < LoginLimit::maxFailures; ++i) f.loginPost(form(currentUserName(), "guess"));
     const long lockedAt = f.seconds;
+    f.stepMicros = 0;
+    const auto refusedWith = [&](long wait, const std::string& locale) {
+        f.seconds = lockedAt + LoginLimit::lockSeconds - wait;
+        // The browser chose the language: its pages are in it.
+        f.browser.cookies = pagetest::cookiesAfter(
+            f.browser.cookies, pagetest::parseResponse("HTTP/1.1 200 OK\r\nSet-Cookie: locale=" + locale + "\r\n\r\n"));
+        return f.loginPost(form(currentUserName(), rightPassword, locale)).output();
+    };
+    for (const auto& form : forms) {
+        SCOPED_TRACE(std::string(form.locale) + ", " + std::to_string(form.wait) + " s");
+        const std::string out = refusedWith(form.wait, form.locale);
+        EXPECT_EQ(form.wait, toldWait(out));
+        EXPECT_NE(std::string::npos, out.find(form.words)) << out;
+    }
+    // Every language, at waits each rule tells apart: its row for the number told.
     for (const Language& language : languages()) {
-        SCOPED_TRACE(language.code);
-        for (long minutes = LoginLimit::lockSeconds / 60; minutes >= 1; --minutes) {
-            // Half a minute into the lock's minute: the page rounds the wait up.
-            f.seconds = lockedAt + LoginLimit::lockSeconds - minutes * 60 + 30;
-            Messages::setLocale(language.code);
-            const std::string out = f.loginPost(form(currentUserName(), rightPassword, language.code)).output();
-            Messages::setLocale(language.code);
-            const std::string said =
-                format_text(Messages::getMessage(counted_key_in(language.code, msg::web_login_refused, minutes)),
-                            std::to_string(minutes));
-            EXPECT_NE(std::string::npos, out.find("<div class=\"msg-error\">" + escapeHtmlLines(said) + "</div>"))
-                << minutes << " minutes: " << said;
+        for (const long wait : {1L, 2L, 3L, 4L, 5L, 10L, 11L, 21L, 22L, 101L, 300L}) {
+            SCOPED_TRACE(std::string(language.code) + ", " + std::to_string(wait) + " s");
+            const std::string out = refusedWith(wait, language.code);
+            EXPECT_EQ(wait, toldWait(out));
+            EXPECT_TRUE(saysWait(out, language.code, wait)) << out;
         }
     }
     Messages::setLocale("en_US");
-    f.seconds = lockedAt + LoginLimit::lockSeconds - 30;
-    EXPECT_NE(std::string::npos,
-              f.loginPost(form(currentUserName(), rightPassword)).output().find("for the next minute."));
 }
 
 // A post refused because all addresses together have had their checks of this second
