@@ -14,6 +14,7 @@
 #include <cstring>
 #include <deque>
 #include <iostream>
+#include <limits>
 #include <utility>
 
 #include <ext/stdio_filebuf.h>
@@ -153,8 +154,7 @@ constexpr int ruleColumns = 79;
 int withinRule(int terminalColumns) { return terminalColumns > 0 ? std::min(terminalColumns, ruleColumns) : 0; }
 int pageColumns() { return withinRule(current().size ? current().size().first : 0); }
 
-// The answers the operator typed at a hold (a full screen's wait, a message's wait for
-// Enter), before the question they answer was on the screen: each kept for the next
+// The answers the operator typed at a full screen's hold, before the question they answer was on the screen: each kept for the next
 // question, in the order typed, as the terminal keeps lines typed ahead of a read.
 std::deque<std::string>& typedAhead() {
     static std::deque<std::string> lines;
@@ -407,15 +407,15 @@ void TextDialog::pressEnter(const Said& text) {
     Progress::checkTermination();
     frame() << Messages::getMessage(msg::message_press_enter) << " ";
     frame().flush();
-    // A hold like a full screen's: an answer typed at it is the next question's, and
-    // so is one typed at a hold before it.
-    std::string line;
-    operatorsTurn([&] { return static_cast<bool>(std::getline(in(), line)); });
+    // A message between: what was typed before it answered no question of its, and
+    // the line typed at it is the message's own Enter, skipped whole (a script that
+    // answers a message with a line of its own relies on that).
+    typedAhead().clear();
+    operatorsTurn([&] { return static_cast<bool>(in().ignore(std::numeric_limits<std::streamsize>::max(), '\n')); });
     screen().newScreen();
     checkTerminationAfterRead();
-    // A line the input ended before its Enter, too, is Ctrl+D.
+    // ignore() stops at the end of input without failing: that, too, is Ctrl+D.
     if (in().fail() || in().eof()) raiseLostInput();
-    keepTypedAhead(line);
 }
 
 std::string TextDialog::makeOptions(const std::string& letters, int count) {

@@ -194,10 +194,10 @@ TEST(Screen, AnAnswerTypedAtTheWaitAnswersTheQuestion) {
 
 // Whatever is typed at a hold (a digit, a letter, several characters) answers the next
 // question: shown after it, as if typed there, and no second line is read for it (the
-// input ends after it). Each kind of hold: a full screen's in the page's text; the one
-// the question's own last row brings, where that row fills the screen (here its hint
-// goes to a row of its own, and the wait comes as the question is shown); and a
-// message's wait for Enter before the question.
+// input ends after it). Each kind of hold: a full screen's in the page's text; and the
+// one the question's own last row brings, where that row fills the screen (here its
+// hint goes to a row of its own, and the wait comes as the question is shown). A
+// message's own wait for Enter is no hold: its line is its Enter, skipped whole.
 TEST(Screen, WhateverIsTypedAtAHoldAnswersTheNextQuestion) {
     const std::string page = "one\ntwo\nthree\nfour\nfive\nsix\n\nSelect an action or a number";
     const struct {
@@ -208,11 +208,6 @@ TEST(Screen, WhateverIsTypedAtAHoldAnswersTheNextQuestion) {
         {"a full screen's hold in the page", {0, 5}, [] { TextDialog::out() << SaidForTesting::text(lines(1, 6) + "Select"); }},
         {"the hold the question's last row brings", {20, 9},
          [&page] { TextDialog::out() << SaidForTesting::text(page); }},
-        {"a message's hold", {0, 0},
-         [] {
-             TextDialog::pressEnter(SaidForTesting::text("Tavix 19.0 is a preview."));
-             TextDialog::out() << SaidForTesting::text("Select");
-         }},
     };
     for (const auto& hold : holds) {
         for (const std::string typed : {"4", "q", "12", "yes"}) {

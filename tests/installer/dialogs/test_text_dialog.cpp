@@ -148,13 +148,10 @@ TEST(TextDialogInput, ATypedQuestionStartsItsOwnRowAfterAnUnfinishedLine) {
     }
 }
 
-// The wait for Enter is a hold like a full screen's: what is typed at it, its whole
-// line, is the next question's answer, and the line after it the one after that.
-TEST(TextDialogInput, PressEnterKeepsWhatIsTypedForTheNextQuestionAndLogsTheText) {
+TEST(TextDialogInput, PressEnterSkipsTheWholeLineAndLogsTheText) {
     ScriptedTerminal t("anything typed\nnext\n");
     TextDialog::pressEnter(SaidForTesting::text("Caution: read me"));
     EXPECT_EQ(t.printed(), "\n\nCaution: read me\n(press Enter to continue) ");
-    EXPECT_EQ(TextDialog::readLine(), "anything typed");
     EXPECT_EQ(TextDialog::readLine(), "next");
     EXPECT_NE(Log::record.str().find("Caution: read me"), std::string::npos) << Log::record.str();
 }
