@@ -47,23 +47,17 @@ std::size_t statusRows = 0;
 std::string cursorRow;
 // The row's text the standing status line was drawn below.
 std::string statusBelow;
-// The message store's locale as the store last told it; empty until a store exists.
-std::string messageLocale;
-std::string statusLocaleCache;
-bool statusLocaleVerdict = false;
-bool statusLocaleCached = false;
 
 std::atomic<std::uint64_t> consoleWriteCount{0};
 
 // The message store stands below the log and names nothing of it: the log opens the
 // store's outlet as the program starts, before any thread, so that what the store tells
-// (its debug lines, the notice of English standing in, the language it now speaks) is
-// written here, and a key that is no key raises the internal error at the store's line.
+// (its debug lines, the notice of English standing in) is written here, and a key that
+// is no key raises the internal error at the store's line.
 const bool storeOutletOpen = [] {
     Messages::Outlet outlet;
     outlet.debugLine = [](const std::string& line) { DebugLog() << line; };
     outlet.warning = [](const Said& notice) { Log::say(Log::warning, notice); };
-    outlet.localeSet = &Log::setMessageLocale;
     outlet.fault = [](const char* file, int line) { throw make_internal_error(file, line); };
     Messages::openOutlet(outlet);
     return true;
@@ -491,29 +485,9 @@ std::string Log::getFileName() {
 
 bool Log::isStatusLineSupported() {
     std::lock_guard<std::recursive_mutex> guard(mutex());
-    if (!statusLineEnabled) return false;
-    const std::string& name = messageLocale;
-    if (statusLocaleCached && name == statusLocaleCache) return statusLocaleVerdict;
-    static const char* const supported[] = {"C",     "POSIX", "en_US", "ar",    "ca_ES", "cs_CZ", "da_DK", "de_DE",
-                                            "el_GR", "es_ES", "fi_FI", "fr_FR", "he_IL", "hu_HU", "id_ID", "it_IT",
-                                            "ms_MY", "nb_NO", "nl_NL", "pl_PL", "pt_BR", "pt_PT", "ro_RO", "ru_RU",
-                                            "sv_SE", "tl_PH", "tr_TR", "uk_UA", "vi_VN"};
-    std::string cut = name.substr(0, name.find('.'));
-    bool verdict = false;
-    for (const char* s : supported)
-        if (cut == s) verdict = true;
-    statusLocaleCache = name;
-    statusLocaleVerdict = verdict;
-    statusLocaleCached = true;
-    return verdict;
+    return statusLineEnabled;
 }
 
-void Log::setMessageLocale(const std::string& name) {
-    std::lock_guard<std::recursive_mutex> guard(mutex());
-    messageLocale = name;
-}
-
-// The message locale is the message store's, which a reset of the log leaves as it is.
 void Log::resetForTesting() {
     std::lock_guard<std::recursive_mutex> guard(mutex());
     stream.reset();
@@ -534,7 +508,6 @@ void Log::resetForTesting() {
     statusRows = 0;
     statusBelow.clear();
     cursorRow.clear();
-    statusLocaleCached = false;
 }
 
 // ---- ConsoleMessages

@@ -51,12 +51,10 @@ public:
     // The open log file's descriptor, -1 without one: a child forked to go on without
     // exec (the page server) keeps it, and writes its lines into the same file.
     static int fileDescriptor();
-    // Whether the message locale writes status lines in place: some scripts are drawn
-    // wider than their characters count. Without a message store yet, they are not.
+    // Whether status lines are drawn in place (`statusLineEnabled`), in every script
+    // alike: a status line is laid out and wiped by the rows it takes in cells, so a
+    // script drawn wider than its characters count is wiped as whole as any other.
     static bool isStatusLineSupported();
-    // The message store tells the log its locale whenever it builds a store, so that
-    // writing a line never looks anything up in the store (which itself logs).
-    static void setMessageLocale(const std::string& name);
 
     // Process-wide state; every access goes through the log mutex.
     static int consoleLevel;

@@ -49,6 +49,25 @@ std::chrono::steady_clock::time_point now() {
     return clock ? clock() : std::chrono::steady_clock::now();
 }
 
+Said wordsFor(long seconds) {
+    const StillWorking::Words& words = StillWorking::wordsForTesting();
+    return words ? words(seconds) : said(counted_key(msg::still_working, seconds), seconds);
+}
+
+// The fault that kept a sign from being said or drawn, as the driver tells a fault
+// it did not expect: the installer's own error says itself.
+Said saidFault(const std::exception_ptr& fault) {
+    try {
+        std::rethrow_exception(fault);
+    } catch (const error& e) {
+        return said_trimmed(said_error(e));
+    } catch (const std::exception& e) {
+        return said(msg::err_internal_exception_described, e.what());
+    } catch (...) {
+        return said(msg::err_internal_exception);
+    }
+}
+
 }  // namespace
 
 constexpr std::chrono::seconds StillWorking::after;
@@ -56,6 +75,11 @@ constexpr std::chrono::seconds StillWorking::after;
 StillWorking::Clock& StillWorking::clockForTesting() {
     static Clock clock;
     return clock;
+}
+
+StillWorking::Words& StillWorking::wordsForTesting() {
+    static Words words;
+    return words;
 }
 
 void StillWorking::tickForTesting() {
@@ -120,6 +144,9 @@ StillWorking::~StillWorking() {
     // of both locks, so a sign drawn is known here; one that something else wrote
     // over is gone already, and the wipe then writes nothing.
     if (drawn) Log::clearStatusLine();
+    // Told here, on the step's own thread: the ticker never waits for the log, which
+    // the step's thread may hold while it ends the sign.
+    if (fault) Log::say(Log::warning, Log::Mark::error, saidFault(fault));
 }
 
 void StillWorking::run(std::uint64_t seen, std::uint64_t turnsSeen) {
@@ -152,11 +179,12 @@ void StillWorking::run(std::uint64_t seen, std::uint64_t turnsSeen) {
         const long seconds =
             static_cast<long>(std::chrono::duration_cast<std::chrono::seconds>(at - workBegan).count());
         std::optional<Said> line;
+        std::exception_ptr unsaid;
         if (seconds != shownSeconds) {
             try {
-                line = said(counted_key(msg::still_working, seconds), seconds);
+                line = wordsFor(seconds);
             } catch (...) {
-                // A sign that cannot be said leaves the step as it is.
+                unsaid = std::current_exception();
             }
         }
         std::unique_lock<std::recursive_mutex> console(Log::mutex(), std::try_to_lock);
@@ -164,6 +192,10 @@ void StillWorking::run(std::uint64_t seen, std::uint64_t turnsSeen) {
         busyConsole = !console;
         if (stopping) return;
         if (busyConsole) continue;
+        if (unsaid) {
+            giveUp(unsaid, drawn && Log::consoleWrites() == seen);
+            return;
+        }
         const std::uint64_t writes = Log::consoleWrites();
         // Something else was written: the console moves without the sign, which
         // stands back until it has stood still again; the operator's turn is no work,
@@ -187,17 +219,25 @@ void StillWorking::run(std::uint64_t seen, std::uint64_t turnsSeen) {
         shownSeconds = seconds;
         // Drawn and noted as drawn in one hold of both locks: a step that ends after
         // this knows there is a sign to wipe, one that ended before stopped it above.
-        std::string text;
-        if (line) {
-            try {
-                text = line->text();
-                Log::say(Log::error, Log::console_status, *line);
-            } catch (...) {
-                // A sign that cannot be drawn leaves the step as it is.
-            }
+        // The words were made for these seconds, which differ from those shown.
+        try {
+            Log::say(Log::error, Log::console_status, *line);
+        } catch (...) {
+            // Whatever of it stands is the sign's: no other writer held the console.
+            giveUp(std::current_exception(), true);
+            return;
         }
         drawn = true;
-        standing() = text;
+        standing() = line->text();
         seen = Log::consoleWrites();
     }
+}
+
+void StillWorking::giveUp(const std::exception_ptr& failure, bool wipe) {
+    fault = failure;
+    // Whatever the sign drew goes, as at the step's end: a count that no longer moves
+    // would say the step stands still.
+    if (wipe) Log::clearStatusLine();
+    drawn = false;
+    standing().clear();
 }

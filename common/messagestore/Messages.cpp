@@ -104,11 +104,8 @@ Texts& textsOf(const Language* over) {
 }
 
 void install(const std::shared_ptr<Messages::messages_rep>& rep) {
-    {
-        std::unique_lock<std::shared_mutex> lock(stores().lock);
-        stores().current = rep;
-    }
-    if (outlet.localeSet) outlet.localeSet(rep->localeName);
+    std::unique_lock<std::shared_mutex> lock(stores().lock);
+    stores().current = rep;
 }
 
 // The name as the store looks it up: ".UTF-8" added to a name without a character
@@ -344,14 +341,11 @@ void Messages::init() {
         setenv("LC_ALL", "C", 1);
         setenv("LANG", "C", 1);
     }
-    std::string name;
     {
         std::unique_lock<std::shared_mutex> lock(stores().lock);
         if (stores().current) return;
-        name = rep->localeName;
         stores().current = rep;
     }
-    if (outlet.localeSet) outlet.localeSet(name);
     // The log says why its texts are in English in the words the operator is shown.
     const std::optional<Said> notice = saidFallbackNotice();
     if (notice && outlet.warning) outlet.warning(*notice);

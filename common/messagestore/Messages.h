@@ -82,14 +82,12 @@ public:
     static std::optional<Said> saidFallbackNotice();
 
     // What the store tells the installer above it, which it does not name: a line of the
-    // debug log, the notice of English standing in (a warning for the operator), the
-    // language it now speaks, and a key that is no key, a fault of the program (which
-    // must not return). The log opens it as the program starts (Log.cpp); until then
+    // debug log, the notice of English standing in (a warning for the operator), and a
+    // key that is no key, a fault of the program (which must not return). The log opens it as the program starts (Log.cpp); until then
     // the store tells nothing, and a fault ends the process.
     struct Outlet {
         void (*debugLine)(const std::string& line) = nullptr;
         void (*warning)(const Said& notice) = nullptr;
-        void (*localeSet)(const std::string& name) = nullptr;
         void (*fault)(const char* file, int line) = nullptr;
     };
     static void openOutlet(const Outlet& outlet);

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <iostream>
 #include <limits>
 #include <utility>
@@ -153,11 +154,16 @@ constexpr int ruleColumns = 79;
 int withinRule(int terminalColumns) { return terminalColumns > 0 ? std::min(terminalColumns, ruleColumns) : 0; }
 int pageColumns() { return withinRule(current().size ? current().size().first : 0); }
 
-// An answer the operator typed at a full screen's wait, before the question it
-// answers was on the screen: kept for that question instead of lost.
-std::string& typedAhead() {
-    static std::string line;
-    return line;
+// The answers the operator typed at a full screen's hold, before the question they answer was on the screen: each kept for the next
+// question, in the order typed, as the terminal keeps lines typed ahead of a read.
+std::deque<std::string>& typedAhead() {
+    static std::deque<std::string> lines;
+    return lines;
+}
+
+// A line read at a hold: the Enter that ends the hold, and any answer typed before it.
+void keepTypedAhead(const std::string& line) {
+    if (line.find_first_not_of(" \t\r") != std::string::npos) typedAhead().push_back(line);
 }
 
 // The wait of a full screen as the terminal in use shows it: broken at blanks as the
@@ -185,7 +191,7 @@ bool waitForReader() {
     consoleSink().sputn(wait.data(), static_cast<std::streamsize>(wait.size()));
     std::string line;
     operatorsTurn([&] { return static_cast<bool>(std::getline(in(), line)); });
-    if (line.find_first_not_of(" \t\r") != std::string::npos) typedAhead() = line;
+    keepTypedAhead(line);
     return in().good() && !Progress::isTerminationPending();
 }
 
@@ -305,16 +311,18 @@ void TextDialog::printHeader(const Said& title) {
 
 std::string TextDialog::readLine() {
     Progress::checkTermination();
+    // The question on the screen first: where its own last row fills the screen, the
+    // hold comes in this flush, and what is typed there answers this question.
+    frame().flush();
     if (!typedAhead().empty()) {
-        // Typed at the wait: shown after the question it answers, as if typed there.
-        std::string line;
-        line.swap(typedAhead());
+        // Typed at a hold: shown after the question it answers, as if typed there.
+        const std::string line = std::move(typedAhead().front());
+        typedAhead().pop_front();
         frame() << line << "\n";
         frame().flush();
         screen().newScreen();
         return line;
     }
-    frame().flush();
     std::string line;
     operatorsTurn([&] { return static_cast<bool>(std::getline(in(), line)); });
     // The operator's Enter: what stood above was read.
@@ -399,7 +407,9 @@ void TextDialog::pressEnter(const Said& text) {
     Progress::checkTermination();
     frame() << Messages::getMessage(msg::message_press_enter) << " ";
     frame().flush();
-    // A message between: what was typed before it answered no question of its.
+    // A message between: what was typed before it answered no question of its, and
+    // the line typed at it is the message's own Enter, skipped whole (a script that
+    // answers a message with a line of its own relies on that).
     typedAhead().clear();
     operatorsTurn([&] { return static_cast<bool>(in().ignore(std::numeric_limits<std::streamsize>::max(), '\n')); });
     screen().newScreen();

@@ -107,7 +107,8 @@ public:
     // Clears the screen (or writes five line breaks), then the title, a rule of 79
     // '=' and an empty line. The title is said (Said.h), as a line of the log is.
     static void printHeader(const Said& title);
-    // One line of input without its newline.
+    // One line of input without its newline: the question's answer typed at a hold
+    // before it was on the screen (the oldest such), else the next line read.
     static std::string readLine();
     // A single letter is an action (upper-cased); digits only, up to 2147483647,
     // are a number; anything else, a blank or a sign included, is invalid.
@@ -122,7 +123,8 @@ public:
     // shown only as one '*' per character. Nothing of either entry is logged. The
     // prompt is said, as askText's is.
     static std::string askPassword(const Said& prompt, const std::string& defaultValue);
-    // Shows a said text (also logged at level 1) and waits for Enter.
+    // Shows a said text (also logged at level 1) and waits for Enter: a hold, where
+    // whatever is typed before the Enter answers the next question.
     static void pressEnter(const Said& text);
     // The options text of a page with count numbered lines: "b/q" for none,
     // letters + "/1" for one, letters + "/1-" + count for more.

@@ -20,9 +20,15 @@ namespace {
 // The place support knows these checks by.
 const char* const pagePlace = "installer/TextDlgComponents";
 
-Said selectedOf(const ComponentManager::SelectedCounter& counter, const std::string& group) {
+// A group's figures, the chosen components and all of them (the empty name: the list's
+// top level, its groups' figures in it).
+std::pair<int, int> figuresOf(const ComponentManager::SelectedCounter& counter, const std::string& group) {
     const auto it = counter.counts.find(group);
-    const std::pair<int, int> figures = it == counter.counts.end() ? std::make_pair(0, 0) : it->second;
+    return it == counter.counts.end() ? std::make_pair(0, 0) : it->second;
+}
+
+Said selectedOf(const ComponentManager::SelectedCounter& counter, const std::string& group) {
+    const std::pair<int, int> figures = figuresOf(counter, group);
     return said(counted_key(msg::components_page_num_selected, figures.second), figures.first, figures.second);
 }
 
@@ -215,7 +221,13 @@ bool TextDlgComponents::act(const std::function<bool()>& action) {
 }
 
 bool TextDlgComponents::canGoForward() {
+    // A change goes on, a removal as much as an installation. So does a page whose
+    // count says a component is chosen, though it stays as it is (an installed one, on
+    // a modification that changes nothing): the plan then says nothing more is to be
+    // done. Only a page that counts none chosen asks for one.
     if (manager.isAnySelected()) return true;
+    for (const auto& product : offeredProducts)
+        if (figuresOf(countFor(manager, product), "").first > 0) return true;
     pressEnter(said(msg::components_atleast_one));
     return false;
 }

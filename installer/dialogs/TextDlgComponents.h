@@ -31,7 +31,8 @@ public:
     void printNodes(comp_nodes_t::const_iterator first, comp_nodes_t::const_iterator last, int& number);
     // Does what the line of that number offers; false when no line has it.
     bool toggleByNumber(int number);
-    // Something is to be installed or removed; otherwise says so and waits for Enter.
+    // Something is to be installed or removed, or the page counts a component chosen;
+    // otherwise says that one must be and waits for Enter.
     bool canGoForward();
     static bool hasSubGroups(comp_nodes_t::const_iterator first, comp_nodes_t::const_iterator last);
 

@@ -241,27 +241,41 @@ TEST_F(LogTest, StatusLinesWiderThanTheConsoleGoWhole) {
     }
 }
 
-TEST_F(LogTest, StatusLineSupportFollowsTheMessageLocale) {
-    EXPECT_FALSE(Log::isStatusLineSupported());  // not enabled
-    Log::statusLineEnabled = true;
-    EXPECT_TRUE(Log::isStatusLineSupported());  // "en_US.UTF-8"
-    Messages::setLocale("ja_JP.UTF-8");
-    EXPECT_FALSE(Log::isStatusLineSupported());
-    Messages::setLocale("de_DE.UTF-8");
-    EXPECT_TRUE(Log::isStatusLineSupported());
-    for (const char* name : {"th_TH", "ko_KR", "zh_CN", "zh_TW"}) {
-        Messages::setLocale(name);
-        EXPECT_FALSE(Log::isStatusLineSupported()) << name;
+// Status lines are drawn in place wherever the console is a terminal (the driver
+// enables them), whatever the language: they are laid out and wiped by the rows they
+// take in cells, so no script is left out.
+TEST_F(LogTest, StatusLinesAreDrawnInEveryLanguage) {
+    for (const auto& [name, language] : Messages::getLanguageList()) {
+        Messages::setLocale(language);
+        Log::statusLineEnabled = false;
+        EXPECT_FALSE(Log::isStatusLineSupported()) << language;
+        Log::statusLineEnabled = true;
+        EXPECT_TRUE(Log::isStatusLineSupported()) << language;
     }
-    Messages::setLocale("ar_EG.UTF-8");  // recorded as "ar"
-    EXPECT_TRUE(Log::isStatusLineSupported());
 }
 
-TEST_F(LogTest, UnsupportedLocaleMakesStatusLinesPlainLines) {
-    Log::statusLineEnabled = true;
+// A status line of a script drawn two columns a character (the sign of work in
+// Japanese) on a console narrower than it: laid out in rows of the console's cells,
+// and wiped whole, both rows, by the next status line and by the line after it.
+TEST_F(LogTest, AStatusLineOfWideCharactersIsLaidOutAndWipedByItsCells) {
     Messages::setLocale("ja_JP");
-    Log::resetForTesting();
     Log::statusLineEnabled = true;
+    Log::consoleColumns = 20;
+    Log::openFile(path, true);
+    StderrCapture err;
+    { LogLineForTesting(0, Log::console_status) << "まだ処理中です（経過 12 秒）..."; }
+    { LogLineForTesting(0, Log::console_status) << "まだ処理中です（経過 13 秒）..."; }
+    LogLineForTesting(0) << "after";
+    EXPECT_EQ(err.text(),
+              "まだ処理中です（経過\n  12 秒）...\r\x1b[A\x1b[J"
+              "まだ処理中です（経過\n  13 秒）...\r\x1b[A\x1b[Jafter\n");
+    // The console's own: the file keeps the line after it alone.
+    EXPECT_TRUE(std::regex_match(readFile(path), std::regex(prefixRe + "after\n"))) << readFile(path);
+}
+
+// Where the console is no terminal, a status line is a line like any other, and a
+// line for the console alone is not written at all.
+TEST_F(LogTest, StatusLinesAreLinesWhereTheConsoleIsNoTerminal) {
     Log::openFile(path, true);
     StderrCapture err;
     { LogLineForTesting(0, Log::status) << "progress"; }

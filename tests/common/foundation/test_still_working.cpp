@@ -17,11 +17,15 @@
 #include <vector>
 
 #include "common/foundation/ConsoleWriting.h"
+#include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
 #include "common/foundation/Progress.h"
 #include "common/foundation/StillWorking.h"
+#include "common/messagestore/MessageFormat.h"
 #include "common/messagestore/Messages.h"
+#include "support/ErrorChecks.h"
 #include "support/LogForTesting.h"
+#include "support/Scratch.h"
 
 namespace {
 
@@ -75,6 +79,7 @@ protected:
     }
     void TearDown() override {
         StillWorking::clockForTesting() = nullptr;
+        StillWorking::wordsForTesting() = nullptr;
         Log::resetForTesting();
     }
     void moveTo(int at) {
@@ -128,6 +133,37 @@ TEST_F(StillWorkingTest, TheSecondsAgreeWithTheirCount) {
         moveTo(at);
         ASSERT_TRUE(console.waitFor(text)) << console.text();
     }
+}
+
+// A sign whose words cannot be said (here from its fourth second on, as a count whose
+// row a catalogue lacked would fail) is a fault of the program's, not a silence: the
+// count it showed goes in place of the next, and when the step ends the log keeps
+// the internal error, in the log file and the record of errors and warnings. The step
+// itself goes on to its end.
+TEST_F(StillWorkingTest, ASignThatCannotBeSaidIsAFaultTheLogKeeps) {
+    const testsupport::ScratchDir scratch("still-working-fault");
+    const std::string path = scratch.path + "/omnisetup3.log";
+    Log::openFile(path, true);
+    StillWorking::wordsForTesting() = [](long at) {
+        if (at >= 4) throw make_internal_error("common/StillWorking", 7);
+        return said(counted_key(msg::still_working, at), at);
+    };
+    ConsoleFile console;
+    const std::string shown = "still working, 3 seconds so far...";
+    {
+        const StillWorking working;
+        moveTo(3);
+        ASSERT_TRUE(console.waitFor(shown)) << console.text();
+        moveTo(4);
+        ASSERT_TRUE(console.waitFor(shown + "\r\x1b[J")) << console.text();
+        EXPECT_EQ(StillWorking::shown(), "");
+        moveTo(6);
+    }
+    const std::string fault = "Error: " + testsupport::internalErrorText("common/StillWorking", 7);
+    EXPECT_EQ(Log::record.str(), fault);
+    EXPECT_NE(testsupport::readFile(path).find(fault), std::string::npos) << testsupport::readFile(path);
+    // Nothing of it on the operator's console.
+    EXPECT_EQ(console.text(), shown + "\r\x1b[J");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // and deselect all, and when it lets the operator go forward.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -274,15 +275,37 @@ TEST_F(ComponentsPage, EndOfInputInAToggleQuestionLeavesThePage) {
     EXPECT_EQ(web->getRequestMode(), R::REQ_LEAVE);
 }
 
-TEST_F(ComponentsPage, ForwardNeedsSomethingToChange) {
-    add(M::INSTALL, "mail");
-    ScriptedTerminal t("f\n\nq\n");
-    TextDlgComponents& shown = page({"prod"});
-    EXPECT_EQ(shown.show(), Dialog::Quit);
-    EXPECT_NE(t.printed().find("[F/b/q/a/d/1-2]: \n\nTo continue, you must select at least one component.\n"
-                               "(press Enter to continue) " +
-                               header("Main components list for Prod")),
-              std::string::npos);
+// F goes on wherever the page's count says a component is chosen, and wherever the run
+// changes something: an installed component kept as it is (a modification that
+// changes nothing, whose plan then says nothing more is to be done), one to install,
+// the installed one to be removed. Only a page that counts none chosen and changes
+// nothing asks for one, waits for Enter and is drawn again.
+TEST_F(ComponentsPage, ForwardGoesOnWhereTheCountSaysOneIsChosen) {
+    const struct {
+        const char* what;
+        std::function<void(C base, C mail)> set;
+        const char* counted;
+        bool forward;
+    } rows[] = {
+        {"the installed component kept", [](C, C) {}, "1 of 2 components", true},
+        {"a component to install", [](C, C mail) { mail->markForInstall(); }, "2 of 2 components", true},
+        {"the installed component to be removed", [](C base, C) { base->markForRemove(); }, "0 of 2 components", true},
+        {"none chosen", [](C base, C) { base->hidden = true; }, "0 of 1 component", false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        manager.roots.clear();
+        const C base = add(M::UP2DATE, "base");
+        row.set(base, add(M::INSTALL, "mail"));
+        ScriptedTerminal t("f\n\nq\n");
+        EXPECT_EQ(page({"prod"}).show(), row.forward ? Dialog::Forward : Dialog::Quit);
+        EXPECT_NE(t.printed().find(std::string(" ") + row.counted + " selected\n"), std::string::npos)
+            << t.printed();
+        const std::string refusal = "]: \n\nTo continue, you must select at least one component.\n"
+                                    "(press Enter to continue) " +
+                                    header("Main components list for Prod");
+        EXPECT_EQ(t.printed().find(refusal) != std::string::npos, !row.forward) << t.printed();
+    }
 }
 
 // An installed product's page names in its line for Q the run its requests make: with

@@ -2,8 +2,11 @@
 // width, and a full screen held until the operator pressed Enter.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/messagestore/Messages.h"
@@ -186,6 +189,43 @@ TEST(Screen, AnAnswerTypedAtTheWaitAnswersTheQuestion) {
             EXPECT_EQ(answer.getNumber(), row.number) << row.what;
         }
         EXPECT_EQ(t.printed(), lines(1, 4) + pause + lines(5, 6) + "Select [F/1-3]: " + row.shownAfter) << row.what;
+    }
+}
+
+// Whatever is typed at a hold (a digit, a letter, several characters) answers the next
+// question: shown after it, as if typed there, and no second line is read for it (the
+// input ends after it). Each kind of hold: a full screen's in the page's text; and the
+// one the question's own last row brings, where that row fills the screen (here its
+// hint goes to a row of its own, and the wait comes as the question is shown). A
+// message's own wait for Enter is no hold: its line is its Enter, skipped whole.
+TEST(Screen, WhateverIsTypedAtAHoldAnswersTheNextQuestion) {
+    const std::string page = "one\ntwo\nthree\nfour\nfive\nsix\n\nSelect an action or a number";
+    const struct {
+        const char* what;
+        std::pair<int, int> size;
+        std::function<void()> before;
+    } holds[] = {
+        {"a full screen's hold in the page", {0, 5}, [] { TextDialog::out() << SaidForTesting::text(lines(1, 6) + "Select"); }},
+        {"the hold the question's last row brings", {20, 9},
+         [&page] { TextDialog::out() << SaidForTesting::text(page); }},
+    };
+    for (const auto& hold : holds) {
+        for (const std::string typed : {"4", "q", "12", "yes"}) {
+            SCOPED_TRACE(std::string(hold.what) + ", typed: " + typed);
+            ScriptedTerminal t(typed + "\n", {}, hold.size);
+            hold.before();
+            std::string answer;
+            try {
+                answer = dialogtest::PageFrame::askLine("F/b/q/s/1-12");
+            } catch (const InputEnded&) {
+                ADD_FAILURE() << "the question read a line of its own:\n" << t.printed();
+                continue;
+            }
+            EXPECT_EQ(answer, typed);
+            const std::string shown = "[F/b/q/s/1-12]: " + typed + "\n";
+            EXPECT_EQ(t.printed().substr(t.printed().size() - std::min(t.printed().size(), shown.size())), shown)
+                << t.printed();
+        }
     }
 }
 

@@ -4,19 +4,32 @@
 
 #include <gtest/gtest.h>
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
+#include <chrono>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "common/foundation/ShellQuote.h"
 #include "common/foundation/Wrap.h"
+#include "common/messagestore/MessageFormat.h"
+#include "common/messagestore/Messages.h"
 #include "installer/driver/console/support_tmux.h"
+#include "installer/transaction/apt/support_apt_host.h"
 #include "support/Commands.h"
 #include "support/HttpServer.h"
+#include "support/InstallerLog.h"
 #include "support/SampleCatalogue.h"
 #include "support/Sandbox.h"
+#include "support/Scratch.h"
 
 namespace {
 
@@ -172,5 +185,137 @@ TEST(CommandLineTerminal, AnUngeneratedLocaleIsNamedOnceOnStandardError) {
         }
     });
 }
+
+// The locale a language's catalogue is read in: its code, or for a code that names
+// no region ("ar"), the first region the system's locale sources have for it.
+std::string localeOf(const std::string& language) {
+    if (language.find('_') != std::string::npos) return language;
+    std::vector<std::string> regions;
+    if (DIR* sources = ::opendir("/usr/share/i18n/locales")) {
+        while (const dirent* entry = ::readdir(sources)) {
+            const std::string name = entry->d_name;
+            if (name.rfind(language + "_", 0) == 0 &&
+                std::all_of(name.begin(), name.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; }))
+                regions.push_back(name);
+        }
+        ::closedir(sources);
+    }
+    std::sort(regions.begin(), regions.end());
+    return regions.empty() ? language : regions.front();
+}
+
+// A text without its blanks and line breaks: the words of a line however a terminal's
+// rows broke it, at blanks or between two wide characters.
+std::string unspaced(const std::string& text) {
+    std::string out;
+    for (const char c : text)
+        if (c != ' ' && c != '\n') out += c;
+    return out;
+}
+
+// The seconds the sign of work on the screen counts, where the screen shows it in the
+// language's words for that count (its plural rule's row); -1 where it shows none.
+long signShown(const std::string& screen, const std::string& language) {
+    const std::string shown = unspaced(screen);
+    for (long seconds = 0; seconds <= 60; ++seconds) {
+        std::string words = Messages::getMessageIn(language, counted_key_in(language, msg::still_working, seconds));
+        words.replace(words.find("%s"), 2, std::to_string(seconds));
+        if (shown.find(unspaced(words)) != std::string::npos) return seconds;
+    }
+    return -1;
+}
+
+// The texts of a fault of the program's own in a language, each its longest part
+// between its fields: what the log holds where something the run met was no failure
+// of the host's.
+std::vector<std::string> internalFaultTexts(const std::string& language) {
+    std::vector<std::string> texts;
+    for (const MessageKey key : {msg::err_internal_at, msg::err_internal_exception}) {
+        const std::string& text = Messages::getMessageIn(language, key);
+        std::string longest;
+        for (std::size_t at = 0; at <= text.size();) {
+            const std::size_t field = std::min(text.find("%s", at), text.size());
+            if (field - at > longest.size()) longest = text.substr(at, field - at);
+            at = field + 2;
+        }
+        texts.push_back(longest);
+    }
+    return texts;
+}
+
+class SignOfWork : public ::testing::TestWithParam<std::string> {};
+
+// A step the test holds for up to eight seconds (the package database's query, which
+// waits for the test's word through a pipe before it runs), in a terminal of 80 and of
+// 40 columns: the step shows that it still works within three seconds of its hold,
+// in its language's words for the seconds it counts, whatever the script; once let
+// go, the run ends well, no sign of it left on the screen and no fault of the
+// program's in its log. The time is the terminal's as the test reads it, from the
+// moment the query waits.
+TEST_P(SignOfWork, ShowsWithinThreeSecondsInTheLanguagesWords) {
+    const std::string language = GetParam();
+    const std::string locale = localeOf(language) + ".UTF-8";
+    testsupport::Sandbox::expect([&] {
+        apttest::prepareHost("12.12");
+        ASSERT_EQ(std::system(("localedef -i " + shell_quote(localeOf(language)) + " -f UTF-8 " + shell_quote(locale))
+                                  .c_str()),
+                  0);
+        const std::string hold = "/tmp/hold";
+        const std::string go = hold + "/go";
+        // The first query of the package database waits for the test's word.
+        ASSERT_EQ(::mkdir(hold.c_str(), 0755), 0);
+        testsupport::writeFile(hold + "/dpkg-query",
+                               "#!/bin/sh\n"
+                               "if mkdir " + shell_quote(hold + "/held") + " 2>/dev/null; then read word < " +
+                                   shell_quote(go) + "; fi\n"
+                               "exec /usr/bin/dpkg-query \"$@\"\n");
+        ASSERT_EQ(::chmod((hold + "/dpkg-query").c_str(), 0755), 0);
+        ASSERT_EQ(::mkfifo(go.c_str(), 0600), 0);
+        const std::string command = "PATH=" + shell_quote(hold) + ":$PATH LANG=" + shell_quote(locale) + " " +
+                                    shell_quote(tmuxtest::installerProgram) + " list tavix-19.1 --components --source " +
+                                    shell_quote(apttest::sampleSource());
+        for (const int columns : {80, 40}) {
+            SCOPED_TRACE(locale + " at " + std::to_string(columns) + " columns");
+            ASSERT_EQ(std::system(("rm -rf " + shell_quote(hold + "/held")).c_str()), 0);
+            const testsupport::InstallerLogSince log;
+            tmuxtest::Pane pane(command, columns, 24);
+            // The query waits once it has the pipe open: then a writer's open returns.
+            int word = -1;
+            for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+                 word < 0 && std::chrono::steady_clock::now() < end;
+                 std::this_thread::sleep_for(std::chrono::milliseconds(5)))
+                word = ::open(go.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            ASSERT_GE(word, 0) << pane.screen();
+            const auto held = std::chrono::steady_clock::now();
+            long seconds = -1;
+            std::string screen;
+            while (seconds < 0 && std::chrono::steady_clock::now() - held < std::chrono::seconds(8)) {
+                screen = pane.screen();
+                seconds = signShown(screen, language);
+            }
+            const auto seen = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - held);
+            std::cout << locale << " at " << columns << " columns: "
+                      << (seconds < 0 ? "no sign in " : "the sign after ") << seen.count() / 1000.0 << " s\n";
+            EXPECT_GE(seconds, 2) << screen;
+            EXPECT_LE(seen, std::chrono::milliseconds(3000)) << screen;
+            ASSERT_EQ(::write(word, "go\n", 3), 3);
+            ::close(word);
+            EXPECT_EQ(pane.waitForExit(), 0) << pane.everything();
+            EXPECT_EQ(signShown(pane.everything(), language), -1) << pane.everything();
+            const std::string logged = log.text();
+            for (const std::string& fault : internalFaultTexts(language))
+                EXPECT_EQ(logged.find(fault), std::string::npos) << logged;
+        }
+    });
+}
+
+std::vector<std::string> everyLanguage() {
+    std::vector<std::string> codes;
+    for (const auto& [name, code] : Messages::getLanguageList()) codes.push_back(code);
+    return codes;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, SignOfWork, ::testing::ValuesIn(everyLanguage()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 }  // namespace

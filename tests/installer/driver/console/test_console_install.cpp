@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "common/foundation/ShellQuote.h"
+#include "common/messagestore/MessageFormat.h"
 #include "common/messagestore/Messages.h"
 #include "installer/transaction/apt/support_apt_host.h"
 #include "support/InstallerLog.h"
@@ -866,6 +867,62 @@ TEST_F(ConsoleInstall, AnInstallationWithASettingOnAnRpmHost) {
         EXPECT_EQ(rocky.installedVersion("tavix-core"), "18.5-1");
         EXPECT_NE(testsupport::readFile("/root/.omnisetup/options.ini").find("port=\"8080\""), std::string::npos)
             << testsupport::readFile("/root/.omnisetup/options.ini");
+    });
+}
+
+// The words of a text as a terminal shows them, however its rows broke it.
+std::string inWords(const std::string& text) {
+    std::string words;
+    for (const std::string& word : tmuxtest::wordsOf(text)) words += (words.empty() ? "" : " ") + word;
+    return words;
+}
+
+// An installed Tavix 18.0 in German at 40x20, where the releases page's question ends
+// on the screen's last row, so that its hold comes as the question itself is written.
+// The modification that changes nothing: the components page counts the installed core
+// as chosen, and F goes on to the packages page, which has nothing to do. The upgrade:
+// "4", typed at the releases page's hold, chooses Tavix 19.0 there, and the run
+// becomes the upgrade to it.
+TEST_F(ConsoleInstall, AnAnswerTypedAtTheReleasesHoldChoosesTheUpgrade) {
+    const std::string german = "de_DE";
+    std::string counted = Messages::getMessageIn(german, counted_key_in(german, msg::components_page_num_selected, 2));
+    counted.replace(counted.find("%s"), 2, "1").replace(counted.find("%s"), 2, "2");
+    const std::string refusal = Messages::getMessageIn(german, msg::components_atleast_one);
+    const std::string packagesQuestion = Messages::getMessageIn(german, msg::wizard_prompt_action) + " [F/b/q/s]:";
+    testsupport::Sandbox::expect([&] {
+        ASSERT_NO_FATAL_FAILURE(debian.prepare());
+        ASSERT_EQ(std::system("localedef -i de_DE -f UTF-8 de_DE.UTF-8"), 0);
+        const std::string installed = apttest::run(shell_quote(tmuxtest::installerProgram) +
+                                                   " install tavix-18.0 --source " +
+                                                   shell_quote(apttest::sampleSource()) + " 2>&1");
+        ASSERT_EQ(debian.installedVersion("tavix-core"), "18.0-1") << installed;
+        const std::string wizard = "LANG=de_DE.UTF-8 " + sampleWizard();
+        std::vector<Busy> busy;
+        {
+            SCOPED_TRACE("the modification that changes nothing");
+            tmuxtest::Pane pane(wizard, 40, 20);
+            ASSERT_TRUE(answerAll(pane, {keys(""), keys("")}, busy));
+            for (pane.holdsTheWaitRule(); pane.waitsAtAHold(); pane.holdsTheWaitRule()) pane.type("");
+            ASSERT_NE(inWords(pane.everything()).find(counted), std::string::npos) << pane.everything();
+            pane.type("");
+            ASSERT_TRUE(pane.waitForSinceKeys(packagesQuestion)) << pane.writtenSinceKeys();
+            EXPECT_EQ(inWords(pane.writtenSinceKeys()).find(inWords(refusal)), std::string::npos)
+                << pane.writtenSinceKeys();
+            pane.type("");
+            ASSERT_TRUE(exits(pane, 0));
+            EXPECT_EQ(debian.installedVersion("tavix-core"), "18.0-1");
+        }
+        SCOPED_TRACE("the upgrade");
+        tmuxtest::Pane pane(wizard, 40, 20);
+        ASSERT_TRUE(answerAll(pane, {keys("")}, busy));
+        pane.holdsTheWaitRule();
+        ASSERT_TRUE(pane.waitsAtAHold()) << pane.screen();
+        pane.type("4");
+        ASSERT_TRUE(pane.waitForSinceKeys("4. (*) Tavix 19.0")) << pane.writtenSinceKeys();
+        // On through the release's caution and the packages page.
+        ASSERT_TRUE(answerAll(pane, {keys(""), keys("")}, busy));
+        ASSERT_TRUE(exits(pane, 0));
+        EXPECT_EQ(debian.installedVersion("tavix-core"), "19.0-1");
     });
 }
 
