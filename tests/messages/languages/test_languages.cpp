@@ -768,9 +768,10 @@ std::string readIfThere(const std::string& path) {
 }
 
 // Language/<code>.ReadRecord: every text of the language's catalogues stands as its reader
-// read it (read/<code>.read), its English too; for a language whose first read is pending,
-// every text that has a record. A pending language whose every text is read must leave
-// the list, and the list and the records name only languages of the catalogues.
+// read it (read/<code>.read), its English too, and each record as the read it names
+// declares it; for a language whose first read is pending, every text that has a record.
+// A pending language whose every text is read must leave the list, and the list and the
+// records name only languages of the catalogues.
 void addReadRecordChecks(const std::string& dir, const std::set<std::string>& codes) {
     const std::string readDir = dir + "/read";
     const std::string pendingPath = readDir + "/PENDING";
@@ -789,9 +790,9 @@ void addReadRecordChecks(const std::string& dir, const std::set<std::string>& co
         const std::string path = readDir + "/" + code + ".read";
         const bool isPending = pending.count(code) > 0;
         add(code, "ReadRecord", path, 1, false, [code, path, isPending] {
-            std::vector<ReadEntry> entries;
+            ReadRecord record;
             try {
-                entries = parseReadRecord(code, readIfThere(path));
+                record = parseReadRecord(code, readIfThere(path));
             } catch (const std::exception& e) {
                 FAIL() << "read/" << code << ".read: " << e.what();
             }
@@ -800,9 +801,10 @@ void addReadRecordChecks(const std::string& dir, const std::set<std::string>& co
             for (const char* name : readCatalogues)
                 catalogues.push_back({name, written.*catalogueNamed(name), english().*catalogueNamed(name)});
             SCOPED_TRACE("read/" + code + ".read");
-            EXPECT_EQ(languageReadFaults(code, catalogues, entries, isPending), std::vector<std::string>{})
-                << "a text changed since its read, or never read, is read again by a native reader, who "
-                   "records it with language-read-record (tests/messages/languages/README.md)";
+            EXPECT_EQ(languageReadFaults(code, catalogues, record, isPending), std::vector<std::string>{})
+                << code << ": a text changed since its read, never read, or recorded without the read that "
+                   "read it is read by a native reader, who declares the read and records it with "
+                   "language-read-record (tests/messages/languages/README.md)";
         });
     }
     if (DIR* d = ::opendir(readDir.c_str())) {
