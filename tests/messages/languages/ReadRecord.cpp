@@ -156,6 +156,7 @@ std::string writeReadRecord(ReadRecord record) {
             const size_t ra = catalogueRank(a.catalogue), rb = catalogueRank(b.catalogue);
             return ra != rb ? ra < rb : a.key < b.key;
         });
+        if (&read != &record.reads.front()) out += "\n";
         out += "id " + read.id + "\nreader " + quotedRuleText(read.reader) + "\ndate " + read.date + "\nwhat " +
                quotedRuleText(read.what) + "\n";
         for (const auto& t : read.texts) out += "text " + t.catalogue + " " + t.key + " " + t.digest + "\n";
