@@ -700,6 +700,29 @@ void addEveryLanguageChecks(const std::string& code, const std::string& path) {
                     out.push_back(std::move(fault));
             return out;
         }));
+    // The faults that cross languages, each told by the language's own words
+    // (languageWords() in EveryLanguage.cpp): a language without its row fails each.
+    const auto everyCatalogueOf = [](const Written& w) {
+        MessageMap all;
+        for (auto catalogue : everyCatalogue) all.insert((w.*catalogue).begin(), (w.*catalogue).end());
+        return all;
+    };
+    add(code, "RemovalSaidOnce", path, 1, false, run("the removal of an answer's sources said once", [code](const Written& w) {
+            return secondRemovalFaults(languageWordsOf(code), w.ui);
+        }));
+    add(code, "TerminationNotStopWorking", path, 1, false,
+        run("the termination's log lines without \"stop working\" word for word", [code](const Written& w) {
+            return stopWorkingFaults(languageWordsOf(code), w.errors);
+        }));
+    add(code, "NoPluralHedge", path, 1, false, run("no count hedged in brackets", [code, everyCatalogueOf](const Written& w) {
+            return pluralHedgeFaults(languageWordsOf(code), everyCatalogueOf(w));
+        }));
+    add(code, "SynopsisInOneLanguage", path, 1, false,
+        run("the synopses name the command and its options in one language",
+            [code](const Written& w) { return synopsisFaults(code, w.ui); }));
+    add(code, "OnlyOneWithoutPronoun", path, 1, false,
+        run("err_opt_selector_only_one without a pronoun where the language marks gender",
+            [code](const Written& w) { return pronounFaults(languageWordsOf(code), w.errors); }));
     if (!pluralRowsPending.count(code))
         add(code, "PluralRows", path, 1, false, run("the rows of the counted keys", [code](const Written& w) {
                 std::vector<std::string> out;
@@ -828,6 +851,10 @@ void addAllRuleChecks(const std::string& dir) {
         if (std::string(lang.code) != "en_US") codes.insert(lang.code);
     for (const auto& code : codes) addRuleChecks(dir, code);
     addReadRecordChecks(dir, codes);
+    for (const auto& row : languageWords())
+        if (!codes.count(row.code))
+            add(row.code, "LanguageWords", dir + "/EveryLanguage.cpp", 1, false,
+                [code = row.code] { FAIL() << "languageWords() has a row for " << code << ", no language of the catalogues"; });
     // English has no rules file, but counts by its rule like every language.
     addPluralForms("en_US", dir);
     addRowBreaks("en_US", dir);
