@@ -631,13 +631,54 @@ size_t fieldsIn(const std::string& text) {
     return std::distance(std::sregex_iterator(text.begin(), text.end(), field), std::sregex_iterator());
 }
 
+// The scripts whose words a word's edge is told by. Han, hiragana and Thai set no blank
+// between words, so no character of theirs tells where a word ends.
+enum class Script { spaced, han, hiragana, katakana, hangul, thai };
+
+Script scriptOfLetter(char32_t c) {
+    if (c >= 0x0E00 && c <= 0x0E7F) return Script::thai;
+    if (c >= 0x3040 && c <= 0x309F) return Script::hiragana;
+    if ((c >= 0x30A0 && c <= 0x30FF) || (c >= 0x31F0 && c <= 0x31FF)) return Script::katakana;
+    if ((c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF))
+        return Script::han;
+    if ((c >= 0xAC00 && c <= 0xD7AF) || (c >= 0x1100 && c <= 0x11FF)) return Script::hangul;
+    return Script::spaced;
+}
+
+// Whether a word ends between `edge`, the outermost character of the word looked for, and
+// `beside`, the character next to it outside, at the word's start or at its end. Words of
+// the scripts that set blanks end at what is no letter of a word; a word ends where its
+// script gives way to another (a katakana word before the hiragana of its particle, a
+// Latin name beside Han); a katakana word runs as far as its katakana does ("ブラウザ"
+// is not "ブラウザー"); a Hangul word starts after a blank and takes its particles at its
+// end ("업데이트를"); in Han, hiragana and Thai nothing tells where a word ends, so a form
+// is found wherever it stands.
+bool wordEndsBetween(char32_t edge, char32_t beside, bool atStart) {
+    if (!isWordPart(beside) || beside == 0x30FB) return true;
+    const Script a = scriptOfLetter(edge), b = scriptOfLetter(beside);
+    if (a != b) return true;
+    switch (a) {
+        case Script::han:
+        case Script::hiragana:
+        case Script::thai:
+            return true;
+        case Script::hangul:
+            return !atStart;
+        case Script::katakana:
+        case Script::spaced:
+            break;
+    }
+    return false;
+}
+
 // Whether `needle` stands in `hay` as a whole word at a place `accepted` takes.
 template <class Accepted>
 bool holdsWholeWord(const std::u32string& hay, const std::u32string& needle, Accepted accepted) {
     if (needle.empty()) return false;
     for (auto p = hay.find(needle); p != std::u32string::npos; p = hay.find(needle, p + 1)) {
         const size_t end = p + needle.size();
-        if ((p == 0 || !isWordPart(hay[p - 1])) && (end == hay.size() || !isWordPart(hay[end])) && accepted(p))
+        if ((p == 0 || wordEndsBetween(hay[p], hay[p - 1], true)) &&
+            (end == hay.size() || wordEndsBetween(hay[end - 1], hay[end], false)) && accepted(p))
             return true;
     }
     return false;
@@ -1099,11 +1140,7 @@ const std::vector<LanguageWords>& languageWords() {
           "slutar jobba"},
          {"dem", "dessa"},
          {}},
-        {"th_TH",
-         {"อีกครั้ง", "อีกรอบ", "ซ้ำ"},
-         {"เลิกทำงาน", "ไม่ทำงานอีกต่อไป"},
-         {},
-         {}},
+        {"th_TH", {"อีกครั้ง", "อีกรอบ", "ซ้ำ"}, {"เลิกทำงาน", "ไม่ทำงานอีกต่อไป"}, {}, {}},
         {"tl_PH",
          {"muli", "ulit", "uli", "muling", "sa ikalawang pagkakataon"},
          {"titigil sa paggana", "hihinto sa paggana", "titigil sa pagtatrabaho", "hindi na gagana"},
@@ -1126,16 +1163,8 @@ const std::vector<LanguageWords>& languageWords() {
          {},
          {}},
         // "停止工作" is a program that broke down.
-        {"zh_CN",
-         {"再次", "重新", "又", "再度"},
-         {"停止工作", "不再工作"},
-         {},
-         {}},
-        {"zh_TW",
-         {"再次", "重新", "又", "再度"},
-         {"停止工作", "不再工作", "不再運作"},
-         {},
-         {}},
+        {"zh_CN", {"再次", "重新", "又", "再度"}, {"停止工作", "不再工作"}, {}, {}},
+        {"zh_TW", {"再次", "重新", "又", "再度"}, {"停止工作", "不再工作", "不再運作"}, {}, {}},
     };
     return table;
 }
@@ -1144,11 +1173,6 @@ const LanguageWords& languageWordsOf(const std::string& code) {
     for (const auto& row : languageWords())
         if (row.code == code) return row;
     throw std::out_of_range("languageWords() has no row for " + code);
-}
-
-bool holdsPhrase(const std::string& text, const std::string& phrase) {
-    if (writtenWithoutBlanks(phrase)) return foldedFlow(text).find(foldedFlow(phrase)) != std::u32string::npos;
-    return holdsWords(text, phrase);
 }
 
 namespace {
@@ -1161,7 +1185,7 @@ std::vector<std::string> keysHoldingPhrases(const LanguageWords& language, const
     for (const auto& [key, text] : texts) {
         if (!wanted(key)) continue;
         for (const auto& word : words)
-            if (holdsPhrase(text, word)) {
+            if (holdsWords(text, word)) {
                 out.push_back(language.code + " " + key + ": \"" + word + "\" " + why);
                 break;
             }
@@ -1195,18 +1219,6 @@ std::string utf8(const std::u32string& text) {
 
 bool isAsciiUpper(char32_t c) { return c >= 'A' && c <= 'Z'; }
 
-// The script a letter is written in, as far as telling an ending from an aside needs:
-// an ending in brackets continues its word in the word's own script.
-int scriptOf(char32_t c) {
-    if (c < 0x250) return 0;                     // Latin
-    if (c >= 0x370 && c < 0x400) return 1;       // Greek
-    if (c >= 0x400 && c < 0x530) return 2;       // Cyrillic
-    if (c >= 0x3040 && c < 0x3100) return 3;     // kana
-    if (c >= 0x3400 && c < 0xA000) return 4;     // Han
-    if (c >= 0xAC00 && c < 0xD7B0) return 5;     // Hangul
-    return 0x100 + int(c >> 7);                  // the others by their block
-}
-
 }  // namespace
 
 std::vector<std::string> secondRemovalFaults(const LanguageWords& words, const MessageMap& translation) {
@@ -1239,7 +1251,8 @@ std::vector<std::string> pluralHedgeFaults(const LanguageWords& words, const Mes
             while (close < t.size() && isLetter(t[close])) ++close;
             const size_t length = close - endingStart;
             if (close >= t.size() || t[close] != ')' || length == 0 || length > 4) continue;
-            if (scriptOf(t[endingStart]) != scriptOf(t[open - 1])) continue;
+            // An aside in another script than its word's ("없습니다(fork)") is no ending.
+            if (scriptOfLetter(t[endingStart]) != scriptOfLetter(t[open - 1])) continue;
             // An upper-case name's own alternation, as English writes it ("HTTP(S)").
             bool named = isAsciiUpper(t[open - 1]);
             for (size_t i = endingStart; i < close; ++i) named = named && isAsciiUpper(t[i]);
@@ -1271,8 +1284,9 @@ std::vector<std::string> synopsisFaults(const std::string& code, const MessageMa
     const bool hasHelp = std::regex_search(usageCommands, help, pointer);
     const bool hasHeader = std::regex_search(usageHeader, header, bare);
     if (!hasCommands || !hasHelp)
-        out.push_back(code + " usage_commands: no synopsis \"installer COMMAND [OPTIONS]\" and pointer "
-                             "\"'installer help COMMAND'\" found");
+        out.push_back(code +
+                      " usage_commands: no synopsis \"installer COMMAND [OPTIONS]\" and pointer "
+                      "\"'installer help COMMAND'\" found");
     if (!hasHeader) out.push_back(code + " usage_header: no synopsis \"installer [OPTIONS]\" found");
     if (!out.empty()) return out;
     // The pointer's word is its letters: the marks that quote the command line, and what
@@ -1296,8 +1310,7 @@ std::vector<std::string> synopsisFaults(const std::string& code, const MessageMa
 
 std::vector<std::string> pronounFaults(const LanguageWords& words, const MessageMap& errors) {
     return keysHoldingPhrases(
-        words, errors, [](const std::string& key) { return key == "err_opt_selector_only_one"; },
-        words.pronounsForThem,
+        words, errors, [](const std::string& key) { return key == "err_opt_selector_only_one"; }, words.pronounsForThem,
         "stands for the noun of the text before it, whose gender differs from caller to caller (versions, release "
         "IDs, tiers): say it without the pronoun");
 }

@@ -99,7 +99,11 @@ std::vector<std::string> keysMissingProgramName(const MessageMap& translation, c
 
 // Whether the text holds `words` (a word or several) as whole words, ASCII, Latin,
 // Greek and Cyrillic case aside, its line breaks and the indent after them read as one
-// blank: "tu" stands in "Se tu vuoi" and "Tu", not in "tutto".
+// blank: "tu" stands in "Se tu vuoi" and "Tu", not in "tutto". In the scripts that set no
+// blank between words a word ends where its script gives way to another; a katakana word
+// runs as far as its katakana ("ブラウザ" is not in "ブラウザー"), a Hangul word starts after
+// a blank and takes its particles ("업데이트" is in "업데이트를"), and in Han, hiragana and
+// Thai, where nothing tells a word's end, a word is found wherever it stands.
 bool holdsWords(const std::string& text, const std::string& words);
 
 // Whether the text holds `word` as a whole word as it is written, case counted, where no
@@ -215,11 +219,6 @@ struct LanguageWords {
 const std::vector<LanguageWords>& languageWords();
 // The language's row; throws std::out_of_range for a language without one.
 const LanguageWords& languageWordsOf(const std::string& code);
-
-// Whether the text holds the phrase: as whole words in a script that sets blanks between
-// its words (case aside in Latin, Greek and Cyrillic, line breaks read as blanks),
-// anywhere where the phrase is written in a script without blanks (Han, kana, Hangul, Thai).
-bool holdsPhrase(const std::string& text, const std::string& phrase);
 
 // The texts that say the removal of the sources registered for an answer
 // (`answer_sources_*removed`) as a second removal, as "<code> <key>: <what>".

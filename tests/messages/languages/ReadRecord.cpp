@@ -31,8 +31,8 @@ std::runtime_error recordFault(int line, const std::string& what) {
 
 bool isWord(const std::string& text) {
     return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
-               c == '_' || c == '.';
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
+               c == '.';
     });
 }
 
@@ -65,8 +65,12 @@ std::vector<ReadDeclaration> declarationsOf(const RuleSection& section) {
         for (size_t k = 0; k < 4; ++k)
             if (i + k >= e.size())
                 throw recordFault(e[i].line, std::string("a read without its line \"") + fields[k] + "\"");
-        ReadDeclaration read{fieldOf(e[i], "id", false), fieldOf(e[i + 1], "reader", true),
-                             fieldOf(e[i + 2], "date", false), fieldOf(e[i + 3], "what", true), {}, e[i].line};
+        ReadDeclaration read{fieldOf(e[i], "id", false),
+                             fieldOf(e[i + 1], "reader", true),
+                             fieldOf(e[i + 2], "date", false),
+                             fieldOf(e[i + 3], "what", true),
+                             {},
+                             e[i].line};
         if (!isWord(read.id)) throw recordFault(e[i].line, "a read's id is a word of letters, digits, - _ and .");
         if (!isDate(read.date)) throw recordFault(e[i + 2].line, "a read's date is YYYY-MM-DD");
         if (read.reader.empty() || read.what.empty())
@@ -74,9 +78,8 @@ std::vector<ReadDeclaration> declarationsOf(const RuleSection& section) {
         std::set<std::pair<std::string, std::string>> listed;
         for (i += 4; i < e.size() && !(e[i].tokens.size() == 2 && e[i].tokens[0].text == "id"); ++i) {
             const auto& t = e[i].tokens;
-            if (t.size() != 4 || t[0].text != "text" || std::any_of(t.begin(), t.end(), [](const RuleToken& w) {
-                    return w.quoted;
-                }))
+            if (t.size() != 4 || t[0].text != "text" ||
+                std::any_of(t.begin(), t.end(), [](const RuleToken& w) { return w.quoted; }))
                 throw recordFault(e[i].line, "not the line \"text <catalogue> <key> <digest>\" of a read");
             try {
                 catalogueRank(t[1].text);
@@ -107,7 +110,8 @@ ReadRecord parseReadRecord(const std::string& code, const std::string& text) {
     for (const auto& section : parsed.sections) {
         if (section.kind == "reads") {
             for (auto& read : declarationsOf(section)) {
-                if (!ids.insert(read.id).second) throw recordFault(read.line, "the read " + read.id + " declared twice");
+                if (!ids.insert(read.id).second)
+                    throw recordFault(read.line, "the read " + read.id + " declared twice");
                 out.reads.push_back(std::move(read));
             }
             continue;
@@ -129,8 +133,10 @@ ReadRecord parseReadRecord(const std::string& code, const std::string& text) {
                 if (tokens.size() != 2 || tokens[0].quoted || tokens[0].text != fields[k] ||
                     tokens[1].quoted != quoted)
                     throw recordFault(e[i + k].line, std::string("not the line \"") + fields[k] +
-                                                   (quoted ? " \"text\"\"" : k == 3 ? " <read>\"" : " <key>\"") +
-                                                   " of a record");
+                                                         (quoted   ? " \"text\"\""
+                                                          : k == 3 ? " <read>\""
+                                                                   : " <key>\"") +
+                                                         " of a record");
             }
             ReadEntry entry{section.args[0],         e[i].tokens[1].text,     e[i + 1].tokens[1].text,
                             e[i + 2].tokens[1].text, e[i + 3].tokens[1].text, e[i].line};
@@ -198,8 +204,8 @@ std::string englishBeside(const MessageMap& english, const std::string& key) {
 ReadRecord recordRead(ReadRecord record, const std::string& id, const std::string& catalogue,
                       const std::vector<std::string>& keys, const MessageMap& translation, const MessageMap& english) {
     catalogueRank(catalogue);
-    const auto read = std::find_if(record.reads.begin(), record.reads.end(),
-                                   [&](const ReadDeclaration& r) { return r.id == id; });
+    const auto read =
+        std::find_if(record.reads.begin(), record.reads.end(), [&](const ReadDeclaration& r) { return r.id == id; });
     if (read == record.reads.end())
         throw std::runtime_error("no read " + id + " is declared: declare it first, with its reader and what it reads");
     for (const auto& key : keys) {
@@ -209,21 +215,19 @@ ReadRecord recordRead(ReadRecord record, const std::string& id, const std::strin
         for (auto later = read + 1; later != record.reads.end(); ++later)
             for (const auto& t : later->texts)
                 if (t.catalogue == catalogue && t.key == key)
-                    throw std::runtime_error("the read " + later->id + ", declared after " + id + ", read " + catalogue +
-                                             " " + key);
+                    throw std::runtime_error("the read " + later->id + ", declared after " + id + ", read " +
+                                             catalogue + " " + key);
         ReadEntry entry{catalogue, key, englishBeside(english, key), text->second, id, 0};
         const ReadText covered{catalogue, key, readDigest(entry.english, entry.read), 0};
-        const auto listed = std::find_if(read->texts.begin(), read->texts.end(), [&](const ReadText& t) {
-            return t.catalogue == catalogue && t.key == key;
-        });
+        const auto listed = std::find_if(read->texts.begin(), read->texts.end(),
+                                         [&](const ReadText& t) { return t.catalogue == catalogue && t.key == key; });
         if (listed != read->texts.end()) {
             *listed = covered;
         } else {
             read->texts.push_back(covered);
         }
-        const auto same = std::find_if(record.entries.begin(), record.entries.end(), [&](const ReadEntry& e) {
-            return e.catalogue == catalogue && e.key == key;
-        });
+        const auto same = std::find_if(record.entries.begin(), record.entries.end(),
+                                       [&](const ReadEntry& e) { return e.catalogue == catalogue && e.key == key; });
         if (same != record.entries.end()) {
             *same = std::move(entry);
         } else {
@@ -294,8 +298,9 @@ std::vector<std::string> readDeclarationFaults(const ReadRecord& record) {
         }
         const auto& [lastDeclaration, lastText] = last->second;
         if (lastDeclaration != read->second) {
-            const bool listed = std::any_of(read->second->texts.begin(), read->second->texts.end(),
-                                            [&](const ReadText& t) { return t.catalogue == e.catalogue && t.key == e.key; });
+            const bool listed =
+                std::any_of(read->second->texts.begin(), read->second->texts.end(),
+                            [&](const ReadText& t) { return t.catalogue == e.catalogue && t.key == e.key; });
             out.push_back(name + "names the read " + e.by +
                           (listed ? ", but the later read " + lastDeclaration->id + " read it"
                                   : ", whose texts do not list it (the read " + lastDeclaration->id + " does)"));

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "messages/languages/EveryLanguage.h"
@@ -530,6 +531,32 @@ TEST(EveryLanguageChecks, GlossaryFormsAreWholeWords) {
     EXPECT_EQ(keysMissingRendering(ours, english, setting), (std::vector<std::string>{"b", "d"}));
 }
 
+// In the scripts that set no blank between words a form is still a whole word where its
+// script tells: a katakana word runs as far as its katakana, a Hangul word starts after a
+// blank and takes its particles, a word ends where its script gives way to another; in
+// Han, hiragana and Thai, where nothing tells, a form is found wherever it stands.
+TEST(EveryLanguageChecks, GlossaryFormsInScriptsWithoutBlanks) {
+    const std::vector<std::tuple<const char*, const char*, bool>> cases = {
+        {"(Q) アップデートのキャンセル", "アップデート", true},
+        {"インストール・アップグレードを選択", "アップグレード", true},
+        {"ブラウザーで開きます", "ブラウザ", false},
+        {"セルフアップデートを実行", "アップデート", false},
+        {"업데이트를 취소합니다", "업데이트", true},
+        {"자체업데이트를 취소합니다", "업데이트", false},
+        {"正在升级程序包", "升级", true},
+        {"은 再び削除されました", "再び", true},
+        {"ถูกนำออกอีกครั้ง", "อีกครั้ง", true},
+        {"RPM库", "RPM", true},
+        {"upgraded", "upgrade", false},
+    };
+    for (const auto& [text, form, holds] : cases) EXPECT_EQ(holdsWords(text, form), holds) << text << " / " << form;
+    // So a glossary by forms refuses a wrong form of a katakana word.
+    const MessageMap english = {{"a", "Open it in a browser."}, {"b", "The browser is not supported."}};
+    const MessageMap ours = {{"a", "ブラウザで開きます。"}, {"b", "このブラウザーはサポートされていません。"}};
+    const Term browser{"browser", {"ブラウザ"}, {}, {"browser", "browsers"}, true};
+    EXPECT_EQ(keysMissingRendering(ours, english, browser), std::vector<std::string>{"b"});
+}
+
 TEST(EveryLanguageChecks, RetiredTermsAndProgramName) {
     const MessageMap english = {{"a", "Tavix Installer is not running."}, {"b", "Run Tavix Installer again."},
                                 {"c", "Release notes."}};
@@ -781,11 +808,14 @@ TEST(EveryLanguageChecks, RemovalSaidOnce) {
            "answer were removed once, and are gone as they were before"}}},
         {"ja_JP",
          {"a script without blanks",
-          {{"answer_sources_arch_removed", "この回答のために登録したパッケージソースと %s アーキテクチャは再び削除されました。"}},
+          {{"answer_sources_arch_removed",
+            "この回答のために登録したパッケージソースと %s アーキテクチャは再び削除されました。"}},
           {"ja_JP answer_sources_arch_removed: \"再び\" says the removal a second time: the sources registered for "
            "the answer were removed once, and are gone as they were before"}}},
         {"ja_JP",
-         {"gone as before", {{"answer_sources_removed", "この回答のために一時的に登録したパッケージソースは削除されました。"}}, {}}},
+         {"gone as before",
+          {{"answer_sources_removed", "この回答のために一時的に登録したパッケージソースは削除されました。"}},
+          {}}},
         {"de_DE",
          {"\"wieder\": gone as before",
           {{"answer_sources_removed", "Die für diese Antwort eingetragenen Paketquellen wurden wieder entfernt."}},
@@ -883,8 +913,8 @@ TEST(EveryLanguageChecks, SynopsisInOneLanguage) {
                "Verwendung: installer [OPTIONEN]"),
          {}},
         {"quoted by the marks of the script, a particle joined",
-         texts("使用方法：installer COMMAND [OPTIONS]", "詳細については、「installer help COMMAND」を参照してください。",
-               "使用方法：installer [OPTIONS]"),
+         texts("使用方法：installer COMMAND [OPTIONS]",
+               "詳細については、「installer help COMMAND」を参照してください。", "使用方法：installer [OPTIONS]"),
          {}},
         {"quoted by low and high marks",
          texts("Utilizare: installer COMANDA [OPȚIUNI]", "Consultați „installer help COMANDA” pentru detalii.",
@@ -905,7 +935,8 @@ TEST(EveryLanguageChecks, SynopsisInOneLanguage) {
                "الاستخدام: installer [خيارات]"),
          {"xx usage_header: the synopsis names the options [خيارات] and usage_commands' [OPTIONS]: one word, in one "
           "language"}},
-        {"no synopsis", {{"usage_commands", "Usage: see below"}, {"usage_header", "Usage: installer [OPTIONS]\n"}},
+        {"no synopsis",
+         {{"usage_commands", "Usage: see below"}, {"usage_header", "Usage: installer [OPTIONS]\n"}},
          {"xx usage_commands: no synopsis \"installer COMMAND [OPTIONS]\" and pointer \"'installer help COMMAND'\" "
           "found"}},
     };

@@ -215,11 +215,13 @@ const std::vector<std::string>& formsOfTerm(const Context& c, const RuleEntry& e
 // that holds a shorter one ("release notes", "release") is a compound with its own
 // renderings, and where English uses it the shorter term's rendering is not asked for.
 // The words after `not` stand as whole words in no text whose English uses the term.
-void glossary(const Context& c, const RuleSection& s) {
+// The faults, each "<file>:<line>: "<term>": <catalogue> <key>: <what>".
+std::vector<std::string> glossarySectionFaults(const Context& c, const RuleSection& s) {
     const auto catalogues = cataloguesNamed(s.args);
     std::vector<std::pair<std::string, const RuleEntry*>> terms;
     for (const auto& e : s.entries)
         if (!e.tokens.empty()) terms.emplace_back(e.tokens[0].text, &e);
+    std::vector<std::string> out;
     for (const auto& e : s.entries) {
         Term term;
         std::set<std::string> exempt;
@@ -255,18 +257,23 @@ void glossary(const Context& c, const RuleSection& s) {
                             [&](const std::string& form) { return usesTerm(form, bare); }))
                 term.compounds.insert(term.compounds.end(), otherForms.begin(), otherForms.end());
         }
-        SCOPED_TRACE(where(c, e));
-        for (auto catalogue : catalogues) {
-            std::vector<std::string> missing;
+        const std::string named = where(c, e) + ": \"" + term.english + "\": ";
+        for (size_t k = 0; k < catalogues.size(); ++k) {
+            const auto catalogue = catalogues[k];
+            const std::string in = named + s.args[k] + " ";
             for (auto& key : keysMissingRendering(c.written->*catalogue, english().*catalogue, term))
-                if (!exempt.count(key)) missing.push_back(key);
-            EXPECT_EQ(missing, std::vector<std::string>{}) << term.english;
-            EXPECT_EQ(keysUsingWordsFor(c.written->*catalogue, english().*catalogue, term, wrong,
-                                        {exempt.begin(), exempt.end()}),
-                      std::vector<std::string>{})
-                << term.english << ": words that must not render it";
+                if (!exempt.count(key))
+                    out.push_back(in + key + ": none of its " + (term.wholeWords ? "forms" : "renderings"));
+            for (auto& fault : keysUsingWordsFor(c.written->*catalogue, english().*catalogue, term, wrong,
+                                                 {exempt.begin(), exempt.end()}))
+                out.push_back(in + fault + " must not render it");
         }
     }
+    return out;
+}
+
+void glossary(const Context& c, const RuleSection& s) {
+    EXPECT_EQ(glossarySectionFaults(c, s), std::vector<std::string>{});
 }
 
 // [cased] "word"... [except key...]: whole words of the register the language does not
@@ -707,14 +714,14 @@ void addEveryLanguageChecks(const std::string& code, const std::string& path) {
         for (auto catalogue : everyCatalogue) all.insert((w.*catalogue).begin(), (w.*catalogue).end());
         return all;
     };
-    add(code, "RemovalSaidOnce", path, 1, false, run("the removal of an answer's sources said once", [code](const Written& w) {
-            return secondRemovalFaults(languageWordsOf(code), w.ui);
-        }));
+    add(code, "RemovalSaidOnce", path, 1, false,
+        run("the removal of an answer's sources said once",
+            [code](const Written& w) { return secondRemovalFaults(languageWordsOf(code), w.ui); }));
     add(code, "TerminationNotStopWorking", path, 1, false,
-        run("the termination's log lines without \"stop working\" word for word", [code](const Written& w) {
-            return stopWorkingFaults(languageWordsOf(code), w.errors);
-        }));
-    add(code, "NoPluralHedge", path, 1, false, run("no count hedged in brackets", [code, everyCatalogueOf](const Written& w) {
+        run("the termination's log lines without \"stop working\" word for word",
+            [code](const Written& w) { return stopWorkingFaults(languageWordsOf(code), w.errors); }));
+    add(code, "NoPluralHedge", path, 1, false,
+        run("no count hedged in brackets", [code, everyCatalogueOf](const Written& w) {
             return pluralHedgeFaults(languageWordsOf(code), everyCatalogueOf(w));
         }));
     add(code, "SynopsisInOneLanguage", path, 1, false,
@@ -825,7 +832,8 @@ void addReadRecordChecks(const std::string& dir, const std::set<std::string>& co
                 catalogues.push_back({name, written.*catalogueNamed(name), english().*catalogueNamed(name)});
             SCOPED_TRACE("read/" + code + ".read");
             EXPECT_EQ(languageReadFaults(code, catalogues, record, isPending), std::vector<std::string>{})
-                << code << ": a text changed since its read, never read, or recorded without the read that "
+                << code
+                << ": a text changed since its read, never read, or recorded without the read that "
                    "read it is read by a native reader, who declares the read and records it with "
                    "language-read-record (tests/messages/languages/README.md)";
         });
@@ -853,8 +861,9 @@ void addAllRuleChecks(const std::string& dir) {
     addReadRecordChecks(dir, codes);
     for (const auto& row : languageWords())
         if (!codes.count(row.code))
-            add(row.code, "LanguageWords", dir + "/EveryLanguage.cpp", 1, false,
-                [code = row.code] { FAIL() << "languageWords() has a row for " << code << ", no language of the catalogues"; });
+            add(row.code, "LanguageWords", dir + "/EveryLanguage.cpp", 1, false, [code = row.code] {
+                FAIL() << "languageWords() has a row for " << code << ", no language of the catalogues";
+            });
     // English has no rules file, but counts by its rule like every language.
     addPluralForms("en_US", dir);
     addRowBreaks("en_US", dir);
@@ -873,6 +882,17 @@ void addAllRuleChecks(const std::string& dir) {
 }
 
 }  // namespace
+
+std::vector<std::string> glossaryFaults(const std::string& code, const Written& texts) {
+    const std::string file = code + ".rules";
+    const auto rules = parseLanguageRules(code, readFile(std::string(OMNISETUP_LANGUAGE_RULES_DIR) + "/" + file));
+    const Context c{code, file, &texts};
+    std::vector<std::string> out;
+    for (const auto& section : rules.sections)
+        if (section.kind == "glossary")
+            for (auto& fault : glossarySectionFaults(c, section)) out.push_back(std::move(fault));
+    return out;
+}
 
 bool registerLanguageTest(const char* code, const char* name, const char* file, int line,
                           std::function<::testing::Test*()> factory) {

@@ -28,8 +28,9 @@ const MessageMap german = {
 };
 
 ReadDeclaration aRead(const std::string& id) {
-    return {id, "a native-level reader of German who is also a Linux administrator", "2026-12-17",
-            "the texts of the test", {}, 0};
+    return {id,           "a native-level reader of German who is also a Linux administrator",
+            "2026-12-17", "the texts of the test",
+            {},           0};
 }
 
 ReadRecord readAsItStands(const MessageMap& translation, ReadRecord record = declareRead({}, aRead("first"))) {
@@ -122,10 +123,9 @@ TEST(EveryLanguageChecks, ReadRecordWritesOnlyWhatWasRead) {
     EXPECT_EQ(readDeclarationFaults(record), std::vector<std::string>{});
     EXPECT_EQ(readRecordFaults("ui", german, englishTexts, record.entries, true), std::vector<std::string>{});
     EXPECT_EQ(readRecordFaults("ui", german, englishTexts, record.entries, false),
-              (std::vector<std::string>{
-                  "ui pkgs: never read: English \"%s packages\", translation \"%s Pakete\"",
-                  "ui retry: never read: English \"Will retry in %s seconds.\", translation "
-                  "\"Neuer Versuch in %s Sekunden.\""}));
+              (std::vector<std::string>{"ui pkgs: never read: English \"%s packages\", translation \"%s Pakete\"",
+                                        "ui retry: never read: English \"Will retry in %s seconds.\", translation "
+                                        "\"Neuer Versuch in %s Sekunden.\""}));
     const std::string written = writeReadRecord(record);
     EXPECT_NE(written.find("[reads]\nid first\nreader \"a native-level reader of German who is also a Linux "
                            "administrator\"\ndate 2026-12-17\nwhat \"the texts of the test\"\ntext ui hello " +
@@ -231,7 +231,8 @@ TEST(EveryLanguageChecks, ReadRecordRefusesRecordsNoReadStandsBehind) {
              entry(r, "retry").by = "first";
          }),
          {retry + "names the read first, but the later read second read it"}},
-        {"a read that declares no text", edited([&](ReadRecord& r) { r = declareRead(r, aRead("empty")); }),
+        {"a read that declares no text",
+         edited([&](ReadRecord& r) { r = declareRead(r, aRead("empty")); }),
          {"the read empty declares no text it read"}},
         {"the reworded text read by a read declared for it",
          edited([&](ReadRecord& r) {
