@@ -1299,7 +1299,21 @@ std::vector<std::string> synopsisFaults(const std::string& code, const MessageMa
     if (command != pointed)
         out.push_back(code + " usage_commands: the synopsis names the command " + command + " and its pointer " +
                       pointed + ": one word, in one language");
-    if (options != headed)
+    // A language whose two synopses are given to it each as it stands keeps that pair of
+    // words, and that pair only: Arabic's long help names the options by the Arabic
+    // placeholder of its own page, while its command list keeps the Latin synopsis whose
+    // COMMAND stands beside the command words as they are typed (both first lines pinned
+    // in ar.cpp). Any other pair of the language is still two words for one thing.
+    struct KeptPair {
+        const char* code;
+        const char* headed;
+        const char* listed;
+    };
+    static const KeptPair kept[] = {{"ar", "خيارات", "OPTIONS"}};
+    const bool keptPair = std::any_of(std::begin(kept), std::end(kept), [&](const KeptPair& pair) {
+        return code == pair.code && headed == pair.headed && options == pair.listed;
+    });
+    if (options != headed && !keptPair)
         out.push_back(code + " usage_header: the synopsis names the options [" + headed + "] and usage_commands' [" +
                       options + "]: one word, in one language");
     if ((command == "COMMAND") != (options == "OPTIONS"))

@@ -238,7 +238,8 @@ std::vector<std::string> pluralHedgeFaults(const LanguageWords& words, const Mes
 // "<code> <key>: <what>": the command's placeholder of `usage_commands`' synopsis
 // ("installer COMMAND [OPTIONS]") and of its pointer ("'installer help COMMAND'"), and the
 // options' placeholder of that synopsis and of `usage_header`'s ("installer [OPTIONS]"),
-// must be one word each, and both English's or both the language's.
+// must be one word each, and both English's or both the language's; a language given its
+// two synopses each as it stands (Arabic) keeps that one pair of options' words.
 std::vector<std::string> synopsisFaults(const std::string& code, const MessageMap& ui);
 
 // Where `err_opt_selector_only_one`, which follows the texts of several callers each naming

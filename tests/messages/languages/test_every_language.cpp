@@ -941,6 +941,20 @@ TEST(EveryLanguageChecks, SynopsisInOneLanguage) {
           "found"}},
     };
     expectFaults(cases, [](const MessageMap& ours) { return synopsisFaults("xx", ours); });
+    // Arabic keeps the pair its two synopses were given, that pair and no other.
+    const MessageMap given = texts("الاستخدام: installer COMMAND [OPTIONS]", "راجع 'installer help COMMAND'.",
+                                   "الاستخدام: installer [خيارات]");
+    EXPECT_EQ(synopsisFaults("ar", given), (std::vector<std::string>{}));
+    EXPECT_EQ(synopsisFaults("ar", texts("الاستخدام: installer COMMAND [OPTIONS]", "راجع 'installer help COMMAND'.",
+                                         "الاستخدام: installer [الخيارات]")),
+              (std::vector<std::string>{"ar usage_header: the synopsis names the options [الخيارات] and "
+                                        "usage_commands' [OPTIONS]: one word, in one language"}));
+    EXPECT_EQ(synopsisFaults("ar", texts("الاستخدام: installer COMMAND [خيارات]", "راجع 'installer help COMMAND'.",
+                                         "الاستخدام: installer [OPTIONS]")),
+              (std::vector<std::string>{"ar usage_header: the synopsis names the options [OPTIONS] and "
+                                        "usage_commands' [خيارات]: one word, in one language",
+                                        "ar usage_commands: the synopsis \"installer COMMAND [خيارات]\" names the "
+                                        "command and its options in two languages"}));
 }
 
 TEST(EveryLanguageChecks, OnlyOneWithoutPronoun) {
