@@ -823,7 +823,7 @@ const CatalogueEntry uiTexts[] = {
     {"usage_commands",
      "Utilização: installer COMANDO [OPÇÕES]\n"
      "\n"
-     "Instalar ou atualizar o Tavix.\n"
+     "Instalar o Tavix, atualizá-lo ou atualizá-lo para outra versão.\n"
      "Se não for indicado nenhum comando, o Tavix Installer é iniciado no modo\n"
      "interativo.\n"
      "\n"

@@ -393,7 +393,7 @@ const CatalogueEntry uiTexts[] = {
      "    update --panel-only\n"},
     {"usage_cmd_add", "Kurulu bir ürüne bileşen ekler."},
     {"usage_cmd_remove", "Kurulu bir üründen bileşen kaldırır."},
-    {"usage_cmd_add_remove_tail", "Yalnızca bir ürün kurulu değilse PRODUCT belirtilmelidir.\n"},
+    {"usage_cmd_add_remove_tail", "Yalnızca tek bir ürün kurulu olmadığı sürece PRODUCT belirtilmelidir.\n"},
     {"usage_cmd_stop", "Zaten çalışan bir Tavix Installer'ı durdurur."},
     {"usage_selector",
      "Her SELECTOR aşağıdakilerden biridir:\n"

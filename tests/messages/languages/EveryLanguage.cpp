@@ -631,13 +631,54 @@ size_t fieldsIn(const std::string& text) {
     return std::distance(std::sregex_iterator(text.begin(), text.end(), field), std::sregex_iterator());
 }
 
+// The scripts whose words a word's edge is told by. Han, hiragana and Thai set no blank
+// between words, so no character of theirs tells where a word ends.
+enum class Script { spaced, han, hiragana, katakana, hangul, thai };
+
+Script scriptOfLetter(char32_t c) {
+    if (c >= 0x0E00 && c <= 0x0E7F) return Script::thai;
+    if (c >= 0x3040 && c <= 0x309F) return Script::hiragana;
+    if ((c >= 0x30A0 && c <= 0x30FF) || (c >= 0x31F0 && c <= 0x31FF)) return Script::katakana;
+    if ((c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF))
+        return Script::han;
+    if ((c >= 0xAC00 && c <= 0xD7AF) || (c >= 0x1100 && c <= 0x11FF)) return Script::hangul;
+    return Script::spaced;
+}
+
+// Whether a word ends between `edge`, the outermost character of the word looked for, and
+// `beside`, the character next to it outside, at the word's start or at its end. Words of
+// the scripts that set blanks end at what is no letter of a word; a word ends where its
+// script gives way to another (a katakana word before the hiragana of its particle, a
+// Latin name beside Han); a katakana word runs as far as its katakana does ("ブラウザ"
+// is not "ブラウザー"); a Hangul word starts after a blank and takes its particles at its
+// end ("업데이트를"); in Han, hiragana and Thai nothing tells where a word ends, so a form
+// is found wherever it stands.
+bool wordEndsBetween(char32_t edge, char32_t beside, bool atStart) {
+    if (!isWordPart(beside) || beside == 0x30FB) return true;
+    const Script a = scriptOfLetter(edge), b = scriptOfLetter(beside);
+    if (a != b) return true;
+    switch (a) {
+        case Script::han:
+        case Script::hiragana:
+        case Script::thai:
+            return true;
+        case Script::hangul:
+            return !atStart;
+        case Script::katakana:
+        case Script::spaced:
+            break;
+    }
+    return false;
+}
+
 // Whether `needle` stands in `hay` as a whole word at a place `accepted` takes.
 template <class Accepted>
 bool holdsWholeWord(const std::u32string& hay, const std::u32string& needle, Accepted accepted) {
     if (needle.empty()) return false;
     for (auto p = hay.find(needle); p != std::u32string::npos; p = hay.find(needle, p + 1)) {
         const size_t end = p + needle.size();
-        if ((p == 0 || !isWordPart(hay[p - 1])) && (end == hay.size() || !isWordPart(hay[end])) && accepted(p))
+        if ((p == 0 || wordEndsBetween(hay[p], hay[p - 1], true)) &&
+            (end == hay.size() || wordEndsBetween(hay[end - 1], hay[end], false)) && accepted(p))
             return true;
     }
     return false;
@@ -948,6 +989,344 @@ std::vector<std::string> colonsEnglishDoesNotPromise(const MessageMap& translati
             out.push_back(key + ": ends in a colon where English ends its sentence");
     }
     return out;
+}
+
+// Each language's words, as its native readers tell the faults by them. A word of a row
+// is a whole word or phrase (anywhere, in a script without blanks); a list is written for
+// every language, so that a text later written with one of its words fails too.
+const std::vector<LanguageWords>& languageWords() {
+    static const std::vector<LanguageWords> table = {
+        // Arabic says a second time "مرة أخرى"; "توقف عن العمل" is a machine out of order;
+        // "واحد منها" agrees with a masculine noun and not with "نسخ" (versions).
+        {"ar",
+         {"مرة أخرى", "مجددا", "مجدداً", "من جديد", "ثانيةً", "للمرة الثانية"},
+         {"عن العمل"},
+         {"منها", "منهم", "منهن"},
+         {}},
+        {"ca_ES",
+         {"de nou", "una altra vegada", "novament", "tornat a", "tornen a", "tornar a", "per segona vegada"},
+         {"deixarà de funcionar", "deixa de funcionar", "deixarà de treballar", "pararà de funcionar"},
+         {"d'ells", "d'elles"},
+         {}},
+        // Czech "opět" and "znovu" repeat the action.
+        {"cs_CZ",
+         {"opět", "znovu", "zase", "ještě jednou", "opětovně", "podruhé"},
+         {"přestane fungovat", "přestane pracovat", "přestává fungovat", "přestává pracovat"},
+         {"nich", "nimi"},
+         {}},
+        // Danish "fjernet igen" is gone as before, not removed twice.
+        {"da_DK",
+         {"endnu en gang", "på ny", "atter", "for anden gang"},
+         {"holder op med at arbejde", "holder op med at fungere", "holder op med at virke", "stopper med at arbejde",
+          "stopper med at virke"},
+         {"dem"},
+         {}},
+        // German "wieder entfernt" is gone as before, not removed twice.
+        {"de_DE",
+         {"erneut", "nochmals", "noch einmal", "abermals", "ein zweites Mal"},
+         {"hört auf zu arbeiten", "hört auf zu funktionieren", "funktioniert nicht mehr", "arbeitet nicht mehr",
+          "stellt die Arbeit ein"},
+         {"davon", "ihnen", "diesen", "derer"},
+         {}},
+        {"el_GR",
+         {"ξανά", "εκ νέου", "πάλι", "για δεύτερη φορά"},
+         {"σταματήσει να λειτουργεί", "σταματά να λειτουργεί", "σταματήσει να δουλεύει", "πάψει να λειτουργεί",
+          "παύει να λειτουργεί"},
+         {"αυτά", "αυτές", "αυτούς", "αυτών"},
+         {}},
+        // Spanish "volver a" repeats the action: "se han vuelto a quitar".
+        {"es_ES",
+         {"de nuevo", "otra vez", "nuevamente", "vuelto a", "vuelven a", "volvieron a", "por segunda vez"},
+         {"dejará de funcionar", "deja de funcionar", "dejará de trabajar", "parará de funcionar"},
+         {"ellos", "ellas"},
+         {}},
+        {"fi_FI",
+         {"uudelleen", "jälleen", "taas", "uudestaan", "toistamiseen", "toisen kerran"},
+         {"lakkaa toimimasta", "lakkaa toimimaan", "lopettaa työskentelyn", "lakkaa työskentelemästä"},
+         {},
+         {}},
+        {"fr_FR",
+         {"à nouveau", "de nouveau", "encore", "une nouvelle fois", "une seconde fois", "une deuxième fois"},
+         {"cessera de fonctionner", "arrêtera de fonctionner", "s'arrêtera de fonctionner", "cesse de fonctionner",
+          "ne fonctionnera plus", "arrêtera de travailler"},
+         {"eux", "elles", "l'un", "l'une"},
+         {}},
+        // Hebrew joins the conjunction to the verb ("ויפסיק"): the infinitive after it tells
+        // the calque, "לפעול" or "לעבוד".
+        {"he_IL",
+         {"שוב", "פעם נוספת", "מחדש", "שנית", "בשנית"},
+         {"לפעול", "לעבוד"},
+         {"מהם", "מהן", "אותם", "אותן"},
+         {}},
+        {"hu_HU",
+         {"újra", "ismét", "megint", "újból", "másodszor"},
+         {"abbahagyja a munkát", "abbahagyja a működést", "nem működik tovább", "befejezi a munkát"},
+         {},
+         {"a(z)", "A(z)"}},
+        {"id_ID",
+         {"sekali lagi", "lagi", "kembali", "untuk kedua kalinya"},
+         {"berhenti bekerja", "berhenti berfungsi", "tidak berfungsi lagi"},
+         {},
+         {}},
+        {"it_IT",
+         {"di nuovo", "nuovamente", "ancora", "un'altra volta", "una seconda volta"},
+         {"smetterà di funzionare", "smette di funzionare", "cesserà di funzionare", "smetterà di lavorare",
+          "non funzionerà più"},
+         {"essi", "esse", "loro"},
+         {}},
+        {"ja_JP",
+         {"再び", "再度", "もう一度", "改めて", "二度目"},
+         {"動作しなくなり", "機能しなくなり", "働かなくなり"},
+         {},
+         {}},
+        // Korean writes both particles where the value before them is not known.
+        {"ko_KR",
+         {"다시", "재차", "한 번 더", "또다시"},
+         {"작동을 멈", "작동하지 않게", "작동이 중지"},
+         {},
+         {"을(를)", "를(을)", "이(가)", "가(이)", "은(는)", "는(은)", "와(과)", "과(와)", "(으)로"}},
+        {"ms_MY",
+         {"sekali lagi", "lagi", "semula", "kali kedua"},
+         {"berhenti bekerja", "berhenti berfungsi", "tidak berfungsi lagi"},
+         {},
+         {}},
+        // Norwegian "fjernet igjen" is gone as before, not removed twice.
+        {"nb_NO",
+         {"på nytt", "enda en gang", "atter", "nok en gang", "for andre gang"},
+         {"slutter å arbeide", "slutter å fungere", "slutter å virke", "slutter å jobbe", "stopper å arbeide",
+          "stopper å fungere"},
+         {"dem"},
+         {}},
+        // Dutch "weer verwijderd" is gone as before, not removed twice.
+        {"nl_NL",
+         {"opnieuw", "nogmaals", "nog een keer", "andermaal", "voor de tweede keer"},
+         {"stopt met werken", "stoppen met werken", "houdt op met werken", "werkt niet meer", "stopt met functioneren"},
+         {"hen", "ze", "ervan", "daarvan"},
+         {}},
+        // Polish "ponownie" is "anew": the sources removed a second time.
+        {"pl_PL",
+         {"ponownie", "znowu", "znów", "jeszcze raz", "powtórnie", "po raz drugi"},
+         {"przestanie działać", "przestaje działać", "przestanie pracować", "przestaje pracować"},
+         {"nich", "nimi"},
+         {}},
+        {"pt_BR",
+         {"novamente", "de novo", "outra vez", "mais uma vez", "pela segunda vez"},
+         {"parar de funcionar", "deixar de funcionar", "parará de funcionar", "deixará de funcionar",
+          "para de funcionar", "deixa de funcionar", "parar de trabalhar"},
+         {"eles", "elas", "deles", "delas"},
+         {}},
+        {"pt_PT",
+         {"novamente", "de novo", "outra vez", "mais uma vez", "pela segunda vez"},
+         {"parar de funcionar", "deixar de funcionar", "parará de funcionar", "deixará de funcionar",
+          "para de funcionar", "deixa de funcionar", "parar de trabalhar"},
+         {"eles", "elas", "deles", "delas"},
+         {}},
+        {"ro_RO",
+         {"din nou", "iarăși", "încă o dată", "a doua oară"},
+         {"va înceta să funcționeze", "încetează să funcționeze", "nu va mai funcționa", "se va opri din funcționare",
+          "va înceta să lucreze"},
+         {"ele", "ei", "acestea", "aceștia"},
+         {}},
+        // Russian "снова удалены" removes them once more.
+        {"ru_RU",
+         {"снова", "опять", "повторно", "ещё раз", "еще раз", "вновь", "во второй раз"},
+         {"перестанет работать", "перестаёт работать", "перестает работать", "перестанет функционировать"},
+         {"них", "ними"},
+         {}},
+        // Swedish "togs bort igen" is gone as before, not removed twice.
+        {"sv_SE",
+         {"på nytt", "ännu en gång", "återigen", "ånyo", "för andra gången"},
+         {"slutar arbeta", "slutar att arbeta", "slutar fungera", "slutar att fungera", "upphör att fungera",
+          "slutar jobba"},
+         {"dem", "dessa"},
+         {}},
+        {"th_TH", {"อีกครั้ง", "อีกรอบ", "ซ้ำ"}, {"เลิกทำงาน", "ไม่ทำงานอีกต่อไป"}, {}, {}},
+        {"tl_PH",
+         {"muli", "ulit", "uli", "muling", "sa ikalawang pagkakataon"},
+         {"titigil sa paggana", "hihinto sa paggana", "titigil sa pagtatrabaho", "hindi na gagana"},
+         {},
+         {}},
+        // Turkish "çalışmayı durdurdu" is a program that broke down.
+        {"tr_TR",
+         {"yeniden", "tekrar", "bir kez daha", "yine", "gene", "ikinci kez"},
+         {"çalışmayı durduracak", "çalışmayı durdurur", "çalışmayı bırakacak", "çalışmaz hale"},
+         {},
+         {}},
+        {"uk_UA",
+         {"знову", "повторно", "ще раз", "вдруге"},
+         {"перестане працювати", "перестає працювати", "перестане функціонувати"},
+         {"них", "ними"},
+         {}},
+        {"vi_VN",
+         {"lại", "một lần nữa", "lần nữa", "lần thứ hai"},
+         {"ngừng làm việc", "thôi hoạt động", "không hoạt động nữa"},
+         {},
+         {}},
+        // "停止工作" is a program that broke down.
+        {"zh_CN", {"再次", "重新", "又", "再度"}, {"停止工作", "不再工作"}, {}, {}},
+        {"zh_TW", {"再次", "重新", "又", "再度"}, {"停止工作", "不再工作", "不再運作"}, {}, {}},
+    };
+    return table;
+}
+
+const LanguageWords& languageWordsOf(const std::string& code) {
+    for (const auto& row : languageWords())
+        if (row.code == code) return row;
+    throw std::out_of_range("languageWords() has no row for " + code);
+}
+
+namespace {
+
+// The keys of `texts` `wanted` takes, each with the first of `words` it holds.
+std::vector<std::string> keysHoldingPhrases(const LanguageWords& language, const MessageMap& texts,
+                                            const std::function<bool(const std::string&)>& wanted,
+                                            const std::vector<std::string>& words, const std::string& why) {
+    std::vector<std::string> out;
+    for (const auto& [key, text] : texts) {
+        if (!wanted(key)) continue;
+        for (const auto& word : words)
+            if (holdsWords(text, word)) {
+                out.push_back(language.code + " " + key + ": \"" + word + "\" " + why);
+                break;
+            }
+    }
+    return out;
+}
+
+bool isLetter(char32_t c) { return isWordPart(c) && !(c >= '0' && c <= '9') && c != '_'; }
+
+std::string utf8(const std::u32string& text) {
+    std::string out;
+    for (char32_t c : text) {
+        if (c < 0x80) {
+            out += char(c);
+        } else if (c < 0x800) {
+            out += char(0xC0 | (c >> 6));
+            out += char(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            out += char(0xE0 | (c >> 12));
+            out += char(0x80 | ((c >> 6) & 0x3F));
+            out += char(0x80 | (c & 0x3F));
+        } else {
+            out += char(0xF0 | (c >> 18));
+            out += char(0x80 | ((c >> 12) & 0x3F));
+            out += char(0x80 | ((c >> 6) & 0x3F));
+            out += char(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+bool isAsciiUpper(char32_t c) { return c >= 'A' && c <= 'Z'; }
+
+}  // namespace
+
+std::vector<std::string> secondRemovalFaults(const LanguageWords& words, const MessageMap& translation) {
+    static const std::regex removed("answer_sources_.*removed");
+    return keysHoldingPhrases(
+        words, translation, [](const std::string& key) { return std::regex_match(key, removed); }, words.secondTime,
+        "says the removal a second time: the sources registered for the answer were removed once, and are gone as "
+        "they were before");
+}
+
+std::vector<std::string> stopWorkingFaults(const LanguageWords& words, const MessageMap& translation) {
+    return keysHoldingPhrases(
+        words, translation, [](const std::string& key) { return key.rfind("log_termination", 0) == 0; },
+        words.stopWorking,
+        "says English's \"will stop working\" word for word, as of a process that breaks down: say that it ends");
+}
+
+std::vector<std::string> pluralHedgeFaults(const LanguageWords& words, const MessageMap& translation) {
+    std::vector<std::string> out;
+    for (const auto& [key, written] : translation) {
+        std::string text = written;
+        for (const auto& kept : words.keptAlternations)
+            for (size_t at; (at = text.find(kept)) != std::string::npos;) text.replace(at, kept.size(), " ");
+        const std::u32string t = codePoints(text);
+        for (size_t open = 1; open < t.size(); ++open) {
+            if (t[open] != '(' || !isLetter(t[open - 1])) continue;
+            size_t close = open + 1;
+            if (close < t.size() && t[close] == '-') ++close;
+            const size_t endingStart = close;
+            while (close < t.size() && isLetter(t[close])) ++close;
+            const size_t length = close - endingStart;
+            if (close >= t.size() || t[close] != ')' || length == 0 || length > 4) continue;
+            // An aside in another script than its word's ("없습니다(fork)") is no ending.
+            if (scriptOfLetter(t[endingStart]) != scriptOfLetter(t[open - 1])) continue;
+            // An upper-case name's own alternation, as English writes it ("HTTP(S)").
+            bool named = isAsciiUpper(t[open - 1]);
+            for (size_t i = endingStart; i < close; ++i) named = named && isAsciiUpper(t[i]);
+            if (named) continue;
+            size_t start = open;
+            while (start > 0 && isLetter(t[start - 1])) --start;
+            size_t end = close + 1;
+            while (end < t.size() && isLetter(t[end])) ++end;
+            out.push_back(words.code + " " + key + ": \"" + utf8(t.substr(start, end - start)) +
+                          "\" hedges the count with an ending in brackets: say the number the text counts, or a "
+                          "form that holds one and many");
+        }
+    }
+    return out;
+}
+
+std::vector<std::string> synopsisFaults(const std::string& code, const MessageMap& ui) {
+    std::vector<std::string> out;
+    const auto textOf = [&](const char* key) {
+        const auto it = ui.find(key);
+        return it == ui.end() ? std::string() : it->second;
+    };
+    static const std::regex synopsis("installer[ \\t]+([^ \\t\\n\\[]+)[ \\t]+\\[([^\\]\\n]+)\\]");
+    static const std::regex pointer("installer help[ \\t]+([^ \\t\\n]+)");
+    static const std::regex bare("installer[ \\t]+\\[([^\\]\\n]+)\\]");
+    std::smatch commands, help, header;
+    const std::string usageCommands = textOf("usage_commands"), usageHeader = textOf("usage_header");
+    const bool hasCommands = std::regex_search(usageCommands, commands, synopsis);
+    const bool hasHelp = std::regex_search(usageCommands, help, pointer);
+    const bool hasHeader = std::regex_search(usageHeader, header, bare);
+    if (!hasCommands || !hasHelp)
+        out.push_back(code +
+                      " usage_commands: no synopsis \"installer COMMAND [OPTIONS]\" and pointer "
+                      "\"'installer help COMMAND'\" found");
+    if (!hasHeader) out.push_back(code + " usage_header: no synopsis \"installer [OPTIONS]\" found");
+    if (!out.empty()) return out;
+    // The pointer's word is its letters: the marks that quote the command line, and what
+    // a script without blanks joins to them, come after it.
+    const std::u32string after = codePoints(help[1]);
+    size_t letters = 0;
+    while (letters < after.size() && isLetter(after[letters])) ++letters;
+    const std::string pointed = utf8(after.substr(0, letters));
+    const std::string command = commands[1], options = commands[2], headed = header[1];
+    if (command != pointed)
+        out.push_back(code + " usage_commands: the synopsis names the command " + command + " and its pointer " +
+                      pointed + ": one word, in one language");
+    // A language whose two synopses are given to it each as it stands keeps that pair of
+    // words, and that pair only: Arabic's long help names the options by the Arabic
+    // placeholder of its own page, while its command list keeps the Latin synopsis whose
+    // COMMAND stands beside the command words as they are typed (both first lines pinned
+    // in ar.cpp). Any other pair of the language is still two words for one thing.
+    struct KeptPair {
+        const char* code;
+        const char* headed;
+        const char* listed;
+    };
+    static const KeptPair kept[] = {{"ar", "خيارات", "OPTIONS"}};
+    const bool keptPair = std::any_of(std::begin(kept), std::end(kept), [&](const KeptPair& pair) {
+        return code == pair.code && headed == pair.headed && options == pair.listed;
+    });
+    if (options != headed && !keptPair)
+        out.push_back(code + " usage_header: the synopsis names the options [" + headed + "] and usage_commands' [" +
+                      options + "]: one word, in one language");
+    if ((command == "COMMAND") != (options == "OPTIONS"))
+        out.push_back(code + " usage_commands: the synopsis \"installer " + command + " [" + options +
+                      "]\" names the command and its options in two languages");
+    return out;
+}
+
+std::vector<std::string> pronounFaults(const LanguageWords& words, const MessageMap& errors) {
+    return keysHoldingPhrases(
+        words, errors, [](const std::string& key) { return key == "err_opt_selector_only_one"; }, words.pronounsForThem,
+        "stands for the noun of the text before it, whose gender differs from caller to caller (versions, release "
+        "IDs, tiers): say it without the pronoun");
 }
 
 std::string consoleLayout(const std::string& text, int columns) {

@@ -99,7 +99,11 @@ std::vector<std::string> keysMissingProgramName(const MessageMap& translation, c
 
 // Whether the text holds `words` (a word or several) as whole words, ASCII, Latin,
 // Greek and Cyrillic case aside, its line breaks and the indent after them read as one
-// blank: "tu" stands in "Se tu vuoi" and "Tu", not in "tutto".
+// blank: "tu" stands in "Se tu vuoi" and "Tu", not in "tutto". In the scripts that set no
+// blank between words a word ends where its script gives way to another; a katakana word
+// runs as far as its katakana ("ブラウザ" is not in "ブラウザー"), a Hangul word starts after
+// a blank and takes its particles ("업데이트" is in "업데이트를"), and in Han, hiragana and
+// Thai, where nothing tells a word's end, a word is found wherever it stands.
 bool holdsWords(const std::string& text, const std::string& words);
 
 // Whether the text holds `word` as a whole word as it is written, case counted, where no
@@ -190,6 +194,58 @@ std::vector<std::string> siblingEndFaults(const MessageMap& translation,
 // where English's text of the key ends its sentence with a full stop: a colon promises
 // what follows it, and the program appends nothing after such a text.
 std::vector<std::string> colonsEnglishDoesNotPromise(const MessageMap& translation, const MessageMap& english);
+
+// What a language writes for the faults that cross languages: the words by which a
+// native reader tells each fault, written for every language of the catalogues.
+struct LanguageWords {
+    std::string code;
+    // Words that say an action is done a second time ("once more", "anew"), where English's
+    // "removed again" says that what was added is gone as it was before: not the words
+    // that say a state comes back (German "wieder", Swedish "igen"), which read as
+    // English's does.
+    std::vector<std::string> secondTime;
+    // The language's word-for-word renderings of English's "will stop working" for a
+    // process that ends: they read as a process that breaks down.
+    std::vector<std::string> stopWorking;
+    // Where the language marks gender, the words that stand for "them" (or agree with the
+    // noun "them" stands for); empty where it marks none.
+    std::vector<std::string> pronounsForThem;
+    // The alternations in brackets the language writes beside a value it cannot see, which
+    // are no plural hedge: Hungarian's article "a(z)", Korean's particles "을(를)".
+    std::vector<std::string> keptAlternations;
+};
+
+// One row for every language of the catalogues but English.
+const std::vector<LanguageWords>& languageWords();
+// The language's row; throws std::out_of_range for a language without one.
+const LanguageWords& languageWordsOf(const std::string& code);
+
+// The texts that say the removal of the sources registered for an answer
+// (`answer_sources_*removed`) as a second removal, as "<code> <key>: <what>".
+std::vector<std::string> secondRemovalFaults(const LanguageWords& words, const MessageMap& translation);
+
+// The texts of the termination's log lines (`log_termination*`) that say English's "will
+// stop working" word for word, as "<code> <key>: <what>".
+std::vector<std::string> stopWorkingFaults(const LanguageWords& words, const MessageMap& translation);
+
+// The texts that hedge a count with an ending in brackets ("produto(s)", "προϊόντος(-ων)",
+// "bileşen(ler)i") where the text should say the number it counts or a form that holds one
+// and many, as "<code> <key>: <what>"; the alternations the language keeps and an
+// upper-case name's ("HTTP(S)") aside.
+std::vector<std::string> pluralHedgeFaults(const LanguageWords& words, const MessageMap& translation);
+
+// Where the usage's synopses name the command and its options in two languages, as
+// "<code> <key>: <what>": the command's placeholder of `usage_commands`' synopsis
+// ("installer COMMAND [OPTIONS]") and of its pointer ("'installer help COMMAND'"), and the
+// options' placeholder of that synopsis and of `usage_header`'s ("installer [OPTIONS]"),
+// must be one word each, and both English's or both the language's; a language given its
+// two synopses each as it stands (Arabic) keeps that one pair of options' words.
+std::vector<std::string> synopsisFaults(const std::string& code, const MessageMap& ui);
+
+// Where `err_opt_selector_only_one`, which follows the texts of several callers each naming
+// its own noun, holds a pronoun for them in a language that marks gender: it agrees with
+// one caller's noun and not another's. As "<code> <key>: <what>".
+std::vector<std::string> pronounFaults(const LanguageWords& words, const MessageMap& errors);
 
 // How the console lays a text out at a width: the rows it breaks it into, each but the
 // last ended by a line feed.

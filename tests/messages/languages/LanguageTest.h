@@ -10,6 +10,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "messages/support_language_checks.h"
 
@@ -59,6 +60,19 @@ std::set<std::string> keysHoldingAny(const MessageMap& texts, const std::set<std
 // calling test, so an exception does not outlive its reason unseen.
 std::set<std::string> withExceptions(std::set<std::string> english, const std::set<std::string>& notNamed,
                                      const std::set<std::string>& alsoNamed);
+
+// The faults the glossary of the language's rules file finds in `texts`, each
+// "<file>:<line>: "<term>": <catalogue> <key>: <what>": so a language's own test can plant
+// a wrong form in its texts and see its glossary refuse it.
+std::vector<std::string> glossaryFaults(const std::string& code, const Written& texts);
+
+// The glossary faults a planting adds to the language's texts: each fault of `planted` that
+// `texts` does not have, its place in the rules file left out
+// ("\"upgrade\": ui changes_upgraded: none of its forms"); and `texts` with `word`
+// written as `instead` in the text of `key` of `catalogue`, to plant one.
+std::vector<std::string> glossaryFaultsPlanted(const std::string& code, const Written& texts, const Written& planted);
+Written withWordInstead(Written texts, MessageMap Written::*catalogue, const std::string& key, const std::string& word,
+                        const std::string& instead);
 
 }  // namespace langcheck
 

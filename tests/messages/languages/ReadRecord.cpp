@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <map>
+#include <regex>
 #include <stdexcept>
 
+#include "common/foundation/Md5.h"
 #include "messages/languages/LanguageRules.h"
 
 namespace langcheck {
@@ -27,57 +29,165 @@ std::runtime_error recordFault(int line, const std::string& what) {
     return std::runtime_error("line " + std::to_string(line) + ": " + what);
 }
 
+bool isWord(const std::string& text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
+               c == '.';
+    });
+}
+
+bool isDate(const std::string& text) {
+    static const std::regex date("[0-9]{4}-(0[1-9]|1[0-2])-(0[1-9]|[12][0-9]|3[01])");
+    return std::regex_match(text, date);
+}
+
+bool isDigest(const std::string& text) {
+    static const std::regex digest("[0-9a-f]{12}");
+    return std::regex_match(text, digest);
+}
+
+// The tokens of an entry that is one field: its name, then one word or one text.
+const std::string& fieldOf(const RuleEntry& e, const char* name, bool quoted) {
+    const auto& t = e.tokens;
+    if (t.size() != 2 || t[0].quoted || t[0].text != name || t[1].quoted != quoted)
+        throw recordFault(e.line, std::string("not the line \"") + name + (quoted ? " \"text\"\"" : " <word>\"") +
+                                      " where it is due");
+    return t[1].text;
+}
+
+// [reads]: each read its id, reader, date and what, then a line `text <catalogue> <key>
+// <digest>` for every text it read.
+std::vector<ReadDeclaration> declarationsOf(const RuleSection& section) {
+    std::vector<ReadDeclaration> out;
+    const auto& e = section.entries;
+    for (size_t i = 0; i < e.size();) {
+        static const char* const fields[4] = {"id", "reader", "date", "what"};
+        for (size_t k = 0; k < 4; ++k)
+            if (i + k >= e.size())
+                throw recordFault(e[i].line, std::string("a read without its line \"") + fields[k] + "\"");
+        ReadDeclaration read{fieldOf(e[i], "id", false),
+                             fieldOf(e[i + 1], "reader", true),
+                             fieldOf(e[i + 2], "date", false),
+                             fieldOf(e[i + 3], "what", true),
+                             {},
+                             e[i].line};
+        if (!isWord(read.id)) throw recordFault(e[i].line, "a read's id is a word of letters, digits, - _ and .");
+        if (!isDate(read.date)) throw recordFault(e[i + 2].line, "a read's date is YYYY-MM-DD");
+        if (read.reader.empty() || read.what.empty())
+            throw recordFault(e[i].line, "the read " + read.id + " says neither who read nor what");
+        std::set<std::pair<std::string, std::string>> listed;
+        for (i += 4; i < e.size() && !(e[i].tokens.size() == 2 && e[i].tokens[0].text == "id"); ++i) {
+            const auto& t = e[i].tokens;
+            if (t.size() != 4 || t[0].text != "text" ||
+                std::any_of(t.begin(), t.end(), [](const RuleToken& w) { return w.quoted; }))
+                throw recordFault(e[i].line, "not the line \"text <catalogue> <key> <digest>\" of a read");
+            try {
+                catalogueRank(t[1].text);
+            } catch (const std::runtime_error& what) {
+                throw recordFault(e[i].line, what.what());
+            }
+            if (!isDigest(t[3].text)) throw recordFault(e[i].line, "a digest is 12 hexadecimal digits");
+            if (!listed.insert({t[1].text, t[2].text}).second)
+                throw recordFault(e[i].line, t[1].text + " " + t[2].text + " listed twice by the read " + read.id);
+            read.texts.push_back({t[1].text, t[2].text, t[3].text, e[i].line});
+        }
+        out.push_back(std::move(read));
+    }
+    return out;
+}
+
 }  // namespace
 
-std::vector<ReadEntry> parseReadRecord(const std::string& code, const std::string& text) {
-    const LanguageRules parsed = parseRuleSyntax(code, text, {{"read", {1, 1}}});
-    std::vector<ReadEntry> out;
+std::string readDigest(const std::string& english, const std::string& read) {
+    return md5_hex(english + '\0' + read).substr(0, 12);
+}
+
+ReadRecord parseReadRecord(const std::string& code, const std::string& text) {
+    const LanguageRules parsed = parseRuleSyntax(code, text, {{"read", {1, 1}}, {"reads", {0, 0}}});
+    ReadRecord out;
     std::set<std::pair<std::string, std::string>> seen;
+    std::set<std::string> ids;
     for (const auto& section : parsed.sections) {
+        if (section.kind == "reads") {
+            for (auto& read : declarationsOf(section)) {
+                if (!ids.insert(read.id).second)
+                    throw recordFault(read.line, "the read " + read.id + " declared twice");
+                out.reads.push_back(std::move(read));
+            }
+            continue;
+        }
         try {
             catalogueRank(section.args[0]);
         } catch (const std::runtime_error& e) {
             throw recordFault(section.line, e.what());
         }
-        // Each record is three lines: key, english, read, in that order.
+        // Each record is four lines: key, english, read, by, in that order.
         const auto& e = section.entries;
-        for (size_t i = 0; i < e.size(); i += 3) {
-            static const char* const fields[3] = {"key", "english", "read"};
-            for (size_t k = 0; k < 3; ++k) {
+        for (size_t i = 0; i < e.size(); i += 4) {
+            static const char* const fields[4] = {"key", "english", "read", "by"};
+            for (size_t k = 0; k < 4; ++k) {
                 if (i + k >= e.size())
                     throw recordFault(e[i].line, std::string("a record without its line \"") + fields[k] + "\"");
                 const auto& tokens = e[i + k].tokens;
-                const bool quoted = k > 0;
+                const bool quoted = k == 1 || k == 2;
                 if (tokens.size() != 2 || tokens[0].quoted || tokens[0].text != fields[k] ||
                     tokens[1].quoted != quoted)
                     throw recordFault(e[i + k].line, std::string("not the line \"") + fields[k] +
-                                                   (quoted ? " \"text\"\"" : " <key>\"") + " of a record");
+                                                         (quoted   ? " \"text\"\""
+                                                          : k == 3 ? " <read>\""
+                                                                   : " <key>\"") +
+                                                         " of a record");
             }
-            ReadEntry entry{section.args[0], e[i].tokens[1].text, e[i + 1].tokens[1].text, e[i + 2].tokens[1].text,
-                            e[i].line};
+            ReadEntry entry{section.args[0],         e[i].tokens[1].text,     e[i + 1].tokens[1].text,
+                            e[i + 2].tokens[1].text, e[i + 3].tokens[1].text, e[i].line};
             if (!seen.insert({entry.catalogue, entry.key}).second)
                 throw recordFault(entry.line, entry.catalogue + " " + entry.key + " recorded twice");
-            out.push_back(std::move(entry));
+            out.entries.push_back(std::move(entry));
         }
     }
     return out;
 }
 
-std::string writeReadRecord(std::vector<ReadEntry> entries) {
-    std::stable_sort(entries.begin(), entries.end(), before);
+std::string writeReadRecord(ReadRecord record) {
+    std::stable_sort(record.entries.begin(), record.entries.end(), before);
     std::string out =
-        "# What the native readers of this language read: each text's English and its\n"
-        "# translation as they stood when read. Written only by language-read-record, run by\n"
-        "# the reader with the keys read (tests/messages/languages/README.md).\n";
+        "# What the native readers of this language read. [reads] declares each read once: who\n"
+        "# read, when, what was read together, and a digest of every text it read; each record\n"
+        "# below holds a text's English and translation as read, and names its read. Written\n"
+        "# only by language-read-record, run by the reader with the keys read\n"
+        "# (tests/messages/languages/README.md).\n";
+    if (!record.reads.empty()) out += "\n[reads]\n";
+    for (auto& read : record.reads) {
+        std::stable_sort(read.texts.begin(), read.texts.end(), [](const ReadText& a, const ReadText& b) {
+            const size_t ra = catalogueRank(a.catalogue), rb = catalogueRank(b.catalogue);
+            return ra != rb ? ra < rb : a.key < b.key;
+        });
+        if (&read != &record.reads.front()) out += "\n";
+        out += "id " + read.id + "\nreader " + quotedRuleText(read.reader) + "\ndate " + read.date + "\nwhat " +
+               quotedRuleText(read.what) + "\n";
+        for (const auto& t : read.texts) out += "text " + t.catalogue + " " + t.key + " " + t.digest + "\n";
+    }
     std::string section;
-    for (const auto& e : entries) {
+    for (const auto& e : record.entries) {
         if (e.catalogue != section) {
             section = e.catalogue;
             out += "\n[read " + section + "]\n";
         }
-        out += "key " + e.key + "\nenglish " + quotedRuleText(e.english) + "\nread " + quotedRuleText(e.read) + "\n";
+        out += "key " + e.key + "\nenglish " + quotedRuleText(e.english) + "\nread " + quotedRuleText(e.read) +
+               "\nby " + e.by + "\n";
     }
     return out;
+}
+
+ReadRecord declareRead(ReadRecord record, const ReadDeclaration& read) {
+    if (!isWord(read.id)) throw std::runtime_error("a read's id is a word of letters, digits, - _ and .: " + read.id);
+    if (!isDate(read.date)) throw std::runtime_error("a read's date is YYYY-MM-DD: " + read.date);
+    if (read.reader.empty() || read.what.empty())
+        throw std::runtime_error("a read says who read (their competence in the language) and what was read");
+    for (const auto& other : record.reads)
+        if (other.id == read.id) throw std::runtime_error("the read " + read.id + " is declared already");
+    record.reads.push_back({read.id, read.reader, read.date, read.what, {}, 0});
+    return record;
 }
 
 std::string englishBeside(const MessageMap& english, const std::string& key) {
@@ -91,26 +201,41 @@ std::string englishBeside(const MessageMap& english, const std::string& key) {
     return "";
 }
 
-std::vector<ReadEntry> recordRead(std::vector<ReadEntry> entries, const std::string& catalogue,
-                                  const std::vector<std::string>& keys, const MessageMap& translation,
-                                  const MessageMap& english) {
+ReadRecord recordRead(ReadRecord record, const std::string& id, const std::string& catalogue,
+                      const std::vector<std::string>& keys, const MessageMap& translation, const MessageMap& english) {
     catalogueRank(catalogue);
+    const auto read =
+        std::find_if(record.reads.begin(), record.reads.end(), [&](const ReadDeclaration& r) { return r.id == id; });
+    if (read == record.reads.end())
+        throw std::runtime_error("no read " + id + " is declared: declare it first, with its reader and what it reads");
     for (const auto& key : keys) {
         const auto text = translation.find(key);
         if (text == translation.end())
             throw std::runtime_error("the " + catalogue + " catalogue of the language holds no key " + key);
-        ReadEntry read{catalogue, key, englishBeside(english, key), text->second, 0};
-        const auto same = std::find_if(entries.begin(), entries.end(), [&](const ReadEntry& e) {
-            return e.catalogue == catalogue && e.key == key;
-        });
-        if (same != entries.end()) {
-            *same = std::move(read);
+        for (auto later = read + 1; later != record.reads.end(); ++later)
+            for (const auto& t : later->texts)
+                if (t.catalogue == catalogue && t.key == key)
+                    throw std::runtime_error("the read " + later->id + ", declared after " + id + ", read " +
+                                             catalogue + " " + key);
+        ReadEntry entry{catalogue, key, englishBeside(english, key), text->second, id, 0};
+        const ReadText covered{catalogue, key, readDigest(entry.english, entry.read), 0};
+        const auto listed = std::find_if(read->texts.begin(), read->texts.end(),
+                                         [&](const ReadText& t) { return t.catalogue == catalogue && t.key == key; });
+        if (listed != read->texts.end()) {
+            *listed = covered;
         } else {
-            entries.push_back(std::move(read));
+            read->texts.push_back(covered);
+        }
+        const auto same = std::find_if(record.entries.begin(), record.entries.end(),
+                                       [&](const ReadEntry& e) { return e.catalogue == catalogue && e.key == key; });
+        if (same != record.entries.end()) {
+            *same = std::move(entry);
+        } else {
+            record.entries.push_back(std::move(entry));
         }
     }
-    std::stable_sort(entries.begin(), entries.end(), before);
-    return entries;
+    std::stable_sort(record.entries.begin(), record.entries.end(), before);
+    return record;
 }
 
 std::vector<std::string> readRecordFaults(const std::string& catalogue, const MessageMap& translation,
@@ -149,14 +274,55 @@ std::vector<std::string> readRecordFaults(const std::string& catalogue, const Me
     return out;
 }
 
-std::vector<std::string> languageReadFaults(const std::string& code, const std::vector<CatalogueTexts>& catalogues,
-                                            const std::vector<ReadEntry>& entries, bool pending) {
+std::vector<std::string> readDeclarationFaults(const ReadRecord& record) {
     std::vector<std::string> out;
+    // The last read of each text, by the order the reads are declared in.
+    std::map<std::pair<std::string, std::string>, std::pair<const ReadDeclaration*, const ReadText*>> lastRead;
+    std::map<std::string, const ReadDeclaration*> byId;
+    for (const auto& read : record.reads) {
+        byId[read.id] = &read;
+        if (read.texts.empty()) out.push_back("the read " + read.id + " declares no text it read");
+        for (const auto& t : read.texts) lastRead[{t.catalogue, t.key}] = {&read, &t};
+    }
+    for (const auto& e : record.entries) {
+        const std::string name = e.catalogue + " " + e.key + ": ";
+        const auto read = byId.find(e.by);
+        if (read == byId.end()) {
+            out.push_back(name + "names the read " + e.by + ", which the record does not declare");
+            continue;
+        }
+        const auto last = lastRead.find({e.catalogue, e.key});
+        if (last == lastRead.end()) {
+            out.push_back(name + "names the read " + e.by + ", whose texts do not list it");
+            continue;
+        }
+        const auto& [lastDeclaration, lastText] = last->second;
+        if (lastDeclaration != read->second) {
+            const bool listed =
+                std::any_of(read->second->texts.begin(), read->second->texts.end(),
+                            [&](const ReadText& t) { return t.catalogue == e.catalogue && t.key == e.key; });
+            out.push_back(name + "names the read " + e.by +
+                          (listed ? ", but the later read " + lastDeclaration->id + " read it"
+                                  : ", whose texts do not list it (the read " + lastDeclaration->id + " does)"));
+            continue;
+        }
+        if (readDigest(e.english, e.read) != lastText->digest)
+            out.push_back(name + "the read " + e.by + " read another text than the one recorded (its digest " +
+                          lastText->digest + ", the record's " + readDigest(e.english, e.read) +
+                          "): a text is recorded only with a read declared for it");
+    }
+    return out;
+}
+
+std::vector<std::string> languageReadFaults(const std::string& code, const std::vector<CatalogueTexts>& catalogues,
+                                            const ReadRecord& record, bool pending) {
+    std::vector<std::string> out = readDeclarationFaults(record);
     bool complete = true;
     for (const auto& c : catalogues) {
-        for (auto& fault : readRecordFaults(c.name, c.translation, c.english, entries, pending))
+        for (auto& fault : readRecordFaults(c.name, c.translation, c.english, record.entries, pending))
             out.push_back(std::move(fault));
-        if (pending && complete) complete = readRecordFaults(c.name, c.translation, c.english, entries, false).empty();
+        if (pending && complete)
+            complete = readRecordFaults(c.name, c.translation, c.english, record.entries, false).empty();
     }
     if (pending && complete)
         out.push_back("every text of " + code + " is read as it stands: remove its line from read/PENDING");

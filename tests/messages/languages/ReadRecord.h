@@ -1,11 +1,13 @@
 #pragma once
 
-// The record of what a language's native readers read: for each text of the language's
-// catalogues, its English and its translation as they stood when a reader read them, in
-// read/<code>.read beside the rules files (the format: README.md here). Only a read
-// writes it (the tool language-read-record, run by the reader with the keys read); the
-// suite holds each language's catalogues to it, so that a text changed since its read,
-// or never read, fails until a reader reads it.
+// The record of what a language's native readers read (read/<code>.read beside the rules
+// files; the format: README.md here). It holds reads, not commits: each read is declared
+// once, with its reader, its date, what was read together and a digest of every text it
+// read, and each text's record names the read it belongs to. The suite holds each
+// language's catalogues to the record and the record to its reads, so that a text changed
+// since its read, never read, or recorded by an edit no declared read stands behind fails
+// until a reader reads it. Only a read writes the record (the tool language-read-record,
+// run by the reader with the keys read).
 
 #include <set>
 #include <string>
@@ -21,41 +23,84 @@ struct ReadEntry {
     std::string key;
     std::string english;  // the English text the translation was read beside
     std::string read;     // the translation as read
+    std::string by;       // the id of the read it belongs to
     int line = 0;         // where the record stands in its file (0: not from a file)
+};
+
+// A text a read covered, and the digest of its English and translation as read
+// (readDigest): a record that says another text than the one read cannot name the read.
+struct ReadText {
+    std::string catalogue;
+    std::string key;
+    std::string digest;
+    int line = 0;
+};
+
+// A read, declared once and never changed after it is committed
+// (Language/ReadRecord.ReadsStandAsDeclared holds the history to that).
+struct ReadDeclaration {
+    std::string id;      // a word, unique in the language's record
+    std::string reader;  // the reader's competence in the language
+    std::string date;    // YYYY-MM-DD
+    std::string what;    // what was read together, and why
+    std::vector<ReadText> texts;
+    int line = 0;
+};
+
+struct ReadRecord {
+    std::vector<ReadDeclaration> reads;  // in the order declared: a later read of a text is its read
+    std::vector<ReadEntry> entries;
 };
 
 // The catalogues a record names, in the order its file lists them.
 extern const char* const readCatalogues[3];
 
-// The records of a .read file's text; throws std::runtime_error naming the line of a
-// fault (a section other than [read ui], [read web], [read errors], a record without
-// one of its three fields, a key recorded twice in one catalogue).
-std::vector<ReadEntry> parseReadRecord(const std::string& code, const std::string& text);
+// The digest a read declares for a text it read: 12 hexadecimal digits of the MD5 of its
+// English and its translation.
+std::string readDigest(const std::string& english, const std::string& read);
 
-// The file's text for the records: by catalogue (ui, web, errors), then by key, one record
-// of three lines each, its texts quoted as the rules files quote them. The same records
-// give the same text whatever their order.
-std::string writeReadRecord(std::vector<ReadEntry> entries);
+// The record of a .read file's text; throws std::runtime_error naming the line of a fault
+// (a section other than [reads], [read ui], [read web], [read errors], a read or a record
+// without one of its fields, a read declared twice or declaring no text, a key recorded
+// twice in one catalogue or listed twice by one read, a date or digest of another shape).
+ReadRecord parseReadRecord(const std::string& code, const std::string& text);
+
+// The file's text for the record: the reads in the order declared, each text of a read by
+// catalogue and key; then the records by catalogue (ui, web, errors) and key, four lines
+// each, their texts quoted as the rules files quote them. The same record gives the same
+// text whatever the order of its records.
+std::string writeReadRecord(ReadRecord record);
+
+// The record with one more read declared, after every other; throws std::runtime_error
+// for an id already declared or not a word, a date not YYYY-MM-DD, an empty reader or what.
+ReadRecord declareRead(ReadRecord record, const ReadDeclaration& read);
 
 // The English text a key of a translation is read beside: the key's own, or for a row of
 // a plural form English has no row of ("<key>_few"), the counted key's. Empty where
 // English has neither.
 std::string englishBeside(const MessageMap& english, const std::string& key);
 
-// The record after a reader read `keys` of one catalogue: their records written or
-// replaced with today's English and translation, every other record kept as it stands.
-// Throws std::runtime_error for a key the catalogue of the language does not hold.
-std::vector<ReadEntry> recordRead(std::vector<ReadEntry> entries, const std::string& catalogue,
-                                  const std::vector<std::string>& keys, const MessageMap& translation,
-                                  const MessageMap& english);
+// The record after the read `id` read `keys` of one catalogue: their records written or
+// replaced with today's English and translation and the read's name, and the read's
+// declaration listing each with its digest; every other record kept as it stands. Throws
+// std::runtime_error for a read not declared, a key the catalogue of the language does
+// not hold, and a key a read declared after `id` read.
+ReadRecord recordRead(ReadRecord record, const std::string& id, const std::string& catalogue,
+                      const std::vector<std::string>& keys, const MessageMap& translation, const MessageMap& english);
 
-// Where one catalogue of a language leaves its record, each as "<catalogue> <key>: <what>":
+// Where one catalogue of a language leaves its records, each as "<catalogue> <key>: <what>":
 // a text never read (unless the language's first read is `pending`), a text whose English
 // or translation changed since its read (the old and the new shown), a record of a key the
 // catalogue no longer holds, in the order of the keys.
 std::vector<std::string> readRecordFaults(const std::string& catalogue, const MessageMap& translation,
                                           const MessageMap& english, const std::vector<ReadEntry>& entries,
                                           bool pending);
+
+// Where the records leave their reads, each as "<catalogue> <key>: <what>": a record that
+// names a read not declared, a read that does not list its key, a read a later one
+// replaced, or a read whose digest of the text is another (the record written for a
+// text the read did not read).
+std::vector<std::string> readDeclarationFaults(const ReadRecord& record);
 
 // One catalogue of a language beside English's.
 struct CatalogueTexts {
@@ -64,11 +109,12 @@ struct CatalogueTexts {
     const MessageMap& english;
 };
 
-// Where a language leaves its record: the faults of each catalogue (readRecordFaults),
-// and for a language whose first read is `pending` while every text is read as it
-// stands, that its line leaves read/PENDING.
+// Where a language leaves its record: the records against their reads
+// (readDeclarationFaults), the faults of each catalogue (readRecordFaults), and for a
+// language whose first read is `pending` while every text is read as it stands, that its
+// line leaves read/PENDING.
 std::vector<std::string> languageReadFaults(const std::string& code, const std::vector<CatalogueTexts>& catalogues,
-                                            const std::vector<ReadEntry>& entries, bool pending);
+                                            const ReadRecord& record, bool pending);
 
 // The codes of the languages whose first read is still pending (read/PENDING: one code a
 // line, `#` comments); throws std::runtime_error for a code listed twice.

@@ -240,3 +240,15 @@ LANGUAGE_TEST(da_DK, RowsWithTheirOwnLayout) {
     for (const char* name : {"<URL eller sti>", "<vært>", "<bruger>"})
         EXPECT_NE(m.at("settings_page_body").find(name), std::string::npos) << name;
 }
+
+// The glossary lists its words by their forms. A Norwegian form in a Danish
+// text ("oppgradert", "kontrollsum") renders nothing: the text fails as if it
+// named no such thing.
+LANGUAGE_TEST(da_DK, GlossaryRefusesWrongForms) {
+    const Written planted = withWordInstead(
+        withWordInstead(danish(), &Written::ui, "packages_page_body_upgrade", "opgraderet", "oppgradert"), &Written::ui,
+        "err_chk_md5", "kontrolsum", "kontrollsum");
+    EXPECT_EQ(glossaryFaultsPlanted("da_DK", danish(), planted),
+              (std::vector<std::string>{"\"checksum\": ui err_chk_md5: none of its forms",
+                                        "\"upgrade\": ui packages_page_body_upgrade: none of its forms"}));
+}

@@ -566,3 +566,17 @@ LANGUAGE_TEST_F(ja_JP, JapaneseStore, TextsReadAsTheOperatorSeesThem) {
               "ファイルをダウンロード中 （1 / 3）a.rpm （再試行 2 / 5）: 50%");
     EXPECT_EQ(Messages::getMessage(msg::web_components_group_hint_selected), "（#{selected} / #{total} 件を選択済み）");
 }
+
+// The glossary lists its words by their forms. A loanword with the long mark
+// Japanese drops ("ブラウザー") or spelt the old way ("アップグレイド") renders
+// nothing: the text fails as if it named no such thing.
+LANGUAGE_TEST(ja_JP, GlossaryRefusesWrongForms) {
+    const Written planted =
+        withWordInstead(withWordInstead(japanese(), &Written::ui, "goto_webinterface_url", "ブラウザ", "ブラウザー"),
+                        &Written::ui, "changes_upgraded", "アップグレード", "アップグレイド");
+    EXPECT_EQ(glossaryFaultsPlanted("ja_JP", japanese(), planted),
+              (std::vector<std::string>{"\"browser\": ui goto_webinterface_url: none of its forms",
+                                        "\"browser\": ui goto_webinterface_url: ブラウザー must not "
+                                        "render it",
+                                        "\"upgrade\": ui changes_upgraded: none of its forms"}));
+}

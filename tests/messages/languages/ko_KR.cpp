@@ -293,3 +293,16 @@ LANGUAGE_TEST_F(ko_KR, KoreanStore, TextsReadAsTheOperatorSeesThem) {
     for (const auto& key : uiCatalogueEnglishOnlyKeys()) EXPECT_EQ(MessagesForTesting::text(key), english().ui.at(key));
     EXPECT_EQ(Log::record.str(), "");
 }
+
+// The glossary lists its words by their forms. The update said by another word
+// ("갱신") and the upgrade misspelt
+// ("업그래이드") renders nothing: the text fails as if it named no such thing.
+LANGUAGE_TEST(ko_KR, GlossaryRefusesWrongForms) {
+    const Written planted =
+        withWordInstead(withWordInstead(korean(), &Written::ui, "packages_page_body_update", "업데이트", "갱신"),
+                        &Written::ui, "changes_upgraded", "업그레이드", "업그래이드");
+    EXPECT_EQ(glossaryFaultsPlanted("ko_KR", korean(), planted),
+              (std::vector<std::string>{"\"update\": ui packages_page_body_update: none of its forms",
+                                        "\"update\": ui packages_page_body_update: 갱신 must not render it",
+                                        "\"upgrade\": ui changes_upgraded: none of its forms"}));
+}

@@ -259,3 +259,15 @@ LANGUAGE_TEST(nb_NO, RowsWithTheirOwnLayout) {
     EXPECT_NE(commandHelp(m.at("usage_cmd_list_tail")).find("\n    list tavix 12.5.30 --components\n"),
               std::string::npos);
 }
+
+// The glossary lists its words by their forms. A Danish form in a Norwegian
+// text ("opgraderet") and a word of no form
+// ("webleser") renders nothing: the text fails as if it named no such thing.
+LANGUAGE_TEST(nb_NO, GlossaryRefusesWrongForms) {
+    const Written planted = withWordInstead(
+        withWordInstead(norwegian(), &Written::ui, "packages_page_body_upgrade", "oppgradert", "opgraderet"),
+        &Written::web, "web_logged_out_by_another", "nettleser", "webleser");
+    EXPECT_EQ(glossaryFaultsPlanted("nb_NO", norwegian(), planted),
+              (std::vector<std::string>{"\"upgrade\": ui packages_page_body_upgrade: none of its forms",
+                                        "\"browser\": web web_logged_out_by_another: none of its forms"}));
+}

@@ -266,3 +266,16 @@ LANGUAGE_TEST(nl_NL, RowsWithTheirOwnLayout) {
     for (const char* name : {"<URL of pad>", "<poort>", "<gebruiker>", "<ww>"})
         EXPECT_NE(m.at("settings_page_body").find(name), std::string::npos) << name;
 }
+
+// The glossary lists its words by their forms. A participle misspelt
+// ("geupgrade") or taken from another word
+// ("geüpdatet", where Dutch says "bijgewerkt") renders nothing: the text fails
+// as if it named no such thing.
+LANGUAGE_TEST(nl_NL, GlossaryRefusesWrongForms) {
+    const Written planted =
+        withWordInstead(withWordInstead(dutch(), &Written::ui, "packages_page_body_upgrade", "geüpgraded", "geupgrade"),
+                        &Written::ui, "changes_updated", "bijgewerkt", "geüpdatet");
+    EXPECT_EQ(glossaryFaultsPlanted("nl_NL", dutch(), planted),
+              (std::vector<std::string>{"\"upgrade\": ui packages_page_body_upgrade: none of its forms",
+                                        "\"update\": ui changes_updated: none of its forms"}));
+}

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "messages/languages/EveryLanguage.h"
@@ -530,6 +531,32 @@ TEST(EveryLanguageChecks, GlossaryFormsAreWholeWords) {
     EXPECT_EQ(keysMissingRendering(ours, english, setting), (std::vector<std::string>{"b", "d"}));
 }
 
+// In the scripts that set no blank between words a form is still a whole word where its
+// script tells: a katakana word runs as far as its katakana, a Hangul word starts after a
+// blank and takes its particles, a word ends where its script gives way to another; in
+// Han, hiragana and Thai, where nothing tells, a form is found wherever it stands.
+TEST(EveryLanguageChecks, GlossaryFormsInScriptsWithoutBlanks) {
+    const std::vector<std::tuple<const char*, const char*, bool>> cases = {
+        {"(Q) アップデートのキャンセル", "アップデート", true},
+        {"インストール・アップグレードを選択", "アップグレード", true},
+        {"ブラウザーで開きます", "ブラウザ", false},
+        {"セルフアップデートを実行", "アップデート", false},
+        {"업데이트를 취소합니다", "업데이트", true},
+        {"자체업데이트를 취소합니다", "업데이트", false},
+        {"正在升级程序包", "升级", true},
+        {"은 再び削除されました", "再び", true},
+        {"ถูกนำออกอีกครั้ง", "อีกครั้ง", true},
+        {"RPM库", "RPM", true},
+        {"upgraded", "upgrade", false},
+    };
+    for (const auto& [text, form, holds] : cases) EXPECT_EQ(holdsWords(text, form), holds) << text << " / " << form;
+    // So a glossary by forms refuses a wrong form of a katakana word.
+    const MessageMap english = {{"a", "Open it in a browser."}, {"b", "The browser is not supported."}};
+    const MessageMap ours = {{"a", "ブラウザで開きます。"}, {"b", "このブラウザーはサポートされていません。"}};
+    const Term browser{"browser", {"ブラウザ"}, {}, {"browser", "browsers"}, true};
+    EXPECT_EQ(keysMissingRendering(ours, english, browser), std::vector<std::string>{"b"});
+}
+
 TEST(EveryLanguageChecks, RetiredTermsAndProgramName) {
     const MessageMap english = {{"a", "Tavix Installer is not running."}, {"b", "Run Tavix Installer again."},
                                 {"c", "Release notes."}};
@@ -768,6 +795,195 @@ TEST(EveryLanguageChecks, NoColonEnglishLacks) {
 
 namespace langcheck {
 namespace {
+
+// The faults that cross languages, each planted in the language whose words tell it: a
+// check names the language, the key and the fault, and passes the wording that fits.
+TEST(EveryLanguageChecks, RemovalSaidOnce) {
+    const std::vector<std::pair<std::string, FaultCase>> cases = {
+        {"ru_RU",
+         {"removed once more",
+          {{"answer_sources_removed", "Источники пакетов, зарегистрированные для этого ответа, снова удалены."},
+           {"answer_sources_arch_removed", "Источники пакетов и архитектура %s удалены."}},
+          {"ru_RU answer_sources_removed: \"снова\" says the removal a second time: the sources registered for the "
+           "answer were removed once, and are gone as they were before"}}},
+        {"ja_JP",
+         {"a script without blanks",
+          {{"answer_sources_arch_removed",
+            "この回答のために登録したパッケージソースと %s アーキテクチャは再び削除されました。"}},
+          {"ja_JP answer_sources_arch_removed: \"再び\" says the removal a second time: the sources registered for "
+           "the answer were removed once, and are gone as they were before"}}},
+        {"ja_JP",
+         {"gone as before",
+          {{"answer_sources_removed", "この回答のために一時的に登録したパッケージソースは削除されました。"}},
+          {}}},
+        {"de_DE",
+         {"\"wieder\": gone as before",
+          {{"answer_sources_removed", "Die für diese Antwort eingetragenen Paketquellen wurden wieder entfernt."}},
+          {}}},
+        {"ru_RU", {"another text", {{"err_retry", "Повторите попытку снова."}}, {}}},
+    };
+    for (const auto& [code, c] : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(secondRemovalFaults(languageWordsOf(code), c.ours), c.faults);
+    }
+}
+
+TEST(EveryLanguageChecks, TerminationNotStopWorking) {
+    const std::vector<std::pair<std::string, FaultCase>> cases = {
+        {"nl_NL",
+         {"word for word",
+          {{"log_termination_signal",
+            "Het proces %s heeft een beëindigingssignaal ontvangen en stopt met werken (signaalnummer %s)."}},
+          {"nl_NL log_termination_signal: \"stopt met werken\" says English's \"will stop working\" word for word, as "
+           "of a process that breaks down: say that it ends"}}},
+        {"nl_NL",
+         {"it ends",
+          {{"log_termination", "Het proces %s heeft een beëindigingssignaal ontvangen en wordt beëindigd."}},
+          {}}},
+        {"zh_CN",
+         {"a script without blanks",
+          {{"log_termination", "%s 进程收到终止信号，将停止工作。"}},
+          {"zh_CN log_termination: \"停止工作\" says English's \"will stop working\" word for word, as of a process "
+           "that breaks down: say that it ends"}}},
+        {"he_IL",
+         {"the conjunction joined to the verb",
+          {{"log_termination", "התהליך %s קיבל אות סיום ויפסיק לפעול."}},
+          {"he_IL log_termination: \"לפעול\" says English's \"will stop working\" word for word, as of a process "
+           "that breaks down: say that it ends"}}},
+        {"pt_BR", {"another text", {{"err_unit", "O serviço vai parar de funcionar."}}, {}}},
+    };
+    for (const auto& [code, c] : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(stopWorkingFaults(languageWordsOf(code), c.ours), c.faults);
+    }
+}
+
+TEST(EveryLanguageChecks, NoPluralHedge) {
+    const std::string why =
+        "\" hedges the count with an ending in brackets: say the number the text counts, or a form that holds one and "
+        "many";
+    const std::vector<std::pair<std::string, FaultCase>> cases = {
+        {"el_GR",
+         {"a Greek ending",
+          {{"hello_page_body", "Για την εγκατάσταση προϊόντος(-ων) πρέπει να οριστεί η πηγή."}},
+          {"el_GR hello_page_body: \"προϊόντος(-ων)" + why}}},
+        {"pt_PT",
+         {"an article and its noun",
+          {{"components_allready_installed", "A versão mais recente do(s) produto(s) está instalada."}},
+          {"pt_PT components_allready_installed: \"do(s)" + why,
+           "pt_PT components_allready_installed: \"produto(s)" + why}}},
+        {"tr_TR",
+         {"an ending inside its word",
+          {{"err_comps_not_found", "Aşağıdaki ürün bileşen(ler)i bulunamadı: %s"}},
+          {"tr_TR err_comps_not_found: \"bileşen(ler)i" + why}}},
+        {"hu_HU",
+         {"the article before a value, and a hedge",
+          {{"err_copy1", "A(z) %s fájl nem másolható a(z) %s könyvtárba."},
+           {"hello_page_body", "A termék(ek) új telepítése"}},
+          {"hu_HU hello_page_body: \"termék(ek)" + why}}},
+        {"ko_KR",
+         {"the particles beside a value, an aside in another script, and a hedge",
+          {{"err_copy3", "%s 파일을 %s(으)로 복사할 수 없습니다. %s을(를) 확인하십시오."},
+           {"err_daemon_fork", "백그라운드 프로세스를 만들 수 없습니다(fork): %s"},
+           {"err_files", "파일(들)을 읽을 수 없습니다."}},
+          {"ko_KR err_files: \"파일(들)을" + why}}},
+        {"de_DE",
+         {"a name's own, a legend, a field",
+          {{"usage_proxy", "Der HTTP(S)-Proxy"}, {"legend", "(F) Weiter"}, {"status", "Prozess %s(%s)"}},
+          {}}},
+    };
+    for (const auto& [code, c] : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(pluralHedgeFaults(languageWordsOf(code), c.ours), c.faults);
+    }
+}
+
+TEST(EveryLanguageChecks, SynopsisInOneLanguage) {
+    const auto texts = [](const std::string& synopsis, const std::string& pointer, const std::string& header) {
+        return MessageMap{{"usage_commands", synopsis + "\n\n  install   ...\n\n" + pointer + "\n"},
+                          {"usage_header", header + "\n\nRun it.\n"}};
+    };
+    const std::vector<FaultCase> cases = {
+        {"English's words",
+         texts("Uso: installer COMMAND [OPTIONS]", "Consulte 'installer help COMMAND' para más información.",
+               "Uso: installer [OPTIONS]"),
+         {}},
+        {"the language's words",
+         texts("Verwendung: installer BEFEHL [OPTIONEN]", "Mehr mit 'installer help BEFEHL'.",
+               "Verwendung: installer [OPTIONEN]"),
+         {}},
+        {"quoted by the marks of the script, a particle joined",
+         texts("使用方法：installer COMMAND [OPTIONS]",
+               "詳細については、「installer help COMMAND」を参照してください。", "使用方法：installer [OPTIONS]"),
+         {}},
+        {"quoted by low and high marks",
+         texts("Utilizare: installer COMANDA [OPȚIUNI]", "Consultați „installer help COMANDA” pentru detalii.",
+               "Utilizare: installer [OPȚIUNI]"),
+         {}},
+        {"the command named two ways",
+         texts("Utilizzo: installer COMANDO [OPZIONI]", "Consulta 'installer help COMMAND' per informazioni.",
+               "Utilizzo: installer [OPZIONI]"),
+         {"xx usage_commands: the synopsis names the command COMANDO and its pointer COMMAND: one word, in one "
+          "language"}},
+        {"the command in English, its options in the language",
+         texts("Használat: installer COMMAND [KAPCSOLÓK]", "Az 'installer help COMMAND' ad tájékoztatást.",
+               "Használat: installer [KAPCSOLÓK]"),
+         {"xx usage_commands: the synopsis \"installer COMMAND [KAPCSOLÓK]\" names the command and its options in two "
+          "languages"}},
+        {"the options named two ways",
+         texts("الاستخدام: installer COMMAND [OPTIONS]", "راجع 'installer help COMMAND' لمزيد من المعلومات.",
+               "الاستخدام: installer [خيارات]"),
+         {"xx usage_header: the synopsis names the options [خيارات] and usage_commands' [OPTIONS]: one word, in one "
+          "language"}},
+        {"no synopsis",
+         {{"usage_commands", "Usage: see below"}, {"usage_header", "Usage: installer [OPTIONS]\n"}},
+         {"xx usage_commands: no synopsis \"installer COMMAND [OPTIONS]\" and pointer \"'installer help COMMAND'\" "
+          "found"}},
+    };
+    expectFaults(cases, [](const MessageMap& ours) { return synopsisFaults("xx", ours); });
+    // Arabic keeps the pair its two synopses were given, that pair and no other.
+    const MessageMap given = texts("الاستخدام: installer COMMAND [OPTIONS]", "راجع 'installer help COMMAND'.",
+                                   "الاستخدام: installer [خيارات]");
+    EXPECT_EQ(synopsisFaults("ar", given), (std::vector<std::string>{}));
+    EXPECT_EQ(synopsisFaults("ar", texts("الاستخدام: installer COMMAND [OPTIONS]", "راجع 'installer help COMMAND'.",
+                                         "الاستخدام: installer [الخيارات]")),
+              (std::vector<std::string>{"ar usage_header: the synopsis names the options [الخيارات] and "
+                                        "usage_commands' [OPTIONS]: one word, in one language"}));
+    EXPECT_EQ(synopsisFaults("ar", texts("الاستخدام: installer COMMAND [خيارات]", "راجع 'installer help COMMAND'.",
+                                         "الاستخدام: installer [OPTIONS]")),
+              (std::vector<std::string>{"ar usage_header: the synopsis names the options [OPTIONS] and "
+                                        "usage_commands' [خيارات]: one word, in one language",
+                                        "ar usage_commands: the synopsis \"installer COMMAND [خيارات]\" names the "
+                                        "command and its options in two languages"}));
+}
+
+TEST(EveryLanguageChecks, OnlyOneWithoutPronoun) {
+    const std::string why =
+        " stands for the noun of the text before it, whose gender differs from caller to caller (versions, release "
+        "IDs, tiers): say it without the pronoun";
+    const std::vector<std::pair<std::string, FaultCase>> cases = {
+        {"cs_CZ",
+         {"a masculine pronoun after the versions",
+          {{"err_opt_selector_only_one", "Zadejte na příkazovém řádku pouze jeden z\u00A0nich."}},
+          {"cs_CZ err_opt_selector_only_one: \"nich\"" + why}}},
+        {"cs_CZ",
+         {"without the pronoun",
+          {{"err_opt_selector_only_one", "Zadejte na příkazovém řádku pouze jednu hodnotu."}},
+          {}}},
+        {"he_IL",
+         {"a masculine pronoun after feminine versions",
+          {{"err_opt_selector_only_one", "ציין רק אחד מהם בשורת הפקודה."}},
+          {"he_IL err_opt_selector_only_one: \"מהם\"" + why}}},
+        {"fi_FI",
+         {"a language without gender", {{"err_opt_selector_only_one", "Anna komentorivillä vain yksi niistä."}}, {}}},
+        {"de_DE", {"another text", {{"err_opt_one", "Geben Sie eines davon an."}}, {}}},
+    };
+    for (const auto& [code, c] : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(pronounFaults(languageWordsOf(code), c.ours), c.faults);
+    }
+    EXPECT_THROW(languageWordsOf("xx_XX"), std::out_of_range);
+}
 
 // English is the text every language reads: what it says wrong, each language copies. The
 // web server is one program with one name; the raiser of err_user_info passes the uid;

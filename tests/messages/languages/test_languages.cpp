@@ -215,11 +215,13 @@ const std::vector<std::string>& formsOfTerm(const Context& c, const RuleEntry& e
 // that holds a shorter one ("release notes", "release") is a compound with its own
 // renderings, and where English uses it the shorter term's rendering is not asked for.
 // The words after `not` stand as whole words in no text whose English uses the term.
-void glossary(const Context& c, const RuleSection& s) {
+// The faults, each "<file>:<line>: "<term>": <catalogue> <key>: <what>".
+std::vector<std::string> glossarySectionFaults(const Context& c, const RuleSection& s) {
     const auto catalogues = cataloguesNamed(s.args);
     std::vector<std::pair<std::string, const RuleEntry*>> terms;
     for (const auto& e : s.entries)
         if (!e.tokens.empty()) terms.emplace_back(e.tokens[0].text, &e);
+    std::vector<std::string> out;
     for (const auto& e : s.entries) {
         Term term;
         std::set<std::string> exempt;
@@ -255,18 +257,23 @@ void glossary(const Context& c, const RuleSection& s) {
                             [&](const std::string& form) { return usesTerm(form, bare); }))
                 term.compounds.insert(term.compounds.end(), otherForms.begin(), otherForms.end());
         }
-        SCOPED_TRACE(where(c, e));
-        for (auto catalogue : catalogues) {
-            std::vector<std::string> missing;
+        const std::string named = where(c, e) + ": \"" + term.english + "\": ";
+        for (size_t k = 0; k < catalogues.size(); ++k) {
+            const auto catalogue = catalogues[k];
+            const std::string in = named + s.args[k] + " ";
             for (auto& key : keysMissingRendering(c.written->*catalogue, english().*catalogue, term))
-                if (!exempt.count(key)) missing.push_back(key);
-            EXPECT_EQ(missing, std::vector<std::string>{}) << term.english;
-            EXPECT_EQ(keysUsingWordsFor(c.written->*catalogue, english().*catalogue, term, wrong,
-                                        {exempt.begin(), exempt.end()}),
-                      std::vector<std::string>{})
-                << term.english << ": words that must not render it";
+                if (!exempt.count(key))
+                    out.push_back(in + key + ": none of its " + (term.wholeWords ? "forms" : "renderings"));
+            for (auto& fault : keysUsingWordsFor(c.written->*catalogue, english().*catalogue, term, wrong,
+                                                 {exempt.begin(), exempt.end()}))
+                out.push_back(in + fault + " must not render it");
         }
     }
+    return out;
+}
+
+void glossary(const Context& c, const RuleSection& s) {
+    EXPECT_EQ(glossarySectionFaults(c, s), std::vector<std::string>{});
 }
 
 // [cased] "word"... [except key...]: whole words of the register the language does not
@@ -700,6 +707,29 @@ void addEveryLanguageChecks(const std::string& code, const std::string& path) {
                     out.push_back(std::move(fault));
             return out;
         }));
+    // The faults that cross languages, each told by the language's own words
+    // (languageWords() in EveryLanguage.cpp): a language without its row fails each.
+    const auto everyCatalogueOf = [](const Written& w) {
+        MessageMap all;
+        for (auto catalogue : everyCatalogue) all.insert((w.*catalogue).begin(), (w.*catalogue).end());
+        return all;
+    };
+    add(code, "RemovalSaidOnce", path, 1, false,
+        run("the removal of an answer's sources said once",
+            [code](const Written& w) { return secondRemovalFaults(languageWordsOf(code), w.ui); }));
+    add(code, "TerminationNotStopWorking", path, 1, false,
+        run("the termination's log lines without \"stop working\" word for word",
+            [code](const Written& w) { return stopWorkingFaults(languageWordsOf(code), w.errors); }));
+    add(code, "NoPluralHedge", path, 1, false,
+        run("no count hedged in brackets", [code, everyCatalogueOf](const Written& w) {
+            return pluralHedgeFaults(languageWordsOf(code), everyCatalogueOf(w));
+        }));
+    add(code, "SynopsisInOneLanguage", path, 1, false,
+        run("the synopses name the command and its options in one language",
+            [code](const Written& w) { return synopsisFaults(code, w.ui); }));
+    add(code, "OnlyOneWithoutPronoun", path, 1, false,
+        run("err_opt_selector_only_one without a pronoun where the language marks gender",
+            [code](const Written& w) { return pronounFaults(languageWordsOf(code), w.errors); }));
     if (!pluralRowsPending.count(code))
         add(code, "PluralRows", path, 1, false, run("the rows of the counted keys", [code](const Written& w) {
                 std::vector<std::string> out;
@@ -768,9 +798,10 @@ std::string readIfThere(const std::string& path) {
 }
 
 // Language/<code>.ReadRecord: every text of the language's catalogues stands as its reader
-// read it (read/<code>.read), its English too; for a language whose first read is pending,
-// every text that has a record. A pending language whose every text is read must leave
-// the list, and the list and the records name only languages of the catalogues.
+// read it (read/<code>.read), its English too, and each record as the read it names
+// declares it; for a language whose first read is pending, every text that has a record.
+// A pending language whose every text is read must leave the list, and the list and the
+// records name only languages of the catalogues.
 void addReadRecordChecks(const std::string& dir, const std::set<std::string>& codes) {
     const std::string readDir = dir + "/read";
     const std::string pendingPath = readDir + "/PENDING";
@@ -789,9 +820,9 @@ void addReadRecordChecks(const std::string& dir, const std::set<std::string>& co
         const std::string path = readDir + "/" + code + ".read";
         const bool isPending = pending.count(code) > 0;
         add(code, "ReadRecord", path, 1, false, [code, path, isPending] {
-            std::vector<ReadEntry> entries;
+            ReadRecord record;
             try {
-                entries = parseReadRecord(code, readIfThere(path));
+                record = parseReadRecord(code, readIfThere(path));
             } catch (const std::exception& e) {
                 FAIL() << "read/" << code << ".read: " << e.what();
             }
@@ -800,9 +831,11 @@ void addReadRecordChecks(const std::string& dir, const std::set<std::string>& co
             for (const char* name : readCatalogues)
                 catalogues.push_back({name, written.*catalogueNamed(name), english().*catalogueNamed(name)});
             SCOPED_TRACE("read/" + code + ".read");
-            EXPECT_EQ(languageReadFaults(code, catalogues, entries, isPending), std::vector<std::string>{})
-                << "a text changed since its read, or never read, is read again by a native reader, who "
-                   "records it with language-read-record (tests/messages/languages/README.md)";
+            EXPECT_EQ(languageReadFaults(code, catalogues, record, isPending), std::vector<std::string>{})
+                << code
+                << ": a text changed since its read, never read, or recorded without the read that "
+                   "read it is read by a native reader, who declares the read and records it with "
+                   "language-read-record (tests/messages/languages/README.md)";
         });
     }
     if (DIR* d = ::opendir(readDir.c_str())) {
@@ -826,6 +859,11 @@ void addAllRuleChecks(const std::string& dir) {
         if (std::string(lang.code) != "en_US") codes.insert(lang.code);
     for (const auto& code : codes) addRuleChecks(dir, code);
     addReadRecordChecks(dir, codes);
+    for (const auto& row : languageWords())
+        if (!codes.count(row.code))
+            add(row.code, "LanguageWords", dir + "/EveryLanguage.cpp", 1, false, [code = row.code] {
+                FAIL() << "languageWords() has a row for " << code << ", no language of the catalogues";
+            });
     // English has no rules file, but counts by its rule like every language.
     addPluralForms("en_US", dir);
     addRowBreaks("en_US", dir);
@@ -844,6 +882,17 @@ void addAllRuleChecks(const std::string& dir) {
 }
 
 }  // namespace
+
+std::vector<std::string> glossaryFaults(const std::string& code, const Written& texts) {
+    const std::string file = code + ".rules";
+    const auto rules = parseLanguageRules(code, readFile(std::string(OMNISETUP_LANGUAGE_RULES_DIR) + "/" + file));
+    const Context c{code, file, &texts};
+    std::vector<std::string> out;
+    for (const auto& section : rules.sections)
+        if (section.kind == "glossary")
+            for (auto& fault : glossarySectionFaults(c, section)) out.push_back(std::move(fault));
+    return out;
+}
 
 bool registerLanguageTest(const char* code, const char* name, const char* file, int line,
                           std::function<::testing::Test*()> factory) {

@@ -1,8 +1,12 @@
 // The record of the native reads holds each language to what its readers read: planted
 // texts reworded, added or removed since their read fail, a record is written only for the
-// keys a reader names, and its file reads back byte for byte.
+// keys a reader names and only with a read declared for them, a record rewritten by an
+// edit that declares no read fails, and its file reads back byte for byte.
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
 
 #include "messages/languages/LanguageRules.h"
 #include "messages/languages/ReadRecord.h"
@@ -23,10 +27,16 @@ const MessageMap german = {
     {"pkgs_one", "%s Paket"},
 };
 
-std::vector<ReadEntry> readAsItStands(const MessageMap& translation) {
+ReadDeclaration aRead(const std::string& id) {
+    return {id,           "a native-level reader of German who is also a Linux administrator",
+            "2026-12-17", "the texts of the test",
+            {},           0};
+}
+
+ReadRecord readAsItStands(const MessageMap& translation, ReadRecord record = declareRead({}, aRead("first"))) {
     std::vector<std::string> keys;
     for (const auto& [key, text] : translation) keys.push_back(key);
-    return recordRead({}, "ui", keys, translation, englishTexts);
+    return recordRead(record, record.reads.back().id, "ui", keys, translation, englishTexts);
 }
 
 // A text reworded since its read (fluently, so that no rule of the language can tell),
@@ -78,11 +88,11 @@ TEST(EveryLanguageChecks, ReadRecordRefusesWhatWasNotRead) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(readRecordFaults("ui", c.translation, c.english, record, c.pending), c.faults);
+        EXPECT_EQ(readRecordFaults("ui", c.translation, c.english, record.entries, c.pending), c.faults);
     }
     // Another catalogue's records are not this one's.
-    EXPECT_EQ(readRecordFaults("web", {}, {}, record, false), std::vector<std::string>{});
-    EXPECT_EQ(readRecordFaults("web", german, englishTexts, record, false).size(), german.size());
+    EXPECT_EQ(readRecordFaults("web", {}, {}, record.entries, false), std::vector<std::string>{});
+    EXPECT_EQ(readRecordFaults("web", german, englishTexts, record.entries, false).size(), german.size());
 }
 
 // A language whose first read is pending leaves the list once every text is read.
@@ -94,61 +104,188 @@ TEST(EveryLanguageChecks, ReadRecordCompleteLeavesPending) {
     const std::string leave = "every text of de_DE is read as it stands: remove its line from read/PENDING";
     EXPECT_EQ(languageReadFaults("de_DE", catalogues, record, true), std::vector<std::string>{leave});
     EXPECT_EQ(languageReadFaults("de_DE", catalogues, record, false), std::vector<std::string>{});
-    const std::vector<ReadEntry> partly(record.begin(), record.end() - 1);
+    ReadRecord partly = record;
+    partly.entries.pop_back();
     EXPECT_EQ(languageReadFaults("de_DE", catalogues, partly, true), std::vector<std::string>{});
     EXPECT_EQ(languageReadFaults("de_DE", catalogues, partly, false).size(), 1u);
 }
 
-// A reader's read writes the records of the keys named, and of no other; the record
-// file is sorted and reads back as written, so that a read changes only its own lines.
+// A reader's read writes the records of the keys named, and of no other, each naming
+// the read and listed among its texts; the record file is sorted and reads back as
+// written, so that a read changes only its own lines.
 TEST(EveryLanguageChecks, ReadRecordWritesOnlyWhatWasRead) {
-    auto record = recordRead({}, "errors", {"retry"}, german, englishTexts);
-    record = recordRead(record, "ui", {"pkgs_one", "hello"}, german, englishTexts);
-    ASSERT_EQ(record.size(), 3u);
-    EXPECT_EQ(readRecordFaults("ui", german, englishTexts, record, true), std::vector<std::string>{});
-    EXPECT_EQ(readRecordFaults("ui", german, englishTexts, record, false),
-              (std::vector<std::string>{
-                  "ui pkgs: never read: English \"%s packages\", translation \"%s Pakete\"",
-                  "ui retry: never read: English \"Will retry in %s seconds.\", translation "
-                  "\"Neuer Versuch in %s Sekunden.\""}));
+    auto record = declareRead({}, aRead("first"));
+    record = recordRead(record, "first", "errors", {"retry"}, german, englishTexts);
+    record = recordRead(record, "first", "ui", {"pkgs_one", "hello"}, german, englishTexts);
+    ASSERT_EQ(record.entries.size(), 3u);
+    ASSERT_EQ(record.reads.size(), 1u);
+    EXPECT_EQ(record.reads[0].texts.size(), 3u);
+    EXPECT_EQ(readDeclarationFaults(record), std::vector<std::string>{});
+    EXPECT_EQ(readRecordFaults("ui", german, englishTexts, record.entries, true), std::vector<std::string>{});
+    EXPECT_EQ(readRecordFaults("ui", german, englishTexts, record.entries, false),
+              (std::vector<std::string>{"ui pkgs: never read: English \"%s packages\", translation \"%s Pakete\"",
+                                        "ui retry: never read: English \"Will retry in %s seconds.\", translation "
+                                        "\"Neuer Versuch in %s Sekunden.\""}));
     const std::string written = writeReadRecord(record);
-    EXPECT_NE(written.find("[read ui]\nkey hello\nenglish \"Welcome to Tavix Installer.\"\nread \"Willkommen beim "
-                           "Tavix Installer.\"\nkey pkgs_one\n"),
+    EXPECT_NE(written.find("[reads]\nid first\nreader \"a native-level reader of German who is also a Linux "
+                           "administrator\"\ndate 2026-12-17\nwhat \"the texts of the test\"\ntext ui hello " +
+                           readDigest("Welcome to Tavix Installer.", "Willkommen beim Tavix Installer.") +
+                           "\ntext ui pkgs_one "),
               std::string::npos)
         << written;
+    EXPECT_NE(written.find("[read ui]\nkey hello\nenglish \"Welcome to Tavix Installer.\"\nread \"Willkommen beim "
+                           "Tavix Installer.\"\nby first\nkey pkgs_one\n"),
+              std::string::npos)
+        << written;
+    EXPECT_LT(written.find("[reads]"), written.find("[read ui]"));
     EXPECT_LT(written.find("[read ui]"), written.find("[read errors]"));
     // Read back, and written again in another order, it is the same text.
-    const auto back = parseReadRecord("de_DE", written);
-    EXPECT_EQ(writeReadRecord({back.rbegin(), back.rend()}), written);
-    // A key read again replaces its record; the others stand.
+    auto back = parseReadRecord("de_DE", written);
+    EXPECT_EQ(writeReadRecord(back), written);
+    ReadRecord reversed = back;
+    std::reverse(reversed.entries.begin(), reversed.entries.end());
+    std::reverse(reversed.reads[0].texts.begin(), reversed.reads[0].texts.end());
+    EXPECT_EQ(writeReadRecord(reversed), written);
+    // A key read again by a later read replaces its record; the others stand, and the
+    // earlier read still lists what it read.
     MessageMap changed = german;
     changed["hello"] = "Willkommen im Tavix Installer.";
-    const auto again = recordRead(back, "ui", {"hello"}, changed, englishTexts);
-    ASSERT_EQ(again.size(), 3u);
-    EXPECT_EQ(readRecordFaults("ui", changed, englishTexts, again, true), std::vector<std::string>{});
-    EXPECT_EQ(readRecordFaults("ui", german, englishTexts, again, true).size(), 1u);
-    // A key the language does not hold is no text to read.
-    EXPECT_THROW(recordRead(back, "ui", {"nothing"}, german, englishTexts), std::runtime_error);
-    EXPECT_THROW(recordRead(back, "console", {"hello"}, german, englishTexts), std::runtime_error);
+    auto again = recordRead(declareRead(back, aRead("second")), "second", "ui", {"hello"}, changed, englishTexts);
+    ASSERT_EQ(again.entries.size(), 3u);
+    EXPECT_EQ(again.entries[0].by, "second");
+    EXPECT_EQ(again.reads[0].texts.size(), 3u);
+    EXPECT_EQ(again.reads[1].texts.size(), 1u);
+    EXPECT_EQ(readDeclarationFaults(again), std::vector<std::string>{});
+    EXPECT_EQ(readRecordFaults("ui", changed, englishTexts, again.entries, true), std::vector<std::string>{});
+    EXPECT_EQ(readRecordFaults("ui", german, englishTexts, again.entries, true).size(), 1u);
+    // No read, a key the language does not hold, a catalogue of no such name, a key a
+    // later read read: nothing to record.
+    EXPECT_THROW(recordRead(back, "later", "ui", {"hello"}, german, englishTexts), std::runtime_error);
+    EXPECT_THROW(recordRead(back, "first", "ui", {"nothing"}, german, englishTexts), std::runtime_error);
+    EXPECT_THROW(recordRead(back, "first", "console", {"hello"}, german, englishTexts), std::runtime_error);
+    EXPECT_THROW(recordRead(again, "first", "ui", {"hello"}, german, englishTexts), std::runtime_error);
+    // A read is declared once, with who read and what, on a date.
+    EXPECT_THROW(declareRead(back, aRead("first")), std::runtime_error);
+    for (auto broken : {aRead("two words"), aRead(""), aRead("third")}) {
+        if (broken.id == "third") broken.date = "17.12.2026";
+        EXPECT_THROW(declareRead(back, broken), std::runtime_error) << broken.id;
+    }
+    auto nobody = aRead("third");
+    nobody.reader.clear();
+    EXPECT_THROW(declareRead(back, nobody), std::runtime_error);
+}
+
+// A text recorded by an edit of the record that declares no read for it fails, however
+// its record agrees with the catalogue: the reworded text written into its record under
+// the old read, under a read never declared, under a read that did not list it, or
+// under an older read than its last; and a read that read nothing.
+TEST(EveryLanguageChecks, ReadRecordRefusesRecordsNoReadStandsBehind) {
+    MessageMap reworded = german;
+    reworded["retry"] = "Erneuter Versuch in %s Sekunden.";
+    const ReadRecord read = readAsItStands(german);
+    const std::string retry = "ui retry: ";
+    const auto edited = [&](const std::function<void(ReadRecord&)>& edit) {
+        ReadRecord r = read;
+        edit(r);
+        return r;
+    };
+    const auto entry = [](ReadRecord& r, const std::string& key) -> ReadEntry& {
+        return *std::find_if(r.entries.begin(), r.entries.end(), [&](const ReadEntry& e) { return e.key == key; });
+    };
+    struct Case {
+        const char* what;
+        ReadRecord record;
+        std::vector<std::string> faults;
+    };
+    const std::vector<Case> cases = {
+        {"the record as its read wrote it", read, {}},
+        {"a reworded text written into its record, under the read that read the old one",
+         edited([&](ReadRecord& r) { entry(r, "retry").read = reworded.at("retry"); }),
+         {retry + "the read first read another text than the one recorded (its digest " +
+          readDigest(englishTexts.at("retry"), german.at("retry")) + ", the record's " +
+          readDigest(englishTexts.at("retry"), reworded.at("retry")) +
+          "): a text is recorded only with a read declared for it"}},
+        {"its English written anew under the old read",
+         edited([&](ReadRecord& r) { entry(r, "retry").english = "Retrying in %s seconds."; }),
+         {retry + "the read first read another text than the one recorded (its digest " +
+          readDigest(englishTexts.at("retry"), german.at("retry")) + ", the record's " +
+          readDigest("Retrying in %s seconds.", german.at("retry")) +
+          "): a text is recorded only with a read declared for it"}},
+        {"a record naming a read never declared",
+         edited([&](ReadRecord& r) {
+             entry(r, "retry").read = reworded.at("retry");
+             entry(r, "retry").by = "mine";
+         }),
+         {retry + "names the read mine, which the record does not declare"}},
+        {"a record naming a declared read that did not read it",
+         edited([&](ReadRecord& r) {
+             r = recordRead(declareRead(r, aRead("second")), "second", "ui", {"hello"}, german, englishTexts);
+             entry(r, "retry").read = reworded.at("retry");
+             entry(r, "retry").by = "second";
+         }),
+         {retry + "names the read second, whose texts do not list it (the read first does)"}},
+        {"a record naming its older read where a later read read it",
+         edited([&](ReadRecord& r) {
+             r = recordRead(declareRead(r, aRead("second")), "second", "ui", {"retry"}, reworded, englishTexts);
+             entry(r, "retry").read = german.at("retry");
+             entry(r, "retry").by = "first";
+         }),
+         {retry + "names the read first, but the later read second read it"}},
+        {"a read that declares no text",
+         edited([&](ReadRecord& r) { r = declareRead(r, aRead("empty")); }),
+         {"the read empty declares no text it read"}},
+        {"the reworded text read by a read declared for it",
+         edited([&](ReadRecord& r) {
+             r = recordRead(declareRead(r, aRead("second")), "second", "ui", {"retry"}, reworded, englishTexts);
+         }),
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(readDeclarationFaults(c.record), c.faults);
+        // What a file holds is what the suite reads.
+        EXPECT_EQ(readDeclarationFaults(parseReadRecord("de_DE", writeReadRecord(c.record))), c.faults);
+    }
+    // The language's check fails on it with the catalogue as the record says.
+    const MessageMap none;
+    const std::vector<CatalogueTexts> catalogues = {
+        {"ui", reworded, englishTexts}, {"web", none, none}, {"errors", none, none}};
+    EXPECT_EQ(languageReadFaults("de_DE", catalogues, cases[1].record, false), cases[1].faults);
+    EXPECT_EQ(languageReadFaults("de_DE", catalogues, cases.back().record, false), std::vector<std::string>{});
 }
 
 // The row of a plural form English has no row of is read beside the counted key's text.
 TEST(EveryLanguageChecks, ReadRecordPluralRowsBesideTheCountedText) {
     MessageMap czech = {{"pkgs", "%s balíčků"}, {"pkgs_one", "%s balíček"}, {"pkgs_few", "%s balíčky"}};
-    const auto record = recordRead({}, "ui", {"pkgs_few"}, czech, englishTexts);
-    ASSERT_EQ(record.size(), 1u);
-    EXPECT_EQ(record[0].english, "%s packages");
+    const auto record = recordRead(declareRead({}, aRead("first")), "first", "ui", {"pkgs_few"}, czech, englishTexts);
+    ASSERT_EQ(record.entries.size(), 1u);
+    EXPECT_EQ(record.entries[0].english, "%s packages");
+    EXPECT_EQ(record.reads[0].texts.at(0).digest, readDigest("%s packages", "%s balíčky"));
 }
 
-// A record's file is the rules files' syntax: three lines a record, in its catalogue's
-// section, and a fault names its line.
+// A record's file is the rules files' syntax: four lines a record, in its catalogue's
+// section, the reads declared in [reads], and a fault names its line.
 TEST(EveryLanguageChecks, ReadRecordFileFaults) {
-    const std::vector<std::pair<const char*, const char*>> faults = {
-        {"[read ui]\nkey a\nenglish \"A\"\n", "line 2: a record without its line \"read\""},
-        {"[read ui]\nkey a\nread \"A\"\nenglish \"A\"\n", "line 3: not the line \"english \"text\"\" of a record"},
-        {"[read ui]\nkey a\nenglish \"A\"\nread \"B\"\nkey a\nenglish \"A\"\nread \"B\"\n",
-         "line 5: ui a recorded twice"},
+    const std::string read = "[reads]\nid r1\nreader \"native\"\ndate 2026-12-17\nwhat \"all\"\n";
+    const std::vector<std::pair<std::string, const char*>> faults = {
+        {"[read ui]\nkey a\nenglish \"A\"\nread \"A\"\n", "line 2: a record without its line \"by\""},
+        {"[read ui]\nkey a\nread \"A\"\nenglish \"A\"\nby r1\n",
+         "line 3: not the line \"english \"text\"\" of a record"},
+        {"[read ui]\nkey a\nenglish \"A\"\nread \"B\"\nby \"r1\"\n", "line 5: not the line \"by <read>\" of a record"},
+        {"[read ui]\nkey a\nenglish \"A\"\nread \"B\"\nby r1\nkey a\nenglish \"A\"\nread \"B\"\nby r1\n",
+         "line 6: ui a recorded twice"},
         {"[texts ui]\nkey a\n", "line 1: an unknown section [texts]"},
+        {"[reads]\nid r1\nreader \"native\"\n", "line 2: a read without its line \"date\""},
+        {"[reads]\nid r1\ndate 2026-12-17\nreader \"native\"\nwhat \"all\"\n",
+         "line 3: not the line \"reader \"text\"\" where it is due"},
+        {"[reads]\nid r1\nreader \"native\"\ndate 17.12.2026\nwhat \"all\"\n", "line 4: a read's date is YYYY-MM-DD"},
+        {"[reads]\nid r1\nreader \"\"\ndate 2026-12-17\nwhat \"all\"\n",
+         "line 2: the read r1 says neither who read nor what"},
+        {read + "text ui a 0123456789ab\ntext ui a 0123456789ab\n", "line 7: ui a listed twice by the read r1"},
+        {read + "text ui a 0123456789\n", "line 6: a digest is 12 hexadecimal digits"},
+        {read + "text console a 0123456789ab\n", "line 6: no catalogue \"console\" (ui, web or errors)"},
+        {read + "text ui a\n", "line 6: not the line \"text <catalogue> <key> <digest>\" of a read"},
+        {read + "text ui a 0123456789ab\n" + read.substr(8), "line 7: the read r1 declared twice"},
     };
     for (const auto& [text, fault] : faults) {
         SCOPED_TRACE(text);
@@ -160,6 +297,7 @@ TEST(EveryLanguageChecks, ReadRecordFileFaults) {
         }
     }
     EXPECT_THROW(parseReadRecord("de_DE", "[read console]\n"), std::runtime_error);
+    EXPECT_EQ(parseReadRecord("de_DE", read + "text ui a 0123456789ab\n").reads.at(0).texts.size(), 1u);
     EXPECT_EQ(parsePendingReads("# pending\nde_DE\n  ar  # Arabic\n\n"), (std::set<std::string>{"ar", "de_DE"}));
     EXPECT_THROW(parsePendingReads("de_DE\nde_DE\n"), std::runtime_error);
 }

@@ -379,3 +379,13 @@ LANGUAGE_TEST_F(zh_CN, SimplifiedChineseStore, TextsReadAsTheOperatorSeesThem) {
     for (const auto& key : uiCatalogueEnglishOnlyKeys()) EXPECT_EQ(MessagesForTesting::text(key), english().ui.at(key));
     EXPECT_EQ(Log::record.str(), "");
 }
+
+// The glossary lists its words by their forms. A traditional character in a
+// simplified text ("升級") renders nothing: the text fails as if it named no
+// such thing.
+LANGUAGE_TEST(zh_CN, GlossaryRefusesWrongForms) {
+    const Written planted = withWordInstead(chinese(), &Written::ui, "components_install_also", "升级", "升級");
+    EXPECT_EQ(glossaryFaultsPlanted("zh_CN", chinese(), planted),
+              (std::vector<std::string>{"\"upgrade\": ui components_install_also: none of its forms",
+                                        "\"upgrade\": ui components_install_also: 升級 must not render it"}));
+}

@@ -154,3 +154,13 @@ LANGUAGE_TEST_F(zh_TW, TraditionalChineseStore, TextsReadAsTheOperatorSeesThem) 
     for (const auto& key : uiCatalogueEnglishOnlyKeys()) EXPECT_EQ(MessagesForTesting::text(key), english().ui.at(key));
     EXPECT_EQ(Log::record.str(), "");
 }
+
+// The glossary lists its words by their forms. A simplified character in a
+// traditional text ("升级") renders nothing: the text fails as if it named no
+// such thing.
+LANGUAGE_TEST(zh_TW, GlossaryRefusesWrongForms) {
+    const Written planted = withWordInstead(traditional(), &Written::ui, "components_install_also", "升級", "升级");
+    EXPECT_EQ(glossaryFaultsPlanted("zh_TW", traditional(), planted),
+              (std::vector<std::string>{"\"upgrade\": ui components_install_also: none of its forms",
+                                        "\"upgrade\": ui components_install_also: 升级 must not render it"}));
+}
