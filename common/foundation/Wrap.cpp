@@ -124,6 +124,22 @@ bool beginsNoRow(char32_t c) {
     }
 }
 
+// A character the algorithm lets no row end with: a mark that opens a bracket or a
+// quotation (OP), and the joiners (GL, WJ, ZWJ).
+bool endsNoRow(char32_t c) {
+    const UnicodeLibrary* unicode = unicode_library();
+    if (!unicode) return false;
+    switch (lineBreakClass(*unicode, c)) {
+        case U_LB_OPEN_PUNCTUATION:
+        case U_LB_GLUE:
+        case U_LB_WORD_JOINER:
+        case U_LB_ZWJ:
+            return true;
+        default:
+            return false;
+    }
+}
+
 // A character of a script written without blanks between its words, between which
 // the algorithm's places a row may end stand for blanks: the wide characters of East
 // Asian scripts, and Thai, Lao, Khmer and Myanmar (the algorithm's complex context,
@@ -274,22 +290,31 @@ std::vector<std::size_t> rowEnds(const std::string& text) {
 
 // Where a run wider than what is left of its row (`room` columns) is cut, as an offset
 // after `from`: at its last blank the row holds, so that the word after it goes on
-// whole (one that a row may begin with first); else at the edge, moved back before a
-// character that no row begins with where the row keeps some of the run; else at the
-// edge. 0 where not even its first character fits.
-std::size_t cutOfRun(const std::string& run, std::size_t from, int room) {
+// whole (one that a row may begin with first). Where words are cut (`wordRoom` 0),
+// else at the edge, moved back where the row would end with a mark that opens or the
+// next begin with one that closes or combines. Where words are kept whole, only at a blank before a word no
+// wider than `wordRoom`, the room of the row it goes on in: words the algorithm holds
+// together with a word too wide for any row stay with it. 0 where the row takes
+// nothing of the run so.
+std::size_t cutOfRun(const std::string& run, std::size_t from, int room, int wordRoom) {
     const std::size_t fits = leftOfColumn(run.substr(from), static_cast<std::size_t>(room)).size();
     std::size_t anyBlank = 0;
     for (std::size_t at = std::min(from + fits, run.size() - 1); at > from; --at) {
         if (run[at] != ' ' || run[at - 1] == ' ') continue;
         const std::size_t next = run.find_first_not_of(' ', at);
-        if (next == std::string::npos || !beginsNoRow(characterAt(run, next))) return at - from;
+        if (next == std::string::npos) return at - from;
+        if (wordRoom > 0 &&
+            static_cast<int>(displayWidth(run.substr(next, run.find(' ', next) - next))) > wordRoom)
+            continue;
+        if (!beginsNoRow(characterAt(run, next))) return at - from;
         if (!anyBlank) anyBlank = at - from;
     }
-    if (anyBlank) return anyBlank;
+    if (anyBlank || wordRoom > 0) return anyBlank;
     std::size_t cut = from + fits;
-    while (cut > from && cut < run.size() && beginsNoRow(characterAt(run, cut))) cut = characterBefore(run, cut);
-    return cut > from ? cut - from : fits;
+    while (cut > from && cut < run.size() &&
+           (beginsNoRow(characterAt(run, cut)) || endsNoRow(characterAt(run, characterBefore(run, cut)))))
+        cut = characterBefore(run, cut);
+    return cut - from;
 }
 
 }  // namespace
@@ -586,16 +611,20 @@ void LineBreaker::placeRun() {
         blanks = continuationBlanks(runWidth);
     }
     // A word wider than what is left of its row is cut where the row ends, counting
-    // the column it starts at; the rest goes on as a continuation row.
+    // the column it starts at; the rest goes on as a continuation row. Where words are
+    // kept whole, words held together wider than the row part at their blanks only.
     std::size_t from = 0;
-    while (cutsAtEdge && from < run.size() && column + blanks + runWidth > rules.columns) {
-        std::size_t cut = cutOfRun(run, from, std::max(rules.columns - column - blanks, 0));
+    while (rules.columns && from < run.size() && column + blanks + runWidth > rules.columns) {
+        const int room = std::max(rules.columns - column - blanks, 0);
+        std::size_t cut = cutOfRun(run, from, room, cutsAtEdge ? 0 : std::max(rules.columns - rules.hangingIndent, 1));
+        if (!cutsAtEdge && cut == 0) break;
         if (cut == 0 && blanks > 0) {
             blanks = 0;
             continue;
         }
-        // A character wider than the whole row goes on a row of its own, with the marks
-        // that combine with it.
+        // Where no place fits the rules, the edge; a character wider than the whole row
+        // goes on a row of its own, with the marks that combine with it.
+        if (cut == 0) cut = leftOfColumn(run.substr(from), static_cast<std::size_t>(room)).size();
         if (cut == 0) {
             cut = lengthAt(run, from);
             while (from + cut < run.size() && displayWidth(characterAt(run, from + cut)) == 0)
