@@ -30,6 +30,17 @@ std::vector<std::string> consoleTexts(const char* code) {
     return out;
 }
 
+// Every text laid out once as a page and once as a log line; what the rows hold, so
+// that none of it is left out. Apart from the loop, for a profiler to find.
+[[gnu::noinline]] std::size_t layOutEveryText(const std::vector<std::string>& texts, const LineBreaker::Rules& page) {
+    std::size_t rows = 0;
+    for (const std::string& text : texts) {
+        rows += wrapText(text, page).size();
+        rows += Log::wrapForConsole(text, page.columns).size();
+    }
+    return rows;
+}
+
 void BM_LineBreakerCatalogue(benchmark::State& state) {
     const char* code = benchLanguages[state.range(0)];
     const int columns = static_cast<int>(state.range(1));
@@ -42,12 +53,7 @@ void BM_LineBreakerCatalogue(benchmark::State& state) {
     // A run opens ICU, and its dictionaries, with its first broken line.
     for (const std::string& text : texts) rows += wrapText(text, page).size();
     for (auto _ : state) {
-        rows = 0;
-        for (const std::string& text : texts) {
-            const std::string laid = wrapText(text, page);
-            const std::string logged = Log::wrapForConsole(text, columns);
-            rows += laid.size() + logged.size();
-        }
+        rows = layOutEveryText(texts, page);
         benchmark::DoNotOptimize(rows);
     }
     state.SetLabel(code);

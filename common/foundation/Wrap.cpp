@@ -1,7 +1,9 @@
 #include "common/foundation/Wrap.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -319,12 +321,11 @@ std::size_t cutOfRun(const std::string& run, std::size_t from, int room, int wor
 
 }  // namespace
 
-int displayWidth(char32_t c) {
-    // Nothing below the combining marks combines or is drawn wide.
-    if (c < 0x0300) return 1;
-    const UnicodeLibrary* unicode = unicode_library();
-    if (!unicode) return 1;
-    switch (unicode->charType(static_cast<UChar32>(c))) {
+namespace {
+
+// A character's width as ICU's properties give it.
+int widthByProperties(const UnicodeLibrary& unicode, char32_t c) {
+    switch (unicode.charType(static_cast<UChar32>(c))) {
         case U_NON_SPACING_MARK:
         case U_ENCLOSING_MARK:
         case U_FORMAT_CHAR:
@@ -332,8 +333,29 @@ int displayWidth(char32_t c) {
         default:
             break;
     }
-    const int width = unicode->intProperty(static_cast<UChar32>(c), UCHAR_EAST_ASIAN_WIDTH);
+    const int width = unicode.intProperty(static_cast<UChar32>(c), UCHAR_EAST_ASIAN_WIDTH);
     return width == U_EA_WIDE || width == U_EA_FULLWIDTH ? 2 : 1;
+}
+
+}  // namespace
+
+int displayWidth(char32_t c) {
+    // Nothing below the combining marks combines or is drawn wide.
+    if (c < 0x0300) return 1;
+    const UnicodeLibrary* unicode = unicode_library();
+    if (!unicode) return 1;
+    if (c > 0xFFFF) return widthByProperties(*unicode, c);
+    // The widths of the basic plane, where the catalogues write, as they are first
+    // asked for: each character is measured for every row it may end, and ICU's two
+    // lookups cost more than the rest of laying a character out. Width + 1, 0 while
+    // not known; threads that measure a character at once store the same value.
+    static std::atomic<std::int8_t> known[0x10000];
+    std::atomic<std::int8_t>& slot = known[c];
+    const int stored = slot.load(std::memory_order_relaxed);
+    if (stored) return stored - 1;
+    const int width = widthByProperties(*unicode, c);
+    slot.store(static_cast<std::int8_t>(width + 1), std::memory_order_relaxed);
+    return width;
 }
 
 std::size_t displayWidth(const std::string& text) {
