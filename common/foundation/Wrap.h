@@ -66,7 +66,10 @@ public:
         int hangingIndent = 0;
         // A word wider than what is left of its row breaks where the row ends, counting
         // the indent it starts at, and no row passes the edge; else it stays whole and
-        // passes the edge (a path or an address that must stay one piece to be copied).
+        // passes the edge (a path or an address that must stay one piece to be copied),
+        // while words the algorithm holds together across a blank ("'stable' (all)")
+        // part at that blank where the words before it fit the row and the word after
+        // it a row of its own.
         bool breakLongWords = true;
     };
 
