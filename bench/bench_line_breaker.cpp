@@ -61,8 +61,6 @@ void BM_LineBreakerCatalogue(benchmark::State& state) {
     state.counters["texts_per_s"] =
         benchmark::Counter(static_cast<double>(2 * texts.size()), benchmark::Counter::kIsIterationInvariantRate);
 }
-BENCHMARK(BM_LineBreakerCatalogue)
-    ->ArgsProduct({{0, 1, 2, 3}, {80, 40}})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LineBreakerCatalogue)->ArgsProduct({{0, 1, 2, 3}, {80, 40}})->Unit(benchmark::kMillisecond);
 
 }  // namespace

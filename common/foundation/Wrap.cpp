@@ -232,8 +232,7 @@ bool heldByQuotationMarks(const UnicodeLibrary& unicode, const std::string& text
         }
     }
     const char32_t mark = characterAt(text, at);
-    if (lineBreakClass(unicode, mark) != U_LB_QUOTATION || unicode.charType(mark) != U_FINAL_PUNCTUATION)
-        return false;
+    if (lineBreakClass(unicode, mark) != U_LB_QUOTATION || unicode.charType(mark) != U_FINAL_PUNCTUATION) return false;
     const std::size_t next = at + lengthAt(text, at);
     if (next >= text.size()) return true;
     switch (lineBreakClass(unicode, characterAt(text, next))) {
@@ -305,8 +304,7 @@ std::size_t cutOfRun(const std::string& run, std::size_t from, int room, int wor
         if (run[at] != ' ' || run[at - 1] == ' ') continue;
         const std::size_t next = run.find_first_not_of(' ', at);
         if (next == std::string::npos) return at - from;
-        if (wordRoom > 0 &&
-            static_cast<int>(displayWidth(run.substr(next, run.find(' ', next) - next))) > wordRoom)
+        if (wordRoom > 0 && static_cast<int>(displayWidth(run.substr(next, run.find(' ', next) - next))) > wordRoom)
             continue;
         if (!beginsNoRow(characterAt(run, next))) return at - from;
         if (!anyBlank) anyBlank = at - from;

@@ -54,6 +54,7 @@ void refuse_option_as_value(const po::options_description& table, const std::vec
         throw missing;
     }
 }
+
 // An option as the table names it: "  --tries arg (=3)", "  -c [ --completion ] ".
 std::string optionTerm(const po::option_description& option) {
     return "  " + option.format_name() + " " + option.format_parameter();
@@ -68,8 +69,10 @@ std::string indented(const std::string& rows, const std::string& lead) {
     for (bool first = true; at <= rows.size(); first = false) {
         const std::size_t end = std::min(rows.find('\n', at), rows.size());
         if (!first) out += '\n';
-        if (end > at) out += (first ? lead : blanks) + rows.substr(at, end - at);
-        else if (first) out += lead;
+        if (end > at)
+            out += (first ? lead : blanks) + rows.substr(at, end - at);
+        else if (first)
+            out += lead;
         at = end + 1;
     }
     return out;
@@ -85,15 +88,17 @@ std::string indented(const std::string& rows, const std::string& lead) {
 std::string optionsTable(const CommandTable& table, int columns) {
     std::size_t widest = 23;
     for (const auto& option : table.table.options()) widest = std::max(widest, displayWidth(optionTerm(*option)));
-    const int column = static_cast<int>(std::min<std::size_t>(widest + 1, static_cast<std::size_t>(columns / 2 - 1))) + 1;
-    LineBreaker::Rules termRules;
-    termRules.columns = columns;
+    const std::size_t middle = static_cast<std::size_t>(std::max(columns / 2 - 1, 1));
+    const int column = static_cast<int>(std::min(widest + 1, middle)) + 1;
+    LineBreaker::Rules captionRules;
+    captionRules.columns = columns;
+    LineBreaker::Rules termRules = captionRules;
     termRules.hangingIndent = 4;
     LineBreaker::Rules descriptionRules;
     descriptionRules.columns = columns - column;
     std::string out;
     for (const auto& group : table.groups) {
-        out += "\n" + wrapText(group.caption + ":", termRules) + "\n";
+        out += "\n" + wrapText(group.caption + ":", captionRules) + "\n";
         for (const auto& option : group.options->options()) {
             const std::string term = optionTerm(*option);
             std::string rows = wrapText(term.substr(0, term.find_last_not_of(' ') + 1), termRules);
