@@ -20,4 +20,5 @@ endfunction()
 
 omnisetup_opened_library(Opened::CurlHeaders CURL curl OMNISETUP_CURL_SONAME)
 omnisetup_opened_library(Opened::RpmHeaders RPM rpm OMNISETUP_RPM_SONAME)
-message(STATUS "Opened on first use: ${OMNISETUP_CURL_SONAME}, ${OMNISETUP_RPM_SONAME}")
+omnisetup_opened_library(Opened::IcuHeaders ICU icuuc OMNISETUP_ICU_SONAME)
+message(STATUS "Opened on first use: ${OMNISETUP_CURL_SONAME}, ${OMNISETUP_RPM_SONAME}, ${OMNISETUP_ICU_SONAME}")

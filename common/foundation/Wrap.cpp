@@ -1,66 +1,26 @@
 #include "common/foundation/Wrap.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
-#include <string_view>
+#include <cstdint>
 #include <utility>
+#include <vector>
+
+#include "common/foundation/UnicodeLibrary.h"
 
 namespace {
 
 constexpr int tabStop = 8;
-
-struct Range {
-    char32_t first;
-    char32_t last;
-};
-
-// Marks drawn over the character before them: the accents of Latin, Greek and
-// Cyrillic, Hebrew points, Arabic vowel signs, Thai vowels and tones above and
-// below, and the invisible direction and joining marks.
-constexpr Range combining[] = {{0x0300, 0x036F}, {0x0483, 0x0489}, {0x0591, 0x05BD}, {0x05BF, 0x05BF}, {0x05C1, 0x05C2},
-                               {0x05C4, 0x05C5}, {0x05C7, 0x05C7}, {0x0610, 0x061A}, {0x064B, 0x065F}, {0x0670, 0x0670},
-                               {0x06D6, 0x06DC}, {0x06DF, 0x06E4}, {0x06E7, 0x06E8}, {0x06EA, 0x06ED}, {0x0E31, 0x0E31},
-                               {0x0E34, 0x0E3A}, {0x0E47, 0x0E4E}, {0x200B, 0x200F}, {0x202A, 0x202E}, {0x2060, 0x2064},
-                               {0xFE00, 0xFE0F}, {0xFEFF, 0xFEFF}};
-// Characters a terminal draws two columns wide: Hangul, the CJK ideographs with
-// their punctuation, kana and symbols, and the full-width forms.
-constexpr Range wide[] = {{0x1100, 0x115F}, {0x2E80, 0x303E}, {0x3041, 0x33FF}, {0x3400, 0x4DBF},
-                          {0x4E00, 0x9FFF}, {0xA000, 0xA4CF}, {0xAC00, 0xD7A3}, {0xF900, 0xFAFF},
-                          {0xFE30, 0xFE4F}, {0xFF00, 0xFF60}, {0xFFE0, 0xFFE6}, {0x20000, 0x3FFFD}};
-
-template <std::size_t N>
-bool within(char32_t c, const Range (&ranges)[N]) {
-    for (const Range& r : ranges)
-        if (c >= r.first && c <= r.last) return true;
-    return false;
-}
-
-// The marks no row may begin with: those that close a bracket or a quotation, and
-// those that end a phrase, of the Latin, Greek, Arabic and East Asian scripts, with
-// the full-width and half-width forms. Japanese and Chinese never begin a row with
-// one; French sets a blank before ":", ";", "!", "?" and "»", and a mark alone after
-// that blank must not stand at a row's start either. A mark that closes in one
-// language and opens in another ("»" in French and in German) is told by the blank:
-// only a word of such marks alone is held to the word before it.
-constexpr std::u32string_view closingMarks =
-    U"!),.:;?]}\u00BB\u203A"           // Latin, with the guillemets that close in French
-    U"\u2019\u201D\u2025\u2026"        // the closing quotation marks and the ellipses
-    U"\u037E\u0387"                    // Greek's question mark and upper stop
-    U"\u060C\u061B\u061F\u06D4"        // Arabic's comma, semicolon, question mark and full stop
-    U"\u3001\u3002\u30FB"              // the ideographic comma and full stop, the katakana middle dot
-    U"\u3009\u300B\u300D\u300F\u3011"  // the ideographic closing brackets
-    U"\u3015\u3017\u3019\u301B\u301E\u301F"
-    U"\uFF01\uFF09\uFF0C\uFF0E\uFF1A"  // their full-width forms
-    U"\uFF1B\uFF1F\uFF3D\uFF5D\uFF60"
-    U"\uFF61\uFF63\uFF64";  // and half-width ones
-// The marks no row may end with: those that open a bracket or a quotation.
-constexpr std::u32string_view openingMarks =
-    U"([{\u00AB\u2039\u00A1\u00BF"                                   // Latin, with the Spanish inverted marks
-    U"\u2018\u201A\u201C\u201E"                                      // the opening quotation marks
-    U"\u3008\u300A\u300C\u300E\u3010\u3014\u3016\u3018\u301A\u301D"  // the ideographic opening brackets
-    U"\uFF08\uFF3B\uFF5B\uFF5F\uFF62";                               // their full-width and half-width forms
-
-bool among(char32_t c, std::u32string_view marks) { return marks.find(c) != std::u32string_view::npos; }
+// A line that grows this long without ending is laid out a part at a time, the part
+// up to a place a row may end that has this many bytes after it: the line-breaking
+// algorithm looks no further than a few characters past a place (Thai's dictionary
+// past the word), so no later text moves it.
+constexpr std::size_t longestHeldLine = 4096;
+constexpr std::size_t settledAfter = 64;
+// ICU's locale for the line break iterator: the root's rules with strict line
+// breaking, under which the small kana and "ー" begin no row.
+constexpr char strictLineBreaking[] = "@lb=strict";
 
 // A list item's mark: a bullet, or a number that counts the items.
 bool isItemMark(const std::string& word) {
@@ -99,19 +59,314 @@ char32_t decode(const char* bytes, std::size_t length) {
     }
 }
 
+// The length of the sequence at `at`: as its lead byte tells where its continuation
+// bytes follow, else one (a broken sequence reads a byte at a time).
+std::size_t lengthAt(const std::string& text, std::size_t at) {
+    const std::size_t length = sequenceLength(static_cast<unsigned char>(text[at]));
+    if (at + length > text.size()) return 1;
+    for (std::size_t i = 1; i < length; ++i)
+        if (!isContinuation(static_cast<unsigned char>(text[at + i]))) return 1;
+    return length;
+}
+
+// The character at `at` (U+FFFD for a broken sequence).
+char32_t characterAt(const std::string& text, std::size_t at) {
+    const std::size_t length = lengthAt(text, at);
+    if (length == 1 && static_cast<unsigned char>(text[at]) >= 0x80) return 0xFFFD;
+    return decode(text.data() + at, length);
+}
+
+// Where the character that ends at `at` begins.
+std::size_t characterBefore(const std::string& text, std::size_t at) {
+    std::size_t start = at - 1;
+    while (start > 0 && at - start < 4 && isContinuation(static_cast<unsigned char>(text[start]))) --start;
+    return start + lengthAt(text, start) == at ? start : at - 1;
+}
+
+// How many bytes at the end of a text are a sequence that its next bytes will complete.
+std::size_t unfinishedSequence(const std::string& text) {
+    for (std::size_t back = 1; back <= std::min<std::size_t>(3, text.size()); ++back) {
+        const unsigned char byte = static_cast<unsigned char>(text[text.size() - back]);
+        if (isContinuation(byte)) continue;
+        return byte >= 0xC0 && sequenceLength(byte) > back ? back : 0;
+    }
+    return 0;
+}
+
+int lineBreakClass(const UnicodeLibrary& unicode, char32_t c) {
+    return unicode.intProperty(static_cast<UChar32>(c), UCHAR_LINE_BREAK);
+}
+
+// A character the Unicode line-breaking algorithm lets no row begin with, as it lets
+// no row end before it: a mark that closes or ends a phrase (CL, CP, EX, IS), one
+// Japanese and Chinese never start a row with under strict breaking (NS, CJ), a mark
+// that combines with the character before it (CM, ZWJ, and the vowels and tones of
+// Thai, which the algorithm reads as such), and the joiners (GL, WJ).
+bool beginsNoRow(char32_t c) {
+    const UnicodeLibrary* unicode = unicode_library();
+    if (!unicode) return false;
+    switch (lineBreakClass(*unicode, c)) {
+        case U_LB_CLOSE_PUNCTUATION:
+        case U_LB_CLOSE_PARENTHESIS:
+        case U_LB_EXCLAMATION:
+        case U_LB_INFIX_NUMERIC:
+        case U_LB_NONSTARTER:
+        case U_LB_CONDITIONAL_JAPANESE_STARTER:
+        case U_LB_COMBINING_MARK:
+        case U_LB_ZWJ:
+        case U_LB_GLUE:
+        case U_LB_WORD_JOINER:
+            return true;
+        case U_LB_COMPLEX_CONTEXT: {
+            const int category = unicode->charType(static_cast<UChar32>(c));
+            return category == U_NON_SPACING_MARK || category == U_COMBINING_SPACING_MARK;
+        }
+        default:
+            return false;
+    }
+}
+
+// A character the algorithm lets no row end with: a mark that opens a bracket or a
+// quotation (OP), and the joiners (GL, WJ, ZWJ).
+bool endsNoRow(char32_t c) {
+    const UnicodeLibrary* unicode = unicode_library();
+    if (!unicode) return false;
+    switch (lineBreakClass(*unicode, c)) {
+        case U_LB_OPEN_PUNCTUATION:
+        case U_LB_GLUE:
+        case U_LB_WORD_JOINER:
+        case U_LB_ZWJ:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// A character of a script written without blanks between its words, between which
+// the algorithm's places a row may end stand for blanks: the wide characters of East
+// Asian scripts, and Thai, Lao, Khmer and Myanmar (the algorithm's complex context,
+// which ICU breaks by its dictionaries).
+bool writtenWithoutBlanks(const UnicodeLibrary& unicode, char32_t c) {
+    return displayWidth(c) == 2 || lineBreakClass(unicode, c) == U_LB_COMPLEX_CONTEXT;
+}
+
+// The places a row of the text may end at blanks alone: before each word after one.
+std::vector<std::size_t> endsAtBlanks(const std::string& text) {
+    std::vector<std::size_t> ends;
+    for (std::size_t at = 1; at < text.size(); ++at)
+        if (text[at - 1] == ' ' && text[at] != ' ') ends.push_back(at);
+    return ends;
+}
+
+// ICU's line break iterator of this thread, opened on its first use; null where ICU
+// cannot give one. An iterator serves one text at a time, and each breaker asks it
+// for one text and is done before it asks again, so a thread's breakers share one.
+UBreakIterator* lineIterator(const UnicodeLibrary& unicode) {
+    struct Iterator {
+        UBreakIterator* opened = nullptr;
+        bool tried = false;
+        ~Iterator() {
+            if (opened) unicode_library()->breakClose(opened);
+        }
+    };
+    thread_local Iterator iterator;
+    if (!iterator.tried) {
+        iterator.tried = true;
+        UErrorCode status = U_ZERO_ERROR;
+        UBreakIterator* opened = unicode.breakOpen(UBRK_LINE, strictLineBreaking, nullptr, 0, &status);
+        if (U_SUCCESS(status))
+            iterator.opened = opened;
+        else if (opened)
+            unicode.breakClose(opened);
+    }
+    return iterator.opened;
+}
+
+// Where the Unicode line-breaking algorithm lets a row of the text end, before the
+// character at each offset (the text's start and end left out).
+std::vector<std::size_t> algorithmsEnds(const UnicodeLibrary& unicode, UBreakIterator& iterator,
+                                        const std::string& text) {
+    std::vector<std::size_t> ends;
+    UErrorCode status = U_ZERO_ERROR;
+    UText source = UTEXT_INITIALIZER;
+    unicode.textOpenUtf8(&source, text.data(), static_cast<int64_t>(text.size()), &status);
+    unicode.breakSetText(&iterator, &source, &status);
+    if (U_SUCCESS(status)) {
+        unicode.breakFirst(&iterator);
+        for (int32_t at = unicode.breakNext(&iterator); at != UBRK_DONE; at = unicode.breakNext(&iterator))
+            if (static_cast<std::size_t>(at) < text.size()) ends.push_back(static_cast<std::size_t>(at));
+    }
+    unicode.textClose(&source);
+    return ends;
+}
+
+// Two rules of the algorithm that came after the version of ICU this system may have
+// (LB15a and LB15b of Unicode 15.1), so that French guillemets with their blanks
+// inside ("« Suivant »") keep their words: no row ends after an opening quotation
+// mark (Pi) that stands after a blank or at the start, however many blanks follow it;
+// and none before a closing one (Pf) that a blank, a mark or the end follows. With a
+// newer ICU they hold already, and this finds nothing to hold.
+bool heldByQuotationMarks(const UnicodeLibrary& unicode, const std::string& text, std::size_t at) {
+    std::size_t before = at;
+    while (before > 0 && text[before - 1] == ' ') --before;
+    if (before > 0) {
+        const std::size_t start = characterBefore(text, before);
+        const char32_t mark = characterAt(text, start);
+        if (lineBreakClass(unicode, mark) == U_LB_QUOTATION && unicode.charType(mark) == U_INITIAL_PUNCTUATION) {
+            if (start == 0) return true;
+            const char32_t previous = characterAt(text, characterBefore(text, start));
+            switch (lineBreakClass(unicode, previous)) {
+                case U_LB_SPACE:
+                case U_LB_OPEN_PUNCTUATION:
+                case U_LB_QUOTATION:
+                case U_LB_GLUE:
+                case U_LB_ZWSPACE:
+                case U_LB_MANDATORY_BREAK:
+                case U_LB_CARRIAGE_RETURN:
+                case U_LB_LINE_FEED:
+                case U_LB_NEXT_LINE:
+                    return true;
+                default:
+                    break;
+            }
+        }
+    }
+    const char32_t mark = characterAt(text, at);
+    if (lineBreakClass(unicode, mark) != U_LB_QUOTATION || unicode.charType(mark) != U_FINAL_PUNCTUATION) return false;
+    const std::size_t next = at + lengthAt(text, at);
+    if (next >= text.size()) return true;
+    switch (lineBreakClass(unicode, characterAt(text, next))) {
+        case U_LB_SPACE:
+        case U_LB_GLUE:
+        case U_LB_WORD_JOINER:
+        case U_LB_CLOSE_PUNCTUATION:
+        case U_LB_QUOTATION:
+        case U_LB_CLOSE_PARENTHESIS:
+        case U_LB_EXCLAMATION:
+        case U_LB_INFIX_NUMERIC:
+        case U_LB_BREAK_SYMBOLS:
+        case U_LB_MANDATORY_BREAK:
+        case U_LB_CARRIAGE_RETURN:
+        case U_LB_LINE_FEED:
+        case U_LB_NEXT_LINE:
+        case U_LB_ZWSPACE:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Where a row of the text may end, before the character at each offset: where the
+// algorithm lets it, at a blank, or beside a character of a script written without
+// blanks. Between two characters of scripts that set blanks between their words the
+// algorithm's other places (after a hyphen or a slash, "tavix-" "web", "/var/" "log")
+// are not taken: the word is a name to copy whole. And where a blank stands before a
+// slash, a path begins, which may begin a row: the algorithm holds a slash to what
+// stands before it even across a blank, as in "and/or".
+std::vector<std::size_t> rowEnds(const std::string& text) {
+    const UnicodeLibrary* unicode = unicode_library();
+    UBreakIterator* iterator = unicode ? lineIterator(*unicode) : nullptr;
+    if (!iterator) return endsAtBlanks(text);
+    std::vector<std::size_t> found = algorithmsEnds(*unicode, *iterator, text);
+    for (std::size_t at = 1; at < text.size(); ++at)
+        if (text[at] == '/' && text[at - 1] == ' ') found.push_back(at);
+    std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    std::vector<std::size_t> ends;
+    for (const std::size_t at : found) {
+        bool taken;
+        if (text[at - 1] == ' ') {
+            taken = !heldByQuotationMarks(*unicode, text, at);
+        } else {
+            // The character before, with the marks that combine with it.
+            std::size_t base = characterBefore(text, at);
+            while (base > 0 && displayWidth(characterAt(text, base)) == 0) base = characterBefore(text, base);
+            taken = writtenWithoutBlanks(*unicode, characterAt(text, base)) ||
+                    writtenWithoutBlanks(*unicode, characterAt(text, at));
+        }
+        if (taken) ends.push_back(at);
+    }
+    return ends;
+}
+
+// Where a run wider than what is left of its row (`room` columns) is cut, as an offset
+// after `from`: at its last blank the row holds, so that the word after it goes on
+// whole (one that a row may begin with first). Where words are cut (`wordRoom` 0),
+// else at the edge, moved back where the row would end with a mark that opens or the
+// next begin with one that closes or combines. Where words are kept whole, only at a blank before a word no
+// wider than `wordRoom`, the room of the row it goes on in: words the algorithm holds
+// together with a word too wide for any row stay with it. 0 where the row takes
+// nothing of the run so.
+std::size_t cutOfRun(const std::string& run, std::size_t from, int room, int wordRoom) {
+    const std::size_t fits = leftOfColumn(run.substr(from), static_cast<std::size_t>(room)).size();
+    std::size_t anyBlank = 0;
+    for (std::size_t at = std::min(from + fits, run.size() - 1); at > from; --at) {
+        if (run[at] != ' ' || run[at - 1] == ' ') continue;
+        const std::size_t next = run.find_first_not_of(' ', at);
+        if (next == std::string::npos) return at - from;
+        if (wordRoom > 0 && static_cast<int>(displayWidth(run.substr(next, run.find(' ', next) - next))) > wordRoom)
+            continue;
+        if (!beginsNoRow(characterAt(run, next))) return at - from;
+        if (!anyBlank) anyBlank = at - from;
+    }
+    if (anyBlank || wordRoom > 0) return anyBlank;
+    std::size_t cut = from + fits;
+    while (cut > from && cut < run.size() &&
+           (beginsNoRow(characterAt(run, cut)) || endsNoRow(characterAt(run, characterBefore(run, cut)))))
+        cut = characterBefore(run, cut);
+    return cut - from;
+}
+
+}  // namespace
+
+namespace {
+
+// A character's width as ICU's properties give it.
+int widthByProperties(const UnicodeLibrary& unicode, char32_t c) {
+    switch (unicode.charType(static_cast<UChar32>(c))) {
+        case U_NON_SPACING_MARK:
+        case U_ENCLOSING_MARK:
+        case U_FORMAT_CHAR:
+            return 0;
+        default:
+            break;
+    }
+    const int width = unicode.intProperty(static_cast<UChar32>(c), UCHAR_EAST_ASIAN_WIDTH);
+    return width == U_EA_WIDE || width == U_EA_FULLWIDTH ? 2 : 1;
+}
+
 }  // namespace
 
 int displayWidth(char32_t c) {
+    // Nothing below the combining marks combines or is drawn wide.
     if (c < 0x0300) return 1;
-    if (within(c, combining)) return 0;
-    return within(c, wide) ? 2 : 1;
+    const UnicodeLibrary* unicode = unicode_library();
+    if (!unicode) return 1;
+    if (c > 0xFFFF) return widthByProperties(*unicode, c);
+    // The widths of the basic plane, where the catalogues write, as they are first
+    // asked for: each character is measured for every row it may end, and ICU's two
+    // lookups cost more than the rest of laying a character out. Width + 1, 0 while
+    // not known; threads that measure a character at once store the same value.
+    static std::atomic<std::int8_t> known[0x10000];
+    std::atomic<std::int8_t>& slot = known[c];
+    const int stored = slot.load(std::memory_order_relaxed);
+    if (stored) return stored - 1;
+    const int width = widthByProperties(*unicode, c);
+    slot.store(static_cast<std::int8_t>(width + 1), std::memory_order_relaxed);
+    return width;
 }
 
 std::size_t displayWidth(const std::string& text) {
     std::size_t width = 0;
     std::size_t at = 0;
     while (at < text.size()) {
-        const std::size_t length = sequenceLength(static_cast<unsigned char>(text[at]));
+        const unsigned char lead = static_cast<unsigned char>(text[at]);
+        if (lead < 0x80) {
+            ++width;
+            ++at;
+            continue;
+        }
+        const std::size_t length = sequenceLength(lead);
         std::size_t have = 1;
         while (have < length && at + have < text.size() && isContinuation(static_cast<unsigned char>(text[at + have])))
             ++have;
@@ -134,7 +389,7 @@ std::string leftOfColumn(const std::string& text, std::size_t column) {
 }
 
 LineBreaker::LineBreaker(std::function<void(const std::string&)> placeText, std::function<void()> endOfRow)
-    : place(std::move(placeText)), endRow(std::move(endOfRow)) {}
+    : place(std::move(placeText)), endRow(std::move(endOfRow)), settleAt(longestHeldLine) {}
 
 void LineBreaker::restart(const Rules& given) {
     sourceLine.clear();
@@ -164,46 +419,27 @@ void LineBreaker::put(char c) {
     } else if (rules.columns) {
         sourceLine += c;
     }
-    const unsigned char byte = static_cast<unsigned char>(c);
-    if (!partial.empty()) {
-        if (isContinuation(byte)) {
-            partial += c;
-            if (partial.size() == partialLength) {
-                std::string whole;
-                whole.swap(partial);
-                putCharacter(whole, displayWidth(decode(whole.data(), whole.size())));
-            }
-            return;
-        }
-        putCutShort();
-    }
-    if (byte >= 0xC0) {
-        partial.assign(1, c);
-        partialLength = sequenceLength(byte);
-        return;
-    }
     if (c == '\n') {
         hardBreak();
-    } else if (c == ' ') {
-        endWord();
-        ++blanksAfterWords();
     } else if (c == '\t') {
-        flushWord();
+        settle(true);
         placeBlanks();
         onRow("\t", tabStop - column % tabStop);
     } else if (c == '\r') {
-        flushWord();
+        settle(true);
         placeBlanks();
         onRow("\r", -column);
-    } else if (byte < 0x20 || byte == 0x7F) {
-        word += c;
     } else {
-        putCharacter(std::string(1, c), 1);
+        held += c;
+        if (held.size() >= settleAt) {
+            settle(false);
+            settleAt = std::max(longestHeldLine, 2 * held.size());
+        }
     }
 }
 
 void LineBreaker::hardBreak() {
-    flushWord();
+    settle(true);
     // Blanks at the end of a row show nothing.
     blanks = 0;
     newRow();
@@ -227,37 +463,6 @@ bool isWide(const std::string& character) {
     const std::size_t length = sequenceLength(static_cast<unsigned char>(character[0]));
     return character.size() == length && displayWidth(decode(character.data(), length)) == 2;
 }
-
-// The characters of a UTF-8 text in turn, while `go` says so; a broken sequence
-// reads as a character no mark is.
-template <typename Go>
-bool everyCharacter(const std::string& text, Go go) {
-    std::size_t at = 0;
-    while (at < text.size()) {
-        const std::size_t length = sequenceLength(static_cast<unsigned char>(text[at]));
-        const bool whole = at + length <= text.size();
-        if (!go(whole ? decode(text.data() + at, length) : char32_t{0xFFFD})) return false;
-        at += whole ? length : 1;
-    }
-    return true;
-}
-
-char32_t firstCharacter(const std::string& text) {
-    char32_t first = 0;
-    everyCharacter(text, [&first](char32_t c) {
-        first = c;
-        return false;
-    });
-    return first;
-}
-
-char32_t lastOf(const std::string& text) {
-    const std::string last = lastCharacter(text);
-    return last.empty() ? 0 : firstCharacter(last);
-}
-
-bool closes(char32_t c) { return among(c, closingMarks); }
-bool opens(char32_t c) { return among(c, openingMarks); }
 
 // Where a sentence, or a clause that introduces what follows, ends: ASCII's marks
 // and the full-width ones of East Asian text.
@@ -322,8 +527,10 @@ void LineBreaker::resolveBreak(bool soft) {
     } else if (!heldLineEndsWide && !replay.empty() &&
                !isWide(replay.substr(0, sequenceLength(static_cast<unsigned char>(replay[0]))))) {
         // One blank between the lines, however many the line ended in.
-        endWord();
-        blanksAfterWords() = std::max(blanksAfterWords(), 1);
+        if (held.empty())
+            blanks = std::max(blanks, 1);
+        else if (held.back() != ' ')
+            held += ' ';
     }
     put(replay);
 }
@@ -336,7 +543,12 @@ void LineBreaker::flush() {
         else
             decideBreak(true);
     }
-    flushWord();
+    // A character whose sequence is not complete yet waits for its other bytes.
+    const std::size_t unfinished = unfinishedSequence(held);
+    std::string rest = held.substr(held.size() - unfinished);
+    held.resize(held.size() - unfinished);
+    settle(true);
+    held = std::move(rest);
     // The question's blank before the answer shows where the row has room for it, and
     // no further. A terminal that has drawn a row's last column keeps the cursor there,
     // on that row, until the next character comes, which it draws at the next row's
@@ -354,54 +566,45 @@ void LineBreaker::finish() {
         else
             decideBreak(true);
     }
-    if (!partial.empty()) putCutShort();
-    flushWord();
+    settle(true);
     blanks = 0;
 }
 
-void LineBreaker::putCutShort() {
-    // What came of the sequence goes on as one column.
-    std::string broken;
-    broken.swap(partial);
-    putCharacter(broken, 1);
-}
-
-void LineBreaker::putCharacter(const std::string& bytes, int width) {
-    // East Asian text has no blanks: a line may break before and after each wide character.
-    if (width == 2) endWord();
-    word += bytes;
-    wordWidth += width;
-    if (width == 2) endWord();
-}
-
-bool LineBreaker::keptTogether() const {
-    // Between a wide character and what touches it, the marks either side decide; across
-    // a blank, a word of marks alone: "« Suivant »" is kept whole, while the German
-    // "»Weiter«" after a blank starts a word as any other does.
-    const bool joined = gap == 0 ? runEndsOpening || closes(firstCharacter(word))
-                                 : runEndsInOpeningWord || everyCharacter(word, closes);
-    // A run wider than a row breaks where a long word would: at the edge, or nowhere.
-    return joined && (!rules.breakLongWords || !rules.columns || runWidth + gap + wordWidth <= rules.columns);
-}
-
-void LineBreaker::endWord() {
-    if (word.empty()) return;
-    if (!run.empty() && !keptTogether()) placeRun();
-    if (!run.empty()) {
-        run.append(static_cast<std::size_t>(gap), ' ');
-        runWidth += gap;
-        gap = 0;
+void LineBreaker::settle(bool textEnds) {
+    if (held.empty()) return;
+    // A line that fits what is left of its row needs no places to end a row but its
+    // blanks, which set its indent and its list mark: the algorithm is asked only
+    // for a line that must be broken.
+    const std::size_t shown = held.find_last_not_of(' ');
+    const bool fits = !rules.columns || shown == std::string::npos ||
+                      column + blanks + static_cast<int>(displayWidth(held.substr(0, shown + 1))) <= rules.columns;
+    std::vector<std::size_t> ends = fits ? endsAtBlanks(held) : rowEnds(held);
+    if (textEnds) {
+        ends.push_back(held.size());
+    } else {
+        while (!ends.empty() && ends.back() + settledAfter > held.size()) ends.pop_back();
     }
-    run += word;
-    runWidth += wordWidth;
-    runEndsOpening = opens(lastOf(word));
-    runEndsInOpeningWord = everyCharacter(word, opens);
-    word.clear();
-    wordWidth = 0;
+    std::size_t from = 0;
+    for (const std::size_t end : ends) {
+        placePiece(from, end);
+        from = end;
+    }
+    held.erase(0, from);
+    if (held.empty()) settleAt = longestHeldLine;
 }
 
-void LineBreaker::flushWord() {
-    endWord();
+void LineBreaker::placePiece(std::size_t from, std::size_t to) {
+    std::size_t wordsEnd = to;
+    while (wordsEnd > from && held[wordsEnd - 1] == ' ') --wordsEnd;
+    const int after = static_cast<int>(to - wordsEnd);
+    // Blanks before the line's first word, or before the words after a flush.
+    if (wordsEnd == from) {
+        blanks += after;
+        return;
+    }
+    run.assign(held, from, wordsEnd - from);
+    runWidth = static_cast<int>(displayWidth(run));
+    gap = after;
     placeRun();
 }
 
@@ -428,33 +631,44 @@ void LineBreaker::placeRun() {
         blanks = continuationBlanks(runWidth);
     }
     // A word wider than what is left of its row is cut where the row ends, counting
-    // the column it starts at; the rest goes on as a continuation row.
-    while (cutsAtEdge && !run.empty() && column + blanks + runWidth > rules.columns) {
-        std::string piece = leftOfColumn(run, static_cast<std::size_t>(std::max(rules.columns - column - blanks, 0)));
-        if (piece.empty() && blanks > 0) {
+    // the column it starts at; the rest goes on as a continuation row. Where words are
+    // kept whole, words held together wider than the row part at their blanks only.
+    std::size_t from = 0;
+    while (rules.columns && from < run.size() && column + blanks + runWidth > rules.columns) {
+        const int room = std::max(rules.columns - column - blanks, 0);
+        std::size_t cut = cutOfRun(run, from, room, cutsAtEdge ? 0 : std::max(rules.columns - rules.hangingIndent, 1));
+        if (!cutsAtEdge && cut == 0) break;
+        if (cut == 0 && blanks > 0) {
             blanks = 0;
             continue;
         }
-        // A character wider than the whole row goes on a row of its own.
-        if (piece.empty()) piece = run.substr(0, sequenceLength(static_cast<unsigned char>(run[0])));
+        // Where no place fits the rules, the edge; a character wider than the whole row
+        // goes on a row of its own, with the marks that combine with it.
+        if (cut == 0) cut = leftOfColumn(run.substr(from), static_cast<std::size_t>(room)).size();
+        if (cut == 0) {
+            cut = lengthAt(run, from);
+            while (from + cut < run.size() && displayWidth(characterAt(run, from + cut)) == 0)
+                cut += lengthAt(run, from + cut);
+        }
         placeBlanks();
+        const std::string piece = run.substr(from, cut);
         const int pieceWidth = static_cast<int>(displayWidth(piece));
         onRow(piece, pieceWidth);
         newRow();
-        run.erase(0, piece.size());
+        from += cut;
         runWidth = std::max(runWidth - pieceWidth, 0);
         // A row begins with no blank of the run it goes on with.
-        const std::size_t text = std::min(run.find_first_not_of(' '), run.size());
-        run.erase(0, text);
-        runWidth = std::max(runWidth - static_cast<int>(text), 0);
+        const std::size_t text = std::min(run.find_first_not_of(' ', from), run.size());
+        runWidth = std::max(runWidth - static_cast<int>(text - from), 0);
+        from = text;
         blanks = continuationBlanks(runWidth);
     }
     placeBlanks();
-    std::string placed;
-    placed.swap(run);
+    const std::string placed = run.substr(from);
+    run.clear();
     const int width = runWidth;
     runWidth = 0;
-    onRow(placed, width);
+    if (!placed.empty()) onRow(placed, width);
     // The blanks after the run stand before the next one.
     blanks = gap;
     gap = 0;

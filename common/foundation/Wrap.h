@@ -5,12 +5,15 @@
 #include <string>
 
 // Text laid out in a terminal's columns: how many columns a character is drawn in,
-// and lines broken at blanks before the right edge instead of inside a word. The
-// console wizard's pages and the log's console lines share this one rule, so that a
-// warning between two pages is laid out as the pages are, in every script.
+// and lines broken where the Unicode line-breaking algorithm lets a row end before the
+// right edge instead of inside a word. The console wizard's pages, the log's console
+// lines and the help's tables share this one rule, so that a warning between two pages
+// is laid out as the pages are, in every script.
 
-// How many columns a terminal draws a character in: none for combining marks, two
-// for the wide characters of East Asian scripts, else one.
+// How many columns a terminal draws a character in, as ICU's character properties
+// tell: none for combining and format marks (general categories Mn, Me and Cf), two
+// for the wide and full-width characters of East Asian scripts (East Asian Width W
+// and F), else one.
 int displayWidth(char32_t c);
 // How many columns a UTF-8 text of one row takes: the sum of its characters, each
 // byte a character of its own where a sequence is broken.
@@ -19,22 +22,28 @@ std::size_t displayWidth(const std::string& text);
 // characters only (a terminal counts its cursor in columns, not bytes).
 std::string leftOfColumn(const std::string& text, std::size_t column);
 
-// Lines broken at blanks before the right edge, fed a byte at a time as a stream
-// writes them. A word that would pass the edge goes to the next row, and the blanks
-// before it end with the row they stand on (blanks at the end of a row show
-// nothing). East Asian text has no blanks: a row may end before and after each wide
-// character. No row begins with a mark that closes a bracket or a quotation or ends a
-// phrase ("）", "。", "」", a French " :" or " »"), nor ends with one that opens
-// ("（", "「", a French "« "): the row ends before the word or the wide character
-// next to the mark instead, unless that run is wider than a row, which then breaks
-// as a long word does. A row a line goes on in starts at the column of the line's
-// first word, plus the hanging indent; where the word would not fit after that, at
-// the hanging indent alone, and where not even there, at the row's start: a word
-// that fits a row is never cut by the edge, and the line's own indent before its
-// first word gives way to it the same. A word cut because it is wider than a row is
-// cut where its row ends, counting the column it starts at. A line that is an item of a list (its
-// first word a bullet, "*", "-" or "•", or a number ending in "." or ")") goes on
-// under the item's text instead, so that the marks stand out on their own.
+// Lines broken before the right edge, fed a byte at a time as a stream writes them.
+// Where a row may end is the Unicode line-breaking algorithm's (UAX #14, ICU's line
+// break iterator with strict line breaking, as CSS's "line-break: strict"): so no row
+// begins with a mark that closes a bracket or a quotation or ends a phrase ("）",
+// "。", "」", a French " :"), with a combining mark, or with the marks Japanese never
+// starts a row with (the long-vowel mark "ー", the small kana), nor ends with one that
+// opens ("（", "「"); Thai, written without blanks between its words, breaks between
+// the words of ICU's dictionary, and East Asian text between its characters. Scripts
+// that set blanks between their words break at those blanks only: a package name, an
+// option or a path ("tavix-web", "--with", "/var/log/tavix") is never cut at its
+// hyphen or slash, so that it can be copied whole. A word that would pass the edge goes
+// to the next row, and the blanks before it end with the row they stand on (blanks at
+// the end of a row show nothing). A row a line goes on in starts at the column of the
+// line's first word, plus the hanging indent; where the word would not fit after that,
+// at the hanging indent alone, and where not even there, at the row's start: a word
+// that fits a row is never cut by the edge, and the line's own indent before its first
+// word gives way to it the same. A word wider than a row (or words the algorithm holds
+// together, wider than a row) is cut where its row ends, counting the column it starts
+// at: at a blank inside it where there is one, else before a character a row may begin
+// with. A line that is an item of a list (its first word a bullet, "*", "-" or "•", or
+// a number ending in "." or ")") goes on under the item's text instead, so that the
+// marks stand out on their own.
 //
 // The texts of the catalogues were written for 80 columns, their paragraphs broken
 // by hand where a row of that width ended. Laid out in other columns (or at 80 where
@@ -45,6 +54,10 @@ std::string leftOfColumn(const std::string& text, std::size_t column);
 // word it passes `softBreakColumns`), and the next line goes on as text (no blank
 // line, indent, list mark or rule of marks). Every other line feed is the text's structure and
 // stays: blank lines, indented sample lines, list rows, a short line of its own.
+//
+// A line is laid out once it ends (a line feed, a tab, a carriage return, `flush` or
+// `finish`), when what comes after each place decides whether a row may end there; a
+// line that never ends is laid out a part at a time as it grows.
 class LineBreaker {
 public:
     struct Rules {
@@ -53,7 +66,10 @@ public:
         int hangingIndent = 0;
         // A word wider than what is left of its row breaks where the row ends, counting
         // the indent it starts at, and no row passes the edge; else it stays whole and
-        // passes the edge (a path or an address that must stay one piece to be copied).
+        // passes the edge (a path or an address that must stay one piece to be copied),
+        // while words the algorithm holds together across a blank ("'stable' (all)")
+        // part at that blank where the words before it fit the row and the word after
+        // it a row of its own.
         bool breakLongWords = true;
     };
 
@@ -79,20 +95,13 @@ public:
     void finish();
 
 private:
-    // A whole character (UTF-8 sequence) of the given width.
-    void putCharacter(const std::string& bytes, int width);
-    // The character begun in partial, cut short by a byte that cannot continue it.
-    void putCutShort();
-    // Places the run held and, first, the word read so far.
-    void flushWord();
+    // Places the pieces of the line held whose ends are known: all of them where the
+    // text ends here, else those that what follows can no longer join.
+    void settle(bool textEnds);
+    // The piece of the held line between two places a row may end: its words, then
+    // its blanks.
+    void placePiece(std::size_t from, std::size_t to);
     void placeRun();
-    // The word read so far is whole: it joins the run before it where no row may end
-    // between them, and else that run is placed.
-    void endWord();
-    // Whether no row may end between the run held and the word just read.
-    bool keptTogether() const;
-    // The blanks written after the last word read: before the run held, or in it.
-    int& blanksAfterWords() { return run.empty() ? blanks : gap; }
     // The blanks before the next word, once it is known to stay on the row.
     void placeBlanks();
     // The blanks a continuation row of the line begins with before a run this wide.
@@ -104,23 +113,19 @@ private:
     std::function<void()> endRow;
     Rules rules;
     int column = 0;
-    // The word being read (a run of non-blank characters, or one wide character), and its width.
-    std::string word;
-    int wordWidth = 0;
-    // The words read whole but not placed, with the blanks between them, and their width:
-    // held until the next word tells whether a row may end after them.
+    // The line written since the last piece placed, not laid out yet: what comes after
+    // a place decides whether a row may end there.
+    std::string held;
+    // How long the held line may grow before a part of it is laid out (a line that
+    // never ends, a program's output without line feeds).
+    std::size_t settleAt = 0;
+    // The piece being placed: its words, with the blanks between them, and their width.
     std::string run;
     int runWidth = 0;
-    // How the run ends: in a mark that opens, and in a word of opening marks alone.
-    bool runEndsOpening = false;
-    bool runEndsInOpeningWord = false;
     // Blanks written after the last word placed: shown only before a word on the same row.
     int blanks = 0;
-    // Blanks written after the run held: inside it if the next word joins it.
+    // Blanks after the piece being placed.
     int gap = 0;
-    // A character whose UTF-8 sequence is not complete yet, and how long it will be.
-    std::string partial;
-    std::size_t partialLength = 0;
     // Whether the line written now has placed a word, and the column of its first
     // word: a row the line continues on starts there.
     bool lineStarted = false;

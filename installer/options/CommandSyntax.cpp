@@ -10,6 +10,7 @@
 #include "common/foundation/Log.h"
 #include "common/foundation/Opsys.h"
 #include "common/foundation/TextLists.h"
+#include "common/foundation/Wrap.h"
 #include "common/messagestore/MessageFormat.h"
 #include "common/messagestore/Messages.h"
 #include "installer/options/Options.h"
@@ -52,6 +53,68 @@ void refuse_option_as_value(const po::options_description& table, const std::vec
         missing.set_option_name(word);
         throw missing;
     }
+}
+
+// An option as the table names it: "  --tries arg (=3)", "  -c [ --completion ] ".
+std::string optionTerm(const po::option_description& option) {
+    return "  " + option.format_name() + " " + option.format_parameter();
+}
+
+// The rows laid out, each after `lead` on the first row and after as many blanks on
+// the others; an empty row is left empty.
+std::string indented(const std::string& rows, const std::string& lead) {
+    const std::string blanks(displayWidth(lead), ' ');
+    std::string out;
+    std::size_t at = 0;
+    for (bool first = true; at <= rows.size(); first = false) {
+        const std::size_t end = std::min(rows.find('\n', at), rows.size());
+        if (!first) out += '\n';
+        if (end > at)
+            out += (first ? lead : blanks) + rows.substr(at, end - at);
+        else if (first)
+            out += lead;
+        at = end + 1;
+    }
+    return out;
+}
+
+// The table of the help in `columns` columns, in display cells, by the console's line
+// breaker: each group's heading, then a row for each option, its term and, from the
+// column of descriptions, its description broken within the rest of the row. The
+// column stands two blanks after the widest term (at 25 at least), where the tables
+// always had it, and no further than the middle of the row, so that a description
+// keeps half the row; a term that reaches the column has its row to itself, its
+// description beginning below it. A term wider than the row goes on under itself.
+std::string optionsTable(const CommandTable& table, int columns) {
+    std::size_t widest = 23;
+    for (const auto& option : table.table.options()) widest = std::max(widest, displayWidth(optionTerm(*option)));
+    const std::size_t middle = static_cast<std::size_t>(std::max(columns / 2 - 1, 1));
+    const int column = static_cast<int>(std::min(widest + 1, middle)) + 1;
+    LineBreaker::Rules captionRules;
+    captionRules.columns = columns;
+    LineBreaker::Rules termRules = captionRules;
+    termRules.hangingIndent = 4;
+    LineBreaker::Rules descriptionRules;
+    descriptionRules.columns = columns - column;
+    std::string out;
+    for (const auto& group : table.groups) {
+        out += "\n" + wrapText(group.caption + ":", captionRules) + "\n";
+        for (const auto& option : group.options->options()) {
+            const std::string term = optionTerm(*option);
+            std::string rows = wrapText(term.substr(0, term.find_last_not_of(' ') + 1), termRules);
+            if (!option->description().empty()) {
+                const std::string description = wrapText(option->description(), descriptionRules);
+                const std::size_t lastRow = rows.rfind('\n') == std::string::npos ? 0 : rows.rfind('\n') + 1;
+                const int end = static_cast<int>(displayWidth(rows.substr(lastRow)));
+                if (rows.find('\n') == std::string::npos && static_cast<int>(displayWidth(term)) < column)
+                    rows = indented(description, rows + std::string(static_cast<std::size_t>(column - end), ' '));
+                else
+                    rows += "\n" + indented(description, std::string(static_cast<std::size_t>(column), ' '));
+            }
+            out += rows + "\n";
+        }
+    }
+    return out;
 }
 }  // namespace
 
@@ -116,10 +179,11 @@ void Options::buildCommandOptions(const std::string& word, std::uint64_t level, 
 
     const bool parsing = level >= PARSE_VERBOSITY;
     const bool full = level >= 2;
-    // Boost needs the description column to fit inside the line.
-    const unsigned width = static_cast<unsigned>(std::max(terminalWidth, 42));
-    auto group = [&](MessageKey captionKey) {
-        return std::make_shared<po::options_description>(Messages::getMessage(captionKey), width, 40u);
+    auto group = [] { return std::make_shared<po::options_description>(); };
+    // Into the table for the parser, and with its heading for the help.
+    auto add = [&](MessageKey captionKey, const std::shared_ptr<po::options_description>& options) {
+        out.table.add(*options);
+        out.groups.push_back({Messages::getMessage(captionKey), options});
     };
 
     out.syntax = row->syntax;
@@ -132,7 +196,7 @@ void Options::buildCommandOptions(const std::string& word, std::uint64_t level, 
     out.hint = level == 0 ? Messages::getMessage(msg::usage_verbose) : std::string();
 
     // ---- the command's own group
-    auto command = group(msg::usage_hdr_command_opts);
+    auto command = group();
     switch (row->group) {
         case GROUP_INSTALL:
             command->add_options()("preset", po::value<std::string>(), text(msg::usage_opt_install_preset))(
@@ -167,7 +231,7 @@ void Options::buildCommandOptions(const std::string& word, std::uint64_t level, 
             command.reset();
             break;
     }
-    if (command) out.table.add(*command);
+    if (command) add(msg::usage_hdr_command_opts, command);
 
     auto addVerboseAndCompletion = [&](po::options_description& g) {
         g.add_options()("verbose,v", po::value<std::uint64_t>(&verbosity)->implicit_value(1),
@@ -177,7 +241,7 @@ void Options::buildCommandOptions(const std::string& word, std::uint64_t level, 
 
     const std::string w = row->word;
     if (w == "version" || w == "help" || w == "stop") {
-        auto basic = group(msg::usage_hdr_general_opts);
+        auto basic = group();
         basic->add_options()("help", text(msg::usage_opt_help));
         if (full || parsing) {
             basic->add_options()("debug", currentSwitch(debug), text(msg::usage_opt_debug));
@@ -185,9 +249,9 @@ void Options::buildCommandOptions(const std::string& word, std::uint64_t level, 
             basic->add_options()("disable-self-upgrade", currentSwitch(disableSelfUpgrade),
                                  text(msg::usage_opt_no_self_upgrade));
         }
-        out.table.add(*basic);
+        add(msg::usage_hdr_general_opts, basic);
     } else if (level >= 1) {
-        auto download = group(msg::usage_hdr_download_opts);
+        auto download = group();
         SourceUrl* src = &source;
         auto tries = po::value<std::uint32_t>(&downloadRetryCount)
                          ->default_value(downloadRetryCount)
@@ -204,13 +268,13 @@ void Options::buildCommandOptions(const std::string& word, std::uint64_t level, 
             download->add_options()("ext-catalog-url", po::value<std::string>(&extCatalogUrl),
                                     text(msg::usage_opt_ext));
 
-        auto proxy = group(msg::usage_hdr_proxy_opts);
+        auto proxy = group();
         proxy->add_options()("proxy-host", po::value<std::string>(&proxyHost), text(msg::usage_opt_proxy_host))(
             "proxy-port", po::value<int>(&proxyPort), text(msg::usage_opt_proxy_port))(
             "proxy-user", po::value<std::string>(&proxyUser), text(msg::usage_opt_proxy_user))(
             "proxy-password", po::value<std::string>(&proxyPassword), text(msg::usage_opt_proxy_pass));
 
-        auto environment = group(msg::usage_hdr_env_opts);
+        auto environment = group();
         const struct {
             const char* name;
             std::string* field;
@@ -233,7 +297,7 @@ void Options::buildCommandOptions(const std::string& word, std::uint64_t level, 
                                        text(e.key));
         }
 
-        auto skip = group(msg::usage_hdr_skip_opts);
+        auto skip = group();
         skip->add_options()("skip-components-check", currentSwitch(skipComponentsCheck),
                             text(msg::usage_opt_skip_examine));
         if (full || parsing)
@@ -241,7 +305,7 @@ void Options::buildCommandOptions(const std::string& word, std::uint64_t level, 
                 "skip-cleanup", currentSwitch(skipCleanup), text(msg::usage_opt_skip_cleanup))(
                 "disable-self-upgrade", currentSwitch(disableSelfUpgrade), text(msg::usage_opt_no_self_upgrade));
 
-        auto general = group(msg::usage_hdr_general_opts);
+        auto general = group();
         general->add_options()("help", text(msg::usage_opt_help))("xml", currentSwitch(xml_output),
                                                                   text(msg::usage_opt_xml))(
             "debug", currentSwitch(debug), text(msg::usage_opt_debug))("truncate-log", currentSwitch(truncateLog),
@@ -250,10 +314,12 @@ void Options::buildCommandOptions(const std::string& word, std::uint64_t level, 
             "email", po::value<std::string>(&notifyEmail), text(msg::usage_opt_email));
         if (full || parsing) addVerboseAndCompletion(*general);
 
-        out.table.add(*download).add(*proxy).add(*environment);
+        add(msg::usage_hdr_download_opts, download);
+        add(msg::usage_hdr_proxy_opts, proxy);
+        add(msg::usage_hdr_env_opts, environment);
         const bool listing = w == "list" || w == "list-all";
-        if (!(listing && level == 1)) out.table.add(*skip);
-        out.table.add(*general);
+        if (!(listing && level == 1)) add(msg::usage_hdr_skip_opts, skip);
+        add(msg::usage_hdr_general_opts, general);
     }
 
     if (parsing) {
@@ -428,10 +494,20 @@ void Options::printCommandHelp() {
         return;
     }
 
-    std::cout << Messages::getMessage(msg::usage_cmd_prefix) << word << " " << table.syntax << "\n\n"
-              << table.help << "\n"
-              << table.table << "\n"
-              << table.hint << std::endl;
+    // On a terminal every text is laid out in its columns; elsewhere the texts stand as
+    // written, and the table, which needs a width to be one, takes 80 columns.
+    const int columns = terminalWidth;
+    const auto laidOut = [columns](const std::string& text, int hangingIndent) {
+        if (!columns) return text;
+        LineBreaker::Rules rules;
+        rules.columns = columns;
+        rules.hangingIndent = hangingIndent;
+        return wrapText(text, rules);
+    };
+    std::cout << laidOut(Messages::getMessage(msg::usage_cmd_prefix) + word + " " + table.syntax, 2) << "\n\n"
+              << laidOut(table.help, 0) << "\n"
+              << optionsTable(table, columns ? columns : 80) << "\n"
+              << laidOut(table.hint, 0) << std::endl;
 }
 
 void Options::printCommands() const { std::cout << Messages::getMessage(msg::usage_commands) << std::flush; }

@@ -127,8 +127,7 @@ void Options::setDefaults() {
     setReleaseTiers("stable,release,current");
     defaultTiers = true;
     allVersions = false;
-    const int columns = get_terminal_width();
-    terminalWidth = columns == 0 ? 80 : columns;
+    terminalWidth = get_terminal_width();
 }
 
 // ---- operations of the parsers

@@ -162,7 +162,8 @@ public:
     std::string productIdSelector;
     std::string releaseIdSelector;
     std::string versionSelector;
-    int terminalWidth = 80;
+    // The columns of the terminal standard output goes to; 0 where it goes elsewhere.
+    int terminalWidth = 0;
 
     // ---- operations through which the parsers write into the store
     void setMode(const std::string& optionName, work_mode_t mode);

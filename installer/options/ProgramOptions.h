@@ -3,7 +3,9 @@
 // The command-line library's types, for the command syntax's parser only: the
 // option store's header and everything above it never see them.
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include <boost/program_options/errors.hpp>
 #include <boost/program_options/options_description.hpp>
@@ -14,9 +16,16 @@
 
 // One command's option table as the parser and the help output use it.
 struct CommandTable {
-    CommandTable() : table(80, 40) {}
+    // A group of the table as the help shows it: its heading, then its options.
+    struct Group {
+        std::string caption;
+        std::shared_ptr<boost::program_options::options_description> options;
+    };
 
     boost::program_options::options_description table;
+    // The groups of `table`, in its order, for the help: the library lays a table out
+    // by bytes, so the help lays the groups out itself.
+    std::vector<Group> groups;
     boost::program_options::positional_options_description positional;
     std::string syntax;  // the line after the command word in the usage line
     std::string help;    // the help text, its fields filled

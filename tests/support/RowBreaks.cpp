@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "common/foundation/Wrap.h"
+#include "support/LineStarts.h"
 
 namespace testsupport {
 
@@ -188,7 +189,8 @@ std::vector<std::string> screenRowsAtAMark(const std::string& screen) {
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const std::size_t first = rows[r].find_first_not_of(U' ');
         if (first == std::u32string::npos) continue;
-        if (closesPhrase(rows[r][first]) || opensPhrase(rows[r][rows[r].find_last_not_of(U' ')]))
+        if (closesPhrase(rows[r][first]) || beginsNoLine(rows[r][first]) ||
+            opensPhrase(rows[r][rows[r].find_last_not_of(U' ')]))
             faults.push_back(std::to_string(r + 1) + ": " + encoded(rows[r]));
     }
     return faults;

@@ -24,9 +24,10 @@ namespace testsupport {
 std::vector<std::string> rowBreakFaults(const std::string& text, const std::string& laidOut, int columns);
 
 // The rows of a screen (as a terminal shows it, its rows ended by line feeds) that begin
-// with a mark closing or ending a phrase, or end with one that opens, their blanks
-// aside, as "<row's number>: <row>": where the text laid out there is not known, any
-// such mark counts.
+// with a mark closing or ending a phrase or with a character the Unicode line-breaking
+// algorithm begins no line with (`beginsNoLine`: a Japanese "ー" or small kana, a
+// combining mark), or end with a mark that opens, their blanks aside, as "<row's
+// number>: <row>": where the text laid out there is not known, any such mark counts.
 std::vector<std::string> screenRowsAtAMark(const std::string& screen);
 
 }  // namespace testsupport

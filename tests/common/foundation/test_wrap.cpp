@@ -2,12 +2,19 @@
 // and the console wizard's pages are broken by.
 #include <gtest/gtest.h>
 
+#include <unicode/ubrk.h>
+#include <unicode/utext.h>
+
+#include <algorithm>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "common/foundation/Wrap.h"
+#include "common/messagestore/MessageFormat.h"
 #include "common/messagestore/Messages.h"
+#include "support/LineStarts.h"
 #include "support/RowBreaks.h"
 
 namespace {
@@ -179,6 +186,85 @@ TEST(LineBreaker, NoRowBeginsWithAClosingMarkNorEndsWithAnOpeningOne) {
             for (const std::string& row : rowsUpToAWait(laid.text, columns))
                 EXPECT_LE(displayWidth(withoutEndingBlanks(row)), static_cast<std::size_t>(columns)) << row;
         }
+    }
+}
+
+// Where ICU's own line break iterator lets a line of the text end, as offsets of the
+// text: the tests' reading, apart from the breaker's.
+std::set<std::size_t> icuLineBreaks(const std::string& text) {
+    std::set<std::size_t> breaks;
+    UErrorCode status = U_ZERO_ERROR;
+    UText* source = utext_openUTF8(nullptr, text.data(), static_cast<int64_t>(text.size()), &status);
+    UBreakIterator* iterator = ubrk_open(UBRK_LINE, "th@lb=strict", nullptr, 0, &status);
+    ubrk_setUText(iterator, source, &status);
+    for (int32_t at = ubrk_first(iterator); U_SUCCESS(status) && at != UBRK_DONE; at = ubrk_next(iterator))
+        breaks.insert(static_cast<std::size_t>(at));
+    ubrk_close(iterator);
+    utext_close(source);
+    return breaks;
+}
+
+// Where in the text each row after the first begins, where that is inside a run of the
+// text (no blank or line feed of the text before it); the rows hold the text's bytes,
+// blanks aside, in its order.
+std::vector<std::size_t> rowStartsInsideRuns(const std::string& text, const std::string& laidOut) {
+    std::vector<std::size_t> starts;
+    std::size_t at = 0;
+    bool rowBegins = false;
+    for (const char c : laidOut) {
+        if (c == '\n') rowBegins = true;
+        if (c == ' ' || c == '\n') continue;
+        while (at < text.size() && text[at] != c) ++at;
+        if (rowBegins && at > 0 && text[at - 1] != ' ' && text[at - 1] != '\n') starts.push_back(at);
+        rowBegins = false;
+        ++at;
+    }
+    return starts;
+}
+
+// Where a row may end is the Unicode line-breaking algorithm's. As seen: at 24 to 26
+// columns Japanese rows began with the long-vowel mark ("ードの問題など"), which strict
+// line breaking, as Japanese sets a text, never lets a row begin with, nor a small kana;
+// Thai, which sets no blank between its words, breaks between the words of its
+// dictionary and begins no row with a vowel or tone mark. Each text is laid out as a page
+// and as a log line at every width from 6 columns to its own, its rows read by the
+// algorithm's classes apart from the breaker (testsupport::laidOutRowFaults); where no
+// word of the text is wider than the row, each row the breaker begins inside a run of
+// Thai begins where ICU's own iterator lets a line begin.
+TEST(LineBreaker, RowsEndWhereTheLineBreakingAlgorithmLetsThem) {
+    const struct {
+        const char* what;
+        std::string text;
+        bool thai;
+    } texts[] = {
+        {"the Japanese feedback question", Messages::getMessageIn("ja_JP", msg::ask_customer_feedback), false},
+        {"a Japanese step of the run", said_in("ja_JP", msg::dpkg_register_new_arch, "i386").text(), false},
+        {"the Thai feedback question", Messages::getMessageIn("th_TH", msg::ask_customer_feedback), true},
+        {"a Thai step of the run", said_in("th_TH", msg::dpkg_register_new_arch, "i386").text(), true},
+    };
+    LineBreaker::Rules page;
+    LineBreaker::Rules logLine;
+    logLine.hangingIndent = 2;
+    logLine.breakLongWords = false;
+    for (const auto& laid : texts) {
+        SCOPED_TRACE(laid.what);
+        const std::set<std::size_t> breaks = icuLineBreaks(laid.text);
+        std::size_t widestWord = 0;
+        for (auto at = breaks.begin(); std::next(at) != breaks.end(); ++at)
+            widestWord = std::max(widestWord, displayWidth(laid.text.substr(*at, *std::next(at) - *at)));
+        const int widest = static_cast<int>(displayWidth(laid.text));
+        for (int columns = 6; columns <= widest + 1; ++columns)
+            for (LineBreaker::Rules* rules : {&page, &logLine}) {
+                SCOPED_TRACE(std::to_string(columns) + " columns, " + (rules == &page ? "page" : "log line"));
+                rules->columns = columns;
+                const std::string rows = wrapText(laid.text, *rules);
+                EXPECT_EQ(testsupport::laidOutRowFaults(laid.text, rows, columns, !rules->breakLongWords),
+                          std::vector<std::string>{})
+                    << rows;
+                if (!laid.thai || static_cast<std::size_t>(columns) < widestWord + 2) continue;
+                for (const std::size_t start : rowStartsInsideRuns(laid.text, rows))
+                    EXPECT_TRUE(breaks.count(start)) << "a row begins inside a word at " << start << ":\n" << rows;
+            }
     }
 }
 

@@ -7,8 +7,10 @@
 #include <set>
 #include <sstream>
 
+#include "common/foundation/Log.h"
 #include "common/foundation/Wrap.h"
 #include "messages/support_language_checks.h"
+#include "support/LineStarts.h"
 #include "support/RowBreaks.h"
 
 namespace langcheck {
@@ -1341,6 +1343,21 @@ std::vector<std::string> rowBreakFaults(const MessageMap& texts, const Layout& l
         for (int columns = 20; columns <= 80; ++columns)
             for (const std::string& fault : testsupport::rowBreakFaults(text, layout(text, columns), columns))
                 out.push_back(key + " at " + std::to_string(columns) + " columns: " + fault);
+    return out;
+}
+
+std::vector<std::string> consoleRowFaults(const MessageMap& texts, const std::string& mark) {
+    std::vector<std::string> out;
+    for (const auto& [key, text] : texts)
+        for (int columns = 24; columns <= 120; ++columns) {
+            const std::string at = key + " at " + std::to_string(columns) + " columns, ";
+            for (const std::string& fault : testsupport::laidOutRowFaults(text, consoleLayout(text, columns), columns))
+                out.push_back(at + "page: " + fault);
+            const std::string logged = mark + text;
+            for (const std::string& fault :
+                 testsupport::laidOutRowFaults(logged, Log::wrapForConsole(logged, columns), columns, true))
+                out.push_back(at + "log line: " + fault);
+        }
     return out;
 }
 

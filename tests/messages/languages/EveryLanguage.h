@@ -261,4 +261,14 @@ std::string consoleLayout(const std::string& text, int columns);
 // before ":" and "»" and after "«" that must not be where its row breaks either.
 std::vector<std::string> rowBreakFaults(const MessageMap& texts, const Layout& layout = consoleLayout);
 
+// Where the console lays a text out, at every width from 24 to 120 columns, both as its
+// pages do (`consoleLayout`: a word wider than the row cut at the edge) and as the log's
+// lines do (`Log::wrapForConsole`, with `mark` before the text: the error block's
+// "ERROR: " before an error), in rows that are not whole UTF-8, leave the text, pass the
+// edge (but a word the log keeps whole) or begin with a character the Unicode
+// line-breaking algorithm lets no line begin with (testsupport::laidOutRowFaults), as
+// "<key> at <n> columns, <page|log line>: <what>". Japanese begins no row with "ー" or a
+// small kana, no language one with a closing mark, Thai none with a vowel or tone mark.
+std::vector<std::string> consoleRowFaults(const MessageMap& texts, const std::string& mark = std::string());
+
 }  // namespace langcheck

@@ -631,6 +631,21 @@ void addRowBreaks(const std::string& code, const std::string& path) {
     });
 }
 
+// Language/<code>.RowStarts: the console lays out each of the language's console and
+// error texts, as its pages and as its log lines, at every width from 24 to 120 columns
+// in rows of whole characters within the width, none of which begins with a character
+// the Unicode line-breaking algorithm lets no line begin with.
+void addRowStarts(const std::string& code, const std::string& path) {
+    add(code, "RowStarts", path, 1, false, [code] {
+        const Written written = writtenBy(code.c_str());
+        std::vector<std::string> faults = consoleRowFaults(written.ui);
+        for (auto& fault : consoleRowFaults(written.errors, errorBlockMark)) faults.push_back(std::move(fault));
+        const std::size_t count = faults.size();
+        if (faults.size() > 40) faults.resize(40);
+        EXPECT_EQ(faults, std::vector<std::string>{}) << count << " rows of " << code << " break the rule";
+    });
+}
+
 // The checks no rules file can leave out: the console shows no HTML entity, the settings
 // table lines up, the layout keeps English's indents and the usage texts English's width,
 // and every text the blanks and line breaks English has at either end.
@@ -740,6 +755,7 @@ void addEveryLanguageChecks(const std::string& code, const std::string& path) {
             }));
     addPluralForms(code, path);
     addRowBreaks(code, path);
+    addRowStarts(code, path);
 }
 
 void addRuleChecks(const std::string& dir, const std::string& code) {
@@ -867,6 +883,7 @@ void addAllRuleChecks(const std::string& dir) {
     // English has no rules file, but counts by its rule like every language.
     addPluralForms("en_US", dir);
     addRowBreaks("en_US", dir);
+    addRowStarts("en_US", dir);
     if (DIR* d = ::opendir(dir.c_str())) {
         while (const dirent* entry = ::readdir(d)) {
             const std::string name = entry->d_name;

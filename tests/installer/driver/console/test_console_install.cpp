@@ -515,9 +515,11 @@ TEST_F(ConsoleInstall, WholeRunsWaitWithTheirQuestionInSight) {
 }
 
 // A film of whole first installations at the widths where the Japanese hold's closing
-// bracket stood alone on its row (24 to 26 columns), and in French at 40 columns: the
-// screen at every wait, each read for the wait's rule (Pane::type) and for its rows,
-// none of which begins with a mark that closes or ends a phrase nor ends with one that
+// bracket stood alone on its row and rows began with the long-vowel mark "ー" (24 to 26
+// columns), and in French at 40 columns, each by an operator who has not answered the
+// feedback question yet, which the releases page asks: the screen at every wait, each
+// read for the wait's rule (Pane::type) and for its rows, none of which begins with a
+// mark that closes or ends a phrase, with "ー" or a small kana, nor ends with one that
 // opens. The film is written out, a screen for each wait.
 TEST_F(ConsoleInstall, NarrowRunsBreakNoRowAtAClosingMark) {
     const struct {
@@ -533,6 +535,7 @@ TEST_F(ConsoleInstall, NarrowRunsBreakNoRowAtAClosingMark) {
         SCOPED_TRACE(terminal.language);
         testsupport::Sandbox::expect([&] {
             ASSERT_NO_FATAL_FAILURE(debian.prepare());
+            ASSERT_EQ(std::system("rm -f /var/helvarine/feedback-*"), 0);
             ASSERT_EQ(std::system(terminal.prepare), 0);
             tmuxtest::Pane pane(std::string(terminal.environment) + sampleWizard(), terminal.columns, 24);
             std::vector<Busy> busy;
@@ -542,7 +545,10 @@ TEST_F(ConsoleInstall, NarrowRunsBreakNoRowAtAClosingMark) {
                 std::cout << terminal.language << ", wait " << ++waits << ":\n" << screen << "\n";
                 EXPECT_EQ(testsupport::screenRowsAtAMark(screen), std::vector<std::string>{}) << screen;
             };
-            ASSERT_TRUE(answerAll(pane, wholeRun("Tavix 18.5", {}), busy, film));
+            // The releases page's Forward asks the feedback question before it goes on.
+            std::vector<Answer> answers = wholeRun("Tavix 18.5", {});
+            answers.insert(answers.begin() + 3, keys("n"));
+            ASSERT_TRUE(answerAll(pane, answers, busy, film));
             ASSERT_TRUE(exits(pane, 0));
             EXPECT_EQ(debian.installedVersion("tavix-core"), "18.5-1");
         });
