@@ -21,4 +21,8 @@ endfunction()
 omnisetup_opened_library(Opened::CurlHeaders CURL curl OMNISETUP_CURL_SONAME)
 omnisetup_opened_library(Opened::RpmHeaders RPM rpm OMNISETUP_RPM_SONAME)
 omnisetup_opened_library(Opened::IcuHeaders ICU icuuc OMNISETUP_ICU_SONAME)
-message(STATUS "Opened on first use: ${OMNISETUP_CURL_SONAME}, ${OMNISETUP_RPM_SONAME}, ${OMNISETUP_ICU_SONAME}")
+# The terminal descriptions' library: its header defines a macro for every capability's
+# name (columns, lines...), which no batch of sources may see, so its two entry points
+# are typed by hand (common/foundation/Terminal.cpp) and the target is not linked.
+omnisetup_opened_library(Opened::TinfoHeaders TINFO tinfo OMNISETUP_TINFO_SONAME)
+message(STATUS "Opened on first use: ${OMNISETUP_CURL_SONAME}, ${OMNISETUP_RPM_SONAME}, ${OMNISETUP_ICU_SONAME}, ${OMNISETUP_TINFO_SONAME}")

@@ -1,6 +1,7 @@
 #include "common/foundation/Progress.h"
 
 #include <signal.h>
+#include <sys/eventfd.h>
 #include <sys/ipc.h>
 #include <sys/shm.h>
 #include <unistd.h>
@@ -27,6 +28,8 @@ namespace {
 std::atomic<int> terminationState{0};
 std::atomic<int> signalNumber{0};
 std::atomic<bool> safeToCancel{true};
+// Written when a signal is recorded (Progress::terminationWakeup); -1 until first asked for.
+std::atomic<int> wakeupFd{-1};
 
 std::unique_ptr<StatusBlock> localBlock;  // stands in when the segment cannot be had; under blockMutex
 
@@ -259,6 +262,34 @@ void Progress::setTerminationSignal(int sig) {
     // The number first, so that whoever sees the new state sees this signal.
     signalNumber.exchange(sig);
     while ((state == 0 || state == 3) && !terminationState.compare_exchange_weak(state, 1)) {
+    }
+    // After the state, so that a wait woken by it finds the signal recorded. The
+    // interrupted code keeps its errno.
+    const int wakeup = wakeupFd.load();
+    if (wakeup >= 0) {
+        const int saved = errno;
+        const std::uint64_t one = 1;
+        const ssize_t ignored = ::write(wakeup, &one, sizeof one);
+        (void)ignored;
+        errno = saved;
+    }
+}
+
+int Progress::terminationWakeup() {
+    static const int made = [] {
+        const int fd = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+        wakeupFd.store(fd);
+        return fd;
+    }();
+    return made;
+}
+
+void Progress::clearTerminationWakeup() {
+    const int wakeup = wakeupFd.load();
+    std::uint64_t count = 0;
+    if (wakeup >= 0) {
+        const ssize_t ignored = ::read(wakeup, &count, sizeof count);
+        (void)ignored;
     }
 }
 

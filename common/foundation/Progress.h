@@ -106,6 +106,15 @@ public:
     static void checkTermination();
     // Safe to call from a signal handler.
     static void setTerminationSignal(int signal);
+    // For a wait that must not miss a termination, whichever thread took its signal:
+    // look at the state (checkTermination), then wait on this descriptor beside what is
+    // awaited. A signal recorded once it was first asked for makes it readable, so one
+    // that comes between the look and the wait ends the wait too. -1 where none could
+    // be made.
+    static int terminationWakeup();
+    // Empties it, after a wake the wait could not act upon (a SIGHUP while cancelling
+    // is unsafe), before the state is looked at again.
+    static void clearTerminationWakeup();
     static bool isTerminationPending();
     static bool isTerminating();
     static std::string userCanceledMessage();

@@ -3,21 +3,33 @@
 #include <dlfcn.h>
 
 #include "common/foundation/Error.h"
+#include "common/foundation/Log.h"
 #include "common/messagestore/MessageFormat.h"
 
 SharedLibrary::SharedLibrary(std::string soname, Said failureToRaise, Scope scope)
     : name(std::move(soname)), failure(std::move(failureToRaise)), scope(scope) {
     handle = ::dlopen(name.c_str(), RTLD_NOW | (scope == Scope::process ? RTLD_GLOBAL : RTLD_LOCAL));
     if (!handle) {
-        throw text_error(errkind::system, said_with_cause(failure, SystemCause::ofLoader(name)));
+        throw text_error(errkind::system, said_with_cause(*failure, SystemCause::ofLoader(name)));
+    }
+}
+
+SharedLibrary::SharedLibrary(std::string soname, DoWithout) : name(std::move(soname)), scope(Scope::own) {
+    handle = ::dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle) {
+        const char* reason = ::dlerror();
+        DebugLog() << "DEBUG: going on without " << name << ": " << (reason ? reason : "not loaded");
     }
 }
 
 void* SharedLibrary::address(const char* symbol) const {
+    if (!handle) return nullptr;
     ::dlerror();
     void* found = ::dlsym(scope == Scope::process ? RTLD_DEFAULT : handle, symbol);
     if (!found) {
-        throw text_error(errkind::system, said_with_cause(failure, SystemCause::ofLoader(symbol)));
+        if (failure) throw text_error(errkind::system, said_with_cause(*failure, SystemCause::ofLoader(symbol)));
+        const char* reason = ::dlerror();
+        DebugLog() << "DEBUG: going on without " << name << ": " << (reason ? reason : symbol);
     }
     return found;
 }

@@ -10,6 +10,7 @@
 // global initialisation, a read configuration, handlers registered at exit) that
 // would point nowhere once it was unmapped.
 
+#include <optional>
 #include <string>
 
 #include "common/messagestore/Said.h"
@@ -26,6 +27,12 @@ public:
     // in the middle of a transfer. When the loader refuses, raises a system error of
     // `failure` with the loader's reason, which names the library, in brackets after it.
     SharedLibrary(std::string soname, Said failure, Scope scope = Scope::own);
+    // Opens `soname` for a run that does without it where it is missing, as without a
+    // nicety it gives: nothing is raised. Where the loader refuses the library it stays
+    // closed (`opened`), where it has no function of a name `bind` leaves the entry
+    // null; the loader's reason goes to the debug log.
+    struct DoWithout {};
+    SharedLibrary(std::string soname, DoWithout);
     SharedLibrary(const SharedLibrary&) = delete;
     SharedLibrary& operator=(const SharedLibrary&) = delete;
 
@@ -41,12 +48,13 @@ public:
     }
 
     const std::string& soname() const { return name; }
+    bool opened() const { return handle != nullptr; }
 
 private:
     void* address(const char* symbol) const;
 
     std::string name;
-    Said failure;
+    std::optional<Said> failure;  // none for a library the run does without
     Scope scope;
     void* handle = nullptr;
 };
@@ -67,4 +75,19 @@ const Api& open_once(const char* soname, MakeFailure makeFailure, BindAll bindAl
         return table;
     }();
     return api;
+}
+
+// The same for a library the run does without where it is missing: null when the
+// library or one of the entries is, for the rest of the process (the loader's reason
+// in the debug log once). `bindAll(library, table)` binds every entry and answers
+// whether each was found.
+template <typename Api, typename BindAll>
+const Api* open_once_where_present(const char* soname, BindAll bindAll) {
+    static const std::optional<Api> api = [&]() -> std::optional<Api> {
+        static const SharedLibrary library(soname, SharedLibrary::DoWithout{});
+        Api table{};
+        if (!library.opened() || !bindAll(library, table)) return std::nullopt;
+        return table;
+    }();
+    return api ? &*api : nullptr;
 }

@@ -12,7 +12,8 @@
 // A reader that quits before the end (the operator leaves the pager with q) ends
 // the writing, never the installer: the SIGPIPE the write raises is taken back.
 // Nothing of the arguments passes through a shell, so no text in them can change
-// what is run. While it runs, an interrupt (Ctrl-C) or quit key typed at the
-// terminal is the program's alone: the installer ignores both until it has ended,
-// and keeps any other termination signal as before.
+// what is run. A termination of the installer while it runs (the terminal's Ctrl-C
+// reaches both) is the run's: the program is ended if it goes on, and once it has
+// ended the interruption is raised (Progress::Interrupted). The terminal's quit key
+// (Ctrl-\) is the program's alone while it runs.
 int run_program(const std::vector<std::string>& argv, const std::string* input, bool quiet);

@@ -1,6 +1,7 @@
 #include "installer/dialogs/TextDialog.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -24,6 +25,7 @@
 #include "common/foundation/Log.h"
 #include "common/foundation/Progress.h"
 #include "common/foundation/StillWorking.h"
+#include "common/foundation/Terminal.h"
 #include "common/foundation/UniqueFd.h"
 #include "common/messagestore/MessageFormat.h"
 #include "common/messagestore/Messages.h"
@@ -89,12 +91,15 @@ const PageOutput& pageOutput() {
     return output;
 }
 
-void runClear() {
-    const PageOutput& output = pageOutput();
-    output.stream->flush();
-    // The header goes below whatever is on the screen when clearing fails.
-    const int ignored = std::system(output.descriptor == STDOUT_FILENO ? "clear" : "clear >/dev/tty");
-    (void)ignored;
+// The terminal's own sequence, written where the pages go (Terminal.h): a program
+// started for it would take the operator's Ctrl-C with it while the run waited.
+void writeClearSequence() {
+    const std::string& sequence = clear_sequence();
+    // A terminal without one: the header goes below whatever is on the screen.
+    if (sequence.empty()) return;
+    std::ostream& terminal = *pageOutput().stream;
+    terminal.write(sequence.data(), static_cast<std::streamsize>(sequence.size()));
+    terminal.flush();
 }
 
 std::pair<int, int> standardSize() {
@@ -185,12 +190,47 @@ auto operatorsTurn(Read read) {
     return read();
 }
 
+// Waits until the operator's terminal has a line to read; false, with the
+// termination reported (Progress::isTerminationPending), where one is to be acted
+// upon first. A signal that comes after the state was looked at, taken by whichever
+// thread, wakes the wait (Progress::terminationWakeup): a Ctrl-C pressed as a page
+// begins to wait is never left for after the next line. Only where the pages read
+// the terminal itself, which gives a read one line: the lines of a pipe or a file may
+// stand in the stream's buffer already, and are read at once.
+bool awaitLine() {
+    if (current().in != &std::cin || !::isatty(STDIN_FILENO)) return true;
+    const int wakeup = Progress::terminationWakeup();
+    if (wakeup < 0) return true;
+    for (;;) {
+        if (Progress::isTerminationPending()) return false;
+        struct pollfd watched[2] = {{STDIN_FILENO, POLLIN, 0}, {wakeup, POLLIN, 0}};
+        // A failed wait leaves the read to say what became of the terminal.
+        if (::poll(watched, 2, -1) < 0 && errno != EINTR) return true;
+        if (watched[0].revents) return true;
+        if (watched[1].revents) Progress::clearTerminationWakeup();
+    }
+}
+
+// A line of the operator's at the operator's turn, once it is there; a termination
+// that comes first raises the interruption.
+template <typename Read>
+auto operatorsLine(Read read) {
+    return operatorsTurn([&] {
+        if (!awaitLine()) Progress::checkTermination();
+        return read();
+    });
+}
+
 // The wait of a full screen, on the terminal in use: false when nobody can answer.
 bool waitForReader() {
     const std::string wait = waitText();
     consoleSink().sputn(wait.data(), static_cast<std::streamsize>(wait.size()));
     std::string line;
-    operatorsTurn([&] { return static_cast<bool>(std::getline(in(), line)); });
+    bool there = false;
+    operatorsTurn([&] { return (there = awaitLine()) && std::getline(in(), line); });
+    // A termination first is raised by the page's next step, never from inside the
+    // stream that holds the screen.
+    if (!there) return false;
     keepTypedAhead(line);
     return in().good() && !Progress::isTerminationPending();
 }
@@ -240,7 +280,7 @@ TextDialog::Terminal TextDialog::Terminal::standard() {
     t.in = &std::cin;
     t.out = pageOutput().stream;
     t.readSecret = &readSecretFromTerminal;
-    t.clear = &runClear;
+    t.clear = &writeClearSequence;
     t.size = &standardSize;
     return t;
 }
@@ -324,7 +364,7 @@ std::string TextDialog::readLine() {
         return line;
     }
     std::string line;
-    operatorsTurn([&] { return static_cast<bool>(std::getline(in(), line)); });
+    operatorsLine([&] { return static_cast<bool>(std::getline(in(), line)); });
     // The operator's Enter: what stood above was read.
     screen().newScreen();
     checkTerminationAfterRead();
@@ -411,7 +451,7 @@ void TextDialog::pressEnter(const Said& text) {
     // the line typed at it is the message's own Enter, skipped whole (a script that
     // answers a message with a line of its own relies on that).
     typedAhead().clear();
-    operatorsTurn([&] { return static_cast<bool>(in().ignore(std::numeric_limits<std::streamsize>::max(), '\n')); });
+    operatorsLine([&] { return static_cast<bool>(in().ignore(std::numeric_limits<std::streamsize>::max(), '\n')); });
     screen().newScreen();
     checkTerminationAfterRead();
     // ignore() stops at the end of input without failing: that, too, is Ctrl+D.

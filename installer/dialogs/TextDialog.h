@@ -85,7 +85,8 @@ public:
         std::function<std::pair<int, int>()> size;
 
         // Standard input and output, the controlling terminal's password reader
-        // and the system's "clear" command. Lines are broken to the width of an
+        // and the terminal's own sequence that clears its screen (none where its
+        // description gives none). Lines are broken to the width of an
         // output that is a terminal, and screens held for the operator only where
         // the input is one too (an answer typed ahead into a pipe is no reader).
         static Terminal standard();

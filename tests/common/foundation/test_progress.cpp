@@ -425,6 +425,35 @@ TEST(Progress, SignalNumberZeroAndCrossThreadRethrow) {
     EXPECT_EQ(verdict, "");
 }
 
+// A wait that looks at the state and then waits on the wake-up is woken by a signal
+// recorded after its look, by whichever thread's handler; emptied, it stays quiet until
+// the next. The handler leaves the interrupted code's errno as it was.
+TEST(Progress, ASignalRecordedAfterTheLookWakesTheWait) {
+    std::string verdict = testsupport::runIsolated(isolated, [] {
+        testsupport::Checks c;
+        testsupport::quietLog(3);
+        install_handlers();
+        const auto readable = [](int fd) {
+            struct pollfd watched = {fd, POLLIN, 0};
+            return ::poll(&watched, 1, 0) == 1;
+        };
+        const int wakeup = Progress::terminationWakeup();
+        c.yes(wakeup >= 0, "a wake-up");
+        c.eq(Progress::terminationWakeup(), wakeup, "the same wake-up");
+        c.yes(!readable(wakeup), "readable before a signal");
+        std::thread([] { ::raise(SIGHUP); }).join();
+        c.yes(readable(wakeup), "woken by another thread's signal");
+        Progress::clearTerminationWakeup();
+        c.yes(!readable(wakeup), "readable once emptied");
+        errno = EAGAIN;
+        ::raise(SIGINT);
+        c.eq(errno, EAGAIN, "errno");
+        c.yes(readable(wakeup), "woken again");
+        return c.failures;
+    });
+    EXPECT_EQ(verdict, "");
+}
+
 TEST(Progress, UnsafeScopesDoNotNest) {
     std::string verdict = testsupport::runIsolated({}, [] {
         testsupport::Checks c;

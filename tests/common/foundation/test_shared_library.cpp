@@ -115,3 +115,64 @@ TEST(SharedLibrary, OpenOnceTriesAgainAfterAFailure) {
         EXPECT_NE(unopened.find("libomnisetup-absent.so.1"), std::string::npos) << unopened;
     }
 }
+
+namespace {
+// Tables of libraries the run does without where they are missing, and how often their
+// binding ran.
+struct PresentTable {
+    std::size_t (*length)(const char*);
+};
+int presentBinds = 0;
+const PresentTable* presentTable() {
+    return open_once_where_present<PresentTable>("libc.so.6", [](const SharedLibrary& library, PresentTable& table) {
+        ++presentBinds;
+        library.bind(table.length, "strlen");
+        return table.length != nullptr;
+    });
+}
+
+struct MissingFunctionTable {
+    std::size_t (*length)(const char*);
+    void (*absent)();
+};
+int missingFunctionBinds = 0;
+const MissingFunctionTable* missingFunctionTable() {
+    return open_once_where_present<MissingFunctionTable>("libc.so.6",
+                                                         [](const SharedLibrary& library, MissingFunctionTable& table) {
+                                                             ++missingFunctionBinds;
+                                                             library.bind(table.length, "strlen");
+                                                             library.bind(table.absent, "omnisetup_absent_function");
+                                                             return table.length && table.absent;
+                                                         });
+}
+
+struct MissingLibraryTable {
+    void (*entry)();
+};
+int missingLibraryBinds = 0;
+const MissingLibraryTable* missingLibraryTable() {
+    return open_once_where_present<MissingLibraryTable>("libomnisetup-absent.so.1",
+                                                        [](const SharedLibrary& library, MissingLibraryTable& table) {
+                                                            ++missingLibraryBinds;
+                                                            library.bind(table.entry, "anything");
+                                                            return table.entry != nullptr;
+                                                        });
+}
+}  // namespace
+
+// A library the run does without: its table where it is there, bound once; none where
+// it or a function is missing, without a word to the operator or a second try.
+TEST(SharedLibrary, ALibraryTheRunDoesWithoutGivesNoTableWhereItIsMissing) {
+    for (int call = 1; call <= 2; ++call) {
+        const PresentTable* present = presentTable();
+        ASSERT_NE(present, nullptr);
+        EXPECT_EQ(present->length("seven c"), 7u);
+        EXPECT_EQ(presentBinds, 1);
+        EXPECT_EQ(missingFunctionTable(), nullptr);
+        EXPECT_EQ(missingFunctionBinds, 1);
+        EXPECT_EQ(missingLibraryTable(), nullptr);
+        EXPECT_EQ(missingLibraryBinds, 0);
+    }
+    const SharedLibrary absent("libomnisetup-absent.so.1", SharedLibrary::DoWithout{});
+    EXPECT_FALSE(absent.opened());
+}

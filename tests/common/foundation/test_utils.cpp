@@ -22,6 +22,7 @@
 #include "common/foundation/Mail.h"
 #include "common/foundation/Md5.h"
 #include "common/foundation/OutputCharset.h"
+#include "common/foundation/ShellQuote.h"
 #include "common/foundation/Stopwatch.h"
 #include "common/foundation/Terminal.h"
 #include "common/foundation/Text.h"
@@ -356,6 +357,24 @@ TEST(UtilsTerminal, NoTerminalGivesZero) {
     if (::isatty(STDOUT_FILENO)) GTEST_SKIP() << "standard output is a terminal";
     EXPECT_EQ(get_terminal_width(), 0);
     EXPECT_EQ(get_terminal_height(), 0);
+}
+
+// The terminal's own sequence that clears its screen, byte for byte what the system's
+// clear program writes for that terminal: the screen and then the lines scrolled off
+// it where the terminal can, padding left out (vt100 asks for 50 ms after its
+// clearing). None for a terminal that cannot clear, for a name without a description
+// and for no name at all.
+TEST(UtilsTerminal, TheClearSequenceIsTheOneTheClearProgramWrites) {
+    for (const char* name : {"xterm", "xterm-256color", "screen", "tmux-256color", "linux", "vt100", "dumb"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(terminal_clear_sequence(name), testsupport::commandOutput("clear -T " + shell_quote(name)));
+    }
+    EXPECT_EQ(terminal_clear_sequence("xterm"), "\x1b[H\x1b[2J\x1b[3J");
+    EXPECT_EQ(terminal_clear_sequence("vt100"), "\x1b[H\x1b[J");
+    EXPECT_EQ(terminal_clear_sequence("no-such-terminal"), "");
+    EXPECT_EQ(terminal_clear_sequence(""), "");
+    // A name is a name, never a path to a file of the caller's choosing.
+    EXPECT_EQ(terminal_clear_sequence("../../../../etc/passwd"), "");
 }
 
 TEST_F(Utils, HomeDirOfRootComesFromTheUserDatabase) {

@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <unistd.h>
 
-#include <csignal>
-#include <cstring>
 #include <string>
 
+#include "common/foundation/Progress.h"
 #include "installer/dialogs/Pager.h"
 #include "installer/dialogs/TextDlgPackages.h"
+#include "support/Isolated.h"
+#include "support/LogCapture.h"
+#include "support/Scratch.h"
 
 namespace {
 
@@ -36,25 +39,42 @@ TEST(Pager, ExitCodesAndProgramsThatCannotStart) {
     EXPECT_EQ(run_program({}, nullptr, true), -1);
 }
 
-volatile std::sig_atomic_t interrupts = 0;
-void countInterrupt(int) { interrupts = interrupts + 1; }
-
-// The terminal's interrupt key reaches the whole foreground group: while the pager
-// runs, it is the pager's, and the installer's own handler neither sees it then nor
-// loses its place afterwards. The pager itself gets it as from a shell.
-TEST(Pager, AnInterruptWhileTheProgramRunsIsTheProgramsAlone) {
-    struct sigaction counting {
-    }, saved{};
-    counting.sa_handler = &countInterrupt;
-    sigemptyset(&counting.sa_mask);
-    ASSERT_EQ(::sigaction(SIGINT, &counting, &saved), 0);
-    interrupts = 0;
-    // The group's interrupt, as the terminal sends it: to the installer and the pager.
-    EXPECT_EQ(run_program({"sh", "-c", "kill -INT $PPID; kill -INT $$; exit 0"}, nullptr, true), 128 + SIGINT);
-    EXPECT_EQ(interrupts, 0);
-    ::raise(SIGINT);
-    EXPECT_EQ(interrupts, 1);
-    ::sigaction(SIGINT, &saved, nullptr);
+// The terminal's interrupt reaches its whole foreground group, the installer with the
+// program it waits for: while a program of ours has the terminal, Ctrl-C is the run's
+// interruption all the same. A program that ends of it, and one that takes it for its
+// own and goes on, as a pager does, which the run then ends: either way the
+// interruption is raised once the program has ended, and the program does not go on.
+TEST(Pager, AnInterruptWhileTheProgramRunsIsTheRunsInterruption) {
+    const testsupport::ScratchDir scratch("pager-interrupt");
+    const struct {
+        const char* what;
+        const char* script;  // $1: the file the program writes what became of it to
+        const char* left;
+    } programs[] = {
+        {"a program that ends of it", "kill -INT $PPID; kill -INT $$; echo went on > \"$1\"", ""},
+        {"a program that goes on",
+         "trap '' INT; trap 'echo stopped > \"$1\"; exit 0' TERM; kill -INT $PPID; kill -INT $$; "
+         "i=0; while [ $i -lt 100 ]; do sleep 0.1; i=$((i + 1)); done; echo went on > \"$1\"",
+         "stopped\n"},
+    };
+    for (const auto& program : programs) {
+        SCOPED_TRACE(program.what);
+        const std::string left = scratch.path + "/left";
+        ::unlink(left.c_str());
+        testsupport::expectIsolated({}, [&] {
+            testsupport::quietLog();
+            struct sigaction action {};
+            action.sa_handler = [](int sig) { Progress::setTerminationSignal(sig); };
+            ASSERT_EQ(::sigaction(SIGINT, &action, nullptr), 0);
+            try {
+                run_program({"sh", "-c", program.script, "sh", left}, nullptr, true);
+                ADD_FAILURE() << "the program's end passed without the interruption";
+            } catch (const Progress::Interrupted& interrupted) {
+                EXPECT_EQ(interrupted.signal, SIGINT);
+            }
+        });
+        EXPECT_EQ(testsupport::readFile(left), program.left);
+    }
 }
 
 // The pagers' command lines, each word an argument of its own.

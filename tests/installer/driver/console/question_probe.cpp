@@ -1,10 +1,18 @@
 // Asks one question of the console pages in a real terminal, in the language given,
 // for the tests of where the cursor waits: "number", the number asked again after a
-// refused answer, or "hold", the wait for Enter after a text. Says what it read.
+// refused answer, or "hold", the wait for Enter after a text. Says what it read. With
+// "elsewhere" after them, a thread of its own records a termination once the question
+// waits, as the handler of a signal that thread took does, and says so.
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
 #include <iostream>
 #include <string>
+#include <thread>
 
 #include "common/foundation/Error.h"
+#include "common/foundation/Progress.h"
 #include "common/messagestore/Messages.h"
 #include "installer/dialogs/TextDialog.h"
 #include "support/LogForTesting.h"
@@ -20,15 +28,31 @@ public:
     }
 };
 
+// Whether the main thread waits in a system call of reading or of waiting for a
+// descriptor (read, poll, ppoll), as /proc tells.
+bool mainThreadWaits() {
+    std::ifstream call("/proc/self/task/" + std::to_string(::getpid()) + "/syscall");
+    long number = -1;
+    return call >> number && (number == 0 || number == 7 || number == 271);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::string kind = argc == 3 ? argv[2] : "";
-    if (kind != "number" && kind != "hold") {
-        std::cerr << "usage: question_probe <language> number|hold\n";
+    const std::string kind = argc >= 3 ? argv[2] : "";
+    const bool elsewhere = argc == 4 && std::string(argv[3]) == "elsewhere";
+    if ((kind != "number" && kind != "hold") || (argc == 4 && !elsewhere) || argc > 4) {
+        std::cerr << "usage: question_probe <language> number|hold [elsewhere]\n";
         return 2;
     }
     Messages::setLocale(argv[1]);
+    if (elsewhere) {
+        std::thread([] {
+            while (!mainThreadWaits()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            Progress::setTerminationSignal(2);
+            std::cerr << "recorded" << std::endl;
+        }).detach();
+    }
     try {
         if (kind == "hold") {
             TextDialog::pressEnter(SaidForTesting::text("Page"));
@@ -38,6 +62,9 @@ int main(int argc, char** argv) {
             std::cout << "read " << answer << std::endl;
         }
         return 0;
+    } catch (const Progress::Interrupted& i) {
+        std::cout << "interrupted by signal " << i.signal << std::endl;
+        return 2;
     } catch (const error& e) {
         std::cout << e.getMessage() << std::flush;
         return 1;

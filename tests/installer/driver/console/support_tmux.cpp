@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <dirent.h>
+#include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -338,6 +340,34 @@ void Pane::markKeys() const {
     keysMark = ::stat(transcript.c_str(), &status) == 0 ? static_cast<std::size_t>(status.st_size) : 0;
 }
 
+namespace {
+
+bool isTerminal(const std::string& proc, long descriptor) {
+    char target[256] = {};
+    const std::string link = proc + "/fd/" + std::to_string(descriptor);
+    if (::readlink(link.c_str(), target, sizeof target - 1) <= 0) return false;
+    const std::string name = target;
+    return name.rfind("/dev/pts/", 0) == 0 || name.rfind("/dev/tty", 0) == 0;
+}
+
+// The descriptors a thread blocked in poll(2) or ppoll(2) waits to read: its array of
+// them read from the process's memory.
+std::vector<long> polledForReading(const std::string& proc, unsigned long array, unsigned long count) {
+    std::vector<long> descriptors;
+    if (count == 0 || count > 64) return descriptors;
+    std::vector<struct pollfd> watched(count);
+    const int memory = ::open((proc + "/mem").c_str(), O_RDONLY | O_CLOEXEC);
+    if (memory < 0) return descriptors;
+    const ssize_t size = static_cast<ssize_t>(count * sizeof(struct pollfd));
+    if (::pread(memory, watched.data(), static_cast<std::size_t>(size), static_cast<off_t>(array)) == size)
+        for (const struct pollfd& one : watched)
+            if (one.events & POLLIN) descriptors.push_back(one.fd);
+    ::close(memory);
+    return descriptors;
+}
+
+}  // namespace
+
 bool readsTerminal(pid_t process) {
     const std::string proc = "/proc/" + std::to_string(process);
     DIR* dir = ::opendir((proc + "/task").c_str());
@@ -345,19 +375,65 @@ bool readsTerminal(pid_t process) {
     bool reads = false;
     while (const dirent* entry = ::readdir(dir)) {
         if (reads || entry->d_name[0] == '.') continue;
-        // "<number> <first argument> ...": the system call a blocked thread waits in.
+        // "<number> <first argument> <second> ...": the system call a blocked thread
+        // waits in, and its arguments. A wait for a line reads the terminal, or waits
+        // for it to be readable beside something else (the console pages' waits).
         std::istringstream call(testsupport::readFile(proc + "/task/" + entry->d_name + "/syscall"));
         long number = -1;
-        std::string descriptor;
-        if (!(call >> number >> descriptor) || number != SYS_read) continue;
-        char target[256] = {};
-        const std::string link = proc + "/fd/" + std::to_string(std::strtol(descriptor.c_str(), nullptr, 16));
-        if (::readlink(link.c_str(), target, sizeof target - 1) <= 0) continue;
-        const std::string name = target;
-        reads = name.rfind("/dev/pts/", 0) == 0 || name.rfind("/dev/tty", 0) == 0;
+        std::string first, second;
+        if (!(call >> number >> first >> second)) continue;
+        const unsigned long firstValue = std::strtoul(first.c_str(), nullptr, 16);
+        if (number == SYS_read) {
+            reads = isTerminal(proc, static_cast<long>(firstValue));
+        } else if (number == SYS_poll || number == SYS_ppoll) {
+            for (const long descriptor : polledForReading(proc, firstValue, std::strtoul(second.c_str(), nullptr, 16)))
+                reads = reads || isTerminal(proc, descriptor);
+        }
     }
     ::closedir(dir);
     return reads;
+}
+
+namespace {
+// Whether SIGINT is on its way to the process: pending for it or for one of its threads.
+bool interruptPending(pid_t process) {
+    const std::string proc = "/proc/" + std::to_string(process);
+    std::vector<std::string> statuses{proc + "/status"};
+    if (DIR* dir = ::opendir((proc + "/task").c_str())) {
+        while (const dirent* entry = ::readdir(dir))
+            if (entry->d_name[0] != '.') statuses.push_back(proc + "/task/" + entry->d_name + "/status");
+        ::closedir(dir);
+    }
+    for (const std::string& path : statuses) {
+        std::istringstream lines(testsupport::readFile(path));
+        for (std::string line; std::getline(lines, line);) {
+            if (line.rfind("SigPnd:", 0) != 0 && line.rfind("ShdPnd:", 0) != 0) continue;
+            const unsigned long long mask = std::strtoull(line.c_str() + 7, nullptr, 16);
+            if (mask & (1ull << (SIGINT - 1))) return true;
+        }
+    }
+    return false;
+}
+}  // namespace
+
+AfterInterrupt afterInterrupt(pid_t process, std::chrono::seconds limit) {
+    AfterInterrupt after = AfterInterrupt::none;
+    // Seen waiting at two looks in a row: a signal taken by another thread than the
+    // one that waits is on its way to it between the two.
+    int waiting = 0;
+    poll(
+        [&] {
+            if (::kill(process, 0) != 0) {
+                after = AfterInterrupt::ended;
+            } else if (readsTerminal(process) && !interruptPending(process)) {
+                if (++waiting == 2) after = AfterInterrupt::waits;
+            } else {
+                waiting = 0;
+            }
+            return after != AfterInterrupt::none;
+        },
+        limit);
+    return after;
 }
 
 // How many reads the process has made so far (its own count, which a read counts once
@@ -479,6 +555,19 @@ pid_t Pane::pid() const {
     const std::string shellPid = std::to_string(std::atol(shell.c_str()));
     const std::string children = testsupport::readFile("/proc/" + shellPid + "/task/" + shellPid + "/children");
     return static_cast<pid_t>(std::atol(children.c_str()));
+}
+
+pid_t Pane::foregroundGroup() const {
+    const std::string shell = tmux("display-message -p -t wizard '#{pane_pid}'");
+    // "pid (name) state ppid pgrp session tty_nr tpgid ...": the name may hold blanks.
+    const std::string stat = testsupport::readFile("/proc/" + std::to_string(std::atol(shell.c_str())) + "/stat");
+    const std::size_t nameEnd = stat.rfind(')');
+    if (nameEnd == std::string::npos) return -1;
+    std::istringstream fields(stat.substr(nameEnd + 1));
+    std::string state;
+    long parent = 0, group = 0, session = 0, terminal = 0, foreground = -1;
+    fields >> state >> parent >> group >> session >> terminal >> foreground;
+    return static_cast<pid_t>(foreground);
 }
 
 }  // namespace tmuxtest

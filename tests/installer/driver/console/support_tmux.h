@@ -57,11 +57,11 @@ public:
     // no question and is pressed whatever the wizard does.
     void press(const std::string& key) const;
     // The rule of every wait of the wizard's: once the command's process is blocked
-    // reading its terminal (as the kernel tells: a thread in read(2) on a descriptor
-    // that is a terminal), the row the cursor stands on holds the page's question (a
-    // text ending in a colon) or a hold's text, and no text of the sign of work stands
-    // on the screen. A failure of the test where it does not hold; nothing is looked
-    // at while the process works, has a pager of its own in front, or has ended.
+    // reading its terminal (as the kernel tells, readsTerminal), the row the cursor
+    // stands on holds the page's question (a text ending in a colon) or a hold's text,
+    // and no text of the sign of work stands on the screen. A failure of the test where
+    // it does not hold; nothing is looked at while the process works, has a pager of
+    // its own in front, or has ended.
     void holdsTheWaitRule() const;
     // Whether the wait the command is at now is a hold's (its text up to the cursor
     // ends in one, "(press Enter to continue)" or the exit's), not a page's question.
@@ -72,6 +72,9 @@ public:
     int waitForExit(std::chrono::seconds limit = std::chrono::seconds(180)) const;
     // The process of the command (the shell's child).
     pid_t pid() const;
+    // The terminal's foreground process group, which its Ctrl-C signals: the kernel's
+    // word for the pane's terminal, read at the pane's shell.
+    pid_t foregroundGroup() const;
 
 private:
     std::string tmux(const std::string& arguments) const;
@@ -108,8 +111,15 @@ ShownWait shownWait(const std::string& screen);
 ShownWait nextWait(const Pane& pane, long after);
 
 // Whether a process is blocked reading a terminal: one of its threads waits in
-// read(2) on a descriptor that is one.
+// read(2) on a descriptor that is one, or in poll(2) for one to be readable.
 bool readsTerminal(pid_t process);
+
+// What became of a process after an interrupt sent to it: it ended (and was reaped), or
+// it waits reading the terminal with no interrupt left on its way to it, which the
+// operator sees as a Ctrl-C that did nothing. Waits for the one or the other; none when
+// the time is up.
+enum class AfterInterrupt { ended, waits, none };
+AfterInterrupt afterInterrupt(pid_t process, std::chrono::seconds limit = std::chrono::seconds(120));
 
 // The words of a text, split at blanks and line breaks.
 std::vector<std::string> wordsOf(const std::string& text);

@@ -8,6 +8,8 @@
 // shows after it, played into the pane.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -16,6 +18,7 @@
 #include <iostream>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -662,32 +665,42 @@ TEST_F(ConsoleInstall, GoingBackToTheReleasesKeepsTheChoices) {
     });
 }
 
-// S on the packages page shows the listing in less with the installer's prompt; a
-// Ctrl-C there stays the pager's, and q returns to the page at once. Without less,
-// more shows it and Enter is asked.
+// S on the packages page shows the listing in less with the installer's prompt, and q
+// returns to the page at once. A Ctrl-C there is the run's interruption, as anywhere:
+// the pager, which takes Ctrl-C for its own, is ended and gives the terminal back, and
+// the run ends interrupted with nothing changed. Without less, more shows the listing
+// and Enter is asked.
 TEST_F(ConsoleInstall, PackagesPageShowsTheListingThroughAPager) {
     const Scenario toPackages = toInstallationTypes(debian.release) + Scenario{type("", packagesPrompt)};
+    const std::string lessPrompt = "Use arrow keys for navigation and 'q' to return to installer";
     testsupport::Sandbox::expect([&] {
         ASSERT_NO_FATAL_FAILURE(debian.prepare());
         {
             tmuxtest::Pane pane(sampleWizard());
             ASSERT_TRUE(play(pane, toPackages + Scenario{
-                                                    type("s",
-                                                         "Use arrow keys for navigation and 'q' to return to "
-                                                         "installer"),
+                                                    type("s", lessPrompt),
                                                     see("tavix-web"),
+                                                    press("q", packagesHeader),
+                                                    see(packagesPrompt),
                                                 }));
-            // Ctrl-C while the pager has the terminal is the pager's: the installer
-            // goes on once the pager is left.
-            pane.press("C-c");
-            ASSERT_TRUE(play(pane, {
-                                       press("q", packagesHeader),
-                                       see(packagesPrompt),
-                                   }));
             EXPECT_EQ(pane.screen().find("press Enter"), std::string::npos) << pane.screen();
             // Quitting says that nothing was changed.
             ASSERT_TRUE(play(pane, {type("q", "The installation was cancelled. Nothing was changed.")}));
             EXPECT_TRUE(exits(pane, 0));
+        }
+        {
+            const testsupport::InstallerLogSince log;
+            tmuxtest::Pane pane(sampleWizard());
+            ASSERT_TRUE(play(pane, toPackages + Scenario{type("s", lessPrompt), see("tavix-web")}));
+            pane.press("C-c");
+            EXPECT_TRUE(exits(pane, 2));
+            EXPECT_NE(
+                log.text().find("process has received termination signal and will stop working (signal number 2)."),
+                std::string::npos)
+                << log.text();
+            // The pager's screen gave way to the terminal's own.
+            EXPECT_EQ(pane.screen().find(lessPrompt), std::string::npos) << pane.screen();
+            EXPECT_EQ(debian.installedVersion("tavix-core"), "");
         }
         // The sandbox's own copy of the system: less is gone from it alone.
         ASSERT_EQ(std::system("rm -f /usr/bin/less /bin/less"), 0);
@@ -933,3 +946,117 @@ TEST_F(ConsoleInstall, AnAnswerTypedAtTheReleasesHoldChoosesTheUpgrade) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every package dpkg knows with its state and version: what a run that changes
+// nothing leaves as it found it.
+std::string dpkgPackages() { return apttest::run("dpkg-query -W -f '${db:Status-Abbrev} ${Package} ${Version}\\n'"); }
+
+// A page change: the way to the page, the answer given there and the text of the page
+// it leads to.
+struct PageChange {
+    const char* what;
+    Scenario toThePage;
+    Answer answer;
+    std::string next;
+};
+
+}  // namespace
+
+// The instants of a page change that took `took` from the answer to the next page's
+// wait, as offsets from the answer, 50 ms apart: `count` of them from the answer on, or
+// where the change takes longer, half of them from the answer on and the rest up to
+// its end, where the next page is drawn.
+std::vector<std::chrono::milliseconds> instantsOf(std::chrono::milliseconds took, int count) {
+    using std::chrono::milliseconds;
+    std::vector<milliseconds> instants;
+    const milliseconds step(50);
+    if (took <= step * (count - 1)) {
+        for (int i = 0; i < count; ++i) instants.push_back(step * i);
+        return instants;
+    }
+    for (int i = 0; i < count / 2; ++i) instants.push_back(step * i);
+    for (int i = count - count / 2; i >= 1; --i) instants.push_back(took - step * i);
+    return instants;
+}
+
+// A Ctrl-C at every instant of a page change: the terminal's interrupt (SIGINT to its
+// foreground process group, as its Ctrl-C sends it) at instants 50 ms apart from the
+// operator's answer to a page, and at the next page's wait, over every page change of
+// an upgrade from 18.0 to 19.0 (the welcome page, the releases page, its release
+// chosen, the preview's hold) and of the components page the installed 18.0 offers, in
+// a real terminal. Every run ends as interrupted, exit status 2 with the termination
+// line in the log, and changes nothing; after a Ctrl-C lost, the wizard waits for the
+// operator again. The terminal's clear program is made slow here, as a loaded machine
+// makes it, and leaves a mark: the wizard clears the screen with the terminal's own
+// sequence and starts no program that the operator's Ctrl-C could end in its place.
+TEST_F(ConsoleInstall, ACtrlCAtEveryInstantOfAPageChangeEndsTheRun) {
+    const std::string componentsHeader = "Main components list for Tavix";
+    const std::string hold = "(press Enter to continue)";
+    const std::vector<PageChange> changes{
+        {"welcome", {see(welcomePrompt)}, keys(""), releasesPrompt},
+        {"a release chosen", {see(welcomePrompt), type("", releasesPrompt)}, lineOf(") Tavix 19.0"), "(*) Tavix 19.0"},
+        {"releases", chooseRelease("Tavix 19.0"), keys(""), hold},
+        // The upgrade to a preview has no components page: its packages page follows.
+        {"the preview's hold", chooseRelease("Tavix 19.0") + Scenario{type("", hold)}, keys(""), packagesPrompt},
+        {"releases to the components", chooseRelease("Tavix 18.0"), keys(""), componentsHeader},
+        {"a component chosen", chooseRelease("Tavix 18.0") + Scenario{type("", componentsHeader)},
+         lineOf("] nightjar-backup"), "[*] nightjar-backup"},
+    };
+    testsupport::Sandbox::expect([&] {
+        ASSERT_NO_FATAL_FAILURE(debian.prepare());
+        const std::string installed =
+            apttest::run(shell_quote(tmuxtest::installerProgram) + " install tavix-18.0 --source " +
+                         shell_quote(apttest::sampleSource()));
+        ASSERT_EQ(debian.installedVersion("tavix-core"), "18.0-1") << installed;
+        ASSERT_EQ(std::system("mkdir -p /tmp/slow && printf '%s\\n' '#!/bin/sh' 'touch /tmp/slow/cleared' 'sleep 0.3' "
+                              "'exec /usr/bin/clear \"$@\"' > /tmp/slow/clear && chmod +x /tmp/slow/clear"),
+                  0);
+        const std::string before = dpkgPackages();
+        // A run to the change's page, the answer, the Ctrl-C at the offset or, without
+        // one, once the next page waits; then how long the change took to that wait.
+        const auto interruptAt = [&](const PageChange& change, std::optional<std::chrono::milliseconds> offset,
+                                     std::chrono::milliseconds* took) {
+            SCOPED_TRACE(std::string(change.what) + ", Ctrl-C " +
+                         (offset ? std::to_string(offset->count()) + " ms after the answer" : "at the next page"));
+            ASSERT_EQ(std::system("rm -f /tmp/slow/cleared"), 0);
+            const testsupport::InstallerLogSince log;
+            tmuxtest::Pane pane("PATH=/tmp/slow:$PATH " + sampleWizard());
+            ASSERT_TRUE(play(pane, change.toThePage));
+            const std::string answer = change.answer.byLine ? numberOf(pane, change.answer.keys) : change.answer.keys;
+            ASSERT_FALSE(answer.empty() && change.answer.byLine) << pane.screen();
+            const pid_t wizard = pane.pid();
+            const pid_t group = pane.foregroundGroup();
+            ASSERT_GT(group, 0);
+            pane.type(answer);
+            const auto answered = std::chrono::steady_clock::now();
+            if (offset) {
+                std::this_thread::sleep_until(answered + *offset);
+            } else {
+                ASSERT_TRUE(holdsWithinTwoMinutes(pane, change.next));
+                pane.holdsTheWaitRule();
+                *took =
+                    std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - answered);
+            }
+            ASSERT_EQ(::kill(-group, SIGINT), 0);
+            if (tmuxtest::afterInterrupt(wizard) != tmuxtest::AfterInterrupt::ended) {
+                ADD_FAILURE() << "the Ctrl-C was lost: the wizard waits for the operator\n" << pane.writtenSinceKeys();
+                ::kill(wizard, SIGTERM);
+            }
+            EXPECT_EQ(pane.waitForExit(), 2) << pane.screen();
+            const std::string logged = log.text();
+            EXPECT_NE(logged.find("process has received termination signal and will stop working (signal number 2)."),
+                      std::string::npos)
+                << logged;
+            EXPECT_EQ(dpkgPackages(), before);
+            EXPECT_NE(std::system("test -e /tmp/slow/cleared"), 0) << "a program was started to clear the screen";
+        };
+        for (const PageChange& change : changes) {
+            std::chrono::milliseconds took{-1};
+            ASSERT_NO_FATAL_FAILURE(interruptAt(change, std::nullopt, &took));
+            for (const std::chrono::milliseconds offset : instantsOf(took, 6))
+                ASSERT_NO_FATAL_FAILURE(interruptAt(change, offset, nullptr));
+        }
+    });
+}

@@ -155,4 +155,18 @@ TEST(TmuxPane, AQuestionEndingAtTheRightEdgeWaitsOnItsRow) {
     }
 }
 
+// A termination whose signal another thread took, recorded as the question begins
+// to wait: the wait wakes and the run ends as interrupted, at a page's question and
+// at a hold, where a wait that looked at the state only before its read would wait
+// for the operator's next line.
+TEST(TmuxPane, AWaitEndsForATerminationAnotherThreadRecorded) {
+    for (const char* kind : {"number", "hold"}) {
+        SCOPED_TRACE(kind);
+        tmuxtest::Pane pane(shell_quote(questionProbe) + " en_US " + kind + " elsewhere");
+        ASSERT_TRUE(pane.waitForSinceKeys("recorded\n"));
+        EXPECT_EQ(pane.waitForExit(std::chrono::seconds(20)), 2) << pane.screen();
+        EXPECT_NE(pane.screen().find("interrupted by signal 2\n"), std::string::npos) << pane.screen();
+    }
+}
+
 }  // namespace
