@@ -47,7 +47,10 @@ private:
 // Every read checks the termination state first, and again when the read ended
 // without a line, so that a signal that interrupted a blocked read (the driver's
 // handler does not restart system calls) ends the page as Progress::Interrupted and
-// is never mistaken for the end of input (InputEnded).
+// is never mistaken for the end of input (InputEnded). On the terminal, a line is
+// awaited beside the termination's wake-up (Progress::terminationWakeup), so that a
+// signal that comes between the check and the read, or is taken by another thread,
+// ends the wait too.
 class TextDialog {
 public:
     class Answer {
