@@ -105,6 +105,8 @@ Said said_opening(const Said& name, const Said& figures) {
 
 Said said_counting(long long count, const Said& text) { return Said(std::to_string(count) + text.text()); }
 
+Said said_percent(long long percent) { return Said(std::to_string(percent) + "%"); }
+
 Said said_set_off(const Said& text) { return Said(" --- " + text.text() + " ---"); }
 
 Said said_labelled(const Said& label, const Said& value) { return Said(label.text() + ": " + value.text()); }

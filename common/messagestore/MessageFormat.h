@@ -189,6 +189,8 @@ Said said_dotted(const Said& name, const Said& figures);
 Said said_opening(const Said& name, const Said& figures);
 // A count and the text the catalogue wrote to follow it (" components selected ...").
 Said said_counting(long long count, const Said& text);
+// A share of a whole in hundredths, as a download's line gives its state: "42%".
+Said said_percent(long long percent);
 // A row that sets a heading apart in a list: " --- text ---".
 Said said_set_off(const Said& text);
 // A label and its value: "label: value".

@@ -65,6 +65,7 @@ private:
     friend Said said_dotted(const Said& name, const Said& figures);
     friend Said said_opening(const Said& name, const Said& figures);
     friend Said said_counting(long long count, const Said& text);
+    friend Said said_percent(long long percent);
     friend Said said_set_off(const Said& text);
     friend Said said_labelled(const Said& label, const Said& value);
     friend Said said_dashed(const Said& first, const Said& second);

@@ -3,7 +3,6 @@
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
 #include "common/messagestore/MessageFormat.h"
-#include "common/messagestore/Messages.h"
 
 namespace {
 enum LineKind { kind_none = 0, kind_percent = 1, kind_retry = 2, kind_final = 3, kind_waiting = 4 };
@@ -69,38 +68,38 @@ void DownloadProgressRenderer::render(const std::optional<Said>& finalText) {
     if (retries && retries->value != 0)
         file += format_message(msg::download_retry_progress, retries->value, retries->total);
 
-    std::string state;
+    std::optional<Said> state;
     int kind;
     if (finalText) {
-        state = finalText->text();
+        state = finalText;
         kind = kind_final;
     } else if (retries && retries->label) {
-        state = retries->label->text();
+        state = retries->label;
         kind = kind_retry;
     } else if (!bytes) {
         return;
     } else if (bytes->label) {
         // Nothing has come back yet: the downloader says whom it waits for, and how
         // much longer at most.
-        state = bytes->label->text();
+        state = bytes->label;
         kind = kind_waiting;
     } else {
-        unsigned long percent = 0;
+        long long percent = 0;
         if (bytes->value != 0 && bytes->total != 0)
-            percent = static_cast<unsigned long>(static_cast<double>(bytes->value) * 100.0 /
-                                                 static_cast<double>(bytes->total));
+            percent = static_cast<long long>(static_cast<double>(bytes->value) * 100.0 /
+                                             static_cast<double>(bytes->total));
         if (percent == 100) {
-            state = "100% " + Messages::getMessage(msg::download_done);
+            state = said_sentences(said_percent(percent), said(msg::download_done));
             kind = kind_final;
         } else {
-            state = std::to_string(percent) + "%";
+            state = said_percent(percent);
             kind = kind_percent;
         }
     }
 
     const int oldKind = lastKind;
     lastKind = kind;
-    const Said shown = said(msg::download_file_line, file, state);
+    const Said shown = said(msg::download_file_line, file, *state);
     if (!quiet) Log::say(Log::error, Log::console_status, shown);
     if (kind != oldKind) {
         Log::say((Log::isStatusLineSupported() || quiet) ? Log::warning : Log::error, shown);

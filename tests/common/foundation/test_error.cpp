@@ -21,6 +21,17 @@ const std::string again = "Please try to install packages again later.";
 const std::string suppNone = "Please resolve this issue and try to install the packages again.";
 }  // namespace
 
+TEST(Error, KeyedErrorCarriesCodesAndText) {
+    const ErrorKind kind{ErrorClass::system, RetryAdvice::again, SystemState::stable, SupportAdvice::need};
+    error e = keyed_error(kind, msg::err_copy1, "x");
+    EXPECT_EQ(e.e_class, 4);
+    EXPECT_EQ(e.e_rep, 2);
+    EXPECT_EQ(e.e_sys, 1);
+    EXPECT_EQ(e.e_supp, 3);
+    EXPECT_EQ(e.getMessage(), format_message(msg::err_copy1, "x") + "\n");
+    EXPECT_NE(e.getMessage().find('x'), std::string::npos);
+}
+
 TEST(Error, FreshErrorHasOneEmptyLine) {
     EXPECT_EQ(error().getMessage(), "\n");
     error e(4, 1, 1, 2);

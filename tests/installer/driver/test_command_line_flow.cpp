@@ -1238,25 +1238,30 @@ TEST_F(CommandLineFlow, AGermanRunWhoseCatalogueCannotBeDownloadedSaysSoInGerman
         testsupport::SandboxNetwork::ownLoopback);
 }
 
-// The `make run ARGS="..."` examples of the README, in its order.
+// The `make run ARGS="..."` examples of the README and of the operator's reference, in
+// their order, each once.
 std::vector<std::string> readmeMakeRunExamples() {
-    const std::string readme = testsupport::readFile(std::string(OMNISETUP_FIXTURES_DIR) + "/../../README.md");
     std::vector<std::string> examples;
-    const std::string opening = "make run ARGS=\"";
-    for (std::size_t at = readme.find(opening); at != std::string::npos; at = readme.find(opening, at)) {
-        at += opening.size();
-        const std::size_t end = readme.find('"', at);
-        if (end == std::string::npos) break;
-        const std::string args = readme.substr(at, end - at);
-        // The README's placeholder for any command.
-        if (args != "…" && args != "...") examples.push_back(args);
-        at = end;
+    for (const char* document : {"/../../README.md", "/../../docs/operator.md"}) {
+        const std::string text = testsupport::readFile(std::string(OMNISETUP_FIXTURES_DIR) + document);
+        const std::string opening = "make run ARGS=\"";
+        for (std::size_t at = text.find(opening); at != std::string::npos; at = text.find(opening, at)) {
+            at += opening.size();
+            const std::size_t end = text.find('"', at);
+            if (end == std::string::npos) break;
+            const std::string args = text.substr(at, end - at);
+            // The documents' placeholder for any command.
+            if (args != "…" && args != "..." &&
+                std::find(examples.begin(), examples.end(), args) == examples.end())
+                examples.push_back(args);
+            at = end;
+        }
     }
     return examples;
 }
 
-// Every `make run` example of the README works as printed, and so do the pages of
-// the help it sends newcomers to: scripts/run-sample gets the words as make gives
+// Every `make run` example of the README and the operator's reference works as
+// printed, and so do the pages of the help the README sends newcomers to: scripts/run-sample gets the words as make gives
 // them (the recipe's shell splits ARGS), in a sandbox of its own inside this one,
 // which has the stand-in sources. The commands that only print something run
 // without the catalogue's --source. Each shard runs every fourth example, so that
@@ -1270,7 +1275,7 @@ TEST_P(MakeRunExamples, WorkAsTheReadmePrintsThem) {
     // `make run` alone, and the help's pages the README names.
     all.insert(all.begin(), "");
     for (const char* page : {"help", "help list", "help install", "help upgrade", "--help-options", "version"})
-        all.push_back(page);
+        if (std::find(all.begin(), all.end(), page) == all.end()) all.push_back(page);
     std::vector<std::string> examples;
     for (std::size_t i = GetParam(); i < all.size(); i += makeRunShards) examples.push_back(all[i]);
     std::string runSample = testsupport::Sandbox::script();

@@ -225,6 +225,40 @@ TEST_F(ConsoleWizard, AnUngeneratedLocaleIsNamedOnTheWelcomePageAndInTheLog) {
     });
 }
 
+// The README's command for the console wizard in the sandbox, read from the README and
+// typed as printed in a clone whose build holds the installer: the welcome page comes,
+// and quitting there ends the wizard, after which the sandbox lists the sample's
+// packages (none).
+TEST_F(ConsoleWizard, TheReadmesCommandOpensTheWizardOnTheSample) {
+    const std::string readme = testsupport::readFile(std::string(OMNISETUP_FIXTURES_DIR) + "/../../README.md");
+    const std::size_t at = readme.find("`scripts/run-sample build ");
+    ASSERT_NE(at, std::string::npos) << "the README shows no console wizard in the sandbox";
+    std::string command = readme.substr(at + 1, readme.find('`', at + 1) - at - 1);
+    std::replace(command.begin(), command.end(), '\n', ' ');
+    const std::string source = apttest::sampleSource();
+    testsupport::Sandbox::expect([&] {
+        prepareHost();
+        // The clone: its scripts and the sample's sources first, then the built catalogue,
+        // newer than they are, and the installer where a build puts it.
+        const testsupport::ScratchDir scratch("readme-clone");
+        const std::string& clone = scratch.path;
+        const std::string sourceTree = std::string(OMNISETUP_FIXTURES_DIR) + "/../..";
+        ASSERT_EQ(std::system(("set -e; cd " + shell_quote(clone) + "; ln -s " + shell_quote(sourceTree + "/scripts") +
+                               " scripts; ln -s " + shell_quote(sourceTree + "/sample-catalogue") +
+                               " sample-catalogue; mkdir -p build/installer; cp -R \"$(dirname " +
+                               shell_quote(source) + ")\" build/sample-catalogue; ln -s " +
+                               shell_quote(tmuxtest::installerProgram) + " build/installer/installer")
+                                  .c_str()),
+                  0);
+        tmuxtest::Pane pane("cd " + shell_quote(clone) + " && " + command);
+        ASSERT_TRUE(holds(pane, welcome)) << command;
+        pane.type("q");
+        EXPECT_EQ(pane.waitForExit(), 0) << pane.screen();
+        EXPECT_NE(pane.writtenSinceKeys().find("Sample packages in the sandbox:\n  none\n"), std::string::npos)
+            << pane.writtenSinceKeys();
+    });
+}
+
 // A termination signal while the page waits for the operator ends the run at once,
 // as interrupted, without a key being pressed.
 TEST_F(ConsoleWizard, TerminationSignalEndsTheWaitingPage) {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "common/foundation/Error.h"
 #include "common/messagestore/MessageFormat.h"
 #include "common/messagestore/PluralRules.h"
 
@@ -25,17 +24,6 @@ TEST(MessageFormat, FillsWhatItCanAndNeverThrows) {
 }
 
 TEST(MessageFormat, TextWithoutValuesIsShownAsItStands) { EXPECT_EQ(format_text("50% done, %s"), "50% done, %s"); }
-
-TEST(MessageFormat, KeyedErrorCarriesCodesAndText) {
-    const ErrorKind kind{ErrorClass::system, RetryAdvice::again, SystemState::stable, SupportAdvice::need};
-    error e = keyed_error(kind, msg::err_copy1, "x");
-    EXPECT_EQ(e.e_class, 4);
-    EXPECT_EQ(e.e_rep, 2);
-    EXPECT_EQ(e.e_sys, 1);
-    EXPECT_EQ(e.e_supp, 3);
-    EXPECT_EQ(e.getMessage(), format_message(msg::err_copy1, "x") + "\n");
-    EXPECT_NE(e.getMessage().find('x'), std::string::npos);
-}
 
 TEST(MessageFormat, RunTimeValueListFillsLikeTheVariadicForm) {
     EXPECT_EQ(format_text_list("%2% before %1%", {"a", "7"}), format_text("%2% before %1%", "a", 7));
