@@ -24,8 +24,8 @@ TEST(LoginLimitLog, TheLinesHeldBackAgreeWithTheirCount) {
     } rows[] = {
         {"en_US", 1, "Web login: 1 more line about logins was held back in the last 60 seconds."},
         {"en_US", 2, "Web login: 2 more lines about logins were held back in the last 60 seconds."},
-        {"cs_CZ", 2, "Webové přihlášení: 2 další řádky o\u00A0přihlášeních byly zadrženy za posledních 60\u00A0s."},
-        {"cs_CZ", 5, "Webové přihlášení: 5 dalších řádků o\u00A0přihlášeních bylo zadrženo za posledních 60\u00A0s."},
+        {"cs_CZ", 2, "Webové přihlášení: 2 další řádky o\u00A0přihlášeních byly za posledních 60\u00A0s vynechány."},
+        {"cs_CZ", 5, "Webové přihlášení: 5 dalších řádků o\u00A0přihlášeních bylo za posledních 60\u00A0s vynecháno."},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(std::string(row.locale) + ", " + std::to_string(row.held));
@@ -57,9 +57,9 @@ TEST(LoginLimitLog, TheSecondsToWaitAgreeWithTheirCount) {
     } rows[] = {
         {"en_US", 1, "checked again in 1 second.", "told to come back in 1 second."},
         {"en_US", 2, "checked again in 2 seconds.", "told to come back in 2 seconds."},
-        {"ro_RO", 1, "verificate din nou peste 1 secundă.", "rugat să revină peste 1 secundă."},
-        {"ro_RO", 2, "verificate din nou peste 2 secunde.", "rugat să revină peste 2 secunde."},
-        {"ro_RO", 20, "verificate din nou peste 20 de secunde.", "rugat să revină peste 20 de secunde."},
+        {"ro_RO", 1, "verificate din nou peste 1 secundă.", "rugat să încerce din nou peste 1 secundă."},
+        {"ro_RO", 2, "verificate din nou peste 2 secunde.", "rugat să încerce din nou peste 2 secunde."},
+        {"ro_RO", 20, "verificate din nou peste 20 de secunde.", "rugat să încerce din nou peste 20 de secunde."},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(std::string(row.locale) + ", " + std::to_string(row.wait));
