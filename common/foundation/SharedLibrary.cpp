@@ -3,7 +3,6 @@
 #include <dlfcn.h>
 
 #include "common/foundation/Error.h"
-#include "common/foundation/Log.h"
 #include "common/messagestore/MessageFormat.h"
 
 SharedLibrary::SharedLibrary(std::string soname, Said failureToRaise, Scope scope)
@@ -15,21 +14,17 @@ SharedLibrary::SharedLibrary(std::string soname, Said failureToRaise, Scope scop
 }
 
 SharedLibrary::SharedLibrary(std::string soname, DoWithout) : name(std::move(soname)), scope(Scope::own) {
+    // A library the run does without where missing leaves no line of its own: the log
+    // lays its lines out with the line breaker, which opens a library through here.
     handle = ::dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!handle) {
-        const char* reason = ::dlerror();
-        DebugLog() << "DEBUG: going on without " << name << ": " << (reason ? reason : "not loaded");
-    }
 }
 
 void* SharedLibrary::address(const char* symbol) const {
     if (!handle) return nullptr;
     ::dlerror();
     void* found = ::dlsym(scope == Scope::process ? RTLD_DEFAULT : handle, symbol);
-    if (!found) {
-        if (failure) throw text_error(errkind::system, said_with_cause(*failure, SystemCause::ofLoader(symbol)));
-        const char* reason = ::dlerror();
-        DebugLog() << "DEBUG: going on without " << name << ": " << (reason ? reason : symbol);
+    if (!found && failure) {
+        throw text_error(errkind::system, said_with_cause(*failure, SystemCause::ofLoader(symbol)));
     }
     return found;
 }

@@ -60,6 +60,7 @@ const setup = [
 // browser waits the seconds the server asks for and posts again.
 async function reachLoginLimit(session, page, account, badLogin, check) {
   let checked = 0;
+  let lockWait = 0;
   for (let post = 1; ; ++post) {
     assert.ok(post <= 30, 'the address is refused within a few posts');
     await page.fill('input[name="login"]', account);
@@ -73,13 +74,19 @@ async function reachLoginLimit(session, page, account, badLogin, check) {
     assert.equal(response.status(), 429, `post ${post}`);
     const retryAfter = Number(response.headers()['retry-after']);
     // A lock names minutes; a check running, a few seconds.
-    if (retryAfter > 60) break;
+    if (retryAfter > 60) {
+      lockWait = retryAfter;
+      break;
+    }
     await new Promise((resolve) => setTimeout(resolve, retryAfter * 1000));
   }
   assert.equal(checked, 5, 'five checked failures before the address is refused');
   const refusal = (await page.locator('.msg-error').textContent()).trim();
   assert.notEqual(refusal, badLogin, 'the refusal is no wrong password');
-  assert.match(refusal, /5/, 'the refusal says how many minutes');
+  // The page says the wait its Retry-After gives, in seconds (a second or two may pass
+  // between the two).
+  const said = Number((refusal.match(/\d+/) || [])[0]);
+  assert.ok(Math.abs(said - lockWait) <= 2, `the refusal says the wait in seconds: ${refusal}`);
   await check('login refused for a while');
 }
 
