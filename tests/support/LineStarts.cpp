@@ -53,16 +53,6 @@ int characterCells(UChar32 c) {
 
 bool isBlankOrBreak(UChar32 c) { return c == ' ' || c == '\n' || c == '\t' || c == '\r'; }
 
-std::vector<std::string> linesOf(const std::string& laidOut) {
-    std::vector<std::string> rows(1);
-    for (const char c : laidOut) {
-        if (c == '\n')
-            rows.emplace_back();
-        else
-            rows.back() += c;
-    }
-    return rows;
-}
 
 std::size_t blanksBefore(const std::string& row) { return std::min(row.find_first_not_of(' '), row.size()); }
 
@@ -121,7 +111,7 @@ std::vector<std::string> laidOutRowFaults(const std::string& text, const std::st
     }
     std::vector<std::string> faults;
     std::size_t at = 0;
-    const std::vector<std::string> rows = linesOf(laidOut);
+    const std::vector<std::string> rows = rowsOf(laidOut);
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const std::string& row = rows[r];
         const std::string where = "row " + std::to_string(r + 1);
@@ -153,7 +143,7 @@ std::vector<std::string> laidOutRowFaults(const std::string& text, const std::st
 
 std::vector<std::string> shownLineFaults(const std::string& shown, int columns) {
     std::vector<std::string> faults;
-    const std::vector<std::string> lines = linesOf(shown);
+    const std::vector<std::string> lines = rowsOf(shown);
     for (std::size_t l = 0; l < lines.size(); ++l) {
         const std::string& line = lines[l];
         const std::string where = std::to_string(l + 1) + ": ";
@@ -166,6 +156,17 @@ std::vector<std::string> shownLineFaults(const std::string& shown, int columns) 
             faults.push_back(where + "begins with \"" + utf8Of({characters.front()}) + "\": " + line);
     }
     return faults;
+}
+
+std::vector<std::string> rowsOf(const std::string& laidOut) {
+    std::vector<std::string> rows(1);
+    for (const char c : laidOut) {
+        if (c == '\n')
+            rows.emplace_back();
+        else
+            rows.back() += c;
+    }
+    return rows;
 }
 
 }  // namespace testsupport

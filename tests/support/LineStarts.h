@@ -29,6 +29,10 @@ bool isWholeUtf8(const std::string& text);
 // one for any other character.
 std::size_t cellsOf(const std::string& row);
 
+// The rows of a text laid out for a terminal, its line feeds left out (a text ending in a
+// line feed ends in an empty row).
+std::vector<std::string> rowsOf(const std::string& laidOut);
+
 // The faults of `laidOut`, the rows `text` was laid out in at `columns` (each row but
 // the last ended by a line feed), as "<what>: <row>":
 // - a row that is not whole UTF-8;

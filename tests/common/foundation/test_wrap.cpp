@@ -50,17 +50,7 @@ TEST(Wrap, WidthOfATextIsThatOfItsCharacters) {
     for (const auto& row : rows) EXPECT_EQ(displayWidth(row.text), row.width) << row.what;
 }
 
-// The rows of a laid out text, its line feeds left out.
-std::vector<std::string> rowsOf(const std::string& laidOut) {
-    std::vector<std::string> rows(1);
-    for (const char c : laidOut) {
-        if (c == '\n')
-            rows.emplace_back();
-        else
-            rows.back() += c;
-    }
-    return rows;
-}
+using testsupport::rowsOf;
 
 // The rows of a text written up to a wait for the operator, as the console's screen
 // flushes it before the read; the cursor stands after the last.

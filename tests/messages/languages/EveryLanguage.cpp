@@ -9,6 +9,7 @@
 
 #include "common/foundation/Log.h"
 #include "common/foundation/Wrap.h"
+#include "messages/languages/LanguageRules.h"
 #include "messages/support_language_checks.h"
 #include "support/LineStarts.h"
 #include "support/RowBreaks.h"
@@ -1199,23 +1200,7 @@ bool isLetter(char32_t c) { return isWordPart(c) && !(c >= '0' && c <= '9') && c
 
 std::string utf8(const std::u32string& text) {
     std::string out;
-    for (char32_t c : text) {
-        if (c < 0x80) {
-            out += char(c);
-        } else if (c < 0x800) {
-            out += char(0xC0 | (c >> 6));
-            out += char(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += char(0xE0 | (c >> 12));
-            out += char(0x80 | ((c >> 6) & 0x3F));
-            out += char(0x80 | (c & 0x3F));
-        } else {
-            out += char(0xF0 | (c >> 18));
-            out += char(0x80 | ((c >> 12) & 0x3F));
-            out += char(0x80 | ((c >> 6) & 0x3F));
-            out += char(0x80 | (c & 0x3F));
-        }
-    }
+    for (char32_t c : text) appendUtf8(out, c);
     return out;
 }
 

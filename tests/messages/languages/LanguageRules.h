@@ -56,4 +56,8 @@ LanguageRules parseRuleSyntax(const std::string& code, const std::string& text, 
 // direction, a soft hyphen, a joiner) as \u{hex}; the parser reads it back byte for byte.
 std::string quotedRuleText(const std::string& text);
 
+// The character's UTF-8 bytes added to out (a \u{hex} of a rules file, a character the
+// checks cut out of a decoded text).
+void appendUtf8(std::string& out, unsigned long cp);
+
 }  // namespace langcheck
