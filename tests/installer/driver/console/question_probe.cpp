@@ -2,10 +2,13 @@
 // for the tests of where the cursor waits: "number", the number asked again after a
 // refused answer, or "hold", the wait for Enter after a text. Says what it read. With
 // "elsewhere" after them, a thread of its own records a termination once the question
-// waits, as the handler of a signal that thread took does, and says so.
+// waits, as the handler of a signal that thread took does, having said so first: said
+// after it, the line could come after the run's own last line, or never, the run
+// having ended first.
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -49,8 +52,10 @@ int main(int argc, char** argv) {
     if (elsewhere) {
         std::thread([] {
             while (!mainThreadWaits()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            // One write, whole before anything the woken run says.
+            static const char said[] = "recording\n";
+            if (::write(STDERR_FILENO, said, sizeof said - 1) != static_cast<ssize_t>(sizeof said - 1)) std::abort();
             Progress::setTerminationSignal(2);
-            std::cerr << "recorded" << std::endl;
         }).detach();
     }
     try {

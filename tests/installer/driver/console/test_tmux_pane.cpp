@@ -163,7 +163,7 @@ TEST(TmuxPane, AWaitEndsForATerminationAnotherThreadRecorded) {
     for (const char* kind : {"number", "hold"}) {
         SCOPED_TRACE(kind);
         tmuxtest::Pane pane(shell_quote(questionProbe) + " en_US " + kind + " elsewhere");
-        ASSERT_TRUE(pane.waitForSinceKeys("recorded\n"));
+        ASSERT_TRUE(pane.waitForSinceKeys("recording\n")) << pane.screen();
         EXPECT_EQ(pane.waitForExit(std::chrono::seconds(20)), 2) << pane.screen();
         EXPECT_NE(pane.screen().find("interrupted by signal 2\n"), std::string::npos) << pane.screen();
     }
