@@ -1,6 +1,9 @@
 # Thin wrapper: install the Debian packages, configure, build, test.
 BUILD ?= build
 JOBS ?= $(shell nproc)
+# CTest counts half cores: a test that computes takes two of them, one that mostly waits
+# one (CMakeLists.txt), so that the waiting tests run beside the computing ones.
+TEST_JOBS ?= $(shell echo $$(( $(JOBS) * 2 )))
 ARGS ?=
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER_LAUNCHER=ccache
 FUZZ_BUILD ?= build-fuzz
@@ -39,7 +42,7 @@ build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
 test: build
-	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	ctest --test-dir $(BUILD) --output-on-failure -j $(TEST_JOBS)
 
 # The web back end's tests once more under ThreadSanitizer: the loop, the installation
 # thread and the self-upgrade thread share flags, the capture of the output and the
@@ -55,7 +58,7 @@ tsan-web: $(BUILD)/.deps-installed
 	rm -rf $(TSAN_BUILD)/tsan-reports && mkdir -p $(TSAN_BUILD)/tsan-reports
 	reports=$(abspath $(TSAN_BUILD))/tsan-reports; \
 	TSAN_OPTIONS="log_path=$$reports/report exitcode=66 second_deadlock_stack=1" \
-		ctest --test-dir $(TSAN_BUILD) --output-on-failure -j $(JOBS) \
+		ctest --test-dir $(TSAN_BUILD) --output-on-failure -j $(TEST_JOBS) \
 		-R '^(WebSelfUpgrade|WebBackendSocket|WebServiceMode|BackendProtocol[A-Za-z]*)\.'; rc=$$?; \
 	if [ -n "$$(ls -A $$reports)" ]; then cat $$reports/*; echo "ThreadSanitizer reported the races above"; exit 1; fi; \
 	exit $$rc

@@ -64,3 +64,58 @@ function(omnisetup_batches target)
     target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
   endif()
 endfunction()
+
+# omnisetup_shared_headers(NAME FOR KIND... HEADERS HEADER... [LINK LIBRARY...]): headers
+# from outside the tree that the batches of several targets read, precompiled once for
+# each KIND of target that takes them (libraries, compiled position-independent as a
+# library's objects are, and programs, as an executable's are: one copy cannot serve
+# both); omnisetup_reuse_headers(TARGET NAME) has TARGET's batches take the copy of its
+# kind instead of reading them again. GCC takes a copy where the macros those headers
+# read are defined alike (the targets' own definitions are not among them) and says so
+# where it cannot, which fails the build with warnings as errors; another compiler reads
+# the headers itself. A compiler cache caches a batch that takes a precompiled header
+# only when told to overlook the definitions and times it cannot see through it, so those
+# targets tell ccache so.
+function(omnisetup_shared_headers name)
+  cmake_parse_arguments(PARSE_ARGV 1 _arg "" "" "FOR;HEADERS;LINK")
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    return()
+  endif()
+  file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp CONTENT "")
+  foreach(_kind ${_arg_FOR})
+    set(_copy ${name}_for_${_kind})
+    add_library(${_copy} OBJECT ${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp)
+    target_link_libraries(${_copy} PRIVATE ${_arg_LINK})
+    target_precompile_headers(${_copy} PRIVATE ${_arg_HEADERS})
+    _omnisetup_cache_precompiled(${_copy})
+    if(_kind STREQUAL "programs")
+      set_target_properties(${_copy} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
+      target_compile_options(${_copy} PRIVATE -fPIE)
+    endif()
+  endforeach()
+endfunction()
+
+function(omnisetup_reuse_headers target name)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    return()
+  endif()
+  get_target_property(_type ${target} TYPE)
+  if(_type STREQUAL "EXECUTABLE")
+    set(_copy ${name}_for_programs)
+  else()
+    set(_copy ${name}_for_libraries)
+  endif()
+  if(NOT TARGET ${_copy})
+    return()
+  endif()
+  set_property(TARGET ${target} PROPERTY PRECOMPILE_HEADERS_REUSE_FROM ${_copy})
+  add_dependencies(${target} ${_copy})
+  _omnisetup_cache_precompiled(${target})
+endfunction()
+
+function(_omnisetup_cache_precompiled target)
+  if(CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache")
+    set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER
+      "${CMAKE_COMMAND};-E;env;CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime;${CMAKE_CXX_COMPILER_LAUNCHER}")
+  endif()
+endfunction()

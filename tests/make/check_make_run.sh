@@ -5,7 +5,7 @@
 # build folder it sets up the machine and the configuration and builds the
 # installer alone (not the tests, benchmarks and fuzz replays); once set up, it
 # neither checks the packages again nor configures again. `make test` checks the
-# packages as seldom.
+# packages as seldom, and gives CTest twice the jobs.
 set -eu
 src=$1
 scratch=$(mktemp -d)
@@ -39,6 +39,9 @@ plan=$(make -s -n -C "$src" test BUILD="$build" JOBS=4)
 touch "$build/.deps-installed"
 plan=$(make -s -n -C "$src" test BUILD="$build" JOBS=4)
 if echo "$plan" | grep -q "install-deps"; then fail "a later test run checks the packages again"; fi
+# CTest counts half cores: `make test` gives it twice the jobs, so that the tests that
+# mostly wait run beside the computing ones, each of which takes two.
+echo "$plan" | grep -Eq "^ctest --test-dir $build .*-j 8( |$)" || fail "make test does not give CTest twice the jobs"
 
 # The installer's build is left to cmake unless nothing in the tree changed since the
 # last build it made: over a small tree and a stand-in cmake that counts its calls.
