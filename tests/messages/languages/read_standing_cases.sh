@@ -5,14 +5,12 @@
 # anew beside the old ones passes.
 set -u
 checker=$1
-failed=0
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-tree=$work/tree
 folder=tests/messages/languages/read
 record=$folder/xx.read
+target=$folder
+advice='A read committed stands as declared: record a text read anew with a read declared for it (language-read-record <code> --declare <id> ...).'
+. "$(dirname "$0")/planted_history.sh"
 mkdir -p "$tree/$folder"
-git_in() { git -C "$tree" -c user.name=check -c user.email=check@localhost "$@" >/dev/null; }
 declared() {
     mkdir -p "$tree/$folder"
     printf '# planted\n\n[reads]\n' > "$tree/$record"
@@ -23,22 +21,6 @@ declared() {
     done
     printf '\n[read ui]\nkey a\nenglish "A"\nread "B"\nby %s\n' "${id:-none}" >> "$tree/$record"
 }
-commit() { git_in add -A && git_in commit -q -m "$1"; }
-advice='A read committed stands as declared: record a text read anew with a read declared for it (language-read-record <code> --declare <id> ...).'
-judge() {
-    name=$1 want_rc=$2 want_out=$3
-    out=$(python3 "$checker" "$tree" "$folder" 2>&1)
-    rc=$?
-    [ -n "$want_out" ] && want_out="$want_out
-$advice"
-    if [ "$rc" -ne "$want_rc" ] || [ "$out" != "$want_out" ]; then
-        printf 'FAIL %s: rc %s (want %s)\n--- got\n%s\n--- want\n%s\n' "$name" "$rc" "$want_rc" "$out" "$want_out"
-        failed=1
-    else
-        printf 'ok %s\n' "$name"
-    fi
-}
-git_in init -q
 declared r1:0123456789ab; commit 'first read'
 judge first 0 ''
 declared r1:0123456789ab r2:ba9876543210; judge 'a read declared anew' 0 ''
