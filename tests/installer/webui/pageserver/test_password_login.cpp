@@ -4,6 +4,7 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <fcntl.h>
+#include <security/pam_appl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -71,7 +72,13 @@ const char* const otherPassword = "nobody's own";
 class PamWrapper : public ::testing::Environment {
 public:
     void SetUp() override {
-        if (get_env("PAM_WRAPPER") == "1") return;
+        if (get_env("PAM_WRAPPER") == "1") {
+            // Loaded here it stays; the commands started from here (the checks' probe
+            // among them) need none of it, and each process that loads it sweeps the
+            // wrapper's folders it takes for stale, one still being made among them.
+            ::unsetenv("LD_PRELOAD");
+            return;
+        }
         // The wrapper keeps its configuration in /tmp/pam.<letter> and clears such folders
         // it takes for stale: two test programs on one /tmp take each other's and remove
         // them half made. Each program gets a /tmp of its own (the exec below keeps it).
@@ -135,6 +142,17 @@ std::size_t pamChecks() {
     std::size_t lines = 0;
     for (std::string line; std::getline(calls, line);) ++lines;
     return lines;
+}
+
+// The wrapper copies the services into a folder of its own at each process's first
+// PAM call, unguarded: two threads making that first call at once (guessers' checks
+// in a fork that serves pages) take one letter of folder twice and check against a
+// folder without the services. Made here, before the checking threads, with no check.
+void wrapperReady() {
+    pam_handle_t* handle = nullptr;
+    const pam_conv none{nullptr, nullptr};
+    if (::pam_start("other", currentUserName().c_str(), &none, &handle) != PAM_SUCCESS) std::abort();
+    ::pam_end(handle, PAM_SUCCESS);
 }
 
 // The token a login page carries in its form.
@@ -1221,6 +1239,7 @@ struct ServedPages {
         state.secret = "abcdefghijklmnopqrst";
         registerPages(kit, state);
         registerAssets(kit);
+        wrapperReady();
         started = kit.start();
         port = kit.listeningPort();
     }
