@@ -272,6 +272,13 @@ std::vector<std::string> wordsOf(const std::string& text) {
     return words;
 }
 
+std::string withoutBlanks(const std::string& text) {
+    std::string kept;
+    for (const char c : text)
+        if (c != ' ' && c != '\n' && c != '\t') kept += c;
+    return kept;
+}
+
 Pane::Pane(const std::string& command, int columns, int rows)
     : socket("wizard-test-" + std::to_string(::getpid()) + "-" + std::to_string(++panesMade)),
       files("wizard-test"),
@@ -319,6 +326,21 @@ int Pane::waitForAnySinceKeys(const std::vector<std::string>& texts, std::chrono
             const std::string written = writtenSinceKeys();
             for (std::size_t i = 0; i < texts.size() && found < 0; ++i)
                 if (written.find(texts[i]) != std::string::npos) found = static_cast<int>(i);
+            return found >= 0;
+        },
+        limit);
+    return found;
+}
+
+int Pane::waitForAnyLaidOutSinceKeys(const std::vector<std::string>& texts, std::chrono::seconds limit) const {
+    std::vector<std::string> sought;
+    for (const std::string& text : texts) sought.push_back(withoutBlanks(text));
+    int found = -1;
+    poll(
+        [&] {
+            const std::string written = withoutBlanks(writtenSinceKeys());
+            for (std::size_t i = 0; i < sought.size() && found < 0; ++i)
+                if (written.find(sought[i]) != std::string::npos) found = static_cast<int>(i);
             return found >= 0;
         },
         limit);

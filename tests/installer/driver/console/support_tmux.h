@@ -44,6 +44,12 @@ public:
     // when the time is up.
     int waitForAnySinceKeys(const std::vector<std::string>& texts,
                             std::chrono::seconds limit = std::chrono::seconds(180)) const;
+    // As waitForAnySinceKeys, wherever the wizard broke a text over rows: blanks and
+    // line breaks are left out of both the texts and what was written, as a text the
+    // wizard laid out in a narrow terminal may be broken between any two characters of
+    // a script written without blanks and its rows indented.
+    int waitForAnyLaidOutSinceKeys(const std::vector<std::string>& texts,
+                                   std::chrono::seconds limit = std::chrono::seconds(180)) const;
     // What the command wrote since the last keys, as waitForSinceKeys reads it.
     std::string writtenSinceKeys() const;
     // Waits until the screen is exactly the text.
@@ -123,5 +129,9 @@ AfterInterrupt afterInterrupt(pid_t process, std::chrono::seconds limit = std::c
 
 // The words of a text, split at blanks and line breaks.
 std::vector<std::string> wordsOf(const std::string& text);
+
+// The text without its blanks and line breaks: what a text laid out over rows and the
+// text as written have in common.
+std::string withoutBlanks(const std::string& text);
 
 }  // namespace tmuxtest

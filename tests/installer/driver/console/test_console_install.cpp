@@ -376,6 +376,19 @@ std::vector<Answer> wholeRun(const std::string& release, const std::vector<Answe
     return answers;
 }
 
+// The number of the line that holds the text, on the screen or, where a hold let the
+// line scroll away, the latest the terminal kept; empty where none does.
+std::string keptNumberOf(const tmuxtest::Pane& pane, const std::string& text) {
+    const std::string shown = numberOf(pane, text);
+    if (!shown.empty()) return shown;
+    const std::string kept = pane.everything();
+    const std::size_t at = kept.rfind(text);
+    if (at == std::string::npos) return std::string();
+    std::size_t begin = kept.rfind('\n', at) + 1;
+    while (kept[begin] == ' ') ++begin;
+    return kept.substr(begin, kept.find('.', begin) - begin);
+}
+
 // Gives the answers, each once the wizard waits for it (Pane::type holds the rule of a
 // wait there), noting when it worked: from each answer to its next wait or its end.
 // `atEachWait` sees every wait, a hold's or a question's, before its answer.
@@ -389,23 +402,9 @@ std::vector<Answer> wholeRun(const std::string& release, const std::vector<Answe
             pane.type("");
         }
         atEachWait();
-        std::string typed = answer.keys;
-        if (answer.byLine) {
-            typed = numberOf(pane, answer.keys);
-            // A line of a screen the hold let scroll away: the latest the terminal kept.
-            if (typed.empty()) {
-                const std::string kept = pane.everything();
-                const std::size_t at = kept.rfind(answer.keys);
-                if (at != std::string::npos) {
-                    std::size_t begin = kept.rfind('\n', at) + 1;
-                    while (kept[begin] == ' ') ++begin;
-                    typed = kept.substr(begin, kept.find('.', begin) - begin);
-                }
-            }
-            if (typed.empty())
-                return ::testing::AssertionFailure() << "no line holds '" << answer.keys << "'\nscreen:\n"
-                                                     << pane.screen();
-        }
+        const std::string typed = answer.byLine ? keptNumberOf(pane, answer.keys) : answer.keys;
+        if (answer.byLine && typed.empty())
+            return ::testing::AssertionFailure() << "no line holds '" << answer.keys << "'\nscreen:\n" << pane.screen();
         const auto from = std::chrono::steady_clock::now();
         pane.type(typed);
         pane.holdsTheWaitRule();
@@ -889,61 +888,131 @@ TEST_F(ConsoleInstall, AnInstallationWithASettingOnAnRpmHost) {
     });
 }
 
-// The words of a text as a terminal shows them, however its rows broke it.
-std::string inWords(const std::string& text) {
-    std::string words;
-    for (const std::string& word : tmuxtest::wordsOf(text)) words += (words.empty() ? "" : " ") + word;
-    return words;
+// A terminal the console's searches run in: the language the wizard speaks there and
+// the terminal's size. Its locale is made inside the sandbox first: the host need not
+// have it.
+struct Terminal {
+    // The locale ("ja_JP"); empty: the wizard's own English, with no LANG.
+    const char* locale;
+    int columns;
+    int rows;
+    // Run by every run of the suite; the others by a run with OMNISETUP_EVERY_TERMINAL=1.
+    bool always;
+
+    std::string language() const { return *locale ? locale : "en_US"; }
+    std::string environment() const {
+        return *locale ? "LANG=" + shell_quote(std::string(locale) + ".UTF-8") + " " : std::string();
+    }
+    void prepare() const {
+        if (!*locale) return;
+        const std::string made =
+            "localedef -i " + shell_quote(locale) + " -f UTF-8 " + shell_quote(std::string(locale) + ".UTF-8");
+        ASSERT_EQ(std::system(made.c_str()), 0) << made;
+    }
+    // A text of the catalogue in the terminal's language.
+    std::string text(MessageKey key) const { return Messages::getMessageIn(language(), key); }
+    // The log's line for the run a Ctrl-C ended, which the log writes in the run's language.
+    std::string terminationLine() const {
+        return format_text(text(msg::log_termination_signal), text(msg::Omnisetup), SIGINT);
+    }
+};
+
+// The test's name for a terminal: "ja_JP_40x20".
+std::string terminalName(const ::testing::TestParamInfo<Terminal>& info) {
+    return info.param.language() + "_" + std::to_string(info.param.columns) + "x" + std::to_string(info.param.rows);
 }
 
-// An installed Tavix 18.0 in German at 40x20, where the releases page's question ends
-// on the screen's last row, so that its hold comes as the question itself is written.
-// The modification that changes nothing: the components page counts the installed core
-// as chosen, and F goes on to the packages page, which has nothing to do. The upgrade:
-// "4", typed at the releases page's hold, chooses Tavix 19.0 there, and the run
-// becomes the upgrade to it.
-TEST_F(ConsoleInstall, AnAnswerTypedAtTheReleasesHoldChoosesTheUpgrade) {
-    const std::string german = "de_DE";
-    std::string counted = Messages::getMessageIn(german, counted_key_in(german, msg::components_page_num_selected, 2));
-    counted.replace(counted.find("%s"), 2, "1").replace(counted.find("%s"), 2, "2");
-    const std::string refusal = Messages::getMessageIn(german, msg::components_atleast_one);
-    const std::string packagesQuestion = Messages::getMessageIn(german, msg::wizard_prompt_action) + " [F/b/q/s]:";
+// A terminal as a test's parameter is named by its test's name.
+void PrintTo(const Terminal& terminal, std::ostream* out) {
+    *out << terminal.language() << " at " << terminal.columns << "x" << terminal.rows;
+}
+
+// A run of the suite with OMNISETUP_EVERY_TERMINAL=1 (a seam of the tests, which the
+// installer never reads) searches every terminal of the tables below; others, the few
+// marked to stand for the kinds of script.
+bool everyTerminal() {
+    const char* every = std::getenv("OMNISETUP_EVERY_TERMINAL");
+    return every && std::string(every) == "1";
+}
+
+class ConsoleTerminal : public ConsoleInstall, public ::testing::WithParamInterface<Terminal> {
+protected:
+    void SetUp() override {
+        if (!GetParam().always && !everyTerminal()) GTEST_SKIP() << "searched with OMNISETUP_EVERY_TERMINAL=1";
+    }
+};
+
+// An installed Tavix 18.0 where the releases page's question ends on the screen's last
+// row, so that its hold comes as the question itself is written: in German at 40x20,
+// in the scripts of wide characters, and in those written right to left, at 40 and 120
+// columns, each at the rows where its page ends so. The modification that changes
+// nothing: the components page counts the installed core as chosen, and F goes on to
+// the packages page, which has nothing to do. The upgrade: "4", typed at the releases
+// page's hold, chooses Tavix 19.0 there, and the run becomes the upgrade to it.
+class ConsoleTypedAhead : public ConsoleTerminal {};
+
+TEST_P(ConsoleTypedAhead, AnAnswerTypedAtTheReleasesHoldChoosesTheUpgrade) {
+    const Terminal& terminal = GetParam();
+    const std::string counted = format_text(
+        Messages::getMessageIn(terminal.language(),
+                               counted_key_in(terminal.language(), msg::components_page_num_selected, 2)),
+        1, 2);
+    const std::string refusal = terminal.text(msg::components_atleast_one);
+    const std::string packagesQuestion = terminal.text(msg::wizard_prompt_action) + " [F/b/q/s]:";
     testsupport::Sandbox::expect([&] {
         ASSERT_NO_FATAL_FAILURE(debian.prepare());
-        ASSERT_EQ(std::system("localedef -i de_DE -f UTF-8 de_DE.UTF-8"), 0);
+        ASSERT_NO_FATAL_FAILURE(terminal.prepare());
         const std::string installed = apttest::run(shell_quote(tmuxtest::installerProgram) +
                                                    " install tavix-18.0 --source " +
                                                    shell_quote(apttest::sampleSource()) + " 2>&1");
         ASSERT_EQ(debian.installedVersion("tavix-core"), "18.0-1") << installed;
-        const std::string wizard = "LANG=de_DE.UTF-8 " + sampleWizard();
+        const std::string wizard = terminal.environment() + sampleWizard();
         std::vector<Busy> busy;
         {
             SCOPED_TRACE("the modification that changes nothing");
-            tmuxtest::Pane pane(wizard, 40, 20);
+            tmuxtest::Pane pane(wizard, terminal.columns, terminal.rows);
             ASSERT_TRUE(answerAll(pane, {keys(""), keys("")}, busy));
             for (pane.holdsTheWaitRule(); pane.waitsAtAHold(); pane.holdsTheWaitRule()) pane.type("");
-            ASSERT_NE(inWords(pane.everything()).find(counted), std::string::npos) << pane.everything();
+            ASSERT_NE(tmuxtest::withoutBlanks(pane.everything()).find(tmuxtest::withoutBlanks(counted)),
+                      std::string::npos)
+                << counted << "\n"
+                << pane.everything();
             pane.type("");
-            ASSERT_TRUE(pane.waitForSinceKeys(packagesQuestion)) << pane.writtenSinceKeys();
-            EXPECT_EQ(inWords(pane.writtenSinceKeys()).find(inWords(refusal)), std::string::npos)
+            ASSERT_EQ(pane.waitForAnyLaidOutSinceKeys({packagesQuestion}), 0) << pane.writtenSinceKeys();
+            EXPECT_EQ(tmuxtest::withoutBlanks(pane.writtenSinceKeys()).find(tmuxtest::withoutBlanks(refusal)),
+                      std::string::npos)
                 << pane.writtenSinceKeys();
             pane.type("");
             ASSERT_TRUE(exits(pane, 0));
             EXPECT_EQ(debian.installedVersion("tavix-core"), "18.0-1");
         }
         SCOPED_TRACE("the upgrade");
-        tmuxtest::Pane pane(wizard, 40, 20);
+        tmuxtest::Pane pane(wizard, terminal.columns, terminal.rows);
         ASSERT_TRUE(answerAll(pane, {keys("")}, busy));
         pane.holdsTheWaitRule();
         ASSERT_TRUE(pane.waitsAtAHold()) << pane.screen();
         pane.type("4");
-        ASSERT_TRUE(pane.waitForSinceKeys("4. (*) Tavix 19.0")) << pane.writtenSinceKeys();
+        const bool reached = pane.waitForAnyLaidOutSinceKeys({"4. (*) Tavix 19.0"}) == 0;
+        std::cout << terminal.language() << " at " << terminal.columns << "x" << terminal.rows
+                  << ": the key typed at the hold " << (reached ? "reached" : "did not reach") << " the question\n";
+        ASSERT_TRUE(reached) << pane.writtenSinceKeys();
         // On through the release's caution and the packages page.
         ASSERT_TRUE(answerAll(pane, {keys(""), keys("")}, busy));
         ASSERT_TRUE(exits(pane, 0));
         EXPECT_EQ(debian.installedVersion("tavix-core"), "19.0-1");
     });
 }
+
+// The rows are those at which the releases page's question ends on the last row in
+// that language and width: one row more and the page fits the screen without a hold.
+INSTANTIATE_TEST_SUITE_P(Terminals, ConsoleTypedAhead,
+                         ::testing::Values(Terminal{"de_DE", 40, 20, true}, Terminal{"ja_JP", 40, 19, true},
+                                           Terminal{"he_IL", 120, 16, true}, Terminal{"ja_JP", 120, 16, false},
+                                           Terminal{"zh_CN", 40, 16, false}, Terminal{"zh_CN", 120, 16, false},
+                                           Terminal{"th_TH", 40, 16, false}, Terminal{"th_TH", 120, 16, false},
+                                           Terminal{"ar_SA", 40, 16, false}, Terminal{"ar_SA", 120, 16, false},
+                                           Terminal{"he_IL", 40, 16, false}),
+                         terminalName);
 
 }  // namespace
 
@@ -953,11 +1022,13 @@ namespace {
 // nothing leaves as it found it.
 std::string dpkgPackages() { return apttest::run("dpkg-query -W -f '${db:Status-Abbrev} ${Package} ${Version}\\n'"); }
 
-// A page change: the way to the page, the answer given there and the text of the page
-// it leads to.
+// A page change: the answers that lead to the page, the answer given there (at a hold,
+// or at the page's question past the holds of a page longer than the terminal) and the
+// text of the page it leads to.
 struct PageChange {
     const char* what;
-    Scenario toThePage;
+    std::vector<Answer> toThePage;
+    bool atAHold;
     Answer answer;
     std::string next;
 };
@@ -981,31 +1052,44 @@ std::vector<std::chrono::milliseconds> instantsOf(std::chrono::milliseconds took
     return instants;
 }
 
+namespace {
+
 // A Ctrl-C at every instant of a page change: the terminal's interrupt (SIGINT to its
 // foreground process group, as its Ctrl-C sends it) at instants 50 ms apart from the
 // operator's answer to a page, and at the next page's wait, over every page change of
 // an upgrade from 18.0 to 19.0 (the welcome page, the releases page, its release
 // chosen, the preview's hold) and of the components page the installed 18.0 offers, in
-// a real terminal. Every run ends as interrupted, exit status 2 with the termination
-// line in the log, and changes nothing; after a Ctrl-C lost, the wizard waits for the
-// operator again. The terminal's clear program is made slow here, as a loaded machine
-// makes it, and leaves a mark: the wizard clears the screen with the terminal's own
-// sequence and starts no program that the operator's Ctrl-C could end in its place.
-TEST_F(ConsoleInstall, ACtrlCAtEveryInstantOfAPageChangeEndsTheRun) {
-    const std::string componentsHeader = "Main components list for Tavix";
-    const std::string hold = "(press Enter to continue)";
+// a real terminal: in English at 80x24, and in the scripts of wide characters, of
+// characters with marks above and below, and written right to left, at 40 and 120
+// columns. Every run ends as interrupted, exit status 2 with the termination line in
+// the log in the run's language, and changes nothing; after a Ctrl-C lost, the wizard
+// waits for the operator again. The terminal's clear program is made slow here, as a
+// loaded machine makes it, and leaves a mark: the wizard clears the screen with the
+// terminal's own sequence and starts no program that the operator's Ctrl-C could end
+// in its place.
+class ConsoleInterrupted : public ConsoleTerminal {};
+
+TEST_P(ConsoleInterrupted, ACtrlCAtEveryInstantOfAPageChangeEndsTheRun) {
+    const Terminal& terminal = GetParam();
+    const std::string welcomeQuestion = terminal.text(msg::wizard_prompt_action) + " [F/q]:";
+    const std::string releasesQuestion = terminal.text(msg::wizard_prompt_action_or_number) + " [F/b/q/s/";
+    const std::string packagesQuestion = terminal.text(msg::wizard_prompt_action) + " [F/b/q/s]:";
+    const std::string componentsHeader = terminal.text(msg::components_page_hdr1) + "Tavix";
+    const std::string hold = terminal.text(msg::message_press_enter);
+    const std::string terminated = terminal.terminationLine();
     const std::vector<PageChange> changes{
-        {"welcome", {see(welcomePrompt)}, keys(""), releasesPrompt},
-        {"a release chosen", {see(welcomePrompt), type("", releasesPrompt)}, lineOf(") Tavix 19.0"), "(*) Tavix 19.0"},
-        {"releases", chooseRelease("Tavix 19.0"), keys(""), hold},
+        {"welcome", {}, false, keys(""), releasesQuestion},
+        {"a release chosen", {keys("")}, false, lineOf(") Tavix 19.0"), "(*) Tavix 19.0"},
+        {"releases", {keys(""), lineOf(") Tavix 19.0")}, false, keys(""), hold},
         // The upgrade to a preview has no components page: its packages page follows.
-        {"the preview's hold", chooseRelease("Tavix 19.0") + Scenario{type("", hold)}, keys(""), packagesPrompt},
-        {"releases to the components", chooseRelease("Tavix 18.0"), keys(""), componentsHeader},
-        {"a component chosen", chooseRelease("Tavix 18.0") + Scenario{type("", componentsHeader)},
-         lineOf("] nightjar-backup"), "[*] nightjar-backup"},
+        {"the preview's hold", {keys(""), lineOf(") Tavix 19.0"), keys("")}, true, keys(""), packagesQuestion},
+        {"releases to the components", {keys(""), lineOf(") Tavix 18.0")}, false, keys(""), componentsHeader},
+        {"a component chosen", {keys(""), lineOf(") Tavix 18.0"), keys("")}, false, lineOf("] nightjar-backup"),
+         "[*] nightjar-backup"},
     };
     testsupport::Sandbox::expect([&] {
         ASSERT_NO_FATAL_FAILURE(debian.prepare());
+        ASSERT_NO_FATAL_FAILURE(terminal.prepare());
         const std::string installed =
             apttest::run(shell_quote(tmuxtest::installerProgram) + " install tavix-18.0 --source " +
                          shell_quote(apttest::sampleSource()));
@@ -1014,6 +1098,8 @@ TEST_F(ConsoleInstall, ACtrlCAtEveryInstantOfAPageChangeEndsTheRun) {
                               "'exec /usr/bin/clear \"$@\"' > /tmp/slow/clear && chmod +x /tmp/slow/clear"),
                   0);
         const std::string before = dpkgPackages();
+        // What became of the Ctrl-Cs sent, for the search's report.
+        int sent = 0, endedAsInterrupted = 0, nothingChanged = 0;
         // A run to the change's page, the answer, the Ctrl-C at the offset or, without
         // one, once the next page waits; then how long the change took to that wait.
         const auto interruptAt = [&](const PageChange& change, std::optional<std::chrono::milliseconds> offset,
@@ -1022,9 +1108,16 @@ TEST_F(ConsoleInstall, ACtrlCAtEveryInstantOfAPageChangeEndsTheRun) {
                          (offset ? std::to_string(offset->count()) + " ms after the answer" : "at the next page"));
             ASSERT_EQ(std::system("rm -f /tmp/slow/cleared"), 0);
             const testsupport::InstallerLogSince log;
-            tmuxtest::Pane pane("PATH=/tmp/slow:$PATH " + sampleWizard());
-            ASSERT_TRUE(play(pane, change.toThePage));
-            const std::string answer = change.answer.byLine ? numberOf(pane, change.answer.keys) : change.answer.keys;
+            tmuxtest::Pane pane("PATH=/tmp/slow:$PATH " + terminal.environment() + sampleWizard(), terminal.columns,
+                                terminal.rows);
+            std::vector<Busy> busy;
+            ASSERT_TRUE(answerAll(pane, change.toThePage, busy));
+            // A page longer than the terminal holds its screens before its question.
+            for (pane.holdsTheWaitRule(); !change.atAHold && pane.waitsAtAHold(); pane.holdsTheWaitRule())
+                pane.type("");
+            ASSERT_EQ(pane.waitsAtAHold(), change.atAHold) << pane.screen();
+            const std::string answer =
+                change.answer.byLine ? keptNumberOf(pane, change.answer.keys) : change.answer.keys;
             ASSERT_FALSE(answer.empty() && change.answer.byLine) << pane.screen();
             const pid_t wizard = pane.pid();
             const pid_t group = pane.foregroundGroup();
@@ -1034,29 +1127,53 @@ TEST_F(ConsoleInstall, ACtrlCAtEveryInstantOfAPageChangeEndsTheRun) {
             if (offset) {
                 std::this_thread::sleep_until(answered + *offset);
             } else {
-                ASSERT_TRUE(holdsWithinTwoMinutes(pane, change.next));
+                // The next page, or the first of its screens' holds where it is longer
+                // than the terminal.
+                ASSERT_GE(pane.waitForAnyLaidOutSinceKeys({change.next, hold}, std::chrono::seconds(120)), 0)
+                    << change.next << "\n"
+                    << pane.writtenSinceKeys();
                 pane.holdsTheWaitRule();
                 *took =
                     std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - answered);
             }
             ASSERT_EQ(::kill(-group, SIGINT), 0);
+            ++sent;
             if (tmuxtest::afterInterrupt(wizard) != tmuxtest::AfterInterrupt::ended) {
                 ADD_FAILURE() << "the Ctrl-C was lost: the wizard waits for the operator\n" << pane.writtenSinceKeys();
                 ::kill(wizard, SIGTERM);
             }
-            EXPECT_EQ(pane.waitForExit(), 2) << pane.screen();
+            const int status = pane.waitForExit();
+            EXPECT_EQ(status, 2) << pane.screen();
             const std::string logged = log.text();
-            EXPECT_NE(logged.find("process has received termination signal and will stop working (signal number 2)."),
-                      std::string::npos)
-                << logged;
-            EXPECT_EQ(dpkgPackages(), before);
+            EXPECT_NE(logged.find(terminated), std::string::npos) << terminated << "\n" << logged;
+            if (status == 2 && logged.find(terminated) != std::string::npos) ++endedAsInterrupted;
+            const std::string after = dpkgPackages();
+            EXPECT_EQ(after, before);
+            if (after == before) ++nothingChanged;
             EXPECT_NE(std::system("test -e /tmp/slow/cleared"), 0) << "a program was started to clear the screen";
         };
+        const auto began = std::chrono::steady_clock::now();
         for (const PageChange& change : changes) {
             std::chrono::milliseconds took{-1};
             ASSERT_NO_FATAL_FAILURE(interruptAt(change, std::nullopt, &took));
             for (const std::chrono::milliseconds offset : instantsOf(took, 6))
                 ASSERT_NO_FATAL_FAILURE(interruptAt(change, offset, nullptr));
         }
+        std::cout << terminal.language() << " at " << terminal.columns << "x" << terminal.rows << ": " << sent
+                  << " Ctrl-Cs sent, " << endedAsInterrupted << " runs ended with status 2 and the termination line, "
+                  << nothingChanged << " left dpkg unchanged, in "
+                  << std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - began).count()
+                  << " s\n";
     });
 }
+
+INSTANTIATE_TEST_SUITE_P(Terminals, ConsoleInterrupted,
+                         ::testing::Values(Terminal{"", 80, 24, true}, Terminal{"ja_JP", 40, 20, true},
+                                           Terminal{"ar_SA", 120, 40, true}, Terminal{"ja_JP", 120, 40, false},
+                                           Terminal{"zh_CN", 40, 20, false}, Terminal{"zh_CN", 120, 40, false},
+                                           Terminal{"th_TH", 40, 20, false}, Terminal{"th_TH", 120, 40, false},
+                                           Terminal{"ar_SA", 40, 20, false}, Terminal{"he_IL", 40, 20, false},
+                                           Terminal{"he_IL", 120, 40, false}),
+                         terminalName);
+
+}  // namespace
