@@ -239,7 +239,7 @@ TextDialog::Terminal TextDialog::Terminal::standard() {
     return t;
 }
 
-TextDialog::Terminal& TextDialog::terminal() { return current(); }
+void TextDialog::setClearScreen(bool clear) { current().clearScreen = clear; }
 
 TextDialog::TerminalScope::TerminalScope(Terminal replacement) : saved(std::move(current())) {
     screenStream().flush();
