@@ -285,7 +285,7 @@ TextDialog::Terminal TextDialog::Terminal::standard() {
     return t;
 }
 
-TextDialog::Terminal& TextDialog::terminal() { return current(); }
+void TextDialog::setClearScreen(bool clear) { current().clearScreen = clear; }
 
 TextDialog::TerminalScope::TerminalScope(Terminal replacement) : saved(std::move(current())) {
     screenStream().flush();

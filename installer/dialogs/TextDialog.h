@@ -94,8 +94,10 @@ public:
         // the input is one too (an answer typed ahead into a pipe is no reader).
         static Terminal standard();
     };
-    // The terminal in use.
-    static Terminal& terminal();
+    // Whether the terminal in use clears the screen before a page header (the no-clear
+    // setting turns it off). The terminal itself is the frame's alone: its streams reach
+    // the screen past the said texts the pages write through out().
+    static void setClearScreen(bool clear);
     // Puts another terminal in place for its lifetime.
     class TerminalScope {
     public:

@@ -160,7 +160,7 @@ TEST(TextDialogInput, HeaderClearsTheScreenUnlessTheNoClearSettingIsOn) {
     ScriptedTerminal t("");
     TextDialog::printHeader(SaidForTesting::text("Title"));
     EXPECT_EQ(t.clears, 0);
-    TextDialog::terminal().clearScreen = true;
+    TextDialog::setClearScreen(true);
     TextDialog::printHeader(SaidForTesting::text("Second"));
     EXPECT_EQ(t.clears, 1);
     EXPECT_EQ(t.printed(), dialogtest::header("Title") + "Second\n" + std::string(79, '=') + "\n\n");
