@@ -99,6 +99,29 @@ public:
 };
 #endif
 
+// Allowed: a page's hint of its answers is its letters and the count of its rows, made by
+// the frame.
+class QuestionPage : private TextDialog {
+public:
+    static void ask(int rows) {
+        (void)askAction(makeOptions(letters({'F', 'b', 'q'}), rows), 'F');
+        (void)askAction(numbers(rows), 'F');
+        (void)askLine(letters({'Y', 'n'}));
+#if defined(FORM_PAGE_HINT_STRING)
+        // Between the brackets stand single letters and numbers, never a page's words.
+        (void)askLine("Continue anyway? y/n");
+#elif defined(FORM_PAGE_ACTION_STRING)
+        (void)askAction(std::string("F/b/q"), 'F');
+#elif defined(FORM_PAGE_ACTION_DEFAULT_STRING)
+        (void)askAction(letters({'F', 'q'}), "Forward");
+#elif defined(FORM_PAGE_OPTIONS_STRING)
+        (void)askAction(makeOptions("Continue? y/n", rows), 'F');
+#elif defined(FORM_PAGE_HINT_MADE)
+        (void)askLine(AnswerHint("Continue anyway? y/n"));
+#endif
+    }
+};
+
 // The page server's reading of the back end's failure (BackendRequests.cpp), as that
 // source declares it.
 std::optional<ReceivedText> backend_failure_message(const ReceivedRoot& answer);
@@ -161,7 +184,8 @@ void choiceRows(const BuildManager& builds, const Release& release, const InstTy
                       << said_opening(said_names(group.shownDescription()), said_names(group.shownName()));
 }
 
-void lines(const std::string& name, const char* bytes, const error& e, BackendProtocol& proto, DlgMaker& maker) {
+void lines(const std::string& name, const char* bytes, const error& e, BackendProtocol& proto, DlgMaker& maker,
+           const Param& setting, const DownloadSettings& settings) {
     // Allowed: the catalogue's texts with their fields, an error's text, a command's output.
     Log::say(Log::error, said(msg::install_ok));
     Log::say(Log::warning, Log::Mark::warning, said(msg::download_file, name));
@@ -203,7 +227,7 @@ void lines(const std::string& name, const char* bytes, const error& e, BackendPr
     maker.createYesNo(said_lines(said_marked_error(e), said(msg::question_show_settings)));
     maker.createYesNoDefaultNo(said(msg::question_continue));
     maker.createMessage(said_nothing());
-    maker.createPrompt(said(msg::question_continue), name);
+    maker.createPrompt(said(msg::question_continue), settings.shownTarget());
     // A step's text, which the status query and the web wizard's progress show.
     Progress::step("download", said(msg::download_file, name));
     // A key the code chooses at run time is chosen among the table's constants; a text
@@ -219,7 +243,9 @@ void lines(const std::string& name, const char* bytes, const error& e, BackendPr
     TextDialog::pressEnter(said(msg::components_atleast_one));
     TextDialog::writeRetry(TextDialog::Retry::yesNo);
     TextDialog::setClearScreen(false);
-    TextDialog::askText(said(msg::question_continue), name);
+    // The value a question offers is a setting's: the operator's earlier answer or the stored one.
+    TextDialog::askText(said(msg::question_continue), setting.shownAnswer());
+    TextDialog::askText(said_names(setting.shownName()), settings.shownTarget());
     TextDialog::askPassword(said(msg::retype_password), name);
     ProgressValue<unsigned long> progress;
     progress.label = said(counted_key(msg::download_waiting_host, 3), name, 3);
@@ -375,6 +401,8 @@ void lines(const std::string& name, const char* bytes, const error& e, BackendPr
 #elif defined(FORM_TERMINAL_STREAM_WRITTEN)
     // The terminal's streams are the frame's: nothing else writes the screen past out().
     *TextDialog::terminal().out << "Installation finished\n";
+#elif defined(FORM_STANDARD_TERMINAL_WRITTEN)
+    *TextDialog::Terminal::standard().out << "Installation finished\n";
 #elif defined(FORM_HEADER_STRING)
     TextDialog::printHeader(Messages::getMessage(msg::components_page_hdr1) + name);
 #elif defined(FORM_HEADER_LITERAL)
@@ -393,15 +421,21 @@ void lines(const std::string& name, const char* bytes, const error& e, BackendPr
     TextDialog::askText(" [Y/n]", "");
 #elif defined(FORM_ASK_TEXT_GLUED)
     TextDialog::askText(Messages::getMessage(msg::question_continue) + " " + name, "");
+#elif defined(FORM_ASK_TEXT_DEFAULT_LITERAL)
+    TextDialog::askText(said(msg::question_continue), "yes");
+#elif defined(FORM_ASK_TEXT_DEFAULT_STRING)
+    TextDialog::askText(said(msg::question_continue), name);
+#elif defined(FORM_PROMPT_DEFAULT_STRING)
+    maker.createPrompt(said(msg::question_continue), "/opt/" + name);
 #elif defined(FORM_ASK_PASSWORD_STRING)
     TextDialog::askPassword(name, "");
 #elif defined(FORM_ASK_PASSWORD_LITERAL)
     TextDialog::askPassword("Password", "");
 #elif defined(FORM_ANSWER_HINT_OUTSIDE_A_PAGE)
     // The hint of the answers a page takes is the page's own layout, written by no other.
-    TextDialog::askLine("Y/n");
+    TextDialog::askLine(TextDialog::letters({'Y', 'n'}));
 #elif defined(FORM_ACTION_HINT_OUTSIDE_A_PAGE)
-    TextDialog::askAction("Continue anyway? y/n", "y");
+    TextDialog::askAction(TextDialog::letters({'y', 'n'}), 'y');
 #elif defined(FORM_PROGRESS_LABEL_STRING)
     ProgressValue<unsigned long> waiting;
     waiting.label = "Waiting for " + name;
