@@ -80,11 +80,20 @@ std::string error::getMessage() const {
     return out;
 }
 
-std::string error::getClassName() const {
+std::string error_class_name(ErrorClass cls) {
     static const char* const names[] = {"repository", "user", "internal", "system", "dependencies", "packages"};
-    if (e_class >= 1 && e_class <= 6) return names[e_class - 1];
+    const int number = static_cast<int>(cls);
+    if (number >= 1 && number <= 6) return names[number - 1];
     return "e_class broken";
 }
+
+std::optional<ErrorClass> error_class_named(const std::string& word) {
+    for (int number = 1; number <= 6; ++number)
+        if (error_class_name(static_cast<ErrorClass>(number)) == word) return static_cast<ErrorClass>(number);
+    return std::nullopt;
+}
+
+std::string error::getClassName() const { return error_class_name(static_cast<ErrorClass>(e_class)); }
 
 const char* tree_path(const char* file) {
     // The build's prefix map shortens absolute paths only.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -20,6 +21,13 @@ enum class ErrorClass : int {
     dependencies = 5,
     packages = 6
 };
+// The class's word in the status document and the web back end's answer ("user",
+// "system", ...); "e_class broken" for none of the six. The reports and the back end take
+// the class itself, so that no word of the code's own stands where a program reads it.
+std::string error_class_name(ErrorClass cls);
+// The class a word of error_class_name names, as another process of the installer sent
+// it; none for any other word.
+std::optional<ErrorClass> error_class_named(const std::string& word);
 enum class RetryAdvice : int { unset = 0, none = 1, again = 2 };
 enum class SystemState : int { unset = 0, stable = 1, unsure = 2, broken = 3 };
 enum class SupportAdvice : int { unset = 0, none = 1, maybe = 2, need = 3 };

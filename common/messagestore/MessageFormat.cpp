@@ -26,6 +26,16 @@ std::string format_fields(const std::string& text, std::initializer_list<FormatF
     return fillFields(text, values);
 }
 
+Said said_fields(MessageKey key, std::initializer_list<FormatField> values) {
+    const std::string& text = Messages::getMessage(key);
+    return Said(values.size() == 0 ? text : format_fields(text, values));
+}
+
+Said said_fields_in(const std::string& locale, MessageKey key, std::initializer_list<FormatField> values) {
+    const std::string& text = Messages::getMessageIn(locale, key);
+    return Said(values.size() == 0 ? text : format_fields(text, values));
+}
+
 std::string format_text_list(const std::string& text, const std::vector<std::string>& values) {
     return fillFields(text, values);
 }
@@ -72,9 +82,10 @@ Said said_lead_in(const Said& sentence) {
     return Said(text);
 }
 
-SystemCause SystemCause::ofLoader(const std::string& subject) {
+std::optional<SystemCause> SystemCause::ofLoader() {
     const char* reason = ::dlerror();
-    return SystemCause(reason ? reason : subject);
+    if (!reason) return std::nullopt;
+    return SystemCause(reason);
 }
 
 Said said_row(int number, int width, bool chosen, const Said& text) {

@@ -72,9 +72,13 @@ std::string format_message(MessageKey key, const A&... args) {
 // system's text of a failure), never a sentence of the code's own. The key is a
 // constant of the catalogue's table (msg::install_ok): code that chooses a text at run
 // time chooses among such constants, never a string.
+// The current-language text of a key with its fields filled, in order: what `said`
+// says, for the values it was given (no value: the text as it stands).
+Said said_fields(MessageKey key, std::initializer_list<FormatField> values);
+
 template <typename... A>
 Said said(MessageKey key, const A&... args) {
-    return Said(format_message(key, args...));
+    return said_fields(key, {FormatField(args)...});
 }
 
 // The same for values known only at run time, in order.
@@ -112,9 +116,10 @@ inline Said said_nothing() { return Said(std::string()); }
 
 // The same in a language named, whatever the run's current one (the page server's log
 // language, set once).
+Said said_fields_in(const std::string& locale, MessageKey key, std::initializer_list<FormatField> values);
 template <typename... A>
 Said said_in(const std::string& locale, MessageKey key, const A&... args) {
-    return Said(format_text(Messages::getMessageIn(locale, key), args...));
+    return said_fields_in(locale, key, {FormatField(args)...});
 }
 
 // The cause of a failure as the system gave it: strerror's text for an errno, or the
@@ -125,8 +130,9 @@ public:
     static SystemCause ofErrno(int number);
     static SystemCause ofSignal(int number);
     // The dynamic loader's text of its last failure in this thread (it names the file it
-    // could not open or the symbol it did not find), or `subject` when it has none.
-    static SystemCause ofLoader(const std::string& subject);
+    // could not open or the symbol it did not find); none when it has none, as no words
+    // of the caller's may stand for the system's.
+    static std::optional<SystemCause> ofLoader();
     const std::string& text() const { return text_; }
 
 private:

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <initializer_list>
 #include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
 class CommandOutput;
+class FormatField;
 class MessageKey;
 class PackageListing;
 class ReceivedText;
@@ -37,11 +39,12 @@ private:
     explicit Said(std::string text) : said_(std::move(text)) {}
     std::string said_;
 
-    // The catalogue's factories (MessageFormat.h) and the store's own notice.
-    template <typename... A>
-    friend Said said(MessageKey key, const A&... args);
-    template <typename... A>
-    friend Said said_in(const std::string& locale, MessageKey key, const A&... args);
+    // The catalogue's factories (MessageFormat.h) and the store's own notice. `said` and
+    // `said_in` are templates over their fields' types, and a friend template would grant
+    // every specialisation a developer writes of it: they fill the key's text by the two
+    // plain functions below, which take nothing but a key and its fields.
+    friend Said said_fields(MessageKey key, std::initializer_list<FormatField> values);
+    friend Said said_fields_in(const std::string& locale, MessageKey key, std::initializer_list<FormatField> values);
     friend Said said_list(MessageKey key, const std::vector<std::string>& values);
     friend Said said_received(const ReceivedText& text);
     friend Said said_by_vendor(const VendorText& text);

@@ -104,7 +104,9 @@ private:
 // in the configuration file (the source's address or folder, the folder for downloads, a
 // proxy's host and port and its user, the count of retries, the configuration file's
 // path), checked where it entered. Made only by the settings as the wizard hands them to
-// the page that shows them (DownloadSettings), through the pass its source defines.
+// the page that shows them (DownloadSettings), through the pass its source defines. A
+// component's setting (Param) makes one too, the value a question offers as its default:
+// the operator's earlier answer, else the default the catalogue stores for it.
 class SettingValue {
 public:
     const std::string& text() const { return text_; }
@@ -115,6 +117,10 @@ private:
 
     // The maker's pass, as ShownNames's above.
     friend struct DownloadSettingsValuePass;  // installer/dialogs/DlgAdvSettings.cpp
+    friend struct ParamValuePass;             // installer/components/Param.cpp
+#ifdef OMNISETUP_TEST_SEAMS
+    friend struct SaidForTesting;
+#endif
 };
 
 // The packages a run changes as the packages report lists them in text: a numbered row

@@ -25,6 +25,12 @@ struct ParamVendorPass {
     static VendorText of(std::string words) { return VendorText(std::move(words)); }
 };
 
+// The same for the value a question offers: the operator's earlier answer or the
+// catalogue's default.
+struct ParamValuePass {
+    static SettingValue of(std::string value) { return SettingValue(std::move(value)); }
+};
+
 namespace {
 
 // A caller changed a setting it should have asked is_readonly about first.
@@ -162,6 +168,15 @@ ShownNames Param::shownName() const { return ParamNamesPass::of(name); }
 VendorText Param::shownDescription() const { return ParamVendorPass::of(description); }
 
 VendorText Param::shownFixedText() const { return ParamVendorPass::of(getDefault()); }
+
+SettingValue Param::shownAnswer() const {
+    std::string shown = isDefined() ? getValue() : hasDefaultValue() ? getDefault() : std::string();
+    if (dynamic_cast<const ParamBool*>(this)) {
+        if (shown == "true") shown = "yes";
+        if (shown == "false") shown = "no";
+    }
+    return ParamValuePass::of(std::move(shown));
+}
 
 VendorText ParamEnum::shownChoice(std::size_t index) const { return ParamVendorPass::of(choices.at(index).second); }
 

@@ -72,6 +72,9 @@ public:
     VendorText shownDescription() const;
     // The text a fixed setting shows (its default, references filled), the vendor's words.
     VendorText shownFixedText() const;
+    // The value a question offers as its default: the value once defined, else the
+    // default, else none; a yes-or-no setting's as "yes" or "no", the words it takes.
+    SettingValue shownAnswer() const;
     int getBehaviour() const { return behaviour; }
     void setBehaviour(int b) { behaviour = b; }
 

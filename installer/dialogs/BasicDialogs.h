@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "common/messagestore/Said.h"
+#include "common/messagestore/SaidSources.h"
 #include "installer/dialogs/Dialog.h"
 
 // The small pages: the welcome page, a text to read, a line to type and a question.
@@ -22,10 +23,10 @@ public:
 // No page of the wizard asks for a line today; the factory offers it to the flows.
 class DlgPrompt : public Dialog {
 public:
-    DlgPrompt(const Said& prompt, std::string defaultValue) : prompt(prompt), defaultValue(std::move(defaultValue)) {}
+    DlgPrompt(const Said& prompt, SettingValue defaultValue) : prompt(prompt), defaultValue(std::move(defaultValue)) {}
 
     const Said prompt;
-    const std::string defaultValue;
+    const SettingValue defaultValue;
     // The typed line, or the default for an empty one; empty until shown.
     std::string answer;
 };

@@ -45,5 +45,5 @@ public:
     virtual std::unique_ptr<DlgYesNo> createYesNo(const Said& question) = 0;
     virtual std::unique_ptr<DlgYesNo> createYesNoDefaultNo(const Said& question) = 0;
     virtual std::unique_ptr<DlgMessage> createMessage(const Said& text) = 0;
-    virtual std::unique_ptr<DlgPrompt> createPrompt(const Said& prompt, const std::string& defaultValue) = 0;
+    virtual std::unique_ptr<DlgPrompt> createPrompt(const Said& prompt, const SettingValue& defaultValue) = 0;
 };

@@ -20,7 +20,7 @@ void TextDlgHello::printPage() {
 Dialog::Result TextDlgHello::show() {
     printPage();
     for (;;) {
-        const Answer answer = askAction("F/q", "F");
+        const Answer answer = askAction(letters({'F', 'q'}), 'F');
         if (answer.isAction()) {
             const char letter = answer.getAction();
             if (letter == 'F' || letter == 'N') return Forward;
@@ -46,7 +46,7 @@ Dialog::Result TextDlgYesNo::show() {
     printQuestion();
     const std::locale locale;
     for (;;) {
-        std::string reply = askLine(defaultYes ? "Y/n" : "y/n");
+        std::string reply = askLine(defaultYes ? letters({'Y', 'n'}) : letters({'y', 'n'}));
         for (char& c : reply) c = std::tolower(c, locale);
         if ((reply.empty() && defaultYes) || reply == "y" || reply == "yes") return Yes;
         if (reply == "n" || reply == "no") return No;

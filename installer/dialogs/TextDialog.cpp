@@ -109,8 +109,23 @@ std::pair<int, int> standardSize() {
     return {window.ws_col, ::isatty(STDIN_FILENO) ? window.ws_row : 0};
 }
 
+// Standard input and output, the controlling terminal's password reader and the
+// terminal's own sequence that clears its screen (none where its description gives
+// none). Lines are broken to the width of an output that is a terminal, and screens
+// held for the operator only where the input is one too (an answer typed ahead into a
+// pipe is no reader).
+TextDialog::Terminal standardTerminal() {
+    TextDialog::Terminal t;
+    t.in = &std::cin;
+    t.out = pageOutput().stream;
+    t.readSecret = &readSecretFromTerminal;
+    t.clear = &writeClearSequence;
+    t.size = &standardSize;
+    return t;
+}
+
 TextDialog::Terminal& current() {
-    static TextDialog::Terminal terminal = TextDialog::Terminal::standard();
+    static TextDialog::Terminal terminal = standardTerminal();
     return terminal;
 }
 
@@ -275,17 +290,7 @@ void checkTerminationAfterRead() {
 // Of the operator's making: the report is the one line of the text.
 InputEnded::InputEnded() : error(errkind::user) { *this << said(msg::err_user_lost); }
 
-TextDialog::Terminal TextDialog::Terminal::standard() {
-    Terminal t;
-    t.in = &std::cin;
-    t.out = pageOutput().stream;
-    t.readSecret = &readSecretFromTerminal;
-    t.clear = &writeClearSequence;
-    t.size = &standardSize;
-    return t;
-}
-
-TextDialog::Terminal& TextDialog::terminal() { return current(); }
+void TextDialog::setClearScreen(bool clear) { current().clearScreen = clear; }
 
 TextDialog::TerminalScope::TerminalScope(Terminal replacement) : saved(std::move(current())) {
     screenStream().flush();
@@ -383,19 +388,20 @@ TextDialog::Answer TextDialog::parseAnswer(const std::string& text) {
     return Answer(Answer::Number, static_cast<std::int32_t>(value));
 }
 
-std::string TextDialog::askLine(const std::string& hint) {
-    if (!hint.empty()) frame() << " [" << hint << "]: ";
+std::string TextDialog::askLine(const AnswerHint& hint) {
+    if (!hint.text().empty()) frame() << " [" << hint.text() << "]: ";
     const std::string line = readLine();
     if (in().fail()) raiseLostInput();
     return line;
 }
 
-TextDialog::Answer TextDialog::askAction(const std::string& options, const std::string& defaultAnswer) {
+TextDialog::Answer TextDialog::askAction(const AnswerHint& options, char defaultAnswer) {
     const std::string line = askLine(options);
-    return parseAnswer(line.empty() ? defaultAnswer : line);
+    return parseAnswer(line.empty() ? std::string(1, defaultAnswer) : line);
 }
 
-std::string TextDialog::askText(const Said& prompt, const std::string& defaultValue) {
+std::string TextDialog::askText(const Said& prompt, const SettingValue& offered) {
+    const std::string& defaultValue = offered.text();
     // After a refused value's text or a description that ends inside a sentence, the
     // question would run on after its last word.
     screen().questionFollows();
@@ -458,8 +464,20 @@ void TextDialog::pressEnter(const Said& text) {
     if (in().fail() || in().eof()) raiseLostInput();
 }
 
-std::string TextDialog::makeOptions(const std::string& letters, int count) {
-    if (count <= 0) return "b/q";
-    if (count == 1) return letters + "/1";
-    return letters + "/1-" + std::to_string(count);
+AnswerHint TextDialog::letters(std::initializer_list<char> taken) {
+    std::string text;
+    for (const char letter : taken) {
+        if (!text.empty()) text += '/';
+        text += letter;
+    }
+    return AnswerHint(std::move(text));
+}
+
+AnswerHint TextDialog::makeOptions(const AnswerHint& taken, int count) {
+    if (count <= 0) return letters({'b', 'q'});
+    return AnswerHint(taken.text() + '/' + numbers(count).text());
+}
+
+AnswerHint TextDialog::numbers(int count) {
+    return AnswerHint(count == 1 ? std::string("1") : "1-" + std::to_string(count));
 }

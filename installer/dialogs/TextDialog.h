@@ -2,12 +2,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <iosfwd>
 #include <string>
 #include <utility>
 
 #include "common/foundation/Error.h"
 #include "common/messagestore/Said.h"
+#include "common/messagestore/SaidSources.h"
 
 // The operator closed the input (Ctrl+D) where the wizard asked: the wizard ends
 // because the operator left it. That is no failure of the installation, so the
@@ -36,6 +38,20 @@ public:
 private:
     explicit ScreenWriter(std::ostream& os) : os_(os) {}
     std::ostream& os_;
+    friend class TextDialog;
+};
+
+// The hint of the answers a page takes, as " [F/b/q/1-12]: " shows it: the page's
+// letters and the range of its numbered rows, every answer one letter or a number.
+// Made only by the frame (TextDialog::letters, makeOptions, numbers), from single
+// letters and counts, so that no word of a page's own stands between the brackets.
+class AnswerHint {
+public:
+    const std::string& text() const { return text_; }
+
+private:
+    explicit AnswerHint(std::string text) : text_(std::move(text)) {}
+    std::string text_;
     friend class TextDialog;
 };
 
@@ -73,7 +89,9 @@ public:
     };
 
     // Where the pages read and write. The wizard uses the process's standard streams
-    // and its controlling terminal; tests put streams of their own in its place.
+    // and its controlling terminal, which only the frame's own source reaches, so that
+    // nothing else writes the screen past out(); tests put streams of their own in its
+    // place.
     struct Terminal {
         std::istream* in;
         std::ostream* out;
@@ -86,16 +104,11 @@ public:
         // The columns to break lines within and the rows a screen holds, 0 for no
         // limit; asked at every new screen. None: the text passes as written.
         std::function<std::pair<int, int>()> size;
-
-        // Standard input and output, the controlling terminal's password reader
-        // and the terminal's own sequence that clears its screen (none where its
-        // description gives none). Lines are broken to the width of an
-        // output that is a terminal, and screens held for the operator only where
-        // the input is one too (an answer typed ahead into a pipe is no reader).
-        static Terminal standard();
     };
-    // The terminal in use.
-    static Terminal& terminal();
+    // Whether the terminal in use clears the screen before a page header (the no-clear
+    // setting turns it off). The terminal itself is the frame's alone: its streams reach
+    // the screen past the said texts the pages write through out().
+    static void setClearScreen(bool clear);
     // Puts another terminal in place for its lifetime.
     class TerminalScope {
     public:
@@ -119,8 +132,9 @@ public:
     static Answer parseAnswer(const std::string& text);
     // Writes the prompt, " [default]" for a default, ": "; the line, or the default
     // for an empty one. The prompt is said (Said.h): the catalogue's text, or a name as
-    // the catalogue spells it (said_names), never a sentence of the code's own.
-    static std::string askText(const Said& prompt, const std::string& defaultValue);
+    // the catalogue spells it (said_names), never a sentence of the code's own; the
+    // default a setting's value, the operator's earlier answer or the stored one.
+    static std::string askText(const Said& prompt, const SettingValue& defaultValue);
     // One password, never echoed.
     static std::string readPassword();
     // A password typed twice alike; an empty first entry takes the default, which is
@@ -130,9 +144,14 @@ public:
     // Shows a said text (also logged at level 1) and waits for Enter: a hold, where
     // whatever is typed before the Enter answers the next question.
     static void pressEnter(const Said& text);
-    // The options text of a page with count numbered lines: "b/q" for none,
-    // letters + "/1" for one, letters + "/1-" + count for more.
-    static std::string makeOptions(const std::string& letters, int count);
+    // The letters a page takes, in its order, '/' between them ("F/b/q"); none for a
+    // question that shows no hint.
+    static AnswerHint letters(std::initializer_list<char> taken);
+    // The options of a page with count numbered lines: "b/q" for none, the letters
+    // + "/1" for one, the letters + "/1-" + count for more.
+    static AnswerHint makeOptions(const AnswerHint& taken, int count);
+    // The numbers of count choices alone: "1" for one, "1-" + count for more.
+    static AnswerHint numbers(int count);
 
     // The output of the terminal in use, laid out for its size: lines broken at
     // blanks, and a full screen held until the operator pressed Enter. It takes said
@@ -151,10 +170,10 @@ protected:
     // The hint of the answers a page takes is the page's own layout, written only by the
     // pages: " [hint]: " (nothing for an empty hint), then the line typed after it, as
     // it stands.
-    static std::string askLine(const std::string& hint);
+    static std::string askLine(const AnswerHint& hint);
     // The same hint of the page's letters and numbers (" [F/b/q]: "), the line read as
-    // an answer; an empty line stands for the default.
-    static Answer askAction(const std::string& options, const std::string& defaultAnswer);
+    // an answer; an empty line stands for the default letter.
+    static Answer askAction(const AnswerHint& options, char defaultAnswer);
 
 private:
     // The same output under the terminal's own rows: the header's rule, the hint of the

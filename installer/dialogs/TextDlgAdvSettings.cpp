@@ -45,7 +45,7 @@ void TextDlgAdvSettings::printPage() {
 Dialog::Result TextDlgAdvSettings::show() {
     printPage();
     for (;;) {
-        const Answer answer = quitOnly ? askAction("Q", "Q") : askAction("B/q", "B");
+        const Answer answer = quitOnly ? askAction(letters({'Q'}), 'Q') : askAction(letters({'B', 'q'}), 'B');
         if (answer.isAction()) {
             const char letter = answer.getAction();
             if (letter == 'Q') return Quit;

@@ -244,7 +244,9 @@ Dialog::Result TextDlgComponents::show() {
         for (;;) {
             const bool top = openGroups.empty();
             const Answer answer =
-                askAction(makeOptions(top ? "F/b/q/a/d" : "B/q/a/d", static_cast<int>(itemCount)), top ? "F" : "B");
+                askAction(makeOptions(top ? letters({'F', 'b', 'q', 'a', 'd'}) : letters({'B', 'q', 'a', 'd'}),
+                                      static_cast<int>(itemCount)),
+                          top ? 'F' : 'B');
             if (answer.isNumber()) {
                 if (act([&] { return toggleByNumber(answer.getNumber()); })) break;
             } else if (answer.isAction()) {

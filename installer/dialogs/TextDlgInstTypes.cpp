@@ -76,7 +76,7 @@ Dialog::Result TextDlgInstTypes::show() {
     for (;;) {
         printPage();
         for (;;) {
-            const Answer answer = askAction(makeOptions("F/b/q", itemCount), "F");
+            const Answer answer = askAction(makeOptions(letters({'F', 'b', 'q'}), itemCount), 'F');
             if (answer.isNumber() && selectByNumber(answer.getNumber())) break;
             if (answer.isAction()) {
                 switch (answer.getAction()) {

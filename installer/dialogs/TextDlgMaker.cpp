@@ -52,6 +52,6 @@ std::unique_ptr<DlgMessage> TextDlgMaker::createMessage(const Said& text) {
     return std::make_unique<TextDlgMessage>(text);
 }
 
-std::unique_ptr<DlgPrompt> TextDlgMaker::createPrompt(const Said& prompt, const std::string& defaultValue) {
+std::unique_ptr<DlgPrompt> TextDlgMaker::createPrompt(const Said& prompt, const SettingValue& defaultValue) {
     return std::make_unique<TextDlgPrompt>(prompt, defaultValue);
 }

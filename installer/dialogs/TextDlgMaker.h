@@ -17,5 +17,5 @@ public:
     std::unique_ptr<DlgYesNo> createYesNo(const Said& question) override;
     std::unique_ptr<DlgYesNo> createYesNoDefaultNo(const Said& question) override;
     std::unique_ptr<DlgMessage> createMessage(const Said& text) override;
-    std::unique_ptr<DlgPrompt> createPrompt(const Said& prompt, const std::string& defaultValue) override;
+    std::unique_ptr<DlgPrompt> createPrompt(const Said& prompt, const SettingValue& defaultValue) override;
 };

@@ -14,15 +14,6 @@ const std::vector<MessageKey> legends[] = {
     {msg::wizard_legend_f_forward_specify_params},
     {msg::wizard_legend_f_forward_specify_params, msg::wizard_legend_u_specify_undefined_params},
 };
-const char* const letters[] = {"F/r/b/q", "F/b/q", "F/u/b/q"};
-
-// The value a question offers as its default: the value once defined, else the
-// setting's default.
-std::string shownValue(const Param& param) {
-    if (param.isDefined()) return param.getValue();
-    if (param.hasDefaultValue()) return param.getDefault();
-    return std::string();
-}
 
 }  // namespace
 
@@ -48,7 +39,11 @@ void TextDlgOptions::printPage() {
        << said(msg::wizard_prompt_action);
 }
 
-std::string TextDlgOptions::choiceLetters() const { return letters[definitionState]; }
+AnswerHint TextDlgOptions::choiceLetters() const {
+    if (definitionState == 0) return letters({'F', 'r', 'b', 'q'});
+    if (definitionState == 1) return letters({'F', 'b', 'q'});
+    return letters({'F', 'u', 'b', 'q'});
+}
 
 Dialog::Result TextDlgOptions::askAll(bool onlyUndefined) {
     Asker asker(onlyUndefined);
@@ -64,7 +59,7 @@ Dialog::Result TextDlgOptions::askAll(bool onlyUndefined) {
 Dialog::Result TextDlgOptions::show() {
     printPage();
     for (;;) {
-        const Answer answer = askAction(choiceLetters(), "F");
+        const Answer answer = askAction(choiceLetters(), 'F');
         if (answer.isAction()) {
             switch (answer.getAction()) {
                 case 'B':
@@ -120,7 +115,7 @@ void TextDlgOptions::Asker::confirmComponent() {
           << said(msg::wizard_legend_header) << lineBreak << said(msg::wizard_legend_f_forward) << lineBreak
           << said(msg::wizard_legend_r_redefine_params_one) << blankLine << said(msg::wizard_prompt_action);
     for (;;) {
-        const Answer answer = askAction("F/r", "F");
+        const Answer answer = askAction(letters({'F', 'r'}), 'F');
         if (answer.isAction()) {
             const char letter = answer.getAction();
             if (letter == 'F' || letter == 'N') return;
@@ -135,13 +130,14 @@ void TextDlgOptions::Asker::confirmComponent() {
 
 void TextDlgOptions::Asker::askParam(const param_ptr& param) {
     ScreenWriter& os = out();
-    std::string shown = shownValue(*param);
+    const SettingValue offered = param->shownAnswer();
+    const std::string& shown = offered.text();
     // The vendor's words that tell what the setting is.
     const Said described = said_by_vendor(param->shownDescription());
     // Asks until the setting accepts the answer; an empty answer takes the value shown.
-    auto validated = [&](std::string (*ask)(const Said&, const std::string&)) {
+    auto validated = [&](const auto& ask) {
         for (;;) {
-            const std::string answer = ask(said_names(param->shownName()), shown);
+            const std::string answer = ask(said_names(param->shownName()));
             if (param->setValue(answer)) return;
             os << param->refusalText(answer) << lineBreak;
         }
@@ -159,10 +155,10 @@ void TextDlgOptions::Asker::askParam(const param_ptr& param) {
             os << said_row(static_cast<int>(i + 1), 2, marked, said_by_vendor(choice->shownChoice(i)))
                << lineBreak;
         }
-        const std::string range = choices.size() == 1 ? "1" : "1-" + std::to_string(choices.size());
+        const AnswerHint range = numbers(static_cast<int>(choices.size()));
         os << said(msg::wizard_prompt_number);
         for (;;) {
-            const Answer answer = askAction(range, "F");
+            const Answer answer = askAction(range, 'F');
             std::size_t picked = choices.size();
             if (answer.isNumber() && answer.getNumber() >= 1 &&
                 static_cast<std::size_t>(answer.getNumber()) <= choices.size())
@@ -177,14 +173,12 @@ void TextDlgOptions::Asker::askParam(const param_ptr& param) {
         }
     } else if (std::dynamic_pointer_cast<ParamBool>(param)) {
         os << described << lineBreak;
-        if (shown == "true") shown = "yes";
-        if (shown == "false") shown = "no";
-        validated(&TextDialog::askText);
+        validated([&](const Said& prompt) { return askText(prompt, offered); });
     } else if (std::dynamic_pointer_cast<SubParams>(param)) {
         os << lineBreak << said_set_off(described) << lineBreak;
     } else if (std::dynamic_pointer_cast<ParamPassword>(param)) {
         os << described << lineBreak;
-        validated(&TextDialog::askPassword);
+        validated([&](const Said& prompt) { return askPassword(prompt, shown); });
     } else if (std::dynamic_pointer_cast<ParamStatic>(param)) {
         os << described << lineBreak
            << said_labelled(said_names(param->shownName()), said_by_vendor(param->shownFixedText())) << lineBreak;
@@ -194,7 +188,7 @@ void TextDlgOptions::Asker::askParam(const param_ptr& param) {
         return;
     } else {
         os << described << lineBreak;
-        validated(&TextDialog::askText);
+        validated([&](const Said& prompt) { return askText(prompt, offered); });
     }
     os << lineBreak;
 }

@@ -44,7 +44,7 @@ public:
     // Prints the page and sets the definition state.
     void printPage();
     // The letters offered for the definition state.
-    std::string choiceLetters() const;
+    AnswerHint choiceLetters() const;
     // Walks the settings until no component is to be asked again; onlyUndefined is
     // the answer U.
     Result askAll(bool onlyUndefined);

@@ -80,7 +80,7 @@ Dialog::Result TextDlgPackages::show() {
     for (;;) {
         printPage();
         for (;;) {
-            const Answer answer = askAction("F/b/q/s", "F");
+            const Answer answer = askAction(letters({'F', 'b', 'q', 's'}), 'F');
             if (answer.isAction()) {
                 const char letter = answer.getAction();
                 if (letter == 'B' || letter == 'P') return Back;

@@ -176,7 +176,7 @@ Dialog::Result TextDlgReleases::show() {
     for (;;) {
         printPage(singleUpdate, singleProduct);
         for (bool redraw = false; !redraw;) {
-            const Answer answer = askAction(makeOptions("F/b/q/s", rowCount), "F");
+            const Answer answer = askAction(makeOptions(letters({'F', 'b', 'q', 's'}), rowCount), 'F');
             if (answer.isNumber() && selectByNumber(answer.getNumber(), singleProduct)) break;
             switch (answer.isAction() ? answer.getAction() : '\0') {
                 case 'B':

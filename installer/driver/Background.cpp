@@ -47,7 +47,7 @@ void wait_for_detached_answer(int channel) {
     const std::string errorClass = answer.substr(second + 1, third - second - 1);
     const std::string message = answer.substr(third + 1);
     if (status != "-") {
-        Reporter(std::atoi(status.c_str()), said_received(ReceivedText(message)), errorClass)
+        Reporter(std::atoi(status.c_str()), said_received(ReceivedText(message)), error_class_named(errorClass))
             .put(std::cout, driver::command_line_output_form());
         std::cout.flush();
     }

@@ -302,7 +302,7 @@ void start_up(std::time_t start, int argc, char** argv) {
         throw;
     } catch (const error& e) {
         log_error_line(e);
-        report_status(Reporter::failed, said_report(e), e.getClassName());
+        report_status(Reporter::failed, said_report(e), e.kind().cls);
         exit_with_error();
     } catch (const std::exception& e) {
         // The option library's errors, and the command checks raised as such, say
@@ -446,7 +446,7 @@ void work_locked(std::time_t start) {
         log_selinux_status();
         ask_support_for_missing_update_file(e);
         log_error_line(e);
-        if (!e.hasFlag(error::shownOnScreen)) report_status(Reporter::failed, report_of(e), e.getClassName());
+        if (!e.hasFlag(error::shownOnScreen)) report_status(Reporter::failed, report_of(e), e.kind().cls);
         exit_with_error();
     } catch (const tinybind::err& e) {
         const Said text = said(msg::err_xml_data, e.message);
@@ -501,7 +501,7 @@ void report(const Reporter& report) {
 
 void report_status(int status) { report(Reporter(status)); }
 
-void report_status(int status, const Said& message, const std::string& errorClass) {
+void report_status(int status, const Said& message, std::optional<ErrorClass> errorClass) {
     report(Reporter(status, message, errorClass));
 }
 
@@ -521,7 +521,7 @@ namespace {
     }
     const Said text = said_sentences(said(msg::err_not_root), said(msg::err_not_root_hint));
     if (xml_output)
-        report_status(Reporter::failed, text, "user");  // also the "ERROR: " line on standard error
+        report_status(Reporter::failed, text, ErrorClass::user);  // also the "ERROR: " line on standard error
     else
         Log::say(Log::error, Log::Mark::errorBlock, text);  // marked as the error it is, with what to do
     exit_with_error();
@@ -629,7 +629,7 @@ int program_entry(int argc, char** argv) {
         if (web && !note)
             report_status(Reporter::ok, said_text);
         else
-            report_status(Reporter::failed, said_text, "user");
+            report_status(Reporter::failed, said_text, ErrorClass::user);
         code = 2;
     } catch (const std::exception& e) {
         const int err = errno;

@@ -30,7 +30,7 @@ void on_signal(int signal);
 // installation has not yet been handed over, to the process that waits for it):
 // nothing said, a said text, or one of the status document's fixed words.
 void report_status(int status);
-void report_status(int status, const Said& message, const std::string& errorClass = std::string());
+void report_status(int status, const Said& message, std::optional<ErrorClass> errorClass = std::nullopt);
 void report_status(int status, ProtocolText message);
 
 // A process's command line as /proc/PID/cmdline holds it (each word ended by a NUL

@@ -446,7 +446,7 @@ void Options::cmdInstall() {
         setCommand(commandWord, CMD_SHOW_PACKAGES);
     } else {
         setCommand(commandWord, CMD_CHANGE);
-        xml_status_prefix = "install_";
+        xml_status_prefix = StatusPrefix::install;
     }
     verb = VERB_INSTALL;
 }
@@ -466,7 +466,7 @@ void Options::cmdAddRemove() {
         setCommand(commandWord, CMD_SHOW_PACKAGES);
     } else {
         setCommand(commandWord, CMD_CHANGE);
-        xml_status_prefix = "install_";
+        xml_status_prefix = StatusPrefix::install;
     }
     verb = VERB_ADD_REMOVE;
 }

@@ -63,7 +63,7 @@ Apply change(product_mode_t m, void (*more)(Options&, const Given&) = nullptr, b
         if (ofCurrentRelease) o.addReleaseSelection(g.productId, RS_CURRENT);
         if (m != PM_NONE) o.setProductMode(g.productId, g.name, m);
         if (more) more(o, g);
-        if (installStatus) xml_status_prefix = "install_";
+        if (installStatus) xml_status_prefix = StatusPrefix::install;
     };
 }
 void deprecated(Options&, const Given& g) { Log::say(Log::error, said(msg::warn_deprecated_option, "--" + g.name)); }
@@ -81,7 +81,7 @@ const std::vector<LongOption>& longOptions() {
         {"query-status", no_argument,
          [](Options& o, const Given& g) {
              o.setMode(g.name, WM_QUERY_STATUS);
-             xml_status_prefix = "query_";
+             xml_status_prefix = StatusPrefix::query;
          }},
         {"service-mode", optional_argument,
          [](Options& o, const Given& g) {

@@ -21,7 +21,7 @@ const char* const DEFAULT_PRODUCT_ID = "tavix";
 
 bool xml_output = false;
 bool no_clear = false;
-std::string xml_status_prefix;
+StatusPrefix xml_status_prefix = StatusPrefix::none;
 int saved_argc = 0;
 char** saved_argv = nullptr;
 

@@ -72,7 +72,10 @@ extern const char* const DEFAULT_PRODUCT_ID;
 // Process-wide values that the option parsers set besides the store.
 extern bool xml_output;                // all output as XML
 extern bool no_clear;                  // the console wizard does not clear the screen
-extern std::string xml_status_prefix;  // "install_" or "query_" before the XML status
+// Which kind of command a run's XML status answers, the word before its status: none,
+// "install_" or "query_".
+enum class StatusPrefix { none, install, query };
+extern StatusPrefix xml_status_prefix;
 extern int saved_argc;                 // the program's arguments, kept by the program entry
 extern char** saved_argv;
 

@@ -11,14 +11,15 @@
 #include "common/foundation/Log.h"
 
 namespace {
-std::string statusPrefix;
+StatusPrefix statusPrefix = StatusPrefix::none;
 }  // namespace
 
-void Reporter::setStatusPrefix(const std::string& prefix) { statusPrefix = prefix; }
+void Reporter::setStatusPrefix(StatusPrefix prefix) { statusPrefix = prefix; }
 
 Reporter::Reporter(int s) : status(s) {}
 
-Reporter::Reporter(int s, const Said& m, const std::string& c) : status(s), message(m.text()), errorClass(c) {}
+Reporter::Reporter(int s, const Said& m, std::optional<ErrorClass> c)
+    : status(s), message(m.text()), errorClass(c ? error_class_name(*c) : std::string()) {}
 
 Reporter::Reporter(int s, ProtocolText m)
     : status(s), message(m == ProtocolText::installerBusy ? "Installer is busy." : "Installation started") {}
@@ -62,7 +63,10 @@ std::ostream& Reporter::putXml(std::ostream& os, const TiXmlNode* child) const {
     TiXmlElement* root = new TiXmlElement("omnisetup");
     doc.LinkEndChild(root);
     const char* word = status == ok ? "ok" : status == failed ? "error" : status == busy ? "busy" : "";
-    root->SetAttribute("status", statusPrefix + word);
+    const char* prefix = statusPrefix == StatusPrefix::install ? "install_"
+                         : statusPrefix == StatusPrefix::query ? "query_"
+                                                               : "";
+    root->SetAttribute("status", std::string(prefix) + word);
     // A class means nothing without the message it classifies.
     if (!message.empty()) {
         root->SetAttribute("error_message", message);

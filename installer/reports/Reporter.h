@@ -1,9 +1,12 @@
 #pragma once
 
 #include <iosfwd>
+#include <optional>
 #include <string>
 
+#include "common/foundation/Error.h"
 #include "common/messagestore/Said.h"
+#include "installer/options/Options.h"
 
 class TiXmlNode;
 
@@ -29,14 +32,14 @@ public:
     enum Status { ok = 0, failed = 1, busy = 2 };
 
     explicit Reporter(int status);
-    Reporter(int status, const Said& message, const std::string& errorClass = "");
+    Reporter(int status, const Said& message, std::optional<ErrorClass> errorClass = std::nullopt);
     Reporter(int status, ProtocolText message);
     virtual ~Reporter();
 
     virtual std::ostream& put(std::ostream& os, OutputForm form) const;
     // The word before the XML status ("install_", "query_": which kind of command
     // answers), handed in by the program entry once it has read its command line.
-    static void setStatusPrefix(const std::string& prefix);
+    static void setStatusPrefix(StatusPrefix prefix);
     // The XML status document, with a copy of child as the root's only child when given.
     std::ostream& putXml(std::ostream& os, const TiXmlNode* child) const;
 

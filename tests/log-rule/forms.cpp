@@ -82,6 +82,14 @@ struct MessagesForTesting {
 struct PlantedListing : Reporter {
     explicit PlantedListing(const std::string& name) : Reporter(ok) { message = "Listing of " + name; }
 };
+#elif defined(FORM_SAID_SPECIALISED)
+// The catalogue's factory is a template: a specialisation of it is the developer's own
+// function, and gets no more of a said text than any other.
+struct PlantedTag {};
+template <>
+Said said<PlantedTag>(MessageKey, const PlantedTag&) {
+    return Said("Something went wrong");
+}
 #elif defined(FORM_PAGE_FRAME_STRING)
 // A page writes its screen as every other writer does, said texts through out(): the
 // stream under the terminal's own rows is not the pages'.
@@ -90,6 +98,29 @@ public:
     void draw(const std::string& name) { frame() << " 1. (*) " << name << " installation\n"; }
 };
 #endif
+
+// Allowed: a page's hint of its answers is its letters and the count of its rows, made by
+// the frame.
+class QuestionPage : private TextDialog {
+public:
+    static void ask(int rows) {
+        (void)askAction(makeOptions(letters({'F', 'b', 'q'}), rows), 'F');
+        (void)askAction(numbers(rows), 'F');
+        (void)askLine(letters({'Y', 'n'}));
+#if defined(FORM_PAGE_HINT_STRING)
+        // Between the brackets stand single letters and numbers, never a page's words.
+        (void)askLine("Continue anyway? y/n");
+#elif defined(FORM_PAGE_ACTION_STRING)
+        (void)askAction(std::string("F/b/q"), 'F');
+#elif defined(FORM_PAGE_ACTION_DEFAULT_STRING)
+        (void)askAction(letters({'F', 'q'}), "Forward");
+#elif defined(FORM_PAGE_OPTIONS_STRING)
+        (void)askAction(makeOptions("Continue? y/n", rows), 'F');
+#elif defined(FORM_PAGE_HINT_MADE)
+        (void)askLine(AnswerHint("Continue anyway? y/n"));
+#endif
+    }
+};
 
 // The page server's reading of the back end's failure (BackendRequests.cpp), as that
 // source declares it.
@@ -153,7 +184,8 @@ void choiceRows(const BuildManager& builds, const Release& release, const InstTy
                       << said_opening(said_names(group.shownDescription()), said_names(group.shownName()));
 }
 
-void lines(const std::string& name, const char* bytes, const error& e, BackendProtocol& proto, DlgMaker& maker) {
+void lines(const std::string& name, const char* bytes, const error& e, BackendProtocol& proto, DlgMaker& maker,
+           const Param& setting, const DownloadSettings& settings) {
     // Allowed: the catalogue's texts with their fields, an error's text, a command's output.
     Log::say(Log::error, said(msg::install_ok));
     Log::say(Log::warning, Log::Mark::warning, said(msg::download_file, name));
@@ -165,6 +197,8 @@ void lines(const std::string& name, const char* bytes, const error& e, BackendPr
     Log::say(Log::warning, said_with_cause(said(msg::err_exec_forkfail), SystemCause::ofErrno(11)));
     Log::say(Log::warning, said_with_cause(said(msg::err_exec_signal), SystemCause::ofSignal(15)));
     Log::say(Log::error, said_sentences(said(msg::err_not_root), said(msg::err_not_root_hint)));
+    if (const std::optional<SystemCause> loader = SystemCause::ofLoader())
+        Log::say(Log::warning, said_with_cause(said(msg::err_exec_forkfail), *loader));
     // An error's text is said texts too: the catalogue's, with the data in their fields.
     error raised = keyed_error(errkind::system, msg::err_mkdir, name, "gone") << said(msg::err_exec_cmd, name);
     raised.addLine(errkind::user) << said(msg::err_not_root);
@@ -175,12 +209,13 @@ void lines(const std::string& name, const char* bytes, const error& e, BackendPr
     named << "The following components were selected: " << name;
     // A status report and the back end's failure say a said text, or the status
     // document's fixed words.
-    Reporter(Reporter::failed, said(msg::err_not_root), "user");
+    Reporter(Reporter::failed, said(msg::err_not_root), ErrorClass::user);
     Reporter(Reporter::failed, ProtocolText::installerBusy);
     StatusReporter(Reporter::busy, said(msg::status_locked_by_another));
-    driver::report_status(Reporter::failed, said_report(e), e.getClassName());
+    driver::report_status(Reporter::failed, said_report(e), e.kind().cls);
     driver::report_status(Reporter::ok);
-    proto.sendError(said(msg::err_xml_data, name), "user");
+    proto.sendError(said(msg::err_xml_data, name), ErrorClass::user);
+    Reporter::setStatusPrefix(StatusPrefix::install);
     proto.sendError(e);
     Progress::fail(said_report(e));
     // Why a transfer failed reaches the error of every later file of its host.
@@ -192,7 +227,7 @@ void lines(const std::string& name, const char* bytes, const error& e, BackendPr
     maker.createYesNo(said_lines(said_marked_error(e), said(msg::question_show_settings)));
     maker.createYesNoDefaultNo(said(msg::question_continue));
     maker.createMessage(said_nothing());
-    maker.createPrompt(said(msg::question_continue), name);
+    maker.createPrompt(said(msg::question_continue), settings.shownTarget());
     // A step's text, which the status query and the web wizard's progress show.
     Progress::step("download", said(msg::download_file, name));
     // A key the code chooses at run time is chosen among the table's constants; a text
@@ -207,7 +242,10 @@ void lines(const std::string& name, const char* bytes, const error& e, BackendPr
     TextDialog::printHeader(said(msg::hello_page_hdr));
     TextDialog::pressEnter(said(msg::components_atleast_one));
     TextDialog::writeRetry(TextDialog::Retry::yesNo);
-    TextDialog::askText(said(msg::question_continue), name);
+    TextDialog::setClearScreen(false);
+    // The value a question offers is a setting's: the operator's earlier answer or the stored one.
+    TextDialog::askText(said(msg::question_continue), setting.shownAnswer());
+    TextDialog::askText(said_names(setting.shownName()), settings.shownTarget());
     TextDialog::askPassword(said(msg::retype_password), name);
     ProgressValue<unsigned long> progress;
     progress.label = said(counted_key(msg::download_waiting_host, 3), name, 3);
@@ -255,6 +293,9 @@ void lines(const std::string& name, const char* bytes, const error& e, BackendPr
     Log::say(Log::warning, said_with_cause(said(msg::err_exec_forkfail), name));
 #elif defined(FORM_CAUSE_NUMBER)
     Log::say(Log::warning, said_with_cause(said(msg::err_exec_signal), 15));
+#elif defined(FORM_CAUSE_OF_LOADER_STRING)
+    // The loader's cause is the loader's text or none, never the caller's words.
+    Log::say(Log::warning, said_with_cause(said(msg::err_exec_forkfail), SystemCause::ofLoader(name)));
 #elif defined(FORM_CAUSE_MADE)
     Log::say(Log::warning, said_with_cause(said(msg::err_exec_signal), SystemCause("killed by the developer")));
 #elif defined(FORM_ERROR_LITERAL)
@@ -281,6 +322,16 @@ void lines(const std::string& name, const char* bytes, const error& e, BackendPr
     Reporter(Reporter::failed, std::string("Unexpected '") + name + "' caught", "internal");
 #elif defined(FORM_REPORT_MESSAGE_STRING)
     StatusReporter(Reporter::ok, Messages::getMessage(msg::status_not_locked));
+#elif defined(FORM_REPORT_CLASS_STRING)
+    // The class of a failure a program reads is an error's class, never a word of the code's own.
+    Reporter(Reporter::failed, said(msg::err_not_root), "Permission denied");
+#elif defined(FORM_STATUS_REPORT_CLASS_STRING)
+    driver::report_status(Reporter::failed, said_report(e), e.getClassName() + ": " + name);
+#elif defined(FORM_BACKEND_ERROR_CLASS_STRING)
+    proto.sendError(said(msg::err_xml_data, name), "user");
+#elif defined(FORM_STATUS_PREFIX_STRING)
+    // The word before the status is the kind of command that answers, never the code's.
+    Reporter::setStatusPrefix("Failed: ");
 #elif defined(FORM_STATUS_REPORT_LITERAL)
     driver::report_status(Reporter::failed, "Internal error: unexpected exception caught");
 #elif defined(FORM_STATUS_REPORT_STRING)
@@ -311,7 +362,7 @@ void lines(const std::string& name, const char* bytes, const error& e, BackendPr
 #elif defined(FORM_RECEIVED_FROM_STRING)
     // Words of the code's own do not pass for another's: the back end's, the vendor's,
     // a command's, names.
-    proto.sendError(said_received(name), "user");
+    proto.sendError(said_received(name), ErrorClass::user);
 #elif defined(FORM_VENDOR_FROM_STRING)
     proto.addWarning(said_by_vendor(name));
 #elif defined(FORM_COMMAND_FROM_STRING)
@@ -323,16 +374,16 @@ void lines(const std::string& name, const char* bytes, const error& e, BackendPr
 #elif defined(FORM_NAMES_GLUED)
     Log::say(Log::error, said_joined(said(msg::install_ok), said_names(".")));
 #elif defined(FORM_RECEIVED_MADE)
-    proto.sendError(said_received(ReceivedText(name)), "user");
+    proto.sendError(said_received(ReceivedText(name)), ErrorClass::user);
 #elif defined(FORM_RECEIVED_FROM_BUILT_ELEMENT)
     // The back end's failure is read from the answer the protocol's reader read, never
     // from an element the code built.
     TiXmlElement built("answer");
     built.SetAttribute("error_message", name);
-    proto.sendError(said_received(*backend_failure_message(built)), "user");
+    proto.sendError(said_received(*backend_failure_message(built)), ErrorClass::user);
 #elif defined(FORM_RECEIVED_ROOT_MADE)
     TiXmlElement built("answer");
-    proto.sendError(said_received(*backend_failure_message(ReceivedRoot(&built))), "user");
+    proto.sendError(said_received(*backend_failure_message(ReceivedRoot(&built))), ErrorClass::user);
 #elif defined(FORM_VENDOR_MADE)
     proto.addWarning(said_by_vendor(VendorText(name)));
 #elif defined(FORM_COMMAND_MADE)
@@ -347,6 +398,11 @@ void lines(const std::string& name, const char* bytes, const error& e, BackendPr
     TextDialog::out() << e.getReport();
 #elif defined(FORM_SCREEN_LITERAL)
     TextDialog::out() << said(msg::install_ok) << ") Component: ";
+#elif defined(FORM_TERMINAL_STREAM_WRITTEN)
+    // The terminal's streams are the frame's: nothing else writes the screen past out().
+    *TextDialog::terminal().out << "Installation finished\n";
+#elif defined(FORM_STANDARD_TERMINAL_WRITTEN)
+    *TextDialog::Terminal::standard().out << "Installation finished\n";
 #elif defined(FORM_HEADER_STRING)
     TextDialog::printHeader(Messages::getMessage(msg::components_page_hdr1) + name);
 #elif defined(FORM_HEADER_LITERAL)
@@ -365,15 +421,21 @@ void lines(const std::string& name, const char* bytes, const error& e, BackendPr
     TextDialog::askText(" [Y/n]", "");
 #elif defined(FORM_ASK_TEXT_GLUED)
     TextDialog::askText(Messages::getMessage(msg::question_continue) + " " + name, "");
+#elif defined(FORM_ASK_TEXT_DEFAULT_LITERAL)
+    TextDialog::askText(said(msg::question_continue), "yes");
+#elif defined(FORM_ASK_TEXT_DEFAULT_STRING)
+    TextDialog::askText(said(msg::question_continue), name);
+#elif defined(FORM_PROMPT_DEFAULT_STRING)
+    maker.createPrompt(said(msg::question_continue), "/opt/" + name);
 #elif defined(FORM_ASK_PASSWORD_STRING)
     TextDialog::askPassword(name, "");
 #elif defined(FORM_ASK_PASSWORD_LITERAL)
     TextDialog::askPassword("Password", "");
 #elif defined(FORM_ANSWER_HINT_OUTSIDE_A_PAGE)
     // The hint of the answers a page takes is the page's own layout, written by no other.
-    TextDialog::askLine("Y/n");
+    TextDialog::askLine(TextDialog::letters({'Y', 'n'}));
 #elif defined(FORM_ACTION_HINT_OUTSIDE_A_PAGE)
-    TextDialog::askAction("Continue anyway? y/n", "y");
+    TextDialog::askAction(TextDialog::letters({'y', 'n'}), 'y');
 #elif defined(FORM_PROGRESS_LABEL_STRING)
     ProgressValue<unsigned long> waiting;
     waiting.label = "Waiting for " + name;

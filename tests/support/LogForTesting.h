@@ -17,6 +17,8 @@ struct SaidForTesting {
     static Said text(std::string text) { return Said(std::move(text)); }
     // A release's caution as if the catalogue's vendor had written it.
     static VendorText vendor(std::string text) { return VendorText(std::move(text)); }
+    // A value a question offers as if a setting held it.
+    static SettingValue setting(std::string text) { return SettingValue(std::move(text)); }
     // What a page would show of a text that may be nothing: empty then.
     static std::string shown(const std::optional<Said>& text) { return text ? text->text() : std::string(); }
 };

@@ -79,7 +79,7 @@ ConsoleWizard::ConsoleWizard(WizardSettings settings)
 ConsoleWizard::~ConsoleWizard() = default;
 
 void ConsoleWizard::walk() {
-    TextDialog::terminal().clearScreen = given.clearScreen;
+    TextDialog::setClearScreen(given.clearScreen);
     // The pages are laid out in standard output's width and the log's console lines
     // in standard error's, which the driver has set: each stream is judged on its own.
     // Taken from the pages, a standard output sent to a file would leave the lines

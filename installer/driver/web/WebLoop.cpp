@@ -111,7 +111,7 @@ void WebBackend::commandPhase(const std::string& request) {
     } catch (const bad_page&) {
         proto.sendBadPage(pages.current());
     } catch (const tinybind::err& e) {
-        proto.sendError(said(msg::err_xml_data, e.message), "user");
+        proto.sendError(said(msg::err_xml_data, e.message), ErrorClass::user);
     } catch (const error& e) {
         proto.sendError(e);
     }
@@ -135,7 +135,7 @@ void WebBackend::answerSelfUpgrade(const std::string& command, const TiXmlElemen
         case SelfUpgradeTask::failed: {
             const error& failure = *selfUpgrade->failure();
             proto.sendError(said_joined(said(msg::err_self_upgrade_failed), said_error(failure)),
-                            failure.getClassName());
+                            failure.kind().cls);
             return;
         }
         case SelfUpgradeTask::ready:

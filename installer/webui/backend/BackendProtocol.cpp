@@ -65,7 +65,7 @@ void BackendProtocol::appendWarning(const Said& text) {
     warnings.push_back(text.text());
 }
 
-void BackendProtocol::sendError(const Said& said, const std::string& errorClass) {
+void BackendProtocol::sendError(const Said& said, ErrorClass errorClass) {
     // An error's text ends with a line break the page has no use for.
     std::string message = said.text();
     if (!message.empty() && message.back() == '\n') message.pop_back();
@@ -73,10 +73,10 @@ void BackendProtocol::sendError(const Said& said, const std::string& errorClass)
     TiXmlElement* root = rootElement();
     root->SetAttribute(protocol::statusAttribute, protocol::status::error);
     root->SetAttribute(protocol::errorMessageAttribute, message);
-    root->SetAttribute(protocol::errorClassAttribute, errorClass);
+    root->SetAttribute(protocol::errorClassAttribute, error_class_name(errorClass));
 }
 
-void BackendProtocol::sendError(const error& e) { sendError(said_error(e), e.getClassName()); }
+void BackendProtocol::sendError(const error& e) { sendError(said_error(e), e.kind().cls); }
 
 void BackendProtocol::sendPrepareSelfUpgrade() {
     rootElement()->SetAttribute(protocol::statusAttribute, protocol::status::prepareSelfUpgrade);

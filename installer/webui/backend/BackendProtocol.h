@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/foundation/Error.h"
 #include "common/messagestore/Said.h"
 #include "installer/download/DownloadPolicy.h"
 
@@ -17,7 +18,6 @@ class ParamManager;
 class Release;
 class TiXmlDocument;
 class TiXmlElement;
-class error;
 struct ProductProgress;
 
 namespace tinybind {
@@ -95,7 +95,7 @@ public:
     void appendWarning(const Said& text);
     void sendOk() {}
     // The failure's said text (without a line break after its last line) and class.
-    void sendError(const Said& message, const std::string& errorClass);
+    void sendError(const Said& message, ErrorClass errorClass);
     // The error's lines joined by line breaks, and its class name.
     void sendError(const error& e);
     void sendPrepareSelfUpgrade();

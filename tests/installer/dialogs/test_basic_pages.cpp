@@ -116,11 +116,11 @@ TEST(MessagePage, ReturnsDoneAfterEnterWhateverWasTyped) {
 TEST(PromptPage, StoresTheLineOrTheDefault) {
     ScriptedTerminal t("\ntyped\n");
     const auto maker = DlgMaker::create();
-    const auto withDefault = maker->createPrompt(SaidForTesting::text("Directory"), "/opt");
+    const auto withDefault = maker->createPrompt(SaidForTesting::text("Directory"), SaidForTesting::setting("/opt"));
     EXPECT_EQ(withDefault->answer, "");
     EXPECT_EQ(withDefault->show(), Dialog::Done);
     EXPECT_EQ(withDefault->answer, "/opt");
-    const auto typed = maker->createPrompt(SaidForTesting::text("Directory"), "/opt");
+    const auto typed = maker->createPrompt(SaidForTesting::text("Directory"), SaidForTesting::setting("/opt"));
     EXPECT_EQ(typed->show(), Dialog::Done);
     EXPECT_EQ(typed->answer, "typed");
     EXPECT_EQ(t.printed(), "Directory [/opt]: Directory [/opt]: ");
@@ -134,7 +134,7 @@ TEST(DialogFactory, EveryCreatorMakesANewTextPage) {
     EXPECT_NE(hello1.get(), hello2.get());
     EXPECT_NE(dynamic_cast<TextDlgHello*>(hello1.get()), nullptr);
     EXPECT_NE(dynamic_cast<TextDlgMessage*>(maker->createMessage(SaidForTesting::text("m")).get()), nullptr);
-    EXPECT_NE(dynamic_cast<TextDlgPrompt*>(maker->createPrompt(SaidForTesting::text("p"), "d").get()), nullptr);
+    EXPECT_NE(dynamic_cast<TextDlgPrompt*>(maker->createPrompt(SaidForTesting::text("p"), SaidForTesting::setting("d")).get()), nullptr);
     const auto yes = maker->createYesNo(SaidForTesting::text("q"));
     const auto no = maker->createYesNoDefaultNo(SaidForTesting::text("q"));
     EXPECT_NE(dynamic_cast<TextDlgYesNo*>(yes.get()), nullptr);

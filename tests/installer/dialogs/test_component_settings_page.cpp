@@ -163,7 +163,7 @@ TEST_F(SettingsPage, RedefiningOneComponentAsksOnlyItsSettings) {
         TextDlgOptions& shown = page();
         EXPECT_EQ(shown.show(), Dialog::Forward);
         EXPECT_EQ(shown.definitionState, 0);
-        EXPECT_EQ(shown.choiceLetters(), "F/r/b/q");
+        EXPECT_EQ(shown.choiceLetters().text(), "F/r/b/q");
         const std::string out = t.printed();
         EXPECT_NE(out.find(Messages::getMessage(msg::wizard_legend_f_forward_skip_params) +
                            "\n(R) Redefine parameters for all components\n"),

@@ -183,7 +183,7 @@ TEST(Screen, AnAnswerTypedAtTheWaitAnswersTheQuestion) {
     for (const auto& row : rows) {
         ScriptedTerminal t(row.typed, {}, {0, 5});
         TextDialog::out() << SaidForTesting::text(lines(1, 6) + "Select");
-        const TextDialog::Answer answer = dialogtest::PageFrame::askAction("F/1-3", "F");
+        const TextDialog::Answer answer = dialogtest::PageFrame::askAction(TextDialog::makeOptions(TextDialog::letters({'F'}), 3), 'F');
         EXPECT_EQ(answer.isNumber(), row.number >= 0) << row.what;
         if (row.number >= 0) {
             EXPECT_EQ(answer.getNumber(), row.number) << row.what;
@@ -216,7 +216,7 @@ TEST(Screen, WhateverIsTypedAtAHoldAnswersTheNextQuestion) {
             hold.before();
             std::string answer;
             try {
-                answer = dialogtest::PageFrame::askLine("F/b/q/s/1-12");
+                answer = dialogtest::PageFrame::askLine(TextDialog::makeOptions(TextDialog::letters({'F', 'b', 'q', 's'}), 12));
             } catch (const InputEnded&) {
                 ADD_FAILURE() << "the question read a line of its own:\n" << t.printed();
                 continue;

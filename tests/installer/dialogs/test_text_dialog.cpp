@@ -66,23 +66,31 @@ TEST(TextDialogAnswer, ParsesLettersAndNumbers) {
 }
 
 TEST(TextDialogAnswer, OptionsTextOfNumberedPages) {
+    const AnswerHint pages = TextDialog::letters({'F', 'b', 'q'});
+    const AnswerHint releases = TextDialog::letters({'F', 'b', 'q', 's'});
     const struct {
-        const char* letters;
+        const AnswerHint& letters;
         int count;
         const char* expected;
     } cases[] = {
-        {"F/b/q", 0, "b/q"},         {"F/b/q/s", 0, "b/q"},         {"F/b/q", 1, "F/b/q/1"},
-        {"F/b/q", 12, "F/b/q/1-12"}, {"F/b/q/s", 3, "F/b/q/s/1-3"},
+        {pages, 0, "b/q"},         {releases, 0, "b/q"},         {pages, 1, "F/b/q/1"},
+        {pages, 12, "F/b/q/1-12"}, {releases, 3, "F/b/q/s/1-3"},
     };
-    for (const auto& c : cases) EXPECT_EQ(TextDialog::makeOptions(c.letters, c.count), c.expected) << c.count;
+    for (const auto& c : cases) EXPECT_EQ(TextDialog::makeOptions(c.letters, c.count).text(), c.expected) << c.count;
+    // The letters alone, and the numbers of a choice alone.
+    EXPECT_EQ(TextDialog::letters({'Y', 'n'}).text(), "Y/n");
+    EXPECT_EQ(TextDialog::letters({'Q'}).text(), "Q");
+    EXPECT_EQ(TextDialog::letters({}).text(), "");
+    EXPECT_EQ(TextDialog::numbers(1).text(), "1");
+    EXPECT_EQ(TextDialog::numbers(4).text(), "1-4");
 }
 
 // An empty line is the default; the options follow a blank in brackets.
 TEST(TextDialogInput, AskActionTakesTheDefaultForAnEmptyLine) {
     ScriptedTerminal t("\nn\n12\n");
-    EXPECT_EQ(dialogtest::PageFrame::askAction("F/q", "F").getAction(), 'F');
-    EXPECT_EQ(dialogtest::PageFrame::askAction("F/q", "F").getAction(), 'N');
-    EXPECT_EQ(dialogtest::PageFrame::askAction("", "F").getNumber(), 12);
+    EXPECT_EQ(dialogtest::PageFrame::askAction(TextDialog::letters({'F', 'q'}), 'F').getAction(), 'F');
+    EXPECT_EQ(dialogtest::PageFrame::askAction(TextDialog::letters({'F', 'q'}), 'F').getAction(), 'N');
+    EXPECT_EQ(dialogtest::PageFrame::askAction(TextDialog::letters({}), 'F').getNumber(), 12);
     EXPECT_EQ(t.printed(), " [F/q]:  [F/q]: ");
 }
 
@@ -92,11 +100,12 @@ TEST(TextDialogInput, EndOfInputEndsTheSession) {
     InputEnded ended;
     {
         ScriptedTerminal t("");
-        EXPECT_RAISES_INTO(ended, dialogtest::PageFrame::askAction("F/q", "F"), lostInput, lostText);
+        EXPECT_RAISES_INTO(ended, dialogtest::PageFrame::askAction(TextDialog::letters({'F', 'q'}), 'F'), lostInput,
+                           lostText);
     }
     {
         ScriptedTerminal t("");
-        EXPECT_RAISES_INTO(ended, TextDialog::askText(SaidForTesting::text("Name"), "x"), lostInput, lostText);
+        EXPECT_RAISES_INTO(ended, TextDialog::askText(SaidForTesting::text("Name"), SaidForTesting::setting("x")), lostInput, lostText);
     }
     {
         ScriptedTerminal t("half a line");
@@ -110,8 +119,8 @@ TEST(TextDialogInput, EndOfInputEndsTheSession) {
 
 TEST(TextDialogInput, AskTextShowsTheDefaultAndTakesItForAnEmptyLine) {
     ScriptedTerminal t("\ntyped value\n");
-    EXPECT_EQ(TextDialog::askText(SaidForTesting::text("Host"), "example"), "example");
-    EXPECT_EQ(TextDialog::askText(SaidForTesting::text("Host"), ""), "typed value");
+    EXPECT_EQ(TextDialog::askText(SaidForTesting::text("Host"), SaidForTesting::setting("example")), "example");
+    EXPECT_EQ(TextDialog::askText(SaidForTesting::text("Host"), SaidForTesting::setting("")), "typed value");
     EXPECT_EQ(t.printed(), "Host [example]: Host: ");
 }
 
@@ -122,6 +131,9 @@ TEST(TextDialogInput, AskTextShowsTheDefaultAndTakesItForAnEmptyLine) {
 TEST(TextDialogInput, ATypedQuestionStartsItsOwnRowAfterAnUnfinishedLine) {
     const std::string refused = "Die Einstellung 'Backups' konnte wegen eines ungültigen Werts ('maybe') nicht "
                                 "übernommen werden";
+    const auto askText = +[](const Said& prompt, const std::string& offered) {
+        return TextDialog::askText(prompt, SaidForTesting::setting(offered));
+    };
     const struct {
         const char* what;
         int columns;
@@ -129,10 +141,10 @@ TEST(TextDialogInput, ATypedQuestionStartsItsOwnRowAfterAnUnfinishedLine) {
         std::string (*ask)(const Said&, const std::string&);
         const char* printed;
     } cases[] = {
-        {"a text at 40 columns", 40, {}, &TextDialog::askText,
+        {"a text at 40 columns", 40, {}, askText,
          "Die Einstellung 'Backups' konnte wegen\neines ungültigen Werts ('maybe') nicht\nübernommen werden\n"
          "Backups [yes]: "},
-        {"a text at 80 columns", 80, {}, &TextDialog::askText,
+        {"a text at 80 columns", 80, {}, askText,
          "Die Einstellung 'Backups' konnte wegen eines ungültigen Werts ('maybe') nicht\nübernommen werden\n"
          "Backups [yes]: "},
         {"a password at 40 columns", 40, {"pw", "pw"}, &TextDialog::askPassword,
@@ -160,7 +172,7 @@ TEST(TextDialogInput, HeaderClearsTheScreenUnlessTheNoClearSettingIsOn) {
     ScriptedTerminal t("");
     TextDialog::printHeader(SaidForTesting::text("Title"));
     EXPECT_EQ(t.clears, 0);
-    TextDialog::terminal().clearScreen = true;
+    TextDialog::setClearScreen(true);
     TextDialog::printHeader(SaidForTesting::text("Second"));
     EXPECT_EQ(t.clears, 1);
     EXPECT_EQ(t.printed(), dialogtest::header("Title") + "Second\n" + std::string(79, '=') + "\n\n");
@@ -223,8 +235,8 @@ const struct WaitingRead {
     void (*read)();
     bool reads;  // waits for input (the header does not)
 } waitingReads[] = {
-    {"askAction", [] { dialogtest::PageFrame::askAction("F/q", "F"); }, true},
-    {"askText", [] { TextDialog::askText(SaidForTesting::text("Name"), ""); }, true},
+    {"askAction", [] { dialogtest::PageFrame::askAction(TextDialog::letters({'F', 'q'}), 'F'); }, true},
+    {"askText", [] { TextDialog::askText(SaidForTesting::text("Name"), SaidForTesting::setting("")); }, true},
     {"pressEnter", [] { TextDialog::pressEnter(SaidForTesting::text("text")); }, true},
     {"readPassword", [] { TextDialog::readPassword(); }, true},
     {"printHeader", [] { TextDialog::printHeader(SaidForTesting::text("title")); }, false},

@@ -23,7 +23,7 @@ void OptionsTest::SetUp() {
     home = scratch->path;
     xml_output = false;
     no_clear = false;
-    xml_status_prefix.clear();
+    xml_status_prefix = StatusPrefix::none;
     for (std::string* o : {&Opsys::overrideName, &Opsys::overrideVendor, &Opsys::overrideVersion, &Opsys::overrideArch,
                            &Opsys::overrideEnvironment})
         o->clear();

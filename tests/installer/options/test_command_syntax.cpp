@@ -37,14 +37,14 @@ TEST_F(CommandSyntaxTest, AcceptedCommands) {
              EXPECT_EQ(o.workMode, WM_COMMAND_LINE);
              EXPECT_EQ(o.commandKind, CMD_CHANGE);
              EXPECT_EQ(o.verb, VERB_INSTALL);
-             EXPECT_EQ(xml_status_prefix, "install_");
+             EXPECT_EQ(xml_status_prefix, StatusPrefix::install);
              EXPECT_TRUE(o.strict);
              EXPECT_EQ(o.commandWord, "install");
          }},
         {{"install", "--dry-run"},
          [](Options& o) {
              EXPECT_EQ(o.commandKind, CMD_SHOW_PACKAGES);
-             EXPECT_EQ(xml_status_prefix, "");
+             EXPECT_EQ(xml_status_prefix, StatusPrefix::none);
          }},
         {{"install", "tavix", "testing", "--preset", "Full", "--with", "x", "y,z", "--with", "\"a,b\"", "--without",
           "w"},
@@ -99,7 +99,7 @@ TEST_F(CommandSyntaxTest, AcceptedCommands) {
          [](Options& o) {
              EXPECT_EQ(o.commandKind, CMD_CHANGE);
              EXPECT_EQ(o.verb, VERB_ADD_REMOVE);
-             EXPECT_EQ(xml_status_prefix, "install_");
+             EXPECT_EQ(xml_status_prefix, StatusPrefix::install);
          }},
         {{"stop", "--terminate"},
          [](Options& o) {

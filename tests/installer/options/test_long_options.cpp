@@ -33,13 +33,13 @@ TEST_F(LongOptionsTest, AcceptedCombinations) {
         {{"--query-status"},
          [](Options& o) {
              EXPECT_EQ(o.workMode, WM_QUERY_STATUS);
-             EXPECT_EQ(xml_status_prefix, "query_");
+             EXPECT_EQ(xml_status_prefix, StatusPrefix::query);
          }},
         {{"--install-component", "a", "--show-packages"},
          [](Options& o) {
              EXPECT_EQ(o.commandKind, CMD_SHOW_PACKAGES);
              EXPECT_THAT(o.productRequests[""].addComponents, ElementsAre("a"));
-             EXPECT_EQ(xml_status_prefix, "install_");
+             EXPECT_EQ(xml_status_prefix, StatusPrefix::install);
          }},
         {{"--show-packages", "--install-component", "a"},
          [](Options& o) { EXPECT_EQ(o.commandKind, CMD_SHOW_PACKAGES); }},

@@ -11,12 +11,12 @@ void ReportTest::SetUp() {
     testsupport::quietLog(3);
     home = std::make_unique<testsupport::ScratchOptionStore>("omnisetup-reports-home");
     xml_output = false;
-    Reporter::setStatusPrefix("");
+    Reporter::setStatusPrefix(StatusPrefix::none);
 }
 
 void ReportTest::TearDown() {
     xml_output = false;
-    Reporter::setStatusPrefix("");
+    Reporter::setStatusPrefix(StatusPrefix::none);
     home.reset();
     Log::resetForTesting();
 }

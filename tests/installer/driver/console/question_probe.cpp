@@ -27,7 +27,7 @@ class Page : private TextDialog {
 public:
     static std::string numberAgain() {
         writeRetry(Retry::number);
-        return askLine("1-2");
+        return askLine(numbers(2));
     }
 };
 

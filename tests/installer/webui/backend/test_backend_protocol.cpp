@@ -70,7 +70,7 @@ TEST(BackendProtocolFrame, WarningsWaitForAnAnswerThatListsSomething) {
          [](BackendProtocol& p) {
              p.sendLog("text");
              p.rootElement()->InsertBeforeChild(p.rootElement()->FirstChild(), TiXmlElement("products"));
-             p.sendError(SaidForTesting::text("failed"), "internal");
+             p.sendError(SaidForTesting::text("failed"), ErrorClass::internal);
          },
          false},
         {"a list", [](BackendProtocol& p) { p.rootElement()->LinkEndChild(new TiXmlElement("products")); }, true},
