@@ -458,10 +458,13 @@ AfterInterrupt afterInterrupt(pid_t process, std::chrono::seconds limit) {
     return after;
 }
 
-// How many reads the process has made so far (its own count, which a read counts once
-// it returns); -1 where it cannot be read.
+// How many reads the process's main thread, which asks the pages' questions, has made
+// so far (its own count, which a read counts once it returns); -1 where it cannot be
+// read. Not the process's count: a read of another thread's (a file the run reads
+// meanwhile) would pass for the keys taken while the question still waits for them.
 long readsMade(pid_t process) {
-    std::istringstream io(testsupport::readFile("/proc/" + std::to_string(process) + "/io"));
+    const std::string id = std::to_string(process);
+    std::istringstream io(testsupport::readFile("/proc/" + id + "/task/" + id + "/io"));
     for (std::string name; io >> name;) {
         long count = -1;
         io >> count;
