@@ -294,6 +294,13 @@ Pane::Pane(const std::string& command, int columns, int rows)
                               shell_quote(";") + " pipe-pane -t wizard " +
                               shell_quote("cat >> " + shell_quote(transcript));
     if (std::system(start.c_str()) != 0) throw std::runtime_error("tmux did not start: " + start);
+    // The pane is there before its shell has started the command: until then no process
+    // of the command's waits, and the rule of a wait would hold of nothing, so keys typed
+    // at once would be typed ahead of the first question unseen. Ready once the shell
+    // runs its command's program, reads the terminal itself, or is done.
+    const pid_t shell = static_cast<pid_t>(std::atol(tmux("display-message -p -t wizard '#{pane_pid}'").c_str()));
+    poll([&] { return pid() > 0 || readsTerminal(shell) || everything().find("[exit status ") != std::string::npos; },
+         std::chrono::seconds(60));
 }
 
 Pane::~Pane() { tmux("kill-server"); }

@@ -155,6 +155,16 @@ TEST(TmuxPane, AQuestionEndingAtTheRightEdgeWaitsOnItsRow) {
     }
 }
 
+// A wizard whose shell is slow to start it: the keys typed at once wait until its
+// question does, where they were typed before the wizard was there to wait.
+TEST(TmuxPane, KeysTypedAtOnceWaitForTheQuestionOfACommandStartedLate) {
+    tmuxtest::Pane pane("i=0; while [ $i -lt 200000 ]; do i=$((i+1)); done; " + shell_quote(questionProbe) +
+                        " en_US number");
+    pane.type("2");
+    EXPECT_EQ(pane.waitsHeld(), 1);
+    EXPECT_EQ(pane.waitForExit(), 0) << pane.screen();
+}
+
 // A termination whose signal another thread took, recorded as the question begins
 // to wait: the wait wakes and the run ends as interrupted, at a page's question and
 // at a hold, where a wait that looked at the state only before its read would wait
