@@ -35,6 +35,7 @@
 #include "BenchSupport.h"
 #include "common/foundation/Log.h"
 #include "common/foundation/Opsys.h"
+#include "common/foundation/Process.h"
 #include "common/foundation/Text.h"
 #include "common/foundation/TinyBind.h"
 #include "common/foundation/WebUiTransport.h"
@@ -134,11 +135,16 @@ private:
         }
     }
 
+    // The package manager's output as the log gets it, ten lines a millisecond: written
+    // once by a real command, then handed over again and again.
     void install() {
-        for (unsigned long line = 0; !stopOutput; ++line) {
-            const std::string output = "Unpacking tavix-module-" + std::to_string(line) + " (18.0-1) over (17.5-3) ...\n";
-            Log::commandOutput(Log::error, output.data(), output.size());
-            if (line % 10 == 9) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        CommandOutput output;
+        check_exit_status(
+            "for i in 0 1 2 3 4 5 6 7 8 9; do echo \"Unpacking tavix-module-$i (18.0-1) over (17.5-3) ...\"; done", true,
+            output);
+        while (!stopOutput) {
+            Log::commandOutput(Log::error, output);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     }
 

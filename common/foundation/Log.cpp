@@ -18,6 +18,7 @@
 #include "common/foundation/UniqueFd.h"
 #include "common/foundation/Wrap.h"
 #include "common/messagestore/Messages.h"
+#include "common/messagestore/SaidSources.h"
 
 int Log::consoleLevel = 0;
 int Log::consoleColumns = 0;
@@ -593,4 +594,11 @@ void Log::say(Level lvl, Mark mark, const Said& text) {
 
 void Log::say(Level lvl, Kind k, const Said& text) { Log(lvl, k).write(text.text()); }
 
-void Log::commandOutput(Level lvl, const char* bytes, std::size_t length) { Log(lvl, raw).writeRaw(bytes, length); }
+void Log::commandBytes(Level lvl, const char* bytes, std::size_t length) { Log(lvl, raw).writeRaw(bytes, length); }
+
+void Log::commandOutput(Level lvl, const CommandOutput& output) {
+    std::string lines = output.text();
+    if (lines.empty()) return;
+    if (lines.back() != '\n') lines += '\n';
+    commandBytes(lvl, lines.data(), lines.size());
+}

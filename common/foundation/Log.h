@@ -38,9 +38,11 @@ public:
     // A status line (console_status, status) or a part of a line the next one
     // continues (raw) of that level, the said text alone.
     static void say(Level level, Kind kind, const Said& text);
-    // A command's own bytes, as it wrote them: in the file each of its lines opens
-    // with the command's mark, the console and the console view get them at once.
-    static void commandOutput(Level level, const char* bytes, std::size_t length);
+    // What a command wrote, as it wrote it, its last line ended: in the file each of its
+    // lines opens with the command's mark, the console and the console view get them at
+    // once. Only the command runner and the PAM conversation make a CommandOutput, so
+    // no other words reach the operator's levels this way.
+    static void commandOutput(Level level, const CommandOutput& output);
 
     // Whether a line of that level reaches any output: the console, the record,
     // the log file, or the console capture. Read under the log mutex.
@@ -114,6 +116,11 @@ public:
 
 private:
     friend class DebugLog;
+    // The runners that echo a command's output as it arrives, in chunks that need not end
+    // a line: only they hand the log bytes that no CommandOutput holds.
+    friend class POpen;
+    friend class SystemCmd;
+    static void commandBytes(Level level, const char* bytes, std::size_t length);
 
     Log(int level, bool newline = true);
     Log(int level, Kind kind);

@@ -368,7 +368,7 @@ int POpen::wait(bool echo) {
         ssize_t n = ::read(fd.get(), outBuf, sizeof outBuf);
         if (n > 0) {
             sink.write(outBuf, n);
-            if (echo) Log::commandOutput(Log::error, outBuf, static_cast<std::size_t>(n));
+            if (echo) Log::commandBytes(Log::error, outBuf, static_cast<std::size_t>(n));
             return true;
         }
         if (n < 0 && (errno == EINTR || errno == EAGAIN)) return false;
@@ -555,6 +555,15 @@ int check_exit_status(const std::string& command, bool echo, bool raiseOnFailure
     const std::string program = command_program_name(command);
     if (code == 127) throw exec_error(errkind::commandNotFound, said(msg::err_exec_cmd_not_found, program), command);
     throw exec_error(errkind::unclassified, said(msg::err_exec_non_zero, program, code), command);
+}
+
+int check_exit_status(const std::string& command, bool raiseOnFailure, std::ostream* outputSink,
+                      CommandOutput& errors) {
+    return check_exit_status(command, false, raiseOnFailure, outputSink, &errors.collected_);
+}
+
+int check_exit_status(const std::string& command, bool raiseOnFailure, CommandOutput& output) {
+    return check_exit_status(command, false, raiseOnFailure, &output.collected_, &output.collected_);
 }
 
 void raise_interruption_over() { Progress::checkTermination(); }

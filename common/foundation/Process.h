@@ -116,6 +116,13 @@ int wait_stoppable(POpen& child, bool echo, ChildStop* stop = nullptr);
 int check_exit_status(const std::string& command, bool echo = false, bool raiseOnFailure = true,
                       std::ostream* outputSink = nullptr, std::ostream* errorSink = nullptr, ChildStop* stop = nullptr);
 
+// The same, with what the command wrote to its error output collected as its own words,
+// which the log may show as they stand (Log::commandOutput).
+int check_exit_status(const std::string& command, bool raiseOnFailure, std::ostream* outputSink,
+                      CommandOutput& errors);
+// The same, with both its streams collected as its own words in the order written.
+int check_exit_status(const std::string& command, bool raiseOnFailure, CommandOutput& output);
+
 // The trimmed output lines of command + " " + arguments, run by the C library's
 // popen() in the installer's own environment.
 std::vector<std::string> get_command_output(const std::string& command, const std::string& arguments = "");

@@ -20,10 +20,6 @@
 #include "common/messagestore/MessageFormat.h"
 #include "common/messagestore/Messages.h"
 
-namespace {
-void log_chunk(const char* bytes, std::size_t length) { Log::commandOutput(Log::error, bytes, length); }
-}  // namespace
-
 // ---------------------------------------------------------------- Pipe
 
 Pipe::Pipe() {
@@ -267,7 +263,7 @@ void SystemCmd::StderrLogger::run() {
         for (;;) {
             ssize_t n = ::read(fd, buf, sizeof buf);
             if (n > 0) {
-                log_chunk(buf, static_cast<std::size_t>(n));
+                Log::commandBytes(Log::error, buf, static_cast<std::size_t>(n));
                 return true;
             }
             if (n < 0 && errno == EINTR) continue;

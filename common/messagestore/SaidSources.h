@@ -57,8 +57,10 @@ private:
 #endif
 };
 
-// What a command wrote to its error output, collected by the command runner (POpen, the
-// one that runs every command) while the command ran. Empty until a command writes to it.
+// What a command wrote, collected by the command runner (POpen, the one that runs every
+// command, and check_exit_status over it) while the command ran: its error output, or
+// both its streams in the order written. A PAM module's messages to the login's
+// conversation are the system's own words too. Empty until a command writes to it.
 class CommandOutput {
 public:
     CommandOutput() = default;
@@ -69,6 +71,13 @@ private:
     std::ostringstream collected_;
 
     friend class POpen;
+    friend int check_exit_status(const std::string& command, bool raiseOnFailure, std::ostream* outputSink,
+                                 CommandOutput& errors);
+    friend int check_exit_status(const std::string& command, bool raiseOnFailure, CommandOutput& output);
+    friend struct PamConversationOutputPass;  // installer/webui/login/PasswordCheck.cpp
+#ifdef OMNISETUP_TEST_SEAMS
+    friend struct SaidForTesting;
+#endif
 };
 
 // Names as the package model and the product catalogue spell them (packages, components,

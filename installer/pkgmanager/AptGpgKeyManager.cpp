@@ -26,12 +26,10 @@ std::string findGpgProgram() {
 }
 
 // What gpg said on its error stream, into the log: the error itself names only the program.
-void logGpgErrors(const std::string& step, const std::ostringstream& errors) {
-    std::string lines = errors.str();
-    if (lines.empty()) return;
+void logGpgErrors(const std::string& step, const CommandOutput& errors) {
+    if (errors.empty()) return;
     DebugLog() << step << ": gpg's errors follow";
-    if (lines.back() != '\n') lines += '\n';
-    Log::commandOutput(Log::warning, lines.data(), lines.size());
+    Log::commandOutput(Log::warning, errors);
 }
 
 }  // namespace
@@ -65,9 +63,10 @@ std::string AptGpgKeyManager::gpgCommand() const {
 void AptGpgKeyManager::importKey(const std::string& keyText) {
     try {
         const AutoremovedTempfile keyFile(keyText);
-        std::ostringstream output, errors;
+        std::ostringstream output;
+        CommandOutput errors;
         try {
-            check_exit_status(gpgCommand() + " --import " + shell_quote(keyFile.path()), false, true, &output, &errors);
+            check_exit_status(gpgCommand() + " --import " + shell_quote(keyFile.path()), true, &output, errors);
         } catch (const error&) {
             logGpgErrors("importKey", errors);
             throw;
@@ -90,9 +89,10 @@ void AptGpgKeyManager::exportKeyrings(const std::vector<std::string>& keyringPat
         // The keys come back on standard output and replace each keyring in one
         // rename: APT, and a run interrupted half-way, see the old keyring or the
         // new one, never none.
-        std::ostringstream keys, errors;
+        std::ostringstream keys;
+        CommandOutput errors;
         try {
-            check_exit_status(gpgCommand() + " --export", false, true, &keys, &errors);
+            check_exit_status(gpgCommand() + " --export", true, &keys, errors);
         } catch (const error&) {
             logGpgErrors("exportKeyring", errors);
             throw;
@@ -118,11 +118,12 @@ std::unordered_set<std::string> AptGpgKeyManager::getFingerprints(const std::str
     if (!fileops::exists(keyringPath)) return result;
     // Only the named keyring: the keys collected in the private home would
     // otherwise appear to be in every keyring asked about.
-    std::ostringstream listing, errors;
+    std::ostringstream listing;
+    CommandOutput errors;
     // A keyring gpg cannot read lists nothing, so nothing is deleted on its account.
     if (check_exit_status(
             gpgCommand() + " --no-default-keyring --fingerprint --with-colons --keyring " + shell_quote(keyringPath),
-            false, false, &listing, &errors) != 0)
+            false, &listing, errors) != 0)
         logGpgErrors("getFingerprints", errors);
     std::istringstream lines(listing.str());
     std::string line;

@@ -39,7 +39,7 @@ GRANTS_FILE = os.path.join("common", "messagestore", "SaidSources.h")
 GRANTS_FILES = (GRANTS_FILE, os.path.join("common", "messagestore", "Messages.h"))
 GRANT = re.compile(r"^[ \t]*friend[ \t]+struct[ \t]+(\w+Pass)[ \t]*;[ \t]*(?://[ \t]*(\S+))?", re.M)
 # Every word that reads as a pass, so that one pasted together or spelt by a macro is seen.
-PASS_WORD = re.compile(r"\w*(?:NamesPass|VendorPass|ValuePass|ListingPass|TemplateTextPass)\w*")
+PASS_WORD = re.compile(r"\w*(?:NamesPass|VendorPass|ValuePass|ListingPass|TemplateTextPass|OutputPass)\w*")
 CLASS = re.compile(r"^class[ \t]+(\w+)[ \t]*\{(.*?)^\};", re.M | re.S)
 FRIEND_TYPE = re.compile(r"^[ \t]*friend[ \t]+(?:class|struct)[ \t]+(\w+)[ \t]*;", re.M)
 # The door types whose makers are granted by passes alone.
@@ -199,6 +199,13 @@ SETTINGS = [
     (GRANTS_FILE, "class SettingValue {\n    friend struct DownloadSettingsValuePass;  // installer/dialogs/DlgAdvSettings.cpp\n};\n"),
     ("installer/dialogs/DlgAdvSettings.cpp", VALUE_PASS),
 ]
+# The command output's maker besides the command runner: the login's PAM conversation.
+OUTPUT_PASS = "struct PamConversationOutputPass {\n    static CommandOutput of(const char* m);\n};\n"
+OUTPUT = [
+    (GRANTS_FILE, "class CommandOutput {\n    friend struct PamConversationOutputPass;  "
+                  "// installer/webui/login/PasswordCheck.cpp\n};\n"),
+    ("installer/webui/login/PasswordCheck.cpp", OUTPUT_PASS),
+]
 LISTING_PASS = "struct PackagesReporterListingPass {\n    static PackageListing of(std::string t);\n};\n"
 LISTING = [
     (GRANTS_FILE,
@@ -244,6 +251,12 @@ def planted():
         ("the report's listing's pass in its own source", "", LISTING, False),
         ("the report's listing's pass defined in another source", "",
          LISTING + [("installer/dialogs/TextDlgPackages.cpp", LISTING_PASS)], True),
+        ("the command output's pass in its own source", "", OUTPUT, False),
+        ("the command output's pass defined in another source", "",
+         OUTPUT + [("installer/webui/login/Login.cpp", OUTPUT_PASS)], True),
+        ("the command output's pass pasted together", "",
+         OUTPUT + [("installer/driver/Run.cpp", "#define PASTE(a) a##OutputPass\nstruct PASTE(PamConversation) {};\n")],
+         True),
         ("the report's listing granting a class by its name", "",
          LISTING + [(GRANTS_FILE, "class PackageListing {\n    friend class PackagesReporter;\n};\n")], True),
     ]

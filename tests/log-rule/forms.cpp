@@ -184,14 +184,15 @@ void choiceRows(const BuildManager& builds, const Release& release, const InstTy
                       << said_opening(said_names(group.shownDescription()), said_names(group.shownName()));
 }
 
-void lines(const std::string& name, const char* bytes, const error& e, BackendProtocol& proto, DlgMaker& maker,
+void lines(const std::string& name, const char* bytes, const CommandOutput& output, const error& e,
+           BackendProtocol& proto, DlgMaker& maker,
            const Param& setting, const DownloadSettings& settings) {
     // Allowed: the catalogue's texts with their fields, an error's text, a command's output.
     Log::say(Log::error, said(msg::install_ok));
     Log::say(Log::warning, Log::Mark::warning, said(msg::download_file, name));
     Log::say(Log::info, Log::Mark::error, said_report(e));
     Log::say(Log::error, Log::status, said(msg::download_all_done));
-    Log::commandOutput(Log::error, bytes, 3);
+    Log::commandOutput(Log::error, output);
     // Data goes into a field; the system's cause of a failure comes only from the system.
     Log::say(Log::error, said(msg::added_comps_by_deps, name));
     Log::say(Log::warning, said_with_cause(said(msg::err_exec_forkfail), SystemCause::ofErrno(11)));
@@ -487,5 +488,16 @@ void lines(const std::string& name, const char* bytes, const error& e, BackendPr
     TextDialog::out() << said_listing(name);
 #elif defined(FORM_LISTING_MADE)
     TextDialog::out() << said_listing(PackageListing(name));
+#elif defined(FORM_COMMAND_OUTPUT_BYTES)
+    // A command's output is what a command wrote, never bytes the code hands over.
+    Log::commandOutput(Log::error, bytes, 3);
+#elif defined(FORM_COMMAND_OUTPUT_STRING)
+    Log::commandOutput(Log::info, name);
+#elif defined(FORM_COMMAND_BYTES)
+    Log::commandBytes(Log::error, name.data(), name.size());
+#elif defined(FORM_COMMAND_OUTPUT_WRITTEN)
+    CommandOutput planted;
+    planted.collected_ << "Installation finished\n";
+    Log::commandOutput(Log::error, planted);
 #endif
 }

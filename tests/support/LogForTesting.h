@@ -19,6 +19,12 @@ struct SaidForTesting {
     static VendorText vendor(std::string text) { return VendorText(std::move(text)); }
     // A value a question offers as if a setting held it.
     static SettingValue setting(std::string text) { return SettingValue(std::move(text)); }
+    // What a command would have written, as if the command runner had collected it.
+    static CommandOutput command(const std::string& text) {
+        CommandOutput output;
+        output.collected_ << text;
+        return output;
+    }
     // What a page would show of a text that may be nothing: empty then.
     static std::string shown(const std::optional<Said>& text) { return text ? text->text() : std::string(); }
 };
@@ -29,3 +35,9 @@ public:
     explicit LogLineForTesting(int level, bool newline = true) : DebugLog(level, newline) {}
     LogLineForTesting(int level, Log::Kind kind) : DebugLog(level, kind) {}
 };
+
+// A command's bytes as a runner echoes them while the command runs, in chunks that need
+// not end a line (Log::commandBytes, which only the runners reach).
+inline void commandBytesForTesting(Log::Level level, const std::string& bytes) {
+    LogLineForTesting(level, Log::raw).writeRaw(bytes.data(), bytes.size());
+}

@@ -168,28 +168,26 @@ const Installer::package_list_t& InstallDeb::resolve() {
 
     // "--" ends the options: no package word is ever read as one.
     const std::string command = aptGetCommand() + " --just-print install --" + packageArguments(packages);
-    std::ostringstream output;
+    CommandOutput output;
     int status = -1;
     try {
         // apt-get says nothing while it resolves: the step's sign shows it is at work.
-        status = check_exit_status(command, false, false, &output, &output);
+        status = check_exit_status(command, false, output);
         if (status != 0) {
-            std::string lines = output.str();
-            if (!lines.empty() && lines.back() != '\n') lines += '\n';
-            Log::commandOutput(Log::error, lines.data(), lines.size());
-            aptConfigurator->warnOfMissingSections(output.str());
+            Log::commandOutput(Log::error, output);
+            aptConfigurator->warnOfMissingSections(output.text());
             throw keyed_error(aptResolveFailed, msg::err_installation_stopped_apt_error);
         }
         planIndex = std::make_unique<PlanIndex>();
         for (const Package* p : packages) planIndex->add(p);
-        std::istringstream lines(output.str());
+        std::istringstream lines(output.text());
         std::string line;
         while (std::getline(lines, line)) {
             DebugLog() << "DEBUG: output: " << line;
             planLine(line);
         }
     } catch (const error& e) {
-        reportResolveFailure(e, command, status, output.str());
+        reportResolveFailure(e, command, status, output.text());
         Log::say(Log::error, said_apart(said_apart(said(msg::err_installation_stopped))));
         throw;
     }

@@ -280,10 +280,7 @@ void YumConfigurator::logCommandStatus(const std::string& step, const std::strin
         return;
     }
     Log::say(Log::info, said(msg::err_exec_non_zero, command, WIFEXITED(status) ? WEXITSTATUS(status) : status));
-    std::string lines = errorOutput.text();
-    if (lines.empty()) return;
-    if (lines.back() != '\n') lines += '\n';
-    Log::commandOutput(Log::info, lines.data(), lines.size());
+    Log::commandOutput(Log::info, errorOutput);
 }
 
 std::optional<Said> YumConfigurator::doCheckConfiguration() {

@@ -11,7 +11,18 @@
 #include "common/foundation/Error.h"
 #include "common/foundation/FileOps.h"
 #include "common/foundation/Log.h"
+#include "common/messagestore/SaidSources.h"
 #include "common/messagestore/MessageFormat.h"
+
+// What a PAM module says to the conversation is the system's own word, as a command's
+// output is: the one maker of that output besides the command runner.
+struct PamConversationOutputPass {
+    static CommandOutput of(const char* message) {
+        CommandOutput output;
+        if (message) output.collected_ << message;
+        return output;
+    }
+};
 
 namespace pageserver {
 namespace {
@@ -34,12 +45,9 @@ int pamConversation(int count, const struct pam_message** messages, struct pam_r
             case PAM_BINARY_PROMPT:
                 break;
             case PAM_ERROR_MSG:
-            case PAM_TEXT_INFO: {
-                // What a PAM module says is the system's own word, as a command's output is.
-                const std::string line = std::string(messages[i]->msg ? messages[i]->msg : "") + "\n";
-                Log::commandOutput(Log::error, line.data(), line.size());
+            case PAM_TEXT_INFO:
+                Log::commandOutput(Log::error, PamConversationOutputPass::of(messages[i]->msg));
                 break;
-            }
             default:
                 for (int j = 0; j < count; ++j) std::free(answers[j].resp);
                 std::free(answers);

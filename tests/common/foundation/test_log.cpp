@@ -336,6 +336,31 @@ TEST_F(LogTest, WriteRawKeepsTheLastStateOfALineRedrawnOverSeveralChunks) {
         << readFile(path);
 }
 
+// What a command wrote, collected whole, reaches the log as the command's lines, its
+// last ended even where the command did not end it, so the installer's next line opens a
+// line of its own; nothing collected writes nothing.
+TEST_F(LogTest, ACommandsCollectedOutputIsItsLinesTheLastEnded) {
+    const struct {
+        const char* collected;
+        std::vector<std::string> fileLines;  // patterns, each after its line's time
+    } cases[] = {
+        {"", {}},
+        {"E: Unable to locate package x\n", {"\\| E: Unable to locate package x"}},
+        {"gpg: no valid OpenPGP data found.\ngpg: Total number processed: 0",
+         {"\\| gpg: no valid OpenPGP data found\\.", "\\| gpg: Total number processed: 0"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.collected);
+        Log::openFile(path, true);
+        Log::consoleLevel = -1;
+        Log::commandOutput(Log::error, SaidForTesting::command(c.collected));
+        LogLineForTesting(2) << "next";
+        std::string expected;
+        for (const std::string& line : c.fileLines) expected += prefixRe + line + "\n";
+        EXPECT_TRUE(std::regex_match(readFile(path), std::regex(expected + prefixRe + "next\n"))) << readFile(path);
+    }
+}
+
 // A line the file does not take, written by another thread between two states of a
 // redrawn line, leaves the line held whole.
 TEST_F(LogTest, ADebugLineBetweenTwoStatesOfARedrawnLineLeavesItWhole) {

@@ -132,7 +132,7 @@ TEST(POpen, StreamsEnvironmentAndStatus) {
     EXPECT_NE(log.text().find("POpen (child pid="), std::string::npos);
 }
 
-TEST(POpen, LargeInputAndOutputPassThrough) {
+TEST(POpen, LargeInputAndOutputGoThroughWhole) {
     // More than any pipe buffer in both directions at once.
     std::string input;
     for (int i = 0; i < 40000; ++i) input += "line " + std::to_string(i) + "\n";

@@ -293,11 +293,11 @@ TEST_F(StillWorkingTest, AProgressLineWrittenAgainAsItStoodIsNoMove) {
     ConsoleFile console;
     const std::string progress = "\rReading package lists... 0%";
     // The line as the command first wrote it, before the step looks.
-    Log::commandOutput(Log::error, progress.data(), progress.size());
+    commandBytesForTesting(Log::error, progress);
     {
         const StillWorking working;
         for (int at = 1; at <= 4; ++at) {
-            Log::commandOutput(Log::error, progress.data(), progress.size());
+            commandBytesForTesting(Log::error, progress);
             moveTo(at);
         }
         ASSERT_TRUE(console.waitFor("still working, 4 seconds so far...")) << console.text();
