@@ -54,7 +54,7 @@ void record(HandlerArg& arg) {
         seen.body = arg.body;
     }
     ++handled;
-    kit::printf(arg, "%s", okAnswer);
+    kit::sendf(arg, "%s", okAnswer);
 }
 
 bool sameRecord(const HandlerArg& a, const HandlerArg& b) {

@@ -173,14 +173,17 @@ class Read:
 JOBS = 2
 
 
-def preprocessed(chosen, keep, wanted=None, jobs=JOBS, directives_only=False):
+def preprocessed(chosen, keep, wanted=None, jobs=JOBS, directives_only=False, whole_lines=False):
     """Each run of `chosen` as its preprocessor reads it (a Read each, in their order).
     `directives_only`: its directives alone carried out (includes, conditions and
     definitions, no macro expanded), which is all a question of what it defines asks,
-    in half the time."""
+    in half the time. `whole_lines`: a macro of a system header expanded on the line
+    that uses it, as GCC otherwise marks its tokens as the header's and splits the line
+    (STDOUT_FILENO would stand apart from the `write(` it is written in)."""
 
     def read(run):
-        words = preprocessor_words(run) + (["-fdirectives-only"] if directives_only else [])
+        words = (preprocessor_words(run) + (["-fdirectives-only"] if directives_only else []) +
+                 (["-ftrack-macro-expansion=0"] if whole_lines else []))
         done = subprocess.run(words, cwd=run.directory, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
         if done.returncode != 0:
             said = done.stderr.decode("utf-8", "replace").strip().splitlines()

@@ -14,6 +14,7 @@
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
 #include "common/foundation/Process.h"
+#include "common/foundation/StandardStreams.h"
 #include "common/foundation/UniqueFd.h"
 #include "common/messagestore/MessageFormat.h"
 #include "installer/driver/run/FlowSteps.h"
@@ -39,7 +40,7 @@ void wait_for_detached_answer(int channel) {
         // Ended without a word, by a signal or a crash before its handlers.
         const Said text = said(msg::err_internal_exception);
         DebugLog() << text;
-        Reporter(Reporter::failed, text).put(std::cout, driver::command_line_output_form());
+        Reporter(Reporter::failed, text).print(driver::command_line_output_form());
         throw boost::enable_current_exception(driver::SystemExit(1));
     }
     const int exitCode = std::atoi(answer.substr(0, first).c_str());
@@ -48,8 +49,7 @@ void wait_for_detached_answer(int channel) {
     const std::string message = answer.substr(third + 1);
     if (status != "-") {
         Reporter(std::atoi(status.c_str()), said_received(ReceivedText(message)), error_class_named(errorClass))
-            .put(std::cout, driver::command_line_output_form());
-        std::cout.flush();
+            .print(driver::command_line_output_form());
     }
     if (status == "0")
         DebugLog() << "Installer was successfully started. The packages are being installed in the background mode.";
@@ -95,9 +95,7 @@ void detach() {
     if (process_detail::make_pipe(channel) != 0) {
         throw keyed_error(errkind::cannotRunCommand, msg::err_daemon_pipe, std::strerror(errno));
     }
-    std::cout.flush();
-    std::cerr.flush();
-    std::fflush(nullptr);
+    flush_standard_streams();
     const pid_t first = ::fork();
     if (first < 0) {
         throw keyed_error(errkind::cannotRunCommand, msg::err_daemon_fork, std::strerror(errno));

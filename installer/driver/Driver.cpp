@@ -23,6 +23,7 @@
 #include "common/foundation/FileOps.h"
 #include "common/foundation/InstallerLock.h"
 #include "common/foundation/Log.h"
+#include "common/foundation/StandardStreams.h"
 #include "common/foundation/Process.h"
 #include "common/foundation/Progress.h"
 #include "common/foundation/Stopwatch.h"
@@ -213,7 +214,7 @@ bool web_backend_answers(std::chrono::milliseconds limit) {
 
 void answer_service_launcher() {
     if (const pid_t holder = InstallerLock::isLocked(0)) {
-        StatusReporter(Reporter::busy, busy_text(msg::status_busy, holder)).put(std::cout, command_line_output_form());
+        StatusReporter(Reporter::busy, busy_text(msg::status_busy, holder)).print(command_line_output_form());
         return;
     }
     refuse_taken_web_port();
@@ -225,17 +226,14 @@ void answer_service_launcher() {
     if (xml_output) {
         TiXmlElement data("data");
         data.SetAttribute("secret", secret);
-        Reporter(Reporter::ok, said(msg::status_daemon_launched)).putXml(std::cout, &data);
+        Reporter(Reporter::ok, said(msg::status_daemon_launched)).printXml(&data);
     } else {
-        std::cout << Messages::getMessage(msg::status_daemon_launched) << "\n"
-                  << "Secret: " << secret;
-        std::cout.flush();
+        print_launched_secret(said(msg::status_daemon_launched), secret);
     }
 }
 
 void answer_long_version() {
-    std::cout << Messages::getMessage(msg::Omnisetup) << " " << build::version << " (revision " << build::revision
-              << ")" << std::endl;
+    print_long_version(said(msg::Omnisetup), build::version, build::revision);
 }
 
 void answer_usage() { Options::instance().printUsage(); }
@@ -247,21 +245,20 @@ void answer_command_list() { Options::instance().printCommands(); }
 void answer_lock_status() {
     if (const pid_t holder = InstallerLock::isLocked(0)) {
         StatusReporter(Reporter::busy, busy_text(msg::status_locked_by_another, holder))
-            .put(std::cout, command_line_output_form());
+            .print(command_line_output_form());
         exit_with_error();
     }
-    StatusReporter(Reporter::ok, said(msg::status_not_locked)).put(std::cout, command_line_output_form());
+    StatusReporter(Reporter::ok, said(msg::status_not_locked)).print(command_line_output_form());
 }
 
 void answer_stop() {
     const pid_t holder = InstallerLock::isLocked(0);
     if (holder >= 1) {
         ::kill(holder, Options::instance().terminateRunning ? SIGTERM : SIGHUP);
-        std::cout << Messages::getMessage(msg::stop_sent);
+        print_said_line(said(msg::stop_sent));
     } else {
-        std::cout << Messages::getMessage(msg::stop_already_stopped);
+        print_said_line(said(msg::stop_already_stopped));
     }
-    std::cout << std::endl;
 }
 
 const struct {
@@ -283,7 +280,7 @@ void start_up(std::time_t start, int argc, char** argv) {
     try {
         Options& options = read_options();
         if (options.workMode == WM_BARE_VERSION) {
-            std::cout << build::version << std::endl;
+            print_bare_version(build::version);
             exit_with_success();
         }
         open_log_file(start);
@@ -342,14 +339,13 @@ void run_command_line() {
     draw_status_lines_on_a_terminal();
     // Said once, before anything else the run prints: why its texts are in English
     // (the console wizard says it on its welcome page).
-    const std::string notice = Messages::fallbackNotice();
-    if (!notice.empty()) {
+    if (const std::optional<Said> notice = Messages::saidFallbackNotice()) {
         int columns = 0;
         {
             std::lock_guard<std::recursive_mutex> guard(Log::mutex());
             columns = Log::consoleColumns;
         }
-        std::cerr << Log::wrapForConsole(notice, columns) << std::endl;
+        print_said_error_line(*notice, columns);
     }
     try {
         work_non_interactive();
@@ -495,7 +491,7 @@ void report(const Reporter& report) {
         background::keep_report(report);
         return;
     }
-    report.put(std::cout, command_line_output_form());
+    report.print(command_line_output_form());
 }
 }  // namespace
 

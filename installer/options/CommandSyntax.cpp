@@ -6,6 +6,7 @@
 #include <boost/program_options.hpp>
 
 #include "installer/options/CommandSyntax.h"
+#include "common/foundation/StandardStreams.h"
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
 #include "common/foundation/Opsys.h"
@@ -510,7 +511,7 @@ void Options::printCommandHelp() {
               << laidOut(table.hint, 0) << std::endl;
 }
 
-void Options::printCommands() const { std::cout << Messages::getMessage(msg::usage_commands) << std::flush; }
+void Options::printCommands() const { print_said(said(msg::usage_commands)); }
 
 void Options::printUsage() const {
     for (const MessageKey key :
@@ -518,6 +519,5 @@ void Options::printUsage() const {
           msg::usage_list, msg::usage_feedback, msg::usage_download, msg::usage_proxy, msg::usage_override,
           msg::usage_no_warn, msg::usage_automation, msg::usage_web, msg::usage_console, msg::usage_obsolete,
           msg::usage_deprecated, msg::usage_logging, msg::usage_help, msg::usage_end})
-        std::cout << Messages::getMessage(key);
-    std::cout << std::flush;
+        print_said(said(key));
 }

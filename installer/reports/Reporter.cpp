@@ -5,6 +5,7 @@
 #include <tinyxml.h>
 
 #include <iostream>
+#include <sstream>
 #include <mutex>
 
 #include "common/foundation/ConsoleWriting.h"
@@ -56,6 +57,18 @@ std::ostream& Reporter::put(std::ostream& os, OutputForm form) const {
     if (status == failed) std::cerr << errorBlockMark << message << std::endl;
     return putXml(os, nullptr);
 }
+
+void Reporter::print(OutputForm form) const { put(std::cout, form) << std::flush; }
+
+void Reporter::printXml(const TiXmlNode* child) const { putXml(std::cout, child) << std::flush; }
+
+ReportText Reporter::rendered(OutputForm form) const {
+    std::ostringstream text;
+    put(text, form);
+    return ReportText(text.str());
+}
+
+void Reporter::print(const ReportText& text) { std::cout << text.text() << std::flush; }
 
 std::ostream& Reporter::putXml(std::ostream& os, const TiXmlNode* child) const {
     TiXmlDocument doc;

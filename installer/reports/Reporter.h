@@ -3,6 +3,7 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "common/foundation/Error.h"
 #include "common/messagestore/Said.h"
@@ -19,6 +20,20 @@ enum class OutputForm { text, xml };
 enum class ProtocolText {
     installerBusy,        // "Installer is busy." (the releases listing while a run holds the lock)
     installationStarted,  // "Installation started" (an installation gone on in the background)
+};
+
+// A report's text as it would print it, kept to be printed later (what a run changed,
+// told after its success text): made only by a report.
+class ReportText {
+public:
+    ReportText() = default;  // nothing to print
+    const std::string& text() const { return text_; }
+
+private:
+    explicit ReportText(std::string text) : text_(std::move(text)) {}
+    std::string text_;
+
+    friend class Reporter;
 };
 
 // The one channel through which a run tells its result: a status (0 ok, 1 error,
@@ -42,6 +57,15 @@ public:
     static void setStatusPrefix(StatusPrefix prefix);
     // The XML status document, with a copy of child as the root's only child when given.
     std::ostream& putXml(std::ostream& os, const TiXmlNode* child) const;
+
+    // The report on standard output, the run's answer, flushed (the status report is the
+    // one writer there besides the run's said lines, StandardStreams.h).
+    void print(OutputForm form) const;
+    void printXml(const TiXmlNode* child) const;
+    // The report's text as put would write it elsewhere than to standard output, to be
+    // printed later as it stands.
+    ReportText rendered(OutputForm form) const;
+    static void print(const ReportText& text);
 
     // What the report holds, for a process that hands it on to the one that prints it.
     int statusCode() const { return status; }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/foundation/StandardStreams.h"
 #include "common/foundation/Error.h"
 #include "common/foundation/Joined.h"
 #include "common/foundation/Log.h"
@@ -88,12 +89,6 @@ const Answer answers[] = {
      [](RunContext& run, OutputForm form) { print_packages(run.planned(), run.repository(), form); }},
 };
 
-// A closing sentence as standard output shows it: laid out as the console's lines are
-// where that is a terminal, as it stands where it is a file or a program.
-std::string forStandardOutput(const std::string& text) {
-    return Log::wrapForConsole(text, terminal_columns(STDOUT_FILENO));
-}
-
 // A listing that configured the package manager for its answer (the sources, the
 // foreign architecture) takes that back now, and says so in one line; a dry run
 // says last that it installed nothing.
@@ -104,14 +99,12 @@ void endAnswer(RunContext& run, OutputForm form) {
         const std::string architecture = configurator.registeredArchitecture();
         run.configurator().finish();
         if (configured && form == OutputForm::text) {
-            std::cout << forStandardOutput(architecture.empty()
-                                               ? Messages::getMessage(msg::answer_sources_removed)
-                                               : format_message(msg::answer_sources_arch_removed, architecture))
-                      << std::endl;
+            print_said_laid_out_line(architecture.empty() ? said(msg::answer_sources_removed)
+                                                          : said(msg::answer_sources_arch_removed, architecture));
         }
     }
     if (Options::instance().isSwitchOn("dry-run") && form == OutputForm::text)
-        std::cout << forStandardOutput(Messages::getMessage(msg::dry_run_nothing_installed)) << std::endl;
+        print_said_laid_out_line(said(msg::dry_run_nothing_installed));
 }
 
 const Answer* answerFor(command_t kind) {
@@ -287,7 +280,7 @@ void work_non_interactive() {
 
     // Told after the success text, on standard output, where the XML document would
     // tell the end instead.
-    if (run.install() && form == OutputForm::text) std::cout << run.appliedChanges() << std::flush;
+    if (run.install() && form == OutputForm::text) Reporter::print(run.appliedChanges());
 }
 
 }  // namespace driver

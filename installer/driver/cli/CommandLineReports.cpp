@@ -12,7 +12,7 @@
 namespace driver {
 
 namespace {
-void print(const Reporter& report, OutputForm form) { report.put(std::cout, form) << std::flush; }
+void print(const Reporter& report, OutputForm form) { report.print(form); }
 
 ListingSettings listing_settings(const Options& options) {
     ListingSettings listing;

@@ -3,6 +3,7 @@
 #include <iostream>
 #include <string>
 
+#include "common/foundation/StandardStreams.h"
 #include "common/foundation/ConsoleWriting.h"
 #include "common/foundation/Error.h"
 #include "common/foundation/FileOps.h"
@@ -61,9 +62,10 @@ void press_enter_to_exit() {
     {
         // The hold is the console's too: a sign of work goes before it is written.
         ConsoleWriting console;
-        const std::string hold = Messages::getMessage(msg::press_enter_to_exit) + "\n";
-        std::cout << hold << std::flush;
-        console.wrote(hold.data(), hold.size());
+        const Said hold = said(msg::press_enter_to_exit);
+        print_said_line(hold);
+        console.wrote(hold.text().data(), hold.text().size());
+        console.wrote("\n", 1);
     }
     std::string ignored;
     const StillWorking::OperatorTurn asked;

@@ -323,7 +323,7 @@ const std::vector<const Package*>& RunContext::resolvePlan() {
 
 bool RunContext::install() {
     require(Stage::plan, Stage::installation);
-    changesText.clear();
+    changesText = ReportText();
     changesSaid.reset();
     if (plannedPackages.empty()) {
         Log::say(Log::error, said(msg::components_allready_installed));
@@ -341,10 +341,8 @@ bool RunContext::install() {
     DebugLog() << "Run: stage installation begins";
     // Taken from the plan before the run, whose end makes its versions the installed
     // ones: the log names what changed, as the closing report on the screen does.
-    std::ostringstream changed;
     const AppliedChangesReporter applied(builds(), components(), plannedPackages);
-    applied.put(changed, OutputForm::text);
-    changesText = changed.str();
+    changesText = applied.rendered(OutputForm::text);
     changesSaid = applied.said();
     run_installation(builds(), components(), examine(), fetcher(), packageInstaller, params(), repository(), sinks(),
                      configurator(), given);

@@ -16,6 +16,7 @@
 #include "installer/download/DownloadPolicy.h"
 #include "installer/options/Options.h"
 #include "installer/pkgmanager/PackageManagerSettings.h"
+#include "installer/reports/Reporter.h"
 
 class BuildManager;
 class ComponentManager;
@@ -157,7 +158,7 @@ public:
     // What the last installation changed, as its closing report says it (empty when it
     // changed nothing): taken from the plan before the run, whose end makes its
     // versions the installed ones.
-    const std::string& appliedChanges() const { return changesText; }
+    const ReportText& appliedChanges() const { return changesText; }
     // The same as said texts, for the console's screen; none when nothing changed.
     const std::optional<Said>& saidChanges() const { return changesSaid; }
 
@@ -193,7 +194,7 @@ private:
     std::atomic<Stage> reached{Stage::none};
     std::unique_ptr<Held> held;
     std::vector<const Package*> plannedPackages;
-    std::string changesText;
+    ReportText changesText;
     std::optional<Said> changesSaid;
 };
 

@@ -16,6 +16,7 @@
 #include <optional>
 #include <vector>
 
+#include "common/foundation/StandardStreams.h"
 #include "common/foundation/BuildInfo.h"
 #include "common/foundation/Environment.h"
 #include "common/foundation/Error.h"
@@ -281,7 +282,7 @@ std::string descriptorPath(const UniqueFd& fd) { return "/proc/self/fd/" + std::
     if (beforeStart) beforeStart();
     ::fexecve(binary.get(), arguments, environ);
     const int failure = errno;
-    std::cerr << format_message(msg::err_selfupg_restart, std::strerror(failure)) << std::endl;
+    print_said_error_line(said(msg::err_selfupg_restart, std::strerror(failure)));
     ::_exit(1);
 }
 

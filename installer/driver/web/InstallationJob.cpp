@@ -31,7 +31,7 @@ void InstallationJob::run() {
         runContext.resolvePlan();
         // What changed, as the other front ends print it after the run: the browser's
         // console shows it, not only the log it may download.
-        if (runContext.install()) capture.show(runContext.appliedChanges());
+        if (runContext.install()) capture.show(runContext.appliedChanges().text());
         success.store(true, std::memory_order_release);
         Progress::checkTermination();
     } catch (error& e) {

@@ -10,6 +10,7 @@
 #include "installer/webui/kit/PortHolder.h"
 #include "installer/webui/kit/SelfSignedCertificate.h"
 #include "installer/webui/pageserver/WebInterface.h"
+#include "installer/webui/kit/ServerLog.h"
 
 namespace driver {
 
@@ -54,7 +55,7 @@ std::unique_ptr<PageServer> start_page_server() {
     // The port is this run's from here on: the page server forked below serves this
     // very socket, and nobody can bind the port between.
     pageserver::kit::ListeningSocket port = pageserver::kit::takePort(pageserver::webWizardPort);
-    if (!port.notice.empty()) std::cerr << port.notice << std::endl;
+    if (!port.notice.empty()) pageserver::kit::printKitMessage(port.notice);
     Options& options = Options::instance();
     fillCertificateDefault(options);
 
@@ -66,7 +67,7 @@ std::unique_ptr<PageServer> start_page_server() {
     settings.server.tls.serverPreference = options.sslCipherServerPreference;
     settings.openBrowser = options.openBrowser;
     settings.xmlOutput = command_line_output_form() == OutputForm::xml;
-    settings.printOkStatus = [] { Reporter(Reporter::ok).put(std::cout, OutputForm::xml) << std::flush; };
+    settings.printOkStatus = [] { Reporter(Reporter::ok).print(OutputForm::xml); };
     return std::make_unique<ForkedPageServer>(pageserver::launchPageServer(settings));
 }
 

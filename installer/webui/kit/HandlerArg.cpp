@@ -36,7 +36,7 @@ void HandlerArg::clear() {
     answerLater = nullptr;
 }
 
-int printf(HandlerArg& arg, const char* format, ...) {
+int sendf(HandlerArg& arg, const char* format, ...) {
     const std::size_t room = arg.spaceLeft();
     if (room == 0) return 0;
     va_list args;

@@ -85,6 +85,6 @@ struct HandlerArg {
 
 // Formatted print into the output: text beyond the capacity is cut off. Returns the
 // bytes written.
-int printf(HandlerArg& arg, const char* format, ...) __attribute__((format(printf, 2, 3)));
+int sendf(HandlerArg& arg, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
 }  // namespace pageserver::kit

@@ -40,8 +40,6 @@ static_assert(std::is_same<HttpKit::Standing, KitStanding>::value, "the standing
 
 namespace {
 
-void printMessage(const std::string& text) { std::fprintf(stderr, "%s\n", text.c_str()); }
-
 // Connections accepted in one go before the other listeners and connections get a turn.
 const int acceptBatch = 64;
 
@@ -207,7 +205,7 @@ bool HttpKit::start() {
     bool anyTls = false;
     for (const PortEntry& entry : ports) {
         if (entry.tls && options.tls.certificatePath.empty()) {
-            printMessage("cannot add SSL socket, please specify certificate file");
+            printKitMessage("cannot add SSL socket, please specify certificate file");
             return false;
         }
         anyTls = anyTls || entry.tls;
@@ -217,7 +215,7 @@ bool HttpKit::start() {
             core.tls = std::make_unique<asio::ssl::context>(asio::ssl::context::tls_server);
         } catch (const std::exception& e) {
             DebugLog() << "page server: TLS context: " << e.what();
-            printMessage("SSL_CTX_new error");
+            printKitMessage("SSL_CTX_new error");
             return false;
         }
         if (!configureTlsContext(core.tls->native_handle(), options.tls)) return false;
@@ -230,10 +228,10 @@ bool HttpKit::start() {
             socket.fd = std::move(handed->second);
         else
             socket = openListeningSocket(listenAddress, entry.port);
-        if (!socket.notice.empty()) printMessage(socket.notice);
+        if (!socket.notice.empty()) printKitMessage(socket.notice);
         if (!socket.fd) {
-            printMessage("open_listening_port(" + std::to_string(entry.port) + "): " + std::strerror(socket.problem));
-            printMessage("cannot open port " + std::to_string(entry.port));
+            printKitMessage("open_listening_port(" + std::to_string(entry.port) + "): " + std::strerror(socket.problem));
+            printKitMessage("cannot open port " + std::to_string(entry.port));
             engine->listeners.clear();
             return false;
         }
@@ -245,8 +243,8 @@ bool HttpKit::start() {
         listener->acceptor.assign(local.ss_family == AF_INET6 ? asio::ip::tcp::v6() : asio::ip::tcp::v4(),
                                   socket.fd.get(), ec);
         if (ec) {
-            printMessage("open_listening_port(" + std::to_string(entry.port) + "): " + ec.message());
-            printMessage("cannot open port " + std::to_string(entry.port));
+            printKitMessage("open_listening_port(" + std::to_string(entry.port) + "): " + ec.message());
+            printKitMessage("cannot open port " + std::to_string(entry.port));
             engine->listeners.clear();
             return false;
         }

@@ -319,7 +319,7 @@ private:
             core.errorPage(arg, message);
             return;
         }
-        printf(arg, "HTTP/1.1 500 Internal Server Error\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+        sendf(arg, "HTTP/1.1 500 Internal Server Error\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
         arg.flags |= HandlerArg::endOfOutput;
     }
 

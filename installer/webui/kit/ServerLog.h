@@ -27,4 +27,9 @@ Said serverLogCountedText(const CountedKey& key, long long count, const A&... ar
     return serverLogText(counted_key_in(serverLogLocale(), key, count), args...);
 }
 
+// A message of the kit's own on standard error, a line each: the fixed words the web
+// server has always printed there ("cannot open port 8447", "SSL_CTX_new error"), which
+// scripts and the administrator's logs know by their form. The one writer of them.
+void printKitMessage(const std::string& text);
+
 }  // namespace pageserver::kit

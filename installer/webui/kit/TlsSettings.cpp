@@ -1,4 +1,5 @@
 #include "installer/webui/kit/TlsSettings.h"
+#include "installer/webui/kit/ServerLog.h"
 
 #include <openssl/bio.h>
 #include <openssl/err.h>
@@ -43,8 +44,6 @@ const ProtocolRow protocolTable[] = {
 const char* const defaultCiphers = "ECDHE+AESGCM:ECDHE+CHACHA20:!aNULL";
 const char* const defaultProtocols = "TLSv1.2 TLSv1.3";
 
-void sayTls(const std::string& text) { std::fprintf(stderr, "%s\n", text.c_str()); }
-
 using PkeyPtr = std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)>;
 using BioPtr = std::unique_ptr<BIO, decltype(&BIO_free)>;
 
@@ -64,23 +63,23 @@ void setUpDiffieHellman(SSL_CTX* ctx, const std::string& path) {
     }
     ERR_clear_error();  // a certificate file without parameters is the usual case
     if (!parameters) {
-        sayTls("failed to get DH params");
+        printKitMessage("failed to get DH params");
         return;
     }
     // On success the context owns the parameters.
     if (SSL_CTX_set0_tmp_dh_pkey(ctx, parameters.get()) == 1)
         parameters.release();
     else
-        sayTls("failed to set up DH params");
+        printKitMessage("failed to set up DH params");
 }
 
 void setUpEllipticCurve(SSL_CTX* ctx) {
     PkeyPtr key(EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "prime256v1"), EVP_PKEY_free);
     if (!key) {
-        sayTls("failed to get elliptic curve prime256v1 params");
+        printKitMessage("failed to get elliptic curve prime256v1 params");
         return;
     }
-    if (SSL_CTX_set1_groups_list(ctx, "prime256v1") != 1) sayTls("failed to set up elliptic curve DH params");
+    if (SSL_CTX_set1_groups_list(ctx, "prime256v1") != 1) printKitMessage("failed to set up elliptic curve DH params");
 }
 
 }  // namespace
@@ -124,24 +123,24 @@ bool isServerPreferenceOn(const std::string& value) {
 bool configureTlsContext(void* sslContext, const TlsSettings& settings) {
     SSL_CTX* ctx = static_cast<SSL_CTX*>(sslContext);
     if (ctx == nullptr) {
-        sayTls("SSL_CTX_new error");
+        printKitMessage("SSL_CTX_new error");
         return false;
     }
     const char* path = settings.certificatePath.c_str();
     if (SSL_CTX_use_certificate_chain_file(ctx, path) != 1 ||
         SSL_CTX_use_PrivateKey_file(ctx, path, SSL_FILETYPE_PEM) != 1) {
-        sayTls(std::string("cannot open ") + path);
+        printKitMessage(std::string("cannot open ") + path);
         return false;
     }
     const std::string ciphers = settings.ciphers.empty() ? defaultCiphers : settings.ciphers;
     if (SSL_CTX_set_cipher_list(ctx, ciphers.c_str()) != 1) {
-        sayTls("SSL_CTX_set_cipher_list error");
+        printKitMessage("SSL_CTX_set_cipher_list error");
         return false;
     }
     const ProtocolChoice choice = chooseProtocols(settings.protocols.empty() ? defaultProtocols : settings.protocols);
-    for (const std::string& notice : choice.notices) sayTls(notice);
+    for (const std::string& notice : choice.notices) printKitMessage(notice);
     if (!choice.fatal.empty()) {
-        sayTls(choice.fatal);
+        printKitMessage(choice.fatal);
         return false;
     }
     // Our protocol options replace any the context came with; the lowest version the

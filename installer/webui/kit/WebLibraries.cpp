@@ -12,6 +12,7 @@
 #include "common/foundation/Log.h"
 #include "common/foundation/SharedLibrary.h"
 #include "common/messagestore/MessageFormat.h"
+#include "installer/webui/kit/ServerLog.h"
 
 #if OMNISETUP_WEB_LIBRARY_STUBS
 // The stubs' tables, written by cmake/WebLibraryStubs.cmake into the stubs' own archive
@@ -88,12 +89,13 @@ void* omnisetup_web_stub_resolve(std::uint32_t index) noexcept {
     try {
         pageserver::kit::load_web_libraries();
     } catch (const error& e) {
-        const std::string text = e.getMessage();
+        std::string text = e.getMessage();
         Log::say(Log::info, said_error(e));
-        std::fputs(text.c_str(), stderr);
+        if (!text.empty() && text.back() == '\n') text.pop_back();
+        pageserver::kit::printKitMessage(text);
         ::_exit(1);
     } catch (...) {
-        std::fputs("Can't start build-in web-server\n", stderr);
+        pageserver::kit::printKitMessage("Can't start build-in web-server");
         ::_exit(1);
     }
     return __atomic_load_n(&omnisetup_web_stub_slots[index], __ATOMIC_ACQUIRE);

@@ -65,7 +65,7 @@ LoginBrowser loginBrowserOf(const kit::HandlerArg& arg) {
 }
 
 void writeCookie(kit::HandlerArg& arg, const char* name, const std::string& value) {
-    kit::printf(arg, "Set-Cookie: %s=%s%s; HttpOnly; SameSite=Strict\r\n", name, value.c_str(),
+    kit::sendf(arg, "Set-Cookie: %s=%s%s; HttpOnly; SameSite=Strict\r\n", name, value.c_str(),
                 arg.environment("HTTPS") ? "; secure" : "");
 }
 
@@ -122,15 +122,15 @@ void writeLoginPage(PageServerState& state, kit::HandlerArg& arg, const LoginBro
     const std::string id = browser.id.empty() ? LoginForms::newBrowserId() : browser.id;
     variables["csrf_token"] = state.forms.issue(id);
     if (refusedFor > 0) {
-        kit::printf(arg, "HTTP/1.1 429 Too Many Requests\r\n");
-        kit::printf(arg, "Retry-After: %ld\r\n", refusedFor);
+        kit::sendf(arg, "HTTP/1.1 429 Too Many Requests\r\n");
+        kit::sendf(arg, "Retry-After: %ld\r\n", refusedFor);
     } else {
-        kit::printf(arg, "HTTP/1.1 200 OK\r\n");
+        kit::sendf(arg, "HTTP/1.1 200 OK\r\n");
     }
-    kit::printf(arg, "Content-Type: text/html\r\n");
+    kit::sendf(arg, "Content-Type: text/html\r\n");
     writeCookie(arg, "browserID", id);
     if (!browser.locale.empty()) writeCookie(arg, "locale", browser.locale);
-    kit::printf(arg, "\r\n\r\n");
+    kit::sendf(arg, "\r\n\r\n");
     renderTemplate(arg, "login.html", variables);
     arg.flags |= kit::HandlerArg::endOfOutput;
 }
@@ -202,8 +202,8 @@ void answerLoginPost(PageServerState& state, kit::HandlerArg& arg, const LoginPo
     if (loggedIn) {
         state.backend.switchLocale(post.locale);
         const Session& session = logIn(state);
-        kit::printf(arg, "HTTP/1.1 200 OK\r\n");
-        kit::printf(arg, "Content-Type: text/html\r\n");
+        kit::sendf(arg, "HTTP/1.1 200 OK\r\n");
+        kit::sendf(arg, "Content-Type: text/html\r\n");
         writeSessionCookie(arg, session);
         // The language logged in with is this browser's choice from now on, for its
         // login page too.
@@ -402,10 +402,10 @@ bool loginBySecret(PageServerState& state, kit::HandlerArg& arg) {
 
 void redirectWithSessionCookie(PageServerState& state, kit::HandlerArg& arg) {
     const std::string url = state.backend.currentPageUrl();
-    kit::printf(arg, "HTTP/1.1 303 See Other\r\n");
-    kit::printf(arg, "Location: %s\r\n", url.c_str());
+    kit::sendf(arg, "HTTP/1.1 303 See Other\r\n");
+    kit::sendf(arg, "Location: %s\r\n", url.c_str());
     writeSessionCookie(arg, *state.sessions.current());
-    kit::printf(arg, "\r\n");
+    kit::sendf(arg, "\r\n");
     arg.flags |= kit::HandlerArg::endOfOutput;
 }
 

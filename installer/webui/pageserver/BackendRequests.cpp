@@ -263,8 +263,8 @@ std::string Backend::currentPageUrl() {
 
 void Backend::redirectToCurrentPage(kit::HandlerArg& arg) {
     const std::string url = currentPageUrl();
-    kit::printf(arg, "HTTP/1.1 303 See Other\r\n");
-    kit::printf(arg, "Location: %s\r\n\r\n", url.c_str());
+    kit::sendf(arg, "HTTP/1.1 303 See Other\r\n");
+    kit::sendf(arg, "Location: %s\r\n\r\n", url.c_str());
     arg.flags |= kit::HandlerArg::endOfOutput;
 }
 

@@ -241,8 +241,8 @@ void handlePercentage(PageServerState& state, kit::HandlerArg& arg) {
         first = nullptr;  // the feed answers "[]": the page stops polling and offers its button
     }
     if (status == protocol::status::badPage) return;
-    kit::printf(arg, "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nPragma: No-cache\r\n");
-    kit::printf(arg,
+    kit::sendf(arg, "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nPragma: No-cache\r\n");
+    kit::sendf(arg,
                 "Cache-Control: post-check=0, pre-check=0, no-store, no-cache, must-revalidate, post-check=0, "
                 "pre-check=0\r\n\r\n");
     const std::string body = progressFeed(first);

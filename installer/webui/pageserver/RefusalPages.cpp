@@ -151,9 +151,9 @@ void writeRefusal(kit::HandlerArg& arg, Refusal refusal, const std::string& loca
     const std::string page = refusalPage(
         refusal, locale, arg.clientLoggedIn ? RefusalViewer::loggedIn : RefusalViewer::visitor, detail);
     arg.written = 0;
-    kit::printf(arg, "%s", kindOf(refusal).statusLine);
-    kit::printf(arg, "Content-Type: text/html; charset=utf-8\r\n");
-    kit::printf(arg, "\r\n");
+    kit::sendf(arg, "%s", kindOf(refusal).statusLine);
+    kit::sendf(arg, "Content-Type: text/html; charset=utf-8\r\n");
+    kit::sendf(arg, "\r\n");
     writeRawBytes(arg, page.data(), page.size());
     arg.flags |= kit::HandlerArg::endOfOutput;
 }

@@ -19,10 +19,10 @@ constexpr ReplyKind javaScriptReply{"Content-Type: text/javascript\r\n", true};
 constexpr ReplyKind textReply{"Content-Type: text/plain\r\n", false};
 
 void writeTypedReply(kit::HandlerArg& arg, const ReplyKind& kind, const void* bytes, std::size_t length) {
-    kit::printf(arg, "HTTP/1.1 200 OK\r\n");
-    kit::printf(arg, "%s", kind.contentTypeLine);
-    if (kind.withLength) kit::printf(arg, "Content-length: %d\r\n", static_cast<int>(length));
-    kit::printf(arg, "\r\n");
+    kit::sendf(arg, "HTTP/1.1 200 OK\r\n");
+    kit::sendf(arg, "%s", kind.contentTypeLine);
+    if (kind.withLength) kit::sendf(arg, "Content-length: %d\r\n", static_cast<int>(length));
+    kit::sendf(arg, "\r\n");
     writeRawBytes(arg, bytes, length);
     arg.flags |= kit::HandlerArg::endOfOutput;
 }
@@ -56,26 +56,26 @@ void writeTextReply(kit::HandlerArg& arg, const void* bytes, std::size_t length)
 }
 
 void writeHtmlHeader(kit::HandlerArg& arg) {
-    kit::printf(arg, "HTTP/1.1 200 OK\r\n");
-    kit::printf(arg, "Content-Type: text/html\r\n");
-    kit::printf(arg, "\r\n");
+    kit::sendf(arg, "HTTP/1.1 200 OK\r\n");
+    kit::sendf(arg, "Content-Type: text/html\r\n");
+    kit::sendf(arg, "\r\n");
 }
 
 void writeAttachmentHeader(kit::HandlerArg& arg, const std::string& fileName, const std::string& contentType) {
-    kit::printf(arg, "HTTP/1.1 200 OK\r\n");
-    kit::printf(arg, "Content-Type: %s\r\n", contentType.c_str());
-    kit::printf(arg, "Content-Disposition: attachment; filename=%s\r\n", fileName.c_str());
-    kit::printf(arg, "\r\n");
+    kit::sendf(arg, "HTTP/1.1 200 OK\r\n");
+    kit::sendf(arg, "Content-Type: %s\r\n", contentType.c_str());
+    kit::sendf(arg, "Content-Disposition: attachment; filename=%s\r\n", fileName.c_str());
+    kit::sendf(arg, "\r\n");
 }
 
 void writeRefreshToSummary(kit::HandlerArg& arg) {
-    kit::printf(arg, "\r\n\r\n");
-    kit::printf(arg, "<!DOCTYPE html><html>\r\n");
-    kit::printf(arg, "<head>\r\n");
-    kit::printf(arg, "  <meta charset=\"utf-8\">\r\n");
-    kit::printf(arg, "  <meta http-equiv=\"refresh\" content=\"0; url=%s\"/>", "/summary.html");
-    kit::printf(arg, "</head><body>\r\n");
-    kit::printf(arg, "</body></html>\r\n");
+    kit::sendf(arg, "\r\n\r\n");
+    kit::sendf(arg, "<!DOCTYPE html><html>\r\n");
+    kit::sendf(arg, "<head>\r\n");
+    kit::sendf(arg, "  <meta charset=\"utf-8\">\r\n");
+    kit::sendf(arg, "  <meta http-equiv=\"refresh\" content=\"0; url=%s\"/>", "/summary.html");
+    kit::sendf(arg, "</head><body>\r\n");
+    kit::sendf(arg, "</body></html>\r\n");
     arg.flags |= kit::HandlerArg::endOfOutput;
 }
 

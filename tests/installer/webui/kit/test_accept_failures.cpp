@@ -82,7 +82,7 @@ std::string recorded() {
     return Log::record.str();
 }
 
-void answerOk(HandlerArg& arg) { kit::printf(arg, "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok"); }
+void answerOk(HandlerArg& arg) { kit::sendf(arg, "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok"); }
 
 }  // namespace
 

@@ -55,7 +55,7 @@ using SteadyClock = std::chrono::steady_clock;
 
 // Answers with the client's address as the kit gives it to the pages.
 void whoAmI(HandlerArg& arg) {
-    kit::printf(arg, "HTTP/1.1 200 OK\r\nContent-Length: %zu\r\n\r\n%s", arg.remoteAddress.size(),
+    kit::sendf(arg, "HTTP/1.1 200 OK\r\nContent-Length: %zu\r\n\r\n%s", arg.remoteAddress.size(),
                 arg.remoteAddress.c_str());
 }
 

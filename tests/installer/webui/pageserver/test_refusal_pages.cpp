@@ -106,9 +106,9 @@ TEST(RefusalPages, EveryRefusalOfTheKitIsAWizardPageInTheBrowsersLanguage) {
             holding = true;
             changed.notify_all();
             changed.wait(guard, [&] { return released; });
-            kit::printf(arg, "HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n");
+            kit::sendf(arg, "HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n");
         });
-        kit.registerUri("/", [](HandlerArg& arg) { kit::printf(arg, "HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n"); });
+        kit.registerUri("/", [](HandlerArg& arg) { kit::sendf(arg, "HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n"); });
         kit.setRefusalPage(
             kitRefusalPages("fr_FR", [](const std::string& id) { return id == "theoperatorslogginginsession"; }));
         ASSERT_TRUE(kit.start());

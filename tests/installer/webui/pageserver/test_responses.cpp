@@ -83,9 +83,9 @@ TEST(Responses, RawBytesAllOrNothing) {
 TEST(Responses, HeaderLinesAreCutAtTheCapacity) {
     HandlerArg arg;
     arg.written = arg.out.size() - 5;
-    EXPECT_EQ(5, kit::printf(arg, "HTTP/1.1 200 OK\r\n"));
+    EXPECT_EQ(5, kit::sendf(arg, "HTTP/1.1 200 OK\r\n"));
     EXPECT_EQ("HTTP/", std::string(arg.out.data() + arg.out.size() - 5, 5));
-    EXPECT_EQ(0, kit::printf(arg, "more"));
+    EXPECT_EQ(0, kit::sendf(arg, "more"));
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ bool serverSpoke(int fd) {
     return ::poll(&pfd, 1, 0) > 0;
 }
 
-void ok(HandlerArg& arg) { kit::printf(arg, "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok"); }
+void ok(HandlerArg& arg) { kit::sendf(arg, "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok"); }
 
 // Requests the handler holds inside until they are let go, counted as they come in: a
 // client's connections kept open and answered at the test's word.

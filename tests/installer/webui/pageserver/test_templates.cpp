@@ -130,7 +130,7 @@ TEST(Templates, StopsWhereTheOutputIsFull) {
 TEST(Templates, AppendsAfterWhatIsWritten) {
     testsupport::quietLog();
     HandlerArg arg;
-    kit::printf(arg, "HEAD\r\n");
+    kit::sendf(arg, "HEAD\r\n");
     TemplateVariables variables;
     const std::string templ = "body";
     EXPECT_EQ(4u, send_html_chunk(arg, templ.data(), templ.size(), variables));
