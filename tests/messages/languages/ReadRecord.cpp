@@ -147,8 +147,7 @@ ReadRecord parseReadRecord(const std::string& code, const std::string& text) {
                     throw recordFault(e[i].line, std::string("a record without its line \"") + fields[k] + "\"");
                 const auto& tokens = e[at].tokens;
                 const bool quoted = k == 1 || k == 2;
-                if (tokens.size() != 2 || tokens[0].quoted || tokens[0].text != fields[k] ||
-                    tokens[1].quoted != quoted)
+                if (tokens.size() != 2 || tokens[0].quoted || tokens[0].text != fields[k] || tokens[1].quoted != quoted)
                     throw recordFault(e[at].line, std::string("not the line \"") + fields[k] +
                                                       (quoted   ? " \"text\"\""
                                                        : k == 3 ? " <read>\""
@@ -300,8 +299,8 @@ std::vector<std::string> readRecordFaults(const std::string& catalogue, const Me
             const std::string now = readDigest(englishNow, read.read);
             if (now != last->second.second->digest)
                 changed += "; English now " + quotedRuleText(englishNow) + " is not the English the read " + read.by +
-                           " read beside this translation (its digest " + last->second.second->digest + ", now " +
-                           now + "), or the translation was recorded without a read";
+                           " read beside this translation (its digest " + last->second.second->digest + ", now " + now +
+                           "), or the translation was recorded without a read";
         }
         if (!changed.empty()) out.push_back(name + "changed since its read" + changed);
     }

@@ -60,9 +60,7 @@ std::string writtenOfOld(const ReadRecord& record) {
     return out;
 }
 
-ReadRecord ofOld(const ReadRecord& record) {
-    return parseReadRecord("de_DE", writtenOfOld(record));
-}
+ReadRecord ofOld(const ReadRecord& record) { return parseReadRecord("de_DE", writtenOfOld(record)); }
 
 // A text reworded since its read (fluently, so that no rule of the language can tell),
 // its English changed, a key never read, a record of a key gone: each fails by name, with
@@ -263,8 +261,9 @@ TEST(EveryLanguageChecks, ReadRecordRefusesRecordsNoReadStandsBehind) {
         // since: the one fault names both.
         {"a reworded text written into its record, under the read that read the old one",
          edited([&](ReadRecord& r) { entry(r, "retry").read = reworded.at("retry"); }),
-         {retry + "changed since its read; English now \"Will retry in %s seconds.\" is not the English the read "
-                  "first read beside this translation (its digest " +
+         {retry +
+          "changed since its read; English now \"Will retry in %s seconds.\" is not the English the read "
+          "first read beside this translation (its digest " +
           readDigest(englishTexts.at("retry"), german.at("retry")) + ", now " +
           readDigest(englishTexts.at("retry"), reworded.at("retry")) +
           "), or the translation was recorded without a read"}},
@@ -320,9 +319,9 @@ TEST(EveryLanguageChecks, ReadRecordRefusesRecordsNoReadStandsBehind) {
         // What a file of today holds is what the suite reads.
         if (std::none_of(c.record.entries.begin(), c.record.entries.end(),
                          [](const ReadEntry& e) { return e.english.has_value(); })) {
-            EXPECT_EQ(languageReadFaults("de_DE", catalogues, parseReadRecord("de_DE", writeReadRecord(c.record)),
-                                         false),
-                      c.faults);
+            EXPECT_EQ(
+                languageReadFaults("de_DE", catalogues, parseReadRecord("de_DE", writeReadRecord(c.record)), false),
+                c.faults);
         }
     }
 }
@@ -356,7 +355,8 @@ TEST(EveryLanguageChecks, ReadRecordFileFaults) {
         {"[read ui]\nkey a\nenglish \"A\"\nread \"B\"\nby \"r1\"\n", "line 5: not the line \"by <read>\" of a record"},
         {"[read ui]\nkey a\nenglish \"A\"\nread \"B\"\nby r1\nkey a\nenglish \"A\"\nread \"B\"\nby r1\n",
          "line 6: ui a recorded twice"},
-        {"[read ui]\nkey a\nenglish \"A\"\nread \"B\"\nby r1\nkey a\nread \"B\"\nby r1\n", "line 6: ui a recorded twice"},
+        {"[read ui]\nkey a\nenglish \"A\"\nread \"B\"\nby r1\nkey a\nread \"B\"\nby r1\n",
+         "line 6: ui a recorded twice"},
         {"[texts ui]\nkey a\n", "line 1: an unknown section [texts]"},
         {"[reads]\nid r1\nreader \"native\"\n", "line 2: a read without its line \"date\""},
         {"[reads]\nid r1\ndate 2026-12-17\nreader \"native\"\nwhat \"all\"\n",
@@ -393,7 +393,6 @@ TEST(EveryLanguageChecks, ReadRecordFileFaults) {
     EXPECT_EQ(parsePendingReads("# pending\nde_DE\n  ar  # Arabic\n\n"), (std::set<std::string>{"ar", "de_DE"}));
     EXPECT_THROW(parsePendingReads("de_DE\nde_DE\n"), std::runtime_error);
 }
-
 
 // A text written into a file of the rules' syntax reads back byte for byte, with what
 // cannot be seen written as \u{hex}.
