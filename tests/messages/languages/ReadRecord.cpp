@@ -55,6 +55,17 @@ const std::string& fieldOf(const RuleEntry& e, const char* name, bool quoted) {
     return t[1].text;
 }
 
+using TextKey = std::pair<std::string, std::string>;  // catalogue, key
+using LastReads = std::map<TextKey, std::pair<const ReadDeclaration*, const ReadText*>>;
+
+// The last read of each text, by the order the reads are declared in.
+LastReads lastReadsOf(const ReadRecord& record) {
+    LastReads out;
+    for (const auto& read : record.reads)
+        for (const auto& t : read.texts) out[{t.catalogue, t.key}] = {&read, &t};
+    return out;
+}
+
 // [reads]: each read its id, reader, date and what, then a line `text <catalogue> <key>
 // <digest>` for every text it read.
 std::vector<ReadDeclaration> declarationsOf(const RuleSection& section) {
@@ -121,25 +132,36 @@ ReadRecord parseReadRecord(const std::string& code, const std::string& text) {
         } catch (const std::runtime_error& e) {
             throw recordFault(section.line, e.what());
         }
-        // Each record is four lines: key, english, read, by, in that order.
+        // Each record is three lines, key, read, by, in that order; a record of old has its
+        // English between key and read.
         const auto& e = section.entries;
-        for (size_t i = 0; i < e.size(); i += 4) {
+        for (size_t i = 0; i < e.size();) {
+            const bool old = i + 1 < e.size() && !e[i + 1].tokens.empty() && !e[i + 1].tokens[0].quoted &&
+                             e[i + 1].tokens[0].text == "english";
             static const char* const fields[4] = {"key", "english", "read", "by"};
+            std::vector<const std::string*> values;
             for (size_t k = 0; k < 4; ++k) {
-                if (i + k >= e.size())
+                if (k == 1 && !old) continue;
+                const size_t at = i + values.size();
+                if (at >= e.size())
                     throw recordFault(e[i].line, std::string("a record without its line \"") + fields[k] + "\"");
-                const auto& tokens = e[i + k].tokens;
+                const auto& tokens = e[at].tokens;
                 const bool quoted = k == 1 || k == 2;
-                if (tokens.size() != 2 || tokens[0].quoted || tokens[0].text != fields[k] ||
-                    tokens[1].quoted != quoted)
-                    throw recordFault(e[i + k].line, std::string("not the line \"") + fields[k] +
-                                                         (quoted   ? " \"text\"\""
-                                                          : k == 3 ? " <read>\""
-                                                                   : " <key>\"") +
-                                                         " of a record");
+                if (tokens.size() != 2 || tokens[0].quoted || tokens[0].text != fields[k] || tokens[1].quoted != quoted)
+                    throw recordFault(e[at].line, std::string("not the line \"") + fields[k] +
+                                                      (quoted   ? " \"text\"\""
+                                                       : k == 3 ? " <read>\""
+                                                                : " <key>\"") +
+                                                      " of a record");
+                values.push_back(&tokens[1].text);
             }
-            ReadEntry entry{section.args[0],         e[i].tokens[1].text,     e[i + 1].tokens[1].text,
-                            e[i + 2].tokens[1].text, e[i + 3].tokens[1].text, e[i].line};
+            ReadEntry entry{section.args[0],
+                            *values[0],
+                            old ? std::optional<std::string>(*values[1]) : std::nullopt,
+                            *values[values.size() - 2],
+                            *values.back(),
+                            e[i].line};
+            i += values.size();
             if (!seen.insert({entry.catalogue, entry.key}).second)
                 throw recordFault(entry.line, entry.catalogue + " " + entry.key + " recorded twice");
             out.entries.push_back(std::move(entry));
@@ -153,9 +175,9 @@ std::string writeReadRecord(ReadRecord record) {
     std::string out =
         "# What the native readers of this language read. [reads] declares each read once: who\n"
         "# read, when, what was read together, and a digest of every text it read; each record\n"
-        "# below holds a text's English and translation as read, and names its read. Written\n"
-        "# only by language-read-record, run by the reader with the keys read\n"
-        "# (tests/messages/languages/README.md).\n";
+        "# below holds a text's translation as read and names its read, whose digest holds\n"
+        "# the English it was read beside. Written only by language-read-record, run by the\n"
+        "# reader with the keys read (tests/messages/languages/README.md).\n";
     if (!record.reads.empty()) out += "\n[reads]\n";
     for (auto& read : record.reads) {
         std::stable_sort(read.texts.begin(), read.texts.end(), [](const ReadText& a, const ReadText& b) {
@@ -173,8 +195,7 @@ std::string writeReadRecord(ReadRecord record) {
             section = e.catalogue;
             out += "\n[read " + section + "]\n";
         }
-        out += "key " + e.key + "\nenglish " + quotedRuleText(e.english) + "\nread " + quotedRuleText(e.read) +
-               "\nby " + e.by + "\n";
+        out += "key " + e.key + "\nread " + quotedRuleText(e.read) + "\nby " + e.by + "\n";
     }
     return out;
 }
@@ -217,8 +238,8 @@ ReadRecord recordRead(ReadRecord record, const std::string& id, const std::strin
                 if (t.catalogue == catalogue && t.key == key)
                     throw std::runtime_error("the read " + later->id + ", declared after " + id + ", read " +
                                              catalogue + " " + key);
-        ReadEntry entry{catalogue, key, englishBeside(english, key), text->second, id, 0};
-        const ReadText covered{catalogue, key, readDigest(entry.english, entry.read), 0};
+        ReadEntry entry{catalogue, key, std::nullopt, text->second, id, 0};
+        const ReadText covered{catalogue, key, readDigest(englishBeside(english, key), entry.read), 0};
         const auto listed = std::find_if(read->texts.begin(), read->texts.end(),
                                          [&](const ReadText& t) { return t.catalogue == catalogue && t.key == key; });
         if (listed != read->texts.end()) {
@@ -239,10 +260,10 @@ ReadRecord recordRead(ReadRecord record, const std::string& id, const std::strin
 }
 
 std::vector<std::string> readRecordFaults(const std::string& catalogue, const MessageMap& translation,
-                                          const MessageMap& english, const std::vector<ReadEntry>& entries,
-                                          bool pending) {
+                                          const MessageMap& english, const ReadRecord& record, bool pending) {
+    const LastReads lastRead = lastReadsOf(record);
     std::map<std::string, const ReadEntry*> records;
-    for (const auto& e : entries)
+    for (const auto& e : record.entries)
         if (e.catalogue == catalogue) records[e.key] = &e;
     std::set<std::string> keys;
     for (const auto& [key, text] : translation) keys.insert(key);
@@ -250,25 +271,37 @@ std::vector<std::string> readRecordFaults(const std::string& catalogue, const Me
     std::vector<std::string> out;
     for (const auto& key : keys) {
         const auto text = translation.find(key);
-        const auto record = records.find(key);
+        const auto entry = records.find(key);
         const std::string name = catalogue + " " + key + ": ";
         if (text == translation.end()) {
             out.push_back(name + "recorded as read, but the catalogue no longer holds the key: remove its record");
             continue;
         }
         const std::string englishNow = englishBeside(english, key);
-        if (record == records.end()) {
+        if (entry == records.end()) {
             if (!pending)
                 out.push_back(name + "never read: English " + quotedRuleText(englishNow) + ", translation " +
                               quotedRuleText(text->second));
             continue;
         }
-        const ReadEntry& read = *record->second;
+        const ReadEntry& read = *entry->second;
         std::string changed;
-        if (read.english != englishNow)
-            changed += "; English read " + quotedRuleText(read.english) + ", now " + quotedRuleText(englishNow);
-        if (read.read != text->second)
+        if (read.english && *read.english != englishNow)
+            changed += "; English read " + quotedRuleText(*read.english) + ", now " + quotedRuleText(englishNow);
+        const auto last = lastRead.find({catalogue, key});
+        if (read.read != text->second) {
             changed += "; translation read " + quotedRuleText(read.read) + ", now " + quotedRuleText(text->second);
+        } else if (!read.english && last != lastRead.end() && last->second.first->id == read.by) {
+            // The digest is of the English and the translation together: with the translation
+            // as read, an English that no longer gives it changed since. A translation written
+            // into the record by an edit, not by its read, gives the same digest's fault, and
+            // with the English as read nothing tells the two apart; so the fault names both.
+            const std::string now = readDigest(englishNow, read.read);
+            if (now != last->second.second->digest)
+                changed += "; English now " + quotedRuleText(englishNow) + " is not the English the read " + read.by +
+                           " read beside this translation (its digest " + last->second.second->digest + ", now " + now +
+                           "), or the translation was recorded without a read";
+        }
         if (!changed.empty()) out.push_back(name + "changed since its read" + changed);
     }
     return out;
@@ -276,13 +309,11 @@ std::vector<std::string> readRecordFaults(const std::string& catalogue, const Me
 
 std::vector<std::string> readDeclarationFaults(const ReadRecord& record) {
     std::vector<std::string> out;
-    // The last read of each text, by the order the reads are declared in.
-    std::map<std::pair<std::string, std::string>, std::pair<const ReadDeclaration*, const ReadText*>> lastRead;
+    const LastReads lastRead = lastReadsOf(record);
     std::map<std::string, const ReadDeclaration*> byId;
     for (const auto& read : record.reads) {
         byId[read.id] = &read;
         if (read.texts.empty()) out.push_back("the read " + read.id + " declares no text it read");
-        for (const auto& t : read.texts) lastRead[{t.catalogue, t.key}] = {&read, &t};
     }
     for (const auto& e : record.entries) {
         const std::string name = e.catalogue + " " + e.key + ": ";
@@ -306,9 +337,11 @@ std::vector<std::string> readDeclarationFaults(const ReadRecord& record) {
                                   : ", whose texts do not list it (the read " + lastDeclaration->id + " does)"));
             continue;
         }
-        if (readDigest(e.english, e.read) != lastText->digest)
+        // A record of today holds no English to take the digest of: readRecordFaults takes
+        // it of today's English.
+        if (e.english && readDigest(*e.english, e.read) != lastText->digest)
             out.push_back(name + "the read " + e.by + " read another text than the one recorded (its digest " +
-                          lastText->digest + ", the record's " + readDigest(e.english, e.read) +
+                          lastText->digest + ", the record's " + readDigest(*e.english, e.read) +
                           "): a text is recorded only with a read declared for it");
     }
     return out;
@@ -319,10 +352,9 @@ std::vector<std::string> languageReadFaults(const std::string& code, const std::
     std::vector<std::string> out = readDeclarationFaults(record);
     bool complete = true;
     for (const auto& c : catalogues) {
-        for (auto& fault : readRecordFaults(c.name, c.translation, c.english, record.entries, pending))
+        for (auto& fault : readRecordFaults(c.name, c.translation, c.english, record, pending))
             out.push_back(std::move(fault));
-        if (pending && complete)
-            complete = readRecordFaults(c.name, c.translation, c.english, record.entries, false).empty();
+        if (pending && complete) complete = readRecordFaults(c.name, c.translation, c.english, record, false).empty();
     }
     if (pending && complete)
         out.push_back("every text of " + code + " is read as it stands: remove its line from read/PENDING");

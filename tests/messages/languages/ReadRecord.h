@@ -9,6 +9,7 @@
 // until a reader reads it. Only a read writes the record (the tool language-read-record,
 // run by the reader with the keys read).
 
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -21,10 +22,13 @@ namespace langcheck {
 struct ReadEntry {
     std::string catalogue;  // "ui", "web" or "errors"
     std::string key;
-    std::string english;  // the English text the translation was read beside
-    std::string read;     // the translation as read
-    std::string by;       // the id of the read it belongs to
-    int line = 0;         // where the record stands in its file (0: not from a file)
+    // The English text the translation was read beside, as the records of old wrote it
+    // down; none in a record written today, whose English is the catalogue's, held to the
+    // read by the read's digest.
+    std::optional<std::string> english;
+    std::string read;  // the translation as read
+    std::string by;    // the id of the read it belongs to
+    int line = 0;      // where the record stands in its file (0: not from a file)
 };
 
 // A text a read covered, and the digest of its English and translation as read
@@ -63,12 +67,16 @@ std::string readDigest(const std::string& english, const std::string& read);
 // (a section other than [reads], [read ui], [read web], [read errors], a read or a record
 // without one of its fields, a read declared twice or declaring no text, a key recorded
 // twice in one catalogue or listed twice by one read, a date or digest of another shape).
+// A record is three lines, key, read and by; one of old, with its English between key and
+// read, is read as it was written, so that every committed version of a file still reads
+// (Language/ReadRecord.ReadsStandAsDeclared walks them), and a file may hold both.
 ReadRecord parseReadRecord(const std::string& code, const std::string& text);
 
 // The file's text for the record: the reads in the order declared, each text of a read by
-// catalogue and key; then the records by catalogue (ui, web, errors) and key, four lines
-// each, their texts quoted as the rules files quote them. The same record gives the same
-// text whatever the order of its records.
+// catalogue and key; then the records by catalogue (ui, web, errors) and key, three lines
+// each (an old record's English is left out: the read's digest holds it), their texts
+// quoted as the rules files quote them. The same record gives the same text whatever the
+// order of its records.
 std::string writeReadRecord(ReadRecord record);
 
 // The record with one more read declared, after every other; throws std::runtime_error
@@ -81,25 +89,31 @@ ReadRecord declareRead(ReadRecord record, const ReadDeclaration& read);
 std::string englishBeside(const MessageMap& english, const std::string& key);
 
 // The record after the read `id` read `keys` of one catalogue: their records written or
-// replaced with today's English and translation and the read's name, and the read's
-// declaration listing each with its digest; every other record kept as it stands. Throws
+// replaced with today's translation and the read's name, and the read's declaration
+// listing each with the digest of today's English and translation; every other record
+// kept as it stands. Throws
 // std::runtime_error for a read not declared, a key the catalogue of the language does
 // not hold, and a key a read declared after `id` read.
 ReadRecord recordRead(ReadRecord record, const std::string& id, const std::string& catalogue,
                       const std::vector<std::string>& keys, const MessageMap& translation, const MessageMap& english);
 
 // Where one catalogue of a language leaves its records, each as "<catalogue> <key>: <what>":
-// a text never read (unless the language's first read is `pending`), a text whose English
-// or translation changed since its read (the old and the new shown), a record of a key the
-// catalogue no longer holds, in the order of the keys.
+// a text never read (unless the language's first read is `pending`), a text whose
+// translation changed since its read (the old and the new shown), a text whose English
+// changed since its read, a record of a key the catalogue no longer holds, in the order
+// of the keys. A record of old compares its English with today's (the old and the new
+// shown); a record of today, with its translation as the catalogue holds it, has the
+// English of today give the digest its read declares, or the English changed since (the
+// new shown: the old is in no record) unless the translation was recorded by an edit and
+// not by the read, which the same digest cannot tell apart, and which the fault names too.
 std::vector<std::string> readRecordFaults(const std::string& catalogue, const MessageMap& translation,
-                                          const MessageMap& english, const std::vector<ReadEntry>& entries,
-                                          bool pending);
+                                          const MessageMap& english, const ReadRecord& record, bool pending);
 
 // Where the records leave their reads, each as "<catalogue> <key>: <what>": a record that
 // names a read not declared, a read that does not list its key, a read a later one
-// replaced, or a read whose digest of the text is another (the record written for a
-// text the read did not read).
+// replaced, or, for a record of old holding its English, a read whose digest of the text
+// is another (the record written for a text the read did not read). A record of today is
+// held to its read's digest beside today's English (readRecordFaults).
 std::vector<std::string> readDeclarationFaults(const ReadRecord& record);
 
 // One catalogue of a language beside English's.

@@ -19,7 +19,7 @@ declared() {
         printf 'id %s\nreader "native"\ndate 2026-12-17\nwhat "the texts"\ntext ui a %s\n' "$id" "$digest" \
             >> "$tree/$record"
     done
-    printf '\n[read ui]\nkey a\nenglish "A"\nread "B"\nby %s\n' "${id:-none}" >> "$tree/$record"
+    printf '\n[read ui]\nkey a\nread "B"\nby %s\n' "${id:-none}" >> "$tree/$record"
 }
 declared r1:0123456789ab; commit 'first read'
 judge first 0 ''

@@ -1,12 +1,16 @@
 // The record of the native reads holds each language to what its readers read: planted
-// texts reworded, added or removed since their read fail, a record is written only for the
+// texts reworded, added or removed since their read fail, and so does a text whose English
+// changed, though the record keeps only the translation; a record is written only for the
 // keys a reader names and only with a read declared for them, a record rewritten by an
-// edit that declares no read fails, and its file reads back byte for byte.
+// edit that declares no read fails, its file reads back byte for byte, and the records of
+// old, which held their English too, still read.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <sstream>
+#include <tuple>
 
 #include "messages/languages/LanguageRules.h"
 #include "messages/languages/ReadRecord.h"
@@ -39,12 +43,34 @@ ReadRecord readAsItStands(const MessageMap& translation, ReadRecord record = dec
     return recordRead(record, record.reads.back().id, "ui", keys, translation, englishTexts);
 }
 
+// The file as the records of old wrote it, each record's English between its key and its
+// read: the English the record holds, or else today's.
+std::string writtenOfOld(const ReadRecord& record) {
+    std::istringstream lines(writeReadRecord(record));
+    std::string out, catalogue;
+    for (std::string line; std::getline(lines, line);) {
+        out += line + "\n";
+        if (line.rfind("[read ", 0) == 0) catalogue = line.substr(6, line.size() - 7);
+        if (line.rfind("key ", 0) != 0) continue;
+        const auto e = std::find_if(record.entries.begin(), record.entries.end(), [&](const ReadEntry& r) {
+            return r.catalogue == catalogue && "key " + r.key == line;
+        });
+        out += "english " + quotedRuleText(e->english.value_or(englishBeside(englishTexts, e->key))) + "\n";
+    }
+    return out;
+}
+
+ReadRecord ofOld(const ReadRecord& record) { return parseReadRecord("de_DE", writtenOfOld(record)); }
+
 // A text reworded since its read (fluently, so that no rule of the language can tell),
-// a key never read, a record of a key gone: each fails by name, with what changed.
+// its English changed, a key never read, a record of a key gone: each fails by name, with
+// what changed, in a record of today and in one of old, which held its English.
 TEST(EveryLanguageChecks, ReadRecordRefusesWhatWasNotRead) {
     const auto record = readAsItStands(german);
+    const auto old = ofOld(record);
     struct Case {
         const char* what;
+        const ReadRecord& record;
         MessageMap translation;
         MessageMap english;
         bool pending;
@@ -57,30 +83,43 @@ TEST(EveryLanguageChecks, ReadRecordRefusesWhatWasNotRead) {
     englishChanged["retry"] = "Retrying in %s seconds.";
     MessageMap englishAdded = englishTexts;
     englishAdded["bye"] = "Goodbye.";
+    const std::string translationChanged =
+        "ui retry: changed since its read; translation read \"Neuer Versuch in %s Sekunden.\", now "
+        "\"Erneuter Versuch in %s Sekunden.\"";
     const std::vector<Case> cases = {
-        {"every text as read", german, englishTexts, false, {}},
-        {"a text reworded fluently since its read",
-         reworded,
-         englishTexts,
-         false,
-         {"ui retry: changed since its read; translation read \"Neuer Versuch in %s Sekunden.\", now "
-          "\"Erneuter Versuch in %s Sekunden.\""}},
-        {"reworded, pending or not", reworded, englishTexts, true,
-         {"ui retry: changed since its read; translation read \"Neuer Versuch in %s Sekunden.\", now "
-          "\"Erneuter Versuch in %s Sekunden.\""}},
+        {"every text as read", record, german, englishTexts, false, {}},
+        {"every text as read, the record of old", old, german, englishTexts, false, {}},
+        {"a text reworded fluently since its read", record, reworded, englishTexts, false, {translationChanged}},
+        {"reworded, pending or not", record, reworded, englishTexts, true, {translationChanged}},
+        {"reworded, the record of old", old, reworded, englishTexts, false, {translationChanged}},
         {"its English changed since the read",
+         record,
+         german,
+         englishChanged,
+         true,
+         {"ui retry: changed since its read; English now \"Retrying in %s seconds.\" is not the English the read "
+          "first read beside this translation (its digest " +
+          readDigest(englishTexts.at("retry"), german.at("retry")) + ", now " +
+          readDigest(englishChanged.at("retry"), german.at("retry")) +
+          "), or the translation was recorded without a read"}},
+        {"its English changed, the record of old",
+         old,
          german,
          englishChanged,
          true,
          {"ui retry: changed since its read; English read \"Will retry in %s seconds.\", now "
           "\"Retrying in %s seconds.\""}},
+        // Reading the translation anew reads it beside the English that stands.
+        {"its English and its translation changed", record, reworded, englishChanged, false, {translationChanged}},
         {"a new key never read",
+         record,
          added,
          englishAdded,
          false,
          {"ui bye: never read: English \"Goodbye.\", translation \"Auf Wiedersehen.\""}},
-        {"a new key, the first read pending", added, englishAdded, true, {}},
+        {"a new key, the first read pending", record, added, englishAdded, true, {}},
         {"a record of a key gone",
+         record,
          removed,
          englishTexts,
          true,
@@ -88,11 +127,11 @@ TEST(EveryLanguageChecks, ReadRecordRefusesWhatWasNotRead) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(readRecordFaults("ui", c.translation, c.english, record.entries, c.pending), c.faults);
+        EXPECT_EQ(readRecordFaults("ui", c.translation, c.english, c.record, c.pending), c.faults);
     }
     // Another catalogue's records are not this one's.
-    EXPECT_EQ(readRecordFaults("web", {}, {}, record.entries, false), std::vector<std::string>{});
-    EXPECT_EQ(readRecordFaults("web", german, englishTexts, record.entries, false).size(), german.size());
+    EXPECT_EQ(readRecordFaults("web", {}, {}, record, false), std::vector<std::string>{});
+    EXPECT_EQ(readRecordFaults("web", german, englishTexts, record, false).size(), german.size());
 }
 
 // A language whose first read is pending leaves the list once every text is read.
@@ -111,8 +150,9 @@ TEST(EveryLanguageChecks, ReadRecordCompleteLeavesPending) {
 }
 
 // A reader's read writes the records of the keys named, and of no other, each naming
-// the read and listed among its texts; the record file is sorted and reads back as
-// written, so that a read changes only its own lines.
+// the read and listed among its texts; the record file is sorted, holds no English, and
+// reads back as written, so that a read changes only its own lines. A file of old reads
+// to the same records, and is written as today's.
 TEST(EveryLanguageChecks, ReadRecordWritesOnlyWhatWasRead) {
     auto record = declareRead({}, aRead("first"));
     record = recordRead(record, "first", "errors", {"retry"}, german, englishTexts);
@@ -121,8 +161,8 @@ TEST(EveryLanguageChecks, ReadRecordWritesOnlyWhatWasRead) {
     ASSERT_EQ(record.reads.size(), 1u);
     EXPECT_EQ(record.reads[0].texts.size(), 3u);
     EXPECT_EQ(readDeclarationFaults(record), std::vector<std::string>{});
-    EXPECT_EQ(readRecordFaults("ui", german, englishTexts, record.entries, true), std::vector<std::string>{});
-    EXPECT_EQ(readRecordFaults("ui", german, englishTexts, record.entries, false),
+    EXPECT_EQ(readRecordFaults("ui", german, englishTexts, record, true), std::vector<std::string>{});
+    EXPECT_EQ(readRecordFaults("ui", german, englishTexts, record, false),
               (std::vector<std::string>{"ui pkgs: never read: English \"%s packages\", translation \"%s Pakete\"",
                                         "ui retry: never read: English \"Will retry in %s seconds.\", translation "
                                         "\"Neuer Versuch in %s Sekunden.\""}));
@@ -133,10 +173,10 @@ TEST(EveryLanguageChecks, ReadRecordWritesOnlyWhatWasRead) {
                            "\ntext ui pkgs_one "),
               std::string::npos)
         << written;
-    EXPECT_NE(written.find("[read ui]\nkey hello\nenglish \"Welcome to Tavix Installer.\"\nread \"Willkommen beim "
-                           "Tavix Installer.\"\nby first\nkey pkgs_one\n"),
+    EXPECT_NE(written.find("[read ui]\nkey hello\nread \"Willkommen beim Tavix Installer.\"\nby first\nkey pkgs_one\n"),
               std::string::npos)
         << written;
+    EXPECT_EQ(written.find("Welcome"), std::string::npos) << written;
     EXPECT_LT(written.find("[reads]"), written.find("[read ui]"));
     EXPECT_LT(written.find("[read ui]"), written.find("[read errors]"));
     // Read back, and written again in another order, it is the same text.
@@ -146,6 +186,20 @@ TEST(EveryLanguageChecks, ReadRecordWritesOnlyWhatWasRead) {
     std::reverse(reversed.entries.begin(), reversed.entries.end());
     std::reverse(reversed.reads[0].texts.begin(), reversed.reads[0].texts.end());
     EXPECT_EQ(writeReadRecord(reversed), written);
+    // The same records as a file of old wrote them: each the same record, its English
+    // besides, and written again as today's.
+    const std::string oldText = writtenOfOld(record);
+    ASSERT_NE(oldText.find("key hello\nenglish \"Welcome to Tavix Installer.\"\nread \"Willkommen"), std::string::npos)
+        << oldText;
+    const auto old = parseReadRecord("de_DE", oldText);
+    ASSERT_EQ(old.entries.size(), back.entries.size());
+    for (size_t i = 0; i < old.entries.size(); ++i) {
+        const ReadEntry &was = old.entries[i], &is = back.entries[i];
+        EXPECT_EQ(std::tie(was.catalogue, was.key, was.read, was.by), std::tie(is.catalogue, is.key, is.read, is.by));
+        EXPECT_EQ(was.english, englishBeside(englishTexts, was.key));
+        EXPECT_EQ(is.english, std::nullopt);
+    }
+    EXPECT_EQ(writeReadRecord(old), written);
     // A key read again by a later read replaces its record; the others stand, and the
     // earlier read still lists what it read.
     MessageMap changed = german;
@@ -156,8 +210,8 @@ TEST(EveryLanguageChecks, ReadRecordWritesOnlyWhatWasRead) {
     EXPECT_EQ(again.reads[0].texts.size(), 3u);
     EXPECT_EQ(again.reads[1].texts.size(), 1u);
     EXPECT_EQ(readDeclarationFaults(again), std::vector<std::string>{});
-    EXPECT_EQ(readRecordFaults("ui", changed, englishTexts, again.entries, true), std::vector<std::string>{});
-    EXPECT_EQ(readRecordFaults("ui", german, englishTexts, again.entries, true).size(), 1u);
+    EXPECT_EQ(readRecordFaults("ui", changed, englishTexts, again, true), std::vector<std::string>{});
+    EXPECT_EQ(readRecordFaults("ui", german, englishTexts, again, true).size(), 1u);
     // No read, a key the language does not hold, a catalogue of no such name, a key a
     // later read read: nothing to record.
     EXPECT_THROW(recordRead(back, "later", "ui", {"hello"}, german, englishTexts), std::runtime_error);
@@ -177,8 +231,9 @@ TEST(EveryLanguageChecks, ReadRecordWritesOnlyWhatWasRead) {
 
 // A text recorded by an edit of the record that declares no read for it fails, however
 // its record agrees with the catalogue: the reworded text written into its record under
-// the old read, under a read never declared, under a read that did not list it, or
-// under an older read than its last; and a read that read nothing.
+// the old read (in a record of old, its English too), under a read never declared, under
+// a read that did not list it, or under an older read than its last; and a read that
+// read nothing. Each gives one fault.
 TEST(EveryLanguageChecks, ReadRecordRefusesRecordsNoReadStandsBehind) {
     MessageMap reworded = german;
     reworded["retry"] = "Erneuter Versuch in %s Sekunden.";
@@ -192,6 +247,8 @@ TEST(EveryLanguageChecks, ReadRecordRefusesRecordsNoReadStandsBehind) {
     const auto entry = [](ReadRecord& r, const std::string& key) -> ReadEntry& {
         return *std::find_if(r.entries.begin(), r.entries.end(), [&](const ReadEntry& e) { return e.key == key; });
     };
+    const std::string anotherText = retry + "the read first read another text than the one recorded (its digest " +
+                                    readDigest(englishTexts.at("retry"), german.at("retry")) + ", the record's ";
     struct Case {
         const char* what;
         ReadRecord record;
@@ -199,17 +256,24 @@ TEST(EveryLanguageChecks, ReadRecordRefusesRecordsNoReadStandsBehind) {
     };
     const std::vector<Case> cases = {
         {"the record as its read wrote it", read, {}},
+        {"the record of old as its read wrote it", ofOld(read), {}},
+        // With the English as read, the digest cannot tell this from an English changed
+        // since: the one fault names both.
         {"a reworded text written into its record, under the read that read the old one",
          edited([&](ReadRecord& r) { entry(r, "retry").read = reworded.at("retry"); }),
-         {retry + "the read first read another text than the one recorded (its digest " +
-          readDigest(englishTexts.at("retry"), german.at("retry")) + ", the record's " +
+         {retry +
+          "changed since its read; English now \"Will retry in %s seconds.\" is not the English the read "
+          "first read beside this translation (its digest " +
+          readDigest(englishTexts.at("retry"), german.at("retry")) + ", now " +
           readDigest(englishTexts.at("retry"), reworded.at("retry")) +
+          "), or the translation was recorded without a read"}},
+        {"the same, in a record of old",
+         ofOld(edited([&](ReadRecord& r) { entry(r, "retry").read = reworded.at("retry"); })),
+         {anotherText + readDigest(englishTexts.at("retry"), reworded.at("retry")) +
           "): a text is recorded only with a read declared for it"}},
-        {"its English written anew under the old read",
-         edited([&](ReadRecord& r) { entry(r, "retry").english = "Retrying in %s seconds."; }),
-         {retry + "the read first read another text than the one recorded (its digest " +
-          readDigest(englishTexts.at("retry"), german.at("retry")) + ", the record's " +
-          readDigest("Retrying in %s seconds.", german.at("retry")) +
+        {"its English written anew under the old read, in a record of old",
+         ofOld(edited([&](ReadRecord& r) { entry(r, "retry").english = "Retrying in %s seconds."; })),
+         {anotherText + readDigest("Retrying in %s seconds.", german.at("retry")) +
           "): a text is recorded only with a read declared for it"}},
         {"a record naming a read never declared",
          edited([&](ReadRecord& r) {
@@ -240,39 +304,58 @@ TEST(EveryLanguageChecks, ReadRecordRefusesRecordsNoReadStandsBehind) {
          }),
          {}},
     };
+    const MessageMap none;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(readDeclarationFaults(c.record), c.faults);
-        // What a file holds is what the suite reads.
-        EXPECT_EQ(readDeclarationFaults(parseReadRecord("de_DE", writeReadRecord(c.record))), c.faults);
+        // The language's check, with the catalogues as the record says, English and all.
+        MessageMap translation = german, english = englishTexts;
+        for (const auto& e : c.record.entries) {
+            translation[e.key] = e.read;
+            if (e.english) english[e.key] = *e.english;
+        }
+        const std::vector<CatalogueTexts> catalogues = {
+            {"ui", translation, english}, {"web", none, none}, {"errors", none, none}};
+        EXPECT_EQ(languageReadFaults("de_DE", catalogues, c.record, false), c.faults);
+        // What a file of today holds is what the suite reads.
+        if (std::none_of(c.record.entries.begin(), c.record.entries.end(),
+                         [](const ReadEntry& e) { return e.english.has_value(); })) {
+            EXPECT_EQ(
+                languageReadFaults("de_DE", catalogues, parseReadRecord("de_DE", writeReadRecord(c.record)), false),
+                c.faults);
+        }
     }
-    // The language's check fails on it with the catalogue as the record says.
-    const MessageMap none;
-    const std::vector<CatalogueTexts> catalogues = {
-        {"ui", reworded, englishTexts}, {"web", none, none}, {"errors", none, none}};
-    EXPECT_EQ(languageReadFaults("de_DE", catalogues, cases[1].record, false), cases[1].faults);
-    EXPECT_EQ(languageReadFaults("de_DE", catalogues, cases.back().record, false), std::vector<std::string>{});
 }
 
-// The row of a plural form English has no row of is read beside the counted key's text.
+// The row of a plural form English has no row of is read beside the counted key's text,
+// and fails when that text changes.
 TEST(EveryLanguageChecks, ReadRecordPluralRowsBesideTheCountedText) {
     MessageMap czech = {{"pkgs", "%s balíčků"}, {"pkgs_one", "%s balíček"}, {"pkgs_few", "%s balíčky"}};
     const auto record = recordRead(declareRead({}, aRead("first")), "first", "ui", {"pkgs_few"}, czech, englishTexts);
     ASSERT_EQ(record.entries.size(), 1u);
-    EXPECT_EQ(record.entries[0].english, "%s packages");
     EXPECT_EQ(record.reads[0].texts.at(0).digest, readDigest("%s packages", "%s balíčky"));
+    EXPECT_EQ(readRecordFaults("ui", {{"pkgs_few", "%s balíčky"}}, englishTexts, record, false),
+              std::vector<std::string>{});
+    MessageMap reworded = englishTexts;
+    reworded["pkgs"] = "%s packages in all";
+    EXPECT_EQ(readRecordFaults("ui", {{"pkgs_few", "%s balíčky"}}, reworded, record, false).size(), 1u);
 }
 
-// A record's file is the rules files' syntax: four lines a record, in its catalogue's
-// section, the reads declared in [reads], and a fault names its line.
+// A record's file is the rules files' syntax: three lines a record (four in a record of
+// old), in its catalogue's section, the reads declared in [reads], and a fault names its
+// line.
 TEST(EveryLanguageChecks, ReadRecordFileFaults) {
     const std::string read = "[reads]\nid r1\nreader \"native\"\ndate 2026-12-17\nwhat \"all\"\n";
     const std::vector<std::pair<std::string, const char*>> faults = {
+        {"[read ui]\nkey a\nread \"A\"\n", "line 2: a record without its line \"by\""},
+        {"[read ui]\nkey a\nby r1\nread \"A\"\n", "line 3: not the line \"read \"text\"\" of a record"},
+        {"[read ui]\nkey a\nread \"B\"\nby \"r1\"\n", "line 4: not the line \"by <read>\" of a record"},
+        {"[read ui]\nkey a\nread \"B\"\nby r1\nkey a\nread \"B\"\nby r1\n", "line 5: ui a recorded twice"},
         {"[read ui]\nkey a\nenglish \"A\"\nread \"A\"\n", "line 2: a record without its line \"by\""},
-        {"[read ui]\nkey a\nread \"A\"\nenglish \"A\"\nby r1\n",
-         "line 3: not the line \"english \"text\"\" of a record"},
+        {"[read ui]\nkey a\nread \"A\"\nenglish \"A\"\nby r1\n", "line 4: not the line \"by <read>\" of a record"},
         {"[read ui]\nkey a\nenglish \"A\"\nread \"B\"\nby \"r1\"\n", "line 5: not the line \"by <read>\" of a record"},
         {"[read ui]\nkey a\nenglish \"A\"\nread \"B\"\nby r1\nkey a\nenglish \"A\"\nread \"B\"\nby r1\n",
+         "line 6: ui a recorded twice"},
+        {"[read ui]\nkey a\nenglish \"A\"\nread \"B\"\nby r1\nkey a\nread \"B\"\nby r1\n",
          "line 6: ui a recorded twice"},
         {"[texts ui]\nkey a\n", "line 1: an unknown section [texts]"},
         {"[reads]\nid r1\nreader \"native\"\n", "line 2: a read without its line \"date\""},
@@ -298,6 +381,15 @@ TEST(EveryLanguageChecks, ReadRecordFileFaults) {
     }
     EXPECT_THROW(parseReadRecord("de_DE", "[read console]\n"), std::runtime_error);
     EXPECT_EQ(parseReadRecord("de_DE", read + "text ui a 0123456789ab\n").reads.at(0).texts.size(), 1u);
+    // A file that holds records of both forms reads each as it is written.
+    const auto both =
+        parseReadRecord("de_DE", "[read ui]\nkey a\nenglish \"A\"\nread \"B\"\nby r1\nkey b\nread \"C\"\nby r1\n");
+    ASSERT_EQ(both.entries.size(), 2u);
+    EXPECT_EQ(both.entries[0].english, std::optional<std::string>("A"));
+    EXPECT_EQ(both.entries[0].read, "B");
+    EXPECT_EQ(both.entries[1].english, std::nullopt);
+    EXPECT_EQ(std::make_tuple(both.entries[1].key, both.entries[1].read, both.entries[1].by, both.entries[1].line),
+              std::make_tuple(std::string("b"), std::string("C"), std::string("r1"), 6));
     EXPECT_EQ(parsePendingReads("# pending\nde_DE\n  ar  # Arabic\n\n"), (std::set<std::string>{"ar", "de_DE"}));
     EXPECT_THROW(parsePendingReads("de_DE\nde_DE\n"), std::runtime_error);
 }

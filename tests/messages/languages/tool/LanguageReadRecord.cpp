@@ -2,8 +2,9 @@
 // (tests/messages/languages/read/<code>.read), what its reader read. A read is declared
 // once, before its texts are recorded: who read (their competence in the language), the
 // date, and what was read together. Then, for each key named, the tool records the
-// English text and the translation as the compiled catalogues hold them now, names the
-// read, and lists the text with its digest among the read's texts. Run by the reader
+// translation as the compiled catalogue holds it now, names the read, and lists the text
+// among the read's texts with the digest of that translation and the English the compiled
+// catalogue holds now, which is all the record keeps of the English. Run by the reader
 // after reading each named text beside its English, its siblings, the glossary and the
 // language's rules (README.md beside the rules files); it records only the keys it is
 // given, never a catalogue whole, for only a read writes the record.
