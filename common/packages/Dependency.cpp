@@ -379,7 +379,7 @@ DependencyFile::md5rep_t DependencyFile::md5rep_t::fromText(const std::string& t
         const char* bad = text.c_str();
         while (hex_digit_value(*bad) >= 0) ++bad;
         unsigned code = static_cast<unsigned char>(*bad);
-        DebugLog() << "A digest's text holds the byte 0x" << std::hex << code << std::dec << " where a digit belongs";
+        std::cerr << std::hex << code << std::dec << "\n";
         throw keyed_error(errkind::internal, msg::err_md5_symbol, *bad, code);
     }
     return out;

@@ -46,6 +46,7 @@ WRITERS = {
                                          "says it for the others",
     "installer/webui/kit/ServerLog.cpp": "the web kit's fixed messages",
     "common/packages/Version.cpp": "the version comparison's fixed lines for a version it cannot compare",
+    "common/packages/Dependency.cpp": "the digest reader's fixed line, the refused character's code in hexadecimal",
     "common/foundation/Mail.cpp": "the mail command's failure, with the mail it could not send",
     "common/foundation/WebUiTransport.cpp": "the back end's fixed line for a failed socket read",
     "installer/webui/pageserver/keys/TemplateKeys.cpp": "a tool of the build, whose words are the build's",
