@@ -21,7 +21,6 @@ together or defined by a build's flag is seen at the line that uses it. Literal 
     check_standard_streams.py --planted    the check against trees with each form planted
 """
 
-import json
 import os
 import re
 import shutil
@@ -30,6 +29,9 @@ import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts"))
 import compile_runs  # noqa: E402
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import check_passes  # noqa: E402  the planted trees' build, as its checks write it
 
 # The sources that write the standard streams, and why each may.
 WRITERS = {
@@ -200,15 +202,8 @@ def planted():
             os.makedirs(os.path.dirname(writer))
             with open(writer, "w", encoding="utf-8") as f:
                 f.write(text.replace("void f(", "void g("))
-            flags = ["-DOUT=std::cout"] if "flag" in name else []
-            entries = []
-            for path, folder in ((source, "installer/driver"), (writer, "installer/reports")):
-                obj = "%s/CMakeFiles/%s.dir/%s.o" % (folder, os.path.basename(folder), os.path.basename(path))
-                words = ["c++", "-I" + tree] + flags + ["-o", obj, "-c", path]
-                entries.append({"directory": build, "command": " ".join(words), "file": path})
-            os.makedirs(build)
-            with open(os.path.join(build, "compile_commands.json"), "w", encoding="utf-8") as f:
-                json.dump(entries, f)
+            flags = {"installer/driver/Run.cpp": ["-DOUT=std::cout"]} if "flag" in name else {}
+            check_passes.write_build(tree, build, flags)
             complaints = check(tree, build)
         finally:
             shutil.rmtree(tree)
