@@ -132,36 +132,24 @@ ReadRecord parseReadRecord(const std::string& code, const std::string& text) {
         } catch (const std::runtime_error& e) {
             throw recordFault(section.line, e.what());
         }
-        // Each record is three lines, key, read, by, in that order; a record of old has its
-        // English between key and read.
+        // Each record is three lines: key, read, by, in that order.
         const auto& e = section.entries;
-        for (size_t i = 0; i < e.size();) {
-            const bool old = i + 1 < e.size() && !e[i + 1].tokens.empty() && !e[i + 1].tokens[0].quoted &&
-                             e[i + 1].tokens[0].text == "english";
-            static const char* const fields[4] = {"key", "english", "read", "by"};
-            std::vector<const std::string*> values;
-            for (size_t k = 0; k < 4; ++k) {
-                if (k == 1 && !old) continue;
-                const size_t at = i + values.size();
-                if (at >= e.size())
+        for (size_t i = 0; i < e.size(); i += 3) {
+            static const char* const fields[3] = {"key", "read", "by"};
+            for (size_t k = 0; k < 3; ++k) {
+                if (i + k >= e.size())
                     throw recordFault(e[i].line, std::string("a record without its line \"") + fields[k] + "\"");
-                const auto& tokens = e[at].tokens;
-                const bool quoted = k == 1 || k == 2;
+                const auto& tokens = e[i + k].tokens;
+                const bool quoted = k == 1;
                 if (tokens.size() != 2 || tokens[0].quoted || tokens[0].text != fields[k] || tokens[1].quoted != quoted)
-                    throw recordFault(e[at].line, std::string("not the line \"") + fields[k] +
-                                                      (quoted   ? " \"text\"\""
-                                                       : k == 3 ? " <read>\""
-                                                                : " <key>\"") +
-                                                      " of a record");
-                values.push_back(&tokens[1].text);
+                    throw recordFault(e[i + k].line, std::string("not the line \"") + fields[k] +
+                                                         (quoted   ? " \"text\"\""
+                                                          : k == 2 ? " <read>\""
+                                                                   : " <key>\"") +
+                                                         " of a record");
             }
-            ReadEntry entry{section.args[0],
-                            *values[0],
-                            old ? std::optional<std::string>(*values[1]) : std::nullopt,
-                            *values[values.size() - 2],
-                            *values.back(),
+            ReadEntry entry{section.args[0], e[i].tokens[1].text, e[i + 1].tokens[1].text, e[i + 2].tokens[1].text,
                             e[i].line};
-            i += values.size();
             if (!seen.insert({entry.catalogue, entry.key}).second)
                 throw recordFault(entry.line, entry.catalogue + " " + entry.key + " recorded twice");
             out.entries.push_back(std::move(entry));
@@ -238,7 +226,7 @@ ReadRecord recordRead(ReadRecord record, const std::string& id, const std::strin
                 if (t.catalogue == catalogue && t.key == key)
                     throw std::runtime_error("the read " + later->id + ", declared after " + id + ", read " +
                                              catalogue + " " + key);
-        ReadEntry entry{catalogue, key, std::nullopt, text->second, id, 0};
+        ReadEntry entry{catalogue, key, text->second, id, 0};
         const ReadText covered{catalogue, key, readDigest(englishBeside(english, key), entry.read), 0};
         const auto listed = std::find_if(read->texts.begin(), read->texts.end(),
                                          [&](const ReadText& t) { return t.catalogue == catalogue && t.key == key; });
@@ -286,12 +274,10 @@ std::vector<std::string> readRecordFaults(const std::string& catalogue, const Me
         }
         const ReadEntry& read = *entry->second;
         std::string changed;
-        if (read.english && *read.english != englishNow)
-            changed += "; English read " + quotedRuleText(*read.english) + ", now " + quotedRuleText(englishNow);
         const auto last = lastRead.find({catalogue, key});
         if (read.read != text->second) {
             changed += "; translation read " + quotedRuleText(read.read) + ", now " + quotedRuleText(text->second);
-        } else if (!read.english && last != lastRead.end() && last->second.first->id == read.by) {
+        } else if (last != lastRead.end() && last->second.first->id == read.by) {
             // The digest is of the English and the translation together: with the translation
             // as read, an English that no longer gives it changed since. A translation written
             // into the record by an edit, not by its read, gives the same digest's fault, and
@@ -327,7 +313,7 @@ std::vector<std::string> readDeclarationFaults(const ReadRecord& record) {
             out.push_back(name + "names the read " + e.by + ", whose texts do not list it");
             continue;
         }
-        const auto& [lastDeclaration, lastText] = last->second;
+        const ReadDeclaration* lastDeclaration = last->second.first;
         if (lastDeclaration != read->second) {
             const bool listed =
                 std::any_of(read->second->texts.begin(), read->second->texts.end(),
@@ -337,12 +323,6 @@ std::vector<std::string> readDeclarationFaults(const ReadRecord& record) {
                                   : ", whose texts do not list it (the read " + lastDeclaration->id + " does)"));
             continue;
         }
-        // A record of today holds no English to take the digest of: readRecordFaults takes
-        // it of today's English.
-        if (e.english && readDigest(*e.english, e.read) != lastText->digest)
-            out.push_back(name + "the read " + e.by + " read another text than the one recorded (its digest " +
-                          lastText->digest + ", the record's " + readDigest(*e.english, e.read) +
-                          "): a text is recorded only with a read declared for it");
     }
     return out;
 }

@@ -9,7 +9,6 @@
 // until a reader reads it. Only a read writes the record (the tool language-read-record,
 // run by the reader with the keys read).
 
-#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -22,11 +21,9 @@ namespace langcheck {
 struct ReadEntry {
     std::string catalogue;  // "ui", "web" or "errors"
     std::string key;
-    // The English text the translation was read beside, as the records of old wrote it
-    // down; none in a record written today, whose English is the catalogue's, held to the
-    // read by the read's digest.
-    std::optional<std::string> english;
-    std::string read;  // the translation as read
+    // The translation as read; its English is the catalogue's, held to the read by the
+    // read's digest.
+    std::string read;
     std::string by;    // the id of the read it belongs to
     int line = 0;      // where the record stands in its file (0: not from a file)
 };
@@ -67,15 +64,12 @@ std::string readDigest(const std::string& english, const std::string& read);
 // (a section other than [reads], [read ui], [read web], [read errors], a read or a record
 // without one of its fields, a read declared twice or declaring no text, a key recorded
 // twice in one catalogue or listed twice by one read, a date or digest of another shape).
-// A record is three lines, key, read and by; one of old, with its English between key and
-// read, is read as it was written, so that every committed version of a file still reads
-// (Language/ReadRecord.ReadsStandAsDeclared walks them), and a file may hold both.
+// A record is three lines, key, read and by.
 ReadRecord parseReadRecord(const std::string& code, const std::string& text);
 
 // The file's text for the record: the reads in the order declared, each text of a read by
 // catalogue and key; then the records by catalogue (ui, web, errors) and key, three lines
-// each (an old record's English is left out: the read's digest holds it), their texts
-// quoted as the rules files quote them. The same record gives the same text whatever the
+// each, their texts quoted as the rules files quote them. The same record gives the same text whatever the
 // order of its records.
 std::string writeReadRecord(ReadRecord record);
 
@@ -101,9 +95,8 @@ ReadRecord recordRead(ReadRecord record, const std::string& id, const std::strin
 // a text never read (unless the language's first read is `pending`), a text whose
 // translation changed since its read (the old and the new shown), a text whose English
 // changed since its read, a record of a key the catalogue no longer holds, in the order
-// of the keys. A record of old compares its English with today's (the old and the new
-// shown); a record of today, with its translation as the catalogue holds it, has the
-// English of today give the digest its read declares, or the English changed since (the
+// of the keys. A record with its translation as the catalogue holds it has the English of
+// today give the digest its read declares, or the English changed since (the
 // new shown: the old is in no record) unless the translation was recorded by an edit and
 // not by the read, which the same digest cannot tell apart, and which the fault names too.
 std::vector<std::string> readRecordFaults(const std::string& catalogue, const MessageMap& translation,
@@ -111,9 +104,8 @@ std::vector<std::string> readRecordFaults(const std::string& catalogue, const Me
 
 // Where the records leave their reads, each as "<catalogue> <key>: <what>": a record that
 // names a read not declared, a read that does not list its key, a read a later one
-// replaced, or, for a record of old holding its English, a read whose digest of the text
-// is another (the record written for a text the read did not read). A record of today is
-// held to its read's digest beside today's English (readRecordFaults).
+// replaced. A record is held to its read's digest beside today's English by
+// readRecordFaults.
 std::vector<std::string> readDeclarationFaults(const ReadRecord& record);
 
 // One catalogue of a language beside English's.

@@ -2,15 +2,12 @@
 // texts reworded, added or removed since their read fail, and so does a text whose English
 // changed, though the record keeps only the translation; a record is written only for the
 // keys a reader names and only with a read declared for them, a record rewritten by an
-// edit that declares no read fails, its file reads back byte for byte, and the records of
-// old, which held their English too, still read.
+// edit that declares no read fails, and its file reads back byte for byte.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
-#include <sstream>
-#include <tuple>
 
 #include "messages/languages/LanguageRules.h"
 #include "messages/languages/ReadRecord.h"
@@ -43,31 +40,11 @@ ReadRecord readAsItStands(const MessageMap& translation, ReadRecord record = dec
     return recordRead(record, record.reads.back().id, "ui", keys, translation, englishTexts);
 }
 
-// The file as the records of old wrote it, each record's English between its key and its
-// read: the English the record holds, or else today's.
-std::string writtenOfOld(const ReadRecord& record) {
-    std::istringstream lines(writeReadRecord(record));
-    std::string out, catalogue;
-    for (std::string line; std::getline(lines, line);) {
-        out += line + "\n";
-        if (line.rfind("[read ", 0) == 0) catalogue = line.substr(6, line.size() - 7);
-        if (line.rfind("key ", 0) != 0) continue;
-        const auto e = std::find_if(record.entries.begin(), record.entries.end(), [&](const ReadEntry& r) {
-            return r.catalogue == catalogue && "key " + r.key == line;
-        });
-        out += "english " + quotedRuleText(e->english.value_or(englishBeside(englishTexts, e->key))) + "\n";
-    }
-    return out;
-}
-
-ReadRecord ofOld(const ReadRecord& record) { return parseReadRecord("de_DE", writtenOfOld(record)); }
-
 // A text reworded since its read (fluently, so that no rule of the language can tell),
 // its English changed, a key never read, a record of a key gone: each fails by name, with
-// what changed, in a record of today and in one of old, which held its English.
+// what changed.
 TEST(EveryLanguageChecks, ReadRecordRefusesWhatWasNotRead) {
     const auto record = readAsItStands(german);
-    const auto old = ofOld(record);
     struct Case {
         const char* what;
         const ReadRecord& record;
@@ -88,10 +65,8 @@ TEST(EveryLanguageChecks, ReadRecordRefusesWhatWasNotRead) {
         "\"Erneuter Versuch in %s Sekunden.\"";
     const std::vector<Case> cases = {
         {"every text as read", record, german, englishTexts, false, {}},
-        {"every text as read, the record of old", old, german, englishTexts, false, {}},
         {"a text reworded fluently since its read", record, reworded, englishTexts, false, {translationChanged}},
         {"reworded, pending or not", record, reworded, englishTexts, true, {translationChanged}},
-        {"reworded, the record of old", old, reworded, englishTexts, false, {translationChanged}},
         {"its English changed since the read",
          record,
          german,
@@ -102,13 +77,6 @@ TEST(EveryLanguageChecks, ReadRecordRefusesWhatWasNotRead) {
           readDigest(englishTexts.at("retry"), german.at("retry")) + ", now " +
           readDigest(englishChanged.at("retry"), german.at("retry")) +
           "), or the translation was recorded without a read"}},
-        {"its English changed, the record of old",
-         old,
-         german,
-         englishChanged,
-         true,
-         {"ui retry: changed since its read; English read \"Will retry in %s seconds.\", now "
-          "\"Retrying in %s seconds.\""}},
         // Reading the translation anew reads it beside the English that stands.
         {"its English and its translation changed", record, reworded, englishChanged, false, {translationChanged}},
         {"a new key never read",
@@ -151,8 +119,7 @@ TEST(EveryLanguageChecks, ReadRecordCompleteLeavesPending) {
 
 // A reader's read writes the records of the keys named, and of no other, each naming
 // the read and listed among its texts; the record file is sorted, holds no English, and
-// reads back as written, so that a read changes only its own lines. A file of old reads
-// to the same records, and is written as today's.
+// reads back as written, so that a read changes only its own lines.
 TEST(EveryLanguageChecks, ReadRecordWritesOnlyWhatWasRead) {
     auto record = declareRead({}, aRead("first"));
     record = recordRead(record, "first", "errors", {"retry"}, german, englishTexts);
@@ -186,20 +153,6 @@ TEST(EveryLanguageChecks, ReadRecordWritesOnlyWhatWasRead) {
     std::reverse(reversed.entries.begin(), reversed.entries.end());
     std::reverse(reversed.reads[0].texts.begin(), reversed.reads[0].texts.end());
     EXPECT_EQ(writeReadRecord(reversed), written);
-    // The same records as a file of old wrote them: each the same record, its English
-    // besides, and written again as today's.
-    const std::string oldText = writtenOfOld(record);
-    ASSERT_NE(oldText.find("key hello\nenglish \"Welcome to Tavix Installer.\"\nread \"Willkommen"), std::string::npos)
-        << oldText;
-    const auto old = parseReadRecord("de_DE", oldText);
-    ASSERT_EQ(old.entries.size(), back.entries.size());
-    for (size_t i = 0; i < old.entries.size(); ++i) {
-        const ReadEntry &was = old.entries[i], &is = back.entries[i];
-        EXPECT_EQ(std::tie(was.catalogue, was.key, was.read, was.by), std::tie(is.catalogue, is.key, is.read, is.by));
-        EXPECT_EQ(was.english, englishBeside(englishTexts, was.key));
-        EXPECT_EQ(is.english, std::nullopt);
-    }
-    EXPECT_EQ(writeReadRecord(old), written);
     // A key read again by a later read replaces its record; the others stand, and the
     // earlier read still lists what it read.
     MessageMap changed = german;
@@ -231,9 +184,8 @@ TEST(EveryLanguageChecks, ReadRecordWritesOnlyWhatWasRead) {
 
 // A text recorded by an edit of the record that declares no read for it fails, however
 // its record agrees with the catalogue: the reworded text written into its record under
-// the old read (in a record of old, its English too), under a read never declared, under
-// a read that did not list it, or under an older read than its last; and a read that
-// read nothing. Each gives one fault.
+// the old read, under a read never declared, under a read that did not list it, or under
+// an older read than its last; and a read that read nothing. Each gives one fault.
 TEST(EveryLanguageChecks, ReadRecordRefusesRecordsNoReadStandsBehind) {
     MessageMap reworded = german;
     reworded["retry"] = "Erneuter Versuch in %s Sekunden.";
@@ -247,8 +199,6 @@ TEST(EveryLanguageChecks, ReadRecordRefusesRecordsNoReadStandsBehind) {
     const auto entry = [](ReadRecord& r, const std::string& key) -> ReadEntry& {
         return *std::find_if(r.entries.begin(), r.entries.end(), [&](const ReadEntry& e) { return e.key == key; });
     };
-    const std::string anotherText = retry + "the read first read another text than the one recorded (its digest " +
-                                    readDigest(englishTexts.at("retry"), german.at("retry")) + ", the record's ";
     struct Case {
         const char* what;
         ReadRecord record;
@@ -256,7 +206,6 @@ TEST(EveryLanguageChecks, ReadRecordRefusesRecordsNoReadStandsBehind) {
     };
     const std::vector<Case> cases = {
         {"the record as its read wrote it", read, {}},
-        {"the record of old as its read wrote it", ofOld(read), {}},
         // With the English as read, the digest cannot tell this from an English changed
         // since: the one fault names both.
         {"a reworded text written into its record, under the read that read the old one",
@@ -267,14 +216,6 @@ TEST(EveryLanguageChecks, ReadRecordRefusesRecordsNoReadStandsBehind) {
           readDigest(englishTexts.at("retry"), german.at("retry")) + ", now " +
           readDigest(englishTexts.at("retry"), reworded.at("retry")) +
           "), or the translation was recorded without a read"}},
-        {"the same, in a record of old",
-         ofOld(edited([&](ReadRecord& r) { entry(r, "retry").read = reworded.at("retry"); })),
-         {anotherText + readDigest(englishTexts.at("retry"), reworded.at("retry")) +
-          "): a text is recorded only with a read declared for it"}},
-        {"its English written anew under the old read, in a record of old",
-         ofOld(edited([&](ReadRecord& r) { entry(r, "retry").english = "Retrying in %s seconds."; })),
-         {anotherText + readDigest("Retrying in %s seconds.", german.at("retry")) +
-          "): a text is recorded only with a read declared for it"}},
         {"a record naming a read never declared",
          edited([&](ReadRecord& r) {
              entry(r, "retry").read = reworded.at("retry");
@@ -308,21 +249,14 @@ TEST(EveryLanguageChecks, ReadRecordRefusesRecordsNoReadStandsBehind) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         // The language's check, with the catalogues as the record says, English and all.
-        MessageMap translation = german, english = englishTexts;
-        for (const auto& e : c.record.entries) {
-            translation[e.key] = e.read;
-            if (e.english) english[e.key] = *e.english;
-        }
+        MessageMap translation = german;
+        for (const auto& e : c.record.entries) translation[e.key] = e.read;
         const std::vector<CatalogueTexts> catalogues = {
-            {"ui", translation, english}, {"web", none, none}, {"errors", none, none}};
+            {"ui", translation, englishTexts}, {"web", none, none}, {"errors", none, none}};
         EXPECT_EQ(languageReadFaults("de_DE", catalogues, c.record, false), c.faults);
-        // What a file of today holds is what the suite reads.
-        if (std::none_of(c.record.entries.begin(), c.record.entries.end(),
-                         [](const ReadEntry& e) { return e.english.has_value(); })) {
-            EXPECT_EQ(
-                languageReadFaults("de_DE", catalogues, parseReadRecord("de_DE", writeReadRecord(c.record)), false),
-                c.faults);
-        }
+        // What the file holds is what the suite reads.
+        EXPECT_EQ(languageReadFaults("de_DE", catalogues, parseReadRecord("de_DE", writeReadRecord(c.record)), false),
+                  c.faults);
     }
 }
 
@@ -340,8 +274,7 @@ TEST(EveryLanguageChecks, ReadRecordPluralRowsBesideTheCountedText) {
     EXPECT_EQ(readRecordFaults("ui", {{"pkgs_few", "%s balíčky"}}, reworded, record, false).size(), 1u);
 }
 
-// A record's file is the rules files' syntax: three lines a record (four in a record of
-// old), in its catalogue's section, the reads declared in [reads], and a fault names its
+// A record's file is the rules files' syntax: three lines a record, in its catalogue's section, the reads declared in [reads], and a fault names its
 // line.
 TEST(EveryLanguageChecks, ReadRecordFileFaults) {
     const std::string read = "[reads]\nid r1\nreader \"native\"\ndate 2026-12-17\nwhat \"all\"\n";
@@ -350,13 +283,8 @@ TEST(EveryLanguageChecks, ReadRecordFileFaults) {
         {"[read ui]\nkey a\nby r1\nread \"A\"\n", "line 3: not the line \"read \"text\"\" of a record"},
         {"[read ui]\nkey a\nread \"B\"\nby \"r1\"\n", "line 4: not the line \"by <read>\" of a record"},
         {"[read ui]\nkey a\nread \"B\"\nby r1\nkey a\nread \"B\"\nby r1\n", "line 5: ui a recorded twice"},
-        {"[read ui]\nkey a\nenglish \"A\"\nread \"A\"\n", "line 2: a record without its line \"by\""},
-        {"[read ui]\nkey a\nread \"A\"\nenglish \"A\"\nby r1\n", "line 4: not the line \"by <read>\" of a record"},
-        {"[read ui]\nkey a\nenglish \"A\"\nread \"B\"\nby \"r1\"\n", "line 5: not the line \"by <read>\" of a record"},
-        {"[read ui]\nkey a\nenglish \"A\"\nread \"B\"\nby r1\nkey a\nenglish \"A\"\nread \"B\"\nby r1\n",
-         "line 6: ui a recorded twice"},
-        {"[read ui]\nkey a\nenglish \"A\"\nread \"B\"\nby r1\nkey a\nread \"B\"\nby r1\n",
-         "line 6: ui a recorded twice"},
+        // The English is the catalogue's, never the record's.
+        {"[read ui]\nkey a\nenglish \"A\"\nread \"B\"\nby r1\n", "line 3: not the line \"read \"text\"\" of a record"},
         {"[texts ui]\nkey a\n", "line 1: an unknown section [texts]"},
         {"[reads]\nid r1\nreader \"native\"\n", "line 2: a read without its line \"date\""},
         {"[reads]\nid r1\ndate 2026-12-17\nreader \"native\"\nwhat \"all\"\n",
@@ -381,15 +309,6 @@ TEST(EveryLanguageChecks, ReadRecordFileFaults) {
     }
     EXPECT_THROW(parseReadRecord("de_DE", "[read console]\n"), std::runtime_error);
     EXPECT_EQ(parseReadRecord("de_DE", read + "text ui a 0123456789ab\n").reads.at(0).texts.size(), 1u);
-    // A file that holds records of both forms reads each as it is written.
-    const auto both =
-        parseReadRecord("de_DE", "[read ui]\nkey a\nenglish \"A\"\nread \"B\"\nby r1\nkey b\nread \"C\"\nby r1\n");
-    ASSERT_EQ(both.entries.size(), 2u);
-    EXPECT_EQ(both.entries[0].english, std::optional<std::string>("A"));
-    EXPECT_EQ(both.entries[0].read, "B");
-    EXPECT_EQ(both.entries[1].english, std::nullopt);
-    EXPECT_EQ(std::make_tuple(both.entries[1].key, both.entries[1].read, both.entries[1].by, both.entries[1].line),
-              std::make_tuple(std::string("b"), std::string("C"), std::string("r1"), 6));
     EXPECT_EQ(parsePendingReads("# pending\nde_DE\n  ar  # Arabic\n\n"), (std::set<std::string>{"ar", "de_DE"}));
     EXPECT_THROW(parsePendingReads("de_DE\nde_DE\n"), std::runtime_error);
 }
