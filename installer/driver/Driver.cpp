@@ -23,9 +23,9 @@
 #include "common/foundation/FileOps.h"
 #include "common/foundation/InstallerLock.h"
 #include "common/foundation/Log.h"
-#include "common/foundation/StandardStreams.h"
 #include "common/foundation/Process.h"
 #include "common/foundation/Progress.h"
+#include "common/foundation/StandardStreams.h"
 #include "common/foundation/Stopwatch.h"
 #include "common/foundation/Terminal.h"
 #include "common/foundation/Text.h"
@@ -224,17 +224,13 @@ void answer_service_launcher() {
     if (!web_backend_answers(webBackendStartLimit)) throw keyed_error(errkind::system, msg::err_web_not_started);
     const std::string secret = get_env("WEB_SECRET");
     if (xml_output) {
-        TiXmlElement data("data");
-        data.SetAttribute("secret", secret);
-        Reporter(Reporter::ok, said(msg::status_daemon_launched)).printXml(&data);
+        Reporter(Reporter::ok, said(msg::status_daemon_launched)).printLaunchedXml(secret);
     } else {
         print_launched_secret(said(msg::status_daemon_launched), secret);
     }
 }
 
-void answer_long_version() {
-    print_long_version(said(msg::Omnisetup), build::version, build::revision);
-}
+void answer_long_version() { print_long_version(said(msg::Omnisetup), build::version, build::revision); }
 
 void answer_usage() { Options::instance().printUsage(); }
 void answer_command_help() { Options::instance().printCommandHelp(); }

@@ -3,8 +3,8 @@
 #include <tinyxml.h>
 
 #include <memory>
-#include <ostream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,7 +20,15 @@
 #include "installer/reports/Columns.h"
 #include "installer/reports/ListingXml.h"
 
+// The pass this source makes its listings with (Reporter.h): defined here and nowhere
+// else, which the check of the passes over the tree holds.
+struct CatalogueReportersReportPass {
+    static ReportListing of(std::string text) { return ReportListing(std::move(text)); }
+};
+
 namespace {
+
+using Pass = CatalogueReportersReportPass;
 
 // The `upgrade` command reaches a listing when its selectors named no release:
 // the listing shows what may be named, and the run fails telling what to add, so
@@ -36,9 +44,7 @@ bool productSelected(const ListingSettings& settings, const Release& release) {
 
 // An empty catalogue is answered by the plain status report, as a failure unless
 // the question was whether there are updates.
-std::ostream& putEmpty(std::ostream& os, OutputForm form, int status, MessageKey key) {
-    return Reporter(status, said(key)).put(os, form);
-}
+void writeEmpty(ListingOut& out, int status, MessageKey key) { out.write(Reporter(status, said(key))); }
 
 }  // namespace
 
@@ -47,20 +53,20 @@ std::ostream& putEmpty(std::ostream& os, OutputForm form, int status, MessageKey
 ProductsReporter::ProductsReporter(const BuildManager* c, ListingSettings s)
     : Reporter(ok), catalogue(c), settings(std::move(s)) {}
 
-std::ostream& ProductsReporter::put(std::ostream& os, OutputForm form) const {
+void ProductsReporter::list(ListingOut& out) const {
     const auto releases = catalogue->getReleases();
-    if (releases.empty()) return putEmpty(os, form, failed, msg::releases_reporter_list_empty);
+    if (releases.empty()) return writeEmpty(out, failed, msg::releases_reporter_list_empty);
     std::set<std::string> written;
-    if (form != OutputForm::xml) {
+    if (out.form() != OutputForm::xml) {
+        std::ostringstream os;
         os << leftInWidth("--- prod_id", 12) << " " << leftInWidth("(description) ---", 40) << "\n";
         for (const auto& release : releases) {
             const Product& product = *release->prod();
             if (!written.insert(product.getId()).second) continue;
             os << leftInWidth(product.getId(), 12) << " " << leftInWidth("(" + product.getName() + ")", 40) << "\n";
         }
-        os.flush();
-        refuseUpgradeWithout(settings, msg::err_cmd_upgrade_no_product);
-        return os;
+        out.write(Pass::of(os.str()));
+        return refuseUpgradeWithout(settings, msg::err_cmd_upgrade_no_product);
     }
     refuseUpgradeWithout(settings, msg::err_cmd_upgrade_no_product);
     TiXmlElement products("products");
@@ -71,7 +77,7 @@ std::ostream& ProductsReporter::put(std::ostream& os, OutputForm form) const {
         element->SetAttribute("id", product.getId());
         element->SetAttribute("description", product.getName());
     }
-    return putXml(os, &products);
+    out.write(Pass::of(xmlDocument(&products)));
 }
 
 // ---------------------------------------------------------------- releases
@@ -79,13 +85,14 @@ std::ostream& ProductsReporter::put(std::ostream& os, OutputForm form) const {
 ReleasesReporter::ReleasesReporter(const BuildManager* c, int m, ListingSettings s)
     : Reporter(ok), catalogue(c), mode(m), settings(std::move(s)) {}
 
-std::ostream& ReleasesReporter::put(std::ostream& os, OutputForm form) const {
+void ReleasesReporter::list(ListingOut& out) const {
     const auto releases = catalogue->getReleases();
     if (releases.empty()) {
-        if (mode == UPDATES) return putEmpty(os, form, ok, msg::releases_reporter_no_updates);
-        return putEmpty(os, form, failed, msg::releases_reporter_list_empty);
+        if (mode == UPDATES) return writeEmpty(out, ok, msg::releases_reporter_no_updates);
+        return writeEmpty(out, failed, msg::releases_reporter_list_empty);
     }
-    if (form != OutputForm::xml) {
+    if (out.form() != OutputForm::xml) {
+        std::ostringstream os;
         os << leftInWidth("--- prod_id", 12) << " " << leftInWidth("release_id", 20) << " "
            << leftInWidth("(description)", 40) << " (tiers) ---\n";
         for (const auto& release : releases) {
@@ -96,18 +103,17 @@ std::ostream& ReleasesReporter::put(std::ostream& os, OutputForm form) const {
                 os << " (" << release->getStatusLabel() << ")";
             os << "\n";
         }
-        os.flush();
-        refuseUpgradeWithout(settings, msg::err_cmd_upgrade_no_release);
-        return os;
+        out.write(Pass::of(os.str()));
+        return refuseUpgradeWithout(settings, msg::err_cmd_upgrade_no_release);
     }
     refuseUpgradeWithout(settings, msg::err_cmd_upgrade_no_release);
-    TiXmlElement list("releases");
+    TiXmlElement releaseList("releases");
     for (const auto& release : releases) {
         if (!productSelected(settings, *release)) continue;
         // A release that cannot be installed here has no update mode to ask for.
         const std::string action = release->isActual() ? release->getUpdateModeName() : "none";
         if (mode == UPDATES && action == "up2date") continue;
-        TiXmlElement* element = appendElement(list, "release");
+        TiXmlElement* element = appendElement(releaseList, "release");
         element->SetAttribute("id", release->getId());
         element->SetAttribute("codename", release->getCodename());
         element->SetAttribute("action", action);
@@ -119,21 +125,22 @@ std::ostream& ReleasesReporter::put(std::ostream& os, OutputForm form) const {
         if (!release->getDispatcherApiVersion().empty())
             appendTextElement(*element, "dispatcher_api_version", release->getDispatcherApiVersion());
     }
-    return putXml(os, &list);
+    out.write(Pass::of(xmlDocument(&releaseList)));
 }
 
 // ---------------------------------------------------------------- operating systems
 
 OSListReporter::OSListReporter(const BuildManager* c) : Reporter(ok), catalogue(c) {}
 
-std::ostream& OSListReporter::put(std::ostream& os, OutputForm form) const {
-    if (form == OutputForm::xml) throw keyed_error(errkind::badOption, msg::err_src_xmlblist);
+void OSListReporter::list(ListingOut& out) const {
+    if (out.form() == OutputForm::xml) throw keyed_error(errkind::badOption, msg::err_src_xmlblist);
     const BuildManager& manager = *catalogue;
+    std::ostringstream os;
     for (const auto& release : manager.getReleases()) {
         if (!release->isSelected()) continue;
         for (const auto& build : release->getBuilds())
             os << rightInWidth(build->getOsVendor() + build->getOsVersion() + ": ", 15)
-               << path_basename(build->getConfig()) << std::endl;
+               << path_basename(build->getConfig()) << "\n";
     }
-    return os;
+    out.write(Pass::of(os.str()));
 }

@@ -16,9 +16,9 @@ class BuildManager;
 class ProductsReporter : public Reporter {
 public:
     explicit ProductsReporter(const BuildManager* catalogue, ListingSettings settings = ListingSettings());
-    std::ostream& put(std::ostream& os, OutputForm form) const override;
 
 private:
+    void list(ListingOut& out) const override;
     checked_pointer<const BuildManager> catalogue;
     ListingSettings settings;
 };
@@ -30,9 +30,9 @@ public:
     enum mode_t { LIST = 0, UPDATES = 1 };
 
     ReleasesReporter(const BuildManager* catalogue, int mode, ListingSettings settings = ListingSettings());
-    std::ostream& put(std::ostream& os, OutputForm form) const override;
 
 private:
+    void list(ListingOut& out) const override;
     checked_pointer<const BuildManager> catalogue;
     int mode;
     ListingSettings settings;
@@ -43,8 +43,8 @@ private:
 class OSListReporter : public Reporter {
 public:
     explicit OSListReporter(const BuildManager* catalogue);
-    std::ostream& put(std::ostream& os, OutputForm form) const override;
 
 private:
+    void list(ListingOut& out) const override;
     checked_pointer<const BuildManager> catalogue;
 };

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <ostream>
+#include <sstream>
 #include <string>
 
 #include "common/messagestore/Messages.h"
@@ -16,6 +17,12 @@
 #include "installer/components/OmComponent.h"
 #include "installer/components/RunKind.h"
 #include "installer/components/RunTexts.h"
+
+// The pass this source makes its listings with (Reporter.h): defined here and nowhere
+// else, which the check of the passes over the tree holds.
+struct ChangeReportersReportPass {
+    static ReportListing of(std::string text) { return ReportListing(std::move(text)); }
+};
 
 namespace {
 
@@ -36,7 +43,7 @@ public:
         const bool actual = release->isActual();
         os << state << " " << release->prod()->getId() << " " << release->getId() << " "
            << (actual ? release->getUpdateModeName() : std::string("none")) << " "
-           << (actual ? "" : "(not installable)") << std::endl;
+           << (actual ? "" : "(not installable)") << "\n";
     }
     void visitAddon(Addon&) override {}
     void visitBuild(Build&) override {}
@@ -63,7 +70,7 @@ public:
             action = "noop";  // left as it is, though it could be installed or upgraded
         }
         os << letter << " [" << component->getStatusMark() << "] " << component->name << " " << action << " '"
-           << component->getLocalVersion() << " => " << component->getServerVersion() << "'" << std::endl;
+           << component->getLocalVersion() << " => " << component->getServerVersion() << "'\n";
     }
 
 private:
@@ -75,18 +82,20 @@ private:
 ToInstallReleasesReporter::ToInstallReleasesReporter(BuildManager* c) : Reporter(ok), catalogue(c) {}
 
 // Lines for the error report: text whatever the form.
-std::ostream& ToInstallReleasesReporter::put(std::ostream& os, OutputForm) const {
+void ToInstallReleasesReporter::list(ListingOut& out) const {
+    std::ostringstream os;
     BuildReporter reporter(os);
     catalogue->accept(reporter);
-    return os;
+    out.write(ChangeReportersReportPass::of(os.str()));
 }
 
 ToInstallComponentsReporter::ToInstallComponentsReporter(const ComponentManager* c) : Reporter(ok), components(c) {}
 
-std::ostream& ToInstallComponentsReporter::put(std::ostream& os, OutputForm) const {
+void ToInstallComponentsReporter::list(ListingOut& out) const {
+    std::ostringstream os;
     ChangeLines reporter(os);
     components->accept(reporter);
-    return os;
+    out.write(ChangeReportersReportPass::of(os.str()));
 }
 
 namespace {
@@ -213,10 +222,11 @@ AppliedChangesReporter::AppliedChangesReporter(BuildManager& catalogue, const Co
     }
 }
 
-std::ostream& AppliedChangesReporter::put(std::ostream& os, OutputForm) const {
+void AppliedChangesReporter::list(ListingOut& out) const {
     // A product given a newer release is upgraded; its components are upgraded with it,
     // or updated within the release they are of.
+    std::ostringstream os;
     writeChanges(os, msg::changes_products, productChanges, msg::changes_upgraded);
     writeChanges(os, msg::changes_components, componentChanges, newerComponentKey);
-    return os;
+    out.write(ChangeReportersReportPass::of(os.str()));
 }

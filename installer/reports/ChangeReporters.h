@@ -22,9 +22,9 @@ class Package;
 class ToInstallReleasesReporter : public Reporter {
 public:
     explicit ToInstallReleasesReporter(BuildManager* catalogue);
-    std::ostream& put(std::ostream& os, OutputForm form) const override;
 
 private:
+    void list(ListingOut& out) const override;
     checked_pointer<BuildManager> catalogue;
 };
 
@@ -33,9 +33,9 @@ private:
 class ToInstallComponentsReporter : public Reporter {
 public:
     explicit ToInstallComponentsReporter(const ComponentManager* components);
-    std::ostream& put(std::ostream& os, OutputForm form) const override;
 
 private:
+    void list(ListingOut& out) const override;
     checked_pointer<const ComponentManager> components;
 };
 
@@ -49,7 +49,6 @@ public:
     // The components' new versions are those of their key packages in the plan.
     AppliedChangesReporter(BuildManager& catalogue, const ComponentManager& components,
                            const std::vector<const Package*>& planned);
-    std::ostream& put(std::ostream& os, OutputForm form) const override;
     // The same text as the log says it, when anything changed: its headings and states
     // the catalogue's, its names and versions the packages'.
     std::optional<Said> said() const;
@@ -64,6 +63,7 @@ public:
     const std::vector<Change>& components() const { return componentChanges; }
 
 private:
+    void list(ListingOut& out) const override;
     std::vector<Change> productChanges;
     std::vector<Change> componentChanges;
     MessageKey newerComponentKey;  // the run's word for a component's newer version

@@ -4,6 +4,7 @@
 
 #include <ostream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,6 +23,12 @@
 #include "installer/components/Param.h"
 #include "installer/reports/Columns.h"
 #include "installer/reports/ListingXml.h"
+
+// The pass this source makes its listing with (Reporter.h): defined here and nowhere
+// else, which the check of the passes over the tree holds.
+struct ComponentsReporterReportPass {
+    static ReportListing of(std::string text) { return ReportListing(std::move(text)); }
+};
 
 namespace {
 
@@ -63,9 +70,8 @@ public:
         total += printer.getCount();
     }
 
-    void finish() override {
-        if (listing.showOptions && total == 0) Log::say(Log::error, said(msg::comps_no_options));
-    }
+    // Whether the listing showed settings and none of its components had any.
+    bool noOptions() const { return listing.showOptions && total == 0; }
 
 private:
     checked_pointer<ParamManager> settings;
@@ -122,12 +128,15 @@ ComponentsReporter::ComponentsReporter(const BuildManager* b, const ComponentMan
                                        ListingSettings l)
     : Reporter(ok), catalogue(b), components(c), settings(s), listing(std::move(l)) {}
 
-std::ostream& ComponentsReporter::put(std::ostream& os, OutputForm form) const {
-    if (form != OutputForm::xml) {
+void ComponentsReporter::list(ListingOut& out) const {
+    if (out.form() != OutputForm::xml) {
+        std::ostringstream os;
         TextComponentsReporter reporter(settings, listing, os);
         components->accept(reporter);
-        os.flush();
-        return os;
+        out.write(ComponentsReporterReportPass::of(os.str()));
+        // Said after the listing, below what it refers to.
+        if (reporter.noOptions()) Log::say(Log::error, said(msg::comps_no_options));
+        return;
     }
     TiXmlElement releases("releases");
     for (const auto& release : catalogue->getReleases()) {
@@ -136,11 +145,11 @@ std::ostream& ComponentsReporter::put(std::ostream& os, OutputForm form) const {
         element->SetAttribute("id", release->getId());
         element->SetAttribute("version", release->getVersion().getEpochVersion());
         appendTextElement(*element, "description", release->getName());
-        TiXmlElement* list = appendElement(*element, "components");
-        CompNodeInserter inserter(*list, *release, listing);
+        TiXmlElement* componentList = appendElement(*element, "components");
+        CompNodeInserter inserter(*componentList, *release, listing);
         components->accept(inserter);
     }
-    return putXml(os, &releases);
+    out.write(ComponentsReporterReportPass::of(xmlDocument(&releases)));
 }
 
 // ---------------------------------------------------------------- settings

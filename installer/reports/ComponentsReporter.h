@@ -23,7 +23,6 @@ public:
     // The settings manager is read only with `--show-options`.
     ComponentsReporter(const BuildManager* catalogue, const ComponentManager* components, ParamManager* settings,
                        ListingSettings listing = ListingSettings());
-    std::ostream& put(std::ostream& os, OutputForm form) const override;
 
     // Prints the settings of one component, in the order the settings manager walks
     // them; settings of other components are passed over, with their branches.
@@ -52,6 +51,7 @@ public:
     };
 
 private:
+    void list(ListingOut& out) const override;
     checked_pointer<const BuildManager> catalogue;
     checked_pointer<const ComponentManager> components;
     checked_pointer<ParamManager> settings;

@@ -12,8 +12,8 @@ class ComponentManager;
 class InstallationTypesReporter : public Reporter {
 public:
     explicit InstallationTypesReporter(const ComponentManager* components);
-    std::ostream& put(std::ostream& os, OutputForm form) const override;
 
 private:
+    void list(ListingOut& out) const override;
     checked_pointer<const ComponentManager> components;
 };

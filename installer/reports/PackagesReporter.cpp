@@ -20,10 +20,14 @@
 #include "installer/reports/Columns.h"
 #include "installer/reports/ListingXml.h"
 
-// The pass this source makes its listing with (SaidSources.h): defined here and nowhere
-// else, which the check of the passes over the tree holds.
+// The passes this source makes its listing (SaidSources.h) and its report's answer
+// (Reporter.h) with: defined here and nowhere else, which the check of the passes over
+// the tree holds.
 struct PackagesReporterListingPass {
     static PackageListing of(std::string text) { return PackageListing(std::move(text)); }
+};
+struct PackagesReporterReportPass {
+    static ReportListing of(std::string text) { return ReportListing(std::move(text)); }
 };
 
 namespace {
@@ -126,12 +130,8 @@ PackageListing PackagesReporter::listing() const {
     return PackagesReporterListingPass::of(os.str());
 }
 
-std::ostream& PackagesReporter::put(std::ostream& os, OutputForm form) const {
-    if (form != OutputForm::xml) {
-        os << listing().text();
-        os.flush();
-        return os;
-    }
+void PackagesReporter::list(ListingOut& out) const {
+    if (out.form() != OutputForm::xml) return out.write(PackagesReporterReportPass::of(listing().text()));
     const std::vector<PkgEntry> entries = makeEntries();
     Group system("system_packages");
     Group build("build_packages");
@@ -166,9 +166,9 @@ std::ostream& PackagesReporter::put(std::ostream& os, OutputForm form) const {
     build.element.SetAttribute("upgrade_num", build.counts[PkgEntry::UPGRADE]);
     build.element.SetAttribute("remove_num", 0);
     build.element.SetAttribute("bytes", std::to_string(build.bytes));
-    TiXmlElement list("packages");
-    list.InsertEndChild(system.element);
-    list.InsertEndChild(kernel);
-    list.InsertEndChild(build.element);
-    return putXml(os, &list);
+    TiXmlElement groups("packages");
+    groups.InsertEndChild(system.element);
+    groups.InsertEndChild(kernel);
+    groups.InsertEndChild(build.element);
+    out.write(PackagesReporterReportPass::of(xmlDocument(&groups)));
 }

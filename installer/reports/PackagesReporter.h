@@ -28,7 +28,6 @@ public:
     };
 
     PackagesReporter(const packages_t* packages, Repository* repository);
-    std::ostream& put(std::ostream& os, OutputForm form) const override;
 
     // The entries in the order they are listed: installs, upgrades, removals, each
     // by package name in byte order; an installed package that several listed
@@ -43,6 +42,7 @@ public:
     PackageListing listing() const;
 
 private:
+    void list(ListingOut& out) const override;
     checked_pointer<const packages_t> packages;
     checked_pointer<Repository> repository;
 };

@@ -5,8 +5,8 @@
 #include <tinyxml.h>
 
 #include <iostream>
-#include <sstream>
 #include <mutex>
+#include <sstream>
 
 #include "common/foundation/ConsoleWriting.h"
 #include "common/foundation/Log.h"
@@ -28,6 +28,20 @@ Reporter::Reporter(int s, ProtocolText m)
 Reporter::~Reporter() {}
 
 std::ostream& Reporter::put(std::ostream& os, OutputForm form) const {
+    ListingOut out(os, *this, form);
+    list(out);
+    return os;
+}
+
+void Reporter::list(ListingOut& out) const { out.writeStatus(); }
+
+void ListingOut::write(const ReportListing& listing) { os_ << listing.text() << std::flush; }
+
+void ListingOut::write(const Reporter& report) { report.put(os_, form_); }
+
+void ListingOut::writeStatus() { report_.putStatus(os_, form_); }
+
+std::ostream& Reporter::putStatus(std::ostream& os, OutputForm form) const {
     if (form != OutputForm::xml) {
         // A success with nothing to say says nothing: its empty line and line break
         // would follow the report before it as a run of blank lines.
@@ -60,7 +74,11 @@ std::ostream& Reporter::put(std::ostream& os, OutputForm form) const {
 
 void Reporter::print(OutputForm form) const { put(std::cout, form) << std::flush; }
 
-void Reporter::printXml(const TiXmlNode* child) const { putXml(std::cout, child) << std::flush; }
+void Reporter::printLaunchedXml(const std::string& secret) const {
+    TiXmlElement data("data");
+    data.SetAttribute("secret", secret);
+    putXml(std::cout, &data) << std::flush;
+}
 
 ReportText Reporter::rendered(OutputForm form) const {
     std::ostringstream text;
@@ -71,6 +89,12 @@ ReportText Reporter::rendered(OutputForm form) const {
 void Reporter::print(const ReportText& text) { std::cout << text.text() << std::flush; }
 
 std::ostream& Reporter::putXml(std::ostream& os, const TiXmlNode* child) const {
+    os << xmlDocument(child);
+    os.flush();
+    return os;
+}
+
+std::string Reporter::xmlDocument(const TiXmlNode* child) const {
     TiXmlDocument doc;
     doc.LinkEndChild(new TiXmlDeclaration("1.0", "UTF-8", "yes"));
     TiXmlElement* root = new TiXmlElement("omnisetup");
@@ -89,7 +113,5 @@ std::ostream& Reporter::putXml(std::ostream& os, const TiXmlNode* child) const {
     TiXmlPrinter printer;
     printer.SetStreamPrinting();
     doc.Accept(&printer);
-    os << printer.Str() << "\n";
-    os.flush();
-    return os;
+    return printer.Str() + "\n";
 }

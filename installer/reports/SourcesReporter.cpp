@@ -2,30 +2,39 @@
 
 #include <tinyxml.h>
 
-#include <ostream>
+#include <sstream>
+#include <string>
+#include <utility>
 
 #include "installer/options/Options.h"
 #include "installer/pkgmanager/SourceManager.h"
 #include "installer/pkgmanager/SourceTavix.h"
 #include "installer/reports/ListingXml.h"
 
+// The pass this source makes its listing with (Reporter.h): defined here and nowhere
+// else, which the check of the passes over the tree holds.
+struct SourcesReporterReportPass {
+    static ReportListing of(std::string text) { return ReportListing(std::move(text)); }
+};
+
 SourcesReporter::SourcesReporter(const SourceManager* s) : Reporter(ok), sources(s) {}
 
-std::ostream& SourcesReporter::put(std::ostream& os, OutputForm form) const {
-    const auto& list = sources->getSources();
-    if (form != OutputForm::xml) {
-        for (const auto& source : list)
+void SourcesReporter::list(ListingOut& out) const {
+    const auto& configured = sources->getSources();
+    if (out.form() != OutputForm::xml) {
+        std::ostringstream os;
+        for (const auto& source : configured)
             if (const auto* product = dynamic_cast<const SourceTavix*>(source.get()))
-                os << product->getSourceLine() << std::endl;
-        return os;
+                os << product->getSourceLine() << "\n";
+        return out.write(SourcesReporterReportPass::of(os.str()));
     }
     TiXmlElement element("sources");
-    for (const auto& source : list) {
+    for (const auto& source : configured) {
         const auto* product = dynamic_cast<const SourceTavix*>(source.get());
         if (!product) continue;
         TiXmlElement* entry = appendElement(element, "source");
         entry->SetAttribute("persistent", product->isPersistent() ? "1" : "0");
         entry->SetAttribute("configuration", product->getSourceLine());
     }
-    return putXml(os, &element);
+    out.write(SourcesReporterReportPass::of(xmlDocument(&element)));
 }

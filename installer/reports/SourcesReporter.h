@@ -12,8 +12,8 @@ class SourceManager;
 class SourcesReporter : public Reporter {
 public:
     explicit SourcesReporter(const SourceManager* sources);
-    std::ostream& put(std::ostream& os, OutputForm form) const override;
 
 private:
+    void list(ListingOut& out) const override;
     checked_pointer<const SourceManager> sources;
 };

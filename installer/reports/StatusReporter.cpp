@@ -3,7 +3,9 @@
 #include <tinyxml.h>
 
 #include <cstring>
-#include <ostream>
+#include <sstream>
+#include <string>
+#include <utility>
 
 #include "common/foundation/Progress.h"
 #include "installer/options/Options.h"
@@ -15,9 +17,15 @@ std::string field(const char (&text)[N]) {
 }
 }  // namespace
 
+// The pass this source makes its listing with (Reporter.h): defined here and nowhere
+// else, which the check of the passes over the tree holds.
+struct StatusReporterReportPass {
+    static ReportListing of(std::string text) { return ReportListing(std::move(text)); }
+};
+
 StatusReporter::StatusReporter(int s, const Said& m) : Reporter(s, m) {}
 
-std::ostream& StatusReporter::put(std::ostream& os, OutputForm form) const {
+void StatusReporter::list(ListingOut& out) const {
     // A copy, so that slot 2 is held only while the block is read, never while
     // the report waits on a slow reader of standard output.
     StatusBlock block;
@@ -28,8 +36,9 @@ std::ostream& StatusReporter::put(std::ostream& os, OutputForm form) const {
     // While another run holds the lock only its state counts: the end of a run is
     // told once nothing runs, never as if the running one had ended so.
     if (status == busy) block.finished = block.failed = 0;
-    if (form != OutputForm::xml) {
-        Reporter::put(os, form);
+    if (out.form() != OutputForm::xml) {
+        out.writeStatus();
+        std::ostringstream os;
         os << "\n";
         if (block.finished) {
             if (block.failed)
@@ -43,8 +52,7 @@ std::ostream& StatusReporter::put(std::ostream& os, OutputForm form) const {
                << "\n";
             os << "Current step: " << block.step << "/" << block.stepCount << ": - " << field(block.stepText) << "\n";
         }
-        os.flush();
-        return os;
+        return out.write(StatusReporterReportPass::of(os.str()));
     }
     TiXmlElement progress("progress");
     if (block.finished) progress.SetAttribute("finished", "true");
@@ -66,5 +74,5 @@ std::ostream& StatusReporter::put(std::ostream& os, OutputForm form) const {
     step->SetAttribute("id", field(block.stepName));
     step->SetAttribute("title", field(block.stepText));
     progress.LinkEndChild(step);
-    return putXml(os, &progress);
+    out.write(StatusReporterReportPass::of(xmlDocument(&progress)));
 }

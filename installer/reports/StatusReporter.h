@@ -10,5 +10,7 @@
 class StatusReporter : public Reporter {
 public:
     StatusReporter(int status, const Said& message);
-    std::ostream& put(std::ostream& os, OutputForm form) const override;
+
+private:
+    void list(ListingOut& out) const override;
 };

@@ -2,7 +2,9 @@
 """The doors' grants to their makers hold only where each pass is its maker's alone.
 
 The doors' types that grant their makers by a pass (SaidSources.h: the names', the
-vendor's words', the operator's settings' values and the packages report's listing; Messages.h: the lookup of a text by the name a page template gives it)
+vendor's words', the operator's settings' values and the packages report's listing;
+Messages.h: the lookup of a text by the name a page template gives it; Reporter.h: a
+listing's answer on the status report)
 name each pass beside the one source that defines it:
 
     friend struct PackageNamesPass;  // common/packages/Package.cpp
@@ -36,14 +38,15 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import compile_runs  # noqa: E402
 
 GRANTS_FILE = os.path.join("common", "messagestore", "SaidSources.h")
-GRANTS_FILES = (GRANTS_FILE, os.path.join("common", "messagestore", "Messages.h"))
+GRANTS_FILES = (GRANTS_FILE, os.path.join("common", "messagestore", "Messages.h"),
+                os.path.join("installer", "reports", "Reporter.h"))
 GRANT = re.compile(r"^[ \t]*friend[ \t]+struct[ \t]+(\w+Pass)[ \t]*;[ \t]*(?://[ \t]*(\S+))?", re.M)
 # Every word that reads as a pass, so that one pasted together or spelt by a macro is seen.
-PASS_WORD = re.compile(r"\w*(?:NamesPass|VendorPass|ValuePass|ListingPass|TemplateTextPass|OutputPass)\w*")
+PASS_WORD = re.compile(r"\w*(?:NamesPass|VendorPass|ValuePass|ListingPass|ReportPass|TemplateTextPass|OutputPass)\w*")
 CLASS = re.compile(r"^class[ \t]+(\w+)[ \t]*\{(.*?)^\};", re.M | re.S)
 FRIEND_TYPE = re.compile(r"^[ \t]*friend[ \t]+(?:class|struct)[ \t]+(\w+)[ \t]*;", re.M)
 # The door types whose makers are granted by passes alone.
-PASS_GRANTED = {"ShownNames", "VendorText", "SettingValue", "PackageListing", "Messages"}
+PASS_GRANTED = {"ShownNames", "VendorText", "SettingValue", "PackageListing", "Messages", "ReportListing"}
 # The tests' seams are granted by name under their own macro, and checked by check_test_seams.sh.
 TEST_SEAMS = {"SaidForTesting", "MessagesForTesting"}
 SKIPPED_DIRS = {".git", "node_modules"}
@@ -212,6 +215,12 @@ LISTING = [
      "class PackageListing {\n    friend struct PackagesReporterListingPass;  // installer/reports/PackagesReporter.cpp\n};\n"),
     ("installer/reports/PackagesReporter.cpp", LISTING_PASS),
 ]
+REPORT_PASS = "struct SourcesReporterReportPass {\n    static ReportListing of(std::string t);\n};\n"
+REPORT = [
+    ("installer/reports/Reporter.h",
+     "class ReportListing {\n    friend struct SourcesReporterReportPass;  // installer/reports/SourcesReporter.cpp\n};\n"),
+    ("installer/reports/SourcesReporter.cpp", REPORT_PASS),
+]
 
 
 def planted():
@@ -256,6 +265,15 @@ def planted():
          OUTPUT + [("installer/webui/login/Login.cpp", OUTPUT_PASS)], True),
         ("the command output's pass pasted together", "",
          OUTPUT + [("installer/driver/Run.cpp", "#define PASTE(a) a##OutputPass\nstruct PASTE(PamConversation) {};\n")],
+         True),
+        ("a listing's answer's pass in its own source", "", REPORT, False),
+        ("a listing's answer's pass defined in another listing's source", "",
+         REPORT + [("installer/reports/CatalogueReporters.cpp", REPORT_PASS)], True),
+        ("a listing's answer's pass spelt by a macro", "",
+         REPORT + [("installer/reports/Planted.cpp", "#define MAKER SourcesReporterReportPass\nstruct MAKER {};\n")],
+         True),
+        ("a listing's answer granting a class by its name", "",
+         REPORT + [("installer/reports/Reporter.h", "class ReportListing {\n    friend class PlantedReporter;\n};\n")],
          True),
         ("the report's listing granting a class by its name", "",
          LISTING + [(GRANTS_FILE, "class PackageListing {\n    friend class PackagesReporter;\n};\n")], True),

@@ -10,15 +10,18 @@
 // the host check found, or a step's text, which the operator reads as they stand, or onto
 // the console's screen (its writer, a page's header, the text a page waits on, a page's
 // retry, the prompt of a line or a password asked, the state beside a download's
-// progress), or into a report's message after its
-// making; or makes words of the code's own pass for the back end's, the vendor's, a
-// command's, names, an operator's setting or the packages report's listing through
-// their doors (SaidSources.h); or defines the tests' own
-// seams, which the installer's code is compiled without; or names a key of the
-// catalogue by a string, a literal, a key made in the code, one no catalogue holds or a
-// row of a text that counts (MessageKeys.h), to say it or to look its text up in the
-// store (Messages.h), whose lookup by name only the page templates' renderer reaches. CTest compiles it once per form
-// (tests/CMakeLists.txt), without the tests' macro, as the installer's code is.
+// progress), or into a report's message after its making or a listing's answer past
+// the report's writing of it; or makes words of the code's own pass for the back end's,
+// the vendor's, a command's, names, an operator's setting or the packages report's
+// listing through their doors (SaidSources.h); or defines the tests' own seams, which
+// the installer's code is compiled without; or names a key of the catalogue by a
+// string, a literal, a key made in the code, one no catalogue holds or a row of a text
+// that counts (MessageKeys.h), to say it or to look its text up in the store
+// (Messages.h), whose lookup by name only the page templates' renderer reaches. CTest
+// compiles it once per form (tests/CMakeLists.txt), without the tests' macro, as the
+// installer's code is.
+
+#include <tinyxml.h>
 
 #include <iostream>
 #include <optional>
@@ -82,6 +85,33 @@ struct MessagesForTesting {
 struct PlantedListing : Reporter {
     explicit PlantedListing(const std::string& name) : Reporter(ok) { message = "Listing of " + name; }
 };
+#elif defined(FORM_REPORT_PUT_OVERRIDDEN)
+// A listing writes its answer in list, not over the report's own writing of it.
+struct PlantedReport : Reporter {
+    PlantedReport() : Reporter(ok) {}
+    std::ostream& put(std::ostream& os, OutputForm) const override { return os << "Installation finished\n"; }
+};
+#elif defined(FORM_REPORT_LISTING_MADE) || defined(FORM_REPORT_LISTING_LITERAL) || defined(FORM_REPORT_LISTING_XML) || \
+    defined(FORM_REPORT_XML_PRINTED)
+// A listing's answer is what its own source made, in text or XML.
+struct PlantedReport : Reporter {
+    PlantedReport() : Reporter(ok) {}
+    void list(ListingOut& out) const override {
+#if defined(FORM_REPORT_LISTING_MADE)
+        out.write(ReportListing("Installation finished\n"));
+#elif defined(FORM_REPORT_LISTING_LITERAL)
+        out.write("Installation finished\n");
+#else
+        TiXmlElement product("product");
+        product.SetAttribute("description", "Installation finished");
+#if defined(FORM_REPORT_LISTING_XML)
+        out.write(xmlDocument(&product));
+#else
+        putXml(std::cout, &product);
+#endif
+#endif
+    }
+};
 #elif defined(FORM_SAID_SPECIALISED)
 // The catalogue's factory is a template: a specialisation of it is the developer's own
 // function, and gets no more of a said text than any other.
@@ -122,6 +152,16 @@ public:
     }
 };
 
+// Allowed: a listing writes the report's own status and other reports of said texts; its
+// own text only its source makes (Reporter.h).
+struct StatusFirst : Reporter {
+    StatusFirst() : Reporter(ok, said(msg::install_ok)) {}
+    void list(ListingOut& out) const override {
+        out.writeStatus();
+        if (out.form() == OutputForm::text) out.write(Reporter(failed, said(msg::err_not_root)));
+    }
+};
+
 // The page server's reading of the back end's failure (BackendRequests.cpp), as that
 // source declares it.
 std::optional<ReceivedText> backend_failure_message(const ReceivedRoot& answer);
@@ -130,8 +170,8 @@ std::optional<ReceivedText> backend_failure_message(const ReceivedRoot& answer);
 void doors(const std::string& answer, const Release& release, const Package& package, const BuildManager& builds,
            const Product& product, const ComponentsChangeset& changeset, const ComponentManager& manager,
            const ComponentManager::packages_t& planned, const std::vector<comp_cptr_t>& components,
-           const OmComponent& component, const Param& setting, BackendProtocol& proto,
-           const DownloadSettings& settings, const PackagesReporter& report) {
+           const OmComponent& component, const Param& setting, BackendProtocol& proto, const DownloadSettings& settings,
+           const PackagesReporter& report) {
     tinybind::Document document;
     if (const auto failure = backend_failure_message(protocol::readDocument(document, answer)))
         proto.addWarning(said_received(*failure));
@@ -185,8 +225,7 @@ void choiceRows(const BuildManager& builds, const Release& release, const InstTy
 }
 
 void lines(const std::string& name, const char* bytes, const CommandOutput& output, const error& e,
-           BackendProtocol& proto, DlgMaker& maker,
-           const Param& setting, const DownloadSettings& settings) {
+           BackendProtocol& proto, DlgMaker& maker, const Param& setting, const DownloadSettings& settings) {
     // Allowed: the catalogue's texts with their fields, an error's text, a command's output.
     Log::say(Log::error, said(msg::install_ok));
     Log::say(Log::warning, Log::Mark::warning, said(msg::download_file, name));
