@@ -1452,8 +1452,12 @@ struct OperatorLogin {
     // For the report: "logged in", "lost the login page", ...
     std::string outcome() const {
         if (!lost.empty()) return "lost " + lost;
-        return answer.status == 200 && answer.body.find("url=/summary.html") != std::string::npos ? "logged in"
-                                                                                                  : "did not log in";
+        if (answer.status == 200 && answer.body.find("url=/summary.html") != std::string::npos) return "logged in";
+        // What the login page said instead, so that a failure tells why.
+        const std::size_t box = answer.body.find("<div class=\"msg-");
+        const std::size_t end = box == std::string::npos ? box : answer.body.find("</div>", box);
+        return "did not log in (" + std::to_string(answer.status) +
+               (end == std::string::npos ? std::string() : ": " + answer.body.substr(box, end - box)) + ")";
     }
 };
 OperatorLogin operatorLogsIn(const Sender& send, double limit, bool formsMayExpire, bool keepsItsBrowser = false) {
